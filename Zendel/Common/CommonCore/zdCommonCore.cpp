@@ -1,0 +1,165 @@
+#include "Common/CommonCore/zdCommonCore.h"
+
+#include "Interfaces/zdiZendelInterface.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace
+{
+Zendel::zdiZendelInterface* g_host = nullptr;
+uintptr_t g_windowBase = 0;
+uint64_t g_windowSize = 0;
+
+char g_errorMessage[CommonCore::kErrorMessageBufferSize];
+
+Zendel::zdiZendelInterface* host() { return g_host; }
+
+void reportWindowError(const char* message)
+{
+    bool answer = false;
+    if (g_host)
+        g_host->errorMsg(Zendel::zdErrorError, "CommonCore\\zdCommonCore", __LINE__, "CommonCore::memoryWindow",
+                         nullptr, message, answer);
+}
+} // namespace
+
+namespace Zendel
+{
+zdiZendelInterface* zdiGetZendelInterface()
+{
+    return (g_host && g_host->isValid()) ? g_host : nullptr;
+}
+
+zdiZendelInterface* zdiGetZendelInterface_Unchecked() { return g_host; }
+
+void zdiSetZendelInterface(zdiZendelInterface* newHost)
+{
+    g_host = newHost;
+    g_windowBase = 0;
+    g_windowSize = 0;
+    if (newHost)
+    {
+        zdiMemoryWindow window = newHost->getMemoryWindow();
+        g_windowBase = reinterpret_cast<uintptr_t>(window.base);
+        // Offsets are 32-bit: only the first 4 GiB of a window are addressable.
+        g_windowSize = window.size > 0xFFFFFFFFull ? 0xFFFFFFFFull : window.size;
+    }
+}
+} // namespace Zendel
+
+namespace CommonCore
+{
+const char* const kNoFileSpecified = "No File specified";
+
+void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag)
+{
+    return host() ? host()->memoryAlloc(size, sourcePath, line, tag) : nullptr;
+}
+
+void* memoryRealloc(void* block, uint32_t size, const char* sourcePath, uint32_t line, const char* tag)
+{
+    return host() ? host()->memoryRealloc(block, size, sourcePath, line, tag) : nullptr;
+}
+
+void memoryFree(void* block, const char* sourcePath, uint32_t line)
+{
+    if (host())
+        host()->memoryFree(block, sourcePath, line);
+}
+
+char* memoryStringAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag)
+{
+    return host() ? host()->memoryStringAlloc(size, sourcePath, line, tag) : nullptr;
+}
+
+void memoryStringFree(char* block, const char* sourcePath, uint32_t line)
+{
+    if (host())
+        host()->memoryStringFree(block, sourcePath, line);
+}
+
+void* memorySystemAlloc(uint32_t a, uint32_t b, uint32_t c, uint32_t d, void* p)
+{
+    return host() ? host()->memorySystemAlloc(a, b, c, d, p) : nullptr;
+}
+
+void memorySystemFree(void* block, uint32_t a, uint32_t b)
+{
+    if (host())
+        host()->memorySystemFree(block, a, b);
+}
+
+void errorMsg(Zendel::zdEErrorType type, const char* sourcePath, uint32_t line, const char* function,
+              const char* condition, const char* message, bool& answer)
+{
+    if (host())
+        host()->errorMsg(type, sourcePath, line, function, condition, message, answer);
+}
+
+const char* formatErrorMessage(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    vsnprintf(g_errorMessage, sizeof g_errorMessage, format ? format : "", args);
+    va_end(args);
+    g_errorMessage[sizeof g_errorMessage - 1] = '\0';
+    return g_errorMessage;
+}
+
+bool isGameMode() { return host() ? host()->isRunningAsGame() : false; }
+
+bool isEditorPlaying() { return host() ? host()->isEditorPlaying() : false; }
+
+void touchFile(const char* fileName)
+{
+    if (!fileName || !*fileName || !host())
+        return;
+    if (Zendel::zdiResourceService* resources = host()->getResourceService())
+        (void)resources->fileExists(fileName);
+}
+
+void* classAlloc(size_t size)
+{
+    Zendel::zdiZendelInterface* valid = Zendel::zdiGetZendelInterface();
+    if (!valid || size > 0xFFFFFFFFu)
+        return nullptr;
+    return valid->memoryAlloc(static_cast<uint32_t>(size), kNoFileSpecified, 0, nullptr);
+}
+
+void classFree(void* block)
+{
+    if (Zendel::zdiZendelInterface* valid = Zendel::zdiGetZendelInterface())
+        valid->memoryFree(block, kNoFileSpecified, 0);
+}
+
+bool isInMemoryWindow(const void* pointer)
+{
+    uintptr_t address = reinterpret_cast<uintptr_t>(pointer);
+    return g_windowBase != 0 && address > g_windowBase && address - g_windowBase < g_windowSize;
+}
+
+uint32_t pointerToOffset(const void* pointer)
+{
+    if (!pointer)
+        return 0;
+    if (!isInMemoryWindow(pointer))
+    {
+        reportWindowError("pointer outside the host memory window stored as null");
+        return 0;
+    }
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pointer) - g_windowBase);
+}
+
+void* offsetToPointer(uint32_t offset)
+{
+    if (offset == 0)
+        return nullptr;
+    if (g_windowBase == 0 || offset >= g_windowSize)
+    {
+        reportWindowError("offset outside the host memory window read as null");
+        return nullptr;
+    }
+    return reinterpret_cast<void*>(g_windowBase + offset);
+}
+} // namespace CommonCore

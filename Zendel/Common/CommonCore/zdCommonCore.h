@@ -1,0 +1,68 @@
+#pragma once
+// The module owns no heap: every block and every error report goes to the host.
+// These routines forward to the host unchanged. With no host attached (before
+// ginInit, after ginClose) allocation answers null and freeing does nothing.
+
+#include "Common/CommonCore/zdTypes.h"
+
+#include <new>
+#include <utility>
+
+namespace CommonCore
+{
+ZD_EXPORT void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag);
+ZD_EXPORT void* memoryRealloc(void* block, uint32_t size, const char* sourcePath, uint32_t line, const char* tag);
+ZD_EXPORT void memoryFree(void* block, const char* sourcePath, uint32_t line);
+ZD_EXPORT char* memoryStringAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag);
+ZD_EXPORT void memoryStringFree(char* block, const char* sourcePath, uint32_t line);
+ZD_EXPORT void* memorySystemAlloc(uint32_t a, uint32_t b, uint32_t c, uint32_t d, void* p);
+ZD_EXPORT void memorySystemFree(void* block, uint32_t a, uint32_t b);
+
+ZD_EXPORT void errorMsg(Zendel::zdEErrorType type, const char* sourcePath, uint32_t line, const char* function,
+                        const char* condition, const char* message, bool& answer);
+
+// printf-style formatting into one shared static buffer of 2560 bytes, cut to
+// 2559 characters and always terminated. Each call overwrites the last result.
+ZD_EXPORT const char* formatErrorMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+constexpr uint32_t kErrorMessageBufferSize = 2560;
+
+// True when the host runs the game, false when it runs as the editor.
+ZD_EXPORT bool isGameMode();
+// Forwarders kept for the host's tools; the module does not call them.
+ZD_EXPORT bool isEditorPlaying();
+ZD_EXPORT void touchFile(const char* fileName);
+
+// Class-level allocation and deletion: validated fetch of the host, source
+// "No File specified", line 0. Without a valid host the allocation fails and
+// the free is skipped.
+extern const char* const kNoFileSpecified;
+ZD_EXPORT void* classAlloc(size_t size);
+ZD_EXPORT void classFree(void* block);
+
+// Memory window conversions. A data-library record stores a pointer as the
+// 32-bit offset of its target from the window base; 0 is null. A pointer
+// outside the window is reported and converts to 0; an offset outside the
+// window is reported and converts to null.
+ZD_EXPORT uint32_t pointerToOffset(const void* pointer);
+ZD_EXPORT void* offsetToPointer(uint32_t offset);
+ZD_EXPORT bool isInMemoryWindow(const void* pointer);
+
+// Creates a T in a host block tagged with the caller's source and line;
+// answers null when the host refuses the block.
+template <typename T, typename... Args>
+T* create(const char* sourcePath, uint32_t line, Args&&... args)
+{
+    void* block = memoryAlloc(static_cast<uint32_t>(sizeof(T)), sourcePath, line, nullptr);
+    return block ? ::new (block) T(std::forward<Args>(args)...) : nullptr;
+}
+
+// Destroys an object made by create().
+template <typename T>
+void destroy(T* object, const char* sourcePath, uint32_t line)
+{
+    if (!object)
+        return;
+    object->~T();
+    memoryFree(object, sourcePath, line);
+}
+} // namespace CommonCore

@@ -1,0 +1,81 @@
+#pragma once
+// The host engine's interface as the module sees it. The host implements it
+// and hands it to ginInit; every engine service is reached through it. All
+// calls happen on the host's calling thread.
+
+#include "Common/CommonCore/zdTypes.h"
+
+namespace ZendelGame
+{
+struct gcoGameEvent;
+}
+
+namespace Zendel
+{
+class zdiWorld;
+class zdiResourceService;
+
+// The span of address space from which the host serves every module block.
+// Data-library records store 32-bit offsets from `base` in place of pointers.
+struct zdiMemoryWindow
+{
+    void* base = nullptr;
+    uint64_t size = 0;
+};
+
+class zdiZendelInterface
+{
+public:
+    // --- validity and mode
+    virtual bool isValid() = 0;
+    virtual bool isRunningAsGame() = 0;
+    virtual bool isEditorPlaying() = 0;
+
+    // --- world, time and events
+    virtual zdiWorld* getCurrentWorld() = 0;
+    // Pointer to the current time in seconds.
+    virtual const double* getTime() = 0;
+    // The host takes a copy of the event.
+    virtual void postEvent(const ZendelGame::gcoGameEvent* event) = 0;
+
+    // --- memory: every block of the module comes from here
+    virtual void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) = 0;
+    virtual void* memoryRealloc(void* block, uint32_t size, const char* sourcePath, uint32_t line,
+                                const char* tag) = 0;
+    virtual void memoryFree(void* block, const char* sourcePath, uint32_t line) = 0;
+    virtual char* memoryStringAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) = 0;
+    virtual void memoryStringFree(char* block, const char* sourcePath, uint32_t line) = 0;
+    virtual void* memorySystemAlloc(uint32_t a, uint32_t b, uint32_t c, uint32_t d, void* p) = 0;
+    virtual void memorySystemFree(void* block, uint32_t a, uint32_t b) = 0;
+    // The window every block above lies in (see zdiMemoryWindow).
+    virtual zdiMemoryWindow getMemoryWindow() = 0;
+
+    // --- error reports
+    virtual void errorMsg(zdEErrorType type, const char* sourcePath, uint32_t line, const char* function,
+                          const char* condition, const char* message, bool& answer) = 0;
+
+    // --- services
+    virtual zdiResourceService* getResourceService() = 0;
+
+protected:
+    ~zdiZendelInterface() = default;
+};
+
+class zdiResourceService
+{
+public:
+    virtual bool fileExists(const char* fileName) = 0;
+
+protected:
+    ~zdiResourceService() = default;
+};
+
+// The host interface kept by the module: null unless the host answers valid.
+ZD_EXPORT zdiZendelInterface* zdiGetZendelInterface();
+// The same pointer without the validity test (null only when no host is attached).
+ZD_EXPORT zdiZendelInterface* zdiGetZendelInterface_Unchecked();
+// Attaches (or, with null, detaches) the host. Called by the game interface
+// when it takes or drops the host; caches the host's memory window.
+void zdiSetZendelInterface(zdiZendelInterface* host);
+
+} // namespace Zendel

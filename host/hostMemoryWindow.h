@@ -1,0 +1,104 @@
+#pragma once
+// The stand-in host's allocator: every module block comes from one exclusive
+// mimalloc arena reserved as a single window of address space, so that the
+// module can store 32-bit offsets from the window base in its data records.
+//
+// Every live block is kept with its family, source path, line and tag, so a
+// test can assert that nothing leaked and see where a leak came from. Freeing
+// through the wrong family, twice, or a block the window never served is
+// recorded as a fault. In AddressSanitizer builds each block is surrounded by
+// poisoned red zones and freed blocks stay poisoned in a quarantine, so the
+// sanitizer catches overruns and use-after-free in module code although the
+// blocks come from our own arena.
+//
+// One window exists per process (an arena cannot be given back); hosts share it.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ZendelHost
+{
+enum class BlockFamily : uint8_t
+{
+    Plain,  // memoryAlloc / memoryRealloc / memoryFree
+    String, // memoryStringAlloc / memoryStringFree
+};
+
+struct BlockInfo
+{
+    size_t size = 0;
+    BlockFamily family = BlockFamily::Plain;
+    std::string sourcePath;
+    uint32_t line = 0;
+    std::string tag;
+    uint64_t serial = 0; // allocation number, counted from 1
+};
+
+class MemoryWindow
+{
+public:
+    static constexpr uint64_t kWindowBytes = 4ull << 30;
+    static constexpr size_t kAlignment = 16;
+
+    // The process's window, reserved on first use.
+    static MemoryWindow& instance();
+
+    void* base() const { return m_base; }
+    uint64_t size() const { return m_size; }
+    bool contains(const void* p) const;
+
+    void* allocate(size_t size, BlockFamily family, const char* sourcePath, uint32_t line, const char* tag);
+    void* reallocate(void* block, size_t size, const char* sourcePath, uint32_t line, const char* tag);
+    void release(void* block, BlockFamily family, const char* sourcePath, uint32_t line);
+
+    // --- bookkeeping
+    size_t liveCount() const { return m_live.size(); }
+    // Live blocks allocated after the given serial (for leak checks of one test).
+    std::vector<BlockInfo> liveSince(uint64_t serial) const;
+    const BlockInfo* find(const void* block) const;
+    uint64_t allocationCount() const { return m_allocations; }
+    const std::vector<std::string>& faults() const { return m_faults; }
+    void clearFaults() { m_faults.clear(); }
+
+    // --- refusal injection: counted over allocation requests from now on, 1-based
+    void refuseNth(uint64_t n);   // refuse only the nth request
+    void refuseFrom(uint64_t n);  // refuse the nth request and every later one
+    void clearRefusals();
+    uint64_t refusedCount() const { return m_refused; }
+
+    // Gives every quarantined block back to the arena.
+    void flushQuarantine();
+
+private:
+    MemoryWindow();
+    bool shouldRefuse();
+    void* rawAllocate(size_t size);
+    void rawFree(void* user, size_t size);
+    void fault(const std::string& text);
+
+    void* m_base = nullptr;
+    uint64_t m_size = 0;
+    void* m_heap = nullptr;
+
+    std::unordered_map<const void*, BlockInfo> m_live;
+    uint64_t m_allocations = 0;
+    std::vector<std::string> m_faults;
+
+    uint64_t m_requestsSinceArm = 0;
+    uint64_t m_refuseAt = 0;
+    bool m_refuseOnward = false;
+    uint64_t m_refused = 0;
+
+    struct Quarantined
+    {
+        void* user;
+        size_t size;
+    };
+    std::deque<Quarantined> m_quarantine;
+    size_t m_quarantineBytes = 0;
+};
+} // namespace ZendelHost

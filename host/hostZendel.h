@@ -1,0 +1,102 @@
+#pragma once
+// The stand-in host engine: a small, deterministic implementation of the
+// host interface for the tests, the benchmarks and the runner program. No
+// threads, no wall clock, no randomness: time moves only when the caller
+// advances it.
+
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "hostMemoryWindow.h"
+
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ZendelHost
+{
+struct ErrorReport
+{
+    Zendel::zdEErrorType type = Zendel::zdErrorInfo;
+    std::string sourcePath;
+    uint32_t line = 0;
+    std::string function;
+    bool hasCondition = false;
+    std::string condition;
+    std::string message;
+    bool answerIn = false;  // the caller's value before the call
+    bool answerOut = false; // the value handed back
+};
+
+class ResourceService final : public Zendel::zdiResourceService
+{
+public:
+    void addFile(const std::string& name) { m_files.insert(name); }
+    bool fileExists(const char* fileName) override;
+    const std::vector<std::string>& queries() const { return m_queries; }
+
+private:
+    std::set<std::string> m_files;
+    std::vector<std::string> m_queries;
+};
+
+class Host final : public Zendel::zdiZendelInterface
+{
+public:
+    Host() = default;
+    ~Host() = default;
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // --- switches
+    void setValid(bool valid) { m_valid = valid; }
+    void setRunningAsGame(bool game) { m_runningAsGame = game; }
+    void setEditorPlaying(bool playing) { m_editorPlaying = playing; }
+
+    // --- clock
+    void setTime(double seconds) { m_time = seconds; }
+    void advanceTime(double seconds) { m_time += seconds; }
+
+    // --- events posted by the module
+    const std::vector<ZendelGame::gcoGameEvent>& postedEvents() const { return m_events; }
+    void clearPostedEvents() { m_events.clear(); }
+
+    // --- error reports, in order; queued answers are handed back one per report
+    const std::vector<ErrorReport>& errors() const { return m_errors; }
+    void clearErrors() { m_errors.clear(); }
+    void queueErrorAnswer(bool answer) { m_answers.push_back(answer); }
+
+    MemoryWindow& memory() { return MemoryWindow::instance(); }
+    ResourceService& resources() { return m_resources; }
+
+    // --- zdiZendelInterface
+    bool isValid() override { return m_valid; }
+    bool isRunningAsGame() override { return m_runningAsGame; }
+    bool isEditorPlaying() override { return m_editorPlaying; }
+    Zendel::zdiWorld* getCurrentWorld() override { return nullptr; }
+    const double* getTime() override { return &m_time; }
+    void postEvent(const ZendelGame::gcoGameEvent* event) override;
+    void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) override;
+    void* memoryRealloc(void* block, uint32_t size, const char* sourcePath, uint32_t line,
+                        const char* tag) override;
+    void memoryFree(void* block, const char* sourcePath, uint32_t line) override;
+    char* memoryStringAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) override;
+    void memoryStringFree(char* block, const char* sourcePath, uint32_t line) override;
+    void* memorySystemAlloc(uint32_t a, uint32_t b, uint32_t c, uint32_t d, void* p) override;
+    void memorySystemFree(void* block, uint32_t a, uint32_t b) override;
+    Zendel::zdiMemoryWindow getMemoryWindow() override;
+    void errorMsg(Zendel::zdEErrorType type, const char* sourcePath, uint32_t line, const char* function,
+                  const char* condition, const char* message, bool& answer) override;
+    Zendel::zdiResourceService* getResourceService() override { return &m_resources; }
+
+private:
+    bool m_valid = true;
+    bool m_runningAsGame = true;
+    bool m_editorPlaying = false;
+    double m_time = 0.0;
+    std::vector<ZendelGame::gcoGameEvent> m_events;
+    std::vector<ErrorReport> m_errors;
+    std::deque<bool> m_answers;
+    ResourceService m_resources;
+};
+} // namespace ZendelHost

@@ -1,0 +1,132 @@
+#include "support/HostFixture.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+
+#include <cstring>
+#include <vector>
+
+namespace
+{
+using ZendelTest::HostTest;
+
+TEST_F(HostTest, BlocksLieInsideTheWindowAlignedAndRoundTripThroughOffsets)
+{
+    std::vector<void*> blocks;
+    const uint32_t sizes[] = {1, 3, 16, 17, 100, 4096, 65537};
+    for (int i = 0; i < 3000; ++i)
+    {
+        // A few blocks large enough to take their own segments.
+        uint32_t size = (i % 500 == 7) ? (9u << 20) + 5 : sizes[i % (sizeof sizes / sizeof sizes[0])];
+        void* block = (i % 2) ? static_cast<void*>(CommonCore::memoryStringAlloc(size, "test", __LINE__, "String"))
+                              : CommonCore::memoryAlloc(size, "test", __LINE__, nullptr);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % 16, 0u);
+        EXPECT_TRUE(memory().contains(block));
+        EXPECT_TRUE(memory().contains(static_cast<char*>(block) + size - 1));
+        std::memset(block, 0xAB, size);
+        uint32_t offset = CommonCore::pointerToOffset(block);
+        EXPECT_NE(offset, 0u);
+        EXPECT_EQ(CommonCore::offsetToPointer(offset), block);
+        blocks.push_back(block);
+    }
+    for (size_t i = 0; i < blocks.size(); ++i)
+    {
+        if (i % 2)
+            CommonCore::memoryStringFree(static_cast<char*>(blocks[i]), "test", __LINE__);
+        else
+            CommonCore::memoryFree(blocks[i], "test", __LINE__);
+    }
+}
+
+TEST_F(HostTest, PointerOutsideTheWindowIsReportedAndStoredAsNull)
+{
+    int onTheStack = 0;
+    EXPECT_EQ(CommonCore::pointerToOffset(&onTheStack), 0u);
+    EXPECT_EQ(CommonCore::pointerToOffset(nullptr), 0u);
+    EXPECT_EQ(CommonCore::offsetToPointer(0), nullptr);
+    EXPECT_EQ(CommonCore::offsetToPointer(0xFFFFFFFFu), nullptr);
+    ASSERT_EQ(host.errors().size(), 2u);
+}
+
+TEST_F(HostTest, LeakedBlockIsReportedWithItsSourceAndLine)
+{
+    void* block = CommonCore::memoryAlloc(24, "CommonCore\\zdSomething", 77, "Tag");
+    std::vector<ZendelHost::BlockInfo> live = memory().liveSince(m_startSerial);
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(live[0].sourcePath, "CommonCore\\zdSomething");
+    EXPECT_EQ(live[0].line, 77u);
+    EXPECT_EQ(live[0].tag, "Tag");
+    EXPECT_EQ(live[0].size, 24u);
+    CommonCore::memoryFree(block, "test", __LINE__);
+}
+
+TEST_F(HostTest, WrongFamilyAndDoubleFreeAreReported)
+{
+    char* text = CommonCore::memoryStringAlloc(8, "test", 1, "String");
+    CommonCore::memoryFree(text, "test", 2);
+    ASSERT_EQ(memory().faults().size(), 1u);
+    EXPECT_NE(memory().faults()[0].find("wrong family"), std::string::npos);
+    CommonCore::memoryStringFree(text, "test", 3);
+    CommonCore::memoryStringFree(text, "test", 4);
+    ASSERT_EQ(memory().faults().size(), 2u);
+    EXPECT_NE(memory().faults()[1].find("not live"), std::string::npos);
+    memory().clearFaults();
+}
+
+TEST_F(HostTest, RefusalInjectionRefusesTheNthOrEveryRequestFromTheNthOn)
+{
+    memory().refuseNth(2);
+    void* a = CommonCore::memoryAlloc(8, "test", 1, nullptr);
+    void* b = CommonCore::memoryAlloc(8, "test", 2, nullptr);
+    void* c = CommonCore::memoryAlloc(8, "test", 3, nullptr);
+    EXPECT_NE(a, nullptr);
+    EXPECT_EQ(b, nullptr);
+    EXPECT_NE(c, nullptr);
+    memory().refuseFrom(1);
+    EXPECT_EQ(CommonCore::memoryStringAlloc(8, "test", 4, nullptr), nullptr);
+    EXPECT_EQ(CommonCore::memoryRealloc(a, 64, "test", 5, nullptr), nullptr);
+    memory().clearRefusals();
+    void* grown = CommonCore::memoryRealloc(a, 64, "test", 6, nullptr);
+    ASSERT_NE(grown, nullptr);
+    CommonCore::memoryFree(grown, "test", 7);
+    CommonCore::memoryFree(c, "test", 8);
+}
+
+TEST_F(HostTest, ReallocKeepsTheContent)
+{
+    auto* block = static_cast<char*>(CommonCore::memoryAlloc(4, "test", 1, nullptr));
+    std::memcpy(block, "abc", 4);
+    block = static_cast<char*>(CommonCore::memoryRealloc(block, 4000, "test", 2, nullptr));
+    ASSERT_NE(block, nullptr);
+    EXPECT_STREQ(block, "abc");
+    CommonCore::memoryFree(block, "test", 3);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+using HostDeathTest = HostTest;
+
+TEST_F(HostDeathTest, SanitizerCatchesWritePastTheEndOfAHostBlock)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto* block = static_cast<volatile char*>(CommonCore::memoryAlloc(13, "test", 1, nullptr));
+            block[13] = 1;
+        },
+        "AddressSanitizer");
+}
+
+TEST_F(HostDeathTest, SanitizerCatchesReadOfAFreedHostBlock)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto* block = static_cast<volatile char*>(CommonCore::memoryAlloc(32, "test", 1, nullptr));
+            CommonCore::memoryFree(const_cast<char*>(block), "test", 2);
+            volatile char c = block[3];
+            (void)c;
+        },
+        "AddressSanitizer");
+}
+#endif
+} // namespace

@@ -1,0 +1,31 @@
+#include "support/HostFixture.h"
+
+#include "Interfaces/zdiZendelInterface.h"
+
+namespace ZendelTest
+{
+void HostTest::SetUp()
+{
+    memory().clearRefusals();
+    memory().clearFaults();
+    m_startSerial = memory().allocationCount();
+    Zendel::zdiSetZendelInterface(&host);
+}
+
+void HostTest::TearDown()
+{
+    memory().clearRefusals();
+    for (const ZendelHost::BlockInfo& leak : memory().liveSince(m_startSerial))
+        ADD_FAILURE() << "leaked block of " << leak.size << " bytes from " << leak.sourcePath << ":" << leak.line
+                      << " tag '" << leak.tag << "'";
+    for (const std::string& fault : memory().faults())
+        ADD_FAILURE() << "allocator fault: " << fault;
+    memory().clearFaults();
+    Zendel::zdiSetZendelInterface(nullptr);
+}
+
+size_t HostTest::blocksSinceStart()
+{
+    return host.memory().liveSince(m_startSerial).size();
+}
+} // namespace ZendelTest

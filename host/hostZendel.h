@@ -6,7 +6,12 @@
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "hostDebugDraw.h"
+#include "hostLocalization.h"
+#include "hostMemoryPool.h"
 #include "hostMemoryWindow.h"
+#include "hostParameters.h"
+#include "hostScene.h"
 
 #include <deque>
 #include <set>
@@ -68,12 +73,18 @@ public:
 
     MemoryWindow& memory() { return MemoryWindow::instance(); }
     ResourceService& resources() { return m_resources; }
+    MemoryPoolService& pools() { return m_pools; }
+    Scene& scene() { return m_scene; }
+    ParameterService& parameters() { return m_parameters; }
+    DebugDrawService& debugDraw() { return m_debugDraw; }
+    LocalizationService& localization() { return m_localization; }
+    void setActiveCamera(Zendel::zdiEngineId camera) { m_activeCamera = camera; }
 
     // --- zdiZendelInterface
     bool isValid() override { return m_valid; }
     bool isRunningAsGame() override { return m_runningAsGame; }
     bool isEditorPlaying() override { return m_editorPlaying; }
-    Zendel::zdiWorld* getCurrentWorld() override { return nullptr; }
+    Zendel::zdiWorld* getCurrentWorld() override { return m_scene.currentWorld(); }
     const double* getTime() override { return &m_time; }
     void postEvent(const ZendelGame::gcoGameEvent* event) override;
     void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) override;
@@ -88,6 +99,12 @@ public:
     void errorMsg(Zendel::zdEErrorType type, const char* sourcePath, uint32_t line, const char* function,
                   const char* condition, const char* message, bool& answer) override;
     Zendel::zdiResourceService* getResourceService() override { return &m_resources; }
+    Zendel::zdiMemoryPoolService* getMemoryPoolService() override { return &m_pools; }
+    Zendel::zdiSceneService* getSceneService() override { return &m_scene; }
+    Zendel::zdiParameterService* getParameterService() override { return &m_parameters; }
+    Zendel::zdiDebugDrawService* getDebugDrawService() override { return &m_debugDraw; }
+    Zendel::zdiLocalizationService* getLocalizationService() override { return &m_localization; }
+    uint32_t getActiveCamera() override { return m_activeCamera; }
 
 private:
     bool m_valid = true;
@@ -98,5 +115,11 @@ private:
     std::vector<ErrorReport> m_errors;
     std::deque<bool> m_answers;
     ResourceService m_resources;
+    MemoryPoolService m_pools;
+    Scene m_scene;
+    ParameterService m_parameters{m_scene};
+    DebugDrawService m_debugDraw;
+    LocalizationService m_localization;
+    Zendel::zdiEngineId m_activeCamera = 0;
 };
 } // namespace ZendelHost

@@ -14,6 +14,11 @@ namespace Zendel
 {
 class zdiWorld;
 class zdiResourceService;
+class zdiMemoryPoolService;
+class zdiSceneService;
+class zdiParameterService;
+class zdiDebugDrawService;
+class zdiLocalizationService;
 
 // The span of address space from which the host serves every module block.
 // Data-library records store 32-bit offsets from `base` in place of pointers.
@@ -56,6 +61,14 @@ public:
 
     // --- services
     virtual zdiResourceService* getResourceService() = 0;
+    // Fixed-block pools (see zdiMemoryPoolService.h).
+    virtual zdiMemoryPoolService* getMemoryPoolService() = 0;
+    virtual zdiSceneService* getSceneService() = 0;
+    virtual zdiParameterService* getParameterService() = 0;
+    virtual zdiDebugDrawService* getDebugDrawService() = 0;
+    virtual zdiLocalizationService* getLocalizationService() = 0;
+    // Engine id of the camera object the world is seen through; 0 when none.
+    virtual uint32_t getActiveCamera() = 0;
 
 protected:
     ~zdiZendelInterface() = default;

@@ -1,5 +1,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 
+#include "Common/CommonCore/zdFileName.h"
+
 #include "Interfaces/zdiZendelInterface.h"
 
 #include <cstdarg>
@@ -115,8 +117,12 @@ void touchFile(const char* fileName)
 {
     if (!fileName || !*fileName || !host())
         return;
+    // The name is asked for as a file name: first path component lower-cased.
+    zdFileName name(fileName);
+    if (name.getString().isEmpty())
+        return; // the host refused the name's storage
     if (Zendel::zdiResourceService* resources = host()->getResourceService())
-        (void)resources->fileExists(fileName);
+        (void)resources->fileExists(name);
 }
 
 void* classAlloc(size_t size)

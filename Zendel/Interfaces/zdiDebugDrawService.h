@@ -1,0 +1,19 @@
+#pragma once
+// Debug drawing of the host (editor overlays). Colours are 0-255 per channel.
+
+#include "Interfaces/zdiSceneTypes.h"
+
+namespace Zendel
+{
+class zdiDebugDrawService
+{
+public:
+    // Axes gizmo of the given size at a transform (16 floats, row-major).
+    virtual void drawGizmo(const float matrix[16], float size, int32_t layer) = 0;
+    virtual void drawLine(const float from[3], const float to[3], uint8_t red, uint8_t green, uint8_t blue,
+                          uint8_t alpha, int32_t layer) = 0;
+
+protected:
+    ~zdiDebugDrawService() = default;
+};
+} // namespace Zendel

@@ -1,0 +1,33 @@
+#pragma once
+// Named parameters of engine objects ("Name", "CAMERA\CamPosition",
+// "VIEW\FOV", ...). Every operation answers false when the object or the
+// parameter is unknown, or when the engine refuses the value.
+
+#include "Interfaces/zdiSceneTypes.h"
+
+namespace Zendel
+{
+// Identity of a parameter of one object, -1 when none.
+using zdiParameterId = int32_t;
+
+class zdiParameterService
+{
+public:
+    virtual zdiParameterId findParameter(zdiEngineId object, const char* name) = 0;
+
+    virtual bool setString(zdiEngineId object, const char* name, const char* text, uint32_t length) = 0;
+    // Copies the text, cut to size - 1 characters and terminated.
+    virtual bool getString(zdiEngineId object, const char* name, char* text, uint32_t size) = 0;
+    virtual bool setFloat(zdiEngineId object, const char* name, float value) = 0;
+    virtual bool getFloat(zdiEngineId object, const char* name, float* value) = 0;
+    virtual bool setVec3(zdiEngineId object, const char* name, const float value[3]) = 0;
+    virtual bool getVec3(zdiEngineId object, const char* name, float value[3]) = 0;
+    virtual bool getVec3ById(zdiEngineId object, zdiParameterId parameter, float value[3]) = 0;
+    virtual bool setMatrix(zdiEngineId object, const char* name, const float value[16]) = 0;
+    virtual bool getMatrix(zdiEngineId object, const char* name, float value[16]) = 0;
+    virtual bool getMatrixById(zdiEngineId object, zdiParameterId parameter, float value[16]) = 0;
+
+protected:
+    ~zdiParameterService() = default;
+};
+} // namespace Zendel

@@ -1,0 +1,46 @@
+#pragma once
+// The host's scene: resolves handles and ids to engine objects, worlds and
+// component records, finds objects by name, destroys objects and reaches the
+// scene nodes that draw them.
+
+#include "Interfaces/zdiSceneTypes.h"
+
+namespace Zendel
+{
+class zdiEngineObject;
+class zdiEngineComponent;
+class zdiWorld;
+
+class zdiSceneService
+{
+public:
+    // The engine object of a handle; null for 0 or an unknown handle.
+    virtual zdiEngineObject* getObjectLink(zdiHandle handle) = 0;
+    // The component record of an engine id; null when the id carries none.
+    virtual zdiEngineComponent* getComponentList(zdiEngineId id) = 0;
+    // The world of a world handle; null when unknown.
+    virtual zdiWorld* getWorldObject(zdiHandle world) = 0;
+
+    // Handle of the engine object named `name` as seen from the object of
+    // `handle`: a path below it first, then the other objects of its world by
+    // name. 0 when not found.
+    virtual zdiHandle getHandleObject(zdiHandle handle, const char* name) = 0;
+    // Id of the engine object at the path `name` below the object of
+    // `handle` (path parts separated by '/' or '\'). 0 when not found.
+    virtual zdiEngineId findObjectByPath(zdiHandle handle, const char* name) = 0;
+
+    // Destroys an engine object, its children and its component objects.
+    virtual void destroyObject(zdiEngineId id) = 0;
+
+    // --- scene nodes
+    virtual void setNodeVisible(zdiSceneNode node, bool visible) = 0;
+    // World transform of a node; false (identity) for an unknown node.
+    virtual bool getNodeTransform(zdiSceneNode node, float matrix[16]) = 0;
+    // Local bounds of a node and its world transform; false (zero corners,
+    // identity) for an unknown node.
+    virtual bool getObjectBounds(zdiSceneNode node, float min[3], float max[3], float matrix[16]) = 0;
+
+protected:
+    ~zdiSceneService() = default;
+};
+} // namespace Zendel

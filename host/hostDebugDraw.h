@@ -1,0 +1,44 @@
+#pragma once
+// The stand-in host's debug drawing: records every request in order.
+
+#include "Interfaces/zdiDebugDrawService.h"
+#include "hostScene.h"
+
+#include <vector>
+
+namespace ZendelHost
+{
+class DebugDrawService final : public Zendel::zdiDebugDrawService
+{
+public:
+    struct Gizmo
+    {
+        Matrix matrix;
+        float size;
+        int32_t layer;
+    };
+    struct Line
+    {
+        Vec3 from;
+        Vec3 to;
+        uint8_t red, green, blue, alpha;
+        int32_t layer;
+    };
+
+    const std::vector<Gizmo>& gizmos() const { return m_gizmos; }
+    const std::vector<Line>& lines() const { return m_lines; }
+    void clear()
+    {
+        m_gizmos.clear();
+        m_lines.clear();
+    }
+
+    void drawGizmo(const float matrix[16], float size, int32_t layer) override;
+    void drawLine(const float from[3], const float to[3], uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha,
+                  int32_t layer) override;
+
+private:
+    std::vector<Gizmo> m_gizmos;
+    std::vector<Line> m_lines;
+};
+} // namespace ZendelHost

@@ -1,0 +1,60 @@
+#pragma once
+// The stand-in host's parameter service: a key-value store per engine object.
+// Values are texts, floats, 3-float vectors or 4x4 matrices; a value is read
+// back only as the kind it was written with. Writing an unknown parameter
+// creates it; parameter ids count per object from 0 in creation order.
+//
+// "Name" is not stored: it reads and renames the engine object itself. The
+// engine refuses an empty name and a name that another object of the same
+// world already carries.
+
+#include "Interfaces/zdiParameterService.h"
+#include "hostScene.h"
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ZendelHost
+{
+class ParameterService final : public Zendel::zdiParameterService
+{
+public:
+    using Value = std::variant<std::string, float, Vec3, Matrix>;
+
+    explicit ParameterService(Scene& scene) : m_scene(scene) {}
+
+    // Stored value of a parameter, or null.
+    const Value* value(Zendel::zdiEngineId object, const std::string& name) const;
+    // Names written through the service, in call order ("Name" included).
+    const std::vector<std::string>& writes() const { return m_writes; }
+
+    // --- zdiParameterService
+    Zendel::zdiParameterId findParameter(Zendel::zdiEngineId object, const char* name) override;
+    bool setString(Zendel::zdiEngineId object, const char* name, const char* text, uint32_t length) override;
+    bool getString(Zendel::zdiEngineId object, const char* name, char* text, uint32_t size) override;
+    bool setFloat(Zendel::zdiEngineId object, const char* name, float value) override;
+    bool getFloat(Zendel::zdiEngineId object, const char* name, float* value) override;
+    bool setVec3(Zendel::zdiEngineId object, const char* name, const float value[3]) override;
+    bool getVec3(Zendel::zdiEngineId object, const char* name, float value[3]) override;
+    bool getVec3ById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float value[3]) override;
+    bool setMatrix(Zendel::zdiEngineId object, const char* name, const float value[16]) override;
+    bool getMatrix(Zendel::zdiEngineId object, const char* name, float value[16]) override;
+    bool getMatrixById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float value[16]) override;
+
+private:
+    struct Entry
+    {
+        std::string name;
+        Value value;
+    };
+    bool store(Zendel::zdiEngineId object, const char* name, Value value);
+    const Value* lookup(Zendel::zdiEngineId object, const char* name);
+    const Value* lookupById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter);
+
+    Scene& m_scene;
+    std::map<Zendel::zdiEngineId, std::vector<Entry>> m_values;
+    std::vector<std::string> m_writes;
+};
+} // namespace ZendelHost

@@ -1,0 +1,464 @@
+#include "hostScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ZendelHost
+{
+namespace
+{
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kPi = 3.1415927f;
+constexpr float kTwoPi = 6.2831855f;
+
+float wrapPi(float a)
+{
+    while (a > kPi)
+        a -= kTwoPi;
+    while (a < -kPi)
+        a += kTwoPi;
+    return a;
+}
+} // namespace
+
+Matrix identityMatrix()
+{
+    return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+}
+
+Matrix rotationFromRadians(float x, float y, float z)
+{
+    float sx = std::sin(x), cx = std::cos(x);
+    float sy = std::sin(y), cy = std::cos(y);
+    float sz = std::sin(z), cz = std::cos(z);
+    return {cy * cz,
+            cy * sz,
+            -sy,
+            0,
+            sx * sy * cz - cx * sz,
+            sx * sy * sz + cx * cz,
+            sx * cy,
+            0,
+            cx * sy * cz + sx * sz,
+            cx * sy * sz - sx * cz,
+            cx * cy,
+            0,
+            0,
+            0,
+            0,
+            1};
+}
+
+Matrix composeTransform(const Vec3& position, const Vec3& rotationDegrees, const Vec3& scale)
+{
+    Matrix m = rotationFromRadians(rotationDegrees[0] * kDegreesToRadians, rotationDegrees[1] * kDegreesToRadians,
+                                   rotationDegrees[2] * kDegreesToRadians);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            m[row * 4 + col] *= scale[row];
+    m[12] = position[0];
+    m[13] = position[1];
+    m[14] = position[2];
+    return m;
+}
+
+// --- EngineComponent
+
+const char* EngineComponent::getName()
+{
+    return m_object.getName();
+}
+
+void EngineComponent::setSavable(bool savable)
+{
+    m_savable = savable;
+    ++m_savableCalls;
+}
+
+Zendel::zdiHandle EngineComponent::getHandle()
+{
+    return m_object.getHandle();
+}
+
+Zendel::zdiWorld* EngineComponent::getWorld()
+{
+    return m_object.getWorld();
+}
+
+// --- EngineObject
+
+EngineObject::EngineObject(Scene& scene, World& world, Zendel::zdiEngineId id, Zendel::zdiHandle handle,
+                           std::string name)
+    : m_scene(scene), m_world(world), m_id(id), m_handle(handle), m_name(std::move(name))
+{
+}
+
+Zendel::zdiWorld* EngineObject::getWorld()
+{
+    return &m_world;
+}
+
+void EngineObject::setState(int32_t state)
+{
+    m_state = state;
+    m_stateLog.push_back(state);
+}
+
+void EngineObject::setPosition(const float position[3])
+{
+    m_position = {position[0], position[1], position[2]};
+}
+
+void EngineObject::setRotation(const float degrees[3])
+{
+    m_rotation = {degrees[0], degrees[1], degrees[2]};
+}
+
+void EngineObject::getRotation(float degrees[3])
+{
+    std::copy(m_rotation.begin(), m_rotation.end(), degrees);
+}
+
+void EngineObject::setScale(const float scale[3])
+{
+    m_scale = {scale[0], scale[1], scale[2]};
+}
+
+void EngineObject::getScale(float scale[3])
+{
+    std::copy(m_scale.begin(), m_scale.end(), scale);
+}
+
+void EngineObject::getTransform(float matrix[16])
+{
+    getWorldMatrix(matrix);
+}
+
+// Splits the matrix into scale (row lengths), rotation (the angles of the
+// normalised rows) and position (row 3).
+void EngineObject::setTransform(const float matrix[16])
+{
+    Vec3 scale;
+    float rows[3][3];
+    for (int row = 0; row < 3; ++row)
+    {
+        const float* r = matrix + row * 4;
+        scale[row] = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
+        for (int col = 0; col < 3; ++col)
+            rows[row][col] = scale[row] > 0.0f ? r[col] / scale[row] : 0.0f;
+    }
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    if (scale[0] > 1.1920929e-7f)
+    {
+        float s = std::clamp(-rows[0][2], -1.0f, 1.0f);
+        y = std::asin(s);
+        if (std::fabs(std::cos(y)) < 1e-6f)
+        {
+            x = std::atan2(-rows[2][0], rows[1][1]);
+            z = 0.0f;
+        }
+        else
+        {
+            x = std::atan2(rows[1][2], rows[2][2]);
+            z = std::atan2(rows[0][1], rows[0][0]);
+        }
+    }
+    m_scale = scale;
+    m_rotation = {wrapPi(x) / kDegreesToRadians, wrapPi(y) / kDegreesToRadians, wrapPi(z) / kDegreesToRadians};
+    m_position = {matrix[12], matrix[13], matrix[14]};
+}
+
+void EngineObject::getWorldMatrix(float matrix[16])
+{
+    Matrix m = worldMatrix();
+    std::copy(m.begin(), m.end(), matrix);
+}
+
+// A component object is attached to at most one object of the same world,
+// never to itself, and only when it carries a component record.
+bool EngineObject::attachComponent(Zendel::zdiEngineId component)
+{
+    EngineObject* target = m_scene.object(component);
+    if (m_refuseAttach || !target || target == this || !target->m_component || &target->m_world != &m_world)
+        return false;
+    if (target->m_attachedTo == this)
+        return true;
+    if (target->m_attachedTo)
+        return false;
+    target->m_attachedTo = this;
+    m_components.push_back(component);
+    return true;
+}
+
+void EngineObject::detachComponent(Zendel::zdiEngineId component)
+{
+    auto it = std::find(m_components.begin(), m_components.end(), component);
+    if (it == m_components.end())
+        return;
+    m_components.erase(it);
+    if (EngineObject* target = m_scene.object(component))
+        target->m_attachedTo = nullptr;
+}
+
+Zendel::zdiEngineId EngineObject::firstComponent()
+{
+    return m_components.empty() ? 0 : m_components.front();
+}
+
+Zendel::zdiEngineId EngineObject::nextComponent(Zendel::zdiEngineId current)
+{
+    auto it = std::find(m_components.begin(), m_components.end(), current);
+    if (it == m_components.end() || ++it == m_components.end())
+        return 0;
+    return *it;
+}
+
+Zendel::zdiHandle EngineObject::getSubObject(int32_t kind)
+{
+    auto it = m_subObjects.find(kind);
+    return it == m_subObjects.end() ? 0 : it->second;
+}
+
+// --- Scene
+
+Scene::~Scene() = default;
+
+World& Scene::createWorld(const std::string& name)
+{
+    m_worlds.push_back(std::make_unique<World>(m_nextHandle++, name));
+    return *m_worlds.back();
+}
+
+void Scene::destroyWorld(World& world)
+{
+    std::vector<EngineObject*> doomed;
+    for (Zendel::zdiEngineId id : world.m_objects)
+        if (EngineObject* o = object(id))
+            doomed.push_back(o);
+    destroyObjects(doomed);
+    if (m_current == &world)
+        m_current = nullptr;
+    m_worlds.erase(std::remove_if(m_worlds.begin(), m_worlds.end(),
+                                  [&](const std::unique_ptr<World>& w) { return w.get() == &world; }),
+                   m_worlds.end());
+}
+
+EngineObject& Scene::createObject(World& world, const std::string& name, EngineObject* parent)
+{
+    Zendel::zdiEngineId id = m_nextId++;
+    Zendel::zdiHandle handle = m_nextHandle++;
+    auto object = std::make_unique<EngineObject>(*this, world, id, handle, name);
+    EngineObject& ref = *object;
+    m_objects.emplace(id, std::move(object));
+    m_byHandle.emplace(handle, id);
+    world.m_objects.push_back(id);
+    if (parent)
+    {
+        ref.m_parent = parent;
+        parent->m_children.push_back(id);
+    }
+    return ref;
+}
+
+EngineComponent& Scene::makeComponent(EngineObject& object)
+{
+    if (!object.m_component)
+        object.m_component = std::make_unique<EngineComponent>(*this, object);
+    return *object.m_component;
+}
+
+Zendel::zdiSceneNode Scene::addSceneNode(EngineObject& object, const Vec3& min, const Vec3& max)
+{
+    if (object.m_node)
+        m_nodes.erase(object.m_node);
+    Zendel::zdiSceneNode node = m_nextNode++;
+    m_nodes[node] = SceneNode{object.getId(), true, min, max};
+    object.m_node = node;
+    return node;
+}
+
+EngineObject* Scene::object(Zendel::zdiEngineId id)
+{
+    auto it = m_objects.find(id);
+    return it == m_objects.end() ? nullptr : it->second.get();
+}
+
+EngineObject* Scene::objectByHandle(Zendel::zdiHandle handle)
+{
+    auto it = m_byHandle.find(handle);
+    return it == m_byHandle.end() ? nullptr : object(it->second);
+}
+
+EngineObject* Scene::find(World& world, const std::string& name)
+{
+    for (Zendel::zdiEngineId id : world.m_objects)
+        if (EngineObject* o = object(id); o && o->m_name == name)
+            return o;
+    return nullptr;
+}
+
+const SceneNode* Scene::node(Zendel::zdiSceneNode node) const
+{
+    auto it = m_nodes.find(node);
+    return it == m_nodes.end() ? nullptr : &it->second;
+}
+
+Zendel::zdiEngineComponent* Scene::getComponentList(Zendel::zdiEngineId id)
+{
+    EngineObject* o = object(id);
+    return o ? o->m_component.get() : nullptr;
+}
+
+Zendel::zdiWorld* Scene::getWorldObject(Zendel::zdiHandle handle)
+{
+    for (auto& world : m_worlds)
+        if (world->m_handle == handle)
+            return world.get();
+    return nullptr;
+}
+
+EngineObject* Scene::findPath(EngineObject& from, const std::string& path)
+{
+    EngineObject* at = &from;
+    size_t start = 0;
+    while (at && start <= path.size())
+    {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string part = path.substr(start, end - start);
+        EngineObject* next = nullptr;
+        for (Zendel::zdiEngineId child : at->m_children)
+            if (EngineObject* c = object(child); c && c->m_name == part)
+            {
+                next = c;
+                break;
+            }
+        at = next;
+        start = end + 1;
+    }
+    return at;
+}
+
+Zendel::zdiHandle Scene::getHandleObject(Zendel::zdiHandle handle, const char* name)
+{
+    if (!name || !*name)
+        return 0;
+    World* world = nullptr;
+    if (EngineObject* from = objectByHandle(handle))
+    {
+        if (EngineObject* below = findPath(*from, name))
+            return below->m_handle;
+        world = &from->m_world;
+    }
+    else
+    {
+        world = static_cast<World*>(getWorldObject(handle));
+    }
+    if (!world)
+        return 0;
+    EngineObject* found = find(*world, name);
+    return found ? found->m_handle : 0;
+}
+
+Zendel::zdiEngineId Scene::findObjectByPath(Zendel::zdiHandle handle, const char* name)
+{
+    EngineObject* from = objectByHandle(handle);
+    if (!from || !name || !*name)
+        return 0;
+    EngineObject* found = findPath(*from, name);
+    return found ? found->m_id : 0;
+}
+
+void Scene::collectSubtree(EngineObject& object, std::vector<EngineObject*>& out)
+{
+    if (std::find(out.begin(), out.end(), &object) != out.end())
+        return;
+    out.push_back(&object);
+    for (Zendel::zdiEngineId id : object.m_components)
+        if (EngineObject* c = this->object(id))
+            collectSubtree(*c, out);
+    for (Zendel::zdiEngineId id : object.m_children)
+        if (EngineObject* c = this->object(id))
+            collectSubtree(*c, out);
+}
+
+void Scene::destroyObject(Zendel::zdiEngineId id)
+{
+    m_destroyRequests.push_back(id);
+    EngineObject* o = object(id);
+    if (!o)
+        return;
+    std::vector<EngineObject*> doomed;
+    collectSubtree(*o, doomed);
+    destroyObjects(doomed);
+}
+
+void Scene::destroyObjects(std::vector<EngineObject*> doomed)
+{
+    // Gather the whole set first, then tell the hook while every object still exists.
+    std::vector<EngineObject*> all;
+    for (EngineObject* o : doomed)
+        collectSubtree(*o, all);
+    std::vector<Zendel::zdiEngineId> ids;
+    for (EngineObject* o : all)
+        ids.push_back(o->m_id);
+    if (m_destroyHook)
+        for (Zendel::zdiEngineId id : ids)
+            if (EngineObject* o = object(id))
+                m_destroyHook(*o);
+    for (Zendel::zdiEngineId id : ids)
+    {
+        EngineObject* o = object(id);
+        if (!o)
+            continue;
+        if (o->m_attachedTo)
+            o->m_attachedTo->detachComponent(id);
+        for (Zendel::zdiEngineId c : o->m_components)
+            if (EngineObject* co = object(c))
+                co->m_attachedTo = nullptr;
+        if (o->m_parent)
+        {
+            auto& siblings = o->m_parent->m_children;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
+        }
+        for (Zendel::zdiEngineId c : o->m_children)
+            if (EngineObject* co = object(c))
+                co->m_parent = nullptr;
+        auto& list = o->m_world.m_objects;
+        list.erase(std::remove(list.begin(), list.end(), id), list.end());
+        if (o->m_node)
+            m_nodes.erase(o->m_node);
+        m_byHandle.erase(o->m_handle);
+        m_objects.erase(id);
+    }
+}
+
+void Scene::setNodeVisible(Zendel::zdiSceneNode node, bool visible)
+{
+    auto it = m_nodes.find(node);
+    if (it != m_nodes.end())
+        it->second.visible = visible;
+}
+
+bool Scene::getNodeTransform(Zendel::zdiSceneNode node, float matrix[16])
+{
+    auto it = m_nodes.find(node);
+    EngineObject* o = it == m_nodes.end() ? nullptr : object(it->second.object);
+    Matrix m = o ? o->worldMatrix() : identityMatrix();
+    std::copy(m.begin(), m.end(), matrix);
+    return o != nullptr;
+}
+
+bool Scene::getObjectBounds(Zendel::zdiSceneNode node, float min[3], float max[3], float matrix[16])
+{
+    auto it = m_nodes.find(node);
+    bool known = getNodeTransform(node, matrix);
+    for (int i = 0; i < 3; ++i)
+    {
+        min[i] = known ? it->second.min[i] : 0.0f;
+        max[i] = known ? it->second.max[i] : 0.0f;
+    }
+    return known;
+}
+} // namespace ZendelHost

@@ -1,0 +1,246 @@
+#pragma once
+// The stand-in host's scene: worlds holding named engine objects, their
+// transforms, scene nodes, sub-objects and attached component objects, and
+// the link from each engine object (and component record) to the game
+// object bound to it.
+//
+// A plain in-memory model. Ids, handles and scene nodes come from three
+// disjoint counters (ids from 1, handles from 0x10000, nodes from
+// 0x20000000), so code that passes one where another is expected finds
+// nothing instead of the wrong object. A world lists its objects in creation
+// order. Transforms are kept per object in world space (no transform
+// hierarchy): position, rotation in degrees about x, y and z, and scale; the
+// world matrix is built from them with row-vector conventions (rows 0-2 the
+// scaled axes, row 3 the translation).
+
+#include "Interfaces/zdiEngineComponent.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiWorld.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ZendelHost
+{
+using Vec3 = std::array<float, 3>;
+using Matrix = std::array<float, 16>;
+
+Matrix identityMatrix();
+// Row-vector rotation from angles in radians about x, y and z (x applied first).
+Matrix rotationFromRadians(float x, float y, float z);
+// Scale, rotation (degrees) and position composed into one world matrix.
+Matrix composeTransform(const Vec3& position, const Vec3& rotationDegrees, const Vec3& scale);
+
+class Scene;
+class World;
+class EngineObject;
+
+// The host's record of a component object.
+class EngineComponent final : public Zendel::zdiEngineComponent
+{
+public:
+    EngineComponent(Scene& scene, EngineObject& object) : m_scene(scene), m_object(object) {}
+
+    EngineObject& object() { return m_object; }
+    bool isSavable() const { return m_savable; }
+    // How often setSavable was called (the engine records the flag).
+    int savableCalls() const { return m_savableCalls; }
+
+    // --- zdiEngineComponent
+    void setGameObject(ZendelGame::gcoGameObject* object) override { m_gameObject = object; }
+    ZendelGame::gcoGameObject* getGameObject() override { return m_gameObject; }
+    const char* getName() override;
+    void setSavable(bool savable) override;
+    Zendel::zdiHandle getHandle() override;
+    Zendel::zdiWorld* getWorld() override;
+
+private:
+    Scene& m_scene;
+    EngineObject& m_object;
+    ZendelGame::gcoGameObject* m_gameObject = nullptr;
+    bool m_savable = false;
+    int m_savableCalls = 0;
+};
+
+class EngineObject final : public Zendel::zdiEngineObject
+{
+public:
+    EngineObject(Scene& scene, World& world, Zendel::zdiEngineId id, Zendel::zdiHandle handle, std::string name);
+
+    World& world() { return m_world; }
+    const std::string& name() const { return m_name; }
+    void rename(std::string name) { m_name = std::move(name); }
+    EngineObject* parent() { return m_parent; }
+    const std::vector<Zendel::zdiEngineId>& children() const { return m_children; }
+    const std::vector<Zendel::zdiEngineId>& components() const { return m_components; }
+    // The object this component object is attached to, or null.
+    EngineObject* attachedTo() { return m_attachedTo; }
+    int32_t state() const { return m_state; }
+    const std::vector<int32_t>& stateLog() const { return m_stateLog; }
+    const Vec3& rotationDegrees() const { return m_rotation; }
+
+    // --- set-up for tests and later host services
+    void setStreamingHandle(Zendel::zdiHandle handle) { m_streamingHandle = handle; }
+    void setSubObject(int32_t kind, Zendel::zdiHandle handle) { m_subObjects[kind] = handle; }
+    // Refuses every later attachComponent on this object.
+    void setRefuseAttach(bool refuse) { m_refuseAttach = refuse; }
+    // The component record, present once the object was made a component object.
+    EngineComponent* componentRecord() { return m_component.get(); }
+
+    // --- zdiEngineObject
+    Zendel::zdiEngineId getId() override { return m_id; }
+    Zendel::zdiHandle getHandle() override { return m_handle; }
+    Zendel::zdiHandle getStreamingHandle() override { return m_streamingHandle; }
+    const char* getName() override { return m_name.c_str(); }
+    Zendel::zdiWorld* getWorld() override;
+    void setGameObject(ZendelGame::gcoGameObject* object) override { m_gameObject = object; }
+    ZendelGame::gcoGameObject* getGameObject() override { return m_gameObject; }
+    void setState(int32_t state) override;
+    Zendel::zdiSceneNode getSceneNode() override { return m_node; }
+    void setPosition(const float position[3]) override;
+    const float* getPosition() override { return m_position.data(); }
+    void setRotation(const float degrees[3]) override;
+    void getRotation(float degrees[3]) override;
+    void setScale(const float scale[3]) override;
+    void getScale(float scale[3]) override;
+    void getTransform(float matrix[16]) override;
+    void setTransform(const float matrix[16]) override;
+    void getWorldMatrix(float matrix[16]) override;
+    bool attachComponent(Zendel::zdiEngineId component) override;
+    void detachComponent(Zendel::zdiEngineId component) override;
+    Zendel::zdiEngineId firstComponent() override;
+    Zendel::zdiEngineId nextComponent(Zendel::zdiEngineId current) override;
+    Zendel::zdiHandle getSubObject(int32_t kind) override;
+
+    Matrix worldMatrix() const { return composeTransform(m_position, m_rotation, m_scale); }
+
+private:
+    friend class Scene;
+
+    Scene& m_scene;
+    World& m_world;
+    Zendel::zdiEngineId m_id;
+    Zendel::zdiHandle m_handle;
+    Zendel::zdiHandle m_streamingHandle = 0;
+    std::string m_name;
+    EngineObject* m_parent = nullptr;
+    std::vector<Zendel::zdiEngineId> m_children;
+    std::vector<Zendel::zdiEngineId> m_components;
+    EngineObject* m_attachedTo = nullptr;
+    ZendelGame::gcoGameObject* m_gameObject = nullptr;
+    int32_t m_state = 0;
+    std::vector<int32_t> m_stateLog;
+    Zendel::zdiSceneNode m_node = 0;
+    Vec3 m_position{0.0f, 0.0f, 0.0f};
+    Vec3 m_rotation{0.0f, 0.0f, 0.0f};
+    Vec3 m_scale{1.0f, 1.0f, 1.0f};
+    std::map<int32_t, Zendel::zdiHandle> m_subObjects;
+    bool m_refuseAttach = false;
+    std::unique_ptr<EngineComponent> m_component;
+};
+
+class World final : public Zendel::zdiWorld
+{
+public:
+    World(Zendel::zdiHandle handle, std::string name) : m_handle(handle), m_name(std::move(name)) {}
+
+    void setActive(bool active) { m_active = active; }
+    // The game interface hands the world's instance-list table to the host.
+    void setInstanceListTable(void* table) { m_instanceListTable = table; }
+    // Ids of the world's objects in creation order.
+    const std::vector<Zendel::zdiEngineId>& objects() const { return m_objects; }
+
+    // --- zdiWorld
+    bool isActive() override { return m_active; }
+    void* getInstanceListTable() override { return m_instanceListTable; }
+    Zendel::zdiHandle getHandle() override { return m_handle; }
+    const char* getName() override { return m_name.c_str(); }
+
+private:
+    friend class Scene;
+
+    Zendel::zdiHandle m_handle;
+    std::string m_name;
+    bool m_active = true;
+    void* m_instanceListTable = nullptr;
+    std::vector<Zendel::zdiEngineId> m_objects;
+};
+
+struct SceneNode
+{
+    Zendel::zdiEngineId object = 0;
+    bool visible = true;
+    Vec3 min{0.0f, 0.0f, 0.0f};
+    Vec3 max{0.0f, 0.0f, 0.0f};
+};
+
+class Scene final : public Zendel::zdiSceneService
+{
+public:
+    Scene() = default;
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // --- worlds
+    World& createWorld(const std::string& name);
+    // Destroys every object of the world (telling the destroy hook), then the world.
+    void destroyWorld(World& world);
+    void setCurrentWorld(World* world) { m_current = world; }
+    World* currentWorld() { return m_current; }
+
+    // --- objects
+    // A new object in `world`, optionally below `parent` (a name-path parent;
+    // transforms are not inherited).
+    EngineObject& createObject(World& world, const std::string& name, EngineObject* parent = nullptr);
+    // Makes `object` a component object: it gets a component record.
+    EngineComponent& makeComponent(EngineObject& object);
+    // Gives the object a scene node with the given local bounds.
+    Zendel::zdiSceneNode addSceneNode(EngineObject& object, const Vec3& min, const Vec3& max);
+    EngineObject* object(Zendel::zdiEngineId id);
+    EngineObject* objectByHandle(Zendel::zdiHandle handle);
+    // First object of the world with that exact name (creation order).
+    EngineObject* find(World& world, const std::string& name);
+    const SceneNode* node(Zendel::zdiSceneNode node) const;
+    size_t objectCount() const { return m_objects.size(); }
+
+    // Called for each engine object about to be destroyed (by destroyObject or
+    // destroyWorld), while every object of the destroyed set still exists: the
+    // place where a host releases and destroys the bound game objects.
+    void setDestroyHook(std::function<void(EngineObject&)> hook) { m_destroyHook = std::move(hook); }
+    // Ids passed to destroyObject, in call order.
+    const std::vector<Zendel::zdiEngineId>& destroyRequests() const { return m_destroyRequests; }
+
+    // --- zdiSceneService
+    Zendel::zdiEngineObject* getObjectLink(Zendel::zdiHandle handle) override { return objectByHandle(handle); }
+    Zendel::zdiEngineComponent* getComponentList(Zendel::zdiEngineId id) override;
+    Zendel::zdiWorld* getWorldObject(Zendel::zdiHandle world) override;
+    Zendel::zdiHandle getHandleObject(Zendel::zdiHandle handle, const char* name) override;
+    Zendel::zdiEngineId findObjectByPath(Zendel::zdiHandle handle, const char* name) override;
+    void destroyObject(Zendel::zdiEngineId id) override;
+    void setNodeVisible(Zendel::zdiSceneNode node, bool visible) override;
+    bool getNodeTransform(Zendel::zdiSceneNode node, float matrix[16]) override;
+    bool getObjectBounds(Zendel::zdiSceneNode node, float min[3], float max[3], float matrix[16]) override;
+
+private:
+    EngineObject* findPath(EngineObject& from, const std::string& path);
+    void collectSubtree(EngineObject& object, std::vector<EngineObject*>& out);
+    void destroyObjects(std::vector<EngineObject*> doomed);
+
+    Zendel::zdiEngineId m_nextId = 1;
+    Zendel::zdiHandle m_nextHandle = 0x10000;
+    Zendel::zdiSceneNode m_nextNode = 0x20000000;
+    std::vector<std::unique_ptr<World>> m_worlds;
+    World* m_current = nullptr;
+    std::map<Zendel::zdiEngineId, std::unique_ptr<EngineObject>> m_objects;
+    std::map<Zendel::zdiHandle, Zendel::zdiEngineId> m_byHandle;
+    std::map<Zendel::zdiSceneNode, SceneNode> m_nodes;
+    std::function<void(EngineObject&)> m_destroyHook;
+    std::vector<Zendel::zdiEngineId> m_destroyRequests;
+};
+} // namespace ZendelHost

@@ -1,0 +1,215 @@
+#include "support/HostFixture.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+using ZendelTest::HostTest;
+using namespace ZendelHost;
+
+class SceneTest : public HostTest
+{
+protected:
+    Scene& scene() { return host.scene(); }
+};
+
+TEST_F(SceneTest, ObjectsKeepCreationOrderAndIdsHandlesAndNodesNeverMeet)
+{
+    World& world = scene().createWorld("Level");
+    EngineObject& a = scene().createObject(world, "A");
+    EngineObject& b = scene().createObject(world, "B");
+    EngineObject& c = scene().createObject(world, "C");
+    Zendel::zdiSceneNode node = scene().addSceneNode(b, {0, 0, 0}, {1, 1, 1});
+    EXPECT_EQ(world.objects(), (std::vector<Zendel::zdiEngineId>{a.getId(), b.getId(), c.getId()}));
+
+    for (EngineObject* o : {&a, &b, &c})
+    {
+        EXPECT_EQ(scene().getObjectLink(o->getHandle()), o);
+        EXPECT_EQ(scene().getObjectLink(o->getId()), nullptr) << "an id must not resolve as a handle";
+        EXPECT_EQ(scene().object(o->getHandle()), nullptr) << "a handle must not resolve as an id";
+    }
+    EXPECT_EQ(scene().getObjectLink(node), nullptr);
+    EXPECT_EQ(scene().getWorldObject(world.getHandle()), &world);
+    EXPECT_EQ(scene().getWorldObject(a.getHandle()), nullptr);
+
+    scene().setCurrentWorld(&world);
+    EXPECT_EQ(host.getCurrentWorld(), &world);
+}
+
+TEST_F(SceneTest, NamesResolveAsPathsBelowAnObjectThenAcrossItsWorld)
+{
+    World& world = scene().createWorld("Level");
+    World& other = scene().createWorld("Other");
+    EngineObject& hero = scene().createObject(world, "Hero");
+    EngineObject& body = scene().createObject(world, "Body", &hero);
+    EngineObject& hand = scene().createObject(world, "Hand", &body);
+    EngineObject& door = scene().createObject(world, "Door");
+    scene().createObject(other, "Elsewhere");
+
+    EXPECT_EQ(scene().findObjectByPath(hero.getHandle(), "Body/Hand"), hand.getId());
+    EXPECT_EQ(scene().findObjectByPath(hero.getHandle(), "Body\\Hand"), hand.getId());
+    EXPECT_EQ(scene().findObjectByPath(hero.getHandle(), "Hand"), 0u) << "only direct paths below";
+    EXPECT_EQ(scene().findObjectByPath(hero.getHandle(), "Door"), 0u);
+    EXPECT_EQ(scene().findObjectByPath(0, "Body"), 0u);
+    EXPECT_EQ(scene().findObjectByPath(hero.getHandle(), nullptr), 0u);
+
+    EXPECT_EQ(scene().getHandleObject(hero.getHandle(), "Body"), body.getHandle());
+    EXPECT_EQ(scene().getHandleObject(hero.getHandle(), "Door"), door.getHandle());
+    EXPECT_EQ(scene().getHandleObject(world.getHandle(), "Door"), door.getHandle());
+    EXPECT_EQ(scene().getHandleObject(hero.getHandle(), "Elsewhere"), 0u);
+    EXPECT_EQ(scene().getHandleObject(hero.getHandle(), ""), 0u);
+}
+
+TEST_F(SceneTest, ComponentObjectsAttachOnceInOrderAndWalkFromFirstToNext)
+{
+    World& world = scene().createWorld("Level");
+    World& other = scene().createWorld("Other");
+    EngineObject& actor = scene().createObject(world, "Actor");
+    EngineObject& c1 = scene().createObject(world, "C1", &actor);
+    EngineObject& c2 = scene().createObject(world, "C2", &actor);
+    EngineObject& plain = scene().createObject(world, "Plain");
+    EngineObject& foreign = scene().createObject(other, "Foreign");
+    scene().makeComponent(c1);
+    scene().makeComponent(c2);
+    scene().makeComponent(foreign);
+
+    EXPECT_EQ(actor.firstComponent(), 0u);
+    EXPECT_TRUE(actor.attachComponent(c2.getId()));
+    EXPECT_TRUE(actor.attachComponent(c1.getId()));
+    EXPECT_TRUE(actor.attachComponent(c1.getId())) << "attaching again changes nothing";
+    EXPECT_FALSE(actor.attachComponent(plain.getId())) << "no component record";
+    EXPECT_FALSE(actor.attachComponent(foreign.getId())) << "another world";
+    EXPECT_FALSE(actor.attachComponent(actor.getId()));
+    EXPECT_FALSE(plain.attachComponent(c1.getId())) << "already attached elsewhere";
+
+    EXPECT_EQ(actor.firstComponent(), c2.getId());
+    EXPECT_EQ(actor.nextComponent(c2.getId()), c1.getId());
+    EXPECT_EQ(actor.nextComponent(c1.getId()), 0u);
+    EXPECT_EQ(actor.nextComponent(plain.getId()), 0u);
+    EXPECT_EQ(scene().getComponentList(c1.getId()), c1.componentRecord());
+    EXPECT_EQ(scene().getComponentList(plain.getId()), nullptr);
+    EXPECT_STREQ(c1.componentRecord()->getName(), "C1");
+    EXPECT_EQ(c1.componentRecord()->getWorld(), &world);
+
+    actor.detachComponent(c2.getId());
+    EXPECT_EQ(actor.firstComponent(), c1.getId());
+    EXPECT_EQ(c2.attachedTo(), nullptr);
+    actor.setRefuseAttach(true);
+    EXPECT_FALSE(actor.attachComponent(c2.getId()));
+}
+
+TEST_F(SceneTest, DestroyTakesChildrenAndComponentsAndTellsTheHookWhileAllStillExist)
+{
+    World& world = scene().createWorld("Level");
+    EngineObject& actor = scene().createObject(world, "Actor");
+    EngineObject& comp = scene().createObject(world, "Comp", &actor);
+    EngineObject& loose = scene().createObject(world, "Loose");
+    EngineObject& other = scene().createObject(world, "Other");
+    scene().makeComponent(loose);
+    ASSERT_TRUE(actor.attachComponent(loose.getId()));
+    scene().addSceneNode(actor, {0, 0, 0}, {1, 1, 1});
+    Zendel::zdiEngineId ids[] = {actor.getId(), comp.getId(), loose.getId()};
+    Zendel::zdiSceneNode node = actor.getSceneNode();
+
+    std::vector<std::string> told;
+    scene().setDestroyHook([&](EngineObject& o) {
+        told.push_back(o.name());
+        for (Zendel::zdiEngineId id : ids)
+            EXPECT_NE(scene().object(id), nullptr);
+    });
+    scene().destroyObject(actor.getId());
+    EXPECT_EQ(told, (std::vector<std::string>{"Actor", "Loose", "Comp"}));
+    for (Zendel::zdiEngineId id : ids)
+        EXPECT_EQ(scene().object(id), nullptr);
+    EXPECT_EQ(scene().node(node), nullptr);
+    EXPECT_EQ(world.objects(), std::vector<Zendel::zdiEngineId>{other.getId()});
+    scene().destroyObject(ids[0]); // unknown now: recorded, nothing else
+    EXPECT_EQ(scene().destroyRequests().size(), 2u);
+
+    scene().setDestroyHook([&](EngineObject& o) { told.push_back(o.name()); });
+    scene().setCurrentWorld(&world);
+    scene().destroyWorld(world);
+    EXPECT_EQ(told.back(), "Other");
+    EXPECT_EQ(host.getCurrentWorld(), nullptr);
+    EXPECT_EQ(scene().objectCount(), 0u);
+}
+
+TEST_F(SceneTest, WorldMatrixComposesScaleRotationInDegreesAndPositionAndSplitsBack)
+{
+    World& world = scene().createWorld("Level");
+    EngineObject& o = scene().createObject(world, "O");
+    const float position[3] = {1, 2, 3};
+    const float rotation[3] = {0, 0, 90};
+    const float scale[3] = {2, 1, 1};
+    o.setPosition(position);
+    o.setRotation(rotation);
+    o.setScale(scale);
+    float m[16];
+    o.getWorldMatrix(m);
+    const float expected[16] = {0, 2, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1};
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(m[i], expected[i], 1e-5f) << i;
+
+    const float angles[3] = {10, -20, 30};
+    o.setRotation(angles);
+    o.getTransform(m);
+    EngineObject& copy = scene().createObject(world, "Copy");
+    copy.setTransform(m);
+    float back[3], s[3];
+    copy.getRotation(back);
+    copy.getScale(s);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_NEAR(back[i], angles[i], 1e-3f);
+        EXPECT_NEAR(s[i], scale[i], 1e-5f);
+        EXPECT_FLOAT_EQ(copy.getPosition()[i], position[i]);
+    }
+
+    float min[3], max[3], t[16];
+    EXPECT_FALSE(scene().getObjectBounds(o.getSceneNode(), min, max, t));
+    EXPECT_EQ(t[0], 1.0f);
+    EXPECT_EQ(max[0], 0.0f);
+    Zendel::zdiSceneNode node = scene().addSceneNode(o, {-1, -2, -3}, {1, 2, 3});
+    EXPECT_TRUE(scene().getObjectBounds(node, min, max, t));
+    EXPECT_EQ(min[1], -2.0f);
+    EXPECT_EQ(max[2], 3.0f);
+    EXPECT_EQ(t[12], 1.0f);
+    scene().setNodeVisible(node, false);
+    EXPECT_FALSE(scene().node(node)->visible);
+}
+
+TEST_F(SceneTest, ParametersAreAKeyValueStorePerObjectAndNameRenamesTheObject)
+{
+    World& world = scene().createWorld("Level");
+    EngineObject& cam = scene().createObject(world, "Camera");
+    EngineObject& other = scene().createObject(world, "Other");
+    ParameterService& params = host.parameters();
+
+    const float pos[3] = {1, 2, 3};
+    EXPECT_EQ(params.findParameter(cam.getId(), "CAMERA\\CamPosition"), -1);
+    EXPECT_TRUE(params.setVec3(cam.getId(), "CAMERA\\CamPosition", pos));
+    EXPECT_TRUE(params.setFloat(cam.getId(), "VIEW\\FOV", 60.0f));
+    Zendel::zdiParameterId id = params.findParameter(cam.getId(), "CAMERA\\CamPosition");
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(params.findParameter(cam.getId(), "VIEW\\FOV"), 1);
+    float v[3] = {}, f = 0, m[16];
+    EXPECT_TRUE(params.getVec3ById(cam.getId(), id, v));
+    EXPECT_EQ(v[2], 3.0f);
+    EXPECT_FALSE(params.getMatrixById(cam.getId(), id, m)) << "read only as the kind written";
+    EXPECT_FALSE(params.getVec3ById(cam.getId(), 7, v));
+    EXPECT_FALSE(params.getVec3ById(other.getId(), id, v)) << "values belong to one object";
+    EXPECT_TRUE(params.getFloat(cam.getId(), "VIEW\\FOV", &f));
+    EXPECT_EQ(f, 60.0f);
+    EXPECT_FALSE(params.setFloat(999, "VIEW\\FOV", 1.0f));
+
+    char text[8];
+    EXPECT_TRUE(params.setString(cam.getId(), "Name", "MainCamera!", 10));
+    EXPECT_EQ(cam.name(), "MainCamera");
+    EXPECT_TRUE(params.getString(cam.getId(), "Name", text, sizeof text));
+    EXPECT_STREQ(text, "MainCam") << "cut to the buffer";
+    EXPECT_FALSE(params.setString(cam.getId(), "Name", "Other", 5)) << "taken in this world";
+    EXPECT_FALSE(params.setString(cam.getId(), "Name", "", 0));
+    EXPECT_EQ(cam.name(), "MainCamera");
+}
+} // namespace

@@ -5,8 +5,6 @@
 #include "Common/CommonCore/zdUniString.h"
 
 #include <cctype>
-#include <climits>
-#include <cstring>
 
 namespace ZendelHost
 {

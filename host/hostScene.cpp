@@ -1,7 +1,9 @@
 #include "hostScene.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 
 namespace ZendelHost
 {
@@ -314,6 +316,45 @@ Zendel::zdiWorld* Scene::getWorldObject(Zendel::zdiHandle handle)
     for (auto& world : m_worlds)
         if (world->m_handle == handle)
             return world.get();
+    return nullptr;
+}
+
+namespace
+{
+// The game object bound to an engine object: the game component of a
+// component object, else the object's own game object.
+ZendelGame::gcoGameObject* boundGameObject(EngineObject& object)
+{
+    EngineComponent* record = object.componentRecord();
+    if (record && record->getGameObject())
+        return record->getGameObject();
+    return object.getGameObject();
+}
+} // namespace
+
+ZendelGame::gcoGameObject* Scene::getObjectById(Zendel::zdiHandle handle, const char* name)
+{
+    auto* world = static_cast<World*>(getWorldObject(handle));
+    EngineObject* found = (world && name) ? find(*world, name) : nullptr;
+    return found ? boundGameObject(*found) : nullptr;
+}
+
+ZendelGame::gcoGameObject* Scene::findNamedObject(Zendel::zdiHandle handle, const char* name)
+{
+    auto* world = static_cast<World*>(getWorldObject(handle));
+    if (!world || !name)
+        return nullptr;
+    auto sameText = [](const std::string& a, const char* b) {
+        return std::equal(a.begin(), a.end(), b, b + std::strlen(b), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        });
+    };
+    for (Zendel::zdiEngineId id : world->m_objects)
+    {
+        EngineObject* candidate = object(id);
+        if (candidate && sameText(candidate->name(), name))
+            return boundGameObject(*candidate);
+    }
     return nullptr;
 }
 

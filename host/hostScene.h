@@ -160,12 +160,16 @@ public:
     void* getInstanceListTable() override { return m_instanceListTable; }
     Zendel::zdiHandle getHandle() override { return m_handle; }
     const char* getName() override { return m_name.c_str(); }
+    // The level file name; the world's name until one is set.
+    const char* getFileName() override { return m_fileName.empty() ? m_name.c_str() : m_fileName.c_str(); }
+    void setFileName(std::string fileName) { m_fileName = std::move(fileName); }
 
 private:
     friend class Scene;
 
     Zendel::zdiHandle m_handle;
     std::string m_name;
+    std::string m_fileName;
     bool m_active = true;
     void* m_instanceListTable = nullptr;
     std::vector<Zendel::zdiEngineId> m_objects;
@@ -226,6 +230,10 @@ public:
     void setNodeVisible(Zendel::zdiSceneNode node, bool visible) override;
     bool getNodeTransform(Zendel::zdiSceneNode node, float matrix[16]) override;
     bool getObjectBounds(Zendel::zdiSceneNode node, float min[3], float max[3], float matrix[16]) override;
+    void refreshPreview() override { ++m_previewRefreshes; }
+    int previewRefreshes() const { return m_previewRefreshes; }
+    ZendelGame::gcoGameObject* getObjectById(Zendel::zdiHandle world, const char* name) override;
+    ZendelGame::gcoGameObject* findNamedObject(Zendel::zdiHandle world, const char* name) override;
 
 private:
     EngineObject* findPath(EngineObject& from, const std::string& path);
@@ -242,5 +250,6 @@ private:
     std::map<Zendel::zdiSceneNode, SceneNode> m_nodes;
     std::function<void(EngineObject&)> m_destroyHook;
     std::vector<Zendel::zdiEngineId> m_destroyRequests;
+    int m_previewRefreshes = 0;
 };
 } // namespace ZendelHost

@@ -9,6 +9,12 @@ bool ResourceService::fileExists(const char* fileName)
     return m_files.count(name) != 0;
 }
 
+bool ResourceService::loadByName(uint32_t context, const char* fileName)
+{
+    m_loads.emplace_back(context, fileName ? fileName : "");
+    return true;
+}
+
 void Host::postEvent(const ZendelGame::gcoGameEvent* event)
 {
     if (event)

@@ -6,11 +6,16 @@
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "hostAchievements.h"
+#include "hostAnimation.h"
 #include "hostDebugDraw.h"
+#include "hostLibraryService.h"
 #include "hostLocalization.h"
 #include "hostMemoryPool.h"
 #include "hostMemoryWindow.h"
 #include "hostParameters.h"
+#include "hostPathService.h"
+#include "hostPlatform.h"
 #include "hostScene.h"
 
 #include <deque>
@@ -38,11 +43,15 @@ class ResourceService final : public Zendel::zdiResourceService
 public:
     void addFile(const std::string& name) { m_files.insert(name); }
     bool fileExists(const char* fileName) override;
+    bool loadByName(uint32_t context, const char* fileName) override;
+    // (context, file name) of each loadByName, in order.
+    const std::vector<std::pair<uint32_t, std::string>>& loads() const { return m_loads; }
     const std::vector<std::string>& queries() const { return m_queries; }
 
 private:
     std::set<std::string> m_files;
     std::vector<std::string> m_queries;
+    std::vector<std::pair<uint32_t, std::string>> m_loads;
 };
 
 class Host final : public Zendel::zdiZendelInterface
@@ -78,6 +87,11 @@ public:
     ParameterService& parameters() { return m_parameters; }
     DebugDrawService& debugDraw() { return m_debugDraw; }
     LocalizationService& localization() { return m_localization; }
+    LibraryService& libraries() { return m_libraries; }
+    PathService& paths() { return m_paths; }
+    AnimationService& animation() { return m_animation; }
+    PlatformService& platform() { return m_platform; }
+    AchievementService& achievements() { return m_achievements; }
     void setActiveCamera(Zendel::zdiEngineId camera) { m_activeCamera = camera; }
 
     // --- zdiZendelInterface
@@ -104,6 +118,11 @@ public:
     Zendel::zdiParameterService* getParameterService() override { return &m_parameters; }
     Zendel::zdiDebugDrawService* getDebugDrawService() override { return &m_debugDraw; }
     Zendel::zdiLocalizationService* getLocalizationService() override { return &m_localization; }
+    Zendel::zdiLibraryService* getLibraryService() override { return &m_libraries; }
+    Zendel::zdiPathService* getPathService() override { return &m_paths; }
+    Zendel::zdiAnimationService* getAnimationService() override { return &m_animation; }
+    Zendel::zdiPlatformService* getPlatformService() override { return &m_platform; }
+    Zendel::zdiAchievementService* getAchievementService() override { return &m_achievements; }
     uint32_t getActiveCamera() override { return m_activeCamera; }
 
 private:
@@ -120,6 +139,11 @@ private:
     ParameterService m_parameters{m_scene};
     DebugDrawService m_debugDraw;
     LocalizationService m_localization;
+    LibraryService m_libraries;
+    PathService m_paths;
+    AnimationService m_animation;
+    PlatformService m_platform;
+    AchievementService m_achievements;
     Zendel::zdiEngineId m_activeCamera = 0;
 };
 } // namespace ZendelHost

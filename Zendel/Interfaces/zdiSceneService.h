@@ -5,6 +5,11 @@
 
 #include "Interfaces/zdiSceneTypes.h"
 
+namespace ZendelGame
+{
+class gcoGameObject;
+}
+
 namespace Zendel
 {
 class zdiEngineObject;
@@ -39,6 +44,17 @@ public:
     // Local bounds of a node and its world transform; false (zero corners,
     // identity) for an unknown node.
     virtual bool getObjectBounds(zdiSceneNode node, float min[3], float max[3], float matrix[16]) = 0;
+
+    // --- game objects by the name of their engine object (the level state)
+    // The game object bound to the engine object of the world whose name is
+    // exactly `name` (component objects included); null when none or unbound.
+    virtual ZendelGame::gcoGameObject* getObjectById(zdiHandle world, const char* name) = 0;
+    // The same lookup with the name compared without regard to case.
+    virtual ZendelGame::gcoGameObject* findNamedObject(zdiHandle world, const char* name) = 0;
+
+    // --- editor
+    // Redraws the editor's preview of the scene after the module updated it.
+    virtual void refreshPreview() = 0;
 
 protected:
     ~zdiSceneService() = default;

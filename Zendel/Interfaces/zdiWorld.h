@@ -18,6 +18,9 @@ public:
     virtual void* getInstanceListTable() = 0;
     virtual zdiHandle getHandle() = 0;
     virtual const char* getName() = 0;
+    // The file name of the level the world was loaded from ("castle.zle");
+    // empty for a world that was not loaded from a level file.
+    virtual const char* getFileName() { return ""; }
 
 protected:
     ~zdiWorld() = default;

@@ -19,6 +19,11 @@ class zdiSceneService;
 class zdiParameterService;
 class zdiDebugDrawService;
 class zdiLocalizationService;
+class zdiLibraryService;
+class zdiPathService;
+class zdiAnimationService;
+class zdiPlatformService;
+class zdiAchievementService;
 
 // The span of address space from which the host serves every module block.
 // Data-library records store 32-bit offsets from `base` in place of pointers.
@@ -67,6 +72,15 @@ public:
     virtual zdiParameterService* getParameterService() = 0;
     virtual zdiDebugDrawService* getDebugDrawService() = 0;
     virtual zdiLocalizationService* getLocalizationService() = 0;
+    // Reads compiled data-library files (see zdiLibraryService.h).
+    virtual zdiLibraryService* getLibraryService() = 0;
+    // Path group names for the editor (see zdiPathService.h).
+    virtual zdiPathService* getPathService() = 0;
+    // Suspends and resumes a world's animations (see zdiAnimationService.h).
+    virtual zdiAnimationService* getAnimationService() = 0;
+    // The signed-in user and their presence (see zdiPlatformService.h).
+    virtual zdiPlatformService* getPlatformService() = 0;
+    virtual zdiAchievementService* getAchievementService() = 0;
     // Engine id of the camera object the world is seen through; 0 when none.
     virtual uint32_t getActiveCamera() = 0;
 
@@ -78,6 +92,9 @@ class zdiResourceService
 {
 public:
     virtual bool fileExists(const char* fileName) = 0;
+    // Loads the named resource file into a resource context (a handle of the
+    // host's). False when the host cannot load it.
+    virtual bool loadByName(uint32_t context, const char* fileName) = 0;
 
 protected:
     ~zdiResourceService() = default;

@@ -2,7 +2,9 @@
 // module's registry is swapped out for each test and put back afterwards).
 #include "support/HostFixture.h"
 
+#include "Common/CommonCore/zdLibElementMetadata.h"
 #include "Game/GameCore/gcoGameObject.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPrime.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
@@ -20,7 +22,7 @@ using ZendelGame::gcoInstanceNode;
 using ZendelGame::gcoPrime;
 
 // Name getters are plain functions: one per name used below.
-#define NAME_GETTER(fn, text) \
+#define NAME_GETTER(fn, text)                                                                                \
     const char* fn() { return text; }
 NAME_GETTER(nameRoot, "Root")
 NAME_GETTER(nameA, "A")
@@ -56,7 +58,8 @@ protected:
     {
         for (auto* a = gcoGameObjectDefinition::getListHead(); a; a = a->getNext())
             for (auto* b = gcoGameObjectDefinition::getListHead(); b; b = b->getNext())
-                EXPECT_EQ(gcoGameObjectDefinition::isKindOf(a, b), gcoGameObjectDefinition::isKindOfByWalk(a, b))
+                EXPECT_EQ(gcoGameObjectDefinition::isKindOf(a, b),
+                          gcoGameObjectDefinition::isKindOfByWalk(a, b))
                     << (a->getName() ? a->getName() : "?") << " / " << (b->getName() ? b->getName() : "?");
     }
 
@@ -265,8 +268,10 @@ TEST_F(RegistryTest, LevelObjectClassTableIsADepthFirstPreOrder)
         for (const gcoGameObjectDefinition* b = d; b != &level; b = b->getBase())
             ++depth;
         EXPECT_EQ(table[i].depth, depth) << d->getName();
-        if (d != &level) // its base comes before it, and its subtree follows it
+        if (d != &level) // its base comes before it
+        {
             EXPECT_LT(d->getBase()->getLevelIndex(), d->getLevelIndex());
+        }
     }
     EXPECT_EQ(player.getLevelIndex(), actor.getLevelIndex() + 1);
     EXPECT_EQ(trigger.getLevelIndex(), component.getLevelIndex() + 1);
@@ -373,10 +378,13 @@ TEST_F(RegistryTest, PropertiesAreFoundInTheClassTableThenInEachBase)
     a.initAbstract(&root, 8, &nameA);
     c.initAbstract(&a, 8, &nameC);
 
-    ZendelGame::gcoPropertyDescriptor rootName("GENERAL\\Name", nullptr, ZendelGame::gcoPropertyType::TEXT, false);
+    ZendelGame::gcoPropertyDescriptor rootName("GENERAL\\Name", nullptr, ZendelGame::gcoPropertyType::TEXT,
+                                               false);
     ZendelGame::gcoPropertyDescriptor unnamed(nullptr, nullptr, ZendelGame::gcoPropertyType::INT, false);
-    ZendelGame::gcoPropertyDescriptor cName("GENERAL\\Name", nullptr, ZendelGame::gcoPropertyType::TEXT, false);
-    ZendelGame::gcoLinkedPropertyDescriptor extra("DEBUG\\Extra", nullptr, ZendelGame::gcoPropertyType::BOOL, true);
+    ZendelGame::gcoPropertyDescriptor cName("GENERAL\\Name", nullptr, ZendelGame::gcoPropertyType::TEXT,
+                                            false);
+    ZendelGame::gcoLinkedPropertyDescriptor extra("DEBUG\\Extra", nullptr, ZendelGame::gcoPropertyType::BOOL,
+                                                  true);
     ZendelGame::gcoPropertyDescriptor* rootList[] = {nullptr, &unnamed, &rootName};
     ZendelGame::gcoPropertyDescriptor* cList[] = {&cName};
     ZendelGame::gcoPropertyTable rootTable("Root", &root, rootList, 3);
@@ -393,5 +401,25 @@ TEST_F(RegistryTest, PropertiesAreFoundInTheClassTableThenInEachBase)
     EXPECT_EQ(gcoGameObjectDefinition::findProperty(&c, "general\\name"), nullptr); // exact names
     EXPECT_EQ(gcoGameObjectDefinition::findProperty(&c, nullptr), nullptr);
     EXPECT_EQ(rootTable.find(nullptr), nullptr);
+}
+
+// Two library element types of these tests (static: the metadata registry keeps them).
+CommonCore::zdLibElementMetadata s_libParent("TestLibPropParent", "TestLibPropParent", 8, nullptr, nullptr);
+CommonCore::zdLibElementMetadata s_libChild("TestLibPropChild", "TestLibPropChild", 8, nullptr, &s_libParent);
+
+TEST_F(RegistryTest, LibraryPropertiesAreFoundAlongTheParentTypes)
+{
+    ZendelGame::gcoPropertyDescriptor color("VIEW\\Color", nullptr, ZendelGame::gcoPropertyType::COLOR,
+                                            false);
+    ZendelGame::gcoPropertyDescriptor* list[] = {&color};
+    EXPECT_EQ(ZendelGame::gcoLibPropertyTable::findForElement(&s_libChild, "VIEW\\Color"), nullptr);
+    {
+        ZendelGame::gcoLibPropertyTable table("TestLibPropParent", &s_libParent, list, 1);
+        EXPECT_EQ(ZendelGame::gcoLibPropertyTable::findTable(&s_libChild), nullptr);
+        EXPECT_EQ(ZendelGame::gcoLibPropertyTable::findForElement(&s_libChild, "VIEW\\Color"), &color);
+        EXPECT_EQ(ZendelGame::gcoLibPropertyTable::findForElement(&s_libParent, "VIEW\\Colour"), nullptr);
+        EXPECT_EQ(ZendelGame::gcoLibPropertyTable::findForElement(nullptr, "VIEW\\Color"), nullptr);
+    }
+    EXPECT_EQ(ZendelGame::gcoLibPropertyTable::findTable(&s_libParent), nullptr); // left the list
 }
 } // namespace

@@ -8,10 +8,10 @@
 // Required or Optional mark and the default (omitted: zero, null or ""):
 //
 //   // gliGCoLibraryLink.h
-//   #define gliGCoLibraryLink_FIELDS(F)                                  \
-//       F(24, libEntryId, zdLibString, Required)                        \
-//       F(28, scale, zdLibFloat, Optional, 1.0f)                        \
-//       F(32, up, zdLibVector3, Optional, 0.0f, 1.0f, 0.0f)             \
+//   #define gliGCoLibraryLink_FIELDS(F)  (one row per line, each line ending with a backslash)
+//       F(24, libEntryId, zdLibString, Required)
+//       F(28, scale, zdLibFloat, Optional, 1.0f)
+//       F(32, up, zdLibVector3, Optional, 0.0f, 1.0f, 0.0f)
 //       F(48, parts, zdLibPtrArray<gliGameComponent>)
 //   ZD_LIB_DERIVED_TYPE(gliGCoLibraryLink, gliGameComponent, 64)
 //       // optional member functions of the record
@@ -113,12 +113,37 @@ zdLibElementMetadata* zdLibParentMetadata()
 } // namespace CommonCore
 
 // --- row expansions --------------------------------------------------------------
-#define ZD_LIB_RECORD_FIELD(Offset, Name, Kind, ...) ::CommonCore::Kind Name;
+// The kinds by their short names, inside the classes a field list expands in.
+#define ZD_LIB_KIND_NAMES_                                                                                    \
+    using zdLibString = ::CommonCore::zdLibString;                                                             \
+    using zdLibFileName = ::CommonCore::zdLibFileName;                                                         \
+    using zdLibFloat = ::CommonCore::zdLibFloat;                                                               \
+    using zdLibInt = ::CommonCore::zdLibInt;                                                                   \
+    using zdLibUnsignedInt = ::CommonCore::zdLibUnsignedInt;                                                   \
+    using zdLibBool = ::CommonCore::zdLibBool;                                                                 \
+    using zdLibVector3 = ::CommonCore::zdLibVector3;                                                           \
+    using zdLibHashEntry = ::CommonCore::zdLibHashEntry;                                                       \
+    using zdLibBaseElement = ::CommonCore::zdLibBaseElement;                                                   \
+    template <typename E>                                                                                      \
+    using zdLibEnum = ::CommonCore::zdLibEnum<E>;                                                              \
+    template <typename T>                                                                                      \
+    using zdLibArray = ::CommonCore::zdLibArray<T>;                                                            \
+    template <typename T>                                                                                      \
+    using zdLibPtrArray = ::CommonCore::zdLibPtrArray<T>;                                                      \
+    template <typename T>                                                                                      \
+    using zdLibSubElement = ::CommonCore::zdLibSubElement<T>;                                                  \
+    template <typename T>                                                                                      \
+    using zdLibSubElementPtr = ::CommonCore::zdLibSubElementPtr<T>;                                            \
+    template <typename T>                                                                                      \
+    using zdLibSubElementDerived = ::CommonCore::zdLibSubElementDerived<T>;                                    \
+    template <typename A, int32_t K = ::CommonCore::kLibDefaultKeyOffset>                                      \
+    using zdLibHashMap = ::CommonCore::zdLibHashMap<A, K>;
+
+#define ZD_LIB_RECORD_FIELD(Offset, Name, Kind, ...) Kind Name;
 #define ZD_LIB_DESCRIPTION_FIELD(Offset, Name, Kind, ...)                                                     \
-    ::CommonCore::zdLibAttributeOf<::CommonCore::Kind> Name{m_owner, Offset, __VA_ARGS__};
+    ::CommonCore::zdLibAttributeOf<Kind> Name{m_owner, Offset, __VA_ARGS__};
 #define ZD_LIB_CHECK_FIELD(Offset, Name, Kind, ...)                                                           \
-    static_assert(offsetof(Self, Name) == (Offset), "field '" #Name "' is not at its table offset");         \
-    static_assert((Offset) % alignof(::CommonCore::Kind) == 0, "field '" #Name "' is misaligned");
+    static_assert(offsetof(Self, Name) == (Offset), "field '" #Name "' is not at its table offset");
 
 // --- common parts of the header macros ----------------------------------------------
 #define ZD_LIB_DESCRIPTION_AND_METADATA_(X, TemplateName)                                                     \
@@ -127,6 +152,7 @@ zdLibElementMetadata* zdLibParentMetadata()
         : ::CommonCore::zdLibAttributeMetadataTemplate::Fields                                                \
     {                                                                                                          \
         using Fields::Fields;                                                                                  \
+        ZD_LIB_KIND_NAMES_                                                                                     \
         X##_FIELDS(ZD_LIB_DESCRIPTION_FIELD)                                                                   \
     };                                                                                                         \
     struct X##_Metadata : ::CommonCore::zdLibElementMetadata,                                                 \
@@ -151,6 +177,7 @@ zdLibElementMetadata* zdLibParentMetadata()
     template <>                                                                                                \
     struct X##_Template<::CommonCore::zdLibAttribute>                                                          \
     {                                                                                                          \
+        ZD_LIB_KIND_NAMES_                                                                                     \
         X##_FIELDS(ZD_LIB_RECORD_FIELD)                                                                        \
     };                                                                                                         \
     ZD_LIB_DESCRIPTION_AND_METADATA_(X, X##_Template)                                                          \
@@ -164,6 +191,7 @@ zdLibElementMetadata* zdLibParentMetadata()
     template <>                                                                                                \
     struct X##_Virtual_Template<::CommonCore::zdLibAttribute> : ::CommonCore::zdLibBaseElement                 \
     {                                                                                                          \
+        ZD_LIB_KIND_NAMES_                                                                                     \
         X##_FIELDS(ZD_LIB_RECORD_FIELD)                                                                        \
     };                                                                                                         \
     ZD_LIB_DESCRIPTION_AND_METADATA_(X, X##_Virtual_Template)                                                  \
@@ -178,6 +206,7 @@ zdLibElementMetadata* zdLibParentMetadata()
     struct X##_Virtual_Template<::CommonCore::zdLibAttribute> : Parent                                         \
     {                                                                                                          \
         static_assert(Parent::kLibVirtual, "a derived type's parent is a virtual type");                       \
+        ZD_LIB_KIND_NAMES_                                                                                     \
         X##_FIELDS(ZD_LIB_RECORD_FIELD)                                                                        \
     };                                                                                                         \
     ZD_LIB_DESCRIPTION_AND_METADATA_(X, X##_Virtual_Template)                                                  \

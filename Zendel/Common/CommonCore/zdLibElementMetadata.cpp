@@ -165,6 +165,18 @@ void* zdLibElementMetadata::createInstance()
     void* record = memoryAlloc(m_size, "zdLibMetadata", 222, nullptr);
     if (!record)
         return nullptr;
+    if (!initInstance(record))
+    {
+        memoryFree(record, "zdLibMetadata", 235);
+        return nullptr;
+    }
+    return record;
+}
+
+bool zdLibElementMetadata::initInstance(void* record)
+{
+    if (!record)
+        return false;
     // Bytes that no default covers (sub-records, maps, hash entries, padding)
     // start as zeros, never as whatever the block held.
     std::memset(record, 0, m_size);
@@ -174,19 +186,26 @@ void* zdLibElementMetadata::createInstance()
     {
         // A default text was refused: give back the ones already written
         // (the others are still null).
-        destroyInstance(record);
-        return nullptr;
+        releaseInstance(record);
+        return false;
     }
-    return record;
+    return true;
 }
 
-void zdLibElementMetadata::destroyInstance(void* record)
+void zdLibElementMetadata::releaseInstance(void* record)
 {
     if (!record)
         return;
     const zdLibElementMetadata* level = this;
     for (uint32_t depth = 0; level && depth < kMaxChain; ++depth, level = level->m_parent)
         level->releaseLevel(record);
+}
+
+void zdLibElementMetadata::destroyInstance(void* record)
+{
+    if (!record)
+        return;
+    releaseInstance(record);
     memoryFree(record, "zdLibMetadata", 235);
 }
 } // namespace CommonCore

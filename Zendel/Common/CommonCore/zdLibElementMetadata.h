@@ -85,6 +85,13 @@ public:
     // Releases the attributes (own level first, then up to the root) and frees
     // the record. No destructor runs. Nothing for null.
     ZD_EXPORT void destroyInstance(void* record);
+    // The two halves of the above for records that live in a block of their
+    // caller (an array of records): initInstance zero-fills `size` bytes,
+    // installs the type and writes the defaults (false, with nothing kept,
+    // when the host refuses a default's block); releaseInstance releases the
+    // attributes. Nothing for null.
+    ZD_EXPORT bool initInstance(void* record);
+    ZD_EXPORT void releaseInstance(void* record);
 
     // --- fields
     const char* getTypeName() const { return getName(); }

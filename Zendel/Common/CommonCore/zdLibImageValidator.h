@@ -51,7 +51,7 @@ private:
     struct Item
     {
         uint32_t offset;
-        uint32_t typeId;
+        const zdLibElementMetadata* type; // null: an empty slot of the set
     };
 
     bool checkRecord(uint32_t offset, const zdLibElementMetadata* type);
@@ -74,7 +74,7 @@ private:
     Item* m_queue = nullptr;
     uint32_t m_queueCount = 0;
     uint32_t m_queueCapacity = 0;
-    uint64_t* m_seen = nullptr; // open addressing, 0 = empty slot
+    Item* m_seen = nullptr; // open addressing
     uint32_t m_seenCount = 0;
     uint32_t m_seenCapacity = 0; // a power of two
 };

@@ -1,11 +1,103 @@
 #include "Game/GameCore/gcoGameComponent.h"
 
+#include "Interfaces/zdiEngineComponent.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiWorld.h"
+#include "Interfaces/zdiZendelInterface.h"
+
 namespace ZendelGame
 {
 gcoGameObjectDefinition gcoGameComponent::s_classDefinition;
+bool gcoGameComponent::s_debugDisplay = false;
 
 const char* gcoGameComponent::getRegisteredName() { return "GameComponent"; }
 
 [[maybe_unused]] static const bool s_registered = gcoGameComponent::s_classDefinition.initAbstract(
     &gcoGameLevelObject::s_classDefinition, sizeof(gcoGameComponent), &gcoGameComponent::getRegisteredName);
+
+namespace
+{
+Zendel::zdiEngineComponent* engineRecord(Zendel::zdiEngineId id)
+{
+    if (id == 0)
+        return nullptr;
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
+    return scene ? scene->getComponentList(id) : nullptr;
+}
+} // namespace
+
+gcoGameComponent::gcoGameComponent(Zendel::zdiEngineId engineComponent) { setEngineComponent(engineComponent); }
+
+gcoGameComponent::~gcoGameComponent() { setEngineComponent(0); }
+
+void gcoGameComponent::setEngineComponent(Zendel::zdiEngineId id)
+{
+    if (Zendel::zdiEngineComponent* old = engineRecord(m_engineComponent))
+        if (old->getGameObject() == this)
+            old->setGameObject(nullptr);
+    m_engineComponent = id;
+    if (Zendel::zdiEngineComponent* record = engineRecord(id))
+        record->setGameObject(this);
+}
+
+Zendel::zdiEngineComponent* gcoGameComponent::getEngineRecord() const { return engineRecord(m_engineComponent); }
+
+gcoGameComponent* gcoGameComponent::createByName(const char* name, Zendel::zdiEngineId id)
+{
+    gcoGameObject* created = gcoGameObjectDefinition::createByNameWithArg(name, id);
+    if (created && !created->isKindOf(&s_classDefinition))
+    {
+        // A name of some other kind of class: not ours to keep.
+        created->destroy(kDestroyFree);
+        return nullptr;
+    }
+    return static_cast<gcoGameComponent*>(created);
+}
+
+bool gcoGameComponent::isDebugDisplayEnabled() const
+{
+    return s_debugDisplay || gcoGameLevelObject::isDebugDisplayEnabled();
+}
+
+void gcoGameComponent::setOwner(gcoGameObject* owner)
+{
+    onDetach();
+    if (m_owner)
+        unlinkInstance();
+    m_owner = owner;
+    if (owner && owner->isKindOf(&gcoGameLevelObject::s_classDefinition))
+    {
+        Zendel::zdiWorld* world = static_cast<gcoGameLevelObject*>(owner)->getWorld();
+        if (world)
+            gcoGameObjectDefinition::linkInstance(getInstanceNode(), getClassDefinition(),
+                                                  static_cast<gcoInstanceBucket*>(world->getInstanceListTable()));
+    }
+    onAttach();
+}
+
+Zendel::zdiHandle* gcoGameComponent::getEngineHandle(Zendel::zdiHandle* out) const
+{
+    Zendel::zdiEngineComponent* record = getEngineRecord();
+    *out = record ? record->getHandle() : 0;
+    return out;
+}
+
+Zendel::zdiWorld* gcoGameComponent::getWorld() const
+{
+    Zendel::zdiEngineComponent* record = getEngineRecord();
+    return record ? record->getWorld() : nullptr;
+}
+
+void gcoGameComponent::onGameEvent(const gcoGameEvent*) {}
+
+void gcoGameComponent::setSavable(bool savable)
+{
+    if (Zendel::zdiEngineComponent* record = getEngineRecord())
+        record->setSavable(savable);
+}
+
+void gcoGameComponent::onDetach() {}
+
+void gcoGameComponent::onAttach() {}
 } // namespace ZendelGame

@@ -1,11 +1,11 @@
 #pragma once
+#include "Common/CommonCore/zdEnumDictionary.h"
 #include "Common/CommonCore/zdTypes.h"
 
 namespace CommonCore
 {
 class zdFileName;
-struct zdEnumDictionaryEntry;
-} // namespace CommonCore
+}
 
 namespace ZendelGame
 {

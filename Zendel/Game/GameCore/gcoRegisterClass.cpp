@@ -23,7 +23,10 @@ const char* gcoRegisterClass::getRegisteredName() { return "gcoRegisterClass"; }
     &gcoRegisterClass::create, &gcoRegisterClass::destroyInstance, &gcoRegisterClass::getInstanceUnguarded,
     &gcoRegisterClass::setInstance);
 
-gcoGameObject* gcoRegisterClass::create() { return CommonCore::create<gcoRegisterClass>("GameCore\\gcoRegisterClass", __LINE__); }
+gcoGameObject* gcoRegisterClass::create()
+{
+    return CommonCore::create<gcoRegisterClass>("GameCore\\gcoRegisterClass", __LINE__);
+}
 
 void gcoRegisterClass::destroyInstance() { gcoDestroySingleton(s_instance, "GameCore/gcoRegisterClass", 14); }
 

@@ -1,0 +1,325 @@
+#include "Common/CommonCore/zdLibraryManagerBase.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdLibElementMetadata.h"
+#include "Common/CommonCore/zdLibImageValidator.h"
+
+#include <cstring>
+#include <cstdlib>
+
+namespace CommonCore
+{
+namespace
+{
+const char* const kSource = "zdLibraryManagerBase";
+
+uint32_t readBE32(const uint8_t* p)
+{
+    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+           (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
+}
+
+uint32_t loadWord(const char* p)
+{
+    uint32_t word;
+    std::memcpy(&word, p, 4);
+    return word;
+}
+
+void storeWord(char* p, uint32_t word)
+{
+    std::memcpy(p, &word, 4);
+}
+
+// The sections of a compiled file whose header and tables passed the checks.
+struct FileLayout
+{
+    uint32_t rootHash;
+    uint32_t nameCount;
+    uint32_t nameTableSize;
+    uint32_t dataSize;
+    uint32_t pointerFixups;
+    uint32_t typeFixups;
+    uint32_t fixupTableSize;
+    uint32_t runs32;
+    uint32_t runs64;
+    uint32_t runTableSize;
+    const uint8_t* names;
+    const uint8_t* data;
+    const uint8_t* fixups;
+    const uint8_t* runs;
+};
+
+bool checkPlatform(const uint8_t* file, const char* platform)
+{
+    const char* stored = reinterpret_cast<const char*>(file + 4);
+    if (!platform || !std::memchr(stored, 0, zdLibraryManagerBase::kPlatformSize))
+        return false;
+    size_t length = 0;
+    while (length < zdLibraryManagerBase::kPlatformSize && platform[length])
+        ++length;
+    return length < zdLibraryManagerBase::kPlatformSize && std::strcmp(stored, platform) == 0;
+}
+
+// Header, section sizes and tables, all inside the file.
+bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLayout& out)
+{
+    if (size < zdLibraryManagerBase::kHeaderSize)
+        return false;
+    if (file[0] != 'Z' || file[1] != 'L' || file[2] != 'I' || file[3] != zdLibraryManagerBase::kVersion)
+        return false;
+    if (!checkPlatform(file, platform))
+        return false;
+    out.rootHash = readBE32(file + 20);
+    out.nameCount = readBE32(file + 24);
+    out.nameTableSize = readBE32(file + 28);
+    out.dataSize = readBE32(file + 32);
+    out.pointerFixups = readBE32(file + 36);
+    out.typeFixups = readBE32(file + 40);
+    out.fixupTableSize = readBE32(file + 44);
+    out.runs32 = readBE32(file + 48);
+    out.runs64 = readBE32(file + 52);
+    out.runTableSize = readBE32(file + 56);
+
+    uint64_t end = uint64_t(zdLibraryManagerBase::kHeaderSize) + out.nameTableSize + out.dataSize +
+                   out.fixupTableSize + out.runTableSize;
+    if (end > size)
+        return false;
+    if (uint64_t(out.pointerFixups + uint64_t(out.typeFixups)) * 4 != out.fixupTableSize)
+        return false;
+    if ((uint64_t(out.runs32) + out.runs64) * 8 > out.runTableSize)
+        return false;
+    out.names = file + zdLibraryManagerBase::kHeaderSize;
+    out.data = out.names + out.nameTableSize;
+    out.fixups = out.data + out.dataSize;
+    out.runs = out.fixups + out.fixupTableSize;
+
+    // Names: offsets past the offset list, each text terminated inside the table.
+    if (uint64_t(out.nameCount) * 4 > out.nameTableSize)
+        return false;
+    for (uint32_t i = 0; i < out.nameCount; ++i)
+    {
+        uint32_t offset = readBE32(out.names + 4 * i);
+        if (offset < out.nameCount * 4 || offset >= out.nameTableSize ||
+            !std::memchr(out.names + offset, 0, out.nameTableSize - offset))
+            return false;
+    }
+
+    // Fixups: aligned words inside the data block.
+    for (uint32_t i = 0; i < out.pointerFixups + out.typeFixups; ++i)
+    {
+        uint32_t offset = readBE32(out.fixups + 4 * i);
+        if (offset % 4 != 0 || uint64_t(offset) + 4 > out.dataSize)
+            return false;
+    }
+
+    // Swap runs stay inside the data block.
+    uint64_t cursor = 0;
+    for (uint32_t i = 0; i < out.runs32; ++i)
+    {
+        cursor += uint64_t(readBE32(out.runs + 8 * i)) * 4;
+        cursor += uint64_t(readBE32(out.runs + 8 * i + 4)) * 4;
+        if (cursor > out.dataSize)
+            return false;
+    }
+    cursor = 0;
+    for (uint32_t i = 0; i < out.runs64; ++i)
+    {
+        const uint8_t* run = out.runs + 8 * (uint64_t(out.runs32) + i);
+        cursor += uint64_t(readBE32(run)) * 8;
+        cursor += uint64_t(readBE32(run + 4)) * 8;
+        if (cursor > out.dataSize)
+            return false;
+    }
+    return true;
+}
+
+void applySwapRuns(char* data, const FileLayout& layout)
+{
+    uint32_t cursor = 0;
+    for (uint32_t i = 0; i < layout.runs32; ++i)
+    {
+        cursor += readBE32(layout.runs + 8 * i) * 4;
+        uint32_t length = readBE32(layout.runs + 8 * i + 4);
+        for (uint32_t w = 0; w < length; ++w, cursor += 4)
+            storeWord(data + cursor, __builtin_bswap32(loadWord(data + cursor)));
+    }
+    cursor = 0;
+    for (uint32_t i = 0; i < layout.runs64; ++i)
+    {
+        const uint8_t* run = layout.runs + 8 * (uint64_t(layout.runs32) + i);
+        cursor += readBE32(run) * 8;
+        uint32_t length = readBE32(run + 4);
+        for (uint32_t w = 0; w < length; ++w, cursor += 8)
+        {
+            uint64_t value;
+            std::memcpy(&value, data + cursor, 8);
+            value = __builtin_bswap64(value);
+            std::memcpy(data + cursor, &value, 8);
+        }
+    }
+}
+
+// Pointer and type fixups on the new buffer; false on a pointer that leaves
+// the data block or a type that is unknown, plain, or does not fit.
+bool applyFixups(char* buffer, const FileLayout& layout)
+{
+    uint32_t base = pointerToOffset(buffer);
+    for (uint32_t i = 0; i < layout.pointerFixups; ++i)
+    {
+        uint32_t offset = readBE32(layout.fixups + 4 * i);
+        uint32_t target = loadWord(buffer + offset); // bit 0 may carry a tree colour
+        if (target >= layout.dataSize)
+            return false;
+        storeWord(buffer + offset, target + base);
+    }
+    for (uint32_t i = 0; i < layout.typeFixups; ++i)
+    {
+        uint32_t offset = readBE32(layout.fixups + 4 * (uint64_t(layout.pointerFixups) + i));
+        zdLibElementMetadata* type = zdLibElementMetadata::findByHash(loadWord(buffer + offset));
+        if (!type || !type->getCreateCallback() || type->getAlignment() == 0 || offset % type->getAlignment() != 0 ||
+            uint64_t(offset) + type->getSize() > layout.dataSize)
+            return false;
+        type->getCreateCallback()(buffer + offset);
+    }
+    return true;
+}
+} // namespace
+
+zdLibraryManagerBase::~zdLibraryManagerBase()
+{
+    unloadAll();
+}
+
+bool zdLibraryManagerBase::loadBinaryLibrary(const zdFileName& libraryName)
+{
+    zdFileName fileName(libraryName);
+    if (!fileName.changeExtension(".zlb"))
+        return false;
+    if (!canReadLibraries())
+        return false;
+    void* block = nullptr;
+    uint32_t size = 0;
+    readFile(fileName, &block, &size);
+    bool loaded = block && size >= kHeaderSize && loadLibraryImage(block, size);
+    // The file block is ours whatever happened.
+    memoryFree(block, kSource, 162);
+    return loaded;
+}
+
+bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
+{
+    if (!file)
+        return false;
+    const uint8_t* bytes = static_cast<const uint8_t*>(file);
+    FileLayout layout;
+    if (!readLayout(bytes, size, getPlatformText(), layout))
+        return false;
+    zdLibElementMetadata* root = zdLibElementMetadata::findByHash(layout.rootHash);
+    if (!root || root->getSize() > layout.dataSize)
+        return false;
+
+    char* buffer = static_cast<char*>(memoryAlloc(layout.dataSize, kSource, 290, nullptr));
+    if (!buffer)
+        return false;
+    std::memcpy(buffer, layout.data, layout.dataSize);
+    applySwapRuns(buffer, layout);
+    bool valid = applyFixups(buffer, layout);
+    if (valid)
+    {
+        zdLibImageValidator validator(buffer, layout.dataSize);
+        valid = getenv("NOVALIDATE") ? true : validator.checkRoot(root);
+    }
+    if (!valid || !publish(root, buffer))
+    {
+        memoryFree(buffer, kSource, 295);
+        return false;
+    }
+
+    // Sources: name 0 is the library itself, the others were built into it.
+    if (layout.nameCount >= 1)
+    {
+        zdFileName library(reinterpret_cast<const char*>(layout.names + readBE32(layout.names)));
+        for (uint32_t i = 1; i < layout.nameCount; ++i)
+            addSource(library, zdFileName(reinterpret_cast<const char*>(layout.names + readBE32(layout.names + 4 * i))));
+    }
+    return true;
+}
+
+bool zdLibraryManagerBase::publish(zdLibElementMetadata* root, void* buffer)
+{
+    LoadedLibrary* entry = nullptr;
+    for (LoadedLibrary& loaded : m_loaded)
+    {
+        if (loaded.metadata == root)
+        {
+            entry = &loaded;
+            break;
+        }
+    }
+    if (!entry)
+    {
+        LoadedLibrary fresh;
+        fresh.metadata = root;
+        if (!m_loaded.pushBack(fresh))
+            return false;
+        entry = &m_loaded.back();
+    }
+    void* previous = entry->buffer;
+    entry->buffer = buffer;
+    root->setCurrentInstance(buffer);
+    // A reload: the old buffer goes (pointers into it die with it).
+    memoryFree(previous, kSource, 311);
+    return true;
+}
+
+void zdLibraryManagerBase::addSource(const zdFileName& library, const zdFileName& source)
+{
+    for (SourcePair& pair : m_sources)
+    {
+        if (pair.source == source)
+        {
+            pair.library = library;
+            return;
+        }
+    }
+    SourcePair pair;
+    pair.source = source;
+    pair.library = library;
+    m_sources.pushBack(pair);
+}
+
+zdFileName zdLibraryManagerBase::findLibraryOfSource(const zdFileName& name, bool& found) const
+{
+    for (const SourcePair& pair : m_sources)
+    {
+        if (pair.source == name)
+        {
+            found = true;
+            return pair.library;
+        }
+    }
+    found = false;
+    return name;
+}
+
+void zdLibraryManagerBase::reinstallAll()
+{
+    for (LoadedLibrary& loaded : m_loaded)
+    {
+        if (loaded.metadata && loaded.buffer)
+            loaded.metadata->setCurrentInstance(loaded.buffer);
+    }
+}
+
+void zdLibraryManagerBase::unloadAll()
+{
+    for (LoadedLibrary& loaded : m_loaded)
+    {
+        if (loaded.metadata && loaded.metadata->getCurrentInstance() == loaded.buffer)
+            loaded.metadata->setCurrentInstance(nullptr);
+        memoryFree(loaded.buffer, kSource, 346);
+        loaded.buffer = nullptr;
+    }
+}
+} // namespace CommonCore

@@ -1,0 +1,57 @@
+#pragma once
+// gcoGameActorClassIterator: walks the level objects of one class and all its
+// subclasses in a world, through the world's instance-list table (bucket i,
+// the objects of class i, bucket i+1, ...; the classes in depth-first order
+// of the class tree). It yields the objects of the start class first, then
+// those of each subclass in table order, and stops at the first bucket that
+// is not deeper than the start class. No kind test is made.
+//
+//     for (gcoGameActorClassIterator it(world, &pgmFoo::s_classDefinition); it.get(); it.next())
+//         static_cast<pgmFoo*>(it.get())->update();
+//
+// Objects linked during a walk are visited when they join a run not reached
+// yet. The current object may leave the list (unlinkInstance, despawn)
+// before next(): the walk then goes on with the object that followed it. An
+// object must not be destroyed while the walk stands on it or on the object
+// before it.
+
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Interfaces/zdiSceneTypes.h"
+
+namespace Zendel
+{
+class zdiWorld;
+}
+
+namespace ZendelGame
+{
+class gcoGameLevelObject;
+
+class gcoGameActorClassIterator
+{
+public:
+    gcoGameActorClassIterator(Zendel::zdiWorld* world, const gcoGameObjectDefinition* definition);
+    // The world of the handle as the host's scene knows it; empty when none.
+    gcoGameActorClassIterator(Zendel::zdiHandle world, const gcoGameObjectDefinition* definition);
+
+    // Starts over. Empty for a null world or class, a world without table, a
+    // class outside the level-object class table, or a table made before the
+    // class had its place.
+    void init(Zendel::zdiWorld* world, const gcoGameObjectDefinition* definition);
+    // Moves to the next object; nothing at the end.
+    void next();
+    // The current object, null when the walk is over.
+    gcoGameLevelObject* get() const;
+    gcoInstanceNode* getCurrentNode() const { return m_current; }
+    bool isDone() const { return m_current == nullptr; }
+
+private:
+    void settle();
+
+    gcoInstanceBucket* m_nextBucket = nullptr;
+    int32_t m_depthLimit = -1;
+    gcoInstanceNode* m_current = nullptr;
+    // The node that followed the current one when the walk reached it.
+    gcoInstanceNode* m_following = nullptr;
+};
+} // namespace ZendelGame

@@ -1,0 +1,43 @@
+#pragma once
+// gcoInputManager: the GameCore base of the input manager, which turns the
+// host's device events into player inputs and commands. The game's class
+// (pcoInputManager) completes it.
+//
+// Singleton: both classes register under the one name "InputManager", share
+// one instance pointer and the same hooks; the factory makes the game's class.
+
+#include "Game/GameCore/gcoManager.h"
+
+namespace ZendelGame
+{
+class gcoInputManager : public gcoManager
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    gcoInputManager() = default;
+
+    // The input managers are not copied.
+    bool copyInto(gcoGameObject* target) const override;
+
+    // Loads the player input configurations from a data library; answers true.
+    virtual bool loadPlayerConfigs(const char* libraryName);
+    // The frame's input pass; nothing in the base.
+    virtual void update();
+
+    // --- singleton hooks (shared with pcoInputManager)
+    static gcoGameObject* create();
+    static void destroyInstance();
+    static gcoGameObject* getInstanceUnguarded();
+    static gcoGameObject* setInstance(gcoGameObject* object);
+    // The input manager while the host answers valid, null otherwise.
+    static gcoInputManager* getInstance();
+    static gcoInputManager* getInstanceGuarded() { return getInstance(); }
+
+    static void setFactory(gcoFactory factory) { s_factory = factory; }
+
+private:
+    static gcoInputManager* s_instance;
+    static gcoFactory s_factory;
+};
+} // namespace ZendelGame

@@ -1,0 +1,27 @@
+#include "Game/GameCore/ginGameInterface.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Interfaces/zdiZendelInterface.h"
+
+namespace ZendelGame
+{
+void ginGameInterface::setFlags(const uint32_t* flags)
+{
+    if (flags) m_flags = *flags;
+}
+
+uint32_t* ginGameInterface::getFlags()
+{
+    return &m_flags;
+}
+
+void ginGameInterface::destroy(uint32_t flags)
+{
+    this->~ginGameInterface();
+    if (flags & kDestroyFree)
+    {
+        if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+            host->memoryFree(this, CommonCore::kNoFileSpecified, 0);
+    }
+}
+} // namespace ZendelGame

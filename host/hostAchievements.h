@@ -1,0 +1,25 @@
+#pragma once
+// The stand-in host's achievement service: the achievements unlocked per user.
+
+#include "Interfaces/zdiAchievementService.h"
+
+#include <set>
+#include <utility>
+
+namespace ZendelHost
+{
+class AchievementService final : public Zendel::zdiAchievementService
+{
+public:
+    bool isUnlocked(Zendel::zdiUserId user, uint32_t achievement) const
+    {
+        return m_unlocked.count({user, achievement}) != 0;
+    }
+    size_t unlockedCount() const { return m_unlocked.size(); }
+
+    void unlock(Zendel::zdiUserId user, uint32_t achievement) override;
+
+private:
+    std::set<std::pair<Zendel::zdiUserId, uint32_t>> m_unlocked;
+};
+} // namespace ZendelHost

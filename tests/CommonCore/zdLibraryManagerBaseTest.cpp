@@ -1,0 +1,362 @@
+#include "CommonCore/zdLibTestTypes.h"
+#include "support/HostFixture.h"
+
+#include "Common/CommonCore/zdLibraryManagerBase.h"
+#include "hostLibraryWriter.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace CommonCore;
+using ZendelHost::LibraryBuilder;
+using ZendelHost::LibraryFileLayout;
+using ZendelHost::LibraryFileParts;
+using ZendelHost::LibraryWriter;
+using ZendelHost::readBE32;
+using ZendelHost::writeBE32;
+
+namespace ZendelTest
+{
+namespace
+{
+// A manager whose service operations go straight to the stand-in host's.
+class TestManager final : public zdLibraryManagerBase
+{
+public:
+    explicit TestManager(ZendelHost::LibraryService& service) : m_service(service) {}
+    int32_t getLibraryCount() override { return m_service.getLibraryCount(); }
+    bool canReadLibraries() override { return m_service.canReadLibraries(); }
+    const char* getLibraryFolder() override { return m_service.getLibraryFolder(); }
+    bool readFile(const char* name, void** block, uint32_t* size) override
+    {
+        return m_service.readFile(name, block, size);
+    }
+    bool libraryFileExists(const char* name) override { return m_service.libraryFileExists(name); }
+    uint32_t getLibraryFileSize(const char* name) override { return m_service.getLibraryFileSize(name); }
+    const char* getPlatformText() override { return m_service.getPlatformText(); }
+
+private:
+    ZendelHost::LibraryService& m_service;
+};
+
+class LibraryLoadTest : public HostTest
+{
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        m_manager = std::make_unique<TestManager>(host.libraries());
+    }
+    void TearDown() override
+    {
+        m_manager.reset();
+        m_builder.clear();
+        EXPECT_EQ(rootType()->getCurrentInstance(), nullptr);
+        HostTest::TearDown();
+    }
+
+    static zdLibElementMetadata* rootType() { return zdTestLibrary::getStaticMetadata(); }
+    zdTestLibrary* current() const { return static_cast<zdTestLibrary*>(rootType()->getCurrentInstance()); }
+
+    std::vector<uint8_t> writeLibrary(uint32_t items, uint32_t variant = 0,
+                                      std::vector<std::string> names = {"data/test.zli", "src/items.xml"})
+    {
+        zdTestLibrary* library = buildTestLibrary(m_builder, items, variant);
+        EXPECT_NE(library, nullptr);
+        m_original = library;
+        LibraryWriter writer;
+        writer.setNames(std::move(names));
+        std::vector<uint8_t> file;
+        EXPECT_TRUE(writer.write(library, rootType(), file)) << writer.error();
+        return file;
+    }
+
+    bool load(const std::vector<uint8_t>& file)
+    {
+        return m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
+    }
+
+    std::unique_ptr<TestManager> m_manager;
+    LibraryBuilder m_builder;
+    zdTestLibrary* m_original = nullptr;
+};
+
+TEST_F(LibraryLoadTest, WrittenLibraryLoadsWithRecordsEqualToTheOriginals)
+{
+    std::vector<uint8_t> file = writeLibrary(40);
+    ASSERT_TRUE(load(file));
+    zdTestLibrary* loaded = current();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(m_manager->getLoadedLibraries().getCount(), 1);
+    EXPECT_EQ(m_manager->getLoadedLibraries()[0].buffer, loaded);
+    std::string difference;
+    EXPECT_TRUE(ZendelHost::recordsEqual(m_original, loaded, rootType(), &difference)) << difference;
+
+    // The image is used in place: lookups, pointers and types work on it.
+    LibraryFileLayout layout;
+    ASSERT_TRUE(LibraryFileLayout::read(file, layout));
+    EXPECT_TRUE(memory().contains(reinterpret_cast<char*>(loaded) + layout.dataSize - 1));
+    zdTestItem* hero = loaded->items.findRecord("Hero");
+    zdTestItem* lowerHero = loaded->items.findRecord("hero");
+    ASSERT_TRUE(hero && lowerHero);
+    EXPECT_NE(hero, lowerHero);
+    EXPECT_STREQ(hero->getKey(), "Hero");
+    EXPECT_EQ(loaded->items.findRecord("HERO"), nullptr);
+    EXPECT_STREQ(lowerHero->label, "Label 1");
+    ASSERT_TRUE(lowerHero->isKindOf(zdTestWeapon::getStaticMetadata()));
+    auto* weapon = static_cast<zdTestWeapon*>(lowerHero);
+    EXPECT_EQ(weapon->ammo.get(), hero);
+    EXPECT_TRUE(weapon->settings->shapes[1]->isKindOf(zdTestBox::getStaticMetadata()));
+    EXPECT_STREQ(static_cast<zdTestCube*>(weapon->settings->shapes[1])->label, "small cube");
+    EXPECT_EQ(weapon->parts[1].scale, 3.0f);
+    EXPECT_TRUE(weapon->parts[1].isKindOf(zdTestSphere::getStaticMetadata()));
+    EXPECT_EQ(loaded->tags.findRecord("Red")->value, 10);
+    EXPECT_EQ(loaded->items.getTree().getCount(), 40u);
+
+    // The sources of the library are known by name.
+    bool found = false;
+    EXPECT_STREQ(m_manager->findLibraryOfSource("src/items.xml", found), "data/test.zli");
+    EXPECT_TRUE(found);
+    EXPECT_STREQ(m_manager->findLibraryOfSource("src/other.xml", found), "src/other.xml");
+    EXPECT_FALSE(found);
+
+    m_manager->unloadAll();
+    EXPECT_EQ(current(), nullptr);
+}
+
+TEST_F(LibraryLoadTest, LoadThroughTheServiceReadsTheCompiledTwinAndFreesTheFileBlock)
+{
+    host.libraries().addFile("data/test.zlb", writeLibrary(6));
+    size_t before = blocksSinceStart();
+    EXPECT_TRUE(m_manager->loadBinaryLibrary("data/test.zli"));
+    EXPECT_EQ(host.libraries().readRequests(), (std::vector<std::string>{"data/test.zlb"}));
+    ASSERT_NE(current(), nullptr);
+    EXPECT_STREQ(current()->title, "Test library");
+
+    EXPECT_FALSE(m_manager->loadBinaryLibrary("data/missing.zli"));
+    host.libraries().addFile("data/short.zlb", std::vector<uint8_t>(59, 'Z'));
+    EXPECT_FALSE(m_manager->loadBinaryLibrary("data/short.zli"));
+    host.libraries().setCanReadLibraries(false);
+    EXPECT_FALSE(m_manager->loadBinaryLibrary("data/test.zli"));
+    EXPECT_EQ(host.libraries().readRequests().size(), 3u); // nothing read when reading is off
+    // Every file block was freed.
+    EXPECT_EQ(blocksSinceStart(), before + 5); // buffer, loaded list, source list and its two names
+}
+
+TEST_F(LibraryLoadTest, ReloadReplacesTheBufferAndKeepsOneEntryPerRootType)
+{
+    ASSERT_TRUE(load(writeLibrary(9)));
+    void* first = current();
+    m_builder.clear();
+
+    ASSERT_TRUE(load(writeLibrary(9, 1)));
+    ASSERT_EQ(m_manager->getLoadedLibraries().getCount(), 1);
+    EXPECT_NE(current(), first);
+    EXPECT_EQ(m_manager->getLoadedLibraries()[0].buffer, current());
+    EXPECT_STREQ(current()->title, "Test library, changed");
+    EXPECT_EQ(memory().find(first), nullptr); // the old buffer is gone
+    std::string difference;
+    EXPECT_TRUE(ZendelHost::recordsEqual(m_original, current(), rootType(), &difference)) << difference;
+
+    // A library of another root type gets its own entry.
+    zdTestOtherLibrary* other = m_builder.create<zdTestOtherLibrary>();
+    LibraryWriter writer;
+    writer.setNames({"data/other.zli"});
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(writer.write(other, zdTestOtherLibrary::getStaticMetadata(), file)) << writer.error();
+    ASSERT_TRUE(load(file));
+    EXPECT_EQ(m_manager->getLoadedLibraries().getCount(), 2);
+    EXPECT_STREQ(static_cast<zdTestOtherLibrary*>(zdTestOtherLibrary::getStaticMetadata()->getCurrentInstance())->note,
+                 "other");
+
+    // Republishing after someone cleared the instances.
+    rootType()->setCurrentInstance(nullptr);
+    m_manager->reinstallAll();
+    EXPECT_EQ(current(), m_manager->getLoadedLibraries()[0].buffer);
+    m_manager.reset();
+    EXPECT_EQ(zdTestOtherLibrary::getStaticMetadata()->getCurrentInstance(), nullptr);
+}
+
+TEST_F(LibraryLoadTest, SourcesBelongToTheLibraryInstalledLast)
+{
+    ASSERT_TRUE(load(writeLibrary(3, 0, {"data/a.zli", "src/shared.xml", "src/a.xml"})));
+    ASSERT_TRUE(load(writeLibrary(3, 0, {"data/b.zli", "src/shared.xml"})));
+    ASSERT_TRUE(load(writeLibrary(3, 0, {"data/c.zli"}))); // one name: no source
+    bool found = false;
+    EXPECT_STREQ(m_manager->findLibraryOfSource("src/shared.xml", found), "data/b.zli");
+    EXPECT_TRUE(found);
+    EXPECT_STREQ(m_manager->findLibraryOfSource("src/a.xml", found), "data/a.zli");
+    EXPECT_EQ(m_manager->getSources().getCount(), 2);
+}
+
+TEST_F(LibraryLoadTest, SixtyFourBitRunReversesEightBytesAsOneValue)
+{
+    // A plain root keyed at 0 (zdTestTag); its first two words are tree links
+    // that a lone record never follows.
+    LibraryFileParts parts;
+    parts.platform = ZendelHost::LibraryService::kDefaultPlatform;
+    parts.rootHash = zdTestTag::getStaticMetadata()->getHash();
+    parts.names = {"data/tag.zli"};
+    parts.data.assign(24, 0);
+    for (uint8_t i = 0; i < 8; ++i)
+        parts.data[i] = uint8_t(i + 1);
+    parts.data[23] = 9; // value, big-endian
+    parts.runs32 = {{5, 1}};
+    parts.runs64 = {{0, 1}};
+    ASSERT_TRUE(load(composeLibraryFile(parts)));
+    auto* tag = static_cast<const uint8_t*>(zdTestTag::getStaticMetadata()->getCurrentInstance());
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(tag, tag + 8), (std::vector<uint8_t>{8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(reinterpret_cast<const zdTestTag*>(tag)->value, 9);
+}
+
+// Offsets inside the data block of a written test library, found on a loaded copy.
+struct Landmarks
+{
+    uint32_t rootNode;  // the items tree's root hash entry
+    uint32_t leafNode;  // a hash entry without children
+    uint32_t weapon;    // record of "hero", a weapon
+    uint32_t sphere;    // a sphere record
+    uint32_t firstText; // the library title's text
+};
+
+Landmarks findLandmarks(zdTestLibrary* loaded)
+{
+    auto offsetOf = [loaded](const void* p) {
+        return uint32_t(static_cast<const char*>(p) - reinterpret_cast<const char*>(loaded));
+    };
+    Landmarks marks{};
+    const zdLibHashTree& tree = loaded->items.getTree();
+    marks.rootNode = offsetOf(zdLibTree::root(tree.m_header));
+    for (zdLibHashTree::Iterator it(tree); it.isValid(); it.next())
+    {
+        zdMapOffsetNode* node = &it.current()->m_node;
+        if (zdLibTree::Links::left(node) == zdLibTree::nil(tree.m_header) &&
+            zdLibTree::Links::right(node) == zdLibTree::nil(tree.m_header))
+            marks.leafNode = offsetOf(node);
+    }
+    auto* weapon = static_cast<zdTestWeapon*>(loaded->items.findRecord("hero"));
+    marks.weapon = offsetOf(weapon);
+    marks.sphere = offsetOf(weapon->settings->shapes[0]);
+    marks.firstText = offsetOf(loaded->title.get());
+    return marks;
+}
+
+TEST_F(LibraryLoadTest, MalformedFilesAnswerFalseAndLeaveThePreviousLibraryCurrent)
+{
+    const std::vector<uint8_t> valid = writeLibrary(30);
+    ASSERT_TRUE(load(valid));
+    void* previous = current();
+    LibraryFileLayout layout;
+    ASSERT_TRUE(LibraryFileLayout::read(valid, layout));
+    const Landmarks marks = findLandmarks(current());
+    const size_t data = layout.data();
+    const uint32_t pointerFixup0 = readBE32(valid, layout.fixups());
+    const uint32_t lastTypeFixup = readBE32(valid, layout.runs() - 4);
+    const uint32_t itemHash = zdTestItem::getStaticMetadata()->getHash();
+
+    using Mutation = std::function<void(std::vector<uint8_t>&)>;
+    auto header = [](size_t offset, uint32_t value) {
+        return [=](std::vector<uint8_t>& f) { writeBE32(f, offset, value); };
+    };
+    auto dataWord = [data](uint32_t offset, uint32_t value) {
+        return [=](std::vector<uint8_t>& f) { writeBE32(f, data + offset, value); };
+    };
+    const struct
+    {
+        const char* name;
+        Mutation mutate;
+    } cases[] = {
+        {"59 bytes", [](std::vector<uint8_t>& f) { f.resize(59); }},
+        {"empty file", [](std::vector<uint8_t>& f) { f.clear(); }},
+        {"bad magic", [](std::vector<uint8_t>& f) { f[1] = 'X'; }},
+        {"version 3", [](std::vector<uint8_t>& f) { f[3] = 3; }},
+        {"other platform", [](std::vector<uint8_t>& f) { f[4] ^= 0x20; }},
+        {"platform without terminator", [](std::vector<uint8_t>& f) { std::memset(f.data() + 4, 'P', 16); }},
+        {"unknown root type", header(20, 0x12345678u)},
+        {"root of another type", header(20, zdTestWeapon::getStaticMetadata()->getHash())},
+        {"root record bigger than the data",
+         [](std::vector<uint8_t>& f) {
+             LibraryFileParts parts;
+             parts.platform = ZendelHost::LibraryService::kDefaultPlatform;
+             parts.rootHash = zdTestLibrary::getStaticMetadata()->getHash();
+             parts.data.assign(40, 0);
+             f = composeLibraryFile(parts);
+         }},
+        {"name count past the name table", header(24, 0x40000001u)},
+        {"name offset outside the table", [&](std::vector<uint8_t>& f) { writeBE32(f, 60, layout.nameTableSize); }},
+        {"name without terminator", [&](std::vector<uint8_t>& f) { f[layout.data() - 1] = 'x'; }},
+        {"name table past the file", header(28, 0xFFFFFF00u)},
+        {"data size past the file", header(32, layout.dataSize + uint32_t(valid.size()))},
+        {"sizes that overflow 32 bits", header(32, 0xFFFFFFFFu)},
+        {"fixup table size differs from the counts", header(44, layout.fixupTableSize - 4)},
+        {"pointer fixup count overflows", header(36, 0x40000000u + layout.pointerFixups)},
+        {"run table smaller than the counts", header(56, layout.runTableSize - 8)},
+        {"unaligned pointer fixup", header(layout.fixups(), pointerFixup0 + 2)},
+        {"pointer fixup outside the data", header(layout.fixups(), layout.dataSize)},
+        {"pointer target outside the data", dataWord(marks.weapon + 80, layout.dataSize + 4)},
+        {"type fixup outside the data", header(layout.runs() - 4, layout.dataSize - 2)},
+        {"unknown type", dataWord(lastTypeFixup, 0x0BADC0DEu)},
+        {"type fixup naming a plain type", dataWord(lastTypeFixup, zdTestSettings::getStaticMetadata()->getHash())},
+        {"typed record past the data",
+         [&](std::vector<uint8_t>& f) {
+             uint32_t end = (layout.dataSize - 16) & ~3u;
+             writeBE32(f, layout.runs() - 4, end);
+             writeBE32(f, data + end, itemHash);
+         }},
+        {"32-bit run past the data", header(layout.runs() + 4, layout.dataSize)},
+        {"32-bit run skip past the data", header(layout.runs(), 0x40000000u)},
+        {"64-bit run past the data",
+         [&](std::vector<uint8_t>& f) {
+             writeBE32(f, 52, 1);
+             writeBE32(f, 56, layout.runTableSize + 8);
+             std::vector<uint8_t> run(8, 0);
+             writeBE32(run, 4, layout.dataSize / 8 + 1);
+             f.insert(f.begin() + long(layout.runs() + layout.runTableSize), run.begin(), run.end());
+         }},
+        {"looping tree (node is its own left child)", dataWord(marks.rootNode, marks.rootNode)},
+        {"looping tree (leaf links back to the root)", dataWord(marks.leafNode + 4, marks.rootNode)},
+        {"tree keys out of order", dataWord(marks.rootNode + 12, 0)},
+        {"record of the wrong kind", dataWord(marks.weapon + 80, marks.sphere)},
+        {"misaligned record", dataWord(marks.weapon + 80, marks.weapon + 2)},
+        {"array past the data", dataWord(marks.weapon + 88, 0x10000000u)},
+        {"text without terminator",
+         [&](std::vector<uint8_t>& f) {
+             writeBE32(f, data + 64, layout.dataSize - 1);
+             f[data + layout.dataSize - 1] = 'x';
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<uint8_t> file = valid;
+        c.mutate(file);
+        EXPECT_FALSE(load(file)) << c.name;
+        EXPECT_EQ(current(), previous) << c.name;
+        EXPECT_EQ(m_manager->getLoadedLibraries().getCount(), 1) << c.name;
+    }
+    EXPECT_EQ(host.errors().size(), 0u);
+    EXPECT_TRUE(load(valid)); // the checks refuse nothing sound
+}
+
+TEST_F(LibraryLoadTest, RefusedMemoryFailsTheLoadWithoutLeaksOrChanges)
+{
+    const std::vector<uint8_t> valid = writeLibrary(12);
+    size_t before = blocksSinceStart();
+    for (uint64_t n = 1;; ++n)
+    {
+        ASSERT_LT(n, 100u);
+        memory().refuseNth(n);
+        bool loaded = load(valid);
+        memory().clearRefusals();
+        if (loaded)
+            break;
+        EXPECT_EQ(current(), nullptr) << n;
+        EXPECT_EQ(m_manager->getLoadedLibraries().getCount(), 0) << n;
+        EXPECT_EQ(blocksSinceStart(), before) << n;
+    }
+    EXPECT_NE(current(), nullptr);
+}
+} // namespace
+} // namespace ZendelTest

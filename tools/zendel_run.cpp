@@ -1,13 +1,214 @@
-// Runner: drives the module the way a host engine would and prints a report.
+// Runner: drives the module the way a host engine does and prints a report.
+//
+//   zendel-run [--data FOLDER] [--frames N] [--module PATH]
+//
+// It loads libZendelGame.so with dlopen (by default the one built beside the
+// program), initialises it with the stand-in host, has it load its data
+// libraries from FOLDER (default "data"; a missing folder counts as empty),
+// runs N frames (default 60), destroys and closes it, and reports what it
+// saw. The exit status is non-zero when the module could not be loaded or
+// started, or when host memory was left outstanding or misused.
+
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/ginGameInterface.h"
+#include "hostModule.h"
 #include "hostZendel.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 
-int main()
+namespace
 {
+// The managers of the game data object that enter the manager list, in
+// creation order.
+const char* const kManagerNames[] = {
+    "GameActorManager",    "GameManager",
+    "InputManager",        "PlayManagerContainer",
+    "gcoGarbageManager",   "pciCutCurveEditorManager",
+    "SessionManager",      "PlayMainDebugManager",
+    "GameStateManager",    "QuestManager",
+    "FightManager",        "SkillManager",
+    "EffectManager",       "ActionManager",
+    "CinematicManager",    "NightDayCutsceneManager",
+    "WaypointPathManager", "GameSettingsManager",
+    "MovementManager",     "ScriptManager",
+    "ScriptLevelManager",  "GuiManager",
+    "MusicManager",        "MixerSnapshotManager",
+};
+
+constexpr double kFrameSeconds = 1.0 / 30.0;
+
+struct Options
+{
+    std::string data = "data";
+    long frames = 60;
+    std::string module;
+};
+
+// Prints the names after a label, as many on a line as fit in 100 columns.
+void printNames(const char* label, const std::vector<std::string>& names)
+{
+    std::string line;
+    for (const std::string& name : names)
+    {
+        if (!line.empty() && line.size() + 1 + name.size() > 86)
+        {
+            std::printf("  %-10s %s\n", label, line.c_str());
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + name;
+    }
+    if (!line.empty()) std::printf("  %-10s %s\n", label, line.c_str());
+}
+
+void usage()
+{
+    std::fprintf(stderr, "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH]\n");
+}
+
+bool parse(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") return false;
+        if (i + 1 >= argc)
+        {
+            std::fprintf(stderr, "zendel-run: %s needs a value\n", argument.c_str());
+            return false;
+        }
+        std::string value = argv[++i];
+        if (argument == "--data")
+            options.data = value;
+        else if (argument == "--module")
+            options.module = value;
+        else if (argument == "--frames")
+        {
+            char* end = nullptr;
+            options.frames = std::strtol(value.c_str(), &end, 10);
+            if (!end || *end || options.frames < 0)
+            {
+                std::fprintf(stderr, "zendel-run: --frames needs a count, not '%s'\n", value.c_str());
+                return false;
+            }
+        }
+        else
+        {
+            std::fprintf(stderr, "zendel-run: unknown option %s\n", argument.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!parse(argc, argv, options))
+    {
+        usage();
+        return 2;
+    }
+    if (options.module.empty()) options.module = ZendelHost::Module::besideProgram();
+
+    ZendelHost::Module module;
+    if (!module.load(options.module))
+    {
+        std::printf("module:      cannot load %s: %s\n", options.module.c_str(), module.error().c_str());
+        return 1;
+    }
+    std::printf("module:      %s\n", options.module.c_str());
+
+    bool failed = false;
     ZendelHost::Host host;
-    ZendelHost::MemoryWindow& window = host.memory();
-    std::printf("stand-in host ready: memory window of %llu MiB at %p, %zu blocks outstanding\n",
-                static_cast<unsigned long long>(window.size() >> 20), window.base(), window.liveCount());
-    return window.liveCount() == 0 ? 0 : 1;
+    ZendelHost::MemoryWindow& memory = host.memory();
+    std::error_code error;
+    const bool haveFolder = std::filesystem::is_directory(options.data, error);
+    host.libraries().setFolder(haveFolder ? options.data : "");
+
+    ZendelGame::pmaGameDataDLL* data = nullptr;
+    ZendelGame::ginGameInterface* game = module.ginInit(&host, &data);
+    if (!game || !data)
+    {
+        std::printf("start-up:    ginInit answered %s, data object %s\n", game ? "a game interface" : "null",
+                    data ? "made" : "missing");
+        failed = true;
+    }
+
+    if (game)
+    {
+        int created = 0;
+        std::string missingManagers;
+        for (const char* name : kManagerNames)
+        {
+            ZendelGame::gcoManager* manager = nullptr;
+            game->getManagerByName(&manager, name);
+            if (manager)
+                ++created;
+            else
+                missingManagers += std::string(" ") + name;
+        }
+        const int expected = static_cast<int>(sizeof(kManagerNames) / sizeof(kManagerNames[0]));
+        std::printf("managers:    %d of %d created%s%s\n", created, expected,
+                    missingManagers.empty() ? "" : ", missing:", missingManagers.c_str());
+        if (created != expected) failed = true;
+
+        game->loadGameLibraries();
+        const std::vector<std::string>& requests = host.libraries().readRequests();
+        std::vector<std::string> found;
+        std::vector<std::string> missing;
+        for (const std::string& name : requests)
+            (host.libraries().libraryFileExists(name.c_str()) ? found : missing).push_back(name);
+        std::printf("libraries:   %zu requested from %s%s: %zu found, %zu missing\n", requests.size(),
+                    options.data.c_str(), haveFolder ? "" : " (no such folder)", found.size(),
+                    missing.size());
+        printNames("found", found);
+        printNames("missing", missing);
+
+        ZendelGame::gcoFrameData frame;
+        double moduleSeconds = 0.0;
+        for (long i = 0; i < options.frames; ++i)
+        {
+            host.advanceTime(kFrameSeconds);
+            frame.time = *host.getTime();
+            frame.durations[0] = static_cast<float>(kFrameSeconds);
+            frame.durations[1] = static_cast<float>(kFrameSeconds);
+            auto start = std::chrono::steady_clock::now();
+            game->update(&frame);
+            game->processSessionRequests(0);
+            moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        std::printf("frames:      %ld run, module time %.3f us per frame\n", options.frames,
+                    options.frames ? moduleSeconds * 1e6 / static_cast<double>(options.frames) : 0.0);
+
+        module.ginDestroy();
+        module.ginClose();
+    }
+
+    if (!host.errors().empty())
+    {
+        std::printf("host errors: %zu reported\n", host.errors().size());
+        for (const ZendelHost::ErrorReport& report : host.errors())
+            std::printf("  %s:%u %s %s\n", report.sourcePath.c_str(), report.line, report.function.c_str(),
+                        report.message.c_str());
+    }
+
+    const std::vector<ZendelHost::BlockInfo> leaks = memory.liveSince(0);
+    const size_t outstanding = leaks.size();
+    std::printf("host memory: %zu blocks outstanding at the end, %zu allocator faults\n", outstanding,
+                memory.faults().size());
+    for (const ZendelHost::BlockInfo& leak : leaks)
+        std::printf("  leaked     %zu bytes from %s:%u\n", leak.size, leak.sourcePath.c_str(), leak.line);
+    for (const std::string& fault : memory.faults())
+        std::printf("  fault      %s\n", fault.c_str());
+    if (outstanding != 0 || !memory.faults().empty()) failed = true;
+
+    std::printf("result:      %s\n", failed ? "FAILED" : "ok");
+    return failed ? 1 : 0;
 }

@@ -17,11 +17,13 @@ void ActorWorldTest::SetUp()
     otherWorld = &scene().createWorld("Other");
     otherWorld->setInstanceListTable(otherTable);
     scene().setCurrentWorld(world);
-    scene().setDestroyHook([](ZendelHost::EngineObject& object) {
-        if (ZendelHost::EngineComponent* record = object.componentRecord())
-            destroyActor(record->getGameObject());
-        destroyActor(object.getGameObject());
-    });
+    scene().setDestroyHook(
+        [](ZendelHost::EngineObject& object)
+        {
+            if (ZendelHost::EngineComponent* record = object.componentRecord())
+                destroyActor(record->getGameObject());
+            destroyActor(object.getGameObject());
+        });
 }
 
 void ActorWorldTest::TearDown()
@@ -58,8 +60,7 @@ ZendelHost::EngineObject* ActorWorldTest::engineOf(gcoGameActor* actor)
 
 void ActorWorldTest::destroyActor(gcoGameObject* object)
 {
-    if (!object)
-        return;
+    if (!object) return;
     object->release(true);
     object->destroy(gcoGameObject::kDestroyFree);
 }

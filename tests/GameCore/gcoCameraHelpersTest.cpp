@@ -26,7 +26,10 @@ public:
     }
 };
 gcoGameObjectDefinition CameraTestActor::s_classDefinition;
-const char* CameraTestActor::getRegisteredName() { return "CameraTestActor"; }
+const char* CameraTestActor::getRegisteredName()
+{
+    return "CameraTestActor";
+}
 [[maybe_unused]] const bool s_registered = CameraTestActor::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(CameraTestActor), &CameraTestActor::getRegisteredName,
     &CameraTestActor::createWithArg);
@@ -58,7 +61,10 @@ TEST_F(CameraTest, FacingIsTheCosineToTheViewDirectionAndNeverNaN)
     {
         zdVec3 position;
         float facing;
-    } cases[] = {{{0, 10, 0}, 1.0f}, {{0, -3, 0}, -1.0f}, {{5, 0, 0}, 0.0f}, {{1, 1, 0}, 0.70710677f},
+    } cases[] = {{{0, 10, 0}, 1.0f},
+                 {{0, -3, 0}, -1.0f},
+                 {{5, 0, 0}, 0.0f},
+                 {{1, 1, 0}, 0.70710677f},
                  {{0, 0, 0}, 0.0f}}; // standing at the camera
     for (const Case& c : cases)
     {

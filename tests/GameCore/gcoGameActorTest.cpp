@@ -33,12 +33,19 @@ public:
     {
         return createAroundHandle<TestActor>(handle, "GameCoreTest\\TestActor.h", __LINE__);
     }
-    void onAnimationEvent(const gcoGameEvent* event) override { g_log.push_back("animation " + std::to_string(event->code)); }
+    void onAnimationEvent(const gcoGameEvent* event) override
+    {
+        g_log.push_back("animation " + std::to_string(event->code));
+    }
 };
 gcoGameObjectDefinition TestActor::s_classDefinition;
-const char* TestActor::getRegisteredName() { return "ActorTestActor"; }
-[[maybe_unused]] const bool s_actorRegistered = TestActor::s_classDefinition.initWithArgFactory(
-    &gcoGameActor::s_classDefinition, sizeof(TestActor), &TestActor::getRegisteredName, &TestActor::createWithArg);
+const char* TestActor::getRegisteredName()
+{
+    return "ActorTestActor";
+}
+[[maybe_unused]] const bool s_actorRegistered =
+    TestActor::s_classDefinition.initWithArgFactory(&gcoGameActor::s_classDefinition, sizeof(TestActor),
+                                                    &TestActor::getRegisteredName, &TestActor::createWithArg);
 
 class TestComponent : public gcoGameComponent
 {
@@ -55,15 +62,17 @@ public:
     {
         g_log.push_back(std::string(getEngineRecord() ? getEngineRecord()->getName() : "?") + " event " +
                         std::to_string(event->code));
-        if (onEvent)
-            onEvent();
+        if (onEvent) onEvent();
     }
     void onDetach() override { g_log.push_back("detach"); }
     void onAttach() override { g_log.push_back("attach"); }
     std::function<void()> onEvent;
 };
 gcoGameObjectDefinition TestComponent::s_classDefinition;
-const char* TestComponent::getRegisteredName() { return "ActorTestComponent"; }
+const char* TestComponent::getRegisteredName()
+{
+    return "ActorTestComponent";
+}
 [[maybe_unused]] const bool s_componentRegistered = TestComponent::s_classDefinition.initWithArgFactory(
     &gcoGameComponent::s_classDefinition, sizeof(TestComponent), &TestComponent::getRegisteredName,
     &TestComponent::createWithArg);
@@ -81,7 +90,10 @@ public:
     }
 };
 gcoGameObjectDefinition OtherComponent::s_classDefinition;
-const char* OtherComponent::getRegisteredName() { return "ActorTestOtherComponent"; }
+const char* OtherComponent::getRegisteredName()
+{
+    return "ActorTestOtherComponent";
+}
 [[maybe_unused]] const bool s_otherRegistered = OtherComponent::s_classDefinition.initWithArgFactory(
     &TestComponent::s_classDefinition, sizeof(OtherComponent), &OtherComponent::getRegisteredName,
     &OtherComponent::createWithArg);
@@ -93,8 +105,7 @@ public:
     void onActorDestroyed(gcoGameActor* actor) override
     {
         g_log.push_back(name);
-        if (then)
-            then(actor);
+        if (then) then(actor);
     }
     std::string name;
     std::function<void(gcoGameActor*)> then;
@@ -347,7 +358,8 @@ TEST_F(ActorTest, EnablingAndEventsReachTheNodeAndTheComponents)
     g_log.clear();
     gcoGameEvent animation{1, 5, 0, 0, 0};
     hero->onGameEvent(&animation);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"animation 5", "ActorTestComponent_(Hero(ActorTestActor)) event 5"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"animation 5", "ActorTestComponent_(Hero(ActorTestActor)) event 5"}));
 
     second->setEnabled(true);
     first->onEvent = [&] { hero->getEngineObject()->detachComponent(first->getEngineComponent()); };
@@ -369,8 +381,8 @@ TEST_F(ActorTest, AngleConversionsWrapAsTheEngineAndTheGameExpect)
     struct Case
     {
         float radians, degrees;
-    } toDegrees[] = {{pi, 180.0f}, {-pi, 180.0f}, {1.5f * pi, -90.0f}, {0.0f, 0.0f}, {-0.5f * pi, -90.0f},
-                     {4.0f * pi + 0.1f, 5.7295776f}};
+    } toDegrees[] = {{pi, 180.0f}, {-pi, 180.0f},        {1.5f * pi, -90.0f},
+                     {0.0f, 0.0f}, {-0.5f * pi, -90.0f}, {4.0f * pi + 0.1f, 5.7295776f}};
     for (const Case& c : toDegrees)
     {
         float d = gcoGameActor::toWrappedDegrees(c.radians);
@@ -380,8 +392,8 @@ TEST_F(ActorTest, AngleConversionsWrapAsTheEngineAndTheGameExpect)
     struct RadiansCase
     {
         float degrees, radians;
-    } toRadians[] = {{-90.0f, 1.5f * pi}, {0.0f, 0.0f}, {360.0f, 0.0f}, {-720.0f, 0.0f}, {450.0f, 0.5f * pi},
-                     {-1e-6f, 0.0f}};
+    } toRadians[] = {{-90.0f, 1.5f * pi}, {0.0f, 0.0f},        {360.0f, 0.0f},
+                     {-720.0f, 0.0f},     {450.0f, 0.5f * pi}, {-1e-6f, 0.0f}};
     for (const RadiansCase& c : toRadians)
     {
         float r = gcoGameActor::toWrappedRadians(c.degrees);
@@ -422,10 +434,14 @@ TEST_F(ActorTest, TransformAccessorsAxesBoundsAndContainment)
     {
         zdVec3 point;
         bool inside;
-    } cases[] = {{{10, 0, 0}, true}, {{12, 2, 2}, true}, {{12.01f, 0, 0}, false}, {{8, -2, -2}, true},
+    } cases[] = {{{10, 0, 0}, true},
+                 {{12, 2, 2}, true},
+                 {{12.01f, 0, 0}, false},
+                 {{8, -2, -2}, true},
                  {{0, 0, 0}, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(hero->containsPoint(c.point), c.inside) << c.point.x << " " << c.point.y << " " << c.point.z;
+        EXPECT_EQ(hero->containsPoint(c.point), c.inside)
+            << c.point.x << " " << c.point.y << " " << c.point.z;
 
     // A flattened object: no NaN axis, contains nothing.
     hero->setScale({0.0f, 1.0f, 1.0f});
@@ -465,7 +481,8 @@ TEST_F(ActorTest, EngineNameAndPropertiesFollowTheEngine)
     EXPECT_FALSE(hero->setEngineName("Taken")) << "the engine refuses a name in use";
     EXPECT_STREQ(hero->getLabel().c_str(), "Champion(ActorTestActor)");
 
-    gcoPropertyDescriptor* name = gcoGameObjectDefinition::findProperty(&TestActor::s_classDefinition, "GENERAL\\Name");
+    gcoPropertyDescriptor* name =
+        gcoGameObjectDefinition::findProperty(&TestActor::s_classDefinition, "GENERAL\\Name");
     gcoPropertyDescriptor* associated =
         gcoGameObjectDefinition::findProperty(&TestActor::s_classDefinition, "GENERAL\\AssociatedObject");
     ASSERT_TRUE(name && associated);
@@ -478,7 +495,8 @@ TEST_F(ActorTest, EngineNameAndPropertiesFollowTheEngine)
     EXPECT_TRUE(set(&object, &renamed, 0));
     EXPECT_TRUE(get(&text, &object, 0));
     EXPECT_STREQ(text, "Hero");
-    auto setAssociated = gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<const char*>>(associated->value.setter);
+    auto setAssociated =
+        gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<const char*>>(associated->value.setter);
     const char* door = "Door";
     EXPECT_TRUE(setAssociated(&object, &door, 0));
     EXPECT_STREQ(hero->getAssociatedObject().c_str(), "Door");

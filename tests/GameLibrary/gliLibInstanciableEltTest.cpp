@@ -10,6 +10,7 @@
 #include "Interfaces/zdiWorld.h"
 #include "hostArchive.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,17 @@ using ZendelGame::gliLibInstanciableElt;
 using ZendelGame::gliLibInstanciableEltDef;
 
 std::vector<std::string> g_log;
+
+template <typename T>
+T* as(gliLibInstanciableElt* record)
+{
+    return static_cast<T*>(record);
+}
+template <typename T>
+const T* as(const gliLibInstanciableElt* record)
+{
+    return static_cast<const T*>(record);
+}
 } // namespace
 
 namespace ZendelGame
@@ -45,17 +57,6 @@ ZD_LIB_VIRTUAL_TYPE(TestNotInstanciable, 8)
 
 namespace
 {
-template <typename T>
-T* as(gliLibInstanciableElt* record)
-{
-    return static_cast<T*>(record);
-}
-template <typename T>
-const T* as(const gliLibInstanciableElt* record)
-{
-    return static_cast<const T*>(record);
-}
-
 // Each level's section is named the way the kinds name theirs.
 bool serializeBase(Zendel::zdiArchive& archive, gliLibInstanciableElt* record)
 {
@@ -252,7 +253,7 @@ TEST_F(InstanciableTest, CreateAndCopyRefuseWhatIsNotInstanciable)
 
 TEST_F(InstanciableTest, CreateAnswersNullWhenTheHostRefusesTheBlock)
 {
-    memory().refuseFrom(memory().allocationCount() + 1);
+    memory().refuseFrom(1);
     EXPECT_EQ(gliLibInstanciableElt::create(TestInstLeaf::getStaticMetadata()), nullptr);
     memory().clearRefusals();
     EXPECT_TRUE(g_log.empty());
@@ -292,7 +293,7 @@ TEST_F(InstanciableTest, ArchiveRoundTripFollowsTheFormatRules)
         EXPECT_EQ(g_log, c.writeLog);
         ASSERT_NE(archive.findValue("ObjectType"), nullptr);
         EXPECT_EQ(archive.findValue("ObjectType")->text, "TestInstLeaf");
-        EXPECT_EQ(archive.countValues("gliLibInstanciableEltHelperClassVersion"), c.helperSection ? 1u : 0u);
+        EXPECT_EQ(archive.countValues("gliLibInstanciableEltHelperClassVersion"), c.helperSection ? 2u : 0u); // leaf and child
         for (const std::string& key : c.levelKeys)
             EXPECT_GE(archive.countValues(key), 1u) << key;
         EXPECT_EQ(archive.countValues("TestInstMidClassVersion") + archive.countValues("TestInstBaseClassVersion") +
@@ -431,11 +432,11 @@ TEST_F(InstanciableTest, DestroyTellsTheHostWhenTheOwnersWorldIsActive)
 TEST_F(InstanciableTest, CallbackTablesKeepTheFirstRegistrationOfAKind)
 {
     gliLibInstanciableEltDef* base = gliLibInstanciableElt::getDef(TestInstBase::getStaticMetadata());
-    ASSERT_EQ(base, &s_baseDef);
-    EXPECT_EQ(base->getCopy(), &copyBase);
-    EXPECT_EQ(base->getInit(), &initBase);
+    ASSERT_EQ(base, &ZendelGame::s_baseDef);
+    EXPECT_EQ(base->getCopy(), &ZendelGame::copyBase);
+    EXPECT_EQ(base->getInit(), &ZendelGame::initBase);
     EXPECT_EQ(base->getExtra(), nullptr); // the kind-9 entry went nowhere
-    EXPECT_EQ(gliLibInstanciableElt::getDef(TestInstOther::getStaticMetadata())->getExtra(), &s_leafExtra);
+    EXPECT_EQ(gliLibInstanciableElt::getDef(TestInstOther::getStaticMetadata())->getExtra(), &ZendelGame::s_leafExtra);
     EXPECT_EQ(gliLibInstanciableElt::getDef(ZendelGame::TestNotInstanciable::getStaticMetadata()), nullptr);
     EXPECT_EQ(gliLibInstanciableElt::getDef(gliLibInstanciableElt::getStaticMetadata()), nullptr);
 }

@@ -113,11 +113,13 @@ TEST_F(SceneTest, DestroyTakesChildrenAndComponentsAndTellsTheHookWhileAllStillE
     Zendel::zdiSceneNode node = actor.getSceneNode();
 
     std::vector<std::string> told;
-    scene().setDestroyHook([&](EngineObject& o) {
-        told.push_back(o.name());
-        for (Zendel::zdiEngineId id : ids)
-            EXPECT_NE(scene().object(id), nullptr);
-    });
+    scene().setDestroyHook(
+        [&](EngineObject& o)
+        {
+            told.push_back(o.name());
+            for (Zendel::zdiEngineId id : ids)
+                EXPECT_NE(scene().object(id), nullptr);
+        });
     scene().destroyObject(actor.getId());
     EXPECT_EQ(told, (std::vector<std::string>{"Actor", "Loose", "Comp"}));
     for (Zendel::zdiEngineId id : ids)

@@ -24,7 +24,8 @@
 //   ZD_LIB_PLAIN_TYPE(X, Size)           a plain type (no type word)
 //   ZD_LIB_VIRTUAL_TYPE(X, Size)         a virtual type without parent
 //   ZD_LIB_DERIVED_TYPE(X, Parent, Size) a virtual type derived from Parent
-// open the run-time record `struct X`; close it with `};` after any member
+// open the run-time record `struct X` (declared first, so a type's fields may
+// point to records of the type itself); close it with `};` after any member
 // functions. From the one field list they produce:
 //   - X_Template<P> (plain) or X_Virtual_Template<P> (virtual), the field list
 //     as a class template over one parameter;
@@ -172,6 +173,7 @@ zdLibElementMetadata* zdLibParentMetadata()
 
 // --- header macros ---------------------------------------------------------------------
 #define ZD_LIB_PLAIN_TYPE(X, Size)                                                                            \
+    struct X;                                                                                                  \
     template <typename P>                                                                                      \
     struct X##_Template;                                                                                       \
     template <>                                                                                                \
@@ -186,6 +188,7 @@ zdLibElementMetadata* zdLibParentMetadata()
         ZD_LIB_RECORD_MEMBERS_(X, void, Size, false)
 
 #define ZD_LIB_VIRTUAL_TYPE(X, Size)                                                                          \
+    struct X;                                                                                                  \
     template <typename P>                                                                                      \
     struct X##_Virtual_Template;                                                                               \
     template <>                                                                                                \
@@ -200,6 +203,7 @@ zdLibElementMetadata* zdLibParentMetadata()
         ZD_LIB_RECORD_MEMBERS_(X, void, Size, true)
 
 #define ZD_LIB_DERIVED_TYPE(X, Parent, Size)                                                                  \
+    struct X;                                                                                                  \
     template <typename P>                                                                                      \
     struct X##_Virtual_Template;                                                                               \
     template <>                                                                                                \

@@ -142,6 +142,44 @@ zdLibElementMetadata* zdLibElementMetadata::findDerivedByTag(const char* tag)
     return nullptr;
 }
 
+bool zdLibElementMetadata::hasReferences() const
+{
+    if (m_references == 0)
+    {
+        bool references = false;
+        uint32_t depth = 0;
+        for (const zdLibElementMetadata* level = this; level && !references && depth < kMaxChain;
+             level = level->m_parent, ++depth)
+        {
+            for (const zdLibAttributeMetadata* a = level->m_attributes; a && !references; a = a->m_next)
+            {
+                switch (a->getKind())
+                {
+                case zdLibEAttributeKind::Float:
+                case zdLibEAttributeKind::Int:
+                case zdLibEAttributeKind::UnsignedInt:
+                case zdLibEAttributeKind::Bool:
+                case zdLibEAttributeKind::Vector3:
+                case zdLibEAttributeKind::Enum:
+                    break;
+                case zdLibEAttributeKind::SubElement:
+                {
+                    zdLibTarget target = a->getTarget();
+                    references = target.isVirtual || !target.metadata || target.metadata == this ||
+                                 target.metadata->hasReferences();
+                    break;
+                }
+                default:
+                    references = true;
+                    break;
+                }
+            }
+        }
+        m_references = references ? 2 : 1;
+    }
+    return m_references == 2;
+}
+
 bool zdLibElementMetadata::writeDefaults(void* record) const
 {
     if (m_parent && !m_parent->writeDefaults(record))

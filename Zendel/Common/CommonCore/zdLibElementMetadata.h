@@ -93,6 +93,11 @@ public:
     ZD_EXPORT bool initInstance(void* record);
     ZD_EXPORT void releaseInstance(void* record);
 
+    // True when a record of this type (its parents' fields included) holds a
+    // field that leads elsewhere: a text, pointer, array, key or embedded
+    // virtual record. Records without one hold only numbers.
+    ZD_EXPORT bool hasReferences() const;
+
     // --- fields
     const char* getTypeName() const { return getName(); }
     const char* getTag() const { return m_tag; }
@@ -132,5 +137,6 @@ private:
     DestroyHook m_destroyHook = nullptr;
     uint32_t m_typeId = 0;
     uint32_t m_alignment = 4;
+    mutable uint8_t m_references = 0; // 0 not known yet, 1 no, 2 yes
 };
 } // namespace CommonCore

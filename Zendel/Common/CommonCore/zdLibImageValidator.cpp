@@ -12,6 +12,8 @@ namespace
 {
 const char* const kSource = "CommonCore\\zdLibImageValidator";
 constexpr uint32_t kAnySize = 0xFFFFFFFFu;
+// Stands for "any virtual record" where a field's type is zdLibBaseElement.
+const char g_anyVirtual = 0;
 
 // The map order of two keys: true when (hashA, nameA) comes strictly before
 // (hashB, nameB): smaller hash first, and among equal hashes greater names first.
@@ -22,11 +24,18 @@ bool comesBefore(uint32_t hashA, const char* nameA, uint32_t hashB, const char* 
     return std::strcmp(nameA, nameB) > 0;
 }
 
-uint32_t slotHash(uint32_t offset, const zdLibElementMetadata* type)
+uint32_t rangeHash(uint32_t offset, const void* kind)
 {
     uint64_t key = (static_cast<uint64_t>(offset) * 0x9E3779B97F4A7C15ull) ^
-                   (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type)) * 0xC2B2AE3D27D4EB4Full);
+                   (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(kind)) * 0xC2B2AE3D27D4EB4Full);
     return static_cast<uint32_t>(key >> 32);
+}
+
+// The key of a run of records of a target (pointer slots get the low bit).
+const void* rangeKind(const zdLibTarget& target, bool ofPointers)
+{
+    const char* kind = target.metadata ? reinterpret_cast<const char*>(target.metadata) : &g_anyVirtual;
+    return ofPointers ? kind + 1 : kind;
 }
 } // namespace
 
@@ -37,8 +46,9 @@ zdLibImageValidator::zdLibImageValidator(const char* buffer, uint32_t size)
 
 zdLibImageValidator::~zdLibImageValidator()
 {
-    memoryFree(m_queue, kSource, __LINE__);
-    memoryFree(m_seen, kSource, __LINE__);
+    memoryFree(m_virtualMarks, kSource, __LINE__);
+    memoryFree(m_tasks, kSource, __LINE__);
+    memoryFree(m_ranges, kSource, __LINE__);
 }
 
 uint32_t zdLibImageValidator::readWord(uint32_t offset) const
@@ -67,44 +77,139 @@ bool zdLibImageValidator::checkText(uint32_t word) const
 
 bool zdLibImageValidator::checkRoot(zdLibElementMetadata* rootType)
 {
-    if (!rootType || m_windowOffset == 0)
+    if (!rootType || m_windowOffset == 0 || m_virtualMarks)
         return false;
-    zdLibTarget root;
-    root.metadata = rootType;
-    root.size = rootType->getSize();
-    root.alignment = rootType->getAlignment();
-    root.isVirtual = rootType->isVirtual();
-    if (!checkRecordAt(0, root, kAnySize))
+    uint32_t markWords = m_size / 128 + 1; // one bit per 4-byte word
+    m_virtualMarks = static_cast<uint32_t*>(memoryAlloc(markWords * 4, kSource, __LINE__, "LibraryCheck"));
+    if (!m_virtualMarks)
         return false;
-    while (m_queueCount > 0)
+    std::memset(m_virtualMarks, 0, markWords * 4);
+
+    bool rootFits;
+    if (rootType->isVirtual())
     {
-        Item item = m_queue[--m_queueCount];
-        if (!checkRecord(item.offset, item.type))
+        zdLibTarget root;
+        root.metadata = rootType;
+        root.isVirtual = true;
+        rootFits = checkVirtual(0, root, kAnySize);
+    }
+    else
+    {
+        rootFits = checkPlain(0, rootType);
+    }
+    if (!rootFits)
+        return false;
+    while (m_taskCount > 0)
+    {
+        Task task = m_tasks[--m_taskCount];
+        if (!checkFields(task.offset, task.type))
             return false;
     }
     return true;
 }
 
-bool zdLibImageValidator::checkRecordAt(uint32_t offset, const zdLibTarget& target, uint32_t maxSize)
+bool zdLibImageValidator::push(uint32_t offset, const zdLibElementMetadata* type)
 {
-    const zdLibElementMetadata* type = target.metadata;
-    if (target.isVirtual)
+    if (m_taskCount == m_taskCapacity)
     {
-        if (offset % 4 != 0 || static_cast<uint64_t>(offset) + 4 > m_size)
+        uint32_t capacity = m_taskCapacity ? m_taskCapacity * 2 : 256;
+        if (capacity > 0xFFFFFFFFu / sizeof(Task))
             return false;
-        type = zdLibElementMetadata::findByTypeId(readWord(offset));
-        if (!type || !type->isVirtual() || (target.metadata && !type->isKindOf(target.metadata)))
+        void* grown =
+            memoryRealloc(m_tasks, capacity * static_cast<uint32_t>(sizeof(Task)), kSource, __LINE__, "LibraryCheck");
+        if (!grown)
             return false;
+        m_tasks = static_cast<Task*>(grown);
+        m_taskCapacity = capacity;
     }
-    if (!type || type->getSize() > maxSize)
+    m_tasks[m_taskCount++] = {offset, type};
+    return true;
+}
+
+bool zdLibImageValidator::claimRange(uint32_t offset, const void* kind, uint32_t count, uint32_t& checkedBefore)
+{
+    if (m_rangeCapacity == 0 || (m_rangeCount + 1) * 2 > m_rangeCapacity)
+    {
+        uint32_t capacity = m_rangeCapacity ? m_rangeCapacity * 2 : 256;
+        if (capacity > 0xFFFFFFFFu / sizeof(Range))
+            return false;
+        auto* table = static_cast<Range*>(
+            memoryAlloc(capacity * static_cast<uint32_t>(sizeof(Range)), kSource, __LINE__, "LibraryCheck"));
+        if (!table)
+            return false;
+        std::memset(static_cast<void*>(table), 0, capacity * sizeof(Range));
+        for (uint32_t i = 0; i < m_rangeCapacity; ++i)
+        {
+            if (!m_ranges[i].kind)
+                continue;
+            uint32_t slot = rangeHash(m_ranges[i].offset, m_ranges[i].kind) & (capacity - 1);
+            while (table[slot].kind)
+                slot = (slot + 1) & (capacity - 1);
+            table[slot] = m_ranges[i];
+        }
+        memoryFree(m_ranges, kSource, __LINE__);
+        m_ranges = table;
+        m_rangeCapacity = capacity;
+    }
+    uint32_t slot = rangeHash(offset, kind) & (m_rangeCapacity - 1);
+    while (m_ranges[slot].kind && (m_ranges[slot].offset != offset || m_ranges[slot].kind != kind))
+        slot = (slot + 1) & (m_rangeCapacity - 1);
+    Range& range = m_ranges[slot];
+    if (!range.kind)
+    {
+        range = {offset, 0, kind};
+        ++m_rangeCount;
+    }
+    checkedBefore = range.count;
+    if (count > range.count)
+        range.count = count;
+    return true;
+}
+
+bool zdLibImageValidator::checkVirtual(uint32_t offset, const zdLibTarget& target, uint32_t maxSize)
+{
+    if (offset % 4 != 0 || static_cast<uint64_t>(offset) + 4 > m_size)
+        return false;
+    const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(readWord(offset));
+    if (!type || !type->isVirtual() || (target.metadata && !type->isKindOf(target.metadata)))
+        return false;
+    uint32_t alignment = type->getAlignment() ? type->getAlignment() : 1;
+    if (type->getSize() > maxSize || offset % alignment != 0 ||
+        static_cast<uint64_t>(offset) + type->getSize() > m_size)
+        return false;
+    // The type word decides the type, so one check covers every way here.
+    uint32_t& marks = m_virtualMarks[offset / 128];
+    uint32_t bit = 1u << ((offset / 4) % 32);
+    if (marks & bit)
+        return true;
+    marks |= bit;
+    return !type->hasReferences() || push(offset, type);
+}
+
+bool zdLibImageValidator::checkPlain(uint32_t offset, const zdLibElementMetadata* type)
+{
+    if (!type)
         return false;
     uint32_t alignment = type->getAlignment() ? type->getAlignment() : 1;
     if (offset % alignment != 0 || static_cast<uint64_t>(offset) + type->getSize() > m_size)
         return false;
-    return enqueue(offset, type);
+    if (!type->hasReferences())
+        return true;
+    uint32_t checkedBefore;
+    if (!claimRange(offset, type, 1, checkedBefore))
+        return false;
+    return checkedBefore > 0 || push(offset, type);
 }
 
-bool zdLibImageValidator::checkRecord(uint32_t offset, const zdLibElementMetadata* type)
+bool zdLibImageValidator::checkPointer(uint32_t word, const zdLibTarget& target)
+{
+    uint32_t offset;
+    if (!toOffset(word, offset))
+        return false;
+    return target.isVirtual ? checkVirtual(offset, target, kAnySize) : checkPlain(offset, target.metadata);
+}
+
+bool zdLibImageValidator::checkFields(uint32_t offset, const zdLibElementMetadata* type)
 {
     uint32_t depth = 0;
     for (const zdLibElementMetadata* level = type; level && depth < zdLibElementMetadata::kMaxTypes;
@@ -134,13 +239,18 @@ bool zdLibImageValidator::checkField(uint32_t record, const zdLibAttributeMetada
     case zdLibEAttributeKind::PtrArray:
         return checkArray(field, attribute.getTarget(), true);
     case zdLibEAttributeKind::SubElement:
-        return checkRecordAt(field, attribute.getTarget(), attribute.getWidth());
+    {
+        // Embedded: inside the record already; a virtual one needs its type word.
+        zdLibTarget target = attribute.getTarget();
+        if (target.isVirtual)
+            return checkVirtual(field, target, attribute.getWidth());
+        return !target.metadata || !target.metadata->hasReferences() || push(field, target.metadata);
+    }
     case zdLibEAttributeKind::SubElementPtr:
     case zdLibEAttributeKind::SubElementDerived:
     {
         uint32_t word = readWord(field);
-        uint32_t target;
-        return word == 0 || (toOffset(word, target) && checkRecordAt(target, attribute.getTarget(), kAnySize));
+        return word == 0 || checkPointer(word, attribute.getTarget());
     }
     case zdLibEAttributeKind::HashMap:
     {
@@ -172,20 +282,24 @@ bool zdLibImageValidator::checkArray(uint32_t field, const zdLibTarget& target, 
     uint32_t alignment = ofPointers ? 4 : (target.alignment ? target.alignment : 1);
     if (stride == 0 || first % alignment != 0 || static_cast<uint64_t>(count) * stride > m_size - first)
         return false;
-    for (uint32_t i = 0; i < count; ++i)
+    if (!ofPointers && !target.isVirtual && target.metadata && !target.metadata->hasReferences())
+        return true; // numbers only: the bounds are all there is to check
+    // Each run is checked once, up to the largest count that reaches it.
+    uint32_t checkedBefore;
+    if (!claimRange(first, rangeKind(target, ofPointers), count, checkedBefore))
+        return false;
+    for (uint32_t i = checkedBefore; i < count; ++i)
     {
         uint32_t at = first + i * stride;
+        bool valid;
         if (ofPointers)
-        {
-            // A null slot would be dereferenced by every loop over the array.
-            uint32_t record;
-            if (!toOffset(readWord(at), record) || !checkRecordAt(record, target, kAnySize))
-                return false;
-        }
-        else if (!checkRecordAt(at, target, stride))
-        {
+            valid = checkPointer(readWord(at), target); // a null slot fails: loops over arrays dereference them
+        else if (target.isVirtual)
+            valid = checkVirtual(at, target, stride);
+        else
+            valid = !target.metadata || push(at, target.metadata);
+        if (!valid)
             return false;
-        }
     }
     return true;
 }
@@ -243,7 +357,11 @@ bool zdLibImageValidator::checkTree(uint32_t header, const zdLibTarget& target, 
         const char* name = nameWord ? m_buffer + (nameWord - m_windowOffset) : "";
         if (havePrevious && !comesBefore(previousHash, previousName, hash, name))
             return false;
-        if (frame.node < keyOffset || !checkRecordAt(frame.node - keyOffset, target, kAnySize))
+        // The node is the key of a record of the map's type.
+        if (frame.node < keyOffset)
+            return false;
+        uint32_t record = frame.node - keyOffset;
+        if (!(target.isVirtual ? checkVirtual(record, target, kAnySize) : checkPlain(record, target.metadata)))
             return false;
         havePrevious = true;
         previousHash = hash;
@@ -252,59 +370,5 @@ bool zdLibImageValidator::checkTree(uint32_t header, const zdLibTarget& target, 
         current = readWord(frame.node + 4); // right
         currentDepth = frame.depth + 1;
     }
-}
-
-bool zdLibImageValidator::enqueue(uint32_t offset, const zdLibElementMetadata* type)
-{
-    // Already checked or queued?
-    if (m_seenCapacity == 0 || (m_seenCount + 1) * 2 > m_seenCapacity)
-    {
-        uint32_t capacity = m_seenCapacity ? m_seenCapacity * 2 : 1024;
-        if (capacity == 0 || capacity > (0xFFFFFFFFu / sizeof(Item)))
-            return false;
-        auto* table = static_cast<Item*>(memoryAlloc(capacity * static_cast<uint32_t>(sizeof(Item)), kSource,
-                                                     __LINE__, "LibraryCheck"));
-        if (!table)
-            return false;
-        std::memset(table, 0, capacity * sizeof(Item));
-        Item* old = m_seen;
-        for (uint32_t i = 0; i < m_seenCapacity; ++i)
-        {
-            if (!old[i].type)
-                continue;
-            uint32_t slot = slotHash(old[i].offset, old[i].type) & (capacity - 1);
-            while (table[slot].type)
-                slot = (slot + 1) & (capacity - 1);
-            table[slot] = old[i];
-        }
-        memoryFree(m_seen, kSource, __LINE__);
-        m_seen = table;
-        m_seenCapacity = capacity;
-    }
-    Item* table = m_seen;
-    uint32_t slot = slotHash(offset, type) & (m_seenCapacity - 1);
-    while (table[slot].type)
-    {
-        if (table[slot].offset == offset && table[slot].type == type)
-            return true;
-        slot = (slot + 1) & (m_seenCapacity - 1);
-    }
-    table[slot] = {offset, type};
-    ++m_seenCount;
-
-    if (m_queueCount == m_queueCapacity)
-    {
-        uint32_t capacity = m_queueCapacity ? m_queueCapacity * 2 : 256;
-        if (capacity > (0xFFFFFFFFu / sizeof(Item)))
-            return false;
-        void* grown =
-            memoryRealloc(m_queue, capacity * static_cast<uint32_t>(sizeof(Item)), kSource, __LINE__, "LibraryCheck");
-        if (!grown)
-            return false;
-        m_queue = static_cast<Item*>(grown);
-        m_queueCapacity = capacity;
-    }
-    m_queue[m_queueCount++] = {offset, type};
-    return true;
 }
 } // namespace CommonCore

@@ -11,16 +11,20 @@
 //     on its type's alignment; a virtual record's type word names a registered
 //     type that is a kind of the field's declared type (and, in an array, no
 //     larger than the array's stride);
-//   - an array's count × stride fits in the buffer after its first record;
+//   - an array's count × stride fits in the buffer after its first record, and
+//     a pointer array holds no null slot;
 //   - a hash map's tree is a proper search tree over records of its type:
 //     header as an empty tree leaves it, children that come back to their
 //     parent, keys strictly in map order, at most kMaxDepth levels deep. So a
 //     search can neither loop nor leave the buffer.
-// Each (record, type) pair is checked once, with a work list instead of
-// recursion, so shared records and long chains cost no stack.
 //
-// The work list and the set of checked records are host blocks, freed by the
-// destructor.
+// The cost stays linear in the image: a virtual record is checked once
+// (a bit per word of the buffer marks it), an array once up to the largest
+// count any field gives it, and records whose fields hold nothing to follow
+// (only numbers) are not visited one by one. Work goes through a list instead
+// of recursion, so long chains of records cost no stack.
+//
+// The work memory comes from the host and is freed by the destructor.
 
 #include "Common/CommonCore/zdTypes.h"
 
@@ -48,34 +52,49 @@ public:
     bool checkRoot(zdLibElementMetadata* rootType);
 
 private:
-    struct Item
+    struct Task
     {
         uint32_t offset;
-        const zdLibElementMetadata* type; // null: an empty slot of the set
+        const zdLibElementMetadata* type;
+    };
+    // A run of records (or of pointer slots) already checked from `offset`.
+    struct Range
+    {
+        uint32_t offset;
+        uint32_t count;
+        const void* kind; // null: an empty slot
     };
 
-    bool checkRecord(uint32_t offset, const zdLibElementMetadata* type);
+    bool checkFields(uint32_t offset, const zdLibElementMetadata* type);
     bool checkField(uint32_t record, const zdLibAttributeMetadata& attribute);
     bool checkText(uint32_t word) const;
     // Offset in the buffer of a non-null pointer word, or false.
     bool toOffset(uint32_t word, uint32_t& offset) const;
-    // A record of `target` (or, for a virtual target, of any type derived from
-    // it no larger than maxSize) at `offset`; queues it.
-    bool checkRecordAt(uint32_t offset, const zdLibTarget& target, uint32_t maxSize);
+    // The record a pointer word names (null words are the caller's business).
+    bool checkPointer(uint32_t word, const zdLibTarget& target);
+    // A virtual record at `offset` whose type is a kind of the target's, no
+    // larger than maxSize; queued once.
+    bool checkVirtual(uint32_t offset, const zdLibTarget& target, uint32_t maxSize);
+    // A plain record of `type` at `offset`, queued when it has fields to follow.
+    bool checkPlain(uint32_t offset, const zdLibElementMetadata* type);
     bool checkArray(uint32_t field, const zdLibTarget& target, bool ofPointers);
     bool checkTree(uint32_t header, const zdLibTarget& target, uint32_t keyOffset);
-    bool enqueue(uint32_t offset, const zdLibElementMetadata* type);
+    // How many records of a run starting at `offset` were checked before; the
+    // run is then recorded as checked up to `count`.
+    bool claimRange(uint32_t offset, const void* kind, uint32_t count, uint32_t& checkedBefore);
+    bool push(uint32_t offset, const zdLibElementMetadata* type);
     uint32_t readWord(uint32_t offset) const;
 
     const char* m_buffer;
     uint32_t m_size;
     uint32_t m_windowOffset;
 
-    Item* m_queue = nullptr;
-    uint32_t m_queueCount = 0;
-    uint32_t m_queueCapacity = 0;
-    Item* m_seen = nullptr; // open addressing
-    uint32_t m_seenCount = 0;
-    uint32_t m_seenCapacity = 0; // a power of two
+    uint32_t* m_virtualMarks = nullptr; // one bit per word: a virtual record checked there
+    Task* m_tasks = nullptr;
+    uint32_t m_taskCount = 0;
+    uint32_t m_taskCapacity = 0;
+    Range* m_ranges = nullptr; // open addressing
+    uint32_t m_rangeCount = 0;
+    uint32_t m_rangeCapacity = 0; // a power of two
 };
 } // namespace CommonCore

@@ -5,7 +5,6 @@
 #include "Common/CommonCore/zdLibImageValidator.h"
 
 #include <cstring>
-#include <cstdlib>
 
 namespace CommonCore
 {
@@ -228,7 +227,7 @@ bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
     if (valid)
     {
         zdLibImageValidator validator(buffer, layout.dataSize);
-        valid = getenv("NOVALIDATE") ? true : validator.checkRoot(root);
+        valid = validator.checkRoot(root);
     }
     if (!valid || !publish(root, buffer))
     {

@@ -199,8 +199,7 @@ public:
         if (!formatLabel(label, static_cast<Zendel::zdiHandle>(handle), T::getRegisteredName()))
             return nullptr;
         void* block = CommonCore::memoryAlloc(static_cast<uint32_t>(sizeof(T)), sourcePath, line, nullptr);
-        if (!block)
-            return nullptr;
+        if (!block) return nullptr;
         T* actor = ::new (block) T(label.c_str());
         actor->bindEngineObject(static_cast<Zendel::zdiHandle>(handle));
         return actor;
@@ -218,8 +217,7 @@ protected:
     // Calls step on the game component of each component object in the
     // engine's order. The following id is read before the step, so a
     // component may detach or destroy itself.
-    template <typename Step>
-    void forEachComponent(Step step) const;
+    template <typename Step> void forEachComponent(Step step) const;
 
     Zendel::zdiEngineObject* m_engineObject = nullptr;
     CommonCore::zdString m_label;

@@ -35,11 +35,11 @@ void gcoGameActorClassIterator::init(Zendel::zdiWorld* world, const gcoGameObjec
     m_depthLimit = -1;
     m_current = nullptr;
     m_following = nullptr;
-    if (!world || !definition)
-        return;
+    if (!world || !definition) return;
     auto* table = static_cast<gcoInstanceBucket*>(world->getInstanceListTable());
     const int32_t index = definition->getLevelIndex();
-    if (!table || index < 0 || static_cast<uint32_t>(index) >= gcoGameObjectDefinition::getInstanceListTableCount(table))
+    if (!table || index < 0 ||
+        static_cast<uint32_t>(index) >= gcoGameObjectDefinition::getInstanceListTableCount(table))
         return;
     gcoInstanceBucket* start = table + index;
     m_depthLimit = static_cast<int32_t>(start->depth);
@@ -54,7 +54,8 @@ void gcoGameActorClassIterator::settle()
 {
     while (m_current && m_current == &m_nextBucket->link)
     {
-        m_current = static_cast<int32_t>(m_nextBucket->depth) > m_depthLimit ? m_nextBucket->link.next : nullptr;
+        m_current =
+            static_cast<int32_t>(m_nextBucket->depth) > m_depthLimit ? m_nextBucket->link.next : nullptr;
         ++m_nextBucket;
     }
     m_following = m_current ? m_current->next : nullptr;
@@ -62,8 +63,7 @@ void gcoGameActorClassIterator::settle()
 
 void gcoGameActorClassIterator::next()
 {
-    if (!m_current)
-        return;
+    if (!m_current) return;
     if (m_current->next)
     {
         m_current = m_current->next;

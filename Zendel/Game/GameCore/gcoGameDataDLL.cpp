@@ -11,22 +11,21 @@ gcoFactory gcoGameDataDLL::s_factory = nullptr;
 const char* gcoGameDataDLL::getRegisteredName() { return "gcoGameDataDLL"; }
 
 [[maybe_unused]] static const bool s_registered = gcoGameDataDLL::s_classDefinition.initSingleton(
-    &gcoManager::s_classDefinition, sizeof(gcoGameDataDLL), &gcoGameDataDLL::getRegisteredName,
-    &gcoGameDataDLL::create, &gcoGameDataDLL::destroyInstance, &gcoGameDataDLL::getInstanceUnguarded,
-    &gcoGameDataDLL::setInstance);
+    &gcoManager::s_classDefinition, sizeof(gcoGameDataDLL), &gcoGameDataDLL::getRegisteredName, &gcoGameDataDLL::create,
+    &gcoGameDataDLL::destroyInstance, &gcoGameDataDLL::getInstanceUnguarded, &gcoGameDataDLL::setInstance);
 
 namespace
 {
 // The GameCore-level objects, by registered name, in creation order.
 const char* const kCoreObjects[gcoGameDataDLL::kCoreObjectCount] = {
-    "guiMessagesPool",      // the GUI message pool
-    "gcoLibraryManager",    // the library manager
-    "GameActorManager",     // the game actor manager
-    "GameManager",          // the game manager
-    "InputManager",         // the input manager
-    "PlayManagerContainer", // the manager container
-    "pmaRegisterClass",     // the class registration
-    "gcoGarbageManager",    // the garbage manager
+    "guiMessagesPool",          // the GUI message pool
+    "gcoLibraryManager",        // the library manager
+    "GameActorManager",         // the game actor manager
+    "GameManager",              // the game manager
+    "InputManager",             // the input manager
+    "PlayManagerContainer",     // the manager container
+    "pmaRegisterClass",         // the class registration
+    "gcoGarbageManager",        // the garbage manager
     "pciCutCurveEditorManager", // the curve-editor manager
 };
 

@@ -84,6 +84,11 @@ bool readWorldObjects(Zendel::zdiArchive& archive, Zendel::zdiHandle world)
 
 bool gcoGameInterface::serializeWorldObjects(Zendel::zdiArchive* archive, Zendel::zdiHandle world)
 {
+    return serializeLevelState(archive, world);
+}
+
+bool gcoGameInterface::serializeLevelState(Zendel::zdiArchive* archive, Zendel::zdiHandle world)
+{
     if (!archive) return false;
     return archive->isReading() ? readWorldObjects(*archive, world) : writeWorldObjects(*archive, world);
 }

@@ -92,6 +92,9 @@ public:
     void setAnimatedObjectFlag(gcoGameObject* player, gcoGameObject* object, uint32_t value) override;
     void setTrackFlag(gcoGameObject* player, gcoGameObject* track, uint32_t value) override;
 
+    // The level-state operation itself, for callers without a game interface.
+    static bool serializeLevelState(Zendel::zdiArchive* archive, Zendel::zdiHandle world);
+
     // Runs the destructor chain; with kDestroyFree, frees the storage
     // through the host ("No File specified", line 0) while it answers valid.
     void destroy(uint32_t flags) override;

@@ -4,6 +4,7 @@
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorManager.h"
+#include "Game/GameCore/gcoLibraryManager.h"
 #include "Game/GameCore/gcoRegisterClass.h"
 
 namespace ZendelGame
@@ -15,14 +16,13 @@ gcoFactory gcoGameManager::s_factory = nullptr;
 const char* gcoGameManager::getRegisteredName() { return "gcoGameManager"; }
 
 [[maybe_unused]] static const bool s_registered = gcoGameManager::s_classDefinition.initSingleton(
-    &gcoManager::s_classDefinition, sizeof(gcoGameManager), &gcoGameManager::getRegisteredName,
-    &gcoGameManager::create, &gcoGameManager::destroyInstance, &gcoGameManager::getInstanceUnguarded,
-    &gcoGameManager::setInstance);
+    &gcoManager::s_classDefinition, sizeof(gcoGameManager), &gcoGameManager::getRegisteredName, &gcoGameManager::create,
+    &gcoGameManager::destroyInstance, &gcoGameManager::getInstanceUnguarded, &gcoGameManager::setInstance);
 
 namespace
 {
 // The library manager while the host is valid, null otherwise.
-CommonCore::zdLibraryManagerBase* getLibraryManager() { return nullptr; }
+CommonCore::zdLibraryManagerBase* getLibraryManager() { return gcoLibraryManager::getInstance(); }
 } // namespace
 
 gcoGameObject* gcoGameManager::create() { return s_factory ? s_factory() : nullptr; }

@@ -23,33 +23,33 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoManager.h"
 
-#define GCO_DECLARE_SINGLETON(Class)                                                 \
-public:                                                                              \
-    static ::ZendelGame::gcoGameObject* create();                                    \
-    static void destroyInstance();                                                   \
-    static ::ZendelGame::gcoGameObject* getInstanceUnguarded();                      \
-    static ::ZendelGame::gcoGameObject* setInstance(::ZendelGame::gcoGameObject* object); \
-    static Class* getInstance() { return ::ZendelGame::gcoGuardedInstance(s_instance); } \
-    static Class* getInstanceDirect() { return s_instance; }                         \
-                                                                                     \
-private:                                                                             \
-    static Class* s_instance;                                                        \
-                                                                                     \
+#define GCO_DECLARE_SINGLETON(Class)                                                                                   \
+public:                                                                                                                \
+    static ::ZendelGame::gcoGameObject* create();                                                                      \
+    static void destroyInstance();                                                                                     \
+    static ::ZendelGame::gcoGameObject* getInstanceUnguarded();                                                        \
+    static ::ZendelGame::gcoGameObject* setInstance(::ZendelGame::gcoGameObject* object);                              \
+    static Class* getInstance() { return ::ZendelGame::gcoGuardedInstance(s_instance); }                               \
+    static Class* getInstanceDirect() { return s_instance; }                                                           \
+                                                                                                                       \
+private:                                                                                                               \
+    static Class* s_instance;                                                                                          \
+                                                                                                                       \
 public:
 
-#define GCO_DEFINE_SINGLETON(Class, Base, Name, FactoryPath, FactoryLine, HeaderPath, HeaderLine)          \
-    ::ZendelGame::gcoGameObjectDefinition Class::s_classDefinition;                                        \
-    Class* Class::s_instance = nullptr;                                                                    \
-    const char* Class::getRegisteredName() { return Name; }                                                \
-    ::ZendelGame::gcoGameObject* Class::create() { return ::CommonCore::create<Class>(FactoryPath, FactoryLine); } \
-    void Class::destroyInstance() { ::ZendelGame::gcoDestroySingleton(s_instance, HeaderPath, HeaderLine); } \
-    ::ZendelGame::gcoGameObject* Class::getInstanceUnguarded() { return s_instance; }                      \
-    ::ZendelGame::gcoGameObject* Class::setInstance(::ZendelGame::gcoGameObject* object)                   \
-    {                                                                                                      \
-        if (!object || object->isKindOf(&s_classDefinition))                                              \
-            s_instance = static_cast<Class*>(object);                                                      \
-        return s_instance;                                                                                 \
-    }                                                                                                      \
-    [[maybe_unused]] static const bool s_registered##Class = Class::s_classDefinition.initSingleton(       \
-        &Base::s_classDefinition, sizeof(Class), &Class::getRegisteredName, &Class::create,                \
-        &Class::destroyInstance, &Class::getInstanceUnguarded, &Class::setInstance);
+#define GCO_DEFINE_SINGLETON(Class, Base, Name, FactoryPath, FactoryLine, HeaderPath, HeaderLine)                      \
+    ::ZendelGame::gcoGameObjectDefinition Class::s_classDefinition;                                                    \
+    Class* Class::s_instance = nullptr;                                                                                \
+    const char* Class::getRegisteredName() { return Name; }                                                            \
+    ::ZendelGame::gcoGameObject* Class::create() { return ::CommonCore::create<Class>(FactoryPath, FactoryLine); }     \
+    void Class::destroyInstance() { ::ZendelGame::gcoDestroySingleton(s_instance, HeaderPath, HeaderLine); }           \
+    ::ZendelGame::gcoGameObject* Class::getInstanceUnguarded() { return s_instance; }                                  \
+    ::ZendelGame::gcoGameObject* Class::setInstance(::ZendelGame::gcoGameObject* object)                               \
+    {                                                                                                                  \
+        if (!object || object->isKindOf(&s_classDefinition))                                                           \
+            s_instance = static_cast<Class*>(object);                                                                  \
+        return s_instance;                                                                                             \
+    }                                                                                                                  \
+    [[maybe_unused]] static const bool s_registered##Class = Class::s_classDefinition.initSingleton(                   \
+        &Base::s_classDefinition, sizeof(Class), &Class::getRegisteredName, &Class::create, &Class::destroyInstance,   \
+        &Class::getInstanceUnguarded, &Class::setInstance);

@@ -2,7 +2,8 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pciCinematicManager, gcoManager, "CinematicManager", "PlayCinematic\\pciCinematicManager", __LINE__, "PlayCinematic/pciCinematicManager", __LINE__)
+GCO_DEFINE_SINGLETON(pciCinematicManager, gcoManager, "CinematicManager", "PlayCinematic\\pciCinematicManager",
+                     __LINE__, "PlayCinematic/pciCinematicManager", __LINE__)
 
 void pciCinematicManager::updatePlayers(const gcoFrameData*, Zendel::zdiWorld*) {}
 

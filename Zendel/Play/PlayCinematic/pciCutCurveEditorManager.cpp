@@ -2,7 +2,9 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pciCutCurveEditorManager, gcoManager, "pciCutCurveEditorManager", "PlayCinematic\\pciCutCurveEditorManager", __LINE__, "PlayCinematic/pciCutCurveEditorManager", __LINE__)
+GCO_DEFINE_SINGLETON(pciCutCurveEditorManager, gcoManager, "pciCutCurveEditorManager",
+                     "PlayCinematic\\pciCutCurveEditorManager", __LINE__, "PlayCinematic/pciCutCurveEditorManager",
+                     __LINE__)
 
 void pciCutCurveEditorManager::update(const gcoFrameData*, Zendel::zdiWorld*) {}
 } // namespace ZendelGame

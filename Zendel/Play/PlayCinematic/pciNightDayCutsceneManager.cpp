@@ -2,7 +2,9 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pciNightDayCutsceneManager, gcoManager, "NightDayCutsceneManager", "PlayCinematic\\pciNightDayCutsceneManager", __LINE__, "PlayCinematic/pciNightDayCutsceneManager", __LINE__)
+GCO_DEFINE_SINGLETON(pciNightDayCutsceneManager, gcoManager, "NightDayCutsceneManager",
+                     "PlayCinematic\\pciNightDayCutsceneManager", __LINE__, "PlayCinematic/pciNightDayCutsceneManager",
+                     __LINE__)
 
 void pciNightDayCutsceneManager::update(Zendel::zdiWorld*) {}
 } // namespace ZendelGame

@@ -13,7 +13,10 @@ const char* pcoInputManager::getRegisteredName() { return "InputManager"; }
          &pcoInputManager::create, &gcoInputManager::destroyInstance, &gcoInputManager::getInstanceUnguarded,
          &gcoInputManager::setInstance));
 
-gcoGameObject* pcoInputManager::create() { return CommonCore::create<pcoInputManager>("PlayCore\\pcoInputManager", 12); }
+gcoGameObject* pcoInputManager::create()
+{
+    return CommonCore::create<pcoInputManager>("PlayCore\\pcoInputManager", 12);
+}
 
 pcoInputManager* pcoInputManager::getInstanceGuarded()
 {

@@ -2,7 +2,8 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(puiGuiManager, gcoManager, "GuiManager", "PlayGUI\\puiGuiManager", __LINE__, "PlayGUI/puiGuiManager", __LINE__)
+GCO_DEFINE_SINGLETON(puiGuiManager, gcoManager, "GuiManager", "PlayGUI\\puiGuiManager", __LINE__,
+                     "PlayGUI/puiGuiManager", __LINE__)
 
 void puiGuiManager::update(const gcoFrameData*) {}
 

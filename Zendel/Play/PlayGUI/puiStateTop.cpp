@@ -2,7 +2,8 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(puiStateTop, gcoGameObject, "StateTop", "PlayGUI\\puiStateTop", __LINE__, "PlayGUI/puiStateTop", __LINE__)
+GCO_DEFINE_SINGLETON(puiStateTop, gcoGameObject, "StateTop", "PlayGUI\\puiStateTop", __LINE__, "PlayGUI/puiStateTop",
+                     __LINE__)
 
 void puiStateTop::showLoadingScreen(bool, const char*) {}
 

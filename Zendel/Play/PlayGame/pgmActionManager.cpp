@@ -2,7 +2,8 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pgmActionManager, gcoManager, "ActionManager", "PlayGame\\pgmActionManager", __LINE__, "PlayGame/pgmActionManager", __LINE__)
+GCO_DEFINE_SINGLETON(pgmActionManager, gcoManager, "ActionManager", "PlayGame\\pgmActionManager", __LINE__,
+                     "PlayGame/pgmActionManager", __LINE__)
 
 void pgmActionManager::updateCharacterActionsTimeSliced(const gcoFrameData*, Zendel::zdiWorld*) {}
 

@@ -2,7 +2,8 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pgmFightManager, gcoManager, "FightManager", "PlayGame\\pgmFightManager", __LINE__, "PlayGame/pgmFightManager", __LINE__)
+GCO_DEFINE_SINGLETON(pgmFightManager, gcoManager, "FightManager", "PlayGame\\pgmFightManager", __LINE__,
+                     "PlayGame/pgmFightManager", __LINE__)
 
 void pgmFightManager::updateFightState(Zendel::zdiWorld*, const gcoFrameData*) {}
 

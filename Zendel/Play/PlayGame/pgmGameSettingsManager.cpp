@@ -2,7 +2,8 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pgmGameSettingsManager, gcoManager, "GameSettingsManager", "PlayGame\\pgmGameSettingsManager", 14, "playgame\\pgmGameSettingsManager", 188)
+GCO_DEFINE_SINGLETON(pgmGameSettingsManager, gcoManager, "GameSettingsManager", "PlayGame\\pgmGameSettingsManager", 14,
+                     "playgame\\pgmGameSettingsManager", 188)
 
 bool pgmGameSettingsManager::copyInto(gcoGameObject*) const { return false; }
 } // namespace ZendelGame

@@ -2,7 +2,8 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pgmMovementManager, gcoManager, "MovementManager", "PlayGame\\pgmMovementManager", __LINE__, "PlayGame/pgmMovementManager", __LINE__)
+GCO_DEFINE_SINGLETON(pgmMovementManager, gcoManager, "MovementManager", "PlayGame\\pgmMovementManager", __LINE__,
+                     "PlayGame/pgmMovementManager", __LINE__)
 
 void pgmMovementManager::updateMovementControllers(const gcoFrameData*, Zendel::zdiWorld*) {}
 

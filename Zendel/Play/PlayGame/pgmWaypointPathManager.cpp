@@ -2,7 +2,8 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pgmWaypointPathManager, gcoManager, "WaypointPathManager", "PlayGame\\pgmWaypointPathManager", __LINE__, "PlayGame/pgmWaypointPathManager", __LINE__)
+GCO_DEFINE_SINGLETON(pgmWaypointPathManager, gcoManager, "WaypointPathManager", "PlayGame\\pgmWaypointPathManager",
+                     __LINE__, "PlayGame/pgmWaypointPathManager", __LINE__)
 
 void pgmWaypointPathManager::update(Zendel::zdiWorld*) {}
 } // namespace ZendelGame

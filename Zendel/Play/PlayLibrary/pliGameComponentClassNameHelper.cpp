@@ -2,11 +2,27 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pliGameComponentClassNameHelper, gcoGameObject, "PlayGameComponentClassNameHelper",
-                     "PlayLibrary\\pliGameComponentLibrary", 49, "PlayLibrary/pliGameComponentLibrary", __LINE__)
+gcoGameObjectDefinition pliGameComponentClassNameHelper::s_classDefinition;
 
-const char* pliGameComponentClassNameHelper::getComponentClassName(const CommonCore::zdLibBaseElement*) const
+const char* pliGameComponentClassNameHelper::getRegisteredName() { return "PlayGameComponentClassNameHelper"; }
+
+[[maybe_unused]] static const bool s_registered = pliGameComponentClassNameHelper::s_classDefinition.initSingleton(
+    &gliGameComponentClassNameHelper::s_classDefinition, sizeof(pliGameComponentClassNameHelper),
+    &pliGameComponentClassNameHelper::getRegisteredName, &pliGameComponentClassNameHelper::create,
+    &gliGameComponentClassNameHelper::destroyInstance, &gliGameComponentClassNameHelper::getInstanceUnguarded,
+    &gliGameComponentClassNameHelper::setInstance);
+
+gcoGameObject* pliGameComponentClassNameHelper::create()
 {
-    return nullptr;
+    return CommonCore::create<pliGameComponentClassNameHelper>("PlayLibrary\\pliGameComponentLibrary", 49);
 }
+
+pliGameComponentClassNameHelper* pliGameComponentClassNameHelper::getInstance()
+{
+    gliGameComponentClassNameHelper* instance = gliGameComponentClassNameHelper::getInstance();
+    return instance && instance->isKindOf(&s_classDefinition) ? static_cast<pliGameComponentClassNameHelper*>(instance)
+                                                              : nullptr;
+}
+
+const char* pliGameComponentClassNameHelper::getComponentClassName(const gliGameComponent*) const { return nullptr; }
 } // namespace ZendelGame

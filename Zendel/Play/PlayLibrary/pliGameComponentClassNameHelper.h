@@ -1,30 +1,32 @@
 #pragma once
-// pliGameComponentClassNameHelper: tells which game-component class serves a
-// component definition of the game's libraries (an interaction-controller
-// definition is served by "InteractionController", and so on).
+// pliGameComponentClassNameHelper: the play library's answer to which
+// game-component class serves a component definition (an interaction-
+// controller definition is served by "InteractionController", and so on).
 //
 // A singleton of the game data object (registered name
-// "PlayGameComponentClassNameHelper"), not a manager.
+// "PlayGameComponentClassNameHelper"), not a manager. It shares the instance
+// pointer and the hooks of gliGameComponentClassNameHelper, so that the
+// GameCore code that builds actors from definitions reaches it through the
+// base class.
 
-#include "Game/GameCore/gcoSingleton.h"
-
-namespace CommonCore
-{
-struct zdLibBaseElement;
-}
+#include "Game/GameLibrary/gliGameComponentClassNameHelper.h"
 
 namespace ZendelGame
 {
-class pliGameComponentClassNameHelper : public gcoGameObject
+class pliGameComponentClassNameHelper : public gliGameComponentClassNameHelper
 {
     GCO_DECLARE_CLASS()
-    GCO_DECLARE_SINGLETON(pliGameComponentClassNameHelper)
 
 public:
     pliGameComponentClassNameHelper() = default;
 
-    // The registered short name of the game-component class to create for the
-    // definition; null when no class serves it.
-    virtual const char* getComponentClassName(const CommonCore::zdLibBaseElement* definition) const;
+    // Null until the play library's component definitions exist.
+    const char* getComponentClassName(const gliGameComponent* definition) const override;
+
+    // Factory ("PlayLibrary\pliGameComponentLibrary" line 49); null when the
+    // host refuses the block.
+    static gcoGameObject* create();
+    // The helper while the host answers valid, null otherwise.
+    static pliGameComponentClassNameHelper* getInstance();
 };
 } // namespace ZendelGame

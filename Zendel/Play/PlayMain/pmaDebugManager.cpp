@@ -2,5 +2,6 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pmaDebugManager, gcoManager, "PlayMainDebugManager", "PlayMain\\pmaDebugManager", 62, "playmain\\pmaDebugManager", 47)
+GCO_DEFINE_SINGLETON(pmaDebugManager, gcoManager, "PlayMainDebugManager", "PlayMain\\pmaDebugManager", 62,
+                     "playmain\\pmaDebugManager", 47)
 } // namespace ZendelGame

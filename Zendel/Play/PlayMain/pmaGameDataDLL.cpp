@@ -17,21 +17,18 @@ namespace
 {
 const char* const kObjectNames[pmaGameDataDLL::kObjectCount] = {
     // made by the GameCore part
-    "guiMessagesPool", "gcoLibraryManager", "GameActorManager", "GameManager", "InputManager",
-    "PlayManagerContainer", "pmaRegisterClass", "gcoGarbageManager", "pciCutCurveEditorManager",
+    "guiMessagesPool", "gcoLibraryManager", "GameActorManager", "GameManager", "InputManager", "PlayManagerContainer",
+    "pmaRegisterClass", "gcoGarbageManager", "pciCutCurveEditorManager",
     // made here
     "SessionManager", "PlayMainDebugManager", "GameStateManager", "QuestManager", "FightManager", "SkillManager",
     "EffectManager", "ActionManager", "CinematicManager", "NightDayCutsceneManager", "WaypointPathManager",
-    "GameSettingsManager", "PlayGameComponentClassNameHelper", "MovementManager", "ScriptManager",
-    "ScriptLevelManager", "StateTop", "GuiManager", "MusicManager", "MixerSnapshotManager"};
+    "GameSettingsManager", "PlayGameComponentClassNameHelper", "MovementManager", "ScriptManager", "ScriptLevelManager",
+    "StateTop", "GuiManager", "MusicManager", "MixerSnapshotManager"};
 } // namespace
 
 const char* const* pmaGameDataDLL::getObjectNames() { return kObjectNames; }
 
-gcoGameObject* pmaGameDataDLL::create()
-{
-    return CommonCore::create<pmaGameDataDLL>("PlayMain\\pmaGameDataDLL", 37);
-}
+gcoGameObject* pmaGameDataDLL::create() { return CommonCore::create<pmaGameDataDLL>("PlayMain\\pmaGameDataDLL", 37); }
 
 pmaGameDataDLL* pmaGameDataDLL::getInstance()
 {

@@ -6,6 +6,7 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoRegisterClass.h"
+#include "Game/GameLibrary/gliLibInstanciableStaticList.h"
 #include "Interfaces/zdiAchievementService.h"
 #include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiPathService.h"
@@ -333,6 +334,9 @@ void pmaGameManager::resumeWorldAnimations(Zendel::zdiWorld* world)
 bool pmaGameManager::loadGameLibraries()
 {
     gcoGameManager::loadGameLibraries();
+    // The type-name tables of the instanciable kinds are rebuilt now that
+    // every type is registered.
+    gliLibInstanciableStaticList::refreshAll(true);
 
     if (gcoInputManager* input = gcoInputManager::getInstance())
     {

@@ -9,10 +9,9 @@ const char* pmaManagerContainer::getRegisteredName() { return "PlayManagerContai
 [[maybe_unused]] static const bool s_registered =
     (gcoManagerContainer::setFactory(&pmaManagerContainer::create),
      pmaManagerContainer::s_classDefinition.initSingleton(
-         &gcoManagerContainer::s_classDefinition, sizeof(pmaManagerContainer),
-         &pmaManagerContainer::getRegisteredName, &pmaManagerContainer::create,
-         &gcoManagerContainer::destroyInstance, &gcoManagerContainer::getInstanceUnguarded,
-         &gcoManagerContainer::setInstance));
+         &gcoManagerContainer::s_classDefinition, sizeof(pmaManagerContainer), &pmaManagerContainer::getRegisteredName,
+         &pmaManagerContainer::create, &gcoManagerContainer::destroyInstance,
+         &gcoManagerContainer::getInstanceUnguarded, &gcoManagerContainer::setInstance));
 
 gcoGameObject* pmaManagerContainer::create()
 {

@@ -2,7 +2,8 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pmaMixerSnapshotManager, gcoManager, "MixerSnapshotManager", "PlayMain\\pmaSnapshotMixerManager", 14, "playmain\\pmaSnapshotMixerManager", 34)
+GCO_DEFINE_SINGLETON(pmaMixerSnapshotManager, gcoManager, "MixerSnapshotManager", "PlayMain\\pmaSnapshotMixerManager",
+                     14, "playmain\\pmaSnapshotMixerManager", 34)
 
 bool pmaMixerSnapshotManager::copyInto(gcoGameObject*) const { return false; }
 

@@ -2,7 +2,8 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pmaMusicManager, gcoManager, "MusicManager", "PlayMain\\pmaMusicManager", 18, "playmain\\pmaMusicManager", 18)
+GCO_DEFINE_SINGLETON(pmaMusicManager, gcoManager, "MusicManager", "PlayMain\\pmaMusicManager", 18,
+                     "playmain\\pmaMusicManager", 18)
 
 bool pmaMusicManager::copyInto(gcoGameObject*) const { return false; }
 

@@ -2,5 +2,6 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pscLevelManager, gcoManager, "ScriptLevelManager", "PlayScript\\pscLevelManager", __LINE__, "PlayScript/pscLevelManager", __LINE__)
+GCO_DEFINE_SINGLETON(pscLevelManager, gcoManager, "ScriptLevelManager", "PlayScript\\pscLevelManager", __LINE__,
+                     "PlayScript/pscLevelManager", __LINE__)
 } // namespace ZendelGame

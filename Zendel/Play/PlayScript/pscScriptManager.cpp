@@ -2,7 +2,8 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pscScriptManager, gcoManager, "ScriptManager", "PlayScript\\pscScriptManager", __LINE__, "PlayScript/pscScriptManager", __LINE__)
+GCO_DEFINE_SINGLETON(pscScriptManager, gcoManager, "ScriptManager", "PlayScript\\pscScriptManager", __LINE__,
+                     "PlayScript/pscScriptManager", __LINE__)
 
 void pscScriptManager::startUp() {}
 

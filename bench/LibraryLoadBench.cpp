@@ -1,0 +1,169 @@
+// Loading a compiled data library of about 16 MB with many records (checks,
+// byte swapping, relocation, type installation, the record walk) against a
+// plain memcpy of the same data block, in one run: the counter
+// ratio_to_memcpy is load time / memcpy time.
+
+#include "Common/CommonCore/zdLibDeclare.h"
+#include "Common/CommonCore/zdLibraryManagerBase.h"
+#include "hostLibraryWriter.h"
+#include "hostZendel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace BenchLibrary
+{
+#define benchSample_FIELDS(F)                                                                                 \
+    F(0, time, zdLibFloat, Required)                                                                           \
+    F(4, value, zdLibFloat, Required)                                                                          \
+    F(8, weight, zdLibFloat, Optional, 1.0f)                                                                   \
+    F(12, id, zdLibInt, Required)
+ZD_LIB_PLAIN_TYPE(benchSample, 16)
+};
+
+#define benchEntry_FIELDS(F)                                                                                  \
+    F(4, key, zdLibHashEntry)                                                                                  \
+    F(24, label, zdLibString, Optional)                                                                        \
+    F(28, icon, zdLibFileName, Required)                                                                       \
+    F(32, position, zdLibVector3, Optional)                                                                    \
+    F(48, speed, zdLibFloat, Optional, 1.0f)                                                                   \
+    F(52, range, zdLibFloat, Optional)                                                                         \
+    F(56, level, zdLibInt, Optional)                                                                           \
+    F(60, flags, zdLibUnsignedInt, Optional)                                                                   \
+    F(64, samples, zdLibArray<benchSample>)                                                                    \
+    F(72, links, zdLibPtrArray<benchEntry>)
+ZD_LIB_VIRTUAL_TYPE(benchEntry, 80)
+};
+
+#define benchLibrary_FIELDS(F)                                                                                \
+    F(0, entries, zdLibHashMap<zdLibPtrArray<benchEntry>>)                                                     \
+    F(32, name, zdLibString, Optional)
+ZD_LIB_PLAIN_TYPE(benchLibrary, 36)
+};
+
+ZD_LIB_DEFINE_TYPE(benchSample, "benchSample")
+ZD_LIB_DEFINE_TYPE(benchEntry, "benchEntry")
+ZD_LIB_DEFINE_TYPE(benchLibrary, "benchLibrary")
+} // namespace BenchLibrary
+
+namespace
+{
+using namespace BenchLibrary;
+
+class BenchManager final : public CommonCore::zdLibraryManagerBase
+{
+public:
+    explicit BenchManager(ZendelHost::LibraryService& service) : m_service(service) {}
+    int32_t getLibraryCount() override { return 0; }
+    bool canReadLibraries() override { return true; }
+    const char* getLibraryFolder() override { return ""; }
+    bool readFile(const char*, void**, uint32_t*) override { return false; }
+    bool libraryFileExists(const char*) override { return false; }
+    uint32_t getLibraryFileSize(const char*) override { return 0; }
+    const char* getPlatformText() override { return m_service.getPlatformText(); }
+
+private:
+    ZendelHost::LibraryService& m_service;
+};
+
+// The host, the library file and a destination for the memcpy, made once.
+struct Setup
+{
+    static constexpr uint32_t kEntries = 68000;
+    static constexpr uint32_t kSamples = 8;
+
+    ZendelHost::Host host;
+    std::vector<uint8_t> file;
+    ZendelHost::LibraryFileLayout layout;
+    size_t records = 0;
+    void* copyTarget = nullptr;
+
+    Setup()
+    {
+        Zendel::zdiSetZendelInterface(&host);
+        ZendelHost::LibraryBuilder builder;
+        auto* library = builder.create<benchLibrary>();
+        library->name.assign("bench");
+        auto* slots = builder.createSlots<CommonCore::zdLibPtr<benchEntry>>(kEntries);
+        for (uint32_t i = 0; i < kEntries; ++i)
+        {
+            auto* entry = builder.create<benchEntry>();
+            char text[32];
+            std::snprintf(text, sizeof text, "entry_%06u", i);
+            entry->key.setName(builder.text(text));
+            entry->label.assign(text + 6);
+            if (i % 8 == 0)
+                entry->icon.assign("icons/entry.png");
+            entry->position.set(float(i), 2.0f, 3.0f);
+            entry->level = int32_t(i % 60);
+            entry->flags = i;
+            auto* samples = builder.createArray<benchSample>(kSamples);
+            for (uint32_t s = 0; s < kSamples; ++s)
+            {
+                samples[s].time = float(s);
+                samples[s].id = int32_t(s);
+            }
+            entry->samples.set(samples, kSamples);
+            slots[i] = entry;
+        }
+        for (uint32_t i = 0; i < kEntries; ++i)
+        {
+            auto* links = builder.createSlots<CommonCore::zdLibPtr<benchEntry>>(2);
+            links[0] = slots[(i + 1) % kEntries].get();
+            links[1] = slots[(i * 7919u) % kEntries].get();
+            slots[i]->links.set(links, 2);
+        }
+        library->entries.getArray().set(slots, kEntries);
+        library->entries.rebuild();
+        ZendelHost::LibraryWriter writer;
+        writer.setNames({"data/bench.zli"});
+        if (!writer.write(library, benchLibrary::getStaticMetadata(), file))
+            std::fprintf(stderr, "bench library not written: %s\n", writer.error().c_str());
+        records = writer.recordCount();
+        ZendelHost::LibraryFileLayout::read(file, layout);
+        copyTarget = CommonCore::memoryAlloc(layout.dataSize, "bench", __LINE__, nullptr);
+        std::memset(copyTarget, 0, layout.dataSize);
+    }
+};
+
+void BM_LoadLibrary16MB(benchmark::State& state)
+{
+    static Setup setup; // kept for the process: the host window outlives it anyway
+    Zendel::zdiSetZendelInterface(&setup.host);
+    BenchManager manager(setup.host.libraries());
+    using Clock = std::chrono::steady_clock;
+    double loadSeconds = 0.0;
+    double copySeconds = 0.0;
+    bool loaded = true;
+    for (auto _ : state)
+    {
+        Clock::time_point t0 = Clock::now();
+        std::memcpy(setup.copyTarget, setup.file.data() + setup.layout.data(), setup.layout.dataSize);
+        benchmark::ClobberMemory();
+        Clock::time_point t1 = Clock::now();
+        loaded = manager.loadLibraryImage(setup.file.data(), uint32_t(setup.file.size())) && loaded;
+        benchmark::ClobberMemory();
+        Clock::time_point t2 = Clock::now();
+        double copy = std::chrono::duration<double>(t1 - t0).count();
+        double load = std::chrono::duration<double>(t2 - t1).count();
+        copySeconds += copy;
+        loadSeconds += load;
+        state.SetIterationTime(load);
+    }
+    if (!loaded)
+        state.SkipWithError("the library did not load");
+    state.counters["data_MB"] = double(setup.layout.dataSize) / (1024.0 * 1024.0);
+    state.counters["records"] = double(setup.records);
+    state.counters["load_ms"] = 1000.0 * loadSeconds / double(state.iterations());
+    state.counters["memcpy_ms"] = 1000.0 * copySeconds / double(state.iterations());
+    state.counters["ratio_to_memcpy"] = copySeconds > 0.0 ? loadSeconds / copySeconds : 0.0;
+}
+BENCHMARK(BM_LoadLibrary16MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,74 @@
+#include "hostModule.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+
+namespace ZendelHost
+{
+namespace
+{
+// Zendel::zdiGetZendelInterface and Zendel::zdiGetZendelInterface_Unchecked
+// are C++ functions: they are found by their mangled names.
+constexpr const char* kGetInterfaceSymbol = "_ZN6Zendel21zdiGetZendelInterfaceEv";
+constexpr const char* kGetInterfaceUncheckedSymbol = "_ZN6Zendel31zdiGetZendelInterface_UncheckedEv";
+
+template <typename Function> bool find(void* handle, const char* name, Function& out, std::string& error)
+{
+    out = reinterpret_cast<Function>(dlsym(handle, name));
+    if (!out && error.empty()) error = std::string("missing entry point ") + name;
+    return out != nullptr;
+}
+} // namespace
+
+bool Module::load(const std::string& path)
+{
+    if (m_handle) return true;
+    m_error.clear();
+    m_path = path;
+    // RTLD_LOCAL: the module's symbols stay its own, as in a host engine that
+    // loads several libraries.
+    m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_handle)
+    {
+        const char* text = dlerror();
+        m_error = text ? text : ("cannot open " + path);
+        return false;
+    }
+    bool complete = find(m_handle, "ginInit", m_init, m_error);
+    complete = find(m_handle, "ginClose", m_close, m_error) && complete;
+    complete = find(m_handle, "ginDestroy", m_destroy, m_error) && complete;
+    complete = find(m_handle, kGetInterfaceSymbol, m_getInterface, m_error) && complete;
+    complete = find(m_handle, kGetInterfaceUncheckedSymbol, m_getInterfaceUnchecked, m_error) && complete;
+    if (!complete)
+    {
+        std::string error = m_error;
+        unload();
+        m_error = error;
+        return false;
+    }
+    return true;
+}
+
+void Module::unload()
+{
+    if (m_handle) dlclose(m_handle);
+    m_handle = nullptr;
+    m_init = nullptr;
+    m_close = nullptr;
+    m_destroy = nullptr;
+    m_getInterface = nullptr;
+    m_getInterfaceUnchecked = nullptr;
+}
+
+std::string Module::besideProgram(const std::string& fileName)
+{
+    char buffer[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (length <= 0) return "";
+    std::string program(buffer, static_cast<size_t>(length));
+    size_t slash = program.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : program.substr(0, slash)) + "/" + fileName;
+}
+} // namespace ZendelHost

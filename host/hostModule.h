@@ -1,0 +1,67 @@
+#pragma once
+// The stand-in host's module loader: opens libZendelGame.so with dlopen, as a
+// host engine does, and finds the exported entry points with dlsym. The host
+// then drives the module only through them and through the game interface
+// that ginInit answers.
+//
+// The library stays loaded until the Module object goes away (or unload()):
+// a data object kept between ginClose and the next ginInit lives in the
+// loaded copy's memory and code, so the copy must not be unloaded while one
+// is kept.
+
+#include "Play/PlayMain/pmaMain.h"
+
+#include <string>
+
+namespace Zendel
+{
+class zdiZendelInterface;
+}
+
+namespace ZendelHost
+{
+class Module
+{
+public:
+    using GetInterfaceFunction = Zendel::zdiZendelInterface* (*)();
+
+    Module() = default;
+    ~Module() { unload(); }
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    // Opens the library and finds the entry points. False, with error() set,
+    // when the library cannot be opened or an entry point is missing (the
+    // library is then closed again). Loading a loaded Module answers true.
+    bool load(const std::string& path);
+    void unload();
+    bool isLoaded() const { return m_handle != nullptr; }
+    const std::string& error() const { return m_error; }
+    const std::string& path() const { return m_path; }
+
+    // --- the exported functions (only while loaded)
+    ZendelGame::ginGameInterface* ginInit(Zendel::zdiZendelInterface* host, ZendelGame::pmaGameDataDLL** data)
+    {
+        return m_init(host, data);
+    }
+    void ginClose() { m_close(); }
+    void ginDestroy() { m_destroy(); }
+    // Zendel::zdiGetZendelInterface and its unchecked twin, as the module answers them.
+    Zendel::zdiZendelInterface* getZendelInterface() { return m_getInterface(); }
+    Zendel::zdiZendelInterface* getZendelInterfaceUnchecked() { return m_getInterfaceUnchecked(); }
+
+    // The library file next to the running program (for programs built
+    // beside it), or "" when the program's path cannot be read.
+    static std::string besideProgram(const std::string& fileName = "libZendelGame.so");
+
+private:
+    void* m_handle = nullptr;
+    std::string m_path;
+    std::string m_error;
+    ginInitFunction m_init = nullptr;
+    ginCloseFunction m_close = nullptr;
+    ginDestroyFunction m_destroy = nullptr;
+    GetInterfaceFunction m_getInterface = nullptr;
+    GetInterfaceFunction m_getInterfaceUnchecked = nullptr;
+};
+} // namespace ZendelHost

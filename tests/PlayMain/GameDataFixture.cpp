@@ -1,0 +1,50 @@
+#include "PlayMain/GameDataFixture.h"
+
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoManager.h"
+
+namespace ZendelTest
+{
+namespace
+{
+void record(const char* step) { GameDataTest::trace().emplace_back(step); }
+} // namespace
+
+std::vector<std::string>& GameDataTest::trace()
+{
+    static std::vector<std::string> steps;
+    return steps;
+}
+
+void GameDataTest::SetUp()
+{
+    HostTest::SetUp();
+    ASSERT_EQ(*ZendelGame::gcoManager::getListHead(), nullptr);
+    data = static_cast<ZendelGame::pmaGameDataDLL*>(ZendelGame::pmaGameDataDLL::create());
+    ASSERT_NE(data, nullptr);
+    ZendelGame::gcoGameDataDLL::setInstance(data);
+    data->bindSingletons();
+    game = ZendelGame::pmaGameManager::getInstance();
+    ASSERT_NE(game, nullptr);
+    trace().clear();
+    ZendelGame::pmaGameManager::setFrameTrace(&record);
+}
+
+void GameDataTest::TearDown()
+{
+    ZendelGame::pmaGameManager::setFrameTrace(nullptr);
+    host.setValid(true);
+    ZendelGame::gcoGameObjectDefinition::freeLevelObjectClassTable();
+    ZendelGame::gcoGameDataDLL::destroyInstance();
+    EXPECT_EQ(*ZendelGame::gcoManager::getListHead(), nullptr);
+    HostTest::TearDown();
+}
+
+ZendelHost::World& GameDataTest::enterWorld(const std::string& fileName)
+{
+    ZendelHost::World& world = host.scene().createWorld("level");
+    world.setFileName(fileName);
+    host.scene().setCurrentWorld(&world);
+    return world;
+}
+} // namespace ZendelTest

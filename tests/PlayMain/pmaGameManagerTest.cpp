@@ -1,0 +1,228 @@
+// The game manager: start-up and shutdown, the frame's order with and without
+// a world, the library-reload events, the world hooks and the debug switches.
+#include "PlayMain/GameDataFixture.h"
+
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayGame/pgmSkillManager.h"
+
+namespace
+{
+using namespace ZendelGame;
+using ZendelTest::GameDataTest;
+using Steps = std::vector<std::string>;
+
+const Steps kFrameWithoutWorld = {"MusicManager.update", "MixerSnapshotManager.update", "InputManager.update",
+                                  "GameStateManager.update", "GameActorManager.update"};
+
+const Steps kFrameWithWorld = {"MusicManager.update",
+                               "MixerSnapshotManager.update",
+                               "InputManager.update",
+                               "GameStateManager.update",
+                               "ScriptManager.update",
+                               "QuestManager.update",
+                               "CinematicManager.updatePlayers",
+                               "CinematicManager.updateRequests",
+                               "NightDayCutsceneManager.update",
+                               "GameActorManager.update",
+                               "FightManager.updateFightState",
+                               "FightManager.updateBehaviourControllers",
+                               "FightManager.updateFighters",
+                               "ActionManager.updateCharacterActionsTimeSliced",
+                               "ActionManager.updateCharacterActions",
+                               "SkillManager.updateSkillControllers",
+                               "ActionManager.updatePlayActions",
+                               "EffectManager.updateEffects",
+                               "MovementManager.updateMovementControllers",
+                               "WaypointPathManager.update",
+                               "pciCutCurveEditorManager.update"};
+
+gcoGameEvent event(int32_t kind, int32_t code, intptr_t param0 = 0, intptr_t param2 = 0)
+{
+    gcoGameEvent e;
+    e.kind = kind;
+    e.code = code;
+    e.param0 = param0;
+    e.param2 = param2;
+    return e;
+}
+
+TEST_F(GameDataTest, StartUpSealsTheRegistryAndNamesThePathGroups)
+{
+    game->startUp();
+    EXPECT_NE(gcoGameObjectDefinition::getLevelObjectClassTable(), nullptr);
+    using Groups = std::vector<std::pair<std::string, int32_t>>;
+    EXPECT_EQ(host.paths().groupNames(), (Groups{{"NONE", 0}, {"OTHERS", 1}, {"ALL", -1}}));
+
+    game->shutDown();
+    EXPECT_EQ(gcoGameObjectDefinition::getLevelObjectClassTable(), nullptr);
+    EXPECT_EQ(gcoGameObjectDefinition::getLevelObjectClassCount(), 0u);
+}
+
+TEST_F(GameDataTest, AFrameReachesTheManagersInTheirFixedOrder)
+{
+    enterWorld();
+    game->update(&frame);
+    EXPECT_EQ(trace(), kFrameWithWorld);
+}
+
+TEST_F(GameDataTest, AFrameWithoutAWorldRunsOnlyTheWorldFreeSteps)
+{
+    game->update(&frame);
+    EXPECT_EQ(trace(), kFrameWithoutWorld);
+}
+
+TEST_F(GameDataTest, AnAbsentManagerIsASkippedStep)
+{
+    enterWorld();
+    pgmSkillManager* skills = pgmSkillManager::getInstance();
+    pgmSkillManager::setInstance(nullptr);
+    game->update(&frame);
+    pgmSkillManager::setInstance(skills);
+
+    Steps expected = kFrameWithWorld;
+    std::erase(expected, "SkillManager.updateSkillControllers");
+    EXPECT_EQ(trace(), expected);
+}
+
+TEST_F(GameDataTest, LibraryReloadSuspendsAtOnceAndResumesOnTheNextFrameWithAWorld)
+{
+    using Calls = std::vector<std::pair<Zendel::zdiHandle, bool>>;
+    // Without a world both events are ignored.
+    const gcoGameEvent before = event(gcoGameEventKind::LIBRARY, 0);
+    const gcoGameEvent after = event(gcoGameEventKind::LIBRARY, 1);
+    gcoManager::broadcast(&before);
+    gcoManager::broadcast(&after);
+    EXPECT_TRUE(host.animation().calls().empty());
+    EXPECT_FALSE(game->isWorldAnimationPending());
+
+    ZendelHost::World& world = enterWorld();
+    gcoManager::broadcast(&before);
+    EXPECT_EQ(host.animation().calls(), (Calls{{world.getHandle(), true}}));
+    gcoManager::broadcast(&after);
+    EXPECT_EQ(host.animation().calls().size(), 1u);
+    EXPECT_TRUE(game->isWorldAnimationPending());
+
+    // A frame without a world keeps the request.
+    host.scene().setCurrentWorld(nullptr);
+    game->update(&frame);
+    EXPECT_TRUE(game->isWorldAnimationPending());
+    EXPECT_EQ(host.animation().calls().size(), 1u);
+
+    host.scene().setCurrentWorld(&world);
+    trace().clear();
+    game->update(&frame);
+    EXPECT_FALSE(game->isWorldAnimationPending());
+    EXPECT_EQ(host.animation().calls(), (Calls{{world.getHandle(), true}, {world.getHandle(), false}}));
+    EXPECT_FALSE(host.animation().isWorldSuspended(world.getHandle()));
+    ASSERT_FALSE(trace().empty());
+    EXPECT_EQ(trace().front(), "WorldAnimations.resume");
+}
+
+TEST_F(GameDataTest, LevelEventsReachTheWorldHooks)
+{
+    ZendelHost::World& world = enterWorld("castle.zle");
+    host.platform().setCurrentUser(7);
+    const gcoGameEvent entered = event(gcoGameEventKind::LEVEL, 7, reinterpret_cast<intptr_t>(&world));
+    gcoManager::broadcast(&entered);
+    EXPECT_EQ(host.platform().presence(7), "castle.zle");
+
+    const gcoGameEvent collect = event(gcoGameEventKind::LEVEL, 4, reinterpret_cast<intptr_t>(&world), 42);
+    gcoManager::broadcast(&collect);
+    using Loads = std::vector<std::pair<uint32_t, std::string>>;
+    EXPECT_EQ(host.resources().loads(), (Loads{{42, "fxm_select01.pgz"},
+                                               {42, "fxm_select02.pgz"},
+                                               {42, "fxm_select02.pgz"},
+                                               {42, "hum_pla_preview_weapon.zan"},
+                                               {42, "hum_pla_idle_nor_hud_nw.zan"}}));
+
+    // The codes without a hook, and other kinds, change nothing.
+    for (int32_t code : {1, 2, 3, 6, 9})
+    {
+        const gcoGameEvent other = event(gcoGameEventKind::LEVEL, code, reinterpret_cast<intptr_t>(&world));
+        gcoManager::broadcast(&other);
+    }
+    EXPECT_EQ(host.resources().loads().size(), 5u);
+}
+
+TEST_F(GameDataTest, TestCharacterLevelsGiveTheirSuffix)
+{
+    struct Case
+    {
+        const char* level;
+        bool isTestLevel;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {"test_character.zle", true, ""},
+        {"test_character_orc.zle", true, "orc"},
+        {"test_character_orc_test_character_elf.zle", true, "orc_elf"},
+        {"test_character_orc", true, "orc"},
+        {"Test_character_orc.zle", false, ""},
+        {"level.zle", false, ""},
+        {"test_charact.zle", false, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.level);
+        char suffix[64] = "unchanged";
+        EXPECT_EQ(pmaGameManager::getTestCharacterSuffix(c.level, suffix, sizeof(suffix)), c.isTestLevel);
+        if (c.isTestLevel)
+        {
+            EXPECT_STREQ(suffix, c.suffix);
+        }
+    }
+    char tiny[3];
+    EXPECT_FALSE(pmaGameManager::getTestCharacterSuffix("test_character_orc.zle", tiny, sizeof(tiny)));
+    EXPECT_FALSE(pmaGameManager::getTestCharacterSuffix(nullptr, tiny, sizeof(tiny)));
+}
+
+TEST_F(GameDataTest, TheEditorPreviewRunsTheWorldStepsOnlyWithAWorld)
+{
+    game->updateEditorPreview(nullptr, &frame);
+    EXPECT_EQ(trace(), Steps{"GuiManager.update"});
+    EXPECT_EQ(host.scene().previewRefreshes(), 0);
+
+    ZendelHost::World& world = enterWorld();
+    trace().clear();
+    game->updateEditorPreview(&world, &frame);
+    EXPECT_EQ(trace(), (Steps{"MovementManager.updatePreview", "CinematicManager.updatePreview",
+                              "SceneService.refreshPreview", "GuiManager.update"}));
+    EXPECT_EQ(host.scene().previewRefreshes(), 1);
+}
+
+TEST_F(GameDataTest, AchievementsAreUnlockedForTheCurrentUser)
+{
+    host.platform().setCurrentUser(3);
+    game->unlockAchievement(12);
+    EXPECT_TRUE(host.achievements().isUnlocked(3, 12));
+    EXPECT_EQ(host.achievements().unlockedCount(), 1u);
+}
+
+TEST_F(GameDataTest, TheDebugSwitchesAreBooleanPropertiesOnTheirBytes)
+{
+    const char* names[] = {"DEBUG\\DebugDrawReputation", "DEBUG\\DebugDrawInteractions",
+                           "DEBUG\\DebugDrawVisibilityCache", "DEBUG\\DebugDrawAchievements",
+                           "DEBUG\\DebugDrawSquadWinActionAndFight"};
+    auto readers = std::vector<bool (pmaGameManager::*)() const>{
+        &pmaGameManager::drawReputation, &pmaGameManager::drawInteractions, &pmaGameManager::drawVisibilityCache,
+        &pmaGameManager::drawAchievements, &pmaGameManager::drawSquadWinActionAndFight};
+    for (size_t i = 0; i < 5; ++i)
+    {
+        SCOPED_TRACE(names[i]);
+        gcoPropertyDescriptor* property =
+            gcoGameObjectDefinition::findProperty(&pmaGameManager::s_classDefinition, names[i]);
+        ASSERT_NE(property, nullptr);
+        EXPECT_EQ(property->type, gcoPropertyType::BOOL);
+        auto set = gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<bool>>(property->value.setter);
+        auto get = gcoPropertyEnumInfo::callbackAs<gcoPropertyGetter<bool>>(property->value.getter);
+        gcoGameObject* object = game;
+        const bool on = true;
+        EXPECT_TRUE(set(&object, &on, 0));
+        EXPECT_TRUE((game->*readers[i])());
+        bool read = false;
+        EXPECT_TRUE(get(&read, &object, 0));
+        EXPECT_TRUE(read);
+    }
+}
+} // namespace

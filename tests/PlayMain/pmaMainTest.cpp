@@ -1,0 +1,194 @@
+// The entry points from inside the module: what ginInit binds and starts, what
+// ginClose and ginDestroy shut down, and the game interface's own operations
+// (the host's side of the same is in tests/Module, through dlopen).
+#include "support/HostFixture.h"
+
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoManager.h"
+#include "Play/PlayMain/pmaGameDataDLL.h"
+#include "Play/PlayMain/pmaGameInterface.h"
+#include "Play/PlayMain/pmaGameManager.h"
+#include "Play/PlayMain/pmaMain.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace ZendelGame;
+
+// A manager that is listed but has no singleton class (its record is not registered).
+class ListedOnlyManager : public gcoManager
+{
+    GCO_DECLARE_CLASS()
+};
+gcoGameObjectDefinition ListedOnlyManager::s_classDefinition;
+const char* ListedOnlyManager::getRegisteredName()
+{
+    return "ListedOnlyManager";
+}
+
+std::vector<std::string> g_trace;
+void record(const char* step)
+{
+    g_trace.emplace_back(step);
+}
+
+class EntryPointsTest : public ZendelTest::HostTest
+{
+protected:
+    void TearDown() override
+    {
+        pmaGameManager::setFrameTrace(nullptr);
+        host.setValid(true);
+        ginDestroy();
+        ginClose();
+        // ginClose dropped the host; the rest of the cleanup needs it.
+        Zendel::zdiSetZendelInterface(&host);
+        gcoGameObjectDefinition::freeLevelObjectClassTable();
+        EXPECT_EQ(*gcoManager::getListHead(), nullptr);
+        HostTest::TearDown();
+    }
+
+    // Every object of the data object is its class's instance.
+    static void expectBound(const pmaGameDataDLL* dataObject)
+    {
+        for (int32_t i = 0; i < dataObject->getObjectCount(); ++i)
+        {
+            gcoGameObject* object = dataObject->getObject(i);
+            if (!object) continue;
+            const gcoGameObjectDefinition* definition =
+                gcoGameObjectDefinition::findSingletonByName(object->getClassName());
+            ASSERT_NE(definition, nullptr) << object->getClassName();
+            EXPECT_EQ(definition->callGetInstance(), object) << object->getClassName();
+        }
+        EXPECT_EQ(gcoGameDataDLL::getInstanceUnguarded(), dataObject);
+        EXPECT_EQ(*gcoManager::getListHead(), dataObject);
+    }
+
+    // What a module instance that never saw the data object holds: no
+    // instance pointers, no manager list.
+    static void forgetEverything(const pmaGameDataDLL* dataObject)
+    {
+        for (int32_t i = 0; i < dataObject->getObjectCount(); ++i)
+            if (gcoGameObject* object = dataObject->getObject(i))
+                gcoGameObjectDefinition::findSingletonByName(object->getClassName())
+                    ->callSetInstance(nullptr);
+        gcoGameDataDLL::setInstance(nullptr);
+        *gcoManager::getListHead() = nullptr;
+    }
+
+    pmaGameDataDLL* data = nullptr;
+};
+} // namespace
+
+TEST_F(EntryPointsTest, FreshInitBindsEveryObjectAndStartsTheGame)
+{
+    ginGameInterface* game = ginInit(&host, &data);
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(pmaGetGameInterface(), game);
+    EXPECT_EQ(pmaGetGameInterface()->getHost(), &host);
+    EXPECT_EQ(Zendel::zdiGetZendelInterface(), &host);
+    expectBound(data);
+    // Bound twice, recorded once.
+    ASSERT_EQ(data->getNamedPointers().getCount(), 1);
+    EXPECT_EQ(data->findPointer(gcoGameDataDLL::kManagerListName), data);
+    // Start-up found the game manager bound: the registry is sealed.
+    EXPECT_NE(gcoGameObjectDefinition::getLevelObjectClassTable(), nullptr);
+    EXPECT_GT(pmaGameManager::s_classDefinition.getKindKey(), 0);
+}
+
+TEST_F(EntryPointsTest, KeptDataObjectRestoresAModuleThatNeverSawIt)
+{
+    ASSERT_NE(ginInit(&host, &data), nullptr);
+    ginClose();
+    EXPECT_EQ(gcoGameObjectDefinition::getLevelObjectClassTable(), nullptr) << "ginClose shuts the game down";
+    EXPECT_EQ(pmaGetGameInterface(), nullptr);
+    EXPECT_EQ(Zendel::zdiGetZendelInterface_Unchecked(), nullptr);
+
+    forgetEverything(data);
+    pmaGameDataDLL* const kept = data;
+    ASSERT_NE(ginInit(&host, &data), nullptr);
+    EXPECT_EQ(data, kept);
+    expectBound(data);
+    EXPECT_EQ(data->getNamedPointers().getCount(), 1);
+    EXPECT_NE(gcoGameObjectDefinition::getLevelObjectClassTable(), nullptr) << "start-up runs again";
+}
+
+TEST_F(EntryPointsTest, DestroyThenCloseShutsTheGameDownOnce)
+{
+    ASSERT_NE(ginInit(&host, &data), nullptr);
+    ginDestroy();
+    EXPECT_EQ(gcoGameDataDLL::getInstanceUnguarded(), nullptr);
+    EXPECT_EQ(gcoGameManager::getInstanceUnguarded(), nullptr);
+    EXPECT_EQ(gcoGameObjectDefinition::getLevelObjectClassTable(), nullptr);
+    EXPECT_NE(pmaGetGameInterface(), nullptr);
+
+    // A second shutdown would free this table again.
+    ASSERT_TRUE(gcoGameObjectDefinition::buildLevelObjectClassTable());
+    ginClose();
+    EXPECT_NE(gcoGameObjectDefinition::getLevelObjectClassTable(), nullptr);
+    EXPECT_EQ(pmaGetGameInterface(), nullptr);
+}
+
+TEST_F(EntryPointsTest, FramesAndSessionsGoToTheirManagers)
+{
+    ginGameInterface* game = ginInit(&host, &data);
+    ASSERT_NE(game, nullptr);
+    pmaGameManager::setFrameTrace(&record);
+    g_trace.clear();
+    gcoFrameData frame;
+    game->update(&frame);
+    ASSERT_FALSE(g_trace.empty());
+    EXPECT_EQ(g_trace.front(), "MusicManager.update");
+
+    g_trace.clear();
+    host.setValid(false);
+    game->update(&frame);
+    game->processSessionRequests(0);
+    EXPECT_TRUE(g_trace.empty()) << "no manager is reached while the host is not valid";
+}
+
+TEST_F(EntryPointsTest, ManagersAreFoundBySingletonClassOrInTheList)
+{
+    ginGameInterface* game = ginInit(&host, &data);
+    ASSERT_NE(game, nullptr);
+    gcoManager* found = nullptr;
+    game->getManagerByName(&found, "gamemanager");
+    EXPECT_EQ(found, gcoGameManager::getInstance());
+
+    {
+        ListedOnlyManager listed;
+        game->getManagerByName(&found, "ListedOnlyManager");
+        EXPECT_EQ(found, &listed);
+        game->getManagerByName(&found, "listedonlymanager");
+        EXPECT_EQ(found, nullptr) << "the list is searched with exact case";
+    }
+    // A singleton class that is not a manager, and a name nobody has.
+    for (const char* name : {"StateTop", "pmaRegisterClass", "Nobody"})
+    {
+        found = reinterpret_cast<gcoManager*>(uintptr_t{1});
+        game->getManagerByName(&found, name);
+        EXPECT_EQ(found, nullptr) << name;
+    }
+}
+
+TEST_F(EntryPointsTest, DestroyReleasesTheBlockOnlyWhenAsked)
+{
+    for (uint32_t flags : {0u, ginGameInterface::kDestroyFree})
+    {
+        void* block =
+            CommonCore::memoryAlloc(sizeof(pmaGameInterface), "PlayMainTest\\pmaMainTest", __LINE__, nullptr);
+        ASSERT_NE(block, nullptr);
+        auto* game = ::new (block) pmaGameInterface();
+        EXPECT_EQ(*game->getFlags(), 0u);
+        EXPECT_EQ(game->getHost(), nullptr);
+        EXPECT_NE(game->getPropertyInterface(), nullptr);
+        game->destroy(flags);
+        const bool freed = host.memory().find(block) == nullptr;
+        EXPECT_EQ(freed, flags == ginGameInterface::kDestroyFree);
+        if (!freed) CommonCore::memoryFree(block, "PlayMainTest\\pmaMainTest", __LINE__);
+    }
+}

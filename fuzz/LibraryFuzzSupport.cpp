@@ -56,7 +56,8 @@ private:
     {
         const void* p = offsetToPointer(word(field));
         if (p)
-            record(static_cast<const char*>(p), t.metadata ? t.metadata : reinterpret_cast<const zdLibBaseElement*>(p)->getMetadata());
+            record(static_cast<const char*>(p),
+                   t.metadata ? t.metadata : reinterpret_cast<const zdLibBaseElement*>(p)->getMetadata());
     }
 
     void array(const char* field, const zdLibTarget& t, bool ofPointers)
@@ -69,8 +70,9 @@ private:
                 target(items + 4 * i, t);
             else
                 record(items + uint64_t(i) * t.size,
-                       t.isVirtual ? reinterpret_cast<const zdLibBaseElement*>(items + uint64_t(i) * t.size)->getMetadata()
-                                   : t.metadata);
+                       t.isVirtual
+                           ? reinterpret_cast<const zdLibBaseElement*>(items + uint64_t(i) * t.size)->getMetadata()
+                           : t.metadata);
         }
         sum += count;
     }

@@ -22,9 +22,11 @@ std::string normalised(std::string name)
 
 bool equalNoCase(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) {
+                                                  return std::tolower(static_cast<unsigned char>(x)) ==
+                                                         std::tolower(static_cast<unsigned char>(y));
+                                              });
 }
 
 bool readWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes)
@@ -58,19 +60,32 @@ bool LibraryService::load(const std::string& name, std::vector<uint8_t>& bytes) 
     }
     if (m_folder.empty() || wanted.empty())
         return false;
+    // Each component of the name in the folder, in its own letter case when
+    // the exact one is not there.
     std::error_code error;
-    std::filesystem::path folder(m_folder);
-    std::filesystem::path exact = folder / wanted;
-    if (std::filesystem::is_regular_file(exact, error))
-        return readWholeFile(exact, bytes);
-    // Same name in another letter case, directly in the folder.
-    std::string leaf = std::filesystem::path(wanted).filename().string();
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    std::filesystem::path path(m_folder);
+    for (const std::filesystem::path& part : std::filesystem::path(wanted))
     {
-        if (entry.is_regular_file(error) && equalNoCase(entry.path().filename().string(), leaf))
-            return readWholeFile(entry.path(), bytes);
+        std::filesystem::path exact = path / part;
+        if (std::filesystem::exists(exact, error))
+        {
+            path = exact;
+            continue;
+        }
+        bool found = false;
+        for (const auto& entry : std::filesystem::directory_iterator(path, error))
+        {
+            if (equalNoCase(entry.path().filename().string(), part.string()))
+            {
+                path = entry.path();
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
     }
-    return false;
+    return std::filesystem::is_regular_file(path, error) && readWholeFile(path, bytes);
 }
 
 bool LibraryService::readFile(const char* fileName, void** block, uint32_t* size)
@@ -85,7 +100,7 @@ bool LibraryService::readFile(const char* fileName, void** block, uint32_t* size
     if (!block || !size || !load(name, bytes) || bytes.size() >= 0xFFFFFFFFu)
         return false;
     void* copy = MemoryWindow::instance().allocate(bytes.empty() ? 1 : bytes.size(), BlockFamily::Plain,
-                                                  "host\\hostLibraryService", __LINE__, "LibraryFile");
+                                                   "host\\hostLibraryService", __LINE__, "LibraryFile");
     if (!copy)
         return false;
     if (!bytes.empty())

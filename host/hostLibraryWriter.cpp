@@ -37,9 +37,8 @@ bool LibraryFileLayout::read(const std::vector<uint8_t>& file, LibraryFileLayout
 {
     if (file.size() < kHeaderSize)
         return false;
-    uint32_t* fields[] = {&out.rootHash,      &out.nameCount,      &out.nameTableSize, &out.dataSize,
-                          &out.pointerFixups, &out.typeFixups,     &out.fixupTableSize, &out.runs32,
-                          &out.runs64,        &out.runTableSize};
+    uint32_t* fields[] = {&out.rootHash,   &out.nameCount,      &out.nameTableSize, &out.dataSize, &out.pointerFixups,
+                          &out.typeFixups, &out.fixupTableSize, &out.runs32,        &out.runs64,   &out.runTableSize};
     for (size_t i = 0; i < 10; ++i)
         *fields[i] = readBE32(file, 20 + 4 * i);
     return true;
@@ -54,10 +53,7 @@ uint32_t loadWord(uintptr_t address)
     return word;
 }
 
-uintptr_t windowBase()
-{
-    return reinterpret_cast<uintptr_t>(MemoryWindow::instance().base());
-}
+uintptr_t windowBase() { return reinterpret_cast<uintptr_t>(MemoryWindow::instance().base()); }
 
 // The walk behind LibraryWriter::write.
 class ImageBuilder
@@ -338,7 +334,8 @@ private:
         for (const Block& b : blocks)
             std::memcpy(data.data() + b.dataOffset, reinterpret_cast<const void*>(b.start), b.end - b.start);
 
-        auto dataOffsetOf = [&blocks](uintptr_t address, uint32_t& offset) {
+        auto dataOffsetOf = [&blocks](uintptr_t address, uint32_t& offset)
+        {
             auto it = std::upper_bound(blocks.begin(), blocks.end(), address,
                                        [](uintptr_t a, const Block& b) { return a < b.start; });
             if (it == blocks.begin())
@@ -730,7 +727,8 @@ void* LibraryBuilder::createSlots(uint32_t count)
 
 const char* LibraryBuilder::text(const std::string& value)
 {
-    char* copy = CommonCore::memoryStringAlloc(uint32_t(value.size() + 1), "host\\hostLibraryWriter", __LINE__, "String");
+    char* copy =
+        CommonCore::memoryStringAlloc(uint32_t(value.size() + 1), "host\\hostLibraryWriter", __LINE__, "String");
     if (!copy)
         return nullptr;
     std::memcpy(copy, value.c_str(), value.size() + 1);

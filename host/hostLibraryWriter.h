@@ -117,25 +117,16 @@ public:
 
     // A record with its defaults (createInstance); null when refused.
     void* create(CommonCore::zdLibElementMetadata* type);
-    template <typename T>
-    T* create()
-    {
-        return static_cast<T*>(create(T::getStaticMetadata()));
-    }
+    template <typename T> T* create() { return static_cast<T*>(create(T::getStaticMetadata())); }
     // `count` records of `type` one after another, each with its defaults.
     void* createArray(CommonCore::zdLibElementMetadata* type, uint32_t count);
-    template <typename T>
-    T* createArray(uint32_t count)
+    template <typename T> T* createArray(uint32_t count)
     {
         return static_cast<T*>(createArray(T::getStaticMetadata(), count));
     }
     // `count` zeroed 4-byte slots (for a zdLibPtrArray).
     void* createSlots(uint32_t count);
-    template <typename T>
-    T* createSlots(uint32_t count)
-    {
-        return static_cast<T*>(createSlots(count));
-    }
+    template <typename T> T* createSlots(uint32_t count) { return static_cast<T*>(createSlots(count)); }
     // A copy of the text owned by the builder.
     const char* text(const std::string& value);
 

@@ -35,6 +35,7 @@ private:
     const char* m_name;
 };
 
+// clang-format off
 #define zdTestOrderBase_FIELDS(F)
 ZD_LIB_VIRTUAL_TYPE(zdTestOrderBase, 12)
     zdLibInt a, b;
@@ -45,6 +46,7 @@ ZD_LIB_DERIVED_TYPE(zdTestOrderChild, zdTestOrderBase, 16)
     zdLibInt c;
 };
 ZD_LIB_DEFINE_TYPE(zdTestOrderChild, "orderChild")
+// clang-format on
 // Built after both metadata objects (same source, so in this order).
 OrderProbe g_baseB(zdTestOrderBase::getStaticMetadata(), 8, "base@8");
 OrderProbe g_baseA(zdTestOrderBase::getStaticMetadata(), 4, "base@4");
@@ -57,9 +59,11 @@ OrderProbe g_baseDuplicate(zdTestOrderBase::getStaticMetadata(), 4, "duplicate@4
 void callbackOne() {}
 void callbackTwo() {}
 extern zdLibMetadataCallbackTable g_callbackTable;
+// clang-format off
 #define zdTestWithCallbacks_FIELDS(F) F(8, value, zdLibInt, Required)
 ZD_LIB_DERIVED_TYPE(zdTestWithCallbacks, zdTestShape, 12)
 };
+// clang-format on
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(zdTestWithCallbacks, "withCallbacks", &g_callbackTable)
 zdLibMetadataLinkNode* g_callbacks = nullptr;
 zdLibMetadataLinkNode g_nodeOne(&g_callbacks, 1, &callbackOne);

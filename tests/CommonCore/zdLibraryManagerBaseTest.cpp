@@ -224,9 +224,8 @@ struct Landmarks
 
 Landmarks findLandmarks(zdTestLibrary* loaded)
 {
-    auto offsetOf = [loaded](const void* p) {
-        return uint32_t(static_cast<const char*>(p) - reinterpret_cast<const char*>(loaded));
-    };
+    auto offsetOf = [loaded](const void* p)
+    { return uint32_t(static_cast<const char*>(p) - reinterpret_cast<const char*>(loaded)); };
     Landmarks marks{};
     const zdLibHashTree& tree = loaded->items.getTree();
     marks.rootNode = offsetOf(zdLibTree::root(tree.m_header));
@@ -258,12 +257,10 @@ TEST_F(LibraryLoadTest, MalformedFilesAnswerFalseAndLeaveThePreviousLibraryCurre
     const uint32_t itemHash = zdTestItem::getStaticMetadata()->getHash();
 
     using Mutation = std::function<void(std::vector<uint8_t>&)>;
-    auto header = [](size_t offset, uint32_t value) {
-        return [=](std::vector<uint8_t>& f) { writeBE32(f, offset, value); };
-    };
-    auto dataWord = [data](uint32_t offset, uint32_t value) {
-        return [=](std::vector<uint8_t>& f) { writeBE32(f, data + offset, value); };
-    };
+    auto header = [](size_t offset, uint32_t value)
+    { return [=](std::vector<uint8_t>& f) { writeBE32(f, offset, value); }; };
+    auto dataWord = [data](uint32_t offset, uint32_t value)
+    { return [=](std::vector<uint8_t>& f) { writeBE32(f, data + offset, value); }; };
     const struct
     {
         const char* name;
@@ -278,7 +275,8 @@ TEST_F(LibraryLoadTest, MalformedFilesAnswerFalseAndLeaveThePreviousLibraryCurre
         {"unknown root type", header(20, 0x12345678u)},
         {"root of another type", header(20, zdTestWeapon::getStaticMetadata()->getHash())},
         {"root record bigger than the data",
-         [](std::vector<uint8_t>& f) {
+         [](std::vector<uint8_t>& f)
+         {
              LibraryFileParts parts;
              parts.platform = ZendelHost::LibraryService::kDefaultPlatform;
              parts.rootHash = zdTestLibrary::getStaticMetadata()->getHash();
@@ -301,7 +299,8 @@ TEST_F(LibraryLoadTest, MalformedFilesAnswerFalseAndLeaveThePreviousLibraryCurre
         {"unknown type", dataWord(lastTypeFixup, 0x0BADC0DEu)},
         {"type fixup naming a plain type", dataWord(lastTypeFixup, zdTestSettings::getStaticMetadata()->getHash())},
         {"typed record past the data",
-         [&](std::vector<uint8_t>& f) {
+         [&](std::vector<uint8_t>& f)
+         {
              uint32_t end = (layout.dataSize - 16) & ~3u;
              writeBE32(f, layout.runs() - 4, end);
              writeBE32(f, data + end, itemHash);
@@ -309,7 +308,8 @@ TEST_F(LibraryLoadTest, MalformedFilesAnswerFalseAndLeaveThePreviousLibraryCurre
         {"32-bit run past the data", header(layout.runs() + 4, layout.dataSize)},
         {"32-bit run skip past the data", header(layout.runs(), 0x40000000u)},
         {"64-bit run past the data",
-         [&](std::vector<uint8_t>& f) {
+         [&](std::vector<uint8_t>& f)
+         {
              writeBE32(f, 52, 1);
              writeBE32(f, 56, layout.runTableSize + 8);
              std::vector<uint8_t> run(8, 0);
@@ -323,7 +323,8 @@ TEST_F(LibraryLoadTest, MalformedFilesAnswerFalseAndLeaveThePreviousLibraryCurre
         {"misaligned record", dataWord(marks.weapon + 80, marks.weapon + 2)},
         {"array past the data", dataWord(marks.weapon + 88, 0x10000000u)},
         {"text without terminator",
-         [&](std::vector<uint8_t>& f) {
+         [&](std::vector<uint8_t>& f)
+         {
              writeBE32(f, data + 64, layout.dataSize - 1);
              f[data + layout.dataSize - 1] = 'x';
          }},

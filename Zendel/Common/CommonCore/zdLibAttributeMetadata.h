@@ -106,8 +106,7 @@ private:
 // --- record type traits --------------------------------------------------------
 // Every declared record type has a static getStaticMetadata(); a field of
 // zdLibBaseElement stands for any virtual record.
-template <typename T>
-struct zdLibRecordTraits
+template <typename T> struct zdLibRecordTraits
 {
     static zdLibTarget target()
     {
@@ -120,15 +119,13 @@ struct zdLibRecordTraits
     }
 };
 
-template <>
-struct zdLibRecordTraits<zdLibBaseElement>
+template <> struct zdLibRecordTraits<zdLibBaseElement>
 {
     static zdLibTarget target() { return {nullptr, 4, 4, true}; }
 };
 
 // --- descriptions per kind ----------------------------------------------------
-template <typename Kind>
-class zdLibAttributeOf; // only the kinds below exist
+template <typename Kind> class zdLibAttributeOf; // only the kinds below exist
 
 namespace zdLibDetail
 {
@@ -136,8 +133,7 @@ ZD_EXPORT bool initOptionalText(void* field, const char* text);
 ZD_EXPORT void releaseText(void* field);
 
 // A field that holds one 32-bit value and owns nothing.
-template <typename Kind, zdLibEAttributeKind K, typename Value>
-class ScalarAttribute : public zdLibAttributeMetadata
+template <typename Kind, zdLibEAttributeKind K, typename Value> class ScalarAttribute : public zdLibAttributeMetadata
 {
 public:
     ScalarAttribute(zdLibElementMetadata* owner, uint32_t offset, zdLibEMarker, Value value)
@@ -156,8 +152,7 @@ private:
 };
 
 // A field that refers to records of T and owns nothing; its default is zero.
-template <typename T, zdLibEAttributeKind K, uint32_t Width>
-class RecordAttribute : public zdLibAttributeMetadata
+template <typename T, zdLibEAttributeKind K, uint32_t Width> class RecordAttribute : public zdLibAttributeMetadata
 {
 public:
     RecordAttribute(zdLibElementMetadata* owner, uint32_t offset) : zdLibAttributeMetadata(owner, offset, K, Width) {}
@@ -172,8 +167,7 @@ public:
 };
 } // namespace zdLibDetail
 
-template <>
-class zdLibAttributeOf<zdLibString> : public zdLibAttributeMetadata
+template <> class zdLibAttributeOf<zdLibString> : public zdLibAttributeMetadata
 {
 public:
     zdLibAttributeOf(zdLibElementMetadata* owner, uint32_t offset, zdLibEMarker marker, const char* text = "")
@@ -197,8 +191,7 @@ private:
     const char* m_default;
 };
 
-template <>
-class zdLibAttributeOf<zdLibFileName> : public zdLibAttributeMetadata
+template <> class zdLibAttributeOf<zdLibFileName> : public zdLibAttributeMetadata
 {
 public:
     zdLibAttributeOf(zdLibElementMetadata* owner, uint32_t offset, zdLibEMarker)
@@ -214,8 +207,7 @@ public:
 };
 
 template <>
-class zdLibAttributeOf<zdLibFloat>
-    : public zdLibDetail::ScalarAttribute<zdLibFloat, zdLibEAttributeKind::Float, float>
+class zdLibAttributeOf<zdLibFloat> : public zdLibDetail::ScalarAttribute<zdLibFloat, zdLibEAttributeKind::Float, float>
 {
 public:
     zdLibAttributeOf(zdLibElementMetadata* owner, uint32_t offset, zdLibEMarker marker, float value = 0.0f)
@@ -261,14 +253,13 @@ class zdLibAttributeOf<zdLibEnum<E>>
 {
 public:
     zdLibAttributeOf(zdLibElementMetadata* owner, uint32_t offset, zdLibEMarker marker, E value = E())
-        : zdLibDetail::ScalarAttribute<zdLibEnum<E>, zdLibEAttributeKind::Enum, int32_t>(
-              owner, offset, marker, static_cast<int32_t>(value))
+        : zdLibDetail::ScalarAttribute<zdLibEnum<E>, zdLibEAttributeKind::Enum, int32_t>(owner, offset, marker,
+                                                                                         static_cast<int32_t>(value))
     {
     }
 };
 
-template <>
-class zdLibAttributeOf<zdLibVector3> : public zdLibAttributeMetadata
+template <> class zdLibAttributeOf<zdLibVector3> : public zdLibAttributeMetadata
 {
 public:
     zdLibAttributeOf(zdLibElementMetadata* owner, uint32_t offset, zdLibEMarker, float x = 0.0f, float y = 0.0f,
@@ -326,8 +317,7 @@ public:
     using zdLibDetail::RecordAttribute<T, zdLibEAttributeKind::SubElementDerived, 4>::RecordAttribute;
 };
 
-template <>
-class zdLibAttributeOf<zdLibHashEntry> : public zdLibAttributeMetadata
+template <> class zdLibAttributeOf<zdLibHashEntry> : public zdLibAttributeMetadata
 {
 public:
     zdLibAttributeOf(zdLibElementMetadata* owner, uint32_t offset)
@@ -348,8 +338,8 @@ public:
     zdLibAttributeOf(zdLibElementMetadata* owner, uint32_t offset)
         : zdLibAttributeMetadata(owner, offset, zdLibEAttributeKind::HashMap, 32)
     {
-        m_mapArrayKind = std::is_same_v<ArrayKind, zdLibPtrArray<T>> ? zdLibEAttributeKind::PtrArray
-                                                                     : zdLibEAttributeKind::Array;
+        m_mapArrayKind =
+            std::is_same_v<ArrayKind, zdLibPtrArray<T>> ? zdLibEAttributeKind::PtrArray : zdLibEAttributeKind::Array;
         m_keyOffset = Map::keyOffset();
     }
     zdLibTarget getTarget() const override { return zdLibRecordTraits<T>::target(); }

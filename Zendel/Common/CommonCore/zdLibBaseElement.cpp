@@ -5,10 +5,7 @@
 
 namespace CommonCore
 {
-zdLibElementMetadata* zdLibBaseElement::getMetadata() const
-{
-    return zdLibElementMetadata::findByTypeId(m_type);
-}
+zdLibElementMetadata* zdLibBaseElement::getMetadata() const { return zdLibElementMetadata::findByTypeId(m_type); }
 
 bool zdLibBaseElement::isKindOf(const zdLibElementMetadata* metadata) const
 {

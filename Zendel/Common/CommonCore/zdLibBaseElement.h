@@ -24,9 +24,9 @@ struct zdLibBaseElement
     // True when the record's type is `metadata` or derives from it.
     ZD_EXPORT bool isKindOf(const zdLibElementMetadata* metadata) const;
     // The deleting destructor: runs the destroy hooks of the type and of its
-    // parents (most derived first; see zdLibElementMetadata), clears the type word and, when bit 0 of `flags` is set, frees the
-    // record through the host ("No File specified", line 0). Records made by
-    // createInstance are freed with zdLibElementMetadata::destroyInstance.
+    // parents (most derived first; see zdLibElementMetadata), clears the type word and, when bit 0 of `flags` is set,
+    // frees the record through the host ("No File specified", line 0). Records made by createInstance are freed with
+    // zdLibElementMetadata::destroyInstance.
     ZD_EXPORT void destroy(uint32_t flags);
 };
 static_assert(sizeof(zdLibBaseElement) == 4);

@@ -3,22 +3,24 @@
 //
 // A type's fields are written once, as a list macro named after the type with
 // the suffix _FIELDS. Each row gives the byte offset from the type's table, the
-// attribute name, the kind (written without namespace: the macros qualify it),
-// then for texts, file names, numbers, booleans, enumerations and vectors the
-// Required or Optional mark and the default (omitted: zero, null or ""):
+// attribute name, the kind by its short name (zdLibFloat, zdLibArray<T>, ...:
+// every kind is visible by it where the list expands), then for texts, file
+// names, numbers, booleans, enumerations and vectors the Required or Optional
+// mark and the default (omitted: zero, null or ""):
 //
-//   // gliGCoLibraryLink.h
-//   #define gliGCoLibraryLink_FIELDS(F)  (one row per line, each line ending with a backslash)
-//       F(24, libEntryId, zdLibString, Required)
-//       F(28, scale, zdLibFloat, Optional, 1.0f)
+//   // pliExample.h
+//   #define pliExample_FIELDS(F)  (one row per line, each line ending with a backslash)
+//       F(24, name, zdLibString, Optional, "NONE")
+//       F(28, scale, zdLibFloat, Required, 1.0f)
 //       F(32, up, zdLibVector3, Optional, 0.0f, 1.0f, 0.0f)
-//       F(48, parts, zdLibPtrArray<gliGameComponent>)
-//   ZD_LIB_DERIVED_TYPE(gliGCoLibraryLink, gliGameComponent, 64)
+//       F(48, mode, zdLibEnum<pliEExampleMode>, Optional, pliEExampleMode_Walk)
+//       F(52, parts, zdLibPtrArray<gliGameComponent>)
+//   ZD_LIB_DERIVED_TYPE(pliExample, gliGameComponent, 64)
 //       // optional member functions of the record
 //   };
 //
-//   // gliGCoLibraryLink.cpp (headers of the record types the fields name included)
-//   ZD_LIB_DEFINE_TYPE(gliGCoLibraryLink, "gliGameComponentLibraryLink")
+//   // pliExample.cpp (with the headers of the record types its fields name)
+//   ZD_LIB_DEFINE_TYPE(pliExample, "example")
 //
 // The header macros (one of):
 //   ZD_LIB_PLAIN_TYPE(X, Size)           a plain type (no type word)
@@ -26,7 +28,8 @@
 //   ZD_LIB_DERIVED_TYPE(X, Parent, Size) a virtual type derived from Parent
 // open the run-time record `struct X` (declared first, so a type's fields may
 // point to records of the type itself); close it with `};` after any member
-// functions. From the one field list they produce:
+// functions. clang-format does not know that the macro opens a struct: keep
+// the declaration between `// clang-format off` and `// clang-format on`. From the one field list they produce:
 //   - X_Template<P> (plain) or X_Virtual_Template<P> (virtual), the field list
 //     as a class template over one parameter;
 //   - X_Template<zdLibAttribute>: the fields as data members of their kind

@@ -29,8 +29,8 @@ int compareHash(uint32_t hash, const zdMapNode* node)
 constexpr uint32_t kMaxChain = zdLibElementMetadata::kMaxTypes;
 } // namespace
 
-zdLibElementMetadata::zdLibElementMetadata(const char* typeName, const char* tag, uint32_t size,
-                                           CreateCallback create, zdLibElementMetadata* parent)
+zdLibElementMetadata::zdLibElementMetadata(const char* typeName, const char* tag, uint32_t size, CreateCallback create,
+                                           zdLibElementMetadata* parent)
     : zdLibElementMetadataHashEntry(typeName), m_tag(tag), m_size(size), m_create(create), m_parent(parent)
 {
     if (g_typeCount < kMaxTypes)
@@ -43,8 +43,8 @@ zdLibElementMetadata::zdLibElementMetadata(const char* typeName, const char* tag
     getRegistry().insert(this, [hash](const zdMapNode* n) { return compareHash(hash, n); });
 }
 
-zdLibElementMetadata::zdLibElementMetadata(const char* typeName, const char* tag, uint32_t size,
-                                           CreateCallback create, zdLibElementMetadata* parent, void* extension)
+zdLibElementMetadata::zdLibElementMetadata(const char* typeName, const char* tag, uint32_t size, CreateCallback create,
+                                           zdLibElementMetadata* parent, void* extension)
     : zdLibElementMetadata(typeName, tag, size, create, parent)
 {
     m_extension = extension;
@@ -80,20 +80,14 @@ zdLibElementMetadata* zdLibElementMetadata::findByHash(uint32_t hash)
     return node ? asMetadata(node) : nullptr;
 }
 
-bool zdLibElementMetadata::isRegistered() const
-{
-    return findByHash(getHash()) == this;
-}
+bool zdLibElementMetadata::isRegistered() const { return findByHash(getHash()) == this; }
 
 zdLibElementMetadata* zdLibElementMetadata::findByTypeId(uint32_t typeId)
 {
     return (typeId != 0 && typeId <= g_typeCount) ? g_types[typeId] : nullptr;
 }
 
-uint32_t zdLibElementMetadata::getTypeCount()
-{
-    return g_typeCount;
-}
+uint32_t zdLibElementMetadata::getTypeCount() { return g_typeCount; }
 
 void zdLibElementMetadata::linkHierarchy()
 {

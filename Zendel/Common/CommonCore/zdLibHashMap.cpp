@@ -13,17 +13,14 @@ int compareKey(const zdHashLookupKey& key, const zdMapOffsetNode* node)
 }
 } // namespace
 
-void zdLibHashTree::init()
-{
-    zdLibTree::initHeader(m_header);
-}
+void zdLibHashTree::init() { zdLibTree::initHeader(m_header); }
 
 zdLibHashEntry* zdLibHashTree::find(const zdHashLookupKey& key) const
 {
     if (!isInitialised())
         return nullptr;
-    zdMapOffsetNode* node =
-        zdLibTree::find(m_header, [&key](const zdMapOffsetNode* n) { return compareKey(key, n); }, kMaxDepth);
+    zdMapOffsetNode* node = zdLibTree::find(
+        m_header, [&key](const zdMapOffsetNode* n) { return compareKey(key, n); }, kMaxDepth);
     return reinterpret_cast<zdLibHashEntry*>(node);
 }
 
@@ -52,8 +49,5 @@ void zdLibHashTree::clear()
         zdLibTree::clear(m_header);
 }
 
-uint32_t zdLibHashTree::getCount() const
-{
-    return isInitialised() ? zdLibTree::count(m_header) : 0;
-}
+uint32_t zdLibHashTree::getCount() const { return isInitialised() ? zdLibTree::count(m_header) : 0; }
 } // namespace CommonCore

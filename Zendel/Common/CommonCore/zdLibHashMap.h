@@ -74,8 +74,7 @@ static_assert(sizeof(zdLibHashTree) == 24);
 
 constexpr int32_t kLibDefaultKeyOffset = -1;
 
-template <typename ArrayKind, int32_t KeyOffset = kLibDefaultKeyOffset>
-struct zdLibHashMap
+template <typename ArrayKind, int32_t KeyOffset = kLibDefaultKeyOffset> struct zdLibHashMap
 {
     using Array = ArrayKind;
     using Element = typename ArrayKind::Element;

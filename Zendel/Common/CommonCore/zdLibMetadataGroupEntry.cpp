@@ -16,10 +16,7 @@ zdLibMetadataGroupEntry::zdLibMetadataGroupEntry(const char* name)
     g_firstGroupEntry = this;
 }
 
-zdLibMetadataGroupEntry* zdLibMetadataGroupEntry::getFirst()
-{
-    return g_firstGroupEntry;
-}
+zdLibMetadataGroupEntry* zdLibMetadataGroupEntry::getFirst() { return g_firstGroupEntry; }
 
 zdLibMetadataGroupEntry* zdLibMetadataGroupEntry::find(const char* name)
 {

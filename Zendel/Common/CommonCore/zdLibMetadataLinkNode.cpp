@@ -4,8 +4,7 @@
 
 namespace CommonCore
 {
-zdLibMetadataLinkNode::zdLibMetadataLinkNode(zdLibMetadataLinkNode** head, uint32_t key,
-                                             zdLibMetadataCallback callback)
+zdLibMetadataLinkNode::zdLibMetadataLinkNode(zdLibMetadataLinkNode** head, uint32_t key, zdLibMetadataCallback callback)
     : m_next(head ? *head : nullptr), m_key(key), m_callback(callback)
 {
     if (head)

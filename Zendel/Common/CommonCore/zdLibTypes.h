@@ -25,8 +25,7 @@
 namespace CommonCore
 {
 // --- 4-byte pointer slot ---------------------------------------------------
-template <typename T>
-struct zdLibPtr
+template <typename T> struct zdLibPtr
 {
     uint32_t m_offset;
 
@@ -139,8 +138,7 @@ struct zdLibBool
 };
 
 // An enumeration stored as a signed 32-bit value.
-template <typename E>
-struct zdLibEnum
+template <typename E> struct zdLibEnum
 {
     int32_t m_value;
 
@@ -172,8 +170,7 @@ struct alignas(16) zdLibVector3
 
 // --- arrays ------------------------------------------------------------------
 // `count` records of T stored one after another.
-template <typename T>
-struct zdLibArray
+template <typename T> struct zdLibArray
 {
     using Element = T;
 
@@ -198,8 +195,7 @@ struct zdLibArray
 };
 
 // `count` pointers to records of T (or of types derived from T).
-template <typename T>
-struct zdLibPtrArray
+template <typename T> struct zdLibPtrArray
 {
     using Element = T;
 
@@ -226,8 +222,7 @@ struct zdLibPtrArray
 
 // --- sub-elements ------------------------------------------------------------
 // A record of T embedded in place.
-template <typename T>
-struct zdLibSubElement
+template <typename T> struct zdLibSubElement
 {
     using Element = T;
 
@@ -242,16 +237,14 @@ struct zdLibSubElement
 };
 
 // A pointer to one record of T, or null.
-template <typename T>
-struct zdLibSubElementPtr : zdLibPtr<T>
+template <typename T> struct zdLibSubElementPtr : zdLibPtr<T>
 {
     using Element = T;
     using zdLibPtr<T>::operator=;
 };
 
 // A pointer to one record of T or of a type derived from T, or null.
-template <typename T>
-struct zdLibSubElementDerived : zdLibPtr<T>
+template <typename T> struct zdLibSubElementDerived : zdLibPtr<T>
 {
     using Element = T;
     using zdLibPtr<T>::operator=;

@@ -25,10 +25,7 @@ uint32_t loadWord(const char* p)
     return word;
 }
 
-void storeWord(char* p, uint32_t word)
-{
-    std::memcpy(p, &word, 4);
-}
+void storeWord(char* p, uint32_t word) { std::memcpy(p, &word, 4); }
 
 // The sections of a compiled file whose header and tables passed the checks.
 struct FileLayout
@@ -80,8 +77,8 @@ bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLa
     out.runs64 = readBE32(file + 52);
     out.runTableSize = readBE32(file + 56);
 
-    uint64_t end = uint64_t(zdLibraryManagerBase::kHeaderSize) + out.nameTableSize + out.dataSize +
-                   out.fixupTableSize + out.runTableSize;
+    uint64_t end = uint64_t(zdLibraryManagerBase::kHeaderSize) + out.nameTableSize + out.dataSize + out.fixupTableSize +
+                   out.runTableSize;
     if (end > size)
         return false;
     if (uint64_t(out.pointerFixups + uint64_t(out.typeFixups)) * 4 != out.fixupTableSize)
@@ -185,10 +182,7 @@ bool applyFixups(char* buffer, const FileLayout& layout)
 }
 } // namespace
 
-zdLibraryManagerBase::~zdLibraryManagerBase()
-{
-    unloadAll();
-}
+zdLibraryManagerBase::~zdLibraryManagerBase() { unloadAll(); }
 
 bool zdLibraryManagerBase::loadBinaryLibrary(const zdFileName& libraryName)
 {
@@ -240,7 +234,8 @@ bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
     {
         zdFileName library(reinterpret_cast<const char*>(layout.names + readBE32(layout.names)));
         for (uint32_t i = 1; i < layout.nameCount; ++i)
-            addSource(library, zdFileName(reinterpret_cast<const char*>(layout.names + readBE32(layout.names + 4 * i))));
+            addSource(library,
+                      zdFileName(reinterpret_cast<const char*>(layout.names + readBE32(layout.names + 4 * i))));
     }
     return true;
 }

@@ -19,10 +19,7 @@ Zendel::zdiLibraryService* service()
 }
 } // namespace
 
-bool gcoLibraryManager::copyInto(gcoGameObject*) const
-{
-    return false;
-}
+bool gcoLibraryManager::copyInto(gcoGameObject*) const { return false; }
 
 bool gcoLibraryManager::isDebugDisplayEnabled() const
 {

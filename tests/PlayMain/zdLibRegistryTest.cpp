@@ -1,0 +1,30 @@
+// Every definition type of the module (all layers are linked here) must have
+// a name hash of its own: a type whose hash is taken already stays out of the
+// registry, and loading, kind tests by name and factories by name then find
+// the other type instead. The hash folds letter case and makes some digits
+// and punctuation hash like letters, so names can collide unexpectedly.
+#include "Common/CommonCore/zdLibElementMetadata.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+TEST(LibRegistry, EveryDefinitionTypeOfTheModuleHasItsOwnNameHash)
+{
+    using CommonCore::zdLibElementMetadata;
+    std::vector<std::string> missing;
+    for (uint32_t id = 1; id <= zdLibElementMetadata::getTypeCount(); ++id)
+    {
+        zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(id);
+        ASSERT_NE(type, nullptr);
+        if (!type->isRegistered())
+            missing.push_back(std::string(type->getTypeName()) + " (hash taken by " +
+                              zdLibElementMetadata::findByHash(type->getHash())->getTypeName() + ")");
+    }
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    EXPECT_LT(zdLibElementMetadata::getTypeCount(), zdLibElementMetadata::kMaxTypes);
+}
+} // namespace

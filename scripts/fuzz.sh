@@ -17,5 +17,15 @@ mkdir -p "$corpus" "$build/findings"
 "$build/fuzz/fuzz_library_seeds" "$corpus"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-"$build/fuzz/fuzz_library_loader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-  -max_len=1048576 -print_final_stats=1 -artifact_prefix="$build/findings/" "$corpus"
+# The fuzzer's progress goes to a log; only its summary is printed, or the
+# whole log when it finds something.
+log="$build/fuzz.log"
+if "$build/fuzz/fuzz_library_loader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+  -max_len=1048576 -print_final_stats=1 -artifact_prefix="$build/findings/" "$corpus" >"$log" 2>&1; then
+  grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$log" || tail -n 5 "$log"
+  echo "fuzz: library loader, ${seconds}s, no finding"
+else
+  cat "$log"
+  echo "fuzz: library loader found a fault (inputs in $build/findings/)"
+  exit 1
+fi

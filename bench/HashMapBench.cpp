@@ -1,17 +1,21 @@
 // Find in the hashed map (red-black tree keyed by the name hash, then the exact
-// name) against std::unordered_map<std::string, ...> and std::map on the same
-// 10 000 names, in one run. Every lookup hits; the names are visited in a
+// name), in its record form with offset links, against
+// std::unordered_map<std::string, ...> and std::map on the same 10 000 names,
+// in one run. Every lookup hits; the names are visited in a
 // shuffled order so no container gets the benefit of a sequential walk.
 
 #include "hostZendel.h"
 
 #include "Common/CommonCore/zdHashEntryConst.h"
 #include "Common/CommonCore/zdHashMap.h"
+#include "Common/CommonCore/zdMapOffsetNode.h"
+#include "Common/CommonCore/zdMapTree.h"
 #include "Interfaces/zdiZendelInterface.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
@@ -90,25 +94,68 @@ void BM_zdHashMap_findPrehashed(benchmark::State& state)
 }
 BENCHMARK(BM_zdHashMap_findPrehashed);
 
-void BM_stdUnorderedMap_find(benchmark::State& state)
+// The same 10 000 names in a record tree with 32-bit offset links, as the
+// data libraries keep their hashed maps: every step of the walk converts a
+// link through the host's memory window.
+void BM_recordTree_find(benchmark::State& state)
 {
+    struct Entry
+    {
+        CommonCore::zdMapOffsetNode node;
+        uint32_t hash;
+        uint32_t name; // window offset of the text
+    };
+    using Tree = CommonCore::zdMapTree<CommonCore::zdMapOffsetNode::Links>;
     const Names& n = names();
-    std::unordered_map<std::string, int> map;
+    size_t textBytes = 0;
+    for (const std::string& text : n.texts)
+        textBytes += text.size() + 1;
+    const size_t bytes = sizeof(Tree::Header) + sizeof(Entry) * kNames + textBytes;
+    char* block = static_cast<char*>(
+        CommonCore::memoryAlloc(static_cast<uint32_t>(bytes), "bench", __LINE__, nullptr));
+    if (!block)
+    {
+        state.SkipWithError("the host refused the record block");
+        return;
+    }
+    auto* header = reinterpret_cast<Tree::Header*>(block);
+    auto* entries = reinterpret_cast<Entry*>(block + sizeof(Tree::Header));
+    char* strings = block + sizeof(Tree::Header) + sizeof(Entry) * kNames;
+    auto nameOf = [](const CommonCore::zdMapOffsetNode* node) {
+        return static_cast<const char*>(CommonCore::offsetToPointer(reinterpret_cast<const Entry*>(node)->name));
+    };
+    auto byKey = [&nameOf](const CommonCore::zdHashLookupKey& key) {
+        return [&key, &nameOf](const CommonCore::zdMapOffsetNode* node) {
+            return key.compareTo(reinterpret_cast<const Entry*>(node)->hash, nameOf(node));
+        };
+    };
+    Tree::initHeader(*header);
     for (int i = 0; i < kNames; ++i)
-        map.emplace(n.texts[i], i);
+    {
+        std::memcpy(strings, n.texts[i].c_str(), n.texts[i].size() + 1);
+        entries[i].hash = CommonCore::nameHash(strings);
+        entries[i].name = CommonCore::pointerToOffset(strings);
+        Tree::resetNode(&entries[i].node);
+        const CommonCore::zdHashLookupKey key(strings);
+        Tree::insert(*header, &entries[i].node, byKey(key));
+        strings += n.texts[i].size() + 1;
+    }
     size_t k = 0;
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(map.find(n.texts[n.order[k]]));
+        const CommonCore::zdHashLookupKey key(n.texts[n.order[k]].c_str());
+        benchmark::DoNotOptimize(Tree::find(*header, byKey(key), 64));
         k = (k + 1) % kNames;
     }
+    CommonCore::memoryFree(block, "bench", __LINE__);
 }
-BENCHMARK(BM_stdUnorderedMap_find);
+BENCHMARK(BM_recordTree_find);
 
-void BM_stdMap_find(benchmark::State& state)
+template <class Map>
+void BM_std_find(benchmark::State& state)
 {
     const Names& n = names();
-    std::map<std::string, int> map;
+    Map map;
     for (int i = 0; i < kNames; ++i)
         map.emplace(n.texts[i], i);
     size_t k = 0;
@@ -118,7 +165,8 @@ void BM_stdMap_find(benchmark::State& state)
         k = (k + 1) % kNames;
     }
 }
-BENCHMARK(BM_stdMap_find);
+BENCHMARK_TEMPLATE(BM_std_find, std::unordered_map<std::string, int>);
+BENCHMARK_TEMPLATE(BM_std_find, std::map<std::string, int>);
 } // namespace
 
 int main(int argc, char** argv)

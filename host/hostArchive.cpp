@@ -120,73 +120,59 @@ long Archive::findForRead(const char* key, bool report)
     return -1;
 }
 
-bool Archive::readInteger(const char* key, int64_t& out, bool report)
+long Archive::findTyped(const char* key, ValueKind kind, bool report)
 {
     long i = findForRead(key, report);
-    if (i < 0 || m_entries[i].valueKind != ValueKind::Integer)
-        return false;
-    out = m_entries[i].integer;
-    m_scopes.back().cursor = static_cast<size_t>(i) + 1;
-    return true;
+    return (i >= 0 && m_entries[i].valueKind == kind) ? i : -1;
 }
 
-bool Archive::serializeInt(const char* key, int32_t& value)
+void Archive::takeValue(long index)
+{
+    m_scopes.back().cursor = static_cast<size_t>(index) + 1;
+}
+
+template <typename T, typename FromStored>
+bool Archive::serializeInteger(const char* key, T& value, bool report, FromStored fromStored)
 {
     if (!m_reading)
     {
         Entry e;
-        e.integer = value;
+        e.integer = static_cast<int64_t>(value);
         writeValue(key, std::move(e));
         return true;
     }
-    int64_t v = 0;
-    if (!readInteger(key, v, true))
+    long i = findTyped(key, ValueKind::Integer, report);
+    if (i < 0)
         return false;
-    value = static_cast<int32_t>(static_cast<uint32_t>(v));
+    value = fromStored(m_entries[i].integer);
+    takeValue(i);
     return true;
 }
 
+namespace
+{
+int32_t storedInt(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+} // namespace
+
+bool Archive::serializeInt(const char* key, int32_t& value)
+{
+    return serializeInteger(key, value, true, storedInt);
+}
+
+// Keys that are optional by design are never reported missing.
 bool Archive::serializeIntEx(const char* key, int32_t& value)
 {
-    if (!m_reading)
-        return serializeInt(key, value);
-    int64_t v = 0;
-    if (!readInteger(key, v, false))
-        return false;
-    value = static_cast<int32_t>(static_cast<uint32_t>(v));
-    return true;
+    return serializeInteger(key, value, false, storedInt);
 }
 
 bool Archive::serializeUInt(const char* key, uint32_t& value)
 {
-    if (!m_reading)
-    {
-        Entry e;
-        e.integer = value;
-        writeValue(key, std::move(e));
-        return true;
-    }
-    int64_t v = 0;
-    if (!readInteger(key, v, true))
-        return false;
-    value = static_cast<uint32_t>(v);
-    return true;
+    return serializeInteger(key, value, true, [](int64_t v) { return static_cast<uint32_t>(v); });
 }
 
 bool Archive::serializeBool(const char* key, bool& value)
 {
-    if (!m_reading)
-    {
-        Entry e;
-        e.integer = value ? 1 : 0;
-        writeValue(key, std::move(e));
-        return true;
-    }
-    int64_t v = 0;
-    if (!readInteger(key, v, true))
-        return false;
-    value = v != 0;
-    return true;
+    return serializeInteger(key, value, true, [](int64_t v) { return v != 0; });
 }
 
 bool Archive::serializeFloat(const char* key, float& value)
@@ -199,11 +185,11 @@ bool Archive::serializeFloat(const char* key, float& value)
         writeValue(key, std::move(e));
         return true;
     }
-    long i = findForRead(key, true);
-    if (i < 0 || m_entries[i].valueKind != ValueKind::Float)
+    long i = findTyped(key, ValueKind::Float, true);
+    if (i < 0)
         return false;
     value = m_entries[i].real;
-    m_scopes.back().cursor = static_cast<size_t>(i) + 1;
+    takeValue(i);
     return true;
 }
 
@@ -217,14 +203,14 @@ bool Archive::serializeString(const char* key, CommonCore::zdString& value)
         writeValue(key, std::move(e));
         return true;
     }
-    long i = findForRead(key, true);
-    if (i < 0 || m_entries[i].valueKind != ValueKind::Text)
+    long i = findTyped(key, ValueKind::Text, true);
+    if (i < 0)
         return false;
     const std::string& text = m_entries[i].text;
     // The string's storage comes from the host; a refusal reads as a failure.
     if (!value.copy(text.empty() ? nullptr : text.c_str(), static_cast<uint32_t>(text.size())))
         return false;
-    m_scopes.back().cursor = static_cast<size_t>(i) + 1;
+    takeValue(i);
     return true;
 }
 
@@ -239,13 +225,13 @@ bool Archive::serializeUniString(const char* key, CommonCore::zdUniString& value
         writeValue(key, std::move(e));
         return true;
     }
-    long i = findForRead(key, true);
-    if (i < 0 || m_entries[i].valueKind != ValueKind::WideText)
+    long i = findTyped(key, ValueKind::WideText, true);
+    if (i < 0)
         return false;
     const std::u16string& text = m_entries[i].wideText;
     if (!value.copy(text.empty() ? nullptr : text.c_str(), static_cast<uint32_t>(text.size())))
         return false;
-    m_scopes.back().cursor = static_cast<size_t>(i) + 1;
+    takeValue(i);
     return true;
 }
 
@@ -286,7 +272,7 @@ bool Archive::serializeEnum(const char* key, int32_t& value, const CommonCore::z
     }
     else
         return false;
-    m_scopes.back().cursor = static_cast<size_t>(i) + 1;
+    takeValue(i);
     return true;
 }
 

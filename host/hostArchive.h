@@ -107,7 +107,14 @@ private:
     long findForRead(const char* key, bool report);
     // Index just past the element starting at index (a value or a whole chunk).
     size_t elementEnd(size_t index) const;
-    bool readInteger(const char* key, int64_t& out, bool report);
+    // Reading: findForRead, refusing a value written with another kind.
+    long findTyped(const char* key, ValueKind kind, bool report);
+    // Reading: moves the position past the value at index.
+    void takeValue(long index);
+    // The integer kinds (int, uint, bool): written as a 64-bit integer, read
+    // back through fromStored.
+    template <typename T, typename FromStored>
+    bool serializeInteger(const char* key, T& value, bool report, FromStored fromStored);
 
     std::vector<Entry> m_entries;
     std::vector<size_t> m_matchingEnd; // for a chunk opening: the index of its closing

@@ -11,8 +11,7 @@ const AsyncService::TaskInfo* AsyncService::find(Zendel::zdiAsyncHandle handle) 
 }
 
 Zendel::zdiAsyncHandle AsyncService::accept(Zendel::zdiAsyncHandle* outHandle, Zendel::zdiAsyncWorkFn work,
-                                            Zendel::zdiAsyncCompletionFn completion, void* context,
-                                            bool immediate)
+                                            Zendel::zdiAsyncCompletionFn completion, void* context, bool immediate)
 {
     if (outHandle)
         *outHandle = Zendel::kNoAsyncHandle;

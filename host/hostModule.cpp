@@ -7,6 +7,21 @@
 
 namespace ZendelHost
 {
+const char* const kListedManagerNames[24] = {
+    "GameActorManager",    "GameManager",
+    "InputManager",        "PlayManagerContainer",
+    "gcoGarbageManager",   "pciCutCurveEditorManager",
+    "SessionManager",      "PlayMainDebugManager",
+    "GameStateManager",    "QuestManager",
+    "FightManager",        "SkillManager",
+    "EffectManager",       "ActionManager",
+    "CinematicManager",    "NightDayCutsceneManager",
+    "WaypointPathManager", "GameSettingsManager",
+    "MovementManager",     "ScriptManager",
+    "ScriptLevelManager",  "GuiManager",
+    "MusicManager",        "MixerSnapshotManager",
+};
+
 namespace
 {
 // Zendel::zdiGetZendelInterface and Zendel::zdiGetZendelInterface_Unchecked

@@ -20,6 +20,11 @@ class zdiZendelInterface;
 
 namespace ZendelHost
 {
+// The managers of the game's data object that enter the manager list, in
+// creation order (the list is headed by the data object itself). A host finds
+// each through the game interface's getManagerByName.
+extern const char* const kListedManagerNames[24];
+
 class Module
 {
 public:

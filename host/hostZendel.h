@@ -8,6 +8,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "hostAchievements.h"
 #include "hostAnimation.h"
+#include "hostAsync.h"
 #include "hostDebugDraw.h"
 #include "hostLibraryService.h"
 #include "hostLocalization.h"
@@ -66,6 +67,7 @@ public:
     void setValid(bool valid) { m_valid = valid; }
     void setRunningAsGame(bool game) { m_runningAsGame = game; }
     void setEditorPlaying(bool playing) { m_editorPlaying = playing; }
+    void setDebugEventsEnabled(bool enabled) { m_debugEvents = enabled; }
 
     // --- clock
     void setTime(double seconds) { m_time = seconds; }
@@ -92,12 +94,14 @@ public:
     AnimationService& animation() { return m_animation; }
     PlatformService& platform() { return m_platform; }
     AchievementService& achievements() { return m_achievements; }
+    AsyncService& async() { return m_async; }
     void setActiveCamera(Zendel::zdiEngineId camera) { m_activeCamera = camera; }
 
     // --- zdiZendelInterface
     bool isValid() override { return m_valid; }
     bool isRunningAsGame() override { return m_runningAsGame; }
     bool isEditorPlaying() override { return m_editorPlaying; }
+    bool isDebugEventsEnabled() override { return m_debugEvents; }
     Zendel::zdiWorld* getCurrentWorld() override { return m_scene.currentWorld(); }
     const double* getTime() override { return &m_time; }
     void postEvent(const ZendelGame::gcoGameEvent* event) override;
@@ -123,12 +127,14 @@ public:
     Zendel::zdiAnimationService* getAnimationService() override { return &m_animation; }
     Zendel::zdiPlatformService* getPlatformService() override { return &m_platform; }
     Zendel::zdiAchievementService* getAchievementService() override { return &m_achievements; }
+    Zendel::zdiAsyncService* getAsyncService() override { return &m_async; }
     uint32_t getActiveCamera() override { return m_activeCamera; }
 
 private:
     bool m_valid = true;
     bool m_runningAsGame = true;
     bool m_editorPlaying = false;
+    bool m_debugEvents = false;
     double m_time = 0.0;
     std::vector<ZendelGame::gcoGameEvent> m_events;
     std::vector<ErrorReport> m_errors;
@@ -144,6 +150,7 @@ private:
     AnimationService m_animation;
     PlatformService m_platform;
     AchievementService m_achievements;
+    AsyncService m_async;
     Zendel::zdiEngineId m_activeCamera = 0;
 };
 } // namespace ZendelHost

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Builds the module and the runner (optimised) and runs it. Without
-# arguments the runner loads the data libraries from data/ and runs 60
-# frames; otherwise the arguments go to the runner:
+# Builds the module, the runner and the benchmarks (optimised) and runs the
+# runner. Without arguments the runner loads the data libraries from data/
+# and runs 60 frames; otherwise the arguments go to the runner:
 #   bash scripts/run.sh --data FOLDER --frames N
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 build=${ZENDEL_BUILD_DIR:-build/release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDEL_TESTS=OFF -DZENDEL_BENCH=ON >/dev/null
-cmake --build "$build" --target zendel-run ZendelGame
+# The build's own output goes to a log, shown only when the build fails, so
+# that the runner's report is what the command prints.
+log="$build/run-build.log"
+echo "building the module, the runner and the benchmarks in $build ..."
+if ! cmake --build "$build" >"$log" 2>&1; then
+  cat "$log"
+  exit 1
+fi
 if [ $# -eq 0 ]; then
   set -- --data data --frames 60
 fi

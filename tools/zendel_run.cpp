@@ -19,28 +19,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace
 {
-// The managers of the game data object that enter the manager list, in
-// creation order.
-const char* const kManagerNames[] = {
-    "GameActorManager",    "GameManager",
-    "InputManager",        "PlayManagerContainer",
-    "gcoGarbageManager",   "pciCutCurveEditorManager",
-    "SessionManager",      "PlayMainDebugManager",
-    "GameStateManager",    "QuestManager",
-    "FightManager",        "SkillManager",
-    "EffectManager",       "ActionManager",
-    "CinematicManager",    "NightDayCutsceneManager",
-    "WaypointPathManager", "GameSettingsManager",
-    "MovementManager",     "ScriptManager",
-    "ScriptLevelManager",  "GuiManager",
-    "MusicManager",        "MixerSnapshotManager",
-};
-
 constexpr double kFrameSeconds = 1.0 / 30.0;
 
 struct Options
@@ -145,7 +129,7 @@ int main(int argc, char** argv)
     {
         int created = 0;
         std::string missingManagers;
-        for (const char* name : kManagerNames)
+        for (const char* name : ZendelHost::kListedManagerNames)
         {
             ZendelGame::gcoManager* manager = nullptr;
             game->getManagerByName(&manager, name);
@@ -154,7 +138,7 @@ int main(int argc, char** argv)
             else
                 missingManagers += std::string(" ") + name;
         }
-        const int expected = static_cast<int>(sizeof(kManagerNames) / sizeof(kManagerNames[0]));
+        const int expected = static_cast<int>(std::size(ZendelHost::kListedManagerNames));
         std::printf("managers:    %d of %d created%s%s\n", created, expected,
                     missingManagers.empty() ? "" : ", missing:", missingManagers.c_str());
         if (created != expected) failed = true;
@@ -165,11 +149,14 @@ int main(int argc, char** argv)
         std::vector<std::string> missing;
         for (const std::string& name : requests)
             (host.libraries().libraryFileExists(name.c_str()) ? found : missing).push_back(name);
-        std::printf("libraries:   %zu requested from %s%s: %zu found, %zu missing\n", requests.size(),
-                    options.data.c_str(), haveFolder ? "" : " (no such folder)", found.size(),
-                    missing.size());
-        printNames("found", found);
-        printNames("missing", missing);
+        // The host sees each library the module asks for through its library
+        // service; the module itself reports nothing about a missing one.
+        std::printf("libraries:   %zu of %zu found in %s%s\n", found.size(), requests.size(),
+                    options.data.c_str(), haveFolder ? "" : " (no such folder)");
+        if (!missing.empty() && found.empty())
+            std::printf("  %-10s all of them\n", "missing");
+        else
+            printNames("missing", missing);
 
         ZendelGame::gcoFrameData frame;
         double moduleSeconds = 0.0;
@@ -184,7 +171,7 @@ int main(int argc, char** argv)
             game->processSessionRequests(0);
             moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
-        std::printf("frames:      %ld run, module time %.3f us per frame\n", options.frames,
+        std::printf("frames:      %ld run, module time %.2f us per frame\n", options.frames,
                     options.frames ? moduleSeconds * 1e6 / static_cast<double>(options.frames) : 0.0);
 
         module.ginDestroy();
@@ -201,10 +188,13 @@ int main(int argc, char** argv)
 
     const std::vector<ZendelHost::BlockInfo> leaks = memory.liveSince(0);
     const size_t outstanding = leaks.size();
-    std::printf("host memory: %zu blocks outstanding at the end, %zu allocator faults\n", outstanding,
+    std::printf("host memory: %zu blocks outstanding, %zu allocator faults\n", outstanding,
                 memory.faults().size());
-    for (const ZendelHost::BlockInfo& leak : leaks)
-        std::printf("  leaked     %zu bytes from %s:%u\n", leak.size, leak.sourcePath.c_str(), leak.line);
+    // The first few leaks say where to look; the rest are counted.
+    constexpr size_t kLeaksShown = 10;
+    for (size_t i = 0; i < leaks.size() && i < kLeaksShown; ++i)
+        std::printf("  leaked     %zu bytes from %s:%u\n", leaks[i].size, leaks[i].sourcePath.c_str(), leaks[i].line);
+    if (leaks.size() > kLeaksShown) std::printf("  leaked     ... and %zu more\n", leaks.size() - kLeaksShown);
     for (const std::string& fault : memory.faults())
         std::printf("  fault      %s\n", fault.c_str());
     if (outstanding != 0 || !memory.faults().empty()) failed = true;

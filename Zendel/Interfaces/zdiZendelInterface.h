@@ -24,6 +24,7 @@ class zdiPathService;
 class zdiAnimationService;
 class zdiPlatformService;
 class zdiAchievementService;
+class zdiAsyncService;
 
 // The span of address space from which the host serves every module block.
 // Data-library records store 32-bit offsets from `base` in place of pointers.
@@ -40,6 +41,8 @@ public:
     virtual bool isValid() = 0;
     virtual bool isRunningAsGame() = 0;
     virtual bool isEditorPlaying() = 0;
+    // The debug menu's switch for debug events (test content, debug-only assets).
+    virtual bool isDebugEventsEnabled() = 0;
 
     // --- world, time and events
     virtual zdiWorld* getCurrentWorld() = 0;
@@ -81,6 +84,8 @@ public:
     // The signed-in user and their presence (see zdiPlatformService.h).
     virtual zdiPlatformService* getPlatformService() = 0;
     virtual zdiAchievementService* getAchievementService() = 0;
+    // Runs long work off the frame (see zdiAsyncService.h).
+    virtual zdiAsyncService* getAsyncService() = 0;
     // Engine id of the camera object the world is seen through; 0 when none.
     virtual uint32_t getActiveCamera() = 0;
 

@@ -73,6 +73,23 @@ zdLibMetadataCallbackTable g_callbackTable(zdTestWithCallbacks::getStaticMetadat
 zdLibMetadataGroupEntry g_groupA("zdTestGroupA");
 zdLibMetadataGroupEntry g_groupB("zdTestGroupB");
 
+// Records embedded in records, two levels deep, plain and virtual.
+// clang-format off
+#define zdTestLining_FIELDS(F)                                                                                \
+    F(0, thread, zdLibFileName, Required)                                                                      \
+    F(4, badge, zdLibSubElement<zdTestCube>)
+ZD_LIB_PLAIN_TYPE(zdTestLining, 24)
+};
+ZD_LIB_DEFINE_TYPE(zdTestLining, "lining")
+#define zdTestCloak_FIELDS(F)                                                                                 \
+    F(0, name, zdLibString, Optional, "cloak")                                                                 \
+    F(4, lining, zdLibSubElement<zdTestLining>)                                                                \
+    F(32, shield, zdLibSubElement<zdTestShield>)
+ZD_LIB_PLAIN_TYPE(zdTestCloak, 112)
+};
+ZD_LIB_DEFINE_TYPE(zdTestCloak, "cloak")
+// clang-format on
+
 namespace
 {
 using LibMetadataTest = HostTest;
@@ -203,6 +220,40 @@ TEST_F(LibMetadataTest, CreateInstanceZeroFillsInstallsTheTypeAndWritesDefaultsP
     // destroyInstance releases every owned text (the fixture fails on a leak).
     zdTestShield::getStaticMetadata()->destroyInstance(shield);
     zdTestShield::getStaticMetadata()->destroyInstance(nullptr);
+}
+
+TEST_F(LibMetadataTest, DestroyInstanceReleasesTheTextsOfEmbeddedRecordsAtEveryDepth)
+{
+    zdLibElementMetadata* cloakType = zdTestCloak::getStaticMetadata();
+    auto* cloak = static_cast<zdTestCloak*>(cloakType->createInstance());
+    ASSERT_NE(cloak, nullptr);
+    // Embedded records get no defaults of their own type: they start as zeros.
+    EXPECT_STREQ(cloak->name, "cloak");
+    EXPECT_EQ(cloak->shield->label.get(), nullptr);
+    EXPECT_EQ(cloak->shield->m_type, 0u);
+    EXPECT_EQ(cloak->lining->badge->label.get(), nullptr);
+
+    // Texts given to the embedded records belong to the cloak.
+    ASSERT_TRUE(cloak->lining->thread.assign("silk.pgz"));
+    ASSERT_TRUE(cloak->lining->badge->label.assign("lion"));
+    ASSERT_TRUE(cloak->shield->label.assign("Aegis"));
+    ASSERT_TRUE(cloak->shield->motto.assign("Hold"));
+    // An embedded virtual record with its type installed is released the same way.
+    zdTestShield::getStaticMetadata()->getCreateCallback()(cloak->shield.get());
+    EXPECT_EQ(cloak->shield->getMetadata(), zdTestShield::getStaticMetadata());
+    cloakType->destroyInstance(cloak); // the fixture fails the test on any text left behind
+
+    // The same through an array of records released one by one.
+    auto* cloaks = static_cast<zdTestCloak*>(memoryAlloc(2 * sizeof(zdTestCloak), "test", __LINE__, nullptr));
+    ASSERT_NE(cloaks, nullptr);
+    for (int i = 0; i < 2; ++i)
+    {
+        ASSERT_TRUE(cloakType->initInstance(&cloaks[i]));
+        ASSERT_TRUE(cloaks[i].lining->badge->label.assign("eagle"));
+    }
+    for (int i = 0; i < 2; ++i)
+        cloakType->releaseInstance(&cloaks[i]);
+    memoryFree(cloaks, "test", __LINE__);
 }
 
 TEST_F(LibMetadataTest, CreateInstanceAnswersNullAndKeepsNothingWhenTheHostRefuses)

@@ -76,7 +76,20 @@ TEST_F(HostTest, ListOfStringsCopiesAllOrNothingAndFreesEverything)
     memory().refuseNth(1);
     EXPECT_EQ(list.pushFront(extra), nullptr);
     EXPECT_EQ(list.getCount(), 3);
+    // The node is granted but the string's copy is refused: no emptied entry.
+    for (int refused = 0; refused < 2; ++refused)
+    {
+        memory().refuseNth(2);
+        EXPECT_EQ(refused ? list.pushBack(extra) : list.pushFront(extra), nullptr);
+        memory().clearRefusals();
+        EXPECT_EQ(list.getCount(), 3);
+        EXPECT_STREQ(list.getHead()->getValue().c_str(), "alpha");
+        EXPECT_STREQ(list.getTail()->getValue().c_str(), "gamma");
+    }
+    memory().refuseNth(4); // the second string of the copy
+    zdList<CommonCore::zdString> refusedCopy(list);
     memory().clearRefusals();
+    EXPECT_TRUE(refusedCopy.isEmpty());
     copy.clear();
     EXPECT_TRUE(copy.isEmpty());
 }

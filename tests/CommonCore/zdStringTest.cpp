@@ -194,6 +194,44 @@ TEST_F(StringTest, SearchesAnswerMinusOneOutsideTheText)
     EXPECT_EQ(empty.lastIndexOfAny("a"), -1);
 }
 
+// An empty text occurs at every position of a non-empty string: the first
+// occurrence at or after start is start, the last one is at the terminator.
+TEST_F(StringTest, EmptyTextIsFoundAtStartAndAtTheEnd)
+{
+    zdString s("abc");
+    zdString empty;
+    EXPECT_EQ(s.indexOf(""), 0);
+    EXPECT_EQ(s.indexOf("", 2), 2);
+    EXPECT_EQ(s.indexOf("", 3), -1);
+    EXPECT_EQ(s.lastIndexOf(""), 3);
+    EXPECT_EQ(empty.indexOf(""), -1);
+    EXPECT_EQ(empty.lastIndexOf(""), -1);
+    EXPECT_EQ(s.indexOf(static_cast<const char*>(nullptr)), -1);
+    EXPECT_EQ(s.lastIndexOf(static_cast<const char*>(nullptr)), -1);
+}
+
+// resize leaves zeros inside the text; they belong to no character set.
+TEST_F(StringTest, SetSearchesSkipZerosInsideTheText)
+{
+    zdString s("ab");
+    ASSERT_TRUE(s.resize(5)); // "ab\0\0\0"
+    s[4] = 'b';
+    EXPECT_EQ(s.indexOfAny("xy", 0), -1);
+    EXPECT_EQ(s.indexOfAny("b", 2), 4);
+    EXPECT_EQ(s.lastIndexOfAny("a"), 0);
+    EXPECT_EQ(s.lastIndexOfAny("xy"), -1);
+}
+
+TEST_F(StringTest, ResizeToTheLargestCountIsRefused)
+{
+    zdString s("abc");
+    EXPECT_FALSE(s.resize(0xFFFFFFFFu));
+    EXPECT_EQ(text(s), "abc");
+    zdString empty;
+    EXPECT_FALSE(empty.resize(0xFFFFFFFFu));
+    EXPECT_EQ(empty.c_str(), nullptr);
+}
+
 TEST_F(StringTest, EditingOperations)
 {
     struct Case

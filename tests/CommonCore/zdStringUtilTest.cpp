@@ -93,6 +93,7 @@ TEST_F(StringUtilTest, PathEditing)
         {"   ", [](zdString& s) { su::trim(s); }, ""},
         {"xaXaax", [](zdString& s) { EXPECT_EQ(su::removeAll(s, "a"), 3); }, "xXx"},
         {"key=value", [](zdString& s) { EXPECT_TRUE(su::truncateAfterText(s, "=")); }, "key="},
+        {"key=value", [](zdString& s) { EXPECT_FALSE(su::truncateAfterText(s, "")); }, "key=value"},
         {"a\"b\"", [](zdString& s) { su::removeQuotes(s); }, "ab"},
         {"100%", [](zdString& s) { su::escapePercent(s); }, "100%%"},
         {"aXa", [](zdString& s) { su::replaceAll(s, "a", "aa"); }, "aaXaa"},

@@ -111,6 +111,8 @@ TEST_F(UniStringTest, SearchesAndEquality)
     EXPECT_EQ(s.indexOf(u".", 2), 3);
     EXPECT_EQ(s.indexOf(u"x"), -1);
     EXPECT_EQ(s.indexOf(u"d", 7), -1);
+    EXPECT_EQ(s.indexOf(u"", 2), 2); // an empty text is found at start
+    EXPECT_EQ(zdUniString().indexOf(u""), -1);
     EXPECT_EQ(s.lastIndexOf(u'.'), 3);
     EXPECT_EQ(s.lastIndexOfAny(u"/\\"), 5);
     EXPECT_EQ(s.lastIndexOfAny(u""), -1);

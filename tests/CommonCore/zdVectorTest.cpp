@@ -252,6 +252,55 @@ TEST_F(VectorTest, StringsKeepTheirTextThroughGrowthAndRefusal)
     EXPECT_STREQ(v.back().c_str(), "extra");
 }
 
+// Copying a string can lose its text to a refused buffer without telling
+// anyone; the vector then refuses the element instead of keeping an emptied one.
+TEST_F(VectorTest, RefusedStringCopyIsNotTakenAsAnEmptyElement)
+{
+    using CommonCore::zdString;
+    const zdString value("value");
+    auto expectUnchanged = [](const zdVector<zdString>& v, int count) {
+        ASSERT_EQ(v.getCount(), count);
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(std::string(v[i].c_str()), std::to_string(i));
+    };
+    zdVector<zdString> v;
+    for (int i = 0; i < 19; ++i)
+        ASSERT_TRUE(v.pushBack(zdString(std::to_string(i).c_str())));
+
+    memory().refuseNth(1); // room left: the only request is the string's
+    EXPECT_FALSE(v.pushBack(value));
+    memory().refuseNth(1);
+    EXPECT_FALSE(v.insertAt(3, value));
+    memory().clearRefusals();
+    expectUnchanged(v, 19);
+
+    ASSERT_TRUE(v.pushBack(zdString("19")));
+    memory().refuseNth(2); // full: the element block is granted, the string refused
+    EXPECT_FALSE(v.pushBack(value));
+    memory().clearRefusals();
+    EXPECT_EQ(v.getCapacity(), 20);
+    expectUnchanged(v, 20);
+
+    zdVector<zdString> target;
+    target.pushBack(zdString("kept"));
+    memory().refuseNth(3); // the block, one string, then the refused one
+    EXPECT_FALSE(target.assign(v));
+    ASSERT_EQ(target.getCount(), 1);
+    EXPECT_STREQ(target[0].c_str(), "kept");
+    memory().refuseNth(3);
+    zdVector<zdString> copy(v);
+    memory().clearRefusals();
+    EXPECT_EQ(copy.getCount(), 0);
+    EXPECT_EQ(copy.getItems(), nullptr);
+
+    // A string whose text begins with its terminator copies as empty: that is
+    // no loss.
+    zdString zeros;
+    ASSERT_TRUE(zeros.resize(3));
+    EXPECT_TRUE(v.pushBack(zeros));
+    EXPECT_EQ(v.getCount(), 21);
+}
+
 TEST(VectorWithoutHost, AllocatesNothingAndStaysEmpty)
 {
     zdVector<int> v;

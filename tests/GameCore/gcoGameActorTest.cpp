@@ -8,6 +8,7 @@
 #include "Game/GameCore/gcoGameActorObserver.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "hostArchive.h"
 
 #include <cmath>
@@ -487,19 +488,31 @@ TEST_F(ActorTest, EngineNameAndPropertiesFollowTheEngine)
         gcoGameObjectDefinition::findProperty(&TestActor::s_classDefinition, "GENERAL\\AssociatedObject");
     ASSERT_TRUE(name && associated);
     EXPECT_EQ(name->type, gcoPropertyType::TEXT);
+    // Text getters fill a text pointer; text setters take the text itself.
     auto get = gcoPropertyEnumInfo::callbackAs<gcoPropertyGetter<const char*>>(name->value.getter);
-    auto set = gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<const char*>>(name->value.setter);
+    auto set = gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<char>>(name->value.setter);
     gcoGameObject* object = hero;
     const char* text = nullptr;
-    const char* renamed = "Hero";
-    EXPECT_TRUE(set(&object, &renamed, 0));
+    EXPECT_TRUE(set(&object, "Hero", 0));
     EXPECT_TRUE(get(&text, &object, 0));
     EXPECT_STREQ(text, "Hero");
-    auto setAssociated =
-        gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<const char*>>(associated->value.setter);
-    const char* door = "Door";
-    EXPECT_TRUE(setAssociated(&object, &door, 0));
+    auto setAssociated = gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<char>>(associated->value.setter);
+    EXPECT_TRUE(setAssociated(&object, "Door", 0));
     EXPECT_STREQ(hero->getAssociatedObject().c_str(), "Door");
+
+    // The way the host's editor reaches them: through the property interface.
+    gcoPropertyInterface properties;
+    EXPECT_TRUE(properties.setFromText(hero, "GENERAL\\Name", "Knight", 0));
+    EXPECT_STREQ(hero->getName(), "Knight");
+    EXPECT_STREQ(hero->getLabel().c_str(), "Knight(ActorTestActor)");
+    EXPECT_FALSE(properties.setFromText(hero, "GENERAL\\Name", "Taken", 0));
+    EXPECT_TRUE(properties.setFromText(hero, "GENERAL\\AssociatedObject", "Gate", 0));
+    char buffer[32];
+    ASSERT_TRUE(properties.getText(buffer, sizeof buffer, hero, "GENERAL\\AssociatedObject"));
+    EXPECT_STREQ(buffer, "Gate");
+    ASSERT_TRUE(properties.getText(buffer, sizeof buffer, hero, "GENERAL\\Name"));
+    EXPECT_STREQ(buffer, "Knight");
+    EXPECT_TRUE(properties.isWritableByName(hero, "GENERAL\\Name"));
     destroyActor(hero);
     destroyActor(taken);
 }

@@ -41,6 +41,19 @@ TEST(gcoPropertyEnumInfo, RangeComesFromTheDictionaryCompareUnsigned)
     }
 }
 
+// A reference property keeps the type it requires in the lower range word: a
+// full pointer, whatever its high bits.
+TEST(gcoPropertyEnumInfo, ReferenceTypeKeepsAWholePointer)
+{
+    static const int kRecord = 0;
+    gcoPropertyEnumInfo info;
+    info.init(nullptr, nullptr, reinterpret_cast<uintptr_t>(&kRecord), 0, 0, nullptr);
+    EXPECT_EQ(info.getReferenceType<int>(), &kRecord);
+    const auto* high = reinterpret_cast<const int*>(uintptr_t(0x7F12345678ABCDE0ull));
+    info.setReferenceType(high);
+    EXPECT_EQ(info.getReferenceType<int>(), high);
+}
+
 TEST(gcoPropertyEnumInfo, CallbacksOfAnyTypeRoundTrip)
 {
     static const zdEnumDictionaryEntry kNames[] = {{"A", 1}, {nullptr, 0}};

@@ -1,8 +1,8 @@
 // Sealing the module's own registry: every class the test executable links
 // (the module's and these tests') is registered, keyed and tabled.
+#include "support/ClassRegistryCheck.h"
 #include "support/HostFixture.h"
 
-#include "Common/CommonCore/zdNameHash.h"
 #include "Game/GameCinematic/gciGAcCutCamera.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCore/gcoDynamicTrigger.h"
@@ -111,16 +111,10 @@ TEST_F(RegisterClassTest, SealingKeysEveryClassSoThatKindTestsAgreeWithTheBaseCh
 
 TEST_F(RegisterClassTest, EveryRegisteredClassNameIsUniqueUnderTheNameHash)
 {
-    std::map<uint32_t, std::string> seen;
-    for (gcoGameObjectDefinition* record : listed())
-    {
-        const char* name = record->getName();
-        if (!name)
-            continue;
-        auto [it, inserted] = seen.emplace(CommonCore::nameHash(name), name);
-        EXPECT_TRUE(inserted) << "\"" << name << "\" hashes like \"" << it->second << "\"";
-    }
-    EXPECT_GE(seen.size(), 10u);
+    const ZendelTest::ClassNameHashReport report = ZendelTest::checkClassNameHashes();
+    EXPECT_TRUE(report.collisions.empty()) << ::testing::PrintToString(report.collisions);
+    EXPECT_TRUE(report.overrides.empty()) << ::testing::PrintToString(report.overrides);
+    EXPECT_GE(report.names, 10u);
 }
 
 TEST_F(RegisterClassTest, UsedClassEntriesWithFlagOneMarkTheirClassesForSaveState)

@@ -3,8 +3,8 @@
 // module's loader.
 #include "support/HostFixture.h"
 
-#include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoLibraryManager.h"
 #include "Game/GameLibrary/gliDynamicTriggerCylinderShape.h"
 #include "Game/GameLibrary/gliDynamicTriggerSphereShape.h"
 #include "Game/GameLibrary/gliGCoDynamicTrigger.h"
@@ -22,25 +22,6 @@ namespace
 {
 using CommonCore::zdLibElementMetadata;
 using namespace ZendelGame;
-
-class TestManager final : public CommonCore::zdLibraryManagerBase
-{
-public:
-    explicit TestManager(ZendelHost::LibraryService& service) : m_service(service) {}
-    int32_t getLibraryCount() override { return m_service.getLibraryCount(); }
-    bool canReadLibraries() override { return m_service.canReadLibraries(); }
-    const char* getLibraryFolder() override { return m_service.getLibraryFolder(); }
-    bool readFile(const char* name, void** block, uint32_t* size) override
-    {
-        return m_service.readFile(name, block, size);
-    }
-    bool libraryFileExists(const char* name) override { return m_service.libraryFileExists(name); }
-    uint32_t getLibraryFileSize(const char* name) override { return m_service.getLibraryFileSize(name); }
-    const char* getPlatformText() override { return m_service.getPlatformText(); }
-
-private:
-    ZendelHost::LibraryService& m_service;
-};
 
 TEST(GameLibraryTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
 {
@@ -96,7 +77,9 @@ protected:
     void SetUp() override
     {
         HostTest::SetUp();
-        m_manager = std::make_unique<TestManager>(host.libraries());
+        // The module's library manager, which reads through the host's library service.
+        m_manager.reset(static_cast<gcoLibraryManager*>(gcoGameObjectDefinition::createByName("gcoLibraryManager")));
+        ASSERT_NE(m_manager, nullptr);
     }
     void TearDown() override
     {
@@ -136,7 +119,11 @@ protected:
         return trigger;
     }
 
-    std::unique_ptr<TestManager> m_manager;
+    struct Destroy
+    {
+        void operator()(gcoLibraryManager* manager) const { manager->destroy(gcoGameObject::kDestroyFree); }
+    };
+    std::unique_ptr<gcoLibraryManager, Destroy> m_manager;
     ZendelHost::LibraryBuilder m_builder;
 };
 

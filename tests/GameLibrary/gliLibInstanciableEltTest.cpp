@@ -371,12 +371,18 @@ TEST_F(InstanciableTest, ObjectTypeOfAnUnknownOrForeignTypeLeavesTheSlotNull)
         gliLibInstanciableElt::destroy(slot);
     }
 
-    // A missing key: false and an empty slot.
+    // A missing key: false and the slot as it was (empty, or its record kept).
     ZendelHost::Archive empty;
     empty.startReading();
     gliLibInstanciableElt* slot = nullptr;
     EXPECT_FALSE(gliLibInstanciableElt::serializeObjectType(empty, slot, nullptr));
     EXPECT_EQ(slot, nullptr);
+    gliLibInstanciableElt* kept = gliLibInstanciableElt::create(TestInstBase::getStaticMetadata());
+    ASSERT_NE(kept, nullptr);
+    gliLibInstanciableElt* held = kept;
+    EXPECT_FALSE(gliLibInstanciableElt::serializeObjectType(empty, held, nullptr));
+    EXPECT_EQ(held, kept);
+    gliLibInstanciableElt::destroy(held);
 
     // Writing a null slot writes an empty name and nothing else.
     ZendelHost::Archive archive;

@@ -48,6 +48,31 @@ TEST_F(HostTest, PointerOutsideTheWindowIsReportedAndStoredAsNull)
     ASSERT_EQ(host.errors().size(), 2u);
 }
 
+// The conversions run inline on the window cached when the host was attached;
+// its edges must behave as the host's own bookkeeping says.
+TEST_F(HostTest, WindowEdgesConvertExactly)
+{
+    const auto base = reinterpret_cast<uintptr_t>(memory().base());
+    const uint64_t usable = memory().size() > 0xFFFFFFFFull ? 0xFFFFFFFFull : memory().size();
+    // The base itself would be offset 0, which means null: it is outside.
+    EXPECT_FALSE(CommonCore::isInMemoryWindow(memory().base()));
+    EXPECT_EQ(CommonCore::pointerToOffset(memory().base()), 0u);
+    const auto* last = reinterpret_cast<const void*>(base + usable - 1);
+    EXPECT_TRUE(CommonCore::isInMemoryWindow(last));
+    EXPECT_EQ(CommonCore::pointerToOffset(last), static_cast<uint32_t>(usable - 1));
+    EXPECT_EQ(CommonCore::offsetToPointer(static_cast<uint32_t>(usable - 1)), last);
+    EXPECT_FALSE(CommonCore::isInMemoryWindow(reinterpret_cast<const void*>(base + usable)));
+    EXPECT_EQ(host.errors().size(), 1u); // the base only
+
+    // Detached, nothing converts and nothing is reported (there is no host).
+    Zendel::zdiSetZendelInterface(nullptr);
+    EXPECT_EQ(CommonCore::offsetToPointer(16), nullptr);
+    EXPECT_EQ(CommonCore::pointerToOffset(last), 0u);
+    Zendel::zdiSetZendelInterface(&host);
+    EXPECT_EQ(CommonCore::offsetToPointer(16), reinterpret_cast<void*>(base + 16));
+    EXPECT_EQ(host.errors().size(), 1u);
+}
+
 TEST_F(HostTest, LeakedBlockIsReportedWithItsSourceAndLine)
 {
     void* block = CommonCore::memoryAlloc(24, "CommonCore\\zdSomething", 77, "Tag");

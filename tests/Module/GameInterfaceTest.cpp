@@ -115,7 +115,7 @@ TEST_F(GameInterfaceTest, GameLibrariesAreRequestedInTheirOrder)
 {
     game->loadGameLibraries();
     const std::vector<std::string>& requests = host.libraries().readRequests();
-    if (requests.empty()) GTEST_SKIP() << "the module has no library manager yet";
+    ASSERT_FALSE(requests.empty());
     // The game's libraries, as files of the compiled form, appear in this
     // order; every one is asked for although none is there.
     const char* const expected[] = {
@@ -157,5 +157,26 @@ TEST_F(GameInterfaceTest, GameLibrariesAreRequestedInTheirOrder)
         ASSERT_LT(at, requests.size()) << file << " not requested in order";
         ++at;
     }
+    // The host learns of each missing library from its own library service;
+    // the module sends no error report about it.
+    EXPECT_TRUE(host.errors().empty());
+}
+
+TEST_F(GameInterfaceTest, OperationsWithNothingToWorkOnClearTheirOutputs)
+{
+    // Values a host might have left in its out variables.
+    Zendel::zdiEngineId id = 77;
+    game->getActorEngineId(&id, nullptr);
+    EXPECT_EQ(id, Zendel::zdiEngineId{});
+    id = 77;
+    game->getComponentPosition(&id, nullptr);
+    EXPECT_EQ(id, Zendel::zdiEngineId{});
+    Zendel::zdiHandle handle{};
+    std::memset(&handle, 0x5a, sizeof(handle));
+    game->createActorForEngineObject(&handle, nullptr, "EngineClass", "GameActor", true);
+    EXPECT_EQ(handle, Zendel::zdiHandle{});
+    ZendelGame::gcoGameObject* object = reinterpret_cast<ZendelGame::gcoGameObject*>(uintptr_t{1});
+    game->getObjectOwner(&object, nullptr);
+    EXPECT_EQ(object, nullptr);
 }
 } // namespace ZendelTest

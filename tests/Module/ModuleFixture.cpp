@@ -2,21 +2,6 @@
 
 namespace ZendelTest
 {
-const char* const kListedManagers[24] = {
-    "GameActorManager",    "GameManager",
-    "InputManager",        "PlayManagerContainer",
-    "gcoGarbageManager",   "pciCutCurveEditorManager",
-    "SessionManager",      "PlayMainDebugManager",
-    "GameStateManager",    "QuestManager",
-    "FightManager",        "SkillManager",
-    "EffectManager",       "ActionManager",
-    "CinematicManager",    "NightDayCutsceneManager",
-    "WaypointPathManager", "GameSettingsManager",
-    "MovementManager",     "ScriptManager",
-    "ScriptLevelManager",  "GuiManager",
-    "MusicManager",        "MixerSnapshotManager",
-};
-
 ZendelHost::Module& ModuleTest::module()
 {
     static ZendelHost::Module s_module;

@@ -45,5 +45,5 @@ protected:
 
 // The managers of the game data object that enter the manager list, in
 // creation order.
-extern const char* const kListedManagers[24];
+inline constexpr const char* const (&kListedManagers)[24] = ZendelHost::kListedManagerNames;
 } // namespace ZendelTest

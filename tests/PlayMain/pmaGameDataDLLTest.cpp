@@ -109,8 +109,8 @@ TEST_F(GameDataTest, EachGuardedGetterAnswersTheObjectOfItsRow)
         EXPECT_STREQ(pmaGameDataDLL::getObjectNames()[i], table[i].name);
         gcoGameObject* object = data->getObject(i);
         EXPECT_EQ(table[i].getter(), object);
-        if (!isRegistered(table[i].name))
-            continue; // a class that is not in the module leaves a null entry
+        // Every class of the table is in the module: no row is left null.
+        ASSERT_TRUE(isRegistered(table[i].name));
         ASSERT_NE(object, nullptr);
         EXPECT_STREQ(object->getClassName(), table[i].name);
     }

@@ -96,6 +96,9 @@ TEST_F(GameLibrariesTest, OnlyTheRequiredLibrariesDecide)
 
         host.libraries().addFile(compiledName(c.missing), m_image);
     }
+    // A missing library is the host's own finding (its library service saw
+    // the read fail); the module reports nothing to the error service.
+    EXPECT_TRUE(host.errors().empty());
 }
 
 TEST_F(GameLibrariesTest, TheEditorNeitherPreparesNorShowsTheStartScreens)

@@ -5,12 +5,14 @@
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoGarbageManager.h"
 #include "Game/GameCore/gcoManager.h"
 #include "Play/PlayMain/pmaGameDataDLL.h"
 #include "Play/PlayMain/pmaGameInterface.h"
 #include "Play/PlayMain/pmaGameManager.h"
 #include "Play/PlayMain/pmaMain.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,9 +32,29 @@ const char* ListedOnlyManager::getRegisteredName()
 }
 
 std::vector<std::string> g_trace;
+// Runs after a step is recorded, inside the step.
+std::function<void(const std::string&)> g_onStep;
 void record(const char* step)
 {
     g_trace.emplace_back(step);
+    if (g_onStep) g_onStep(step);
+}
+
+// Every object of the module's data object is its class's instance, and the
+// manager list starts at the data object.
+bool allBound()
+{
+    const auto* dataObject = static_cast<const gcoGameDataDLL*>(gcoGameDataDLL::getInstanceUnguarded());
+    if (!dataObject || *gcoManager::getListHead() != dataObject) return false;
+    for (int32_t i = 0; i < dataObject->getObjectCount(); ++i)
+    {
+        gcoGameObject* object = dataObject->getObject(i);
+        if (!object) continue;
+        const gcoGameObjectDefinition* definition =
+            gcoGameObjectDefinition::findSingletonByName(object->getClassName());
+        if (!definition || definition->callGetInstance() != object) return false;
+    }
+    return true;
 }
 
 class EntryPointsTest : public ZendelTest::HostTest
@@ -41,6 +63,7 @@ protected:
     void TearDown() override
     {
         pmaGameManager::setFrameTrace(nullptr);
+        g_onStep = nullptr;
         host.setValid(true);
         ginDestroy();
         ginClose();
@@ -79,6 +102,19 @@ protected:
         *gcoManager::getListHead() = nullptr;
     }
 
+    // Records the game manager's steps from now on; at each step of start-up
+    // and of the created hook, also whether everything is bound then.
+    static void traceSteps()
+    {
+        g_trace.clear();
+        g_onStep = [](const std::string& step)
+        {
+            if (step == "GameManager.startUp" || step == "GameManager.onDataObjectCreated")
+                g_trace.emplace_back(allBound() ? "bound" : "unbound");
+        };
+        pmaGameManager::setFrameTrace(&record);
+    }
+
     pmaGameDataDLL* data = nullptr;
 };
 } // namespace
@@ -100,6 +136,22 @@ TEST_F(EntryPointsTest, FreshInitBindsEveryObjectAndStartsTheGame)
     EXPECT_GT(pmaGameManager::s_classDefinition.getKindKey(), 0);
 }
 
+TEST_F(EntryPointsTest, FreshInitBindsStartsBindsAgainThenRunsTheCreatedHook)
+{
+    traceSteps();
+    // Start-up unbinds one manager: only a second binding before the created
+    // hook finds everything bound again there.
+    g_onStep = [inner = g_onStep](const std::string& step)
+    {
+        inner(step);
+        if (step == "GameManager.startUp") gcoGarbageManager::setInstance(nullptr);
+    };
+    ASSERT_NE(ginInit(&host, &data), nullptr);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"GameManager.startUp", "bound", "GameManager.onDataObjectCreated",
+                                                 "bound"}));
+    EXPECT_TRUE(allBound());
+}
+
 TEST_F(EntryPointsTest, KeptDataObjectRestoresAModuleThatNeverSawIt)
 {
     ASSERT_NE(ginInit(&host, &data), nullptr);
@@ -110,8 +162,11 @@ TEST_F(EntryPointsTest, KeptDataObjectRestoresAModuleThatNeverSawIt)
 
     forgetEverything(data);
     pmaGameDataDLL* const kept = data;
+    traceSteps();
     ASSERT_NE(ginInit(&host, &data), nullptr);
     EXPECT_EQ(data, kept);
+    // Bound before start-up, and no created hook for an adopted data object.
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"GameManager.startUp", "bound"}));
     expectBound(data);
     EXPECT_EQ(data->getNamedPointers().getCount(), 1);
     EXPECT_NE(gcoGameObjectDefinition::getLevelObjectClassTable(), nullptr) << "start-up runs again";
@@ -120,7 +175,9 @@ TEST_F(EntryPointsTest, KeptDataObjectRestoresAModuleThatNeverSawIt)
 TEST_F(EntryPointsTest, DestroyThenCloseShutsTheGameDownOnce)
 {
     ASSERT_NE(ginInit(&host, &data), nullptr);
+    traceSteps();
     ginDestroy();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"GameManager.shutDown"}));
     EXPECT_EQ(gcoGameDataDLL::getInstanceUnguarded(), nullptr);
     EXPECT_EQ(gcoGameManager::getInstanceUnguarded(), nullptr);
     EXPECT_EQ(gcoGameObjectDefinition::getLevelObjectClassTable(), nullptr);
@@ -129,6 +186,7 @@ TEST_F(EntryPointsTest, DestroyThenCloseShutsTheGameDownOnce)
     // A second shutdown would free this table again.
     ASSERT_TRUE(gcoGameObjectDefinition::buildLevelObjectClassTable());
     ginClose();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"GameManager.shutDown"}));
     EXPECT_NE(gcoGameObjectDefinition::getLevelObjectClassTable(), nullptr);
     EXPECT_EQ(pmaGetGameInterface(), nullptr);
 }

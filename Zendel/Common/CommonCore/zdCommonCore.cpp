@@ -10,8 +10,6 @@
 namespace
 {
 Zendel::zdiZendelInterface* g_host = nullptr;
-uintptr_t g_windowBase = 0;
-uint64_t g_windowSize = 0;
 
 char g_errorMessage[CommonCore::kErrorMessageBufferSize];
 
@@ -38,14 +36,13 @@ zdiZendelInterface* zdiGetZendelInterface_Unchecked() { return g_host; }
 void zdiSetZendelInterface(zdiZendelInterface* newHost)
 {
     g_host = newHost;
-    g_windowBase = 0;
-    g_windowSize = 0;
+    CommonCore::g_memoryWindow = {0, 0};
     if (newHost)
     {
         zdiMemoryWindow window = newHost->getMemoryWindow();
-        g_windowBase = reinterpret_cast<uintptr_t>(window.base);
         // Offsets are 32-bit: only the first 4 GiB of a window are addressable.
-        g_windowSize = window.size > 0xFFFFFFFFull ? 0xFFFFFFFFull : window.size;
+        CommonCore::g_memoryWindow = {reinterpret_cast<uintptr_t>(window.base),
+                                      window.size > 0xFFFFFFFFull ? 0xFFFFFFFFull : window.size};
     }
 }
 } // namespace Zendel
@@ -53,6 +50,8 @@ void zdiSetZendelInterface(zdiZendelInterface* newHost)
 namespace CommonCore
 {
 const char* const kNoFileSpecified = "No File specified";
+
+zdMemoryWindowCache g_memoryWindow = {0, 0};
 
 void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag)
 {
@@ -139,33 +138,15 @@ void classFree(void* block)
         valid->memoryFree(block, kNoFileSpecified, 0);
 }
 
-bool isInMemoryWindow(const void* pointer)
+uint32_t pointerOutsideWindow(const void* pointer)
 {
-    uintptr_t address = reinterpret_cast<uintptr_t>(pointer);
-    return g_windowBase != 0 && address > g_windowBase && address - g_windowBase < g_windowSize;
+    reportWindowError("pointer outside the host memory window stored as null");
+    return 0;
 }
 
-uint32_t pointerToOffset(const void* pointer)
+void* offsetOutsideWindow(uint32_t offset)
 {
-    if (!pointer)
-        return 0;
-    if (!isInMemoryWindow(pointer))
-    {
-        reportWindowError("pointer outside the host memory window stored as null");
-        return 0;
-    }
-    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pointer) - g_windowBase);
-}
-
-void* offsetToPointer(uint32_t offset)
-{
-    if (offset == 0)
-        return nullptr;
-    if (g_windowBase == 0 || offset >= g_windowSize)
-    {
-        reportWindowError("offset outside the host memory window read as null");
-        return nullptr;
-    }
-    return reinterpret_cast<void*>(g_windowBase + offset);
+    reportWindowError("offset outside the host memory window read as null");
+    return nullptr;
 }
 } // namespace CommonCore

@@ -43,9 +43,50 @@ ZD_EXPORT void classFree(void* block);
 // 32-bit offset of its target from the window base; 0 is null. A pointer
 // outside the window is reported and converts to 0; an offset outside the
 // window is reported and converts to null.
-ZD_EXPORT uint32_t pointerToOffset(const void* pointer);
-ZD_EXPORT void* offsetToPointer(uint32_t offset);
-ZD_EXPORT bool isInMemoryWindow(const void* pointer);
+//
+// Lookups in library records walk trees whose every link is such an offset,
+// so the conversions are inline: they read the window that
+// Zendel::zdiSetZendelInterface caches when the host is attached, and only
+// the report of a bad pointer or offset leaves the caller.
+struct zdMemoryWindowCache
+{
+    uintptr_t base; // 0 while no host is attached
+    uint64_t size;  // at most 2^32 - 1: offsets are 32-bit
+};
+// Written only by Zendel::zdiSetZendelInterface.
+ZD_EXPORT extern zdMemoryWindowCache g_memoryWindow;
+
+// The out-of-line halves of the conversions: report the bad pointer (or
+// offset) to the host and answer 0 (or null).
+ZD_EXPORT uint32_t pointerOutsideWindow(const void* pointer);
+ZD_EXPORT void* offsetOutsideWindow(uint32_t offset);
+
+// True for a pointer inside the window, past its first byte (whose offset, 0,
+// means null).
+inline bool isInMemoryWindow(const void* pointer)
+{
+    const uintptr_t address = reinterpret_cast<uintptr_t>(pointer);
+    return g_memoryWindow.base != 0 && address > g_memoryWindow.base &&
+           address - g_memoryWindow.base < g_memoryWindow.size;
+}
+
+inline uint32_t pointerToOffset(const void* pointer)
+{
+    if (!pointer)
+        return 0;
+    if (!isInMemoryWindow(pointer))
+        return pointerOutsideWindow(pointer);
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pointer) - g_memoryWindow.base);
+}
+
+inline void* offsetToPointer(uint32_t offset)
+{
+    if (offset == 0)
+        return nullptr;
+    if (g_memoryWindow.base == 0 || offset >= g_memoryWindow.size)
+        return offsetOutsideWindow(offset);
+    return reinterpret_cast<void*>(g_memoryWindow.base + offset);
+}
 
 // Creates a T in a host block tagged with the caller's source and line;
 // answers null when the host refuses the block.
@@ -54,6 +95,21 @@ T* create(const char* sourcePath, uint32_t line, Args&&... args)
 {
     void* block = memoryAlloc(static_cast<uint32_t>(sizeof(T)), sourcePath, line, nullptr);
     return block ? ::new (block) T(std::forward<Args>(args)...) : nullptr;
+}
+
+// A copy of a value that owns host memory (a string, a file name) cannot tell
+// its caller that the host refused the block: it comes out empty. Such types
+// declare, next to themselves,
+//     bool zdIsLostCopy(const T& copy, const T& source);
+// (found by argument lookup), and the containers treat a lost copy as a
+// refusal: the operation answers failure and leaves the container unchanged.
+template <typename T>
+bool isLostCopy(const T& copy, const T& source)
+{
+    if constexpr (requires { zdIsLostCopy(copy, source); })
+        return zdIsLostCopy(copy, source);
+    else
+        return false;
 }
 
 // Destroys an object made by create().

@@ -44,4 +44,10 @@ public:
 private:
     zdString m_name;
 };
+
+// See CommonCore::isLostCopy.
+inline bool zdIsLostCopy(const zdFileName& copy, const zdFileName& source)
+{
+    return zdIsLostCopy(copy.getString(), source.getString());
+}
 } // namespace CommonCore

@@ -34,5 +34,22 @@ void releaseText(void* field)
     memoryStringFree(const_cast<char*>(string->get()), "commoncore\\zdLibTypes", __LINE__);
     string->m_offset = 0;
 }
+
+void releaseEmbedded(void* field, const zdLibTarget& target)
+{
+    const zdLibElementMetadata* type = target.metadata;
+    if (target.isVirtual)
+    {
+        // A virtual record in place may carry a type derived from the field's
+        // own (when one of that size fits); its installed type then says
+        // which fields it has. Zero or an unknown word: the field's own type.
+        const zdLibElementMetadata* installed =
+            zdLibElementMetadata::findByTypeId(static_cast<const zdLibBaseElement*>(field)->m_type);
+        if (installed && installed->getSize() <= target.size && (!type || installed->isKindOf(type)))
+            type = installed;
+    }
+    if (type)
+        const_cast<zdLibElementMetadata*>(type)->releaseInstance(field);
+}
 } // namespace zdLibDetail
 } // namespace CommonCore

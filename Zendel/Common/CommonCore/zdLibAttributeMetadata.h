@@ -131,6 +131,9 @@ namespace zdLibDetail
 {
 ZD_EXPORT bool initOptionalText(void* field, const char* text);
 ZD_EXPORT void releaseText(void* field);
+// Releases the fields of a record embedded at `field` (a zdLibSubElement of
+// the target's type), level by level as destroyInstance does for a whole record.
+ZD_EXPORT void releaseEmbedded(void* field, const zdLibTarget& target);
 
 // A field that holds one 32-bit value and owns nothing.
 template <typename Kind, zdLibEAttributeKind K, typename Value> class ScalarAttribute : public zdLibAttributeMetadata
@@ -151,7 +154,10 @@ private:
     Value m_default;
 };
 
-// A field that refers to records of T and owns nothing; its default is zero.
+// A field that refers to records of T; its default is zero. Arrays and
+// pointers own nothing (their records are kept elsewhere); an embedded record
+// (zdLibSubElement) is part of its owner, so releasing the owner releases the
+// texts inside it too.
 template <typename T, zdLibEAttributeKind K, uint32_t Width> class RecordAttribute : public zdLibAttributeMetadata
 {
 public:
@@ -163,7 +169,11 @@ public:
             std::memset(field, 0, Width);
         return true;
     }
-    void release(void*) const override {}
+    void release(void* field) const override
+    {
+        if constexpr (K == zdLibEAttributeKind::SubElement)
+            releaseEmbedded(field, getTarget());
+    }
 };
 } // namespace zdLibDetail
 

@@ -4,7 +4,8 @@
 // next pointer, then the previous pointer.
 //
 // Adding answers the new node, or null (and the list unchanged) when the host
-// refuses the block. Copies are all-or-nothing: a copy that cannot get every
+// refuses the block, or refuses the storage of the value's copy (see
+// CommonCore::isLostCopy). Copies are all-or-nothing: a copy that cannot get every
 // node keeps nothing new (assign answers false and leaves the list as it was).
 
 #include "Common/CommonCore/zdCommonCore.h"
@@ -180,7 +181,13 @@ private:
         void* block = memoryAlloc(static_cast<uint32_t>(sizeof(Node)), kSource, line, nullptr);
         if (!block)
             return nullptr;
-        return ::new (block) Node{value, nullptr, nullptr};
+        Node* node = ::new (block) Node{value, nullptr, nullptr};
+        if (isLostCopy(node->value, value))
+        {
+            freeNode(node, line);
+            return nullptr;
+        }
+        return node;
     }
 
     static void freeNode(Node* node, uint32_t line)

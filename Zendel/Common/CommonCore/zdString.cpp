@@ -16,6 +16,39 @@ const char* const kTag = "String";
 char* allocChars(uint32_t size, uint32_t line) { return memoryStringAlloc(size, kSource, line, kTag); }
 
 uint32_t textLen(const char* text) { return text ? static_cast<uint32_t>(strlen(text)) : 0; }
+
+// The prefix and suffix tests, each with an exact or a case-folding compare.
+using CompareN = int (*)(const char*, const char*, size_t);
+
+bool startsWithText(const char* buffer, const char* text, CompareN compare)
+{
+    if (!buffer || !text)
+        return false;
+    return compare(buffer, text, strlen(text)) == 0;
+}
+
+// True when either text is a prefix of the other.
+bool prefixOfEither(const char* buffer, uint32_t length, const char* text, CompareN compare)
+{
+    if (text == buffer)
+        return true;
+    if (!text || !buffer)
+        return false;
+    size_t n = strlen(text);
+    if (n > length)
+        n = length;
+    return compare(buffer, text, n) == 0;
+}
+
+bool endsWithText(const char* buffer, uint32_t length, const char* text, CompareN compare)
+{
+    if (!buffer || !text)
+        return false;
+    size_t n = strlen(text);
+    if (n > length)
+        return false;
+    return compare(buffer + length - n, text, n) == 0;
+}
 } // namespace
 
 // --- construction and assignment -------------------------------------------
@@ -178,6 +211,9 @@ bool zdString::reserve(uint32_t n)
 
 bool zdString::resize(uint32_t n)
 {
+    // n + 1 bytes must be countable.
+    if (n == 0xFFFFFFFFu)
+        return false;
     uint32_t oldLen = len();
     if (m_capacity < n + 1 && !internalReserve(n + 1))
         return false;
@@ -387,63 +423,20 @@ bool zdString::equalsI(const zdString& other) const
     return strncasecmp(m_buffer, other.m_buffer, len()) == 0;
 }
 
-bool zdString::startWith(const char* text) const
-{
-    if (!m_buffer || !text)
-        return false;
-    return strncmp(m_buffer, text, strlen(text)) == 0;
-}
+bool zdString::startWith(const char* text) const { return startsWithText(m_buffer, text, strncmp); }
 
-bool zdString::startWithI(const char* text) const
-{
-    if (!m_buffer || !text)
-        return false;
-    return strncasecmp(m_buffer, text, strlen(text)) == 0;
-}
+bool zdString::startWithI(const char* text) const { return startsWithText(m_buffer, text, strncasecmp); }
 
-bool zdString::prefixEquals(const char* text) const
-{
-    if (text == m_buffer)
-        return true;
-    if (!text || !m_buffer)
-        return false;
-    size_t n = strlen(text);
-    if (n > len())
-        n = len();
-    return strncmp(m_buffer, text, n) == 0;
-}
+bool zdString::prefixEquals(const char* text) const { return prefixOfEither(m_buffer, len(), text, strncmp); }
 
 bool zdString::prefixEqualsI(const char* text) const
 {
-    if (text == m_buffer)
-        return true;
-    if (!text || !m_buffer)
-        return false;
-    size_t n = strlen(text);
-    if (n > len())
-        n = len();
-    return strncasecmp(m_buffer, text, n) == 0;
+    return prefixOfEither(m_buffer, len(), text, strncasecmp);
 }
 
-bool zdString::endWith(const char* text) const
-{
-    if (!m_buffer || !text)
-        return false;
-    size_t n = strlen(text);
-    if (n > len())
-        return false;
-    return memcmp(m_buffer + len() - n, text, n) == 0;
-}
+bool zdString::endWith(const char* text) const { return endsWithText(m_buffer, len(), text, strncmp); }
 
-bool zdString::endWithI(const char* text) const
-{
-    if (!m_buffer || !text)
-        return false;
-    size_t n = strlen(text);
-    if (n > len())
-        return false;
-    return strncasecmp(m_buffer + len() - n, text, n) == 0;
-}
+bool zdString::endWithI(const char* text) const { return endsWithText(m_buffer, len(), text, strncasecmp); }
 
 // --- searching -------------------------------------------------------------
 
@@ -458,18 +451,22 @@ int zdString::indexOf(char c, uint32_t start) const
 
 int zdString::indexOf(const char* text, uint32_t start) const
 {
-    if (!text || !*text || start >= len())
+    if (!text || start >= len())
         return -1;
+    // An empty text occurs at every position: the first one is start.
     const char* hit = strstr(m_buffer + start, text);
     return hit ? static_cast<int>(hit - m_buffer) : -1;
 }
 
 int zdString::indexOfAny(const char* set, uint32_t start) const
 {
-    if (!set || !*set || start >= len())
+    if (!set || !*set)
         return -1;
-    size_t skip = strcspn(m_buffer + start, set);
-    return start + skip < len() ? static_cast<int>(start + skip) : -1;
+    // A zero inside the text (resize leaves them) is never part of a set.
+    for (uint32_t i = start; i < len(); ++i)
+        if (m_buffer[i] && strchr(set, m_buffer[i]))
+            return static_cast<int>(i);
+    return -1;
 }
 
 int zdString::lastIndexOf(char c) const
@@ -482,8 +479,14 @@ int zdString::lastIndexOf(char c) const
 
 int zdString::lastIndexOf(const char* text) const
 {
+    if (!text || isEmpty())
+        return -1;
     uint32_t n = textLen(text);
-    if (!n || n > len())
+    // An empty text occurs at every position up to the terminator's: the last
+    // search of the overlapping scan finds it there.
+    if (!n)
+        return static_cast<int>(len());
+    if (n > len())
         return -1;
     for (uint32_t i = len() - n + 1; i-- > 0;)
         if (memcmp(m_buffer + i, text, n) == 0)
@@ -496,7 +499,7 @@ int zdString::lastIndexOfAny(const char* set) const
     if (!set || !*set)
         return -1;
     for (uint32_t i = len(); i-- > 0;)
-        if (strchr(set, m_buffer[i]))
+        if (m_buffer[i] && strchr(set, m_buffer[i]))
             return static_cast<int>(i);
     return -1;
 }

@@ -63,7 +63,8 @@ public:
     void forceLen(uint32_t n);
     // Makes the buffer n bytes (grow, or shrink while n exceeds the length).
     bool reserve(uint32_t n);
-    // Length n + 1 with a zero at index n; new characters are zero.
+    // Length n + 1 with a zero at index n; new characters are zero. False,
+    // and nothing changed, when the host refuses (or n + 1 does not fit).
     bool resize(uint32_t n);
 
     // Appends the first n characters of text; returns the new length
@@ -99,6 +100,10 @@ public:
     bool endWith(const char* text) const;
     bool endWithI(const char* text) const;
 
+    // Searches answer -1 on an empty string, for a start at or past len(), and
+    // when nothing is found. An empty text occurs everywhere: indexOf finds it
+    // at start, lastIndexOf at len(). lastIndexOf counts overlapping
+    // occurrences ("aa" in "aaa" is at 1).
     int indexOf(char c, uint32_t start = 0) const;
     int indexOf(const char* text, uint32_t start = 0) const;
     int indexOfAny(const char* set, uint32_t start = 0) const;
@@ -120,4 +125,11 @@ private:
     uint32_t m_length;
     uint32_t m_capacity;
 };
+
+// True when copy should hold the characters of source but is empty because
+// the host refused its buffer (see CommonCore::isLostCopy).
+inline bool zdIsLostCopy(const zdString& copy, const zdString& source)
+{
+    return copy.isEmpty() && !source.isEmpty() && source.c_str()[0] != '\0';
+}
 } // namespace CommonCore

@@ -797,6 +797,9 @@ int removeAll(zdString& text, const char* part)
 
 bool truncateAfterText(zdString& text, const char* part)
 {
+    // An empty part would cut everything: there is nothing to cut after.
+    if (!part || !*part)
+        return false;
     int at = text.indexOf(part);
     if (at < 0)
         return false;
@@ -955,31 +958,28 @@ bool copyN(char* buffer, uint32_t size, const char* source, uint32_t length)
 // ---------------------------------------------------------------------------
 // Parsing
 
-bool parseFloat(const char* text, float& value)
+namespace
+{
+// Reads one value with format from the first kParseLimit characters of text,
+// spaces removed; value is written only when exactly one was read.
+template <typename T>
+bool parseOne(const char* text, const char* format, T& value)
 {
     if (!text)
         return false;
     char clean[kParseLimit + 1];
     stripSpaces(text, clean);
-    float read;
-    if (sscanf(clean, "%f", &read) != 1)
+    T read;
+    if (sscanf(clean, format, &read) != 1)
         return false;
     value = read;
     return true;
 }
+} // namespace
 
-bool parseInt(const char* text, int& value)
-{
-    if (!text)
-        return false;
-    char clean[kParseLimit + 1];
-    stripSpaces(text, clean);
-    int read;
-    if (sscanf(clean, "%d", &read) != 1)
-        return false;
-    value = read;
-    return true;
-}
+bool parseFloat(const char* text, float& value) { return parseOne(text, "%f", value); }
+
+bool parseInt(const char* text, int& value) { return parseOne(text, "%d", value); }
 
 bool parseBool(const char* text, bool& value)
 {

@@ -221,11 +221,12 @@ public:
 
     // --- searching
 
+    // An empty text is found at start itself.
     int indexOf(const char16_t* text, uint32_t start = 0) const
     {
         uint32_t n = textLength(text);
         uint32_t size = len();
-        if (!n || start >= size || n > size)
+        if (!text || start >= size || n > size)
             return -1;
         for (uint32_t i = start; i + n <= size; ++i)
             if (memcmp(m_buffer + i, text, n * sizeof(char16_t)) == 0)
@@ -380,4 +381,11 @@ private:
     uint32_t m_capacity;
     bool m_external;
 };
+
+// True when copy should hold the units of source but has no buffer because
+// the host refused it (see CommonCore::isLostCopy).
+inline bool zdIsLostCopy(const zdUniString& copy, const zdUniString& source)
+{
+    return !copy.c_str() && source.c_str() && source.getLength() != 0;
+}
 } // namespace CommonCore

@@ -13,7 +13,9 @@
 // cannot lose its text because the host refused a buffer half-way through.
 //
 // Every operation that needs a block answers false when the host refuses it
-// and then leaves the vector exactly as it was.
+// and then leaves the vector exactly as it was. The same holds when copying a
+// value (a string) loses its text to a refused block (see
+// CommonCore::isLostCopy): the vector does not take an emptied copy.
 //
 // Counts and indices are signed 32-bit numbers; a negative capacity or size
 // is ignored.
@@ -36,8 +38,8 @@ public:
     zdVector() = default;
 
     // An empty vector that takes the source's capacity and a copy of each element.
-    // When the host refuses the block the copy stays empty.
-    zdVector(const zdVector& other) { copyFrom(other); }
+    // When the host refuses memory the copy stays empty.
+    zdVector(const zdVector& other) { assign(other); }
 
     zdVector(zdVector&& other) noexcept
         : m_items(other.m_items), m_capacity(other.m_capacity), m_count(other.m_count)
@@ -87,7 +89,15 @@ public:
         if (!block)
             return false;
         for (int32_t i = 0; i < other.m_count; ++i)
+        {
             ::new (static_cast<void*>(block + i)) T(other.m_items[i]);
+            if (isLostCopy(block[i], other.m_items[i]))
+            {
+                destroyRange(block, 0, i + 1);
+                memoryFree(block, kSource, kLineSetCapacityFree);
+                return false;
+            }
+        }
         release(kLineAssign);
         m_items = block;
         m_capacity = other.m_capacity;
@@ -126,49 +136,15 @@ public:
     // and nothing changed, when the host refuses the block.
     bool setCapacity(int32_t n)
     {
-        if (n < 0)
-            return false;
-        if (n == m_capacity)
-        {
-            truncate(n);
-            return true;
-        }
-        T* block = nullptr;
-        if (n > 0)
-        {
-            block = allocateBlock(n, kLineSetCapacityAlloc);
-            if (!block)
-                return false;
-        }
-        int32_t keep = m_count < n ? m_count : n;
-        moveInto(block, keep);
-        replaceBlock(block, n, keep, kLineSetCapacityFree);
-        return true;
+        return n >= 0 && rebuild(n, kLineSetCapacityAlloc, kLineSetCapacityFree);
     }
 
     // Like setCapacity, then default-constructs the elements from the old count
     // up to n (zero for plain values) and sets count to n.
     bool resize(int32_t n)
     {
-        if (n < 0)
+        if (n < 0 || !rebuild(n, kLineResizeAlloc, kLineResizeFree))
             return false;
-        if (n != m_capacity)
-        {
-            T* block = nullptr;
-            if (n > 0)
-            {
-                block = allocateBlock(n, kLineResizeAlloc);
-                if (!block)
-                    return false;
-            }
-            int32_t keep = m_count < n ? m_count : n;
-            moveInto(block, keep);
-            replaceBlock(block, n, keep, kLineResizeFree);
-        }
-        else
-        {
-            truncate(n);
-        }
         for (int32_t i = m_count; i < n; ++i)
             ::new (static_cast<void*>(m_items + i)) T();
         m_count = n;
@@ -277,6 +253,29 @@ private:
             return static_cast<const T&>(item);
     }
 
+    // Makes the block exactly n elements (none for 0), keeping the first
+    // min(count, n) elements and destroying the rest; the same block when its
+    // capacity already is n. False, and nothing changed, when refused.
+    bool rebuild(int32_t n, uint32_t allocLine, uint32_t freeLine)
+    {
+        if (n == m_capacity)
+        {
+            truncate(n);
+            return true;
+        }
+        T* block = nullptr;
+        if (n > 0)
+        {
+            block = allocateBlock(n, allocLine);
+            if (!block)
+                return false;
+        }
+        int32_t keep = m_count < n ? m_count : n;
+        moveInto(block, keep);
+        replaceBlock(block, n, keep, freeLine);
+        return true;
+    }
+
     // Constructs the first `keep` elements in the new block from the old ones
     // (the old ones are destroyed by replaceBlock).
     void moveInto(T* block, int32_t keep)
@@ -326,14 +325,6 @@ private:
         m_count = 0;
     }
 
-    void copyFrom(const zdVector& other)
-    {
-        if (!setCapacity(other.m_capacity))
-            return;
-        for (int32_t i = 0; i < other.m_count; ++i)
-            pushBack(other.m_items[i]);
-    }
-
     template <typename V>
     bool emplaceAt(int32_t index, V&& value)
     {
@@ -343,12 +334,19 @@ private:
         {
             if (index == m_count)
             {
-                ::new (static_cast<void*>(m_items + m_count)) T(std::forward<V>(value));
+                T* slot = ::new (static_cast<void*>(m_items + m_count)) T(std::forward<V>(value));
+                if (isLostCopy(*slot, static_cast<const T&>(value)))
+                {
+                    slot->~T();
+                    return false;
+                }
                 ++m_count;
                 return true;
             }
             // The value may live in this vector: take it before shifting.
             T copy(std::forward<V>(value));
+            if (isLostCopy(copy, static_cast<const T&>(value)))
+                return false;
             shiftUp(index);
             ::new (static_cast<void*>(m_items + index)) T(std::move(copy));
             ++m_count;
@@ -362,7 +360,13 @@ private:
         T* block = allocateBlock(static_cast<int32_t>(grown), kLineSetCapacityAlloc);
         if (!block)
             return false;
-        ::new (static_cast<void*>(block + index)) T(std::forward<V>(value));
+        T* slot = ::new (static_cast<void*>(block + index)) T(std::forward<V>(value));
+        if (isLostCopy(*slot, static_cast<const T&>(value)))
+        {
+            slot->~T();
+            memoryFree(block, kSource, kLineSetCapacityFree);
+            return false;
+        }
         if constexpr (std::is_trivially_copyable_v<T>)
         {
             if (index > 0)

@@ -82,10 +82,11 @@ bool getNameProperty(const char** out, gcoGameObject** object, int32_t)
     return true;
 }
 
-bool setNameProperty(gcoGameObject** object, const char* const* value, int32_t)
+// Text setters receive the text itself, as the property interface passes it.
+bool setNameProperty(gcoGameObject** object, const char* text, int32_t)
 {
     gcoGameActor* actor = asActor(object);
-    return actor && value && actor->setEngineName(*value);
+    return actor && text && actor->setEngineName(text);
 }
 
 bool getAssociatedObjectProperty(const char** out, gcoGameObject** object, int32_t)
@@ -96,14 +97,14 @@ bool getAssociatedObjectProperty(const char** out, gcoGameObject** object, int32
     return true;
 }
 
-bool setAssociatedObjectProperty(gcoGameObject** object, const char* const* value, int32_t)
+bool setAssociatedObjectProperty(gcoGameObject** object, const char* text, int32_t)
 {
     gcoGameActor* actor = asActor(object);
-    return actor && value && actor->setAssociatedObject(*value);
+    return actor && text && actor->setAssociatedObject(text);
 }
 
 gcoPropertyDescriptor makeTextProperty(const char* name, gcoPropertyGetter<const char*> getter,
-                                       gcoPropertySetter<const char*> setter)
+                                       gcoPropertySetter<char> setter)
 {
     gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::TEXT, false);
     descriptor.value.init(getter, setter, 0, 0, 0, nullptr);

@@ -13,7 +13,8 @@
 // yet. The current object may leave the list (unlinkInstance, despawn)
 // before next(): the walk then goes on with the object that followed it. An
 // object must not be destroyed while the walk stands on it or on the object
-// before it.
+// before it, nor moved into another world's list (rebound to an engine object
+// of another world) while the walk stands on it.
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Interfaces/zdiSceneTypes.h"

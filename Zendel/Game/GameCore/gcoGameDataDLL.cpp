@@ -4,15 +4,7 @@
 
 namespace ZendelGame
 {
-gcoGameObjectDefinition gcoGameDataDLL::s_classDefinition;
-gcoGameDataDLL* gcoGameDataDLL::s_instance = nullptr;
-gcoFactory gcoGameDataDLL::s_factory = nullptr;
-
-const char* gcoGameDataDLL::getRegisteredName() { return "gcoGameDataDLL"; }
-
-[[maybe_unused]] static const bool s_registered = gcoGameDataDLL::s_classDefinition.initSingleton(
-    &gcoManager::s_classDefinition, sizeof(gcoGameDataDLL), &gcoGameDataDLL::getRegisteredName, &gcoGameDataDLL::create,
-    &gcoGameDataDLL::destroyInstance, &gcoGameDataDLL::getInstanceUnguarded, &gcoGameDataDLL::setInstance);
+GCO_DEFINE_SINGLETON_BASE(gcoGameDataDLL, gcoManager, "gcoGameDataDLL", "GameCore\\gcoGameDataDLL", 38)
 
 namespace
 {
@@ -35,21 +27,6 @@ const gcoGameObjectDefinition* findSingletonOf(const gcoGameObject* object)
     return definition ? gcoGameObjectDefinition::findSingletonByName(definition->getName()) : nullptr;
 }
 } // namespace
-
-gcoGameObject* gcoGameDataDLL::create() { return s_factory ? s_factory() : nullptr; }
-
-void gcoGameDataDLL::destroyInstance() { gcoDestroySingleton(s_instance, "GameCore\\gcoGameDataDLL", 38); }
-
-gcoGameObject* gcoGameDataDLL::getInstanceUnguarded() { return s_instance; }
-
-gcoGameObject* gcoGameDataDLL::setInstance(gcoGameObject* object)
-{
-    if (!object || object->isKindOf(&s_classDefinition))
-        s_instance = static_cast<gcoGameDataDLL*>(object);
-    return s_instance;
-}
-
-gcoGameDataDLL* gcoGameDataDLL::getInstance() { return gcoGuardedInstance(s_instance); }
 
 gcoGameDataDLL::gcoGameDataDLL()
 {

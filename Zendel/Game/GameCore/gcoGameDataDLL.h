@@ -20,7 +20,7 @@
 // adopts with setInstance.
 
 #include "Common/CommonCore/zdVector.h"
-#include "Game/GameCore/gcoManager.h"
+#include "Game/GameCore/gcoSingleton.h"
 
 namespace ZendelGame
 {
@@ -37,6 +37,12 @@ struct gcoNamedPointer
 class gcoGameDataDLL : public gcoManager
 {
     GCO_DECLARE_CLASS()
+    // Singleton hooks shared with pmaGameDataDLL: create() makes the game's
+    // data object (null when the game class is not in the module or the host
+    // refuses the block); destroyInstance(), while the host is valid and the
+    // data pointer is set, destroys the data object with all its managers,
+    // frees it and clears the pointer; getInstance() is the guarded getter.
+    GCO_DECLARE_SINGLETON_BASE(gcoGameDataDLL)
 
 public:
     // The name under which the head of the global manager list is recorded.
@@ -79,22 +85,6 @@ public:
         return entry ? const_cast<gcoGameObject*>(*entry) : nullptr;
     }
 
-    // --- singleton hooks (shared with pmaGameDataDLL)
-    // A new game data object of the game's class; null when that class is not
-    // in the module or the host refuses the block.
-    static gcoGameObject* create();
-    // While the host is valid and the data pointer is set: destroys the data
-    // object with all its managers, frees it and clears the pointer.
-    static void destroyInstance();
-    static gcoGameObject* getInstanceUnguarded();
-    // Stores the data object (null clears); an object of another class is refused.
-    static gcoGameObject* setInstance(gcoGameObject* object);
-    // The data object while the host answers valid, null otherwise.
-    static gcoGameDataDLL* getInstance();
-
-    // The game's class sets the factory that create() forwards to.
-    static void setFactory(gcoFactory factory) { s_factory = factory; }
-
 protected:
     // Makes one object by its registered name and appends it (a null result
     // is appended as it is). An object that cannot be recorded is destroyed
@@ -104,8 +94,5 @@ protected:
 private:
     CommonCore::zdVector<gcoGameObject*> m_objects;
     CommonCore::zdVector<gcoNamedPointer> m_namedPointers;
-
-    static gcoGameDataDLL* s_instance;
-    static gcoFactory s_factory;
 };
 } // namespace ZendelGame

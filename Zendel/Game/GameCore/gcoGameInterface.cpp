@@ -335,10 +335,6 @@ void gcoGameInterface::setTrackFlag(gcoGameObject* /*player*/, gcoGameObject* /*
 void gcoGameInterface::destroy(uint32_t flags)
 {
     this->~gcoGameInterface();
-    if (flags & kDestroyFree)
-    {
-        if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
-            host->memoryFree(this, CommonCore::kNoFileSpecified, 0);
-    }
+    freeDestroyed(this, flags);
 }
 } // namespace ZendelGame

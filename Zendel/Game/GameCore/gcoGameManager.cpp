@@ -9,36 +9,13 @@
 
 namespace ZendelGame
 {
-gcoGameObjectDefinition gcoGameManager::s_classDefinition;
-gcoGameManager* gcoGameManager::s_instance = nullptr;
-gcoFactory gcoGameManager::s_factory = nullptr;
-
-const char* gcoGameManager::getRegisteredName() { return "gcoGameManager"; }
-
-[[maybe_unused]] static const bool s_registered = gcoGameManager::s_classDefinition.initSingleton(
-    &gcoManager::s_classDefinition, sizeof(gcoGameManager), &gcoGameManager::getRegisteredName, &gcoGameManager::create,
-    &gcoGameManager::destroyInstance, &gcoGameManager::getInstanceUnguarded, &gcoGameManager::setInstance);
+GCO_DEFINE_SINGLETON_BASE(gcoGameManager, gcoManager, "gcoGameManager", "GameCore/gcoGameManager", 21)
 
 namespace
 {
 // The library manager while the host is valid, null otherwise.
 CommonCore::zdLibraryManagerBase* getLibraryManager() { return gcoLibraryManager::getInstance(); }
 } // namespace
-
-gcoGameObject* gcoGameManager::create() { return s_factory ? s_factory() : nullptr; }
-
-void gcoGameManager::destroyInstance() { gcoDestroySingleton(s_instance, "GameCore/gcoGameManager", 21); }
-
-gcoGameObject* gcoGameManager::getInstanceUnguarded() { return s_instance; }
-
-gcoGameObject* gcoGameManager::setInstance(gcoGameObject* object)
-{
-    if (!object || object->isKindOf(&s_classDefinition))
-        s_instance = static_cast<gcoGameManager*>(object);
-    return s_instance;
-}
-
-gcoGameManager* gcoGameManager::getInstance() { return gcoGuardedInstance(s_instance); }
 
 void gcoGameManager::startUp()
 {

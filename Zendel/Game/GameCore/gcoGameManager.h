@@ -14,7 +14,7 @@
 // Singleton: "gcoGameManager" and the game's "GameManager" share one instance
 // pointer and the same hooks; the factory makes the game's class.
 
-#include "Game/GameCore/gcoManager.h"
+#include "Game/GameCore/gcoSingleton.h"
 
 namespace ZendelGame
 {
@@ -23,6 +23,9 @@ struct gcoFrameData;
 class gcoGameManager : public gcoManager
 {
     GCO_DECLARE_CLASS()
+    // Singleton hooks shared with pmaGameManager; create() makes the game's
+    // class, getInstance() is the guarded getter.
+    GCO_DECLARE_SINGLETON_BASE(gcoGameManager)
 
 public:
     gcoGameManager() = default;
@@ -48,22 +51,6 @@ public:
     // Nothing in the base.
     virtual void preloadResources(uint32_t resourceContext);
 
-    // --- singleton hooks (shared with pmaGameManager)
-    // A new game manager of the game's class; null when that class is not in
-    // the module or the host refuses the block.
-    static gcoGameObject* create();
-    // While the host is valid and the instance is set: destroys it, frees it
-    // and clears the pointer.
-    static void destroyInstance();
-    static gcoGameObject* getInstanceUnguarded();
-    // Stores the object (null clears); an object of another class is refused.
-    static gcoGameObject* setInstance(gcoGameObject* object);
-    // The game manager while the host answers valid, null otherwise.
-    static gcoGameManager* getInstance();
-
-    // The game's class sets the factory that create() forwards to.
-    static void setFactory(gcoFactory factory) { s_factory = factory; }
-
     // The data library that the base loads.
     static constexpr const char* kCutsceneTracksLibrary = "cutscene_tracks_definition.zli";
 
@@ -71,9 +58,5 @@ protected:
     // Loads one data library through the library manager; false when the
     // library manager is absent or the library does not load.
     static bool loadLibrary(const char* libraryName);
-
-private:
-    static gcoGameManager* s_instance;
-    static gcoFactory s_factory;
 };
 } // namespace ZendelGame

@@ -42,6 +42,20 @@ bool prefixEqualsNoCase(const char* a, const char* b)
     return true;
 }
 
+// The first record from the head that has a name and matches; null for a
+// null name. Every lookup by name takes this walk.
+template <typename Matches>
+gcoGameObjectDefinition* firstNamed(gcoGameObjectDefinition* head, const char* name, Matches matches)
+{
+    if (!name)
+        return nullptr;
+    for (gcoGameObjectDefinition* r = head; r; r = r->getNext())
+        if (gcoNameGetter getter = r->getNameGetter())
+            if (const char* own = getter(); own && matches(*r, own))
+                return r;
+    return nullptr;
+}
+
 uint32_t baseSteps(const gcoGameObjectDefinition* record, const gcoGameObjectDefinition* ancestor)
 {
     uint32_t steps = 0;
@@ -67,17 +81,7 @@ void gcoGameObjectDefinition::fill(gcoGameObjectDefinition* base, uint32_t insta
 {
     // A record filled twice keeps its place in the list.
     const bool listed = isListed(this);
-    m_base = base;
-    m_instanceSize = instanceSize;
-    m_nameGetter = nameGetter;
-    m_factory = factory;
-    m_createWithArg = createWithArg;
-    m_destroyInstance = destroyInstance;
-    m_getInstance = getInstance;
-    m_setInstance = setInstance;
-    m_prime = 0;
-    m_kindKey = 0;
-    m_saveState = 0;
+    assignFields(base, instanceSize, nameGetter, factory, createWithArg, destroyInstance, getInstance, setInstance);
     if (!listed)
     {
         m_next = nullptr;
@@ -130,19 +134,27 @@ bool gcoGameObjectDefinition::reinit(gcoGameObjectDefinition* record, gcoGameObj
     return true;
 }
 
-void gcoGameObjectDefinition::reset()
+void gcoGameObjectDefinition::assignFields(gcoGameObjectDefinition* base, uint32_t instanceSize,
+                                           gcoNameGetter nameGetter, gcoFactory factory, gcoArgFactory createWithArg,
+                                           gcoDestroyInstanceHook destroyInstance, gcoGetInstanceHook getInstance,
+                                           gcoSetInstanceHook setInstance)
 {
-    m_base = nullptr;
-    m_createWithArg = nullptr;
-    m_nameGetter = nullptr;
-    m_factory = nullptr;
-    m_destroyInstance = nullptr;
-    m_setInstance = nullptr;
-    m_getInstance = nullptr;
-    m_instanceSize = 0;
+    m_base = base;
+    m_instanceSize = instanceSize;
+    m_nameGetter = nameGetter;
+    m_factory = factory;
+    m_createWithArg = createWithArg;
+    m_destroyInstance = destroyInstance;
+    m_getInstance = getInstance;
+    m_setInstance = setInstance;
     m_prime = 0;
     m_kindKey = 0;
     m_saveState = 0;
+}
+
+void gcoGameObjectDefinition::reset()
+{
+    assignFields(nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 gcoGameObject* gcoGameObjectDefinition::callSetInstance(gcoGameObject* object) const
@@ -222,32 +234,23 @@ void gcoGameObjectDefinition::exchangeRegistry(Registry& other)
 
 gcoGameObjectDefinition* gcoGameObjectDefinition::findByName(const char* name)
 {
-    if (!name)
-        return nullptr;
-    for (gcoGameObjectDefinition* r = g_head; r; r = r->m_next)
-        if (r->m_nameGetter && equalsNoCase(r->m_nameGetter(), name))
-            return r;
-    return nullptr;
+    return firstNamed(g_head, name, [name](const gcoGameObjectDefinition&, const char* own) {
+        return equalsNoCase(own, name);
+    });
 }
 
 gcoGameObjectDefinition* gcoGameObjectDefinition::findByNamePrefix(const char* name)
 {
-    if (!name)
-        return nullptr;
-    for (gcoGameObjectDefinition* r = g_head; r; r = r->m_next)
-        if (r->m_nameGetter && prefixEqualsNoCase(r->m_nameGetter(), name))
-            return r;
-    return nullptr;
+    return firstNamed(g_head, name, [name](const gcoGameObjectDefinition&, const char* own) {
+        return prefixEqualsNoCase(own, name);
+    });
 }
 
 gcoGameObjectDefinition* gcoGameObjectDefinition::findSingletonByName(const char* name)
 {
-    if (!name)
-        return nullptr;
-    for (gcoGameObjectDefinition* r = g_head; r; r = r->m_next)
-        if (r->m_nameGetter && r->m_setInstance && equalsNoCase(r->m_nameGetter(), name))
-            return r;
-    return nullptr;
+    return firstNamed(g_head, name, [name](const gcoGameObjectDefinition& record, const char* own) {
+        return record.isSingletonClass() && equalsNoCase(own, name);
+    });
 }
 
 gcoGameObject* gcoGameObjectDefinition::create(const gcoGameObjectDefinition* record)

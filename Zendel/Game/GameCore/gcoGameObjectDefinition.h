@@ -204,6 +204,11 @@ public:
     static void exchangeRegistry(Registry& other);
 
 private:
+    // Every field but next and levelIndex; prime, key and saveState cleared.
+    void assignFields(gcoGameObjectDefinition* base, uint32_t instanceSize, gcoNameGetter nameGetter,
+                      gcoFactory factory, gcoArgFactory createWithArg, gcoDestroyInstanceHook destroyInstance,
+                      gcoGetInstanceHook getInstance, gcoSetInstanceHook setInstance);
+    // assignFields, then lists the record unless it is listed.
     void fill(gcoGameObjectDefinition* base, uint32_t instanceSize, gcoNameGetter nameGetter, gcoFactory factory,
               gcoArgFactory createWithArg, gcoDestroyInstanceHook destroyInstance, gcoGetInstanceHook getInstance,
               gcoSetInstanceHook setInstance);

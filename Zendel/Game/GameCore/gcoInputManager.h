@@ -6,13 +6,16 @@
 // Singleton: both classes register under the one name "InputManager", share
 // one instance pointer and the same hooks; the factory makes the game's class.
 
-#include "Game/GameCore/gcoManager.h"
+#include "Game/GameCore/gcoSingleton.h"
 
 namespace ZendelGame
 {
 class gcoInputManager : public gcoManager
 {
     GCO_DECLARE_CLASS()
+    // Singleton hooks shared with pcoInputManager; create() makes the game's
+    // class, getInstance() is the guarded getter.
+    GCO_DECLARE_SINGLETON_BASE(gcoInputManager)
 
 public:
     gcoInputManager() = default;
@@ -25,19 +28,7 @@ public:
     // The frame's input pass; nothing in the base.
     virtual void update();
 
-    // --- singleton hooks (shared with pcoInputManager)
-    static gcoGameObject* create();
-    static void destroyInstance();
-    static gcoGameObject* getInstanceUnguarded();
-    static gcoGameObject* setInstance(gcoGameObject* object);
     // The input manager while the host answers valid, null otherwise.
-    static gcoInputManager* getInstance();
     static gcoInputManager* getInstanceGuarded() { return getInstance(); }
-
-    static void setFactory(gcoFactory factory) { s_factory = factory; }
-
-private:
-    static gcoInputManager* s_instance;
-    static gcoFactory s_factory;
 };
 } // namespace ZendelGame

@@ -7,29 +7,18 @@
 // share one instance pointer and the same hooks; the factory makes the
 // game's class.
 
-#include "Game/GameCore/gcoManager.h"
+#include "Game/GameCore/gcoSingleton.h"
 
 namespace ZendelGame
 {
 class gcoManagerContainer : public gcoManager
 {
     GCO_DECLARE_CLASS()
+    // Singleton hooks shared with pmaManagerContainer; create() makes the
+    // game's class, getInstance() is the guarded getter.
+    GCO_DECLARE_SINGLETON_BASE(gcoManagerContainer)
 
 public:
     gcoManagerContainer() = default;
-
-    // --- singleton hooks (shared with pmaManagerContainer)
-    static gcoGameObject* create();
-    static void destroyInstance();
-    static gcoGameObject* getInstanceUnguarded();
-    static gcoGameObject* setInstance(gcoGameObject* object);
-    // The container while the host answers valid, null otherwise.
-    static gcoManagerContainer* getInstance();
-
-    static void setFactory(gcoFactory factory) { s_factory = factory; }
-
-private:
-    static gcoManagerContainer* s_instance;
-    static gcoFactory s_factory;
 };
 } // namespace ZendelGame

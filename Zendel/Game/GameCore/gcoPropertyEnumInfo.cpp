@@ -2,7 +2,7 @@
 
 namespace ZendelGame
 {
-void gcoPropertyEnumInfo::init(Callback getterIn, Callback setterIn, uint32_t minimumIn, uint32_t maximumIn,
+void gcoPropertyEnumInfo::init(Callback getterIn, Callback setterIn, uintptr_t minimumIn, uint32_t maximumIn,
                                uintptr_t extraIn, const CommonCore::zdEnumDictionaryEntry* dictionaryIn)
 {
     getter = getterIn;
@@ -14,14 +14,17 @@ void gcoPropertyEnumInfo::init(Callback getterIn, Callback setterIn, uint32_t mi
     if (!dictionary)
         return;
     // The first entry (the closing pair for an empty dictionary) seeds the range.
-    minimum = maximum = static_cast<uint32_t>(dictionary[0].value);
+    uint32_t low = static_cast<uint32_t>(dictionary[0].value);
+    uint32_t high = low;
     for (const CommonCore::zdEnumDictionaryEntry* entry = dictionary; entry->name; ++entry)
     {
         const uint32_t value = static_cast<uint32_t>(entry->value);
-        if (value < minimum)
-            minimum = value;
-        if (value > maximum)
-            maximum = value;
+        if (value < low)
+            low = value;
+        if (value > high)
+            high = value;
     }
+    minimum = low;
+    maximum = high;
 }
 } // namespace ZendelGame

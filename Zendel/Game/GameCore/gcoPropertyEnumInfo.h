@@ -28,22 +28,35 @@ struct gcoPropertyEnumInfo
 
     Callback getter = nullptr;
     Callback setter = nullptr;
-    uint32_t minimum = 0;
+    // The lower range word. Integer, float (its bits) and enumeration ranges
+    // use its low 32 bits; a reference property (object or library element)
+    // keeps the class record or element type it requires here, so the word is
+    // pointer-wide.
+    uintptr_t minimum = 0;
     uint32_t maximum = 0;
     uintptr_t extra = 0;
     const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr;
 
     // Stores the six words; with a dictionary, minimum and maximum are then
     // replaced by the range of its values.
-    void init(Callback getter, Callback setter, uint32_t minimum, uint32_t maximum, uintptr_t extra,
+    void init(Callback getter, Callback setter, uintptr_t minimum, uint32_t maximum, uintptr_t extra,
               const CommonCore::zdEnumDictionaryEntry* dictionary);
 
     // The same for callbacks of any function type (or nullptr).
     template <typename Getter, typename Setter>
-    void init(Getter getter, Setter setter, uint32_t minimum, uint32_t maximum, uintptr_t extra,
+    void init(Getter getter, Setter setter, uintptr_t minimum, uint32_t maximum, uintptr_t extra,
               const CommonCore::zdEnumDictionaryEntry* dictionary)
     {
         init(toCallback(getter), toCallback(setter), minimum, maximum, extra, dictionary);
+    }
+
+    // The class record or element type a reference property requires (kept in
+    // the lower range word).
+    void setReferenceType(const void* type) { minimum = reinterpret_cast<uintptr_t>(type); }
+    template <typename Type>
+    const Type* getReferenceType() const
+    {
+        return reinterpret_cast<const Type*>(minimum);
     }
 
     template <typename Function>

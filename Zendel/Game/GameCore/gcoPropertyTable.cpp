@@ -9,35 +9,13 @@ namespace ZendelGame
 {
 namespace
 {
-gcoPropertyTable* g_tableHead = nullptr;
-
 bool sameName(const char* descriptorName, const char* name)
 {
     return descriptorName && std::strcmp(descriptorName, name) == 0;
 }
 } // namespace
 
-gcoPropertyTable::gcoPropertyTable(const char* name, gcoGameObjectDefinition* definition,
-                                   gcoPropertyDescriptor* const* descriptors, uint32_t count)
-    : m_definition(definition), m_name(name), m_next(g_tableHead), m_count(descriptors ? count : 0),
-      m_descriptors(descriptors), m_linked(nullptr)
-{
-    g_tableHead = this;
-}
-
-gcoPropertyTable::~gcoPropertyTable()
-{
-    for (gcoPropertyTable** link = &g_tableHead; *link; link = &(*link)->m_next)
-    {
-        if (*link == this)
-        {
-            *link = m_next;
-            break;
-        }
-    }
-}
-
-gcoPropertyDescriptor* gcoPropertyTable::find(const char* name) const
+gcoPropertyDescriptor* gcoPropertyDescriptorList::find(const char* name) const
 {
     if (!name)
         return nullptr;
@@ -50,7 +28,7 @@ gcoPropertyDescriptor* gcoPropertyTable::find(const char* name) const
     return nullptr;
 }
 
-void gcoPropertyTable::addDescriptor(gcoLinkedPropertyDescriptor* descriptor)
+void gcoPropertyDescriptorList::add(gcoLinkedPropertyDescriptor* descriptor)
 {
     if (!descriptor)
         return;
@@ -62,16 +40,9 @@ void gcoPropertyTable::addDescriptor(gcoLinkedPropertyDescriptor* descriptor)
     *link = descriptor;
 }
 
-gcoPropertyTable* gcoPropertyTable::getListHead() { return g_tableHead; }
-
 gcoPropertyTable* gcoGameObjectDefinition::findPropertyTable(const gcoGameObjectDefinition* record)
 {
-    if (!record)
-        return nullptr;
-    for (gcoPropertyTable* table = g_tableHead; table; table = table->getNext())
-        if (table->getDefinition() == record)
-            return table;
-    return nullptr;
+    return gcoPropertyTable::findByKey(record);
 }
 
 gcoPropertyDescriptor* gcoGameObjectDefinition::findProperty(const gcoGameObjectDefinition* record, const char* name)

@@ -19,6 +19,17 @@
 //   setInstance(object)    stores the object; an object of another class is refused
 //   getInstance()          the instance while the host answers valid, null otherwise
 //   getInstanceDirect()    the instance without the validity test
+//
+// A GameCore base class whose game class registers the same hooks under its
+// own name uses the _BASE forms instead: there is no factory path and line,
+// and create() makes whatever the game class handed to setFactory from its
+// static registration (null while none did):
+//     GCO_DECLARE_SINGLETON_BASE(gcoGameManager)
+//     GCO_DEFINE_SINGLETON_BASE(gcoGameManager, gcoManager, "gcoGameManager", "GameCore/gcoGameManager", 21)
+// The game class declares its own `static gcoGameObject* create();` and
+// registers with the base's hooks, handing the base its factory:
+//     GCO_DEFINE_SINGLETON_OF_BASE(pmaGameManager, gcoGameManager, "GameManager", "PlayMain\\pmaGameManager", 65)
+// and its typed guarded getter is gcoInstanceAs<pmaGameManager>(gcoGameManager::getInstance()).
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoManager.h"
@@ -37,11 +48,21 @@ private:                                                                        
                                                                                                                        \
 public:
 
-#define GCO_DEFINE_SINGLETON(Class, Base, Name, FactoryPath, FactoryLine, HeaderPath, HeaderLine)                      \
+#define GCO_DECLARE_SINGLETON_BASE(Class)                                                                              \
+    GCO_DECLARE_SINGLETON(Class)                                                                                       \
+    static void setFactory(::ZendelGame::gcoFactory factory) { s_factory = factory; }                                  \
+                                                                                                                       \
+private:                                                                                                               \
+    static ::ZendelGame::gcoFactory s_factory;                                                                         \
+                                                                                                                       \
+public:
+
+// What both forms define: the class record, the registered name, the hooks
+// other than the factory, and the static registration.
+#define GCO_DEFINE_SINGLETON_HOOKS_(Class, Base, Name, HeaderPath, HeaderLine)                                         \
     ::ZendelGame::gcoGameObjectDefinition Class::s_classDefinition;                                                    \
     Class* Class::s_instance = nullptr;                                                                                \
     const char* Class::getRegisteredName() { return Name; }                                                            \
-    ::ZendelGame::gcoGameObject* Class::create() { return ::CommonCore::create<Class>(FactoryPath, FactoryLine); }     \
     void Class::destroyInstance() { ::ZendelGame::gcoDestroySingleton(s_instance, HeaderPath, HeaderLine); }           \
     ::ZendelGame::gcoGameObject* Class::getInstanceUnguarded() { return s_instance; }                                  \
     ::ZendelGame::gcoGameObject* Class::setInstance(::ZendelGame::gcoGameObject* object)                               \
@@ -53,3 +74,32 @@ public:
     [[maybe_unused]] static const bool s_registered##Class = Class::s_classDefinition.initSingleton(                   \
         &Base::s_classDefinition, sizeof(Class), &Class::getRegisteredName, &Class::create, &Class::destroyInstance,   \
         &Class::getInstanceUnguarded, &Class::setInstance);
+
+#define GCO_DEFINE_SINGLETON(Class, Base, Name, FactoryPath, FactoryLine, HeaderPath, HeaderLine)                      \
+    GCO_DEFINE_SINGLETON_HOOKS_(Class, Base, Name, HeaderPath, HeaderLine)                                             \
+    ::ZendelGame::gcoGameObject* Class::create() { return ::CommonCore::create<Class>(FactoryPath, FactoryLine); }
+
+#define GCO_DEFINE_SINGLETON_BASE(Class, Base, Name, HeaderPath, HeaderLine)                                           \
+    GCO_DEFINE_SINGLETON_HOOKS_(Class, Base, Name, HeaderPath, HeaderLine)                                             \
+    ::ZendelGame::gcoFactory Class::s_factory = nullptr;                                                               \
+    ::ZendelGame::gcoGameObject* Class::create() { return s_factory ? s_factory() : nullptr; }
+
+#define GCO_DEFINE_SINGLETON_OF_BASE(Class, BaseClass, Name, FactoryPath, FactoryLine)                                 \
+    ::ZendelGame::gcoGameObjectDefinition Class::s_classDefinition;                                                    \
+    const char* Class::getRegisteredName() { return Name; }                                                            \
+    ::ZendelGame::gcoGameObject* Class::create() { return ::CommonCore::create<Class>(FactoryPath, FactoryLine); }     \
+    [[maybe_unused]] static const bool s_registered##Class =                                                           \
+        (BaseClass::setFactory(&Class::create),                                                                        \
+         Class::s_classDefinition.initSingleton(                                                                       \
+             &BaseClass::s_classDefinition, sizeof(Class), &Class::getRegisteredName, &Class::create,                  \
+             &BaseClass::destroyInstance, &BaseClass::getInstanceUnguarded, &BaseClass::setInstance));
+
+namespace ZendelGame
+{
+// The instance as the given class, or null when there is none or it is of
+// another class (a game class's getter over its base's instance pointer).
+template <typename T> T* gcoInstanceAs(gcoGameObject* instance)
+{
+    return instance && instance->isKindOf(&T::s_classDefinition) ? static_cast<T*>(instance) : nullptr;
+}
+} // namespace ZendelGame

@@ -18,10 +18,15 @@ uint32_t* ginGameInterface::getFlags()
 void ginGameInterface::destroy(uint32_t flags)
 {
     this->~ginGameInterface();
+    freeDestroyed(this, flags);
+}
+
+void ginGameInterface::freeDestroyed(void* block, uint32_t flags)
+{
     if (flags & kDestroyFree)
     {
         if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
-            host->memoryFree(this, CommonCore::kNoFileSpecified, 0);
+            host->memoryFree(block, CommonCore::kNoFileSpecified, 0);
     }
 }
 } // namespace ZendelGame

@@ -319,6 +319,9 @@ public:
 protected:
     // Not virtual: destroy is the way to end an object of this interface.
     ~ginGameInterface() = default;
+    // The storage part of destroy, once the destructor chain has run: with
+    // kDestroyFree, gives the block back to the host while it answers valid.
+    static void freeDestroyed(void* block, uint32_t flags);
 
     uint32_t m_flags = 0;
 };

@@ -177,12 +177,14 @@ bool gliLibInstanciableElt::serializeObjectType(Zendel::zdiArchive& archive, gli
         return written;
     }
 
-    // The slot owns its record: reading replaces it.
-    destroy(slot);
-    slot = nullptr;
+    // Data without the key (or a name the host cannot hand over) leaves the
+    // slot as it is, like every missing key.
     CommonCore::zdString name;
     if (!archive.serializeString(kObjectTypeKey, name))
         return false;
+    // The slot owns its record: what was read replaces it.
+    destroy(slot);
+    slot = nullptr;
     if (name.isEmpty())
         return true;
     // A saved game is outside input: the stored name must name a type that

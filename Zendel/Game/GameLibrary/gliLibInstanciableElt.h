@@ -78,11 +78,12 @@ ZD_LIB_VIRTUAL_TYPE(gliLibInstanciableElt, 4)
 
     // --- the "ObjectType" archive form of a pointer to an instanciable record
     // Writing: the key "ObjectType" with the record's type name (empty for
-    // null), then serialize. Reading: the record the slot held is destroyed
-    // and the slot cleared; then, when the stored name is not empty and names
-    // a type derived from declaredType (the root when null), a record of it
-    // is made with its defaults only (no init callbacks) and read. Any other
-    // name leaves the slot null. False when the key is missing.
+    // null), then serialize. Reading: false, and the slot untouched, when the
+    // key is missing. Otherwise the record the slot held is destroyed and the
+    // slot cleared; then, when the stored name is not empty and names a type
+    // derived from declaredType (the root when null), a record of it is made
+    // with its defaults only (no init callbacks) and read. Any other name
+    // leaves the slot null.
     static bool serializeObjectType(Zendel::zdiArchive& archive, gliLibInstanciableElt*& slot,
                                     const CommonCore::zdLibElementMetadata* declaredType);
     // The same for a record's pointer slot of type T.

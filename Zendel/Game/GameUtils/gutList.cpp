@@ -81,19 +81,16 @@ gutList::Node* gutList::insertBefore(void* data, Node* node)
 
 void* gutList::popFront()
 {
-    if (isEmpty())
-        return nullptr;
-    Node* node = m_head;
-    void* data = node->data;
-    unlink(node);
-    return data;
+    return isEmpty() ? nullptr : takeData(m_head);
 }
 
 void* gutList::popBack()
 {
-    if (isEmpty())
-        return nullptr;
-    Node* node = m_tail;
+    return isEmpty() ? nullptr : takeData(m_tail);
+}
+
+void* gutList::takeData(Node* node)
+{
     void* data = node->data;
     unlink(node);
     return data;

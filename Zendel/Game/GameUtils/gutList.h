@@ -113,6 +113,8 @@ private:
     }
     Node* linkBefore(void* data, Node* before);
     void unlink(Node* node);
+    // Unlinks and frees the node and answers its data.
+    void* takeData(Node* node);
     void takeNodesOf(gutList& other);
 
     Node* m_head;

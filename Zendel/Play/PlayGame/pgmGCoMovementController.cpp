@@ -1,13 +1,13 @@
 #include "Play/PlayGame/pgmGCoMovementController.h"
 
-#include <cmath>
+#include "Game/GameCore/gcoPropertyInterface.h"
 
 namespace ZendelGame
 {
 CommonCore::zdVec3 pgmColorTo255(const CommonCore::zdVec3& color)
 {
-    // std::trunc keeps every float defined (a cast to int would not for
-    // out-of-range or NaN components).
-    return {std::trunc(color.x * 255.0f), std::trunc(color.y * 255.0f), std::trunc(color.z * 255.0f)};
+    // One conversion for the whole module: the game layer's property
+    // interface cannot call up into this layer, so this layer calls down.
+    return gcoPropertyInterface::colorTo255(color);
 }
 } // namespace ZendelGame

@@ -1,33 +1,20 @@
 #include "Play/PlayMain/pmaGameActorManager.h"
 
+#include "Game/GameCore/gcoSingleton.h"
+
 namespace ZendelGame
 {
-gcoGameObjectDefinition pmaGameActorManager::s_classDefinition;
-
-const char* pmaGameActorManager::getRegisteredName() { return "GameActorManager"; }
-
-[[maybe_unused]] static const bool s_registered =
-    (gcoGameActorManager::setFactory(&pmaGameActorManager::create),
-     pmaGameActorManager::s_classDefinition.initSingleton(
-         &gcoGameActorManager::s_classDefinition, sizeof(pmaGameActorManager), &pmaGameActorManager::getRegisteredName,
-         &pmaGameActorManager::create, &gcoGameActorManager::destroyInstance,
-         &gcoGameActorManager::getInstanceUnguarded, &gcoGameActorManager::setInstance));
-
-gcoGameObject* pmaGameActorManager::create()
-{
-    return CommonCore::create<pmaGameActorManager>("PlayMain\\pmaGameActorManager", 126);
-}
+GCO_DEFINE_SINGLETON_OF_BASE(pmaGameActorManager, gcoGameActorManager, "GameActorManager",
+                             "PlayMain\\pmaGameActorManager", 126)
 
 pmaGameActorManager* pmaGameActorManager::getInstance()
 {
-    gcoGameActorManager* instance = gcoGameActorManager::getInstance();
-    return instance && instance->isKindOf(&s_classDefinition) ? static_cast<pmaGameActorManager*>(instance) : nullptr;
+    return gcoInstanceAs<pmaGameActorManager>(gcoGameActorManager::getInstance());
 }
 
 pmaGameActorManager* pmaGameActorManager::getInstanceDirect()
 {
-    gcoGameActorManager* instance = gcoGameActorManager::getInstanceDirect();
-    return instance && instance->isKindOf(&s_classDefinition) ? static_cast<pmaGameActorManager*>(instance) : nullptr;
+    return gcoInstanceAs<pmaGameActorManager>(gcoGameActorManager::getInstanceDirect());
 }
 
 void pmaGameActorManager::afterDataObjectCreated() {}

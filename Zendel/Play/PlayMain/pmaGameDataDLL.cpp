@@ -2,16 +2,7 @@
 
 namespace ZendelGame
 {
-gcoGameObjectDefinition pmaGameDataDLL::s_classDefinition;
-
-const char* pmaGameDataDLL::getRegisteredName() { return "pmaGameDataDLL"; }
-
-[[maybe_unused]] static const bool s_registered =
-    (gcoGameDataDLL::setFactory(&pmaGameDataDLL::create),
-     pmaGameDataDLL::s_classDefinition.initSingleton(
-         &gcoGameDataDLL::s_classDefinition, sizeof(pmaGameDataDLL), &pmaGameDataDLL::getRegisteredName,
-         &pmaGameDataDLL::create, &gcoGameDataDLL::destroyInstance, &gcoGameDataDLL::getInstanceUnguarded,
-         &gcoGameDataDLL::setInstance));
+GCO_DEFINE_SINGLETON_OF_BASE(pmaGameDataDLL, gcoGameDataDLL, "pmaGameDataDLL", "PlayMain\\pmaGameDataDLL", 37)
 
 namespace
 {
@@ -28,13 +19,7 @@ const char* const kObjectNames[pmaGameDataDLL::kObjectCount] = {
 
 const char* const* pmaGameDataDLL::getObjectNames() { return kObjectNames; }
 
-gcoGameObject* pmaGameDataDLL::create() { return CommonCore::create<pmaGameDataDLL>("PlayMain\\pmaGameDataDLL", 37); }
-
-pmaGameDataDLL* pmaGameDataDLL::getInstance()
-{
-    gcoGameDataDLL* instance = gcoGameDataDLL::getInstance();
-    return instance && instance->isKindOf(&s_classDefinition) ? static_cast<pmaGameDataDLL*>(instance) : nullptr;
-}
+pmaGameDataDLL* pmaGameDataDLL::getInstance() { return gcoInstanceAs<pmaGameDataDLL>(gcoGameDataDLL::getInstance()); }
 
 pmaGameDataDLL::pmaGameDataDLL()
 {

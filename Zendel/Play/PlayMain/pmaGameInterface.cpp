@@ -156,10 +156,11 @@ bool pmaGameInterface::isComponentClass(const char* /*className*/)
     return false;
 }
 
-void pmaGameInterface::createActorForEngineObject(Zendel::zdiHandle* /*out*/, Zendel::zdiWorld* /*world*/,
+void pmaGameInterface::createActorForEngineObject(Zendel::zdiHandle* out, Zendel::zdiWorld* /*world*/,
                                                   const char* /*engineClassName*/,
                                                   const char* /*gameClassName*/, bool /*enable*/)
 {
+    if (out) *out = {};
 }
 
 void pmaGameInterface::createActorByName(gcoGameActor** out, const char* /*className*/,
@@ -238,7 +239,10 @@ const char* pmaGameInterface::getActorLabel(gcoGameObject* /*object*/)
     return nullptr;
 }
 
-void pmaGameInterface::getActorEngineId(Zendel::zdiEngineId* /*out*/, gcoGameObject* /*object*/) {}
+void pmaGameInterface::getActorEngineId(Zendel::zdiEngineId* out, gcoGameObject* /*object*/)
+{
+    if (out) *out = {};
+}
 
 const ginPlaceableType* pmaGameInterface::getPlaceableTypes(uint32_t* count)
 {
@@ -286,7 +290,10 @@ const char* pmaGameInterface::getComponentOwnerName(gcoGameObject* /*object*/)
     return nullptr;
 }
 
-void pmaGameInterface::getComponentPosition(Zendel::zdiEngineId* /*out*/, gcoGameObject* /*object*/) {}
+void pmaGameInterface::getComponentPosition(Zendel::zdiEngineId* out, gcoGameObject* /*object*/)
+{
+    if (out) *out = {};
+}
 
 void pmaGameInterface::attachComponent(gcoGameComponent* /*component*/, Zendel::zdiHandle /*engineActor*/,
                                        uint32_t /*value*/)
@@ -606,11 +613,7 @@ void pmaGameInterface::destroy(uint32_t flags)
 {
     // The embedded property interface ends first, with this object's part.
     this->~pmaGameInterface();
-    if (flags & kDestroyFree)
-    {
-        if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
-            host->memoryFree(this, CommonCore::kNoFileSpecified, 0);
-    }
+    freeDestroyed(this, flags);
 }
 
 } // namespace ZendelGame

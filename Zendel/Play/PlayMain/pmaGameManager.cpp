@@ -36,17 +36,8 @@
 
 namespace ZendelGame
 {
-gcoGameObjectDefinition pmaGameManager::s_classDefinition;
+GCO_DEFINE_SINGLETON_OF_BASE(pmaGameManager, gcoGameManager, "GameManager", "PlayMain\\pmaGameManager", 65)
 pmaGameManager::FrameTrace pmaGameManager::s_frameTrace = nullptr;
-
-const char* pmaGameManager::getRegisteredName() { return "GameManager"; }
-
-[[maybe_unused]] static const bool s_registered =
-    (gcoGameManager::setFactory(&pmaGameManager::create),
-     pmaGameManager::s_classDefinition.initSingleton(
-         &gcoGameManager::s_classDefinition, sizeof(pmaGameManager), &pmaGameManager::getRegisteredName,
-         &pmaGameManager::create, &gcoGameManager::destroyInstance, &gcoGameManager::getInstanceUnguarded,
-         &gcoGameManager::setInstance));
 
 const char* const pmaGameManager::kGameLibraries[kGameLibraryCount] = {
     "lib_sample_simple.zli",
@@ -164,13 +155,7 @@ constexpr const char* kTestCharacterPart = "test_character_";
 Zendel::zdiZendelInterface* host() { return Zendel::zdiGetZendelInterface(); }
 } // namespace
 
-gcoGameObject* pmaGameManager::create() { return CommonCore::create<pmaGameManager>("PlayMain\\pmaGameManager", 65); }
-
-pmaGameManager* pmaGameManager::getInstance()
-{
-    gcoGameManager* instance = gcoGameManager::getInstance();
-    return instance && instance->isKindOf(&s_classDefinition) ? static_cast<pmaGameManager*>(instance) : nullptr;
-}
+pmaGameManager* pmaGameManager::getInstance() { return gcoInstanceAs<pmaGameManager>(gcoGameManager::getInstance()); }
 
 bool pmaGameManager::copyInto(gcoGameObject* target) const { return gcoGameManager::copyInto(target); }
 
@@ -178,6 +163,7 @@ bool pmaGameManager::copyInto(gcoGameObject* target) const { return gcoGameManag
 
 void pmaGameManager::startUp()
 {
+    trace("GameManager.startUp");
     if (gcoRegisterClass* registration = gcoRegisterClass::getInstance())
         registration->registerClasses();
     gcoGameManager::startUp();
@@ -190,12 +176,17 @@ void pmaGameManager::startUp()
 
 void pmaGameManager::shutDown()
 {
+    trace("GameManager.shutDown");
     gcoGameManager::shutDown();
     if (pscScriptManager* scripts = pscScriptManager::getInstanceDirect())
         scripts->shutDown();
 }
 
-void pmaGameManager::onDataObjectCreated() { gcoGameManager::onDataObjectCreated(); }
+void pmaGameManager::onDataObjectCreated()
+{
+    trace("GameManager.onDataObjectCreated");
+    gcoGameManager::onDataObjectCreated();
+}
 
 void pmaGameManager::onGameStarted() {}
 
@@ -362,6 +353,8 @@ bool pmaGameManager::loadGameLibraries()
         trace("GuiManager.loadTopState");
         gui->loadTopState();
     }
+    // The quest library's check of its names' uniqueness joins here with the
+    // quest library.
     if (CommonCore::isGameMode() && (gui = puiGuiManager::getInstance()) != nullptr)
     {
         trace("GuiManager.prepareStartScreens");

@@ -97,9 +97,10 @@ public:
     // The game manager while the host answers valid, null otherwise.
     static pmaGameManager* getInstance();
 
-    // Frame tracing, for the module's own tests (not exported): while set,
-    // the frame and the library loading call it with the name of each step
-    // they reach, in order. Unset, it costs one test per step.
+    // Tracing, for the module's own tests (not exported): while set, the
+    // frame, the library loading, the editor preview, start-up, shutdown and
+    // the data-object-created hook call it with the name of each step they
+    // reach, in order. Unset, it costs one test per step.
     using FrameTrace = void (*)(const char* step);
     static void setFrameTrace(FrameTrace trace) { s_frameTrace = trace; }
 

@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliActionSet.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliActionSet, "actionSet")
+} // namespace ZendelGame

@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliAttributes.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliAttributes, "attributes")
+} // namespace ZendelGame

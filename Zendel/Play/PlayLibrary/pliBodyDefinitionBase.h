@@ -1,0 +1,15 @@
+#pragma once
+// pliBodyDefinitionBase: the base of a character's body definitions: either the
+// definition itself or a link to one of the look-at library. The kinds
+// derive from it; it holds nothing but its type word.
+
+#include "Common/CommonCore/zdLibDeclare.h"
+
+namespace ZendelGame
+{
+// clang-format off
+#define pliBodyDefinitionBase_FIELDS(F)
+ZD_LIB_VIRTUAL_TYPE(pliBodyDefinitionBase, 4)
+};
+// clang-format on
+} // namespace ZendelGame

@@ -1,0 +1,15 @@
+#pragma once
+// pliBodyRestrictionBase: the base of the body restrictions: either the
+// restriction itself or a link to one of the look-at library. The kinds
+// derive from it; it holds nothing but its type word.
+
+#include "Common/CommonCore/zdLibDeclare.h"
+
+namespace ZendelGame
+{
+// clang-format off
+#define pliBodyRestrictionBase_FIELDS(F)
+ZD_LIB_VIRTUAL_TYPE(pliBodyRestrictionBase, 4)
+};
+// clang-format on
+} // namespace ZendelGame

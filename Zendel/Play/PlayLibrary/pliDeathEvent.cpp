@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliDeathEvent.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliDeathEvent, "deathEvent")
+} // namespace ZendelGame

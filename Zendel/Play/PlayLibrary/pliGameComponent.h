@@ -1,0 +1,15 @@
+#pragma once
+// pliGameComponent: the common base of the play layer's component
+// definitions (graphic, action, effect and interaction controllers, ...).
+// A game-actor definition's components are searched by this kind.
+
+#include "Game/GameLibrary/gliGameComponent.h"
+
+namespace ZendelGame
+{
+// clang-format off
+#define pliGameComponent_FIELDS(F)
+ZD_LIB_DERIVED_TYPE(pliGameComponent, gliGameComponent, 24)
+};
+// clang-format on
+} // namespace ZendelGame

@@ -1,0 +1,16 @@
+#pragma once
+// pliInventoryItem: an item id of the item library and how many of it a trader
+// holds (-1 by default).
+
+#include "Common/CommonCore/zdLibDeclare.h"
+
+namespace ZendelGame
+{
+// clang-format off
+#define pliInventoryItem_FIELDS(F)                                                                               \
+    F(0, id, zdLibString, Required)                                                                              \
+    F(4, count, zdLibInt, Optional, -1)
+ZD_LIB_PLAIN_TYPE(pliInventoryItem, 8)
+};
+// clang-format on
+} // namespace ZendelGame

@@ -1,0 +1,15 @@
+#pragma once
+// pliLinkedObject: an object file attached to a bone of the character.
+
+#include "Common/CommonCore/zdLibDeclare.h"
+
+namespace ZendelGame
+{
+// clang-format off
+#define pliLinkedObject_FIELDS(F)                                                                                \
+    F(0, file, zdLibFileName, Required)                                                                          \
+    F(4, bone, zdLibString, Required)
+ZD_LIB_PLAIN_TYPE(pliLinkedObject, 8)
+};
+// clang-format on
+} // namespace ZendelGame

@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliLootSettings.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliLootSettings, "lootSettings")
+} // namespace ZendelGame

@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliModelPart.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliModelPart, "modelPart")
+} // namespace ZendelGame

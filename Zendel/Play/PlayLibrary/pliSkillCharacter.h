@@ -1,0 +1,22 @@
+#pragma once
+// pliSkillCharacter: one skill an actor may use in a stance: the skill's id
+// in the skill library, whether the AI may pick it, its weights with the
+// target in and out of range, and the conditions for using it.
+
+#include "Common/CommonCore/zdLibDeclare.h"
+
+namespace ZendelGame
+{
+// clang-format off
+// "conditionSet" holds a condition set of the script conditions: a virtual
+// record, reached through its type word.
+#define pliSkillCharacter_FIELDS(F)                                                                             \
+    F(0, id_skill, zdLibString, Required)                                                                        \
+    F(4, usedByAI, zdLibBool, Optional, false)                                                                   \
+    F(8, rangeOkWeight, zdLibFloat, Optional, 1.0f)                                                              \
+    F(12, rangeNotOkWeight, zdLibFloat, Optional, 1.0f)                                                          \
+    F(16, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)
+ZD_LIB_PLAIN_TYPE(pliSkillCharacter, 20)
+};
+// clang-format on
+} // namespace ZendelGame

@@ -1,0 +1,16 @@
+#pragma once
+// pliSkillSetCharacter: the skills a character has in one stance.
+
+#include "Play/PlayLibrary/pliLibEActionStance.h"
+#include "Play/PlayLibrary/pliSkillCharacter.h"
+
+namespace ZendelGame
+{
+// clang-format off
+#define pliSkillSetCharacter_FIELDS(F)                                                                           \
+    F(0, stance, zdLibEnum<pliLibEActionStance>, Required)                                                       \
+    F(4, skills, zdLibArray<pliSkillCharacter>)
+ZD_LIB_PLAIN_TYPE(pliSkillSetCharacter, 12)
+};
+// clang-format on
+} // namespace ZendelGame

@@ -5,6 +5,7 @@
 
 #include "Common/CommonCore/zdLibDeclare.h"
 #include "Common/CommonCore/zdLibraryManagerBase.h"
+#include "hostLibraryService.h"
 #include "hostLibraryWriter.h"
 #include "hostZendel.h"
 
@@ -55,21 +56,7 @@ namespace
 {
 using namespace BenchLibrary;
 
-class BenchManager final : public CommonCore::zdLibraryManagerBase
-{
-public:
-    explicit BenchManager(ZendelHost::LibraryService& service) : m_service(service) {}
-    int32_t getLibraryCount() override { return 0; }
-    bool canReadLibraries() override { return true; }
-    const char* getLibraryFolder() override { return ""; }
-    bool readFile(const char*, void**, uint32_t*) override { return false; }
-    bool libraryFileExists(const char*) override { return false; }
-    uint32_t getLibraryFileSize(const char*) override { return 0; }
-    const char* getPlatformText() override { return m_service.getPlatformText(); }
-
-private:
-    ZendelHost::LibraryService& m_service;
-};
+using BenchManager = ZendelHost::LibraryServiceManager;
 
 // The host, the library file and a destination for the memcpy, made once.
 struct Setup

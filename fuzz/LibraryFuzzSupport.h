@@ -9,24 +9,7 @@
 
 namespace ZendelFuzz
 {
-class FuzzManager final : public CommonCore::zdLibraryManagerBase
-{
-public:
-    explicit FuzzManager(ZendelHost::LibraryService& service) : m_service(service) {}
-    int32_t getLibraryCount() override { return m_service.getLibraryCount(); }
-    bool canReadLibraries() override { return m_service.canReadLibraries(); }
-    const char* getLibraryFolder() override { return m_service.getLibraryFolder(); }
-    bool readFile(const char* name, void** block, uint32_t* size) override
-    {
-        return m_service.readFile(name, block, size);
-    }
-    bool libraryFileExists(const char* name) override { return m_service.libraryFileExists(name); }
-    uint32_t getLibraryFileSize(const char* name) override { return m_service.getLibraryFileSize(name); }
-    const char* getPlatformText() override { return m_service.getPlatformText(); }
-
-private:
-    ZendelHost::LibraryService& m_service;
-};
+using FuzzManager = ZendelHost::LibraryServiceManager;
 
 // Reads every text, value, array element, pointed-to record and hash-map key
 // reachable from the root, and looks every key up again in its map. Answers a

@@ -4,6 +4,7 @@
 // Blocks handed to the module come from the memory window (plain family); the
 // module frees them.
 
+#include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Interfaces/zdiLibraryService.h"
 
 #include <cstdint>
@@ -48,5 +49,26 @@ private:
     std::string m_folder;
     std::map<std::string, std::vector<uint8_t>> m_files;
     std::vector<std::string> m_reads;
+};
+
+// A library manager whose service operations go straight to a stand-in
+// service, for loading libraries without the game layer (tests, fuzzing).
+class LibraryServiceManager final : public CommonCore::zdLibraryManagerBase
+{
+public:
+    explicit LibraryServiceManager(Zendel::zdiLibraryService& service) : m_service(service) {}
+    int32_t getLibraryCount() override { return m_service.getLibraryCount(); }
+    bool canReadLibraries() override { return m_service.canReadLibraries(); }
+    const char* getLibraryFolder() override { return m_service.getLibraryFolder(); }
+    bool readFile(const char* name, void** block, uint32_t* size) override
+    {
+        return m_service.readFile(name, block, size);
+    }
+    bool libraryFileExists(const char* name) override { return m_service.libraryFileExists(name); }
+    uint32_t getLibraryFileSize(const char* name) override { return m_service.getLibraryFileSize(name); }
+    const char* getPlatformText() override { return m_service.getPlatformText(); }
+
+private:
+    Zendel::zdiLibraryService& m_service;
 };
 } // namespace ZendelHost

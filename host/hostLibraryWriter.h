@@ -105,7 +105,8 @@ bool recordsEqual(const void* a, const void* b, CommonCore::zdLibElementMetadata
 // Makes records, arrays and texts in the memory window and frees them all when
 // it is destroyed (records and array elements are released through their
 // metadata first, so texts they own go too). Texts set with
-// zdLibString::assign belong to their record; text() gives a text owned by the
+// zdLibString::assign belong to their record (and to the record an embedded
+// record sits in); text() gives a text owned by the
 // builder (for hash-entry keys, which own nothing).
 class LibraryBuilder
 {

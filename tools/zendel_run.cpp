@@ -170,6 +170,8 @@ int main(int argc, char** argv)
             game->update(&frame);
             game->processSessionRequests(0);
             moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            // The host's background work of this frame: the module polls it on the next.
+            host.async().runPending();
         }
         std::printf("frames:      %ld run, module time %.2f us per frame\n", options.frames,
                     options.frames ? moduleSeconds * 1e6 / static_cast<double>(options.frames) : 0.0);

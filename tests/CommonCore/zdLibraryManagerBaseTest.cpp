@@ -2,6 +2,7 @@
 #include "support/HostFixture.h"
 
 #include "Common/CommonCore/zdLibraryManagerBase.h"
+#include "hostLibraryService.h"
 #include "hostLibraryWriter.h"
 
 #include <cstring>
@@ -21,25 +22,7 @@ namespace ZendelTest
 {
 namespace
 {
-// A manager whose service operations go straight to the stand-in host's.
-class TestManager final : public zdLibraryManagerBase
-{
-public:
-    explicit TestManager(ZendelHost::LibraryService& service) : m_service(service) {}
-    int32_t getLibraryCount() override { return m_service.getLibraryCount(); }
-    bool canReadLibraries() override { return m_service.canReadLibraries(); }
-    const char* getLibraryFolder() override { return m_service.getLibraryFolder(); }
-    bool readFile(const char* name, void** block, uint32_t* size) override
-    {
-        return m_service.readFile(name, block, size);
-    }
-    bool libraryFileExists(const char* name) override { return m_service.libraryFileExists(name); }
-    uint32_t getLibraryFileSize(const char* name) override { return m_service.getLibraryFileSize(name); }
-    const char* getPlatformText() override { return m_service.getPlatformText(); }
-
-private:
-    ZendelHost::LibraryService& m_service;
-};
+using TestManager = ZendelHost::LibraryServiceManager;
 
 class LibraryLoadTest : public HostTest
 {

@@ -299,16 +299,14 @@ TEST_F(CharacterTest, FindByNameWithTheKindTestTellsCharactersFromOtherActors)
     ASSERT_TRUE(hero->specifier.assign("young"));
     hero->voice = pliLibEVoiceType_ORC;
     hero->mobType = pliLibEMobType_BOSS;
-    // Texts of the inline records belong to the builder: the character's
-    // description releases nothing inside them.
-    hero->model->file = m_builder.text("hero.pgz");
+    ASSERT_TRUE(hero->model->file.assign("hero.pgz"));
     hero->model->scale.set(2.0f, 3.0f, 4.0f);
     auto* parts = m_builder.createArray<pliModelPart>(2);
     ASSERT_TRUE(parts[0].file.assign("hero_head.pgz"));
     ASSERT_TRUE(parts[1].file.assign("hero_legs.pgz"));
     hero->model->merge.set(parts, 2);
     hero->collision->capsuleRadius = 25.0f;
-    hero->animation->animTreeId = m_builder.text("tree_hero");
+    ASSERT_TRUE(hero->animation->animTreeId.assign("tree_hero"));
     hero->attributes->strength = 7.0f;
     hero->fight->meleeRange = 150.0f;
 

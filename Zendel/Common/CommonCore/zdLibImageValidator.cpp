@@ -71,8 +71,11 @@ bool zdLibImageValidator::checkText(uint32_t word) const
 {
     if (word == 0)
         return true;
+    // A text is terminated inside the buffer exactly when it starts at or
+    // before the buffer's last zero byte: one comparison, without touching
+    // the text.
     uint32_t offset;
-    return toOffset(word, offset) && std::memchr(m_buffer + offset, 0, m_size - offset) != nullptr;
+    return toOffset(word, offset) && offset < m_textLimit;
 }
 
 bool zdLibImageValidator::checkRoot(zdLibElementMetadata* rootType)
@@ -84,6 +87,8 @@ bool zdLibImageValidator::checkRoot(zdLibElementMetadata* rootType)
     if (!m_virtualMarks)
         return false;
     std::memset(m_virtualMarks, 0, markWords * 4);
+    const void* lastZero = memrchr(m_buffer, 0, m_size);
+    m_textLimit = lastZero ? static_cast<uint32_t>(static_cast<const char*>(lastZero) - m_buffer) + 1 : 0;
 
     bool rootFits;
     if (rootType->isVirtual())

@@ -88,6 +88,7 @@ private:
     const char* m_buffer;
     uint32_t m_size;
     uint32_t m_windowOffset;
+    uint32_t m_textLimit = 0; // one past the buffer's last zero byte: texts start before it
 
     uint32_t* m_virtualMarks = nullptr; // one bit per word: a virtual record checked there
     Task* m_tasks = nullptr;

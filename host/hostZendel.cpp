@@ -1,5 +1,12 @@
 #include "hostZendel.h"
 
+#include "Common/CommonCore/zdStreamingItem.h"
+
+// The host calls a streaming item by its virtual-table slots, as an engine
+// would, without the module's type information (hidden in the shared
+// library): no vptr check on those calls.
+#define HOST_ITEM_CALL __attribute__((no_sanitize("vptr")))
+
 namespace ZendelHost
 {
 bool ResourceService::fileExists(const char* fileName)
@@ -13,6 +20,75 @@ bool ResourceService::loadByName(uint32_t context, const char* fileName)
 {
     m_loads.emplace_back(context, fileName ? fileName : "");
     return true;
+}
+
+bool ResourceService::loadNow(const char* fileName)
+{
+    std::string name = fileName ? fileName : "";
+    m_immediateLoads.push_back(name);
+    return m_failedLoads.count(name) == 0;
+}
+
+uint32_t ResourceService::requestResource(const char* fileName)
+{
+    std::string name = fileName ? fileName : "";
+    uint32_t handle = 0;
+    if (!name.empty() && m_refusedRequests.count(name) == 0)
+    {
+        handle = m_nextHandle++;
+        m_liveHandles.insert(handle);
+    }
+    m_requests.emplace_back(handle, name);
+    return handle;
+}
+
+void ResourceService::releaseHandle(uint32_t handle)
+{
+    m_releases.push_back(handle);
+    if (m_liveHandles.erase(handle) == 0)
+        m_badReleases.push_back(handle);
+}
+
+HOST_ITEM_CALL void ResourceService::setItemActive(CommonCore::zdStreamingItem* item, uint32_t ownerHandle)
+{
+    m_itemCalls.push_back({ItemCall::SetActive, item, ownerHandle});
+}
+
+HOST_ITEM_CALL int32_t ResourceService::getItemState(CommonCore::zdStreamingItem* item, uint32_t ownerHandle)
+{
+    m_itemCalls.push_back({ItemCall::GetState, item, ownerHandle});
+    return itemState(item);
+}
+
+HOST_ITEM_CALL void ResourceService::loadItem(CommonCore::zdStreamingItem* item, uint32_t ownerHandle)
+{
+    m_itemCalls.push_back({ItemCall::Load, item, ownerHandle});
+    if (item && itemState(item) != Zendel::zdiItemLoaded)
+        m_itemStates[item] = Zendel::zdiItemLoading;
+}
+
+HOST_ITEM_CALL bool ResourceService::finishItemLoad(CommonCore::zdStreamingItem* item)
+{
+    if (!item || itemState(item) != Zendel::zdiItemLoading)
+        return false;
+    m_itemStates[item] = Zendel::zdiItemLoaded;
+    item->onLoaded();
+    return true;
+}
+
+HOST_ITEM_CALL bool ResourceService::unloadItem(CommonCore::zdStreamingItem* item)
+{
+    if (!item || itemState(item) != Zendel::zdiItemLoaded)
+        return false;
+    m_itemStates[item] = Zendel::zdiItemUnloaded;
+    item->onUnloaded();
+    return true;
+}
+
+int32_t ResourceService::itemState(CommonCore::zdStreamingItem* item) const
+{
+    auto found = m_itemStates.find(item);
+    return found == m_itemStates.end() ? Zendel::zdiItemUnloaded : found->second;
 }
 
 void Host::postEvent(const ZendelGame::gcoGameEvent* event)

@@ -20,6 +20,7 @@
 #include "hostScene.h"
 
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,10 +50,57 @@ public:
     const std::vector<std::pair<uint32_t, std::string>>& loads() const { return m_loads; }
     const std::vector<std::string>& queries() const { return m_queries; }
 
+    // --- resources. Handles count from 1 and are never reused; a request
+    // for a null or empty name or a refused name answers 0.
+    bool loadNow(const char* fileName) override;
+    uint32_t requestResource(const char* fileName) override;
+    void releaseHandle(uint32_t handle) override;
+    void refuseRequest(const std::string& name) { m_refusedRequests.insert(name); }
+    void failLoadNow(const std::string& name) { m_failedLoads.insert(name); }
+    // File names of each loadNow, in order.
+    const std::vector<std::string>& immediateLoads() const { return m_immediateLoads; }
+    // (handle, file name) of each requestResource, in order.
+    const std::vector<std::pair<uint32_t, std::string>>& requests() const { return m_requests; }
+    // Handles given back, in order (bad ones too).
+    const std::vector<uint32_t>& releases() const { return m_releases; }
+    // Releases of 0, of an unknown handle or of one already given back.
+    const std::vector<uint32_t>& badReleases() const { return m_badReleases; }
+    size_t liveHandleCount() const { return m_liveHandles.size(); }
+
+    // --- streaming items. loadItem moves an item that is not loaded to
+    // loading; the test finishes or undoes the load, and the host then calls
+    // the item's onLoaded / onUnloaded.
+    struct ItemCall
+    {
+        enum Kind { SetActive, GetState, Load } kind;
+        CommonCore::zdStreamingItem* item;
+        uint32_t ownerHandle;
+    };
+    void setItemActive(CommonCore::zdStreamingItem* item, uint32_t ownerHandle) override;
+    int32_t getItemState(CommonCore::zdStreamingItem* item, uint32_t ownerHandle) override;
+    void loadItem(CommonCore::zdStreamingItem* item, uint32_t ownerHandle) override;
+    const std::vector<ItemCall>& itemCalls() const { return m_itemCalls; }
+    void clearItemCalls() { m_itemCalls.clear(); }
+    // Loading -> loaded, then onLoaded; false (nothing done) unless loading.
+    bool finishItemLoad(CommonCore::zdStreamingItem* item);
+    // Loaded -> unloaded, then onUnloaded; false (nothing done) unless loaded.
+    bool unloadItem(CommonCore::zdStreamingItem* item);
+    int32_t itemState(CommonCore::zdStreamingItem* item) const;
+
 private:
     std::set<std::string> m_files;
     std::vector<std::string> m_queries;
     std::vector<std::pair<uint32_t, std::string>> m_loads;
+    std::set<std::string> m_refusedRequests;
+    std::set<std::string> m_failedLoads;
+    std::vector<std::string> m_immediateLoads;
+    std::vector<std::pair<uint32_t, std::string>> m_requests;
+    std::vector<uint32_t> m_releases;
+    std::vector<uint32_t> m_badReleases;
+    std::set<uint32_t> m_liveHandles;
+    uint32_t m_nextHandle = 1;
+    std::vector<ItemCall> m_itemCalls;
+    std::map<CommonCore::zdStreamingItem*, int32_t> m_itemStates;
 };
 
 class Host final : public Zendel::zdiZendelInterface

@@ -10,6 +10,11 @@ namespace ZendelGame
 struct gcoGameEvent;
 }
 
+namespace CommonCore
+{
+class zdStreamingItem;
+}
+
 namespace Zendel
 {
 class zdiWorld;
@@ -93,6 +98,14 @@ protected:
     ~zdiZendelInterface() = default;
 };
 
+// Load states of a streaming item as the host reports them.
+enum zdiResourceItemState : int32_t
+{
+    zdiItemUnloaded = 0, // not requested, or its resources were released
+    zdiItemLoading = 1,  // requested, not all resources in yet
+    zdiItemLoaded = 2,   // every resource in
+};
+
 class zdiResourceService
 {
 public:
@@ -100,6 +113,22 @@ public:
     // Loads the named resource file into a resource context (a handle of the
     // host's). False when the host cannot load it.
     virtual bool loadByName(uint32_t context, const char* fileName) = 0;
+
+    // --- resources and streaming items
+    // Loads the named resource at once; false when the host cannot load it.
+    virtual bool loadNow(const char* fileName) = 0;
+    // Requests the named resource; the answer is the handle to give back
+    // with releaseHandle, 0 when nothing was requested.
+    virtual uint32_t requestResource(const char* fileName) = 0;
+    virtual void releaseHandle(uint32_t handle) = 0;
+    // A streaming item is identified by itself and its owner's streaming
+    // handle (0 without owner). setItemActive tells the host that the item's
+    // wanted state (zdStreamingItem::isActive) changed; loadItem asks for its
+    // resources, and the host calls onLoaded / onUnloaded as they come and go.
+    virtual void setItemActive(CommonCore::zdStreamingItem* item, uint32_t ownerHandle) = 0;
+    // One of zdiResourceItemState.
+    virtual int32_t getItemState(CommonCore::zdStreamingItem* item, uint32_t ownerHandle) = 0;
+    virtual void loadItem(CommonCore::zdStreamingItem* item, uint32_t ownerHandle) = 0;
 
 protected:
     ~zdiResourceService() = default;

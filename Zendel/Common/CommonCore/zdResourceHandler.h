@@ -16,12 +16,13 @@ public:
     zdResourceHandler() = default;
     zdResourceHandler(const zdResourceHandler&) = delete;
     zdResourceHandler& operator=(const zdResourceHandler&) = delete;
-    virtual ~zdResourceHandler() = default;
 
+    // --- virtual operations, in slot order
     // Deleting destructor: runs the destructor chain (freeing the name) and,
     // with bit 0 of flags, frees the object through the host.
     virtual void destroy(uint32_t flags);
     virtual void addResource(const char* name) = 0;
+    virtual ~zdResourceHandler() = default;
 
     zdFileName& getName() { return m_name; }
     const zdFileName& getName() const { return m_name; }

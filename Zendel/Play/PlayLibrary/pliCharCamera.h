@@ -5,6 +5,7 @@
 // camera mode (1 explore to 6 full, in field order).
 
 #include "Play/PlayLibrary/pliCharCameraSetting.h"
+#include "Play/PlayLibrary/pliECameraMode.h"
 
 namespace ZendelGame
 {
@@ -33,6 +34,26 @@ namespace ZendelGame
     F(80, charCollOffset, zdLibFloat, Optional, 50.0f)                                                           \
     F(84, charMinCollDist, zdLibFloat, Optional, 50.0f)
 ZD_LIB_PLAIN_TYPE(pliCharCamera, 88)
+    // What the camera applies for one mode and distance.
+    struct Framing
+    {
+        float zOffset;
+        float xOffset;
+        float minDist;
+        float maxDist;
+    };
+
+    // The setting of a camera mode (pliECameraMode 1 to 6, in field order),
+    // or null for NONE, any other number or a mode without a setting.
+    const pliCharCameraSetting* getSetting(int32_t mode) const;
+    // The framing for a mode at camera distance `distance`: the mode's
+    // setting when it has one, the record's defaults otherwise (the default
+    // offsets do not depend on the distance or the active pause).
+    Framing getFraming(int32_t mode, float distance, bool activePause) const;
+    // The camera's transition factor on changing into `mode`: see
+    // pliCharCameraSetting::getTransitionFactor; `current` for a mode
+    // without a setting.
+    float getTransitionFactor(int32_t mode, float current) const;
 };
 // clang-format on
 } // namespace ZendelGame

@@ -22,6 +22,18 @@ namespace ZendelGame
     F(28, camMinDist, zdLibFloat, Required, 0.0f)                                                                \
     F(32, camTransitionSmoothTime, zdLibFloat, Optional, -1.0f)
 ZD_LIB_PLAIN_TYPE(pliCharCameraSetting, 36)
+    // The vertical offset at camera distance `distance`: camZOffsetNear up to
+    // camMinNormalDist, camZOffset beyond camMaxNormalDist, linear between.
+    // Limits that leave no room between them (equal or crossed) give one of
+    // the two values, never a division by zero.
+    float getZOffset(float distance) const;
+    // The lateral offset; during the active pause camXOffsetActivePause,
+    // unless that is 0.
+    float getXOffset(bool activePause) const;
+    // The camera's transition factor on entering this setting's mode:
+    // distSmoothTime / camTransitionSmoothTime when the transition time is
+    // above 0, otherwise `current` unchanged.
+    float getTransitionFactor(float distSmoothTime, float current) const;
 };
 // clang-format on
 } // namespace ZendelGame

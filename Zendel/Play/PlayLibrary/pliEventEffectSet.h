@@ -3,6 +3,7 @@
 // happens to its owner (a game actor, an effect controller or an equipment
 // item). Stored as 60-byte records one after another.
 
+#include "Common/CommonCore/zdEnumDictionary.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 
 namespace ZendelGame
@@ -22,9 +23,31 @@ enum pliLibEEffectEventType : int32_t
     pliLibEEffectEventType_PLAYER_LEVEL_UP = 10,
 };
 
+// The event-type names, by which the library names an event and the
+// event-effect controllers name one in their debug text. An unknown name
+// reads as -1, a value no event carries, so a misspelt event type launches
+// its set never rather than as a passive effect.
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEffectEventTypeEnumDict[] = {
+    {"PASSIVE", pliLibEEffectEventType_PASSIVE},
+    {"STANCE", pliLibEEffectEventType_STANCE},
+    {"LIFE_ON_MAX", pliLibEEffectEventType_LIFE_ON_MAX},
+    {"LIFE_ON_MIN", pliLibEEffectEventType_LIFE_ON_MIN},
+    {"CONCENTRATION_ON_MAX", pliLibEEffectEventType_CONCENTRATION_ON_MAX},
+    {"CONCENTRATION_ON_MIN", pliLibEEffectEventType_CONCENTRATION_ON_MIN},
+    {"RAGE_ON_MAX", pliLibEEffectEventType_RAGE_ON_MAX},
+    {"RAGE_ON_MIN", pliLibEEffectEventType_RAGE_ON_MIN},
+    {"IMPACT_DONE", pliLibEEffectEventType_IMPACT_DONE},
+    {"IMPACT_RECEIVED", pliLibEEffectEventType_IMPACT_RECEIVED},
+    {"PLAYER_LEVEL_UP", pliLibEEffectEventType_PLAYER_LEVEL_UP},
+    {nullptr, -1},
+};
+
 // clang-format off
 #define pliEventEffectSet_FIELDS(F) F(56, eventType, zdLibEnum<pliLibEEffectEventType>, Required)
 ZD_LIB_DERIVED_TYPE(pliEventEffectSet, pliEffectSet, 60)
+    // The name of an event type, "UNKNOWN" for a value without one.
+    static const char* getEventTypeName(int32_t eventType);
+    const char* getEventTypeName() const { return getEventTypeName(eventType.m_value); }
 };
 // clang-format on
 } // namespace ZendelGame

@@ -1,0 +1,15 @@
+#pragma once
+// pliBodyDefinitionLink: a reference by key to a body definition kept in the
+// look-at library; pliLookAtLibrary::resolveBodyDefinition follows it (once:
+// what it names is always a Desc).
+
+#include "Play/PlayLibrary/pliBodyDefinitionBase.h"
+
+namespace ZendelGame
+{
+// clang-format off
+#define pliBodyDefinitionLink_FIELDS(F) F(4, id_definition, zdLibString, Required)
+ZD_LIB_DERIVED_TYPE(pliBodyDefinitionLink, pliBodyDefinitionBase, 8)
+};
+// clang-format on
+} // namespace ZendelGame

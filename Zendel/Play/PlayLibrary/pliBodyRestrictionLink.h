@@ -1,0 +1,15 @@
+#pragma once
+// pliBodyRestrictionLink: a reference by key to a body restriction kept in the
+// look-at library; pliLookAtLibrary::resolveBodyRestriction follows it (once:
+// what it names is always a Desc).
+
+#include "Play/PlayLibrary/pliBodyRestrictionBase.h"
+
+namespace ZendelGame
+{
+// clang-format off
+#define pliBodyRestrictionLink_FIELDS(F) F(4, id_restriction, zdLibString, Required)
+ZD_LIB_DERIVED_TYPE(pliBodyRestrictionLink, pliBodyRestrictionBase, 8)
+};
+// clang-format on
+} // namespace ZendelGame

@@ -1,0 +1,21 @@
+#pragma once
+// pliCharacterPreview: how the interface shows one character in a preview
+// view: the camera that frames it and the lights that light it, keyed by the
+// tag of the character's game-actor definition. Bytes 20 to 31 and 88 to 95
+// are padding.
+
+#include "Play/PlayLibrary/pliCamera.h"
+#include "Play/PlayLibrary/pliPreviewLight.h"
+
+namespace ZendelGame
+{
+// clang-format off
+#define pliCharacterPreview_FIELDS(F)                                                                            \
+    F(0, tag, zdLibHashEntry)                                                                                    \
+    F(32, camera, zdLibSubElement<pliCamera>)                                                                    \
+    F(80, lights, zdLibArray<pliPreviewLight>)
+ZD_LIB_PLAIN_TYPE(pliCharacterPreview, 96)
+    const char* getTag() const { return tag.getName(); }
+};
+// clang-format on
+} // namespace ZendelGame

@@ -1,0 +1,153 @@
+// The player library: registration and defaults of its types, and the player
+// list read from libraries written by the stand-in host's writer and loaded by
+// the module's loader.
+#include "support/HostFixture.h"
+
+#include "Common/CommonCore/zdLibraryManagerBase.h"
+#include "Play/PlayLibrary/pliPlayerLibrary.h"
+#include "hostLibraryWriter.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+using CommonCore::zdLibElementMetadata;
+
+class TestManager final : public CommonCore::zdLibraryManagerBase
+{
+public:
+    explicit TestManager(ZendelHost::LibraryService& service) : m_service(service) {}
+    int32_t getLibraryCount() override { return m_service.getLibraryCount(); }
+    bool canReadLibraries() override { return m_service.canReadLibraries(); }
+    const char* getLibraryFolder() override { return m_service.getLibraryFolder(); }
+    bool readFile(const char* name, void** block, uint32_t* size) override
+    {
+        return m_service.readFile(name, block, size);
+    }
+    bool libraryFileExists(const char* name) override { return m_service.libraryFileExists(name); }
+    uint32_t getLibraryFileSize(const char* name) override { return m_service.getLibraryFileSize(name); }
+    const char* getPlatformText() override { return m_service.getPlatformText(); }
+
+private:
+    ZendelHost::LibraryService& m_service;
+};
+
+TEST(PlayerLibraryTypes, AreRegisteredAsPlainRecordsWithTheirNamesTagsAndSizes)
+{
+    struct Row
+    {
+        zdLibElementMetadata* type;
+        const char* name;
+        const char* tag;
+        uint32_t size;
+    };
+    const Row rows[] = {
+        {pliPlayerLibrary::getStaticMetadata(), "pliPlayerLibrary", "pliPlayerLibrary", 8},
+        {pliPlayer::getStaticMetadata(), "pliPlayer", "player", 4},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        EXPECT_STREQ(row.type->getTypeName(), row.name);
+        EXPECT_STREQ(row.type->getTag(), row.tag);
+        EXPECT_EQ(row.type->getSize(), row.size);
+        EXPECT_FALSE(row.type->isVirtual());
+        EXPECT_EQ(row.type->getParent(), nullptr);
+        EXPECT_TRUE(row.type->isRegistered()) << "its name hash is taken by another type";
+        EXPECT_EQ(zdLibElementMetadata::findByName(row.name), row.type);
+        ASSERT_NE(row.type->getAttributes(), nullptr);
+        EXPECT_EQ(row.type->getAttributes()->getOffset(), 0u);
+        EXPECT_EQ(row.type->getAttributes()->getNext(), nullptr);
+    }
+}
+
+class PlayerLibraryTest : public ZendelTest::HostTest
+{
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        m_manager = std::make_unique<TestManager>(host.libraries());
+    }
+    void TearDown() override
+    {
+        m_manager.reset();
+        m_builder.clear();
+        HostTest::TearDown();
+    }
+
+    // Writes and loads a library listing `tags` in order (nullptr: no tag).
+    bool load(const std::vector<const char*>& tags)
+    {
+        auto* library = m_builder.create<pliPlayerLibrary>();
+        auto* players = m_builder.createArray<pliPlayer>(uint32_t(tags.size()));
+        for (size_t i = 0; i < tags.size(); ++i)
+            if (tags[i])
+                EXPECT_TRUE(players[i].characterTag.assign(tags[i]));
+        library->players.set(players, uint32_t(tags.size()));
+
+        ZendelHost::LibraryWriter writer;
+        writer.setNames({"library_players.zli"});
+        std::vector<uint8_t> file;
+        if (!writer.write(library, pliPlayerLibrary::getStaticMetadata(), file))
+        {
+            ADD_FAILURE() << writer.error();
+            return false;
+        }
+        m_builder.clear();
+        return m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
+    }
+
+    std::unique_ptr<TestManager> m_manager;
+    ZendelHost::LibraryBuilder m_builder;
+};
+
+TEST_F(PlayerLibraryTest, NewRecordsAreEmpty)
+{
+    EXPECT_TRUE(m_builder.create<pliPlayer>()->characterTag.isNull()); // required: starts null
+    EXPECT_TRUE(m_builder.create<pliPlayerLibrary>()->players.isEmpty());
+}
+
+TEST_F(PlayerLibraryTest, WithNoLibraryLoadedTheListIsEmpty)
+{
+    EXPECT_EQ(pliPlayerLibrary::getLoaded(), nullptr);
+    EXPECT_EQ(pliPlayerLibrary::getPlayerCount(), 0u);
+    EXPECT_EQ(pliPlayerLibrary::getPlayerTag(0), nullptr);
+    EXPECT_EQ(pliPlayerLibrary::findPlayerIndex("hero"), -1);
+}
+
+TEST_F(PlayerLibraryTest, PlayersKeepTheirStoredOrderAndMatchTheirTagExactly)
+{
+    ASSERT_TRUE(load({"zara", "hero", nullptr, "Hero", "hero"}));
+    ASSERT_NE(pliPlayerLibrary::getLoaded(), nullptr);
+    ASSERT_EQ(pliPlayerLibrary::getPlayerCount(), 5u);
+    const char* expected[] = {"zara", "hero", nullptr, "Hero", "hero"};
+    for (uint32_t i = 0; i < 5; ++i)
+    {
+        if (expected[i])
+            EXPECT_STREQ(pliPlayerLibrary::getPlayerTag(i), expected[i]) << i;
+        else
+            EXPECT_EQ(pliPlayerLibrary::getPlayerTag(i), nullptr) << i;
+    }
+    EXPECT_EQ(pliPlayerLibrary::getPlayerTag(5), nullptr);
+
+    // The first entry with the exact tag; letter case counts.
+    EXPECT_EQ(pliPlayerLibrary::findPlayerIndex("hero"), 1);
+    EXPECT_EQ(pliPlayerLibrary::findPlayerIndex("Hero"), 3);
+    EXPECT_EQ(pliPlayerLibrary::findPlayerIndex("zara"), 0);
+    for (const char* tag : {"HERO", "her", "", "hero "})
+        EXPECT_EQ(pliPlayerLibrary::findPlayerIndex(tag), -1) << '"' << tag << '"';
+    EXPECT_EQ(pliPlayerLibrary::findPlayerIndex(nullptr), -1);
+
+    // Reloading replaces the list; an empty list has no players.
+    ASSERT_TRUE(load({}));
+    EXPECT_NE(pliPlayerLibrary::getLoaded(), nullptr);
+    EXPECT_EQ(pliPlayerLibrary::getPlayerCount(), 0u);
+    EXPECT_EQ(pliPlayerLibrary::getPlayerTag(0), nullptr);
+    EXPECT_EQ(pliPlayerLibrary::findPlayerIndex("hero"), -1);
+}
+} // namespace

@@ -107,9 +107,8 @@ TEST_F(GameStreamingItemTest, LoadingRunsThroughTheHost)
     EXPECT_EQ(item.getLoadState(), Zendel::zdiItemLoaded);
     ASSERT_TRUE(resources().unloadItem(&item));
     EXPECT_EQ(item.log, (std::vector<std::string>{"loaded", "unloaded"}));
-    EXPECT_EQ(kinds(resources().itemCalls()),
-              (std::vector<ItemCall::Kind>{ItemCall::GetState, ItemCall::Load, ItemCall::GetState,
-                                           ItemCall::GetState}));
+    EXPECT_EQ(kinds(resources().itemCalls()), (std::vector<ItemCall::Kind>{ItemCall::GetState, ItemCall::Load,
+                                                                           ItemCall::GetState, ItemCall::GetState}));
     for (const ItemCall& call : resources().itemCalls())
         EXPECT_EQ(call.ownerHandle, 9u);
     actor.bindEngineObject(0);

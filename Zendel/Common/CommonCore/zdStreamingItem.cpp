@@ -54,10 +54,7 @@ void zdStreamingItem::releaseAll()
     setActive(true);
 }
 
-bool zdStreamingItem::addSubItem(zdStreamingItem* item)
-{
-    return !item || m_subItems.pushBack(item);
-}
+bool zdStreamingItem::addSubItem(zdStreamingItem* item) { return !item || m_subItems.pushBack(item); }
 
 bool zdStreamingItem::addSubItems(const ItemArray& items)
 {

@@ -11,6 +11,11 @@
 #include "Play/PlayLibrary/pliGCoGraphicController.h"
 #include "Play/PlayLibrary/pliGameActor.h"
 
+namespace CommonCore
+{
+class zdResourceHandler;
+}
+
 namespace ZendelGame
 {
 // clang-format off
@@ -33,6 +38,47 @@ ZD_LIB_VIRTUAL_TYPE(pliActionLibrary, 36)
     // The element when it is a graphic controller (or derived from one), else
     // null; null for null.
     static pliGCoGraphicController* asGraphicController(const CommonCore::zdLibBaseElement* element);
+
+    // --- transition choice
+    // Chooses how a character hands over from `from` (null: idle, playing
+    // animation `fromAnim`) to `to` (null: idle). The transitions of `to` are
+    // offered first, then those of `from`; the first one with the highest
+    // score wins. `chosen` is always written (null when none is acceptable).
+    // `startIndex` comes in as the entry of `to`'s sequence the caller would
+    // start with (-1 for none) and is updated by the accepted transitions.
+    // Mode 1 (an interrupting change) prefers transitions marked "interrupt".
+    // Allocates nothing.
+    static bool findTransition(const pliActionInfo* from, const char* fromAnim, const pliActionInfo* to,
+                               const pliTransitionInfo*& chosen, int32_t& startIndex, int32_t mode);
+    // Scores one transition owned by `owner`; true when it is acceptable and
+    // beats `bestScore`, which it then raises to its score, updating
+    // `startIndex` as findTransition describes. Nothing changes otherwise.
+    static bool scoreTransition(const pliTransitionInfo& transition, const pliActionInfo* from, const char* fromAnim,
+                                const pliActionInfo* to, const pliActionInfo* owner, int32_t& startIndex,
+                                int32_t& bestScore, int32_t mode);
+
+    // --- animation files
+    // The animation description of a game-actor definition: a character's
+    // own, else that of its first graphic-controller component; null when it
+    // has neither (or for null).
+    static const pliAnimation* getAnimationDescription(const pliGameActor* definition);
+    // Hands the file "<skeletonPrefix>_<name>.zan" of the actor's animation
+    // `name` to `handler` (built in the handler's name) when the host has it.
+    // True when the file exists or none is needed (empty name, prefix
+    // "NONE"); false when the actor has no animation description or prefix,
+    // the file is missing or the name could not be built.
+    static bool addAnimationFile(CommonCore::zdResourceHandler& handler, const pliGameActor* definition,
+                                 const char* name);
+    // Collects what `action` needs: the effect sets of its sequence and, with
+    // a definition, the animation files of its sequence and of its
+    // transitions. Every file is checked and every present one handed over;
+    // the answer is false when any was missing, and false for a null action.
+    static bool collectActionAnimations(CommonCore::zdResourceHandler& handler, const pliGameActor* definition,
+                                        const pliActionInfo* action);
+    // collectActionAnimations for the action of id `id`; false for a null id,
+    // no loaded library or an unknown action.
+    static bool collectActionResources(CommonCore::zdResourceHandler& handler, const pliGameActor* definition,
+                                       const char* id);
 };
 // clang-format on
 

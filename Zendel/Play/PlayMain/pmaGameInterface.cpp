@@ -1,8 +1,11 @@
 #include "Play/PlayMain/pmaGameInterface.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdLibBaseElement.h"
 #include "Game/GameCore/gcoGameManager.h"
+#include "Game/GameCore/gcoLibPropertyIterator.h"
 #include "Game/GameCore/gcoManager.h"
+#include "Game/GameCore/gcoPropertyIterator.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayMain/pmaGameManager.h"
 #include "Play/PlayMain/pmaSessionManager.h"
@@ -250,18 +253,30 @@ const ginPlaceableType* pmaGameInterface::getPlaceableTypes(uint32_t* count)
     return kPlaceableTypes;
 }
 
-Zendel::zdiPropertyIterator* pmaGameInterface::createPropertyIterator(gcoGameObject* /*object*/)
+Zendel::zdiPropertyIterator* pmaGameInterface::createPropertyIterator(gcoGameObject* object)
 {
-    return nullptr;
+    if (!object)
+        return nullptr;
+    void* block = CommonCore::memoryAlloc(sizeof(gcoPropertyIterator), "PlayMain\\pmaGameInterface", 728, nullptr);
+    return block ? ::new (block) gcoPropertyIterator(object) : nullptr;
 }
 
-Zendel::zdiPropertyIterator*
-pmaGameInterface::createLibPropertyIterator(CommonCore::zdLibBaseElement* /*element*/)
+Zendel::zdiPropertyIterator* pmaGameInterface::createLibPropertyIterator(CommonCore::zdLibBaseElement* element)
 {
-    return nullptr;
+    if (!element)
+        return nullptr;
+    void* block =
+        CommonCore::memoryAlloc(sizeof(gcoLibPropertyIterator), "PlayMain\\pmaGameInterface", 739, nullptr);
+    return block ? ::new (block) gcoLibPropertyIterator(element->getMetadata()) : nullptr;
 }
 
-void pmaGameInterface::destroyIterator(Zendel::zdiPropertyIterator* /*iterator*/) {}
+void pmaGameInterface::destroyIterator(Zendel::zdiPropertyIterator* iterator)
+{
+    if (!iterator)
+        return;
+    iterator->destroy(0);
+    CommonCore::memoryFree(iterator, "PlayMain\\pmaGameInterface", 745);
+}
 
 Zendel::zdiPropertyInterface* pmaGameInterface::getPropertyInterface()
 {

@@ -1,0 +1,103 @@
+#include "Game/GameCore/gcoActionContext.h"
+
+namespace ZendelGame
+{
+gcoActionContext::gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data)
+    : m_world(world), m_subject(subject), m_data(data)
+{
+}
+
+gcoActionContext::gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data, gcoGameObject* object)
+    : gcoActionContext(world, subject, data)
+{
+    addObjectParam(object);
+}
+
+gcoActionContext::gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data, const char* text)
+    : gcoActionContext(world, subject, data)
+{
+    addStringParam(text);
+}
+
+gcoActionContext::gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data, int32_t value)
+    : gcoActionContext(world, subject, data)
+{
+    addIntParam(value);
+}
+
+void gcoActionContext::clear()
+{
+    // Zeroing the list words alone would lose the nodes: free them.
+    m_params.clear();
+    m_world = nullptr;
+    m_subject = nullptr;
+    m_data = 0;
+}
+
+bool gcoActionContext::addIntParam(int32_t value) { return addParam(gcoActionParam::fromInt(value)); }
+
+bool gcoActionContext::addStringParam(const char* text) { return addParam(gcoActionParam::fromText(text)); }
+
+bool gcoActionContext::addObjectParam(gcoGameObject* object) { return addParam(gcoActionParam::fromObject(object)); }
+
+bool gcoActionContext::addParam(const gcoActionParam& param) { return m_params.pushFront(param) != nullptr; }
+
+bool gcoActionContext::addParam(const void* value, int32_t kind)
+{
+    return addParam(gcoActionParam(kind, nullptr, reinterpret_cast<uintptr_t>(value)));
+}
+
+bool gcoActionContext::addParams(const ParamList& other)
+{
+    // Only nodes present before the call are copied, so adding the context's
+    // own list to itself ends.
+    const int32_t count = other.getCount();
+    int32_t added = 0;
+    ParamList::Node* node = other.getHead();
+    for (; node && added < count; node = node->getNext(), ++added)
+    {
+        if (!m_params.pushFront(node->getValue()))
+        {
+            while (added-- > 0)
+                m_params.remove(m_params.getHead());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool gcoActionContext::copyParams(const ParamList& other) { return m_params.assign(other); }
+
+void gcoActionContext::removeParams(const void* object, int32_t kind)
+{
+    ParamList::Node* node = m_params.getHead();
+    while (node)
+        node = node->getValue().is(kind, object) ? m_params.remove(node) : node->getNext();
+}
+
+const gcoActionParam* gcoActionContext::findFirst(int32_t kind) const
+{
+    for (ParamList::Node* node = m_params.getHead(); node; node = node->getNext())
+        if (node->getValue().isKind(kind))
+            return &node->getValue();
+    return nullptr;
+}
+
+int32_t gcoActionContext::getFirstInt() const
+{
+    const gcoActionParam* param = findFirst(gcoActionParam::INT);
+    return param ? param->getInt() : 0;
+}
+
+const char* gcoActionContext::getFirstText() const
+{
+    const gcoActionParam* param = findFirst(gcoActionParam::TEXT);
+    return param ? param->getText() : nullptr;
+}
+
+gcoGameObject* gcoActionContext::getFirstObject() const
+{
+    const gcoActionParam* param = findFirst(gcoActionParam::OBJECT);
+    return param ? param->getObject() : nullptr;
+}
+} // namespace ZendelGame

@@ -1,0 +1,80 @@
+#pragma once
+// gcoActionContext: what a list of scripted actions or conditions runs with:
+// the world, the actor the actions are about, one caller-defined word and a
+// list of tagged parameters (gcoActionParam) that the caller or earlier steps
+// supply. Parameters are added at the front, so lookups (first match from
+// the front) find the most recently added one. The context owns the nodes of
+// its list (host blocks) and frees them when it is destroyed.
+
+#include "Common/CommonCore/zdList.h"
+#include "Game/GameCore/gcoActionParam.h"
+
+namespace Zendel
+{
+class zdiWorld;
+}
+
+namespace ZendelGame
+{
+class gcoGameActor;
+
+class gcoActionContext
+{
+public:
+    using ParamList = CommonCore::zdList<gcoActionParam>;
+
+    gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data);
+    // The same, with the list started by one parameter (nothing is added when
+    // the host refuses the node).
+    gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data, gcoGameObject* object);
+    gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data, const char* text);
+    gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data, int32_t value);
+    ~gcoActionContext() = default; // the list frees its nodes
+    gcoActionContext(const gcoActionContext&) = delete;
+    gcoActionContext& operator=(const gcoActionContext&) = delete;
+
+    // Zeroes world, subject and data and frees the parameters.
+    void clear();
+
+    // Each puts one parameter at the front; false (and nothing added) when
+    // the host refuses the node.
+    bool addIntParam(int32_t value);
+    bool addStringParam(const char* text);
+    // A null object (or one without class record) adds a NONE parameter.
+    bool addObjectParam(gcoGameObject* object);
+    bool addParam(const gcoActionParam& param);
+    // A parameter of that kind with a null id.
+    bool addParam(const void* value, int32_t kind);
+
+    // Puts a copy of each of the other list's parameters at the front in
+    // turn: they end up in reverse order before the existing ones. False, and
+    // the list unchanged, when the host refuses a node.
+    bool addParams(const ParamList& other);
+    // Replaces the parameters with copies of the other list's, in the same
+    // order. False, and the list unchanged, when the host refuses a node.
+    bool copyParams(const ParamList& other);
+    // Removes and frees every parameter of that kind holding that value.
+    void removeParams(const void* object, int32_t kind);
+
+    // First match from the front.
+    int32_t getFirstInt() const;           // 0 when none
+    const char* getFirstText() const;      // null when none
+    gcoGameObject* getFirstObject() const; // OBJECT parameters; null when none
+
+    Zendel::zdiWorld* getWorld() const { return m_world; }
+    gcoGameActor* getSubject() const { return m_subject; }
+    uint32_t getData() const { return m_data; }
+    void setWorld(Zendel::zdiWorld* world) { m_world = world; }
+    void setSubject(gcoGameActor* subject) { m_subject = subject; }
+    void setData(uint32_t data) { m_data = data; }
+    const ParamList& getParams() const { return m_params; }
+
+private:
+    const gcoActionParam* findFirst(int32_t kind) const;
+
+    Zendel::zdiWorld* m_world;
+    gcoGameActor* m_subject;
+    uint32_t m_data;
+    ParamList m_params;
+};
+} // namespace ZendelGame

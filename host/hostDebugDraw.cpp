@@ -1,6 +1,8 @@
 #include "hostDebugDraw.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 
 namespace ZendelHost
 {
@@ -17,5 +19,28 @@ void DebugDrawService::drawLine(const float from[3], const float to[3], uint8_t 
                                 uint8_t blue, uint8_t alpha, int32_t layer)
 {
     m_lines.push_back({{from[0], from[1], from[2]}, {to[0], to[1], to[2]}, red, green, blue, alpha, layer});
+}
+
+void DebugDrawService::drawScreenText(float x, float y, float red, float green, float blue, float alpha,
+                                      const char* format, ...)
+{
+    ScreenText entry{x, y, red, green, blue, alpha, {}};
+    if (format)
+    {
+        va_list args;
+        va_start(args, format);
+        va_list copy;
+        va_copy(copy, args);
+        const int length = std::vsnprintf(nullptr, 0, format, copy);
+        va_end(copy);
+        if (length > 0)
+        {
+            entry.text.resize(static_cast<size_t>(length) + 1);
+            std::vsnprintf(entry.text.data(), entry.text.size(), format, args);
+            entry.text.resize(static_cast<size_t>(length));
+        }
+        va_end(args);
+    }
+    m_screenTexts.push_back(std::move(entry));
 }
 } // namespace ZendelHost

@@ -4,6 +4,7 @@
 #include "Interfaces/zdiDebugDrawService.h"
 #include "hostScene.h"
 
+#include <string>
 #include <vector>
 
 namespace ZendelHost
@@ -17,6 +18,12 @@ public:
         float size;
         int32_t layer;
     };
+    struct ScreenText
+    {
+        float x, y;
+        float red, green, blue, alpha;
+        std::string text; // the formatted text
+    };
     struct Line
     {
         Vec3 from;
@@ -27,18 +34,23 @@ public:
 
     const std::vector<Gizmo>& gizmos() const { return m_gizmos; }
     const std::vector<Line>& lines() const { return m_lines; }
+    const std::vector<ScreenText>& screenTexts() const { return m_screenTexts; }
     void clear()
     {
         m_gizmos.clear();
         m_lines.clear();
+        m_screenTexts.clear();
     }
 
     void drawGizmo(const float matrix[16], float size, int32_t layer) override;
     void drawLine(const float from[3], const float to[3], uint8_t red, uint8_t green, uint8_t blue,
                   uint8_t alpha, int32_t layer) override;
+    void drawScreenText(float x, float y, float red, float green, float blue, float alpha, const char* format,
+                        ...) override;
 
 private:
     std::vector<Gizmo> m_gizmos;
     std::vector<Line> m_lines;
+    std::vector<ScreenText> m_screenTexts;
 };
 } // namespace ZendelHost

@@ -12,4 +12,41 @@ void PlatformService::setPresence(Zendel::zdiUserId user, const char* presence)
 {
     m_presence[user] = presence ? presence : "";
 }
+
+std::vector<uint8_t> PlatformService::storedSettings(Zendel::zdiUserId user) const
+{
+    auto it = m_settings.find(user);
+    return it == m_settings.end() ? std::vector<uint8_t>() : it->second;
+}
+
+const void* PlatformService::getStoredSettings(Zendel::zdiUserId user, uint32_t& size)
+{
+    auto it = m_settings.find(user);
+    if (it == m_settings.end() || it->second.empty())
+    {
+        size = 0;
+        return nullptr;
+    }
+    size = static_cast<uint32_t>(it->second.size());
+    return it->second.data();
+}
+
+void PlatformService::storeSettings(Zendel::zdiUserId user, const void* bytes, uint32_t size)
+{
+    ++m_storeCount;
+    const auto* first = static_cast<const uint8_t*>(bytes);
+    m_settings[user] = bytes ? std::vector<uint8_t>(first, first + size) : std::vector<uint8_t>();
+}
+
+bool PlatformService::getProfileFlagA(Zendel::zdiUserId user)
+{
+    auto it = m_flags.find(user);
+    return it != m_flags.end() && it->second.first;
+}
+
+bool PlatformService::getProfileFlagB(Zendel::zdiUserId user)
+{
+    auto it = m_flags.find(user);
+    return it != m_flags.end() && it->second.second;
+}
 } // namespace ZendelHost

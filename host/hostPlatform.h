@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace ZendelHost
 {
@@ -19,8 +20,23 @@ public:
     Zendel::zdiUserId getCurrentUser() override { return m_user; }
     void setPresence(Zendel::zdiUserId user, const char* presence) override;
 
+    // --- stored settings and profile preferences, per user
+    // Puts bytes in a user's profile as though stored earlier (any size).
+    void setStoredSettings(Zendel::zdiUserId user, const std::vector<uint8_t>& bytes) { m_settings[user] = bytes; }
+    // The user's stored bytes; empty when none.
+    std::vector<uint8_t> storedSettings(Zendel::zdiUserId user) const;
+    int storeCount() const { return m_storeCount; }
+    void setProfileFlags(Zendel::zdiUserId user, bool flagA, bool flagB) { m_flags[user] = {flagA, flagB}; }
+    const void* getStoredSettings(Zendel::zdiUserId user, uint32_t& size) override;
+    void storeSettings(Zendel::zdiUserId user, const void* bytes, uint32_t size) override;
+    bool getProfileFlagA(Zendel::zdiUserId user) override;
+    bool getProfileFlagB(Zendel::zdiUserId user) override;
+
 private:
     Zendel::zdiUserId m_user = 1;
     std::map<Zendel::zdiUserId, std::string> m_presence;
+    std::map<Zendel::zdiUserId, std::vector<uint8_t>> m_settings;
+    std::map<Zendel::zdiUserId, std::pair<bool, bool>> m_flags;
+    int m_storeCount = 0;
 };
 } // namespace ZendelHost

@@ -503,3 +503,56 @@ bool Scene::getObjectBounds(Zendel::zdiSceneNode node, float min[3], float max[3
     return known;
 }
 } // namespace ZendelHost
+
+namespace ZendelHost
+{
+void TriggerVolume::setBox(const float minimum[4], const float maximum[4])
+{
+    m_shape = Shape::Box;
+    std::copy(minimum, minimum + 4, m_boxMin.begin());
+    std::copy(maximum, maximum + 4, m_boxMax.begin());
+}
+
+void TriggerVolume::setSphere(float radius)
+{
+    m_shape = Shape::Sphere;
+    m_radius = radius;
+}
+
+void TriggerVolume::setCylinder(float radius, float lowest, float highest)
+{
+    m_shape = Shape::Cylinder;
+    m_radius = radius;
+    m_lowest = lowest;
+    m_highest = highest;
+}
+
+const Zendel::zdiEngineObjectArray* TriggerVolume::getOverlaps()
+{
+    ++m_overlapQueries;
+    m_overlaps.clear();
+    if (m_enabled)
+        for (Zendel::zdiEngineId id : m_overlapIds)
+            if (EngineObject* o = m_scene.object(id))
+                m_overlaps.push_back(o);
+    m_array.items = m_overlaps.data();
+    m_array.capacity = static_cast<uint32_t>(m_overlaps.capacity());
+    m_array.count = static_cast<uint32_t>(m_overlaps.size());
+    return &m_array;
+}
+
+bool Scene::createTriggerShape(Zendel::zdiEngineId* id, Zendel::zdiHandle carrier, Zendel::zdiTriggerVolume** volume)
+{
+    *id = 0;
+    *volume = nullptr;
+    EngineObject* owner = objectByHandle(carrier);
+    if (!owner)
+        return false;
+    EngineObject& trigger = createObject(owner->world(), owner->name() + "_Trigger", owner);
+    makeComponent(trigger);
+    trigger.m_trigger = std::make_unique<TriggerVolume>(*this);
+    *id = trigger.getId();
+    *volume = trigger.m_trigger.get();
+    return true;
+}
+} // namespace ZendelHost

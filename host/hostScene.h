@@ -16,6 +16,7 @@
 #include "Interfaces/zdiEngineComponent.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiTriggerVolume.h"
 #include "Interfaces/zdiWorld.h"
 
 #include <array>
@@ -67,6 +68,52 @@ private:
     int m_savableCalls = 0;
 };
 
+// The volume of a trigger object. The engine's overlap test is replaced by a
+// list that the test sets (setOverlaps): the volume reports those objects
+// that still exist, in that order and with repeats, while it is enabled.
+// The shape and filter calls are only recorded.
+class TriggerVolume final : public Zendel::zdiTriggerVolume
+{
+public:
+    enum class Shape { None, Sphere, Cylinder, Box };
+
+    explicit TriggerVolume(Scene& scene) : m_scene(scene) {}
+
+    void setOverlaps(std::vector<Zendel::zdiEngineId> ids) { m_overlapIds = std::move(ids); }
+    bool isEnabled() const { return m_enabled; }
+    Shape shape() const { return m_shape; }
+    float radius() const { return m_radius; }
+    float lowest() const { return m_lowest; }
+    float highest() const { return m_highest; }
+    const std::array<float, 4>& boxMin() const { return m_boxMin; }
+    const std::array<float, 4>& boxMax() const { return m_boxMax; }
+    uint32_t filterMask() const { return m_filterMask; }
+    int overlapQueries() const { return m_overlapQueries; }
+
+    // --- zdiTriggerVolume
+    void setEnabled(bool enabled) override { m_enabled = enabled; }
+    void setBox(const float minimum[4], const float maximum[4]) override;
+    void setSphere(float radius) override;
+    void setCylinder(float radius, float lowest, float highest) override;
+    void setFilterMask(uint32_t mask) override { m_filterMask = mask; }
+    const Zendel::zdiEngineObjectArray* getOverlaps() override;
+
+private:
+    Scene& m_scene;
+    bool m_enabled = true;
+    Shape m_shape = Shape::None;
+    float m_radius = 0.0f;
+    float m_lowest = 0.0f;
+    float m_highest = 0.0f;
+    std::array<float, 4> m_boxMin{};
+    std::array<float, 4> m_boxMax{};
+    uint32_t m_filterMask = 0;
+    int m_overlapQueries = 0;
+    std::vector<Zendel::zdiEngineId> m_overlapIds;
+    std::vector<Zendel::zdiEngineObject*> m_overlaps;
+    Zendel::zdiEngineObjectArray m_array;
+};
+
 class EngineObject final : public Zendel::zdiEngineObject
 {
 public:
@@ -91,6 +138,8 @@ public:
     void setRefuseAttach(bool refuse) { m_refuseAttach = refuse; }
     // The component record, present once the object was made a component object.
     EngineComponent* componentRecord() { return m_component.get(); }
+    // The volume, present when the object is a trigger object.
+    TriggerVolume* triggerVolume() { return m_trigger.get(); }
 
     // --- zdiEngineObject
     Zendel::zdiEngineId getId() override { return m_id; }
@@ -142,6 +191,7 @@ private:
     std::map<int32_t, Zendel::zdiHandle> m_subObjects;
     bool m_refuseAttach = false;
     std::unique_ptr<EngineComponent> m_component;
+    std::unique_ptr<TriggerVolume> m_trigger;
 };
 
 class World final : public Zendel::zdiWorld
@@ -230,6 +280,10 @@ public:
     void setNodeVisible(Zendel::zdiSceneNode node, bool visible) override;
     bool getNodeTransform(Zendel::zdiSceneNode node, float matrix[16]) override;
     bool getObjectBounds(Zendel::zdiSceneNode node, float min[3], float max[3], float matrix[16]) override;
+    // A component object named "<carrier name>_Trigger" below the carrier,
+    // carrying a volume (see TriggerVolume).
+    bool createTriggerShape(Zendel::zdiEngineId* id, Zendel::zdiHandle carrier,
+                            Zendel::zdiTriggerVolume** volume) override;
     void refreshPreview() override { ++m_previewRefreshes; }
     int previewRefreshes() const { return m_previewRefreshes; }
     ZendelGame::gcoGameObject* getObjectById(Zendel::zdiHandle world, const char* name) override;

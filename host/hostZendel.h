@@ -10,6 +10,8 @@
 #include "hostAnimation.h"
 #include "hostAsync.h"
 #include "hostDebugDraw.h"
+#include "hostGraphicSettings.h"
+#include "hostGui.h"
 #include "hostLibraryService.h"
 #include "hostLocalization.h"
 #include "hostMemoryPool.h"
@@ -143,7 +145,18 @@ public:
     PlatformService& platform() { return m_platform; }
     AchievementService& achievements() { return m_achievements; }
     AsyncService& async() { return m_async; }
+    GraphicSettingsService& graphicSettings() { return m_graphicSettings; }
+    DeviceService& devices() { return m_devices; }
+    // Without a device service getDeviceService answers null.
+    void setDeviceServicePresent(bool present) { m_devicesPresent = present; }
+    GuiService& gui() { return m_gui; }
+    // --- player settings handed over: (setter name, volume) in order, and the control options
+    const std::vector<std::pair<std::string, float>>& volumeCalls() const { return m_volumeCalls; }
+    const std::vector<bool>& controlOptionCalls() const { return m_controlOptionCalls; }
     void setActiveCamera(Zendel::zdiEngineId camera) { m_activeCamera = camera; }
+    // --- mixer snapshots applied by the module, in order (name, fade seconds)
+    const std::vector<std::pair<std::string, float>>& mixerSnapshots() const { return m_mixerSnapshots; }
+    void clearMixerSnapshots() { m_mixerSnapshots.clear(); }
 
     // --- zdiZendelInterface
     bool isValid() override { return m_valid; }
@@ -177,6 +190,18 @@ public:
     Zendel::zdiAchievementService* getAchievementService() override { return &m_achievements; }
     Zendel::zdiAsyncService* getAsyncService() override { return &m_async; }
     uint32_t getActiveCamera() override { return m_activeCamera; }
+    Zendel::zdiGraphicSettingsService* getGraphicSettingsService() override { return &m_graphicSettings; }
+    Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }
+    Zendel::zdiGuiService* getGuiService() override { return &m_gui; }
+    void setMasterVolume(float volume) override { m_volumeCalls.emplace_back("master", volume); }
+    void setEffectsVolume(float volume) override { m_volumeCalls.emplace_back("effects", volume); }
+    void setMusicVolume(float volume) override { m_volumeCalls.emplace_back("music", volume); }
+    void setDialogVolume(float volume) override { m_volumeCalls.emplace_back("dialog", volume); }
+    void applyControlOption(bool value) override { m_controlOptionCalls.push_back(value); }
+    void applyMixerSnapshot(const char* snapshotName, float fadeSeconds) override
+    {
+        m_mixerSnapshots.emplace_back(snapshotName ? snapshotName : "", fadeSeconds);
+    }
 
 private:
     bool m_valid = true;
@@ -200,5 +225,12 @@ private:
     AchievementService m_achievements;
     AsyncService m_async;
     Zendel::zdiEngineId m_activeCamera = 0;
+    GraphicSettingsService m_graphicSettings;
+    DeviceService m_devices;
+    bool m_devicesPresent = true;
+    GuiService m_gui;
+    std::vector<std::pair<std::string, float>> m_volumeCalls;
+    std::vector<bool> m_controlOptionCalls;
+    std::vector<std::pair<std::string, float>> m_mixerSnapshots;
 };
 } // namespace ZendelHost

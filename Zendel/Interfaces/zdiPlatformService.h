@@ -16,6 +16,15 @@ public:
     virtual zdiUserId getCurrentUser() = 0;
     // Sets the rich-presence text of the user (the host copies it).
     virtual void setPresence(zdiUserId user, const char* presence) = 0;
+    // The settings bytes stored in the user's profile and their size; null
+    // (size 0) when nothing is stored. Valid until the next store.
+    virtual const void* getStoredSettings(zdiUserId user, uint32_t& size) = 0;
+    // Stores the settings bytes in the user's profile (the host copies them).
+    virtual void storeSettings(zdiUserId user, const void* bytes, uint32_t size) = 0;
+    // Two platform preferences of the user's profile: A inverts the camera's
+    // Y axis by default, B turns vibrations off by default.
+    virtual bool getProfileFlagA(zdiUserId user) = 0;
+    virtual bool getProfileFlagB(zdiUserId user) = 0;
 
 protected:
     ~zdiPlatformService() = default;

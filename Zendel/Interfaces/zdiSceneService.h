@@ -15,6 +15,7 @@ namespace Zendel
 class zdiEngineObject;
 class zdiEngineComponent;
 class zdiWorld;
+class zdiTriggerVolume;
 
 class zdiSceneService
 {
@@ -51,6 +52,11 @@ public:
     virtual ZendelGame::gcoGameObject* getObjectById(zdiHandle world, const char* name) = 0;
     // The same lookup with the name compared without regard to case.
     virtual ZendelGame::gcoGameObject* findNamedObject(zdiHandle world, const char* name) = 0;
+
+    // --- trigger volumes
+    // Creates a trigger object below the engine object of `carrier` and gives
+    // its id and its volume; false (0, null) when the carrier is unknown.
+    virtual bool createTriggerShape(zdiEngineId* id, zdiHandle carrier, zdiTriggerVolume** volume) = 0;
 
     // --- editor
     // Redraws the editor's preview of the scene after the module updated it.

@@ -30,6 +30,9 @@ class zdiAnimationService;
 class zdiPlatformService;
 class zdiAchievementService;
 class zdiAsyncService;
+class zdiGraphicSettingsService;
+class zdiDeviceService;
+class zdiGuiService;
 
 // The span of address space from which the host serves every module block.
 // Data-library records store 32-bit offsets from `base` in place of pointers.
@@ -93,6 +96,24 @@ public:
     virtual zdiAsyncService* getAsyncService() = 0;
     // Engine id of the camera object the world is seen through; 0 when none.
     virtual uint32_t getActiveCamera() = 0;
+    // Display mode, machine capability and renderer settings (see zdiGraphicSettingsService.h).
+    virtual zdiGraphicSettingsService* getGraphicSettingsService() = 0;
+    // Input devices (see zdiDeviceService.h); null when the platform has none.
+    virtual zdiDeviceService* getDeviceService() = 0;
+    // The game interface's display settings (see zdiGuiService.h).
+    virtual zdiGuiService* getGuiService() = 0;
+
+    // --- player settings: the mixer's volumes (0 to 1) and the vibration switch
+    virtual void setMasterVolume(float volume) = 0;
+    virtual void setEffectsVolume(float volume) = 0;
+    virtual void setMusicVolume(float volume) = 0;
+    virtual void setDialogVolume(float volume) = 0;
+    // True turns the controllers' vibrations off.
+    virtual void applyControlOption(bool value) = 0;
+
+    // --- audio mixer
+    // Blends the mixer to the named snapshot over fadeSeconds.
+    virtual void applyMixerSnapshot(const char* snapshotName, float fadeSeconds) = 0;
 
 protected:
     ~zdiZendelInterface() = default;

@@ -71,8 +71,12 @@ protected:
         auto* library = m_builder.create<pliPlayerLibrary>();
         auto* players = m_builder.createArray<pliPlayer>(uint32_t(tags.size()));
         for (size_t i = 0; i < tags.size(); ++i)
+        {
             if (tags[i])
+            {
                 EXPECT_TRUE(players[i].characterTag.assign(tags[i]));
+            }
+        }
         library->players.set(players, uint32_t(tags.size()));
 
         ZendelHost::LibraryWriter writer;

@@ -1,5 +1,13 @@
 #include "Game/GameCore/gcoDynamicTrigger.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiTriggerVolume.h"
+#include "Interfaces/zdiZendelInterface.h"
+
 namespace ZendelGame
 {
 gcoGameObjectDefinition gcoDynamicTrigger::s_classDefinition;
@@ -8,4 +16,272 @@ const char* gcoDynamicTrigger::getRegisteredName() { return "DynamicTrigger"; }
 
 [[maybe_unused]] static const bool s_registered = gcoDynamicTrigger::s_classDefinition.initAbstract(
     &gcoGameComponent::s_classDefinition, sizeof(gcoDynamicTrigger), &gcoDynamicTrigger::getRegisteredName);
+
+namespace
+{
+Zendel::zdiSceneService* sceneService()
+{
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    return host ? host->getSceneService() : nullptr;
+}
+
+// The game actor bound to an engine object; null for none or another kind of object.
+gcoGameActor* actorOf(Zendel::zdiEngineObject* object)
+{
+    gcoGameObject* bound = object ? object->getGameObject() : nullptr;
+    if (!bound || !bound->isKindOf(&gcoGameActor::s_classDefinition))
+        return nullptr;
+    return static_cast<gcoGameActor*>(bound);
+}
+} // namespace
+
+gcoDynamicTrigger::gcoDynamicTrigger(Zendel::zdiEngineId engineComponent) : gcoGameComponent(engineComponent) {}
+
+gcoDynamicTrigger::~gcoDynamicTrigger()
+{
+    // Normally release emptied the trigger; an actor still inside must not
+    // keep this trigger among its observers once the storage is gone.
+    for (gcoGameActor* actor : m_inside)
+        actor->removeObserver(this);
+}
+
+// --- overrides
+
+void gcoDynamicTrigger::release(bool destroying)
+{
+    gcoGameComponent::release(destroying);
+    leaveAll();
+}
+
+void gcoDynamicTrigger::setEnabled(bool enabled)
+{
+    gcoGameComponent::setEnabled(enabled);
+    if (m_volume)
+        m_volume->setEnabled(enabled);
+}
+
+void gcoDynamicTrigger::onGameEvent(const gcoGameEvent* event)
+{
+    if (!event || event->kind == gcoGameEventKind::LIBRARY)
+        return;
+    // By index: an actor's handling may make another one drop out.
+    for (int32_t i = 0; i < m_inside.getCount(); ++i)
+        m_inside[i]->onGameEvent(event);
+}
+
+void gcoDynamicTrigger::attachToEngineActor(Zendel::zdiHandle handle, uintptr_t unused)
+{
+    gcoGameComponent::attachToEngineActor(handle, unused);
+    if (handle == 0)
+        return;
+    if (m_triggerId == 0)
+        createVolume();
+    if (!m_attached)
+        attachVolume(handle);
+}
+
+void gcoDynamicTrigger::onActorDestroyed(gcoGameActor* actor)
+{
+    int32_t index = m_inside.findIndex(actor);
+    if (index < 0)
+        return;
+    m_inside[index] = m_inside.back();
+    m_inside.popBack();
+}
+
+// --- hooks
+
+bool gcoDynamicTrigger::acceptsObject(gcoGameActor*) { return true; }
+
+bool gcoDynamicTrigger::checkConditions(gcoGameActor*) { return true; }
+
+void gcoDynamicTrigger::onObjectEnter(gcoGameActor*) {}
+
+void gcoDynamicTrigger::onObjectStay(gcoGameActor*) {}
+
+void gcoDynamicTrigger::onObjectLeave(gcoGameActor*) {}
+
+bool gcoDynamicTrigger::acceptsMessage(const gcoGameEvent*) { return true; }
+
+// --- volume
+
+bool gcoDynamicTrigger::createVolume()
+{
+    if (m_triggerId != 0)
+        return m_volume != nullptr;
+    Zendel::zdiSceneService* scene = sceneService();
+    if (!scene)
+        return false;
+    Zendel::zdiHandle carrier = 0;
+    getEngineHandle(&carrier);
+    Zendel::zdiEngineId id = 0;
+    Zendel::zdiTriggerVolume* volume = nullptr;
+    if (!scene->createTriggerShape(&id, carrier, &volume) || id == 0 || !volume)
+        return false;
+    m_triggerId = id;
+    m_volume = volume;
+    m_attached = 0;
+    return true;
+}
+
+void gcoDynamicTrigger::setSphereShape(float radius)
+{
+    if (createVolume())
+        m_volume->setSphere(radius);
+}
+
+void gcoDynamicTrigger::setCylinderShape(float radius, float lowest, float highest)
+{
+    if (createVolume())
+        m_volume->setCylinder(radius, lowest, highest);
+}
+
+void gcoDynamicTrigger::setBoxShape(const float minimum[3], const float maximum[3])
+{
+    if (!createVolume())
+        return;
+    const float low[4] = {minimum[0], minimum[1], minimum[2], 0.0f};
+    const float high[4] = {maximum[0], maximum[1], maximum[2], 0.0f};
+    m_volume->setBox(low, high);
+}
+
+void gcoDynamicTrigger::setSquareShape(float halfSize, float lowest, float highest)
+{
+    const float low[3] = {-halfSize, -halfSize, lowest};
+    const float high[3] = {halfSize, halfSize, highest};
+    setBoxShape(low, high);
+}
+
+void gcoDynamicTrigger::setFilterMask(uint32_t mask)
+{
+    if (m_volume)
+        m_volume->setFilterMask(mask);
+}
+
+void gcoDynamicTrigger::setEventMask(uint32_t mask)
+{
+    m_onEnter = (mask & kEventEnter) ? 1 : 0;
+    m_onStay = (mask & kEventStay) ? 1 : 0;
+    m_onLeave = (mask & kEventLeave) ? 1 : 0;
+}
+
+bool gcoDynamicTrigger::attachVolume(Zendel::zdiHandle engineActor)
+{
+    if (m_attached)
+        return true;
+    if (m_triggerId == 0)
+        return false;
+    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiEngineObject* object = scene ? scene->getObjectLink(engineActor) : nullptr;
+    // Marked attached only when the engine took it, so a later attach retries.
+    if (!object || !object->attachComponent(m_triggerId))
+        return false;
+    m_attached = 1;
+    return true;
+}
+
+// --- actors inside
+
+bool gcoDynamicTrigger::isInside(const gcoGameActor* actor) const
+{
+    for (const gcoGameActor* inside : m_inside)
+        if (inside == actor)
+            return true;
+    return false;
+}
+
+void gcoDynamicTrigger::leaveAll()
+{
+    for (int32_t i = 0; i < m_inside.getCount(); ++i)
+    {
+        gcoGameActor* actor = m_inside[i];
+        if (m_onLeave)
+            onObjectLeave(actor);
+        actor->removeObserver(this);
+    }
+    m_inside.clear();
+}
+
+void gcoDynamicTrigger::update(const gcoFrameData*)
+{
+    if (!m_volume)
+        return;
+
+    // One mark per actor present before this poll: set when it is still
+    // overlapping and accepted.
+    const int32_t present = m_inside.getCount();
+    uint8_t* marks = nullptr;
+    if (present > 0)
+    {
+        marks = static_cast<uint8_t*>(
+            CommonCore::memoryAlloc(static_cast<uint32_t>(present), "GameCore\\gcoDynamicTrigger", 215, nullptr));
+        // Without marks every actor would wrongly leave: skip this frame instead.
+        if (!marks)
+            return;
+        for (int32_t i = 0; i < present; ++i)
+            marks[i] = 0;
+    }
+
+    const Zendel::zdiEngineObjectArray* overlaps = m_volume->getOverlaps();
+    const uint32_t count = overlaps ? overlaps->count : 0;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        gcoGameActor* actor = actorOf(overlaps->items[i]);
+        if (!actor)
+            continue;
+
+        // Each actor is handled once per poll, however often the volume lists it.
+        bool seen = false;
+        for (uint32_t j = 0; j < i && !seen; ++j)
+            seen = actorOf(overlaps->items[j]) == actor;
+        if (seen)
+            continue;
+
+        if (!acceptsObject(actor))
+            continue;
+
+        int32_t index = -1;
+        for (int32_t k = 0; k < present && k < m_inside.getCount(); ++k)
+            if (m_inside[k] == actor)
+            {
+                index = k;
+                break;
+            }
+
+        if (index >= 0)
+            marks[index] = 1;
+        else
+        {
+            if (!checkConditions(actor))
+                continue;
+            // Room and observation first, so a refused allocation lets
+            // nobody in half-way (told it entered but never told it leaves).
+            if (!m_inside.reserve(m_inside.getCount() + 1))
+                continue;
+            if (!actor->addObserver(this))
+                continue;
+            if (m_onEnter)
+                onObjectEnter(actor);
+            m_inside.pushBack(actor);
+        }
+        if (m_onStay)
+            onObjectStay(actor);
+    }
+
+    if (present == 0)
+        return;
+
+    for (int32_t k = present - 1; k >= 0; --k)
+    {
+        if (marks[k] || k >= m_inside.getCount())
+            continue;
+        gcoGameActor* actor = m_inside[k];
+        if (m_onLeave)
+            onObjectLeave(actor);
+        actor->removeObserver(this);
+        m_inside[k] = m_inside.back();
+        m_inside.popBack();
+    }
+    CommonCore::memoryFree(marks, "GameCore\\gcoDynamicTrigger", 334);
+}
 } // namespace ZendelGame

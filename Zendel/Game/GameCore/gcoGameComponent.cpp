@@ -1,6 +1,8 @@
 #include "Game/GameCore/gcoGameComponent.h"
 
+#include "Game/GameCore/gcoGameActor.h"
 #include "Interfaces/zdiEngineComponent.h"
+#include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -108,4 +110,26 @@ void gcoGameComponent::setSavable(bool savable)
 void gcoGameComponent::onDetach() {}
 
 void gcoGameComponent::onAttach() {}
+
+void gcoGameComponent::attachToEngineActor(Zendel::zdiHandle handle, uintptr_t)
+{
+    if (handle == 0)
+    {
+        setEnabled(false);
+        setOwner(nullptr);
+        return;
+    }
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
+    Zendel::zdiEngineObject* object = scene ? scene->getObjectLink(handle) : nullptr;
+    gcoGameObject* bound = object ? object->getGameObject() : nullptr;
+    if (!bound || !bound->isKindOf(&gcoGameActor::s_classDefinition))
+    {
+        setOwner(nullptr);
+        return;
+    }
+    gcoGameActor* actor = static_cast<gcoGameActor*>(bound);
+    setOwner(actor);
+    if (actor->isEnabled()) setEnabled(true);
+}
 } // namespace ZendelGame

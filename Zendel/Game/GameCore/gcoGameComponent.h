@@ -48,6 +48,12 @@ public:
     // Called by setOwner before the owner changes and after it changed.
     virtual void onDetach();
     virtual void onAttach();
+    // The host attached the component object below the engine actor of the
+    // handle (0: detached it). An engine object bound to a game actor makes
+    // that actor the owner, and an enabled owner enables the component; any
+    // other handle leaves the component without owner; 0 also disables it.
+    // The second argument is not used.
+    virtual void attachToEngineActor(Zendel::zdiHandle handle, uintptr_t unused);
 
     // --- non-virtual
     // Binds to another engine component: the old one forgets this object, the

@@ -12,8 +12,16 @@
 #include "Play/PlayLibrary/pliSoundSettings.h"
 #include "Play/PlayLibrary/pliStanceCharacter.h"
 
+namespace CommonCore
+{
+class zdResourceHandler;
+}
+
 namespace ZendelGame
 {
+struct pliAnimation;
+struct pliModel;
+
 // clang-format off
 #define pliGameActor_FIELDS(F)                                                                                  \
     F(32, stances, zdLibArray<pliStanceCharacter>)                                                               \
@@ -44,6 +52,41 @@ ZD_LIB_DERIVED_TYPE(pliGameActor, gliGameActor, 68)
     static bool isTempCharacterPart(const char* file);
     // The name test of the above alone.
     static bool isTempCharacterPartName(const char* file);
+
+    // --- resource collection
+    // Every file the definition needs goes to handler.addResource, one at a
+    // time and in a fixed order, duplicates included. For a character: its
+    // model files (only when `withModel`), its animation files, ragdoll,
+    // linked objects and cut-camera shots file; for any other definition the
+    // resources of its play components instead. Then, for both, the actions
+    // of its stances, and its voice bank. A null definition collects
+    // nothing; a missing or malformed piece is skipped, never an error.
+    // A file field left null in the library is handed on as an empty name.
+    static void collectResources(CommonCore::zdResourceHandler& handler, const pliGameActor* definition,
+                                 bool withModel);
+    // findByName, then collectResources. False, with nothing handed on, when
+    // no game-actor definition has that name.
+    static bool collectResourcesByName(CommonCore::zdResourceHandler& handler, const char* name, bool withModel);
+
+    // The model's file, then the file of each merge part (skipping the
+    // temporary debugging character, see isTempCharacterPart), then the file
+    // of each deformation part. Nothing for a null model.
+    static void collectModelResources(CommonCore::zdResourceHandler& handler, const pliModel* model);
+    // The animation-set file and the lip-sync animation of `definition`
+    // (whose own animation description names the lip-sync file). An
+    // animation-set name of exactly "NONE" means no animation at all: not
+    // even the lip-sync animation is collected then.
+    static void collectAnimationResources(CommonCore::zdResourceHandler& handler, const pliAnimation* animation,
+                                          const pliGameActor* definition);
+    // What one component definition of a non-character actor needs: a
+    // graphic controller's model (whatever the model flag of the caller) and
+    // animation. Other kinds need nothing here.
+    static void collectComponentResources(CommonCore::zdResourceHandler& handler, const pliGameComponent* component,
+                                          const pliGameActor* definition);
+    // The animation files of every action of the stance that the loaded
+    // action library knows, for `definition`. Unknown actions are skipped.
+    static void collectStanceResources(CommonCore::zdResourceHandler& handler, const pliStanceCharacter& stance,
+                                       const pliGameActor* definition);
 };
 // clang-format on
 } // namespace ZendelGame

@@ -1,0 +1,41 @@
+#pragma once
+// The engine's trigger volume: a shape (sphere, vertical cylinder or box)
+// attached below an actor that the engine keeps overlapping with the engine
+// objects of its world. The game polls the overlaps once per frame and keeps
+// its own record of who is inside (see gcoDynamicTrigger).
+//
+// Shapes are given in the space of the object the volume is attached to.
+
+#include "Interfaces/zdiSceneTypes.h"
+
+namespace Zendel
+{
+class zdiEngineObject;
+
+// The engine objects overlapping a volume, in the engine's own order. The
+// engine may list an object more than once (one entry per touching part).
+struct zdiEngineObjectArray
+{
+    zdiEngineObject** items = nullptr;
+    uint32_t capacity = 0;
+    uint32_t count = 0;
+};
+
+class zdiTriggerVolume
+{
+public:
+    // A disabled volume reports no overlaps.
+    virtual void setEnabled(bool enabled) = 0;
+    // Corners as x, y, z and a fourth word that is always 0.
+    virtual void setBox(const float minimum[4], const float maximum[4]) = 0;
+    virtual void setSphere(float radius) = 0;
+    virtual void setCylinder(float radius, float lowest, float highest) = 0;
+    // Which kinds of objects the volume reports (the trigger settings' filter flags).
+    virtual void setFilterMask(uint32_t mask) = 0;
+    // The current overlaps; valid until the next call on this volume.
+    virtual const zdiEngineObjectArray* getOverlaps() = 0;
+
+protected:
+    ~zdiTriggerVolume() = default;
+};
+} // namespace Zendel

@@ -1,0 +1,66 @@
+#pragma once
+// The stand-in host's graphic-settings service: a settable display mode,
+// machine values, editor settings and preset; the settings previewed and
+// applied are recorded, and applying can be refused.
+
+#include "Interfaces/zdiDeviceService.h"
+#include "Interfaces/zdiGraphicSettingsService.h"
+
+#include <vector>
+
+namespace ZendelHost
+{
+class GraphicSettingsService final : public Zendel::zdiGraphicSettingsService
+{
+public:
+    void setCurrentMode(int32_t first, int32_t second, bool fullscreen)
+    {
+        m_first = first;
+        m_second = second;
+        m_fullscreen = fullscreen ? 1 : 0;
+    }
+    void setMachineValues(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { m_machine = {a, b, c, d}; }
+    void setEditorSettings(const Zendel::zdiGraphicSettings& settings) { m_editor = settings; }
+    void setQualityPreset(int32_t preset) { m_preset = preset; }
+    void setRefuseApply(bool refuse) { m_refuse = refuse; }
+    // Every settings record handed to applySettings (refused ones too) and to previewSettings.
+    const std::vector<Zendel::zdiGraphicSettings>& applied() const { return m_applied; }
+    const std::vector<Zendel::zdiGraphicSettings>& previewed() const { return m_previewed; }
+    // The settings in force: the last accepted ones.
+    const Zendel::zdiGraphicSettings& current() const { return m_current; }
+
+    void getCurrentMode(int32_t& first, int32_t& second, uint8_t& fullscreen) override;
+    void getMachineValues(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d) override;
+    void getEditorSettings(Zendel::zdiGraphicSettings& settings) override { settings = m_editor; }
+    void previewSettings(const Zendel::zdiGraphicSettings& settings) override { m_previewed.push_back(settings); }
+    bool applySettings(const Zendel::zdiGraphicSettings& settings) override;
+    int32_t getQualityPreset() override { return m_preset; }
+
+private:
+    int32_t m_first = 1920;
+    int32_t m_second = 1080;
+    uint8_t m_fullscreen = 1;
+    // A middling machine by default: neither low nor high.
+    struct
+    {
+        uint32_t a, b, c, d;
+    } m_machine = {4, 3500, 500, 0};
+    Zendel::zdiGraphicSettings m_editor;
+    Zendel::zdiGraphicSettings m_current;
+    int32_t m_preset = 0;
+    bool m_refuse = false;
+    std::vector<Zendel::zdiGraphicSettings> m_applied;
+    std::vector<Zendel::zdiGraphicSettings> m_previewed;
+};
+
+// The input-device service: whether the devices favour pointer control.
+class DeviceService final : public Zendel::zdiDeviceService
+{
+public:
+    void setPrefersPointerControl(bool prefers) { m_pointer = prefers; }
+    bool prefersPointerControl() override { return m_pointer; }
+
+private:
+    bool m_pointer = false;
+};
+} // namespace ZendelHost

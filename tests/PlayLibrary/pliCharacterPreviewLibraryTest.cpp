@@ -5,6 +5,7 @@
 
 #include "Play/PlayLibrary/pliCharacterPreviewLibrary.h"
 #include "hostLibraryService.h"
+#include "support/LibraryTypeCheck.h"
 #include "hostLibraryWriter.h"
 
 #include <memory>
@@ -19,13 +20,7 @@ using CommonCore::zdLibElementMetadata;
 // Loads libraries straight from the stand-in host's library service.
 using TestManager = ZendelHost::LibraryServiceManager;
 
-std::vector<uint32_t> ownOffsets(const zdLibElementMetadata* type)
-{
-    std::vector<uint32_t> offsets;
-    for (auto* a = type->getAttributes(); a; a = a->getNext())
-        offsets.push_back(a->getOffset());
-    return offsets;
-}
+using ZendelTest::ownOffsets;
 
 void expectVector(const CommonCore::zdLibVector3& v, float x, float y, float z)
 {

@@ -11,6 +11,7 @@
 #include "hostLibraryWriter.h"
 
 #include "hostLibraryService.h"
+#include "support/LibraryTypeCheck.h"
 
 #include <cstddef>
 #include <memory>
@@ -26,13 +27,7 @@ using CommonCore::zdLibPtr;
 
 using TestManager = ZendelHost::LibraryServiceManager;
 
-std::vector<uint32_t> ownOffsets(const zdLibElementMetadata* type)
-{
-    std::vector<uint32_t> offsets;
-    for (auto* a = type->getAttributes(); a; a = a->getNext())
-        offsets.push_back(a->getOffset());
-    return offsets;
-}
+using ZendelTest::ownOffsets;
 
 TEST(CharacterTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
 {

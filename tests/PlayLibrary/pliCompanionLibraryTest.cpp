@@ -9,6 +9,7 @@
 #include "hostLibraryWriter.h"
 
 #include "hostLibraryService.h"
+#include "support/LibraryTypeCheck.h"
 
 #include <memory>
 #include <string>
@@ -22,13 +23,7 @@ using CommonCore::zdLibElementMetadata;
 
 using TestManager = ZendelHost::LibraryServiceManager;
 
-std::vector<uint32_t> ownOffsets(const zdLibElementMetadata* type)
-{
-    std::vector<uint32_t> offsets;
-    for (auto* a = type->getAttributes(); a; a = a->getNext())
-        offsets.push_back(a->getOffset());
-    return offsets;
-}
+using ZendelTest::ownOffsets;
 
 TEST(CompanionAndFootstepTypes, AreRegisteredWithTheirNamesTagsSizesAndFields)
 {

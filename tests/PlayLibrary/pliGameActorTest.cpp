@@ -14,6 +14,7 @@
 #include "hostLibraryWriter.h"
 
 #include "hostLibraryService.h"
+#include "support/LibraryTypeCheck.h"
 
 #include <cstring>
 #include <memory>
@@ -50,13 +51,7 @@ using namespace TestGameActorTypes;
 
 using TestManager = ZendelHost::LibraryServiceManager;
 
-std::vector<uint32_t> ownOffsets(const zdLibElementMetadata* type)
-{
-    std::vector<uint32_t> offsets;
-    for (auto* a = type->getAttributes(); a; a = a->getNext())
-        offsets.push_back(a->getOffset());
-    return offsets;
-}
+using ZendelTest::ownOffsets;
 
 TEST(GameActorTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
 {

@@ -5,6 +5,7 @@
 
 #include "Play/PlayLibrary/pliLookAtLibrary.h"
 #include "hostLibraryService.h"
+#include "support/LibraryTypeCheck.h"
 #include "hostLibraryWriter.h"
 
 #include <memory>
@@ -24,13 +25,7 @@ using CommonCore::zdLibPtr;
 // Loads libraries straight from the stand-in host's library service.
 using TestManager = ZendelHost::LibraryServiceManager;
 
-std::vector<uint32_t> ownOffsets(const zdLibElementMetadata* type)
-{
-    std::vector<uint32_t> offsets;
-    for (auto* a = type->getAttributes(); a; a = a->getNext())
-        offsets.push_back(a->getOffset());
-    return offsets;
-}
+using ZendelTest::ownOffsets;
 
 TEST(LookAtLibraryTypes, AreRegisteredWithTheirNamesTagsSizesParentsAndFields)
 {

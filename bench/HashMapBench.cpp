@@ -111,8 +111,7 @@ void BM_recordTree_find(benchmark::State& state)
     for (const std::string& text : n.texts)
         textBytes += text.size() + 1;
     const size_t bytes = sizeof(Tree::Header) + sizeof(Entry) * kNames + textBytes;
-    char* block = static_cast<char*>(
-        CommonCore::memoryAlloc(static_cast<uint32_t>(bytes), "bench", __LINE__, nullptr));
+    char* block = static_cast<char*>(CommonCore::memoryAlloc(static_cast<uint32_t>(bytes), "bench", __LINE__, nullptr));
     if (!block)
     {
         state.SkipWithError("the host refused the record block");
@@ -121,13 +120,12 @@ void BM_recordTree_find(benchmark::State& state)
     auto* header = reinterpret_cast<Tree::Header*>(block);
     auto* entries = reinterpret_cast<Entry*>(block + sizeof(Tree::Header));
     char* strings = block + sizeof(Tree::Header) + sizeof(Entry) * kNames;
-    auto nameOf = [](const CommonCore::zdMapOffsetNode* node) {
-        return static_cast<const char*>(CommonCore::offsetToPointer(reinterpret_cast<const Entry*>(node)->name));
-    };
-    auto byKey = [&nameOf](const CommonCore::zdHashLookupKey& key) {
-        return [&key, &nameOf](const CommonCore::zdMapOffsetNode* node) {
-            return key.compareTo(reinterpret_cast<const Entry*>(node)->hash, nameOf(node));
-        };
+    auto nameOf = [](const CommonCore::zdMapOffsetNode* node)
+    { return static_cast<const char*>(CommonCore::offsetToPointer(reinterpret_cast<const Entry*>(node)->name)); };
+    auto byKey = [&nameOf](const CommonCore::zdHashLookupKey& key)
+    {
+        return [&key, &nameOf](const CommonCore::zdMapOffsetNode* node)
+        { return key.compareTo(reinterpret_cast<const Entry*>(node)->hash, nameOf(node)); };
     };
     Tree::initHeader(*header);
     for (int i = 0; i < kNames; ++i)
@@ -151,8 +149,7 @@ void BM_recordTree_find(benchmark::State& state)
 }
 BENCHMARK(BM_recordTree_find);
 
-template <class Map>
-void BM_std_find(benchmark::State& state)
+template <class Map> void BM_std_find(benchmark::State& state)
 {
     const Names& n = names();
     Map map;

@@ -19,32 +19,38 @@
 
 namespace BenchLibrary
 {
-#define benchSample_FIELDS(F)                                                                                 \
-    F(0, time, zdLibFloat, Required)                                                                           \
-    F(4, value, zdLibFloat, Required)                                                                          \
-    F(8, weight, zdLibFloat, Optional, 1.0f)                                                                   \
+#define benchSample_FIELDS(F)                                                                                          \
+    F(0, time, zdLibFloat, Required)                                                                                   \
+    F(4, value, zdLibFloat, Required)                                                                                  \
+    F(8, weight, zdLibFloat, Optional, 1.0f)                                                                           \
     F(12, id, zdLibInt, Required)
-ZD_LIB_PLAIN_TYPE(benchSample, 16)
+ZD_LIB_PLAIN_TYPE(benchSample, 16);
+struct benchSample : benchSample_Base
+{
 };
 
-#define benchEntry_FIELDS(F)                                                                                  \
-    F(4, key, zdLibHashEntry)                                                                                  \
-    F(24, label, zdLibString, Optional)                                                                        \
-    F(28, icon, zdLibFileName, Required)                                                                       \
-    F(32, position, zdLibVector3, Optional)                                                                    \
-    F(48, speed, zdLibFloat, Optional, 1.0f)                                                                   \
-    F(52, range, zdLibFloat, Optional)                                                                         \
-    F(56, level, zdLibInt, Optional)                                                                           \
-    F(60, flags, zdLibUnsignedInt, Optional)                                                                   \
-    F(64, samples, zdLibArray<benchSample>)                                                                    \
+#define benchEntry_FIELDS(F)                                                                                           \
+    F(4, key, zdLibHashEntry)                                                                                          \
+    F(24, label, zdLibString, Optional)                                                                                \
+    F(28, icon, zdLibFileName, Required)                                                                               \
+    F(32, position, zdLibVector3, Optional)                                                                            \
+    F(48, speed, zdLibFloat, Optional, 1.0f)                                                                           \
+    F(52, range, zdLibFloat, Optional)                                                                                 \
+    F(56, level, zdLibInt, Optional)                                                                                   \
+    F(60, flags, zdLibUnsignedInt, Optional)                                                                           \
+    F(64, samples, zdLibArray<benchSample>)                                                                            \
     F(72, links, zdLibPtrArray<benchEntry>)
-ZD_LIB_VIRTUAL_TYPE(benchEntry, 80)
+ZD_LIB_VIRTUAL_TYPE(benchEntry, 80);
+struct benchEntry : benchEntry_Base
+{
 };
 
-#define benchLibrary_FIELDS(F)                                                                                \
-    F(0, entries, zdLibHashMap<zdLibPtrArray<benchEntry>>)                                                     \
+#define benchLibrary_FIELDS(F)                                                                                         \
+    F(0, entries, zdLibHashMap<zdLibPtrArray<benchEntry>>)                                                             \
     F(32, name, zdLibString, Optional)
-ZD_LIB_PLAIN_TYPE(benchLibrary, 36)
+ZD_LIB_PLAIN_TYPE(benchLibrary, 36);
+struct benchLibrary : benchLibrary_Base
+{
 };
 
 ZD_LIB_DEFINE_TYPE(benchSample, "benchSample")

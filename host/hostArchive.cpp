@@ -126,10 +126,7 @@ long Archive::findTyped(const char* key, ValueKind kind, bool report)
     return (i >= 0 && m_entries[i].valueKind == kind) ? i : -1;
 }
 
-void Archive::takeValue(long index)
-{
-    m_scopes.back().cursor = static_cast<size_t>(index) + 1;
-}
+void Archive::takeValue(long index) { m_scopes.back().cursor = static_cast<size_t>(index) + 1; }
 
 template <typename T, typename FromStored>
 bool Archive::serializeInteger(const char* key, T& value, bool report, FromStored fromStored)
@@ -154,16 +151,10 @@ namespace
 int32_t storedInt(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
 } // namespace
 
-bool Archive::serializeInt(const char* key, int32_t& value)
-{
-    return serializeInteger(key, value, true, storedInt);
-}
+bool Archive::serializeInt(const char* key, int32_t& value) { return serializeInteger(key, value, true, storedInt); }
 
 // Keys that are optional by design are never reported missing.
-bool Archive::serializeIntEx(const char* key, int32_t& value)
-{
-    return serializeInteger(key, value, false, storedInt);
-}
+bool Archive::serializeIntEx(const char* key, int32_t& value) { return serializeInteger(key, value, false, storedInt); }
 
 bool Archive::serializeUInt(const char* key, uint32_t& value)
 {

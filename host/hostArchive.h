@@ -86,8 +86,7 @@ public:
     bool serializeFloat(const char* key, float& value) override;
     bool serializeString(const char* key, CommonCore::zdString& value) override;
     bool serializeUniString(const char* key, CommonCore::zdUniString& value) override;
-    bool serializeEnum(const char* key, int32_t& value,
-                       const CommonCore::zdEnumDictionaryEntry* dictionary) override;
+    bool serializeEnum(const char* key, int32_t& value, const CommonCore::zdEnumDictionaryEntry* dictionary) override;
     bool beginChunk(CommonCore::zdString& name) override;
     bool endChunk() override;
     bool skipChunkContent() override;

@@ -43,8 +43,8 @@ public:
     }
 
     void drawGizmo(const float matrix[16], float size, int32_t layer) override;
-    void drawLine(const float from[3], const float to[3], uint8_t red, uint8_t green, uint8_t blue,
-                  uint8_t alpha, int32_t layer) override;
+    void drawLine(const float from[3], const float to[3], uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha,
+                  int32_t layer) override;
     void drawScreenText(float x, float y, float red, float green, float blue, float alpha, const char* format,
                         ...) override;
 

@@ -183,8 +183,7 @@ void MemoryWindow::flushQuarantine()
 #endif
 }
 
-void* MemoryWindow::allocate(size_t size, BlockFamily family, const char* sourcePath, uint32_t line,
-                             const char* tag)
+void* MemoryWindow::allocate(size_t size, BlockFamily family, const char* sourcePath, uint32_t line, const char* tag)
 {
     if (shouldRefuse())
         return nullptr;
@@ -209,8 +208,8 @@ void* MemoryWindow::reallocate(void* block, size_t size, const char* sourcePath,
     auto it = m_live.find(block);
     if (it == m_live.end())
     {
-        fault("realloc of a block the window does not hold, from " + std::string(sourcePath ? sourcePath : "?") +
-              ":" + std::to_string(line));
+        fault("realloc of a block the window does not hold, from " + std::string(sourcePath ? sourcePath : "?") + ":" +
+              std::to_string(line));
         return nullptr;
     }
     if (it->second.family != BlockFamily::Plain)
@@ -242,9 +241,8 @@ void MemoryWindow::release(void* block, BlockFamily family, const char* sourcePa
     }
     if (it->second.family != family)
     {
-        fault(std::string("free through the wrong family (") +
-              (family == BlockFamily::String ? "string" : "plain") + " free of a " +
-              (it->second.family == BlockFamily::String ? "string" : "plain") + " block from " +
+        fault(std::string("free through the wrong family (") + (family == BlockFamily::String ? "string" : "plain") +
+              " free of a " + (it->second.family == BlockFamily::String ? "string" : "plain") + " block from " +
               it->second.sourcePath + ":" + std::to_string(it->second.line) + "), from " + where);
         return;
     }

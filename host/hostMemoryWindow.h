@@ -65,8 +65,8 @@ public:
     void clearFaults() { m_faults.clear(); }
 
     // --- refusal injection: counted over allocation requests from now on, 1-based
-    void refuseNth(uint64_t n);   // refuse only the nth request
-    void refuseFrom(uint64_t n);  // refuse the nth request and every later one
+    void refuseNth(uint64_t n);  // refuse only the nth request
+    void refuseFrom(uint64_t n); // refuse the nth request and every later one
     void clearRefusals();
     uint64_t refusedCount() const { return m_refused; }
 

@@ -32,14 +32,16 @@ constexpr const char* kGetInterfaceUncheckedSymbol = "_ZN6Zendel31zdiGetZendelIn
 template <typename Function> bool find(void* handle, const char* name, Function& out, std::string& error)
 {
     out = reinterpret_cast<Function>(dlsym(handle, name));
-    if (!out && error.empty()) error = std::string("missing entry point ") + name;
+    if (!out && error.empty())
+        error = std::string("missing entry point ") + name;
     return out != nullptr;
 }
 } // namespace
 
 bool Module::load(const std::string& path)
 {
-    if (m_handle) return true;
+    if (m_handle)
+        return true;
     m_error.clear();
     m_path = path;
     // RTLD_LOCAL: the module's symbols stay its own, as in a host engine that
@@ -68,7 +70,8 @@ bool Module::load(const std::string& path)
 
 void Module::unload()
 {
-    if (m_handle) dlclose(m_handle);
+    if (m_handle)
+        dlclose(m_handle);
     m_handle = nullptr;
     m_init = nullptr;
     m_close = nullptr;
@@ -81,7 +84,8 @@ std::string Module::besideProgram(const std::string& fileName)
 {
     char buffer[PATH_MAX];
     ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    if (length <= 0) return "";
+    if (length <= 0)
+        return "";
     std::string program(buffer, static_cast<size_t>(length));
     size_t slash = program.rfind('/');
     return (slash == std::string::npos ? std::string(".") : program.substr(0, slash)) + "/" + fileName;

@@ -10,19 +10,21 @@ namespace
 const char* const kName = "Name";
 }
 
-const ParameterService::Value* ParameterService::value(Zendel::zdiEngineId object,
-                                                       const std::string& name) const
+const ParameterService::Value* ParameterService::value(Zendel::zdiEngineId object, const std::string& name) const
 {
     auto it = m_values.find(object);
-    if (it == m_values.end()) return nullptr;
+    if (it == m_values.end())
+        return nullptr;
     for (const Entry& entry : it->second)
-        if (entry.name == name) return &entry.value;
+        if (entry.name == name)
+            return &entry.value;
     return nullptr;
 }
 
 bool ParameterService::store(Zendel::zdiEngineId object, const char* name, Value value)
 {
-    if (!name || !m_scene.object(object)) return false;
+    if (!name || !m_scene.object(object))
+        return false;
     m_writes.push_back(name);
     std::vector<Entry>& entries = m_values[object];
     for (Entry& entry : entries)
@@ -37,7 +39,8 @@ bool ParameterService::store(Zendel::zdiEngineId object, const char* name, Value
 
 const ParameterService::Value* ParameterService::lookup(Zendel::zdiEngineId object, const char* name)
 {
-    if (!name || !m_scene.object(object)) return nullptr;
+    if (!name || !m_scene.object(object))
+        return nullptr;
     return value(object, name);
 }
 
@@ -54,23 +57,28 @@ const ParameterService::Value* ParameterService::lookupById(Zendel::zdiEngineId 
 Zendel::zdiParameterId ParameterService::findParameter(Zendel::zdiEngineId object, const char* name)
 {
     auto it = m_values.find(object);
-    if (!name || !m_scene.object(object) || it == m_values.end()) return -1;
+    if (!name || !m_scene.object(object) || it == m_values.end())
+        return -1;
     for (size_t i = 0; i < it->second.size(); ++i)
-        if (it->second[i].name == name) return static_cast<Zendel::zdiParameterId>(i);
+        if (it->second[i].name == name)
+            return static_cast<Zendel::zdiParameterId>(i);
     return -1;
 }
 
-bool ParameterService::setString(Zendel::zdiEngineId object, const char* name, const char* text,
-                                 uint32_t length)
+bool ParameterService::setString(Zendel::zdiEngineId object, const char* name, const char* text, uint32_t length)
 {
     EngineObject* target = m_scene.object(object);
-    if (!target || !name) return false;
+    if (!target || !name)
+        return false;
     std::string value = text ? std::string(text, strnlen(text, length)) : std::string();
-    if (std::strcmp(name, kName) != 0) return store(object, name, value);
+    if (std::strcmp(name, kName) != 0)
+        return store(object, name, value);
     m_writes.push_back(name);
-    if (value.empty()) return false;
+    if (value.empty())
+        return false;
     EngineObject* other = m_scene.find(target->world(), value);
-    if (other && other != target) return false;
+    if (other && other != target)
+        return false;
     target->rename(value);
     return true;
 }
@@ -78,7 +86,8 @@ bool ParameterService::setString(Zendel::zdiEngineId object, const char* name, c
 bool ParameterService::getString(Zendel::zdiEngineId object, const char* name, char* text, uint32_t size)
 {
     EngineObject* target = m_scene.object(object);
-    if (!target || !name || !text || size == 0) return false;
+    if (!target || !name || !text || size == 0)
+        return false;
     std::string result;
     if (std::strcmp(name, kName) == 0)
         result = target->name();
@@ -100,7 +109,8 @@ bool ParameterService::setFloat(Zendel::zdiEngineId object, const char* name, fl
 bool ParameterService::getFloat(Zendel::zdiEngineId object, const char* name, float* value)
 {
     const Value* v = lookup(object, name);
-    if (!v || !value || !std::holds_alternative<float>(*v)) return false;
+    if (!v || !value || !std::holds_alternative<float>(*v))
+        return false;
     *value = std::get<float>(*v);
     return true;
 }
@@ -114,7 +124,8 @@ namespace
 {
 bool readVec3(const ParameterService::Value* v, float out[3])
 {
-    if (!v || !out || !std::holds_alternative<Vec3>(*v)) return false;
+    if (!v || !out || !std::holds_alternative<Vec3>(*v))
+        return false;
     const Vec3& vec = std::get<Vec3>(*v);
     std::copy(vec.begin(), vec.end(), out);
     return true;
@@ -122,7 +133,8 @@ bool readVec3(const ParameterService::Value* v, float out[3])
 
 bool readMatrix(const ParameterService::Value* v, float out[16])
 {
-    if (!v || !out || !std::holds_alternative<Matrix>(*v)) return false;
+    if (!v || !out || !std::holds_alternative<Matrix>(*v))
+        return false;
     const Matrix& m = std::get<Matrix>(*v);
     std::copy(m.begin(), m.end(), out);
     return true;
@@ -134,15 +146,15 @@ bool ParameterService::getVec3(Zendel::zdiEngineId object, const char* name, flo
     return readVec3(lookup(object, name), value);
 }
 
-bool ParameterService::getVec3ById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter,
-                                   float value[3])
+bool ParameterService::getVec3ById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float value[3])
 {
     return readVec3(lookupById(object, parameter), value);
 }
 
 bool ParameterService::setMatrix(Zendel::zdiEngineId object, const char* name, const float value[16])
 {
-    if (!value) return false;
+    if (!value)
+        return false;
     Matrix m;
     std::copy(value, value + 16, m.begin());
     return store(object, name, m);
@@ -153,8 +165,7 @@ bool ParameterService::getMatrix(Zendel::zdiEngineId object, const char* name, f
     return readMatrix(lookup(object, name), value);
 }
 
-bool ParameterService::getMatrixById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter,
-                                     float value[16])
+bool ParameterService::getMatrixById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float value[16])
 {
     return readMatrix(lookupById(object, parameter), value);
 }

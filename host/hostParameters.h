@@ -41,8 +41,7 @@ public:
     bool getVec3ById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float value[3]) override;
     bool setMatrix(Zendel::zdiEngineId object, const char* name, const float value[16]) override;
     bool getMatrix(Zendel::zdiEngineId object, const char* name, float value[16]) override;
-    bool getMatrixById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter,
-                       float value[16]) override;
+    bool getMatrixById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float value[16]) override;
 
 private:
     struct Entry

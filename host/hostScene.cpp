@@ -23,10 +23,7 @@ float wrapPi(float a)
 }
 } // namespace
 
-Matrix identityMatrix()
-{
-    return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-}
+Matrix identityMatrix() { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
 
 Matrix rotationFromRadians(float x, float y, float z)
 {
@@ -66,10 +63,7 @@ Matrix composeTransform(const Vec3& position, const Vec3& rotationDegrees, const
 
 // --- EngineComponent
 
-const char* EngineComponent::getName()
-{
-    return m_object.getName();
-}
+const char* EngineComponent::getName() { return m_object.getName(); }
 
 void EngineComponent::setSavable(bool savable)
 {
@@ -77,15 +71,9 @@ void EngineComponent::setSavable(bool savable)
     ++m_savableCalls;
 }
 
-Zendel::zdiHandle EngineComponent::getHandle()
-{
-    return m_object.getHandle();
-}
+Zendel::zdiHandle EngineComponent::getHandle() { return m_object.getHandle(); }
 
-Zendel::zdiWorld* EngineComponent::getWorld()
-{
-    return m_object.getWorld();
-}
+Zendel::zdiWorld* EngineComponent::getWorld() { return m_object.getWorld(); }
 
 // --- EngineObject
 
@@ -95,10 +83,7 @@ EngineObject::EngineObject(Scene& scene, World& world, Zendel::zdiEngineId id, Z
 {
 }
 
-Zendel::zdiWorld* EngineObject::getWorld()
-{
-    return &m_world;
-}
+Zendel::zdiWorld* EngineObject::getWorld() { return &m_world; }
 
 void EngineObject::setState(int32_t state)
 {
@@ -106,35 +91,17 @@ void EngineObject::setState(int32_t state)
     m_stateLog.push_back(state);
 }
 
-void EngineObject::setPosition(const float position[3])
-{
-    m_position = {position[0], position[1], position[2]};
-}
+void EngineObject::setPosition(const float position[3]) { m_position = {position[0], position[1], position[2]}; }
 
-void EngineObject::setRotation(const float degrees[3])
-{
-    m_rotation = {degrees[0], degrees[1], degrees[2]};
-}
+void EngineObject::setRotation(const float degrees[3]) { m_rotation = {degrees[0], degrees[1], degrees[2]}; }
 
-void EngineObject::getRotation(float degrees[3])
-{
-    std::copy(m_rotation.begin(), m_rotation.end(), degrees);
-}
+void EngineObject::getRotation(float degrees[3]) { std::copy(m_rotation.begin(), m_rotation.end(), degrees); }
 
-void EngineObject::setScale(const float scale[3])
-{
-    m_scale = {scale[0], scale[1], scale[2]};
-}
+void EngineObject::setScale(const float scale[3]) { m_scale = {scale[0], scale[1], scale[2]}; }
 
-void EngineObject::getScale(float scale[3])
-{
-    std::copy(m_scale.begin(), m_scale.end(), scale);
-}
+void EngineObject::getScale(float scale[3]) { std::copy(m_scale.begin(), m_scale.end(), scale); }
 
-void EngineObject::getTransform(float matrix[16])
-{
-    getWorldMatrix(matrix);
-}
+void EngineObject::getTransform(float matrix[16]) { getWorldMatrix(matrix); }
 
 // Splits the matrix into scale (row lengths), rotation (the angles of the
 // normalised rows) and position (row 3).
@@ -202,10 +169,7 @@ void EngineObject::detachComponent(Zendel::zdiEngineId component)
         target->m_attachedTo = nullptr;
 }
 
-Zendel::zdiEngineId EngineObject::firstComponent()
-{
-    return m_components.empty() ? 0 : m_components.front();
-}
+Zendel::zdiEngineId EngineObject::firstComponent() { return m_components.empty() ? 0 : m_components.front(); }
 
 Zendel::zdiEngineId EngineObject::nextComponent(Zendel::zdiEngineId current)
 {
@@ -265,7 +229,7 @@ EngineObject& Scene::createObject(World& world, const std::string& name, EngineO
 EngineComponent& Scene::makeComponent(EngineObject& object)
 {
     if (!object.m_component)
-        object.m_component = std::make_unique<EngineComponent>(*this, object);
+        object.m_component = std::make_unique<EngineComponent>(object);
     return *object.m_component;
 }
 
@@ -344,10 +308,12 @@ ZendelGame::gcoGameObject* Scene::findNamedObject(Zendel::zdiHandle handle, cons
     auto* world = static_cast<World*>(getWorldObject(handle));
     if (!world || !name)
         return nullptr;
-    auto sameText = [](const std::string& a, const char* b) {
-        return std::equal(a.begin(), a.end(), b, b + std::strlen(b), [](char x, char y) {
-            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-        });
+    auto sameText = [](const std::string& a, const char* b)
+    {
+        return std::equal(
+            a.begin(), a.end(), b, b + std::strlen(b),
+            [](char x, char y)
+            { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
     };
     for (Zendel::zdiEngineId id : world->m_objects)
     {

@@ -45,7 +45,7 @@ class EngineObject;
 class EngineComponent final : public Zendel::zdiEngineComponent
 {
 public:
-    EngineComponent(Scene& scene, EngineObject& object) : m_scene(scene), m_object(object) {}
+    explicit EngineComponent(EngineObject& object) : m_object(object) {}
 
     EngineObject& object() { return m_object; }
     bool isSavable() const { return m_savable; }
@@ -61,7 +61,6 @@ public:
     Zendel::zdiWorld* getWorld() override;
 
 private:
-    Scene& m_scene;
     EngineObject& m_object;
     ZendelGame::gcoGameObject* m_gameObject = nullptr;
     bool m_savable = false;
@@ -75,7 +74,13 @@ private:
 class TriggerVolume final : public Zendel::zdiTriggerVolume
 {
 public:
-    enum class Shape { None, Sphere, Cylinder, Box };
+    enum class Shape
+    {
+        None,
+        Sphere,
+        Cylinder,
+        Box
+    };
 
     explicit TriggerVolume(Scene& scene) : m_scene(scene) {}
 

@@ -133,10 +133,7 @@ void Host::memorySystemFree(void* block, uint32_t, uint32_t)
     memory().release(block, BlockFamily::Plain, "system", 0);
 }
 
-Zendel::zdiMemoryWindow Host::getMemoryWindow()
-{
-    return {memory().base(), memory().size()};
-}
+Zendel::zdiMemoryWindow Host::getMemoryWindow() { return {memory().base(), memory().size()}; }
 
 void Host::errorMsg(Zendel::zdEErrorType type, const char* sourcePath, uint32_t line, const char* function,
                     const char* condition, const char* message, bool& answer)

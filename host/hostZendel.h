@@ -74,7 +74,12 @@ public:
     // the item's onLoaded / onUnloaded.
     struct ItemCall
     {
-        enum Kind { SetActive, GetState, Load } kind;
+        enum Kind
+        {
+            SetActive,
+            GetState,
+            Load
+        } kind;
         CommonCore::zdStreamingItem* item;
         uint32_t ownerHandle;
     };
@@ -167,8 +172,7 @@ public:
     const double* getTime() override { return &m_time; }
     void postEvent(const ZendelGame::gcoGameEvent* event) override;
     void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) override;
-    void* memoryRealloc(void* block, uint32_t size, const char* sourcePath, uint32_t line,
-                        const char* tag) override;
+    void* memoryRealloc(void* block, uint32_t size, const char* sourcePath, uint32_t line, const char* tag) override;
     void memoryFree(void* block, const char* sourcePath, uint32_t line) override;
     char* memoryStringAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) override;
     void memoryStringFree(char* block, const char* sourcePath, uint32_t line) override;

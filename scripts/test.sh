@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs all tests.
+# Checks the formatting, builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer (warnings are errors) and runs all tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+bash scripts/format.sh --check
 build=${ZENDEL_BUILD_DIR:-build/test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDEL_SANITIZE=ON >/dev/null
 cmake --build "$build"

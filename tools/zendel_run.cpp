@@ -47,20 +47,19 @@ void printNames(const char* label, const std::vector<std::string>& names)
         }
         line += (line.empty() ? "" : " ") + name;
     }
-    if (!line.empty()) std::printf("  %-10s %s\n", label, line.c_str());
+    if (!line.empty())
+        std::printf("  %-10s %s\n", label, line.c_str());
 }
 
-void usage()
-{
-    std::fprintf(stderr, "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH]\n");
-}
+void usage() { std::fprintf(stderr, "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH]\n"); }
 
 bool parse(int argc, char** argv, Options& options)
 {
     for (int i = 1; i < argc; ++i)
     {
         std::string argument = argv[i];
-        if (argument == "--help" || argument == "-h") return false;
+        if (argument == "--help" || argument == "-h")
+            return false;
         if (i + 1 >= argc)
         {
             std::fprintf(stderr, "zendel-run: %s needs a value\n", argument.c_str());
@@ -99,7 +98,8 @@ int main(int argc, char** argv)
         usage();
         return 2;
     }
-    if (options.module.empty()) options.module = ZendelHost::Module::besideProgram();
+    if (options.module.empty())
+        options.module = ZendelHost::Module::besideProgram();
 
     ZendelHost::Module module;
     if (!module.load(options.module))
@@ -141,7 +141,8 @@ int main(int argc, char** argv)
         const int expected = static_cast<int>(std::size(ZendelHost::kListedManagerNames));
         std::printf("managers:    %d of %d created%s%s\n", created, expected,
                     missingManagers.empty() ? "" : ", missing:", missingManagers.c_str());
-        if (created != expected) failed = true;
+        if (created != expected)
+            failed = true;
 
         game->loadGameLibraries();
         const std::vector<std::string>& requests = host.libraries().readRequests();
@@ -151,8 +152,8 @@ int main(int argc, char** argv)
             (host.libraries().libraryFileExists(name.c_str()) ? found : missing).push_back(name);
         // The host sees each library the module asks for through its library
         // service; the module itself reports nothing about a missing one.
-        std::printf("libraries:   %zu of %zu found in %s%s\n", found.size(), requests.size(),
-                    options.data.c_str(), haveFolder ? "" : " (no such folder)");
+        std::printf("libraries:   %zu of %zu found in %s%s\n", found.size(), requests.size(), options.data.c_str(),
+                    haveFolder ? "" : " (no such folder)");
         if (!missing.empty() && found.empty())
             std::printf("  %-10s all of them\n", "missing");
         else
@@ -190,16 +191,17 @@ int main(int argc, char** argv)
 
     const std::vector<ZendelHost::BlockInfo> leaks = memory.liveSince(0);
     const size_t outstanding = leaks.size();
-    std::printf("host memory: %zu blocks outstanding, %zu allocator faults\n", outstanding,
-                memory.faults().size());
+    std::printf("host memory: %zu blocks outstanding, %zu allocator faults\n", outstanding, memory.faults().size());
     // The first few leaks say where to look; the rest are counted.
     constexpr size_t kLeaksShown = 10;
     for (size_t i = 0; i < leaks.size() && i < kLeaksShown; ++i)
         std::printf("  leaked     %zu bytes from %s:%u\n", leaks[i].size, leaks[i].sourcePath.c_str(), leaks[i].line);
-    if (leaks.size() > kLeaksShown) std::printf("  leaked     ... and %zu more\n", leaks.size() - kLeaksShown);
+    if (leaks.size() > kLeaksShown)
+        std::printf("  leaked     ... and %zu more\n", leaks.size() - kLeaksShown);
     for (const std::string& fault : memory.faults())
         std::printf("  fault      %s\n", fault.c_str());
-    if (outstanding != 0 || !memory.faults().empty()) failed = true;
+    if (outstanding != 0 || !memory.faults().empty())
+        failed = true;
 
     std::printf("result:      %s\n", failed ? "FAILED" : "ok");
     return failed ? 1 : 0;

@@ -13,8 +13,8 @@ public:
     virtual void drawLine(const float from[3], const float to[3], uint8_t red, uint8_t green, uint8_t blue,
                           uint8_t alpha, int32_t layer) = 0;
     // Text on the screen at pixel (x, y); colour channels 0 to 1; printf-style format.
-    virtual void drawScreenText(float x, float y, float red, float green, float blue, float alpha,
-                                const char* format, ...) = 0;
+    virtual void drawScreenText(float x, float y, float red, float green, float blue, float alpha, const char* format,
+                                ...) = 0;
 
 protected:
     ~zdiDebugDrawService() = default;

@@ -73,8 +73,8 @@ public:
     virtual bool getFloatRange(Object* object, const Descriptor* desc, float* minimum, float* maximum,
                                float* extra) = 0;
     virtual bool getFloatRange(Object* object, const char* name, float* minimum, float* maximum, float* extra) = 0;
-    virtual bool getFloatRange(Object* object, const Descriptor* desc, int32_t index, float* minimum,
-                               float* maximum, float* extra) = 0;
+    virtual bool getFloatRange(Object* object, const Descriptor* desc, int32_t index, float* minimum, float* maximum,
+                               float* extra) = 0;
     virtual bool getFloatRange(Object* object, const char* name, int32_t index, float* minimum, float* maximum,
                                float* extra) = 0;
 
@@ -89,8 +89,7 @@ public:
     virtual bool setFromText(Object* object, const char* name, const char* text, uint32_t textSize) = 0;
     virtual bool setFromText(Object* object, const Descriptor* desc, int32_t index, const char* text,
                              uint32_t textSize) = 0;
-    virtual bool setFromText(Object* object, const char* name, int32_t index, const char* text,
-                             uint32_t textSize) = 0;
+    virtual bool setFromText(Object* object, const char* name, int32_t index, const char* text, uint32_t textSize) = 0;
 
     // --- integers (type 2)
     virtual int32_t getInt(Object* object, const Descriptor* desc) = 0;
@@ -104,10 +103,9 @@ public:
     virtual bool setInt(Object* object, const char* name, int32_t index, int32_t value) = 0;
     virtual bool getIntRange(Object* object, const Descriptor* desc, int32_t* minimum, int32_t* maximum,
                              int32_t* extra) = 0;
-    virtual bool getIntRange(Object* object, const char* name, int32_t* minimum, int32_t* maximum,
+    virtual bool getIntRange(Object* object, const char* name, int32_t* minimum, int32_t* maximum, int32_t* extra) = 0;
+    virtual bool getIntRange(Object* object, const Descriptor* desc, int32_t index, int32_t* minimum, int32_t* maximum,
                              int32_t* extra) = 0;
-    virtual bool getIntRange(Object* object, const Descriptor* desc, int32_t index, int32_t* minimum,
-                             int32_t* maximum, int32_t* extra) = 0;
     virtual bool getIntRange(Object* object, const char* name, int32_t index, int32_t* minimum, int32_t* maximum,
                              int32_t* extra) = 0;
 
@@ -137,8 +135,8 @@ public:
                               const char* const** names) = 0;
     virtual bool getEnumNames(Object* object, const char* name, int32_t* first, int32_t* count,
                               const char* const** names) = 0;
-    virtual bool getEnumNames(Object* object, const Descriptor* desc, int32_t index, int32_t* first,
-                              int32_t* count, const char* const** names) = 0;
+    virtual bool getEnumNames(Object* object, const Descriptor* desc, int32_t index, int32_t* first, int32_t* count,
+                              const char* const** names) = 0;
     virtual bool getEnumNames(Object* object, const char* name, int32_t index, int32_t* first, int32_t* count,
                               const char* const** names) = 0;
 

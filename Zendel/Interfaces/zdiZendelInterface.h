@@ -61,8 +61,7 @@ public:
 
     // --- memory: every block of the module comes from here
     virtual void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) = 0;
-    virtual void* memoryRealloc(void* block, uint32_t size, const char* sourcePath, uint32_t line,
-                                const char* tag) = 0;
+    virtual void* memoryRealloc(void* block, uint32_t size, const char* sourcePath, uint32_t line, const char* tag) = 0;
     virtual void memoryFree(void* block, const char* sourcePath, uint32_t line) = 0;
     virtual char* memoryStringAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) = 0;
     virtual void memoryStringFree(char* block, const char* sourcePath, uint32_t line) = 0;

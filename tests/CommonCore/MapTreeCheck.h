@@ -43,7 +43,8 @@ std::string checkMapTree(const typename CommonCore::zdMapTree<Links>::Header& he
     long count = 0;
     const Node* previous = nullptr;
     // Returns the black height of the subtree, or -1 on a fault.
-    auto walk = [&](auto& self, const Node* n, int depth) -> int {
+    auto walk = [&](auto& self, const Node* n, int depth) -> int
+    {
         if (n == nil)
             return 1;
         if (!n || depth > 128)

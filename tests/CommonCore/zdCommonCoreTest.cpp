@@ -23,8 +23,7 @@ TEST_F(HostTest, ErrorReportReachesTheHostAndCarriesTheAnswerBack)
 {
     host.queueErrorAnswer(false);
     bool answer = true;
-    CommonCore::errorMsg(Zendel::zdErrorQuestion, "PlayGame\\pgmGAcGameState", 12, "f", nullptr, "question?",
-                         answer);
+    CommonCore::errorMsg(Zendel::zdErrorQuestion, "PlayGame\\pgmGAcGameState", 12, "f", nullptr, "question?", answer);
     EXPECT_FALSE(answer);
     ASSERT_EQ(host.errors().size(), 1u);
     const ZendelHost::ErrorReport& report = host.errors()[0];

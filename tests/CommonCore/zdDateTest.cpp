@@ -38,13 +38,12 @@ TEST(zdDate, DayNumbersOfKnownDates)
         uint32_t year, month, day, dayNumber, dayOfWeek;
     };
     const Case cases[] = {
-        {2000, 1, 1, 1, 5},     // a Saturday
-        {2000, 2, 29, 60, 1},   // leap day, a Tuesday
-        {2000, 3, 1, 61, 2},
-        {2000, 12, 31, 366, 6}, // a Sunday
-        {2001, 1, 1, 367, 0},   // a Monday
-        {2013, 6, 15, 4915, 5}, // a Saturday
-        {2100, 3, 1, 36585, 0}, // 2100 is not a leap year
+        {2000, 1, 1, 1, 5},                             // a Saturday
+        {2000, 2, 29, 60, 1},                           // leap day, a Tuesday
+        {2000, 3, 1, 61, 2},    {2000, 12, 31, 366, 6}, // a Sunday
+        {2001, 1, 1, 367, 0},                           // a Monday
+        {2013, 6, 15, 4915, 5},                         // a Saturday
+        {2100, 3, 1, 36585, 0},                         // 2100 is not a leap year
     };
     for (const Case& c : cases)
     {
@@ -128,10 +127,14 @@ TEST_F(zdDateTest, TextForms)
         const char* expected;
     };
     const Case cases[] = {
-        {17, 9, 0, 1, "05/03/2013 17:09"},  {17, 9, 1, 1, "03/05/2013 17:09"},
-        {17, 9, 2, 0, "2013/03/05 5:09pm"}, {12, 30, 0, 0, "05/03/2013 12:30pm"},
-        {0, 30, 0, 0, "05/03/2013 12:30am"}, {11, 5, 0, 0, "05/03/2013 11:05am"},
-        {0, 0, 7, 1, " 00:00"},             {8, 0, 0, 7, "05/03/2013 "},
+        {17, 9, 0, 1, "05/03/2013 17:09"},
+        {17, 9, 1, 1, "03/05/2013 17:09"},
+        {17, 9, 2, 0, "2013/03/05 5:09pm"},
+        {12, 30, 0, 0, "05/03/2013 12:30pm"},
+        {0, 30, 0, 0, "05/03/2013 12:30am"},
+        {11, 5, 0, 0, "05/03/2013 11:05am"},
+        {0, 0, 7, 1, " 00:00"},
+        {8, 0, 0, 7, "05/03/2013 "},
     };
     for (const Case& c : cases)
     {
@@ -174,9 +177,14 @@ TEST_F(zdDateTest, Durations)
         const char* expected;
     };
     const Case cases[] = {
-        {3725, true, "1h 02m 05s"}, {60, true, "01m "},         {0, true, "00s"},
-        {59, true, "59s"},          {90061, true, "1d 1h 01m 01s"}, {86400, true, "1d "},
-        {3725, false, "1 02 05"},   {0xFFFFFFFFu, true, "49710d 6h 28m 15s"},
+        {3725, true, "1h 02m 05s"},
+        {60, true, "01m "},
+        {0, true, "00s"},
+        {59, true, "59s"},
+        {90061, true, "1d 1h 01m 01s"},
+        {86400, true, "1d "},
+        {3725, false, "1 02 05"},
+        {0xFFFFFFFFu, true, "49710d 6h 28m 15s"},
     };
     for (const Case& c : cases)
     {

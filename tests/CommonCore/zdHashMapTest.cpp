@@ -42,9 +42,9 @@ TEST(NameHash, FoldsLetterCaseAndHashesPrefixesAndContinuations)
         uint32_t length;
         uint32_t hash;
     } cases[] = {
-        {"A", 0, 65110},   {"a", 0, 65110},       {"abc", 0, 70904859}, {"ABC", 0, 70904859},
-        {"", 0, 1973},     {nullptr, 0, 1973},    {"abcdef", 3, 70904859},
-        {"ab", 5, nameHash("ab")}, // a length past the terminator stops at it
+        {"A", 0, 65110},    {"a", 0, 65110},         {"abc", 0, 70904859},      {"ABC", 0, 70904859}, {"", 0, 1973},
+        {nullptr, 0, 1973}, {"abcdef", 3, 70904859}, {"ab", 5, nameHash("ab")}, // a length past the terminator stops at
+                                                                                // it
     };
     for (const Case& c : cases)
         EXPECT_EQ(nameHash(c.text, c.length), c.hash) << (c.text ? c.text : "(null)") << " " << c.length;
@@ -127,8 +127,7 @@ TEST_F(HashMapTest, EqualHashNamesLieGreaterToTheLeft)
 TEST_F(HashMapTest, IteratorVisitsAscendingAndSurvivesErasure)
 {
     const char* names[] = {"zeta", "alpha", "mu"};
-    zdHashEntryConst entries[3] = {zdHashEntryConst(names[0]), zdHashEntryConst(names[1]),
-                                   zdHashEntryConst(names[2])};
+    zdHashEntryConst entries[3] = {zdHashEntryConst(names[0]), zdHashEntryConst(names[1]), zdHashEntryConst(names[2])};
     Map map;
     Map::Iterator empty(map);
     EXPECT_FALSE(empty.isValid());
@@ -194,9 +193,8 @@ TEST_F(HashMapTest, RecordTreeWithOffsetLinksUsesTheSameOrder)
     auto* entries = reinterpret_cast<Entry*>(block + sizeof(Tree::Header));
     char* strings = block + sizeof(Tree::Header) + sizeof(Entry) * count;
     Tree::initHeader(*header);
-    auto nameOf = [](const zdMapOffsetNode* n) {
-        return static_cast<const char*>(offsetToPointer(reinterpret_cast<const Entry*>(n)->name));
-    };
+    auto nameOf = [](const zdMapOffsetNode* n)
+    { return static_cast<const char*>(offsetToPointer(reinterpret_cast<const Entry*>(n)->name)); };
     for (int i = 0; i < count; ++i)
     {
         char* text = strings + 64 * i;
@@ -205,11 +203,12 @@ TEST_F(HashMapTest, RecordTreeWithOffsetLinksUsesTheSameOrder)
         entries[i].name = pointerToOffset(text);
         Tree::resetNode(&entries[i].node);
         zdHashLookupKey key(text);
-        ASSERT_TRUE(Tree::insert(*header, &entries[i].node, [&](const zdMapOffsetNode* n) {
-            return key.compareTo(reinterpret_cast<const Entry*>(n)->hash, nameOf(n));
-        }));
+        ASSERT_TRUE(Tree::insert(*header, &entries[i].node,
+                                 [&](const zdMapOffsetNode* n)
+                                 { return key.compareTo(reinterpret_cast<const Entry*>(n)->hash, nameOf(n)); }));
     }
-    auto order = [&](const zdMapOffsetNode* a, const zdMapOffsetNode* b) {
+    auto order = [&](const zdMapOffsetNode* a, const zdMapOffsetNode* b)
+    {
         zdHashLookupKey key;
         key.hash = reinterpret_cast<const Entry*>(a)->hash;
         key.name = nameOf(a);

@@ -35,18 +35,20 @@ private:
     const char* m_name;
 };
 
-// clang-format off
 #define zdTestOrderBase_FIELDS(F)
-ZD_LIB_VIRTUAL_TYPE(zdTestOrderBase, 12)
+ZD_LIB_VIRTUAL_TYPE(zdTestOrderBase, 12);
+struct zdTestOrderBase : zdTestOrderBase_Base
+{
     zdLibInt a, b;
 };
 ZD_LIB_DEFINE_TYPE(zdTestOrderBase, "orderBase")
 #define zdTestOrderChild_FIELDS(F)
-ZD_LIB_DERIVED_TYPE(zdTestOrderChild, zdTestOrderBase, 16)
+ZD_LIB_DERIVED_TYPE(zdTestOrderChild, zdTestOrderBase, 16);
+struct zdTestOrderChild : zdTestOrderChild_Base
+{
     zdLibInt c;
 };
 ZD_LIB_DEFINE_TYPE(zdTestOrderChild, "orderChild")
-// clang-format on
 // Built after both metadata objects (same source, so in this order).
 OrderProbe g_baseB(zdTestOrderBase::getStaticMetadata(), 8, "base@8");
 OrderProbe g_baseA(zdTestOrderBase::getStaticMetadata(), 4, "base@4");
@@ -59,11 +61,11 @@ OrderProbe g_baseDuplicate(zdTestOrderBase::getStaticMetadata(), 4, "duplicate@4
 void callbackOne() {}
 void callbackTwo() {}
 extern zdLibMetadataCallbackTable g_callbackTable;
-// clang-format off
 #define zdTestWithCallbacks_FIELDS(F) F(8, value, zdLibInt, Required)
-ZD_LIB_DERIVED_TYPE(zdTestWithCallbacks, zdTestShape, 12)
+ZD_LIB_DERIVED_TYPE(zdTestWithCallbacks, zdTestShape, 12);
+struct zdTestWithCallbacks : zdTestWithCallbacks_Base
+{
 };
-// clang-format on
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(zdTestWithCallbacks, "withCallbacks", &g_callbackTable)
 zdLibMetadataLinkNode* g_callbacks = nullptr;
 zdLibMetadataLinkNode g_nodeOne(&g_callbacks, 1, &callbackOne);
@@ -74,21 +76,23 @@ zdLibMetadataGroupEntry g_groupA("zdTestGroupA");
 zdLibMetadataGroupEntry g_groupB("zdTestGroupB");
 
 // Records embedded in records, two levels deep, plain and virtual.
-// clang-format off
-#define zdTestLining_FIELDS(F)                                                                                \
-    F(0, thread, zdLibFileName, Required)                                                                      \
+#define zdTestLining_FIELDS(F)                                                                                         \
+    F(0, thread, zdLibFileName, Required)                                                                              \
     F(4, badge, zdLibSubElement<zdTestCube>)
-ZD_LIB_PLAIN_TYPE(zdTestLining, 24)
+ZD_LIB_PLAIN_TYPE(zdTestLining, 24);
+struct zdTestLining : zdTestLining_Base
+{
 };
 ZD_LIB_DEFINE_TYPE(zdTestLining, "lining")
-#define zdTestCloak_FIELDS(F)                                                                                 \
-    F(0, name, zdLibString, Optional, "cloak")                                                                 \
-    F(4, lining, zdLibSubElement<zdTestLining>)                                                                \
+#define zdTestCloak_FIELDS(F)                                                                                          \
+    F(0, name, zdLibString, Optional, "cloak")                                                                         \
+    F(4, lining, zdLibSubElement<zdTestLining>)                                                                        \
     F(32, shield, zdLibSubElement<zdTestShield>)
-ZD_LIB_PLAIN_TYPE(zdTestCloak, 112)
+ZD_LIB_PLAIN_TYPE(zdTestCloak, 112);
+struct zdTestCloak : zdTestCloak_Base
+{
 };
 ZD_LIB_DEFINE_TYPE(zdTestCloak, "cloak")
-// clang-format on
 
 namespace
 {

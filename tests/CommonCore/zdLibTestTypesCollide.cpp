@@ -7,12 +7,16 @@
 namespace ZendelTest
 {
 #define ZDTESTSHAPE_FIELDS(F) F(4, extra, zdLibInt, Required)
-ZD_LIB_VIRTUAL_TYPE(ZDTESTSHAPE, 8)
+ZD_LIB_VIRTUAL_TYPE(ZDTESTSHAPE, 8);
+struct ZDTESTSHAPE : ZDTESTSHAPE_Base
+{
 };
 ZD_LIB_DEFINE_TYPE(ZDTESTSHAPE, "collidingShape")
 
 #define zdTestBo8_FIELDS(F) F(0, extra, zdLibInt, Required)
-ZD_LIB_PLAIN_TYPE(zdTestBo8, 4)
+ZD_LIB_PLAIN_TYPE(zdTestBo8, 4);
+struct zdTestBo8 : zdTestBo8_Base
+{
 };
 ZD_LIB_DEFINE_TYPE(zdTestBo8, "collidingBox")
 } // namespace ZendelTest

@@ -12,8 +12,7 @@ namespace
 using CommonCore::zdList;
 using ZendelTest::HostTest;
 
-template <typename T>
-std::vector<T> forward(const zdList<T>& list)
+template <typename T> std::vector<T> forward(const zdList<T>& list)
 {
     std::vector<T> values;
     for (auto* n = list.getHead(); n; n = n->getNext())
@@ -21,8 +20,7 @@ std::vector<T> forward(const zdList<T>& list)
     return values;
 }
 
-template <typename T>
-std::vector<T> backward(const zdList<T>& list)
+template <typename T> std::vector<T> backward(const zdList<T>& list)
 {
     std::vector<T> values;
     for (auto* n = list.getTail(); n; n = n->getPrev())

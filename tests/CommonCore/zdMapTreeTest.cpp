@@ -23,8 +23,7 @@ using ZendelTest::HostTest;
 
 // A header and `capacity` keyed records, all in one host block (so that the
 // offset form finds them inside the window).
-template <class LinksT>
-struct Arena
+template <class LinksT> struct Arena
 {
     using Links = LinksT;
     using Tree = zdMapTree<Links>;
@@ -77,8 +76,7 @@ struct Arena
     int count;
 };
 
-template <class Links>
-class MapTreeTest : public HostTest
+template <class Links> class MapTreeTest : public HostTest
 {
 };
 using LinkForms = ::testing::Types<zdMapNode::Links, zdMapOffsetNode::Links>;
@@ -255,8 +253,10 @@ TEST(MapBaseWithoutHost, StaticNodesStartUnlinkedAndLinkWithoutMemory)
 {
     for (StaticEntry& e : g_staticEntries)
         EXPECT_FALSE(e.isLinked());
-    auto cmp = [](int key) {
-        return [key](const zdMapNode* n) {
+    auto cmp = [](int key)
+    {
+        return [key](const zdMapNode* n)
+        {
             int other = static_cast<const StaticEntry*>(n)->key;
             return key < other ? -1 : (key > other ? 1 : 0);
         };

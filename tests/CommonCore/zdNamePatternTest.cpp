@@ -13,10 +13,7 @@ using ZendelTest::HostTest;
 // The matcher as a direct backtracking walk: slow (exponential on some
 // patterns) but plainly following the rules, so the automaton in the module
 // can be checked against it on every small pattern and text.
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 bool referenceMatch(const char* p, const char* t)
 {

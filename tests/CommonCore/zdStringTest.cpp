@@ -24,7 +24,7 @@ TEST_F(StringTest, EmptyTextsGiveTheEmptyStateAndCopiesAreExactSize)
         uint32_t n; // 0: the one-argument constructor
         const char* expected;
     } cases[] = {
-        {nullptr, 0, nullptr}, {"", 0, nullptr},  {"abc", 0, "abc"},   {"abcdef", 3, "abc"},
+        {nullptr, 0, nullptr}, {"", 0, nullptr},      {"abc", 0, "abc"}, {"abcdef", 3, "abc"},
         {"abc", 10, "abc"},    {nullptr, 3, nullptr}, {"abc", 0, "abc"},
     };
     for (const Case& c : cases)
@@ -120,7 +120,18 @@ TEST_F(StringTest, GrowthIsExactAndReserveCanShrink)
 
 TEST_F(StringTest, ComparisonsFollowTheirOwnNullAndPrefixRules)
 {
-    enum Op { Eq, Less, EqI, Start, StartI, Prefix, PrefixI, End, EndI };
+    enum Op
+    {
+        Eq,
+        Less,
+        EqI,
+        Start,
+        StartI,
+        Prefix,
+        PrefixI,
+        End,
+        EndI
+    };
     struct Case
     {
         const char* string;
@@ -128,17 +139,17 @@ TEST_F(StringTest, ComparisonsFollowTheirOwnNullAndPrefixRules)
         const char* text;
         bool expected;
     } cases[] = {
-        {"abc", Eq, "abc", true},      {"abc", Eq, "abd", false},     {nullptr, Eq, nullptr, true},
-        {nullptr, Eq, "", false},      {"abc", Eq, nullptr, false},   {"abc", Less, "abd", true},
-        {"abd", Less, "abc", false},   {"abc", Less, "abc", false},   {nullptr, Less, "a", true},
-        {"a", Less, nullptr, false},   {nullptr, Less, nullptr, false}, {"a", Less, "\xE9", true},
-        {"ABC", EqI, "abc", true},     {"ABC", EqI, "abcd", false},   {nullptr, EqI, "", false},
-        {"abc", Start, "ab", true},    {"abc", Start, "", true},      {"abc", Start, "abcd", false},
-        {"abc", Start, "AB", false},   {nullptr, Start, "", false},   {"ABC", StartI, "ab", true},
-        {"abc", Prefix, "ab", true},   {"a", Prefix, "ab", true},     {"abc", Prefix, "abd", false},
-        {nullptr, Prefix, nullptr, true}, {nullptr, Prefix, "a", false}, {"A", PrefixI, "ab", true},
-        {"bc", End, "abc", false},     {"abc", End, "bc", true},      {"abc", End, "", true},
-        {"abc", End, "BC", false},     {"abc", EndI, "BC", true},     {nullptr, End, "", false},
+        {"abc", Eq, "abc", true},         {"abc", Eq, "abd", false},       {nullptr, Eq, nullptr, true},
+        {nullptr, Eq, "", false},         {"abc", Eq, nullptr, false},     {"abc", Less, "abd", true},
+        {"abd", Less, "abc", false},      {"abc", Less, "abc", false},     {nullptr, Less, "a", true},
+        {"a", Less, nullptr, false},      {nullptr, Less, nullptr, false}, {"a", Less, "\xE9", true},
+        {"ABC", EqI, "abc", true},        {"ABC", EqI, "abcd", false},     {nullptr, EqI, "", false},
+        {"abc", Start, "ab", true},       {"abc", Start, "", true},        {"abc", Start, "abcd", false},
+        {"abc", Start, "AB", false},      {nullptr, Start, "", false},     {"ABC", StartI, "ab", true},
+        {"abc", Prefix, "ab", true},      {"a", Prefix, "ab", true},       {"abc", Prefix, "abd", false},
+        {nullptr, Prefix, nullptr, true}, {nullptr, Prefix, "a", false},   {"A", PrefixI, "ab", true},
+        {"bc", End, "abc", false},        {"abc", End, "bc", true},        {"abc", End, "", true},
+        {"abc", End, "BC", false},        {"abc", EndI, "BC", true},       {nullptr, End, "", false},
     };
     for (const Case& c : cases)
     {
@@ -146,15 +157,34 @@ TEST_F(StringTest, ComparisonsFollowTheirOwnNullAndPrefixRules)
         bool got = false;
         switch (c.op)
         {
-        case Eq: got = s == c.text; EXPECT_EQ(s != c.text, !got); break;
-        case Less: got = s < c.text; break;
-        case EqI: got = s.equalsI(c.text); break;
-        case Start: got = s.startWith(c.text); break;
-        case StartI: got = s.startWithI(c.text); break;
-        case Prefix: got = s.prefixEquals(c.text); break;
-        case PrefixI: got = s.prefixEqualsI(c.text); break;
-        case End: got = s.endWith(c.text); break;
-        case EndI: got = s.endWithI(c.text); break;
+        case Eq:
+            got = s == c.text;
+            EXPECT_EQ(s != c.text, !got);
+            break;
+        case Less:
+            got = s < c.text;
+            break;
+        case EqI:
+            got = s.equalsI(c.text);
+            break;
+        case Start:
+            got = s.startWith(c.text);
+            break;
+        case StartI:
+            got = s.startWithI(c.text);
+            break;
+        case Prefix:
+            got = s.prefixEquals(c.text);
+            break;
+        case PrefixI:
+            got = s.prefixEqualsI(c.text);
+            break;
+        case End:
+            got = s.endWith(c.text);
+            break;
+        case EndI:
+            got = s.endWithI(c.text);
+            break;
         }
         EXPECT_EQ(got, c.expected) << "op " << c.op << " on '" << (c.string ? c.string : "null") << "' with '"
                                    << (c.text ? c.text : "null") << "'";
@@ -258,10 +288,23 @@ TEST_F(StringTest, EditingOperations)
         {"a.b.c", [](zdString& s) { s.replace('.', '/'); }, "a/b/c"},
         {"n", [](zdString& s) { s += -12; }, "n-12"},
         {nullptr, [](zdString& s) { s += 0; }, "0"},
-        {"a", [](zdString& s) { s += ""; s += nullptr; s += zdString(); }, "a"},
+        {"a",
+         [](zdString& s)
+         {
+             s += "";
+             s += nullptr;
+             s += zdString();
+         },
+         "a"},
         {"ab", [](zdString& s) { s.peq("cdef", 2); }, "abcd"},
         {"ab", [](zdString& s) { s.peq("c", 5); }, "abc"}, // never reads past the text
-        {"ab", [](zdString& s) { const char* t = "xyz"; s.append(t, t + 2); }, "abxy"},
+        {"ab",
+         [](zdString& s)
+         {
+             const char* t = "xyz";
+             s.append(t, t + 2);
+         },
+         "abxy"},
         {nullptr, [](zdString& s) { s.format("%s-%d", "x", 7); }, "x-7"},
         {"old", [](zdString& s) { s.format("%s", ""); }, nullptr},
         {"old", [](zdString& s) { s = ""; }, nullptr},

@@ -49,9 +49,9 @@ TEST_F(StringUtilTest, ComparisonRules)
         int lowerPrefix;
         bool startWith;
     } cases[] = {
-        {nullptr, "", 0, 0, false},     {"", "a", -1, 0, false},        {"a", nullptr, 1, 0, true},
-        {"abc", "abd", -1, -1, false},  {"ABC", "abcd", -1, 0, false}, {"abcd", "ab", 1, 0, true},
-        {"\xE9", "a", 1, -1, false},    {"abc", "abc", 0, 0, true},    {nullptr, nullptr, 0, 0, false},
+        {nullptr, "", 0, 0, false},    {"", "a", -1, 0, false},       {"a", nullptr, 1, 0, true},
+        {"abc", "abd", -1, -1, false}, {"ABC", "abcd", -1, 0, false}, {"abcd", "ab", 1, 0, true},
+        {"\xE9", "a", 1, -1, false},   {"abc", "abc", 0, 0, true},    {nullptr, nullptr, 0, 0, false},
     };
     for (const Case& c : cases)
     {
@@ -188,11 +188,8 @@ TEST_F(StringUtilTest, SearchingAndWholeTextTests)
         const char* close;
         int result, begin, end;
     } cases[] = {
-        {"x(ab)y", 0, "(", ")", 5, 2, 3},
-        {"x$ab$y", 0, "$", nullptr, 5, 2, 3},
-        {"x(ab", 0, "(", ")", -1, 2, 4},
-        {"xab)", 0, "(", ")", -1, 0, -1},
-        {"(a)(bc)", 3, "(", ")", 7, 4, 5},
+        {"x(ab)y", 0, "(", ")", 5, 2, 3}, {"x$ab$y", 0, "$", nullptr, 5, 2, 3}, {"x(ab", 0, "(", ")", -1, 2, 4},
+        {"xab)", 0, "(", ")", -1, 0, -1}, {"(a)(bc)", 3, "(", ")", 7, 4, 5},
     };
     for (const Delimited& c : cases)
     {
@@ -283,8 +280,8 @@ TEST_F(StringUtilTest, ConversionParsingCountingAndSplitting)
         int count;
         bool ok;
     } floats[] = {
-        {"1, 2, 3", 3, true}, {"1;2", 3, false},    {"1;2;3;4", 3, false}, {"", 3, false},
-        {"1;2;3;4", 4, true}, {"1;x;3", 3, false},  {"1;2;3;", 3, false},
+        {"1, 2, 3", 3, true}, {"1;2", 3, false},   {"1;2;3;4", 3, false}, {"", 3, false},
+        {"1;2;3;4", 4, true}, {"1;x;3", 3, false}, {"1;2;3;", 3, false},
     };
     for (const FloatCase& c : floats)
     {

@@ -258,7 +258,8 @@ TEST_F(VectorTest, RefusedStringCopyIsNotTakenAsAnEmptyElement)
 {
     using CommonCore::zdString;
     const zdString value("value");
-    auto expectUnchanged = [](const zdVector<zdString>& v, int count) {
+    auto expectUnchanged = [](const zdVector<zdString>& v, int count)
+    {
         ASSERT_EQ(v.getCount(), count);
         for (int i = 0; i < count; ++i)
             EXPECT_EQ(std::string(v[i].c_str()), std::to_string(i));

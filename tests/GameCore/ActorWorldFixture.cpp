@@ -53,14 +53,12 @@ ZendelHost::EngineObject& ActorWorldTest::addComponentObject(gcoGameActor* actor
     return object;
 }
 
-ZendelHost::EngineObject* ActorWorldTest::engineOf(gcoGameActor* actor)
-{
-    return scene().object(actor->getEngineId());
-}
+ZendelHost::EngineObject* ActorWorldTest::engineOf(gcoGameActor* actor) { return scene().object(actor->getEngineId()); }
 
 void ActorWorldTest::destroyActor(gcoGameObject* object)
 {
-    if (!object) return;
+    if (!object)
+        return;
     object->release(true);
     object->destroy(gcoGameObject::kDestroyFree);
 }

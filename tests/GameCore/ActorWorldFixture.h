@@ -22,8 +22,7 @@ protected:
 
     // A new engine object in the world (with a scene node of bounds -1..1)
     // and an actor of the class registered under className around it.
-    ZendelGame::gcoGameActor* spawn(const std::string& name, const char* className,
-                                    ZendelHost::World* in = nullptr);
+    ZendelGame::gcoGameActor* spawn(const std::string& name, const char* className, ZendelHost::World* in = nullptr);
     // A component object below the actor's engine object, named as
     // getOrCreateComponent looks for it: "<className>_(<label>)".
     ZendelHost::EngineObject& addComponentObject(ZendelGame::gcoGameActor* actor, const char* className);

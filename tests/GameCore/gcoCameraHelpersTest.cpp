@@ -26,10 +26,7 @@ public:
     }
 };
 gcoGameObjectDefinition CameraTestActor::s_classDefinition;
-const char* CameraTestActor::getRegisteredName()
-{
-    return "CameraTestActor";
-}
+const char* CameraTestActor::getRegisteredName() { return "CameraTestActor"; }
 [[maybe_unused]] const bool s_registered = CameraTestActor::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(CameraTestActor), &CameraTestActor::getRegisteredName,
     &CameraTestActor::createWithArg);

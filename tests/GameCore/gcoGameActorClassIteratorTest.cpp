@@ -13,11 +13,8 @@ namespace
 {
 using namespace ZendelGame;
 
-#define NAME_GETTER(fn, text)                                                                                \
-    const char* fn()                                                                                         \
-    {                                                                                                        \
-        return text;                                                                                         \
-    }
+#define NAME_GETTER(fn, text)                                                                                          \
+    const char* fn() { return text; }
 NAME_GETTER(nameRoot, "IterRoot")
 NAME_GETTER(nameLevel, "GameLevelObject")
 NAME_GETTER(nameA, "IterA")
@@ -110,7 +107,8 @@ protected:
         int32_t start = record.getLevelIndex();
         for (uint32_t i = static_cast<uint32_t>(start); i < count; ++i)
         {
-            if (i != static_cast<uint32_t>(start) && entries[i].depth <= entries[start].depth) break;
+            if (i != static_cast<uint32_t>(start) && entries[i].depth <= entries[start].depth)
+                break;
             for (gcoInstanceNode* n = table[i].link.next; n != &table[i + 1].link; n = n->next)
                 out.push_back(static_cast<Item*>(gcoGameLevelObject::fromInstanceNode(n))->name);
         }
@@ -149,8 +147,7 @@ TEST_F(ClassIteratorTest, WalkYieldsTheStartClassThenItsSubclassesThenStops)
 
     // The last class of the table stops at the terminating bucket.
     const gcoLevelObjectClassEntry* entries = gcoGameObjectDefinition::getLevelObjectClassTable();
-    gcoGameObjectDefinition* last =
-        entries[gcoGameObjectDefinition::getLevelObjectClassCount() - 1].definition;
+    gcoGameObjectDefinition* last = entries[gcoGameObjectDefinition::getLevelObjectClassCount() - 1].definition;
     add(*last, "last");
     Strings fromLast = walk(*last);
     EXPECT_EQ(fromLast, expected(*last));
@@ -193,7 +190,8 @@ TEST_F(ClassIteratorTest, ObjectsLeavingOrJoiningDuringTheWalk)
     {
         auto* item = static_cast<Item*>(it.get());
         seen.push_back(item->name);
-        if (item->name == "a1-second") item->unlinkInstance();
+        if (item->name == "a1-second")
+            item->unlinkInstance();
         if (item->name == "a")
         {
             add(a2a, "joined-later"); // a run not reached yet: visited
@@ -227,7 +225,8 @@ TEST_F(ClassIteratorTest, ObjectsLeavingOrJoiningDuringTheWalk)
     {
         auto* item = static_cast<Item*>(it.get());
         seen.push_back(item->name);
-        if (item == a0) continue;
+        if (item == a0)
+            continue;
         item->unlinkInstance();
         a0->unlinkInstance();
     }

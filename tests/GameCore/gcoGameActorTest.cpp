@@ -40,13 +40,9 @@ public:
     }
 };
 gcoGameObjectDefinition TestActor::s_classDefinition;
-const char* TestActor::getRegisteredName()
-{
-    return "ActorTestActor";
-}
-[[maybe_unused]] const bool s_actorRegistered =
-    TestActor::s_classDefinition.initWithArgFactory(&gcoGameActor::s_classDefinition, sizeof(TestActor),
-                                                    &TestActor::getRegisteredName, &TestActor::createWithArg);
+const char* TestActor::getRegisteredName() { return "ActorTestActor"; }
+[[maybe_unused]] const bool s_actorRegistered = TestActor::s_classDefinition.initWithArgFactory(
+    &gcoGameActor::s_classDefinition, sizeof(TestActor), &TestActor::getRegisteredName, &TestActor::createWithArg);
 
 class TestComponent : public gcoGameComponent
 {
@@ -63,17 +59,15 @@ public:
     {
         g_log.push_back(std::string(getEngineRecord() ? getEngineRecord()->getName() : "?") + " event " +
                         std::to_string(event->code));
-        if (onEvent) onEvent();
+        if (onEvent)
+            onEvent();
     }
     void onDetach() override { g_log.push_back("detach"); }
     void onAttach() override { g_log.push_back("attach"); }
     std::function<void()> onEvent;
 };
 gcoGameObjectDefinition TestComponent::s_classDefinition;
-const char* TestComponent::getRegisteredName()
-{
-    return "ActorTestComponent";
-}
+const char* TestComponent::getRegisteredName() { return "ActorTestComponent"; }
 [[maybe_unused]] const bool s_componentRegistered = TestComponent::s_classDefinition.initWithArgFactory(
     &gcoGameComponent::s_classDefinition, sizeof(TestComponent), &TestComponent::getRegisteredName,
     &TestComponent::createWithArg);
@@ -91,10 +85,7 @@ public:
     }
 };
 gcoGameObjectDefinition OtherComponent::s_classDefinition;
-const char* OtherComponent::getRegisteredName()
-{
-    return "ActorTestOtherComponent";
-}
+const char* OtherComponent::getRegisteredName() { return "ActorTestOtherComponent"; }
 [[maybe_unused]] const bool s_otherRegistered = OtherComponent::s_classDefinition.initWithArgFactory(
     &TestComponent::s_classDefinition, sizeof(OtherComponent), &OtherComponent::getRegisteredName,
     &OtherComponent::createWithArg);
@@ -106,7 +97,8 @@ public:
     void onActorDestroyed(gcoGameActor* actor) override
     {
         g_log.push_back(name);
-        if (then) then(actor);
+        if (then)
+            then(actor);
     }
     std::string name;
     std::function<void(gcoGameActor*)> then;
@@ -359,8 +351,7 @@ TEST_F(ActorTest, EnablingAndEventsReachTheNodeAndTheComponents)
     g_log.clear();
     gcoGameEvent animation{1, 5, 0, 0, 0};
     hero->onGameEvent(&animation);
-    EXPECT_EQ(g_log,
-              (std::vector<std::string>{"animation 5", "ActorTestComponent_(Hero(ActorTestActor)) event 5"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"animation 5", "ActorTestComponent_(Hero(ActorTestActor)) event 5"}));
 
     second->setEnabled(true);
     first->onEvent = [&] { hero->getEngineObject()->detachComponent(first->getEngineComponent()); };
@@ -435,14 +426,10 @@ TEST_F(ActorTest, TransformAccessorsAxesBoundsAndContainment)
     {
         zdVec3 point;
         bool inside;
-    } cases[] = {{{10, 0, 0}, true},
-                 {{12, 2, 2}, true},
-                 {{12.01f, 0, 0}, false},
-                 {{8, -2, -2}, true},
-                 {{0, 0, 0}, false}};
+    } cases[] = {
+        {{10, 0, 0}, true}, {{12, 2, 2}, true}, {{12.01f, 0, 0}, false}, {{8, -2, -2}, true}, {{0, 0, 0}, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(hero->containsPoint(c.point), c.inside)
-            << c.point.x << " " << c.point.y << " " << c.point.z;
+        EXPECT_EQ(hero->containsPoint(c.point), c.inside) << c.point.x << " " << c.point.y << " " << c.point.z;
 
     // A flattened object: no NaN axis, contains nothing.
     hero->setScale({0.0f, 1.0f, 1.0f});
@@ -482,8 +469,7 @@ TEST_F(ActorTest, EngineNameAndPropertiesFollowTheEngine)
     EXPECT_FALSE(hero->setEngineName("Taken")) << "the engine refuses a name in use";
     EXPECT_STREQ(hero->getLabel().c_str(), "Champion(ActorTestActor)");
 
-    gcoPropertyDescriptor* name =
-        gcoGameObjectDefinition::findProperty(&TestActor::s_classDefinition, "GENERAL\\Name");
+    gcoPropertyDescriptor* name = gcoGameObjectDefinition::findProperty(&TestActor::s_classDefinition, "GENERAL\\Name");
     gcoPropertyDescriptor* associated =
         gcoGameObjectDefinition::findProperty(&TestActor::s_classDefinition, "GENERAL\\AssociatedObject");
     ASSERT_TRUE(name && associated);

@@ -23,7 +23,8 @@ template <typename Base> struct StateHolder : Base
     using Base::Base;
     bool serializeState(Zendel::zdiArchive& archive) override
     {
-        if (failState) return false;
+        if (failState)
+            return false;
         return archive.serializeInt("state", state);
     }
     int32_t state = 0;
@@ -42,13 +43,9 @@ public:
     }
 };
 gcoGameObjectDefinition StateActor::s_classDefinition;
-const char* StateActor::getRegisteredName()
-{
-    return "LevelStateActor";
-}
+const char* StateActor::getRegisteredName() { return "LevelStateActor"; }
 [[maybe_unused]] const bool s_actorRegistered = StateActor::s_classDefinition.initWithArgFactory(
-    &gcoGameActor::s_classDefinition, sizeof(StateActor), &StateActor::getRegisteredName,
-    &StateActor::createWithArg);
+    &gcoGameActor::s_classDefinition, sizeof(StateActor), &StateActor::getRegisteredName, &StateActor::createWithArg);
 
 // An actor class of its own whose objects are saved one by one (not in the level state).
 class SavedOneByOneActor : public StateActor
@@ -63,10 +60,7 @@ public:
     }
 };
 gcoGameObjectDefinition SavedOneByOneActor::s_classDefinition;
-const char* SavedOneByOneActor::getRegisteredName()
-{
-    return "LevelStateSavedActor";
-}
+const char* SavedOneByOneActor::getRegisteredName() { return "LevelStateSavedActor"; }
 [[maybe_unused]] const bool s_savedRegistered = SavedOneByOneActor::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(SavedOneByOneActor), &SavedOneByOneActor::getRegisteredName,
     &SavedOneByOneActor::createWithArg);
@@ -84,10 +78,7 @@ public:
     }
 };
 gcoGameObjectDefinition StateComponent::s_classDefinition;
-const char* StateComponent::getRegisteredName()
-{
-    return "LevelStateComponent";
-}
+const char* StateComponent::getRegisteredName() { return "LevelStateComponent"; }
 [[maybe_unused]] const bool s_componentRegistered = StateComponent::s_classDefinition.initWithArgFactory(
     &gcoGameComponent::s_classDefinition, sizeof(StateComponent), &StateComponent::getRegisteredName,
     &StateComponent::createWithArg);
@@ -99,14 +90,10 @@ protected:
     {
         ActorWorldTest::SetUp();
         // The classes a module's sources would name by static entries.
-        used.push_back(
-            std::make_unique<gcoUsedClassEntry>("LevelStateActor", gcoUsedClassEntry::kWorldObject));
-        used.push_back(
-            std::make_unique<gcoUsedClassEntry>("LevelStateComponent", gcoUsedClassEntry::kWorldObject));
-        used.push_back(
-            std::make_unique<gcoUsedClassEntry>("LevelStateSavedActor", gcoUsedClassEntry::kSaveState));
-        used.push_back(
-            std::make_unique<gcoUsedClassEntry>("NoSuchLevelStateClass", gcoUsedClassEntry::kWorldObject));
+        used.push_back(std::make_unique<gcoUsedClassEntry>("LevelStateActor", gcoUsedClassEntry::kWorldObject));
+        used.push_back(std::make_unique<gcoUsedClassEntry>("LevelStateComponent", gcoUsedClassEntry::kWorldObject));
+        used.push_back(std::make_unique<gcoUsedClassEntry>("LevelStateSavedActor", gcoUsedClassEntry::kSaveState));
+        used.push_back(std::make_unique<gcoUsedClassEntry>("NoSuchLevelStateClass", gcoUsedClassEntry::kWorldObject));
     }
     void TearDown() override
     {
@@ -121,14 +108,15 @@ protected:
     StateActor* actor(const std::string& name, int32_t state, const char* className = "LevelStateActor")
     {
         auto* made = static_cast<StateActor*>(spawn(name, className));
-        if (made) made->state = state;
+        if (made)
+            made->state = state;
         return made;
     }
     StateComponent* component(StateActor* owner, int32_t state)
     {
         ZendelHost::EngineObject& object = addComponentObject(owner, "LevelStateComponent");
-        auto* made = static_cast<StateComponent*>(
-            gcoGameComponent::createByName("LevelStateComponent", object.getId()));
+        auto* made =
+            static_cast<StateComponent*>(gcoGameComponent::createByName("LevelStateComponent", object.getId()));
         if (made)
         {
             made->setOwner(owner);

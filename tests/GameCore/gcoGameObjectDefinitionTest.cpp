@@ -22,7 +22,7 @@ using ZendelGame::gcoInstanceNode;
 using ZendelGame::gcoPrime;
 
 // Name getters are plain functions: one per name used below.
-#define NAME_GETTER(fn, text)                                                                                \
+#define NAME_GETTER(fn, text)                                                                                          \
     const char* fn() { return text; }
 NAME_GETTER(nameRoot, "Root")
 NAME_GETTER(nameA, "A")
@@ -58,8 +58,7 @@ protected:
     {
         for (auto* a = gcoGameObjectDefinition::getListHead(); a; a = a->getNext())
             for (auto* b = gcoGameObjectDefinition::getListHead(); b; b = b->getNext())
-                EXPECT_EQ(gcoGameObjectDefinition::isKindOf(a, b),
-                          gcoGameObjectDefinition::isKindOfByWalk(a, b))
+                EXPECT_EQ(gcoGameObjectDefinition::isKindOf(a, b), gcoGameObjectDefinition::isKindOfByWalk(a, b))
                     << (a->getName() ? a->getName() : "?") << " / " << (b->getName() ? b->getName() : "?");
     }
 
@@ -378,13 +377,10 @@ TEST_F(RegistryTest, PropertiesAreFoundInTheClassTableThenInEachBase)
     a.initAbstract(&root, 8, &nameA);
     c.initAbstract(&a, 8, &nameC);
 
-    ZendelGame::gcoPropertyDescriptor rootName("GENERAL\\Name", nullptr, ZendelGame::gcoPropertyType::TEXT,
-                                               false);
+    ZendelGame::gcoPropertyDescriptor rootName("GENERAL\\Name", nullptr, ZendelGame::gcoPropertyType::TEXT, false);
     ZendelGame::gcoPropertyDescriptor unnamed(nullptr, nullptr, ZendelGame::gcoPropertyType::INT, false);
-    ZendelGame::gcoPropertyDescriptor cName("GENERAL\\Name", nullptr, ZendelGame::gcoPropertyType::TEXT,
-                                            false);
-    ZendelGame::gcoLinkedPropertyDescriptor extra("DEBUG\\Extra", nullptr, ZendelGame::gcoPropertyType::BOOL,
-                                                  true);
+    ZendelGame::gcoPropertyDescriptor cName("GENERAL\\Name", nullptr, ZendelGame::gcoPropertyType::TEXT, false);
+    ZendelGame::gcoLinkedPropertyDescriptor extra("DEBUG\\Extra", nullptr, ZendelGame::gcoPropertyType::BOOL, true);
     ZendelGame::gcoPropertyDescriptor* rootList[] = {nullptr, &unnamed, &rootName};
     ZendelGame::gcoPropertyDescriptor* cList[] = {&cName};
     ZendelGame::gcoPropertyTable rootTable("Root", &root, rootList, 3);
@@ -409,8 +405,7 @@ CommonCore::zdLibElementMetadata s_libChild("TestLibPropChild", "TestLibPropChil
 
 TEST_F(RegistryTest, LibraryPropertiesAreFoundAlongTheParentTypes)
 {
-    ZendelGame::gcoPropertyDescriptor color("VIEW\\Color", nullptr, ZendelGame::gcoPropertyType::COLOR,
-                                            false);
+    ZendelGame::gcoPropertyDescriptor color("VIEW\\Color", nullptr, ZendelGame::gcoPropertyType::COLOR, false);
     ZendelGame::gcoPropertyDescriptor* list[] = {&color};
     EXPECT_EQ(ZendelGame::gcoLibPropertyTable::findForElement(&s_libChild, "VIEW\\Color"), nullptr);
     {

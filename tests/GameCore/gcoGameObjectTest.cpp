@@ -77,9 +77,9 @@ public:
 
 gcoGameObjectDefinition TestLevelObject::s_classDefinition;
 const char* TestLevelObject::getRegisteredName() { return "TestLevelObject"; }
-[[maybe_unused]] const bool s_levelRegistered = TestLevelObject::s_classDefinition.initWithFactory(
-    &gcoGameLevelObject::s_classDefinition, sizeof(TestLevelObject), &TestLevelObject::getRegisteredName,
-    &TestLevelObject::create);
+[[maybe_unused]] const bool s_levelRegistered =
+    TestLevelObject::s_classDefinition.initWithFactory(&gcoGameLevelObject::s_classDefinition, sizeof(TestLevelObject),
+                                                       &TestLevelObject::getRegisteredName, &TestLevelObject::create);
 
 // A second level class that a TestLevelObject cannot be copied into.
 class OtherLevelObject : public gcoGameLevelObject
@@ -229,12 +229,10 @@ TEST_F(GameObjectTest, EnabledStateReachesTheEngineOnlyWhileTheWorldIsActive)
     EXPECT_EQ(property->type, gcoPropertyType::BOOL);
     gcoGameObject* self = &object;
     bool value = false;
-    ASSERT_TRUE(
-        gcoPropertyEnumInfo::callbackAs<gcoPropertyGetter<bool>>(property->value.getter)(&value, &self, 0));
+    ASSERT_TRUE(gcoPropertyEnumInfo::callbackAs<gcoPropertyGetter<bool>>(property->value.getter)(&value, &self, 0));
     EXPECT_TRUE(value);
     value = false;
-    ASSERT_TRUE(
-        gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<bool>>(property->value.setter)(&self, &value, 0));
+    ASSERT_TRUE(gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<bool>>(property->value.setter)(&self, &value, 0));
     EXPECT_FALSE(object.isEnabled());
 }
 

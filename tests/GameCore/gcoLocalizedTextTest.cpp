@@ -9,10 +9,7 @@ namespace
 using CommonCore::zdUniString;
 using ZendelTest::HostTest;
 
-std::u16string wide(const zdUniString& text)
-{
-    return text.c_str() ? std::u16string(text.c_str()) : std::u16string();
-}
+std::u16string wide(const zdUniString& text) { return text.c_str() ? std::u16string(text.c_str()) : std::u16string(); }
 
 TEST_F(HostTest, LocalizedTextFoundAndMissing)
 {

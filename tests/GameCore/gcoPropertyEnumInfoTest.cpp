@@ -8,10 +8,7 @@ using CommonCore::zdEnumDictionaryEntry;
 using ZendelGame::gcoPropertyEnumInfo;
 
 int32_t s_value = 0;
-void getValue(int32_t* out, void**, uint32_t)
-{
-    *out = s_value;
-}
+void getValue(int32_t* out, void**, uint32_t) { *out = s_value; }
 
 TEST(gcoPropertyEnumInfo, RangeComesFromTheDictionaryCompareUnsigned)
 {
@@ -25,10 +22,10 @@ TEST(gcoPropertyEnumInfo, RangeComesFromTheDictionaryCompareUnsigned)
     static const zdEnumDictionaryEntry kNegative[] = {{"NONE", -1}, {"ONE", 1}, {"TWO", 2}, {nullptr, 100}};
     static const zdEnumDictionaryEntry kEmpty[] = {{nullptr, 4}};
     const Case cases[] = {
-        {kABC, 2, 9},              // the closing value 0 is not part of the range
+        {kABC, 2, 9},                // the closing value 0 is not part of the range
         {kNegative, 1, 0xFFFFFFFFu}, // -1 is the largest unsigned value
         {kEmpty, 4, 4},
-        {nullptr, 10, 20},         // no dictionary: the given range stays
+        {nullptr, 10, 20}, // no dictionary: the given range stays
     };
     for (const Case& c : cases)
     {

@@ -17,6 +17,7 @@ namespace
 {
 using CommonCore::zdMatrix44;
 using CommonCore::zdVec3;
+using Zendel::zdiPropertyVector4;
 using ZendelGame::gcoGameObject;
 using ZendelGame::gcoGameObjectDefinition;
 using ZendelGame::gcoPropertyDescriptor;
@@ -24,7 +25,6 @@ using ZendelGame::gcoPropertyEnumInfo;
 using ZendelGame::gcoPropertyInterface;
 using ZendelGame::gcoPropertyTable;
 using ZendelGame::gcoPropertyType;
-using Zendel::zdiPropertyVector4;
 
 gcoGameObjectDefinition g_baseClass;
 gcoGameObjectDefinition g_widgetClass;
@@ -145,8 +145,8 @@ protected:
         g_baseClass.initAbstract(&gcoGameObject::s_classDefinition, sizeof(Widget), &baseName);
         g_widgetClass.initAbstract(&g_baseClass, sizeof(Widget), &widgetName);
         m_baseTable = std::make_unique<gcoPropertyTable>("Base", &g_baseClass, m_baseList, 1);
-        m_widgetTable = std::make_unique<gcoPropertyTable>("Widget", &g_widgetClass, m_widgetList,
-                                                           std::size(m_widgetList));
+        m_widgetTable =
+            std::make_unique<gcoPropertyTable>("Widget", &g_widgetClass, m_widgetList, std::size(m_widgetList));
     }
     void TearDown() override
     {
@@ -159,8 +159,8 @@ protected:
     gcoPropertyDescriptor text, reference, count, speed, vector3, vector4, color, matrix, flag, stance, element,
         failing, global;
     gcoPropertyDescriptor* m_baseList[1] = {&flag};
-    gcoPropertyDescriptor* m_widgetList[12] = {&text,  &reference, &count,   &speed,   &vector3, &vector4,
-                                               &color, &matrix,    &stance,  &element, &failing, &global};
+    gcoPropertyDescriptor* m_widgetList[12] = {&text,  &reference, &count,  &speed,   &vector3, &vector4,
+                                               &color, &matrix,    &stance, &element, &failing, &global};
     std::unique_ptr<gcoPropertyTable> m_baseTable, m_widgetTable;
     gcoGameObjectDefinition::Registry m_module;
     gcoPropertyInterface pi;
@@ -212,9 +212,9 @@ TEST_F(PropertyInterfaceTest, GetTextNeverWritesBeyondTheCallersBuffer)
     widget.speed = 123.5f;
     widget.color = zdVec3(3e9f, -3e9f, std::numeric_limits<float>::quiet_NaN());
     // Heap buffers of the exact size: AddressSanitizer sees any byte beyond.
-    for (const char* name : {"GENERAL\\Text", "GENERAL\\Reference", "GENERAL\\Count", "GENERAL\\Speed",
-                             "CURRENT\\Position", "CURRENT\\Plane", "WAYPOINT\\Color", "CURRENT\\Matrix",
-                             "OBJECT\\Enabled"})
+    for (const char* name :
+         {"GENERAL\\Text", "GENERAL\\Reference", "GENERAL\\Count", "GENERAL\\Speed", "CURRENT\\Position",
+          "CURRENT\\Plane", "WAYPOINT\\Color", "CURRENT\\Matrix", "OBJECT\\Enabled"})
         for (uint32_t size = 1; size < 24; ++size)
         {
             auto buffer = std::make_unique<char[]>(size);

@@ -29,8 +29,7 @@ gcoGameObjectDefinition s_saved;
 gcoGameObjectDefinition s_world;
 [[maybe_unused]] const bool s_savedRegistered =
     s_saved.initAbstract(&gcoGameComponent::s_classDefinition, 8, &savedName);
-[[maybe_unused]] const bool s_worldRegistered =
-    s_world.initAbstract(&gcoGameActor::s_classDefinition, 8, &worldName);
+[[maybe_unused]] const bool s_worldRegistered = s_world.initAbstract(&gcoGameActor::s_classDefinition, 8, &worldName);
 gcoUsedClassEntry s_usedSaved("testsavedthing", gcoUsedClassEntry::kSaveState);
 gcoUsedClassEntry s_usedWorld("TestWorldThing", gcoUsedClassEntry::kWorldObject);
 gcoUsedClassEntry s_usedMissing("NoSuchSavedClass", gcoUsedClassEntry::kSaveState);

@@ -202,7 +202,8 @@ TEST_F(GameLibraryTest, FindGameComponentSearchesTheComponentLibrary)
     const auto* twoShapes = static_cast<const gliGCoDynamicTrigger*>(linked);
     EXPECT_EQ(twoShapes->triggerSettings->shape.getCount(), 2u);
     EXPECT_EQ(twoShapes->triggerSettings->getShape(), nullptr);
-    const auto* noShape = static_cast<const gliGCoDynamicTrigger*>(gliGameComponentLibrary::findGameComponent("noShape"));
+    const auto* noShape =
+        static_cast<const gliGCoDynamicTrigger*>(gliGameComponentLibrary::findGameComponent("noShape"));
     ASSERT_NE(noShape, nullptr);
     EXPECT_EQ(noShape->triggerSettings->getShape(), nullptr);
 

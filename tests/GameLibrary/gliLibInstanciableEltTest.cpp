@@ -21,38 +21,40 @@ using ZendelGame::gliLibInstanciableEltDef;
 
 std::vector<std::string> g_log;
 
-template <typename T>
-T* as(gliLibInstanciableElt* record)
-{
-    return static_cast<T*>(record);
-}
-template <typename T>
-const T* as(const gliLibInstanciableElt* record)
-{
-    return static_cast<const T*>(record);
-}
+template <typename T> T* as(gliLibInstanciableElt* record) { return static_cast<T*>(record); }
+template <typename T> const T* as(const gliLibInstanciableElt* record) { return static_cast<const T*>(record); }
 } // namespace
 
 namespace ZendelGame
 {
 #define TestInstBase_FIELDS(F) F(4, baseValue, zdLibInt, Optional, 7)
-ZD_LIB_DERIVED_TYPE(TestInstBase, gliLibInstanciableElt, 8)
+ZD_LIB_DERIVED_TYPE(TestInstBase, gliLibInstanciableElt, 8);
+struct TestInstBase : TestInstBase_Base
+{
 };
 #define TestInstMid_FIELDS(F) F(8, label, zdLibString, Optional, "mid")
-ZD_LIB_DERIVED_TYPE(TestInstMid, TestInstBase, 12)
+ZD_LIB_DERIVED_TYPE(TestInstMid, TestInstBase, 12);
+struct TestInstMid : TestInstMid_Base
+{
 };
-#define TestInstLeaf_FIELDS(F)                                                                                 \
-    F(12, child, zdLibSubElementPtr<TestInstBase>)                                                              \
+#define TestInstLeaf_FIELDS(F)                                                                                         \
+    F(12, child, zdLibSubElementPtr<TestInstBase>)                                                                     \
     F(16, amount, zdLibFloat, Optional, 1.5f)
-ZD_LIB_DERIVED_TYPE(TestInstLeaf, TestInstMid, 20)
+ZD_LIB_DERIVED_TYPE(TestInstLeaf, TestInstMid, 20);
+struct TestInstLeaf : TestInstLeaf_Base
+{
 };
 // An instanciable type outside the TestInstBase family.
 #define TestInstOther_FIELDS(F) F(4, otherValue, zdLibInt, Optional, 3)
-ZD_LIB_DERIVED_TYPE(TestInstOther, gliLibInstanciableElt, 8)
+ZD_LIB_DERIVED_TYPE(TestInstOther, gliLibInstanciableElt, 8);
+struct TestInstOther : TestInstOther_Base
+{
 };
 // A virtual type that is not instanciable.
 #define TestNotInstanciable_FIELDS(F) F(4, value, zdLibInt, Optional, 0)
-ZD_LIB_VIRTUAL_TYPE(TestNotInstanciable, 8)
+ZD_LIB_VIRTUAL_TYPE(TestNotInstanciable, 8);
+struct TestNotInstanciable : TestNotInstanciable_Base
+{
 };
 
 namespace
@@ -125,8 +127,7 @@ void copyShadowed(const gliLibInstanciableElt*, gliLibInstanciableElt*) { g_log.
 // Base and Leaf build their tables from entry lists (Base registers two copy
 // callbacks: the first registered wins); Mid directly. Mid has no release.
 gliLibInstanciableEltDef::Entry* s_baseEntries = nullptr;
-gliLibInstanciableEltDef::Entry s_baseCopy, s_baseCopyLater, s_baseSerialize, s_baseInit, s_baseRelease,
-    s_baseIgnored;
+gliLibInstanciableEltDef::Entry s_baseCopy, s_baseCopyLater, s_baseSerialize, s_baseInit, s_baseRelease, s_baseIgnored;
 [[maybe_unused]] const bool s_baseListed =
     (gliLibInstanciableEltDef::addCallback(s_baseCopy, s_baseEntries, &copyBase),
      gliLibInstanciableEltDef::addCallback(s_baseCopyLater, s_baseEntries, &copyShadowed),
@@ -271,13 +272,23 @@ struct RoundTrip
 TEST_F(InstanciableTest, ArchiveRoundTripFollowsTheFormatRules)
 {
     const RoundTrip cases[] = {
-        {22, true, {"TestInstLeafClassVersion", "TestInstMidClassVersion", "TestInstBaseClassVersion"},
+        {22,
+         true,
+         {"TestInstLeafClassVersion", "TestInstMidClassVersion", "TestInstBaseClassVersion"},
          {"serialize:Leaf", "serialize:Base", "serialize:Mid", "serialize:Base"}},
-        {20, true, {"TestInstLeafClassVersion", "TestInstMidClassVersion", "TestInstBaseClassVersion"},
+        {20,
+         true,
+         {"TestInstLeafClassVersion", "TestInstMidClassVersion", "TestInstBaseClassVersion"},
          {"serialize:Leaf", "serialize:Base", "serialize:Mid", "serialize:Base"}},
         // Before 20 every level's section takes the record's own type name.
-        {19, true, {"TestInstLeafClassVersion"}, {"serialize:Leaf", "serialize:Base", "serialize:Mid", "serialize:Base"}},
-        {15, true, {"TestInstLeafClassVersion"}, {"serialize:Leaf", "serialize:Base", "serialize:Mid", "serialize:Base"}},
+        {19,
+         true,
+         {"TestInstLeafClassVersion"},
+         {"serialize:Leaf", "serialize:Base", "serialize:Mid", "serialize:Base"}},
+        {15,
+         true,
+         {"TestInstLeafClassVersion"},
+         {"serialize:Leaf", "serialize:Base", "serialize:Mid", "serialize:Base"}},
         // Before 15 only the record's own level, without the helper section.
         {14, false, {"TestInstLeafClassVersion"}, {"serialize:Leaf", "serialize:Base"}},
     };
@@ -293,7 +304,8 @@ TEST_F(InstanciableTest, ArchiveRoundTripFollowsTheFormatRules)
         EXPECT_EQ(g_log, c.writeLog);
         ASSERT_NE(archive.findValue("ObjectType"), nullptr);
         EXPECT_EQ(archive.findValue("ObjectType")->text, "TestInstLeaf");
-        EXPECT_EQ(archive.countValues("gliLibInstanciableEltHelperClassVersion"), c.helperSection ? 2u : 0u); // leaf and child
+        EXPECT_EQ(archive.countValues("gliLibInstanciableEltHelperClassVersion"),
+                  c.helperSection ? 2u : 0u); // leaf and child
         for (const std::string& key : c.levelKeys)
             EXPECT_GE(archive.countValues(key), 1u) << key;
         EXPECT_EQ(archive.countValues("TestInstMidClassVersion") + archive.countValues("TestInstBaseClassVersion") +
@@ -429,9 +441,11 @@ TEST_F(InstanciableTest, DestroyTellsTheHostWhenTheOwnersWorldIsActive)
 
     host.clearPostedEvents();
     world.active = false;
-    EXPECT_TRUE(gliLibInstanciableElt::destroy(gliLibInstanciableElt::create(TestInstMid::getStaticMetadata()), &owner));
+    EXPECT_TRUE(
+        gliLibInstanciableElt::destroy(gliLibInstanciableElt::create(TestInstMid::getStaticMetadata()), &owner));
     owner.world = nullptr;
-    EXPECT_TRUE(gliLibInstanciableElt::destroy(gliLibInstanciableElt::create(TestInstMid::getStaticMetadata()), &owner));
+    EXPECT_TRUE(
+        gliLibInstanciableElt::destroy(gliLibInstanciableElt::create(TestInstMid::getStaticMetadata()), &owner));
     EXPECT_TRUE(host.postedEvents().empty());
 }
 

@@ -32,10 +32,7 @@ protected:
     size_t liveBlocksFrom(const std::string& sourcePath, uint32_t line = 0);
 
     // ginInit with this test's host.
-    ZendelGame::ginGameInterface* init(ZendelGame::pmaGameDataDLL** data)
-    {
-        return module().ginInit(&host, data);
-    }
+    ZendelGame::ginGameInterface* init(ZendelGame::pmaGameDataDLL** data) { return module().ginInit(&host, data); }
     // The manager the game interface finds under a class name, or null.
     static ZendelGame::gcoManager* manager(ZendelGame::ginGameInterface* game, const char* name);
 

@@ -80,12 +80,12 @@ TEST_F(SettingsTest, DetectionRules)
         int32_t shadow, ssao, fxaa, particles, texture;
         float dynamic;
     } cases[] = {
-        {5, 4001, 1001, 0, 0, 3, 3, 1, 1, 1, 1.0f}, // high machine
-        {8, 2999, 5000, 0, 0, 1, 1, 0, 0, 0, 0.0f}, // low wins over high
+        {5, 4001, 1001, 0, 0, 3, 3, 1, 1, 1, 1.0f},   // high machine
+        {8, 2999, 5000, 0, 0, 1, 1, 0, 0, 0, 0.0f},   // low wins over high
         {4, 5000, 2000, 0, 0, 2, 2, 1, 1, 0, 100.0f}, // neither: defaults
-        {8, 8000, 8000, 2, 0, 2, 2, 1, 1, 0, 1.0f}, // medium before high
-        {4, 3500, 0, 0, 3, 3, 3, 1, 1, 1, 1.0f},    // preset decides
-        {8, 8000, 8000, 0, 1, 1, 1, 0, 0, 0, 0.0f}, // preset low on a high machine
+        {8, 8000, 8000, 2, 0, 2, 2, 1, 1, 0, 1.0f},   // medium before high
+        {4, 3500, 0, 0, 3, 3, 3, 1, 1, 1, 1.0f},      // preset decides
+        {8, 8000, 8000, 0, 1, 1, 1, 0, 0, 0, 0.0f},   // preset low on a high machine
     };
     host.graphicSettings().setCurrentMode(1280, 720, true);
     for (const Case& c : cases)

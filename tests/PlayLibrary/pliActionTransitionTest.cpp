@@ -173,13 +173,13 @@ TEST_F(ActionTransitionTest, ScoresEachSideAndKeepsTheFirstBest)
         if (c.winner >= 0)
         {
             int32_t best = -1, index = 5;
-            EXPECT_TRUE(pliActionLibrary::scoreTransition(attack->transitions[uint32_t(c.winner)], c.from,
-                                                          "walk_loop", attack, attack, index, best, 0));
+            EXPECT_TRUE(pliActionLibrary::scoreTransition(attack->transitions[uint32_t(c.winner)], c.from, "walk_loop",
+                                                          attack, attack, index, best, 0));
             EXPECT_EQ(best, c.score);
             EXPECT_EQ(index, 5); // no toAnim: a start index other than -1 is kept
             // Not above the best so far: refused, nothing changes.
-            EXPECT_FALSE(pliActionLibrary::scoreTransition(attack->transitions[uint32_t(c.winner)], c.from,
-                                                           "walk_loop", attack, attack, index, best, 0));
+            EXPECT_FALSE(pliActionLibrary::scoreTransition(attack->transitions[uint32_t(c.winner)], c.from, "walk_loop",
+                                                           attack, attack, index, best, 0));
             EXPECT_EQ(best, c.score);
         }
     }
@@ -257,8 +257,7 @@ TEST_F(ActionTransitionTest, FromAnimMustMatchAndToAnimSetsTheStartIndex)
 
     // toAnim found in the entered sequence sets the index; a later better
     // transition without toAnim keeps it.
-    pliActionInfo* jump = action("jump",
-                                 {{"DEFAULT", "THIS", "", "jump_land"}, {"walk", "THIS"}},
+    pliActionInfo* jump = action("jump", {{"DEFAULT", "THIS", "", "jump_land"}, {"walk", "THIS"}},
                                  {"jump_start", "jump_air", "jump_land"});
     start = -1;
     ASSERT_TRUE(pliActionLibrary::findTransition(walk, "", jump, chosen, start, 0));
@@ -334,8 +333,7 @@ TEST_F(ActionTransitionTest, CollectActionChecksEveryFileAndKeepsThePresentOnes)
     resources().addFile("hero_swing_c.zan");
     resources().addFile("hero_blend.zan");
     pliCharacter* hero = character("hero");
-    pliActionInfo* swing = action("swing",
-                                  {{"THIS", "IDLE", "", "", false, "blend"}, {"THIS", "DEFAULT"}},
+    pliActionInfo* swing = action("swing", {{"THIS", "IDLE", "", "", false, "blend"}, {"THIS", "DEFAULT"}},
                                   {"swing_a", "swing_b", "", "swing_c"});
     RecordingHandler handler;
     EXPECT_FALSE(pliActionLibrary::collectActionAnimations(handler, hero, swing)); // swing_b is missing

@@ -48,29 +48,28 @@ TEST(CharacterTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
         {pliModelPart::getStaticMetadata(), "pliModelPart", "modelPart", 4, nullptr, false, 4},
         {pliCharCamera::getStaticMetadata(), "pliCharCamera", "pliCharCamera", 88, nullptr, false, 4},
         // The tag ends in "s", the type name does not.
-        {pliCharCameraSetting::getStaticMetadata(), "pliCharCameraSetting", "pliCharCameraSettings", 36, nullptr,
-         false, 4},
+        {pliCharCameraSetting::getStaticMetadata(), "pliCharCameraSetting", "pliCharCameraSettings", 36, nullptr, false,
+         4},
         {pliAttributes::getStaticMetadata(), "pliAttributes", "attributes", 28, nullptr, false, 4},
         {pliFight::getStaticMetadata(), "pliFight", "fight", 20, nullptr, false, 4},
         {pliDeathEvent::getStaticMetadata(), "pliDeathEvent", "deathEvent", 4, nullptr, false, 4},
         {pliOnFightEvent::getStaticMetadata(), "pliOnFightEvent", "onFightEvent", 8, nullptr, false, 4},
-        {pliAttachedCharacter::getStaticMetadata(), "pliAttachedCharacter", "pliAttachedCharacter", 48, nullptr,
-         false, 16},
+        {pliAttachedCharacter::getStaticMetadata(), "pliAttachedCharacter", "pliAttachedCharacter", 48, nullptr, false,
+         16},
         {pliLinkedObject::getStaticMetadata(), "pliLinkedObject", "linkedObject", 8, nullptr, false, 4},
         {pliShadowBlob::getStaticMetadata(), "pliShadowBlob", "shadowBlob", 12, nullptr, false, 4},
         {pliBodyConstraints::getStaticMetadata(), "pliBodyConstraints", "pliBodyConstraints", 12, nullptr, false, 4},
         {pliBodyRestrictionByMode::getStaticMetadata(), "pliBodyRestrictionByMode", "restrictionByMode", 8, nullptr,
          false, 4},
-        {pliBodyDefinitionBase::getStaticMetadata(), "pliBodyDefinitionBase", "pliBodyDefinitionBase", 4, nullptr,
-         true, 4},
+        {pliBodyDefinitionBase::getStaticMetadata(), "pliBodyDefinitionBase", "pliBodyDefinitionBase", 4, nullptr, true,
+         4},
         {pliBodyRestrictionBase::getStaticMetadata(), "pliBodyRestrictionBase", "pliBodyRestrictionBase", 4, nullptr,
          true, 4},
         {pliActionSet::getStaticMetadata(), "pliActionSet", "actionSet", 12, nullptr, false, 4},
         {pliSkillSetCharacter::getStaticMetadata(), "pliSkillSetCharacter", "skillSet", 12, nullptr, false, 4},
         {pliTradeSettings::getStaticMetadata(), "pliTradeSettings", "pliTradeSettings", 20, nullptr, false, 4},
         {pliInventoryItem::getStaticMetadata(), "pliInventoryItem", "item", 8, nullptr, false, 4},
-        {pliEquipmentDefaultSet::getStaticMetadata(), "pliEquipmentDefaultSet", "equipmentSet", 16, nullptr, true,
-         4},
+        {pliEquipmentDefaultSet::getStaticMetadata(), "pliEquipmentDefaultSet", "equipmentSet", 16, nullptr, true, 4},
         {pliLootSettings::getStaticMetadata(), "pliLootSettings", "lootSettings", 8, nullptr, false, 4},
     };
     for (const Row& row : rows)
@@ -120,11 +119,11 @@ TEST(CharacterTypes, EnumerationNamesGiveTheStoredNumbers)
         int32_t value;
     };
     const Case cases[] = {
-        {pliLibECharacterType_Names, "PLAYER", 1},  {pliLibECharacterType_Names, "TRADER", 5},
-        {pliLibECharacterType_Names, "OBJECT", 6},  {pliLibECharacterType_Names, "DRAGON", 0},
-        {pliLibECharacterSex_Names, "FEMALE", 1},   {pliLibEMobType_Names, "BOSS", 2},
-        {pliLibEMobType_Names, "ELITE", 1},         {pliLibEVoiceType_Names, "GOB", 2},
-        {pliLibEVoiceType_Names, "ORC", 1},         {pliLibEVoiceType_Names, "ELF", 0},
+        {pliLibECharacterType_Names, "PLAYER", 1}, {pliLibECharacterType_Names, "TRADER", 5},
+        {pliLibECharacterType_Names, "OBJECT", 6}, {pliLibECharacterType_Names, "DRAGON", 0},
+        {pliLibECharacterSex_Names, "FEMALE", 1},  {pliLibEMobType_Names, "BOSS", 2},
+        {pliLibEMobType_Names, "ELITE", 1},        {pliLibEVoiceType_Names, "GOB", 2},
+        {pliLibEVoiceType_Names, "ORC", 1},        {pliLibEVoiceType_Names, "ELF", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(*CommonCore::findEnumValueByName(c.dictionary, c.name), c.value) << c.name;
@@ -195,12 +194,11 @@ TEST_F(CharacterTest, ARecordMadeAtRunTimeHoldsTheCharacterDefaults)
                           character->control.m_value, character->mobType.m_value})
         EXPECT_EQ(value, 0);
     EXPECT_FALSE(character->isPlayer());
-    for (uint32_t pointer :
-         {character->attachedCharacter.getOffset(), character->ragdoll.getOffset(),
-          character->detectionParameters.getOffset(), character->cameraSettings.getOffset(),
-          character->bodyConstraints.getOffset(), character->nakedSet.getOffset(), character->defaultSet.getOffset(),
-          character->tradeSettings.getOffset(), character->lootSettings.getOffset(),
-          character->behaviourSet.getOffset()})
+    for (uint32_t pointer : {character->attachedCharacter.getOffset(), character->ragdoll.getOffset(),
+                             character->detectionParameters.getOffset(), character->cameraSettings.getOffset(),
+                             character->bodyConstraints.getOffset(), character->nakedSet.getOffset(),
+                             character->defaultSet.getOffset(), character->tradeSettings.getOffset(),
+                             character->lootSettings.getOffset(), character->behaviourSet.getOffset()})
         EXPECT_EQ(pointer, 0u);
     EXPECT_TRUE(character->deathEvents.isEmpty() && character->deathEvents.get() == nullptr);
     EXPECT_TRUE(character->cyclingSets.isEmpty() && character->displacement.isEmpty());

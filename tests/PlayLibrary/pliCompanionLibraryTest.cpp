@@ -344,17 +344,12 @@ TEST_F(FootstepLibraryTest, FindFootstepScansMaterialsAndFootstepsInArrayOrder)
         const char* expected; // null: no footstep
     };
     const Case cases[] = {
-        {5, 0, "stone_walk"}, // the first material of the id that has the kind wins
-        {5, 1, "stone_run"},
-        {5, 2, "stone_land"}, // found in a later material of the same id; first of two wins
-        {5, 3, "stone_jump"}, // two materials of the id are passed over
-        {7, 2, "wood_land"},
-        {7, 0, nullptr},
-        {14, 0, nullptr}, // a material without footsteps
-        {0, 0, nullptr},  // a material the character does not have
-        {5, 4, nullptr},
-        {5, -1, nullptr},
-        {-5, 0, nullptr},
+        {5, 0, "stone_walk"},                       // the first material of the id that has the kind wins
+        {5, 1, "stone_run"},  {5, 2, "stone_land"}, // found in a later material of the same id; first of two wins
+        {5, 3, "stone_jump"},                       // two materials of the id are passed over
+        {7, 2, "wood_land"},  {7, 0, nullptr},      {14, 0, nullptr}, // a material without footsteps
+        {0, 0, nullptr},                                              // a material the character does not have
+        {5, 4, nullptr},      {5, -1, nullptr},     {-5, 0, nullptr},
     };
     for (const Case& c : cases)
     {

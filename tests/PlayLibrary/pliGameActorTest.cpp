@@ -27,17 +27,21 @@ using namespace ZendelGame;
 // interactive objects are) and two component definitions.
 namespace TestGameActorTypes
 {
-// clang-format off
 #define testDerivedActorDef_FIELDS(F) F(68, level, zdLibInt, Optional, 3)
-ZD_LIB_DERIVED_TYPE(testDerivedActorDef, pliGameActor, 72)
+ZD_LIB_DERIVED_TYPE(testDerivedActorDef, pliGameActor, 72);
+struct testDerivedActorDef : testDerivedActorDef_Base
+{
 };
 #define testGraphicComponentDef_FIELDS(F) F(24, quality, zdLibInt, Optional, 0)
-ZD_LIB_DERIVED_TYPE(testGraphicComponentDef, pliGameComponent, 28)
+ZD_LIB_DERIVED_TYPE(testGraphicComponentDef, pliGameComponent, 28);
+struct testGraphicComponentDef : testGraphicComponentDef_Base
+{
 };
 #define testActionComponentDef_FIELDS(F) F(24, speed, zdLibFloat, Optional, 1.0f)
-ZD_LIB_DERIVED_TYPE(testActionComponentDef, pliGameComponent, 28)
+ZD_LIB_DERIVED_TYPE(testActionComponentDef, pliGameComponent, 28);
+struct testActionComponentDef : testActionComponentDef_Base
+{
 };
-// clang-format on
 ZD_LIB_DEFINE_TYPE(testDerivedActorDef, "testDerivedActor")
 ZD_LIB_DEFINE_TYPE(testGraphicComponentDef, "testGraphic")
 ZD_LIB_DEFINE_TYPE(testActionComponentDef, "testAction")

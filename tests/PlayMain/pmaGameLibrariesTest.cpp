@@ -11,7 +11,9 @@ namespace ZendelTest
 // One small library type: every test library is an image of it, so loading
 // any of them succeeds (and replaces the one loaded before).
 #define pmaTestGameLibrary_FIELDS(F) F(0, note, zdLibString, Optional, "note")
-ZD_LIB_PLAIN_TYPE(pmaTestGameLibrary, 4)
+ZD_LIB_PLAIN_TYPE(pmaTestGameLibrary, 4);
+struct pmaTestGameLibrary : pmaTestGameLibrary_Base
+{
 };
 ZD_LIB_DEFINE_TYPE(pmaTestGameLibrary, "pmaTestGameLibrary")
 } // namespace ZendelTest

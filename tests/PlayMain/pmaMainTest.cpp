@@ -26,10 +26,7 @@ class ListedOnlyManager : public gcoManager
     GCO_DECLARE_CLASS()
 };
 gcoGameObjectDefinition ListedOnlyManager::s_classDefinition;
-const char* ListedOnlyManager::getRegisteredName()
-{
-    return "ListedOnlyManager";
-}
+const char* ListedOnlyManager::getRegisteredName() { return "ListedOnlyManager"; }
 
 std::vector<std::string> g_trace;
 // Runs after a step is recorded, inside the step.
@@ -37,7 +34,8 @@ std::function<void(const std::string&)> g_onStep;
 void record(const char* step)
 {
     g_trace.emplace_back(step);
-    if (g_onStep) g_onStep(step);
+    if (g_onStep)
+        g_onStep(step);
 }
 
 // Every object of the module's data object is its class's instance, and the
@@ -45,14 +43,17 @@ void record(const char* step)
 bool allBound()
 {
     const auto* dataObject = static_cast<const gcoGameDataDLL*>(gcoGameDataDLL::getInstanceUnguarded());
-    if (!dataObject || *gcoManager::getListHead() != dataObject) return false;
+    if (!dataObject || *gcoManager::getListHead() != dataObject)
+        return false;
     for (int32_t i = 0; i < dataObject->getObjectCount(); ++i)
     {
         gcoGameObject* object = dataObject->getObject(i);
-        if (!object) continue;
+        if (!object)
+            continue;
         const gcoGameObjectDefinition* definition =
             gcoGameObjectDefinition::findSingletonByName(object->getClassName());
-        if (!definition || definition->callGetInstance() != object) return false;
+        if (!definition || definition->callGetInstance() != object)
+            return false;
     }
     return true;
 }
@@ -80,7 +81,8 @@ protected:
         for (int32_t i = 0; i < dataObject->getObjectCount(); ++i)
         {
             gcoGameObject* object = dataObject->getObject(i);
-            if (!object) continue;
+            if (!object)
+                continue;
             const gcoGameObjectDefinition* definition =
                 gcoGameObjectDefinition::findSingletonByName(object->getClassName());
             ASSERT_NE(definition, nullptr) << object->getClassName();
@@ -96,8 +98,7 @@ protected:
     {
         for (int32_t i = 0; i < dataObject->getObjectCount(); ++i)
             if (gcoGameObject* object = dataObject->getObject(i))
-                gcoGameObjectDefinition::findSingletonByName(object->getClassName())
-                    ->callSetInstance(nullptr);
+                gcoGameObjectDefinition::findSingletonByName(object->getClassName())->callSetInstance(nullptr);
         gcoGameDataDLL::setInstance(nullptr);
         *gcoManager::getListHead() = nullptr;
     }
@@ -144,11 +145,12 @@ TEST_F(EntryPointsTest, FreshInitBindsStartsBindsAgainThenRunsTheCreatedHook)
     g_onStep = [inner = g_onStep](const std::string& step)
     {
         inner(step);
-        if (step == "GameManager.startUp") gcoGarbageManager::setInstance(nullptr);
+        if (step == "GameManager.startUp")
+            gcoGarbageManager::setInstance(nullptr);
     };
     ASSERT_NE(ginInit(&host, &data), nullptr);
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"GameManager.startUp", "bound", "GameManager.onDataObjectCreated",
-                                                 "bound"}));
+    EXPECT_EQ(g_trace,
+              (std::vector<std::string>{"GameManager.startUp", "bound", "GameManager.onDataObjectCreated", "bound"}));
     EXPECT_TRUE(allBound());
 }
 
@@ -237,8 +239,7 @@ TEST_F(EntryPointsTest, DestroyReleasesTheBlockOnlyWhenAsked)
 {
     for (uint32_t flags : {0u, ginGameInterface::kDestroyFree})
     {
-        void* block =
-            CommonCore::memoryAlloc(sizeof(pmaGameInterface), "PlayMainTest\\pmaMainTest", __LINE__, nullptr);
+        void* block = CommonCore::memoryAlloc(sizeof(pmaGameInterface), "PlayMainTest\\pmaMainTest", __LINE__, nullptr);
         ASSERT_NE(block, nullptr);
         auto* game = ::new (block) pmaGameInterface();
         EXPECT_EQ(*game->getFlags(), 0u);
@@ -247,6 +248,7 @@ TEST_F(EntryPointsTest, DestroyReleasesTheBlockOnlyWhenAsked)
         game->destroy(flags);
         const bool freed = host.memory().find(block) == nullptr;
         EXPECT_EQ(freed, flags == ginGameInterface::kDestroyFree);
-        if (!freed) CommonCore::memoryFree(block, "PlayMainTest\\pmaMainTest", __LINE__);
+        if (!freed)
+            CommonCore::memoryFree(block, "PlayMainTest\\pmaMainTest", __LINE__);
     }
 }

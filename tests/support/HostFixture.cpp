@@ -24,8 +24,5 @@ void HostTest::TearDown()
     Zendel::zdiSetZendelInterface(nullptr);
 }
 
-size_t HostTest::blocksSinceStart()
-{
-    return host.memory().liveSince(m_startSerial).size();
-}
+size_t HostTest::blocksSinceStart() { return host.memory().liveSince(m_startSerial).size(); }
 } // namespace ZendelTest

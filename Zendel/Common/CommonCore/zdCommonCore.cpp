@@ -26,10 +26,7 @@ void reportWindowError(const char* message)
 
 namespace Zendel
 {
-zdiZendelInterface* zdiGetZendelInterface()
-{
-    return (g_host && g_host->isValid()) ? g_host : nullptr;
-}
+zdiZendelInterface* zdiGetZendelInterface() { return (g_host && g_host->isValid()) ? g_host : nullptr; }
 
 zdiZendelInterface* zdiGetZendelInterface_Unchecked() { return g_host; }
 
@@ -100,9 +97,14 @@ void errorMsg(Zendel::zdEErrorType type, const char* sourcePath, uint32_t line, 
 
 const char* formatErrorMessage(const char* format, ...)
 {
+    if (!format)
+    {
+        g_errorMessage[0] = '\0';
+        return g_errorMessage;
+    }
     va_list args;
     va_start(args, format);
-    vsnprintf(g_errorMessage, sizeof g_errorMessage, format ? format : "", args);
+    vsnprintf(g_errorMessage, sizeof g_errorMessage, format, args);
     va_end(args);
     g_errorMessage[sizeof g_errorMessage - 1] = '\0';
     return g_errorMessage;

@@ -90,8 +90,7 @@ inline void* offsetToPointer(uint32_t offset)
 
 // Creates a T in a host block tagged with the caller's source and line;
 // answers null when the host refuses the block.
-template <typename T, typename... Args>
-T* create(const char* sourcePath, uint32_t line, Args&&... args)
+template <typename T, typename... Args> T* create(const char* sourcePath, uint32_t line, Args&&... args)
 {
     void* block = memoryAlloc(static_cast<uint32_t>(sizeof(T)), sourcePath, line, nullptr);
     return block ? ::new (block) T(std::forward<Args>(args)...) : nullptr;
@@ -103,8 +102,7 @@ T* create(const char* sourcePath, uint32_t line, Args&&... args)
 //     bool zdIsLostCopy(const T& copy, const T& source);
 // (found by argument lookup), and the containers treat a lost copy as a
 // refusal: the operation answers failure and leaves the container unchanged.
-template <typename T>
-bool isLostCopy(const T& copy, const T& source)
+template <typename T> bool isLostCopy(const T& copy, const T& source)
 {
     if constexpr (requires { zdIsLostCopy(copy, source); })
         return zdIsLostCopy(copy, source);
@@ -113,8 +111,7 @@ bool isLostCopy(const T& copy, const T& source)
 }
 
 // Destroys an object made by create().
-template <typename T>
-void destroy(T* object, const char* sourcePath, uint32_t line)
+template <typename T> void destroy(T* object, const char* sourcePath, uint32_t line)
 {
     if (!object)
         return;

@@ -13,10 +13,7 @@ constexpr uint32_t kFirstYear = 2000;
 constexpr uint32_t kLastYear = 9999;
 constexpr uint32_t kLastSecondOfDay = 86399;
 
-bool isLeapYear(uint32_t year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool isLeapYear(uint32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 uint32_t daysInMonth(uint32_t year, uint32_t month)
 {
@@ -33,14 +30,10 @@ uint32_t dayNumberOf(uint32_t year, uint32_t month, uint32_t day)
     const uint32_t y2 = year - a;
     // The month term stays within 367..4404 for months 1-12.
     const int32_t monthTerm = (4404 - static_cast<int32_t>((14 - month) % 12) * 367) / 12;
-    return (1461 * y2 + 7012800) / 4 + static_cast<uint32_t>(monthTerm) + day - 3 * ((y2 + 4900) / 100) / 4 -
-           2483619;
+    return (1461 * y2 + 7012800) / 4 + static_cast<uint32_t>(monthTerm) + day - 3 * ((y2 + 4900) / 100) / 4 - 2483619;
 }
 
-uint32_t lastDayNumber()
-{
-    return dayNumberOf(kLastYear, 12, 31);
-}
+uint32_t lastDayNumber() { return dayNumberOf(kLastYear, 12, 31); }
 
 // Writes value in decimal with at least minDigits digits; returns the new
 // position. Values here have at most 10 digits.
@@ -124,13 +117,11 @@ uint32_t putTime(char16_t* buffer, const zdDate& date, uint32_t mode)
 }
 } // namespace
 
-zdDate::zdDate()
-    : m_year(0), m_month(0), m_day(0), m_hour(0), m_minute(0), m_second(0), m_dayNumber(0), m_nbSeconds(0)
+zdDate::zdDate() : m_year(0), m_month(0), m_day(0), m_hour(0), m_minute(0), m_second(0), m_dayNumber(0), m_nbSeconds(0)
 {
 }
 
-zdDate::zdDate(uint32_t year, uint32_t month, uint32_t day, uint32_t hour, uint32_t minute, uint32_t second)
-    : zdDate()
+zdDate::zdDate(uint32_t year, uint32_t month, uint32_t day, uint32_t hour, uint32_t minute, uint32_t second) : zdDate()
 {
     setYMDHMS(year, month, day, hour, minute, second);
 }
@@ -157,20 +148,11 @@ void zdDate::setYMDHMS(uint32_t year, uint32_t month, uint32_t day, uint32_t hou
     computeNbSeconds();
 }
 
-void zdDate::setFromDayNumber(uint32_t dayNumber, uint32_t secondsOfDay)
-{
-    computeYMDHMS(dayNumber, secondsOfDay);
-}
+void zdDate::setFromDayNumber(uint32_t dayNumber, uint32_t secondsOfDay) { computeYMDHMS(dayNumber, secondsOfDay); }
 
-void zdDate::computeNumber()
-{
-    m_dayNumber = dayNumberOf(m_year, m_month, m_day);
-}
+void zdDate::computeNumber() { m_dayNumber = dayNumberOf(m_year, m_month, m_day); }
 
-void zdDate::computeNbSeconds()
-{
-    m_nbSeconds = m_hour * 3600 + m_minute * 60 + m_second;
-}
+void zdDate::computeNbSeconds() { m_nbSeconds = m_hour * 3600 + m_minute * 60 + m_second; }
 
 void zdDate::computeYMDHMS(uint32_t dayNumber, uint32_t seconds)
 {
@@ -196,10 +178,7 @@ bool zdDate::operator==(const zdDate& other) const
     return m_dayNumber == other.m_dayNumber && m_nbSeconds == other.m_nbSeconds;
 }
 
-bool zdDate::operator!=(const zdDate& other) const
-{
-    return !(*this == other);
-}
+bool zdDate::operator!=(const zdDate& other) const { return !(*this == other); }
 
 bool zdDate::operator<(const zdDate& other) const
 {
@@ -208,20 +187,11 @@ bool zdDate::operator<(const zdDate& other) const
     return m_nbSeconds < other.m_nbSeconds;
 }
 
-uint32_t zdDate::getDayOfTheWeek() const
-{
-    return (m_dayNumber + 4) % 7;
-}
+uint32_t zdDate::getDayOfTheWeek() const { return (m_dayNumber + 4) % 7; }
 
-void zdDate::setDateDelimiter(char16_t delimiter)
-{
-    m_dateDelimiter = delimiter;
-}
+void zdDate::setDateDelimiter(char16_t delimiter) { m_dateDelimiter = delimiter; }
 
-void zdDate::setTimeDelimiter(char16_t delimiter)
-{
-    m_timeDelimiter = delimiter;
-}
+void zdDate::setTimeDelimiter(char16_t delimiter) { m_timeDelimiter = delimiter; }
 
 void zdDate::getDateString(zdUniString& out, zdDateTimeFormat format) const
 {
@@ -247,8 +217,7 @@ void zdDate::getDateTimeString(zdUniString& out, zdDateTimeFormat format) const
 }
 
 void zdDate::convertSecondsToString(uint32_t seconds, zdUniString& out, const char16_t* dayLabel,
-                                    const char16_t* hourLabel, const char16_t* minuteLabel,
-                                    const char16_t* secondLabel)
+                                    const char16_t* hourLabel, const char16_t* minuteLabel, const char16_t* secondLabel)
 {
     if (out.isExternal())
         return;

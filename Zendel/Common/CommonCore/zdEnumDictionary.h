@@ -41,8 +41,7 @@ struct zdEnumDictionaryEntry
 // or the closing pair's value word when none does; *found (when given) tells
 // which. A null name gives the first entry's value word and leaves *found
 // alone. Never null: a null dictionary gives a shared constant 0.
-const int32_t* findEnumValueByName(const zdEnumDictionaryEntry* dictionary, const char* name,
-                                   bool* found = nullptr);
+const int32_t* findEnumValueByName(const zdEnumDictionaryEntry* dictionary, const char* name, bool* found = nullptr);
 
 // The name of the first entry holding value, or null when no entry (the
 // closing pair excluded) does.

@@ -15,8 +15,7 @@
 
 namespace CommonCore
 {
-template <class Entry>
-class zdHashMap : public zdMapBase
+template <class Entry> class zdHashMap : public zdMapBase
 {
 public:
     // Links the entry. False, and the map unchanged, when an entry with the

@@ -7,8 +7,7 @@
 
 namespace CommonCore
 {
-template <class Key>
-class zdHashMapNode : public zdMapNode
+template <class Key> class zdHashMapNode : public zdMapNode
 {
 public:
     zdHashMapNode() = default;

@@ -15,7 +15,9 @@
 //       F(32, up, zdLibVector3, Optional, 0.0f, 1.0f, 0.0f)
 //       F(48, mode, zdLibEnum<pliEExampleMode>, Optional, pliEExampleMode_Walk)
 //       F(52, parts, zdLibPtrArray<gliGameComponent>)
-//   ZD_LIB_DERIVED_TYPE(pliExample, gliGameComponent, 64)
+//   ZD_LIB_DERIVED_TYPE(pliExample, gliGameComponent, 64);
+//   struct pliExample : pliExample_Base
+//   {
 //       // optional member functions of the record
 //   };
 //
@@ -26,10 +28,10 @@
 //   ZD_LIB_PLAIN_TYPE(X, Size)           a plain type (no type word)
 //   ZD_LIB_VIRTUAL_TYPE(X, Size)         a virtual type without parent
 //   ZD_LIB_DERIVED_TYPE(X, Parent, Size) a virtual type derived from Parent
-// open the run-time record `struct X` (declared first, so a type's fields may
-// point to records of the type itself); close it with `};` after any member
-// functions. clang-format does not know that the macro opens a struct: keep
-// the declaration between `// clang-format off` and `// clang-format on`. From the one field list they produce:
+// declare everything the record is built from and name its base X_Base; the
+// record itself is written out as `struct X : X_Base { ... };` right after,
+// with any member functions, so the declaration formats like any struct.
+// From the one field list they produce:
 //   - X_Template<P> (plain) or X_Virtual_Template<P> (virtual), the field list
 //     as a class template over one parameter;
 //   - X_Template<zdLibAttribute>: the fields as data members of their kind
@@ -74,8 +76,7 @@ struct zdLibAttribute
 // The parameter that makes a field list the description of its attributes.
 struct zdLibAttributeMetadataTemplate
 {
-    template <typename Kind>
-    using Attribute = zdLibAttributeOf<Kind>;
+    template <typename Kind> using Attribute = zdLibAttributeOf<Kind>;
 
     // Base of every description: the metadata its attributes add themselves to.
     struct Fields
@@ -90,15 +91,13 @@ struct zdLibAttributeMetadataTemplate
 
 // The create callback of a virtual type X: installs X's identity in the type
 // word of a record (nothing for null).
-template <typename X>
-void zdLibInstallType(void* record)
+template <typename X> void zdLibInstallType(void* record)
 {
     if (record)
         static_cast<zdLibBaseElement*>(record)->m_type = X::getStaticMetadata()->getTypeId();
 }
 
-template <typename X>
-constexpr zdLibElementMetadata::CreateCallback zdLibCreateCallbackOf()
+template <typename X> constexpr zdLibElementMetadata::CreateCallback zdLibCreateCallbackOf()
 {
     if constexpr (X::kLibVirtual)
         return &zdLibInstallType<X>;
@@ -106,8 +105,7 @@ constexpr zdLibElementMetadata::CreateCallback zdLibCreateCallbackOf()
         return nullptr;
 }
 
-template <typename Parent>
-zdLibElementMetadata* zdLibParentMetadata()
+template <typename Parent> zdLibElementMetadata* zdLibParentMetadata()
 {
     if constexpr (std::is_void_v<Parent>)
         return nullptr;
@@ -118,128 +116,115 @@ zdLibElementMetadata* zdLibParentMetadata()
 
 // --- row expansions --------------------------------------------------------------
 // The kinds by their short names, inside the classes a field list expands in.
-#define ZD_LIB_KIND_NAMES_                                                                                    \
-    using zdLibString = ::CommonCore::zdLibString;                                                             \
-    using zdLibFileName = ::CommonCore::zdLibFileName;                                                         \
-    using zdLibFloat = ::CommonCore::zdLibFloat;                                                               \
-    using zdLibInt = ::CommonCore::zdLibInt;                                                                   \
-    using zdLibUnsignedInt = ::CommonCore::zdLibUnsignedInt;                                                   \
-    using zdLibBool = ::CommonCore::zdLibBool;                                                                 \
-    using zdLibVector3 = ::CommonCore::zdLibVector3;                                                           \
-    using zdLibHashEntry = ::CommonCore::zdLibHashEntry;                                                       \
-    using zdLibBaseElement = ::CommonCore::zdLibBaseElement;                                                   \
-    template <typename E>                                                                                      \
-    using zdLibEnum = ::CommonCore::zdLibEnum<E>;                                                              \
-    template <typename T>                                                                                      \
-    using zdLibArray = ::CommonCore::zdLibArray<T>;                                                            \
-    template <typename T>                                                                                      \
-    using zdLibPtrArray = ::CommonCore::zdLibPtrArray<T>;                                                      \
-    template <typename T>                                                                                      \
-    using zdLibSubElement = ::CommonCore::zdLibSubElement<T>;                                                  \
-    template <typename T>                                                                                      \
-    using zdLibSubElementPtr = ::CommonCore::zdLibSubElementPtr<T>;                                            \
-    template <typename T>                                                                                      \
-    using zdLibSubElementDerived = ::CommonCore::zdLibSubElementDerived<T>;                                    \
-    template <typename A, int32_t K = ::CommonCore::kLibDefaultKeyOffset>                                      \
+#define ZD_LIB_KIND_NAMES_                                                                                             \
+    using zdLibString = ::CommonCore::zdLibString;                                                                     \
+    using zdLibFileName = ::CommonCore::zdLibFileName;                                                                 \
+    using zdLibFloat = ::CommonCore::zdLibFloat;                                                                       \
+    using zdLibInt = ::CommonCore::zdLibInt;                                                                           \
+    using zdLibUnsignedInt = ::CommonCore::zdLibUnsignedInt;                                                           \
+    using zdLibBool = ::CommonCore::zdLibBool;                                                                         \
+    using zdLibVector3 = ::CommonCore::zdLibVector3;                                                                   \
+    using zdLibHashEntry = ::CommonCore::zdLibHashEntry;                                                               \
+    using zdLibBaseElement = ::CommonCore::zdLibBaseElement;                                                           \
+    template <typename E> using zdLibEnum = ::CommonCore::zdLibEnum<E>;                                                \
+    template <typename T> using zdLibArray = ::CommonCore::zdLibArray<T>;                                              \
+    template <typename T> using zdLibPtrArray = ::CommonCore::zdLibPtrArray<T>;                                        \
+    template <typename T> using zdLibSubElement = ::CommonCore::zdLibSubElement<T>;                                    \
+    template <typename T> using zdLibSubElementPtr = ::CommonCore::zdLibSubElementPtr<T>;                              \
+    template <typename T> using zdLibSubElementDerived = ::CommonCore::zdLibSubElementDerived<T>;                      \
+    template <typename A, int32_t K = ::CommonCore::kLibDefaultKeyOffset>                                              \
     using zdLibHashMap = ::CommonCore::zdLibHashMap<A, K>;
 
 #define ZD_LIB_RECORD_FIELD(Offset, Name, Kind, ...) Kind Name;
-#define ZD_LIB_DESCRIPTION_FIELD(Offset, Name, Kind, ...)                                                     \
+#define ZD_LIB_DESCRIPTION_FIELD(Offset, Name, Kind, ...)                                                              \
     ::CommonCore::zdLibAttributeOf<Kind> Name{m_owner, Offset, __VA_ARGS__};
-#define ZD_LIB_CHECK_FIELD(Offset, Name, Kind, ...)                                                           \
+#define ZD_LIB_CHECK_FIELD(Offset, Name, Kind, ...)                                                                    \
     static_assert(offsetof(Self, Name) == (Offset), "field '" #Name "' is not at its table offset");
 
 // --- common parts of the header macros ----------------------------------------------
-#define ZD_LIB_DESCRIPTION_AND_METADATA_(X, TemplateName)                                                     \
-    template <>                                                                                                \
-    struct TemplateName<::CommonCore::zdLibAttributeMetadataTemplate>                                          \
-        : ::CommonCore::zdLibAttributeMetadataTemplate::Fields                                                \
-    {                                                                                                          \
-        using Fields::Fields;                                                                                  \
-        ZD_LIB_KIND_NAMES_                                                                                     \
-        X##_FIELDS(ZD_LIB_DESCRIPTION_FIELD)                                                                   \
-    };                                                                                                         \
-    struct X##_Metadata : ::CommonCore::zdLibElementMetadata,                                                 \
-                          TemplateName<::CommonCore::zdLibAttributeMetadataTemplate>                           \
-    {                                                                                                          \
-        using Description = TemplateName<::CommonCore::zdLibAttributeMetadataTemplate>;                       \
-        X##_Metadata();                                                                                        \
-        static X##_Metadata s_instance;                                                                        \
+#define ZD_LIB_DESCRIPTION_AND_METADATA_(X, TemplateName)                                                              \
+    template <>                                                                                                        \
+    struct TemplateName<::CommonCore::zdLibAttributeMetadataTemplate>                                                  \
+        : ::CommonCore::zdLibAttributeMetadataTemplate::Fields                                                         \
+    {                                                                                                                  \
+        using Fields::Fields;                                                                                          \
+        ZD_LIB_KIND_NAMES_                                                                                             \
+        X##_FIELDS(ZD_LIB_DESCRIPTION_FIELD)                                                                           \
+    };                                                                                                                 \
+    struct X##_Metadata : ::CommonCore::zdLibElementMetadata,                                                          \
+                          TemplateName<::CommonCore::zdLibAttributeMetadataTemplate>                                   \
+    {                                                                                                                  \
+        using Description = TemplateName<::CommonCore::zdLibAttributeMetadataTemplate>;                                \
+        X##_Metadata();                                                                                                \
+        static X##_Metadata s_instance;                                                                                \
     };
 
-#define ZD_LIB_RECORD_MEMBERS_(X, ParentType, Size, IsVirtual)                                                \
-    using zdLibParentType = ParentType;                                                                        \
-    static constexpr bool kLibVirtual = IsVirtual;                                                             \
-    static constexpr uint32_t kLibSize = (Size);                                                               \
-    static uint32_t getSize() { return (Size); }                                                               \
-    static ::CommonCore::zdLibElementMetadata* getStaticMetadata() { return &X##_Metadata::s_instance; }
+// The record's own constants and accessors live in the field-list class, so
+// the record struct (written out by the caller) inherits them.
+#define ZD_LIB_RECORD_MEMBERS_(X, ParentType, Size, IsVirtual)                                                         \
+    using zdLibParentType = ParentType;                                                                                \
+    static constexpr bool kLibVirtual = IsVirtual;                                                                     \
+    static constexpr uint32_t kLibSize = (Size);                                                                       \
+    static uint32_t getSize() { return (Size); }                                                                       \
+    static ::CommonCore::zdLibElementMetadata* getStaticMetadata();
+
+#define ZD_LIB_RECORD_BASE_(X, TemplateName)                                                                           \
+    ZD_LIB_DESCRIPTION_AND_METADATA_(X, TemplateName)                                                                  \
+    inline ::CommonCore::zdLibElementMetadata* TemplateName<::CommonCore::zdLibAttribute>::getStaticMetadata()         \
+    {                                                                                                                  \
+        return &X##_Metadata::s_instance;                                                                              \
+    }                                                                                                                  \
+    using X##_Base = TemplateName<::CommonCore::zdLibAttribute>
 
 // --- header macros ---------------------------------------------------------------------
-#define ZD_LIB_PLAIN_TYPE(X, Size)                                                                            \
-    struct X;                                                                                                  \
-    template <typename P>                                                                                      \
-    struct X##_Template;                                                                                       \
-    template <>                                                                                                \
-    struct X##_Template<::CommonCore::zdLibAttribute>                                                          \
-    {                                                                                                          \
-        ZD_LIB_KIND_NAMES_                                                                                     \
-        X##_FIELDS(ZD_LIB_RECORD_FIELD)                                                                        \
-    };                                                                                                         \
-    ZD_LIB_DESCRIPTION_AND_METADATA_(X, X##_Template)                                                          \
-    struct X : X##_Template<::CommonCore::zdLibAttribute>                                                      \
-    {                                                                                                          \
-        ZD_LIB_RECORD_MEMBERS_(X, void, Size, false)
+#define ZD_LIB_PLAIN_TYPE(X, Size)                                                                                     \
+    struct X;                                                                                                          \
+    template <typename P> struct X##_Template;                                                                         \
+    template <> struct X##_Template<::CommonCore::zdLibAttribute>                                                      \
+    {                                                                                                                  \
+        ZD_LIB_KIND_NAMES_                                                                                             \
+        X##_FIELDS(ZD_LIB_RECORD_FIELD) ZD_LIB_RECORD_MEMBERS_(X, void, Size, false)                                   \
+    };                                                                                                                 \
+    ZD_LIB_RECORD_BASE_(X, X##_Template)
 
-#define ZD_LIB_VIRTUAL_TYPE(X, Size)                                                                          \
-    struct X;                                                                                                  \
-    template <typename P>                                                                                      \
-    struct X##_Virtual_Template;                                                                               \
-    template <>                                                                                                \
-    struct X##_Virtual_Template<::CommonCore::zdLibAttribute> : ::CommonCore::zdLibBaseElement                 \
-    {                                                                                                          \
-        ZD_LIB_KIND_NAMES_                                                                                     \
-        X##_FIELDS(ZD_LIB_RECORD_FIELD)                                                                        \
-    };                                                                                                         \
-    ZD_LIB_DESCRIPTION_AND_METADATA_(X, X##_Virtual_Template)                                                  \
-    struct X : X##_Virtual_Template<::CommonCore::zdLibAttribute>                                              \
-    {                                                                                                          \
-        ZD_LIB_RECORD_MEMBERS_(X, void, Size, true)
+#define ZD_LIB_VIRTUAL_TYPE(X, Size)                                                                                   \
+    struct X;                                                                                                          \
+    template <typename P> struct X##_Virtual_Template;                                                                 \
+    template <> struct X##_Virtual_Template<::CommonCore::zdLibAttribute> : ::CommonCore::zdLibBaseElement             \
+    {                                                                                                                  \
+        ZD_LIB_KIND_NAMES_                                                                                             \
+        X##_FIELDS(ZD_LIB_RECORD_FIELD) ZD_LIB_RECORD_MEMBERS_(X, void, Size, true)                                    \
+    };                                                                                                                 \
+    ZD_LIB_RECORD_BASE_(X, X##_Virtual_Template)
 
-#define ZD_LIB_DERIVED_TYPE(X, Parent, Size)                                                                  \
-    struct X;                                                                                                  \
-    template <typename P>                                                                                      \
-    struct X##_Virtual_Template;                                                                               \
-    template <>                                                                                                \
-    struct X##_Virtual_Template<::CommonCore::zdLibAttribute> : Parent                                         \
-    {                                                                                                          \
-        static_assert(Parent::kLibVirtual, "a derived type's parent is a virtual type");                       \
-        ZD_LIB_KIND_NAMES_                                                                                     \
-        X##_FIELDS(ZD_LIB_RECORD_FIELD)                                                                        \
-    };                                                                                                         \
-    ZD_LIB_DESCRIPTION_AND_METADATA_(X, X##_Virtual_Template)                                                  \
-    struct X : X##_Virtual_Template<::CommonCore::zdLibAttribute>                                              \
-    {                                                                                                          \
-        ZD_LIB_RECORD_MEMBERS_(X, Parent, Size, true)
+#define ZD_LIB_DERIVED_TYPE(X, Parent, Size)                                                                           \
+    struct X;                                                                                                          \
+    template <typename P> struct X##_Virtual_Template;                                                                 \
+    template <> struct X##_Virtual_Template<::CommonCore::zdLibAttribute> : Parent                                     \
+    {                                                                                                                  \
+        static_assert(Parent::kLibVirtual, "a derived type's parent is a virtual type");                               \
+        ZD_LIB_KIND_NAMES_                                                                                             \
+        X##_FIELDS(ZD_LIB_RECORD_FIELD) ZD_LIB_RECORD_MEMBERS_(X, Parent, Size, true)                                  \
+    };                                                                                                                 \
+    ZD_LIB_RECORD_BASE_(X, X##_Virtual_Template)
 
 // --- source macros ------------------------------------------------------------------------
 #define ZD_LIB_DEFINE_TYPE(X, Tag) ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(X, Tag, nullptr)
 
-#define ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(X, Tag, Extension)                                                  \
-    X##_Metadata::X##_Metadata()                                                                               \
-        : ::CommonCore::zdLibElementMetadata(#X, Tag, X::kLibSize, ::CommonCore::zdLibCreateCallbackOf<X>(),  \
-                                             ::CommonCore::zdLibParentMetadata<X::zdLibParentType>(),          \
-                                             Extension),                                                       \
-          Description(this)                                                                                    \
-    {                                                                                                          \
-        setAlignment(static_cast<uint32_t>(alignof(X)));                                                       \
-    }                                                                                                          \
-    X##_Metadata X##_Metadata::s_instance;                                                                     \
-    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")                    \
-    struct X##_LayoutCheck                                                                                     \
-    {                                                                                                          \
-        using Self = X;                                                                                        \
-        static_assert(sizeof(X) == X::kLibSize, "record size differs from the table");                         \
-        static_assert(std::is_trivially_copyable_v<X>, "records are memory images");                           \
-        X##_FIELDS(ZD_LIB_CHECK_FIELD)                                                                         \
-    };                                                                                                         \
+#define ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(X, Tag, Extension)                                                           \
+    X##_Metadata::X##_Metadata()                                                                                       \
+        : ::CommonCore::zdLibElementMetadata(#X, Tag, X::kLibSize, ::CommonCore::zdLibCreateCallbackOf<X>(),           \
+                                             ::CommonCore::zdLibParentMetadata<X::zdLibParentType>(), Extension),      \
+          Description(this)                                                                                            \
+    {                                                                                                                  \
+        setAlignment(static_cast<uint32_t>(alignof(X)));                                                               \
+    }                                                                                                                  \
+    X##_Metadata X##_Metadata::s_instance;                                                                             \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") struct X##_LayoutCheck     \
+    {                                                                                                                  \
+        using Self = X;                                                                                                \
+        static_assert(sizeof(X) == X::kLibSize, "record size differs from the table");                                 \
+        static_assert(std::is_trivially_copyable_v<X>, "records are memory images");                                   \
+        X##_FIELDS(ZD_LIB_CHECK_FIELD)                                                                                 \
+    };                                                                                                                 \
     _Pragma("GCC diagnostic pop")

@@ -15,8 +15,7 @@
 
 namespace CommonCore
 {
-template <typename T>
-class zdList
+template <typename T> class zdList
 {
 public:
     struct Node

@@ -2,10 +2,7 @@
 
 namespace CommonCore
 {
-void zdMapBase::insertFixup(zdMapNode* node)
-{
-    Tree::insertFixup(m_header, node);
-}
+void zdMapBase::insertFixup(zdMapNode* node) { Tree::insertFixup(m_header, node); }
 
 void zdMapBase::erase(zdMapNode* node)
 {
@@ -14,8 +11,5 @@ void zdMapBase::erase(zdMapNode* node)
     Tree::erase(m_header, node);
 }
 
-void zdMapBase::clear()
-{
-    Tree::clear(m_header);
-}
+void zdMapBase::clear() { Tree::clear(m_header); }
 } // namespace CommonCore

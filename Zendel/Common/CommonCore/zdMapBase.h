@@ -27,18 +27,10 @@ public:
 
     // Links the node and rebalances. False, and nothing linked, when a node
     // with an equal key is present. The node must not be in a map.
-    template <class Cmp>
-    bool insert(zdMapNode* node, Cmp&& cmp)
-    {
-        return Tree::insert(m_header, node, cmp);
-    }
+    template <class Cmp> bool insert(zdMapNode* node, Cmp&& cmp) { return Tree::insert(m_header, node, cmp); }
     // The two steps of insert, for callers that link first and balance later:
     // insertLeaf links the node as a red leaf, insertFixup rebalances.
-    template <class Cmp>
-    bool insertLeaf(zdMapNode* node, Cmp&& cmp)
-    {
-        return Tree::insertLeaf(m_header, node, cmp);
-    }
+    template <class Cmp> bool insertLeaf(zdMapNode* node, Cmp&& cmp) { return Tree::insertLeaf(m_header, node, cmp); }
     void insertFixup(zdMapNode* node);
 
     // Unlinks a node of this map, rebalances, and resets the node to itself.
@@ -48,11 +40,7 @@ public:
     void clear();
 
     // The node whose key compares equal, or null.
-    template <class Cmp>
-    zdMapNode* find(Cmp&& cmp) const
-    {
-        return Tree::find(m_header, cmp);
-    }
+    template <class Cmp> zdMapNode* find(Cmp&& cmp) const { return Tree::find(m_header, cmp); }
 
     bool isEmpty() const { return Tree::isEmpty(m_header); }
     uint32_t getCount() const { return Tree::count(m_header); }

@@ -79,8 +79,7 @@
 
 namespace CommonCore
 {
-template <class LinksT>
-class zdMapTree
+template <class LinksT> class zdMapTree
 {
 public:
     using Links = LinksT;
@@ -109,8 +108,7 @@ public:
     static bool isEmpty(const Header& h) { return root(h) == nil(h); }
 
     // --- insertion
-    template <class Cmp>
-    static bool insertLeaf(Header& h, Node* n, Cmp&& cmp)
+    template <class Cmp> static bool insertLeaf(Header& h, Node* n, Cmp&& cmp)
     {
         Node* const nilNode = nil(h);
         Node* parent = endMarker(h);
@@ -189,8 +187,7 @@ public:
         Links::setRed(root(h), false);
     }
 
-    template <class Cmp>
-    static bool insert(Header& h, Node* n, Cmp&& cmp)
+    template <class Cmp> static bool insert(Header& h, Node* n, Cmp&& cmp)
     {
         if (!insertLeaf(h, n, cmp))
             return false;
@@ -280,8 +277,7 @@ public:
     }
 
     // --- search
-    template <class Cmp>
-    static Node* find(const Header& h, Cmp&& cmp, uint32_t maxDepth = kUnboundedDepth)
+    template <class Cmp> static Node* find(const Header& h, Cmp&& cmp, uint32_t maxDepth = kUnboundedDepth)
     {
         Node* const nilNode = nil(h);
         Node* cur = root(h);

@@ -18,8 +18,8 @@ inline unsigned char lowerAscii(unsigned char c)
 // of backtracking: a backtracking matcher takes exponential time on patterns
 // such as "*a*a*a*a*b" against a long run of "a", and the names come from
 // authored data. Each pattern position carries these flags:
-constexpr uint8_t kAtPosition = 1; // the character at this position is next to match
-constexpr uint8_t kSwallowing = 2; // a star run before this position is swallowing characters
+constexpr uint8_t kAtPosition = 1;   // the character at this position is next to match
+constexpr uint8_t kSwallowing = 2;   // a star run before this position is swallowing characters
 constexpr uint8_t kAfterStarRun = 4; // this position follows a run of "*" and "?" holding a "*"
 
 // A star swallows nothing as well: reaching a "*" also reaches what follows it.
@@ -60,10 +60,7 @@ bool step(const char* pattern, uint8_t* state, uint32_t length, unsigned char x)
 }
 } // namespace
 
-bool isNullOrEmpty(const char* text)
-{
-    return !text || !*text;
-}
+bool isNullOrEmpty(const char* text) { return !text || !*text; }
 
 bool wildcardMatch(const char* pattern, const char* text)
 {

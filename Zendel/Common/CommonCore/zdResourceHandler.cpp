@@ -7,6 +7,7 @@ namespace CommonCore
 void zdResourceHandler::destroy(uint32_t flags)
 {
     this->~zdResourceHandler();
-    if (flags & 1u) classFree(this);
+    if (flags & 1u)
+        classFree(this);
 }
 } // namespace CommonCore

@@ -16,8 +16,7 @@ constexpr uint32_t kShortTextSize = 129;
 // kShortTextSize - 1 characters even in a larger buffer. Returns the number of
 // characters written, or -1 with buffer emptied when the text does not fit
 // or cannot be formatted. Nothing is written to a null or zero-size buffer.
-int formatShortText(char* buffer, uint32_t bufferSize, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+int formatShortText(char* buffer, uint32_t bufferSize, const char* format, ...) __attribute__((format(printf, 3, 4)));
 int formatShortTextV(char* buffer, uint32_t bufferSize, const char* format, va_list args);
 
 // The same rule for any limit: formats into buffer (bufferSize bytes), keeping

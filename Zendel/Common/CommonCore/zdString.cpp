@@ -429,10 +429,7 @@ bool zdString::startWithI(const char* text) const { return startsWithText(m_buff
 
 bool zdString::prefixEquals(const char* text) const { return prefixOfEither(m_buffer, len(), text, strncmp); }
 
-bool zdString::prefixEqualsI(const char* text) const
-{
-    return prefixOfEither(m_buffer, len(), text, strncasecmp);
-}
+bool zdString::prefixEqualsI(const char* text) const { return prefixOfEither(m_buffer, len(), text, strncasecmp); }
 
 bool zdString::endWith(const char* text) const { return endsWithText(m_buffer, len(), text, strncmp); }
 

@@ -13,25 +13,16 @@ namespace zdStringUtil
 {
 namespace
 {
-template <typename C>
-C lowerAscii(C c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<C>(c + ('a' - 'A')) : c;
-}
+template <typename C> C lowerAscii(C c) { return (c >= 'A' && c <= 'Z') ? static_cast<C>(c + ('a' - 'A')) : c; }
 
-template <typename C>
-C upperAscii(C c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<C>(c - ('a' - 'A')) : c;
-}
+template <typename C> C upperAscii(C c) { return (c >= 'a' && c <= 'z') ? static_cast<C>(c - ('a' - 'A')) : c; }
 
 uint32_t textLen(const char* text) { return text ? static_cast<uint32_t>(strlen(text)) : 0; }
 uint32_t textLen(const char16_t* text) { return zdUniString::textLength(text); }
 
 // Index of the dot that starts the extension: the last "." of the last path
 // component, or -1. A dot in a directory name is not an extension.
-template <typename C>
-int extensionDot(const C* text, uint32_t length)
+template <typename C> int extensionDot(const C* text, uint32_t length)
 {
     for (uint32_t i = length; i-- > 0;)
     {
@@ -43,8 +34,7 @@ int extensionDot(const C* text, uint32_t length)
     return -1;
 }
 
-template <typename C>
-int findUnits(const C* text, const C* part)
+template <typename C> int findUnits(const C* text, const C* part)
 {
     uint32_t n = textLen(part);
     if (!text || !n)
@@ -60,8 +50,7 @@ int findUnits(const C* text, const C* part)
     return -1;
 }
 
-template <typename C>
-int indexOfUnit(const C* text, C c)
+template <typename C> int indexOfUnit(const C* text, C c)
 {
     if (!text)
         return -1;
@@ -71,8 +60,7 @@ int indexOfUnit(const C* text, C c)
     return -1;
 }
 
-template <typename C>
-int lastIndexOfUnit(const C* text, C c)
+template <typename C> int lastIndexOfUnit(const C* text, C c)
 {
     int found = -1;
     if (text)
@@ -82,8 +70,7 @@ int lastIndexOfUnit(const C* text, C c)
     return found;
 }
 
-template <typename C>
-bool inSet(C c, const C* set)
+template <typename C> bool inSet(C c, const C* set)
 {
     for (; *set; ++set)
         if (*set == c)
@@ -91,8 +78,7 @@ bool inSet(C c, const C* set)
     return false;
 }
 
-template <typename C>
-int indexOfAnyUnit(const C* text, const C* set)
+template <typename C> int indexOfAnyUnit(const C* text, const C* set)
 {
     if (!text || !set || !*set)
         return -1;
@@ -102,8 +88,7 @@ int indexOfAnyUnit(const C* text, const C* set)
     return -1;
 }
 
-template <typename C>
-int lastIndexOfAnyUnit(const C* text, const C* set)
+template <typename C> int lastIndexOfAnyUnit(const C* text, const C* set)
 {
     int found = -1;
     if (text && set && *set)
@@ -113,8 +98,7 @@ int lastIndexOfAnyUnit(const C* text, const C* set)
     return found;
 }
 
-template <typename C>
-int countUnits(const C* text, const C* part)
+template <typename C> int countUnits(const C* text, const C* part)
 {
     uint32_t n = textLen(part);
     if (!text || !n)
@@ -128,8 +112,7 @@ int countUnits(const C* text, const C* part)
     return count;
 }
 
-template <typename C>
-bool endsWithUnits(const C* text, const C* suffix)
+template <typename C> bool endsWithUnits(const C* text, const C* suffix)
 {
     if (!text || !suffix)
         return false;
@@ -501,13 +484,31 @@ bool isPunctuation(char16_t c)
 {
     switch (c)
     {
-    case u'!': case u'"': case u'%': case u'\'': case u'(': case u')': case u',': case u'.':
-    case u':': case u';': case u'=': case u'?': case u'[': case u']': case u'{': case u'}':
+    case u'!':
+    case u'"':
+    case u'%':
+    case u'\'':
+    case u'(':
+    case u')':
+    case u',':
+    case u'.':
+    case u':':
+    case u';':
+    case u'=':
+    case u'?':
+    case u'[':
+    case u']':
+    case u'{':
+    case u'}':
     case u'|':
-    case 8216: case 8217: case 8218: // single quotation marks
-    case 8220: case 8221: case 8222: // double quotation marks
-    case 8230:                       // ellipsis
-    case 12290:                      // ideographic full stop
+    case 8216:
+    case 8217:
+    case 8218: // single quotation marks
+    case 8220:
+    case 8221:
+    case 8222:  // double quotation marks
+    case 8230:  // ellipsis
+    case 12290: // ideographic full stop
         return true;
     default:
         return false;
@@ -962,8 +963,7 @@ namespace
 {
 // Reads one value with format from the first kParseLimit characters of text,
 // spaces removed; value is written only when exactly one was read.
-template <typename T>
-bool parseOne(const char* text, const char* format, T& value)
+template <typename T> bool parseOne(const char* text, const char* format, T& value)
 {
     if (!text)
         return false;

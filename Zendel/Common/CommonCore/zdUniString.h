@@ -50,8 +50,7 @@ public:
 
     // Takes the buffer over (an external buffer stays external); never allocates.
     zdUniString(zdUniString&& other) noexcept
-        : m_buffer(other.m_buffer), m_length(other.m_length), m_capacity(other.m_capacity),
-          m_external(other.m_external)
+        : m_buffer(other.m_buffer), m_length(other.m_length), m_capacity(other.m_capacity), m_external(other.m_external)
     {
         other.m_buffer = nullptr;
         other.m_length = other.m_capacity = 0;

@@ -29,8 +29,7 @@
 
 namespace CommonCore
 {
-template <typename T>
-class zdVector
+template <typename T> class zdVector
 {
 public:
     static constexpr int32_t kGrowth = 20;
@@ -41,8 +40,7 @@ public:
     // When the host refuses memory the copy stays empty.
     zdVector(const zdVector& other) { assign(other); }
 
-    zdVector(zdVector&& other) noexcept
-        : m_items(other.m_items), m_capacity(other.m_capacity), m_count(other.m_count)
+    zdVector(zdVector&& other) noexcept : m_items(other.m_items), m_capacity(other.m_capacity), m_count(other.m_count)
     {
         other.m_items = nullptr;
         other.m_capacity = 0;
@@ -134,10 +132,7 @@ public:
     // Takes a block of exactly n elements (none for 0), keeps the first
     // min(count, n) elements and destroys the rest. Nothing for n < 0; false,
     // and nothing changed, when the host refuses the block.
-    bool setCapacity(int32_t n)
-    {
-        return n >= 0 && rebuild(n, kLineSetCapacityAlloc, kLineSetCapacityFree);
-    }
+    bool setCapacity(int32_t n) { return n >= 0 && rebuild(n, kLineSetCapacityAlloc, kLineSetCapacityFree); }
 
     // Like setCapacity, then default-constructs the elements from the old count
     // up to n (zero for plain values) and sets count to n.
@@ -280,7 +275,7 @@ private:
     // (the old ones are destroyed by replaceBlock).
     void moveInto(T* block, int32_t keep)
     {
-        if (keep <= 0)
+        if (keep <= 0 || !block)
             return;
         if constexpr (std::is_trivially_copyable_v<T>)
             std::memcpy(static_cast<void*>(block), m_items, sizeof(T) * static_cast<size_t>(keep));
@@ -325,8 +320,7 @@ private:
         m_count = 0;
     }
 
-    template <typename V>
-    bool emplaceAt(int32_t index, V&& value)
+    template <typename V> bool emplaceAt(int32_t index, V&& value)
     {
         if (index < 0 || index > m_count)
             return false;

@@ -31,10 +31,12 @@ Zendel::zdiParameterService* parameters()
 bool readVec3(Zendel::zdiEngineId camera, const char* name, zdVec3& out)
 {
     Zendel::zdiParameterService* service = parameters();
-    if (!service || !camera) return false;
+    if (!service || !camera)
+        return false;
     Zendel::zdiParameterId id = service->findParameter(camera, name);
     float value[3];
-    if (id < 0 || !service->getVec3ById(camera, id, value)) return false;
+    if (id < 0 || !service->getVec3ById(camera, id, value))
+        return false;
     out = {value[0], value[1], value[2]};
     return true;
 }
@@ -51,7 +53,8 @@ float readActiveFloat(const char* name)
     Zendel::zdiParameterService* service = parameters();
     Zendel::zdiEngineId camera = gcoCameraHelpers::getActiveCamera();
     float value = 0.0f;
-    if (!service || !camera || !service->getFloat(camera, name, &value)) return 0.0f;
+    if (!service || !camera || !service->getFloat(camera, name, &value))
+        return 0.0f;
     return value;
 }
 
@@ -71,10 +74,12 @@ bool gcoCameraHelpers::setCamMatrix(Zendel::zdiEngineId camera, const zdMatrix44
 bool gcoCameraHelpers::getCamMatrix(Zendel::zdiEngineId camera, zdMatrix44& out)
 {
     Zendel::zdiParameterService* service = parameters();
-    if (!service || !camera) return false;
+    if (!service || !camera)
+        return false;
     Zendel::zdiParameterId id = service->findParameter(camera, kCamMatrix);
     zdMatrix44 value;
-    if (id < 0 || !service->getMatrixById(camera, id, value.getRow(0))) return false;
+    if (id < 0 || !service->getMatrixById(camera, id, value.getRow(0)))
+        return false;
     out = value;
     return true;
 }
@@ -97,7 +102,8 @@ bool gcoCameraHelpers::getCamDirection(Zendel::zdiEngineId camera, zdVec3& out)
 bool gcoCameraHelpers::getCamOrientation(Zendel::zdiEngineId camera, zdVec3& out)
 {
     zdVec3 degrees;
-    if (!readVec3(camera, kCamOrientation, degrees)) return false;
+    if (!readVec3(camera, kCamOrientation, degrees))
+        return false;
     out = degrees * CommonCore::kDegreesToRadians;
     return true;
 }
@@ -123,10 +129,7 @@ Zendel::zdiEngineId gcoCameraHelpers::getActiveCamera()
     return host ? host->getActiveCamera() : 0;
 }
 
-float gcoCameraHelpers::getFov()
-{
-    return readActiveFloat(kFov);
-}
+float gcoCameraHelpers::getFov() { return readActiveFloat(kFov); }
 
 bool gcoCameraHelpers::setFov(float fov)
 {
@@ -135,24 +138,16 @@ bool gcoCameraHelpers::setFov(float fov)
     return service && camera && service->setFloat(camera, kFov, fov);
 }
 
-float gcoCameraHelpers::getAspect()
-{
-    return readActiveFloat(kAspect);
-}
+float gcoCameraHelpers::getAspect() { return readActiveFloat(kAspect); }
 
-float gcoCameraHelpers::getNearPlane()
-{
-    return readActiveFloat(kNearPlane);
-}
+float gcoCameraHelpers::getNearPlane() { return readActiveFloat(kNearPlane); }
 
-float gcoCameraHelpers::getFarPlane()
-{
-    return readActiveFloat(kFarPlane);
-}
+float gcoCameraHelpers::getFarPlane() { return readActiveFloat(kFarPlane); }
 
 zdVec3 gcoCameraHelpers::cameraToActor(const gcoGameActor* actor)
 {
-    if (!actor) return zdVec3();
+    if (!actor)
+        return zdVec3();
     zdVec3 camera;
     getCamPosition(getActiveCamera(), camera);
     return actor->getPosition() - camera;
@@ -160,7 +155,8 @@ zdVec3 gcoCameraHelpers::cameraToActor(const gcoGameActor* actor)
 
 float gcoCameraHelpers::cameraFacing(const gcoGameActor* actor)
 {
-    if (!actor) return 0.0f;
+    if (!actor)
+        return 0.0f;
     zdVec3 direction;
     getCamDirection(getActiveCamera(), direction);
     return unitOrZero(cameraToActor(actor)).dot(unitOrZero(direction));

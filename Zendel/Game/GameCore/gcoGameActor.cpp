@@ -27,10 +27,7 @@ using CommonCore::zdVec3;
 gcoGameObjectDefinition gcoGameActor::s_classDefinition;
 bool gcoGameActor::s_debugDisplay = false;
 
-const char* gcoGameActor::getRegisteredName()
-{
-    return "GameActor";
-}
+const char* gcoGameActor::getRegisteredName() { return "GameActor"; }
 
 [[maybe_unused]] static const bool s_registered = gcoGameActor::s_classDefinition.initAbstract(
     &gcoGameLevelObject::s_classDefinition, sizeof(gcoGameActor), &gcoGameActor::getRegisteredName);
@@ -55,10 +52,7 @@ Zendel::zdiDebugDrawService* debugDrawService()
     return host ? host->getDebugDrawService() : nullptr;
 }
 
-const char* orEmpty(const char* text)
-{
-    return text ? text : "";
-}
+const char* orEmpty(const char* text) { return text ? text : ""; }
 
 // Unit length, and the zero vector for a zero vector (never NaN).
 zdVec3 unitOrZero(const zdVec3& v)
@@ -77,7 +71,8 @@ gcoGameActor* asActor(gcoGameObject** object)
 bool getNameProperty(const char** out, gcoGameObject** object, int32_t)
 {
     gcoGameActor* actor = asActor(object);
-    if (!actor || !out) return false;
+    if (!actor || !out)
+        return false;
     *out = orEmpty(actor->getName());
     return true;
 }
@@ -92,7 +87,8 @@ bool setNameProperty(gcoGameObject** object, const char* text, int32_t)
 bool getAssociatedObjectProperty(const char** out, gcoGameObject** object, int32_t)
 {
     gcoGameActor* actor = asActor(object);
-    if (!actor || !out) return false;
+    if (!actor || !out)
+        return false;
     *out = orEmpty(actor->getAssociatedObject().c_str());
     return true;
 }
@@ -122,16 +118,14 @@ gcoPropertyTable s_propertyTable("GameActor", &gcoGameActor::s_classDefinition, 
 
 gcoGameActor::gcoGameActor(const char* label) : m_label(label) {}
 
-gcoGameActor::~gcoGameActor()
-{
-    bindEngineObject(0);
-}
+gcoGameActor::~gcoGameActor() { bindEngineObject(0); }
 
 bool gcoGameActor::formatLabel(CommonCore::zdString& out, Zendel::zdiHandle handle, const char* className)
 {
     Zendel::zdiSceneService* scene = sceneService();
     Zendel::zdiEngineObject* engineObject = (scene && handle) ? scene->getObjectLink(handle) : nullptr;
-    if (!engineObject) return false;
+    if (!engineObject)
+        return false;
     return out.format("%s(%s)", orEmpty(engineObject->getName()), orEmpty(className));
 }
 
@@ -139,10 +133,12 @@ void gcoGameActor::bindEngineObject(Zendel::zdiHandle handle)
 {
     Zendel::zdiSceneService* scene = sceneService();
     Zendel::zdiEngineObject* next = (scene && handle) ? scene->getObjectLink(handle) : nullptr;
-    if (next == m_engineObject) return;
+    if (next == m_engineObject)
+        return;
     unlinkInstance();
     // Another actor may have taken the old object over; its link stays.
-    if (m_engineObject && m_engineObject->getGameObject() == this) m_engineObject->setGameObject(nullptr);
+    if (m_engineObject && m_engineObject->getGameObject() == this)
+        m_engineObject->setGameObject(nullptr);
     m_engineObject = next;
     if (next)
     {
@@ -155,9 +151,11 @@ void gcoGameActor::bindEngineObject(Zendel::zdiHandle handle)
 
 bool gcoGameActor::copyInto(gcoGameObject* target) const
 {
-    if (!gcoGameLevelObject::copyInto(target) || !target->isKindOf(&s_classDefinition)) return false;
+    if (!gcoGameLevelObject::copyInto(target) || !target->isKindOf(&s_classDefinition))
+        return false;
     auto* actor = static_cast<gcoGameActor*>(target);
-    if (actor == this) return true;
+    if (actor == this)
+        return true;
     return actor->m_associatedObject.copy(m_associatedObject.c_str(), m_associatedObject.len());
 }
 
@@ -174,7 +172,8 @@ void gcoGameActor::release(bool destroying)
     // the walk, and each observer registered at the start is told once.
     CommonCore::zdList<gcoGameActorObserver*> told(std::move(m_observers));
     for (auto* node = told.getHead(); node; node = node->getNext())
-        if (node->getValue()) node->getValue()->onActorDestroyed(this);
+        if (node->getValue())
+            node->getValue()->onActorDestroyed(this);
     // A released actor may wait a while for its destruction (the editor
     // destroys after a flush): class walks must no longer find it.
     unlinkInstance();
@@ -184,7 +183,8 @@ void gcoGameActor::release(bool destroying)
 bool gcoGameActor::serialize(Zendel::zdiArchive& archive)
 {
     gcoArchiveVersion version(archive, 2, "GameActor");
-    if (version.getStoredVersion() > 1) archive.serializeString("associatedObject", m_associatedObject);
+    if (version.getStoredVersion() > 1)
+        archive.serializeString("associatedObject", m_associatedObject);
     return gcoGameLevelObject::serialize(archive);
 }
 
@@ -199,15 +199,19 @@ bool gcoGameActor::drawDebugDetails(const float* transform, uint32_t* debugFlags
     forEachComponent(
         [&](gcoGameComponent* component)
         {
-            if (component->isEnabled()) component->drawDebugDetails(transform, debugFlags);
+            if (component->isEnabled())
+                component->drawDebugDetails(transform, debugFlags);
         });
-    if (m_associatedObject.isEmpty() || !transform) return false;
+    if (m_associatedObject.isEmpty() || !transform)
+        return false;
     Zendel::zdiSceneService* scene = sceneService();
     Zendel::zdiDebugDrawService* draw = debugDrawService();
-    if (!scene || !draw) return false;
+    if (!scene || !draw)
+        return false;
     Zendel::zdiHandle handle = scene->getHandleObject(getHandle(), m_associatedObject.c_str());
     Zendel::zdiEngineObject* target = handle ? scene->getObjectLink(handle) : nullptr;
-    if (!target) return false;
+    if (!target)
+        return false;
     draw->drawLine(transform + 12, target->getPosition(), 110, 80, 0, 255, 0);
     return false;
 }
@@ -226,7 +230,8 @@ bool gcoGameActor::drawDebug(const float* transform, uint32_t* debugFlags)
     forEachComponent(
         [&](gcoGameComponent* component)
         {
-            if (component->isEnabled()) component->drawDebug(transform, debugFlags);
+            if (component->isEnabled())
+                component->drawDebug(transform, debugFlags);
         });
     return false;
 }
@@ -236,8 +241,10 @@ bool gcoGameActor::getBounds(int32_t mode, float minimum[3], float maximum[3]) c
     const float extent = mode == 0 ? 30.0f : 0.0f;
     for (int i = 0; i < 3; ++i)
     {
-        if (minimum) minimum[i] = -extent;
-        if (maximum) maximum[i] = extent;
+        if (minimum)
+            minimum[i] = -extent;
+        if (maximum)
+            maximum[i] = extent;
     }
     return mode == 0 || mode == 1;
 }
@@ -250,10 +257,7 @@ Zendel::zdiHandle* gcoGameActor::getEngineHandle(Zendel::zdiHandle* out) const
     return out;
 }
 
-Zendel::zdiWorld* gcoGameActor::getWorld() const
-{
-    return m_engineObject ? m_engineObject->getWorld() : nullptr;
-}
+Zendel::zdiWorld* gcoGameActor::getWorld() const { return m_engineObject ? m_engineObject->getWorld() : nullptr; }
 
 void gcoGameActor::setEnabled(bool enabled)
 {
@@ -266,16 +270,19 @@ void gcoGameActor::applyEnabled(bool enabled)
     gcoGameLevelObject::applyEnabled(enabled);
     Zendel::zdiSceneService* scene = sceneService();
     Zendel::zdiSceneNode node = getSceneNode();
-    if (scene && node) scene->setNodeVisible(node, enabled);
+    if (scene && node)
+        scene->setNodeVisible(node, enabled);
 }
 
 void gcoGameActor::onGameEvent(const gcoGameEvent* event)
 {
-    if (event && event->kind == 1) onAnimationEvent(event);
+    if (event && event->kind == 1)
+        onAnimationEvent(event);
     forEachComponent(
         [&](gcoGameComponent* component)
         {
-            if (component->isEnabled()) component->onGameEvent(event);
+            if (component->isEnabled())
+                component->onGameEvent(event);
         });
 }
 
@@ -285,27 +292,19 @@ void gcoGameActor::activate()
 {
     Zendel::zdiSceneService* scene = sceneService();
     Zendel::zdiSceneNode node = getSceneNode();
-    if (scene && node) scene->setNodeVisible(node, isEnabled());
+    if (scene && node)
+        scene->setNodeVisible(node, isEnabled());
 }
 
-void gcoGameActor::reactivate(int32_t)
-{
-    activate();
-}
+void gcoGameActor::reactivate(int32_t) { activate(); }
 
-void gcoGameActor::deactivate()
-{
-    setEnabled(false);
-}
+void gcoGameActor::deactivate() { setEnabled(false); }
 
 void gcoGameActor::initComponents() {}
 
 void gcoGameActor::collectResources(CommonCore::zdResourceHandler&) {}
 
-bool gcoGameActor::applyResources()
-{
-    return true;
-}
+bool gcoGameActor::applyResources() { return true; }
 
 void gcoGameActor::registerStreamingResources() {}
 
@@ -337,43 +336,26 @@ void gcoGameActor::reservedHook2() {}
 
 void gcoGameActor::setRotation(const zdVec3& radians)
 {
-    if (!m_engineObject) return;
+    if (!m_engineObject)
+        return;
     zdVec3 degrees = toWrappedDegrees(radians);
     const float angles[3] = {degrees.x, degrees.y, degrees.z};
     m_engineObject->setRotation(angles);
 }
 
-void gcoGameActor::getForwardAxis(zdVec3& out) const
-{
-    out = getAxisX();
-}
+void gcoGameActor::getForwardAxis(zdVec3& out) const { out = getAxisX(); }
 
-void gcoGameActor::getTransformCopy(zdMatrix44& out) const
-{
-    out = getTransform();
-}
+void gcoGameActor::getTransformCopy(zdMatrix44& out) const { out = getTransform(); }
 
 // --- the engine object
 
-const char* gcoGameActor::getName() const
-{
-    return m_engineObject ? m_engineObject->getName() : nullptr;
-}
+const char* gcoGameActor::getName() const { return m_engineObject ? m_engineObject->getName() : nullptr; }
 
-Zendel::zdiEngineId gcoGameActor::getEngineId() const
-{
-    return m_engineObject ? m_engineObject->getId() : 0;
-}
+Zendel::zdiEngineId gcoGameActor::getEngineId() const { return m_engineObject ? m_engineObject->getId() : 0; }
 
-Zendel::zdiHandle gcoGameActor::getHandle() const
-{
-    return m_engineObject ? m_engineObject->getHandle() : 0;
-}
+Zendel::zdiHandle gcoGameActor::getHandle() const { return m_engineObject ? m_engineObject->getHandle() : 0; }
 
-Zendel::zdiSceneNode gcoGameActor::getSceneNode() const
-{
-    return m_engineObject ? m_engineObject->getSceneNode() : 0;
-}
+Zendel::zdiSceneNode gcoGameActor::getSceneNode() const { return m_engineObject ? m_engineObject->getSceneNode() : 0; }
 
 Zendel::zdiHandle gcoGameActor::getEngineComponent(int32_t kind) const
 {
@@ -382,14 +364,16 @@ Zendel::zdiHandle gcoGameActor::getEngineComponent(int32_t kind) const
 
 void gcoGameActor::setEngineState(int32_t state)
 {
-    if (m_engineObject) m_engineObject->setState(state);
+    if (m_engineObject)
+        m_engineObject->setState(state);
 }
 
 // --- transform
 
 void gcoGameActor::setPosition(const zdVec3& position)
 {
-    if (!m_engineObject) return;
+    if (!m_engineObject)
+        return;
     const float value[3] = {position.x, position.y, position.z};
     m_engineObject->setPosition(value);
 }
@@ -402,7 +386,8 @@ zdVec3 gcoGameActor::getPosition() const
 
 void gcoGameActor::setScale(const zdVec3& scale)
 {
-    if (!m_engineObject) return;
+    if (!m_engineObject)
+        return;
     const float value[3] = {scale.x, scale.y, scale.z};
     m_engineObject->setScale(value);
 }
@@ -410,75 +395,68 @@ void gcoGameActor::setScale(const zdVec3& scale)
 zdVec3 gcoGameActor::getScale() const
 {
     float s[3] = {0.0f, 0.0f, 0.0f};
-    if (m_engineObject) m_engineObject->getScale(s);
+    if (m_engineObject)
+        m_engineObject->getScale(s);
     return {s[0], s[1], s[2]};
 }
 
 zdMatrix44 gcoGameActor::getTransform() const
 {
     zdMatrix44 m;
-    if (m_engineObject) m_engineObject->getTransform(&m(0, 0));
+    if (m_engineObject)
+        m_engineObject->getTransform(&m(0, 0));
     return m;
 }
 
 void gcoGameActor::setTransform(const zdMatrix44& transform)
 {
-    if (m_engineObject) m_engineObject->setTransform(transform.getRow(0));
+    if (m_engineObject)
+        m_engineObject->setTransform(transform.getRow(0));
 }
 
 zdMatrix44 gcoGameActor::getWorldMatrix() const
 {
     zdMatrix44 m;
-    if (m_engineObject) m_engineObject->getWorldMatrix(&m(0, 0));
+    if (m_engineObject)
+        m_engineObject->getWorldMatrix(&m(0, 0));
     return m;
 }
 
 zdVec3 gcoGameActor::getRotation() const
 {
     float degrees[3] = {0.0f, 0.0f, 0.0f};
-    if (m_engineObject) m_engineObject->getRotation(degrees);
+    if (m_engineObject)
+        m_engineObject->getRotation(degrees);
     return toWrappedRadians(zdVec3(degrees[0], degrees[1], degrees[2]));
 }
 
-zdVec3 gcoGameActor::getRotationDegrees() const
-{
-    return getRotation() * CommonCore::kRadiansToDegrees;
-}
+zdVec3 gcoGameActor::getRotationDegrees() const { return getRotation() * CommonCore::kRadiansToDegrees; }
 
-void gcoGameActor::setRotationDegrees(const zdVec3& degrees)
-{
-    setRotation(degrees * CommonCore::kDegreesToRadians);
-}
+void gcoGameActor::setRotationDegrees(const zdVec3& degrees) { setRotation(degrees * CommonCore::kDegreesToRadians); }
 
-zdVec3 gcoGameActor::getAxisX() const
-{
-    return unitOrZero(getWorldMatrix().getRowVec3(0));
-}
+zdVec3 gcoGameActor::getAxisX() const { return unitOrZero(getWorldMatrix().getRowVec3(0)); }
 
-zdVec3 gcoGameActor::getAxisY() const
-{
-    return unitOrZero(getWorldMatrix().getRowVec3(1));
-}
+zdVec3 gcoGameActor::getAxisY() const { return unitOrZero(getWorldMatrix().getRowVec3(1)); }
 
-zdVec3 gcoGameActor::getAxisZ() const
-{
-    return unitOrZero(getWorldMatrix().getRowVec3(2));
-}
+zdVec3 gcoGameActor::getAxisZ() const { return unitOrZero(getWorldMatrix().getRowVec3(2)); }
 
 bool gcoGameActor::containsPoint(const zdVec3& point) const
 {
     Zendel::zdiSceneService* scene = sceneService();
     Zendel::zdiSceneNode node = getSceneNode();
-    if (!scene || !node) return false;
+    if (!scene || !node)
+        return false;
     float lo[3], hi[3];
     zdMatrix44 transform;
-    if (!scene->getObjectBounds(node, lo, hi, &transform(0, 0))) return false;
+    if (!scene->getObjectBounds(node, lo, hi, &transform(0, 0)))
+        return false;
     // A flat or degenerate transform gives no finite local point; the
     // comparisons below are then false.
     zdVec3 local = transform.inverse().transformPoint(point);
     const float p[3] = {local.x, local.y, local.z};
     for (int i = 0; i < 3; ++i)
-        if (!(p[i] >= lo[i] && p[i] <= hi[i])) return false;
+        if (!(p[i] >= lo[i] && p[i] <= hi[i]))
+            return false;
     return true;
 }
 
@@ -489,17 +467,20 @@ void gcoGameActor::despawn()
     Zendel::zdiEngineId id = getEngineId();
     // The host may release and destroy this actor along with its object:
     // nothing of it is touched afterwards.
-    if (scene && id) scene->destroyObject(id);
+    if (scene && id)
+        scene->destroyObject(id);
 }
 
 bool gcoGameActor::setEngineName(const char* name)
 {
     Zendel::zdiParameterService* parameters = parameterService();
-    if (!parameters || !m_engineObject || !name) return false;
+    if (!parameters || !m_engineObject || !name)
+        return false;
     if (!parameters->setString(getEngineId(), "Name", name, static_cast<uint32_t>(std::strlen(name))))
         return false;
     CommonCore::zdString label;
-    if (label.format("%s(%s)", orEmpty(getName()), orEmpty(getClassName()))) m_label = std::move(label);
+    if (label.format("%s(%s)", orEmpty(getName()), orEmpty(getClassName())))
+        m_label = std::move(label);
     return true;
 }
 
@@ -515,20 +496,21 @@ gcoGameComponent* gcoGameActor::componentOf(Zendel::zdiEngineId id)
     Zendel::zdiSceneService* scene = sceneService();
     Zendel::zdiEngineComponent* record = scene ? scene->getComponentList(id) : nullptr;
     gcoGameObject* object = record ? record->getGameObject() : nullptr;
-    return (object && object->isKindOf(&gcoGameComponent::s_classDefinition))
-               ? static_cast<gcoGameComponent*>(object)
-               : nullptr;
+    return (object && object->isKindOf(&gcoGameComponent::s_classDefinition)) ? static_cast<gcoGameComponent*>(object)
+                                                                              : nullptr;
 }
 
 template <typename Step> void gcoGameActor::forEachComponent(Step step) const
 {
-    if (!m_engineObject) return;
+    if (!m_engineObject)
+        return;
     Zendel::zdiEngineObject* engineObject = m_engineObject;
     Zendel::zdiEngineId id = engineObject->firstComponent();
     while (id != 0)
     {
         Zendel::zdiEngineId following = engineObject->nextComponent(id);
-        if (gcoGameComponent* component = componentOf(id)) step(component);
+        if (gcoGameComponent* component = componentOf(id))
+            step(component);
         id = following;
     }
 }
@@ -536,12 +518,14 @@ template <typename Step> void gcoGameActor::forEachComponent(Step step) const
 gcoGameComponent* gcoGameActor::findComponentByName(const char* name) const
 {
     gcoGameComponent* found = nullptr;
-    if (!name) return nullptr;
+    if (!name)
+        return nullptr;
     forEachComponent(
         [&](gcoGameComponent* component)
         {
             const char* className = component->getClassName();
-            if (!found && className && std::strcmp(className, name) == 0) found = component;
+            if (!found && className && std::strcmp(className, name) == 0)
+                found = component;
         });
     return found;
 }
@@ -549,25 +533,28 @@ gcoGameComponent* gcoGameActor::findComponentByName(const char* name) const
 gcoGameComponent* gcoGameActor::findComponent(const gcoGameObjectDefinition* definition) const
 {
     gcoGameComponent* found = nullptr;
-    if (!definition) return nullptr;
+    if (!definition)
+        return nullptr;
     forEachComponent(
         [&](gcoGameComponent* component)
         {
-            if (!found && component->isKindOf(definition)) found = component;
+            if (!found && component->isKindOf(definition))
+                found = component;
         });
     return found;
 }
 
-bool gcoGameActor::collectComponentsByName(const char* name,
-                                           CommonCore::zdVector<gcoGameComponent*>& out) const
+bool gcoGameActor::collectComponentsByName(const char* name, CommonCore::zdVector<gcoGameComponent*>& out) const
 {
     bool ok = true;
-    if (!name) return true;
+    if (!name)
+        return true;
     forEachComponent(
         [&](gcoGameComponent* component)
         {
             const char* className = component->getClassName();
-            if (className && std::strcmp(className, name) == 0) ok = out.pushBack(component) && ok;
+            if (className && std::strcmp(className, name) == 0)
+                ok = out.pushBack(component) && ok;
         });
     return ok;
 }
@@ -576,18 +563,21 @@ bool gcoGameActor::collectComponentsOfClass(const gcoGameObjectDefinition* defin
                                             CommonCore::zdVector<gcoGameComponent*>& out) const
 {
     bool ok = true;
-    if (!definition) return true;
+    if (!definition)
+        return true;
     forEachComponent(
         [&](gcoGameComponent* component)
         {
-            if (component->isKindOf(definition)) ok = out.pushBack(component) && ok;
+            if (component->isKindOf(definition))
+                ok = out.pushBack(component) && ok;
         });
     return ok;
 }
 
 gcoGameComponent* gcoGameActor::getOrCreateComponent(const char* name, bool savable, bool forceNew)
 {
-    if (!name) return nullptr;
+    if (!name)
+        return nullptr;
     if (!forceNew)
     {
         if (gcoGameComponent* existing = findComponentByName(name))
@@ -597,13 +587,17 @@ gcoGameComponent* gcoGameActor::getOrCreateComponent(const char* name, bool sava
         }
     }
     Zendel::zdiSceneService* scene = sceneService();
-    if (!scene || !m_engineObject) return nullptr;
+    if (!scene || !m_engineObject)
+        return nullptr;
     CommonCore::zdString path;
-    if (!path.format("%s_(%s)", name, orEmpty(m_label.c_str()))) return nullptr;
+    if (!path.format("%s_(%s)", name, orEmpty(m_label.c_str())))
+        return nullptr;
     Zendel::zdiEngineId id = scene->findObjectByPath(getHandle(), path.c_str());
-    if (id == 0) return nullptr;
+    if (id == 0)
+        return nullptr;
     gcoGameComponent* component = gcoGameComponent::createByName(name, id);
-    if (!component) return nullptr;
+    if (!component)
+        return nullptr;
     if (!m_engineObject->attachComponent(component->getEngineComponent()))
     {
         // Refused: the new component would belong to nobody.
@@ -618,32 +612,31 @@ gcoGameComponent* gcoGameActor::getOrCreateComponent(const char* name, bool sava
 void gcoGameActor::destroyComponent(gcoGameComponent* component)
 {
     Zendel::zdiSceneService* scene = sceneService();
-    if (!component || !scene) return;
+    if (!component || !scene)
+        return;
     Zendel::zdiEngineId id = component->getEngineComponent();
-    if (m_engineObject) m_engineObject->detachComponent(id);
-    if (id) scene->destroyObject(id);
+    if (m_engineObject)
+        m_engineObject->detachComponent(id);
+    if (id)
+        scene->destroyObject(id);
 }
 
 // --- observers
 
-bool gcoGameActor::addObserver(gcoGameActorObserver* observer)
-{
-    return m_observers.pushBack(observer) != nullptr;
-}
+bool gcoGameActor::addObserver(gcoGameActorObserver* observer) { return m_observers.pushBack(observer) != nullptr; }
 
-void gcoGameActor::removeObserver(gcoGameActorObserver* observer)
-{
-    m_observers.removeValue(observer);
-}
+void gcoGameActor::removeObserver(gcoGameActorObserver* observer) { m_observers.removeValue(observer); }
 
 // --- angle conversions
 
 float gcoGameActor::toWrappedRadians(float degrees)
 {
     float radians = std::fmod(degrees * CommonCore::kDegreesToRadians, CommonCore::kTwoPi);
-    if (radians < 0.0f) radians += CommonCore::kTwoPi;
+    if (radians < 0.0f)
+        radians += CommonCore::kTwoPi;
     // A tiny negative angle rounds up to a whole turn.
-    if (radians >= CommonCore::kTwoPi) radians = 0.0f;
+    if (radians >= CommonCore::kTwoPi)
+        radians = 0.0f;
     return radians;
 }
 
@@ -655,8 +648,10 @@ zdVec3 gcoGameActor::toWrappedRadians(const zdVec3& degrees)
 float gcoGameActor::toWrappedDegrees(float radians)
 {
     float degrees = std::fmod(radians * 180.0f / CommonCore::kPi, 360.0f);
-    if (degrees < 0.0f) degrees += 360.0f;
-    if (degrees > 180.0f) degrees -= 360.0f;
+    if (degrees < 0.0f)
+        degrees += 360.0f;
+    if (degrees > 180.0f)
+        degrees -= 360.0f;
     return degrees;
 }
 

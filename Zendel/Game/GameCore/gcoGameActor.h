@@ -199,7 +199,8 @@ public:
         if (!formatLabel(label, static_cast<Zendel::zdiHandle>(handle), T::getRegisteredName()))
             return nullptr;
         void* block = CommonCore::memoryAlloc(static_cast<uint32_t>(sizeof(T)), sourcePath, line, nullptr);
-        if (!block) return nullptr;
+        if (!block)
+            return nullptr;
         T* actor = ::new (block) T(label.c_str());
         actor->bindEngineObject(static_cast<Zendel::zdiHandle>(handle));
         return actor;

@@ -17,14 +17,12 @@ Zendel::zdiWorld* worldOfHandle(Zendel::zdiHandle handle)
 }
 } // namespace
 
-gcoGameActorClassIterator::gcoGameActorClassIterator(Zendel::zdiWorld* world,
-                                                     const gcoGameObjectDefinition* definition)
+gcoGameActorClassIterator::gcoGameActorClassIterator(Zendel::zdiWorld* world, const gcoGameObjectDefinition* definition)
 {
     init(world, definition);
 }
 
-gcoGameActorClassIterator::gcoGameActorClassIterator(Zendel::zdiHandle world,
-                                                     const gcoGameObjectDefinition* definition)
+gcoGameActorClassIterator::gcoGameActorClassIterator(Zendel::zdiHandle world, const gcoGameObjectDefinition* definition)
 {
     init(worldOfHandle(world), definition);
 }
@@ -35,7 +33,8 @@ void gcoGameActorClassIterator::init(Zendel::zdiWorld* world, const gcoGameObjec
     m_depthLimit = -1;
     m_current = nullptr;
     m_following = nullptr;
-    if (!world || !definition) return;
+    if (!world || !definition)
+        return;
     auto* table = static_cast<gcoInstanceBucket*>(world->getInstanceListTable());
     const int32_t index = definition->getLevelIndex();
     if (!table || index < 0 ||
@@ -54,8 +53,7 @@ void gcoGameActorClassIterator::settle()
 {
     while (m_current && m_current == &m_nextBucket->link)
     {
-        m_current =
-            static_cast<int32_t>(m_nextBucket->depth) > m_depthLimit ? m_nextBucket->link.next : nullptr;
+        m_current = static_cast<int32_t>(m_nextBucket->depth) > m_depthLimit ? m_nextBucket->link.next : nullptr;
         ++m_nextBucket;
     }
     m_following = m_current ? m_current->next : nullptr;
@@ -63,7 +61,8 @@ void gcoGameActorClassIterator::settle()
 
 void gcoGameActorClassIterator::next()
 {
-    if (!m_current) return;
+    if (!m_current)
+        return;
     if (m_current->next)
     {
         m_current = m_current->next;

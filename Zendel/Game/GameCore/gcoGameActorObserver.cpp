@@ -11,6 +11,7 @@ void gcoGameActorObserver::destroy(uint32_t flags)
     // The observer is usually a second base: free the complete object, not this part.
     void* block = dynamic_cast<void*>(this);
     this->~gcoGameActorObserver();
-    if (flags & 1u) CommonCore::classFree(block);
+    if (flags & 1u)
+        CommonCore::classFree(block);
 }
 } // namespace ZendelGame

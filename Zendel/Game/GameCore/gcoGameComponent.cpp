@@ -12,10 +12,7 @@ namespace ZendelGame
 gcoGameObjectDefinition gcoGameComponent::s_classDefinition;
 bool gcoGameComponent::s_debugDisplay = false;
 
-const char* gcoGameComponent::getRegisteredName()
-{
-    return "GameComponent";
-}
+const char* gcoGameComponent::getRegisteredName() { return "GameComponent"; }
 
 [[maybe_unused]] static const bool s_registered = gcoGameComponent::s_classDefinition.initAbstract(
     &gcoGameLevelObject::s_classDefinition, sizeof(gcoGameComponent), &gcoGameComponent::getRegisteredName);
@@ -24,35 +21,29 @@ namespace
 {
 Zendel::zdiEngineComponent* engineRecord(Zendel::zdiEngineId id)
 {
-    if (id == 0) return nullptr;
+    if (id == 0)
+        return nullptr;
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
     return scene ? scene->getComponentList(id) : nullptr;
 }
 } // namespace
 
-gcoGameComponent::gcoGameComponent(Zendel::zdiEngineId engineComponent)
-{
-    setEngineComponent(engineComponent);
-}
+gcoGameComponent::gcoGameComponent(Zendel::zdiEngineId engineComponent) { setEngineComponent(engineComponent); }
 
-gcoGameComponent::~gcoGameComponent()
-{
-    setEngineComponent(0);
-}
+gcoGameComponent::~gcoGameComponent() { setEngineComponent(0); }
 
 void gcoGameComponent::setEngineComponent(Zendel::zdiEngineId id)
 {
     if (Zendel::zdiEngineComponent* old = engineRecord(m_engineComponent))
-        if (old->getGameObject() == this) old->setGameObject(nullptr);
+        if (old->getGameObject() == this)
+            old->setGameObject(nullptr);
     m_engineComponent = id;
-    if (Zendel::zdiEngineComponent* record = engineRecord(id)) record->setGameObject(this);
+    if (Zendel::zdiEngineComponent* record = engineRecord(id))
+        record->setGameObject(this);
 }
 
-Zendel::zdiEngineComponent* gcoGameComponent::getEngineRecord() const
-{
-    return engineRecord(m_engineComponent);
-}
+Zendel::zdiEngineComponent* gcoGameComponent::getEngineRecord() const { return engineRecord(m_engineComponent); }
 
 gcoGameComponent* gcoGameComponent::createByName(const char* name, Zendel::zdiEngineId id)
 {
@@ -74,15 +65,15 @@ bool gcoGameComponent::isDebugDisplayEnabled() const
 void gcoGameComponent::setOwner(gcoGameObject* owner)
 {
     onDetach();
-    if (m_owner) unlinkInstance();
+    if (m_owner)
+        unlinkInstance();
     m_owner = owner;
     if (owner && owner->isKindOf(&gcoGameLevelObject::s_classDefinition))
     {
         Zendel::zdiWorld* world = static_cast<gcoGameLevelObject*>(owner)->getWorld();
         if (world)
-            gcoGameObjectDefinition::linkInstance(
-                getInstanceNode(), getClassDefinition(),
-                static_cast<gcoInstanceBucket*>(world->getInstanceListTable()));
+            gcoGameObjectDefinition::linkInstance(getInstanceNode(), getClassDefinition(),
+                                                  static_cast<gcoInstanceBucket*>(world->getInstanceListTable()));
     }
     onAttach();
 }
@@ -104,7 +95,8 @@ void gcoGameComponent::onGameEvent(const gcoGameEvent*) {}
 
 void gcoGameComponent::setSavable(bool savable)
 {
-    if (Zendel::zdiEngineComponent* record = getEngineRecord()) record->setSavable(savable);
+    if (Zendel::zdiEngineComponent* record = getEngineRecord())
+        record->setSavable(savable);
 }
 
 void gcoGameComponent::onDetach() {}
@@ -130,6 +122,7 @@ void gcoGameComponent::attachToEngineActor(Zendel::zdiHandle handle, uintptr_t)
     }
     gcoGameActor* actor = static_cast<gcoGameActor*>(bound);
     setOwner(actor);
-    if (actor->isEnabled()) setEnabled(true);
+    if (actor->isEnabled())
+        setEnabled(true);
 }
 } // namespace ZendelGame

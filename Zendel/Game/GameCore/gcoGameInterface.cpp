@@ -34,14 +34,17 @@ bool writeWorldObjects(Zendel::zdiArchive& archive, Zendel::zdiHandle world)
 {
     for (gcoUsedClassEntry* entry = gcoUsedClassEntry::getListHead(); entry; entry = entry->getNext())
     {
-        if (entry->getFlag() != gcoUsedClassEntry::kWorldObject) continue;
+        if (entry->getFlag() != gcoUsedClassEntry::kWorldObject)
+            continue;
         gcoGameObjectDefinition* definition = entry->findDefinition();
-        if (!definition) continue;
+        if (!definition)
+            continue;
         for (gcoGameActorClassIterator it(world, definition); it.get(); it.next())
         {
             gcoGameLevelObject* object = it.get();
             const char* name = levelStateName(object);
-            if (!name || !*name) return false;
+            if (!name || !*name)
+                return false;
             CommonCore::zdString chunkName(name);
             if (!archive.beginChunk(chunkName) || !object->serializeState(archive) || !archive.endChunk())
                 return false;
@@ -55,10 +58,13 @@ gcoGameLevelObject* findLevelObject(Zendel::zdiHandle world, const char* name)
 {
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
-    if (!scene) return nullptr;
+    if (!scene)
+        return nullptr;
     gcoGameObject* object = scene->getObjectById(world, name);
-    if (!object) object = scene->findNamedObject(world, name);
-    if (!object || !object->isKindOf(&gcoGameLevelObject::s_classDefinition)) return nullptr;
+    if (!object)
+        object = scene->findNamedObject(world, name);
+    if (!object || !object->isKindOf(&gcoGameLevelObject::s_classDefinition))
+        return nullptr;
     return static_cast<gcoGameLevelObject*>(object);
 }
 
@@ -69,14 +75,17 @@ bool readWorldObjects(Zendel::zdiArchive& archive, Zendel::zdiHandle world)
         CommonCore::zdString name;
         if (!archive.beginChunk(name))
         {
-            if (!archive.skipChunk()) return false;
+            if (!archive.skipChunk())
+                return false;
             continue;
         }
         gcoGameLevelObject* object = name.isEmpty() ? nullptr : findLevelObject(world, name.c_str());
-        if (object && object->serializeState(archive) && archive.endChunk()) continue;
+        if (object && object->serializeState(archive) && archive.endChunk())
+            continue;
         // No such object any more, or its state did not read: step over the
         // rest of the chunk and go on with the next one.
-        if (!archive.skipChunkContent() || !archive.endChunk()) return false;
+        if (!archive.skipChunkContent() || !archive.endChunk())
+            return false;
     }
     return true;
 }
@@ -89,7 +98,8 @@ bool gcoGameInterface::serializeWorldObjects(Zendel::zdiArchive* archive, Zendel
 
 bool gcoGameInterface::serializeLevelState(Zendel::zdiArchive* archive, Zendel::zdiHandle world)
 {
-    if (!archive) return false;
+    if (!archive)
+        return false;
     return archive->isReading() ? readWorldObjects(*archive, world) : writeWorldObjects(*archive, world);
 }
 
@@ -104,10 +114,7 @@ void gcoGameInterface::leaveCutsceneEditing(Zendel::zdiWorld*) {}
 
 void gcoGameInterface::updateCutscenePlayerTime(gcoGameObject* /*player*/, uint32_t /*value*/) {}
 
-uint32_t gcoGameInterface::getCutscenePlayerValue(gcoGameObject* /*player*/)
-{
-    return 0;
-}
+uint32_t gcoGameInterface::getCutscenePlayerValue(gcoGameObject* /*player*/) { return 0; }
 
 void gcoGameInterface::refreshCutscenePlayer(gcoGameObject* /*player*/) {}
 
@@ -131,91 +138,77 @@ void gcoGameInterface::setCutsceneName(gcoGameObject* /*cutscene*/, const char* 
 
 void gcoGameInterface::getCutsceneValue(gcoGameObject** out, gcoGameObject* /*cutscene*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void gcoGameInterface::createCutscene(gcoGameObject** out, uint32_t /*value*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void gcoGameInterface::getPlayerCutscene(gcoGameObject** out, gcoGameObject* /*player*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void gcoGameInterface::bindCutsceneToEngineObject(gcoGameObject** out, Zendel::zdiHandle /*engineObject*/,
                                                   gcoGameObject* /*cutscene*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void gcoGameInterface::stopCutscenePlayer(gcoGameObject* /*player*/) {}
 
-int32_t gcoGameInterface::getCutscenePlayState(gcoGameObject* /*player*/)
-{
-    return 0;
-}
+int32_t gcoGameInterface::getCutscenePlayState(gcoGameObject* /*player*/) { return 0; }
 
 void gcoGameInterface::setCutscenePlayMode(gcoGameObject* /*player*/, int32_t /*mode*/) {}
 
 void gcoGameInterface::getCutsceneTimes(gcoGameObject* /*player*/, float* /*first*/, float* /*second*/) {}
 
-void gcoGameInterface::setCutscenePlayerMode(gcoGameObject* /*player*/, int32_t /*mode*/, uintptr_t /*data*/)
-{
-}
+void gcoGameInterface::setCutscenePlayerMode(gcoGameObject* /*player*/, int32_t /*mode*/, uintptr_t /*data*/) {}
 
-float gcoGameInterface::getCutsceneStartTime(gcoGameObject* /*player*/)
-{
-    return 0.0f;
-}
+float gcoGameInterface::getCutsceneStartTime(gcoGameObject* /*player*/) { return 0.0f; }
 
 void gcoGameInterface::setCutsceneStartTime(gcoGameObject* /*player*/, float /*time*/) {}
 
-float gcoGameInterface::getCutsceneEndTime(gcoGameObject* /*player*/)
-{
-    return 0.0f;
-}
+float gcoGameInterface::getCutsceneEndTime(gcoGameObject* /*player*/) { return 0.0f; }
 
 void gcoGameInterface::setCutsceneEndTime(gcoGameObject* /*player*/, float /*time*/) {}
 
-float gcoGameInterface::getPlayerFloatA(gcoGameObject* /*player*/)
-{
-    return 0.0f;
-}
+float gcoGameInterface::getPlayerFloatA(gcoGameObject* /*player*/) { return 0.0f; }
 
 void gcoGameInterface::setPlayerFloatA(gcoGameObject* /*player*/, float /*value*/) {}
 
-float gcoGameInterface::getPlayerFloatB(gcoGameObject* /*player*/)
-{
-    return 0.0f;
-}
+float gcoGameInterface::getPlayerFloatB(gcoGameObject* /*player*/) { return 0.0f; }
 
 void gcoGameInterface::setPlayerFloatB(gcoGameObject* /*player*/, float /*value*/) {}
 
-float gcoGameInterface::getPlayerFloatC(gcoGameObject* /*player*/)
-{
-    return 0.0f;
-}
+float gcoGameInterface::getPlayerFloatC(gcoGameObject* /*player*/) { return 0.0f; }
 
 void gcoGameInterface::setPlayerFloatC(gcoGameObject* /*player*/, float /*value*/) {}
 
 void gcoGameInterface::refreshPlayerOutput(gcoGameObject** out, gcoGameObject* /*player*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void gcoGameInterface::addAnimatedObject(gcoGameObject** out, gcoGameObject* /*player*/,
-                                         Zendel::zdiHandle /*engineObject*/, const char* /*name*/,
-                                         uint32_t /*kind*/)
+                                         Zendel::zdiHandle /*engineObject*/, const char* /*name*/, uint32_t /*kind*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void gcoGameInterface::duplicateAnimatedObject(gcoGameObject** out, gcoGameObject* /*player*/,
                                                gcoGameObject* /*object*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void gcoGameInterface::removeAnimatedObject(gcoGameObject* /*player*/, gcoGameObject* /*object*/) {}
@@ -231,7 +224,8 @@ void gcoGameInterface::animatedObjectPlayerHook(gcoGameObject* /*player*/, gcoGa
 
 void gcoGameInterface::getCutsceneMaster(gcoGameObject** out, gcoGameObject* /*cutscene*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 bool gcoGameInterface::isAnimatedObjectInCutscene(gcoGameObject* /*player*/, gcoGameObject* /*object*/)
@@ -241,18 +235,21 @@ bool gcoGameInterface::isAnimatedObjectInCutscene(gcoGameObject* /*player*/, gco
 
 void gcoGameInterface::getPlayerNames(gcoGameObject* /*player*/, uint32_t* count, const char** /*names*/)
 {
-    if (count) *count = 0;
+    if (count)
+        *count = 0;
 }
 
-void gcoGameInterface::addTrackInterpolation(gcoGameObject** out, gcoGameObject* /*player*/,
-                                             gcoGameObject* /*object*/, uint32_t /*kind*/)
+void gcoGameInterface::addTrackInterpolation(gcoGameObject** out, gcoGameObject* /*player*/, gcoGameObject* /*object*/,
+                                             uint32_t /*kind*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void gcoGameInterface::addTrackCopy(gcoGameObject** out, gcoGameObject* /*player*/, gcoGameObject* /*track*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void gcoGameInterface::removeTrack(gcoGameObject* /*player*/, gcoGameObject* /*track*/) {}
@@ -263,7 +260,8 @@ void gcoGameInterface::moveAnimatedObjectTracks(gcoGameObject* /*player*/, gcoGa
                                                 uint32_t /*value*/, float* /*outValue*/,
                                                 gcoGameObject** outInterpolation)
 {
-    if (outInterpolation) *outInterpolation = nullptr;
+    if (outInterpolation)
+        *outInterpolation = nullptr;
 }
 
 void gcoGameInterface::trackOperation(gcoGameObject* /*player*/, gcoGameObject* /*track*/, uint32_t /*first*/,
@@ -276,30 +274,26 @@ void gcoGameInterface::trackPlayerHook(gcoGameObject* /*player*/, gcoGameObject*
 void gcoGameInterface::addKey(gcoGameObject** out, gcoGameObject* /*player*/, gcoGameObject* /*track*/,
                               const char* /*name*/, float /*time*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void gcoGameInterface::copyKey(gcoGameObject** out, gcoGameObject* /*track*/, gcoGameObject* /*key*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void gcoGameInterface::removeKey(gcoGameObject* /*key*/) {}
 
-bool gcoGameInterface::moveKey(gcoGameObject* /*key*/, gcoGameObject* /*otherKey*/, float /*time*/)
-{
-    return false;
-}
+bool gcoGameInterface::moveKey(gcoGameObject* /*key*/, gcoGameObject* /*otherKey*/, float /*time*/) { return false; }
 
 bool gcoGameInterface::canPlaceKey(gcoGameObject* /*player*/, gcoGameObject* /*track*/, float /*time*/)
 {
     return false;
 }
 
-const char* gcoGameInterface::getKeyName(gcoGameObject* /*key*/)
-{
-    return nullptr;
-}
+const char* gcoGameInterface::getKeyName(gcoGameObject* /*key*/) { return nullptr; }
 
 void gcoGameInterface::getTrackRange(gcoGameObject* /*track*/, float* /*start*/, float* /*end*/) {}
 
@@ -308,29 +302,19 @@ void gcoGameInterface::getKeyTiming(gcoGameObject* /*player*/, gcoGameObject* /*
 {
 }
 
-void gcoGameInterface::registerKey(gcoGameObject* /*player*/, gcoGameObject* /*track*/,
-                                   gcoGameObject* /*key*/)
+void gcoGameInterface::registerKey(gcoGameObject* /*player*/, gcoGameObject* /*track*/, gcoGameObject* /*key*/) {}
+
+bool gcoGameInterface::animatedObjectCheck(gcoGameObject* /*player*/, gcoGameObject* /*object*/) { return false; }
+
+void gcoGameInterface::setAnimatedObjectName(gcoGameObject* /*player*/, gcoGameObject* /*object*/, const char* /*name*/)
 {
 }
 
-bool gcoGameInterface::animatedObjectCheck(gcoGameObject* /*player*/, gcoGameObject* /*object*/)
-{
-    return false;
-}
-
-void gcoGameInterface::setAnimatedObjectName(gcoGameObject* /*player*/, gcoGameObject* /*object*/,
-                                             const char* /*name*/)
+void gcoGameInterface::setAnimatedObjectFlag(gcoGameObject* /*player*/, gcoGameObject* /*object*/, uint32_t /*value*/)
 {
 }
 
-void gcoGameInterface::setAnimatedObjectFlag(gcoGameObject* /*player*/, gcoGameObject* /*object*/,
-                                             uint32_t /*value*/)
-{
-}
-
-void gcoGameInterface::setTrackFlag(gcoGameObject* /*player*/, gcoGameObject* /*track*/, uint32_t /*value*/)
-{
-}
+void gcoGameInterface::setTrackFlag(gcoGameObject* /*player*/, gcoGameObject* /*track*/, uint32_t /*value*/) {}
 
 void gcoGameInterface::destroy(uint32_t flags)
 {

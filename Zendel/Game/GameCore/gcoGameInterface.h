@@ -29,10 +29,8 @@ public:
     void refreshCutscenePlayer(gcoGameObject* player) override;
     void rebuildCutscenePlayer(gcoGameObject* player) override;
     void resetCutscenePlayer(gcoGameObject* player) override;
-    void readTrackDefinitionA(gcoGameObject* track, uint32_t* count,
-                              Zendel::zdiSCinTrackDefinition* out) override;
-    void readTrackDefinitionB(gcoGameObject* track, uint32_t* count,
-                              Zendel::zdiSCinTrackDefinition* out) override;
+    void readTrackDefinitionA(gcoGameObject* track, uint32_t* count, Zendel::zdiSCinTrackDefinition* out) override;
+    void readTrackDefinitionB(gcoGameObject* track, uint32_t* count, Zendel::zdiSCinTrackDefinition* out) override;
     void setCutsceneName(gcoGameObject* cutscene, const char* name) override;
     void getCutsceneValue(gcoGameObject** out, gcoGameObject* cutscene) override;
     void createCutscene(gcoGameObject** out, uint32_t value) override;
@@ -55,8 +53,8 @@ public:
     float getPlayerFloatC(gcoGameObject* player) override;
     void setPlayerFloatC(gcoGameObject* player, float value) override;
     void refreshPlayerOutput(gcoGameObject** out, gcoGameObject* player) override;
-    void addAnimatedObject(gcoGameObject** out, gcoGameObject* player, Zendel::zdiHandle engineObject,
-                           const char* name, uint32_t kind) override;
+    void addAnimatedObject(gcoGameObject** out, gcoGameObject* player, Zendel::zdiHandle engineObject, const char* name,
+                           uint32_t kind) override;
     void duplicateAnimatedObject(gcoGameObject** out, gcoGameObject* player, gcoGameObject* object) override;
     void removeAnimatedObject(gcoGameObject* player, gcoGameObject* object) override;
     void getCutsceneRange(gcoGameObject* player, float* start, float* end) override;
@@ -71,10 +69,10 @@ public:
     void addTrackCopy(gcoGameObject** out, gcoGameObject* player, gcoGameObject* track) override;
     void removeTrack(gcoGameObject* player, gcoGameObject* track) override;
     void getAnimatedObjectRange(gcoGameObject* object, float* start, float* end) override;
-    void moveAnimatedObjectTracks(gcoGameObject* player, gcoGameObject* object, uint32_t value,
-                                  float* outValue, gcoGameObject** outInterpolation) override;
-    void trackOperation(gcoGameObject* player, gcoGameObject* track, uint32_t first, uint32_t second,
-                        uint32_t third, uint32_t fourth) override;
+    void moveAnimatedObjectTracks(gcoGameObject* player, gcoGameObject* object, uint32_t value, float* outValue,
+                                  gcoGameObject** outInterpolation) override;
+    void trackOperation(gcoGameObject* player, gcoGameObject* track, uint32_t first, uint32_t second, uint32_t third,
+                        uint32_t fourth) override;
     void trackPlayerHook(gcoGameObject* player, gcoGameObject* track) override;
     void addKey(gcoGameObject** out, gcoGameObject* player, gcoGameObject* track, const char* name,
                 float time) override;
@@ -84,8 +82,7 @@ public:
     bool canPlaceKey(gcoGameObject* player, gcoGameObject* track, float time) override;
     const char* getKeyName(gcoGameObject* key) override;
     void getTrackRange(gcoGameObject* track, float* start, float* end) override;
-    void getKeyTiming(gcoGameObject* player, gcoGameObject* key, int32_t* kind, float* time,
-                      float* end) override;
+    void getKeyTiming(gcoGameObject* player, gcoGameObject* key, int32_t* kind, float* time, float* end) override;
     void registerKey(gcoGameObject* player, gcoGameObject* track, gcoGameObject* key) override;
     bool animatedObjectCheck(gcoGameObject* player, gcoGameObject* object) override;
     void setAnimatedObjectName(gcoGameObject* player, gcoGameObject* object, const char* name) override;

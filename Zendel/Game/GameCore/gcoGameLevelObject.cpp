@@ -60,10 +60,7 @@ gcoPropertyTable s_propertyTable("GameLevelObject", &gcoGameLevelObject::s_class
 
 gcoGameLevelObject::~gcoGameLevelObject() { unlinkInstance(); }
 
-bool gcoGameLevelObject::copyTo(gcoGameObject* target) const
-{
-    return target && target->isKindOf(&s_classDefinition);
-}
+bool gcoGameLevelObject::copyTo(gcoGameObject* target) const { return target && target->isKindOf(&s_classDefinition); }
 
 bool gcoGameLevelObject::copyInto(gcoGameObject* target) const
 {
@@ -116,7 +113,7 @@ gcoGameLevelObject* gcoGameLevelObject::fromInstanceNode(gcoInstanceNode* node)
 {
     if (!node)
         return nullptr;
-    // The link is a member at a fixed offset; the class has no virtual bases.
+        // The link is a member at a fixed offset; the class has no virtual bases.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     constexpr size_t offset = offsetof(gcoGameLevelObject, m_instanceLink);

@@ -27,11 +27,11 @@ class zdiArchive;
 }
 
 // Declares the members through which a class answers for its class record.
-#define GCO_DECLARE_CLASS()                                                                                 \
-public:                                                                                                     \
-    static ::ZendelGame::gcoGameObjectDefinition s_classDefinition;                                         \
-    static const char* getRegisteredName();                                                                 \
-    ::ZendelGame::gcoGameObjectDefinition* getClassDefinition() const override { return &s_classDefinition; } \
+#define GCO_DECLARE_CLASS()                                                                                            \
+public:                                                                                                                \
+    static ::ZendelGame::gcoGameObjectDefinition s_classDefinition;                                                    \
+    static const char* getRegisteredName();                                                                            \
+    ::ZendelGame::gcoGameObjectDefinition* getClassDefinition() const override { return &s_classDefinition; }          \
     const char* getClassName() const override { return getRegisteredName(); }
 
 namespace ZendelGame

@@ -66,10 +66,7 @@ uint32_t baseSteps(const gcoGameObjectDefinition* record, const gcoGameObjectDef
 
 // The instance-list table keeps its class count in a header bucket in front
 // of bucket 0, so that linking can refuse an index the table has no room for.
-gcoInstanceBucket* tableHeader(const gcoInstanceBucket* table)
-{
-    return const_cast<gcoInstanceBucket*>(table) - 1;
-}
+gcoInstanceBucket* tableHeader(const gcoInstanceBucket* table) { return const_cast<gcoInstanceBucket*>(table) - 1; }
 } // namespace
 
 gcoGameObjectDefinition::~gcoGameObjectDefinition() { remove(this); }
@@ -234,23 +231,22 @@ void gcoGameObjectDefinition::exchangeRegistry(Registry& other)
 
 gcoGameObjectDefinition* gcoGameObjectDefinition::findByName(const char* name)
 {
-    return firstNamed(g_head, name, [name](const gcoGameObjectDefinition&, const char* own) {
-        return equalsNoCase(own, name);
-    });
+    return firstNamed(g_head, name,
+                      [name](const gcoGameObjectDefinition&, const char* own) { return equalsNoCase(own, name); });
 }
 
 gcoGameObjectDefinition* gcoGameObjectDefinition::findByNamePrefix(const char* name)
 {
-    return firstNamed(g_head, name, [name](const gcoGameObjectDefinition&, const char* own) {
-        return prefixEqualsNoCase(own, name);
-    });
+    return firstNamed(g_head, name,
+                      [name](const gcoGameObjectDefinition&, const char* own)
+                      { return prefixEqualsNoCase(own, name); });
 }
 
 gcoGameObjectDefinition* gcoGameObjectDefinition::findSingletonByName(const char* name)
 {
-    return firstNamed(g_head, name, [name](const gcoGameObjectDefinition& record, const char* own) {
-        return record.isSingletonClass() && equalsNoCase(own, name);
-    });
+    return firstNamed(g_head, name,
+                      [name](const gcoGameObjectDefinition& record, const char* own)
+                      { return record.isSingletonClass() && equalsNoCase(own, name); });
 }
 
 gcoGameObject* gcoGameObjectDefinition::create(const gcoGameObjectDefinition* record)
@@ -452,8 +448,8 @@ uint32_t gcoGameObjectDefinition::getLevelObjectClassCount() { return g_levelCou
 gcoInstanceBucket* gcoGameObjectDefinition::createInstanceListTable()
 {
     const uint32_t count = g_levelCount;
-    void* block =
-        CommonCore::memoryAlloc((count + 2) * static_cast<uint32_t>(sizeof(gcoInstanceBucket)), kSourcePath, 590, nullptr);
+    void* block = CommonCore::memoryAlloc((count + 2) * static_cast<uint32_t>(sizeof(gcoInstanceBucket)), kSourcePath,
+                                          590, nullptr);
     if (!block)
         return nullptr;
     gcoInstanceBucket* header = static_cast<gcoInstanceBucket*>(block);

@@ -31,6 +31,8 @@ public:
     // belong to the engine world); in the game the object is destroyed at
     // once, in the editor it is queued until the next flush.
     void release(gcoGameObject* object);
+    // The manager's own release (as an object) stays reachable beside it.
+    using gcoGameObject::release;
     // Destroys every queued object in release order and empties the queue
     // (its storage is kept).
     void flush();

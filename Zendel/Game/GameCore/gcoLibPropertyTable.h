@@ -26,7 +26,6 @@ public:
         return findByKey(metadata);
     }
     // The property in the type's table, then in each parent type's; null when none.
-    static gcoPropertyDescriptor* findForElement(const CommonCore::zdLibElementMetadata* metadata,
-                                                 const char* name);
+    static gcoPropertyDescriptor* findForElement(const CommonCore::zdLibElementMetadata* metadata, const char* name);
 };
 } // namespace ZendelGame

@@ -58,8 +58,7 @@ private:
 };
 
 // The instance while the host answers valid, null otherwise.
-template <typename T>
-T* gcoGuardedInstance(T* instance)
+template <typename T> T* gcoGuardedInstance(T* instance)
 {
     return Zendel::zdiGetZendelInterface() ? instance : nullptr;
 }
@@ -67,8 +66,7 @@ T* gcoGuardedInstance(T* instance)
 // The body of a destroyInstance hook: while the host is valid and the
 // instance is set, runs its destructor chain, frees it with the class's
 // header path and line and clears the pointer. Otherwise the instance is kept.
-template <typename T>
-void gcoDestroySingleton(T*& instance, const char* headerPath, uint32_t line)
+template <typename T> void gcoDestroySingleton(T*& instance, const char* headerPath, uint32_t line)
 {
     if (!Zendel::zdiGetZendelInterface() || !instance)
         return;

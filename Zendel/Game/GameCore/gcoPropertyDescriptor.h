@@ -35,10 +35,8 @@ struct gcoPropertyType
     };
 };
 
-template <typename Value>
-using gcoPropertyGetter = bool (*)(Value* out, gcoGameObject** object, int32_t index);
-template <typename Value>
-using gcoPropertySetter = bool (*)(gcoGameObject** object, const Value* value, int32_t index);
+template <typename Value> using gcoPropertyGetter = bool (*)(Value* out, gcoGameObject** object, int32_t index);
+template <typename Value> using gcoPropertySetter = bool (*)(gcoGameObject** object, const Value* value, int32_t index);
 
 class gcoPropertyDescriptor
 {

@@ -53,14 +53,9 @@ struct gcoPropertyEnumInfo
     // The class record or element type a reference property requires (kept in
     // the lower range word).
     void setReferenceType(const void* type) { minimum = reinterpret_cast<uintptr_t>(type); }
-    template <typename Type>
-    const Type* getReferenceType() const
-    {
-        return reinterpret_cast<const Type*>(minimum);
-    }
+    template <typename Type> const Type* getReferenceType() const { return reinterpret_cast<const Type*>(minimum); }
 
-    template <typename Function>
-    static Callback toCallback(Function function)
+    template <typename Function> static Callback toCallback(Function function)
     {
         if constexpr (std::is_null_pointer_v<Function>)
             return nullptr;
@@ -72,8 +67,7 @@ struct gcoPropertyEnumInfo
         }
     }
 
-    template <typename Function>
-    static Function callbackAs(Callback callback)
+    template <typename Function> static Function callbackAs(Callback callback)
     {
         return reinterpret_cast<Function>(callback);
     }

@@ -33,8 +33,7 @@ bool hasType(const gcoGameObject* object, const Descriptor* desc, int32_t type)
     return object && desc && desc->type == type;
 }
 
-template <typename Value>
-bool callGetter(const Descriptor* desc, gcoGameObject* object, Value* out, int32_t index)
+template <typename Value> bool callGetter(const Descriptor* desc, gcoGameObject* object, Value* out, int32_t index)
 {
     if (!desc->value.getter)
         return false;
@@ -330,8 +329,7 @@ bool gcoPropertyInterface::getFloatRange(Object* object, const Descriptor* desc,
 {
     return gcoPropertyInterface::getFloatRange(object, desc, 0, minimum, maximum, extra);
 }
-bool gcoPropertyInterface::getFloatRange(Object* object, const char* name, float* minimum, float* maximum,
-                                         float* extra)
+bool gcoPropertyInterface::getFloatRange(Object* object, const char* name, float* minimum, float* maximum, float* extra)
 {
     return gcoPropertyInterface::getFloatRange(object, resolve(object, name), 0, minimum, maximum, extra);
 }
@@ -343,8 +341,7 @@ bool gcoPropertyInterface::getFloatRange(Object* object, const char* name, int32
 
 // --- text forms ----------------------------------------------------------------------------
 
-bool gcoPropertyInterface::getText(char* buffer, uint32_t size, Object* object, const Descriptor* desc,
-                                   int32_t index)
+bool gcoPropertyInterface::getText(char* buffer, uint32_t size, Object* object, const Descriptor* desc, int32_t index)
 {
     // Nothing can be delivered into no buffer, not even a terminator.
     if (!buffer || size == 0)
@@ -700,8 +697,8 @@ bool gcoPropertyInterface::getEnum(Object* object, const char* name, int32_t ind
     return gcoPropertyInterface::getEnum(object, resolve(object, name), index, position);
 }
 
-bool gcoPropertyInterface::getEnumNames(Object* object, const Descriptor* desc, int32_t, int32_t* first,
-                                        int32_t* count, const char* const** names)
+bool gcoPropertyInterface::getEnumNames(Object* object, const Descriptor* desc, int32_t, int32_t* first, int32_t* count,
+                                        const char* const** names)
 {
     if (!hasType(object, desc, gcoPropertyType::ENUM))
         return false;
@@ -712,8 +709,8 @@ bool gcoPropertyInterface::getEnumNames(Object* object, const Descriptor* desc, 
     {
         // The buffer holds kMaxEnumNames: a longer dictionary shows its first names.
         uint32_t n = 0;
-        for (const CommonCore::zdEnumDictionaryEntry* entry = desc->value.dictionary;
-             entry->name && n < kMaxEnumNames; ++entry)
+        for (const CommonCore::zdEnumDictionaryEntry* entry = desc->value.dictionary; entry->name && n < kMaxEnumNames;
+             ++entry)
             m_names[n++] = entry->name;
         outFirst = 0;
         outCount = static_cast<int32_t>(n);
@@ -737,8 +734,8 @@ bool gcoPropertyInterface::getEnumNames(Object* object, const char* name, int32_
 {
     return gcoPropertyInterface::getEnumNames(object, resolve(object, name), 0, first, count, names);
 }
-bool gcoPropertyInterface::getEnumNames(Object* object, const char* name, int32_t index, int32_t* first,
-                                        int32_t* count, const char* const** names)
+bool gcoPropertyInterface::getEnumNames(Object* object, const char* name, int32_t index, int32_t* first, int32_t* count,
+                                        const char* const** names)
 {
     return gcoPropertyInterface::getEnumNames(object, resolve(object, name), index, first, count, names);
 }
@@ -975,8 +972,7 @@ bool gcoPropertyInterface::runCallbackByName(Object* object, const char* name)
 }
 
 bool gcoPropertyInterface::reservedQuery(Object*, const Descriptor*, uintptr_t, uintptr_t, uintptr_t) { return false; }
-bool gcoPropertyInterface::reservedQueryByName(Object* object, const char* name, uintptr_t a, uintptr_t b,
-                                               uintptr_t c)
+bool gcoPropertyInterface::reservedQueryByName(Object* object, const char* name, uintptr_t a, uintptr_t b, uintptr_t c)
 {
     return gcoPropertyInterface::reservedQuery(object, resolve(object, name), a, b, c);
 }

@@ -41,10 +41,8 @@
 
 namespace ZendelGame
 {
-template <typename Value>
-using gcoPropertyStaticGetter = bool (*)(Value* out, int32_t index);
-template <typename Value>
-using gcoPropertyStaticSetter = bool (*)(const Value* value, int32_t index);
+template <typename Value> using gcoPropertyStaticGetter = bool (*)(Value* out, int32_t index);
+template <typename Value> using gcoPropertyStaticSetter = bool (*)(const Value* value, int32_t index);
 
 class gcoPropertyInterface : public Zendel::zdiPropertyInterface
 {

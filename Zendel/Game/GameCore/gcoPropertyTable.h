@@ -47,8 +47,7 @@ private:
 // listed at the head of one module-wide list per Table kind from its
 // construction to its destruction. The list head is constant-initialised, so
 // tables may be constructed in any order of static initialisation.
-template <typename Table, typename Key>
-class gcoKeyedPropertyTable
+template <typename Table, typename Key> class gcoKeyedPropertyTable
 {
 public:
     gcoKeyedPropertyTable(const char* name, Key* key, gcoPropertyDescriptor* const* descriptors, uint32_t count)

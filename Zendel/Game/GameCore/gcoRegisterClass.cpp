@@ -52,9 +52,9 @@ bool gcoRegisterClass::doRegisterClasses()
     // The GameCore records every other class builds on, in a fixed order; a
     // record already listed stays where it is.
     gcoGameObjectDefinition* const core[] = {
-        &gcoGameObject::s_classDefinition,     &gcoGameLevelObject::s_classDefinition,
-        &gcoGameActor::s_classDefinition,      &gcoGameComponent::s_classDefinition,
-        &gcoDynamicTrigger::s_classDefinition, &gcoStaticTrigger::s_classDefinition,
+        &gcoGameObject::s_classDefinition,          &gcoGameLevelObject::s_classDefinition,
+        &gcoGameActor::s_classDefinition,           &gcoGameComponent::s_classDefinition,
+        &gcoDynamicTrigger::s_classDefinition,      &gcoStaticTrigger::s_classDefinition,
         &gcoStaticTriggerTarget::s_classDefinition, &gciGAcCutCamera::s_classDefinition,
         &gciGacCutMaster::s_classDefinition,
     };

@@ -7,13 +7,11 @@ namespace ZendelGame
 {
 void ginGameInterface::setFlags(const uint32_t* flags)
 {
-    if (flags) m_flags = *flags;
+    if (flags)
+        m_flags = *flags;
 }
 
-uint32_t* ginGameInterface::getFlags()
-{
-    return &m_flags;
-}
+uint32_t* ginGameInterface::getFlags() { return &m_flags; }
 
 void ginGameInterface::destroy(uint32_t flags)
 {

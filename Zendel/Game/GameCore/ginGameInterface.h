@@ -113,10 +113,8 @@ public:
     virtual bool isActorClass(const char* className) = 0;
     virtual bool isComponentClass(const char* className) = 0;
     virtual void createActorForEngineObject(Zendel::zdiHandle* out, Zendel::zdiWorld* world,
-                                            const char* engineClassName, const char* gameClassName,
-                                            bool enable) = 0;
-    virtual void createActorByName(gcoGameActor** out, const char* className,
-                                   Zendel::zdiHandle engineObject) = 0;
+                                            const char* engineClassName, const char* gameClassName, bool enable) = 0;
+    virtual void createActorByName(gcoGameActor** out, const char* className, Zendel::zdiHandle engineObject) = 0;
     virtual void cloneActor(gcoGameActor** out, gcoGameActor* source, Zendel::zdiHandle engineObject) = 0;
     virtual bool getObjectFlagA(gcoGameObject* object) = 0;
     virtual bool getObjectFlagB(gcoGameObject* object) = 0;
@@ -134,8 +132,7 @@ public:
     virtual void collectActorStreamingItems(gcoGameActor* actor, StreamingItemArray* list,
                                             StreamingItemArray* items) = 0;
     virtual void getActorBoundsAndTransform(gcoGameActor* actor, CommonCore::zdVec3* minimum,
-                                            CommonCore::zdVec3* maximum,
-                                            CommonCore::zdMatrix44* transform) = 0;
+                                            CommonCore::zdVec3* maximum, CommonCore::zdMatrix44* transform) = 0;
     virtual const char* getActorLabel(gcoGameObject* object) = 0;
     virtual void getActorEngineId(Zendel::zdiEngineId* out, gcoGameObject* object) = 0;
     virtual const ginPlaceableType* getPlaceableTypes(uint32_t* count) = 0;
@@ -152,14 +149,12 @@ public:
     virtual const char* getComponentName(gcoGameObject* object) = 0;
     virtual const char* getComponentOwnerName(gcoGameObject* object) = 0;
     virtual void getComponentPosition(Zendel::zdiEngineId* out, gcoGameObject* object) = 0;
-    virtual void attachComponent(gcoGameComponent* component, Zendel::zdiHandle engineActor,
-                                 uint32_t value) = 0;
+    virtual void attachComponent(gcoGameComponent* component, Zendel::zdiHandle engineActor, uint32_t value) = 0;
     virtual void placeComponentAtNode(gcoGameComponent* component, Zendel::zdiSceneNode node) = 0;
     virtual bool serializeComponent(gcoGameComponent* component, Zendel::zdiArchive* archive) = 0;
     virtual void releaseComponent(gcoGameComponent* component, bool destroying) = 0;
     virtual void destroyComponent(gcoGameComponent* component) = 0;
-    virtual void collectComponentResources(gcoGameComponent* component,
-                                           CommonCore::zdResourceHandler* handler) = 0;
+    virtual void collectComponentResources(gcoGameComponent* component, CommonCore::zdResourceHandler* handler) = 0;
     virtual bool resetComponentState(gcoGameComponent* component) = 0;
 
     // --- debug drawing (transform: 16 floats, row-major)
@@ -168,8 +163,7 @@ public:
     virtual bool drawObjectDebugDetails(gcoGameObject* object, const float* transform) = 0;
     virtual bool drawObjectDebugVolume(gcoGameObject* object, const float* transform) = 0;
     virtual uint32_t selectValue(uint32_t unused, const uint32_t* value, bool select, uint32_t unused2) = 0;
-    virtual uint32_t readValue(uint32_t unused, const uint32_t* value, uint32_t unused2,
-                               uint32_t unused3) = 0;
+    virtual uint32_t readValue(uint32_t unused, const uint32_t* value, uint32_t unused2, uint32_t unused3) = 0;
     virtual void setActorMovementPosition(gcoGameActor* actor, const CommonCore::zdVec3* position) = 0;
     virtual void setActorMovementVector(gcoGameActor* actor, const CommonCore::zdVec3* vector) = 0;
     virtual bool queryActionController(gcoGameActor* actor) = 0;
@@ -206,8 +200,7 @@ public:
     virtual bool requestSave() = 0;
     virtual void getCharacterOfObject(gcoGameActor** out, Zendel::zdiHandle engineObject) = 0;
     virtual void placeActor(Zendel::zdiHandle engineObject, const CommonCore::zdVec3* position) = 0;
-    virtual void sendGuiControlEvent(uint32_t event, gcoGameObject* state, uint32_t first,
-                                     uint32_t second) = 0;
+    virtual void sendGuiControlEvent(uint32_t event, gcoGameObject* state, uint32_t first, uint32_t second) = 0;
     virtual bool getCinematicSlot(int32_t type, gcoGameObject** first, gcoGameObject** second,
                                   gcoGameObject** third) = 0;
 
@@ -220,10 +213,8 @@ public:
     virtual void refreshCutscenePlayer(gcoGameObject* player) = 0;
     virtual void rebuildCutscenePlayer(gcoGameObject* player) = 0;
     virtual void resetCutscenePlayer(gcoGameObject* player) = 0;
-    virtual void readTrackDefinitionA(gcoGameObject* track, uint32_t* count,
-                                      Zendel::zdiSCinTrackDefinition* out) = 0;
-    virtual void readTrackDefinitionB(gcoGameObject* track, uint32_t* count,
-                                      Zendel::zdiSCinTrackDefinition* out) = 0;
+    virtual void readTrackDefinitionA(gcoGameObject* track, uint32_t* count, Zendel::zdiSCinTrackDefinition* out) = 0;
+    virtual void readTrackDefinitionB(gcoGameObject* track, uint32_t* count, Zendel::zdiSCinTrackDefinition* out) = 0;
     virtual void setCutsceneName(gcoGameObject* cutscene, const char* name) = 0;
     virtual void getCutsceneValue(gcoGameObject** out, gcoGameObject* cutscene) = 0;
     virtual void createCutscene(gcoGameObject** out, uint32_t value) = 0;
@@ -248,8 +239,7 @@ public:
     virtual void refreshPlayerOutput(gcoGameObject** out, gcoGameObject* player) = 0;
     virtual void addAnimatedObject(gcoGameObject** out, gcoGameObject* player, Zendel::zdiHandle engineObject,
                                    const char* name, uint32_t kind) = 0;
-    virtual void duplicateAnimatedObject(gcoGameObject** out, gcoGameObject* player,
-                                         gcoGameObject* object) = 0;
+    virtual void duplicateAnimatedObject(gcoGameObject** out, gcoGameObject* player, gcoGameObject* object) = 0;
     virtual void removeAnimatedObject(gcoGameObject* player, gcoGameObject* object) = 0;
     virtual void getCutsceneRange(gcoGameObject* player, float* start, float* end) = 0;
     virtual void getAnimatedObjectBinding(gcoGameObject* player, gcoGameObject* object, uintptr_t* first,
@@ -267,8 +257,8 @@ public:
     virtual void curveEditorRemoveTrack(gcoGameObject* player, gcoGameObject* track) = 0;
     virtual void curveEditorSetPlayer(gcoGameObject* player) = 0;
     virtual void getAnimatedObjectRange(gcoGameObject* object, float* start, float* end) = 0;
-    virtual void moveAnimatedObjectTracks(gcoGameObject* player, gcoGameObject* object, uint32_t value,
-                                          float* outValue, gcoGameObject** outInterpolation) = 0;
+    virtual void moveAnimatedObjectTracks(gcoGameObject* player, gcoGameObject* object, uint32_t value, float* outValue,
+                                          gcoGameObject** outInterpolation) = 0;
     virtual void trackOperation(gcoGameObject* player, gcoGameObject* track, uint32_t first, uint32_t second,
                                 uint32_t third, uint32_t fourth) = 0;
     virtual void trackPlayerHook(gcoGameObject* player, gcoGameObject* track) = 0;
@@ -280,8 +270,7 @@ public:
     virtual bool canPlaceKey(gcoGameObject* player, gcoGameObject* track, float time) = 0;
     virtual const char* getKeyName(gcoGameObject* key) = 0;
     virtual void getTrackRange(gcoGameObject* track, float* start, float* end) = 0;
-    virtual void getKeyTiming(gcoGameObject* player, gcoGameObject* key, int32_t* kind, float* time,
-                              float* end) = 0;
+    virtual void getKeyTiming(gcoGameObject* player, gcoGameObject* key, int32_t* kind, float* time, float* end) = 0;
     virtual void registerKey(gcoGameObject* player, gcoGameObject* track, gcoGameObject* key) = 0;
     virtual bool animatedObjectCheck(gcoGameObject* player, gcoGameObject* object) = 0;
     virtual void setAnimatedObjectName(gcoGameObject* player, gcoGameObject* object, const char* name) = 0;
@@ -298,8 +287,7 @@ public:
     virtual void findLibraryEntryB(const char* name, const void** out, uint32_t key) = 0;
     virtual void findLibraryEntryC(const char* name, char* buffer, const void** out, const char** names) = 0;
     virtual void setDialogValue(gcoGameObject* player, uint32_t value) = 0;
-    virtual void getDialogLines(gcoGameObject* player, uint32_t* count, const void** first,
-                                const void** second) = 0;
+    virtual void getDialogLines(gcoGameObject* player, uint32_t* count, const void** first, const void** second) = 0;
     virtual void setDialogName(gcoGameObject* player, const char* name) = 0;
     virtual void getDialogData(const void** out, gcoGameObject* player) = 0;
     virtual bool isDialogIdle(gcoGameObject* player) = 0;

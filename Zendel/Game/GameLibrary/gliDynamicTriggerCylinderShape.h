@@ -6,10 +6,12 @@
 
 namespace ZendelGame
 {
-#define gliDynamicTriggerCylinderShape_FIELDS(F)                                                                \
-    F(4, radius, zdLibFloat, Required)                                                                           \
-    F(8, heightMin, zdLibFloat, Required)                                                                        \
+#define gliDynamicTriggerCylinderShape_FIELDS(F)                                                                       \
+    F(4, radius, zdLibFloat, Required)                                                                                 \
+    F(8, heightMin, zdLibFloat, Required)                                                                              \
     F(12, heightMax, zdLibFloat, Required)
-ZD_LIB_DERIVED_TYPE(gliDynamicTriggerCylinderShape, gliDynamicTriggerShape, 16)
+ZD_LIB_DERIVED_TYPE(gliDynamicTriggerCylinderShape, gliDynamicTriggerShape, 16);
+struct gliDynamicTriggerCylinderShape : gliDynamicTriggerCylinderShape_Base
+{
 };
 } // namespace ZendelGame

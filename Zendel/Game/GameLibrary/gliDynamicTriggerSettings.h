@@ -13,10 +13,12 @@ enum gliEDynamicTriggerFilter : int32_t
     gliDynamicTriggerFilterNone = 0,
 };
 
-#define gliDynamicTriggerSettings_FIELDS(F)                                                                     \
-    F(0, filterMask, zdLibEnum<gliEDynamicTriggerFilter>, Required)                                              \
+#define gliDynamicTriggerSettings_FIELDS(F)                                                                            \
+    F(0, filterMask, zdLibEnum<gliEDynamicTriggerFilter>, Required)                                                    \
     F(4, shape, zdLibPtrArray<gliDynamicTriggerShape>)
-ZD_LIB_PLAIN_TYPE(gliDynamicTriggerSettings, 12)
+ZD_LIB_PLAIN_TYPE(gliDynamicTriggerSettings, 12);
+struct gliDynamicTriggerSettings : gliDynamicTriggerSettings_Base
+{
     // The volume a trigger uses: the one shape of the array, or null when the
     // array holds none or more than one (such settings are not used).
     const gliDynamicTriggerShape* getShape() const { return shape.getCount() == 1 ? shape.at(0) : nullptr; }

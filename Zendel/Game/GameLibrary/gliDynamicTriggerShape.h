@@ -7,6 +7,8 @@
 namespace ZendelGame
 {
 #define gliDynamicTriggerShape_FIELDS(F)
-ZD_LIB_VIRTUAL_TYPE(gliDynamicTriggerShape, 4)
+ZD_LIB_VIRTUAL_TYPE(gliDynamicTriggerShape, 4);
+struct gliDynamicTriggerShape : gliDynamicTriggerShape_Base
+{
 };
 } // namespace ZendelGame

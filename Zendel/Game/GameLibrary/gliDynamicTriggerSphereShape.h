@@ -6,6 +6,8 @@
 namespace ZendelGame
 {
 #define gliDynamicTriggerSphereShape_FIELDS(F) F(4, radius, zdLibFloat, Required)
-ZD_LIB_DERIVED_TYPE(gliDynamicTriggerSphereShape, gliDynamicTriggerShape, 8)
+ZD_LIB_DERIVED_TYPE(gliDynamicTriggerSphereShape, gliDynamicTriggerShape, 8);
+struct gliDynamicTriggerSphereShape : gliDynamicTriggerSphereShape_Base
+{
 };
 } // namespace ZendelGame

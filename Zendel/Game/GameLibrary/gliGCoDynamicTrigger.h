@@ -8,6 +8,8 @@
 namespace ZendelGame
 {
 #define gliGCoDynamicTrigger_FIELDS(F) F(24, triggerSettings, zdLibSubElement<gliDynamicTriggerSettings>)
-ZD_LIB_DERIVED_TYPE(gliGCoDynamicTrigger, gliGameComponent, 36)
+ZD_LIB_DERIVED_TYPE(gliGCoDynamicTrigger, gliGameComponent, 36);
+struct gliGCoDynamicTrigger : gliGCoDynamicTrigger_Base
+{
 };
 } // namespace ZendelGame

@@ -7,6 +7,8 @@
 namespace ZendelGame
 {
 #define gliGCoLibraryLink_FIELDS(F) F(24, libEntryId, zdLibString, Required)
-ZD_LIB_DERIVED_TYPE(gliGCoLibraryLink, gliGameComponent, 28)
+ZD_LIB_DERIVED_TYPE(gliGCoLibraryLink, gliGameComponent, 28);
+struct gliGCoLibraryLink : gliGCoLibraryLink_Base
+{
 };
 } // namespace ZendelGame

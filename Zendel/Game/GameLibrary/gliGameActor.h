@@ -7,10 +7,12 @@
 
 namespace ZendelGame
 {
-#define gliGameActor_FIELDS(F)                                                                                  \
-    F(4, tag, zdLibHashEntry)                                                                                    \
+#define gliGameActor_FIELDS(F)                                                                                         \
+    F(4, tag, zdLibHashEntry)                                                                                          \
     F(24, gameComponents, zdLibPtrArray<gliGameComponent>)
-ZD_LIB_VIRTUAL_TYPE(gliGameActor, 32)
+ZD_LIB_VIRTUAL_TYPE(gliGameActor, 32);
+struct gliGameActor : gliGameActor_Base
+{
     const char* getTag() const { return tag.getName(); }
 };
 } // namespace ZendelGame

@@ -7,7 +7,9 @@
 namespace ZendelGame
 {
 #define gliGameActorLibrary_FIELDS(F) F(0, gameActors, zdLibHashMap<zdLibPtrArray<gliGameActor>>)
-ZD_LIB_PLAIN_TYPE(gliGameActorLibrary, 32)
+ZD_LIB_PLAIN_TYPE(gliGameActorLibrary, 32);
+struct gliGameActorLibrary : gliGameActorLibrary_Base
+{
     // The game-actor library now loaded, or null.
     static gliGameActorLibrary* getCurrent();
     // The definition whose tag is the whole name in the loaded library: the

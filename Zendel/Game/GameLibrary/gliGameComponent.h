@@ -8,7 +8,9 @@
 namespace ZendelGame
 {
 #define gliGameComponent_FIELDS(F) F(4, id, zdLibHashEntry)
-ZD_LIB_VIRTUAL_TYPE(gliGameComponent, 24)
+ZD_LIB_VIRTUAL_TYPE(gliGameComponent, 24);
+struct gliGameComponent : gliGameComponent_Base
+{
     const char* getId() const { return id.getName(); }
 };
 } // namespace ZendelGame

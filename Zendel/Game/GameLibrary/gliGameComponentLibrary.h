@@ -7,7 +7,9 @@
 namespace ZendelGame
 {
 #define gliGameComponentLibrary_FIELDS(F) F(0, gameComponents, zdLibHashMap<zdLibPtrArray<gliGameComponent>>)
-ZD_LIB_PLAIN_TYPE(gliGameComponentLibrary, 32)
+ZD_LIB_PLAIN_TYPE(gliGameComponentLibrary, 32);
+struct gliGameComponentLibrary : gliGameComponentLibrary_Base
+{
     // The game-component library now loaded, or null.
     static gliGameComponentLibrary* getCurrent();
     // The definition whose id is the whole name in the loaded library (exact

@@ -34,8 +34,7 @@ zdLibElementMetadata* typeOf(const gliLibInstanciableElt* record)
 
 // Calls visit(table) for each level from the record's type toward the root,
 // up to the first level without a table.
-template <typename Visit>
-void walkChain(const zdLibElementMetadata* type, Visit visit)
+template <typename Visit> void walkChain(const zdLibElementMetadata* type, Visit visit)
 {
     uint32_t depth = 0;
     for (const zdLibElementMetadata* level = type; level && depth < kMaxChain; level = level->getParent(), ++depth)
@@ -57,10 +56,12 @@ gliLibInstanciableEltDef* gliLibInstanciableElt::getDef(const zdLibElementMetada
 
 void gliLibInstanciableElt::runInit(gliLibInstanciableElt* record)
 {
-    walkChain(typeOf(record), [record](gliLibInstanciableEltDef& table) {
-        if (table.getInit())
-            table.getInit()(record);
-    });
+    walkChain(typeOf(record),
+              [record](gliLibInstanciableEltDef& table)
+              {
+                  if (table.getInit())
+                      table.getInit()(record);
+              });
 }
 
 gliLibInstanciableElt* gliLibInstanciableElt::create(zdLibElementMetadata* metadata)
@@ -90,10 +91,12 @@ void gliLibInstanciableElt::copy(const gliLibInstanciableElt* source, gliLibInst
     const zdLibElementMetadata* targetType = typeOf(target);
     if (!type || !targetType || !targetType->isKindOf(type))
         return;
-    walkChain(type, [source, target](gliLibInstanciableEltDef& table) {
-        if (table.getCopy())
-            table.getCopy()(source, target);
-    });
+    walkChain(type,
+              [source, target](gliLibInstanciableEltDef& table)
+              {
+                  if (table.getCopy())
+                      table.getCopy()(source, target);
+              });
 }
 
 void gliLibInstanciableElt::serialize(Zendel::zdiArchive& archive, gliLibInstanciableElt* record)
@@ -105,10 +108,12 @@ void gliLibInstanciableElt::serialize(Zendel::zdiArchive& archive, gliLibInstanc
     if (archive.getFormatVersion() >= kHelperSectionFormat)
     {
         gcoArchiveVersion section(archive, 1, "gliLibInstanciableEltHelper");
-        walkChain(type, [&archive, record](gliLibInstanciableEltDef& table) {
-            if (table.getSerialize())
-                table.getSerialize()(archive, record);
-        });
+        walkChain(type,
+                  [&archive, record](gliLibInstanciableEltDef& table)
+                  {
+                      if (table.getSerialize())
+                          table.getSerialize()(archive, record);
+                  });
         return;
     }
     if (ownTable->getSerialize())
@@ -133,10 +138,12 @@ bool gliLibInstanciableElt::destroy(gliLibInstanciableElt* record, gcoGameLevelO
             host->postEvent(&event);
         }
     }
-    walkChain(typeOf(record), [record](gliLibInstanciableEltDef& table) {
-        if (table.getRelease())
-            table.getRelease()(record);
-    });
+    walkChain(typeOf(record),
+              [record](gliLibInstanciableEltDef& table)
+              {
+                  if (table.getRelease())
+                      table.getRelease()(record);
+              });
     type->destroyInstance(record);
     return true;
 }

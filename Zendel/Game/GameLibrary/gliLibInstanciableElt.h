@@ -27,7 +27,9 @@ namespace ZendelGame
 class gcoGameLevelObject;
 
 #define gliLibInstanciableElt_FIELDS(F)
-ZD_LIB_VIRTUAL_TYPE(gliLibInstanciableElt, 4)
+ZD_LIB_VIRTUAL_TYPE(gliLibInstanciableElt, 4);
+struct gliLibInstanciableElt : gliLibInstanciableElt_Base
+{
     // Archive format from which serialize opens its helper section.
     static constexpr uint32_t kHelperSectionFormat = 15;
     // Archive format from which getSerialTypeName gives the level's type name.
@@ -87,8 +89,7 @@ ZD_LIB_VIRTUAL_TYPE(gliLibInstanciableElt, 4)
     static bool serializeObjectType(Zendel::zdiArchive& archive, gliLibInstanciableElt*& slot,
                                     const CommonCore::zdLibElementMetadata* declaredType);
     // The same for a record's pointer slot of type T.
-    template <typename T>
-    static bool serializeObjectType(Zendel::zdiArchive& archive, CommonCore::zdLibPtr<T>& slot)
+    template <typename T> static bool serializeObjectType(Zendel::zdiArchive& archive, CommonCore::zdLibPtr<T>& slot)
     {
         gliLibInstanciableElt* record = slot.get();
         const bool found = serializeObjectType(archive, record, T::getStaticMetadata());

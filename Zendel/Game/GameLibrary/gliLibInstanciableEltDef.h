@@ -73,8 +73,8 @@ public:
 
     // The table of a list: the five slots cleared, then filled from the list.
     explicit gliLibInstanciableEltDef(Entry* list);
-    gliLibInstanciableEltDef(CopyCallback copy, SerializeCallback serialize, InitCallback init,
-                             ReleaseCallback release, void* extra = nullptr);
+    gliLibInstanciableEltDef(CopyCallback copy, SerializeCallback serialize, InitCallback init, ReleaseCallback release,
+                             void* extra = nullptr);
     gliLibInstanciableEltDef(const gliLibInstanciableEltDef&) = delete;
     gliLibInstanciableEltDef& operator=(const gliLibInstanciableEltDef&) = delete;
     // Static objects; kinds that derive from the table are destroyed through it.

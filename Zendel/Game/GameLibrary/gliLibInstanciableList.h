@@ -20,8 +20,7 @@
 
 namespace ZendelGame
 {
-template <typename Def, uint32_t N>
-class gliLibInstanciableList
+template <typename Def, uint32_t N> class gliLibInstanciableList
 {
 public:
     static_assert(N >= 2, "a list holds None and at least one name");

@@ -62,15 +62,9 @@ void gutList::unlink(Node* node)
     CommonCore::memoryFree(node, kSource, kLineFreeNode);
 }
 
-gutList::Node* gutList::pushFront(void* data)
-{
-    return linkBefore(data, m_head);
-}
+gutList::Node* gutList::pushFront(void* data) { return linkBefore(data, m_head); }
 
-gutList::Node* gutList::pushBack(void* data)
-{
-    return linkBefore(data, endSentinel());
-}
+gutList::Node* gutList::pushBack(void* data) { return linkBefore(data, endSentinel()); }
 
 gutList::Node* gutList::insertBefore(void* data, Node* node)
 {
@@ -79,15 +73,9 @@ gutList::Node* gutList::insertBefore(void* data, Node* node)
     return linkBefore(data, node);
 }
 
-void* gutList::popFront()
-{
-    return isEmpty() ? nullptr : takeData(m_head);
-}
+void* gutList::popFront() { return isEmpty() ? nullptr : takeData(m_head); }
 
-void* gutList::popBack()
-{
-    return isEmpty() ? nullptr : takeData(m_tail);
-}
+void* gutList::popBack() { return isEmpty() ? nullptr : takeData(m_tail); }
 
 void* gutList::takeData(Node* node)
 {

@@ -9,10 +9,10 @@
 
 namespace ZendelGame
 {
-using pgmEGameSettingSubtitles = int32_t;   // 1 on
+using pgmEGameSettingSubtitles = int32_t; // 1 on
 using pgmEGameSettingTutorial = int32_t;
-using pgmEGameSettingVibrations = int32_t;  // 0 off
-using pgmEControlSettingYAxis = int32_t;    // non-zero inverted
+using pgmEGameSettingVibrations = int32_t; // 0 off
+using pgmEControlSettingYAxis = int32_t;   // non-zero inverted
 
 enum pgmEGameOption : uint32_t
 {

@@ -8,16 +8,16 @@
 
 namespace ZendelGame
 {
-// clang-format off
 // "conditionSet" holds a condition set of the script conditions: a virtual
 // record, reached through its type word.
-#define pliActionCharacter_FIELDS(F)                                                                            \
-    F(0, name, zdLibString, Required)                                                                            \
-    F(4, type, zdLibEnum<pliLibEActionType>, Optional, pliLibEActionType_DISPLACEMENT)                           \
-    F(8, randomWeight, zdLibFloat, Optional, -1.0f)                                                              \
-    F(12, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)                                                    \
+#define pliActionCharacter_FIELDS(F)                                                                                   \
+    F(0, name, zdLibString, Required)                                                                                  \
+    F(4, type, zdLibEnum<pliLibEActionType>, Optional, pliLibEActionType_DISPLACEMENT)                                 \
+    F(8, randomWeight, zdLibFloat, Optional, -1.0f)                                                                    \
+    F(12, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)                                                          \
     F(16, publicName, zdLibString, Optional, "")
-ZD_LIB_PLAIN_TYPE(pliActionCharacter, 20)
+ZD_LIB_PLAIN_TYPE(pliActionCharacter, 20);
+struct pliActionCharacter : pliActionCharacter_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

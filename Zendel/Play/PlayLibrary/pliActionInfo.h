@@ -19,25 +19,26 @@
 
 namespace ZendelGame
 {
-// clang-format off
 // Bytes 32 to 95 hold the embedded displacement record.
-#define pliActionInfo_FIELDS(F)                                                                                 \
-    F(0, id_action, zdLibHashEntry)                                                                              \
-    F(20, hasMovement, zdLibBool, Optional, true)                                                                \
-    F(24, needGround, zdLibBool, Optional, true)                                                                 \
-    F(28, needGravity, zdLibBool, Optional, true)                                                                \
-    F(32, displacement, zdLibSubElement<pliDisplacementInfo>)                                                    \
-    F(96, mood, zdLibSubElementPtr<pliMoodInfo>)                                                                 \
-    F(100, sequence, zdLibArray<pliAnimationInfo>)                                                               \
-    F(108, transitions, zdLibArray<pliTransitionInfo>)                                                           \
-    F(116, slotType, zdLibEnum<pliEAnimationSlotType>, Required, pliEAnimationSlotType_DISPLACEMENT)            \
-    F(120, blendPriority_LEGS, zdLibEnum<pliEAnimationPriority>, Required, pliEAnimationPriority_NONE)          \
-    F(124, blendPriority_CHEST, zdLibEnum<pliEAnimationPriority>, Required, pliEAnimationPriority_NONE)         \
-    F(128, blendPriority_HEAD, zdLibEnum<pliEAnimationPriority>, Required, pliEAnimationPriority_NONE)          \
-    F(132, blendPriority_MOUTH, zdLibEnum<pliEAnimationPriority>, Required, pliEAnimationPriority_NONE)         \
-    F(136, mode, zdLibEnum<pliEAnimationMode>, Optional, pliEAnimationMode_NORMAL)                               \
+#define pliActionInfo_FIELDS(F)                                                                                        \
+    F(0, id_action, zdLibHashEntry)                                                                                    \
+    F(20, hasMovement, zdLibBool, Optional, true)                                                                      \
+    F(24, needGround, zdLibBool, Optional, true)                                                                       \
+    F(28, needGravity, zdLibBool, Optional, true)                                                                      \
+    F(32, displacement, zdLibSubElement<pliDisplacementInfo>)                                                          \
+    F(96, mood, zdLibSubElementPtr<pliMoodInfo>)                                                                       \
+    F(100, sequence, zdLibArray<pliAnimationInfo>)                                                                     \
+    F(108, transitions, zdLibArray<pliTransitionInfo>)                                                                 \
+    F(116, slotType, zdLibEnum<pliEAnimationSlotType>, Required, pliEAnimationSlotType_DISPLACEMENT)                   \
+    F(120, blendPriority_LEGS, zdLibEnum<pliEAnimationPriority>, Required, pliEAnimationPriority_NONE)                 \
+    F(124, blendPriority_CHEST, zdLibEnum<pliEAnimationPriority>, Required, pliEAnimationPriority_NONE)                \
+    F(128, blendPriority_HEAD, zdLibEnum<pliEAnimationPriority>, Required, pliEAnimationPriority_NONE)                 \
+    F(132, blendPriority_MOUTH, zdLibEnum<pliEAnimationPriority>, Required, pliEAnimationPriority_NONE)                \
+    F(136, mode, zdLibEnum<pliEAnimationMode>, Optional, pliEAnimationMode_NORMAL)                                     \
     F(140, behaviourRandomWeight, zdLibUnsignedInt, Optional, 1u)
-ZD_LIB_PLAIN_TYPE(pliActionInfo, 144)
+ZD_LIB_PLAIN_TYPE(pliActionInfo, 144);
+struct pliActionInfo : pliActionInfo_Base
+{
     // The action's id (the text of its key), or null.
     const char* getId() const { return id_action.getName(); }
 
@@ -50,5 +51,4 @@ ZD_LIB_PLAIN_TYPE(pliActionInfo, 144)
     // null action or when none does.
     static int32_t findAnimationIndex(const pliActionInfo* action, const char* name);
 };
-// clang-format on
 } // namespace ZendelGame

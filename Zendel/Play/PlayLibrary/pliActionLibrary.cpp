@@ -64,22 +64,13 @@ pliGCoGraphicController* pliActionLibrary::asGraphicController(const CommonCore:
 
 namespace
 {
-bool isWord(const char* text, const char* word)
-{
-    return CommonCore::zdStringUtil::compare(text, word) == 0;
-}
+bool isWord(const char* text, const char* word) { return CommonCore::zdStringUtil::compare(text, word) == 0; }
 
-bool isEmptyText(const char* text)
-{
-    return !text || !*text;
-}
+bool isEmptyText(const char* text) { return !text || !*text; }
 
 // The weight of one side of a transition: a wildcard ("THIS" fits only the
 // owner, "DEFAULT" anything but it) counts less than a named side.
-int32_t sideScore(const char* word)
-{
-    return (isWord(word, "THIS") || isWord(word, "DEFAULT")) ? 1 : 2;
-}
+int32_t sideScore(const char* word) { return (isWord(word, "THIS") || isWord(word, "DEFAULT")) ? 1 : 2; }
 
 // Whether one side of a transition fits the action on that side (`action`,
 // null for idleness) when `owner` holds the transition.

@@ -18,9 +18,10 @@ class zdResourceHandler;
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliActionLibrary_FIELDS(F) F(4, actions, zdLibHashMap<zdLibArray<pliActionInfo>>)
-ZD_LIB_VIRTUAL_TYPE(pliActionLibrary, 36)
+ZD_LIB_VIRTUAL_TYPE(pliActionLibrary, 36);
+struct pliActionLibrary : pliActionLibrary_Base
+{
     // The action library now loaded, or null.
     static pliActionLibrary* getLoaded();
 
@@ -80,7 +81,6 @@ ZD_LIB_VIRTUAL_TYPE(pliActionLibrary, 36)
     static bool collectActionResources(CommonCore::zdResourceHandler& handler, const pliGameActor* definition,
                                        const char* id);
 };
-// clang-format on
 
 // The loose name test of the transition choice: true when the texts are equal
 // (a null and an empty text equal each other), or when both are non-null and

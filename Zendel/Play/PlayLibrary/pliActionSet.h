@@ -6,11 +6,11 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliActionSet_FIELDS(F)                                                                                   \
-    F(0, stance, zdLibEnum<pliLibEActionStance>, Required)                                                       \
+#define pliActionSet_FIELDS(F)                                                                                         \
+    F(0, stance, zdLibEnum<pliLibEActionStance>, Required)                                                             \
     F(4, actions, zdLibArray<pliActionCharacter>)
-ZD_LIB_PLAIN_TYPE(pliActionSet, 12)
+ZD_LIB_PLAIN_TYPE(pliActionSet, 12);
+struct pliActionSet : pliActionSet_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -12,14 +12,15 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliAnimation_FIELDS(F)                                                                                  \
-    F(0, skeletonPrefix, zdLibString, Optional, "NONE")                                                          \
-    F(4, animSetFilename, zdLibFileName, Required)                                                               \
-    F(8, lipSyncAnimName, zdLibString, Optional, "NONE")                                                         \
-    F(12, ikDescId, zdLibString, Optional, "")                                                                   \
+#define pliAnimation_FIELDS(F)                                                                                         \
+    F(0, skeletonPrefix, zdLibString, Optional, "NONE")                                                                \
+    F(4, animSetFilename, zdLibFileName, Required)                                                                     \
+    F(8, lipSyncAnimName, zdLibString, Optional, "NONE")                                                               \
+    F(12, ikDescId, zdLibString, Optional, "")                                                                         \
     F(16, animTreeId, zdLibString, Required)
-ZD_LIB_PLAIN_TYPE(pliAnimation, 20)
+ZD_LIB_PLAIN_TYPE(pliAnimation, 20);
+struct pliAnimation : pliAnimation_Base
+{
     // The animation-set file of `animation`: "animSetFilename" as a file name
     // (lower-cased up to its first separator, the whole name when it has
     // none) with the extension ".zas". False when there is no separate file:
@@ -28,5 +29,4 @@ ZD_LIB_PLAIN_TYPE(pliAnimation, 20)
     // animation (`out` empty) and when the host refuses the name's storage.
     static bool getAnimSetFileName(const pliAnimation* animation, CommonCore::zdFileName& out);
 };
-// clang-format on
 } // namespace ZendelGame

@@ -10,14 +10,14 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliAnimationInfo_FIELDS(F)                                                                              \
-    F(0, name, zdLibString, Required)                                                                            \
-    F(4, startFrame, zdLibFloat, Optional, 0.0f)                                                                 \
-    F(8, duration, zdLibFloat, Optional, -1.0f)                                                                  \
-    F(12, randomWeight, zdLibFloat, Optional, -1.0f)                                                             \
+#define pliAnimationInfo_FIELDS(F)                                                                                     \
+    F(0, name, zdLibString, Required)                                                                                  \
+    F(4, startFrame, zdLibFloat, Optional, 0.0f)                                                                       \
+    F(8, duration, zdLibFloat, Optional, -1.0f)                                                                        \
+    F(12, randomWeight, zdLibFloat, Optional, -1.0f)                                                                   \
     F(16, effectSet, zdLibSubElementPtr<pliEffectSet>)
-ZD_LIB_PLAIN_TYPE(pliAnimationInfo, 20)
+ZD_LIB_PLAIN_TYPE(pliAnimationInfo, 20);
+struct pliAnimationInfo : pliAnimationInfo_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

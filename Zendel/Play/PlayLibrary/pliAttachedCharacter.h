@@ -6,13 +6,13 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliAttachedCharacter_FIELDS(F)                                                                           \
-    F(0, tag, zdLibString, Required)                                                                             \
-    F(4, attachNode, zdLibString, Optional, "Bip01-node")                                                        \
-    F(16, position, zdLibVector3, Optional, 0.0f, 0.0f, 0.0f)                                                    \
+#define pliAttachedCharacter_FIELDS(F)                                                                                 \
+    F(0, tag, zdLibString, Required)                                                                                   \
+    F(4, attachNode, zdLibString, Optional, "Bip01-node")                                                              \
+    F(16, position, zdLibVector3, Optional, 0.0f, 0.0f, 0.0f)                                                          \
     F(32, orientation, zdLibVector3, Optional, 0.0f, 0.0f, 0.0f)
-ZD_LIB_PLAIN_TYPE(pliAttachedCharacter, 48)
+ZD_LIB_PLAIN_TYPE(pliAttachedCharacter, 48);
+struct pliAttachedCharacter : pliAttachedCharacter_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -15,16 +15,16 @@ enum pliLibEFormationRole : int32_t
 {
 };
 
-// clang-format off
-#define pliAttributes_FIELDS(F)                                                                                  \
-    F(0, strength, zdLibFloat, Optional, 1.0f)                                                                   \
-    F(4, endurance, zdLibFloat, Optional, 1.0f)                                                                  \
-    F(8, agility, zdLibFloat, Optional, 1.0f)                                                                    \
-    F(12, mind, zdLibFloat, Optional, 1.0f)                                                                      \
-    F(16, armorClass, zdLibEnum<pliLibEArmorClass>, Optional)                                                    \
-    F(20, rewardExperience, zdLibFloat, Optional, 0.0f)                                                          \
+#define pliAttributes_FIELDS(F)                                                                                        \
+    F(0, strength, zdLibFloat, Optional, 1.0f)                                                                         \
+    F(4, endurance, zdLibFloat, Optional, 1.0f)                                                                        \
+    F(8, agility, zdLibFloat, Optional, 1.0f)                                                                          \
+    F(12, mind, zdLibFloat, Optional, 1.0f)                                                                            \
+    F(16, armorClass, zdLibEnum<pliLibEArmorClass>, Optional)                                                          \
+    F(20, rewardExperience, zdLibFloat, Optional, 0.0f)                                                                \
     F(24, formationRole, zdLibEnum<pliLibEFormationRole>, Optional)
-ZD_LIB_PLAIN_TYPE(pliAttributes, 28)
+ZD_LIB_PLAIN_TYPE(pliAttributes, 28);
+struct pliAttributes : pliAttributes_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

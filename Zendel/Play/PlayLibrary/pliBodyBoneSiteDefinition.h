@@ -9,13 +9,13 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliBodyBoneSiteDefinition_FIELDS(F)                                                                      \
-    F(0, parent, zdLibString, Optional, "NONE")                                                                  \
-    F(4, name, zdLibString, Required)                                                                            \
-    F(8, node, zdLibString, Required)                                                                            \
+#define pliBodyBoneSiteDefinition_FIELDS(F)                                                                            \
+    F(0, parent, zdLibString, Optional, "NONE")                                                                        \
+    F(4, name, zdLibString, Required)                                                                                  \
+    F(8, node, zdLibString, Required)                                                                                  \
     F(12, constraints, zdLibSubElementPtr<pliBodyBoneSiteDefinitionConstraints>)
-ZD_LIB_PLAIN_TYPE(pliBodyBoneSiteDefinition, 16)
+ZD_LIB_PLAIN_TYPE(pliBodyBoneSiteDefinition, 16);
+struct pliBodyBoneSiteDefinition : pliBodyBoneSiteDefinition_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -6,11 +6,11 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliBodyBoneSiteDefinitionConstraints_FIELDS(F)                                                           \
-    F(0, yaw, zdLibSubElement<pliBoneSiteAxisConstraints>)                                                       \
+#define pliBodyBoneSiteDefinitionConstraints_FIELDS(F)                                                                 \
+    F(0, yaw, zdLibSubElement<pliBoneSiteAxisConstraints>)                                                             \
     F(20, pitch, zdLibSubElement<pliBoneSiteAxisConstraints>)
-ZD_LIB_PLAIN_TYPE(pliBodyBoneSiteDefinitionConstraints, 40)
+ZD_LIB_PLAIN_TYPE(pliBodyBoneSiteDefinitionConstraints, 40);
+struct pliBodyBoneSiteDefinitionConstraints : pliBodyBoneSiteDefinitionConstraints_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

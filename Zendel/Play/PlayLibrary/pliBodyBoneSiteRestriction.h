@@ -7,11 +7,11 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliBodyBoneSiteRestriction_FIELDS(F)                                                                     \
-    F(0, name, zdLibString, Required)                                                                            \
+#define pliBodyBoneSiteRestriction_FIELDS(F)                                                                           \
+    F(0, name, zdLibString, Required)                                                                                  \
     F(4, constraints, zdLibSubElement<pliBodyBoneSiteRestrictionConstraints>)
-ZD_LIB_PLAIN_TYPE(pliBodyBoneSiteRestriction, 12)
+ZD_LIB_PLAIN_TYPE(pliBodyBoneSiteRestriction, 12);
+struct pliBodyBoneSiteRestriction : pliBodyBoneSiteRestriction_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

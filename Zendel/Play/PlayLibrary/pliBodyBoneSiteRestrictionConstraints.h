@@ -7,11 +7,11 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliBodyBoneSiteRestrictionConstraints_FIELDS(F)                                                          \
-    F(0, yaw, zdLibSubElementPtr<pliBoneSiteAxisConstraints>)                                                    \
+#define pliBodyBoneSiteRestrictionConstraints_FIELDS(F)                                                                \
+    F(0, yaw, zdLibSubElementPtr<pliBoneSiteAxisConstraints>)                                                          \
     F(4, pitch, zdLibSubElementPtr<pliBoneSiteAxisConstraints>)
-ZD_LIB_PLAIN_TYPE(pliBodyBoneSiteRestrictionConstraints, 8)
+ZD_LIB_PLAIN_TYPE(pliBodyBoneSiteRestrictionConstraints, 8);
+struct pliBodyBoneSiteRestrictionConstraints : pliBodyBoneSiteRestrictionConstraints_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -7,11 +7,11 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliBodyConstraints_FIELDS(F)                                                                             \
-    F(0, bodyDefinition, zdLibSubElementDerived<pliBodyDefinitionBase>)                                          \
+#define pliBodyConstraints_FIELDS(F)                                                                                   \
+    F(0, bodyDefinition, zdLibSubElementDerived<pliBodyDefinitionBase>)                                                \
     F(4, restrictionSet, zdLibArray<pliBodyRestrictionByMode>)
-ZD_LIB_PLAIN_TYPE(pliBodyConstraints, 12)
+ZD_LIB_PLAIN_TYPE(pliBodyConstraints, 12);
+struct pliBodyConstraints : pliBodyConstraints_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

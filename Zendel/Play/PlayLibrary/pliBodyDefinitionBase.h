@@ -7,9 +7,9 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliBodyDefinitionBase_FIELDS(F)
-ZD_LIB_VIRTUAL_TYPE(pliBodyDefinitionBase, 4)
+ZD_LIB_VIRTUAL_TYPE(pliBodyDefinitionBase, 4);
+struct pliBodyDefinitionBase : pliBodyDefinitionBase_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

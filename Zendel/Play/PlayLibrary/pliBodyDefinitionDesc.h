@@ -8,9 +8,9 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliBodyDefinitionDesc_FIELDS(F) F(4, boneSites, zdLibArray<pliBodyBoneSiteDefinition>)
-ZD_LIB_DERIVED_TYPE(pliBodyDefinitionDesc, pliBodyDefinitionBase, 12)
+ZD_LIB_DERIVED_TYPE(pliBodyDefinitionDesc, pliBodyDefinitionBase, 12);
+struct pliBodyDefinitionDesc : pliBodyDefinitionDesc_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -6,13 +6,13 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliBodyDefinitionEntry_FIELDS(F) F(12, id_definition, zdLibHashEntry)
-ZD_LIB_DERIVED_TYPE(pliBodyDefinitionEntry, pliBodyDefinitionDesc, 32)
+ZD_LIB_DERIVED_TYPE(pliBodyDefinitionEntry, pliBodyDefinitionDesc, 32);
+struct pliBodyDefinitionEntry : pliBodyDefinitionEntry_Base
+{
     // The key follows the Desc's fields rather than the type word.
     static constexpr uint32_t kLibKeyOffset = 12;
 
     const char* getId() const { return id_definition.getName(); }
 };
-// clang-format on
 } // namespace ZendelGame

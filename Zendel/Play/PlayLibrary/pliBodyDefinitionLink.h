@@ -7,9 +7,9 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliBodyDefinitionLink_FIELDS(F) F(4, id_definition, zdLibString, Required)
-ZD_LIB_DERIVED_TYPE(pliBodyDefinitionLink, pliBodyDefinitionBase, 8)
+ZD_LIB_DERIVED_TYPE(pliBodyDefinitionLink, pliBodyDefinitionBase, 8);
+struct pliBodyDefinitionLink : pliBodyDefinitionLink_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

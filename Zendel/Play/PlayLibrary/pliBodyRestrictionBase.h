@@ -7,9 +7,9 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliBodyRestrictionBase_FIELDS(F)
-ZD_LIB_VIRTUAL_TYPE(pliBodyRestrictionBase, 4)
+ZD_LIB_VIRTUAL_TYPE(pliBodyRestrictionBase, 4);
+struct pliBodyRestrictionBase : pliBodyRestrictionBase_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

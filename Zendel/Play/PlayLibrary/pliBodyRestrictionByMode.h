@@ -12,11 +12,11 @@ enum pliLibEBodyConstraintsMode : int32_t
 {
 };
 
-// clang-format off
-#define pliBodyRestrictionByMode_FIELDS(F)                                                                       \
-    F(0, mode, zdLibEnum<pliLibEBodyConstraintsMode>, Required)                                                  \
+#define pliBodyRestrictionByMode_FIELDS(F)                                                                             \
+    F(0, mode, zdLibEnum<pliLibEBodyConstraintsMode>, Required)                                                        \
     F(4, restriction, zdLibSubElementDerived<pliBodyRestrictionBase>)
-ZD_LIB_PLAIN_TYPE(pliBodyRestrictionByMode, 8)
+ZD_LIB_PLAIN_TYPE(pliBodyRestrictionByMode, 8);
+struct pliBodyRestrictionByMode : pliBodyRestrictionByMode_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

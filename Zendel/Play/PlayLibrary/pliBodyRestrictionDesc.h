@@ -8,9 +8,9 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliBodyRestrictionDesc_FIELDS(F) F(4, boneSites, zdLibArray<pliBodyBoneSiteRestriction>)
-ZD_LIB_DERIVED_TYPE(pliBodyRestrictionDesc, pliBodyRestrictionBase, 12)
+ZD_LIB_DERIVED_TYPE(pliBodyRestrictionDesc, pliBodyRestrictionBase, 12);
+struct pliBodyRestrictionDesc : pliBodyRestrictionDesc_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -6,13 +6,13 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliBodyRestrictionEntry_FIELDS(F) F(12, id_restriction, zdLibHashEntry)
-ZD_LIB_DERIVED_TYPE(pliBodyRestrictionEntry, pliBodyRestrictionDesc, 32)
+ZD_LIB_DERIVED_TYPE(pliBodyRestrictionEntry, pliBodyRestrictionDesc, 32);
+struct pliBodyRestrictionEntry : pliBodyRestrictionEntry_Base
+{
     // The key follows the Desc's fields rather than the type word.
     static constexpr uint32_t kLibKeyOffset = 12;
 
     const char* getId() const { return id_restriction.getName(); }
 };
-// clang-format on
 } // namespace ZendelGame

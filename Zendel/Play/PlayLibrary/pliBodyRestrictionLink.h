@@ -7,9 +7,9 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliBodyRestrictionLink_FIELDS(F) F(4, id_restriction, zdLibString, Required)
-ZD_LIB_DERIVED_TYPE(pliBodyRestrictionLink, pliBodyRestrictionBase, 8)
+ZD_LIB_DERIVED_TYPE(pliBodyRestrictionLink, pliBodyRestrictionBase, 8);
+struct pliBodyRestrictionLink : pliBodyRestrictionLink_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

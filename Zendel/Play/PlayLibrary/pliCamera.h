@@ -8,13 +8,13 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliCamera_FIELDS(F)                                                                                      \
-    F(0, position, zdLibVector3, Optional, 0.0f, 0.0f, 0.0f)                                                     \
-    F(16, rotation, zdLibVector3, Optional, 0.0f, 0.0f, 0.0f)                                                    \
-    F(32, rotateCharacterZ, zdLibFloat, Optional, 0.0f)                                                          \
+#define pliCamera_FIELDS(F)                                                                                            \
+    F(0, position, zdLibVector3, Optional, 0.0f, 0.0f, 0.0f)                                                           \
+    F(16, rotation, zdLibVector3, Optional, 0.0f, 0.0f, 0.0f)                                                          \
+    F(32, rotateCharacterZ, zdLibFloat, Optional, 0.0f)                                                                \
     F(36, FOV, zdLibFloat, Optional, 45.0f)
-ZD_LIB_PLAIN_TYPE(pliCamera, 48)
+ZD_LIB_PLAIN_TYPE(pliCamera, 48);
+struct pliCamera : pliCamera_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

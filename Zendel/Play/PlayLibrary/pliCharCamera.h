@@ -9,31 +9,32 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliCharCamera_FIELDS(F)                                                                                  \
-    F(0, cutCameraShotsFile, zdLibFileName, Required)                                                            \
-    F(4, cameraExplore, zdLibSubElementPtr<pliCharCameraSetting>)                                                \
-    F(8, cameraFight, zdLibSubElementPtr<pliCharCameraSetting>)                                                  \
-    F(12, cameraFightMolQue, zdLibSubElementPtr<pliCharCameraSetting>)                                           \
-    F(16, cameraFightWorm, zdLibSubElementPtr<pliCharCameraSetting>)                                             \
-    F(20, cameraZoom, zdLibSubElementPtr<pliCharCameraSetting>)                                                  \
-    F(24, cameraFull, zdLibSubElementPtr<pliCharCameraSetting>)                                                  \
-    F(28, defaultZOffset, zdLibFloat, Optional, 160.0f)                                                          \
-    F(32, defaultXOffset, zdLibFloat, Optional, 0.0f)                                                            \
-    F(36, defaultMinDist, zdLibFloat, Optional, 50.0f)                                                           \
-    F(40, defaultMaxDist, zdLibFloat, Optional, 450.0f)                                                          \
-    F(44, distSmoothTime, zdLibFloat, Optional, 3.0f)                                                            \
-    F(48, angleSmoothTime, zdLibFloat, Optional, 0.8f)                                                           \
-    F(52, offsetSmoothTime, zdLibFloat, Optional, 0.1f)                                                          \
-    F(56, targetSmoothTime, zdLibFloat, Optional, 0.2f)                                                          \
-    F(60, posSmoothTime, zdLibFloat, Optional, 0.2f)                                                             \
-    F(64, groundDist, zdLibFloat, Optional, 500.0f)                                                              \
-    F(68, collOffset, zdLibFloat, Optional, 100.0f)                                                              \
-    F(72, collSidesOffset, zdLibFloat, Optional, 10.0f)                                                          \
-    F(76, playerEpsilon, zdLibFloat, Optional, 1.0f)                                                             \
-    F(80, charCollOffset, zdLibFloat, Optional, 50.0f)                                                           \
+#define pliCharCamera_FIELDS(F)                                                                                        \
+    F(0, cutCameraShotsFile, zdLibFileName, Required)                                                                  \
+    F(4, cameraExplore, zdLibSubElementPtr<pliCharCameraSetting>)                                                      \
+    F(8, cameraFight, zdLibSubElementPtr<pliCharCameraSetting>)                                                        \
+    F(12, cameraFightMolQue, zdLibSubElementPtr<pliCharCameraSetting>)                                                 \
+    F(16, cameraFightWorm, zdLibSubElementPtr<pliCharCameraSetting>)                                                   \
+    F(20, cameraZoom, zdLibSubElementPtr<pliCharCameraSetting>)                                                        \
+    F(24, cameraFull, zdLibSubElementPtr<pliCharCameraSetting>)                                                        \
+    F(28, defaultZOffset, zdLibFloat, Optional, 160.0f)                                                                \
+    F(32, defaultXOffset, zdLibFloat, Optional, 0.0f)                                                                  \
+    F(36, defaultMinDist, zdLibFloat, Optional, 50.0f)                                                                 \
+    F(40, defaultMaxDist, zdLibFloat, Optional, 450.0f)                                                                \
+    F(44, distSmoothTime, zdLibFloat, Optional, 3.0f)                                                                  \
+    F(48, angleSmoothTime, zdLibFloat, Optional, 0.8f)                                                                 \
+    F(52, offsetSmoothTime, zdLibFloat, Optional, 0.1f)                                                                \
+    F(56, targetSmoothTime, zdLibFloat, Optional, 0.2f)                                                                \
+    F(60, posSmoothTime, zdLibFloat, Optional, 0.2f)                                                                   \
+    F(64, groundDist, zdLibFloat, Optional, 500.0f)                                                                    \
+    F(68, collOffset, zdLibFloat, Optional, 100.0f)                                                                    \
+    F(72, collSidesOffset, zdLibFloat, Optional, 10.0f)                                                                \
+    F(76, playerEpsilon, zdLibFloat, Optional, 1.0f)                                                                   \
+    F(80, charCollOffset, zdLibFloat, Optional, 50.0f)                                                                 \
     F(84, charMinCollDist, zdLibFloat, Optional, 50.0f)
-ZD_LIB_PLAIN_TYPE(pliCharCamera, 88)
+ZD_LIB_PLAIN_TYPE(pliCharCamera, 88);
+struct pliCharCamera : pliCharCamera_Base
+{
     // What the camera applies for one mode and distance.
     struct Framing
     {
@@ -55,5 +56,4 @@ ZD_LIB_PLAIN_TYPE(pliCharCamera, 88)
     // without a setting.
     float getTransitionFactor(int32_t mode, float current) const;
 };
-// clang-format on
 } // namespace ZendelGame

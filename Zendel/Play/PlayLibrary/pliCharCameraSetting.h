@@ -10,18 +10,19 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliCharCameraSetting_FIELDS(F)                                                                           \
-    F(0, camZOffset, zdLibFloat, Required, 0.0f)                                                                 \
-    F(4, camZOffsetNear, zdLibFloat, Required, 0.0f)                                                             \
-    F(8, camXOffset, zdLibFloat, Required, 0.0f)                                                                 \
-    F(12, camXOffsetActivePause, zdLibFloat, Optional, 0.0f)                                                     \
-    F(16, camMaxDist, zdLibFloat, Required, 0.0f)                                                                \
-    F(20, camMaxNormalDist, zdLibFloat, Required, 0.0f)                                                          \
-    F(24, camMinNormalDist, zdLibFloat, Required, 0.0f)                                                          \
-    F(28, camMinDist, zdLibFloat, Required, 0.0f)                                                                \
+#define pliCharCameraSetting_FIELDS(F)                                                                                 \
+    F(0, camZOffset, zdLibFloat, Required, 0.0f)                                                                       \
+    F(4, camZOffsetNear, zdLibFloat, Required, 0.0f)                                                                   \
+    F(8, camXOffset, zdLibFloat, Required, 0.0f)                                                                       \
+    F(12, camXOffsetActivePause, zdLibFloat, Optional, 0.0f)                                                           \
+    F(16, camMaxDist, zdLibFloat, Required, 0.0f)                                                                      \
+    F(20, camMaxNormalDist, zdLibFloat, Required, 0.0f)                                                                \
+    F(24, camMinNormalDist, zdLibFloat, Required, 0.0f)                                                                \
+    F(28, camMinDist, zdLibFloat, Required, 0.0f)                                                                      \
     F(32, camTransitionSmoothTime, zdLibFloat, Optional, -1.0f)
-ZD_LIB_PLAIN_TYPE(pliCharCameraSetting, 36)
+ZD_LIB_PLAIN_TYPE(pliCharCameraSetting, 36);
+struct pliCharCameraSetting : pliCharCameraSetting_Base
+{
     // The vertical offset at camera distance `distance`: camZOffsetNear up to
     // camMinNormalDist, camZOffset beyond camMaxNormalDist, linear between.
     // Limits that leave no room between them (equal or crossed) give one of
@@ -35,5 +36,4 @@ ZD_LIB_PLAIN_TYPE(pliCharCameraSetting, 36)
     // above 0, otherwise `current` unchanged.
     float getTransitionFactor(float distSmoothTime, float current) const;
 };
-// clang-format on
 } // namespace ZendelGame

@@ -79,9 +79,9 @@ enum pliLibECtrlType : int32_t
 // The value names of the enumerations above that have names. Records store
 // the numbers; an unknown name reads as the first value.
 inline constexpr CommonCore::zdEnumDictionaryEntry pliLibECharacterType_Names[] = {
-    {"NONE", pliLibECharacterType_NONE},   {"PLAYER", pliLibECharacterType_PLAYER},
-    {"MOB", pliLibECharacterType_MOB},     {"COMPANION", pliLibECharacterType_COMPANION},
-    {"NPC", pliLibECharacterType_NPC},     {"TRADER", pliLibECharacterType_TRADER},
+    {"NONE", pliLibECharacterType_NONE},     {"PLAYER", pliLibECharacterType_PLAYER},
+    {"MOB", pliLibECharacterType_MOB},       {"COMPANION", pliLibECharacterType_COMPANION},
+    {"NPC", pliLibECharacterType_NPC},       {"TRADER", pliLibECharacterType_TRADER},
     {"OBJECT", pliLibECharacterType_OBJECT}, {nullptr, pliLibECharacterType_NONE},
 };
 inline constexpr CommonCore::zdEnumDictionaryEntry pliLibECharacterSex_Names[] = {
@@ -96,45 +96,46 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEMobType_Names[] = {
     {nullptr, pliLibEMobType_NORMAL},
 };
 
-// clang-format off
 // "detectionParameters" and "behaviourSet" point to records of the behaviour
 // library (its detection parameters and behaviour sets, both with a type
 // word); until those types are declared they are held as any virtual record.
-#define pliCharacter_FIELDS(F)                                                                                  \
-    F(80, model, zdLibSubElement<pliModel>)                                                                      \
-    F(128, collision, zdLibSubElement<pliCollision>)                                                             \
-    F(156, type, zdLibEnum<pliLibECharacterType>, Optional, pliLibECharacterType_NONE)                           \
-    F(160, sex, zdLibEnum<pliLibECharacterSex>, Optional, pliLibECharacterSex_MALE)                              \
-    F(164, race, zdLibString, Optional, "men")                                                                   \
-    F(168, voice, zdLibEnum<pliLibEVoiceType>, Optional, pliLibEVoiceType_NONE)                                  \
-    F(172, specifier, zdLibString, Optional, "")                                                                 \
-    F(176, specialDialog, zdLibString, Optional, "")                                                             \
-    F(180, passableMask, zdLibEnum<pliLibEPassableMask>, Optional, pliLibEPassableMask(1))                       \
-    F(184, control, zdLibEnum<pliLibECtrlType>, Optional)                                                        \
-    F(188, attachedCharacter, zdLibSubElementPtr<pliAttachedCharacter>)                                          \
-    F(192, skillTreeId, zdLibString, Optional, "")                                                               \
-    F(196, idDescTag, zdLibString, Optional, "")                                                                 \
-    F(200, animation, zdLibSubElement<pliAnimation>)                                                             \
-    F(220, ragdoll, zdLibSubElementPtr<pliRagdoll>)                                                              \
-    F(224, attributes, zdLibSubElement<pliAttributes>)                                                           \
-    F(252, deathEvents, zdLibArray<pliDeathEvent>)                                                               \
-    F(260, fight, zdLibSubElement<pliFight>)                                                                     \
-    F(280, detectionParameters, zdLibSubElementPtr<zdLibBaseElement>)                                            \
-    F(284, cameraSettings, zdLibSubElementPtr<pliCharCamera>)                                                    \
-    F(288, bodyConstraints, zdLibSubElementPtr<pliBodyConstraints>)                                              \
-    F(292, nakedSet, zdLibSubElementPtr<pliEquipmentDefaultSet>)                                                 \
-    F(296, defaultSet, zdLibSubElementPtr<pliEquipmentDefaultSet>)                                               \
-    F(300, cyclingSets, zdLibPtrArray<pliEquipmentDefaultSet>)                                                   \
-    F(308, displacement, zdLibArray<pliActionSet>)                                                               \
-    F(316, skillSets, zdLibArray<pliSkillSetCharacter>)                                                          \
-    F(324, tradeSettings, zdLibSubElementPtr<pliTradeSettings>)                                                  \
-    F(328, lootSettings, zdLibSubElementPtr<pliLootSettings>)                                                    \
-    F(332, linkedObjects, zdLibArray<pliLinkedObject>)                                                           \
-    F(340, behaviourSet, zdLibSubElementPtr<zdLibBaseElement>)                                                   \
-    F(344, mobType, zdLibEnum<pliLibEMobType>, Optional, pliLibEMobType_NORMAL)                                  \
-    F(348, shadowBlobs, zdLibArray<pliShadowBlob>)                                                               \
+#define pliCharacter_FIELDS(F)                                                                                         \
+    F(80, model, zdLibSubElement<pliModel>)                                                                            \
+    F(128, collision, zdLibSubElement<pliCollision>)                                                                   \
+    F(156, type, zdLibEnum<pliLibECharacterType>, Optional, pliLibECharacterType_NONE)                                 \
+    F(160, sex, zdLibEnum<pliLibECharacterSex>, Optional, pliLibECharacterSex_MALE)                                    \
+    F(164, race, zdLibString, Optional, "men")                                                                         \
+    F(168, voice, zdLibEnum<pliLibEVoiceType>, Optional, pliLibEVoiceType_NONE)                                        \
+    F(172, specifier, zdLibString, Optional, "")                                                                       \
+    F(176, specialDialog, zdLibString, Optional, "")                                                                   \
+    F(180, passableMask, zdLibEnum<pliLibEPassableMask>, Optional, pliLibEPassableMask(1))                             \
+    F(184, control, zdLibEnum<pliLibECtrlType>, Optional)                                                              \
+    F(188, attachedCharacter, zdLibSubElementPtr<pliAttachedCharacter>)                                                \
+    F(192, skillTreeId, zdLibString, Optional, "")                                                                     \
+    F(196, idDescTag, zdLibString, Optional, "")                                                                       \
+    F(200, animation, zdLibSubElement<pliAnimation>)                                                                   \
+    F(220, ragdoll, zdLibSubElementPtr<pliRagdoll>)                                                                    \
+    F(224, attributes, zdLibSubElement<pliAttributes>)                                                                 \
+    F(252, deathEvents, zdLibArray<pliDeathEvent>)                                                                     \
+    F(260, fight, zdLibSubElement<pliFight>)                                                                           \
+    F(280, detectionParameters, zdLibSubElementPtr<zdLibBaseElement>)                                                  \
+    F(284, cameraSettings, zdLibSubElementPtr<pliCharCamera>)                                                          \
+    F(288, bodyConstraints, zdLibSubElementPtr<pliBodyConstraints>)                                                    \
+    F(292, nakedSet, zdLibSubElementPtr<pliEquipmentDefaultSet>)                                                       \
+    F(296, defaultSet, zdLibSubElementPtr<pliEquipmentDefaultSet>)                                                     \
+    F(300, cyclingSets, zdLibPtrArray<pliEquipmentDefaultSet>)                                                         \
+    F(308, displacement, zdLibArray<pliActionSet>)                                                                     \
+    F(316, skillSets, zdLibArray<pliSkillSetCharacter>)                                                                \
+    F(324, tradeSettings, zdLibSubElementPtr<pliTradeSettings>)                                                        \
+    F(328, lootSettings, zdLibSubElementPtr<pliLootSettings>)                                                          \
+    F(332, linkedObjects, zdLibArray<pliLinkedObject>)                                                                 \
+    F(340, behaviourSet, zdLibSubElementPtr<zdLibBaseElement>)                                                         \
+    F(344, mobType, zdLibEnum<pliLibEMobType>, Optional, pliLibEMobType_NORMAL)                                        \
+    F(348, shadowBlobs, zdLibArray<pliShadowBlob>)                                                                     \
     F(356, onFightEvents, zdLibArray<pliOnFightEvent>)
-ZD_LIB_DERIVED_TYPE(pliCharacter, pliGameActor, 368)
+ZD_LIB_DERIVED_TYPE(pliCharacter, pliGameActor, 368);
+struct pliCharacter : pliCharacter_Base
+{
     // Flags of buildQualifiedName: which parts of the character join the name.
     static constexpr uint32_t kQualifyRace = 1;
     static constexpr uint32_t kQualifySpecifier = 2;
@@ -158,5 +159,4 @@ ZD_LIB_DERIVED_TYPE(pliCharacter, pliGameActor, 368)
 
     bool isPlayer() const { return type.get() == pliLibECharacterType_PLAYER; }
 };
-// clang-format on
 } // namespace ZendelGame

@@ -9,13 +9,13 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliCharacterPreview_FIELDS(F)                                                                            \
-    F(0, tag, zdLibHashEntry)                                                                                    \
-    F(32, camera, zdLibSubElement<pliCamera>)                                                                    \
+#define pliCharacterPreview_FIELDS(F)                                                                                  \
+    F(0, tag, zdLibHashEntry)                                                                                          \
+    F(32, camera, zdLibSubElement<pliCamera>)                                                                          \
     F(80, lights, zdLibArray<pliPreviewLight>)
-ZD_LIB_PLAIN_TYPE(pliCharacterPreview, 96)
+ZD_LIB_PLAIN_TYPE(pliCharacterPreview, 96);
+struct pliCharacterPreview : pliCharacterPreview_Base
+{
     const char* getTag() const { return tag.getName(); }
 };
-// clang-format on
 } // namespace ZendelGame

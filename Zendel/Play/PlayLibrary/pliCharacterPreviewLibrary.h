@@ -12,14 +12,14 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliCharacterPreviewLibrary_FIELDS(F) F(0, characters, zdLibHashMap<zdLibArray<pliCharacterPreview>>)
-ZD_LIB_PLAIN_TYPE(pliCharacterPreviewLibrary, 32)
+ZD_LIB_PLAIN_TYPE(pliCharacterPreviewLibrary, 32);
+struct pliCharacterPreviewLibrary : pliCharacterPreviewLibrary_Base
+{
     // The preview library now loaded, or null.
     static pliCharacterPreviewLibrary* getLoaded();
     // The preview whose tag is exactly `tag` (case-sensitive once the hash
     // matches), or null for a null tag, no loaded library or no such preview.
     static pliCharacterPreview* findPreview(const char* tag);
 };
-// clang-format on
 } // namespace ZendelGame

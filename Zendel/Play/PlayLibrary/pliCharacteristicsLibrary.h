@@ -13,9 +13,10 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliCharacteristicsLibrary_FIELDS(F) F(0, types, zdLibArray<pliLibraryCharacteristicsType>)
-ZD_LIB_PLAIN_TYPE(pliCharacteristicsLibrary, 8)
+ZD_LIB_PLAIN_TYPE(pliCharacteristicsLibrary, 8);
+struct pliCharacteristicsLibrary : pliCharacteristicsLibrary_Base
+{
     // The characteristics library now loaded, or null.
     static pliCharacteristicsLibrary* getLoaded();
 
@@ -30,8 +31,7 @@ ZD_LIB_PLAIN_TYPE(pliCharacteristicsLibrary, 8)
     static uint32_t getSubBlockCount(const pliLibraryCharacteristicsBlock* block);
     // The sub-block at `index` of a block, or null (null block, index not
     // below the sub-block count).
-    static pliLibraryCharacteristicsSubBlock* getSubBlock(const pliLibraryCharacteristicsBlock* block,
-                                                          uint32_t index);
+    static pliLibraryCharacteristicsSubBlock* getSubBlock(const pliLibraryCharacteristicsBlock* block, uint32_t index);
 
     // The first sub-block of the feats page (blocks in order, then their
     // sub-blocks in order) whose main entry's text equals `text` byte for
@@ -43,5 +43,4 @@ ZD_LIB_PLAIN_TYPE(pliCharacteristicsLibrary, 8)
     // negative value or an index beyond the pages.
     const pliLibraryCharacteristicsType* getType(int32_t category) const;
 };
-// clang-format on
 } // namespace ZendelGame

@@ -13,16 +13,16 @@ enum pliLibECharacterBlockType : int32_t
 {
 };
 
-// clang-format off
-#define pliCollision_FIELDS(F)                                                                                  \
-    F(0, capsuleZOffset, zdLibFloat, Optional, 0.0f)                                                             \
-    F(4, capsuleHeight, zdLibFloat, Optional, 80.0f)                                                             \
-    F(8, capsuleRadius, zdLibFloat, Optional, 40.0f)                                                             \
-    F(12, capsuleStepOffset, zdLibFloat, Optional, 45.0f)                                                        \
-    F(16, capsuleSlopeLimit, zdLibFloat, Optional, 20.0f)                                                        \
-    F(20, capsuleBlockType, zdLibEnum<pliLibECharacterBlockType>, Optional)                                      \
+#define pliCollision_FIELDS(F)                                                                                         \
+    F(0, capsuleZOffset, zdLibFloat, Optional, 0.0f)                                                                   \
+    F(4, capsuleHeight, zdLibFloat, Optional, 80.0f)                                                                   \
+    F(8, capsuleRadius, zdLibFloat, Optional, 40.0f)                                                                   \
+    F(12, capsuleStepOffset, zdLibFloat, Optional, 45.0f)                                                              \
+    F(16, capsuleSlopeLimit, zdLibFloat, Optional, 20.0f)                                                              \
+    F(20, capsuleBlockType, zdLibEnum<pliLibECharacterBlockType>, Optional)                                            \
     F(24, pushable, zdLibBool, Optional, true)
-ZD_LIB_PLAIN_TYPE(pliCollision, 28)
+ZD_LIB_PLAIN_TYPE(pliCollision, 28);
+struct pliCollision : pliCollision_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

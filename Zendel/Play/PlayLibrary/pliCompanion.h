@@ -8,14 +8,14 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliCompanion_FIELDS(F)                                                                                 \
-    F(0, characterTag, zdLibHashEntry)                                                                         \
-    F(20, actorName, zdLibString, Required)                                                                    \
+#define pliCompanion_FIELDS(F)                                                                                         \
+    F(0, characterTag, zdLibHashEntry)                                                                                 \
+    F(20, actorName, zdLibString, Required)                                                                            \
     F(24, interactions, zdLibArray<pliInteraction>)
-ZD_LIB_PLAIN_TYPE(pliCompanion, 32)
+ZD_LIB_PLAIN_TYPE(pliCompanion, 32);
+struct pliCompanion : pliCompanion_Base
+{
     // The tag of the character this entry makes a companion (the key), or null.
     const char* getCharacterTag() const { return characterTag.getName(); }
 };
-// clang-format on
 } // namespace ZendelGame

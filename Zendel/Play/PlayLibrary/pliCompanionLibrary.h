@@ -15,11 +15,12 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliCompanionLibrary_FIELDS(F)                                                                          \
-    F(0, companions, zdLibHashMap<zdLibArray<pliCompanion>>)                                                   \
+#define pliCompanionLibrary_FIELDS(F)                                                                                  \
+    F(0, companions, zdLibHashMap<zdLibArray<pliCompanion>>)                                                           \
     F(32, companionScripts, zdLibHashMap<zdLibArray<pliCompanionScript>>)
-ZD_LIB_PLAIN_TYPE(pliCompanionLibrary, 64)
+ZD_LIB_PLAIN_TYPE(pliCompanionLibrary, 64);
+struct pliCompanionLibrary : pliCompanionLibrary_Base
+{
     // The companion library now loaded, or null.
     static pliCompanionLibrary* getLoaded();
 
@@ -31,5 +32,4 @@ ZD_LIB_PLAIN_TYPE(pliCompanionLibrary, 64)
     // extension), or null as findCompanion.
     static pliCompanionScript* findCompanionScript(const char* levelId);
 };
-// clang-format on
 } // namespace ZendelGame

@@ -8,14 +8,14 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliCompanionScript_FIELDS(F)                                                                           \
-    F(0, levelId, zdLibHashEntry)                                                                              \
-    F(20, slot0, zdLibString, Required)                                                                        \
+#define pliCompanionScript_FIELDS(F)                                                                                   \
+    F(0, levelId, zdLibHashEntry)                                                                                      \
+    F(20, slot0, zdLibString, Required)                                                                                \
     F(24, slot1, zdLibString, Required)
-ZD_LIB_PLAIN_TYPE(pliCompanionScript, 28)
+ZD_LIB_PLAIN_TYPE(pliCompanionScript, 28);
+struct pliCompanionScript : pliCompanionScript_Base
+{
     // The level this script belongs to (the key), or null.
     const char* getLevelId() const { return levelId.getName(); }
 };
-// clang-format on
 } // namespace ZendelGame

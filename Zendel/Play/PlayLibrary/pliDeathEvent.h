@@ -6,9 +6,10 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliDeathEvent_FIELDS(F) F(0, name, zdLibString, Required)
-ZD_LIB_PLAIN_TYPE(pliDeathEvent, 4)
+ZD_LIB_PLAIN_TYPE(pliDeathEvent, 4);
+struct pliDeathEvent : pliDeathEvent_Base
+{
     // The event posted for this entry: a gameplay event with code GENERIC,
     // parameter 0 the name text (which stays in the library), the other
     // parameters 0.
@@ -17,5 +18,4 @@ ZD_LIB_PLAIN_TYPE(pliDeathEvent, 4)
     // when the host is not valid. The number of events posted.
     static uint32_t postAll(const CommonCore::zdLibArray<pliDeathEvent>& events);
 };
-// clang-format on
 } // namespace ZendelGame

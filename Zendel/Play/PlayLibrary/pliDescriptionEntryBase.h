@@ -8,13 +8,12 @@
 
 namespace ZendelGame
 {
-// clang-format off
 // "conditionSet" points to a condition-set record of the script library (a
 // record with a type word); until that type is declared here it is held as
 // any virtual record, so it is still written, relocated and validated.
-#define pliDescriptionEntryBase_FIELDS(F)                                                                      \
-    F(4, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)
-ZD_LIB_VIRTUAL_TYPE(pliDescriptionEntryBase, 8)
+#define pliDescriptionEntryBase_FIELDS(F) F(4, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)
+ZD_LIB_VIRTUAL_TYPE(pliDescriptionEntryBase, 8);
+struct pliDescriptionEntryBase : pliDescriptionEntryBase_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -7,14 +7,14 @@
 
 namespace ZendelGame
 {
-// clang-format off
 // "values" holds pointers to value definitions (records with a type word);
 // until their base type is declared here they are held as any virtual record.
-#define pliDescriptionLine_FIELDS(F)                                                                           \
-    F(8, text, zdLibString, Optional, "")                                                                       \
-    F(12, mainValueText, zdLibString, Optional, "@VALUE0")                                                      \
+#define pliDescriptionLine_FIELDS(F)                                                                                   \
+    F(8, text, zdLibString, Optional, "")                                                                              \
+    F(12, mainValueText, zdLibString, Optional, "@VALUE0")                                                             \
     F(16, values, zdLibPtrArray<zdLibBaseElement>)
-ZD_LIB_DERIVED_TYPE(pliDescriptionLine, pliDescriptionEntryBase, 24)
+ZD_LIB_DERIVED_TYPE(pliDescriptionLine, pliDescriptionEntryBase, 24);
+struct pliDescriptionLine : pliDescriptionLine_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

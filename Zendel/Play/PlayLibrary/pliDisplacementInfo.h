@@ -8,18 +8,18 @@
 
 namespace ZendelGame
 {
-// clang-format off
 // Bytes 8 to 15 and 56 to 63 are padding: the vectors sit on 16-byte boundaries.
-#define pliDisplacementInfo_FIELDS(F)                                                                           \
-    F(0, speed, zdLibFloat, Required, 0.0f)                                                                      \
-    F(4, time, zdLibFloat, Optional, 0.5f)                                                                       \
-    F(16, movement, zdLibVector3, Optional, 0.0f, 1.0f, 0.0f)                                                    \
-    F(32, destinationOrientation, zdLibVector3, Optional, 0.0f, 1.0f, 0.0f)                                      \
-    F(48, minDist, zdLibFloat, Optional, -1.0f)                                                                  \
+#define pliDisplacementInfo_FIELDS(F)                                                                                  \
+    F(0, speed, zdLibFloat, Required, 0.0f)                                                                            \
+    F(4, time, zdLibFloat, Optional, 0.5f)                                                                             \
+    F(16, movement, zdLibVector3, Optional, 0.0f, 1.0f, 0.0f)                                                          \
+    F(32, destinationOrientation, zdLibVector3, Optional, 0.0f, 1.0f, 0.0f)                                            \
+    F(48, minDist, zdLibFloat, Optional, -1.0f)                                                                        \
     F(52, maxDist, zdLibFloat, Optional, -1.0f)
-ZD_LIB_PLAIN_TYPE(pliDisplacementInfo, 64)
+ZD_LIB_PLAIN_TYPE(pliDisplacementInfo, 64);
+struct pliDisplacementInfo : pliDisplacementInfo_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame
 
 namespace CommonCore

@@ -21,21 +21,21 @@ enum pliLibEEffectFilterFlag : int32_t
 {
 };
 
-// clang-format off
 // "conditionSet" holds a condition set of the script conditions: a virtual
 // record, reached through its type word.
-#define pliEffect_FIELDS(F)                                                                                     \
-    F(4, startFrame, zdLibFloat, Optional, 0.0f)                                                                 \
-    F(8, startFrameRelativeTo, zdLibEnum<pliLibEEffectFrameRelativeToEnumDict>, Optional)                        \
-    F(12, flags, zdLibEnum<pliLibEEffectFlag>, Optional)                                                         \
-    F(16, onSelf, zdLibBool, Optional, false)                                                                    \
-    F(20, onTarget, zdLibBool, Optional, false)                                                                  \
-    F(24, onArea, zdLibBool, Optional, false)                                                                    \
-    F(28, duration, zdLibFloat, Optional, -1.0f)                                                                 \
-    F(32, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)                                                    \
-    F(36, debug, zdLibEnum<pliLibEEffectDebug>, Optional)                                                        \
+#define pliEffect_FIELDS(F)                                                                                            \
+    F(4, startFrame, zdLibFloat, Optional, 0.0f)                                                                       \
+    F(8, startFrameRelativeTo, zdLibEnum<pliLibEEffectFrameRelativeToEnumDict>, Optional)                              \
+    F(12, flags, zdLibEnum<pliLibEEffectFlag>, Optional)                                                               \
+    F(16, onSelf, zdLibBool, Optional, false)                                                                          \
+    F(20, onTarget, zdLibBool, Optional, false)                                                                        \
+    F(24, onArea, zdLibBool, Optional, false)                                                                          \
+    F(28, duration, zdLibFloat, Optional, -1.0f)                                                                       \
+    F(32, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)                                                          \
+    F(36, debug, zdLibEnum<pliLibEEffectDebug>, Optional)                                                              \
     F(40, filterFlag, zdLibEnum<pliLibEEffectFilterFlag>, Optional)
-ZD_LIB_VIRTUAL_TYPE(pliEffect, 44)
+ZD_LIB_VIRTUAL_TYPE(pliEffect, 44);
+struct pliEffect : pliEffect_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -5,11 +5,11 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliEffectSet_FIELDS(F)                                                                                  \
-    F(44, autoStop, zdLibBool, Optional, true)                                                                   \
+#define pliEffectSet_FIELDS(F)                                                                                         \
+    F(44, autoStop, zdLibBool, Optional, true)                                                                         \
     F(48, effects, zdLibPtrArray<pliEffect>)
-ZD_LIB_DERIVED_TYPE(pliEffectSet, pliEffect, 56)
+ZD_LIB_DERIVED_TYPE(pliEffectSet, pliEffect, 56);
+struct pliEffectSet : pliEffectSet_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

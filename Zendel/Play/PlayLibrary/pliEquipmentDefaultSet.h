@@ -7,13 +7,13 @@
 
 namespace ZendelGame
 {
-// clang-format off
 // The fields after the type word belong to the equipment definitions; until
 // they are declared here the record carries them as opaque words, copied and
 // loaded unchanged.
 #define pliEquipmentDefaultSet_FIELDS(F)
-ZD_LIB_VIRTUAL_TYPE(pliEquipmentDefaultSet, 16)
+ZD_LIB_VIRTUAL_TYPE(pliEquipmentDefaultSet, 16);
+struct pliEquipmentDefaultSet : pliEquipmentDefaultSet_Base
+{
     uint32_t m_fields[3];
 };
-// clang-format on
 } // namespace ZendelGame

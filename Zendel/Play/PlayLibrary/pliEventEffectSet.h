@@ -42,12 +42,12 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEffectEventTypeEnumDic
     {nullptr, -1},
 };
 
-// clang-format off
 #define pliEventEffectSet_FIELDS(F) F(56, eventType, zdLibEnum<pliLibEEffectEventType>, Required)
-ZD_LIB_DERIVED_TYPE(pliEventEffectSet, pliEffectSet, 60)
+ZD_LIB_DERIVED_TYPE(pliEventEffectSet, pliEffectSet, 60);
+struct pliEventEffectSet : pliEventEffectSet_Base
+{
     // The name of an event type, "UNKNOWN" for a value without one.
     static const char* getEventTypeName(int32_t eventType);
     const char* getEventTypeName() const { return getEventTypeName(eventType.m_value); }
 };
-// clang-format on
 } // namespace ZendelGame

@@ -7,12 +7,12 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliFootstep_FIELDS(F)                                                                                  \
-    F(4, id, zdLibEnum<pliEFootstepType>, Required)                                                            \
-    F(8, soundKey, zdLibString, Required)                                                                      \
+#define pliFootstep_FIELDS(F)                                                                                          \
+    F(4, id, zdLibEnum<pliEFootstepType>, Required)                                                                    \
+    F(8, soundKey, zdLibString, Required)                                                                              \
     F(12, soundBank, zdLibString, Required)
-ZD_LIB_VIRTUAL_TYPE(pliFootstep, 16)
+ZD_LIB_VIRTUAL_TYPE(pliFootstep, 16);
+struct pliFootstep : pliFootstep_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -6,11 +6,12 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliFootstepCharacter_FIELDS(F)                                                                         \
-    F(4, id, zdLibHashEntry)                                                                                   \
+#define pliFootstepCharacter_FIELDS(F)                                                                                 \
+    F(4, id, zdLibHashEntry)                                                                                           \
     F(24, materials, zdLibArray<pliFootstepMaterial>)
-ZD_LIB_VIRTUAL_TYPE(pliFootstepCharacter, 32)
+ZD_LIB_VIRTUAL_TYPE(pliFootstepCharacter, 32);
+struct pliFootstepCharacter : pliFootstepCharacter_Base
+{
     // The key of this footstep character, or null.
     const char* getId() const { return id.getName(); }
 
@@ -21,5 +22,4 @@ ZD_LIB_VIRTUAL_TYPE(pliFootstepCharacter, 32)
     // from an unloaded library is not read) or when nothing matches.
     static pliFootstep* findFootstep(const pliFootstepCharacter* character, int32_t materialId, int32_t footstepKind);
 };
-// clang-format on
 } // namespace ZendelGame

@@ -11,9 +11,10 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliFootstepLibrary_FIELDS(F) F(4, characters, zdLibHashMap<zdLibArray<pliFootstepCharacter>>)
-ZD_LIB_VIRTUAL_TYPE(pliFootstepLibrary, 36)
+ZD_LIB_VIRTUAL_TYPE(pliFootstepLibrary, 36);
+struct pliFootstepLibrary : pliFootstepLibrary_Base
+{
     // The footstep library now loaded, or null.
     static pliFootstepLibrary* getLoaded();
 
@@ -22,5 +23,4 @@ ZD_LIB_VIRTUAL_TYPE(pliFootstepLibrary, 36)
     // character.
     static pliFootstepCharacter* findFootstepCharacter(const char* id);
 };
-// clang-format on
 } // namespace ZendelGame

@@ -7,11 +7,11 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliFootstepMaterial_FIELDS(F)                                                                          \
-    F(4, id, zdLibEnum<pliEPhysicalMaterialType>, Required)                                                    \
+#define pliFootstepMaterial_FIELDS(F)                                                                                  \
+    F(4, id, zdLibEnum<pliEPhysicalMaterialType>, Required)                                                            \
     F(8, footsteps, zdLibArray<pliFootstep>)
-ZD_LIB_VIRTUAL_TYPE(pliFootstepMaterial, 16)
+ZD_LIB_VIRTUAL_TYPE(pliFootstepMaterial, 16);
+struct pliFootstepMaterial : pliFootstepMaterial_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

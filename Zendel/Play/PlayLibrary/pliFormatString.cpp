@@ -14,8 +14,5 @@ int pliFormatString(char* buffer, uint32_t bufferSize, const char* format, ...)
     return result;
 }
 
-bool pliNameEquals(const char* a, const char* b)
-{
-    return CommonCore::zdStringUtil::compare(a, b) == 0;
-}
+bool pliNameEquals(const char* a, const char* b) { return CommonCore::zdStringUtil::compare(a, b) == 0; }
 } // namespace ZendelGame

@@ -13,8 +13,7 @@ constexpr uint32_t kPliStringSize = 65;
 // kPliStringSize - 1 characters. Returns the number of characters written, or
 // -1 with the buffer emptied when the text does not fit or cannot be
 // formatted; a cut name would name another file.
-int pliFormatString(char* buffer, uint32_t bufferSize, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+int pliFormatString(char* buffer, uint32_t bufferSize, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 // True when zdStringUtil::compare gives 0: exact, and a null text equals an
 // empty one.

@@ -10,13 +10,13 @@
 
 namespace ZendelGame
 {
-// clang-format off
 // Bytes 24 to 31 and 100 to 111 are padding: the model holds a vector and so
 // sits on a 16-byte boundary.
-#define pliGCoGraphicController_FIELDS(F)                                                                       \
-    F(32, model, zdLibSubElement<pliModel>)                                                                      \
+#define pliGCoGraphicController_FIELDS(F)                                                                              \
+    F(32, model, zdLibSubElement<pliModel>)                                                                            \
     F(80, animation, zdLibSubElement<pliAnimation>)
-ZD_LIB_DERIVED_TYPE(pliGCoGraphicController, pliGameComponent, 112)
+ZD_LIB_DERIVED_TYPE(pliGCoGraphicController, pliGameComponent, 112);
+struct pliGCoGraphicController : pliGCoGraphicController_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -22,14 +22,15 @@ namespace ZendelGame
 struct pliAnimation;
 struct pliModel;
 
-// clang-format off
-#define pliGameActor_FIELDS(F)                                                                                  \
-    F(32, stances, zdLibArray<pliStanceCharacter>)                                                               \
-    F(40, eventEffectSets_Default, zdLibArray<pliEventEffectSet>)                                                \
-    F(48, eventEffectSets_Variant, zdLibArray<pliEventEffectSet>)                                                \
-    F(56, soundSettings, zdLibSubElementPtr<pliSoundSettings>)                                                   \
+#define pliGameActor_FIELDS(F)                                                                                         \
+    F(32, stances, zdLibArray<pliStanceCharacter>)                                                                     \
+    F(40, eventEffectSets_Default, zdLibArray<pliEventEffectSet>)                                                      \
+    F(48, eventEffectSets_Variant, zdLibArray<pliEventEffectSet>)                                                      \
+    F(56, soundSettings, zdLibSubElementPtr<pliSoundSettings>)                                                         \
     F(60, interactions, zdLibArray<pliInteraction>)
-ZD_LIB_DERIVED_TYPE(pliGameActor, gliGameActor, 68)
+ZD_LIB_DERIVED_TYPE(pliGameActor, gliGameActor, 68);
+struct pliGameActor : pliGameActor_Base
+{
     // The definition whose tag is the whole name in the loaded game-actor
     // library, when it is a pliGameActor (or of a type derived from it). The
     // hash ignores letter case, the name itself must match exactly. Null for
@@ -88,5 +89,4 @@ ZD_LIB_DERIVED_TYPE(pliGameActor, gliGameActor, 68)
     static void collectStanceResources(CommonCore::zdResourceHandler& handler, const pliStanceCharacter& stance,
                                        const pliGameActor* definition);
 };
-// clang-format on
 } // namespace ZendelGame

@@ -7,9 +7,9 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliGameComponent_FIELDS(F)
-ZD_LIB_DERIVED_TYPE(pliGameComponent, gliGameComponent, 24)
+ZD_LIB_DERIVED_TYPE(pliGameComponent, gliGameComponent, 24);
+struct pliGameComponent : pliGameComponent_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -8,13 +8,13 @@
 
 namespace ZendelGame
 {
-// clang-format off
 // The fields after the type word belong to the interaction controller's
 // definitions; until they are declared here the record carries them as
 // opaque words, copied and loaded unchanged.
 #define pliInteraction_FIELDS(F)
-ZD_LIB_VIRTUAL_TYPE(pliInteraction, 44)
+ZD_LIB_VIRTUAL_TYPE(pliInteraction, 44);
+struct pliInteraction : pliInteraction_Base
+{
     uint32_t m_fields[10];
 };
-// clang-format on
 } // namespace ZendelGame

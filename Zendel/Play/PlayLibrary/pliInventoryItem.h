@@ -6,11 +6,11 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliInventoryItem_FIELDS(F)                                                                               \
-    F(0, id, zdLibString, Required)                                                                              \
+#define pliInventoryItem_FIELDS(F)                                                                                     \
+    F(0, id, zdLibString, Required)                                                                                    \
     F(4, count, zdLibInt, Optional, -1)
-ZD_LIB_PLAIN_TYPE(pliInventoryItem, 8)
+ZD_LIB_PLAIN_TYPE(pliInventoryItem, 8);
+struct pliInventoryItem : pliInventoryItem_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -7,12 +7,12 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliLibraryCharacteristicsBlock_FIELDS(F)                                                              \
-    F(4, name, zdLibString, Optional, "")                                                                       \
-    F(8, icon, zdLibString, Optional, "")                                                                       \
+#define pliLibraryCharacteristicsBlock_FIELDS(F)                                                                       \
+    F(4, name, zdLibString, Optional, "")                                                                              \
+    F(8, icon, zdLibString, Optional, "")                                                                              \
     F(12, subBlocks, zdLibArray<pliLibraryCharacteristicsSubBlock>)
-ZD_LIB_VIRTUAL_TYPE(pliLibraryCharacteristicsBlock, 20)
+ZD_LIB_VIRTUAL_TYPE(pliLibraryCharacteristicsBlock, 20);
+struct pliLibraryCharacteristicsBlock : pliLibraryCharacteristicsBlock_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

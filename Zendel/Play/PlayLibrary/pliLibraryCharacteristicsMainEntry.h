@@ -7,9 +7,9 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliLibraryCharacteristicsMainEntry_FIELDS(F) F(4, descEntries, zdLibPtrArray<pliDescriptionEntryBase>)
-ZD_LIB_VIRTUAL_TYPE(pliLibraryCharacteristicsMainEntry, 12)
+ZD_LIB_VIRTUAL_TYPE(pliLibraryCharacteristicsMainEntry, 12);
+struct pliLibraryCharacteristicsMainEntry : pliLibraryCharacteristicsMainEntry_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -7,14 +7,14 @@
 
 namespace ZendelGame
 {
-// clang-format off
 // "displayDisabled": the screen lists the sub-block even while it is disabled.
 // "mainEntry": the line whose text names the sub-block (null when absent).
-#define pliLibraryCharacteristicsSubBlock_FIELDS(F)                                                           \
-    F(4, displayDisabled, zdLibBool, Optional, true)                                                            \
-    F(8, mainEntry, zdLibSubElementPtr<pliDescriptionLine>)                                                     \
+#define pliLibraryCharacteristicsSubBlock_FIELDS(F)                                                                    \
+    F(4, displayDisabled, zdLibBool, Optional, true)                                                                   \
+    F(8, mainEntry, zdLibSubElementPtr<pliDescriptionLine>)                                                            \
     F(12, descEntries, zdLibPtrArray<pliDescriptionEntryBase>)
-ZD_LIB_VIRTUAL_TYPE(pliLibraryCharacteristicsSubBlock, 20)
+ZD_LIB_VIRTUAL_TYPE(pliLibraryCharacteristicsSubBlock, 20);
+struct pliLibraryCharacteristicsSubBlock : pliLibraryCharacteristicsSubBlock_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

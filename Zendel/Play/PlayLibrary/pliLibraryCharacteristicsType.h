@@ -8,12 +8,11 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliLibraryCharacteristicsType_FIELDS(F)                                                               \
-    F(0, category, zdLibEnum<pliCharacteristicsEntryTypesDict>, Required,                                       \
-      pliCharacteristicsEntryTypesDict_ATTRIBUTES)                                                              \
+#define pliLibraryCharacteristicsType_FIELDS(F)                                                                        \
+    F(0, category, zdLibEnum<pliCharacteristicsEntryTypesDict>, Required, pliCharacteristicsEntryTypesDict_ATTRIBUTES) \
     F(4, blocks, zdLibArray<pliLibraryCharacteristicsBlock>)
-ZD_LIB_PLAIN_TYPE(pliLibraryCharacteristicsType, 12)
+ZD_LIB_PLAIN_TYPE(pliLibraryCharacteristicsType, 12);
+struct pliLibraryCharacteristicsType : pliLibraryCharacteristicsType_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

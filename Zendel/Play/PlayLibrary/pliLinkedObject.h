@@ -5,11 +5,11 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliLinkedObject_FIELDS(F)                                                                                \
-    F(0, file, zdLibFileName, Required)                                                                          \
+#define pliLinkedObject_FIELDS(F)                                                                                      \
+    F(0, file, zdLibFileName, Required)                                                                                \
     F(4, bone, zdLibString, Required)
-ZD_LIB_PLAIN_TYPE(pliLinkedObject, 8)
+ZD_LIB_PLAIN_TYPE(pliLinkedObject, 8);
+struct pliLinkedObject : pliLinkedObject_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

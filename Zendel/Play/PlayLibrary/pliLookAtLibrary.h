@@ -18,11 +18,12 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliLookAtLibrary_FIELDS(F)                                                                               \
-    F(0, bodyDefinitions, zdLibHashMap<zdLibPtrArray<pliBodyDefinitionEntry>>)                                   \
+#define pliLookAtLibrary_FIELDS(F)                                                                                     \
+    F(0, bodyDefinitions, zdLibHashMap<zdLibPtrArray<pliBodyDefinitionEntry>>)                                         \
     F(32, bodyRestrictions, zdLibHashMap<zdLibPtrArray<pliBodyRestrictionEntry>>)
-ZD_LIB_PLAIN_TYPE(pliLookAtLibrary, 64)
+ZD_LIB_PLAIN_TYPE(pliLookAtLibrary, 64);
+struct pliLookAtLibrary : pliLookAtLibrary_Base
+{
     // The look-at library now loaded, or null.
     static pliLookAtLibrary* getLoaded();
 
@@ -39,5 +40,4 @@ ZD_LIB_PLAIN_TYPE(pliLookAtLibrary, 64)
     static pliBodyRestrictionDesc* findBodyRestriction(const char* name);
     static pliBodyRestrictionDesc* resolveBodyRestriction(const pliBodyRestrictionBase* reference);
 };
-// clang-format on
 } // namespace ZendelGame

@@ -7,13 +7,13 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliModel_FIELDS(F)                                                                                       \
-    F(0, file, zdLibFileName, Required)                                                                          \
-    F(16, scale, zdLibVector3, Optional, 1.0f, 1.0f, 1.0f)                                                       \
-    F(32, merge, zdLibArray<pliModelPart>)                                                                       \
+#define pliModel_FIELDS(F)                                                                                             \
+    F(0, file, zdLibFileName, Required)                                                                                \
+    F(16, scale, zdLibVector3, Optional, 1.0f, 1.0f, 1.0f)                                                             \
+    F(32, merge, zdLibArray<pliModelPart>)                                                                             \
     F(40, deformation, zdLibArray<pliModelPart>)
-ZD_LIB_PLAIN_TYPE(pliModel, 48)
+ZD_LIB_PLAIN_TYPE(pliModel, 48);
+struct pliModel : pliModel_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

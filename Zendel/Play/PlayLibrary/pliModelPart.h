@@ -5,9 +5,9 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliModelPart_FIELDS(F) F(0, file, zdLibFileName, Required)
-ZD_LIB_PLAIN_TYPE(pliModelPart, 4)
+ZD_LIB_PLAIN_TYPE(pliModelPart, 4);
+struct pliModelPart : pliModelPart_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

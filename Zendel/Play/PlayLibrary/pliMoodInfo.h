@@ -7,9 +7,9 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliMoodInfo_FIELDS(F) F(0, type, zdLibEnum<pliEChaMood>, Required, pliEChaMood_NONE)
-ZD_LIB_PLAIN_TYPE(pliMoodInfo, 4)
+ZD_LIB_PLAIN_TYPE(pliMoodInfo, 4);
+struct pliMoodInfo : pliMoodInfo_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -7,11 +7,12 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliOnFightEvent_FIELDS(F)                                                                                \
-    F(0, event, zdLibString, Required)                                                                           \
+#define pliOnFightEvent_FIELDS(F)                                                                                      \
+    F(0, event, zdLibString, Required)                                                                                 \
     F(4, event_param, zdLibString, Optional, "")
-ZD_LIB_PLAIN_TYPE(pliOnFightEvent, 8)
+ZD_LIB_PLAIN_TYPE(pliOnFightEvent, 8);
+struct pliOnFightEvent : pliOnFightEvent_Base
+{
     // The gameplay code that "event" names (gcoGameplayEventCodeDict): a null
     // name gives NONE, a name that matches no code GENERIC, so a misspelt
     // entry is still posted.
@@ -24,5 +25,4 @@ ZD_LIB_PLAIN_TYPE(pliOnFightEvent, 8)
     // when the host is not valid. The number of events posted.
     static uint32_t postAll(const CommonCore::zdLibArray<pliOnFightEvent>& events);
 };
-// clang-format on
 } // namespace ZendelGame

@@ -6,9 +6,9 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliPlayer_FIELDS(F) F(0, characterTag, zdLibString, Required)
-ZD_LIB_PLAIN_TYPE(pliPlayer, 4)
+ZD_LIB_PLAIN_TYPE(pliPlayer, 4);
+struct pliPlayer : pliPlayer_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

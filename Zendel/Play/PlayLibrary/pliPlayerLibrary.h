@@ -11,9 +11,10 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliPlayerLibrary_FIELDS(F) F(0, players, zdLibArray<pliPlayer>)
-ZD_LIB_PLAIN_TYPE(pliPlayerLibrary, 8)
+ZD_LIB_PLAIN_TYPE(pliPlayerLibrary, 8);
+struct pliPlayerLibrary : pliPlayerLibrary_Base
+{
     // The player library now loaded, or null.
     static pliPlayerLibrary* getLoaded();
 
@@ -26,5 +27,4 @@ ZD_LIB_PLAIN_TYPE(pliPlayerLibrary, 8)
     // byte, or -1 (null tag, no match, no library).
     static int32_t findPlayerIndex(const char* tag);
 };
-// clang-format on
 } // namespace ZendelGame

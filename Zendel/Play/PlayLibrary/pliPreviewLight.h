@@ -6,12 +6,12 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliPreviewLight_FIELDS(F)                                                                                \
-    F(0, intensity, zdLibFloat, Optional, 1.0f)                                                                  \
-    F(16, color, zdLibVector3, Optional, 255.0f, 255.0f, 255.0f)                                                 \
+#define pliPreviewLight_FIELDS(F)                                                                                      \
+    F(0, intensity, zdLibFloat, Optional, 1.0f)                                                                        \
+    F(16, color, zdLibVector3, Optional, 255.0f, 255.0f, 255.0f)                                                       \
     F(32, position, zdLibVector3, Optional, 200.0f, 0.0f, 100.0f)
-ZD_LIB_PLAIN_TYPE(pliPreviewLight, 48)
+ZD_LIB_PLAIN_TYPE(pliPreviewLight, 48);
+struct pliPreviewLight : pliPreviewLight_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

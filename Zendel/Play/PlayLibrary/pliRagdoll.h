@@ -5,9 +5,9 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliRagdoll_FIELDS(F) F(0, file, zdLibFileName, Required)
-ZD_LIB_PLAIN_TYPE(pliRagdoll, 4)
+ZD_LIB_PLAIN_TYPE(pliRagdoll, 4);
+struct pliRagdoll : pliRagdoll_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -5,12 +5,12 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliShadowBlob_FIELDS(F)                                                                                  \
-    F(0, bone, zdLibString, Required)                                                                            \
-    F(4, radius, zdLibFloat, Optional, 30.0f)                                                                    \
+#define pliShadowBlob_FIELDS(F)                                                                                        \
+    F(0, bone, zdLibString, Required)                                                                                  \
+    F(4, radius, zdLibFloat, Optional, 30.0f)                                                                          \
     F(8, falloff, zdLibFloat, Optional, 0.8f)
-ZD_LIB_PLAIN_TYPE(pliShadowBlob, 12)
+ZD_LIB_PLAIN_TYPE(pliShadowBlob, 12);
+struct pliShadowBlob : pliShadowBlob_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

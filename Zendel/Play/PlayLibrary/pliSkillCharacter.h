@@ -7,16 +7,16 @@
 
 namespace ZendelGame
 {
-// clang-format off
 // "conditionSet" holds a condition set of the script conditions: a virtual
 // record, reached through its type word.
-#define pliSkillCharacter_FIELDS(F)                                                                             \
-    F(0, id_skill, zdLibString, Required)                                                                        \
-    F(4, usedByAI, zdLibBool, Optional, false)                                                                   \
-    F(8, rangeOkWeight, zdLibFloat, Optional, 1.0f)                                                              \
-    F(12, rangeNotOkWeight, zdLibFloat, Optional, 1.0f)                                                          \
+#define pliSkillCharacter_FIELDS(F)                                                                                    \
+    F(0, id_skill, zdLibString, Required)                                                                              \
+    F(4, usedByAI, zdLibBool, Optional, false)                                                                         \
+    F(8, rangeOkWeight, zdLibFloat, Optional, 1.0f)                                                                    \
+    F(12, rangeNotOkWeight, zdLibFloat, Optional, 1.0f)                                                                \
     F(16, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)
-ZD_LIB_PLAIN_TYPE(pliSkillCharacter, 20)
+ZD_LIB_PLAIN_TYPE(pliSkillCharacter, 20);
+struct pliSkillCharacter : pliSkillCharacter_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -6,11 +6,11 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliSkillSetCharacter_FIELDS(F)                                                                           \
-    F(0, stance, zdLibEnum<pliLibEActionStance>, Required)                                                       \
+#define pliSkillSetCharacter_FIELDS(F)                                                                                 \
+    F(0, stance, zdLibEnum<pliLibEActionStance>, Required)                                                             \
     F(4, skills, zdLibArray<pliSkillCharacter>)
-ZD_LIB_PLAIN_TYPE(pliSkillSetCharacter, 12)
+ZD_LIB_PLAIN_TYPE(pliSkillSetCharacter, 12);
+struct pliSkillSetCharacter : pliSkillSetCharacter_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -6,9 +6,9 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliSoundSettings_FIELDS(F) F(0, voiceBank, zdLibSubElementPtr<pliVoiceBank>)
-ZD_LIB_PLAIN_TYPE(pliSoundSettings, 4)
+ZD_LIB_PLAIN_TYPE(pliSoundSettings, 4);
+struct pliSoundSettings : pliSoundSettings_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

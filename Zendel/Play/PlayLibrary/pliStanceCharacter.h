@@ -8,13 +8,13 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliStanceCharacter_FIELDS(F)                                                                            \
-    F(0, type, zdLibEnum<pliLibEActionStance>, Required)                                                         \
-    F(4, fromAction, zdLibString, Optional, "")                                                                  \
-    F(8, actions, zdLibArray<pliActionCharacter>)                                                                \
+#define pliStanceCharacter_FIELDS(F)                                                                                   \
+    F(0, type, zdLibEnum<pliLibEActionStance>, Required)                                                               \
+    F(4, fromAction, zdLibString, Optional, "")                                                                        \
+    F(8, actions, zdLibArray<pliActionCharacter>)                                                                      \
     F(16, skills, zdLibArray<pliSkillCharacter>)
-ZD_LIB_PLAIN_TYPE(pliStanceCharacter, 24)
+ZD_LIB_PLAIN_TYPE(pliStanceCharacter, 24);
+struct pliStanceCharacter : pliStanceCharacter_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

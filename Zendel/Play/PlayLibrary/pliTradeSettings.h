@@ -6,13 +6,13 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliTradeSettings_FIELDS(F)                                                                               \
-    F(0, canBuy, zdLibBool, Optional, false)                                                                     \
-    F(4, canSell, zdLibBool, Optional, false)                                                                    \
-    F(8, canUpgrade, zdLibBool, Optional, false)                                                                 \
+#define pliTradeSettings_FIELDS(F)                                                                                     \
+    F(0, canBuy, zdLibBool, Optional, false)                                                                           \
+    F(4, canSell, zdLibBool, Optional, false)                                                                          \
+    F(8, canUpgrade, zdLibBool, Optional, false)                                                                       \
     F(12, inventoryItems, zdLibArray<pliInventoryItem>)
-ZD_LIB_PLAIN_TYPE(pliTradeSettings, 20)
+ZD_LIB_PLAIN_TYPE(pliTradeSettings, 20);
+struct pliTradeSettings : pliTradeSettings_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

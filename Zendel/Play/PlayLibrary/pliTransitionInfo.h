@@ -10,17 +10,17 @@
 
 namespace ZendelGame
 {
-// clang-format off
-#define pliTransitionInfo_FIELDS(F)                                                                             \
-    F(0, fromAction, zdLibString, Optional, "")                                                                  \
-    F(4, fromAnim, zdLibString, Optional, "")                                                                    \
-    F(8, toAction, zdLibString, Optional, "")                                                                    \
-    F(12, toAnim, zdLibString, Optional, "")                                                                     \
-    F(16, transitionAnim, zdLibString, Optional, "")                                                             \
-    F(20, blendFrom, zdLibFloat, Optional, 0.0f)                                                                 \
-    F(24, blendTo, zdLibFloat, Optional, 0.0f)                                                                   \
+#define pliTransitionInfo_FIELDS(F)                                                                                    \
+    F(0, fromAction, zdLibString, Optional, "")                                                                        \
+    F(4, fromAnim, zdLibString, Optional, "")                                                                          \
+    F(8, toAction, zdLibString, Optional, "")                                                                          \
+    F(12, toAnim, zdLibString, Optional, "")                                                                           \
+    F(16, transitionAnim, zdLibString, Optional, "")                                                                   \
+    F(20, blendFrom, zdLibFloat, Optional, 0.0f)                                                                       \
+    F(24, blendTo, zdLibFloat, Optional, 0.0f)                                                                         \
     F(28, interrupt, zdLibBool, Optional, false)
-ZD_LIB_PLAIN_TYPE(pliTransitionInfo, 32)
+ZD_LIB_PLAIN_TYPE(pliTransitionInfo, 32);
+struct pliTransitionInfo : pliTransitionInfo_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -5,9 +5,9 @@
 
 namespace ZendelGame
 {
-// clang-format off
 #define pliVoiceBank_FIELDS(F) F(0, file, zdLibFileName, Required)
-ZD_LIB_PLAIN_TYPE(pliVoiceBank, 4)
+ZD_LIB_PLAIN_TYPE(pliVoiceBank, 4);
+struct pliVoiceBank : pliVoiceBank_Base
+{
 };
-// clang-format on
 } // namespace ZendelGame

@@ -44,12 +44,14 @@ const ginPlaceableType kPlaceableTypes[pmaGameInterface::kPlaceableTypeCount] = 
 
 void pmaGameInterface::update(const gcoFrameData* frame)
 {
-    if (gcoGameManager* gameManager = gcoGameManager::getInstance()) gameManager->update(frame);
+    if (gcoGameManager* gameManager = gcoGameManager::getInstance())
+        gameManager->update(frame);
 }
 
 void pmaGameInterface::processSessionRequests(uint32_t /*unused*/)
 {
-    if (pmaSessionManager* sessions = pmaSessionManager::getInstance()) sessions->update();
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->update();
 }
 
 void pmaGameInterface::updateMovementControllers(Zendel::zdiWorld* world, float value)
@@ -66,19 +68,22 @@ void pmaGameInterface::updateEditorPreview(Zendel::zdiWorld* world, const gcoFra
 
 void pmaGameInterface::onGameStarted()
 {
-    if (gcoGameManager* gameManager = gcoGameManager::getInstance()) gameManager->onGameStarted();
+    if (gcoGameManager* gameManager = gcoGameManager::getInstance())
+        gameManager->onGameStarted();
 }
 
 void pmaGameInterface::loadGameLibraries()
 {
-    if (gcoGameManager* gameManager = gcoGameManager::getInstance()) gameManager->loadGameLibraries();
+    if (gcoGameManager* gameManager = gcoGameManager::getInstance())
+        gameManager->loadGameLibraries();
 }
 
 void pmaGameInterface::setGameState(uint32_t /*state*/) {}
 
 void pmaGameInterface::preloadResources(uint32_t context)
 {
-    if (gcoGameManager* gameManager = gcoGameManager::getInstance()) gameManager->preloadResources(context);
+    if (gcoGameManager* gameManager = gcoGameManager::getInstance())
+        gameManager->preloadResources(context);
 }
 
 void pmaGameInterface::pauseGame() {}
@@ -89,114 +94,76 @@ void pmaGameInterface::setGameStateParam(uint32_t /*first*/, uint32_t /*second*/
 
 void pmaGameInterface::doNothing() {}
 
-bool pmaGameInterface::alwaysTrue(uint32_t, uint32_t)
-{
-    return true;
-}
+bool pmaGameInterface::alwaysTrue(uint32_t, uint32_t) { return true; }
 
-bool pmaGameInterface::alwaysFalse(uint32_t, uint32_t)
-{
-    return false;
-}
+bool pmaGameInterface::alwaysFalse(uint32_t, uint32_t) { return false; }
 
 void pmaGameInterface::setActorManagerBoolA(const char* /*propertyName*/, bool /*value*/) {}
 
-bool pmaGameInterface::getActorManagerBoolA(const char* /*propertyName*/)
-{
-    return false;
-}
+bool pmaGameInterface::getActorManagerBoolA(const char* /*propertyName*/) { return false; }
 
 void pmaGameInterface::setActorManagerBoolB(const char* /*propertyName*/, bool /*value*/) {}
 
-bool pmaGameInterface::getActorManagerBoolB(const char* /*propertyName*/)
-{
-    return false;
-}
+bool pmaGameInterface::getActorManagerBoolB(const char* /*propertyName*/) { return false; }
 
 void pmaGameInterface::getObjectOwner(gcoGameObject** out, gcoGameObject* /*object*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
-const char* pmaGameInterface::getObjectName(gcoGameObject* /*object*/)
-{
-    return nullptr;
-}
+const char* pmaGameInterface::getObjectName(gcoGameObject* /*object*/) { return nullptr; }
 
-ginGameClassNode* pmaGameInterface::listGameClasses()
-{
-    return nullptr;
-}
+ginGameClassNode* pmaGameInterface::listGameClasses() { return nullptr; }
 
 void pmaGameInterface::freeGameClassList(ginGameClassNode* /*list*/) {}
 
 void pmaGameInterface::createObjectByName(gcoGameObject** out, const char* /*className*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void pmaGameInterface::resetGameplayObject(gcoGameObject* /*object*/) {}
 
 void pmaGameInterface::setObjectEnabled(gcoGameObject* /*object*/, bool /*enabled*/) {}
 
-bool pmaGameInterface::isGameActor(gcoGameObject* /*object*/)
-{
-    return false;
-}
+bool pmaGameInterface::isGameActor(gcoGameObject* /*object*/) { return false; }
 
-bool pmaGameInterface::isGameComponent(gcoGameObject* /*object*/)
-{
-    return false;
-}
+bool pmaGameInterface::isGameComponent(gcoGameObject* /*object*/) { return false; }
 
-bool pmaGameInterface::isActorClass(const char* /*className*/)
-{
-    return false;
-}
+bool pmaGameInterface::isActorClass(const char* /*className*/) { return false; }
 
-bool pmaGameInterface::isComponentClass(const char* /*className*/)
-{
-    return false;
-}
+bool pmaGameInterface::isComponentClass(const char* /*className*/) { return false; }
 
 void pmaGameInterface::createActorForEngineObject(Zendel::zdiHandle* out, Zendel::zdiWorld* /*world*/,
-                                                  const char* /*engineClassName*/,
-                                                  const char* /*gameClassName*/, bool /*enable*/)
+                                                  const char* /*engineClassName*/, const char* /*gameClassName*/,
+                                                  bool /*enable*/)
 {
-    if (out) *out = {};
+    if (out)
+        *out = {};
 }
 
 void pmaGameInterface::createActorByName(gcoGameActor** out, const char* /*className*/,
                                          Zendel::zdiHandle /*engineObject*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
-void pmaGameInterface::cloneActor(gcoGameActor** out, gcoGameActor* /*source*/,
-                                  Zendel::zdiHandle /*engineObject*/)
+void pmaGameInterface::cloneActor(gcoGameActor** out, gcoGameActor* /*source*/, Zendel::zdiHandle /*engineObject*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
-bool pmaGameInterface::getObjectFlagA(gcoGameObject* /*object*/)
-{
-    return false;
-}
+bool pmaGameInterface::getObjectFlagA(gcoGameObject* /*object*/) { return false; }
 
-bool pmaGameInterface::getObjectFlagB(gcoGameObject* /*object*/)
-{
-    return false;
-}
+bool pmaGameInterface::getObjectFlagB(gcoGameObject* /*object*/) { return false; }
 
-bool pmaGameInterface::serializeObject(gcoGameObject* /*object*/, Zendel::zdiArchive* /*archive*/)
-{
-    return false;
-}
+bool pmaGameInterface::serializeObject(gcoGameObject* /*object*/, Zendel::zdiArchive* /*archive*/) { return false; }
 
-bool pmaGameInterface::destroyObject(gcoGameObject* /*object*/)
-{
-    return false;
-}
+bool pmaGameInterface::destroyObject(gcoGameObject* /*object*/) { return false; }
 
 void pmaGameInterface::releaseObject(gcoGameObject* /*object*/, bool /*destroying*/) {}
 
@@ -208,21 +175,15 @@ void pmaGameInterface::reactivateActor(gcoGameActor* /*actor*/, int32_t /*argume
 
 void pmaGameInterface::deactivateActor(gcoGameActor* /*actor*/) {}
 
-void pmaGameInterface::findActorComponent(gcoGameComponent** out, gcoGameActor* /*actor*/,
-                                          const char* /*name*/)
+void pmaGameInterface::findActorComponent(gcoGameComponent** out, gcoGameActor* /*actor*/, const char* /*name*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
-void pmaGameInterface::collectActorResources(gcoGameActor* /*actor*/,
-                                             CommonCore::zdResourceHandler* /*handler*/)
-{
-}
+void pmaGameInterface::collectActorResources(gcoGameActor* /*actor*/, CommonCore::zdResourceHandler* /*handler*/) {}
 
-bool pmaGameInterface::applyActorResources(gcoGameActor* /*actor*/)
-{
-    return false;
-}
+bool pmaGameInterface::applyActorResources(gcoGameActor* /*actor*/) { return false; }
 
 void pmaGameInterface::registerActorStreamingResources(gcoGameActor* /*actor*/) {}
 
@@ -237,19 +198,18 @@ void pmaGameInterface::getActorBoundsAndTransform(gcoGameActor* /*actor*/, Commo
 {
 }
 
-const char* pmaGameInterface::getActorLabel(gcoGameObject* /*object*/)
-{
-    return nullptr;
-}
+const char* pmaGameInterface::getActorLabel(gcoGameObject* /*object*/) { return nullptr; }
 
 void pmaGameInterface::getActorEngineId(Zendel::zdiEngineId* out, gcoGameObject* /*object*/)
 {
-    if (out) *out = {};
+    if (out)
+        *out = {};
 }
 
 const ginPlaceableType* pmaGameInterface::getPlaceableTypes(uint32_t* count)
 {
-    if (count) *count = kPlaceableTypeCount;
+    if (count)
+        *count = kPlaceableTypeCount;
     return kPlaceableTypes;
 }
 
@@ -265,8 +225,7 @@ Zendel::zdiPropertyIterator* pmaGameInterface::createLibPropertyIterator(CommonC
 {
     if (!element)
         return nullptr;
-    void* block =
-        CommonCore::memoryAlloc(sizeof(gcoLibPropertyIterator), "PlayMain\\pmaGameInterface", 739, nullptr);
+    void* block = CommonCore::memoryAlloc(sizeof(gcoLibPropertyIterator), "PlayMain\\pmaGameInterface", 739, nullptr);
     return block ? ::new (block) gcoLibPropertyIterator(element->getMetadata()) : nullptr;
 }
 
@@ -278,36 +237,28 @@ void pmaGameInterface::destroyIterator(Zendel::zdiPropertyIterator* iterator)
     CommonCore::memoryFree(iterator, "PlayMain\\pmaGameInterface", 745);
 }
 
-Zendel::zdiPropertyInterface* pmaGameInterface::getPropertyInterface()
+Zendel::zdiPropertyInterface* pmaGameInterface::getPropertyInterface() { return &m_propertyInterface; }
+
+void pmaGameInterface::createComponent(gcoGameComponent** out, gcoGameActor* /*actor*/, const char* /*className*/)
 {
-    return &m_propertyInterface;
+    if (out)
+        *out = nullptr;
 }
 
-void pmaGameInterface::createComponent(gcoGameComponent** out, gcoGameActor* /*actor*/,
-                                       const char* /*className*/)
+void pmaGameInterface::cloneComponent(gcoGameComponent** out, gcoGameComponent* /*source*/, gcoGameActor* /*actor*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
-void pmaGameInterface::cloneComponent(gcoGameComponent** out, gcoGameComponent* /*source*/,
-                                      gcoGameActor* /*actor*/)
-{
-    if (out) *out = nullptr;
-}
+const char* pmaGameInterface::getComponentName(gcoGameObject* /*object*/) { return nullptr; }
 
-const char* pmaGameInterface::getComponentName(gcoGameObject* /*object*/)
-{
-    return nullptr;
-}
-
-const char* pmaGameInterface::getComponentOwnerName(gcoGameObject* /*object*/)
-{
-    return nullptr;
-}
+const char* pmaGameInterface::getComponentOwnerName(gcoGameObject* /*object*/) { return nullptr; }
 
 void pmaGameInterface::getComponentPosition(Zendel::zdiEngineId* out, gcoGameObject* /*object*/)
 {
-    if (out) *out = {};
+    if (out)
+        *out = {};
 }
 
 void pmaGameInterface::attachComponent(gcoGameComponent* /*component*/, Zendel::zdiHandle /*engineActor*/,
@@ -331,54 +282,28 @@ void pmaGameInterface::collectComponentResources(gcoGameComponent* /*component*/
 {
 }
 
-bool pmaGameInterface::resetComponentState(gcoGameComponent* /*component*/)
-{
-    return false;
-}
+bool pmaGameInterface::resetComponentState(gcoGameComponent* /*component*/) { return false; }
 
-bool pmaGameInterface::drawObjectDebug(gcoGameObject* /*object*/, const float* /*transform*/)
-{
-    return false;
-}
+bool pmaGameInterface::drawObjectDebug(gcoGameObject* /*object*/, const float* /*transform*/) { return false; }
 
-bool pmaGameInterface::drawObjectDebugB(gcoGameObject* /*object*/, const float* /*transform*/)
-{
-    return false;
-}
+bool pmaGameInterface::drawObjectDebugB(gcoGameObject* /*object*/, const float* /*transform*/) { return false; }
 
-bool pmaGameInterface::drawObjectDebugDetails(gcoGameObject* /*object*/, const float* /*transform*/)
-{
-    return false;
-}
+bool pmaGameInterface::drawObjectDebugDetails(gcoGameObject* /*object*/, const float* /*transform*/) { return false; }
 
-bool pmaGameInterface::drawObjectDebugVolume(gcoGameObject* /*object*/, const float* /*transform*/)
-{
-    return false;
-}
+bool pmaGameInterface::drawObjectDebugVolume(gcoGameObject* /*object*/, const float* /*transform*/) { return false; }
 
 uint32_t pmaGameInterface::selectValue(uint32_t, const uint32_t* value, bool select, uint32_t)
 {
     return (select && value) ? *value : 0;
 }
 
-uint32_t pmaGameInterface::readValue(uint32_t, const uint32_t* value, uint32_t, uint32_t)
-{
-    return value ? *value : 0;
-}
+uint32_t pmaGameInterface::readValue(uint32_t, const uint32_t* value, uint32_t, uint32_t) { return value ? *value : 0; }
 
-void pmaGameInterface::setActorMovementPosition(gcoGameActor* /*actor*/,
-                                                const CommonCore::zdVec3* /*position*/)
-{
-}
+void pmaGameInterface::setActorMovementPosition(gcoGameActor* /*actor*/, const CommonCore::zdVec3* /*position*/) {}
 
-void pmaGameInterface::setActorMovementVector(gcoGameActor* /*actor*/, const CommonCore::zdVec3* /*vector*/)
-{
-}
+void pmaGameInterface::setActorMovementVector(gcoGameActor* /*actor*/, const CommonCore::zdVec3* /*vector*/) {}
 
-bool pmaGameInterface::queryActionController(gcoGameActor* /*actor*/)
-{
-    return false;
-}
+bool pmaGameInterface::queryActionController(gcoGameActor* /*actor*/) { return false; }
 
 void pmaGameInterface::sendManagerMessage(gcoManager* /*manager*/, const gcoGameEvent* /*event*/) {}
 
@@ -388,53 +313,35 @@ float* pmaGameInterface::getObjectBounds(gcoGameObject* /*object*/, float* /*box
     return nullptr;
 }
 
-bool pmaGameInterface::isObjectDebugDisplayed(gcoGameObject* /*object*/)
-{
-    return false;
-}
+bool pmaGameInterface::isObjectDebugDisplayed(gcoGameObject* /*object*/) { return false; }
 
-bool pmaGameInterface::hasObjectDebugVolume(gcoGameObject* /*object*/)
-{
-    return false;
-}
+bool pmaGameInterface::hasObjectDebugVolume(gcoGameObject* /*object*/) { return false; }
 
-bool pmaGameInterface::loadLibraryFile(const char* /*fileName*/)
-{
-    return false;
-}
+bool pmaGameInterface::loadLibraryFile(const char* /*fileName*/) { return false; }
 
 void pmaGameInterface::reloadLibraryFile(const char* /*sourceFileName*/) {}
 
-int32_t pmaGameInterface::findInputContextId(const char* /*name*/)
-{
-    return -1;
-}
+int32_t pmaGameInterface::findInputContextId(const char* /*name*/) { return -1; }
 
-const char* pmaGameInterface::getInputContextName(int32_t /*id*/)
-{
-    return nullptr;
-}
+const char* pmaGameInterface::getInputContextName(int32_t /*id*/) { return nullptr; }
 
-int32_t pmaGameInterface::findInputCommandId(const char* /*name*/)
-{
-    return -1;
-}
+int32_t pmaGameInterface::findInputCommandId(const char* /*name*/) { return -1; }
 
-const char* pmaGameInterface::getInputCommandName(int32_t /*id*/)
-{
-    return nullptr;
-}
+const char* pmaGameInterface::getInputCommandName(int32_t /*id*/) { return nullptr; }
 
 void pmaGameInterface::getManagerContainer(gcoManager** out)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void pmaGameInterface::getManagerByName(gcoManager** out, const char* className)
 {
-    if (!out) return;
+    if (!out)
+        return;
     *out = nullptr;
-    if (!className) return;
+    if (!className)
+        return;
     // A manager class answers through its singleton; a manager without a
     // singleton class is looked up by exact name in the manager list.
     gcoGameObjectDefinition* definition = gcoGameObjectDefinition::findSingletonByName(className);
@@ -446,61 +353,33 @@ void pmaGameInterface::getManagerByName(gcoManager** out, const char* className)
     *out = gcoManager::findByClassName(className);
 }
 
-const char* pmaGameInterface::getObjectNameB(gcoGameObject* /*object*/)
-{
-    return nullptr;
-}
+const char* pmaGameInterface::getObjectNameB(gcoGameObject* /*object*/) { return nullptr; }
 
-const char* pmaGameInterface::getElementTag(CommonCore::zdLibBaseElement* /*element*/)
-{
-    return nullptr;
-}
+const char* pmaGameInterface::getElementTag(CommonCore::zdLibBaseElement* /*element*/) { return nullptr; }
 
 void pmaGameInterface::giveToPlayerEquipment(uint32_t /*item*/) {}
 
-bool pmaGameInterface::isGameSessionActive()
-{
-    return false;
-}
+bool pmaGameInterface::isGameSessionActive() { return false; }
 
-bool pmaGameInterface::beginGameSession()
-{
-    return false;
-}
+bool pmaGameInterface::beginGameSession() { return false; }
 
-uint32_t pmaGameInterface::endGameSession()
-{
-    return 0;
-}
+uint32_t pmaGameInterface::endGameSession() { return 0; }
 
-bool pmaGameInterface::releaseWorldSession()
-{
-    return false;
-}
+bool pmaGameInterface::releaseWorldSession() { return false; }
 
-uint32_t pmaGameInterface::loadLevel(const char* /*levelFileName*/)
-{
-    return 0;
-}
+uint32_t pmaGameInterface::loadLevel(const char* /*levelFileName*/) { return 0; }
 
-bool pmaGameInterface::loadSaveSlot(uint32_t /*slot*/)
-{
-    return false;
-}
+bool pmaGameInterface::loadSaveSlot(uint32_t /*slot*/) { return false; }
 
-bool pmaGameInterface::requestSave()
-{
-    return false;
-}
+bool pmaGameInterface::requestSave() { return false; }
 
 void pmaGameInterface::getCharacterOfObject(gcoGameActor** out, Zendel::zdiHandle /*engineObject*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
-void pmaGameInterface::placeActor(Zendel::zdiHandle /*engineObject*/, const CommonCore::zdVec3* /*position*/)
-{
-}
+void pmaGameInterface::placeActor(Zendel::zdiHandle /*engineObject*/, const CommonCore::zdVec3* /*position*/) {}
 
 void pmaGameInterface::sendGuiControlEvent(uint32_t /*event*/, gcoGameObject* /*state*/, uint32_t /*first*/,
                                            uint32_t /*second*/)
@@ -510,9 +389,12 @@ void pmaGameInterface::sendGuiControlEvent(uint32_t /*event*/, gcoGameObject* /*
 bool pmaGameInterface::getCinematicSlot(int32_t /*type*/, gcoGameObject** first, gcoGameObject** second,
                                         gcoGameObject** third)
 {
-    if (first) *first = nullptr;
-    if (second) *second = nullptr;
-    if (third) *third = nullptr;
+    if (first)
+        *first = nullptr;
+    if (second)
+        *second = nullptr;
+    if (third)
+        *third = nullptr;
     return false;
 }
 
@@ -520,15 +402,9 @@ void pmaGameInterface::enterCutsceneEditing(Zendel::zdiWorld* /*world*/) {}
 
 void pmaGameInterface::leaveCutsceneEditing(Zendel::zdiWorld* /*world*/) {}
 
-int32_t pmaGameInterface::getCutsceneHandleKind(gcoGameObject* /*player*/, gcoGameObject* /*object*/)
-{
-    return 0;
-}
+int32_t pmaGameInterface::getCutsceneHandleKind(gcoGameObject* /*player*/, gcoGameObject* /*object*/) { return 0; }
 
-void pmaGameInterface::curveEditorAddTrack(gcoGameObject* /*player*/, gcoGameObject* /*track*/,
-                                           uint32_t /*value*/)
-{
-}
+void pmaGameInterface::curveEditorAddTrack(gcoGameObject* /*player*/, gcoGameObject* /*track*/, uint32_t /*value*/) {}
 
 void pmaGameInterface::curveEditorRemoveTrack(gcoGameObject* /*player*/, gcoGameObject* /*track*/) {}
 
@@ -538,39 +414,36 @@ void pmaGameInterface::stopWorldCinematics(Zendel::zdiWorld* /*world*/) {}
 
 void pmaGameInterface::getDialogPlayer(gcoGameObject** out, Zendel::zdiHandle /*engineObject*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
-bool pmaGameInterface::startDialog(gcoGameObject* /*player*/, const char* /*dialogName*/,
-                                   const char* /*nodeName*/)
+bool pmaGameInterface::startDialog(gcoGameObject* /*player*/, const char* /*dialogName*/, const char* /*nodeName*/)
 {
     return false;
 }
 
-bool pmaGameInterface::isDialogPlaying(gcoGameObject* /*player*/)
-{
-    return false;
-}
+bool pmaGameInterface::isDialogPlaying(gcoGameObject* /*player*/) { return false; }
 
-bool pmaGameInterface::isDialogFinished(gcoGameObject* /*player*/)
-{
-    return false;
-}
+bool pmaGameInterface::isDialogFinished(gcoGameObject* /*player*/) { return false; }
 
 void pmaGameInterface::findLibraryEntryA(const void** out, uint32_t /*key*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void pmaGameInterface::findLibraryEntryB(const char* /*name*/, const void** out, uint32_t /*key*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void pmaGameInterface::findLibraryEntryC(const char* /*name*/, char* /*buffer*/, const void** out,
                                          const char** /*names*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
 void pmaGameInterface::setDialogValue(gcoGameObject* /*player*/, uint32_t /*value*/) {}
@@ -578,51 +451,37 @@ void pmaGameInterface::setDialogValue(gcoGameObject* /*player*/, uint32_t /*valu
 void pmaGameInterface::getDialogLines(gcoGameObject* /*player*/, uint32_t* count, const void** first,
                                       const void** second)
 {
-    if (count) *count = 0;
-    if (first) *first = nullptr;
-    if (second) *second = nullptr;
+    if (count)
+        *count = 0;
+    if (first)
+        *first = nullptr;
+    if (second)
+        *second = nullptr;
 }
 
 void pmaGameInterface::setDialogName(gcoGameObject* /*player*/, const char* /*name*/) {}
 
 void pmaGameInterface::getDialogData(const void** out, gcoGameObject* /*player*/)
 {
-    if (out) *out = nullptr;
+    if (out)
+        *out = nullptr;
 }
 
-bool pmaGameInterface::isDialogIdle(gcoGameObject* /*player*/)
-{
-    return false;
-}
+bool pmaGameInterface::isDialogIdle(gcoGameObject* /*player*/) { return false; }
 
-int32_t pmaGameInterface::getDialogState(gcoGameObject* /*player*/)
-{
-    return 0;
-}
+int32_t pmaGameInterface::getDialogState(gcoGameObject* /*player*/) { return 0; }
 
 void pmaGameInterface::setDialogMode(gcoGameObject* /*player*/, int32_t /*mode*/) {}
 
-bool pmaGameInterface::getDialogFlag(gcoGameObject* /*player*/)
-{
-    return false;
-}
+bool pmaGameInterface::getDialogFlag(gcoGameObject* /*player*/) { return false; }
 
 void pmaGameInterface::copyCharacterState(gcoGameObject* /*object*/) {}
 
-uint32_t pmaGameInterface::getGlobalCount()
-{
-    return 0;
-}
+uint32_t pmaGameInterface::getGlobalCount() { return 0; }
 
-bool pmaGameInterface::hasGlobalEntry(uint32_t /*entry*/)
-{
-    return false;
-}
+bool pmaGameInterface::hasGlobalEntry(uint32_t /*entry*/) { return false; }
 
-const void* pmaGameInterface::getConstantTable()
-{
-    return nullptr;
-}
+const void* pmaGameInterface::getConstantTable() { return nullptr; }
 
 void pmaGameInterface::destroy(uint32_t flags)
 {

@@ -62,11 +62,9 @@ public:
     bool isGameComponent(gcoGameObject* object) override;
     bool isActorClass(const char* className) override;
     bool isComponentClass(const char* className) override;
-    void createActorForEngineObject(Zendel::zdiHandle* out, Zendel::zdiWorld* world,
-                                    const char* engineClassName, const char* gameClassName,
-                                    bool enable) override;
-    void createActorByName(gcoGameActor** out, const char* className,
-                           Zendel::zdiHandle engineObject) override;
+    void createActorForEngineObject(Zendel::zdiHandle* out, Zendel::zdiWorld* world, const char* engineClassName,
+                                    const char* gameClassName, bool enable) override;
+    void createActorByName(gcoGameActor** out, const char* className, Zendel::zdiHandle engineObject) override;
     void cloneActor(gcoGameActor** out, gcoGameActor* source, Zendel::zdiHandle engineObject) override;
     bool getObjectFlagA(gcoGameObject* object) override;
     bool getObjectFlagB(gcoGameObject* object) override;
@@ -81,10 +79,9 @@ public:
     void collectActorResources(gcoGameActor* actor, CommonCore::zdResourceHandler* handler) override;
     bool applyActorResources(gcoGameActor* actor) override;
     void registerActorStreamingResources(gcoGameActor* actor) override;
-    void collectActorStreamingItems(gcoGameActor* actor, StreamingItemArray* list,
-                                    StreamingItemArray* items) override;
-    void getActorBoundsAndTransform(gcoGameActor* actor, CommonCore::zdVec3* minimum,
-                                    CommonCore::zdVec3* maximum, CommonCore::zdMatrix44* transform) override;
+    void collectActorStreamingItems(gcoGameActor* actor, StreamingItemArray* list, StreamingItemArray* items) override;
+    void getActorBoundsAndTransform(gcoGameActor* actor, CommonCore::zdVec3* minimum, CommonCore::zdVec3* maximum,
+                                    CommonCore::zdMatrix44* transform) override;
     const char* getActorLabel(gcoGameObject* object) override;
     void getActorEngineId(Zendel::zdiEngineId* out, gcoGameObject* object) override;
     const ginPlaceableType* getPlaceableTypes(uint32_t* count) override;
@@ -102,8 +99,7 @@ public:
     bool serializeComponent(gcoGameComponent* component, Zendel::zdiArchive* archive) override;
     void releaseComponent(gcoGameComponent* component, bool destroying) override;
     void destroyComponent(gcoGameComponent* component) override;
-    void collectComponentResources(gcoGameComponent* component,
-                                   CommonCore::zdResourceHandler* handler) override;
+    void collectComponentResources(gcoGameComponent* component, CommonCore::zdResourceHandler* handler) override;
     bool resetComponentState(gcoGameComponent* component) override;
     bool drawObjectDebug(gcoGameObject* object, const float* transform) override;
     bool drawObjectDebugB(gcoGameObject* object, const float* transform) override;
@@ -139,8 +135,7 @@ public:
     void getCharacterOfObject(gcoGameActor** out, Zendel::zdiHandle engineObject) override;
     void placeActor(Zendel::zdiHandle engineObject, const CommonCore::zdVec3* position) override;
     void sendGuiControlEvent(uint32_t event, gcoGameObject* state, uint32_t first, uint32_t second) override;
-    bool getCinematicSlot(int32_t type, gcoGameObject** first, gcoGameObject** second,
-                          gcoGameObject** third) override;
+    bool getCinematicSlot(int32_t type, gcoGameObject** first, gcoGameObject** second, gcoGameObject** third) override;
     void enterCutsceneEditing(Zendel::zdiWorld* world) override;
     void leaveCutsceneEditing(Zendel::zdiWorld* world) override;
     int32_t getCutsceneHandleKind(gcoGameObject* player, gcoGameObject* object) override;
@@ -156,8 +151,7 @@ public:
     void findLibraryEntryB(const char* name, const void** out, uint32_t key) override;
     void findLibraryEntryC(const char* name, char* buffer, const void** out, const char** names) override;
     void setDialogValue(gcoGameObject* player, uint32_t value) override;
-    void getDialogLines(gcoGameObject* player, uint32_t* count, const void** first,
-                        const void** second) override;
+    void getDialogLines(gcoGameObject* player, uint32_t* count, const void** first, const void** second) override;
     void setDialogName(gcoGameObject* player, const char* name) override;
     void getDialogData(const void** out, gcoGameObject* player) override;
     bool isDialogIdle(gcoGameObject* player) override;

@@ -74,8 +74,7 @@ const char* const pmaGameManager::kGameLibraries[kGameLibraryCount] = {
 // written directly on its byte.
 struct pmaGameManagerProperties
 {
-    template <uint8_t pmaGameManager::*Field>
-    static bool get(bool* out, gcoGameObject** object, int32_t)
+    template <uint8_t pmaGameManager::*Field> static bool get(bool* out, gcoGameObject** object, int32_t)
     {
         pmaGameManager* manager = asManager(object);
         if (!manager || !out)
@@ -84,8 +83,7 @@ struct pmaGameManagerProperties
         return true;
     }
 
-    template <uint8_t pmaGameManager::*Field>
-    static bool set(gcoGameObject** object, const bool* value, int32_t)
+    template <uint8_t pmaGameManager::*Field> static bool set(gcoGameObject** object, const bool* value, int32_t)
     {
         pmaGameManager* manager = asManager(object);
         if (!manager || !value)
@@ -94,8 +92,7 @@ struct pmaGameManagerProperties
         return true;
     }
 
-    template <uint8_t pmaGameManager::*Field>
-    static gcoPropertyDescriptor make(const char* name)
+    template <uint8_t pmaGameManager::*Field> static gcoPropertyDescriptor make(const char* name)
     {
         gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::BOOL, false);
         descriptor.value.init(&get<Field>, &set<Field>, 0, 0, 0, nullptr);

@@ -20,7 +20,8 @@ ZendelGame::pmaGameInterface* g_gameInterface = nullptr;
 // The game manager's shutdown while `host` answers valid.
 void shutDownGameManager(Zendel::zdiZendelInterface* host)
 {
-    if (!host || !host->isValid()) return;
+    if (!host || !host->isValid())
+        return;
     if (ZendelGame::gcoGameManager* gameManager = ZendelGame::gcoGameManager::getInstance())
         gameManager->shutDown();
 }
@@ -33,33 +34,33 @@ void retireGameInterface()
     Zendel::zdiZendelInterface* host = gameInterface->getHost();
     shutDownGameManager(host);
     gameInterface->destroy(0);
-    if (host) host->memoryFree(gameInterface, kGameInterfacePath, kGameInterfaceFreeLine);
+    if (host)
+        host->memoryFree(gameInterface, kGameInterfacePath, kGameInterfaceFreeLine);
     g_gameInterface = nullptr;
 }
 } // namespace
 
 namespace ZendelGame
 {
-pmaGameInterface* pmaGetGameInterface()
-{
-    return g_gameInterface;
-}
+pmaGameInterface* pmaGetGameInterface() { return g_gameInterface; }
 } // namespace ZendelGame
 
-extern "C" ZendelGame::ginGameInterface* ginInit(Zendel::zdiZendelInterface* host,
-                                                 ZendelGame::pmaGameDataDLL** data)
+extern "C" ZendelGame::ginGameInterface* ginInit(Zendel::zdiZendelInterface* host, ZendelGame::pmaGameDataDLL** data)
 {
     using namespace ZendelGame;
-    if (!host) return nullptr;
+    if (!host)
+        return nullptr;
 
     // The block comes from the host argument itself: the module has no host yet.
     void* block = host->memoryAlloc(static_cast<uint32_t>(sizeof(pmaGameInterface)), kGameInterfacePath,
                                     kGameInterfaceAllocLine, nullptr);
-    if (!block) return nullptr;
+    if (!block)
+        return nullptr;
 
     // A second ginInit without ginClose: the earlier game interface is ended
     // here rather than lost with its block.
-    if (g_gameInterface) retireGameInterface();
+    if (g_gameInterface)
+        retireGameInterface();
 
     pmaGameInterface* gameInterface = ::new (block) pmaGameInterface();
     g_gameInterface = gameInterface;
@@ -79,23 +80,28 @@ extern "C" ZendelGame::ginGameInterface* ginInit(Zendel::zdiZendelInterface* hos
         // and could neither keep nor destroy what was made.
         gcoGameObject* made = valid ? pmaGameDataDLL::create() : nullptr;
         gcoGameDataDLL::setInstance(made);
-        if (data) *data = made ? static_cast<pmaGameDataDLL*>(made) : nullptr;
+        if (data)
+            *data = made ? static_cast<pmaGameDataDLL*>(made) : nullptr;
     }
 
     auto* dataObject = static_cast<gcoGameDataDLL*>(gcoGameDataDLL::getInstanceUnguarded());
-    if (valid && dataObject) dataObject->bindSingletons();
-    if (gcoGameManager* gameManager = gcoGameManager::getInstance()) gameManager->startUp();
+    if (valid && dataObject)
+        dataObject->bindSingletons();
+    if (gcoGameManager* gameManager = gcoGameManager::getInstance())
+        gameManager->startUp();
     if (created && dataObject)
     {
         dataObject->bindSingletons();
-        if (gcoGameManager* gameManager = gcoGameManager::getInstance()) gameManager->onDataObjectCreated();
+        if (gcoGameManager* gameManager = gcoGameManager::getInstance())
+            gameManager->onDataObjectCreated();
     }
     return gameInterface;
 }
 
 extern "C" void ginClose()
 {
-    if (!g_gameInterface) return;
+    if (!g_gameInterface)
+        return;
     retireGameInterface();
     Zendel::zdiSetZendelInterface(nullptr);
 }
@@ -103,9 +109,11 @@ extern "C" void ginClose()
 extern "C" void ginDestroy()
 {
     using namespace ZendelGame;
-    if (!g_gameInterface) return;
+    if (!g_gameInterface)
+        return;
     Zendel::zdiZendelInterface* host = g_gameInterface->getHost();
-    if (!host || !host->isValid()) return;
+    if (!host || !host->isValid())
+        return;
     shutDownGameManager(host);
     // Every manager goes through its class's hook in creation order, which
     // also clears the game manager's instance: the ginClose that follows

@@ -46,8 +46,7 @@ extern "C"
 }
 
 // The entry points as a host declares them to call them through dlsym.
-using ginInitFunction = ZendelGame::ginGameInterface* (*)(Zendel::zdiZendelInterface*,
-                                                          ZendelGame::pmaGameDataDLL**);
+using ginInitFunction = ZendelGame::ginGameInterface* (*)(Zendel::zdiZendelInterface*, ZendelGame::pmaGameDataDLL**);
 using ginCloseFunction = void (*)();
 using ginDestroyFunction = void (*)();
 

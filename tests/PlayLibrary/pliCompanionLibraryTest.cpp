@@ -1,7 +1,7 @@
 // The companion and footstep libraries: registration, layouts and defaults of
 // their types, and their lookups over libraries written by the stand-in
 // host's writer and loaded by the module's loader.
-#include "support/HostFixture.h"
+#include "support/LibraryTest.h"
 
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Play/PlayLibrary/pliCompanionLibrary.h"
@@ -20,8 +20,6 @@ using namespace ZendelGame;
 namespace
 {
 using CommonCore::zdLibElementMetadata;
-
-using TestManager = ZendelHost::LibraryServiceManager;
 
 using ZendelTest::ownOffsets;
 
@@ -59,40 +57,7 @@ TEST(CompanionAndFootstepTypes, AreRegisteredWithTheirNamesTagsSizesAndFields)
     }
 }
 
-class LibraryTest : public ZendelTest::HostTest
-{
-protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        m_manager = std::make_unique<TestManager>(host.libraries());
-    }
-    void TearDown() override
-    {
-        m_manager->unloadAll();
-        m_manager.reset();
-        m_builder.clear();
-        HostTest::TearDown();
-    }
-
-    // Writes the records reachable from `root` as the library `fileName` and loads them.
-    bool load(const void* root, zdLibElementMetadata* rootType, const char* fileName)
-    {
-        ZendelHost::LibraryWriter writer;
-        writer.setNames({fileName});
-        std::vector<uint8_t> file;
-        if (!writer.write(root, rootType, file))
-        {
-            ADD_FAILURE() << writer.error();
-            return false;
-        }
-        m_builder.clear();
-        return m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
-    }
-
-    std::unique_ptr<TestManager> m_manager;
-    ZendelHost::LibraryBuilder m_builder;
-};
+using ZendelTest::LibraryTest;
 
 // --- companions ----------------------------------------------------------------------
 

@@ -5,10 +5,13 @@
 #include "support/LibraryTest.h"
 
 #include "Common/CommonCore/zdLibAttributeMetadata.h"
+#include "Play/PlayLibrary/pliEffectAdd.h"
 #include "Play/PlayLibrary/pliEffectAttachNode.h"
 #include "Play/PlayLibrary/pliEffectIterator.h"
 #include "Play/PlayLibrary/pliEffectLibrary.h"
 #include "Play/PlayLibrary/pliEffectLink.h"
+#include "Play/PlayLibrary/pliEffectRemove.h"
+#include "Play/PlayLibrary/pliEffectStartStop.h"
 #include "Play/PlayLibrary/pliEffectVisitor.h"
 
 #include <string>
@@ -388,4 +391,20 @@ TEST_F(EffectLibraryTest, LeafEffectsAreTheNonSetsDepthFirst)
     EXPECT_EQ(pliEffectSet::cast(nullptr), nullptr);
 }
 
+TEST_F(EffectLibraryTest, AnAddEffectLeadsToItsEntryARemovalAndAStartStopDoNot)
+{
+    ASSERT_TRUE(loadLibrary({{"burn", {leaf(11)}, 10}}));
+    EXPECT_EQ(childIds(link<pliEffectAdd>(1, "burn")), std::vector<float>{10});
+    EXPECT_EQ(walkIds(link<pliEffectAdd>(1, "burn")), (std::vector<float>{1, 10, 11}));
+    // A removal names an entry but does not lead to it; the sets of a
+    // start-stop effect are not its children.
+    pliEffectRemove* removal = node<pliEffectRemove>(1);
+    ASSERT_TRUE(removal->id_effect.assign("burn"));
+    EXPECT_TRUE(childIds(removal).empty());
+    pliEffectStartStop* startStop = node<pliEffectStartStop>(1);
+    startStop->onStart = set(2, {leaf(3)});
+    startStop->onStop = set(4, {leaf(5)});
+    EXPECT_TRUE(childIds(startStop).empty());
+    EXPECT_EQ(walkIds(set(0, {removal, startStop})), (std::vector<float>{0, 1, 1}));
+}
 } // namespace

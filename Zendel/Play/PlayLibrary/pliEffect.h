@@ -14,6 +14,11 @@
 #include "Common/CommonCore/zdEnumDictionary.h"
 #include "Common/CommonCore/zdLibDeclare.h"
 
+namespace CommonCore
+{
+class zdResourceHandler;
+}
+
 namespace ZendelGame
 {
 // Where startFrame counts from.
@@ -92,6 +97,19 @@ struct pliEffect : pliEffect_Base
 {
     // The element when it is an effect (of any kind), else null.
     static pliEffect* cast(const CommonCore::zdLibBaseElement* element);
+
+    // --- resource collection
+    // Hands the files of `effect` and of every effect below it (library
+    // entries reached through indirections included, once per reference) to
+    // `handler`, parents before children, children in order. The answer is
+    // the walk's: 3, or 7 for a null effect.
+    static uint32_t collectResourcesFrom(const pliEffect* effect, CommonCore::zdResourceHandler& handler);
+    // collectResourcesFrom for an element of any type: an element that is no
+    // effect, or null, collects nothing and answers 7. What the resource
+    // collection of actions, game actors and items calls on the effect sets
+    // they hold.
+    static uint32_t collectResources(CommonCore::zdResourceHandler& handler,
+                                     const CommonCore::zdLibBaseElement* element);
 
     // The name of the library entry an impact adds to what it hits.
     static const char* getImpactSecondaryEffectsName() { return "impact_secondary_effects"; }

@@ -19,4 +19,19 @@ pliEffectLibraryEntry* pliEffectLibrary::find(const char* name, uint32_t length)
     // The hash first, then the text itself.
     return library ? library->effects.findRecord(CommonCore::zdHashLookupKey(name, length)) : nullptr;
 }
+
+void pliEffectLibrary::collectAllResources(CommonCore::zdResourceHandler& handler)
+{
+    const pliEffectLibrary* library = getCurrent();
+    if (!library)
+        return;
+    for (const pliEffectLibraryEntry& entry : library->effects.getArray())
+        pliEffect::collectResourcesFrom(&entry, handler);
+}
+
+void pliEffectLibrary::collectEntryResources(CommonCore::zdResourceHandler& handler, const char* name)
+{
+    if (const pliEffectLibraryEntry* entry = findEntry(name))
+        pliEffect::collectResourcesFrom(entry, handler);
+}
 } // namespace ZendelGame

@@ -12,6 +12,11 @@
 
 #include "Play/PlayLibrary/pliEffectLibraryEntry.h"
 
+namespace CommonCore
+{
+class zdResourceHandler;
+}
+
 namespace ZendelGame
 {
 #define pliEffectLibrary_FIELDS(F) F(0, effects, zdLibHashMap<zdLibArray<pliEffectLibraryEntry>>)
@@ -28,5 +33,11 @@ struct pliEffectLibrary : pliEffectLibrary_Base
     static pliEffectLibraryEntry* findEntry(const char* name);
     // findEntry over the first `length` characters of `name` (0: all of it).
     static pliEffectLibraryEntry* find(const char* name, uint32_t length);
+
+    // Hands the files of every entry, in entry order, to `handler` (see
+    // pliEffect::collectResourcesFrom); nothing without a loaded library.
+    static void collectAllResources(CommonCore::zdResourceHandler& handler);
+    // The files of the entry named `name`; nothing when it is not found.
+    static void collectEntryResources(CommonCore::zdResourceHandler& handler, const char* name);
 };
 } // namespace ZendelGame

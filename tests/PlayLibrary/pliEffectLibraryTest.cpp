@@ -385,6 +385,13 @@ TEST_F(EffectLibraryTest, LeafEffectsAreTheNonSetsDepthFirst)
     EXPECT_TRUE(pliEffectSet::collectLeafEffects(nullptr, leaves));
     EXPECT_EQ(leaves.getCount(), 4);
 
+    // A vector the host refuses to grow ends the collection with false.
+    CommonCore::zdVector<pliEffect*> refused;
+    memory().refuseFrom(1);
+    EXPECT_FALSE(pliEffectSet::collectLeafEffects(root, refused));
+    memory().clearRefusals();
+    EXPECT_TRUE(refused.isEmpty());
+
     EXPECT_EQ(pliEffectSet::cast(root), root);
     EXPECT_EQ(pliEffectSet::cast(leaf(1)), nullptr);
     EXPECT_EQ(pliEffectIndirection::cast(root), nullptr);

@@ -252,19 +252,18 @@ TEST_F(SkillLibraryTest, NewRecordsHoldTheirDefaults)
     // 1, the usual reactions allowed and no attribute named.
     auto* parameters = m_builder.create<pliSkillParameters>();
     ASSERT_NE(parameters, nullptr);
-    for (float value : {float(parameters->concentrationCost), float(parameters->rageCost),
-                        float(parameters->lifeCost), float(parameters->damagePhyMult),
-                        float(parameters->damageElecMult), float(parameters->damageFireMult),
-                        float(parameters->criticChance), float(parameters->stunChance),
-                        float(parameters->poisonChance), float(parameters->vulnChance),
-                        float(parameters->bleedChance), float(parameters->projectChance)})
+    for (float value :
+         {float(parameters->concentrationCost), float(parameters->rageCost), float(parameters->lifeCost),
+          float(parameters->damagePhyMult), float(parameters->damageElecMult), float(parameters->damageFireMult),
+          float(parameters->criticChance), float(parameters->stunChance), float(parameters->poisonChance),
+          float(parameters->vulnChance), float(parameters->bleedChance), float(parameters->projectChance)})
         EXPECT_EQ(value, 0.0f);
-    for (float value : {float(parameters->powerMult), float(parameters->criticNatMult),
-                        float(parameters->stunNatMult), float(parameters->poisonNatMult),
-                        float(parameters->vulnNatMult), float(parameters->bleedNatMult),
-                        float(parameters->projectNatMult), float(parameters->targetDodgeMult),
-                        float(parameters->targetParryMult), float(parameters->targetEvadeMult),
-                        float(parameters->targetDeflectMult), float(parameters->targetCounterMult)})
+    for (float value :
+         {float(parameters->powerMult), float(parameters->criticNatMult), float(parameters->stunNatMult),
+          float(parameters->poisonNatMult), float(parameters->vulnNatMult), float(parameters->bleedNatMult),
+          float(parameters->projectNatMult), float(parameters->targetDodgeMult), float(parameters->targetParryMult),
+          float(parameters->targetEvadeMult), float(parameters->targetDeflectMult),
+          float(parameters->targetCounterMult)})
         EXPECT_EQ(value, 1.0f);
     EXPECT_STREQ(parameters->itemId.get(), "");
     EXPECT_EQ(uint32_t(parameters->itemCost), 0u);
@@ -378,8 +377,8 @@ TEST_F(SkillLibraryTest, RangeAndPositioningComeFromTheFirstConditionOfTheirKind
     positioning->targetRayCast = pliLibERayCastType_NOTHING;
     auto* relative = condition<pliSkillCondition_Relative_position>();
     relative->position.set(10.0f, -20.0f, 5.0f);
-    setConditions(*mixed, {stance(pliLibEActionStance_OFFENSIVE, true), nullptr, positioning, relative,
-                           range(10.0f, 20.0f)});
+    setConditions(*mixed,
+                  {stance(pliLibEActionStance_OFFENSIVE, true), nullptr, positioning, relative, range(10.0f, 20.0f)});
     setConditions(*relativeOnly, {relative});
 
     struct Row
@@ -392,8 +391,7 @@ TEST_F(SkillLibraryTest, RangeAndPositioningComeFromTheFirstConditionOfTheirKind
         pliLibERayCastType rayCast;
     };
     const Row rows[] = {
-        {"no conditions", noConditions, -1.0f, -1.0f, false, true, 0.9f,
-         pliLibERayCastType_MOVABLE_WITHOUT_CHARACTERS},
+        {"no conditions", noConditions, -1.0f, -1.0f, false, true, 0.9f, pliLibERayCastType_MOVABLE_WITHOUT_CHARACTERS},
         // A range condition is the first positioning condition too; the
         // second range condition is never read.
         {"two ranges", onlyRange, 50.0f, 200.0f, false, true, 0.5f, pliLibERayCastType_VISIBLE},
@@ -510,7 +508,6 @@ TEST(SkillParameters, CostRuleAnswersTheFirstUnpaidGaugeAndAcceptsExactCosts)
                   row.expected)
             << row.label;
     }
-
 }
 
 TEST_F(SkillLibraryTest, ItemCostIsPaidByEnoughItemsOrAnUnlimitedOne)

@@ -12,20 +12,20 @@
 
 namespace ZendelGame
 {
-#define pliActionSkillSet_FIELDS(F) \
-    F(0, id_action, zdLibString, Required) \
-    F(4, priority, zdLibEnum<pliLibEActionAnimationPriority>, Optional, pliLibEActionAnimationPriority_NONE) \
-    F(8, cast, zdLibFloat, Optional, 0.0f) \
-    F(12, attackResult, zdLibEnum<pliLibEAttackResultType>, Optional, pliLibEAttackResultType_ANY) \
-    F(16, attackResultValue, zdLibBool, Optional, true) \
-    F(20, attackCritical, zdLibEnum<pliLibEBoolean>, Optional, pliLibEBoolean_ANY) \
-    F(24, squadAlerted, zdLibEnum<pliLibEBoolean>, Optional, pliLibEBoolean_ANY) \
-    F(28, squadInFight, zdLibEnum<pliLibEBoolean>, Optional, pliLibEBoolean_ANY) \
-    F(32, minDist, zdLibFloat, Optional, -1.0f) \
-    F(36, maxDist, zdLibFloat, Optional, -1.0f) \
-    F(40, index, zdLibInt, Optional, -1) \
-    F(44, canBeCanceled, zdLibBool, Optional, true) \
-    F(48, targetRequired, zdLibBool, Optional, true) \
+#define pliActionSkillSet_FIELDS(F)                                                                                    \
+    F(0, id_action, zdLibString, Required)                                                                             \
+    F(4, priority, zdLibEnum<pliLibEActionAnimationPriority>, Optional, pliLibEActionAnimationPriority_NONE)           \
+    F(8, cast, zdLibFloat, Optional, 0.0f)                                                                             \
+    F(12, attackResult, zdLibEnum<pliLibEAttackResultType>, Optional, pliLibEAttackResultType_ANY)                     \
+    F(16, attackResultValue, zdLibBool, Optional, true)                                                                \
+    F(20, attackCritical, zdLibEnum<pliLibEBoolean>, Optional, pliLibEBoolean_ANY)                                     \
+    F(24, squadAlerted, zdLibEnum<pliLibEBoolean>, Optional, pliLibEBoolean_ANY)                                       \
+    F(28, squadInFight, zdLibEnum<pliLibEBoolean>, Optional, pliLibEBoolean_ANY)                                       \
+    F(32, minDist, zdLibFloat, Optional, -1.0f)                                                                        \
+    F(36, maxDist, zdLibFloat, Optional, -1.0f)                                                                        \
+    F(40, index, zdLibInt, Optional, -1)                                                                               \
+    F(44, canBeCanceled, zdLibBool, Optional, true)                                                                    \
+    F(48, targetRequired, zdLibBool, Optional, true)                                                                   \
     F(52, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)
 ZD_LIB_PLAIN_TYPE(pliActionSkillSet, 56);
 struct pliActionSkillSet : pliActionSkillSet_Base

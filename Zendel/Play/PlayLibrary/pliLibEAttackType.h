@@ -17,11 +17,7 @@ enum pliLibEAttackType : int32_t
 
 // An unknown name reads as NONE.
 inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEAttackTypeEnumDict[] = {
-    {"NONE", pliLibEAttackType_NONE},
-    {"MELEE", pliLibEAttackType_MELEE},
-    {"RANGED", pliLibEAttackType_RANGED},
-    {"MAGIC", pliLibEAttackType_MAGIC},
-    {"MOVE", pliLibEAttackType_MOVE},
-    {nullptr, pliLibEAttackType_NONE},
+    {"NONE", pliLibEAttackType_NONE},   {"MELEE", pliLibEAttackType_MELEE}, {"RANGED", pliLibEAttackType_RANGED},
+    {"MAGIC", pliLibEAttackType_MAGIC}, {"MOVE", pliLibEAttackType_MOVE},   {nullptr, pliLibEAttackType_NONE},
 };
 } // namespace ZendelGame

@@ -17,11 +17,8 @@ enum pliLibEComparatorType : int32_t
 
 // An unknown name reads as LESS.
 inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEComparatorTypeEnumDict[] = {
-    {"LESS", pliLibEComparatorType_LESS},
-    {"LESS_OR_EQUAL", pliLibEComparatorType_LESS_OR_EQUAL},
-    {"EQUAL", pliLibEComparatorType_EQUAL},
-    {"GREATER_OR_EQUAL", pliLibEComparatorType_GREATER_OR_EQUAL},
-    {"GREATER", pliLibEComparatorType_GREATER},
-    {nullptr, pliLibEComparatorType_LESS},
+    {"LESS", pliLibEComparatorType_LESS},       {"LESS_OR_EQUAL", pliLibEComparatorType_LESS_OR_EQUAL},
+    {"EQUAL", pliLibEComparatorType_EQUAL},     {"GREATER_OR_EQUAL", pliLibEComparatorType_GREATER_OR_EQUAL},
+    {"GREATER", pliLibEComparatorType_GREATER}, {nullptr, pliLibEComparatorType_LESS},
 };
 } // namespace ZendelGame

@@ -17,11 +17,7 @@ enum pliLibEDirection : int32_t
 
 // An unknown name reads as NONE.
 inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEDirectionEnumDict[] = {
-    {"NONE", pliLibEDirection_NONE},
-    {"FRONT", pliLibEDirection_FRONT},
-    {"RIGHT", pliLibEDirection_RIGHT},
-    {"LEFT", pliLibEDirection_LEFT},
-    {"BACK", pliLibEDirection_BACK},
-    {nullptr, pliLibEDirection_NONE},
+    {"NONE", pliLibEDirection_NONE}, {"FRONT", pliLibEDirection_FRONT}, {"RIGHT", pliLibEDirection_RIGHT},
+    {"LEFT", pliLibEDirection_LEFT}, {"BACK", pliLibEDirection_BACK},   {nullptr, pliLibEDirection_NONE},
 };
 } // namespace ZendelGame

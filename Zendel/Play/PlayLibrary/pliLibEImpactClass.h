@@ -15,10 +15,7 @@ enum pliLibEImpactClass : int32_t
 
 // An unknown name reads as NONE.
 inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEImpactClassEnumDict[] = {
-    {"NONE", pliLibEImpactClass_NONE},
-    {"LIGHT", pliLibEImpactClass_LIGHT},
-    {"MEDIUM", pliLibEImpactClass_MEDIUM},
-    {"HEAVY", pliLibEImpactClass_HEAVY},
-    {nullptr, pliLibEImpactClass_NONE},
+    {"NONE", pliLibEImpactClass_NONE},   {"LIGHT", pliLibEImpactClass_LIGHT}, {"MEDIUM", pliLibEImpactClass_MEDIUM},
+    {"HEAVY", pliLibEImpactClass_HEAVY}, {nullptr, pliLibEImpactClass_NONE},
 };
 } // namespace ZendelGame

@@ -15,10 +15,8 @@ enum pliLibESkillTreeType : int32_t
 
 // An unknown name reads as GENERAL.
 inline constexpr CommonCore::zdEnumDictionaryEntry pliLibESkillTreeTypeEnumDict[] = {
-    {"GENERAL", pliLibESkillTreeType_GENERAL},
-    {"ART", pliLibESkillTreeType_ART},
-    {"COMBAT", pliLibESkillTreeType_COMBAT},
-    {"TECHNO", pliLibESkillTreeType_TECHNO},
+    {"GENERAL", pliLibESkillTreeType_GENERAL}, {"ART", pliLibESkillTreeType_ART},
+    {"COMBAT", pliLibESkillTreeType_COMBAT},   {"TECHNO", pliLibESkillTreeType_TECHNO},
     {nullptr, pliLibESkillTreeType_GENERAL},
 };
 } // namespace ZendelGame

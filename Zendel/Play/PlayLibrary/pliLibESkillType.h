@@ -19,13 +19,8 @@ enum pliLibESkillType : int32_t
 
 // An unknown name reads as PASSIVE.
 inline constexpr CommonCore::zdEnumDictionaryEntry pliLibESkillTypeEnumDict[] = {
-    {"PASSIVE", pliLibESkillType_PASSIVE},
-    {"ACTIVE", pliLibESkillType_ACTIVE},
-    {"DUO", pliLibESkillType_DUO},
-    {"THROW", pliLibESkillType_THROW},
-    {"CHARGE", pliLibESkillType_CHARGE},
-    {"GOTO", pliLibESkillType_GOTO},
-    {"CROSS", pliLibESkillType_CROSS},
-    {nullptr, pliLibESkillType_PASSIVE},
+    {"PASSIVE", pliLibESkillType_PASSIVE}, {"ACTIVE", pliLibESkillType_ACTIVE}, {"DUO", pliLibESkillType_DUO},
+    {"THROW", pliLibESkillType_THROW},     {"CHARGE", pliLibESkillType_CHARGE}, {"GOTO", pliLibESkillType_GOTO},
+    {"CROSS", pliLibESkillType_CROSS},     {nullptr, pliLibESkillType_PASSIVE},
 };
 } // namespace ZendelGame

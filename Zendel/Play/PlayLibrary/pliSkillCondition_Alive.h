@@ -7,8 +7,7 @@
 
 namespace ZendelGame
 {
-#define pliSkillCondition_Alive_FIELDS(F) \
-    F(4, value, zdLibEnum<pliEConditionAlive>, Required)
+#define pliSkillCondition_Alive_FIELDS(F) F(4, value, zdLibEnum<pliEConditionAlive>, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillCondition_Alive, pliSkillCondition, 8);
 struct pliSkillCondition_Alive : pliSkillCondition_Alive_Base
 {

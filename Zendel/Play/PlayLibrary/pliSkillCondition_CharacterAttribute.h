@@ -8,10 +8,10 @@
 
 namespace ZendelGame
 {
-#define pliSkillCondition_CharacterAttribute_FIELDS(F) \
-    F(4, attribute, zdLibEnum<pliLibECharacterAttribute>, Required) \
-    F(8, comp, zdLibEnum<pliLibEComparatorType>, Required) \
-    F(12, value, zdLibFloat, Required) \
+#define pliSkillCondition_CharacterAttribute_FIELDS(F)                                                                 \
+    F(4, attribute, zdLibEnum<pliLibECharacterAttribute>, Required)                                                    \
+    F(8, comp, zdLibEnum<pliLibEComparatorType>, Required)                                                             \
+    F(12, value, zdLibFloat, Required)                                                                                 \
     F(16, onTarget, zdLibBool, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillCondition_CharacterAttribute, pliSkillCondition, 20);
 struct pliSkillCondition_CharacterAttribute : pliSkillCondition_CharacterAttribute_Base

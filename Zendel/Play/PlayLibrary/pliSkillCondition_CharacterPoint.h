@@ -10,11 +10,11 @@
 
 namespace ZendelGame
 {
-#define pliSkillCondition_CharacterPoint_FIELDS(F) \
-    F(4, point, zdLibEnum<pliLibECharacterPoint>, Required) \
-    F(8, comp, zdLibEnum<pliLibEComparatorType>, Required) \
-    F(12, value, zdLibFloat, Required) \
-    F(16, percent, zdLibBool, Optional, false) \
+#define pliSkillCondition_CharacterPoint_FIELDS(F)                                                                     \
+    F(4, point, zdLibEnum<pliLibECharacterPoint>, Required)                                                            \
+    F(8, comp, zdLibEnum<pliLibEComparatorType>, Required)                                                             \
+    F(12, value, zdLibFloat, Required)                                                                                 \
+    F(16, percent, zdLibBool, Optional, false)                                                                         \
     F(20, onTarget, zdLibBool, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillCondition_CharacterPoint, pliSkillCondition, 24);
 struct pliSkillCondition_CharacterPoint : pliSkillCondition_CharacterPoint_Base

@@ -6,8 +6,7 @@
 
 namespace ZendelGame
 {
-#define pliSkillCondition_Generic_FIELDS(F) \
-    F(4, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)
+#define pliSkillCondition_Generic_FIELDS(F) F(4, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)
 ZD_LIB_DERIVED_TYPE(pliSkillCondition_Generic, pliSkillCondition, 8);
 struct pliSkillCondition_Generic : pliSkillCondition_Generic_Base
 {

@@ -6,8 +6,7 @@
 
 namespace ZendelGame
 {
-#define pliSkillCondition_IsFighting_FIELDS(F) \
-    F(4, value, zdLibBool, Required)
+#define pliSkillCondition_IsFighting_FIELDS(F) F(4, value, zdLibBool, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillCondition_IsFighting, pliSkillCondition, 8);
 struct pliSkillCondition_IsFighting : pliSkillCondition_IsFighting_Base
 {

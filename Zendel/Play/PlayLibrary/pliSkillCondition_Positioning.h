@@ -9,9 +9,9 @@
 
 namespace ZendelGame
 {
-#define pliSkillCondition_Positioning_FIELDS(F) \
-    F(4, whilePlaying, zdLibBool, Optional, false) \
-    F(8, orientRatio, zdLibFloat, Optional, 0.9f) \
+#define pliSkillCondition_Positioning_FIELDS(F)                                                                        \
+    F(4, whilePlaying, zdLibBool, Optional, false)                                                                     \
+    F(8, orientRatio, zdLibFloat, Optional, 0.9f)                                                                      \
     F(12, targetRayCast, zdLibEnum<pliLibERayCastType>, Optional, pliLibERayCastType_MOVABLE_WITHOUT_CHARACTERS)
 ZD_LIB_DERIVED_TYPE(pliSkillCondition_Positioning, pliSkillCondition, 16);
 struct pliSkillCondition_Positioning : pliSkillCondition_Positioning_Base

@@ -7,9 +7,9 @@
 
 namespace ZendelGame
 {
-#define pliSkillCondition_Range_FIELDS(F) \
-    F(16, minDist, zdLibFloat, Required) \
-    F(20, maxDist, zdLibFloat, Required) \
+#define pliSkillCondition_Range_FIELDS(F)                                                                              \
+    F(16, minDist, zdLibFloat, Required)                                                                               \
+    F(20, maxDist, zdLibFloat, Required)                                                                               \
     F(24, useSlot, zdLibBool, Optional, true)
 ZD_LIB_DERIVED_TYPE(pliSkillCondition_Range, pliSkillCondition_Positioning, 28);
 struct pliSkillCondition_Range : pliSkillCondition_Range_Base

@@ -7,8 +7,8 @@
 
 namespace ZendelGame
 {
-#define pliSkillCondition_Stance_FIELDS(F) \
-    F(4, value, zdLibEnum<pliLibEConditionActionStance>, Required) \
+#define pliSkillCondition_Stance_FIELDS(F)                                                                             \
+    F(4, value, zdLibEnum<pliLibEConditionActionStance>, Required)                                                     \
     F(8, type, zdLibBool, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillCondition_Stance, pliSkillCondition, 12);
 struct pliSkillCondition_Stance : pliSkillCondition_Stance_Base

@@ -12,45 +12,45 @@
 
 namespace ZendelGame
 {
-#define pliSkillParameters_FIELDS(F) \
-    F(0, concentrationCost, zdLibFloat, Optional, 0.0f) \
-    F(4, rageCost, zdLibFloat, Optional, 0.0f) \
-    F(8, lifeCost, zdLibFloat, Optional, 0.0f) \
-    F(12, itemId, zdLibString, Optional, "") \
-    F(16, itemCost, zdLibUnsignedInt, Optional, 0u) \
-    F(20, needTarget, zdLibBool, Optional, false) \
-    F(24, damagePhyMult, zdLibFloat, Optional, 0.0f) \
-    F(28, damageElecMult, zdLibFloat, Optional, 0.0f) \
-    F(32, damageFireMult, zdLibFloat, Optional, 0.0f) \
-    F(36, powerMult, zdLibFloat, Optional, 1.0f) \
-    F(40, impactClass, zdLibEnum<pliLibEImpactClass>, Optional, pliLibEImpactClass_NONE) \
-    F(44, criticChance, zdLibFloat, Optional, 0.0f) \
-    F(48, stunChance, zdLibFloat, Optional, 0.0f) \
-    F(52, poisonChance, zdLibFloat, Optional, 0.0f) \
-    F(56, vulnChance, zdLibFloat, Optional, 0.0f) \
-    F(60, bleedChance, zdLibFloat, Optional, 0.0f) \
-    F(64, projectChance, zdLibFloat, Optional, 0.0f) \
-    F(68, criticNatMult, zdLibFloat, Optional, 1.0f) \
-    F(72, stunNatMult, zdLibFloat, Optional, 1.0f) \
-    F(76, poisonNatMult, zdLibFloat, Optional, 1.0f) \
-    F(80, vulnNatMult, zdLibFloat, Optional, 1.0f) \
-    F(84, bleedNatMult, zdLibFloat, Optional, 1.0f) \
-    F(88, projectNatMult, zdLibFloat, Optional, 1.0f) \
-    F(92, targetDodgeMult, zdLibFloat, Optional, 1.0f) \
-    F(96, targetParryMult, zdLibFloat, Optional, 1.0f) \
-    F(100, targetEvadeMult, zdLibFloat, Optional, 1.0f) \
-    F(104, targetDeflectMult, zdLibFloat, Optional, 1.0f) \
-    F(108, targetCounterMult, zdLibFloat, Optional, 1.0f) \
-    F(112, parryAllowed, zdLibBool, Optional, true) \
-    F(116, parryRangedAllowed, zdLibBool, Optional, false) \
-    F(120, parryElecAllowed, zdLibBool, Optional, false) \
-    F(124, parryAtt2Allowed, zdLibBool, Optional, false) \
-    F(128, counterAllowed, zdLibBool, Optional, true) \
-    F(132, dodgeAllowed, zdLibBool, Optional, true) \
-    F(136, fromBehindAllowed, zdLibBool, Optional, true) \
-    F(140, damageAttribute, zdLibEnum<pliLibECharacterAttribute>, Optional, pliLibECharacterAttribute_NONE) \
-    F(144, criticalAttribute, zdLibEnum<pliLibECharacterAttribute>, Optional, pliLibECharacterAttribute_NONE) \
-    F(148, targetAvoidBonusAttribute, zdLibEnum<pliLibECharacterAttribute>, Optional, pliLibECharacterAttribute_NONE) \
+#define pliSkillParameters_FIELDS(F)                                                                                   \
+    F(0, concentrationCost, zdLibFloat, Optional, 0.0f)                                                                \
+    F(4, rageCost, zdLibFloat, Optional, 0.0f)                                                                         \
+    F(8, lifeCost, zdLibFloat, Optional, 0.0f)                                                                         \
+    F(12, itemId, zdLibString, Optional, "")                                                                           \
+    F(16, itemCost, zdLibUnsignedInt, Optional, 0u)                                                                    \
+    F(20, needTarget, zdLibBool, Optional, false)                                                                      \
+    F(24, damagePhyMult, zdLibFloat, Optional, 0.0f)                                                                   \
+    F(28, damageElecMult, zdLibFloat, Optional, 0.0f)                                                                  \
+    F(32, damageFireMult, zdLibFloat, Optional, 0.0f)                                                                  \
+    F(36, powerMult, zdLibFloat, Optional, 1.0f)                                                                       \
+    F(40, impactClass, zdLibEnum<pliLibEImpactClass>, Optional, pliLibEImpactClass_NONE)                               \
+    F(44, criticChance, zdLibFloat, Optional, 0.0f)                                                                    \
+    F(48, stunChance, zdLibFloat, Optional, 0.0f)                                                                      \
+    F(52, poisonChance, zdLibFloat, Optional, 0.0f)                                                                    \
+    F(56, vulnChance, zdLibFloat, Optional, 0.0f)                                                                      \
+    F(60, bleedChance, zdLibFloat, Optional, 0.0f)                                                                     \
+    F(64, projectChance, zdLibFloat, Optional, 0.0f)                                                                   \
+    F(68, criticNatMult, zdLibFloat, Optional, 1.0f)                                                                   \
+    F(72, stunNatMult, zdLibFloat, Optional, 1.0f)                                                                     \
+    F(76, poisonNatMult, zdLibFloat, Optional, 1.0f)                                                                   \
+    F(80, vulnNatMult, zdLibFloat, Optional, 1.0f)                                                                     \
+    F(84, bleedNatMult, zdLibFloat, Optional, 1.0f)                                                                    \
+    F(88, projectNatMult, zdLibFloat, Optional, 1.0f)                                                                  \
+    F(92, targetDodgeMult, zdLibFloat, Optional, 1.0f)                                                                 \
+    F(96, targetParryMult, zdLibFloat, Optional, 1.0f)                                                                 \
+    F(100, targetEvadeMult, zdLibFloat, Optional, 1.0f)                                                                \
+    F(104, targetDeflectMult, zdLibFloat, Optional, 1.0f)                                                              \
+    F(108, targetCounterMult, zdLibFloat, Optional, 1.0f)                                                              \
+    F(112, parryAllowed, zdLibBool, Optional, true)                                                                    \
+    F(116, parryRangedAllowed, zdLibBool, Optional, false)                                                             \
+    F(120, parryElecAllowed, zdLibBool, Optional, false)                                                               \
+    F(124, parryAtt2Allowed, zdLibBool, Optional, false)                                                               \
+    F(128, counterAllowed, zdLibBool, Optional, true)                                                                  \
+    F(132, dodgeAllowed, zdLibBool, Optional, true)                                                                    \
+    F(136, fromBehindAllowed, zdLibBool, Optional, true)                                                               \
+    F(140, damageAttribute, zdLibEnum<pliLibECharacterAttribute>, Optional, pliLibECharacterAttribute_NONE)            \
+    F(144, criticalAttribute, zdLibEnum<pliLibECharacterAttribute>, Optional, pliLibECharacterAttribute_NONE)          \
+    F(148, targetAvoidBonusAttribute, zdLibEnum<pliLibECharacterAttribute>, Optional, pliLibECharacterAttribute_NONE)  \
     F(152, targetResistAttribute, zdLibEnum<pliLibECharacterAttribute>, Optional, pliLibECharacterAttribute_NONE)
 ZD_LIB_PLAIN_TYPE(pliSkillParameters, 156);
 struct pliSkillParameters : pliSkillParameters_Base

@@ -54,14 +54,14 @@ TEST(SkillEffectTypes, AreEffectsWithTheirNamesTagsSizesAndParents)
          skillEffect},
         {pliSkillEffectSetCanFollow::getStaticMetadata(), "pliSkillEffectSetCanFollow", "setCanFollow", 48,
          skillEffect},
-        {pliSkillEffectSetCanBeFollowed::getStaticMetadata(), "pliSkillEffectSetCanBeFollowed", "setCanBeFollowed",
-         48, skillEffect},
+        {pliSkillEffectSetCanBeFollowed::getStaticMetadata(), "pliSkillEffectSetCanBeFollowed", "setCanBeFollowed", 48,
+         skillEffect},
         {pliSkillEffectAddAggro::getStaticMetadata(), "pliSkillEffectAddAggro", "addAggro", 52, skillEffect},
         {pliSkillEffectAddLife::getStaticMetadata(), "pliSkillEffectAddLife", "addLife", 52, skillEffect},
         {pliSkillEffectAddEnergy::getStaticMetadata(), "pliSkillEffectAddEnergy", "addEnergy", 52, skillEffect},
         {pliSkillEffectStance::getStaticMetadata(), "pliSkillEffectStance", "stance", 48, skillEffect},
-        {pliSkillEffectMoveLimiterState::getStaticMetadata(), "pliSkillEffectMoveLimiterState", "moveLimiterState",
-         48, skillEffect},
+        {pliSkillEffectMoveLimiterState::getStaticMetadata(), "pliSkillEffectMoveLimiterState", "moveLimiterState", 48,
+         skillEffect},
         {pliSkillEffectKill::getStaticMetadata(), "pliSkillEffectKill", "kill", 48, skillEffect},
         {pliSkillEffectRevive::getStaticMetadata(), "pliSkillEffectRevive", "revive", 48, skillEffect},
         {pliSkillEffectSetBonusMult::getStaticMetadata(), "pliSkillEffectSetBonusMult", "setBonusMult", 52,
@@ -104,11 +104,31 @@ TEST(SkillEffectEnums, HaveTheirNamesInOrder)
         {"move limiter", pliEMoveLimiterStateEnumDict, {"BLOCKING", "PASSABLE"}},
         {"state type",
          pliECharacterStateTypeEnumDict,
-         {"IMPACT_REACTION",  "DYING_TYPE",         "ACTIVEBUFF_TYPE",    "FIGHTTECHNIQUE_TYPE", "VISIBILITY",
-          "FIGHT_ATTITUDE",   "MOOD",               "ALLOW_DISPLACEMENT", "ALLOW_CAMERA_CONTROL", "ALLOW_QUEUESKILL",
-          "ALLOW_NEXTSKILL",  "ALLOW_REACTION",     "ALLOW_IS_PUSHED",    "ALLOW_LOOK_AT",       "ALLOW_GRAVITY",
-          "ALLOW_COLLISION",  "ALLOW_TAKEDAMAGE",   "ALLOW_TARGETABLE",   "ALLOW_IK",            "ALLOW_URGENT_MOVE",
-          "ALLOW_FIGHTINPUTS", "GOD_MODE",          "LOOKAT_CONSTRAINTS", "IS_DEATH_BEHIND",     "IS_DEATH_VIOLENT"}},
+         {"IMPACT_REACTION",
+          "DYING_TYPE",
+          "ACTIVEBUFF_TYPE",
+          "FIGHTTECHNIQUE_TYPE",
+          "VISIBILITY",
+          "FIGHT_ATTITUDE",
+          "MOOD",
+          "ALLOW_DISPLACEMENT",
+          "ALLOW_CAMERA_CONTROL",
+          "ALLOW_QUEUESKILL",
+          "ALLOW_NEXTSKILL",
+          "ALLOW_REACTION",
+          "ALLOW_IS_PUSHED",
+          "ALLOW_LOOK_AT",
+          "ALLOW_GRAVITY",
+          "ALLOW_COLLISION",
+          "ALLOW_TAKEDAMAGE",
+          "ALLOW_TARGETABLE",
+          "ALLOW_IK",
+          "ALLOW_URGENT_MOVE",
+          "ALLOW_FIGHTINPUTS",
+          "GOD_MODE",
+          "LOOKAT_CONSTRAINTS",
+          "IS_DEATH_BEHIND",
+          "IS_DEATH_VIOLENT"}},
     };
     for (const Dictionary& d : dictionaries)
     {
@@ -212,7 +232,6 @@ TEST_F(SkillEffectTest, EffectsInASetKeepTheirKindsAndValuesThroughALibraryFile)
     EXPECT_STREQ(loadedState->value.get(), "HIDDEN");
     EXPECT_TRUE(bool(loadedState->persist));
     ASSERT_TRUE(loaded->effects[2]->isKindOf(pliSkillEffect::getStaticMetadata()));
-    EXPECT_EQ(static_cast<const pliSkillEffectStance*>(loaded->effects[2])->value.get(),
-              pliLibEActionStance_OFFENSIVE);
+    EXPECT_EQ(static_cast<const pliSkillEffectStance*>(loaded->effects[2])->value.get(), pliLibEActionStance_OFFENSIVE);
 }
 } // namespace

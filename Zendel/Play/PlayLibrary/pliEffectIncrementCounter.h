@@ -7,9 +7,9 @@
 
 namespace ZendelGame
 {
-#define pliEffectIncrementCounter_FIELDS(F) \
-    F(44, id_counter, zdLibString, Required) \
-    F(48, value, zdLibInt, Optional, 1) \
+#define pliEffectIncrementCounter_FIELDS(F)                                                                            \
+    F(44, id_counter, zdLibString, Required)                                                                           \
+    F(48, value, zdLibInt, Optional, 1)                                                                                \
     F(52, persistent, zdLibBool, Optional, true)
 ZD_LIB_DERIVED_TYPE(pliEffectIncrementCounter, pliEffect, 56);
 struct pliEffectIncrementCounter : pliEffectIncrementCounter_Base

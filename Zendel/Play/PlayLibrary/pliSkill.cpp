@@ -1,6 +1,10 @@
 #include "Play/PlayLibrary/pliSkill.h"
 
 #include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Play/PlayLibrary/pliActionLibrary.h"
+#include "Play/PlayLibrary/pliEffectSet.h"
+#include "Play/PlayLibrary/pliSkillEffectStance.h"
 #include "Play/PlayLibrary/pliSkillCondition_Range.h"
 #include "Play/PlayLibrary/pliSkillCondition_Relative_position.h"
 #include "Play/PlayLibrary/pliSkillCondition_Stance.h"
@@ -13,6 +17,64 @@ ZD_LIB_DEFINE_TYPE(pliSkill, "skill")
 
 namespace
 {
+// How deep effect sets may nest before a walk gives up: far beyond any
+// authored tree, and a bound on the stack for a damaged file whose sets
+// contain each other.
+constexpr uint32_t kMaxEffectDepth = 32;
+
+pliEffectSet* asEffectSet(const pliEffect* effect)
+{
+    if (!effect || !effect->isKindOf(pliEffectSet::getStaticMetadata()))
+        return nullptr;
+    return static_cast<pliEffectSet*>(const_cast<pliEffect*>(effect));
+}
+
+// An animation's effect set as an effect record, or null.
+pliEffect* animationEffect(const pliAnimationInfo& animation)
+{
+    CommonCore::zdLibBaseElement* set = animation.effectSet.get();
+    if (!set || !set->isKindOf(pliEffect::getStaticMetadata()))
+        return nullptr;
+    return static_cast<pliEffect*>(set);
+}
+
+void collectOfKind(const pliEffect* set, const CommonCore::zdLibElementMetadata* kind,
+                   CommonCore::zdVector<pliEffect*>& out, uint32_t depth)
+{
+    const pliEffectSet* effects = asEffectSet(set);
+    if (!effects || !kind || depth >= kMaxEffectDepth)
+        return;
+    for (pliEffect* effect : effects->effects)
+    {
+        if (!effect)
+            continue;
+        if (asEffectSet(effect))
+            collectOfKind(effect, kind, out, depth + 1);
+        if (effect->isKindOf(kind))
+            out.pushBack(effect);
+    }
+}
+
+// The last stance effect of a tree in visiting order (the node first, then
+// its children in order).
+pliSkillEffectStance* lastStanceEffect(const pliEffect* effect, uint32_t depth)
+{
+    if (!effect || depth >= kMaxEffectDepth)
+        return nullptr;
+    pliSkillEffectStance* found = nullptr;
+    if (effect->isKindOf(pliSkillEffectStance::getStaticMetadata()))
+        found = static_cast<pliSkillEffectStance*>(const_cast<pliEffect*>(effect));
+    if (const pliEffectSet* set = asEffectSet(effect))
+    {
+        for (const pliEffect* child : set->effects)
+        {
+            if (pliSkillEffectStance* last = lastStanceEffect(child, depth + 1))
+                found = last;
+        }
+    }
+    return found;
+}
+
 template <typename Kind> const Kind* firstOf(const pliSkill* skill)
 {
     return static_cast<const Kind*>(pliSkill::findCondition(skill, Kind::getStaticMetadata()));
@@ -114,5 +176,88 @@ CommonCore::zdString& pliSkill::getIconFileName(CommonCore::zdString& out, const
     if (built.len() == sizeof(kPrefix) - 1 + std::strlen(name) + 4)
         out = built;
     return out;
+}
+
+pliActionInfo* pliSkill::findLauncherAction(const pliActionSkillSet& launcher)
+{
+    return pliActionLibrary::findAction(launcher.id_action);
+}
+
+void pliSkill::collectActionEffectSets(const pliSkill* skill, CommonCore::zdVector<pliEffect*>& out)
+{
+    if (!skill)
+        return;
+    for (const pliActionSkillSet& launcher : skill->actionLaunchers)
+    {
+        const pliActionInfo* action = findLauncherAction(launcher);
+        if (!action)
+            continue;
+        for (const pliAnimationInfo& animation : action->sequence)
+        {
+            if (!animation.effectSet.isNull() && !out.pushBack(animationEffect(animation)))
+                return;
+        }
+    }
+}
+
+void pliSkill::collectActionEffectsOfKind(const pliGameActor* /*actor*/, const pliSkill* skill,
+                                          const CommonCore::zdLibElementMetadata* kind,
+                                          CommonCore::zdVector<pliEffect*>& out)
+{
+    if (!skill)
+        return;
+    for (const pliActionSkillSet& launcher : skill->actionLaunchers)
+    {
+        const pliActionInfo* action = findLauncherAction(launcher);
+        if (!action)
+            continue;
+        for (const pliAnimationInfo& animation : action->sequence)
+            pliCollectEffectsOfKind(animationEffect(animation), kind, out);
+    }
+}
+
+pliSkillEffectStance* pliSkill::findStanceEffect(const pliSkill* skill)
+{
+    if (!skill)
+        return nullptr;
+    for (const pliActionSkillSet& launcher : skill->actionLaunchers)
+    {
+        const pliActionInfo* action = findLauncherAction(launcher);
+        if (!action)
+            continue;
+        pliSkillEffectStance* found = nullptr;
+        for (const pliAnimationInfo& animation : action->sequence)
+        {
+            if (pliSkillEffectStance* last = lastStanceEffect(animationEffect(animation), 0))
+                found = last;
+        }
+        if (found)
+            return found;
+    }
+    return nullptr;
+}
+
+pliEffect* pliSkill::getFirstActionEffectSet(const pliSkill* skill)
+{
+    if (!skill)
+        return nullptr;
+    for (const pliActionSkillSet& launcher : skill->actionLaunchers)
+    {
+        const pliActionInfo* action = findLauncherAction(launcher);
+        if (!action)
+            continue;
+        for (const pliAnimationInfo& animation : action->sequence)
+        {
+            if (!animation.effectSet.isNull())
+                return animationEffect(animation);
+        }
+    }
+    return nullptr;
+}
+
+void pliCollectEffectsOfKind(const pliEffect* set, const CommonCore::zdLibElementMetadata* kind,
+                             CommonCore::zdVector<pliEffect*>& out)
+{
+    collectOfKind(set, kind, out, 0);
 }
 } // namespace ZendelGame

@@ -29,10 +29,17 @@
 namespace CommonCore
 {
 class zdString;
-}
+template <typename T> class zdVector;
+} // namespace CommonCore
 
 namespace ZendelGame
 {
+struct pliActionInfo;
+struct pliEffect;
+struct pliEffectSet;
+struct pliGameActor;
+struct pliSkillEffectStance;
+
 #define pliSkill_FIELDS(F)                                                                                             \
     F(0, id_skill, zdLibHashEntry)                                                                                     \
     F(20, icon, zdLibString, Optional, "")                                                                             \
@@ -98,5 +105,42 @@ struct pliSkill : pliSkill_Base
     // icon (and nothing for an empty id too); an empty text without skill.
     // Answers `out`, which is left as it was when the host refuses memory.
     static CommonCore::zdString& getIconFileName(CommonCore::zdString& out, const pliSkill* skill);
+
+    // --- the effects of the skill's actions
+    // The effects a skill produces hang on the animations of its launchers'
+    // actions (found in the loaded action library; launchers whose action is
+    // not found are skipped). Each collection appends to `out`, which grows
+    // 20 slots at a time, and stops quietly when the host refuses memory.
+
+    // The effect set of every animation of the launchers' actions that has
+    // one, in launcher and then sequence order; a set that is no effect
+    // record is appended as null. Nothing without skill.
+    static void collectActionEffectSets(const pliSkill* skill, CommonCore::zdVector<pliEffect*>& out);
+    // The effects of kind `kind` (or derived from it) that the launchers'
+    // actions carry, through pliCollectEffectsOfKind. The actor's definition
+    // does not change the lookup. Nothing without skill.
+    static void collectActionEffectsOfKind(const pliGameActor* actor, const pliSkill* skill,
+                                           const CommonCore::zdLibElementMetadata* kind,
+                                           CommonCore::zdVector<pliEffect*>& out);
+    // The stance effect the skill's actions carry: in the first launcher
+    // action that has one, that of its last animation with one, and within
+    // that animation's effect tree the last one met. Null without skill or
+    // when no action has one.
+    static pliSkillEffectStance* findStanceEffect(const pliSkill* skill);
+    // The effect set of the first animation, over the launchers' actions in
+    // order, that has one (null when that set is no effect record); null
+    // without skill or when none has one.
+    static pliEffect* getFirstActionEffectSet(const pliSkill* skill);
+
+    // The action of a launcher in the loaded action library, or null.
+    static pliActionInfo* findLauncherAction(const pliActionSkillSet& launcher);
 };
+
+// Appends to `out` the effects of `set`, in order, whose type is `kind` or
+// derives from it; a nested effect set is searched first, then appended
+// itself when it is of the kind. Nothing for a null set or kind. Nesting
+// deeper than pliSkill's tree limit is not followed, so a damaged library
+// whose sets contain each other cannot loop.
+void pliCollectEffectsOfKind(const pliEffect* set, const CommonCore::zdLibElementMetadata* kind,
+                             CommonCore::zdVector<pliEffect*>& out);
 } // namespace ZendelGame

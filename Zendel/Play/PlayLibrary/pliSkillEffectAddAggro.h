@@ -6,8 +6,8 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectAddAggro_FIELDS(F) \
-    F(44, value, zdLibFloat, Optional, 0.0f) \
+#define pliSkillEffectAddAggro_FIELDS(F)                                                                               \
+    F(44, value, zdLibFloat, Optional, 0.0f)                                                                           \
     F(48, tag, zdLibString, Optional, "")
 ZD_LIB_DERIVED_TYPE(pliSkillEffectAddAggro, pliSkillEffect, 52);
 struct pliSkillEffectAddAggro : pliSkillEffectAddAggro_Base

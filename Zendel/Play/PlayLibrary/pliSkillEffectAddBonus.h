@@ -11,10 +11,10 @@
 namespace ZendelGame
 {
 // The data's "operator" is `operator_` here, the word being taken in C++.
-#define pliSkillEffectAddBonus_FIELDS(F) \
-    F(44, value, zdLibFloat, Required) \
-    F(48, type, zdLibEnum<pliLibECharacterAttribute>, Required) \
-    F(52, fromType, zdLibEnum<pliLibECharacterAttribute>, Optional, pliLibECharacterAttribute_NONE) \
+#define pliSkillEffectAddBonus_FIELDS(F)                                                                               \
+    F(44, value, zdLibFloat, Required)                                                                                 \
+    F(48, type, zdLibEnum<pliLibECharacterAttribute>, Required)                                                        \
+    F(52, fromType, zdLibEnum<pliLibECharacterAttribute>, Optional, pliLibECharacterAttribute_NONE)                    \
     F(56, operator_, zdLibEnum<pliLibEEffectGameplayOperator>, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectAddBonus, pliEffect, 60);
 struct pliSkillEffectAddBonus : pliSkillEffectAddBonus_Base

@@ -6,8 +6,8 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectAddEnergy_FIELDS(F) \
-    F(44, reactive_name, zdLibString, Optional, "") \
+#define pliSkillEffectAddEnergy_FIELDS(F)                                                                              \
+    F(44, reactive_name, zdLibString, Optional, "")                                                                    \
     F(48, value, zdLibFloat, Optional, 0.0f)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectAddEnergy, pliSkillEffect, 52);
 struct pliSkillEffectAddEnergy : pliSkillEffectAddEnergy_Base

@@ -6,8 +6,8 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectAddLife_FIELDS(F) \
-    F(44, value, zdLibFloat, Optional, 0.0f) \
+#define pliSkillEffectAddLife_FIELDS(F)                                                                                \
+    F(44, value, zdLibFloat, Optional, 0.0f)                                                                           \
     F(48, display, zdLibBool, Optional, false)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectAddLife, pliSkillEffect, 52);
 struct pliSkillEffectAddLife : pliSkillEffectAddLife_Base

@@ -7,8 +7,8 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectInterrupt_FIELDS(F) \
-    F(44, interruptAll, zdLibBool, Optional, false) \
+#define pliSkillEffectInterrupt_FIELDS(F)                                                                              \
+    F(44, interruptAll, zdLibBool, Optional, false)                                                                    \
     F(48, priority, zdLibEnum<pliLibEActionAnimationPriority>, Optional, pliLibEActionAnimationPriority_VERY_HIGH)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectInterrupt, pliSkillEffect, 52);
 struct pliSkillEffectInterrupt : pliSkillEffectInterrupt_Base

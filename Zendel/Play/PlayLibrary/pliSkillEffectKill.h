@@ -6,8 +6,7 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectKill_FIELDS(F) \
-    F(44, move, zdLibBool, Optional, false)
+#define pliSkillEffectKill_FIELDS(F) F(44, move, zdLibBool, Optional, false)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectKill, pliSkillEffect, 48);
 struct pliSkillEffectKill : pliSkillEffectKill_Base
 {

@@ -7,8 +7,7 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectMoveLimiterState_FIELDS(F) \
-    F(44, value, zdLibEnum<pliEMoveLimiterState>, Required)
+#define pliSkillEffectMoveLimiterState_FIELDS(F) F(44, value, zdLibEnum<pliEMoveLimiterState>, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectMoveLimiterState, pliSkillEffect, 48);
 struct pliSkillEffectMoveLimiterState : pliSkillEffectMoveLimiterState_Base
 {

@@ -6,8 +6,7 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectRevive_FIELDS(F) \
-    F(44, healthRatio, zdLibFloat, Optional, 0.0f)
+#define pliSkillEffectRevive_FIELDS(F) F(44, healthRatio, zdLibFloat, Optional, 0.0f)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectRevive, pliSkillEffect, 48);
 struct pliSkillEffectRevive : pliSkillEffectRevive_Base
 {

@@ -6,8 +6,8 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectSetAttribute_FIELDS(F) \
-    F(44, value, zdLibFloat, Required) \
+#define pliSkillEffectSetAttribute_FIELDS(F)                                                                           \
+    F(44, value, zdLibFloat, Required)                                                                                 \
     F(48, type, zdLibEnum<pliLibECharacterAttribute>, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectSetAttribute, pliSkillEffect, 52);
 struct pliSkillEffectSetAttribute : pliSkillEffectSetAttribute_Base

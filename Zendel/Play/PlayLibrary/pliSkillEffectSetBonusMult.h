@@ -7,8 +7,8 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectSetBonusMult_FIELDS(F) \
-    F(44, value, zdLibFloat, Required) \
+#define pliSkillEffectSetBonusMult_FIELDS(F)                                                                           \
+    F(44, value, zdLibFloat, Required)                                                                                 \
     F(48, type, zdLibEnum<pliLibECharacterAttribute>, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectSetBonusMult, pliSkillEffect, 52);
 struct pliSkillEffectSetBonusMult : pliSkillEffectSetBonusMult_Base

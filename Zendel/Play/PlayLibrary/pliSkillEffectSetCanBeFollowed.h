@@ -5,8 +5,7 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectSetCanBeFollowed_FIELDS(F) \
-    F(44, value, zdLibBool, Required)
+#define pliSkillEffectSetCanBeFollowed_FIELDS(F) F(44, value, zdLibBool, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectSetCanBeFollowed, pliSkillEffect, 48);
 struct pliSkillEffectSetCanBeFollowed : pliSkillEffectSetCanBeFollowed_Base
 {

@@ -5,8 +5,7 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectSetCanFollow_FIELDS(F) \
-    F(44, value, zdLibBool, Required)
+#define pliSkillEffectSetCanFollow_FIELDS(F) F(44, value, zdLibBool, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectSetCanFollow, pliSkillEffect, 48);
 struct pliSkillEffectSetCanFollow : pliSkillEffectSetCanFollow_Base
 {

@@ -5,8 +5,7 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectSetFurtive_FIELDS(F) \
-    F(44, value, zdLibBool, Required)
+#define pliSkillEffectSetFurtive_FIELDS(F) F(44, value, zdLibBool, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectSetFurtive, pliSkillEffect, 48);
 struct pliSkillEffectSetFurtive : pliSkillEffectSetFurtive_Base
 {

@@ -6,8 +6,7 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectSetInvisible_FIELDS(F) \
-    F(44, value, zdLibBool, Required)
+#define pliSkillEffectSetInvisible_FIELDS(F) F(44, value, zdLibBool, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectSetInvisible, pliSkillEffect, 48);
 struct pliSkillEffectSetInvisible : pliSkillEffectSetInvisible_Base
 {

@@ -7,8 +7,7 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectSetState_FIELDS(F) \
-    F(44, persist, zdLibBool, Optional, false)
+#define pliSkillEffectSetState_FIELDS(F) F(44, persist, zdLibBool, Optional, false)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectSetState, pliSkillEffect, 48);
 struct pliSkillEffectSetState : pliSkillEffectSetState_Base
 {

@@ -7,8 +7,8 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectSetStateGeneric_FIELDS(F) \
-    F(48, type, zdLibEnum<pliECharacterStateType>, Required) \
+#define pliSkillEffectSetStateGeneric_FIELDS(F)                                                                        \
+    F(48, type, zdLibEnum<pliECharacterStateType>, Required)                                                           \
     F(52, value, zdLibString, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectSetStateGeneric, pliSkillEffectSetState, 56);
 struct pliSkillEffectSetStateGeneric : pliSkillEffectSetStateGeneric_Base

@@ -8,8 +8,7 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectStance_FIELDS(F) \
-    F(44, value, zdLibEnum<pliLibEEffectStance>, Required)
+#define pliSkillEffectStance_FIELDS(F) F(44, value, zdLibEnum<pliLibEEffectStance>, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectStance, pliSkillEffect, 48);
 struct pliSkillEffectStance : pliSkillEffectStance_Base
 {

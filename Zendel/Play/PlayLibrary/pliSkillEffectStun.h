@@ -6,8 +6,8 @@
 
 namespace ZendelGame
 {
-#define pliSkillEffectStun_FIELDS(F) \
-    F(44, time, zdLibFloat, Required) \
+#define pliSkillEffectStun_FIELDS(F)                                                                                   \
+    F(44, time, zdLibFloat, Required)                                                                                  \
     F(48, value, zdLibBool, Optional, true)
 ZD_LIB_DERIVED_TYPE(pliSkillEffectStun, pliSkillEffect, 52);
 struct pliSkillEffectStun : pliSkillEffectStun_Base

@@ -1,5 +1,7 @@
 #include "Play/PlayLibrary/pliSkillLibrary.h"
 
+#include "Play/PlayLibrary/pliActionLibrary.h"
+
 namespace ZendelGame
 {
 ZD_LIB_DEFINE_TYPE(pliSkillLibrary, "pliSkillLibrary")
@@ -36,5 +38,30 @@ void pliSkillLibrary::clearSkillIndex()
 {
     if (pliSkillLibrary* library = getCurrent())
         library->skills.getTree().clear();
+}
+
+void pliSkillLibrary::collectSkillResources(CommonCore::zdResourceHandler& handler, const pliGameActor* actor,
+                                            const pliSkill* skill)
+{
+    // The skills collected so far: a fallback that names one of them again
+    // closes a loop, which would otherwise never end.
+    const pliSkill* collected[kMaxFallbackChain];
+    uint32_t count = 0;
+    while (skill && count < kMaxFallbackChain)
+    {
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            if (collected[i] == skill)
+                return;
+        }
+        collected[count++] = skill;
+
+        for (const pliActionSkillSet& launcher : skill->actionLaunchers)
+        {
+            if (const pliActionInfo* action = pliSkill::findLauncherAction(launcher))
+                pliActionLibrary::collectActionAnimations(handler, actor, action);
+        }
+        skill = skill->fallbackSkill.isEmpty() ? nullptr : findSkill(skill->fallbackSkill);
+    }
 }
 } // namespace ZendelGame

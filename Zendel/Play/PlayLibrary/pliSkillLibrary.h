@@ -9,8 +9,15 @@
 
 #include "Play/PlayLibrary/pliSkill.h"
 
+namespace CommonCore
+{
+class zdResourceHandler;
+}
+
 namespace ZendelGame
 {
+struct pliGameActor;
+
 #define pliSkillLibrary_FIELDS(F) F(0, skills, zdLibHashMap<zdLibArray<pliSkill>>)
 ZD_LIB_PLAIN_TYPE(pliSkillLibrary, 32);
 struct pliSkillLibrary : pliSkillLibrary_Base
@@ -35,5 +42,16 @@ struct pliSkillLibrary : pliSkillLibrary_Base
     // stay where they are, and lookups find nothing until the library is
     // loaded again.
     static void clearSkillIndex();
+
+    // Hands to `handler` what the skill's actions need (through the action
+    // library, for `actor` when given: its animation and transition files),
+    // launcher by launcher, then the same for its fallback skill, and so on
+    // along the chain of fallbacks. The chain stops at a skill it has
+    // already collected (a loop in the data) and after kMaxFallbackChain
+    // skills. Launchers whose action is missing and unknown fallbacks are
+    // skipped; nothing for a null skill.
+    static void collectSkillResources(CommonCore::zdResourceHandler& handler, const pliGameActor* actor,
+                                      const pliSkill* skill);
+    static constexpr uint32_t kMaxFallbackChain = 32;
 };
 } // namespace ZendelGame

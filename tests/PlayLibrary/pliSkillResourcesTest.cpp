@@ -189,7 +189,8 @@ TEST_F(SkillResourcesTest, EffectsOfTheLauncherActionsAreFoundInOrder)
     // and none; "finish" one animation with a last stance.
     pliEffectSet* innermost = set({});
     innermost->duration = 3.0f;
-    pliEffectSet* nested = set({innermost, stance(pliLibEActionStance_ALERTED), m_builder.create<pliSkillEffectAddLife>()});
+    pliEffectSet* nested =
+        set({innermost, stance(pliLibEActionStance_ALERTED), m_builder.create<pliSkillEffectAddLife>()});
     nested->duration = 2.0f;
     pliEffectSet* first = set({stance(pliLibEActionStance_OFFENSIVE), nested});
     first->duration = 1.0f;

@@ -39,8 +39,7 @@ TEST(SkillTreeTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
         {pliSkillTreeLink::getStaticMetadata(), "pliSkillTreeLink", "skillTreeLink", 52, true,
          pliSkillTreeItem::getStaticMetadata()},
         {pliSkillTree::getStaticMetadata(), "pliSkillTree", "skillTree", 36, false, nullptr},
-        {pliSkillTreeCharacter::getStaticMetadata(), "pliSkillTreeCharacter", "skillTreeCharacter", 12, false,
-         nullptr},
+        {pliSkillTreeCharacter::getStaticMetadata(), "pliSkillTreeCharacter", "skillTreeCharacter", 12, false, nullptr},
         {pliSkillTreeLibrary::getStaticMetadata(), "pliSkillTreeLibrary", "pliSkillTreeLibrary", 8, false, nullptr},
     };
     for (const Row& row : rows)
@@ -87,7 +86,7 @@ protected:
         zdLibElementMetadata* kind = itemConditionKind<Kind>();
         auto* condition = static_cast<CommonCore::zdLibBaseElement*>(m_builder.create(kind));
         auto* field = reinterpret_cast<CommonCore::zdLibString*>(reinterpret_cast<char*>(condition) +
-                                                                pliSkillTree::kItemConditionIdOffset);
+                                                                 pliSkillTree::kItemConditionIdOffset);
         if (kind->getAttributes()) // the module's kind owns its text
         {
             EXPECT_TRUE(field->assign(id));
@@ -299,10 +298,10 @@ TEST_F(SkillTreeLibraryTest, PublicNamesComeFromTheHostWithTheIdAsLastResort)
 TEST_F(SkillTreeLibraryTest, DependentItemsMatchTheIdWithoutItsLevelDigits)
 {
     pliSkillTree* page = tree({"strike"}, {"strike2", "a", "b", "c", "d", "e", "f"});
-    setConditions(item(page, 1), {itemCondition<kMinOld>("strike")});              // the shortened id
-    setConditions(item(page, 2), {itemCondition<kLevel>("strike1")});               // shorter length wins
-    setConditions(item(page, 3), {itemCondition<kLevelOld>("str")});                // a prefix
-    setConditions(item(page, 4), {itemCondition<kMinOld>(nullptr)});                // an empty id
+    setConditions(item(page, 1), {itemCondition<kMinOld>("strike")}); // the shortened id
+    setConditions(item(page, 2), {itemCondition<kLevel>("strike1")}); // shorter length wins
+    setConditions(item(page, 3), {itemCondition<kLevelOld>("str")});  // a prefix
+    setConditions(item(page, 4), {itemCondition<kMinOld>(nullptr)});  // an empty id
     setConditions(item(page, 5), {itemCondition<kLevel>("stroke"), itemCondition<kLevel>("shield")});
     setConditions(item(page, 6), {itemCondition<kMinOld>("strike"), itemCondition<kLevel>("strike3")});
 

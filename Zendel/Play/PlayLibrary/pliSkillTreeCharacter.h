@@ -7,8 +7,8 @@
 
 namespace ZendelGame
 {
-#define pliSkillTreeCharacter_FIELDS(F) \
-    F(0, idCharacterTree, zdLibString, Required) \
+#define pliSkillTreeCharacter_FIELDS(F)                                                                                \
+    F(0, idCharacterTree, zdLibString, Required)                                                                       \
     F(4, skillTrees, zdLibArray<pliSkillTree>)
 ZD_LIB_PLAIN_TYPE(pliSkillTreeCharacter, 12);
 struct pliSkillTreeCharacter : pliSkillTreeCharacter_Base

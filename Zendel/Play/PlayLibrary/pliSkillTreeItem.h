@@ -26,7 +26,7 @@ struct pliSkillTree;
     F(8, guiElement, zdLibString, Optional, "")                                                                        \
     F(12, associatedSkillId, zdLibString, Optional, "")                                                                \
     F(16, partnerSkillTreeId, zdLibString, Optional, "")                                                               \
-    F(20, description, zdLibSubElementPtr<pliSkillTreeItemDesc>)                                                      \
+    F(20, description, zdLibSubElementPtr<pliSkillTreeItemDesc>)                                                       \
     F(24, visibilityConditions, zdLibPtrArray<zdLibBaseElement>)                                                       \
     F(32, conditions, zdLibPtrArray<zdLibBaseElement>)                                                                 \
     F(40, blockingConditions, zdLibPtrArray<zdLibBaseElement>)

@@ -8,11 +8,11 @@
 
 namespace ZendelGame
 {
-#define pliSkillTreeItemDesc_FIELDS(F) \
-    F(4, publicName, zdLibString, Optional, "") \
-    F(8, shortDesc, zdLibString, Optional, "") \
-    F(12, icon, zdLibString, Optional, "") \
-    F(16, mainEntry, zdLibSubElementPtr<pliDescriptionLine>) \
+#define pliSkillTreeItemDesc_FIELDS(F)                                                                                 \
+    F(4, publicName, zdLibString, Optional, "")                                                                        \
+    F(8, shortDesc, zdLibString, Optional, "")                                                                         \
+    F(12, icon, zdLibString, Optional, "")                                                                             \
+    F(16, mainEntry, zdLibSubElementPtr<pliDescriptionLine>)                                                           \
     F(20, descEntries, zdLibPtrArray<pliDescriptionEntryBase>)
 ZD_LIB_VIRTUAL_TYPE(pliSkillTreeItemDesc, 28);
 struct pliSkillTreeItemDesc : pliSkillTreeItemDesc_Base

@@ -7,8 +7,7 @@
 
 namespace ZendelGame
 {
-#define pliSkillTreeLink_FIELDS(F) \
-    F(48, idSkillTreeType, zdLibEnum<pliLibESkillTreeType>, Required)
+#define pliSkillTreeLink_FIELDS(F) F(48, idSkillTreeType, zdLibEnum<pliLibESkillTreeType>, Required)
 ZD_LIB_DERIVED_TYPE(pliSkillTreeLink, pliSkillTreeItem, 52);
 struct pliSkillTreeLink : pliSkillTreeLink_Base
 {

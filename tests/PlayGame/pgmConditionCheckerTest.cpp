@@ -236,51 +236,85 @@ TEST_F(ConditionCheckerTest, LaunchCheckAnswersTheFirstFailureWithItsCode)
         {"must fight", {fighting(true)}, true, true, pliESkillLaunchFailure_IMPOSSIBLE_NOT_IN_FIGHT},
         {"must not fight", {fighting(false)}, true, true, pliESkillLaunchFailure_NONE},
         // The first failing condition gives the code, whatever follows.
-        {"fight before range", {fighting(true), range(0.0f, 100.0f)}, true, true,
+        {"fight before range",
+         {fighting(true), range(0.0f, 100.0f)},
+         true,
+         true,
          pliESkillLaunchFailure_IMPOSSIBLE_NOT_IN_FIGHT},
-        {"range before fight", {range(0.0f, 100.0f), fighting(true)}, true, true,
-         pliESkillLaunchFailure_NOT_IN_RANGE},
+        {"range before fight", {range(0.0f, 100.0f), fighting(true)}, true, true, pliESkillLaunchFailure_NOT_IN_RANGE},
         // Attributes: the caster's STRENGTH is 0, the target's 30.
-        {"caster strength < 1", {attribute(pliLibECharacterAttribute_STRENGTH, pliLibEComparatorType_LESS, 1, false)},
-         true, true, pliESkillLaunchFailure_NONE},
-        {"target strength < 1", {attribute(pliLibECharacterAttribute_STRENGTH, pliLibEComparatorType_LESS, 1, true)},
-         true, true, pliESkillLaunchFailure_NOT_ATTRIBUTE_VALUE},
+        {"caster strength < 1",
+         {attribute(pliLibECharacterAttribute_STRENGTH, pliLibEComparatorType_LESS, 1, false)},
+         true,
+         true,
+         pliESkillLaunchFailure_NONE},
+        {"target strength < 1",
+         {attribute(pliLibECharacterAttribute_STRENGTH, pliLibEComparatorType_LESS, 1, true)},
+         true,
+         true,
+         pliESkillLaunchFailure_NOT_ATTRIBUTE_VALUE},
         {"target strength == 30",
-         {attribute(pliLibECharacterAttribute_STRENGTH, pliLibEComparatorType_EQUAL, 30, true)}, true, true,
+         {attribute(pliLibECharacterAttribute_STRENGTH, pliLibEComparatorType_EQUAL, 30, true)},
+         true,
+         true,
          pliESkillLaunchFailure_NONE},
         {"attribute on a missing target",
-         {attribute(pliLibECharacterAttribute_STRENGTH, pliLibEComparatorType_GREATER, 1000, true)}, false, true,
+         {attribute(pliLibECharacterAttribute_STRENGTH, pliLibEComparatorType_GREATER, 1000, true)},
+         false,
+         true,
          pliESkillLaunchFailure_NONE},
         // Points: the caster has life 50 of 100, rage 100, level 7.
-        {"life >= 50%", {point(pliLibECharacterPoint_LIFE, pliLibEComparatorType_GREATER_OR_EQUAL, 50, true, false)},
-         true, true, pliESkillLaunchFailure_NONE},
-        {"life > 50%", {point(pliLibECharacterPoint_LIFE, pliLibEComparatorType_GREATER, 50, true, false)}, true,
-         true, pliESkillLaunchFailure_NOT_CHARACTER_POINT},
-        {"life < 60 points", {point(pliLibECharacterPoint_LIFE, pliLibEComparatorType_LESS, 60, false, false)}, true,
-         true, pliESkillLaunchFailure_NONE},
-        {"level == 7", {point(pliLibECharacterPoint_LEVEL, pliLibEComparatorType_EQUAL, 7, false, false)}, true,
-         true, pliESkillLaunchFailure_NONE},
-        {"level in percent reads 0",
-         {point(pliLibECharacterPoint_LEVEL, pliLibEComparatorType_GREATER, 0, true, false)}, true, true,
+        {"life >= 50%",
+         {point(pliLibECharacterPoint_LIFE, pliLibEComparatorType_GREATER_OR_EQUAL, 50, true, false)},
+         true,
+         true,
+         pliESkillLaunchFailure_NONE},
+        {"life > 50%",
+         {point(pliLibECharacterPoint_LIFE, pliLibEComparatorType_GREATER, 50, true, false)},
+         true,
+         true,
          pliESkillLaunchFailure_NOT_CHARACTER_POINT},
-        {"target rage <= 20", {point(pliLibECharacterPoint_RAGE, pliLibEComparatorType_LESS_OR_EQUAL, 20, false, true)},
-         true, true, pliESkillLaunchFailure_NOT_CHARACTER_POINT},
+        {"life < 60 points",
+         {point(pliLibECharacterPoint_LIFE, pliLibEComparatorType_LESS, 60, false, false)},
+         true,
+         true,
+         pliESkillLaunchFailure_NONE},
+        {"level == 7",
+         {point(pliLibECharacterPoint_LEVEL, pliLibEComparatorType_EQUAL, 7, false, false)},
+         true,
+         true,
+         pliESkillLaunchFailure_NONE},
+        {"level in percent reads 0",
+         {point(pliLibECharacterPoint_LEVEL, pliLibEComparatorType_GREATER, 0, true, false)},
+         true,
+         true,
+         pliESkillLaunchFailure_NOT_CHARACTER_POINT},
+        {"target rage <= 20",
+         {point(pliLibECharacterPoint_RAGE, pliLibEComparatorType_LESS_OR_EQUAL, 20, false, true)},
+         true,
+         true,
+         pliESkillLaunchFailure_NOT_CHARACTER_POINT},
         // A generic condition without a condition set cannot hold.
-        {"generic without set", {m_builder.create<pliSkillCondition_Generic>()}, true, true,
+        {"generic without set",
+         {m_builder.create<pliSkillCondition_Generic>()},
+         true,
+         true,
          pliESkillLaunchFailure_GENERIC_CONDITION},
         // Stance and positioning conditions are not launch tests.
         {"stance and positioning",
-         {m_builder.create<pliSkillCondition_Stance>(), m_builder.create<pliSkillCondition_Positioning>()}, true,
-         true, pliESkillLaunchFailure_NONE},
+         {m_builder.create<pliSkillCondition_Stance>(), m_builder.create<pliSkillCondition_Positioning>()},
+         true,
+         true,
+         pliESkillLaunchFailure_NONE},
     };
     targetState->setAttributeBase(pliLibECharacterAttribute_STRENGTH, 30.0f);
     casterState->setLife(50.0f);
     casterState->setLevel(7);
     for (const Case& c : cases)
     {
-        EXPECT_EQ(pgmConditionChecker::checkSkill(skill(c.conditions), caster, c.withTarget ? target : nullptr,
-                                                  c.checkRange),
-                  c.expected)
+        EXPECT_EQ(
+            pgmConditionChecker::checkSkill(skill(c.conditions), caster, c.withTarget ? target : nullptr, c.checkRange),
+            c.expected)
             << c.label;
     }
 
@@ -348,8 +382,8 @@ TEST_F(ConditionCheckerTest, SingleTestsFollowTheirComparatorsAndLimits)
     pgmCharacterState* state = stateOf(caster);
     state->setLife(40.0f);
     // 40 % of life is LESS than 50 %.
-    EXPECT_TRUE(pgmConditionChecker::checkPoint(pliLibECharacterPoint_LIFE, pliLibEComparatorType_LESS, 50, true,
-                                                caster));
+    EXPECT_TRUE(
+        pgmConditionChecker::checkPoint(pliLibECharacterPoint_LIFE, pliLibEComparatorType_LESS, 50, true, caster));
     // A comparator beyond GREATER holds for attributes and fails for points;
     // a point beyond LEVEL fails.
     EXPECT_TRUE(pgmConditionChecker::checkAttribute(pliLibECharacterAttribute_STRENGTH, 7, 1000, caster));

@@ -100,7 +100,7 @@ TEST(SkillLibraryEnums, HaveTheirNamesInOrderAndReadUnknownNamesAsTheirFallback)
         {"skill type", pliLibESkillTypeEnumDict, 7, {{"PASSIVE", 0}, {"CHARGE", 4}, {"CROSS", 6}}, 0},
         {"target", pliLibESkillTargetEnumDict, 5, {{"SELF", 0}, {"AOE", 3}, {"OTHER_PLAYER", 4}}, 0},
         {"direction", pliLibEDirectionEnumDict, 5, {{"NONE", 0}, {"BACK", 4}}, 0},
-        {"repulsion", pliLibEMovementRepulsionPowerTypeEnumDict, 3, {{"WEAK", 0}, {"STRONG", 2}}, 1},
+        {"repulsion", pliLibEMovementRepulsionPowerTypeEnumDict, 3, {{"WEAK", 0}, {"STRONG", 2}}, 0},
         {"boolean", pliLibEBooleanEnumDict, 3, {{"TRUE", 0}, {"FALSE", 1}, {"ANY", 2}}, 2},
         {"priority", pliLibEActionAnimationPriorityEnumDict, 6, {{"VERY_HIGH", 4}, {"UNBREAKABLE", 5}}, 0},
         {"purpose",

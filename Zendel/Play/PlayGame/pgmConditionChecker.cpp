@@ -115,8 +115,7 @@ bool pgmConditionChecker::checkAlive(pliEConditionAlive value, const gcoGameActo
     }
 }
 
-bool pgmConditionChecker::checkAttribute(int32_t attribute, int32_t comparator, float value,
-                                         const gcoGameActor* actor)
+bool pgmConditionChecker::checkAttribute(int32_t attribute, int32_t comparator, float value, const gcoGameActor* actor)
 {
     if (!actor)
         return true;

@@ -7,7 +7,7 @@
 // not tested here: the stance is asked of the action controller before the
 // skill runs (getRequiredStance), the positioning is the running skill's.
 
-#include "Play/PlayLibrary/pliEConditionAlive.h"
+#include "Play/PlayLibrary/pliEffectAOE.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibECharacterPoint.h"
 #include "Play/PlayLibrary/pliLibEComparatorType.h"

@@ -6,7 +6,7 @@
 // cast and canBeCanceled apply when the action is played.
 
 #include "Common/CommonCore/zdLibDeclare.h"
-#include "Play/PlayLibrary/pliLibEActionAnimationPriority.h"
+#include "Play/PlayLibrary/pliEffectAction.h"
 #include "Play/PlayLibrary/pliLibEAttackResultType.h"
 #include "Play/PlayLibrary/pliLibEBoolean.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-// pliLibECharacterAttribute: the index of a character attribute, in the
-// character state and in every definition that names one. LIFE_PERCENT,
-// CONCENTRATION_PERCENT and RAGE_PERCENT stand for the current gauge ratios
-// where a definition names the source of a value.
+// pliLibECharacterAttribute: the index of a character attribute (a signed
+// 32-bit value in the data libraries). LIFE_PERCENT, CONCENTRATION_PERCENT
+// and RAGE_PERCENT stand for the current gauge ratios. An unknown name reads
+// as NONE.
 
 #include "Common/CommonCore/zdEnumDictionary.h"
 
@@ -130,7 +130,6 @@ enum pliLibECharacterAttribute : int32_t
     pliLibECharacterAttribute_FEATS_SELL_BONUS = 117,
 };
 
-// An unknown name reads as NONE.
 inline constexpr CommonCore::zdEnumDictionaryEntry pliLibECharacterAttributeEnumDict[] = {
     {"NONE", pliLibECharacterAttribute_NONE},
     {"STRENGTH", pliLibECharacterAttribute_STRENGTH},
@@ -250,6 +249,6 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibECharacterAttributeEnum
     {"FEATS_EXP_BONUS", pliLibECharacterAttribute_FEATS_EXP_BONUS},
     {"FEATS_BUY_BONUS", pliLibECharacterAttribute_FEATS_BUY_BONUS},
     {"FEATS_SELL_BONUS", pliLibECharacterAttribute_FEATS_SELL_BONUS},
-    {nullptr, pliLibECharacterAttribute_NONE},
+    {nullptr, 0},
 };
 } // namespace ZendelGame

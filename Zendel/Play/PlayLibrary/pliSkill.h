@@ -18,7 +18,7 @@
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibEAttackType.h"
 #include "Play/PlayLibrary/pliLibEDirection.h"
-#include "Play/PlayLibrary/pliLibEMovementRepulsionPowerType.h"
+#include "Play/PlayLibrary/pliEffectRepulsionPower.h"
 #include "Play/PlayLibrary/pliLibERayCastType.h"
 #include "Play/PlayLibrary/pliLibESkillPurpose.h"
 #include "Play/PlayLibrary/pliLibESkillTarget.h"

@@ -3,7 +3,7 @@
 // it always holds without a target.
 
 #include "Play/PlayLibrary/pliSkillCondition.h"
-#include "Play/PlayLibrary/pliEConditionAlive.h"
+#include "Play/PlayLibrary/pliEffectAOE.h"
 
 namespace ZendelGame
 {

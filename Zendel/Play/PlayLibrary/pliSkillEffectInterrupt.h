@@ -3,7 +3,7 @@
 // running skill with interruptAll) and its actions up to priority.
 
 #include "Play/PlayLibrary/pliSkillEffect.h"
-#include "Play/PlayLibrary/pliLibEActionAnimationPriority.h"
+#include "Play/PlayLibrary/pliEffectAction.h"
 
 namespace ZendelGame
 {

@@ -416,4 +416,60 @@ TEST_F(ConditionCheckerTest, RequiredStanceFollowsTheSkillsStanceConditions)
     EXPECT_EQ(pgmConditionChecker::getRequiredStance(pliLibEActionStance_NORMAL, skill({})),
               pliLibEActionStance_NORMAL);
 }
+
+// The condition sets belong to the script conditions: the module's own type
+// when it is there, else a stand-in of the same name.
+CommonCore::zdLibElementMetadata* conditionSetType()
+{
+    const char* name = "pliCommandCondition_Set";
+    CommonCore::zdLibElementMetadata* real = CommonCore::zdLibElementMetadata::findByName(name);
+    if (real && std::string(real->getTypeName()) == name)
+        return real;
+    static CommonCore::zdLibElementMetadata standIn(
+        name, "standIn", 24,
+        [](void* record)
+        { static_cast<CommonCore::zdLibBaseElement*>(record)->m_type = conditionSetType()->getTypeId(); },
+        nullptr);
+    return &standIn;
+}
+
+TEST_F(ConditionCheckerTest, GenericConditionsHoldAsTheInstalledSetCheckAnswers)
+{
+    auto* withSet = m_builder.create<pliSkillCondition_Generic>();
+    auto* set = static_cast<CommonCore::zdLibBaseElement*>(m_builder.create(conditionSetType()));
+    ASSERT_NE(set, nullptr);
+    withSet->conditionSet = set;
+    auto* notASet = m_builder.create<pliSkillCondition_Generic>();
+    notASet->conditionSet = m_builder.create<pliSkillCondition_Range>();
+    pliSkill* generic = skill({withSet});
+    pliSkill* wrongKind = skill({notASet});
+
+    // Without the script conditions' check no set can hold.
+    ASSERT_EQ(pgmConditionChecker::getConditionSetCheck(), nullptr);
+    EXPECT_EQ(pgmConditionChecker::checkSkill(generic, caster, target, true), pliESkillLaunchFailure_GENERIC_CONDITION);
+
+    static const CommonCore::zdLibBaseElement* s_seenSet;
+    static const gcoGameActor* s_seenTarget;
+    static bool s_answer;
+    pgmConditionChecker::setConditionSetCheck(
+        [](const CommonCore::zdLibBaseElement* checked, const gcoGameActor*, const gcoGameActor* checkedTarget)
+        {
+            s_seenSet = checked;
+            s_seenTarget = checkedTarget;
+            return s_answer;
+        });
+    s_answer = true;
+    EXPECT_EQ(pgmConditionChecker::checkSkill(generic, caster, target, true), pliESkillLaunchFailure_NONE);
+    EXPECT_EQ(s_seenSet, set);
+    EXPECT_EQ(s_seenTarget, target);
+    s_answer = false;
+    EXPECT_EQ(pgmConditionChecker::checkSkill(generic, caster, target, true), pliESkillLaunchFailure_GENERIC_CONDITION);
+    // An element of another type is no condition set: never asked.
+    s_answer = true;
+    s_seenSet = nullptr;
+    EXPECT_EQ(pgmConditionChecker::checkSkill(wrongKind, caster, target, true),
+              pliESkillLaunchFailure_GENERIC_CONDITION);
+    EXPECT_EQ(s_seenSet, nullptr);
+    pgmConditionChecker::setConditionSetCheck(nullptr);
+}
 } // namespace

@@ -393,4 +393,35 @@ TEST_F(SkillTreeLibraryTest, ResourcesAreThoseOfTheSkillsOfTheCharactersItems)
     pliSkillTreeLibrary::collectSkillResources(none, nullptr);
     EXPECT_TRUE(none.names.empty());
 }
+
+TEST_F(SkillTreeLibraryTest, ConditionListsHoldWhenEmptyOrAsTheInstalledCheckAnswers)
+{
+    pliSkillTree* page = tree({}, {"free", "locked"});
+    setConditions(item(page, 1), {itemCondition<kMinOld>("free"), itemCondition<kLevel>("free")});
+
+    // A page and an item without conditions are available whatever is installed.
+    ASSERT_EQ(pliSkillTree::getConditionListCheck(), nullptr);
+    EXPECT_TRUE(pliSkillTree::checkConditions(page, nullptr, nullptr));
+    EXPECT_TRUE(pliSkillTreeItem::checkItemConditions(&item(page, 0), nullptr, nullptr));
+    // Without the script conditions a list cannot be evaluated, so it does not hold.
+    EXPECT_FALSE(pliSkillTreeItem::checkItemConditions(&item(page, 1), nullptr, nullptr));
+    EXPECT_FALSE(pliSkillTree::checkConditions(nullptr, nullptr, nullptr));
+    EXPECT_FALSE(pliSkillTreeItem::checkItemConditions(nullptr, nullptr, nullptr));
+
+    // The installed check sees the list and the subjects.
+    static uint32_t s_seenCount;
+    static gcoGameObject* s_seenObject;
+    pliSkillTree::setConditionListCheck(
+        [](const CommonCore::zdLibPtrArray<CommonCore::zdLibBaseElement>& list, gcoGameObject*, gcoGameObject* subject)
+        {
+            s_seenCount = list.getCount();
+            s_seenObject = subject;
+            return true;
+        });
+    auto* subject = reinterpret_cast<gcoGameObject*>(page); // only passed on
+    EXPECT_TRUE(pliSkillTreeItem::checkItemConditions(&item(page, 1), nullptr, subject));
+    pliSkillTree::setConditionListCheck(nullptr);
+    EXPECT_EQ(s_seenCount, 2u);
+    EXPECT_EQ(s_seenObject, subject);
+}
 } // namespace

@@ -14,6 +14,8 @@ namespace
 // The id keys of dependent items are cut to this many characters.
 constexpr size_t kMaxKeyLength = 64;
 
+pliSkillTree::ConditionListCheck s_conditionListCheck = nullptr;
+
 pliSkillTreeItem* findIn(const pliSkillTree* tree, const char* id)
 {
     if (!tree || !id)
@@ -106,5 +108,23 @@ void pliSkillTree::collectDependentItems(const pliSkillTree* tree, const pliSkil
                 return;
         }
     }
+}
+
+void pliSkillTree::setConditionListCheck(ConditionListCheck check) { s_conditionListCheck = check; }
+
+pliSkillTree::ConditionListCheck pliSkillTree::getConditionListCheck() { return s_conditionListCheck; }
+
+bool pliSkillTree::checkList(const CommonCore::zdLibPtrArray<CommonCore::zdLibBaseElement>& list,
+                             gcoGameObject* subjectComponent, gcoGameObject* subjectObject)
+{
+    if (list.isEmpty())
+        return true;
+    return s_conditionListCheck && s_conditionListCheck(list, subjectComponent, subjectObject);
+}
+
+bool pliSkillTree::checkConditions(const pliSkillTree* tree, gcoGameObject* subjectComponent,
+                                   gcoGameObject* subjectObject)
+{
+    return tree && checkList(tree->conditions, subjectComponent, subjectObject);
 }
 } // namespace ZendelGame

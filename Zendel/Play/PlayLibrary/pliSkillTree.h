@@ -14,6 +14,8 @@ template <typename T> class zdVector;
 
 namespace ZendelGame
 {
+class gcoGameObject;
+
 #define pliSkillTree_FIELDS(F)                                                                                         \
     F(0, idSkillTree, zdLibEnum<pliLibESkillTreeType>, Required)                                                       \
     F(4, publicName, zdLibString, Required)                                                                            \
@@ -55,5 +57,24 @@ struct pliSkillTree : pliSkillTree_Base
     // refuses memory; nothing for a null tree or item.
     static void collectDependentItems(const pliSkillTree* tree, const pliSkillTreeItem* item,
                                       CommonCore::zdVector<pliSkillTreeItem*>& out);
+
+    // --- condition lists
+    // The test of a non-empty list of script conditions, every one of which
+    // must hold, for a condition context of the subject game object and
+    // component without target. The script conditions install it; without
+    // it such a list cannot hold.
+    using ConditionListCheck = bool (*)(const CommonCore::zdLibPtrArray<CommonCore::zdLibBaseElement>& list,
+                                        gcoGameObject* subjectComponent, gcoGameObject* subjectObject);
+    static void setConditionListCheck(ConditionListCheck check);
+    static ConditionListCheck getConditionListCheck();
+    // Whether a list holds: an empty list holds, another one as the
+    // installed check answers.
+    static bool checkList(const CommonCore::zdLibPtrArray<CommonCore::zdLibBaseElement>& list,
+                          gcoGameObject* subjectComponent, gcoGameObject* subjectObject);
+
+    // Whether the page is available: its conditions hold. False for a null
+    // tree.
+    static bool checkConditions(const pliSkillTree* tree, gcoGameObject* subjectComponent,
+                                gcoGameObject* subjectObject);
 };
 } // namespace ZendelGame

@@ -67,4 +67,10 @@ void pliSkillTreeItem::getPublicName(CommonCore::zdUniString& out, const pliSkil
     if (!gcoGetLocalizedText(key.c_str(), out))
         CommonCore::zdStringUtil::toUniString(item->idSkillTree.c_str(), out);
 }
+
+bool pliSkillTreeItem::checkItemConditions(const pliSkillTreeItem* item, gcoGameObject* subjectComponent,
+                                           gcoGameObject* subjectObject)
+{
+    return item && pliSkillTree::checkList(item->conditions, subjectComponent, subjectObject);
+}
 } // namespace ZendelGame

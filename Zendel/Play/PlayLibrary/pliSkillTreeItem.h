@@ -19,6 +19,7 @@ class zdUniString;
 
 namespace ZendelGame
 {
+class gcoGameObject;
 struct pliSkillTree;
 
 #define pliSkillTreeItem_FIELDS(F)                                                                                     \
@@ -49,5 +50,10 @@ struct pliSkillTreeItem : pliSkillTreeItem_Base
     // upper case (ASCII letters); when the host has no text for that key,
     // the id itself. An empty text for a null item.
     static void getPublicName(CommonCore::zdUniString& out, const pliSkillTreeItem* item);
+
+    // Whether the item can be unlocked as far as the library is concerned:
+    // its conditions hold (pliSkillTree::checkList). False for a null item.
+    static bool checkItemConditions(const pliSkillTreeItem* item, gcoGameObject* subjectComponent,
+                                    gcoGameObject* subjectObject);
 };
 } // namespace ZendelGame

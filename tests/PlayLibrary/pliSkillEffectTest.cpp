@@ -3,6 +3,8 @@
 // values through a written and loaded effect set.
 #include "support/LibraryTest.h"
 
+#include "PlayLibrary/pliEffectTypeTest.h"
+
 #include "Play/PlayLibrary/pliEffectIncrementCounter.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliSkillEffectAddAggro.h"
@@ -33,62 +35,127 @@ namespace
 using CommonCore::zdLibElementMetadata;
 using CommonCore::zdLibPtr;
 
-TEST(SkillEffectTypes, AreEffectsWithTheirNamesTagsSizesAndParents)
+// Name, tag, size, parent and the defaults of each kind's own attributes;
+// every attribute not listed starts at zero (a required text null).
+std::vector<ZendelTest::EffectTypeRow> skillEffectRows()
 {
-    struct Row
-    {
-        zdLibElementMetadata* type;
-        const char* name;
-        const char* tag;
-        uint32_t size;
-        zdLibElementMetadata* parent;
-    };
+    using ZendelTest::F;
+    using ZendelTest::I;
+    using ZendelTest::T;
     zdLibElementMetadata* effect = pliEffect::getStaticMetadata();
     zdLibElementMetadata* skillEffect = pliSkillEffect::getStaticMetadata();
-    const Row rows[] = {
-        {skillEffect, "pliSkillEffect", "pliSkillEffect", 44, effect},
-        {pliEffectIncrementCounter::getStaticMetadata(), "pliEffectIncrementCounter", "incrementCounter", 56, effect},
-        {pliSkillEffectAddBonus::getStaticMetadata(), "pliSkillEffectAddBonus", "addBonus", 60, effect},
-        {pliSkillEffectSetFurtive::getStaticMetadata(), "pliSkillEffectSetFurtive", "setFurtive", 48, skillEffect},
-        {pliSkillEffectSetInvisible::getStaticMetadata(), "pliSkillEffectSetInvisible", "setInvisible", 48,
-         skillEffect},
-        {pliSkillEffectSetCanFollow::getStaticMetadata(), "pliSkillEffectSetCanFollow", "setCanFollow", 48,
-         skillEffect},
-        {pliSkillEffectSetCanBeFollowed::getStaticMetadata(), "pliSkillEffectSetCanBeFollowed", "setCanBeFollowed", 48,
-         skillEffect},
-        {pliSkillEffectAddAggro::getStaticMetadata(), "pliSkillEffectAddAggro", "addAggro", 52, skillEffect},
-        {pliSkillEffectAddLife::getStaticMetadata(), "pliSkillEffectAddLife", "addLife", 52, skillEffect},
-        {pliSkillEffectAddEnergy::getStaticMetadata(), "pliSkillEffectAddEnergy", "addEnergy", 52, skillEffect},
-        {pliSkillEffectStance::getStaticMetadata(), "pliSkillEffectStance", "stance", 48, skillEffect},
-        {pliSkillEffectMoveLimiterState::getStaticMetadata(), "pliSkillEffectMoveLimiterState", "moveLimiterState", 48,
-         skillEffect},
-        {pliSkillEffectKill::getStaticMetadata(), "pliSkillEffectKill", "kill", 48, skillEffect},
-        {pliSkillEffectRevive::getStaticMetadata(), "pliSkillEffectRevive", "revive", 48, skillEffect},
-        {pliSkillEffectSetBonusMult::getStaticMetadata(), "pliSkillEffectSetBonusMult", "setBonusMult", 52,
-         skillEffect},
-        {pliSkillEffectSetAttribute::getStaticMetadata(), "pliSkillEffectSetAttribute", "setAttribute", 52,
-         skillEffect},
-        {pliSkillEffectStun::getStaticMetadata(), "pliSkillEffectStun", "stun", 52, skillEffect},
-        {pliSkillEffectInterrupt::getStaticMetadata(), "pliSkillEffectInterrupt", "interrupt", 52, skillEffect},
-        {pliSkillEffectSetState::getStaticMetadata(), "pliSkillEffectSetState", "pliSetState", 48, skillEffect},
-        {pliSkillEffectSetStateGeneric::getStaticMetadata(), "pliSkillEffectSetStateGeneric", "setState", 56,
-         pliSkillEffectSetState::getStaticMetadata()},
+    return {
+        {skillEffect, "pliSkillEffect", "pliSkillEffect", 44, effect, true, {}},
+        {pliEffectIncrementCounter::getStaticMetadata(),
+         "pliEffectIncrementCounter",
+         "incrementCounter",
+         56,
+         effect,
+         true,
+         {I(48, 1), I(52, 1)}},
+        {pliSkillEffectAddBonus::getStaticMetadata(), "pliSkillEffectAddBonus", "addBonus", 60, effect, true, {}},
+        {pliSkillEffectSetFurtive::getStaticMetadata(),
+         "pliSkillEffectSetFurtive",
+         "setFurtive",
+         48,
+         skillEffect,
+         true,
+         {}},
+        {pliSkillEffectSetInvisible::getStaticMetadata(),
+         "pliSkillEffectSetInvisible",
+         "setInvisible",
+         48,
+         skillEffect,
+         true,
+         {}},
+        {pliSkillEffectSetCanFollow::getStaticMetadata(),
+         "pliSkillEffectSetCanFollow",
+         "setCanFollow",
+         48,
+         skillEffect,
+         true,
+         {}},
+        {pliSkillEffectSetCanBeFollowed::getStaticMetadata(),
+         "pliSkillEffectSetCanBeFollowed",
+         "setCanBeFollowed",
+         48,
+         skillEffect,
+         true,
+         {}},
+        {pliSkillEffectAddAggro::getStaticMetadata(),
+         "pliSkillEffectAddAggro",
+         "addAggro",
+         52,
+         skillEffect,
+         true,
+         {F(44, 0.0f), T(48, "")}},
+        {pliSkillEffectAddLife::getStaticMetadata(), "pliSkillEffectAddLife", "addLife", 52, skillEffect, true, {}},
+        {pliSkillEffectAddEnergy::getStaticMetadata(),
+         "pliSkillEffectAddEnergy",
+         "addEnergy",
+         52,
+         skillEffect,
+         true,
+         {T(44, "")}},
+        {pliSkillEffectStance::getStaticMetadata(), "pliSkillEffectStance", "stance", 48, skillEffect, true, {}},
+        {pliSkillEffectMoveLimiterState::getStaticMetadata(),
+         "pliSkillEffectMoveLimiterState",
+         "moveLimiterState",
+         48,
+         skillEffect,
+         true,
+         {}},
+        {pliSkillEffectKill::getStaticMetadata(), "pliSkillEffectKill", "kill", 48, skillEffect, true, {}},
+        {pliSkillEffectRevive::getStaticMetadata(), "pliSkillEffectRevive", "revive", 48, skillEffect, true, {}},
+        {pliSkillEffectSetBonusMult::getStaticMetadata(),
+         "pliSkillEffectSetBonusMult",
+         "setBonusMult",
+         52,
+         skillEffect,
+         true,
+         {}},
+        {pliSkillEffectSetAttribute::getStaticMetadata(),
+         "pliSkillEffectSetAttribute",
+         "setAttribute",
+         52,
+         skillEffect,
+         true,
+         {}},
+        {pliSkillEffectStun::getStaticMetadata(), "pliSkillEffectStun", "stun", 52, skillEffect, true, {I(48, 1)}},
+        {pliSkillEffectInterrupt::getStaticMetadata(),
+         "pliSkillEffectInterrupt",
+         "interrupt",
+         52,
+         skillEffect,
+         true,
+         {I(48, pliLibEActionAnimationPriority_VERY_HIGH)}},
+        {pliSkillEffectSetState::getStaticMetadata(),
+         "pliSkillEffectSetState",
+         "pliSetState",
+         48,
+         skillEffect,
+         true,
+         {}},
+        {pliSkillEffectSetStateGeneric::getStaticMetadata(),
+         "pliSkillEffectSetStateGeneric",
+         "setState",
+         56,
+         pliSkillEffectSetState::getStaticMetadata(),
+         true,
+         {}},
     };
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.name);
-        EXPECT_STREQ(row.type->getTypeName(), row.name);
-        EXPECT_STREQ(row.type->getTag(), row.tag);
-        EXPECT_EQ(row.type->getSize(), row.size);
-        EXPECT_TRUE(row.type->isVirtual());
-        EXPECT_EQ(row.type->getParent(), row.parent);
-        EXPECT_TRUE(row.type->isRegistered()) << "its name hash is taken by another type";
-        EXPECT_EQ(zdLibElementMetadata::findByName(row.name), row.type);
-        EXPECT_TRUE(row.type->isKindOf(effect));
-    }
+}
+
+TEST(SkillEffectTypes, AreEffectsWithTheirNamesTagsSizesAndParents)
+{
+    const std::vector<ZendelTest::EffectTypeRow> rows = skillEffectRows();
+    ZendelTest::checkRegistration(rows);
+    zdLibElementMetadata* effect = pliEffect::getStaticMetadata();
+    for (const auto& row : rows)
+        EXPECT_TRUE(row.type->isKindOf(effect)) << row.name;
     // The counter and bonus kinds are effects but not skill effects.
-    EXPECT_FALSE(pliEffectIncrementCounter::getStaticMetadata()->isKindOf(skillEffect));
-    EXPECT_FALSE(pliSkillEffectAddBonus::getStaticMetadata()->isKindOf(skillEffect));
+    EXPECT_FALSE(pliEffectIncrementCounter::getStaticMetadata()->isKindOf(pliSkillEffect::getStaticMetadata()));
+    EXPECT_FALSE(pliSkillEffectAddBonus::getStaticMetadata()->isKindOf(pliSkillEffect::getStaticMetadata()));
 }
 
 TEST(SkillEffectEnums, HaveTheirNamesInOrder)
@@ -148,53 +215,13 @@ class SkillEffectTest : public ZendelTest::LibraryTest
 
 TEST_F(SkillEffectTest, NewEffectsHoldTheirDefaults)
 {
+    ZendelTest::checkDefaults(skillEffectRows());
+    // The effect's own defaults come with every kind.
     auto* counter = m_builder.create<pliEffectIncrementCounter>();
     ASSERT_NE(counter, nullptr);
-    EXPECT_TRUE(counter->id_counter.isNull());
-    EXPECT_EQ(int32_t(counter->value), 1);
-    EXPECT_TRUE(bool(counter->persistent));
-    EXPECT_EQ(float(counter->duration), -1.0f); // the effect's own defaults come too
-
-    auto* bonus = m_builder.create<pliSkillEffectAddBonus>();
-    EXPECT_EQ(float(bonus->value), 0.0f);
-    EXPECT_EQ(bonus->type.get(), pliLibECharacterAttribute_NONE);
-    EXPECT_EQ(bonus->fromType.get(), pliLibECharacterAttribute_NONE);
-    EXPECT_EQ(bonus->operator_.get(), pliLibEEffectGameplayOperator_ADD);
-
-    for (zdLibElementMetadata* type :
-         {pliSkillEffectSetFurtive::getStaticMetadata(), pliSkillEffectSetInvisible::getStaticMetadata(),
-          pliSkillEffectSetCanFollow::getStaticMetadata(), pliSkillEffectSetCanBeFollowed::getStaticMetadata()})
-    {
-        auto* flag = static_cast<pliSkillEffectSetFurtive*>(m_builder.create(type));
-        ASSERT_NE(flag, nullptr);
-        EXPECT_EQ(flag->getMetadata(), type);
-        EXPECT_FALSE(bool(flag->value)) << type->getTypeName();
-    }
-
-    auto* aggro = m_builder.create<pliSkillEffectAddAggro>();
-    EXPECT_EQ(float(aggro->value), 0.0f);
-    EXPECT_STREQ(aggro->tag.get(), "");
-    auto* life = m_builder.create<pliSkillEffectAddLife>();
-    EXPECT_EQ(float(life->value), 0.0f);
-    EXPECT_FALSE(bool(life->display));
-    auto* energy = m_builder.create<pliSkillEffectAddEnergy>();
-    EXPECT_STREQ(energy->reactive_name.get(), "");
-    EXPECT_EQ(float(energy->value), 0.0f);
-    EXPECT_EQ(m_builder.create<pliSkillEffectStance>()->value.get(), pliLibEActionStance_DESIRED_START);
-    EXPECT_EQ(m_builder.create<pliSkillEffectMoveLimiterState>()->value.get(), pliEMoveLimiterState_BLOCKING);
-    EXPECT_FALSE(bool(m_builder.create<pliSkillEffectKill>()->move));
-    EXPECT_EQ(float(m_builder.create<pliSkillEffectRevive>()->healthRatio), 0.0f);
-    auto* stun = m_builder.create<pliSkillEffectStun>();
-    EXPECT_EQ(float(stun->time), 0.0f);
-    EXPECT_TRUE(bool(stun->value));
-    auto* interrupt = m_builder.create<pliSkillEffectInterrupt>();
-    EXPECT_FALSE(bool(interrupt->interruptAll));
-    EXPECT_EQ(interrupt->priority.get(), pliLibEActionAnimationPriority_VERY_HIGH);
-    auto* generic = m_builder.create<pliSkillEffectSetStateGeneric>();
-    EXPECT_FALSE(bool(generic->persist));
-    EXPECT_EQ(generic->type.get(), pliECharacterStateType_IMPACT_REACTION);
-    EXPECT_TRUE(generic->value.isNull());
-    EXPECT_TRUE(generic->isKindOf(pliSkillEffectSetState::getStaticMetadata()));
+    EXPECT_EQ(float(counter->duration), -1.0f);
+    EXPECT_TRUE(
+        m_builder.create<pliSkillEffectSetStateGeneric>()->isKindOf(pliSkillEffectSetState::getStaticMetadata()));
 }
 
 TEST_F(SkillEffectTest, EffectsInASetKeepTheirKindsAndValuesThroughALibraryFile)

@@ -5,6 +5,8 @@
 // the icon name and the cost rule.
 #include "support/LibraryTest.h"
 
+#include "PlayLibrary/pliEffectTypeTest.h"
+
 #include "Common/CommonCore/zdString.h"
 #include "Play/PlayLibrary/pliESkillLaunchFailure.h"
 #include "Play/PlayLibrary/pliSkillCondition_Alive.h"
@@ -521,5 +523,96 @@ TEST_F(SkillLibraryTest, ItemCostIsPaidByEnoughItemsOrAnUnlimitedOne)
     EXPECT_TRUE(parameters->isItemCostPaid(0, true));
     parameters->itemCost = 0u;
     EXPECT_TRUE(parameters->isItemCostPaid(0, false));
+}
+
+TEST_F(SkillLibraryTest, EveryAttributeNotListedStartsAtZero)
+{
+    using ZendelTest::F;
+    using ZendelTest::I;
+    using ZendelTest::T;
+    zdLibElementMetadata* condition = pliSkillCondition::getStaticMetadata();
+    zdLibElementMetadata* positioning = pliSkillCondition_Positioning::getStaticMetadata();
+    const std::vector<ZendelTest::EffectTypeRow> rows = {
+        {pliActionSkillSet::getStaticMetadata(),
+         "pliActionSkillSet",
+         "actionLauncher",
+         56,
+         nullptr,
+         false,
+         {I(12, pliLibEAttackResultType_ANY), I(16, 1), I(20, pliLibEBoolean_ANY), I(24, pliLibEBoolean_ANY),
+          I(28, pliLibEBoolean_ANY), F(32, -1.0f), F(36, -1.0f), I(40, -1), I(44, 1), I(48, 1)}},
+        {pliSkillParameters::getStaticMetadata(),
+         "pliSkillParameters",
+         "skillParameters",
+         156,
+         nullptr,
+         false,
+         {T(12, ""), F(36, 1.0f), F(68, 1.0f), F(72, 1.0f), F(76, 1.0f), F(80, 1.0f), F(84, 1.0f), F(88, 1.0f),
+          F(92, 1.0f), F(96, 1.0f), F(100, 1.0f), F(104, 1.0f), F(108, 1.0f), I(112, 1), I(128, 1), I(132, 1),
+          I(136, 1)}},
+        {pliSkillCharacter::getStaticMetadata(),
+         "pliSkillCharacter",
+         "skill",
+         20,
+         nullptr,
+         false,
+         {F(8, 1.0f), F(12, 1.0f)}},
+        {pliSkillSetCharacter::getStaticMetadata(), "pliSkillSetCharacter", "skillSet", 12, nullptr, false, {}},
+        {pliSkillLibrary::getStaticMetadata(), "pliSkillLibrary", "pliSkillLibrary", 32, nullptr, false, {}},
+        {condition, "pliSkillCondition", "pliSkillCondition", 4, nullptr, true, {}},
+        {pliSkillCondition_Alive::getStaticMetadata(), "pliSkillCondition_Alive", "alive", 8, condition, true, {}},
+        {pliSkillCondition_Stance::getStaticMetadata(), "pliSkillCondition_Stance", "stance", 12, condition, true, {}},
+        {pliSkillCondition_IsFighting::getStaticMetadata(),
+         "pliSkillCondition_IsFighting",
+         "isFighting",
+         8,
+         condition,
+         true,
+         {}},
+        {pliSkillCondition_CharacterAttribute::getStaticMetadata(),
+         "pliSkillCondition_CharacterAttribute",
+         "characterAttribute",
+         20,
+         condition,
+         true,
+         {}},
+        {pliSkillCondition_CharacterPoint::getStaticMetadata(),
+         "pliSkillCondition_CharacterPoint",
+         "characterPoint",
+         24,
+         condition,
+         true,
+         {}},
+        {pliSkillCondition_Generic::getStaticMetadata(),
+         "pliSkillCondition_Generic",
+         "generic",
+         8,
+         condition,
+         true,
+         {}},
+        {positioning,
+         "pliSkillCondition_Positioning",
+         "positioning",
+         16,
+         condition,
+         true,
+         {F(8, 0.9f), I(12, pliLibERayCastType_MOVABLE_WITHOUT_CHARACTERS)}},
+        {pliSkillCondition_Range::getStaticMetadata(),
+         "pliSkillCondition_Range",
+         "range",
+         28,
+         positioning,
+         true,
+         {I(24, 1)}},
+        {pliSkillCondition_Relative_position::getStaticMetadata(),
+         "pliSkillCondition_Relative_position",
+         "relative_position",
+         32,
+         positioning,
+         true,
+         {ZendelTest::V(16, 0.0f, 0.0f, 0.0f)}},
+    };
+    ZendelTest::checkRegistration(rows);
+    ZendelTest::checkDefaults(rows);
 }
 } // namespace

@@ -3,6 +3,8 @@
 // names, dependent items and the resources of a character's skill trees.
 #include "support/LibraryTest.h"
 
+#include "PlayLibrary/pliEffectTypeTest.h"
+
 #include "Common/CommonCore/zdResourceHandler.h"
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdUniString.h"
@@ -423,5 +425,44 @@ TEST_F(SkillTreeLibraryTest, ConditionListsHoldWhenEmptyOrAsTheInstalledCheckAns
     pliSkillTree::setConditionListCheck(nullptr);
     EXPECT_EQ(s_seenCount, 2u);
     EXPECT_EQ(s_seenObject, subject);
+}
+
+TEST_F(SkillTreeLibraryTest, EveryAttributeNotListedStartsAtZero)
+{
+    using ZendelTest::T;
+    const std::vector<ZendelTest::EffectTypeRow> rows = {
+        {pliSkillTreeItemDesc::getStaticMetadata(),
+         "pliSkillTreeItemDesc",
+         "description",
+         28,
+         nullptr,
+         true,
+         {T(4, ""), T(8, ""), T(12, "")}},
+        {pliSkillTreeItem::getStaticMetadata(),
+         "pliSkillTreeItem",
+         "skillTreeItem",
+         48,
+         nullptr,
+         true,
+         {T(8, ""), T(12, ""), T(16, "")}},
+        {pliSkillTreeLink::getStaticMetadata(),
+         "pliSkillTreeLink",
+         "skillTreeLink",
+         52,
+         pliSkillTreeItem::getStaticMetadata(),
+         true,
+         {}},
+        {pliSkillTree::getStaticMetadata(), "pliSkillTree", "skillTree", 36, nullptr, false, {}},
+        {pliSkillTreeCharacter::getStaticMetadata(),
+         "pliSkillTreeCharacter",
+         "skillTreeCharacter",
+         12,
+         nullptr,
+         false,
+         {}},
+        {pliSkillTreeLibrary::getStaticMetadata(), "pliSkillTreeLibrary", "pliSkillTreeLibrary", 8, nullptr, false, {}},
+    };
+    ZendelTest::checkRegistration(rows);
+    ZendelTest::checkDefaults(rows);
 }
 } // namespace

@@ -8,6 +8,8 @@
 #include "Common/CommonCore/zdVector.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliEffectIndirection.h"
+#include "Play/PlayLibrary/pliEffectLibrary.h"
 #include "Play/PlayLibrary/pliSkillEffectAddLife.h"
 #include "Play/PlayLibrary/pliSkillEffectStance.h"
 #include "Play/PlayLibrary/pliSkillLibrary.h"
@@ -285,5 +287,31 @@ TEST_F(SkillResourcesTest, EffectSetsThatContainEachOtherEndTheWalk)
     const pliSkillEffectStance* stanceEffect = pliSkill::findStanceEffect(pliSkillLibrary::findSkill("loop"));
     ASSERT_NE(stanceEffect, nullptr);
     EXPECT_EQ(stanceEffect->value.get(), pliLibEActionStance_OFFENSIVE);
+}
+
+TEST_F(SkillResourcesTest, StanceEffectIsFoundThroughAnEffectLibraryEntry)
+{
+    // The animation's set names an entry of the effect library, whose
+    // stance effect comes after the set's own.
+    auto* entries = m_builder.createArray<pliEffectLibraryEntry>(1);
+    entries[0].id_effect.setName(m_builder.text("enter_guard"));
+    auto* slots = m_builder.createSlots<zdLibPtr<pliEffect>>(1);
+    slots[0] = stance(pliLibEActionStance_CS_DEFENSIVE);
+    entries[0].effects.set(slots, 1);
+    auto* effects = m_builder.create<pliEffectLibrary>();
+    effects->effects.getArray().set(entries, 1);
+    ASSERT_TRUE(effects->effects.rebuild());
+    ASSERT_TRUE(load(effects, pliEffectLibrary::kFileName));
+
+    auto* indirection = m_builder.create<pliEffectIndirection>();
+    ASSERT_TRUE(indirection->id_effect.assign("enter_guard"));
+    pliActionInfo* actions = makeActions({"guard"});
+    actions[0].sequence[0].effectSet = set({stance(pliLibEActionStance_OFFENSIVE), indirection});
+    ASSERT_TRUE(loadActions(actions, 1));
+    ASSERT_TRUE(loadSkills({{"guard", {"guard"}, nullptr}}));
+
+    const pliSkillEffectStance* found = pliSkill::findStanceEffect(pliSkillLibrary::findSkill("guard"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->value.get(), pliLibEActionStance_CS_DEFENSIVE);
 }
 } // namespace

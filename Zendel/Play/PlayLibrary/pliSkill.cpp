@@ -4,6 +4,7 @@
 #include "Common/CommonCore/zdVector.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
+#include "Play/PlayLibrary/pliEffectVisitor.h"
 #include "Play/PlayLibrary/pliSkillEffectStance.h"
 #include "Play/PlayLibrary/pliSkillCondition_Range.h"
 #include "Play/PlayLibrary/pliSkillCondition_Relative_position.h"
@@ -55,25 +56,24 @@ void collectOfKind(const pliEffect* set, const CommonCore::zdLibElementMetadata*
     }
 }
 
-// The last stance effect of a tree in visiting order (the node first, then
-// its children in order).
-pliSkillEffectStance* lastStanceEffect(const pliEffect* effect, uint32_t depth)
+// Keeps the last stance effect of a tree in visiting order (parents before
+// children, indirections followed), descending everywhere. Without a
+// condition context every node's condition mask is 7, so the answers stand.
+class StanceEffectFinder final : public pliEffectVisitor
 {
-    if (!effect || depth >= kMaxEffectDepth)
-        return nullptr;
-    pliSkillEffectStance* found = nullptr;
-    if (effect->isKindOf(pliSkillEffectStance::getStaticMetadata()))
-        found = static_cast<pliSkillEffectStance*>(const_cast<pliEffect*>(effect));
-    if (const pliEffectSet* set = asEffectSet(effect))
+public:
+    uint32_t visit(const pliEffect* effect) override
     {
-        for (const pliEffect* child : set->effects)
-        {
-            if (pliSkillEffectStance* last = lastStanceEffect(child, depth + 1))
-                found = last;
-        }
+        if (!effect->isKindOf(pliSkillEffectStance::getStaticMetadata()))
+            return kDescend | kNext;
+        m_found = static_cast<pliSkillEffectStance*>(const_cast<pliEffect*>(effect));
+        return kAll;
     }
-    return found;
-}
+    pliSkillEffectStance* found() const { return m_found; }
+
+private:
+    pliSkillEffectStance* m_found = nullptr;
+};
 
 template <typename Kind> const Kind* firstOf(const pliSkill* skill)
 {
@@ -228,8 +228,10 @@ pliSkillEffectStance* pliSkill::findStanceEffect(const pliSkill* skill)
         pliSkillEffectStance* found = nullptr;
         for (const pliAnimationInfo& animation : action->sequence)
         {
-            if (pliSkillEffectStance* last = lastStanceEffect(animationEffect(animation), 0))
-                found = last;
+            StanceEffectFinder finder;
+            finder.walk(animationEffect(animation));
+            if (finder.found())
+                found = finder.found();
         }
         if (found)
             return found;

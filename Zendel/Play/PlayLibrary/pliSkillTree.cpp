@@ -36,8 +36,10 @@ pliSkillTreeItem* findIn(const pliSkillTree* tree, const char* id)
 bool isOfKind(const CommonCore::zdLibBaseElement* condition, const char* kindName)
 {
     const CommonCore::zdLibElementMetadata* kind = CommonCore::zdLibElementMetadata::findByName(kindName);
-    // The registry's lookup ignores letter case: the name must be the kind's own.
-    return kind && std::strcmp(kind->getTypeName(), kindName) == 0 && condition->isKindOf(kind);
+    // The registry's lookup ignores letter case: the name must be the kind's
+    // own, and its records must reach the id field.
+    return kind && std::strcmp(kind->getTypeName(), kindName) == 0 &&
+           kind->getSize() >= pliSkillTree::kItemConditionIdOffset + 4 && condition->isKindOf(kind);
 }
 
 const CommonCore::zdLibString* idField(const CommonCore::zdLibBaseElement* condition)

@@ -32,7 +32,7 @@ public:
     Names names;
 };
 
-struct SkillSpec
+struct SkillData
 {
     const char* id;
     std::vector<const char*> actions;
@@ -71,24 +71,24 @@ protected:
             EXPECT_TRUE(launchers[i].id_action.assign(actions[i]));
         skill.actionLaunchers.set(launchers, uint32_t(actions.size()));
     }
-    pliSkill* makeSkills(const std::vector<SkillSpec>& specs)
+    pliSkill* makeSkills(const std::vector<SkillData>& data)
     {
-        auto* skills = m_builder.createArray<pliSkill>(uint32_t(specs.size()));
-        for (size_t i = 0; i < specs.size(); ++i)
+        auto* skills = m_builder.createArray<pliSkill>(uint32_t(data.size()));
+        for (size_t i = 0; i < data.size(); ++i)
         {
-            skills[i].id_skill.setName(m_builder.text(specs[i].id));
-            setLaunchers(skills[i], specs[i].actions);
-            if (specs[i].fallback)
+            skills[i].id_skill.setName(m_builder.text(data[i].id));
+            setLaunchers(skills[i], data[i].actions);
+            if (data[i].fallback)
             {
-                EXPECT_TRUE(skills[i].fallbackSkill.assign(specs[i].fallback));
+                EXPECT_TRUE(skills[i].fallbackSkill.assign(data[i].fallback));
             }
         }
         return skills;
     }
-    bool loadSkills(const std::vector<SkillSpec>& specs)
+    bool loadSkills(const std::vector<SkillData>& data)
     {
         auto* library = m_builder.create<pliSkillLibrary>();
-        library->skills.getArray().set(makeSkills(specs), uint32_t(specs.size()));
+        library->skills.getArray().set(makeSkills(data), uint32_t(data.size()));
         EXPECT_TRUE(library->skills.rebuild());
         return load(library, "library_skills.zli");
     }

@@ -8,6 +8,7 @@
 
 namespace ZendelGame
 {
+class pgmCharacterState;
 struct pliCharacter;
 
 class pgmGAcCharacter : public gcoGameActor
@@ -24,6 +25,12 @@ public:
     // null; null for null.
     static pgmGAcCharacter* fromActor(gcoGameObject* object);
 
+    // The character's state component, cached when its components are made
+    // (null before). The actor does not own it: the component goes with the
+    // engine object it is bound to.
+    pgmCharacterState* getCharacterState() const { return m_characterState; }
+    void setCharacterState(pgmCharacterState* state) { m_characterState = state; }
+
     // The character definition this actor carries, or null when none was
     // set. The definition points into the loaded game-actor library: it is
     // valid until that library is reloaded.
@@ -31,6 +38,7 @@ public:
     void setCharacterElement(pliCharacter* element) { m_characterElement = element; }
 
 private:
+    pgmCharacterState* m_characterState = nullptr;
     pliCharacter* m_characterElement = nullptr;
 };
 } // namespace ZendelGame

@@ -6,6 +6,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliSkillLibrary.h"
 
 #include <cstring>
 
@@ -173,7 +174,8 @@ void pliGameActor::collectStanceResources(CommonCore::zdResourceHandler& handler
         if (const pliActionInfo* action = pliActionLibrary::findAction(entry.name))
             pliActionLibrary::collectActionAnimations(handler, definition, action);
     }
-    // The skills of the stance ("id_skill" in the skill library) join here
-    // once that library can collect a skill's resources.
+    // Then the actions of the skills the actor may use in the stance.
+    for (const pliSkillCharacter& entry : stance.skills)
+        pliSkillLibrary::collectSkillResources(handler, definition, pliSkillLibrary::findSkill(entry.id_skill));
 }
 } // namespace ZendelGame

@@ -86,7 +86,9 @@ struct pliGameActor : pliGameActor_Base
     static void collectComponentResources(CommonCore::zdResourceHandler& handler, const pliGameComponent* component,
                                           const pliGameActor* definition);
     // The animation files of every action of the stance that the loaded
-    // action library knows, for `definition`. Unknown actions are skipped.
+    // action library knows, for `definition`, then what the stance's skills
+    // need (pliSkillLibrary::collectSkillResources). Unknown actions and
+    // skills are skipped.
     static void collectStanceResources(CommonCore::zdResourceHandler& handler, const pliStanceCharacter& stance,
                                        const pliGameActor* definition);
 };

@@ -64,4 +64,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliECharacterStateTypeEnumDic
     {"IS_DEATH_VIOLENT", pliECharacterStateType_IS_DEATH_VIOLENT},
     {nullptr, pliECharacterStateType_IMPACT_REACTION},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliECharacterStateType)
+{
+    return pliECharacterStateTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -17,4 +17,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliEMoveLimiterStateEnumDict[
     {"PASSABLE", pliEMoveLimiterState_PASSABLE},
     {nullptr, pliEMoveLimiterState_BLOCKING},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliEMoveLimiterState)
+{
+    return pliEMoveLimiterStateEnumDict;
+}
 } // namespace ZendelGame

@@ -32,6 +32,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEffectFrameRelativeToN
     {"END", pliLibEEffectFrameRelativeToEnumDict_END},
     {nullptr, pliLibEEffectFrameRelativeToEnumDict_START},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEffectFrameRelativeToEnumDict)
+{
+    return pliLibEEffectFrameRelativeToNames;
+}
 
 // A bit set. SURVIVE_TO_CONTEXT is four bits (4 + 8 + 16 + 32) and holds
 // STOP_SELF.
@@ -47,6 +51,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEffectFlagEnumDict[] =
     {"SURVIVE_TO_CONTEXT", pliLibEEffectFlag_SURVIVE_TO_CONTEXT},
     {nullptr, pliLibEEffectFlag_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEffectFlag)
+{
+    return pliLibEEffectFlagEnumDict;
+}
 
 // A bit set of debug outputs; ALL sets every bit.
 enum pliLibEEffectDebug : int32_t
@@ -61,6 +69,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEffectDebugEnumDict[] 
     {"NONE", pliLibEEffectDebug_NONE}, {"DRAW", pliLibEEffectDebug_DRAW}, {"LIST", pliLibEEffectDebug_LIST},
     {"LOG", pliLibEEffectDebug_LOG},   {"ALL", pliLibEEffectDebug_ALL},   {nullptr, pliLibEEffectDebug_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEffectDebug)
+{
+    return pliLibEEffectDebugEnumDict;
+}
 
 // A bit set of the families an effect belongs to, by which running effects
 // are filtered.
@@ -77,6 +89,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEffectFilterFlagEnumDi
     {"BUFF", pliLibEEffectFilterFlag_BUFF},     {"SKILL", pliLibEEffectFilterFlag_SKILL},
     {"IMPACT", pliLibEEffectFilterFlag_IMPACT}, {nullptr, pliLibEEffectFilterFlag_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEffectFilterFlag)
+{
+    return pliLibEEffectFilterFlagEnumDict;
+}
 
 // "conditionSet" holds a condition set of the script conditions: a virtual
 // record, reached through its type word.

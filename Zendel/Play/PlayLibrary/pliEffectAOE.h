@@ -24,6 +24,7 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEZoneEnumDict[] = {
     {"SQUAD", pliLibEZone_SQUAD},     {"ASSOCIATED_OBJECT", pliLibEZone_ASSOCIATED_OBJECT},
     {"TRIGGER", pliLibEZone_TRIGGER}, {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEZone) { return pliLibEZoneEnumDict; }
 
 // Which side a gathered target is on.
 enum pliEConditionTeam : int32_t
@@ -38,6 +39,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliEConditionTeamEnumDict[] =
     {"ANY", pliEConditionTeam_ANY},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliEConditionTeam)
+{
+    return pliEConditionTeamEnumDict;
+}
 
 // Whether a gathered target is alive.
 enum pliEConditionAlive : int32_t
@@ -52,6 +57,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliEConditionAliveEnumDict[] 
     {"ANY", pliEConditionAlive_ANY},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliEConditionAlive)
+{
+    return pliEConditionAliveEnumDict;
+}
 
 // How gathered targets are ordered.
 enum pliESortBy : int32_t
@@ -66,6 +75,7 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliESortByEnumDict[] = {
     {"FAREST", pliESortBy_FAREST},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliESortBy) { return pliESortByEnumDict; }
 
 #define pliEffectAOE_FIELDS(F)                                                                                         \
     F(56, zone, zdLibEnum<pliLibEZone>, Required)                                                                      \

@@ -26,6 +26,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEActionAnimationPriorit
     {"UNBREAKABLE", pliLibEActionAnimationPriority_UNBREAKABLE},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEActionAnimationPriority)
+{
+    return pliLibEActionAnimationPriorityEnumDict;
+}
 
 #define pliEffectAction_FIELDS(F)                                                                                      \
     F(44, type, zdLibEnum<pliLibEActionType>, Required)                                                                \

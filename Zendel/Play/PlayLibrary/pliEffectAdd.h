@@ -21,6 +21,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEffectRedirectEnumDict
     {"NONE", pliLibEEffectRedirect_NONE},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEffectRedirect)
+{
+    return pliLibEEffectRedirectEnumDict;
+}
 
 #define pliEffectAdd_FIELDS(F)                                                                                         \
     F(48, count, zdLibInt, Optional, 1)                                                                                \

@@ -21,6 +21,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEAttitudeTypeEnumDict[]
     {"AGGRESSIVE", pliLibEAttitudeType_AGGRESSIVE},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEAttitudeType)
+{
+    return pliLibEAttitudeTypeEnumDict;
+}
 
 #define pliEffectAddAttitude_FIELDS(F)                                                                                 \
     F(44, charName, zdLibString, Required)                                                                             \

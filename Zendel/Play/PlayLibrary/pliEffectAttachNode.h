@@ -23,6 +23,7 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibENodeOwnerEnumDict[] = 
     {"OWNER", pliLibENodeOwner_OWNER},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibENodeOwner) { return pliLibENodeOwnerEnumDict; }
 
 #define pliEffectAttachNode_FIELDS(F)                                                                                  \
     F(0, attachActor, zdLibEnum<pliLibENodeOwner>, Required)                                                           \

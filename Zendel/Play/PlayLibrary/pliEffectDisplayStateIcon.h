@@ -22,6 +22,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEStateIconsEnumDict[] =
     {"STUN", pliLibEStateIcons_STUN},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEStateIcons)
+{
+    return pliLibEStateIconsEnumDict;
+}
 
 #define pliEffectDisplayStateIcon_FIELDS(F) F(56, icon, zdLibEnum<pliLibEStateIcons>, Required)
 ZD_LIB_DERIVED_TYPE(pliEffectDisplayStateIcon, pliEffectSet, 60);

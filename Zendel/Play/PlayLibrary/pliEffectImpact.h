@@ -31,6 +31,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEImpactEquipmentSlotEnu
     {"POMMEL", pliLibEImpactEquipmentSlot_POMMEL},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEImpactEquipmentSlot)
+{
+    return pliLibEImpactEquipmentSlotEnumDict;
+}
 
 // The kind of attack an impactor carries.
 enum pliLibEAttackImpactorType : int32_t
@@ -63,6 +67,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEAttackImpactorTypeEnum
     {"RANGED", pliLibEAttackImpactorType_RANGED},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEAttackImpactorType)
+{
+    return pliLibEAttackImpactorTypeEnumDict;
+}
 
 #define pliEffectImpact_FIELDS(F)                                                                                      \
     F(44, equipment, zdLibEnum<pliLibEImpactEquipmentSlot>, Optional, pliLibEImpactEquipmentSlot_MAINHAND)             \

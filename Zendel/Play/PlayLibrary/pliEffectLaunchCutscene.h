@@ -25,6 +25,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEPositioningReferenceEn
     {"MARKER_CROSS_END", pliLibEPositioningReference_MARKER_CROSS_END},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEPositioningReference)
+{
+    return pliLibEPositioningReferenceEnumDict;
+}
 
 #define pliEffectLaunchCutscene_FIELDS(F)                                                                              \
     F(44, fileName, zdLibString, Required)                                                                             \

@@ -22,6 +22,7 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibELightTypeEnumDict[] = 
     {"AMBIENT", pliLibELightType_AMBIENT}, {"SPOT", pliLibELightType_SPOT},
     {"VOLUME", pliLibELightType_VOLUME},   {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibELightType) { return pliLibELightTypeEnumDict; }
 
 // How a light flickers.
 enum pliLibELightBehavior : int32_t
@@ -36,6 +37,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibELightBehaviorEnumDict[
     {"CANDLE", pliLibELightBehavior_CANDLE},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibELightBehavior)
+{
+    return pliLibELightBehaviorEnumDict;
+}
 
 // The shadow projection of a light; an unknown name reads as PERSPECTIVE,
 // the default of a light.
@@ -51,6 +56,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibELightShadowTypeEnumDic
     {"ORTHO", pliLibELightShadowType_ORTHO},
     {nullptr, 1},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibELightShadowType)
+{
+    return pliLibELightShadowTypeEnumDict;
+}
 
 #define pliEffectLight_FIELDS(F)                                                                                       \
     F(96, type, zdLibEnum<pliLibELightType>, Optional, pliLibELightType_POINT)                                         \

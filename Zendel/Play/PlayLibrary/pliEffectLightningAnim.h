@@ -21,6 +21,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEffectLightningAnimTyp
     {"PROGRESSIVE", pliLibEEffectLightningAnimType_PROGRESSIVE},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEffectLightningAnimType)
+{
+    return pliLibEEffectLightningAnimTypeEnumDict;
+}
 
 #define pliEffectLightningAnim_FIELDS(F)                                                                               \
     F(4, type, zdLibEnum<pliLibEEffectLightningAnimType>, Required)                                                    \

@@ -24,6 +24,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEGameplayAxeEnumDict[] 
     {"Z", pliLibEGameplayAxe_Z},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEGameplayAxe)
+{
+    return pliLibEGameplayAxeEnumDict;
+}
 
 #define pliEffectParticleSystem_FIELDS(F)                                                                              \
     F(96, onSelfDirection, zdLibBool, Optional, false)                                                                 \

@@ -24,6 +24,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEffectTeamFlagEnumDict
     {"COLLATERAL", pliLibEEffectTeamFlag_COLLATERAL},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEffectTeamFlag)
+{
+    return pliLibEEffectTeamFlagEnumDict;
+}
 
 #define pliEffectProjectile_FIELDS(F)                                                                                  \
     F(56, filename, zdLibString, Required)                                                                             \

@@ -20,6 +20,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEMovementRepulsionPower
     {"STRONG", pliLibEMovementRepulsionPowerType_STRONG},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEMovementRepulsionPowerType)
+{
+    return pliLibEMovementRepulsionPowerTypeEnumDict;
+}
 
 #define pliEffectRepulsionPower_FIELDS(F) F(44, value, zdLibEnum<pliLibEMovementRepulsionPowerType>, Required)
 ZD_LIB_DERIVED_TYPE(pliEffectRepulsionPower, pliEffect, 48);

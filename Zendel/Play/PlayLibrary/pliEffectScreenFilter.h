@@ -19,6 +19,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEScreenFilterTypeEnumDi
     {"BERSERK", pliLibEScreenFilterType_BERSERK},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEScreenFilterType)
+{
+    return pliLibEScreenFilterTypeEnumDict;
+}
 
 #define pliEffectScreenFilter_FIELDS(F) F(48, filterType, zdLibEnum<pliLibEScreenFilterType>, Required)
 ZD_LIB_DERIVED_TYPE(pliEffectScreenFilter, pliEffectEnvironnement, 52);

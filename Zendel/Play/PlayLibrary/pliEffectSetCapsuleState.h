@@ -25,6 +25,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibECapsuleStateTypeEnumDi
     {"COLLISION_WITH_GAMEPLAY", pliLibECapsuleStateType_COLLISION_WITH_GAMEPLAY},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibECapsuleStateType)
+{
+    return pliLibECapsuleStateTypeEnumDict;
+}
 
 #define pliEffectSetCapsuleState_FIELDS(F)                                                                             \
     F(44, type, zdLibEnum<pliLibECapsuleStateType>, Required)                                                          \

@@ -17,6 +17,7 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEInputModeEnumDict[] = 
     {"NO_INPUT", pliLibEInputMode_NO_INPUT},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEInputMode) { return pliLibEInputModeEnumDict; }
 
 #define pliEffectSetInputMode_FIELDS(F) F(44, value, zdLibEnum<pliLibEInputMode>, Required)
 ZD_LIB_DERIVED_TYPE(pliEffectSetInputMode, pliEffect, 48);

@@ -21,6 +21,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEWeaponHandEnumDict[] =
     {"MAIN", pliLibEWeaponHand_MAIN},       {"OFF", pliLibEWeaponHand_OFF},   {"GLOVE", pliLibEWeaponHand_GLOVE},
     {"SYRINGE", pliLibEWeaponHand_SYRINGE}, {"BOOK", pliLibEWeaponHand_BOOK}, {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEWeaponHand)
+{
+    return pliLibEWeaponHandEnumDict;
+}
 
 #define pliEffectWeaponAttachment_FIELDS(F)                                                                            \
     F(44, hand, zdLibEnum<pliLibEWeaponHand>, Required)                                                                \

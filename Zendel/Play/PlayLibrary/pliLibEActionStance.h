@@ -81,6 +81,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEActionStanceEnumDict[]
     {"OBJECT_CLOSED", pliLibEActionStance_OBJECT_CLOSED},
     {nullptr, pliLibEActionStance_DESIRED_START},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEActionStance)
+{
+    return pliLibEActionStanceEnumDict;
+}
 
 // The stances a skill condition asks for and a stance effect sets: the action
 // stances under their own names.

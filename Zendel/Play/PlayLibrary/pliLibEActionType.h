@@ -219,4 +219,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEActionTypeEnumDict[] =
     {"OPEN_CHEST_2", pliLibEActionType_OPEN_CHEST_2},
     {nullptr, pliLibEActionType_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEActionType)
+{
+    return pliLibEActionTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -68,4 +68,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEAttackResultTypeEnumDi
     {"TQX_MISS", pliLibEAttackResultType_TQX_MISS},
     {nullptr, pliLibEAttackResultType_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEAttackResultType)
+{
+    return pliLibEAttackResultTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -20,4 +20,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEAttackTypeEnumDict[] =
     {"NONE", pliLibEAttackType_NONE},   {"MELEE", pliLibEAttackType_MELEE}, {"RANGED", pliLibEAttackType_RANGED},
     {"MAGIC", pliLibEAttackType_MAGIC}, {"MOVE", pliLibEAttackType_MOVE},   {nullptr, pliLibEAttackType_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEAttackType)
+{
+    return pliLibEAttackTypeEnumDict;
+}
 } // namespace ZendelGame

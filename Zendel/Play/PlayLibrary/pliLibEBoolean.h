@@ -19,4 +19,5 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEBooleanEnumDict[] = {
     {"ANY", pliLibEBoolean_ANY},
     {nullptr, pliLibEBoolean_ANY},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEBoolean) { return pliLibEBooleanEnumDict; }
 } // namespace ZendelGame

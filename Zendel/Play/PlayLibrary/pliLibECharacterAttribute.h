@@ -251,4 +251,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibECharacterAttributeEnum
     {"FEATS_SELL_BONUS", pliLibECharacterAttribute_FEATS_SELL_BONUS},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibECharacterAttribute)
+{
+    return pliLibECharacterAttributeEnumDict;
+}
 } // namespace ZendelGame

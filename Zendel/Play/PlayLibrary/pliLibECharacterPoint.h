@@ -21,4 +21,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibECharacterPointEnumDict
     {"LEVEL", pliLibECharacterPoint_LEVEL},
     {nullptr, pliLibECharacterPoint_LIFE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibECharacterPoint)
+{
+    return pliLibECharacterPointEnumDict;
+}
 } // namespace ZendelGame

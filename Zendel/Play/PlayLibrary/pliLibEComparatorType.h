@@ -21,4 +21,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEComparatorTypeEnumDict
     {"EQUAL", pliLibEComparatorType_EQUAL},     {"GREATER_OR_EQUAL", pliLibEComparatorType_GREATER_OR_EQUAL},
     {"GREATER", pliLibEComparatorType_GREATER}, {nullptr, pliLibEComparatorType_LESS},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEComparatorType)
+{
+    return pliLibEComparatorTypeEnumDict;
+}
 } // namespace ZendelGame

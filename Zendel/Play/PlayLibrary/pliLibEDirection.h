@@ -20,4 +20,5 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEDirectionEnumDict[] = 
     {"NONE", pliLibEDirection_NONE}, {"FRONT", pliLibEDirection_FRONT}, {"RIGHT", pliLibEDirection_RIGHT},
     {"LEFT", pliLibEDirection_LEFT}, {"BACK", pliLibEDirection_BACK},   {nullptr, pliLibEDirection_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEDirection) { return pliLibEDirectionEnumDict; }
 } // namespace ZendelGame

@@ -23,4 +23,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEffectGameplayOperator
     {"MULT_PERCENTFROM", pliLibEEffectGameplayOperator_MULT_PERCENTFROM},
     {nullptr, pliLibEEffectGameplayOperator_ADD},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEffectGameplayOperator)
+{
+    return pliLibEEffectGameplayOperatorEnumDict;
+}
 } // namespace ZendelGame

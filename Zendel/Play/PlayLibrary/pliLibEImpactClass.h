@@ -18,4 +18,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEImpactClassEnumDict[] 
     {"NONE", pliLibEImpactClass_NONE},   {"LIGHT", pliLibEImpactClass_LIGHT}, {"MEDIUM", pliLibEImpactClass_MEDIUM},
     {"HEAVY", pliLibEImpactClass_HEAVY}, {nullptr, pliLibEImpactClass_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEImpactClass)
+{
+    return pliLibEImpactClassEnumDict;
+}
 } // namespace ZendelGame

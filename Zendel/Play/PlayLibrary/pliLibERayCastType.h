@@ -25,4 +25,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibERayCastTypeEnumDict[] 
     {"MOVABLE_WITHOUT_PLAYERS", pliLibERayCastType_MOVABLE_WITHOUT_PLAYERS},
     {nullptr, pliLibERayCastType_MOVABLE_WITHOUT_CHARACTERS},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibERayCastType)
+{
+    return pliLibERayCastTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -117,4 +117,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibESkillPurposeEnumDict[]
     {"OPEN_CHEST_2", pliLibESkillPurpose_OPEN_CHEST_2},
     {nullptr, pliLibESkillPurpose_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibESkillPurpose)
+{
+    return pliLibESkillPurposeEnumDict;
+}
 } // namespace ZendelGame

@@ -24,4 +24,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibESkillTargetEnumDict[] 
     {"OTHER_PLAYER", pliLibESkillTarget_OTHER_PLAYER},
     {nullptr, pliLibESkillTarget_SELF},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibESkillTarget)
+{
+    return pliLibESkillTargetEnumDict;
+}
 } // namespace ZendelGame

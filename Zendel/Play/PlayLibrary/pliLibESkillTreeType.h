@@ -19,4 +19,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibESkillTreeTypeEnumDict[
     {"COMBAT", pliLibESkillTreeType_COMBAT},   {"TECHNO", pliLibESkillTreeType_TECHNO},
     {nullptr, pliLibESkillTreeType_GENERAL},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibESkillTreeType)
+{
+    return pliLibESkillTreeTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -23,4 +23,5 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibESkillTypeEnumDict[] = 
     {"THROW", pliLibESkillType_THROW},     {"CHARGE", pliLibESkillType_CHARGE}, {"GOTO", pliLibESkillType_GOTO},
     {"CROSS", pliLibESkillType_CROSS},     {nullptr, pliLibESkillType_PASSIVE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibESkillType) { return pliLibESkillTypeEnumDict; }
 } // namespace ZendelGame

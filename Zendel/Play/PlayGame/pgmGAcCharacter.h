@@ -30,7 +30,13 @@ public:
     pliCharacter* getCharacterElement() const { return m_characterElement; }
     void setCharacterElement(pliCharacter* element) { m_characterElement = element; }
 
+    // The fight faction (0 allies, 1 enemies); -1 for a character that does
+    // not fight. Characters of different factions are hostile.
+    int32_t getFightFaction() const { return m_fightFaction; }
+    void setFightFaction(int32_t faction) { m_fightFaction = faction; }
+
 private:
     pliCharacter* m_characterElement = nullptr;
+    int32_t m_fightFaction = -1;
 };
 } // namespace ZendelGame

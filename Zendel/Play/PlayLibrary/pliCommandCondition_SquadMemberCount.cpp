@@ -1,0 +1,54 @@
+#include "Play/PlayLibrary/pliCommandCondition_SquadMemberCount.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+{
+    const auto& condition = *static_cast<const pliCommandCondition_SquadMemberCount*>(element);
+    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_SquadMemberCount::kCacheKeyMode,
+                                               [&] { return pliCommandCondition_SquadMemberCount::test(condition, context, cache); });
+}
+
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliCommandCondition_SquadMemberCount*>(element);
+    gcoArchiveVersion version(
+        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_SquadMemberCount::getStaticMetadata(), element));
+    pliCommandCondition::serializeInt(archive, "count_min", record.count_min.m_value);
+    pliCommandCondition::serializeInt(archive, "count_max", record.count_max.m_value);
+    pliCommandCondition::serializeFlag(archive, "countDeadMembers", record.countDeadMembers);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliCommandCondition_SquadMemberCount*>(sourceElement);
+    auto& target = *static_cast<pliCommandCondition_SquadMemberCount*>(targetElement);
+    target.count_min = source.count_min;
+    target.count_max = source.count_max;
+    target.countDeadMembers = source.countDeadMembers;
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_SquadMemberCount::s_definition);
+} // namespace
+
+constinit pliCommandConditionDefinition pliCommandCondition_SquadMemberCount::s_definition(&pliCommandCondition_SquadMemberCount_Metadata::s_instance, &checkKind);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SquadMemberCount, "SquadMemberCount", &s_callbacks)
+
+bool pliCommandCondition_SquadMemberCount::test(const pliCommandCondition_SquadMemberCount& condition, const pliConditionContext& context, pliConditionCache* cache)
+{
+    if (condition.count_min == -1 && condition.count_max == -1)
+        return false;
+    // The subject's squad comes from its spawn point; characters are not
+    // spawned into squads yet, so no subject stands in one.
+    return false;
+}
+} // namespace ZendelGame

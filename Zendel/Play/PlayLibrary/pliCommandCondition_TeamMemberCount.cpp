@@ -1,0 +1,48 @@
+#include "Play/PlayLibrary/pliCommandCondition_TeamMemberCount.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+{
+    const auto& condition = *static_cast<const pliCommandCondition_TeamMemberCount*>(element);
+    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_TeamMemberCount::kCacheKeyMode,
+                                               [&] { return pliCommandCondition_TeamMemberCount::test(condition, context, cache); });
+}
+
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliCommandCondition_TeamMemberCount*>(element);
+    gcoArchiveVersion version(
+        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_TeamMemberCount::getStaticMetadata(), element));
+    pliCommandCondition::serializeInt(archive, "Count", record.count.m_value);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliCommandCondition_TeamMemberCount*>(sourceElement);
+    auto& target = *static_cast<pliCommandCondition_TeamMemberCount*>(targetElement);
+    target.count = source.count;
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_TeamMemberCount::s_definition);
+} // namespace
+
+constinit pliCommandConditionDefinition pliCommandCondition_TeamMemberCount::s_definition(&pliCommandCondition_TeamMemberCount_Metadata::s_instance, &checkKind);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_TeamMemberCount, "TeamMemberCount", &s_callbacks)
+
+bool pliCommandCondition_TeamMemberCount::test(const pliCommandCondition_TeamMemberCount& condition, const pliConditionContext& context, pliConditionCache* cache)
+{
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
+    return gameState && static_cast<int64_t>(gameState->getCompanionCount()) == static_cast<int32_t>(condition.count);
+}
+} // namespace ZendelGame

@@ -60,8 +60,8 @@ inline ZendelGame::pliQuestLibrary* buildQuestLibrary(ZendelHost::LibraryBuilder
                 {
                     stateRecords[k].to.m_value = states[k].to;
                     const auto& conditions = states[k].conditions;
-                    auto* slots = builder.createSlots<CommonCore::zdLibPtr<pliCommandCondition>>(
-                        uint32_t(conditions.size()));
+                    auto* slots =
+                        builder.createSlots<CommonCore::zdLibPtr<pliCommandCondition>>(uint32_t(conditions.size()));
                     for (size_t c = 0; c < conditions.size(); ++c)
                         slots[c].set(conditions[c]);
                     stateRecords[k].conditions.set(slots, uint32_t(conditions.size()));

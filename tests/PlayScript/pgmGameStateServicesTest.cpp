@@ -94,11 +94,11 @@ TEST_F(GameStateTest, ReputationsAndDominantAttitudes)
         bool dominant;
     };
     reputations->addAttitude("Ora", pliLibEAttitudeType_CYNICAL, 2.0f);
-    reputations->addAttitude("Ora", pliLibEAttitudeType_FRIENDLY, 2.0f); // equal values: the later pair wins
+    reputations->addAttitude("Ora", pliLibEAttitudeType_FRIENDLY, 2.0f);    // equal values: the later pair wins
     reputations->addAttitude("Sad", pliLibEAttitudeType_AGGRESSIVE, -3.0f); // all negative: NEUTRAL
     const Case cases[] = {
-        {"Ora", pliLibEAttitudeType_FRIENDLY, true},  {"Ora", pliLibEAttitudeType_CYNICAL, false},
-        {"Sad", pliLibEAttitudeType_NEUTRAL, true},   {"Sad", pliLibEAttitudeType_AGGRESSIVE, false},
+        {"Ora", pliLibEAttitudeType_FRIENDLY, true},   {"Ora", pliLibEAttitudeType_CYNICAL, false},
+        {"Sad", pliLibEAttitudeType_NEUTRAL, true},    {"Sad", pliLibEAttitudeType_AGGRESSIVE, false},
         {"Nobody", pliLibEAttitudeType_NEUTRAL, true}, {"Nobody", pliLibEAttitudeType_FRIENDLY, false},
         {nullptr, pliLibEAttitudeType_NEUTRAL, true},
     };

@@ -58,8 +58,7 @@ bool runLate(const pliCommandActionLibItem* command, const pliCommandContext&)
 }
 bool runGroup(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
-    return pliCommandActionLibItem::executeList(static_cast<const pliComAction_TestGroup*>(command)->commands,
-                                                context);
+    return pliCommandActionLibItem::executeList(static_cast<const pliComAction_TestGroup*>(command)->commands, context);
 }
 
 constinit pliCommandActionLibItemDefinition s_logRecord(&pliComAction_TestLog_Metadata::s_instance, &runLog, 0);

@@ -105,10 +105,26 @@ TEST(ConditionKinds, RegisterTheirTypesAndFillTheDictionaryInOrder)
     pliCommandConditionDefinition::List& list = pliCommandConditionDefinition::getList();
     list.refresh(true);
     EXPECT_TRUE(list.isBuilt());
-    const char* names[] = {"None",      "Quest_State", "Counter",    "Never",         "Once",
-                           "OnFight",   "ControlledPlayer", "Set",   "AttackResult",  "RandomChance",
-                           "GameType",  "Difficulty",  "MinDifficulty", "Reputation", "Attitude",
-                           "TeamMemberCount", "SquadMemberCount", "itemCount", "CurrentLevel", "AreEnemies"};
+    const char* names[] = {"None",
+                           "Quest_State",
+                           "Counter",
+                           "Never",
+                           "Once",
+                           "OnFight",
+                           "ControlledPlayer",
+                           "Set",
+                           "AttackResult",
+                           "RandomChance",
+                           "GameType",
+                           "Difficulty",
+                           "MinDifficulty",
+                           "Reputation",
+                           "Attitude",
+                           "TeamMemberCount",
+                           "SquadMemberCount",
+                           "itemCount",
+                           "CurrentLevel",
+                           "AreEnemies"};
     const CommonCore::zdEnumDictionaryEntry* entries = list.getEntries();
     for (int32_t i = 0; i < 20; ++i)
     {
@@ -250,7 +266,8 @@ TEST_F(ConditionTest, KindsThatNeedTheGameStateFailWithoutItAndStoreNothing)
     fight->validationType = pliLibEConditionValidationType_ALL; // would hold in any fight
     pliConditionContext context(emptyWorld, nullptr, nullptr);
     pliConditionCache cache(true);
-    for (pliCommandCondition* condition : {static_cast<pliCommandCondition*>(quest), static_cast<pliCommandCondition*>(fight)})
+    for (pliCommandCondition* condition :
+         {static_cast<pliCommandCondition*>(quest), static_cast<pliCommandCondition*>(fight)})
     {
         cache.setCursor(0);
         EXPECT_FALSE(pliCommandCondition::check(condition, context, &cache));
@@ -284,7 +301,8 @@ TEST_F(ConditionTest, TheSetsKindAccessorsReplaceAppendAndRemoveConditions)
     EXPECT_EQ(pliCommandCondition_Set::getConditionKind(set, 0), never);
     EXPECT_FALSE(pliCommandCondition_Set::setConditionKind(set, 2, 999));
 
-    pliCommandCondition_Set::setConditionKind(set, 2, pliCommandConditionDefinition::getList().getTypeValue("itemCount"));
+    pliCommandCondition_Set::setConditionKind(set, 2,
+                                              pliCommandConditionDefinition::getList().getTypeValue("itemCount"));
     EXPECT_EQ(pliCommandCondition_Set::getConditionKind(set, 2),
               pliCommandConditionDefinition::getList().getTypeValue("itemCount"));
     pliCommandCondition_Set::setConditionKind(set, 3, never);

@@ -76,9 +76,9 @@ protected:
 
 TEST_F(KindTest, QuestStateReadsThePlayersQuestLog)
 {
-    ASSERT_TRUE(loadLibrary(ZendelTest::buildQuestLibrary(
-                                m_builder, {{"Q1", {{"W1", {{"S1", {}}}}}}, {"Q2", {{"W2", {{"S2", {}}}}}}}),
-                            pliQuestLibrary::kFileName));
+    ASSERT_TRUE(loadLibrary(
+        ZendelTest::buildQuestLibrary(m_builder, {{"Q1", {{"W1", {{"S1", {}}}}}}, {"Q2", {{"W2", {{"S2", {}}}}}}}),
+        pliQuestLibrary::kFileName));
     pgmGCoQuestController* log = gameState->getQuestController();
     ASSERT_TRUE(log->addQuest("Q1"));
     ASSERT_TRUE(log->setQuestState("W1", pliLibEQuestState_ACTIVE));
@@ -90,12 +90,12 @@ TEST_F(KindTest, QuestStateReadsThePlayersQuestLog)
         bool expected;
     };
     const Case cases[] = {
-        {"W1", pliLibEQuestState_ACTIVE, true},       {"W1", pliLibEQuestState_NOT_ACTIVE, false},
-        {"W1", pliLibEQuestState_NOT_SUCCESS, true},  {"S1", pliLibEQuestState_FAIL, true},
-        {"S1", pliLibEQuestState_NOT_FAIL, false},    {"Q1", pliLibEQuestState_INACTIVE, true},
+        {"W1", pliLibEQuestState_ACTIVE, true},        {"W1", pliLibEQuestState_NOT_ACTIVE, false},
+        {"W1", pliLibEQuestState_NOT_SUCCESS, true},   {"S1", pliLibEQuestState_FAIL, true},
+        {"S1", pliLibEQuestState_NOT_FAIL, false},     {"Q1", pliLibEQuestState_INACTIVE, true},
         {"Q1", pliLibEQuestState_NOT_INACTIVE, false}, {"Q2", pliLibEQuestState_INACTIVE, true},
-        {"Q2", pliLibEQuestState_NOT_ACTIVE, true},   {"Unknown", pliLibEQuestState_INACTIVE, true},
-        {nullptr, pliLibEQuestState_NONE, true},      {nullptr, pliLibEQuestState_INACTIVE, false},
+        {"Q2", pliLibEQuestState_NOT_ACTIVE, true},    {"Unknown", pliLibEQuestState_INACTIVE, true},
+        {nullptr, pliLibEQuestState_NONE, true},       {nullptr, pliLibEQuestState_INACTIVE, false},
     };
     pliConditionContext context(world, nullptr, nullptr);
     for (const Case& each : cases)
@@ -118,8 +118,8 @@ TEST_F(KindTest, CounterComparesTheFirstIntegerParameterAsUnsigned)
         bool expected;
     };
     const Case cases[] = {
-        {0, {}, true}, {3, {}, false}, {3, {2}, false}, {3, {3}, true}, {3, {2, 4}, true}, {3, {4, 2}, false},
-        {3, {-1}, true},
+        {0, {}, true},     {3, {}, false},     {3, {2}, false}, {3, {3}, true},
+        {3, {2, 4}, true}, {3, {4, 2}, false}, {3, {-1}, true},
     };
     for (const Case& each : cases)
     {
@@ -212,8 +212,10 @@ TEST_F(KindTest, ControlledPlayerComparesTheControlledCharacterWithAnIndex)
     gameState->addPlayerCharacter(spawnCharacter("second"));
     auto* condition = make<pliCommandCondition_ControlledPlayer>();
     pliConditionContext context(world, nullptr, nullptr);
-    const std::pair<int32_t, bool> cases[] = {{pliLibEPlayerType_PLA1, false}, {pliLibEPlayerType_PLA2, true},
-                                              {pliLibEPlayerType_PLA3, false}, {pliLibEPlayerType_NONE, false}};
+    const std::pair<int32_t, bool> cases[] = {{pliLibEPlayerType_PLA1, false},
+                                              {pliLibEPlayerType_PLA2, true},
+                                              {pliLibEPlayerType_PLA3, false},
+                                              {pliLibEPlayerType_NONE, false}};
     gameState->setControlledIndex(1);
     for (auto [type, expected] : cases)
     {
@@ -246,11 +248,11 @@ TEST_F(KindTest, AttackResultsAreReadFromTheEffectAmongTheParameters)
         bool expected;
     };
     const Case cases[] = {
-        {pliLibEAttackResultType_ANY, 17, 5, 0, true},      {pliLibEAttackResultType_ANY, 0, 0, 0, false},
-        {pliLibEAttackResultType_HURT_ANY, 12, 0, 0, true}, {pliLibEAttackResultType_HURT_ANY, 16, 0, 0, true},
+        {pliLibEAttackResultType_ANY, 17, 5, 0, true},       {pliLibEAttackResultType_ANY, 0, 0, 0, false},
+        {pliLibEAttackResultType_HURT_ANY, 12, 0, 0, true},  {pliLibEAttackResultType_HURT_ANY, 16, 0, 0, true},
         {pliLibEAttackResultType_HURT_ANY, 17, 0, 0, false}, {pliLibEAttackResultType_HURT_ANY, 1, 0, 0, true},
-        {pliLibEAttackResultType_PARRY, 2, 9, 9, true},     {pliLibEAttackResultType_PARRY, 2, 9, 8, false},
-        {pliLibEAttackResultType_NONE, 2, 0, 0, false},     {pliLibEAttackResultType_DODGE, 2, 0, 0, false},
+        {pliLibEAttackResultType_PARRY, 2, 9, 9, true},      {pliLibEAttackResultType_PARRY, 2, 9, 8, false},
+        {pliLibEAttackResultType_NONE, 2, 0, 0, false},      {pliLibEAttackResultType_DODGE, 2, 0, 0, false},
     };
     auto* condition = make<pliCommandCondition_AttackResult>();
     for (const Case& each : cases)
@@ -352,9 +354,12 @@ TEST_F(KindTest, ReputationBoundsAndDominantAttitudes)
         bool expected;
     };
     const Case cases[] = {
-        {"Guild", -3.4028235e38f, 3.4028235e38f, true}, {"Nobody", -3.4028235e38f, 3.4028235e38f, true},
-        {"Guild", 5.0f, 5.0f, true},                    {"Guild", 5.5f, 10.0f, false},
-        {"Nobody", 1.0f, 2.0f, false},                  {nullptr, -1.0f, 0.0f, true},
+        {"Guild", -3.4028235e38f, 3.4028235e38f, true},
+        {"Nobody", -3.4028235e38f, 3.4028235e38f, true},
+        {"Guild", 5.0f, 5.0f, true},
+        {"Guild", 5.5f, 10.0f, false},
+        {"Nobody", 1.0f, 2.0f, false},
+        {nullptr, -1.0f, 0.0f, true},
     };
     EXPECT_EQ(float(reputation->min), -3.4028235e38f);
     EXPECT_EQ(float(reputation->max), 3.4028235e38f);
@@ -482,8 +487,8 @@ TEST_F(KindTest, SkillNameNeedsASubjectAndASkillDescription)
 
 TEST_F(KindTest, ListsOfKindsInBothModesWithTheOnceRule)
 {
-    ASSERT_TRUE(loadLibrary(ZendelTest::buildQuestLibrary(m_builder, {{"Q1", {{"W1", {}}}}}),
-                            pliQuestLibrary::kFileName));
+    ASSERT_TRUE(
+        loadLibrary(ZendelTest::buildQuestLibrary(m_builder, {{"Q1", {{"W1", {}}}}}), pliQuestLibrary::kFileName));
     gameState->getQuestController()->addQuest("Q1");
     gameState->getQuestController()->setQuestState("Q1", pliLibEQuestState_ACTIVE);
     gameState->getInventory()->addItem("potion", 1);

@@ -50,11 +50,12 @@ protected:
     // Q1 {W1 {S1, S2}, W2 {S3}}, Q2 {W1 {S1}, X {X}}, X {}; then "x" (letter case).
     bool loadSample()
     {
-        auto* library = buildQuestLibrary(m_builder, {
-                                                         {"Q1", {{"W1", {{"S1", {}}, {"S2", {}}}}, {"W2", {{"S3", {}}}}}},
-                                                         {"Q2", {{"W1", {{"S1", {}}}}, {"X", {{"X", {}}}}}},
-                                                         {"X", {}},
-                                                     });
+        auto* library =
+            buildQuestLibrary(m_builder, {
+                                             {"Q1", {{"W1", {{"S1", {}}, {"S2", {}}}}, {"W2", {{"S3", {}}}}}},
+                                             {"Q2", {{"W1", {{"S1", {}}}}, {"X", {{"X", {}}}}}},
+                                             {"X", {}},
+                                         });
         return loadLibrary(library, pliQuestLibrary::kFileName);
     }
 };
@@ -127,11 +128,13 @@ TEST_F(QuestLibraryTest, StepsCountTheirCounterConditions)
     auto* b = m_builder.create<pliCommandCondition_Counter>();
     auto* c = m_builder.create<pliCommandCondition_Counter>();
     auto* quest = m_builder.create<pliCommandCondition_Quest_State>();
-    auto* library = buildQuestLibrary(
-        m_builder, {{"Q", {{"W", {{"S", {{pliLibEQuestState_SUCCESS, {a, b}},
-                                        {pliLibEQuestState_SUCCESS, {quest, c}},
-                                        {pliLibEQuestState_FAIL, {}}}},
-                                 {"Empty", {}}}}}}});
+    auto* library = buildQuestLibrary(m_builder, {{"Q",
+                                                   {{"W",
+                                                     {{"S",
+                                                       {{pliLibEQuestState_SUCCESS, {a, b}},
+                                                        {pliLibEQuestState_SUCCESS, {quest, c}},
+                                                        {pliLibEQuestState_FAIL, {}}}},
+                                                      {"Empty", {}}}}}}});
     ASSERT_TRUE(loadLibrary(library, pliQuestLibrary::kFileName));
     pliLibraryQuestStep* step = pliQuestLibrary::findQuestStep("S");
     ASSERT_NE(step, nullptr);

@@ -119,9 +119,9 @@ TEST_F(ContextTest, ElementAndWayParametersCarryTheirIds)
     pliConditionContext context(world, nullptr, nullptr);
     context.addCrossWayParam(gameState);
     context.addCrossWayParam(nullptr);
-    EXPECT_EQ(paramsOf(context), (std::vector<ParamView>{{0, nullptr, 0},
-                                                         {4, gameState->getClassDefinition(),
-                                                          reinterpret_cast<uintptr_t>(gameState)}}));
+    EXPECT_EQ(paramsOf(context),
+              (std::vector<ParamView>{{0, nullptr, 0},
+                                      {4, gameState->getClassDefinition(), reinterpret_cast<uintptr_t>(gameState)}}));
     EXPECT_EQ(context.findElementParam(nullptr), nullptr);
 }
 
@@ -194,7 +194,8 @@ TEST_F(ContextTest, TheHostFindsGameObjectsStreamingTargetsAndSchedulersAndRecor
     pgmGAcCharacter* hero = spawnCharacter("hero");
     pgmGAcCharacter* guide = spawnCharacter("guide");
     EXPECT_EQ(scene->getCharacterNode(hero->getEngineComponent(17)), nullptr);
-    ZendelHost::StreamingTarget& heroTarget = host.scene().addStreamingTarget(*host.scene().object(hero->getEngineId()));
+    ZendelHost::StreamingTarget& heroTarget =
+        host.scene().addStreamingTarget(*host.scene().object(hero->getEngineId()));
     ZendelHost::StreamingTarget& guideTarget =
         host.scene().addStreamingTarget(*host.scene().object(guide->getEngineId()));
     Zendel::zdiStreamingTarget* found = scene->getCharacterNode(hero->getEngineComponent(17));

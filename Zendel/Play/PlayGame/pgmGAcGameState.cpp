@@ -69,10 +69,7 @@ pgmGAcCharacter* pgmGAcGameState::getControlledCharacter() const
 
 bool pgmGAcGameState::addCompanion(pgmGAcCharacter* companion) { return m_companions.pushBack(companion); }
 
-bool pgmGAcGameState::removeCompanion(pgmGAcCharacter* companion)
-{
-    return m_companions.removeValue(companion);
-}
+bool pgmGAcGameState::removeCompanion(pgmGAcCharacter* companion) { return m_companions.removeValue(companion); }
 
 bool pgmGAcGameState::isCompanion(const gcoGameObject* actor) const
 {

@@ -18,12 +18,13 @@ gcoGameObject* pgmGCoObjectsStateController::createWithArg(uintptr_t id)
     &gcoGameComponent::s_classDefinition, sizeof(pgmGCoObjectsStateController),
     &pgmGCoObjectsStateController::getRegisteredName, &pgmGCoObjectsStateController::createWithArg);
 
-pgmGCoObjectsStateController::LevelStates* pgmGCoObjectsStateController::findLevel(
-    const CommonCore::zdFileName& level) const
+pgmGCoObjectsStateController::LevelStates*
+pgmGCoObjectsStateController::findLevel(const CommonCore::zdFileName& level) const
 {
     for (int32_t i = 0; i < m_levels.getCount(); ++i)
     {
-        if (CommonCore::zdStringUtil::isEqual(static_cast<const char*>(m_levels[i].level), static_cast<const char*>(level)))
+        if (CommonCore::zdStringUtil::isEqual(static_cast<const char*>(m_levels[i].level),
+                                              static_cast<const char*>(level)))
             return const_cast<LevelStates*>(&m_levels[i]);
     }
     return nullptr;
@@ -60,8 +61,7 @@ bool pgmGCoObjectsStateController::setObjectState(const CommonCore::zdFileName& 
     return record->objects.pushBack(std::move(entry));
 }
 
-int32_t pgmGCoObjectsStateController::getObjectState(const CommonCore::zdFileName& level,
-                                                     const char* objectName) const
+int32_t pgmGCoObjectsStateController::getObjectState(const CommonCore::zdFileName& level, const char* objectName) const
 {
     if (!objectName)
         return 0;

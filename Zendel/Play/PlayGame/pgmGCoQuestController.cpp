@@ -32,8 +32,8 @@ bool pgmGCoQuestController::addQuest(const char* name)
     {
         added = added && m_elements.pushBack(pgmQuestElement(&way, pgmQuestElement::WAY, pliLibEQuestState_INACTIVE));
         for (const pliLibraryQuestStep& step : way.questSteps.getArray())
-            added = added &&
-                    m_elements.pushBack(pgmQuestElement(&step, pgmQuestElement::STEP, pliLibEQuestState_INACTIVE));
+            added =
+                added && m_elements.pushBack(pgmQuestElement(&step, pgmQuestElement::STEP, pliLibEQuestState_INACTIVE));
     }
     while (!added && m_elements.getCount() > before)
         m_elements.removeAt(m_elements.getCount() - 1);

@@ -6,8 +6,7 @@ namespace ZendelGame
 {
 ZD_LIB_DEFINE_TYPE(pliCommandActionLibItem, "pliCommandActionLibrary")
 
-const pliCommandActionLibItemDefinition* pliCommandActionLibItem::getDefinition(
-    const pliCommandActionLibItem* command)
+const pliCommandActionLibItemDefinition* pliCommandActionLibItem::getDefinition(const pliCommandActionLibItem* command)
 {
     if (!command)
         return nullptr;
@@ -34,7 +33,8 @@ template <typename At> void runPasses(uint32_t begin, uint32_t end, At&& at, con
 
 bool pliCommandActionLibItem::executeList(const Range& range, const pliCommandContext& context)
 {
-    runPasses(range.current, range.end, [&range](uint32_t i) { return range.at(i); }, context);
+    runPasses(
+        range.current, range.end, [&range](uint32_t i) { return range.at(i); }, context);
     return true;
 }
 

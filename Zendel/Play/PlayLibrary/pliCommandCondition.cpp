@@ -82,8 +82,8 @@ namespace
 {
 // One list test over any indexable form; `at(i)` gives entry i or null.
 template <typename At>
-bool checkEntries(uint32_t begin, uint32_t end, At&& at, pliCommandCondition* once,
-                  const pliConditionContext& context, int32_t mode, pliConditionCache* cache, uint32_t& stoppedAt)
+bool checkEntries(uint32_t begin, uint32_t end, At&& at, pliCommandCondition* once, const pliConditionContext& context,
+                  int32_t mode, pliConditionCache* cache, uint32_t& stoppedAt)
 {
     stoppedAt = end;
     if (once && !pliCommandCondition::check(once, context, cache))
@@ -198,9 +198,8 @@ bool pliCommandCondition::recordOnceConditions(bool flag, Zendel::zdiWorld* worl
     return recordOnce(flag, world, CommonCore::zdFileName(world->getFileName()), objectName, isGameActor);
 }
 
-bool pliCommandCondition::recordOnceConditions(bool flag, Zendel::zdiWorld* world,
-                                               const CommonCore::zdFileName& level, const Range& range,
-                                               const char* objectName, int32_t isGameActor)
+bool pliCommandCondition::recordOnceConditions(bool flag, Zendel::zdiWorld* world, const CommonCore::zdFileName& level,
+                                               const Range& range, const char* objectName, int32_t isGameActor)
 {
     if (!objectName || !static_cast<const char*>(level))
         return false;

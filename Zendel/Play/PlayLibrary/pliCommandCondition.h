@@ -101,8 +101,7 @@ struct pliCommandCondition : pliCommandCondition_Base
     // mode, a cache lookup (which never serves the contexts' keys), false
     // without test for key 0, else the test and a store of its answer.
     template <typename Test>
-    static bool checkWithCache(pliConditionCache* cache, const pliConditionContext& context, int32_t mode,
-                               Test&& test);
+    static bool checkWithCache(pliConditionCache* cache, const pliConditionContext& context, int32_t mode, Test&& test);
 
     // --- archive forms shared by the kinds' serialisers. Each reads or
     // writes one key; a key missing on reading leaves the field unchanged,

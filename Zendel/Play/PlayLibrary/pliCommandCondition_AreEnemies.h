@@ -16,6 +16,7 @@ struct pliCommandCondition_AreEnemies : pliCommandCondition_AreEnemies_Base
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_AreEnemies& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_AreEnemies& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

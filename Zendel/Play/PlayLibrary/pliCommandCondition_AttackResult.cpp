@@ -14,15 +14,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_AttackResult*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_AttackResult::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_AttackResult::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_AttackResult::kCacheKeyMode,
+        [&] { return pliCommandCondition_AttackResult::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_AttackResult*>(element);
-    gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_AttackResult::getStaticMetadata(), element));
+    gcoArchiveVersion version(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliCommandCondition_AttackResult::getStaticMetadata(), element));
     pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibEAttackResultType_Names);
     return true;
 }
@@ -34,14 +36,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_AttackResult::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_AttackResult::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_AttackResult::s_definition(&pliCommandCondition_AttackResult_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_AttackResult::s_definition(&pliCommandCondition_AttackResult_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_AttackResult, "attackResult", &s_callbacks)
 
-bool pliCommandCondition_AttackResult::test(const pliCommandCondition_AttackResult& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_AttackResult::test(const pliCommandCondition_AttackResult& condition,
+                                            const pliConditionContext& context, pliConditionCache* cache)
 {
     if (!context.getSubject())
         return false;

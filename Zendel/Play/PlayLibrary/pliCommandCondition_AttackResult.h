@@ -9,7 +9,9 @@
 
 namespace ZendelGame
 {
-#define pliCommandCondition_AttackResult_FIELDS(F) F(12, value, zdLibEnum<pliLibEAttackResultType>, Required, pliLibEAttackResultType_NONE) F(16, targetReactionType, zdLibEnum<pliLibEActionType>, Optional, pliLibEActionType_NONE)
+#define pliCommandCondition_AttackResult_FIELDS(F)                                                                     \
+    F(12, value, zdLibEnum<pliLibEAttackResultType>, Required, pliLibEAttackResultType_NONE)                           \
+    F(16, targetReactionType, zdLibEnum<pliLibEActionType>, Optional, pliLibEActionType_NONE)
 ZD_LIB_DERIVED_TYPE(pliCommandCondition_AttackResult, pliCommandCondition, 20);
 struct pliCommandCondition_AttackResult : pliCommandCondition_AttackResult_Base
 {
@@ -19,6 +21,7 @@ struct pliCommandCondition_AttackResult : pliCommandCondition_AttackResult_Base
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_AttackResult& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_AttackResult& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

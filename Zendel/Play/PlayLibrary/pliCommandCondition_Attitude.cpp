@@ -14,15 +14,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_Attitude*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_Attitude::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_Attitude::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_Attitude::kCacheKeyMode,
+        [&] { return pliCommandCondition_Attitude::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Attitude*>(element);
     gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_Attitude::getStaticMetadata(), element));
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_Attitude::getStaticMetadata(), element));
     pliCommandCondition::serializeText(archive, "CharName", record.charName);
     pliCommandCondition::serializeEnum(archive, "AttitudeType", record.type.m_value, pliLibEAttitudeType_Names, true);
     return true;
@@ -36,14 +38,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.type = source.type;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_Attitude::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_Attitude::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_Attitude::s_definition(&pliCommandCondition_Attitude_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_Attitude::s_definition(&pliCommandCondition_Attitude_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Attitude, "Attitude", &s_callbacks)
 
-bool pliCommandCondition_Attitude::test(const pliCommandCondition_Attitude& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_Attitude::test(const pliCommandCondition_Attitude& condition,
+                                        const pliConditionContext& context, pliConditionCache* cache)
 {
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
     pgmGCoReputationController* reputations = gameState ? gameState->getReputationController() : nullptr;

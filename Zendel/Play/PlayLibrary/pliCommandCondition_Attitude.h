@@ -7,7 +7,9 @@
 
 namespace ZendelGame
 {
-#define pliCommandCondition_Attitude_FIELDS(F) F(12, charName, zdLibString, Required) F(16, type, zdLibEnum<pliLibEAttitudeType>, Required, pliLibEAttitudeType_NEUTRAL)
+#define pliCommandCondition_Attitude_FIELDS(F)                                                                         \
+    F(12, charName, zdLibString, Required)                                                                             \
+    F(16, type, zdLibEnum<pliLibEAttitudeType>, Required, pliLibEAttitudeType_NEUTRAL)
 ZD_LIB_DERIVED_TYPE(pliCommandCondition_Attitude, pliCommandCondition, 20);
 struct pliCommandCondition_Attitude : pliCommandCondition_Attitude_Base
 {
@@ -17,6 +19,7 @@ struct pliCommandCondition_Attitude : pliCommandCondition_Attitude_Base
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_Attitude& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_Attitude& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

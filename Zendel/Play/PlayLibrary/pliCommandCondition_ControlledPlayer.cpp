@@ -14,15 +14,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_ControlledPlayer*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_ControlledPlayer::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_ControlledPlayer::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_ControlledPlayer::kCacheKeyMode,
+        [&] { return pliCommandCondition_ControlledPlayer::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_ControlledPlayer*>(element);
-    gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_ControlledPlayer::getStaticMetadata(), element));
+    gcoArchiveVersion version(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliCommandCondition_ControlledPlayer::getStaticMetadata(), element));
     pliCommandCondition::serializeEnum(archive, "ControlledPlayer", record.type.m_value, pliLibEPlayerType_Names);
     return true;
 }
@@ -34,14 +36,18 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.type = source.type;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_ControlledPlayer::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_ControlledPlayer::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_ControlledPlayer::s_definition(&pliCommandCondition_ControlledPlayer_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_ControlledPlayer::s_definition(&pliCommandCondition_ControlledPlayer_Metadata::s_instance,
+                                                       &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_ControlledPlayer, "ControlledPlayer", &s_callbacks)
 
-bool pliCommandCondition_ControlledPlayer::test(const pliCommandCondition_ControlledPlayer& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_ControlledPlayer::test(const pliCommandCondition_ControlledPlayer& condition,
+                                                const pliConditionContext& context, pliConditionCache* cache)
 {
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
     if (!gameState)

@@ -7,7 +7,8 @@
 
 namespace ZendelGame
 {
-#define pliCommandCondition_ControlledPlayer_FIELDS(F) F(12, type, zdLibEnum<pliLibEPlayerType>, Required, pliLibEPlayerType_PLA1)
+#define pliCommandCondition_ControlledPlayer_FIELDS(F)                                                                 \
+    F(12, type, zdLibEnum<pliLibEPlayerType>, Required, pliLibEPlayerType_PLA1)
 ZD_LIB_DERIVED_TYPE(pliCommandCondition_ControlledPlayer, pliCommandCondition, 16);
 struct pliCommandCondition_ControlledPlayer : pliCommandCondition_ControlledPlayer_Base
 {
@@ -17,6 +18,7 @@ struct pliCommandCondition_ControlledPlayer : pliCommandCondition_ControlledPlay
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_ControlledPlayer& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_ControlledPlayer& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

@@ -7,7 +7,10 @@
 
 namespace ZendelGame
 {
-#define pliCommandCondition_Counter_FIELDS(F) F(12, name, zdLibString, Required) F(16, incOnEvent, zdLibString, Optional, "") F(20, decOnEvent, zdLibString, Optional, "") F(24, count, zdLibUnsignedInt, Required, 0)
+#define pliCommandCondition_Counter_FIELDS(F)                                                                          \
+    F(12, name, zdLibString, Required)                                                                                 \
+    F(16, incOnEvent, zdLibString, Optional, "")                                                                       \
+    F(20, decOnEvent, zdLibString, Optional, "") F(24, count, zdLibUnsignedInt, Required, 0)
 ZD_LIB_DERIVED_TYPE(pliCommandCondition_Counter, pliCommandCondition, 28);
 struct pliCommandCondition_Counter : pliCommandCondition_Counter_Base
 {
@@ -17,6 +20,7 @@ struct pliCommandCondition_Counter : pliCommandCondition_Counter_Base
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_Counter& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_Counter& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

@@ -15,15 +15,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_CurrentLevel*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_CurrentLevel::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_CurrentLevel::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_CurrentLevel::kCacheKeyMode,
+        [&] { return pliCommandCondition_CurrentLevel::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_CurrentLevel*>(element);
-    gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_CurrentLevel::getStaticMetadata(), element));
+    gcoArchiveVersion version(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliCommandCondition_CurrentLevel::getStaticMetadata(), element));
     pliCommandCondition::serializeText(archive, "Levelname", record.value);
     return true;
 }
@@ -35,14 +37,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.value.assign(source.value.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_CurrentLevel::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_CurrentLevel::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_CurrentLevel::s_definition(&pliCommandCondition_CurrentLevel_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_CurrentLevel::s_definition(&pliCommandCondition_CurrentLevel_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_CurrentLevel, "isCurrentLevel", &s_callbacks)
 
-bool pliCommandCondition_CurrentLevel::test(const pliCommandCondition_CurrentLevel& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_CurrentLevel::test(const pliCommandCondition_CurrentLevel& condition,
+                                            const pliConditionContext& context, pliConditionCache* cache)
 {
     Zendel::zdiWorld* world = context.getWorld();
     if (!world)

@@ -16,6 +16,7 @@ struct pliCommandCondition_CurrentLevel : pliCommandCondition_CurrentLevel_Base
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_CurrentLevel& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_CurrentLevel& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

@@ -13,15 +13,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_Difficulty*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_Difficulty::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_Difficulty::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_Difficulty::kCacheKeyMode,
+        [&] { return pliCommandCondition_Difficulty::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Difficulty*>(element);
-    gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_Difficulty::getStaticMetadata(), element));
+    gcoArchiveVersion version(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliCommandCondition_Difficulty::getStaticMetadata(), element));
     pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibEDifficulty_Names);
     return true;
 }
@@ -33,14 +35,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_Difficulty::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_Difficulty::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_Difficulty::s_definition(&pliCommandCondition_Difficulty_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_Difficulty::s_definition(&pliCommandCondition_Difficulty_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Difficulty, "difficulty", &s_callbacks)
 
-bool pliCommandCondition_Difficulty::test(const pliCommandCondition_Difficulty& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_Difficulty::test(const pliCommandCondition_Difficulty& condition,
+                                          const pliConditionContext& context, pliConditionCache* cache)
 {
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
     return gameState && gameState->getCurrentDifficulty() == condition.value.m_value;

@@ -6,7 +6,8 @@
 
 namespace ZendelGame
 {
-#define pliCommandCondition_Difficulty_FIELDS(F) F(12, value, zdLibEnum<pliLibEDifficulty>, Required, pliLibEDifficulty_EASY)
+#define pliCommandCondition_Difficulty_FIELDS(F)                                                                       \
+    F(12, value, zdLibEnum<pliLibEDifficulty>, Required, pliLibEDifficulty_EASY)
 ZD_LIB_DERIVED_TYPE(pliCommandCondition_Difficulty, pliCommandCondition, 16);
 struct pliCommandCondition_Difficulty : pliCommandCondition_Difficulty_Base
 {
@@ -16,6 +17,7 @@ struct pliCommandCondition_Difficulty : pliCommandCondition_Difficulty_Base
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_Difficulty& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_Difficulty& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

@@ -13,15 +13,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_GameType*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_GameType::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_GameType::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_GameType::kCacheKeyMode,
+        [&] { return pliCommandCondition_GameType::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_GameType*>(element);
     gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_GameType::getStaticMetadata(), element));
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_GameType::getStaticMetadata(), element));
     pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibEGameType_Names);
     return true;
 }
@@ -33,14 +35,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_GameType::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_GameType::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_GameType::s_definition(&pliCommandCondition_GameType_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_GameType::s_definition(&pliCommandCondition_GameType_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_GameType, "gameType", &s_callbacks)
 
-bool pliCommandCondition_GameType::test(const pliCommandCondition_GameType& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_GameType::test(const pliCommandCondition_GameType& condition,
+                                        const pliConditionContext& context, pliConditionCache* cache)
 {
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
     return gameState && gameState->getGameType() == condition.value.m_value;

@@ -6,7 +6,8 @@
 
 namespace ZendelGame
 {
-#define pliCommandCondition_GameType_FIELDS(F) F(12, value, zdLibEnum<pliLibEGameType>, Required, pliLibEGameType_NOT_INITIALIZED)
+#define pliCommandCondition_GameType_FIELDS(F)                                                                         \
+    F(12, value, zdLibEnum<pliLibEGameType>, Required, pliLibEGameType_NOT_INITIALIZED)
 ZD_LIB_DERIVED_TYPE(pliCommandCondition_GameType, pliCommandCondition, 16);
 struct pliCommandCondition_GameType : pliCommandCondition_GameType_Base
 {
@@ -16,6 +17,7 @@ struct pliCommandCondition_GameType : pliCommandCondition_GameType_Base
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_GameType& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_GameType& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

@@ -14,15 +14,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_ItemCount*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_ItemCount::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_ItemCount::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_ItemCount::kCacheKeyMode,
+        [&] { return pliCommandCondition_ItemCount::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_ItemCount*>(element);
     gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_ItemCount::getStaticMetadata(), element));
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_ItemCount::getStaticMetadata(), element));
     pliCommandCondition::serializeText(archive, "itemId", record.itemId);
     pliCommandCondition::serializeInt(archive, "value", record.value.m_value);
     pliCommandCondition::serializeInt(archive, "min", record.min.m_value);
@@ -40,14 +42,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.max = source.max;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_ItemCount::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_ItemCount::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_ItemCount::s_definition(&pliCommandCondition_ItemCount_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_ItemCount::s_definition(&pliCommandCondition_ItemCount_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_ItemCount, "itemCount", &s_callbacks)
 
-bool pliCommandCondition_ItemCount::test(const pliCommandCondition_ItemCount& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_ItemCount::test(const pliCommandCondition_ItemCount& condition,
+                                         const pliConditionContext& context, pliConditionCache* cache)
 {
     const pgmItemKey key(condition.itemId);
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());

@@ -6,7 +6,9 @@
 
 namespace ZendelGame
 {
-#define pliCommandCondition_ItemCount_FIELDS(F) F(12, itemId, zdLibString, Required) F(16, value, zdLibInt, Optional, -1) F(20, min, zdLibInt, Optional, -1) F(24, max, zdLibInt, Optional, -1)
+#define pliCommandCondition_ItemCount_FIELDS(F)                                                                        \
+    F(12, itemId, zdLibString, Required)                                                                               \
+    F(16, value, zdLibInt, Optional, -1) F(20, min, zdLibInt, Optional, -1) F(24, max, zdLibInt, Optional, -1)
 ZD_LIB_DERIVED_TYPE(pliCommandCondition_ItemCount, pliCommandCondition, 28);
 struct pliCommandCondition_ItemCount : pliCommandCondition_ItemCount_Base
 {
@@ -16,6 +18,7 @@ struct pliCommandCondition_ItemCount : pliCommandCondition_ItemCount_Base
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_ItemCount& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_ItemCount& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

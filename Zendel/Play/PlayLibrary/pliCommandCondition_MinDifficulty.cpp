@@ -13,15 +13,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_MinDifficulty*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_MinDifficulty::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_MinDifficulty::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_MinDifficulty::kCacheKeyMode,
+        [&] { return pliCommandCondition_MinDifficulty::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_MinDifficulty*>(element);
-    gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_MinDifficulty::getStaticMetadata(), element));
+    gcoArchiveVersion version(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliCommandCondition_MinDifficulty::getStaticMetadata(), element));
     pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibEDifficulty_Names);
     return true;
 }
@@ -33,14 +35,18 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_MinDifficulty::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_MinDifficulty::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_MinDifficulty::s_definition(&pliCommandCondition_MinDifficulty_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_MinDifficulty::s_definition(&pliCommandCondition_MinDifficulty_Metadata::s_instance,
+                                                    &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_MinDifficulty, "minDifficulty", &s_callbacks)
 
-bool pliCommandCondition_MinDifficulty::test(const pliCommandCondition_MinDifficulty& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_MinDifficulty::test(const pliCommandCondition_MinDifficulty& condition,
+                                             const pliConditionContext& context, pliConditionCache* cache)
 {
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
     return gameState && gameState->getMinDifficulty() == condition.value.m_value;

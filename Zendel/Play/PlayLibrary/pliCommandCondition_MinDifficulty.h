@@ -7,7 +7,8 @@
 
 namespace ZendelGame
 {
-#define pliCommandCondition_MinDifficulty_FIELDS(F) F(12, value, zdLibEnum<pliLibEDifficulty>, Required, pliLibEDifficulty_EASY)
+#define pliCommandCondition_MinDifficulty_FIELDS(F)                                                                    \
+    F(12, value, zdLibEnum<pliLibEDifficulty>, Required, pliLibEDifficulty_EASY)
 ZD_LIB_DERIVED_TYPE(pliCommandCondition_MinDifficulty, pliCommandCondition, 16);
 struct pliCommandCondition_MinDifficulty : pliCommandCondition_MinDifficulty_Base
 {
@@ -17,6 +18,7 @@ struct pliCommandCondition_MinDifficulty : pliCommandCondition_MinDifficulty_Bas
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_MinDifficulty& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_MinDifficulty& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

@@ -15,6 +15,7 @@ struct pliCommandCondition_Never : pliCommandCondition_Never_Base
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_Never& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_Never& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

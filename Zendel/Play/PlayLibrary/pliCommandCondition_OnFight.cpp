@@ -13,19 +13,22 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_OnFight*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_OnFight::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_OnFight::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_OnFight::kCacheKeyMode,
+        [&] { return pliCommandCondition_OnFight::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_OnFight*>(element);
     gcoArchiveVersion version(
-        archive, 2, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_OnFight::getStaticMetadata(), element));
+        archive, 2,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_OnFight::getStaticMetadata(), element));
     if (version.getStoredVersion() >= 2 || !archive.isReading())
     {
         pliCommandCondition::serializeEnum(archive, "Targets", record.targets.m_value, pliLibEFightTargets_Names);
-        pliCommandCondition::serializeEnum(archive, "ValidationType", record.validationType.m_value, pliLibEConditionValidationType_Names);
+        pliCommandCondition::serializeEnum(archive, "ValidationType", record.validationType.m_value,
+                                           pliLibEConditionValidationType_Names);
         return true;
     }
     // Older data had one flag: the player's side and the companions, any of them.
@@ -46,17 +49,20 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.validationType = source.validationType;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_OnFight::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_OnFight::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_OnFight::s_definition(&pliCommandCondition_OnFight_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_OnFight::s_definition(&pliCommandCondition_OnFight_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_OnFight, "OnFight", &s_callbacks)
 
-bool pliCommandCondition_OnFight::test(const pliCommandCondition_OnFight& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_OnFight::test(const pliCommandCondition_OnFight& condition, const pliConditionContext& context,
+                                       pliConditionCache* cache)
 {
     pgmFightManager* fights = pgmFightManager::getInstance();
-    return fights && fights->areSidesFighting(static_cast<uint32_t>(condition.targets.m_value),
-                                              condition.validationType.m_value);
+    return fights &&
+           fights->areSidesFighting(static_cast<uint32_t>(condition.targets.m_value), condition.validationType.m_value);
 }
 } // namespace ZendelGame

@@ -8,7 +8,10 @@
 
 namespace ZendelGame
 {
-#define pliCommandCondition_OnFight_FIELDS(F) F(12, targets, zdLibEnum<pliLibEFightTargets>, Optional, pliLibEFightTargets_PLAYER_AND_COMPANIONS) F(16, validationType, zdLibEnum<pliLibEConditionValidationType>, Optional, pliLibEConditionValidationType_AT_LEAST_ONE)
+#define pliCommandCondition_OnFight_FIELDS(F)                                                                          \
+    F(12, targets, zdLibEnum<pliLibEFightTargets>, Optional, pliLibEFightTargets_PLAYER_AND_COMPANIONS)                \
+    F(16, validationType, zdLibEnum<pliLibEConditionValidationType>, Optional,                                         \
+      pliLibEConditionValidationType_AT_LEAST_ONE)
 ZD_LIB_DERIVED_TYPE(pliCommandCondition_OnFight, pliCommandCondition, 20);
 struct pliCommandCondition_OnFight : pliCommandCondition_OnFight_Base
 {
@@ -18,6 +21,7 @@ struct pliCommandCondition_OnFight : pliCommandCondition_OnFight_Base
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_OnFight& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_OnFight& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

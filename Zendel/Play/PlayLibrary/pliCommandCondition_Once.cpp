@@ -19,14 +19,16 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
 {
     const auto& condition = *static_cast<const pliCommandCondition_Once*>(element);
     return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_Once::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_Once::test(condition, context, cache); });
+                                               [&]
+                                               { return pliCommandCondition_Once::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Once*>(element);
     gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_Once::getStaticMetadata(), element));
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_Once::getStaticMetadata(), element));
     pliCommandCondition::serializeFlag(archive, "Once", record.value);
     return true;
 }
@@ -38,14 +40,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_Once::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_Once::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_Once::s_definition(&pliCommandCondition_Once_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_Once::s_definition(&pliCommandCondition_Once_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Once, "Once", &s_callbacks)
 
-bool pliCommandCondition_Once::test(const pliCommandCondition_Once& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_Once::test(const pliCommandCondition_Once& condition, const pliConditionContext& context,
+                                    pliConditionCache* cache)
 {
     if (!condition.value)
         return true;

@@ -14,15 +14,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_Quest_State*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_Quest_State::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_Quest_State::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_Quest_State::kCacheKeyMode,
+        [&] { return pliCommandCondition_Quest_State::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Quest_State*>(element);
-    gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_Quest_State::getStaticMetadata(), element));
+    gcoArchiveVersion version(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliCommandCondition_Quest_State::getStaticMetadata(), element));
     pliCommandCondition::serializeText(archive, "Quest", record.quest);
     pliCommandCondition::serializeEnum(archive, "QuestState", record.state.m_value, pliLibEQuestState_Names);
     return true;
@@ -36,14 +38,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.state = source.state;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_Quest_State::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_Quest_State::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_Quest_State::s_definition(&pliCommandCondition_Quest_State_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_Quest_State::s_definition(&pliCommandCondition_Quest_State_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Quest_State, "Quest_State", &s_callbacks)
 
-bool pliCommandCondition_Quest_State::test(const pliCommandCondition_Quest_State& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_Quest_State::test(const pliCommandCondition_Quest_State& condition,
+                                           const pliConditionContext& context, pliConditionCache* cache)
 {
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
     pgmGCoQuestController* quests = gameState ? gameState->getQuestController() : nullptr;

@@ -8,7 +8,8 @@
 
 namespace ZendelGame
 {
-#define pliCommandCondition_Quest_State_FIELDS(F) F(12, quest, zdLibString, Required) F(16, state, zdLibEnum<pliLibEQuestState>, Required, pliLibEQuestState_NONE)
+#define pliCommandCondition_Quest_State_FIELDS(F)                                                                      \
+    F(12, quest, zdLibString, Required) F(16, state, zdLibEnum<pliLibEQuestState>, Required, pliLibEQuestState_NONE)
 ZD_LIB_DERIVED_TYPE(pliCommandCondition_Quest_State, pliCommandCondition, 20);
 struct pliCommandCondition_Quest_State : pliCommandCondition_Quest_State_Base
 {
@@ -18,6 +19,7 @@ struct pliCommandCondition_Quest_State : pliCommandCondition_Quest_State_Base
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_Quest_State& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_Quest_State& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

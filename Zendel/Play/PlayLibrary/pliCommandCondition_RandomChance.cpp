@@ -13,15 +13,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_RandomChance*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_RandomChance::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_RandomChance::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_RandomChance::kCacheKeyMode,
+        [&] { return pliCommandCondition_RandomChance::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_RandomChance*>(element);
-    gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_RandomChance::getStaticMetadata(), element));
+    gcoArchiveVersion version(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliCommandCondition_RandomChance::getStaticMetadata(), element));
     pliCommandCondition::serializeFloatBits(archive, "value", record.value.m_value);
     return true;
 }
@@ -33,14 +35,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_RandomChance::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_RandomChance::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_RandomChance::s_definition(&pliCommandCondition_RandomChance_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_RandomChance::s_definition(&pliCommandCondition_RandomChance_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_RandomChance, "randomChance", &s_callbacks)
 
-bool pliCommandCondition_RandomChance::test(const pliCommandCondition_RandomChance& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_RandomChance::test(const pliCommandCondition_RandomChance& condition,
+                                            const pliConditionContext& context, pliConditionCache* cache)
 {
     if (!context.getSubject())
         return false;

@@ -16,6 +16,7 @@ struct pliCommandCondition_RandomChance : pliCommandCondition_RandomChance_Base
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_RandomChance& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_RandomChance& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

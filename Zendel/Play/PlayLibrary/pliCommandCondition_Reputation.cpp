@@ -14,15 +14,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_Reputation*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_Reputation::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_Reputation::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_Reputation::kCacheKeyMode,
+        [&] { return pliCommandCondition_Reputation::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Reputation*>(element);
-    gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_Reputation::getStaticMetadata(), element));
+    gcoArchiveVersion version(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliCommandCondition_Reputation::getStaticMetadata(), element));
     pliCommandCondition::serializeText(archive, "GroupName", record.groupName);
     pliCommandCondition::serializeFloatBits(archive, "MinValue", record.min.m_value);
     pliCommandCondition::serializeFloatBits(archive, "MaxValue", record.max.m_value);
@@ -38,14 +40,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.max = source.max;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_Reputation::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_Reputation::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_Reputation::s_definition(&pliCommandCondition_Reputation_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_Reputation::s_definition(&pliCommandCondition_Reputation_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Reputation, "Reputation", &s_callbacks)
 
-bool pliCommandCondition_Reputation::test(const pliCommandCondition_Reputation& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_Reputation::test(const pliCommandCondition_Reputation& condition,
+                                          const pliConditionContext& context, pliConditionCache* cache)
 {
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
     pgmGCoReputationController* reputations = gameState ? gameState->getReputationController() : nullptr;

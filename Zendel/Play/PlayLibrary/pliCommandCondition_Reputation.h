@@ -6,7 +6,9 @@
 
 namespace ZendelGame
 {
-#define pliCommandCondition_Reputation_FIELDS(F) F(12, groupName, zdLibString, Required) F(16, min, zdLibFloat, Optional, -3.4028235e38f) F(20, max, zdLibFloat, Optional, 3.4028235e38f)
+#define pliCommandCondition_Reputation_FIELDS(F)                                                                       \
+    F(12, groupName, zdLibString, Required)                                                                            \
+    F(16, min, zdLibFloat, Optional, -3.4028235e38f) F(20, max, zdLibFloat, Optional, 3.4028235e38f)
 ZD_LIB_DERIVED_TYPE(pliCommandCondition_Reputation, pliCommandCondition, 24);
 struct pliCommandCondition_Reputation : pliCommandCondition_Reputation_Base
 {
@@ -16,6 +18,7 @@ struct pliCommandCondition_Reputation : pliCommandCondition_Reputation_Base
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_Reputation& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_Reputation& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

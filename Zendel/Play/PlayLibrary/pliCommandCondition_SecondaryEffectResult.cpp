@@ -14,15 +14,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_SecondaryEffectResult*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_SecondaryEffectResult::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_SecondaryEffectResult::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_SecondaryEffectResult::kCacheKeyMode,
+        [&] { return pliCommandCondition_SecondaryEffectResult::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SecondaryEffectResult*>(element);
-    gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_SecondaryEffectResult::getStaticMetadata(), element));
+    gcoArchiveVersion version(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliCommandCondition_SecondaryEffectResult::getStaticMetadata(), element));
     pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibESecondaryEffectResultType_Names);
     return true;
 }
@@ -34,14 +36,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.value = source.value;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_SecondaryEffectResult::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_SecondaryEffectResult::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_SecondaryEffectResult::s_definition(&pliCommandCondition_SecondaryEffectResult_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition pliCommandCondition_SecondaryEffectResult::s_definition(
+    &pliCommandCondition_SecondaryEffectResult_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SecondaryEffectResult, "secondaryEffectResult", &s_callbacks)
 
-bool pliCommandCondition_SecondaryEffectResult::test(const pliCommandCondition_SecondaryEffectResult& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_SecondaryEffectResult::test(const pliCommandCondition_SecondaryEffectResult& condition,
+                                                     const pliConditionContext& context, pliConditionCache* cache)
 {
     if (!context.getSubject())
         return false;

@@ -8,7 +8,8 @@
 
 namespace ZendelGame
 {
-#define pliCommandCondition_SecondaryEffectResult_FIELDS(F) F(12, value, zdLibEnum<pliLibESecondaryEffectResultType>, Required, pliLibESecondaryEffectResultType_NONE)
+#define pliCommandCondition_SecondaryEffectResult_FIELDS(F)                                                            \
+    F(12, value, zdLibEnum<pliLibESecondaryEffectResultType>, Required, pliLibESecondaryEffectResultType_NONE)
 ZD_LIB_DERIVED_TYPE(pliCommandCondition_SecondaryEffectResult, pliCommandCondition, 16);
 struct pliCommandCondition_SecondaryEffectResult : pliCommandCondition_SecondaryEffectResult_Base
 {
@@ -18,6 +19,7 @@ struct pliCommandCondition_SecondaryEffectResult : pliCommandCondition_Secondary
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_SecondaryEffectResult& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_SecondaryEffectResult& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

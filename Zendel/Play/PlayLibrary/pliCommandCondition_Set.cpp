@@ -18,14 +18,16 @@ bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, con
 {
     const auto& condition = *static_cast<const pliCommandCondition_Set*>(element);
     return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_Set::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_Set::test(condition, context, cache); });
+                                               [&]
+                                               { return pliCommandCondition_Set::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Set*>(element);
     gcoArchiveVersion version(
-        archive, 2, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_Set::getStaticMetadata(), element));
+        archive, 2,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_Set::getStaticMetadata(), element));
     if (version.getStoredVersion() < 2 && archive.isReading())
         return true;
     pliCommandCondition_Set::serializeConditions(archive, record);
@@ -41,14 +43,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     pliCommandCondition_Set::cloneConditions(source, target);
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, &pliCommandCondition_Set::releaseConditions, &pliCommandCondition_Set::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, &pliCommandCondition_Set::releaseConditions,
+                                     &pliCommandCondition_Set::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_Set::s_definition(&pliCommandCondition_Set_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_Set::s_definition(&pliCommandCondition_Set_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Set, "conditionSet", &s_callbacks)
 
-bool pliCommandCondition_Set::test(const pliCommandCondition_Set& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_Set::test(const pliCommandCondition_Set& condition, const pliConditionContext& context,
+                                   pliConditionCache* cache)
 {
     Range range = Range::of(condition.conditions);
     return checkList(range, context, condition.mode.m_value, cache);

@@ -8,7 +8,9 @@
 
 namespace ZendelGame
 {
-#define pliCommandCondition_Set_FIELDS(F) F(12, conditions, zdLibPtrArray<pliCommandCondition>) F(20, mode, zdLibEnum<pliLibEConditionValidationType>, Optional, pliLibEConditionValidationType_ALL)
+#define pliCommandCondition_Set_FIELDS(F)                                                                              \
+    F(12, conditions, zdLibPtrArray<pliCommandCondition>)                                                              \
+    F(20, mode, zdLibEnum<pliLibEConditionValidationType>, Optional, pliLibEConditionValidationType_ALL)
 ZD_LIB_DERIVED_TYPE(pliCommandCondition_Set, pliCommandCondition, 24);
 struct pliCommandCondition_Set : pliCommandCondition_Set_Base
 {
@@ -37,6 +39,7 @@ struct pliCommandCondition_Set : pliCommandCondition_Set_Base
     static void releaseConditions(gliLibInstanciableElt* element);
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_Set& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_Set& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

@@ -13,15 +13,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_SkillName*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_SkillName::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_SkillName::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_SkillName::kCacheKeyMode,
+        [&] { return pliCommandCondition_SkillName::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SkillName*>(element);
     gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_SkillName::getStaticMetadata(), element));
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_SkillName::getStaticMetadata(), element));
     pliCommandCondition::serializeText(archive, "value", record.value);
     return true;
 }
@@ -33,14 +35,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.value.assign(source.value.get());
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_SkillName::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_SkillName::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_SkillName::s_definition(&pliCommandCondition_SkillName_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_SkillName::s_definition(&pliCommandCondition_SkillName_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillName, "skillName", &s_callbacks)
 
-bool pliCommandCondition_SkillName::test(const pliCommandCondition_SkillName& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_SkillName::test(const pliCommandCondition_SkillName& condition,
+                                         const pliConditionContext& context, pliConditionCache* cache)
 {
     if (!context.getSubject())
         return false;
@@ -50,8 +55,8 @@ bool pliCommandCondition_SkillName::test(const pliCommandCondition_SkillName& co
         context.findElementParam(CommonCore::zdLibElementMetadata::findByName("pliSkill"));
     if (!skill)
         return false;
-    const auto* identifier = reinterpret_cast<const CommonCore::zdLibHashEntry*>(
-        reinterpret_cast<const char*>(skill) + sizeof(CommonCore::zdLibBaseElement));
+    const auto* identifier = reinterpret_cast<const CommonCore::zdLibHashEntry*>(reinterpret_cast<const char*>(skill) +
+                                                                                 sizeof(CommonCore::zdLibBaseElement));
     return CommonCore::zdStringUtil::isEqual(condition.value, identifier->getName());
 }
 } // namespace ZendelGame

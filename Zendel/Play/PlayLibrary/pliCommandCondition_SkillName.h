@@ -16,6 +16,7 @@ struct pliCommandCondition_SkillName : pliCommandCondition_SkillName_Base
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_SkillName& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_SkillName& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

@@ -12,15 +12,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_SquadMemberCount*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_SquadMemberCount::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_SquadMemberCount::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_SquadMemberCount::kCacheKeyMode,
+        [&] { return pliCommandCondition_SquadMemberCount::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SquadMemberCount*>(element);
-    gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_SquadMemberCount::getStaticMetadata(), element));
+    gcoArchiveVersion version(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliCommandCondition_SquadMemberCount::getStaticMetadata(), element));
     pliCommandCondition::serializeInt(archive, "count_min", record.count_min.m_value);
     pliCommandCondition::serializeInt(archive, "count_max", record.count_max.m_value);
     pliCommandCondition::serializeFlag(archive, "countDeadMembers", record.countDeadMembers);
@@ -36,14 +38,18 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.countDeadMembers = source.countDeadMembers;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_SquadMemberCount::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_SquadMemberCount::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_SquadMemberCount::s_definition(&pliCommandCondition_SquadMemberCount_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_SquadMemberCount::s_definition(&pliCommandCondition_SquadMemberCount_Metadata::s_instance,
+                                                       &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SquadMemberCount, "SquadMemberCount", &s_callbacks)
 
-bool pliCommandCondition_SquadMemberCount::test(const pliCommandCondition_SquadMemberCount& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_SquadMemberCount::test(const pliCommandCondition_SquadMemberCount& condition,
+                                                const pliConditionContext& context, pliConditionCache* cache)
 {
     if (condition.count_min == -1 && condition.count_max == -1)
         return false;

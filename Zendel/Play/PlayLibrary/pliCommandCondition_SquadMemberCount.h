@@ -7,7 +7,9 @@
 
 namespace ZendelGame
 {
-#define pliCommandCondition_SquadMemberCount_FIELDS(F) F(12, count_min, zdLibInt, Optional, -1) F(16, count_max, zdLibInt, Optional, -1) F(20, countDeadMembers, zdLibBool, Optional, false)
+#define pliCommandCondition_SquadMemberCount_FIELDS(F)                                                                 \
+    F(12, count_min, zdLibInt, Optional, -1)                                                                           \
+    F(16, count_max, zdLibInt, Optional, -1) F(20, countDeadMembers, zdLibBool, Optional, false)
 ZD_LIB_DERIVED_TYPE(pliCommandCondition_SquadMemberCount, pliCommandCondition, 24);
 struct pliCommandCondition_SquadMemberCount : pliCommandCondition_SquadMemberCount_Base
 {
@@ -17,6 +19,7 @@ struct pliCommandCondition_SquadMemberCount : pliCommandCondition_SquadMemberCou
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_SquadMemberCount& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_SquadMemberCount& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

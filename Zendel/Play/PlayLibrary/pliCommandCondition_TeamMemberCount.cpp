@@ -13,15 +13,17 @@ namespace
 bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
 {
     const auto& condition = *static_cast<const pliCommandCondition_TeamMemberCount*>(element);
-    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_TeamMemberCount::kCacheKeyMode,
-                                               [&] { return pliCommandCondition_TeamMemberCount::test(condition, context, cache); });
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_TeamMemberCount::kCacheKeyMode,
+        [&] { return pliCommandCondition_TeamMemberCount::test(condition, context, cache); });
 }
 
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_TeamMemberCount*>(element);
-    gcoArchiveVersion version(
-        archive, 1, gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_TeamMemberCount::getStaticMetadata(), element));
+    gcoArchiveVersion version(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliCommandCondition_TeamMemberCount::getStaticMetadata(), element));
     pliCommandCondition::serializeInt(archive, "Count", record.count.m_value);
     return true;
 }
@@ -33,14 +35,18 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
     target.count = source.count;
 }
 
-gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliCommandCondition_TeamMemberCount::s_definition);
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_TeamMemberCount::s_definition);
 } // namespace
 
-constinit pliCommandConditionDefinition pliCommandCondition_TeamMemberCount::s_definition(&pliCommandCondition_TeamMemberCount_Metadata::s_instance, &checkKind);
+constinit pliCommandConditionDefinition
+    pliCommandCondition_TeamMemberCount::s_definition(&pliCommandCondition_TeamMemberCount_Metadata::s_instance,
+                                                      &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_TeamMemberCount, "TeamMemberCount", &s_callbacks)
 
-bool pliCommandCondition_TeamMemberCount::test(const pliCommandCondition_TeamMemberCount& condition, const pliConditionContext& context, pliConditionCache* cache)
+bool pliCommandCondition_TeamMemberCount::test(const pliCommandCondition_TeamMemberCount& condition,
+                                               const pliConditionContext& context, pliConditionCache* cache)
 {
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
     return gameState && static_cast<int64_t>(gameState->getCompanionCount()) == static_cast<int32_t>(condition.count);

@@ -16,6 +16,7 @@ struct pliCommandCondition_TeamMemberCount : pliCommandCondition_TeamMemberCount
     static pliCommandConditionDefinition s_definition;
 
     // The kind's test, without the cache frame.
-    static bool test(const pliCommandCondition_TeamMemberCount& condition, const pliConditionContext& context, pliConditionCache* cache);
+    static bool test(const pliCommandCondition_TeamMemberCount& condition, const pliConditionContext& context,
+                     pliConditionCache* cache);
 };
 } // namespace ZendelGame

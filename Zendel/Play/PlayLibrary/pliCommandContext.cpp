@@ -11,8 +11,8 @@ pliCommandContext::pliCommandContext(Zendel::zdiWorld* world, gcoGameLevelObject
 
 pliCommandContext::pliCommandContext(Zendel::zdiWorld* world, gcoGameLevelObject* subject, gcoGameActor* target,
                                      int32_t value)
-    : world(world), subject(subject), target(target),
-      source(static_cast<uintptr_t>(static_cast<uint32_t>(value))), sourceKind(SOURCE_TRIGGER)
+    : world(world), subject(subject), target(target), source(static_cast<uintptr_t>(static_cast<uint32_t>(value))),
+      sourceKind(SOURCE_TRIGGER)
 {
 }
 } // namespace ZendelGame

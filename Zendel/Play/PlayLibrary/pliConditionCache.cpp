@@ -37,10 +37,7 @@ bool pliConditionCache::reallocate(int32_t capacity, int32_t count)
     return true;
 }
 
-bool pliConditionCache::resize(int32_t count)
-{
-    return count >= 0 && reallocate(count, count);
-}
+bool pliConditionCache::resize(int32_t count) { return count >= 0 && reallocate(count, count); }
 
 bool pliConditionCache::reserve(int32_t capacity)
 {

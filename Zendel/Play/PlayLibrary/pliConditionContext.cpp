@@ -78,8 +78,8 @@ bool pliConditionContext::addElementParam(CommonCore::zdLibBaseElement* element)
     return addParam(gcoActionParam(kElementParam, id, reinterpret_cast<uintptr_t>(element)));
 }
 
-CommonCore::zdLibBaseElement* pliConditionContext::findElementParam(
-    const CommonCore::zdLibElementMetadata* metadata) const
+CommonCore::zdLibBaseElement*
+pliConditionContext::findElementParam(const CommonCore::zdLibElementMetadata* metadata) const
 {
     for (const ParamList::Node* node = getParams().getHead(); node; node = node->getNext())
     {

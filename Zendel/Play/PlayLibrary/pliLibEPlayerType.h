@@ -16,11 +16,7 @@ enum pliLibEPlayerType : int32_t
 };
 
 inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEPlayerType_Names[] = {
-    {"NONE", pliLibEPlayerType_NONE},
-    {"PLA1", pliLibEPlayerType_PLA1},
-    {"PLA2", pliLibEPlayerType_PLA2},
-    {"PLA3", pliLibEPlayerType_PLA3},
-    {"PLA4", pliLibEPlayerType_PLA4},
-    {nullptr, 2147483647},
+    {"NONE", pliLibEPlayerType_NONE}, {"PLA1", pliLibEPlayerType_PLA1}, {"PLA2", pliLibEPlayerType_PLA2},
+    {"PLA3", pliLibEPlayerType_PLA3}, {"PLA4", pliLibEPlayerType_PLA4}, {nullptr, 2147483647},
 };
 } // namespace ZendelGame

@@ -4,7 +4,9 @@
 #include "PlayScript/QuestLibrarySample.h"
 #include "PlayScript/ScriptWorldFixture.h"
 
+#include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
+#include "Play/PlayGame/pgmQuestManager.h"
 #include "Play/PlayLibrary/pliCommandCondition_Counter.h"
 #include "Play/PlayLibrary/pliCommandCondition_Quest_State.h"
 #include "Play/PlayLibrary/pliQuestLibraryUniquenessChecker.h"
@@ -120,6 +122,25 @@ TEST_F(QuestLibraryTest, TheUniquenessPassNotesEachNameOnceAndChangesNothing)
     EXPECT_FALSE(checker.visit(&q1));
     EXPECT_FALSE(checker.visit(nullptr));
     EXPECT_EQ(checker.find("Q1"), &q1);
+}
+
+TEST_F(QuestLibraryTest, TheQuestManagerChecksAReloadedQuestLibrary)
+{
+    ASSERT_TRUE(loadSample());
+    auto* manager = static_cast<pgmQuestManager*>(pgmQuestManager::create());
+    ASSERT_NE(manager, nullptr);
+    const size_t before = blocksSinceStart();
+    for (const char* file : {"library_quests.zli", "data\\library_quests.zlb", "library_diary.zli"})
+    {
+        gcoGameEvent event;
+        event.kind = gcoGameEventKind::LIBRARY;
+        event.code = 1;
+        event.param0 = reinterpret_cast<intptr_t>(file);
+        manager->onGameEvent(&event);
+    }
+    manager->onGameEvent(nullptr);
+    EXPECT_EQ(blocksSinceStart(), before) << "the pass frees what it takes";
+    manager->destroy(gcoGameObject::kDestroyFree);
 }
 
 TEST_F(QuestLibraryTest, StepsCountTheirCounterConditions)

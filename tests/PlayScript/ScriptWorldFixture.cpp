@@ -90,18 +90,22 @@ pgmGAcCharacter* ScriptWorldTest::spawnCharacter(const std::string& name)
     return pgmGAcCharacter::fromActor(spawn(name, "PlayCharacter"));
 }
 
+void ScriptWorldTest::addComponents(gcoGameActor* actor, const std::vector<std::string>& classNames)
+{
+    ZendelHost::EngineObject* owner = scene().object(actor->getEngineId());
+    for (const std::string& className : classNames)
+    {
+        std::string name = className + "_(" + actor->getLabel().c_str() + ")";
+        scene().makeComponent(scene().createObject(owner->world(), name, owner));
+    }
+    actor->initComponents();
+}
+
 pgmGAcGameState* ScriptWorldTest::spawnGameState(ZendelHost::World& in, const std::vector<std::string>& controllers)
 {
     auto* state = static_cast<pgmGAcGameState*>(spawn(pgmGAcGameState::kObjectName, "GameState", &in));
-    if (!state)
-        return nullptr;
-    ZendelHost::EngineObject* owner = scene().object(state->getEngineId());
-    for (const std::string& className : controllers)
-    {
-        std::string name = className + "_(" + state->getLabel().c_str() + ")";
-        scene().makeComponent(scene().createObject(in, name, owner));
-    }
-    state->initComponents();
+    if (state)
+        addComponents(state, controllers);
     return state;
 }
 } // namespace ZendelTest

@@ -35,6 +35,9 @@ protected:
     // under className around it.
     ZendelGame::gcoGameActor* spawn(const std::string& name, const char* className, ZendelHost::World* in = nullptr);
     ZendelGame::pgmGAcCharacter* spawnCharacter(const std::string& name);
+    // Component objects of the named classes below the actor's engine
+    // object, then the actor's initComponents, which binds them.
+    void addComponents(ZendelGame::gcoGameActor* actor, const std::vector<std::string>& classNames);
     // A GameState actor in the world with the component objects of the
     // named controller classes ("ReputationController", ...), bound.
     ZendelGame::pgmGAcGameState* spawnGameState(ZendelHost::World& in, const std::vector<std::string>& controllers);

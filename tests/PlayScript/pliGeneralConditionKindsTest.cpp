@@ -4,7 +4,10 @@
 #include "PlayScript/QuestLibrarySample.h"
 #include "PlayScript/ScriptWorldFixture.h"
 
+#include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmEffect.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayGame/pgmEffectContext.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
@@ -405,6 +408,60 @@ TEST_F(KindTest, TeamSquadAndDialogueCounts)
     auto* dialogue = make<pliCommandCondition_DialogChildNodeIsAccessible>();
     EXPECT_TRUE(holds(dialogue, context)) << "outside a dialogue";
     EXPECT_TRUE(holds(dialogue, pliConditionContext(nullptr, nullptr, nullptr)));
+}
+
+TEST_F(KindTest, SquadMemberCountCountsTheLivingOrTheDeadOfTheSubjectsSquad)
+{
+    auto* wolves = static_cast<pgmGAcSquad*>(spawn("Wolves", "PlaySquad"));
+    std::vector<pgmGAcCharacter*> members;
+    for (const char* name : {"w1", "w2", "w3"})
+    {
+        auto* point = static_cast<pgmGAcSpawnCharacter*>(spawn(std::string("spawn_") + name, "SpawnCharacter"));
+        pgmGAcCharacter* member = spawnCharacter(name);
+        addComponents(member, {"CharacterState"});
+        ASSERT_NE(member->getCharacterState(), nullptr);
+        member->setEnabled(true);
+        member->setSpawnName(point->getName());
+        point->setSpawnedCharacter(member);
+        point->setSquadName("Wolves");
+        wolves->addSpawnName(point->getName());
+        members.push_back(member);
+    }
+    wolves->addSpawnName("nowhere");                  // names no spawn point: skipped
+    pgmGAcCharacter* disabled = spawnCharacter("w4"); // a member that is not enabled does not count
+    auto* lastPoint = static_cast<pgmGAcSpawnCharacter*>(spawn("spawn_w4", "SpawnCharacter"));
+    lastPoint->setSpawnedCharacter(disabled);
+    wolves->addSpawnName("spawn_w4");
+    ASSERT_TRUE(pgmGAcCharacter::isInSquad(members[0], wolves));
+    members[2]->getCharacterState()->setLife(0.0f);
+
+    struct Case
+    {
+        int32_t min;
+        int32_t max;
+        bool dead;
+        bool expected;
+    };
+    const Case cases[] = {
+        {-1, -1, false, false}, {2, -1, false, true}, {3, -1, false, false}, {-1, 2, false, true},
+        {-1, 1, false, false},  {1, 1, true, true},   {2, -1, true, false},  {0, 0, true, false},
+    };
+    auto* condition = make<pliCommandCondition_SquadMemberCount>();
+    pliConditionContext context(world, members[0], nullptr);
+    for (const Case& each : cases)
+    {
+        condition->count_min = each.min;
+        condition->count_max = each.max;
+        condition->countDeadMembers = each.dead;
+        EXPECT_EQ(holds(condition, context), each.expected) << each.min << " " << each.max << " " << each.dead;
+    }
+    // A squad name of one character names no squad; nor does a subject without spawn point.
+    condition->count_min = 0;
+    condition->count_max = -1;
+    condition->countDeadMembers = false;
+    EXPECT_FALSE(holds(condition, pliConditionContext(world, spawnCharacter("loner"), nullptr)));
+    static_cast<pgmGAcSpawnCharacter*>(members[0]->getSpawnCharacter())->setSquadName("W");
+    EXPECT_FALSE(holds(condition, context));
 }
 
 TEST_F(KindTest, ItemCountReadsTheInventoryExactlyOrWithinBounds)

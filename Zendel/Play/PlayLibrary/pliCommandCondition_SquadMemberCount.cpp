@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSquad.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 
@@ -53,8 +56,16 @@ bool pliCommandCondition_SquadMemberCount::test(const pliCommandCondition_SquadM
 {
     if (condition.count_min == -1 && condition.count_max == -1)
         return false;
-    // The subject's squad comes from its spawn point; characters are not
-    // spawned into squads yet, so no subject stands in one.
-    return false;
+    pgmGAcCharacter* character = pgmGAcCharacter::fromActor(context.getSubject());
+    pgmGAcSpawnCharacter* spawn = character ? character->getSpawnCharacter() : nullptr;
+    pgmGAcSquad* squad = spawn ? spawn->findSquad() : nullptr;
+    if (!squad)
+        return false;
+    int32_t alive = 0;
+    int32_t members = 0;
+    squad->countMembers(alive, members);
+    const int32_t count = condition.countDeadMembers ? members - alive : alive;
+    return (condition.count_min == -1 || count >= condition.count_min) &&
+           (condition.count_max == -1 || count <= condition.count_max);
 }
 } // namespace ZendelGame

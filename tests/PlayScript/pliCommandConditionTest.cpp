@@ -5,6 +5,8 @@
 #include "PlayScript/ScriptWorldFixture.h"
 
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 #include "Play/PlayLibrary/pliCommandCondition_AttackResult.h"
 #include "Play/PlayLibrary/pliCommandCondition_Counter.h"
@@ -13,6 +15,7 @@
 #include "Play/PlayLibrary/pliCommandCondition_OnFight.h"
 #include "Play/PlayLibrary/pliCommandCondition_Once.h"
 #include "Play/PlayLibrary/pliCommandCondition_Quest_State.h"
+#include "Play/PlayLibrary/pliCommandCondition_Reputation.h"
 #include "Play/PlayLibrary/pliCommandCondition_Set.h"
 #include "Play/PlayLibrary/pliCommandCondition_SkillName.h"
 #include "hostArchive.h"
@@ -411,5 +414,94 @@ TEST_F(ConditionTest, ArchiveFormsReadOldDataAndRoundTrip)
     ASSERT_EQ(setRead->conditions.getCount(), 1u);
     EXPECT_EQ(setRead->conditions[0]->getMetadata(), pliCommandCondition_Never::getStaticMetadata());
     EXPECT_EQ(setRead->mode.m_value, pliLibEConditionValidationType_AT_LEAST_ONE);
+}
+} // namespace
+
+// --- editor properties ------------------------------------------------------------------
+
+namespace
+{
+using ZendelGame::gcoGameObject;
+using ZendelGame::gcoLibPropertyTable;
+using ZendelGame::gcoPropertyDescriptor;
+using ZendelGame::gcoPropertyEnumInfo;
+
+template <typename Value> bool getProperty(const gcoPropertyDescriptor* descriptor, void* element, Value& out)
+{
+    auto* holder = static_cast<gcoGameObject*>(element);
+    return descriptor && gcoPropertyEnumInfo::callbackAs<bool (*)(Value*, gcoGameObject**, int32_t)>(
+                             descriptor->value.getter)(&out, &holder, 0);
+}
+template <typename Value> bool setProperty(const gcoPropertyDescriptor* descriptor, void* element, Value value)
+{
+    auto* holder = static_cast<gcoGameObject*>(element);
+    return descriptor && descriptor->value.setter &&
+           gcoPropertyEnumInfo::callbackAs<bool (*)(gcoGameObject**, const Value*, int32_t)>(descriptor->value.setter)(
+               &holder, &value, 0);
+}
+const gcoPropertyDescriptor* property(CommonCore::zdLibElementMetadata* type, const char* path)
+{
+    return gcoLibPropertyTable::findForElement(type, path);
+}
+
+TEST_F(ConditionTest, TheEditorReadsAndWritesTheKindsFieldsByPath)
+{
+    auto* reputation = make<pliCommandCondition_Reputation>();
+    CommonCore::zdLibElementMetadata* type = pliCommandCondition_Reputation::getStaticMetadata();
+    // The inversion flag is the base type's, found through the parent walk.
+    const gcoPropertyDescriptor* isFalse = property(type, "CONDITION\\isFalse");
+    ASSERT_NE(isFalse, nullptr);
+    EXPECT_EQ(isFalse->type, ZendelGame::gcoPropertyType::BOOL);
+    EXPECT_TRUE(setProperty(isFalse, reputation, true));
+    EXPECT_TRUE(reputation->isFalse);
+    bool flag = false;
+    EXPECT_TRUE(getProperty(isFalse, reputation, flag));
+    EXPECT_TRUE(flag);
+
+    const gcoPropertyDescriptor* group = property(type, "REPUTATION\\RepGroupName");
+    const char* text = "Guild";
+    EXPECT_TRUE(setProperty(group, reputation, text));
+    EXPECT_STREQ(reputation->groupName, "Guild");
+    EXPECT_NE(reputation->groupName.get(), text) << "the setter stores a copy";
+    const char* read = nullptr;
+    EXPECT_TRUE(getProperty(group, reputation, read));
+    EXPECT_STREQ(read, "Guild");
+    EXPECT_TRUE(setProperty(property(type, "REPUTATION\\MaxValue"), reputation, 4.5f));
+    EXPECT_EQ(float(reputation->max), 4.5f);
+
+    auto* quest = make<pliCommandCondition_Quest_State>();
+    const gcoPropertyDescriptor* state =
+        property(pliCommandCondition_Quest_State::getStaticMetadata(), "QUEST\\QuestState");
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->value.dictionary, pliLibEQuestState_Names);
+    EXPECT_TRUE(setProperty(state, quest, int32_t(pliLibEQuestState_NOT_FAIL)));
+    EXPECT_EQ(quest->state.m_value, pliLibEQuestState_NOT_FAIL);
+    EXPECT_EQ(property(pliCommandCondition_Never::getStaticMetadata(), "QUEST\\QuestState"), nullptr);
+}
+
+TEST_F(ConditionTest, TheSetShowsItsFirstFourConditionsAndTheirKinds)
+{
+    pliCommandConditionDefinition::getList().refresh(true);
+    auto* set = make<pliCommandCondition_Set>();
+    CommonCore::zdLibElementMetadata* type = pliCommandCondition_Set::getStaticMetadata();
+    const gcoPropertyDescriptor* kind1 = property(type, "SET\\ConditionType1");
+    const gcoPropertyDescriptor* condition0 = property(type, "SET\\Condition0");
+    ASSERT_TRUE(kind1 && condition0);
+    EXPECT_EQ(condition0->value.setter, nullptr);
+    EXPECT_EQ(condition0->value.getReferenceType<CommonCore::zdLibElementMetadata>(),
+              pliCommandCondition::getStaticMetadata());
+
+    const int32_t never = pliCommandConditionDefinition::getList().getTypeValue("Never");
+    EXPECT_TRUE(setProperty(kind1, set, never)) << "past the end: appended";
+    int32_t kind = -1;
+    EXPECT_TRUE(getProperty(property(type, "SET\\ConditionType0"), set, kind));
+    EXPECT_EQ(kind, never);
+    void* element = nullptr;
+    EXPECT_TRUE(getProperty(condition0, set, element));
+    EXPECT_EQ(element, set->conditions[0]);
+    EXPECT_TRUE(getProperty(property(type, "SET\\Condition2"), set, element));
+    EXPECT_EQ(element, nullptr);
+    EXPECT_TRUE(setProperty(property(type, "SET\\Mode"), set, int32_t(pliLibEConditionValidationType_AT_LEAST_ONE)));
+    EXPECT_EQ(set->mode.m_value, pliLibEConditionValidationType_AT_LEAST_ONE);
 }
 } // namespace

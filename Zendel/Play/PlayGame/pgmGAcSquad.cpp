@@ -18,9 +18,9 @@ gcoGameObject* pgmGAcSquad::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcSquad>(handle, "PlayGame\\pgmGAcSquad.h", __LINE__);
 }
 
-[[maybe_unused]] static const bool s_registered = pgmGAcSquad::s_classDefinition.initWithArgFactory(
-    &gcoGameActor::s_classDefinition, sizeof(pgmGAcSquad), &pgmGAcSquad::getRegisteredName,
-    &pgmGAcSquad::createWithArg);
+[[maybe_unused]] static const bool s_registered =
+    pgmGAcSquad::s_classDefinition.initWithArgFactory(&gcoGameActor::s_classDefinition, sizeof(pgmGAcSquad),
+                                                      &pgmGAcSquad::getRegisteredName, &pgmGAcSquad::createWithArg);
 
 bool pgmGAcSquad::addSpawnName(const char* name)
 {

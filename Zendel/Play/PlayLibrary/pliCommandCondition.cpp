@@ -5,11 +5,14 @@
 #include "Common/CommonCore/zdShortText.h"
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiWorld.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Play/PlayLibrary/pliCommandCondition_Once.h"
 
 #include <cstring>
@@ -270,4 +273,16 @@ void pliCommandCondition::serializeEnum(Zendel::zdiArchive& archive, const char*
     if (archive.serializeUInt(key, word) && archive.isReading())
         field = static_cast<int32_t>(word);
 }
+
+// --- editor properties: the inversion flag, seen by the editor for every kind
+namespace
+{
+gcoPropertyDescriptor s_isFalseProperty("CONDITION\\isFalse", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_isFalseProperty};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_isFalseProperty.value.init(&pliLibPropertyAccessor::getFlag<&pliCommandCondition::isFalse>,
+                                  &pliLibPropertyAccessor::setFlag<&pliCommandCondition::isFalse>, 0, 0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition", &pliCommandCondition_Metadata::s_instance, s_properties, 1);
+} // namespace
 } // namespace ZendelGame

@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmEffect.h"
 #include "Play/PlayGame/pgmEffectContext.h"
@@ -59,4 +62,18 @@ bool pliCommandCondition_AttackResult::test(const pliCommandCondition_AttackResu
     return condition.targetReactionType.m_value == 0 ||
            condition.targetReactionType.m_value == result.reactionActionType;
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("ATTACKRESULT\\Value", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_AttackResult::value>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_AttackResult::value>, 0, 0, 0,
+                            pliLibEAttackResultType_Names),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_AttackResult",
+                                    &pliCommandCondition_AttackResult_Metadata::s_instance, s_properties, 1);
+} // namespace
 } // namespace ZendelGame

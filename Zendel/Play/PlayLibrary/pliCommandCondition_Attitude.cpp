@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoReputationController.h"
@@ -54,4 +57,22 @@ bool pliCommandCondition_Attitude::test(const pliCommandCondition_Attitude& cond
     pgmGCoReputationController* reputations = gameState ? gameState->getReputationController() : nullptr;
     return reputations && reputations->hasDominantAttitude(condition.charName, condition.type.m_value);
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("ATTITUDE\\AttCharname", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_property1("ATTITUDE\\Attitude", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_Attitude::charName>,
+                            &pliLibPropertyAccessor::setText<&pliCommandCondition_Attitude::charName>, 0, 0, 0,
+                            nullptr),
+     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Attitude::type>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Attitude::type>, 0, 0, 0,
+                            pliLibEAttitudeType_Names),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_Attitude", &pliCommandCondition_Attitude_Metadata::s_instance,
+                                    s_properties, 2);
+} // namespace
 } // namespace ZendelGame

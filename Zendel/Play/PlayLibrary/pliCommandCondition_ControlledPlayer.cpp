@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
@@ -55,4 +58,18 @@ bool pliCommandCondition_ControlledPlayer::test(const pliCommandCondition_Contro
     pgmGAcCharacter* controlled = gameState->getControlledCharacter();
     return controlled && controlled == gameState->getPlayerCharacter(static_cast<uint32_t>(condition.type.m_value));
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("PLAYER\\ControlledPlayer", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_ControlledPlayer::type>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_ControlledPlayer::type>, 0, 0, 0,
+                            pliLibEPlayerType_Names),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_ControlledPlayer",
+                                    &pliCommandCondition_ControlledPlayer_Metadata::s_instance, s_properties, 1);
+} // namespace
 } // namespace ZendelGame

@@ -4,6 +4,9 @@
 #include "Common/CommonCore/zdStringUtil.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiWorld.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
@@ -59,4 +62,18 @@ bool pliCommandCondition_CurrentLevel::test(const pliCommandCondition_CurrentLev
     CommonCore::zdStringUtil::getFileNameWithoutExtension(bare);
     return CommonCore::zdStringUtil::isEqual(bare.c_str(), condition.value);
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("Currentlevel\\LevelName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_CurrentLevel::value>,
+                            &pliLibPropertyAccessor::setText<&pliCommandCondition_CurrentLevel::value>, 0, 0, 0,
+                            nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_CurrentLevel",
+                                    &pliCommandCondition_CurrentLevel_Metadata::s_instance, s_properties, 1);
+} // namespace
 } // namespace ZendelGame

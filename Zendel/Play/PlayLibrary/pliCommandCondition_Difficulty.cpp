@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
@@ -50,4 +53,18 @@ bool pliCommandCondition_Difficulty::test(const pliCommandCondition_Difficulty& 
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
     return gameState && gameState->getCurrentDifficulty() == condition.value.m_value;
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("GAMETYPE\\Difficulty", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Difficulty::value>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Difficulty::value>, 0, 0, 0,
+                            pliLibEDifficulty_Names),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_Difficulty",
+                                    &pliCommandCondition_Difficulty_Metadata::s_instance, s_properties, 1);
+} // namespace
 } // namespace ZendelGame

@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
@@ -50,4 +53,18 @@ bool pliCommandCondition_GameType::test(const pliCommandCondition_GameType& cond
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
     return gameState && gameState->getGameType() == condition.value.m_value;
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("GAMETYPE\\GameType", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_GameType::value>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_GameType::value>, 0, 0, 0,
+                            pliLibEGameType_Names),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_GameType", &pliCommandCondition_GameType_Metadata::s_instance,
+                                    s_properties, 1);
+} // namespace
 } // namespace ZendelGame

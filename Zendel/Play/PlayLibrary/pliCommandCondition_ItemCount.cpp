@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
@@ -64,4 +67,26 @@ bool pliCommandCondition_ItemCount::test(const pliCommandCondition_ItemCount& co
         return count == condition.value;
     return (condition.min == -1 || count >= condition.min) && (condition.max == -1 || count <= condition.max);
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("ItemCount\\itemId", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_property1("ItemCount\\value", nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_property2("ItemCount\\min", nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_property3("ItemCount\\max", nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2, &s_property3};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_ItemCount::itemId>,
+                            &pliLibPropertyAccessor::setText<&pliCommandCondition_ItemCount::itemId>, 0, 0, 0, nullptr),
+     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_ItemCount::value>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_ItemCount::value>, 0, 0, 0, nullptr),
+     s_property2.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_ItemCount::min>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_ItemCount::min>, 0, 0, 0, nullptr),
+     s_property3.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_ItemCount::max>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_ItemCount::max>, 0, 0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_ItemCount",
+                                    &pliCommandCondition_ItemCount_Metadata::s_instance, s_properties, 4);
+} // namespace
 } // namespace ZendelGame

@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
@@ -51,4 +54,18 @@ bool pliCommandCondition_MinDifficulty::test(const pliCommandCondition_MinDiffic
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
     return gameState && gameState->getMinDifficulty() == condition.value.m_value;
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("GAMETYPE\\MinDifficulty", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_MinDifficulty::value>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_MinDifficulty::value>, 0, 0, 0,
+                            pliLibEDifficulty_Names),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_MinDifficulty",
+                                    &pliCommandCondition_MinDifficulty_Metadata::s_instance, s_properties, 1);
+} // namespace
 } // namespace ZendelGame

@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
@@ -65,4 +68,22 @@ bool pliCommandCondition_OnFight::test(const pliCommandCondition_OnFight& condit
     return fights &&
            fights->areSidesFighting(static_cast<uint32_t>(condition.targets.m_value), condition.validationType.m_value);
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("FIGHT\\Targets", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_property1("FIGHT\\ValidationType", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_OnFight::targets>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_OnFight::targets>, 0, 0, 0,
+                            pliLibEFightTargets_Names),
+     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_OnFight::validationType>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_OnFight::validationType>, 0, 0, 0,
+                            pliLibEConditionValidationType_Names),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_OnFight", &pliCommandCondition_OnFight_Metadata::s_instance,
+                                    s_properties, 2);
+} // namespace
 } // namespace ZendelGame

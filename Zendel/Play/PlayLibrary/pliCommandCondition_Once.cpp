@@ -3,6 +3,9 @@
 #include "Common/CommonCore/zdFileName.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Interfaces/zdiWorld.h"
@@ -69,4 +72,17 @@ bool pliCommandCondition_Once::test(const pliCommandCondition_Once& condition, c
         level.set(kDialogLevelName);
     return states->getObjectState(level, name) == 0;
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("ONCE\\Once", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getFlag<&pliCommandCondition_Once::value>,
+                            &pliLibPropertyAccessor::setFlag<&pliCommandCondition_Once::value>, 0, 0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_Once", &pliCommandCondition_Once_Metadata::s_instance,
+                                    s_properties, 1);
+} // namespace
 } // namespace ZendelGame

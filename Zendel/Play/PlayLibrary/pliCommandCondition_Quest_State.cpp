@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
@@ -54,4 +57,22 @@ bool pliCommandCondition_Quest_State::test(const pliCommandCondition_Quest_State
     pgmGCoQuestController* quests = gameState ? gameState->getQuestController() : nullptr;
     return quests && quests->isQuestInState(condition.quest, static_cast<uint32_t>(condition.state.m_value));
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("QUEST\\QuestName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_property1("QUEST\\QuestState", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_Quest_State::quest>,
+                            &pliLibPropertyAccessor::setText<&pliCommandCondition_Quest_State::quest>, 0, 0, 0,
+                            nullptr),
+     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Quest_State::state>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Quest_State::state>, 0, 0, 0,
+                            pliLibEQuestState_Names),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_Quest_State",
+                                    &pliCommandCondition_Quest_State_Metadata::s_instance, s_properties, 2);
+} // namespace
 } // namespace ZendelGame

@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmRandomFloat.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
@@ -51,4 +54,18 @@ bool pliCommandCondition_RandomChance::test(const pliCommandCondition_RandomChan
         return false;
     return pgmRandomFloat(0.0f, 1.0f) <= static_cast<float>(condition.value);
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("RANDOMCHANCE\\RandomChanceValue", nullptr, gcoPropertyType::FLOAT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getFloat<&pliCommandCondition_RandomChance::value>,
+                            &pliLibPropertyAccessor::setFloat<&pliCommandCondition_RandomChance::value>, 0, 0, 0,
+                            nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_RandomChance",
+                                    &pliCommandCondition_RandomChance_Metadata::s_instance, s_properties, 1);
+} // namespace
 } // namespace ZendelGame

@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoReputationController.h"
@@ -59,4 +62,24 @@ bool pliCommandCondition_Reputation::test(const pliCommandCondition_Reputation& 
     const float value = reputations->getReputation(condition.groupName);
     return static_cast<float>(condition.min) <= value && value <= static_cast<float>(condition.max);
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("REPUTATION\\RepGroupName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_property1("REPUTATION\\MinValue", nullptr, gcoPropertyType::FLOAT, false);
+gcoPropertyDescriptor s_property2("REPUTATION\\MaxValue", nullptr, gcoPropertyType::FLOAT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_Reputation::groupName>,
+                            &pliLibPropertyAccessor::setText<&pliCommandCondition_Reputation::groupName>, 0, 0, 0,
+                            nullptr),
+     s_property1.value.init(&pliLibPropertyAccessor::getFloat<&pliCommandCondition_Reputation::min>,
+                            &pliLibPropertyAccessor::setFloat<&pliCommandCondition_Reputation::min>, 0, 0, 0, nullptr),
+     s_property2.value.init(&pliLibPropertyAccessor::getFloat<&pliCommandCondition_Reputation::max>,
+                            &pliLibPropertyAccessor::setFloat<&pliCommandCondition_Reputation::max>, 0, 0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_Reputation",
+                                    &pliCommandCondition_Reputation_Metadata::s_instance, s_properties, 3);
+} // namespace
 } // namespace ZendelGame

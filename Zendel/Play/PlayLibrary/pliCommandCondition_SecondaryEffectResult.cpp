@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmEffect.h"
 #include "Play/PlayGame/pgmEffectContext.h"
@@ -70,4 +73,18 @@ bool pliCommandCondition_SecondaryEffectResult::test(const pliCommandCondition_S
         return false;
     }
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("SECONDARYEFFECTRESULT\\SecondaryValue", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SecondaryEffectResult::value>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SecondaryEffectResult::value>, 0, 0, 0,
+                            pliLibESecondaryEffectResultType_Names),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_SecondaryEffectResult",
+                                    &pliCommandCondition_SecondaryEffectResult_Metadata::s_instance, s_properties, 1);
+} // namespace
 } // namespace ZendelGame

@@ -3,6 +3,9 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiArchive.h"
@@ -207,4 +210,54 @@ bool pliCommandCondition_Set::setConditionKind(pliCommandCondition_Set* set, uin
     }
     return true;
 }
+
+// --- editor properties: the mode, then for each of the first four
+// conditions its kind (over the "Conditions" dictionary) and the condition.
+namespace
+{
+pliCommandCondition_Set& setOf(gcoGameObject** holder) { return *reinterpret_cast<pliCommandCondition_Set*>(*holder); }
+
+template <uint32_t Index> bool getKind(int32_t* out, gcoGameObject** holder, int32_t)
+{
+    *out = pliCommandCondition_Set::getConditionKind(&setOf(holder), Index);
+    return true;
+}
+template <uint32_t Index> bool setKind(gcoGameObject** holder, const int32_t* value, int32_t)
+{
+    return pliCommandCondition_Set::setConditionKind(&setOf(holder), Index, *value);
+}
+template <uint32_t Index> bool getCondition(void** out, gcoGameObject** holder, int32_t)
+{
+    *out = setOf(holder).conditions.at(Index);
+    return true;
+}
+
+gcoPropertyDescriptor s_mode("SET\\Mode", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_kind0("SET\\ConditionType0", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_condition0("SET\\Condition0", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
+gcoPropertyDescriptor s_kind1("SET\\ConditionType1", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_condition1("SET\\Condition1", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
+gcoPropertyDescriptor s_kind2("SET\\ConditionType2", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_condition2("SET\\Condition2", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
+gcoPropertyDescriptor s_kind3("SET\\ConditionType3", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_condition3("SET\\Condition3", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_mode,  &s_kind0,      &s_condition0, &s_kind1,     &s_condition1,
+                                               &s_kind2, &s_condition2, &s_kind3,      &s_condition3};
+
+template <uint32_t Index> void initPair(gcoPropertyDescriptor& kind, gcoPropertyDescriptor& condition)
+{
+    kind.value.init(&getKind<Index>, &setKind<Index>, 0, 0, 0, pliCommandConditionDefinition::getList().getEntries());
+    condition.value.init(&getCondition<Index>, nullptr, 0, 0, 0, nullptr);
+    condition.value.setReferenceType(pliCommandCondition::getStaticMetadata());
+}
+
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_mode.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Set::mode>,
+                       &pliLibPropertyAccessor::setInt<&pliCommandCondition_Set::mode>, 0, 0, 0,
+                       pliLibEConditionValidationType_Names),
+     initPair<0>(s_kind0, s_condition0), initPair<1>(s_kind1, s_condition1), initPair<2>(s_kind2, s_condition2),
+     initPair<3>(s_kind3, s_condition3), true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_Set", &pliCommandCondition_Set_Metadata::s_instance,
+                                    s_properties, 9);
+} // namespace
 } // namespace ZendelGame

@@ -3,6 +3,9 @@
 #include "Common/CommonCore/zdStringUtil.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 
@@ -59,4 +62,17 @@ bool pliCommandCondition_SkillName::test(const pliCommandCondition_SkillName& co
                                                                                  sizeof(CommonCore::zdLibBaseElement));
     return CommonCore::zdStringUtil::isEqual(condition.value, identifier->getName());
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("SKILLNAME\\SkillNameValue", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_SkillName::value>,
+                            &pliLibPropertyAccessor::setText<&pliCommandCondition_SkillName::value>, 0, 0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_SkillName",
+                                    &pliCommandCondition_SkillName_Metadata::s_instance, s_properties, 1);
+} // namespace
 } // namespace ZendelGame

@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
@@ -68,4 +71,26 @@ bool pliCommandCondition_SquadMemberCount::test(const pliCommandCondition_SquadM
     return (condition.count_min == -1 || count >= condition.count_min) &&
            (condition.count_max == -1 || count <= condition.count_max);
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("SquadMemberCount\\count_min", nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_property1("SquadMemberCount\\count_max", nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor s_property2("SquadMemberCount\\countDeadMembers", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SquadMemberCount::count_min>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SquadMemberCount::count_min>, 0, 0, 0,
+                            nullptr),
+     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SquadMemberCount::count_max>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SquadMemberCount::count_max>, 0, 0, 0,
+                            nullptr),
+     s_property2.value.init(&pliLibPropertyAccessor::getFlag<&pliCommandCondition_SquadMemberCount::countDeadMembers>,
+                            &pliLibPropertyAccessor::setFlag<&pliCommandCondition_SquadMemberCount::countDeadMembers>,
+                            0, 0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_SquadMemberCount",
+                                    &pliCommandCondition_SquadMemberCount_Metadata::s_instance, s_properties, 3);
+} // namespace
 } // namespace ZendelGame

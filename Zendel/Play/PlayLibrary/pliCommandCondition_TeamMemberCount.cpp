@@ -2,6 +2,9 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
@@ -51,4 +54,18 @@ bool pliCommandCondition_TeamMemberCount::test(const pliCommandCondition_TeamMem
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
     return gameState && static_cast<int64_t>(gameState->getCompanionCount()) == static_cast<int32_t>(condition.count);
 }
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("TEAMMEMBERCOUNT\\Count", nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_TeamMemberCount::count>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_TeamMemberCount::count>, 0, 0, 0,
+                            nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_TeamMemberCount",
+                                    &pliCommandCondition_TeamMemberCount_Metadata::s_instance, s_properties, 1);
+} // namespace
 } // namespace ZendelGame

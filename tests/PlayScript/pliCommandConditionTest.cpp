@@ -414,6 +414,13 @@ TEST_F(ConditionTest, ArchiveFormsReadOldDataAndRoundTrip)
     ASSERT_EQ(setRead->conditions.getCount(), 1u);
     EXPECT_EQ(setRead->conditions[0]->getMetadata(), pliCommandCondition_Never::getStaticMetadata());
     EXPECT_EQ(setRead->mode.m_value, pliLibEConditionValidationType_AT_LEAST_ONE);
+
+    // Read into a set that holds conditions, the stored ones replace them
+    // (the fixture's leak check sees the old ones freed).
+    archive.startReading();
+    gliLibInstanciableElt::serialize(archive, skillRead);
+    gliLibInstanciableElt::serialize(archive, setRead);
+    ASSERT_EQ(setRead->conditions.getCount(), 1u);
 }
 } // namespace
 

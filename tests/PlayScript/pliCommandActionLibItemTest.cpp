@@ -209,13 +209,16 @@ TEST(CommandDictionary, ListsTheKindsInRegistrationOrderOnceBuilt)
     ASSERT_TRUE(list.isBuilt());
     const CommonCore::zdEnumDictionaryEntry* entries = list.getEntries();
     EXPECT_STREQ(entries[0].name, "None");
-    // The kinds of this test are the only ones registered in it.
-    EXPECT_STREQ(entries[1].name, "TestLog");
-    EXPECT_STREQ(entries[2].name, "TestLate");
-    EXPECT_STREQ(entries[3].name, "TestGroup");
-    EXPECT_EQ(entries[4].name, nullptr);
-    EXPECT_EQ(list.getTypeValue("TestGroup"), 3);
+    // The kinds of this test register after the module's own, in order, and
+    // the dictionary ends after them.
+    const int32_t first = list.getTypeValue("TestLog");
+    ASSERT_GT(first, 0);
+    EXPECT_STREQ(entries[first + 1].name, "TestLate");
+    EXPECT_STREQ(entries[first + 2].name, "TestGroup");
+    EXPECT_EQ(entries[first + 3].name, nullptr);
+    for (int32_t i = 0; i <= first + 2; ++i)
+        EXPECT_EQ(entries[i].value, i);
     list.refresh(false);
-    EXPECT_STREQ(list.getEntries()[2].name, "TestLate");
+    EXPECT_STREQ(list.getEntries()[first + 1].name, "TestLate");
 }
 } // namespace

@@ -110,9 +110,9 @@ TEST_F(JournalTest, CodexEntriesUnlockByNameAndByTheirEvents)
 
     EXPECT_TRUE(codex->isUnlocked("codex_fireball"));
     EXPECT_FALSE(codex->isUnlocked("codex_wolf"));
-    EXPECT_EQ(posted(), (std::vector<std::pair<int32_t, std::string>>{
-                            {gcoGameplayEventCode::CODEX_ENTRY, "codex_castle"},
-                            {gcoGameplayEventCode::CODEX_ENTRY, "codex_fireball"}}));
+    EXPECT_EQ(posted(),
+              (std::vector<std::pair<int32_t, std::string>>{{gcoGameplayEventCode::CODEX_ENTRY, "codex_castle"},
+                                                            {gcoGameplayEventCode::CODEX_ENTRY, "codex_fireball"}}));
     ASSERT_EQ(codex->getEntries().getCount(), 2);
     EXPECT_EQ(codex->getEntries()[1].isNew, 1);
     codex->markSeen("codex_fireball");

@@ -9,6 +9,7 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 #include "Play/PlayLibrary/pliCommandCondition_AttackResult.h"
+#include "Play/PlayLibrary/pliCommandCondition_Attitude.h"
 #include "Play/PlayLibrary/pliCommandCondition_Counter.h"
 #include "Play/PlayLibrary/pliCommandCondition_ItemCount.h"
 #include "Play/PlayLibrary/pliCommandCondition_Never.h"
@@ -416,6 +417,26 @@ TEST_F(ConditionTest, ArchiveFormsReadOldDataAndRoundTrip)
     ASSERT_EQ(setRead->conditions.getCount(), 1u);
     EXPECT_EQ(setRead->conditions[0]->getMetadata(), pliCommandCondition_Never::getStaticMetadata());
     EXPECT_EQ(setRead->mode.m_value, pliLibEConditionValidationType_AT_LEAST_ONE);
+
+    // Before format 22 enumerations travel as words; the attitude type by name always.
+    ZendelHost::Archive old(21);
+    auto* attitude = make<pliCommandCondition_Attitude>();
+    attitude->type = pliLibEAttitudeType_CYNICAL;
+    auto* quest = make<pliCommandCondition_Quest_State>();
+    quest->state = pliLibEQuestState_FAIL;
+    old.startWriting();
+    gliLibInstanciableElt::serialize(old, attitude);
+    gliLibInstanciableElt::serialize(old, quest);
+    ASSERT_NE(old.findValue("AttitudeType"), nullptr);
+    EXPECT_EQ(old.findValue("AttitudeType")->valueKind, ZendelHost::Archive::ValueKind::Text);
+    EXPECT_EQ(old.findValue("QuestState")->valueKind, ZendelHost::Archive::ValueKind::Integer);
+    old.startReading();
+    auto* attitudeRead = make<pliCommandCondition_Attitude>();
+    auto* questRead = make<pliCommandCondition_Quest_State>();
+    gliLibInstanciableElt::serialize(old, attitudeRead);
+    gliLibInstanciableElt::serialize(old, questRead);
+    EXPECT_EQ(attitudeRead->type.m_value, pliLibEAttitudeType_CYNICAL);
+    EXPECT_EQ(questRead->state.m_value, pliLibEQuestState_FAIL);
 
     // Read into a set that holds conditions, the stored ones replace them
     // (the fixture's leak check sees the old ones freed).

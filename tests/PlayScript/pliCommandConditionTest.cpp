@@ -209,6 +209,25 @@ TEST_F(ConditionTest, ListsStopAtTheEntryThatDecidesThem)
     }
 }
 
+TEST_F(ConditionTest, EveryEvaluationTestsAgainAndOverwritesItsSlots)
+{
+    pliConditionContext context(world, nullptr, nullptr);
+    auto* counter = make<pliCommandCondition_Counter>();
+    counter->count = 1;
+    pliCommandCondition::Vector list = vectorOf({holds(), counter});
+    pliConditionCache cache(true);
+    EXPECT_FALSE(pliCommandCondition::checkList(list, context, 0, &cache));
+    ASSERT_EQ(cache.getCount(), 2);
+    EXPECT_FALSE(cache.getEntry(1)->result);
+    // The same list, now with a counter value that reaches the count.
+    context.addIntParam(1);
+    cache.setCursor(0);
+    EXPECT_TRUE(pliCommandCondition::checkList(list, context, 0, &cache));
+    EXPECT_EQ(cache.getCount(), 2);
+    EXPECT_TRUE(cache.getEntry(1)->result);
+    EXPECT_EQ(cache.getEntry(1)->key, -1);
+}
+
 TEST_F(ConditionTest, TheFirstOnceIsTestedFirstAndAloneOfItsKind)
 {
     pliConditionContext context(world, nullptr, nullptr);

@@ -16,6 +16,7 @@ class zdiEngineObject;
 class zdiEngineComponent;
 class zdiWorld;
 class zdiTriggerVolume;
+class zdiStreamingTarget;
 
 class zdiSceneService
 {
@@ -57,6 +58,13 @@ public:
     // Creates a trigger object below the engine object of `carrier` and gives
     // its id and its volume; false (0, null) when the carrier is unknown.
     virtual bool createTriggerShape(zdiEngineId* id, zdiHandle carrier, zdiTriggerVolume** volume) = 0;
+
+    // The game object bound to the engine object named `name` (exactly) in
+    // the world; null when none or unbound. Callers test its class.
+    virtual ZendelGame::gcoGameObject* getGameObject(zdiHandle world, const char* name) = 0;
+    // The streaming-target interface of an engine sub-object handle (an
+    // object's streaming-target sub-object), or null.
+    virtual zdiStreamingTarget* getCharacterNode(zdiHandle handle) = 0;
 
     // --- editor
     // Redraws the editor's preview of the scene after the module updated it.

@@ -3,29 +3,10 @@
 
 #include "Common/CommonCore/zdEnumDictionary.h"
 #include "Play/PlayLibrary/pliEffect.h"
+#include "Play/PlayLibrary/pliLibEAttitudeType.h"
 
 namespace ZendelGame
 {
-// A character's attitude towards the player.
-enum pliLibEAttitudeType : int32_t
-{
-    pliLibEAttitudeType_NEUTRAL = 0,
-    pliLibEAttitudeType_FRIENDLY = 1,
-    pliLibEAttitudeType_CYNICAL = 2,
-    pliLibEAttitudeType_AGGRESSIVE = 3,
-};
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEAttitudeTypeEnumDict[] = {
-    {"NEUTRAL", pliLibEAttitudeType_NEUTRAL},
-    {"FRIENDLY", pliLibEAttitudeType_FRIENDLY},
-    {"CYNICAL", pliLibEAttitudeType_CYNICAL},
-    {"AGGRESSIVE", pliLibEAttitudeType_AGGRESSIVE},
-    {nullptr, 0},
-};
-constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEAttitudeType)
-{
-    return pliLibEAttitudeTypeEnumDict;
-}
-
 #define pliEffectAddAttitude_FIELDS(F)                                                                                 \
     F(44, charName, zdLibString, Required)                                                                             \
     F(48, type, zdLibEnum<pliLibEAttitudeType>, Required)                                                              \

@@ -21,6 +21,6 @@ public:
     pgmQuestManager() = default;
 
     // The frame's quest pass; nothing without a world.
-    void update(Zendel::zdiWorld* world);
+    virtual void update(Zendel::zdiWorld* world);
 };
 } // namespace ZendelGame

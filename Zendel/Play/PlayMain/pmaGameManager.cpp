@@ -37,7 +37,6 @@
 namespace ZendelGame
 {
 GCO_DEFINE_SINGLETON_OF_BASE(pmaGameManager, gcoGameManager, "GameManager", "PlayMain\\pmaGameManager", 65)
-pmaGameManager::FrameTrace pmaGameManager::s_frameTrace = nullptr;
 
 const char* const pmaGameManager::kGameLibraries[kGameLibraryCount] = {
     "lib_sample_simple.zli",
@@ -160,7 +159,6 @@ bool pmaGameManager::copyInto(gcoGameObject* target) const { return gcoGameManag
 
 void pmaGameManager::startUp()
 {
-    trace("GameManager.startUp");
     if (gcoRegisterClass* registration = gcoRegisterClass::getInstance())
         registration->registerClasses();
     gcoGameManager::startUp();
@@ -173,17 +171,12 @@ void pmaGameManager::startUp()
 
 void pmaGameManager::shutDown()
 {
-    trace("GameManager.shutDown");
     gcoGameManager::shutDown();
     if (pscScriptManager* scripts = pscScriptManager::getInstanceDirect())
         scripts->shutDown();
 }
 
-void pmaGameManager::onDataObjectCreated()
-{
-    trace("GameManager.onDataObjectCreated");
-    gcoGameManager::onDataObjectCreated();
-}
+void pmaGameManager::onDataObjectCreated() { gcoGameManager::onDataObjectCreated(); }
 
 void pmaGameManager::onGameStarted() {}
 
@@ -193,120 +186,69 @@ void pmaGameManager::preloadResources(uint32_t) {}
 
 void pmaGameManager::update(const gcoFrameData* frameData)
 {
-    Zendel::zdiZendelInterface* h = Zendel::zdiGetZendelInterface();
+    Zendel::zdiZendelInterface* h = host();
     Zendel::zdiWorld* world = h ? h->getCurrentWorld() : nullptr;
 
     gcoGameManager::update(frameData);
-
     if (m_worldAnimationPending && world)
     {
         m_worldAnimationPending = 0;
         resumeWorldAnimations(world);
-        trace("WorldAnimations.resume");
     }
     if (pmaMusicManager* music = pmaMusicManager::getInstance())
-    {
-        trace("MusicManager.update");
         music->update(frameData);
-    }
     if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
-    {
-        trace("MixerSnapshotManager.update");
         mixer->update(frameData);
-    }
     if (gcoInputManager* input = gcoInputManager::getInstance())
-    {
-        trace("InputManager.update");
         input->update();
-    }
     if (pmaGameStateManager* gameState = pmaGameStateManager::getInstance())
-    {
-        trace("GameStateManager.update");
         gameState->update(world);
-    }
 
-    // The steps below work on the world; each is skipped without one, as the
-    // callee would return at once.
+    // The steps that work on the world are skipped without one: the callee
+    // would return at once.
     if (world)
     {
         if (pscScriptManager* scripts = pscScriptManager::getInstanceDirect())
-        {
-            trace("ScriptManager.update");
             scripts->update(world, frameData);
-        }
         if (pgmQuestManager* quests = pgmQuestManager::getInstanceDirect())
-        {
-            trace("QuestManager.update");
             quests->update(world);
-        }
         if (pciCinematicManager* cinematics = pciCinematicManager::getInstance())
         {
-            trace("CinematicManager.updatePlayers");
             cinematics->updatePlayers(frameData, world);
-            trace("CinematicManager.updateRequests");
             cinematics->updateRequests(world);
         }
         if (pciNightDayCutsceneManager* nightDay = pciNightDayCutsceneManager::getInstance())
-        {
-            trace("NightDayCutsceneManager.update");
             nightDay->update(world);
-        }
     }
 
     if (gcoGameActorManager* actors = gcoGameActorManager::getInstanceDirect())
-    {
-        trace("GameActorManager.update");
         actors->update(frameData);
-    }
 
     if (!world)
         return;
     if (pgmFightManager* fights = pgmFightManager::getInstance())
     {
-        trace("FightManager.updateFightState");
         fights->updateFightState(world, frameData);
-        trace("FightManager.updateBehaviourControllers");
         fights->updateBehaviourControllers(world, frameData);
-        trace("FightManager.updateFighters");
         fights->updateFighters(world, frameData);
     }
     if (pgmActionManager* actions = pgmActionManager::getInstanceDirect())
     {
-        trace("ActionManager.updateCharacterActionsTimeSliced");
         actions->updateCharacterActionsTimeSliced(frameData, world);
-        trace("ActionManager.updateCharacterActions");
         actions->updateCharacterActions(frameData, world);
     }
     if (pgmSkillManager* skills = pgmSkillManager::getInstanceDirect())
-    {
-        trace("SkillManager.updateSkillControllers");
         skills->updateSkillControllers(frameData, world);
-    }
     if (pgmActionManager* actions = pgmActionManager::getInstanceDirect())
-    {
-        trace("ActionManager.updatePlayActions");
         actions->updatePlayActions(frameData, world);
-    }
     if (pgmEffectManager* effects = pgmEffectManager::getInstanceDirect())
-    {
-        trace("EffectManager.updateEffects");
         effects->updateEffects(frameData, world);
-    }
     if (pgmMovementManager* movement = pgmMovementManager::getInstanceDirect())
-    {
-        trace("MovementManager.updateMovementControllers");
         movement->updateMovementControllers(frameData, world);
-    }
     if (pgmWaypointPathManager* paths = pgmWaypointPathManager::getInstanceDirect())
-    {
-        trace("WaypointPathManager.update");
         paths->update(world);
-    }
     if (pciCutCurveEditorManager* curves = pciCutCurveEditorManager::getInstance())
-    {
-        trace("pciCutCurveEditorManager.update");
         curves->update(frameData, world);
-    }
 }
 
 void pmaGameManager::resumeWorldAnimations(Zendel::zdiWorld* world)
@@ -327,10 +269,7 @@ bool pmaGameManager::loadGameLibraries()
     gliLibInstanciableStaticList::refreshAll(true);
 
     if (gcoInputManager* input = gcoInputManager::getInstance())
-    {
-        trace("InputManager.loadPlayerConfigs");
         input->loadPlayerConfigs(kInputLibrary);
-    }
 
     // Every file is attempted, whatever the results before it; only the
     // required ones decide whether start-up goes on.
@@ -346,17 +285,12 @@ bool pmaGameManager::loadGameLibraries()
 
     puiGuiManager* gui = puiGuiManager::getInstance();
     if (gui)
-    {
-        trace("GuiManager.loadTopState");
         gui->loadTopState();
-    }
     // The quest library's check of its names' uniqueness joins here with the
     // quest library.
     if (CommonCore::isGameMode() && (gui = puiGuiManager::getInstance()) != nullptr)
     {
-        trace("GuiManager.prepareStartScreens");
         gui->prepareStartScreens();
-        trace("GuiManager.showStartScreens");
         gui->showStartScreens();
     }
     return true;
@@ -436,7 +370,7 @@ void pmaGameManager::unlockAchievement(uint32_t achievement)
         achievements->unlock(platform->getCurrentUser(), achievement);
 }
 
-void pmaGameManager::collectWorldResources(Zendel::zdiWorld* world, uint32_t resourceContext)
+void pmaGameManager::collectWorldResources(Zendel::zdiWorld*, uint32_t resourceContext)
 {
     Zendel::zdiZendelInterface* h = host();
     Zendel::zdiResourceService* resources = h ? h->getResourceService() : nullptr;
@@ -444,12 +378,10 @@ void pmaGameManager::collectWorldResources(Zendel::zdiWorld* world, uint32_t res
         for (const char* file : kWorldResources)
             resources->loadByName(resourceContext, file);
 
-    // On a character test level the character definitions whose text holds
-    // the level's suffix have their resources preloaded as well; the
-    // character definitions join here with the game-actor library.
-    char suffix[256];
-    if (world && getTestCharacterSuffix(world->getFileName(), suffix, sizeof(suffix)))
-        trace("GameManager.testCharacterPreload");
+    // On a character test level (getTestCharacterSuffix) the character
+    // definitions whose text holds the level's suffix have their templates
+    // applied into the context as well; that joins here with the character
+    // templates of the action layer.
 }
 
 bool pmaGameManager::getTestCharacterSuffix(const char* levelFileName, char* suffix, uint32_t size)
@@ -507,28 +439,16 @@ void pmaGameManager::updateEditorPreview(Zendel::zdiWorld* world, const gcoFrame
     if (world)
     {
         if (pgmMovementManager* movement = pgmMovementManager::getInstanceDirect())
-        {
-            trace("MovementManager.updatePreview");
             movement->updatePreview(frameData, world);
-        }
         // The world's game camera joins the preview here once the camera actor
         // exists.
         if (pciCinematicManager* cinematics = pciCinematicManager::getInstance())
-        {
-            trace("CinematicManager.updatePreview");
             cinematics->updatePreview(frameData, world);
-        }
         Zendel::zdiZendelInterface* h = host();
         if (Zendel::zdiSceneService* scene = h ? h->getSceneService() : nullptr)
-        {
-            trace("SceneService.refreshPreview");
             scene->refreshPreview();
-        }
     }
     if (puiGuiManager* gui = puiGuiManager::getInstance())
-    {
-        trace("GuiManager.update");
         gui->update(frameData);
-    }
 }
 } // namespace ZendelGame

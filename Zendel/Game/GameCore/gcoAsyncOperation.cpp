@@ -15,8 +15,7 @@ gcoAsyncOperation* gcoAsyncOperation::destroy(uint32_t flags)
 
 Zendel::zdiAsyncHandle* gcoAsyncOperation::launchWith(RunFn run, Zendel::zdiAsyncHandle* outHandle)
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiAsyncService* service = host ? host->getAsyncService() : nullptr;
+    Zendel::zdiAsyncService* service = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService);
     if (service && (service->*run)(outHandle, &gcoAsyncOperation::runWork, &gcoAsyncOperation::onCompleted, this))
         return outHandle;
     // Nobody took the operation, and its creator never frees it: free it

@@ -19,11 +19,7 @@ const char* gcoDynamicTrigger::getRegisteredName() { return "DynamicTrigger"; }
 
 namespace
 {
-Zendel::zdiSceneService* sceneService()
-{
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    return host ? host->getSceneService() : nullptr;
-}
+Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
 
 // The game actor bound to an engine object; null for none or another kind of object.
 gcoGameActor* actorOf(Zendel::zdiEngineObject* object)

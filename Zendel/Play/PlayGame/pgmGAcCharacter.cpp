@@ -11,10 +11,7 @@ gcoGameObject* pgmGAcCharacter::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcCharacter>(handle, "PlayGame\\pgmGAcCharacter.h", __LINE__);
 }
 
-pgmGAcCharacter* pgmGAcCharacter::fromActor(gcoGameObject* object)
-{
-    return object && object->isKindOf(&s_classDefinition) ? static_cast<pgmGAcCharacter*>(object) : nullptr;
-}
+pgmGAcCharacter* pgmGAcCharacter::fromActor(gcoGameObject* object) { return gcoInstanceAs<pgmGAcCharacter>(object); }
 
 [[maybe_unused]] static const bool s_registered = pgmGAcCharacter::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(pgmGAcCharacter), &pgmGAcCharacter::getRegisteredName,

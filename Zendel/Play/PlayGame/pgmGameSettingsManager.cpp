@@ -18,21 +18,18 @@ namespace
 {
 Zendel::zdiPlatformService* platformService()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    return host ? host->getPlatformService() : nullptr;
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
 }
 
 Zendel::zdiGraphicSettingsService* graphicService()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    return host ? host->getGraphicSettingsService() : nullptr;
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGraphicSettingsService);
 }
 
 // Pointer control only when a device service exists and favours it.
 int32_t defaultControlMode()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiDeviceService* devices = host ? host->getDeviceService() : nullptr;
+    Zendel::zdiDeviceService* devices = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDeviceService);
     return devices && devices->prefersPointerControl() ? 1 : 0;
 }
 } // namespace

@@ -19,9 +19,7 @@ gcoGameObject* pliGameComponentClassNameHelper::create()
 
 pliGameComponentClassNameHelper* pliGameComponentClassNameHelper::getInstance()
 {
-    gliGameComponentClassNameHelper* instance = gliGameComponentClassNameHelper::getInstance();
-    return instance && instance->isKindOf(&s_classDefinition) ? static_cast<pliGameComponentClassNameHelper*>(instance)
-                                                              : nullptr;
+    return gcoInstanceAs<pliGameComponentClassNameHelper>(gliGameComponentClassNameHelper::getInstance());
 }
 
 const char* pliGameComponentClassNameHelper::getComponentClassName(const gliGameComponent*) const { return nullptr; }

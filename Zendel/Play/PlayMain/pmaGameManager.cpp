@@ -75,7 +75,7 @@ struct pmaGameManagerProperties
 {
     template <uint8_t pmaGameManager::*Field> static bool get(bool* out, gcoGameObject** object, int32_t)
     {
-        pmaGameManager* manager = asManager(object);
+        pmaGameManager* manager = gcoInstanceAs<pmaGameManager>(object);
         if (!manager || !out)
             return false;
         *out = manager->*Field != 0;
@@ -84,7 +84,7 @@ struct pmaGameManagerProperties
 
     template <uint8_t pmaGameManager::*Field> static bool set(gcoGameObject** object, const bool* value, int32_t)
     {
-        pmaGameManager* manager = asManager(object);
+        pmaGameManager* manager = gcoInstanceAs<pmaGameManager>(object);
         if (!manager || !value)
             return false;
         manager->*Field = *value ? 1 : 0;
@@ -118,12 +118,6 @@ struct pmaGameManagerProperties
     {
         return make<&pmaGameManager::m_drawSquadWinActionAndFight>("DEBUG\\DebugDrawSquadWinActionAndFight");
     }
-
-    static pmaGameManager* asManager(gcoGameObject** object)
-    {
-        gcoGameObject* o = object ? *object : nullptr;
-        return (o && o->isKindOf(&pmaGameManager::s_classDefinition)) ? static_cast<pmaGameManager*>(o) : nullptr;
-    }
 };
 
 namespace
@@ -148,7 +142,6 @@ const char* const kWorldResources[] = {"fxm_select01.pgz", "fxm_select02.pgz", "
 constexpr const char* kTestCharacterPrefix = "test_character";
 constexpr const char* kTestCharacterPart = "test_character_";
 
-Zendel::zdiZendelInterface* host() { return Zendel::zdiGetZendelInterface(); }
 } // namespace
 
 pmaGameManager* pmaGameManager::getInstance() { return gcoInstanceAs<pmaGameManager>(gcoGameManager::getInstance()); }
@@ -162,9 +155,8 @@ void pmaGameManager::startUp()
     if (gcoRegisterClass* registration = gcoRegisterClass::getInstance())
         registration->registerClasses();
     gcoGameManager::startUp();
-    if (Zendel::zdiZendelInterface* h = host())
-        if (Zendel::zdiPathService* paths = h->getPathService())
-            paths->setGroupNames(kPathGroupNames);
+    if (Zendel::zdiPathService* paths = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPathService))
+        paths->setGroupNames(kPathGroupNames);
     if (pscScriptManager* scripts = pscScriptManager::getInstanceDirect())
         scripts->startUp();
 }
@@ -186,8 +178,7 @@ void pmaGameManager::preloadResources(uint32_t) {}
 
 void pmaGameManager::update(const gcoFrameData* frameData)
 {
-    Zendel::zdiZendelInterface* h = host();
-    Zendel::zdiWorld* world = h ? h->getCurrentWorld() : nullptr;
+    Zendel::zdiWorld* world = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCurrentWorld);
 
     gcoGameManager::update(frameData);
     if (m_worldAnimationPending && world)
@@ -253,8 +244,7 @@ void pmaGameManager::update(const gcoFrameData* frameData)
 
 void pmaGameManager::resumeWorldAnimations(Zendel::zdiWorld* world)
 {
-    Zendel::zdiZendelInterface* h = host();
-    Zendel::zdiAnimationService* animation = h ? h->getAnimationService() : nullptr;
+    Zendel::zdiAnimationService* animation = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
     if (animation && world)
         animation->setWorldSuspended(world->getHandle(), false);
 }
@@ -329,13 +319,13 @@ void pmaGameManager::onGameEvent(const gcoGameEvent* event)
     }
     if (event->kind == gcoGameEventKind::LIBRARY)
     {
-        Zendel::zdiZendelInterface* h = host();
-        Zendel::zdiWorld* world = h ? h->getCurrentWorld() : nullptr;
+        Zendel::zdiWorld* world = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCurrentWorld);
         if (!world)
             return;
         if (event->code == 0)
         {
-            if (Zendel::zdiAnimationService* animation = h->getAnimationService())
+            if (Zendel::zdiAnimationService* animation =
+                    Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService))
                 animation->setWorldSuspended(world->getHandle(), true);
         }
         else if (event->code == 1)
@@ -353,8 +343,7 @@ void pmaGameManager::onWorldEvent8(Zendel::zdiWorld*) {}
 
 void pmaGameManager::onWorldEntered(Zendel::zdiWorld* world)
 {
-    Zendel::zdiZendelInterface* h = host();
-    Zendel::zdiPlatformService* platform = h ? h->getPlatformService() : nullptr;
+    Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
     if (!platform || !world)
         return;
     const char* fileName = world->getFileName();
@@ -363,17 +352,16 @@ void pmaGameManager::onWorldEntered(Zendel::zdiWorld* world)
 
 void pmaGameManager::unlockAchievement(uint32_t achievement)
 {
-    Zendel::zdiZendelInterface* h = host();
-    Zendel::zdiPlatformService* platform = h ? h->getPlatformService() : nullptr;
-    Zendel::zdiAchievementService* achievements = h ? h->getAchievementService() : nullptr;
+    Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
+    Zendel::zdiAchievementService* achievements =
+        Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAchievementService);
     if (platform && achievements)
         achievements->unlock(platform->getCurrentUser(), achievement);
 }
 
 void pmaGameManager::collectWorldResources(Zendel::zdiWorld*, uint32_t resourceContext)
 {
-    Zendel::zdiZendelInterface* h = host();
-    Zendel::zdiResourceService* resources = h ? h->getResourceService() : nullptr;
+    Zendel::zdiResourceService* resources = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
     if (resources)
         for (const char* file : kWorldResources)
             resources->loadByName(resourceContext, file);
@@ -444,8 +432,7 @@ void pmaGameManager::updateEditorPreview(Zendel::zdiWorld* world, const gcoFrame
         // exists.
         if (pciCinematicManager* cinematics = pciCinematicManager::getInstance())
             cinematics->updatePreview(frameData, world);
-        Zendel::zdiZendelInterface* h = host();
-        if (Zendel::zdiSceneService* scene = h ? h->getSceneService() : nullptr)
+        if (Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService))
             scene->refreshPreview();
     }
     if (puiGuiManager* gui = puiGuiManager::getInstance())

@@ -47,8 +47,9 @@ void gcoAsyncOperation::onCompleted(void* operation)
 {
     if (!operation)
         return;
+    constexpr uint32_t kCompletedFreeLine = 41;
     gcoAsyncOperation* self = static_cast<gcoAsyncOperation*>(operation);
     self->destroy(0);
-    CommonCore::memoryFree(self, "GameCore\\gcoAsyncOperation", 41);
+    CommonCore::memoryFree(self, "GameCore\\gcoAsyncOperation", kCompletedFreeLine);
 }
 } // namespace ZendelGame

@@ -11,8 +11,16 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pgmGameSettingsManager, gcoManager, "GameSettingsManager", "PlayGame\\pgmGameSettingsManager", 14,
-                     "playgame\\pgmGameSettingsManager", 188)
+namespace
+{
+// The lines that this class's factory and destroyInstance hook report to
+// the host allocator.
+constexpr uint32_t kFactoryLine = 14;
+constexpr uint32_t kDestroyInstanceLine = 188;
+} // namespace
+
+GCO_DEFINE_SINGLETON(pgmGameSettingsManager, gcoManager, "GameSettingsManager", "PlayGame\\pgmGameSettingsManager",
+                     kFactoryLine, "playgame\\pgmGameSettingsManager", kDestroyInstanceLine)
 
 namespace
 {

@@ -14,7 +14,8 @@ const char* pliGameComponentClassNameHelper::getRegisteredName() { return "PlayG
 
 gcoGameObject* pliGameComponentClassNameHelper::create()
 {
-    return CommonCore::create<pliGameComponentClassNameHelper>("PlayLibrary\\pliGameComponentLibrary", 49);
+    constexpr uint32_t kCreateLine = 49;
+    return CommonCore::create<pliGameComponentClassNameHelper>("PlayLibrary\\pliGameComponentLibrary", kCreateLine);
 }
 
 pliGameComponentClassNameHelper* pliGameComponentClassNameHelper::getInstance()

@@ -36,7 +36,13 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON_OF_BASE(pmaGameManager, gcoGameManager, "GameManager", "PlayMain\\pmaGameManager", 65)
+namespace
+{
+// The line that this class's factory reports to the host allocator.
+constexpr uint32_t kFactoryLine = 65;
+} // namespace
+
+GCO_DEFINE_SINGLETON_OF_BASE(pmaGameManager, gcoGameManager, "GameManager", "PlayMain\\pmaGameManager", kFactoryLine)
 
 const char* const pmaGameManager::kGameLibraries[kGameLibraryCount] = {
     "lib_sample_simple.zli",

@@ -10,8 +10,16 @@
 
 namespace ZendelGame
 {
+namespace
+{
+// The lines that this class's factory and destroyInstance hook report to
+// the host allocator.
+constexpr uint32_t kFactoryLine = 14;
+constexpr uint32_t kDestroyInstanceLine = 34;
+} // namespace
+
 GCO_DEFINE_SINGLETON(pmaMixerSnapshotManager, gcoManager, "MixerSnapshotManager", "PlayMain\\pmaSnapshotMixerManager",
-                     14, "playmain\\pmaSnapshotMixerManager", 34)
+                     kFactoryLine, "playmain\\pmaSnapshotMixerManager", kDestroyInstanceLine)
 
 // --- the property table "MixerSnapshotManager": the debug display switch.
 struct pmaMixerSnapshotManagerProperties

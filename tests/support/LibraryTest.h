@@ -45,11 +45,13 @@ protected:
         m_builder.clear();
         return written && m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
     }
-    template <typename Root>
-    bool load(const Root* root, const char* fileName)
+    template <typename Root> bool load(const Root* root, const char* fileName)
     {
         return load(root, Root::getStaticMetadata(), fileName);
     }
+
+    // Why the manager's last load was refused (code None after one that succeeded).
+    const CommonCore::zdLibRefusal& lastRefusal() const { return m_manager->getLastRefusal(); }
 
     // The compiled image of the records reachable from `root`, without loading it.
     bool write(const void* root, CommonCore::zdLibElementMetadata* rootType, const char* fileName,

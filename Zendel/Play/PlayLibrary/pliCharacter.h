@@ -84,17 +84,26 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibECharacterType_Names[] 
     {"NPC", pliLibECharacterType_NPC},       {"TRADER", pliLibECharacterType_TRADER},
     {"OBJECT", pliLibECharacterType_OBJECT}, {nullptr, pliLibECharacterType_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibECharacterType)
+{
+    return pliLibECharacterType_Names;
+}
 inline constexpr CommonCore::zdEnumDictionaryEntry pliLibECharacterSex_Names[] = {
     {"MALE", pliLibECharacterSex_MALE},
     {"FEMALE", pliLibECharacterSex_FEMALE},
     {nullptr, pliLibECharacterSex_MALE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibECharacterSex)
+{
+    return pliLibECharacterSex_Names;
+}
 inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEMobType_Names[] = {
     {"NORMAL", pliLibEMobType_NORMAL},
     {"ELITE", pliLibEMobType_ELITE},
     {"BOSS", pliLibEMobType_BOSS},
     {nullptr, pliLibEMobType_NORMAL},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEMobType) { return pliLibEMobType_Names; }
 
 // "detectionParameters" and "behaviourSet" point to records of the behaviour
 // library (its detection parameters and behaviour sets, both with a type

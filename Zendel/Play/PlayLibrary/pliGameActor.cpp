@@ -98,9 +98,10 @@ void pliGameActor::collectResources(CommonCore::zdResourceHandler& handler, cons
     for (const pliStanceCharacter& stance : definition->stances)
         collectStanceResources(handler, stance, definition);
 
-    // The event effect sets ("eventEffectSets_Default", then
-    // "eventEffectSets_Variant") belong here, in that order, once the effect
-    // definitions can collect their own resources.
+    for (const pliEventEffectSet& effects : definition->eventEffectSets_Default)
+        pliEffect::collectResources(handler, &effects);
+    for (const pliEventEffectSet& effects : definition->eventEffectSets_Variant)
+        pliEffect::collectResources(handler, &effects);
 
     if (const pliSoundSettings* sound = definition->soundSettings.get())
     {

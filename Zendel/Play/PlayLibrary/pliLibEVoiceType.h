@@ -21,4 +21,5 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEVoiceType_Names[] = {
     {"GOB", pliLibEVoiceType_GOB},
     {nullptr, pliLibEVoiceType_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEVoiceType) { return pliLibEVoiceType_Names; }
 } // namespace ZendelGame

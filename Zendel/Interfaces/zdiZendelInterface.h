@@ -175,4 +175,20 @@ ZD_EXPORT zdiZendelInterface* zdiGetZendelInterface_Unchecked();
 // when it takes or drops the host; caches the host's memory window.
 void zdiSetZendelInterface(zdiZendelInterface* host);
 
+// The host's service X, through the host's getter for it:
+//   Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService)
+// null unless the host answers valid. zdiHostServiceUnchecked skips the
+// validity test (null only while no host is attached); the few callers that
+// must reach a service of a host that answers not valid name it so.
+template <typename Service> Service* zdiHostService(Service* (zdiZendelInterface::*getter)())
+{
+    zdiZendelInterface* host = zdiGetZendelInterface();
+    return host ? (host->*getter)() : nullptr;
+}
+template <typename Service> Service* zdiHostServiceUnchecked(Service* (zdiZendelInterface::*getter)())
+{
+    zdiZendelInterface* host = zdiGetZendelInterface_Unchecked();
+    return host ? (host->*getter)() : nullptr;
+}
+
 } // namespace Zendel

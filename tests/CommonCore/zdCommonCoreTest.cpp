@@ -58,6 +58,25 @@ TEST_F(HostTest, ClassLevelAllocationUsesNoFileSpecifiedAndNeedsAValidHost)
     host.setValid(true);
 }
 
+TEST_F(HostTest, HostServicesComeValidatedOrNamedUnchecked)
+{
+    using Zendel::zdiZendelInterface;
+    Zendel::zdiSceneService* scene = host.getSceneService();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(Zendel::zdiHostService(&zdiZendelInterface::getSceneService), scene);
+    EXPECT_EQ(Zendel::zdiHostServiceUnchecked(&zdiZendelInterface::getSceneService), scene);
+
+    host.setValid(false);
+    EXPECT_EQ(Zendel::zdiHostService(&zdiZendelInterface::getSceneService), nullptr);
+    EXPECT_EQ(Zendel::zdiHostServiceUnchecked(&zdiZendelInterface::getSceneService), scene);
+    host.setValid(true);
+
+    Zendel::zdiSetZendelInterface(nullptr);
+    EXPECT_EQ(Zendel::zdiHostService(&zdiZendelInterface::getSceneService), nullptr);
+    EXPECT_EQ(Zendel::zdiHostServiceUnchecked(&zdiZendelInterface::getSceneService), nullptr);
+    Zendel::zdiSetZendelInterface(&host);
+}
+
 TEST(CommonCoreWithoutHost, RoutinesAnswerNullAndDoNothing)
 {
     Zendel::zdiSetZendelInterface(nullptr);

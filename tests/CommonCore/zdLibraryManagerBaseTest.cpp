@@ -1,9 +1,7 @@
 #include "CommonCore/zdLibTestTypes.h"
-#include "support/HostFixture.h"
+#include "support/LibraryTest.h"
 
 #include "Common/CommonCore/zdLibraryManagerBase.h"
-#include "hostLibraryService.h"
-#include "hostLibraryWriter.h"
 
 #include <cstring>
 #include <functional>
@@ -11,7 +9,6 @@
 #include <vector>
 
 using namespace CommonCore;
-using ZendelHost::LibraryBuilder;
 using ZendelHost::LibraryFileLayout;
 using ZendelHost::LibraryFileParts;
 using ZendelHost::LibraryWriter;
@@ -22,22 +19,13 @@ namespace ZendelTest
 {
 namespace
 {
-using TestManager = ZendelHost::LibraryServiceManager;
-
-class LibraryLoadTest : public HostTest
+class LibraryLoadTest : public LibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        m_manager = std::make_unique<TestManager>(host.libraries());
-    }
     void TearDown() override
     {
-        m_manager.reset();
-        m_builder.clear();
+        LibraryTest::TearDown();
         EXPECT_EQ(rootType()->getCurrentInstance(), nullptr);
-        HostTest::TearDown();
     }
 
     static zdLibElementMetadata* rootType() { return zdTestLibrary::getStaticMetadata(); }
@@ -61,8 +49,6 @@ protected:
         return m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
     }
 
-    std::unique_ptr<TestManager> m_manager;
-    LibraryBuilder m_builder;
     zdTestLibrary* m_original = nullptr;
 };
 

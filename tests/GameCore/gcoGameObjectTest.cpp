@@ -171,6 +171,25 @@ TEST_F(GameObjectTest, CopyIntoAnObjectOfAnotherClassIsRefused)
     a->destroy(gcoGameObject::kDestroyFree);
 }
 
+TEST_F(GameObjectTest, InstanceAsAnswersTheObjectOnlyForItsClassAndBases)
+{
+    TestLevelObject* object = createTest();
+    ASSERT_NE(object, nullptr);
+    gcoGameObject* slot = object;
+    EXPECT_EQ(gcoInstanceAs<TestLevelObject>(slot), object);
+    EXPECT_EQ(gcoInstanceAs<gcoGameLevelObject>(slot), object);
+    EXPECT_EQ(gcoInstanceAs<OtherLevelObject>(slot), nullptr);
+    EXPECT_EQ(gcoInstanceAs<gcoRegisterClass>(slot), nullptr);
+    // Over the object slot a property callback is handed.
+    EXPECT_EQ(gcoInstanceAs<TestLevelObject>(&slot), object);
+    EXPECT_EQ(gcoInstanceAs<OtherLevelObject>(&slot), nullptr);
+    gcoGameObject* empty = nullptr;
+    EXPECT_EQ(gcoInstanceAs<TestLevelObject>(empty), nullptr);
+    EXPECT_EQ(gcoInstanceAs<TestLevelObject>(&empty), nullptr);
+    EXPECT_EQ(gcoInstanceAs<TestLevelObject>(static_cast<gcoGameObject**>(nullptr)), nullptr);
+    object->destroy(gcoGameObject::kDestroyFree);
+}
+
 TEST_F(GameObjectTest, RootDefaults)
 {
     TestLevelObject object;

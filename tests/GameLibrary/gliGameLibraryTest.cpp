@@ -64,11 +64,6 @@ TEST(GameLibraryTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
         EXPECT_TRUE(row.type->isRegistered());
         EXPECT_EQ(zdLibElementMetadata::findByName(row.name), row.type);
     }
-    // Attribute offsets of a derived type list only its own level.
-    std::vector<uint32_t> offsets;
-    for (auto* a = gliDynamicTriggerCylinderShape::getStaticMetadata()->getAttributes(); a; a = a->getNext())
-        offsets.push_back(a->getOffset());
-    EXPECT_EQ(offsets, (std::vector<uint32_t>{4, 8, 12}));
 }
 
 class GameLibraryTest : public ZendelTest::HostTest

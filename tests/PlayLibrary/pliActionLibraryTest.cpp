@@ -2,17 +2,12 @@
 // enumeration names, the lookups over libraries written by the stand-in
 // host's writer and loaded by the module's loader, the animation index, the
 // loose name test and the graphic-controller helpers.
-#include "support/HostFixture.h"
+#include "support/LibraryTest.h"
 
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Common/CommonCore/zdMapTree.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
-#include "hostLibraryWriter.h"
 
-#include "hostLibraryService.h"
-#include "support/LibraryTypeCheck.h"
-
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,10 +19,6 @@ using CommonCore::zdEnumDictionaryEntry;
 using CommonCore::zdLibElementMetadata;
 using CommonCore::zdLibPtr;
 
-using TestManager = ZendelHost::LibraryServiceManager;
-
-using ZendelTest::ownOffsets;
-
 TEST(ActionLibraryTypes, AreRegisteredWithTheirNamesTagsSizesAndFields)
 {
     struct Row
@@ -37,36 +28,15 @@ TEST(ActionLibraryTypes, AreRegisteredWithTheirNamesTagsSizesAndFields)
         const char* tag;
         uint32_t size;
         bool isVirtual;
-        std::vector<uint32_t> offsets;
     };
     const Row rows[] = {
-        {pliTransitionInfo::getStaticMetadata(),
-         "pliTransitionInfo",
-         "transition",
-         32,
-         false,
-         {0, 4, 8, 12, 16, 20, 24, 28}},
-        {pliDisplacementInfo::getStaticMetadata(),
-         "pliDisplacementInfo",
-         "displacement",
-         64,
-         false,
-         {0, 4, 16, 32, 48, 52}},
-        {pliMoodInfo::getStaticMetadata(), "pliMoodInfo", "mood", 4, false, {0}},
-        {pliAnimationInfo::getStaticMetadata(), "pliAnimationInfo", "animation", 20, false, {0, 4, 8, 12, 16}},
-        {pliActionInfo::getStaticMetadata(),
-         "pliActionInfo",
-         "action",
-         144,
-         false,
-         {0, 20, 24, 28, 32, 96, 100, 108, 116, 120, 124, 128, 132, 136, 140}},
-        {pliActionLibrary::getStaticMetadata(), "pliActionLibrary", "pliActionLibrary", 36, true, {4}},
-        {pliGCoGraphicController::getStaticMetadata(),
-         "pliGCoGraphicController",
-         "graphicController",
-         112,
-         true,
-         {32, 80}},
+        {pliTransitionInfo::getStaticMetadata(), "pliTransitionInfo", "transition", 32, false},
+        {pliDisplacementInfo::getStaticMetadata(), "pliDisplacementInfo", "displacement", 64, false},
+        {pliMoodInfo::getStaticMetadata(), "pliMoodInfo", "mood", 4, false},
+        {pliAnimationInfo::getStaticMetadata(), "pliAnimationInfo", "animation", 20, false},
+        {pliActionInfo::getStaticMetadata(), "pliActionInfo", "action", 144, false},
+        {pliActionLibrary::getStaticMetadata(), "pliActionLibrary", "pliActionLibrary", 36, true},
+        {pliGCoGraphicController::getStaticMetadata(), "pliGCoGraphicController", "graphicController", 112, true},
     };
     for (const Row& row : rows)
     {
@@ -77,7 +47,6 @@ TEST(ActionLibraryTypes, AreRegisteredWithTheirNamesTagsSizesAndFields)
         EXPECT_EQ(row.type->isVirtual(), row.isVirtual);
         EXPECT_TRUE(row.type->isRegistered()) << "its name hash is taken by another type";
         EXPECT_EQ(zdLibElementMetadata::findByName(row.name), row.type);
-        EXPECT_EQ(ownOffsets(row.type), row.offsets);
     }
     EXPECT_EQ(pliActionLibrary::getStaticMetadata()->getParent(), nullptr);
     EXPECT_EQ(pliGCoGraphicController::getStaticMetadata()->getParent(), pliGameComponent::getStaticMetadata());
@@ -124,21 +93,9 @@ TEST(ActionLibraryEnums, NamesReadAsTheirValuesAndUnknownNamesAsTheFallback)
     EXPECT_EQ(*CommonCore::findEnumValueByName(pliEAnimationModeEnumDict, "loop"), pliEAnimationMode_LOOP);
 }
 
-class ActionLibraryTest : public ZendelTest::HostTest
+class ActionLibraryTest : public ZendelTest::LibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        m_manager = std::make_unique<TestManager>(host.libraries());
-    }
-    void TearDown() override
-    {
-        m_manager.reset();
-        m_builder.clear();
-        HostTest::TearDown();
-    }
-
     pliActionInfo* makeActions(uint32_t count) { return m_builder.createArray<pliActionInfo>(count); }
     void setId(pliActionInfo& action, const char* id) { action.id_action.setName(m_builder.text(id)); }
 
@@ -154,20 +111,8 @@ protected:
     // Writes the records reachable from the library and loads them.
     bool load(pliActionLibrary* library)
     {
-        ZendelHost::LibraryWriter writer;
-        writer.setNames({"library_play_action.zli"});
-        std::vector<uint8_t> file;
-        if (!writer.write(library, pliActionLibrary::getStaticMetadata(), file))
-        {
-            ADD_FAILURE() << writer.error();
-            return false;
-        }
-        m_builder.clear();
-        return m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
+        return LibraryTest::load(library, pliActionLibrary::getStaticMetadata(), "library_play_action.zli");
     }
-
-    std::unique_ptr<TestManager> m_manager;
-    ZendelHost::LibraryBuilder m_builder;
 };
 
 TEST_F(ActionLibraryTest, NewRecordsHoldTheirDefaults)

@@ -2,15 +2,13 @@
 // how the transitions of the entered and the left action are scored and
 // which one wins, and how the animation files of an action are named,
 // checked with the host and handed to a resource handler.
-#include "support/HostFixture.h"
+#include "support/LibraryTest.h"
 
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Common/CommonCore/zdResourceHandler.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
-#include "hostLibraryWriter.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,8 +26,6 @@ public:
     std::vector<std::string> names;
 };
 
-using TestManager = ZendelHost::LibraryServiceManager;
-
 // One transition as a test writes it; a null text keeps the field null.
 struct T
 {
@@ -41,20 +37,9 @@ struct T
     const char* transitionAnim = "";
 };
 
-class ActionTransitionTest : public ZendelTest::HostTest
+class ActionTransitionTest : public ZendelTest::LibraryTest
 {
 protected:
-    void TearDown() override
-    {
-        if (m_manager)
-        {
-            m_manager->unloadAll();
-            m_manager.reset();
-        }
-        m_builder.clear();
-        HostTest::TearDown();
-    }
-
     pliActionInfo* action(pliActionInfo* record, const char* id, std::vector<T> transitions,
                           std::vector<const char*> sequence = {})
     {
@@ -107,9 +92,6 @@ protected:
     }
 
     ZendelHost::ResourceService& resources() { return host.resources(); }
-
-    std::unique_ptr<TestManager> m_manager;
-    ZendelHost::LibraryBuilder m_builder;
 };
 
 TEST_F(ActionTransitionTest, ScoresEachSideAndKeepsTheFirstBest)
@@ -337,18 +319,14 @@ TEST_F(ActionTransitionTest, CollectActionResourcesFindsTheActionInTheLoadedLibr
     pliCharacter* hero = character("hero");
     EXPECT_FALSE(pliActionLibrary::collectActionResources(handler, hero, "swing")); // nothing loaded
 
-    m_manager = std::make_unique<TestManager>(host.libraries());
     pliActionInfo* actions = m_builder.createArray<pliActionInfo>(2);
     action(&actions[0], "swing", {}, {"swing"});
     action(&actions[1], "kick", {}, {"kick"});
     auto* library = m_builder.create<pliActionLibrary>();
     library->actions.getArray().set(actions, 2);
     ASSERT_TRUE(library->actions.rebuild());
-    ZendelHost::LibraryWriter writer;
-    writer.setNames({"library_play_action.zli"});
-    std::vector<uint8_t> file;
-    ASSERT_TRUE(writer.write(library, pliActionLibrary::getStaticMetadata(), file)) << writer.error();
-    ASSERT_TRUE(m_manager->loadLibraryImage(file.data(), uint32_t(file.size())));
+    ASSERT_TRUE(load(library, "library_play_action.zli"));
+    hero = character("hero"); // the load emptied the builder
 
     EXPECT_TRUE(pliActionLibrary::collectActionResources(handler, hero, "swing"));
     EXPECT_FALSE(pliActionLibrary::collectActionResources(handler, hero, "kick")); // no file

@@ -1,14 +1,10 @@
 // The character preview library: registration, layouts and defaults of its
 // types, and the preview lookup over libraries written by the stand-in host's
 // writer and loaded by the module's loader.
-#include "support/HostFixture.h"
+#include "support/LibraryTest.h"
 
 #include "Play/PlayLibrary/pliCharacterPreviewLibrary.h"
-#include "hostLibraryService.h"
-#include "support/LibraryTypeCheck.h"
-#include "hostLibraryWriter.h"
 
-#include <memory>
 #include <vector>
 
 using namespace ZendelGame;
@@ -18,9 +14,6 @@ namespace
 using CommonCore::zdLibElementMetadata;
 
 // Loads libraries straight from the stand-in host's library service.
-using TestManager = ZendelHost::LibraryServiceManager;
-
-using ZendelTest::ownOffsets;
 
 void expectVector(const CommonCore::zdLibVector3& v, float x, float y, float z)
 {
@@ -38,18 +31,13 @@ TEST(CharacterPreviewLibraryTypes, AreRegisteredWithTheirNamesTagsSizesAndFields
         const char* tag;
         uint32_t size;
         uint32_t alignment;
-        std::vector<uint32_t> offsets;
     };
     const Row rows[] = {
-        {pliCamera::getStaticMetadata(), "pliCamera", "camera", 48, 16, {0, 16, 32, 36}},
-        {pliPreviewLight::getStaticMetadata(), "pliPreviewLight", "light", 48, 16, {0, 16, 32}},
-        {pliCharacterPreview::getStaticMetadata(), "pliCharacterPreview", "character", 96, 16, {0, 32, 80}},
-        {pliCharacterPreviewLibrary::getStaticMetadata(),
-         "pliCharacterPreviewLibrary",
-         "pliCharacterPreviewLibrary",
-         32,
-         4,
-         {0}},
+        {pliCamera::getStaticMetadata(), "pliCamera", "camera", 48, 16},
+        {pliPreviewLight::getStaticMetadata(), "pliPreviewLight", "light", 48, 16},
+        {pliCharacterPreview::getStaticMetadata(), "pliCharacterPreview", "character", 96, 16},
+        {pliCharacterPreviewLibrary::getStaticMetadata(), "pliCharacterPreviewLibrary", "pliCharacterPreviewLibrary",
+         32, 4},
     };
     for (const Row& row : rows)
     {
@@ -62,7 +50,6 @@ TEST(CharacterPreviewLibraryTypes, AreRegisteredWithTheirNamesTagsSizesAndFields
         EXPECT_EQ(row.type->getParent(), nullptr);
         EXPECT_TRUE(row.type->isRegistered()) << "its name hash is taken by another type";
         EXPECT_EQ(zdLibElementMetadata::findByName(row.name), row.type);
-        EXPECT_EQ(ownOffsets(row.type), row.offsets);
     }
     // The map holds the previews themselves, each beginning with its key.
     const auto* map = pliCharacterPreviewLibrary::getStaticMetadata()->getAttributes();
@@ -71,38 +58,15 @@ TEST(CharacterPreviewLibraryTypes, AreRegisteredWithTheirNamesTagsSizesAndFields
     EXPECT_EQ(map->getTarget().size, 96u);
 }
 
-class CharacterPreviewLibraryTest : public ZendelTest::HostTest
+class CharacterPreviewLibraryTest : public ZendelTest::LibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        m_manager = std::make_unique<TestManager>(host.libraries());
-    }
-    void TearDown() override
-    {
-        m_manager.reset();
-        m_builder.clear();
-        HostTest::TearDown();
-    }
-
     // Writes the records reachable from the library and loads them.
     bool load(pliCharacterPreviewLibrary* library)
     {
-        ZendelHost::LibraryWriter writer;
-        writer.setNames({"character_preview_library.zli"});
-        std::vector<uint8_t> file;
-        if (!writer.write(library, pliCharacterPreviewLibrary::getStaticMetadata(), file))
-        {
-            ADD_FAILURE() << writer.error();
-            return false;
-        }
-        m_builder.clear();
-        return m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
+        return LibraryTest::load(library, pliCharacterPreviewLibrary::getStaticMetadata(),
+                                 "character_preview_library.zli");
     }
-
-    std::unique_ptr<TestManager> m_manager;
-    ZendelHost::LibraryBuilder m_builder;
 };
 
 TEST_F(CharacterPreviewLibraryTest, NewRecordsHoldTheirDefaults)

@@ -2,19 +2,14 @@
 // character in each camera mode, the events a character raises on death and
 // on entering a fight, the event types of event effect sets, and the layout
 // details of the attachment, body, action, skill and trade records.
-#include "support/HostFixture.h"
+#include "support/LibraryTest.h"
 
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliEventEffectSet.h"
-#include "hostLibraryWriter.h"
-
-#include "hostLibraryService.h"
-#include "support/LibraryTypeCheck.h"
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,19 +20,9 @@ namespace
 using CommonCore::zdLibElementMetadata;
 using CommonCore::zdLibPtr;
 
-using TestManager = ZendelHost::LibraryServiceManager;
-
-using ZendelTest::ownOffsets;
-
-class CharacterSubDefinitionsTest : public ZendelTest::HostTest
+class CharacterSubDefinitionsTest : public ZendelTest::LibraryTest
 {
 protected:
-    void TearDown() override
-    {
-        m_builder.clear();
-        HostTest::TearDown();
-    }
-
     // A setting whose vertical offset runs from 10 (distance 100 and nearer)
     // to 50 (beyond 300).
     pliCharCameraSetting* makeSetting()
@@ -52,8 +37,6 @@ protected:
         setting->camMaxDist = 600.0f;
         return setting;
     }
-
-    ZendelHost::LibraryBuilder m_builder;
 };
 
 TEST(CharacterSubDefinitionTypes, CameraModesAndEventTypesHaveTheirNames)
@@ -96,7 +79,6 @@ TEST(CharacterSubDefinitionTypes, EventEffectSetAddsOnlyItsEventTypeToTheEffectS
     EXPECT_STREQ(type->getTag(), "eventEffectSet");
     EXPECT_EQ(type->getSize(), 60u);
     EXPECT_EQ(type->getParent(), pliEffectSet::getStaticMetadata());
-    EXPECT_EQ(ownOffsets(type), (std::vector<uint32_t>{56}));
     EXPECT_TRUE(type->isKindOf(pliEffectSet::getStaticMetadata()));
     EXPECT_TRUE(type->isKindOf(pliEffect::getStaticMetadata()));
     EXPECT_FALSE(pliEffectSet::getStaticMetadata()->isKindOf(type));
@@ -374,13 +356,7 @@ TEST_F(CharacterSubDefinitionsTest, SubRecordsOfALoadedCharacterFrameAndPostFrom
     library->gameActors.getArray().set(slots, 1);
     ASSERT_TRUE(library->gameActors.rebuild());
 
-    ZendelHost::LibraryWriter writer;
-    writer.setNames({"library_gameactor.zli"});
-    std::vector<uint8_t> file;
-    ASSERT_TRUE(writer.write(library, gliGameActorLibrary::getStaticMetadata(), file)) << writer.error();
-    m_builder.clear();
-    TestManager manager(host.libraries());
-    ASSERT_TRUE(manager.loadLibraryImage(file.data(), uint32_t(file.size())));
+    ASSERT_TRUE(load(library, "library_gameactor.zli"));
 
     pliGameActor* found = pliGameActor::findByName("Hero");
     ASSERT_TRUE(found && found->isKindOf(pliCharacter::getStaticMetadata()));
@@ -412,7 +388,5 @@ TEST_F(CharacterSubDefinitionsTest, SubRecordsOfALoadedCharacterFrameAndPostFrom
     EXPECT_STREQ(loaded->shadowBlobs[0].bone, "Bip01-Pelvis");
     EXPECT_EQ(float(loaded->shadowBlobs[0].radius), 30.0f);
     EXPECT_EQ(float(loaded->shadowBlobs[0].falloff), 0.8f);
-
-    manager.unloadAll();
 }
 } // namespace

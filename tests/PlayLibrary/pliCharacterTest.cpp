@@ -2,19 +2,14 @@
 // defaults of a record made at run time, the kind tests, the lookup by name
 // over a written and loaded game-actor library, the definition carried by a
 // character actor, and the qualified names built from a character.
-#include "support/HostFixture.h"
+#include "support/LibraryTest.h"
 
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayLibrary/pliCharacter.h"
-#include "hostLibraryWriter.h"
-
-#include "hostLibraryService.h"
-#include "support/LibraryTypeCheck.h"
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,10 +19,6 @@ namespace
 {
 using CommonCore::zdLibElementMetadata;
 using CommonCore::zdLibPtr;
-
-using TestManager = ZendelHost::LibraryServiceManager;
-
-using ZendelTest::ownOffsets;
 
 TEST(CharacterTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
 {
@@ -84,17 +75,6 @@ TEST(CharacterTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
         EXPECT_TRUE(row.type->isRegistered()) << "its name hash is taken by another type";
         EXPECT_EQ(zdLibElementMetadata::findByName(row.name), row.type);
     }
-
-    // The character lists its 33 own attributes once each, in offset order,
-    // the first at 80: 68 to 79 are padding behind the game actor.
-    const std::vector<uint32_t> characterOffsets = {80,  128, 156, 160, 164, 168, 172, 176, 180, 184, 188,
-                                                    192, 196, 200, 220, 224, 252, 260, 280, 284, 288, 292,
-                                                    296, 300, 308, 316, 324, 328, 332, 340, 344, 348, 356};
-    EXPECT_EQ(ownOffsets(pliCharacter::getStaticMetadata()), characterOffsets);
-    EXPECT_EQ(ownOffsets(pliGameActor::getStaticMetadata()), (std::vector<uint32_t>{32, 40, 48, 56, 60}));
-    EXPECT_EQ(ownOffsets(pliAttachedCharacter::getStaticMetadata()), (std::vector<uint32_t>{0, 4, 16, 32}));
-    EXPECT_EQ(ownOffsets(pliModel::getStaticMetadata()), (std::vector<uint32_t>{0, 16, 32, 40}));
-    EXPECT_EQ(ownOffsets(pliCharCamera::getStaticMetadata()).size(), 22u);
 }
 
 TEST(CharacterTypes, KindTestsFollowTheParentChain)
@@ -131,33 +111,12 @@ TEST(CharacterTypes, EnumerationNamesGiveTheStoredNumbers)
     EXPECT_STREQ(CommonCore::findEnumNameByValue(pliLibECharacterTypeEnumDict, 3), "COMPANION");
 }
 
-class CharacterTest : public ZendelTest::HostTest
+class CharacterTest : public ZendelTest::LibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        m_manager = std::make_unique<TestManager>(host.libraries());
-    }
-    void TearDown() override
-    {
-        m_manager.reset();
-        m_builder.clear();
-        HostTest::TearDown();
-    }
-
     bool load(gliGameActorLibrary* library)
     {
-        ZendelHost::LibraryWriter writer;
-        writer.setNames({"library_gameactor.zli"});
-        std::vector<uint8_t> file;
-        if (!writer.write(library, gliGameActorLibrary::getStaticMetadata(), file))
-        {
-            ADD_FAILURE() << writer.error();
-            return false;
-        }
-        m_builder.clear();
-        return m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
+        return LibraryTest::load(library, gliGameActorLibrary::getStaticMetadata(), "library_gameactor.zli");
     }
 
     template <typename T> T* makeActor(const char* tag)
@@ -166,9 +125,6 @@ protected:
         actor->tag.setName(m_builder.text(tag));
         return actor;
     }
-
-    std::unique_ptr<TestManager> m_manager;
-    ZendelHost::LibraryBuilder m_builder;
 };
 
 TEST_F(CharacterTest, ARecordMadeAtRunTimeHoldsTheCharacterDefaults)

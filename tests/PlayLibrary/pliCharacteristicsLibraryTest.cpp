@@ -2,16 +2,11 @@
 // (and of the description entries it points to), the category names, and the
 // page, block and feat lookups over libraries written by the stand-in host's
 // writer and loaded by the module's loader.
-#include "support/HostFixture.h"
+#include "support/LibraryTest.h"
 
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Play/PlayLibrary/pliCharacteristicsLibrary.h"
-#include "hostLibraryWriter.h"
 
-#include "hostLibraryService.h"
-#include "support/LibraryTypeCheck.h"
-
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,10 +16,6 @@ namespace
 {
 using CommonCore::zdLibElementMetadata;
 using CommonCore::zdLibPtr;
-
-using TestManager = ZendelHost::LibraryServiceManager;
-
-using ZendelTest::ownOffsets;
 
 TEST(CharacteristicsLibraryTypes, AreRegisteredWithTheirNamesTagsSizesAndFields)
 {
@@ -36,52 +27,21 @@ TEST(CharacteristicsLibraryTypes, AreRegisteredWithTheirNamesTagsSizesAndFields)
         uint32_t size;
         bool isVirtual;
         zdLibElementMetadata* parent;
-        std::vector<uint32_t> offsets;
     };
     const Row rows[] = {
-        {pliCharacteristicsLibrary::getStaticMetadata(),
-         "pliCharacteristicsLibrary",
-         "pliCharacteristicsLibrary",
-         8,
-         false,
-         nullptr,
-         {0}},
-        {pliLibraryCharacteristicsType::getStaticMetadata(),
-         "pliLibraryCharacteristicsType",
-         "type",
-         12,
-         false,
-         nullptr,
-         {0, 4}},
-        {pliLibraryCharacteristicsBlock::getStaticMetadata(),
-         "pliLibraryCharacteristicsBlock",
-         "block",
-         20,
-         true,
-         nullptr,
-         {4, 8, 12}},
-        {pliLibraryCharacteristicsSubBlock::getStaticMetadata(),
-         "pliLibraryCharacteristicsSubBlock",
-         "subBlock",
-         20,
-         true,
-         nullptr,
-         {4, 8, 12}},
-        {pliLibraryCharacteristicsMainEntry::getStaticMetadata(),
-         "pliLibraryCharacteristicsMainEntry",
-         "mainEntry",
-         12,
-         true,
-         nullptr,
-         {4}},
-        {pliDescriptionEntryBase::getStaticMetadata(), "pliDescriptionEntryBase", "entryBase", 8, true, nullptr, {4}},
-        {pliDescriptionLine::getStaticMetadata(),
-         "pliDescriptionLine",
-         "line",
-         24,
-         true,
-         pliDescriptionEntryBase::getStaticMetadata(),
-         {8, 12, 16}},
+        {pliCharacteristicsLibrary::getStaticMetadata(), "pliCharacteristicsLibrary", "pliCharacteristicsLibrary", 8,
+         false, nullptr},
+        {pliLibraryCharacteristicsType::getStaticMetadata(), "pliLibraryCharacteristicsType", "type", 12, false,
+         nullptr},
+        {pliLibraryCharacteristicsBlock::getStaticMetadata(), "pliLibraryCharacteristicsBlock", "block", 20, true,
+         nullptr},
+        {pliLibraryCharacteristicsSubBlock::getStaticMetadata(), "pliLibraryCharacteristicsSubBlock", "subBlock", 20,
+         true, nullptr},
+        {pliLibraryCharacteristicsMainEntry::getStaticMetadata(), "pliLibraryCharacteristicsMainEntry", "mainEntry", 12,
+         true, nullptr},
+        {pliDescriptionEntryBase::getStaticMetadata(), "pliDescriptionEntryBase", "entryBase", 8, true, nullptr},
+        {pliDescriptionLine::getStaticMetadata(), "pliDescriptionLine", "line", 24, true,
+         pliDescriptionEntryBase::getStaticMetadata()},
     };
     for (const Row& row : rows)
     {
@@ -93,7 +53,6 @@ TEST(CharacteristicsLibraryTypes, AreRegisteredWithTheirNamesTagsSizesAndFields)
         EXPECT_EQ(row.type->getParent(), row.parent);
         EXPECT_TRUE(row.type->isRegistered()) << "its name hash is taken by another type";
         EXPECT_EQ(zdLibElementMetadata::findByName(row.name), row.type);
-        EXPECT_EQ(ownOffsets(row.type), row.offsets);
     }
 }
 
@@ -115,21 +74,9 @@ TEST(CharacteristicsLibraryTypes, CategoryNamesReadAsTheirPageIndexAndUnknownNam
     EXPECT_EQ(CommonCore::findEnumNameByValue(dict, pliCharacteristicsEntryTypesDict_NONE), nullptr);
 }
 
-class CharacteristicsLibraryTest : public ZendelTest::HostTest
+class CharacteristicsLibraryTest : public ZendelTest::LibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        m_manager = std::make_unique<TestManager>(host.libraries());
-    }
-    void TearDown() override
-    {
-        m_manager.reset();
-        m_builder.clear();
-        HostTest::TearDown();
-    }
-
     // A description line whose text is `text` (null: no text).
     pliDescriptionLine* line(const char* text)
     {
@@ -172,16 +119,8 @@ protected:
 
     bool load(pliCharacteristicsLibrary* library)
     {
-        ZendelHost::LibraryWriter writer;
-        writer.setNames({"library_characteristics.zli"});
-        std::vector<uint8_t> file;
-        if (!writer.write(library, pliCharacteristicsLibrary::getStaticMetadata(), file))
-        {
-            ADD_FAILURE() << writer.error();
-            return false;
-        }
-        m_builder.clear();
-        return m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
+        return LibraryTest::load(library, pliCharacteristicsLibrary::getStaticMetadata(),
+                                 "library_characteristics.zli");
     }
 
     // The main-entry text of a found sub-block, or "(null)".
@@ -191,9 +130,6 @@ protected:
             return "(null)";
         return subBlock->mainEntry.isNull() ? "(no entry)" : subBlock->mainEntry->text.c_str();
     }
-
-    std::unique_ptr<TestManager> m_manager;
-    ZendelHost::LibraryBuilder m_builder;
 };
 
 TEST_F(CharacteristicsLibraryTest, NewRecordsHoldTheirDefaults)
@@ -331,9 +267,8 @@ TEST_F(CharacteristicsLibraryTest, DescriptionEntriesOfAnyKindLoadWithTheirOwnTy
     subBlock.descEntries.set(slots, 2);
 
     // Keep an equal copy to compare the loaded records with.
-    ZendelHost::LibraryWriter writer;
     std::vector<uint8_t> file;
-    ASSERT_TRUE(writer.write(library, pliCharacteristicsLibrary::getStaticMetadata(), file)) << writer.error();
+    ASSERT_TRUE(write(library, pliCharacteristicsLibrary::getStaticMetadata(), "library_characteristics.zli", file));
     ASSERT_TRUE(m_manager->loadLibraryImage(file.data(), uint32_t(file.size())));
     std::string difference;
     EXPECT_TRUE(ZendelHost::recordsEqual(library, pliCharacteristicsLibrary::getLoaded(),

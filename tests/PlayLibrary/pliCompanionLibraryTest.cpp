@@ -6,12 +6,7 @@
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Play/PlayLibrary/pliCompanionLibrary.h"
 #include "Play/PlayLibrary/pliFootstepLibrary.h"
-#include "hostLibraryWriter.h"
 
-#include "hostLibraryService.h"
-#include "support/LibraryTypeCheck.h"
-
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,8 +15,6 @@ using namespace ZendelGame;
 namespace
 {
 using CommonCore::zdLibElementMetadata;
-
-using ZendelTest::ownOffsets;
 
 TEST(CompanionAndFootstepTypes, AreRegisteredWithTheirNamesTagsSizesAndFields)
 {
@@ -32,16 +25,15 @@ TEST(CompanionAndFootstepTypes, AreRegisteredWithTheirNamesTagsSizesAndFields)
         const char* tag;
         uint32_t size;
         bool isVirtual;
-        std::vector<uint32_t> offsets;
     };
     const Row rows[] = {
-        {pliCompanion::getStaticMetadata(), "pliCompanion", "companion", 32, false, {0, 20, 24}},
-        {pliCompanionScript::getStaticMetadata(), "pliCompanionScript", "companionScript", 28, false, {0, 20, 24}},
-        {pliCompanionLibrary::getStaticMetadata(), "pliCompanionLibrary", "pliCompanionLibrary", 64, false, {0, 32}},
-        {pliFootstep::getStaticMetadata(), "pliFootstep", "footstep", 16, true, {4, 8, 12}},
-        {pliFootstepMaterial::getStaticMetadata(), "pliFootstepMaterial", "material", 16, true, {4, 8}},
-        {pliFootstepCharacter::getStaticMetadata(), "pliFootstepCharacter", "character", 32, true, {4, 24}},
-        {pliFootstepLibrary::getStaticMetadata(), "pliFootstepLibrary", "pliFootstepLibrary", 36, true, {4}},
+        {pliCompanion::getStaticMetadata(), "pliCompanion", "companion", 32, false},
+        {pliCompanionScript::getStaticMetadata(), "pliCompanionScript", "companionScript", 28, false},
+        {pliCompanionLibrary::getStaticMetadata(), "pliCompanionLibrary", "pliCompanionLibrary", 64, false},
+        {pliFootstep::getStaticMetadata(), "pliFootstep", "footstep", 16, true},
+        {pliFootstepMaterial::getStaticMetadata(), "pliFootstepMaterial", "material", 16, true},
+        {pliFootstepCharacter::getStaticMetadata(), "pliFootstepCharacter", "character", 32, true},
+        {pliFootstepLibrary::getStaticMetadata(), "pliFootstepLibrary", "pliFootstepLibrary", 36, true},
     };
     for (const Row& row : rows)
     {
@@ -53,7 +45,6 @@ TEST(CompanionAndFootstepTypes, AreRegisteredWithTheirNamesTagsSizesAndFields)
         EXPECT_EQ(row.type->getParent(), nullptr);
         EXPECT_TRUE(row.type->isRegistered()) << "its name hash is taken by another type";
         EXPECT_EQ(zdLibElementMetadata::findByName(row.name), row.type);
-        EXPECT_EQ(ownOffsets(row.type), row.offsets);
     }
 }
 

@@ -3,17 +3,14 @@
 // and what the model flag, the "NONE" animation set, the debugging character
 // part and the optional pieces change. Definitions are loaded through the
 // stand-in host's writer where a lookup by name is involved.
-#include "support/HostFixture.h"
+#include "support/LibraryTest.h"
 
 #include "Common/CommonCore/zdResourceHandler.h"
 #include "Game/GameLibrary/gliGCoDynamicTrigger.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
-#include "hostLibraryService.h"
-#include "hostLibraryWriter.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,35 +29,9 @@ public:
     Names names;
 };
 
-class GameActorResourcesTest : public ZendelTest::HostTest
+class GameActorResourcesTest : public ZendelTest::LibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        m_manager = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
-    }
-    void TearDown() override
-    {
-        m_manager->unloadAll();
-        m_manager.reset();
-        m_builder.clear();
-        HostTest::TearDown();
-    }
-
-    template <typename Root> bool load(Root* root, const char* fileName)
-    {
-        ZendelHost::LibraryWriter writer;
-        writer.setNames({fileName});
-        m_files.emplace_back();
-        if (!writer.write(root, Root::getStaticMetadata(), m_files.back()))
-        {
-            ADD_FAILURE() << writer.error();
-            return false;
-        }
-        return m_manager->loadLibraryImage(m_files.back().data(), uint32_t(m_files.back().size()));
-    }
-
     // Loads an action library whose actions each play one animation of the
     // action's own name.
     void loadActions(std::vector<const char*> ids)
@@ -165,10 +136,6 @@ protected:
         for (const char* file : files)
             host.resources().addFile(file);
     }
-
-    std::unique_ptr<ZendelHost::LibraryServiceManager> m_manager;
-    std::vector<std::vector<uint8_t>> m_files;
-    ZendelHost::LibraryBuilder m_builder;
 };
 
 TEST_F(GameActorResourcesTest, CharacterByNameHandsOnEveryFileInOrder)

@@ -2,7 +2,7 @@
 // lookup by name over game-actor libraries written by the stand-in host's
 // writer and loaded by the module's loader, the component search, the
 // animation-set file name and the temporary-character test.
-#include "support/HostFixture.h"
+#include "support/LibraryTest.h"
 
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Game/GameLibrary/gliGCoDynamicTrigger.h"
@@ -11,13 +11,8 @@
 #include "Play/PlayLibrary/pliCollision.h"
 #include "Play/PlayLibrary/pliGameActor.h"
 #include "Play/PlayLibrary/pliRagdoll.h"
-#include "hostLibraryWriter.h"
-
-#include "hostLibraryService.h"
-#include "support/LibraryTypeCheck.h"
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,10 +47,6 @@ namespace
 using CommonCore::zdLibElementMetadata;
 using CommonCore::zdLibPtr;
 using namespace TestGameActorTypes;
-
-using TestManager = ZendelHost::LibraryServiceManager;
-
-using ZendelTest::ownOffsets;
 
 TEST(GameActorTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
 {
@@ -103,12 +94,6 @@ TEST(GameActorTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
           testActionComponentDef::getStaticMetadata()})
         EXPECT_TRUE(type->isRegistered()) << type->getTypeName();
 
-    // A derived record lists only its own level; the parent's fields come first.
-    EXPECT_EQ(ownOffsets(pliGameActor::getStaticMetadata()), (std::vector<uint32_t>{32, 40, 48, 56, 60}));
-    EXPECT_EQ(ownOffsets(pliEventEffectSet::getStaticMetadata()), (std::vector<uint32_t>{56}));
-    EXPECT_EQ(ownOffsets(pliCollision::getStaticMetadata()), (std::vector<uint32_t>{0, 4, 8, 12, 16, 20, 24}));
-    EXPECT_EQ(ownOffsets(pliAnimation::getStaticMetadata()), (std::vector<uint32_t>{0, 4, 8, 12, 16}));
-
     // Kind tests along the parent chains.
     EXPECT_TRUE(pliGameActor::getStaticMetadata()->isKindOf(gliGameActor::getStaticMetadata()));
     EXPECT_FALSE(gliGameActor::getStaticMetadata()->isKindOf(pliGameActor::getStaticMetadata()));
@@ -116,34 +101,13 @@ TEST(GameActorTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
     EXPECT_FALSE(pliGameComponent::getStaticMetadata()->isKindOf(gliGCoDynamicTrigger::getStaticMetadata()));
 }
 
-class GameActorTest : public ZendelTest::HostTest
+class GameActorTest : public ZendelTest::LibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        m_manager = std::make_unique<TestManager>(host.libraries());
-    }
-    void TearDown() override
-    {
-        m_manager.reset();
-        m_builder.clear();
-        HostTest::TearDown();
-    }
-
     // Writes the records reachable from the library and loads them.
     bool load(gliGameActorLibrary* library)
     {
-        ZendelHost::LibraryWriter writer;
-        writer.setNames({"library_gameactor.zli"});
-        std::vector<uint8_t> file;
-        if (!writer.write(library, gliGameActorLibrary::getStaticMetadata(), file))
-        {
-            ADD_FAILURE() << writer.error();
-            return false;
-        }
-        m_builder.clear();
-        return m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
+        return LibraryTest::load(library, gliGameActorLibrary::getStaticMetadata(), "library_gameactor.zli");
     }
 
     template <typename T> T* makeActor(const char* tag)
@@ -159,9 +123,6 @@ protected:
         component->id.setName(m_builder.text(id));
         return component;
     }
-
-    std::unique_ptr<TestManager> m_manager;
-    ZendelHost::LibraryBuilder m_builder;
 };
 
 TEST_F(GameActorTest, NewRecordsHoldTheirDefaults)

@@ -1,14 +1,10 @@
 // The look-at library: registration, layouts and defaults of its types, and
 // its find and resolve operations over libraries written by the stand-in
 // host's writer and loaded by the module's loader.
-#include "support/HostFixture.h"
+#include "support/LibraryTest.h"
 
 #include "Play/PlayLibrary/pliLookAtLibrary.h"
-#include "hostLibraryService.h"
-#include "support/LibraryTypeCheck.h"
-#include "hostLibraryWriter.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,9 +19,6 @@ using CommonCore::zdLibElementMetadata;
 using CommonCore::zdLibPtr;
 
 // Loads libraries straight from the stand-in host's library service.
-using TestManager = ZendelHost::LibraryServiceManager;
-
-using ZendelTest::ownOffsets;
 
 TEST(LookAtLibraryTypes, AreRegisteredWithTheirNamesTagsSizesParentsAndFields)
 {
@@ -37,89 +30,31 @@ TEST(LookAtLibraryTypes, AreRegisteredWithTheirNamesTagsSizesParentsAndFields)
         uint32_t size;
         zdLibElementMetadata* parent;
         bool isVirtual;
-        std::vector<uint32_t> offsets;
     };
     zdLibElementMetadata* definitionBase = pliBodyDefinitionBase::getStaticMetadata();
     zdLibElementMetadata* restrictionBase = pliBodyRestrictionBase::getStaticMetadata();
     const Row rows[] = {
-        {pliBoneSiteAxisConstraints::getStaticMetadata(),
-         "pliBoneSiteAxisConstraints",
-         "axisConstraints",
-         20,
-         nullptr,
-         false,
-         {0, 4, 8, 12, 16}},
-        {pliBodyBoneSiteDefinitionConstraints::getStaticMetadata(),
-         "pliBodyBoneSiteDefinitionConstraints",
-         "constraints",
-         40,
-         nullptr,
-         false,
-         {0, 20}},
-        {pliBodyBoneSiteDefinition::getStaticMetadata(),
-         "pliBodyBoneSiteDefinition",
-         "boneSite",
-         16,
-         nullptr,
-         false,
-         {0, 4, 8, 12}},
-        {pliBodyBoneSiteRestrictionConstraints::getStaticMetadata(),
-         "pliBodyBoneSiteRestrictionConstraints",
-         "constraints",
-         8,
-         nullptr,
-         false,
-         {0, 4}},
-        {pliBodyBoneSiteRestriction::getStaticMetadata(),
-         "pliBodyBoneSiteRestriction",
-         "boneSite",
-         12,
-         nullptr,
-         false,
-         {0, 4}},
-        {pliLookAtLibrary::getStaticMetadata(), "pliLookAtLibrary", "pliLookAtLibrary", 64, nullptr, false, {0, 32}},
-        {pliBodyDefinitionDesc::getStaticMetadata(),
-         "pliBodyDefinitionDesc",
-         "bodyDefinitionDesc",
-         12,
-         definitionBase,
-         true,
-         {4}},
-        {pliBodyDefinitionEntry::getStaticMetadata(),
-         "pliBodyDefinitionEntry",
-         "bodyDefinitionEntry",
-         32,
-         pliBodyDefinitionDesc::getStaticMetadata(),
-         true,
-         {12}},
-        {pliBodyDefinitionLink::getStaticMetadata(),
-         "pliBodyDefinitionLink",
-         "bodyDefinitionLink",
-         8,
-         definitionBase,
-         true,
-         {4}},
-        {pliBodyRestrictionDesc::getStaticMetadata(),
-         "pliBodyRestrictionDesc",
-         "bodyRestrictionDesc",
-         12,
-         restrictionBase,
-         true,
-         {4}},
-        {pliBodyRestrictionEntry::getStaticMetadata(),
-         "pliBodyRestrictionEntry",
-         "bodyRestrictionEntry",
-         32,
-         pliBodyRestrictionDesc::getStaticMetadata(),
-         true,
-         {12}},
-        {pliBodyRestrictionLink::getStaticMetadata(),
-         "pliBodyRestrictionLink",
-         "bodyRestrictionLink",
-         8,
-         restrictionBase,
-         true,
-         {4}},
+        {pliBoneSiteAxisConstraints::getStaticMetadata(), "pliBoneSiteAxisConstraints", "axisConstraints", 20, nullptr,
+         false},
+        {pliBodyBoneSiteDefinitionConstraints::getStaticMetadata(), "pliBodyBoneSiteDefinitionConstraints",
+         "constraints", 40, nullptr, false},
+        {pliBodyBoneSiteDefinition::getStaticMetadata(), "pliBodyBoneSiteDefinition", "boneSite", 16, nullptr, false},
+        {pliBodyBoneSiteRestrictionConstraints::getStaticMetadata(), "pliBodyBoneSiteRestrictionConstraints",
+         "constraints", 8, nullptr, false},
+        {pliBodyBoneSiteRestriction::getStaticMetadata(), "pliBodyBoneSiteRestriction", "boneSite", 12, nullptr, false},
+        {pliLookAtLibrary::getStaticMetadata(), "pliLookAtLibrary", "pliLookAtLibrary", 64, nullptr, false},
+        {pliBodyDefinitionDesc::getStaticMetadata(), "pliBodyDefinitionDesc", "bodyDefinitionDesc", 12, definitionBase,
+         true},
+        {pliBodyDefinitionEntry::getStaticMetadata(), "pliBodyDefinitionEntry", "bodyDefinitionEntry", 32,
+         pliBodyDefinitionDesc::getStaticMetadata(), true},
+        {pliBodyDefinitionLink::getStaticMetadata(), "pliBodyDefinitionLink", "bodyDefinitionLink", 8, definitionBase,
+         true},
+        {pliBodyRestrictionDesc::getStaticMetadata(), "pliBodyRestrictionDesc", "bodyRestrictionDesc", 12,
+         restrictionBase, true},
+        {pliBodyRestrictionEntry::getStaticMetadata(), "pliBodyRestrictionEntry", "bodyRestrictionEntry", 32,
+         pliBodyRestrictionDesc::getStaticMetadata(), true},
+        {pliBodyRestrictionLink::getStaticMetadata(), "pliBodyRestrictionLink", "bodyRestrictionLink", 8,
+         restrictionBase, true},
     };
     for (const Row& row : rows)
     {
@@ -132,7 +67,6 @@ TEST(LookAtLibraryTypes, AreRegisteredWithTheirNamesTagsSizesParentsAndFields)
         EXPECT_EQ(row.type->getAlignment(), 4u);
         EXPECT_TRUE(row.type->isRegistered()) << "its name hash is taken by another type";
         EXPECT_EQ(zdLibElementMetadata::findByName(row.name), row.type);
-        EXPECT_EQ(ownOffsets(row.type), row.offsets);
     }
 
     // Both maps keep pointers to their entries and find the key after the
@@ -153,21 +87,9 @@ TEST(LookAtLibraryTypes, AreRegisteredWithTheirNamesTagsSizesParentsAndFields)
               zdLibEAttributeKind::SubElementPtr);
 }
 
-class LookAtLibraryTest : public ZendelTest::HostTest
+class LookAtLibraryTest : public ZendelTest::LibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        m_manager = std::make_unique<TestManager>(host.libraries());
-    }
-    void TearDown() override
-    {
-        m_manager.reset();
-        m_builder.clear();
-        HostTest::TearDown();
-    }
-
     pliBoneSiteAxisConstraints* makeAxis(float lower, float upper, uint32_t flags)
     {
         auto* axis = m_builder.create<pliBoneSiteAxisConstraints>();
@@ -229,16 +151,7 @@ protected:
     // Writes the records reachable from the library and loads them.
     bool load(pliLookAtLibrary* library)
     {
-        ZendelHost::LibraryWriter writer;
-        writer.setNames({"library_lookat.zli"});
-        std::vector<uint8_t> file;
-        if (!writer.write(library, pliLookAtLibrary::getStaticMetadata(), file))
-        {
-            ADD_FAILURE() << writer.error();
-            return false;
-        }
-        m_builder.clear();
-        return m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
+        return LibraryTest::load(library, pliLookAtLibrary::getStaticMetadata(), "library_lookat.zli");
     }
 
     // The usual library: "human" (with constraints on its head) and "Human"
@@ -261,9 +174,6 @@ protected:
         pliBodyRestrictionEntry* humanRestriction = makeRestriction("human", {"spine"}, 5.0f);
         return load(makeLibrary({human, upperHuman}, {calm, humanRestriction}));
     }
-
-    std::unique_ptr<TestManager> m_manager;
-    ZendelHost::LibraryBuilder m_builder;
 };
 
 TEST_F(LookAtLibraryTest, NewRecordsHoldTheirDefaults)

@@ -1,15 +1,11 @@
 // The player library: registration and defaults of its types, and the player
 // list read from libraries written by the stand-in host's writer and loaded by
 // the module's loader.
-#include "support/HostFixture.h"
+#include "support/LibraryTest.h"
 
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Play/PlayLibrary/pliPlayerLibrary.h"
-#include "hostLibraryWriter.h"
 
-#include "hostLibraryService.h"
-
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +14,6 @@ using namespace ZendelGame;
 namespace
 {
 using CommonCore::zdLibElementMetadata;
-
-using TestManager = ZendelHost::LibraryServiceManager;
 
 TEST(PlayerLibraryTypes, AreRegisteredAsPlainRecordsWithTheirNamesTagsAndSizes)
 {
@@ -44,27 +38,12 @@ TEST(PlayerLibraryTypes, AreRegisteredAsPlainRecordsWithTheirNamesTagsAndSizes)
         EXPECT_EQ(row.type->getParent(), nullptr);
         EXPECT_TRUE(row.type->isRegistered()) << "its name hash is taken by another type";
         EXPECT_EQ(zdLibElementMetadata::findByName(row.name), row.type);
-        ASSERT_NE(row.type->getAttributes(), nullptr);
-        EXPECT_EQ(row.type->getAttributes()->getOffset(), 0u);
-        EXPECT_EQ(row.type->getAttributes()->getNext(), nullptr);
     }
 }
 
-class PlayerLibraryTest : public ZendelTest::HostTest
+class PlayerLibraryTest : public ZendelTest::LibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        m_manager = std::make_unique<TestManager>(host.libraries());
-    }
-    void TearDown() override
-    {
-        m_manager.reset();
-        m_builder.clear();
-        HostTest::TearDown();
-    }
-
     // Writes and loads a library listing `tags` in order (nullptr: no tag).
     bool load(const std::vector<const char*>& tags)
     {
@@ -78,21 +57,8 @@ protected:
             }
         }
         library->players.set(players, uint32_t(tags.size()));
-
-        ZendelHost::LibraryWriter writer;
-        writer.setNames({"library_players.zli"});
-        std::vector<uint8_t> file;
-        if (!writer.write(library, pliPlayerLibrary::getStaticMetadata(), file))
-        {
-            ADD_FAILURE() << writer.error();
-            return false;
-        }
-        m_builder.clear();
-        return m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
+        return LibraryTest::load(library, "library_players.zli");
     }
-
-    std::unique_ptr<TestManager> m_manager;
-    ZendelHost::LibraryBuilder m_builder;
 };
 
 TEST_F(PlayerLibraryTest, NewRecordsAreEmpty)

@@ -5,17 +5,6 @@
 
 namespace ZendelTest
 {
-namespace
-{
-void record(const char* step) { GameDataTest::trace().emplace_back(step); }
-} // namespace
-
-std::vector<std::string>& GameDataTest::trace()
-{
-    static std::vector<std::string> steps;
-    return steps;
-}
-
 void GameDataTest::SetUp()
 {
     HostTest::SetUp();
@@ -26,13 +15,10 @@ void GameDataTest::SetUp()
     data->bindSingletons();
     game = ZendelGame::pmaGameManager::getInstance();
     ASSERT_NE(game, nullptr);
-    trace().clear();
-    ZendelGame::pmaGameManager::setFrameTrace(&record);
 }
 
 void GameDataTest::TearDown()
 {
-    ZendelGame::pmaGameManager::setFrameTrace(nullptr);
     host.setValid(true);
     ZendelGame::gcoGameObjectDefinition::freeLevelObjectClassTable();
     ZendelGame::gcoGameDataDLL::destroyInstance();

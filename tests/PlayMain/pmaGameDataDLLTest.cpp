@@ -31,6 +31,7 @@
 #include "Play/PlayScript/pscScriptManager.h"
 
 #include <functional>
+#include <regex>
 
 namespace
 {
@@ -186,6 +187,20 @@ TEST_F(GameDataTest, BindingIsIdempotentAndRestoresAClearedModule)
     data->bindSingletons();
     EXPECT_EQ(boundPointers(), bound);
     EXPECT_EQ(*gcoManager::getListHead(), head);
+}
+
+TEST_F(GameDataTest, EveryObjectBlockCarriesItsAreaAndNameAsSource)
+{
+    const std::regex areaAndName(R"([A-Za-z]+\\[A-Za-z]+)");
+    for (int32_t i = 0; i < data->getObjectCount(); ++i)
+    {
+        gcoGameObject* object = data->getObject(i);
+        ASSERT_NE(object, nullptr);
+        const ZendelHost::BlockInfo* block = memory().find(object);
+        ASSERT_NE(block, nullptr) << object->getClassName();
+        EXPECT_TRUE(std::regex_match(block->sourcePath, areaAndName))
+            << object->getClassName() << ": " << block->sourcePath;
+    }
 }
 
 TEST_F(GameDataTest, TeardownClearsEverySingletonAndFreesEverything)

@@ -21,17 +21,17 @@ ZD_LIB_DEFINE_TYPE(pmaTestGameLibrary, "pmaTestGameLibrary")
 namespace
 {
 using namespace ZendelGame;
-using ZendelTest::GameDataTest;
+using ZendelTest::RecordingGameTest;
 using Steps = std::vector<std::string>;
 
 std::string compiledName(const std::string& library) { return library.substr(0, library.size() - 4) + ".zlb"; }
 
-class GameLibrariesTest : public GameDataTest
+class GameLibrariesTest : public RecordingGameTest
 {
 protected:
     void SetUp() override
     {
-        GameDataTest::SetUp();
+        RecordingGameTest::SetUp();
         ZendelHost::LibraryBuilder builder;
         auto* library = builder.create<ZendelTest::pmaTestGameLibrary>();
         ASSERT_NE(library, nullptr);
@@ -69,7 +69,7 @@ TEST_F(GameLibrariesTest, EveryLibraryLoadsInOrderThenTheInterfaceOpens)
 {
     EXPECT_TRUE(game->loadGameLibraries());
     EXPECT_EQ(host.libraries().readRequests(), compiledNames());
-    EXPECT_EQ(trace(), kOpened);
+    EXPECT_EQ(steps(), kOpened);
 }
 
 TEST_F(GameLibrariesTest, OnlyTheRequiredLibrariesDecide)
@@ -88,13 +88,13 @@ TEST_F(GameLibrariesTest, OnlyTheRequiredLibrariesDecide)
     {
         SCOPED_TRACE(c.missing);
         host.libraries().removeFile(compiledName(c.missing));
-        trace().clear();
+        steps().clear();
         const size_t before = host.libraries().readRequests().size();
 
         EXPECT_EQ(game->loadGameLibraries(), c.goesOn);
         // Every file is attempted, whatever failed before it.
         EXPECT_EQ(host.libraries().readRequests().size() - before, allLibraries().size());
-        EXPECT_EQ(trace(), c.goesOn ? kOpened : Steps{"InputManager.loadPlayerConfigs"});
+        EXPECT_EQ(steps(), c.goesOn ? kOpened : Steps{"InputManager.loadPlayerConfigs"});
 
         host.libraries().addFile(compiledName(c.missing), m_image);
     }
@@ -107,7 +107,7 @@ TEST_F(GameLibrariesTest, TheEditorNeitherPreparesNorShowsTheStartScreens)
 {
     host.setRunningAsGame(false);
     EXPECT_TRUE(game->loadGameLibraries());
-    EXPECT_EQ(trace(), (Steps{"InputManager.loadPlayerConfigs", "GuiManager.loadTopState"}));
+    EXPECT_EQ(steps(), (Steps{"InputManager.loadPlayerConfigs", "GuiManager.loadTopState"}));
 }
 
 TEST_F(GameLibrariesTest, StartUpReattachesTheLoadedLibraries)

@@ -10,6 +10,7 @@ namespace
 {
 using namespace ZendelGame;
 using ZendelTest::GameDataTest;
+using ZendelTest::RecordingGameTest;
 using Steps = std::vector<std::string>;
 
 const Steps kFrameWithoutWorld = {"MusicManager.update", "MixerSnapshotManager.update", "InputManager.update",
@@ -59,20 +60,20 @@ TEST_F(GameDataTest, StartUpSealsTheRegistryAndNamesThePathGroups)
     EXPECT_EQ(gcoGameObjectDefinition::getLevelObjectClassCount(), 0u);
 }
 
-TEST_F(GameDataTest, AFrameReachesTheManagersInTheirFixedOrder)
+TEST_F(RecordingGameTest, AFrameReachesTheManagersInTheirFixedOrder)
 {
     enterWorld();
     game->update(&frame);
-    EXPECT_EQ(trace(), kFrameWithWorld);
+    EXPECT_EQ(steps(), kFrameWithWorld);
 }
 
-TEST_F(GameDataTest, AFrameWithoutAWorldRunsOnlyTheWorldFreeSteps)
+TEST_F(RecordingGameTest, AFrameWithoutAWorldRunsOnlyTheWorldFreeSteps)
 {
     game->update(&frame);
-    EXPECT_EQ(trace(), kFrameWithoutWorld);
+    EXPECT_EQ(steps(), kFrameWithoutWorld);
 }
 
-TEST_F(GameDataTest, AnAbsentManagerIsASkippedStep)
+TEST_F(RecordingGameTest, AnAbsentManagerIsASkippedStep)
 {
     enterWorld();
     pgmSkillManager* skills = pgmSkillManager::getInstance();
@@ -82,10 +83,10 @@ TEST_F(GameDataTest, AnAbsentManagerIsASkippedStep)
 
     Steps expected = kFrameWithWorld;
     std::erase(expected, "SkillManager.updateSkillControllers");
-    EXPECT_EQ(trace(), expected);
+    EXPECT_EQ(steps(), expected);
 }
 
-TEST_F(GameDataTest, LibraryReloadSuspendsAtOnceAndResumesOnTheNextFrameWithAWorld)
+TEST_F(RecordingGameTest, LibraryReloadSuspendsAtOnceAndResumesOnTheNextFrameWithAWorld)
 {
     using Calls = std::vector<std::pair<Zendel::zdiHandle, bool>>;
     // Without a world both events are ignored.
@@ -109,14 +110,18 @@ TEST_F(GameDataTest, LibraryReloadSuspendsAtOnceAndResumesOnTheNextFrameWithAWor
     EXPECT_TRUE(game->isWorldAnimationPending());
     EXPECT_EQ(host.animation().calls().size(), 1u);
 
+    // The resume is the frame's first step: the world runs again before the
+    // first manager's step.
     host.scene().setCurrentWorld(&world);
-    trace().clear();
+    std::vector<bool> suspendedAtStep;
+    ZendelTest::RecordingManagers::onStep() = [&](const std::string&)
+    { suspendedAtStep.push_back(host.animation().isWorldSuspended(world.getHandle())); };
     game->update(&frame);
     EXPECT_FALSE(game->isWorldAnimationPending());
     EXPECT_EQ(host.animation().calls(), (Calls{{world.getHandle(), true}, {world.getHandle(), false}}));
     EXPECT_FALSE(host.animation().isWorldSuspended(world.getHandle()));
-    ASSERT_FALSE(trace().empty());
-    EXPECT_EQ(trace().front(), "WorldAnimations.resume");
+    ASSERT_FALSE(suspendedAtStep.empty());
+    EXPECT_FALSE(suspendedAtStep.front());
 }
 
 TEST_F(GameDataTest, LevelEventsReachTheWorldHooks)
@@ -177,18 +182,29 @@ TEST_F(GameDataTest, TestCharacterLevelsGiveTheirSuffix)
     EXPECT_FALSE(pmaGameManager::getTestCharacterSuffix(nullptr, tiny, sizeof(tiny)));
 }
 
-TEST_F(GameDataTest, TheEditorPreviewRunsTheWorldStepsOnlyWithAWorld)
+TEST_F(RecordingGameTest, TheEditorPreviewRunsTheWorldStepsOnlyWithAWorld)
 {
     game->updateEditorPreview(nullptr, &frame);
-    EXPECT_EQ(trace(), Steps{"GuiManager.update"});
+    EXPECT_EQ(steps(), Steps{"GuiManager.update"});
     EXPECT_EQ(host.scene().previewRefreshes(), 0);
 
     ZendelHost::World& world = enterWorld();
-    trace().clear();
+    steps().clear();
+    // The scene refresh comes after the cinematics and before the GUI.
+    std::vector<int> refreshesAtStep;
+    ZendelTest::RecordingManagers::onStep() = [&](const std::string&)
+    { refreshesAtStep.push_back(host.scene().previewRefreshes()); };
     game->updateEditorPreview(&world, &frame);
-    EXPECT_EQ(trace(), (Steps{"MovementManager.updatePreview", "CinematicManager.updatePreview",
-                              "SceneService.refreshPreview", "GuiManager.update"}));
+    EXPECT_EQ(steps(), (Steps{"MovementManager.updatePreview", "CinematicManager.updatePreview", "GuiManager.update"}));
+    EXPECT_EQ(refreshesAtStep, (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(host.scene().previewRefreshes(), 1);
+
+    // The movement controllers' pass of the editor needs a world too.
+    steps().clear();
+    game->updateMovementControllers(nullptr, 0.5f);
+    EXPECT_TRUE(steps().empty());
+    game->updateMovementControllers(&world, 0.5f);
+    EXPECT_EQ(steps(), Steps{"MovementManager.updateControllerPass"});
 }
 
 TEST_F(GameDataTest, AchievementsAreUnlockedForTheCurrentUser)

@@ -11,8 +11,8 @@
 #include "Play/PlayMain/pmaGameInterface.h"
 #include "Play/PlayMain/pmaGameManager.h"
 #include "Play/PlayMain/pmaMain.h"
+#include "PlayMain/RecordingManagers.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,15 +28,8 @@ class ListedOnlyManager : public gcoManager
 gcoGameObjectDefinition ListedOnlyManager::s_classDefinition;
 const char* ListedOnlyManager::getRegisteredName() { return "ListedOnlyManager"; }
 
-std::vector<std::string> g_trace;
-// Runs after a step is recorded, inside the step.
-std::function<void(const std::string&)> g_onStep;
-void record(const char* step)
-{
-    g_trace.emplace_back(step);
-    if (g_onStep)
-        g_onStep(step);
-}
+using ZendelTest::RecordingManagers;
+using Steps = std::vector<std::string>;
 
 // Every object of the module's data object is its class's instance, and the
 // manager list starts at the data object.
@@ -58,13 +51,17 @@ bool allBound()
     return true;
 }
 
+// The data objects made here are of the recording managers.
 class EntryPointsTest : public ZendelTest::HostTest
 {
 protected:
+    void SetUp() override
+    {
+        RecordingManagers::install();
+        HostTest::SetUp();
+    }
     void TearDown() override
     {
-        pmaGameManager::setFrameTrace(nullptr);
-        g_onStep = nullptr;
         host.setValid(true);
         ginDestroy();
         ginClose();
@@ -73,6 +70,7 @@ protected:
         gcoGameObjectDefinition::freeLevelObjectClassTable();
         EXPECT_EQ(*gcoManager::getListHead(), nullptr);
         HostTest::TearDown();
+        RecordingManagers::uninstall();
     }
 
     // Every object of the data object is its class's instance.
@@ -105,16 +103,16 @@ protected:
 
     // Records the game manager's steps from now on; at each step of start-up
     // and of the created hook, also whether everything is bound then.
-    static void traceSteps()
+    static void recordSteps()
     {
-        g_trace.clear();
-        g_onStep = [](const std::string& step)
+        RecordingManagers::steps().clear();
+        RecordingManagers::onStep() = [](const std::string& step)
         {
             if (step == "GameManager.startUp" || step == "GameManager.onDataObjectCreated")
-                g_trace.emplace_back(allBound() ? "bound" : "unbound");
+                RecordingManagers::steps().emplace_back(allBound() ? "bound" : "unbound");
         };
-        pmaGameManager::setFrameTrace(&record);
     }
+    static Steps& steps() { return RecordingManagers::steps(); }
 
     pmaGameDataDLL* data = nullptr;
 };
@@ -139,18 +137,17 @@ TEST_F(EntryPointsTest, FreshInitBindsEveryObjectAndStartsTheGame)
 
 TEST_F(EntryPointsTest, FreshInitBindsStartsBindsAgainThenRunsTheCreatedHook)
 {
-    traceSteps();
+    recordSteps();
     // Start-up unbinds one manager: only a second binding before the created
     // hook finds everything bound again there.
-    g_onStep = [inner = g_onStep](const std::string& step)
+    RecordingManagers::onStep() = [inner = RecordingManagers::onStep()](const std::string& step)
     {
         inner(step);
         if (step == "GameManager.startUp")
             gcoGarbageManager::setInstance(nullptr);
     };
     ASSERT_NE(ginInit(&host, &data), nullptr);
-    EXPECT_EQ(g_trace,
-              (std::vector<std::string>{"GameManager.startUp", "bound", "GameManager.onDataObjectCreated", "bound"}));
+    EXPECT_EQ(steps(), (Steps{"GameManager.startUp", "bound", "GameManager.onDataObjectCreated", "bound"}));
     EXPECT_TRUE(allBound());
 }
 
@@ -164,11 +161,11 @@ TEST_F(EntryPointsTest, KeptDataObjectRestoresAModuleThatNeverSawIt)
 
     forgetEverything(data);
     pmaGameDataDLL* const kept = data;
-    traceSteps();
+    recordSteps();
     ASSERT_NE(ginInit(&host, &data), nullptr);
     EXPECT_EQ(data, kept);
     // Bound before start-up, and no created hook for an adopted data object.
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"GameManager.startUp", "bound"}));
+    EXPECT_EQ(steps(), (Steps{"GameManager.startUp", "bound"}));
     expectBound(data);
     EXPECT_EQ(data->getNamedPointers().getCount(), 1);
     EXPECT_NE(gcoGameObjectDefinition::getLevelObjectClassTable(), nullptr) << "start-up runs again";
@@ -177,9 +174,9 @@ TEST_F(EntryPointsTest, KeptDataObjectRestoresAModuleThatNeverSawIt)
 TEST_F(EntryPointsTest, DestroyThenCloseShutsTheGameDownOnce)
 {
     ASSERT_NE(ginInit(&host, &data), nullptr);
-    traceSteps();
+    recordSteps();
     ginDestroy();
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"GameManager.shutDown"}));
+    EXPECT_EQ(steps(), Steps{"GameManager.shutDown"});
     EXPECT_EQ(gcoGameDataDLL::getInstanceUnguarded(), nullptr);
     EXPECT_EQ(gcoGameManager::getInstanceUnguarded(), nullptr);
     EXPECT_EQ(gcoGameObjectDefinition::getLevelObjectClassTable(), nullptr);
@@ -188,7 +185,7 @@ TEST_F(EntryPointsTest, DestroyThenCloseShutsTheGameDownOnce)
     // A second shutdown would free this table again.
     ASSERT_TRUE(gcoGameObjectDefinition::buildLevelObjectClassTable());
     ginClose();
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"GameManager.shutDown"}));
+    EXPECT_EQ(steps(), Steps{"GameManager.shutDown"});
     EXPECT_NE(gcoGameObjectDefinition::getLevelObjectClassTable(), nullptr);
     EXPECT_EQ(pmaGetGameInterface(), nullptr);
 }
@@ -197,18 +194,17 @@ TEST_F(EntryPointsTest, FramesAndSessionsGoToTheirManagers)
 {
     ginGameInterface* game = ginInit(&host, &data);
     ASSERT_NE(game, nullptr);
-    pmaGameManager::setFrameTrace(&record);
-    g_trace.clear();
+    steps().clear();
     gcoFrameData frame;
     game->update(&frame);
-    ASSERT_FALSE(g_trace.empty());
-    EXPECT_EQ(g_trace.front(), "MusicManager.update");
+    ASSERT_FALSE(steps().empty());
+    EXPECT_EQ(steps().front(), "MusicManager.update");
 
-    g_trace.clear();
+    steps().clear();
     host.setValid(false);
     game->update(&frame);
     game->processSessionRequests(0);
-    EXPECT_TRUE(g_trace.empty()) << "no manager is reached while the host is not valid";
+    EXPECT_TRUE(steps().empty()) << "no manager is reached while the host is not valid";
 }
 
 TEST_F(EntryPointsTest, ManagersAreFoundBySingletonClassOrInTheList)

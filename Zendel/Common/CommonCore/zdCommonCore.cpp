@@ -131,13 +131,13 @@ void* classAlloc(size_t size)
     Zendel::zdiZendelInterface* valid = Zendel::zdiGetZendelInterface();
     if (!valid || size > 0xFFFFFFFFu)
         return nullptr;
-    return valid->memoryAlloc(static_cast<uint32_t>(size), kNoFileSpecified, 0, nullptr);
+    return valid->memoryAlloc(static_cast<uint32_t>(size), kNoFileSpecified, kNoFileSpecifiedLine, nullptr);
 }
 
 void classFree(void* block)
 {
     if (Zendel::zdiZendelInterface* valid = Zendel::zdiGetZendelInterface())
-        valid->memoryFree(block, kNoFileSpecified, 0);
+        valid->memoryFree(block, kNoFileSpecified, kNoFileSpecifiedLine);
 }
 
 uint32_t pointerOutsideWindow(const void* pointer)

@@ -36,6 +36,7 @@ ZD_EXPORT void touchFile(const char* fileName);
 // "No File specified", line 0. Without a valid host the allocation fails and
 // the free is skipped.
 extern const char* const kNoFileSpecified;
+constexpr uint32_t kNoFileSpecifiedLine = 0;
 ZD_EXPORT void* classAlloc(size_t size);
 ZD_EXPORT void classFree(void* block);
 

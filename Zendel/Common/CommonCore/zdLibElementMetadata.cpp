@@ -192,14 +192,19 @@ void zdLibElementMetadata::releaseLevel(void* record) const
         a->release(static_cast<char*>(record) + a->m_offset);
 }
 
+// Records made by createInstance, and freed by it or by destroyInstance.
+constexpr const char* kInstancePath = "zdLibMetadata";
+constexpr uint32_t kInstanceAllocLine = 222;
+constexpr uint32_t kInstanceFreeLine = 235;
+
 void* zdLibElementMetadata::createInstance()
 {
-    void* record = memoryAlloc(m_size, "zdLibMetadata", 222, nullptr);
+    void* record = memoryAlloc(m_size, kInstancePath, kInstanceAllocLine, nullptr);
     if (!record)
         return nullptr;
     if (!initInstance(record))
     {
-        memoryFree(record, "zdLibMetadata", 235);
+        memoryFree(record, kInstancePath, kInstanceFreeLine);
         return nullptr;
     }
     return record;
@@ -238,6 +243,6 @@ void zdLibElementMetadata::destroyInstance(void* record)
     if (!record)
         return;
     releaseInstance(record);
-    memoryFree(record, "zdLibMetadata", 235);
+    memoryFree(record, kInstancePath, kInstanceFreeLine);
 }
 } // namespace CommonCore

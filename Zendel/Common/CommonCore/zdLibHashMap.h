@@ -110,9 +110,18 @@ template <typename ArrayKind, int32_t KeyOffset = kLibDefaultKeyOffset> struct z
     {
         return record ? reinterpret_cast<zdLibHashEntry*>(reinterpret_cast<char*>(record) + keyOffset()) : nullptr;
     }
+    // The record whose key entry this is. Every entry of a map's tree is the
+    // key of a record of the map's type (the loader checks this of a file,
+    // rebuild() links only the records' own keys): a virtual record's type is
+    // checked with ZD_ASSERT.
     static Element* recordOf(zdLibHashEntry* entry)
     {
-        return entry ? reinterpret_cast<Element*>(reinterpret_cast<char*>(entry) - keyOffset()) : nullptr;
+        if (!entry)
+            return nullptr;
+        Element* record = reinterpret_cast<Element*>(reinterpret_cast<char*>(entry) - keyOffset());
+        if constexpr (std::is_base_of_v<zdLibBaseElement, Element>)
+            ZD_ASSERT(record->isKindOf(Element::getStaticMetadata()));
+        return record;
     }
 
     // Rebuilds the tree from the array: every record's key is linked. False

@@ -16,6 +16,7 @@
 // Multi-byte values are little-endian 32-bit words in memory (big-endian in a
 // compiled file, swapped at load).
 
+#include "Common/CommonCore/zdAssert.h"
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdMapOffsetNode.h"
 
@@ -180,8 +181,12 @@ template <typename T> struct zdLibArray
     uint32_t getCount() const { return m_count; }
     bool isEmpty() const { return m_count == 0; }
     T* get() const { return m_items.get(); }
-    // Unchecked, like a plain array.
-    T& operator[](uint32_t index) const { return m_items.get()[index]; }
+    // The index must lie in [0, count) (ZD_ASSERT); at() is the checked form.
+    T& operator[](uint32_t index) const
+    {
+        ZD_ASSERT(index < m_count);
+        return m_items.get()[index];
+    }
     // Null for an index outside [0, count).
     T* at(uint32_t index) const { return index < m_count ? m_items.get() + index : nullptr; }
     T* begin() const { return m_items.get(); }
@@ -206,8 +211,12 @@ template <typename T> struct zdLibPtrArray
     bool isEmpty() const { return m_count == 0; }
     // The slots; each converts to T*.
     zdLibPtr<T>* get() const { return m_items.get(); }
-    // Unchecked, like a plain array.
-    T* operator[](uint32_t index) const { return m_items.get()[index].get(); }
+    // The index must lie in [0, count) (ZD_ASSERT); at() is the checked form.
+    T* operator[](uint32_t index) const
+    {
+        ZD_ASSERT(index < m_count);
+        return m_items.get()[index].get();
+    }
     // Null for an index outside [0, count) or a null slot.
     T* at(uint32_t index) const { return index < m_count ? m_items.get()[index].get() : nullptr; }
     zdLibPtr<T>* begin() const { return m_items.get(); }

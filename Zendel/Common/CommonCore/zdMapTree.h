@@ -51,8 +51,10 @@
 //                           linked, when a node with an equal key is present.
 //   insertLeaf(h, n, cmp)   the same without rebalancing: n becomes a red leaf;
 //   insertFixup(h, n)       then rebalances after insertLeaf answered true.
-//   erase(h, n)             unlinks n (which must be in this tree), rebalances,
-//                           and resets n to point to itself.
+//   erase(h, n)             unlinks n (which must be in this tree: checked by
+//                           ZD_ASSERT), rebalances, and resets n to point to
+//                           itself.
+//   contains(h, n)          true when n is a node of this tree (climbs from n).
 //   clear(h)                unlinks every node, resetting each; frees nothing.
 //   find(h, cmp, maxDepth)  the node whose key compares equal, or null. It
 //                           stops (null) after maxDepth steps or at a link that
@@ -75,6 +77,7 @@
 //
 // Nothing here allocates; all operations run in O(log n) (clear, count: O(n)).
 
+#include "Common/CommonCore/zdAssert.h"
 #include "Common/CommonCore/zdTypes.h"
 
 namespace CommonCore
@@ -106,6 +109,22 @@ public:
     static Node* endMarker(const Header& h) { return const_cast<Node*>(&h.rootHolder); }
     static Node* root(const Header& h) { return Links::left(&h.rootHolder); }
     static bool isEmpty(const Header& h) { return root(h) == nil(h); }
+
+    // True when n is a node of this tree: its parents lead to the root holder.
+    // A red-black tree of 2^32 nodes is at most 64 levels deep, so a climb
+    // that takes longer is in no sound tree.
+    static bool contains(const Header& h, const Node* n)
+    {
+        if (!n || n == nil(h) || n == endMarker(h) || !isLinked(n))
+            return false;
+        for (uint32_t depth = 0; n && depth <= 64; ++depth)
+        {
+            n = Links::parent(n);
+            if (n == endMarker(h))
+                return true;
+        }
+        return false;
+    }
 
     // --- insertion
     template <class Cmp> static bool insertLeaf(Header& h, Node* n, Cmp&& cmp)
@@ -198,6 +217,7 @@ public:
     // --- removal
     static void erase(Header& h, Node* z)
     {
+        ZD_ASSERT(contains(h, z));
         Node* const nilNode = nil(h);
         Node* y = z;
         bool removedRed = Links::isRed(y);

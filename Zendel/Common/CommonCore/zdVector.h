@@ -20,6 +20,7 @@
 // Counts and indices are signed 32-bit numbers; a negative capacity or size
 // is ignored.
 
+#include "Common/CommonCore/zdAssert.h"
 #include "Common/CommonCore/zdCommonCore.h"
 
 #include <cstring>
@@ -110,18 +111,26 @@ public:
     T* getItems() { return m_items; }
     const T* getItems() const { return m_items; }
 
-    // Unchecked, like a plain array.
-    T& operator[](int32_t index) { return m_items[index]; }
-    const T& operator[](int32_t index) const { return m_items[index]; }
+    // The index must lie in [0, count) (ZD_ASSERT); at() is the checked form.
+    T& operator[](int32_t index)
+    {
+        ZD_ASSERT(isIndexValid(index));
+        return m_items[index];
+    }
+    const T& operator[](int32_t index) const
+    {
+        ZD_ASSERT(isIndexValid(index));
+        return m_items[index];
+    }
     // Null for an index outside [0, count).
     T* at(int32_t index) { return isIndexValid(index) ? m_items + index : nullptr; }
     const T* at(int32_t index) const { return isIndexValid(index) ? m_items + index : nullptr; }
     bool isIndexValid(int32_t index) const { return index >= 0 && index < m_count; }
 
-    T& front() { return m_items[0]; }
-    const T& front() const { return m_items[0]; }
-    T& back() { return m_items[m_count - 1]; }
-    const T& back() const { return m_items[m_count - 1]; }
+    T& front() { return (*this)[0]; }
+    const T& front() const { return (*this)[0]; }
+    T& back() { return (*this)[m_count - 1]; }
+    const T& back() const { return (*this)[m_count - 1]; }
 
     T* begin() { return m_items; }
     T* end() { return m_items + m_count; }

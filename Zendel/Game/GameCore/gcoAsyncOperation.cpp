@@ -15,8 +15,7 @@ gcoAsyncOperation* gcoAsyncOperation::destroy(uint32_t flags)
 
 Zendel::zdiAsyncHandle* gcoAsyncOperation::launchWith(RunFn run, Zendel::zdiAsyncHandle* outHandle)
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiAsyncService* service = host ? host->getAsyncService() : nullptr;
+    Zendel::zdiAsyncService* service = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService);
     if (service && (service->*run)(outHandle, &gcoAsyncOperation::runWork, &gcoAsyncOperation::onCompleted, this))
         return outHandle;
     // Nobody took the operation, and its creator never frees it: free it
@@ -48,8 +47,9 @@ void gcoAsyncOperation::onCompleted(void* operation)
 {
     if (!operation)
         return;
+    constexpr uint32_t kCompletedFreeLine = 41;
     gcoAsyncOperation* self = static_cast<gcoAsyncOperation*>(operation);
     self->destroy(0);
-    CommonCore::memoryFree(self, "GameCore\\gcoAsyncOperation", 41);
+    CommonCore::memoryFree(self, "GameCore\\gcoAsyncOperation", kCompletedFreeLine);
 }
 } // namespace ZendelGame

@@ -24,8 +24,7 @@ const char* const kFarPlane = "VIEW\\FarPlane";
 
 Zendel::zdiParameterService* parameters()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    return host ? host->getParameterService() : nullptr;
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getParameterService);
 }
 
 bool readVec3(Zendel::zdiEngineId camera, const char* name, zdVec3& out)

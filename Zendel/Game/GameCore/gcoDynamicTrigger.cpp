@@ -17,13 +17,14 @@ const char* gcoDynamicTrigger::getRegisteredName() { return "DynamicTrigger"; }
 [[maybe_unused]] static const bool s_registered = gcoDynamicTrigger::s_classDefinition.initAbstract(
     &gcoGameComponent::s_classDefinition, sizeof(gcoDynamicTrigger), &gcoDynamicTrigger::getRegisteredName);
 
+// The poll's mark array, one byte per actor present before it.
+constexpr const char* kMarksPath = "GameCore\\gcoDynamicTrigger";
+constexpr uint32_t kMarksAllocLine = 215;
+constexpr uint32_t kMarksFreeLine = 334;
+
 namespace
 {
-Zendel::zdiSceneService* sceneService()
-{
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    return host ? host->getSceneService() : nullptr;
-}
+Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
 
 // The game actor bound to an engine object; null for none or another kind of object.
 gcoGameActor* actorOf(Zendel::zdiEngineObject* object)
@@ -214,7 +215,7 @@ void gcoDynamicTrigger::update(const gcoFrameData*)
     if (present > 0)
     {
         marks = static_cast<uint8_t*>(
-            CommonCore::memoryAlloc(static_cast<uint32_t>(present), "GameCore\\gcoDynamicTrigger", 215, nullptr));
+            CommonCore::memoryAlloc(static_cast<uint32_t>(present), kMarksPath, kMarksAllocLine, nullptr));
         // Without marks every actor would wrongly leave: skip this frame instead.
         if (!marks)
             return;
@@ -282,6 +283,6 @@ void gcoDynamicTrigger::update(const gcoFrameData*)
         m_inside[k] = m_inside.back();
         m_inside.popBack();
     }
-    CommonCore::memoryFree(marks, "GameCore\\gcoDynamicTrigger", 334);
+    CommonCore::memoryFree(marks, kMarksPath, kMarksFreeLine);
 }
 } // namespace ZendelGame

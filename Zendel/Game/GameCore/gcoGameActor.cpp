@@ -34,22 +34,16 @@ const char* gcoGameActor::getRegisteredName() { return "GameActor"; }
 
 namespace
 {
-Zendel::zdiSceneService* sceneService()
-{
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    return host ? host->getSceneService() : nullptr;
-}
+Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
 
 Zendel::zdiParameterService* parameterService()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    return host ? host->getParameterService() : nullptr;
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getParameterService);
 }
 
 Zendel::zdiDebugDrawService* debugDrawService()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    return host ? host->getDebugDrawService() : nullptr;
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
 }
 
 const char* orEmpty(const char* text) { return text ? text : ""; }
@@ -62,15 +56,9 @@ zdVec3 unitOrZero(const zdVec3& v)
 }
 
 // --- property table "GameActor"
-gcoGameActor* asActor(gcoGameObject** object)
-{
-    gcoGameObject* o = object ? *object : nullptr;
-    return (o && o->isKindOf(&gcoGameActor::s_classDefinition)) ? static_cast<gcoGameActor*>(o) : nullptr;
-}
-
 bool getNameProperty(const char** out, gcoGameObject** object, int32_t)
 {
-    gcoGameActor* actor = asActor(object);
+    gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object);
     if (!actor || !out)
         return false;
     *out = orEmpty(actor->getName());
@@ -80,13 +68,13 @@ bool getNameProperty(const char** out, gcoGameObject** object, int32_t)
 // Text setters receive the text itself, as the property interface passes it.
 bool setNameProperty(gcoGameObject** object, const char* text, int32_t)
 {
-    gcoGameActor* actor = asActor(object);
+    gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object);
     return actor && text && actor->setEngineName(text);
 }
 
 bool getAssociatedObjectProperty(const char** out, gcoGameObject** object, int32_t)
 {
-    gcoGameActor* actor = asActor(object);
+    gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object);
     if (!actor || !out)
         return false;
     *out = orEmpty(actor->getAssociatedObject().c_str());
@@ -95,7 +83,7 @@ bool getAssociatedObjectProperty(const char** out, gcoGameObject** object, int32
 
 bool setAssociatedObjectProperty(gcoGameObject** object, const char* text, int32_t)
 {
-    gcoGameActor* actor = asActor(object);
+    gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object);
     return actor && text && actor->setAssociatedObject(text);
 }
 
@@ -496,8 +484,7 @@ gcoGameComponent* gcoGameActor::componentOf(Zendel::zdiEngineId id)
     Zendel::zdiSceneService* scene = sceneService();
     Zendel::zdiEngineComponent* record = scene ? scene->getComponentList(id) : nullptr;
     gcoGameObject* object = record ? record->getGameObject() : nullptr;
-    return (object && object->isKindOf(&gcoGameComponent::s_classDefinition)) ? static_cast<gcoGameComponent*>(object)
-                                                                              : nullptr;
+    return gcoInstanceAs<gcoGameComponent>(object);
 }
 
 template <typename Step> void gcoGameActor::forEachComponent(Step step) const

@@ -11,8 +11,7 @@ namespace
 {
 Zendel::zdiWorld* worldOfHandle(Zendel::zdiHandle handle)
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     return (scene && handle) ? scene->getWorldObject(handle) : nullptr;
 }
 } // namespace

@@ -21,9 +21,10 @@ void gcoGameActorManager::destroyInstance()
 {
     if (!s_instance)
         return;
+    constexpr uint32_t kDestroyInstanceLine = 27;
     void* block = static_cast<void*>(s_instance);
     s_instance->destroy(0);
-    CommonCore::memoryFree(block, "GameCore\\gcoGameActorManager", 27);
+    CommonCore::memoryFree(block, "GameCore\\gcoGameActorManager", kDestroyInstanceLine);
     s_instance = nullptr;
 }
 

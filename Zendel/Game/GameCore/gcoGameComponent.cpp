@@ -23,8 +23,7 @@ Zendel::zdiEngineComponent* engineRecord(Zendel::zdiEngineId id)
 {
     if (id == 0)
         return nullptr;
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     return scene ? scene->getComponentList(id) : nullptr;
 }
 } // namespace
@@ -111,8 +110,7 @@ void gcoGameComponent::attachToEngineActor(Zendel::zdiHandle handle, uintptr_t)
         setOwner(nullptr);
         return;
     }
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     Zendel::zdiEngineObject* object = scene ? scene->getObjectLink(handle) : nullptr;
     gcoGameObject* bound = object ? object->getGameObject() : nullptr;
     if (!bound || !bound->isKindOf(&gcoGameActor::s_classDefinition))

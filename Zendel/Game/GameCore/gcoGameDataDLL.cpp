@@ -4,7 +4,15 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON_BASE(gcoGameDataDLL, gcoManager, "gcoGameDataDLL", "GameCore\\gcoGameDataDLL", 38)
+namespace
+{
+// The line that this class's destroyInstance hook reports to the host
+// allocator.
+constexpr uint32_t kDestroyInstanceLine = 38;
+} // namespace
+
+GCO_DEFINE_SINGLETON_BASE(gcoGameDataDLL, gcoManager, "gcoGameDataDLL", "GameCore\\gcoGameDataDLL",
+                          kDestroyInstanceLine)
 
 namespace
 {

@@ -56,8 +56,7 @@ bool writeWorldObjects(Zendel::zdiArchive& archive, Zendel::zdiHandle world)
 // The level object of the world that a chunk name stands for, or null.
 gcoGameLevelObject* findLevelObject(Zendel::zdiHandle world, const char* name)
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     if (!scene)
         return nullptr;
     gcoGameObject* object = scene->getObjectById(world, name);

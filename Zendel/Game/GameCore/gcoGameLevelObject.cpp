@@ -21,15 +21,9 @@ const char* gcoGameLevelObject::getRegisteredName() { return "GameLevelObject"; 
 // --- property table "GameLevelObject"
 namespace
 {
-gcoGameLevelObject* asLevelObject(gcoGameObject** object)
-{
-    gcoGameObject* o = object ? *object : nullptr;
-    return (o && o->isKindOf(&gcoGameLevelObject::s_classDefinition)) ? static_cast<gcoGameLevelObject*>(o) : nullptr;
-}
-
 bool getEnabledProperty(bool* out, gcoGameObject** object, int32_t)
 {
-    gcoGameLevelObject* levelObject = asLevelObject(object);
+    gcoGameLevelObject* levelObject = gcoInstanceAs<gcoGameLevelObject>(object);
     if (!levelObject || !out)
         return false;
     *out = levelObject->isEnabled();
@@ -38,7 +32,7 @@ bool getEnabledProperty(bool* out, gcoGameObject** object, int32_t)
 
 bool setEnabledProperty(gcoGameObject** object, const bool* value, int32_t)
 {
-    gcoGameLevelObject* levelObject = asLevelObject(object);
+    gcoGameLevelObject* levelObject = gcoInstanceAs<gcoGameLevelObject>(object);
     if (!levelObject || !value)
         return false;
     levelObject->setEnabled(*value);

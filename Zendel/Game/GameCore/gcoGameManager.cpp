@@ -9,7 +9,14 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON_BASE(gcoGameManager, gcoManager, "gcoGameManager", "GameCore/gcoGameManager", 21)
+namespace
+{
+// The line that this class's destroyInstance hook reports to the host
+// allocator.
+constexpr uint32_t kDestroyInstanceLine = 21;
+} // namespace
+
+GCO_DEFINE_SINGLETON_BASE(gcoGameManager, gcoManager, "gcoGameManager", "GameCore/gcoGameManager", kDestroyInstanceLine)
 
 namespace
 {

@@ -97,4 +97,13 @@ protected:
 
     gcoGameObject* m_owner = nullptr;
 };
+
+// The object as the given class, or null when there is none or it is of
+// another class: a game class's getter over its base's instance pointer, a
+// property callback over the object slot it is handed.
+template <typename T> T* gcoInstanceAs(gcoGameObject* object)
+{
+    return object && object->isKindOf(&T::s_classDefinition) ? static_cast<T*>(object) : nullptr;
+}
+template <typename T> T* gcoInstanceAs(gcoGameObject** slot) { return slot ? gcoInstanceAs<T>(*slot) : nullptr; }
 } // namespace ZendelGame

@@ -16,6 +16,13 @@ uint32_t g_levelCount = 0;
 gcoDerivedClassName g_derivedNames[gcoGameObjectDefinition::kDerivedClassNameCapacity];
 
 const char* const kSourcePath = "GameCore\\gcoGameObjectDefinition";
+// The level-object class table: built, released on a rebuild, freed.
+constexpr uint32_t kLevelTableAllocLine = 466;
+constexpr uint32_t kLevelTableRebuildFreeLine = 451;
+constexpr uint32_t kLevelTableFreeLine = 581;
+// A world's instance-list table.
+constexpr uint32_t kInstanceListAllocLine = 590;
+constexpr uint32_t kInstanceListFreeLine = 613;
 
 char foldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -348,7 +355,7 @@ bool gcoGameObjectDefinition::assignKindKeys()
 void gcoGameObjectDefinition::freeLevelObjectClassTable()
 {
     if (g_levelTable)
-        CommonCore::memoryFree(g_levelTable, kSourcePath, 581);
+        CommonCore::memoryFree(g_levelTable, kSourcePath, kLevelTableFreeLine);
     g_levelTable = nullptr;
     g_levelCount = 0;
 }
@@ -356,7 +363,7 @@ void gcoGameObjectDefinition::freeLevelObjectClassTable()
 bool gcoGameObjectDefinition::buildLevelObjectClassTable()
 {
     if (g_levelTable)
-        CommonCore::memoryFree(g_levelTable, kSourcePath, 451);
+        CommonCore::memoryFree(g_levelTable, kSourcePath, kLevelTableRebuildFreeLine);
     g_levelTable = nullptr;
     g_levelCount = 0;
     for (gcoGameObjectDefinition* r = g_head; r; r = r->m_next)
@@ -373,7 +380,7 @@ bool gcoGameObjectDefinition::buildLevelObjectClassTable()
         if (isKindOf(r, levelObject))
             ++count;
     gcoLevelObjectClassEntry* table = static_cast<gcoLevelObjectClassEntry*>(CommonCore::memoryAlloc(
-        count * static_cast<uint32_t>(sizeof(gcoLevelObjectClassEntry)), kSourcePath, 466, nullptr));
+        count * static_cast<uint32_t>(sizeof(gcoLevelObjectClassEntry)), kSourcePath, kLevelTableAllocLine, nullptr));
     if (!table)
         return false;
     uint32_t filled = 0;
@@ -449,7 +456,7 @@ gcoInstanceBucket* gcoGameObjectDefinition::createInstanceListTable()
 {
     const uint32_t count = g_levelCount;
     void* block = CommonCore::memoryAlloc((count + 2) * static_cast<uint32_t>(sizeof(gcoInstanceBucket)), kSourcePath,
-                                          590, nullptr);
+                                          kInstanceListAllocLine, nullptr);
     if (!block)
         return nullptr;
     gcoInstanceBucket* header = static_cast<gcoInstanceBucket*>(block);
@@ -468,7 +475,7 @@ gcoInstanceBucket* gcoGameObjectDefinition::createInstanceListTable()
 void gcoGameObjectDefinition::destroyInstanceListTable(gcoInstanceBucket* table)
 {
     if (table)
-        CommonCore::memoryFree(tableHeader(table), kSourcePath, 613);
+        CommonCore::memoryFree(tableHeader(table), kSourcePath, kInstanceListFreeLine);
 }
 
 uint32_t gcoGameObjectDefinition::getInstanceListTableCount(const gcoInstanceBucket* table)

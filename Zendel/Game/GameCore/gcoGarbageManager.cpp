@@ -5,8 +5,16 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(gcoGarbageManager, gcoGameObject, "gcoGarbageManager", "GameCore\\gcoGarbageManager", 11,
-                     "gamecore\\gcoGarbageManager", 20)
+namespace
+{
+// The lines that this class's factory and destroyInstance hook report to
+// the host allocator.
+constexpr uint32_t kFactoryLine = 11;
+constexpr uint32_t kDestroyInstanceLine = 20;
+} // namespace
+
+GCO_DEFINE_SINGLETON(gcoGarbageManager, gcoGameObject, "gcoGarbageManager", "GameCore\\gcoGarbageManager", kFactoryLine,
+                     "gamecore\\gcoGarbageManager", kDestroyInstanceLine)
 
 namespace
 {

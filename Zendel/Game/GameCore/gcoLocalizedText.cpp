@@ -7,8 +7,7 @@ namespace ZendelGame
 {
 bool gcoGetLocalizedText(const char* key, CommonCore::zdUniString& out)
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiLocalizationService* texts = host ? host->getLocalizationService() : nullptr;
+    Zendel::zdiLocalizationService* texts = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLocalizationService);
     if (!texts)
     {
         out.set(nullptr);

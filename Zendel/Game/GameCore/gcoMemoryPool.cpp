@@ -9,8 +9,7 @@ namespace
 {
 Zendel::zdiMemoryPoolService* poolService()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface_Unchecked();
-    return host ? host->getMemoryPoolService() : nullptr;
+    return Zendel::zdiHostServiceUnchecked(&Zendel::zdiZendelInterface::getMemoryPoolService);
 }
 } // namespace
 

@@ -7,10 +7,17 @@
 
 namespace ZendelGame
 {
+namespace
+{
+constexpr const char* kSourcePath = "GameCore\\gcoPrime";
+constexpr uint32_t kReleaseLine = 25;
+constexpr uint32_t kComputeLine = 44;
+} // namespace
+
 void gcoPrime::release()
 {
     if (m_values)
-        CommonCore::memoryFree(m_values, "GameCore\\gcoPrime", 25);
+        CommonCore::memoryFree(m_values, kSourcePath, kReleaseLine);
     m_values = nullptr;
     m_count = 0;
 }
@@ -23,7 +30,7 @@ bool gcoPrime::compute(uint32_t n)
     if (n > 0x3FFFFFFFu)
         return false;
     m_values = static_cast<uint32_t*>(
-        CommonCore::memoryAlloc(n * static_cast<uint32_t>(sizeof(uint32_t)), "GameCore\\gcoPrime", 44, nullptr));
+        CommonCore::memoryAlloc(n * static_cast<uint32_t>(sizeof(uint32_t)), kSourcePath, kComputeLine, nullptr));
     if (!m_values)
         return false;
     m_count = n;

@@ -3,6 +3,7 @@
 // out one prime per class. The values come from a windowed sieve over windows
 // of 4000 integers; the table lives in one host block.
 
+#include "Common/CommonCore/zdAssert.h"
 #include "Common/CommonCore/zdTypes.h"
 
 namespace ZendelGame
@@ -25,7 +26,12 @@ public:
 
     uint32_t getCount() const { return m_count; }
     const uint32_t* getValues() const { return m_values; }
-    uint32_t operator[](uint32_t i) const { return m_values[i]; }
+    // The i-th prime, i below getCount() (ZD_ASSERT).
+    uint32_t operator[](uint32_t i) const
+    {
+        ZD_ASSERT(i < m_count);
+        return m_values[i];
+    }
 
 private:
     uint32_t* m_values = nullptr;

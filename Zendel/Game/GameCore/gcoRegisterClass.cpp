@@ -28,7 +28,11 @@ gcoGameObject* gcoRegisterClass::create()
     return CommonCore::create<gcoRegisterClass>("GameCore\\gcoRegisterClass", __LINE__);
 }
 
-void gcoRegisterClass::destroyInstance() { gcoDestroySingleton(s_instance, "GameCore/gcoRegisterClass", 14); }
+void gcoRegisterClass::destroyInstance()
+{
+    constexpr uint32_t kDestroyInstanceLine = 14;
+    gcoDestroySingleton(s_instance, "GameCore/gcoRegisterClass", kDestroyInstanceLine);
+}
 
 gcoGameObject* gcoRegisterClass::getInstanceUnguarded() { return s_instance; }
 

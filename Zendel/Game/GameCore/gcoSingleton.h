@@ -29,7 +29,8 @@
 // The game class declares its own `static gcoGameObject* create();` and
 // registers with the base's hooks, handing the base its factory:
 //     GCO_DEFINE_SINGLETON_OF_BASE(pmaGameManager, gcoGameManager, "GameManager", "PlayMain\\pmaGameManager", 65)
-// and its typed guarded getter is gcoInstanceAs<pmaGameManager>(gcoGameManager::getInstance()).
+// and its typed guarded getter is gcoInstanceAs<pmaGameManager>(gcoGameManager::getInstance())
+// (gcoGameObject.h).
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoManager.h"
@@ -93,13 +94,3 @@ public:
          Class::s_classDefinition.initSingleton(                                                                       \
              &BaseClass::s_classDefinition, sizeof(Class), &Class::getRegisteredName, &Class::create,                  \
              &BaseClass::destroyInstance, &BaseClass::getInstanceUnguarded, &BaseClass::setInstance));
-
-namespace ZendelGame
-{
-// The instance as the given class, or null when there is none or it is of
-// another class (a game class's getter over its base's instance pointer).
-template <typename T> T* gcoInstanceAs(gcoGameObject* instance)
-{
-    return instance && instance->isKindOf(&T::s_classDefinition) ? static_cast<T*>(instance) : nullptr;
-}
-} // namespace ZendelGame

@@ -8,8 +8,7 @@ namespace ZendelGame
 {
 Zendel::zdiResourceService* gcoStreamingItem::service()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    return host ? host->getResourceService() : nullptr;
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
 }
 
 gcoStreamingItem::~gcoStreamingItem()

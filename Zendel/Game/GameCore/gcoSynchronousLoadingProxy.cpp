@@ -8,8 +8,7 @@ void gcoSynchronousLoadingProxy::addResource(const char* name)
 {
     if (!name || name[0] == '\0')
         return;
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    if (Zendel::zdiResourceService* resources = host ? host->getResourceService() : nullptr)
+    if (Zendel::zdiResourceService* resources = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService))
         resources->loadNow(name);
 }
 } // namespace ZendelGame

@@ -6,7 +6,6 @@ namespace ZendelGame
 {
 Zendel::zdiWorld* gcoWorldHelpers::getCurrentWorld()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    return host ? host->getCurrentWorld() : nullptr;
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCurrentWorld);
 }
 } // namespace ZendelGame

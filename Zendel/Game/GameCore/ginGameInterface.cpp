@@ -24,7 +24,7 @@ void ginGameInterface::freeDestroyed(void* block, uint32_t flags)
     if (flags & kDestroyFree)
     {
         if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
-            host->memoryFree(block, CommonCore::kNoFileSpecified, 0);
+            host->memoryFree(block, CommonCore::kNoFileSpecified, CommonCore::kNoFileSpecifiedLine);
     }
 }
 } // namespace ZendelGame

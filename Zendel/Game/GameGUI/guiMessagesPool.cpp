@@ -2,8 +2,16 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(guiMessagesPool, gcoGameObject, "guiMessagesPool", "GameGUI\\guiMessagesPool", __LINE__,
-                     "GameGUI/guiMessagesPool", __LINE__)
+namespace
+{
+// The lines that this class's factory and destroyInstance hook report to
+// the host allocator.
+constexpr uint32_t kFactoryLine = 13;
+constexpr uint32_t kDestroyInstanceLine = 13;
+} // namespace
+
+GCO_DEFINE_SINGLETON(guiMessagesPool, gcoGameObject, "guiMessagesPool", "GameGUI\\guiMessagesPool", kFactoryLine,
+                     "GameGUI\\guiMessagesPool", kDestroyInstanceLine)
 
 guiMessagesPool::Dispatcher guiMessagesPool::s_dispatcher = nullptr;
 

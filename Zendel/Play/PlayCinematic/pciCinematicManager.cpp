@@ -2,8 +2,16 @@
 
 namespace ZendelGame
 {
+namespace
+{
+// The lines that this class's factory and destroyInstance hook report to
+// the host allocator.
+constexpr uint32_t kFactoryLine = 13;
+constexpr uint32_t kDestroyInstanceLine = 13;
+} // namespace
+
 GCO_DEFINE_SINGLETON(pciCinematicManager, gcoManager, "CinematicManager", "PlayCinematic\\pciCinematicManager",
-                     __LINE__, "PlayCinematic/pciCinematicManager", __LINE__)
+                     kFactoryLine, "PlayCinematic\\pciCinematicManager", kDestroyInstanceLine)
 
 void pciCinematicManager::updatePlayers(const gcoFrameData*, Zendel::zdiWorld*) {}
 

@@ -23,13 +23,13 @@ public:
     pciCinematicManager() = default;
 
     // The dialogue players, then the cutscene players; nothing without a world.
-    void updatePlayers(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+    virtual void updatePlayers(const gcoFrameData* frameData, Zendel::zdiWorld* world);
 
     // The pending play requests; nothing without a world.
-    void updateRequests(Zendel::zdiWorld* world);
+    virtual void updateRequests(Zendel::zdiWorld* world);
 
     // The editor-preview pass; nothing without a world.
-    void updatePreview(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+    virtual void updatePreview(const gcoFrameData* frameData, Zendel::zdiWorld* world);
 
     // True when a cinematic player is running.
     bool hasRunningCinematic() const;

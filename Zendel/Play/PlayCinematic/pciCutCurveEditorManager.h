@@ -23,6 +23,6 @@ public:
     pciCutCurveEditorManager() = default;
 
     // The frame's curve-editor pass; nothing without a world.
-    void update(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+    virtual void update(const gcoFrameData* frameData, Zendel::zdiWorld* world);
 };
 } // namespace ZendelGame

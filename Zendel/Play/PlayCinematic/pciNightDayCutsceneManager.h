@@ -21,6 +21,6 @@ public:
     pciNightDayCutsceneManager() = default;
 
     // The frame's night-and-day pass; nothing without a world.
-    void update(Zendel::zdiWorld* world);
+    virtual void update(Zendel::zdiWorld* world);
 };
 } // namespace ZendelGame

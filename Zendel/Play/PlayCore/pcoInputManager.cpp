@@ -2,7 +2,14 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON_OF_BASE(pcoInputManager, gcoInputManager, "InputManager", "PlayCore\\pcoInputManager", 12)
+namespace
+{
+// The line that this class's factory reports to the host allocator.
+constexpr uint32_t kFactoryLine = 12;
+} // namespace
+
+GCO_DEFINE_SINGLETON_OF_BASE(pcoInputManager, gcoInputManager, "InputManager", "PlayCore\\pcoInputManager",
+                             kFactoryLine)
 
 pcoInputManager* pcoInputManager::getInstanceGuarded()
 {

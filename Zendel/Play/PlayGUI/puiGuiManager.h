@@ -18,15 +18,15 @@ public:
     puiGuiManager() = default;
 
     // The GUI pass (editor preview).
-    void update(const gcoFrameData* frameData);
+    virtual void update(const gcoFrameData* frameData);
 
     // Loads the top interface state and opens it; false when it cannot be loaded.
-    bool loadTopState();
+    virtual bool loadTopState();
 
     // Prepares the two start screens (game only).
-    void prepareStartScreens();
+    virtual void prepareStartScreens();
 
     // Shows the two start screens (game only).
-    void showStartScreens();
+    virtual void showStartScreens();
 };
 } // namespace ZendelGame

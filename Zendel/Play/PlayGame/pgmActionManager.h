@@ -24,13 +24,13 @@ public:
 
     // The time-sliced heavy update of the character action controllers
     // (25 per second); nothing without a world.
-    void updateCharacterActionsTimeSliced(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+    virtual void updateCharacterActionsTimeSliced(const gcoFrameData* frameData, Zendel::zdiWorld* world);
 
     // The per-frame pass of the character action controllers; nothing without
     // a world.
-    void updateCharacterActions(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+    virtual void updateCharacterActions(const gcoFrameData* frameData, Zendel::zdiWorld* world);
 
     // The play action controllers; nothing without a world.
-    void updatePlayActions(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+    virtual void updatePlayActions(const gcoFrameData* frameData, Zendel::zdiWorld* world);
 };
 } // namespace ZendelGame

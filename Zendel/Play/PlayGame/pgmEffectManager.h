@@ -23,6 +23,6 @@ public:
     pgmEffectManager() = default;
 
     // The effect controllers and running effects; nothing without a world.
-    void updateEffects(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+    virtual void updateEffects(const gcoFrameData* frameData, Zendel::zdiWorld* world);
 };
 } // namespace ZendelGame

@@ -6,8 +6,16 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pgmFightManager, gcoManager, "FightManager", "PlayGame\\pgmFightManager", __LINE__,
-                     "PlayGame/pgmFightManager", __LINE__)
+namespace
+{
+// The lines that this class's factory and destroyInstance hook report to
+// the host allocator.
+constexpr uint32_t kFactoryLine = 13;
+constexpr uint32_t kDestroyInstanceLine = 13;
+} // namespace
+
+GCO_DEFINE_SINGLETON(pgmFightManager, gcoManager, "FightManager", "PlayGame\\pgmFightManager", kFactoryLine,
+                     "PlayGame\\pgmFightManager", kDestroyInstanceLine)
 
 bool pgmFightManager::isActorAlive(const gcoGameActor* actor)
 {

@@ -42,13 +42,13 @@ private:
 
 public:
     // The state of the current fight; nothing without a world.
-    void updateFightState(Zendel::zdiWorld* world, const gcoFrameData* frameData);
+    virtual void updateFightState(Zendel::zdiWorld* world, const gcoFrameData* frameData);
 
     // The behaviour controllers; nothing without a world.
-    void updateBehaviourControllers(Zendel::zdiWorld* world, const gcoFrameData* frameData);
+    virtual void updateBehaviourControllers(Zendel::zdiWorld* world, const gcoFrameData* frameData);
 
     // The fighters; nothing without a world.
-    void updateFighters(Zendel::zdiWorld* world, const gcoFrameData* frameData);
+    virtual void updateFighters(Zendel::zdiWorld* world, const gcoFrameData* frameData);
 
     // --- the running fight
     // The fight state: kNoFight (5) while no fight runs.

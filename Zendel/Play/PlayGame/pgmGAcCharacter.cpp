@@ -17,10 +17,7 @@ gcoGameObject* pgmGAcCharacter::createWithArg(uintptr_t handle)
     return createAroundHandle<pgmGAcCharacter>(handle, "PlayGame\\pgmGAcCharacter.h", __LINE__);
 }
 
-pgmGAcCharacter* pgmGAcCharacter::fromActor(gcoGameObject* object)
-{
-    return object && object->isKindOf(&s_classDefinition) ? static_cast<pgmGAcCharacter*>(object) : nullptr;
-}
+pgmGAcCharacter* pgmGAcCharacter::fromActor(gcoGameObject* object) { return gcoInstanceAs<pgmGAcCharacter>(object); }
 
 void pgmGAcCharacter::initComponents()
 {

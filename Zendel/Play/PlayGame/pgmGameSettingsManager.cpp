@@ -11,28 +11,33 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(pgmGameSettingsManager, gcoManager, "GameSettingsManager", "PlayGame\\pgmGameSettingsManager", 14,
-                     "playgame\\pgmGameSettingsManager", 188)
+namespace
+{
+// The lines that this class's factory and destroyInstance hook report to
+// the host allocator.
+constexpr uint32_t kFactoryLine = 14;
+constexpr uint32_t kDestroyInstanceLine = 188;
+} // namespace
+
+GCO_DEFINE_SINGLETON(pgmGameSettingsManager, gcoManager, "GameSettingsManager", "PlayGame\\pgmGameSettingsManager",
+                     kFactoryLine, "playgame\\pgmGameSettingsManager", kDestroyInstanceLine)
 
 namespace
 {
 Zendel::zdiPlatformService* platformService()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    return host ? host->getPlatformService() : nullptr;
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
 }
 
 Zendel::zdiGraphicSettingsService* graphicService()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    return host ? host->getGraphicSettingsService() : nullptr;
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGraphicSettingsService);
 }
 
 // Pointer control only when a device service exists and favours it.
 int32_t defaultControlMode()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiDeviceService* devices = host ? host->getDeviceService() : nullptr;
+    Zendel::zdiDeviceService* devices = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDeviceService);
     return devices && devices->prefersPointerControl() ? 1 : 0;
 }
 } // namespace

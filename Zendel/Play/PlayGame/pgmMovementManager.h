@@ -23,13 +23,13 @@ public:
     pgmMovementManager() = default;
 
     // The frame's movement pass; nothing without a world.
-    void updateMovementControllers(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+    virtual void updateMovementControllers(const gcoFrameData* frameData, Zendel::zdiWorld* world);
 
     // The controller pass that the host runs between frames; nothing without a
     // world.
-    void updateControllerPass(float value, Zendel::zdiWorld* world);
+    virtual void updateControllerPass(float value, Zendel::zdiWorld* world);
 
     // The editor-preview pass; nothing without a world.
-    void updatePreview(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+    virtual void updatePreview(const gcoFrameData* frameData, Zendel::zdiWorld* world);
 };
 } // namespace ZendelGame

@@ -21,7 +21,7 @@ public:
     pgmQuestManager() = default;
 
     // The frame's quest pass; nothing without a world.
-    void update(Zendel::zdiWorld* world);
+    virtual void update(Zendel::zdiWorld* world);
 
     // A reloaded quest library ({4, 1, "library_quests.zli"}) has its names'
     // uniqueness checked again.

@@ -8,8 +8,8 @@ namespace ZendelGame
 {
 pgmSGraphicSettings::pgmSGraphicSettings()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiGraphicSettingsService* service = host ? host->getGraphicSettingsService() : nullptr;
+    Zendel::zdiGraphicSettingsService* service =
+        Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGraphicSettingsService);
     if (!service)
         return;
 

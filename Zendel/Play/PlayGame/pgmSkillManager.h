@@ -23,6 +23,6 @@ public:
     pgmSkillManager() = default;
 
     // The skill controllers; nothing without a world.
-    void updateSkillControllers(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+    virtual void updateSkillControllers(const gcoFrameData* frameData, Zendel::zdiWorld* world);
 };
 } // namespace ZendelGame

@@ -21,6 +21,6 @@ public:
     pgmWaypointPathManager() = default;
 
     // The frame's waypoint-path pass; nothing without a world.
-    void update(Zendel::zdiWorld* world);
+    virtual void update(Zendel::zdiWorld* world);
 };
 } // namespace ZendelGame

@@ -86,8 +86,7 @@ bool sideAccepts(const char* word, const pliActionInfo* action, const pliActionI
 // The host's resource service, or null without a valid host.
 Zendel::zdiResourceService* resourceService()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    return host ? host->getResourceService() : nullptr;
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
 }
 
 // Names up to this length are built on the stack; longer ones (rare) in a

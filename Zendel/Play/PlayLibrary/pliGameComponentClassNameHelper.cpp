@@ -14,14 +14,13 @@ const char* pliGameComponentClassNameHelper::getRegisteredName() { return "PlayG
 
 gcoGameObject* pliGameComponentClassNameHelper::create()
 {
-    return CommonCore::create<pliGameComponentClassNameHelper>("PlayLibrary\\pliGameComponentLibrary", 49);
+    constexpr uint32_t kCreateLine = 49;
+    return CommonCore::create<pliGameComponentClassNameHelper>("PlayLibrary\\pliGameComponentLibrary", kCreateLine);
 }
 
 pliGameComponentClassNameHelper* pliGameComponentClassNameHelper::getInstance()
 {
-    gliGameComponentClassNameHelper* instance = gliGameComponentClassNameHelper::getInstance();
-    return instance && instance->isKindOf(&s_classDefinition) ? static_cast<pliGameComponentClassNameHelper*>(instance)
-                                                              : nullptr;
+    return gcoInstanceAs<pliGameComponentClassNameHelper>(gliGameComponentClassNameHelper::getInstance());
 }
 
 const char* pliGameComponentClassNameHelper::getComponentClassName(const gliGameComponent*) const { return nullptr; }

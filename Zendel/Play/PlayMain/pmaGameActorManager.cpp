@@ -4,8 +4,14 @@
 
 namespace ZendelGame
 {
+namespace
+{
+// The line that this class's factory reports to the host allocator.
+constexpr uint32_t kFactoryLine = 126;
+} // namespace
+
 GCO_DEFINE_SINGLETON_OF_BASE(pmaGameActorManager, gcoGameActorManager, "GameActorManager",
-                             "PlayMain\\pmaGameActorManager", 126)
+                             "PlayMain\\pmaGameActorManager", kFactoryLine)
 
 pmaGameActorManager* pmaGameActorManager::getInstance()
 {

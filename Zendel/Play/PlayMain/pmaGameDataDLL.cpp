@@ -2,7 +2,13 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON_OF_BASE(pmaGameDataDLL, gcoGameDataDLL, "pmaGameDataDLL", "PlayMain\\pmaGameDataDLL", 37)
+namespace
+{
+// The line that this class's factory reports to the host allocator.
+constexpr uint32_t kFactoryLine = 37;
+} // namespace
+
+GCO_DEFINE_SINGLETON_OF_BASE(pmaGameDataDLL, gcoGameDataDLL, "pmaGameDataDLL", "PlayMain\\pmaGameDataDLL", kFactoryLine)
 
 namespace
 {

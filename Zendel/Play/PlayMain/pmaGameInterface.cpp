@@ -213,11 +213,17 @@ const ginPlaceableType* pmaGameInterface::getPlaceableTypes(uint32_t* count)
     return kPlaceableTypes;
 }
 
+// The property iterators handed to the host.
+constexpr const char* kIteratorPath = "PlayMain\\pmaGameInterface";
+constexpr uint32_t kPropertyIteratorLine = 728;
+constexpr uint32_t kLibPropertyIteratorLine = 739;
+constexpr uint32_t kIteratorFreeLine = 745;
+
 Zendel::zdiPropertyIterator* pmaGameInterface::createPropertyIterator(gcoGameObject* object)
 {
     if (!object)
         return nullptr;
-    void* block = CommonCore::memoryAlloc(sizeof(gcoPropertyIterator), "PlayMain\\pmaGameInterface", 728, nullptr);
+    void* block = CommonCore::memoryAlloc(sizeof(gcoPropertyIterator), kIteratorPath, kPropertyIteratorLine, nullptr);
     return block ? ::new (block) gcoPropertyIterator(object) : nullptr;
 }
 
@@ -225,7 +231,8 @@ Zendel::zdiPropertyIterator* pmaGameInterface::createLibPropertyIterator(CommonC
 {
     if (!element)
         return nullptr;
-    void* block = CommonCore::memoryAlloc(sizeof(gcoLibPropertyIterator), "PlayMain\\pmaGameInterface", 739, nullptr);
+    void* block =
+        CommonCore::memoryAlloc(sizeof(gcoLibPropertyIterator), kIteratorPath, kLibPropertyIteratorLine, nullptr);
     return block ? ::new (block) gcoLibPropertyIterator(element->getMetadata()) : nullptr;
 }
 
@@ -234,7 +241,7 @@ void pmaGameInterface::destroyIterator(Zendel::zdiPropertyIterator* iterator)
     if (!iterator)
         return;
     iterator->destroy(0);
-    CommonCore::memoryFree(iterator, "PlayMain\\pmaGameInterface", 745);
+    CommonCore::memoryFree(iterator, kIteratorPath, kIteratorFreeLine);
 }
 
 Zendel::zdiPropertyInterface* pmaGameInterface::getPropertyInterface() { return &m_propertyInterface; }

@@ -37,8 +37,13 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON_OF_BASE(pmaGameManager, gcoGameManager, "GameManager", "PlayMain\\pmaGameManager", 65)
-pmaGameManager::FrameTrace pmaGameManager::s_frameTrace = nullptr;
+namespace
+{
+// The line that this class's factory reports to the host allocator.
+constexpr uint32_t kFactoryLine = 65;
+} // namespace
+
+GCO_DEFINE_SINGLETON_OF_BASE(pmaGameManager, gcoGameManager, "GameManager", "PlayMain\\pmaGameManager", kFactoryLine)
 
 const char* const pmaGameManager::kGameLibraries[kGameLibraryCount] = {
     "lib_sample_simple.zli",
@@ -77,7 +82,7 @@ struct pmaGameManagerProperties
 {
     template <uint8_t pmaGameManager::*Field> static bool get(bool* out, gcoGameObject** object, int32_t)
     {
-        pmaGameManager* manager = asManager(object);
+        pmaGameManager* manager = gcoInstanceAs<pmaGameManager>(object);
         if (!manager || !out)
             return false;
         *out = manager->*Field != 0;
@@ -86,7 +91,7 @@ struct pmaGameManagerProperties
 
     template <uint8_t pmaGameManager::*Field> static bool set(gcoGameObject** object, const bool* value, int32_t)
     {
-        pmaGameManager* manager = asManager(object);
+        pmaGameManager* manager = gcoInstanceAs<pmaGameManager>(object);
         if (!manager || !value)
             return false;
         manager->*Field = *value ? 1 : 0;
@@ -120,12 +125,6 @@ struct pmaGameManagerProperties
     {
         return make<&pmaGameManager::m_drawSquadWinActionAndFight>("DEBUG\\DebugDrawSquadWinActionAndFight");
     }
-
-    static pmaGameManager* asManager(gcoGameObject** object)
-    {
-        gcoGameObject* o = object ? *object : nullptr;
-        return (o && o->isKindOf(&pmaGameManager::s_classDefinition)) ? static_cast<pmaGameManager*>(o) : nullptr;
-    }
 };
 
 namespace
@@ -150,7 +149,6 @@ const char* const kWorldResources[] = {"fxm_select01.pgz", "fxm_select02.pgz", "
 constexpr const char* kTestCharacterPrefix = "test_character";
 constexpr const char* kTestCharacterPart = "test_character_";
 
-Zendel::zdiZendelInterface* host() { return Zendel::zdiGetZendelInterface(); }
 } // namespace
 
 pmaGameManager* pmaGameManager::getInstance() { return gcoInstanceAs<pmaGameManager>(gcoGameManager::getInstance()); }
@@ -161,30 +159,23 @@ bool pmaGameManager::copyInto(gcoGameObject* target) const { return gcoGameManag
 
 void pmaGameManager::startUp()
 {
-    trace("GameManager.startUp");
     if (gcoRegisterClass* registration = gcoRegisterClass::getInstance())
         registration->registerClasses();
     gcoGameManager::startUp();
-    if (Zendel::zdiZendelInterface* h = host())
-        if (Zendel::zdiPathService* paths = h->getPathService())
-            paths->setGroupNames(kPathGroupNames);
+    if (Zendel::zdiPathService* paths = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPathService))
+        paths->setGroupNames(kPathGroupNames);
     if (pscScriptManager* scripts = pscScriptManager::getInstanceDirect())
         scripts->startUp();
 }
 
 void pmaGameManager::shutDown()
 {
-    trace("GameManager.shutDown");
     gcoGameManager::shutDown();
     if (pscScriptManager* scripts = pscScriptManager::getInstanceDirect())
         scripts->shutDown();
 }
 
-void pmaGameManager::onDataObjectCreated()
-{
-    trace("GameManager.onDataObjectCreated");
-    gcoGameManager::onDataObjectCreated();
-}
+void pmaGameManager::onDataObjectCreated() { gcoGameManager::onDataObjectCreated(); }
 
 void pmaGameManager::onGameStarted() {}
 
@@ -194,126 +185,73 @@ void pmaGameManager::preloadResources(uint32_t) {}
 
 void pmaGameManager::update(const gcoFrameData* frameData)
 {
-    Zendel::zdiZendelInterface* h = Zendel::zdiGetZendelInterface();
-    Zendel::zdiWorld* world = h ? h->getCurrentWorld() : nullptr;
+    Zendel::zdiWorld* world = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCurrentWorld);
 
     gcoGameManager::update(frameData);
-
     if (m_worldAnimationPending && world)
     {
         m_worldAnimationPending = 0;
         resumeWorldAnimations(world);
-        trace("WorldAnimations.resume");
     }
     if (pmaMusicManager* music = pmaMusicManager::getInstance())
-    {
-        trace("MusicManager.update");
         music->update(frameData);
-    }
     if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
-    {
-        trace("MixerSnapshotManager.update");
         mixer->update(frameData);
-    }
     if (gcoInputManager* input = gcoInputManager::getInstance())
-    {
-        trace("InputManager.update");
         input->update();
-    }
     if (pmaGameStateManager* gameState = pmaGameStateManager::getInstance())
-    {
-        trace("GameStateManager.update");
         gameState->update(world);
-    }
 
-    // The steps below work on the world; each is skipped without one, as the
-    // callee would return at once.
+    // The steps that work on the world are skipped without one: the callee
+    // would return at once.
     if (world)
     {
         if (pscScriptManager* scripts = pscScriptManager::getInstanceDirect())
-        {
-            trace("ScriptManager.update");
             scripts->update(world, frameData);
-        }
         if (pgmQuestManager* quests = pgmQuestManager::getInstanceDirect())
-        {
-            trace("QuestManager.update");
             quests->update(world);
-        }
         if (pciCinematicManager* cinematics = pciCinematicManager::getInstance())
         {
-            trace("CinematicManager.updatePlayers");
             cinematics->updatePlayers(frameData, world);
-            trace("CinematicManager.updateRequests");
             cinematics->updateRequests(world);
         }
         if (pciNightDayCutsceneManager* nightDay = pciNightDayCutsceneManager::getInstance())
-        {
-            trace("NightDayCutsceneManager.update");
             nightDay->update(world);
-        }
     }
 
     if (gcoGameActorManager* actors = gcoGameActorManager::getInstanceDirect())
-    {
-        trace("GameActorManager.update");
         actors->update(frameData);
-    }
 
     if (!world)
         return;
     if (pgmFightManager* fights = pgmFightManager::getInstance())
     {
-        trace("FightManager.updateFightState");
         fights->updateFightState(world, frameData);
-        trace("FightManager.updateBehaviourControllers");
         fights->updateBehaviourControllers(world, frameData);
-        trace("FightManager.updateFighters");
         fights->updateFighters(world, frameData);
     }
     if (pgmActionManager* actions = pgmActionManager::getInstanceDirect())
     {
-        trace("ActionManager.updateCharacterActionsTimeSliced");
         actions->updateCharacterActionsTimeSliced(frameData, world);
-        trace("ActionManager.updateCharacterActions");
         actions->updateCharacterActions(frameData, world);
     }
     if (pgmSkillManager* skills = pgmSkillManager::getInstanceDirect())
-    {
-        trace("SkillManager.updateSkillControllers");
         skills->updateSkillControllers(frameData, world);
-    }
     if (pgmActionManager* actions = pgmActionManager::getInstanceDirect())
-    {
-        trace("ActionManager.updatePlayActions");
         actions->updatePlayActions(frameData, world);
-    }
     if (pgmEffectManager* effects = pgmEffectManager::getInstanceDirect())
-    {
-        trace("EffectManager.updateEffects");
         effects->updateEffects(frameData, world);
-    }
     if (pgmMovementManager* movement = pgmMovementManager::getInstanceDirect())
-    {
-        trace("MovementManager.updateMovementControllers");
         movement->updateMovementControllers(frameData, world);
-    }
     if (pgmWaypointPathManager* paths = pgmWaypointPathManager::getInstanceDirect())
-    {
-        trace("WaypointPathManager.update");
         paths->update(world);
-    }
     if (pciCutCurveEditorManager* curves = pciCutCurveEditorManager::getInstance())
-    {
-        trace("pciCutCurveEditorManager.update");
         curves->update(frameData, world);
-    }
 }
 
 void pmaGameManager::resumeWorldAnimations(Zendel::zdiWorld* world)
 {
-    Zendel::zdiZendelInterface* h = host();
-    Zendel::zdiAnimationService* animation = h ? h->getAnimationService() : nullptr;
+    Zendel::zdiAnimationService* animation = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
     if (animation && world)
         animation->setWorldSuspended(world->getHandle(), false);
 }
@@ -328,10 +266,7 @@ bool pmaGameManager::loadGameLibraries()
     gliLibInstanciableStaticList::refreshAll(true);
 
     if (gcoInputManager* input = gcoInputManager::getInstance())
-    {
-        trace("InputManager.loadPlayerConfigs");
         input->loadPlayerConfigs(kInputLibrary);
-    }
 
     // Every file is attempted, whatever the results before it; only the
     // required ones decide whether start-up goes on.
@@ -347,16 +282,11 @@ bool pmaGameManager::loadGameLibraries()
 
     puiGuiManager* gui = puiGuiManager::getInstance();
     if (gui)
-    {
-        trace("GuiManager.loadTopState");
         gui->loadTopState();
-    }
     pliQuestLibrary::checkNameUniqueness();
     if (CommonCore::isGameMode() && (gui = puiGuiManager::getInstance()) != nullptr)
     {
-        trace("GuiManager.prepareStartScreens");
         gui->prepareStartScreens();
-        trace("GuiManager.showStartScreens");
         gui->showStartScreens();
     }
     return true;
@@ -395,13 +325,13 @@ void pmaGameManager::onGameEvent(const gcoGameEvent* event)
     }
     if (event->kind == gcoGameEventKind::LIBRARY)
     {
-        Zendel::zdiZendelInterface* h = host();
-        Zendel::zdiWorld* world = h ? h->getCurrentWorld() : nullptr;
+        Zendel::zdiWorld* world = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCurrentWorld);
         if (!world)
             return;
         if (event->code == 0)
         {
-            if (Zendel::zdiAnimationService* animation = h->getAnimationService())
+            if (Zendel::zdiAnimationService* animation =
+                    Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService))
                 animation->setWorldSuspended(world->getHandle(), true);
         }
         else if (event->code == 1)
@@ -419,8 +349,7 @@ void pmaGameManager::onWorldEvent8(Zendel::zdiWorld*) {}
 
 void pmaGameManager::onWorldEntered(Zendel::zdiWorld* world)
 {
-    Zendel::zdiZendelInterface* h = host();
-    Zendel::zdiPlatformService* platform = h ? h->getPlatformService() : nullptr;
+    Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
     if (!platform || !world)
         return;
     const char* fileName = world->getFileName();
@@ -429,27 +358,24 @@ void pmaGameManager::onWorldEntered(Zendel::zdiWorld* world)
 
 void pmaGameManager::unlockAchievement(uint32_t achievement)
 {
-    Zendel::zdiZendelInterface* h = host();
-    Zendel::zdiPlatformService* platform = h ? h->getPlatformService() : nullptr;
-    Zendel::zdiAchievementService* achievements = h ? h->getAchievementService() : nullptr;
+    Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
+    Zendel::zdiAchievementService* achievements =
+        Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAchievementService);
     if (platform && achievements)
         achievements->unlock(platform->getCurrentUser(), achievement);
 }
 
-void pmaGameManager::collectWorldResources(Zendel::zdiWorld* world, uint32_t resourceContext)
+void pmaGameManager::collectWorldResources(Zendel::zdiWorld*, uint32_t resourceContext)
 {
-    Zendel::zdiZendelInterface* h = host();
-    Zendel::zdiResourceService* resources = h ? h->getResourceService() : nullptr;
+    Zendel::zdiResourceService* resources = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
     if (resources)
         for (const char* file : kWorldResources)
             resources->loadByName(resourceContext, file);
 
-    // On a character test level the character definitions whose text holds
-    // the level's suffix have their resources preloaded as well; the
-    // character definitions join here with the game-actor library.
-    char suffix[256];
-    if (world && getTestCharacterSuffix(world->getFileName(), suffix, sizeof(suffix)))
-        trace("GameManager.testCharacterPreload");
+    // On a character test level (getTestCharacterSuffix) the character
+    // definitions whose text holds the level's suffix have their templates
+    // applied into the context as well; that joins here with the character
+    // templates of the action layer.
 }
 
 bool pmaGameManager::getTestCharacterSuffix(const char* levelFileName, char* suffix, uint32_t size)
@@ -507,28 +433,15 @@ void pmaGameManager::updateEditorPreview(Zendel::zdiWorld* world, const gcoFrame
     if (world)
     {
         if (pgmMovementManager* movement = pgmMovementManager::getInstanceDirect())
-        {
-            trace("MovementManager.updatePreview");
             movement->updatePreview(frameData, world);
-        }
         // The world's game camera joins the preview here once the camera actor
         // exists.
         if (pciCinematicManager* cinematics = pciCinematicManager::getInstance())
-        {
-            trace("CinematicManager.updatePreview");
             cinematics->updatePreview(frameData, world);
-        }
-        Zendel::zdiZendelInterface* h = host();
-        if (Zendel::zdiSceneService* scene = h ? h->getSceneService() : nullptr)
-        {
-            trace("SceneService.refreshPreview");
+        if (Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService))
             scene->refreshPreview();
-        }
     }
     if (puiGuiManager* gui = puiGuiManager::getInstance())
-    {
-        trace("GuiManager.update");
         gui->update(frameData);
-    }
 }
 } // namespace ZendelGame

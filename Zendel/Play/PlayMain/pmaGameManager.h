@@ -8,6 +8,8 @@
 // Every manager is taken through its guarded getter (null while the host is
 // not valid), except those that the frame reaches directly; an absent manager
 // is a skipped step.
+// The manager operations called here are virtual, so that tests can put
+// recording managers in the registry under the same names and read the order.
 //
 // Registered as "GameManager" with the hooks of gcoGameManager. The property
 // table "GameManager" holds the five debug switches ("DEBUG\...").
@@ -65,8 +67,9 @@ public:
     // scene refresh with a world, then the GUI with or without one.
     virtual void updateEditorPreview(Zendel::zdiWorld* world, const gcoFrameData* frameData);
     virtual void onWorldEvent0(Zendel::zdiWorld* world);
-    // Loads the interface's resources into the context, and on a character
-    // test level the resources of the matching character definitions.
+    // Loads the interface's resources into the context. (The preload of the
+    // matching character definitions on a character test level is not built
+    // yet.)
     virtual void collectWorldResources(Zendel::zdiWorld* world, uint32_t resourceContext);
     virtual void onWorldEvent5(Zendel::zdiWorld* world);
     // Sets the current user's presence to the world's level file name.
@@ -97,19 +100,7 @@ public:
     // The game manager while the host answers valid, null otherwise.
     static pmaGameManager* getInstance();
 
-    // Tracing, for the module's own tests (not exported): while set, the
-    // frame, the library loading, the editor preview, start-up, shutdown and
-    // the data-object-created hook call it with the name of each step they
-    // reach, in order. Unset, it costs one test per step.
-    using FrameTrace = void (*)(const char* step);
-    static void setFrameTrace(FrameTrace trace) { s_frameTrace = trace; }
-
 private:
-    static void trace(const char* step)
-    {
-        if (s_frameTrace)
-            s_frameTrace(step);
-    }
     void resumeWorldAnimations(Zendel::zdiWorld* world);
 
     gcoGameObject* m_camera = nullptr;
@@ -121,6 +112,5 @@ private:
     uint8_t m_drawSquadWinActionAndFight = 0;
 
     friend struct pmaGameManagerProperties;
-    static FrameTrace s_frameTrace;
 };
 } // namespace ZendelGame

@@ -22,6 +22,6 @@ public:
     pmaGameStateManager() = default;
 
     // The frame's game-state pass; the world may be null.
-    void update(Zendel::zdiWorld* world);
+    virtual void update(Zendel::zdiWorld* world);
 };
 } // namespace ZendelGame

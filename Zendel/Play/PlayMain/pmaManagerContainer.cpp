@@ -2,6 +2,12 @@
 
 namespace ZendelGame
 {
+namespace
+{
+// The line that this class's factory reports to the host allocator.
+constexpr uint32_t kFactoryLine = 37;
+} // namespace
+
 GCO_DEFINE_SINGLETON_OF_BASE(pmaManagerContainer, gcoManagerContainer, "PlayManagerContainer",
-                             "PlayMain\\pmaManagerContainer", 37)
+                             "PlayMain\\pmaManagerContainer", kFactoryLine)
 } // namespace ZendelGame

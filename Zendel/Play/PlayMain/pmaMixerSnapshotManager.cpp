@@ -10,23 +10,23 @@
 
 namespace ZendelGame
 {
+namespace
+{
+// The lines that this class's factory and destroyInstance hook report to
+// the host allocator.
+constexpr uint32_t kFactoryLine = 14;
+constexpr uint32_t kDestroyInstanceLine = 34;
+} // namespace
+
 GCO_DEFINE_SINGLETON(pmaMixerSnapshotManager, gcoManager, "MixerSnapshotManager", "PlayMain\\pmaSnapshotMixerManager",
-                     14, "playmain\\pmaSnapshotMixerManager", 34)
+                     kFactoryLine, "playmain\\pmaSnapshotMixerManager", kDestroyInstanceLine)
 
 // --- the property table "MixerSnapshotManager": the debug display switch.
 struct pmaMixerSnapshotManagerProperties
 {
-    static pmaMixerSnapshotManager* asManager(gcoGameObject** object)
-    {
-        gcoGameObject* o = object ? *object : nullptr;
-        return (o && o->isKindOf(&pmaMixerSnapshotManager::s_classDefinition))
-                   ? static_cast<pmaMixerSnapshotManager*>(o)
-                   : nullptr;
-    }
-
     static bool get(bool* out, gcoGameObject** object, int32_t)
     {
-        pmaMixerSnapshotManager* manager = asManager(object);
+        pmaMixerSnapshotManager* manager = gcoInstanceAs<pmaMixerSnapshotManager>(object);
         if (!manager || !out)
             return false;
         *out = manager->m_debugDraw != 0;
@@ -35,7 +35,7 @@ struct pmaMixerSnapshotManagerProperties
 
     static bool set(gcoGameObject** object, const bool* value, int32_t)
     {
-        pmaMixerSnapshotManager* manager = asManager(object);
+        pmaMixerSnapshotManager* manager = gcoInstanceAs<pmaMixerSnapshotManager>(object);
         if (!manager || !value)
             return false;
         manager->m_debugDraw = *value ? 1 : 0;
@@ -115,8 +115,7 @@ void pmaMixerSnapshotManager::update(const gcoFrameData*)
 {
     if (!m_debugDraw)
         return;
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiDebugDrawService* draw = host ? host->getDebugDrawService() : nullptr;
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
     if (!draw)
         return;
 

@@ -11,6 +11,7 @@
 //
 // A singleton of the game data object (registered name "MixerSnapshotManager").
 
+#include "Common/CommonCore/zdAssert.h"
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoSingleton.h"
 
@@ -70,7 +71,12 @@ public:
     // is the slot and snapshot applied last.
     void recompute();
 
-    const State& getState(int32_t index) const { return m_states[index]; }
+    // The slot of an index in [0, kStateCount) (ZD_ASSERT).
+    const State& getState(int32_t index) const
+    {
+        ZD_ASSERT(index >= 0 && index < kStateCount);
+        return m_states[index];
+    }
     int32_t getCurrentIndex() const { return m_currentIndex; }
     // The snapshot applied last; empty (never null) before the first one.
     const char* getCurrentSnapshot() const { return m_currentSnapshot.isEmpty() ? "" : m_currentSnapshot.c_str(); }

@@ -20,6 +20,6 @@ public:
     bool copyInto(gcoGameObject* target) const override;
 
     // The frame's music pass.
-    void update(const gcoFrameData* frameData);
+    virtual void update(const gcoFrameData* frameData);
 };
 } // namespace ZendelGame

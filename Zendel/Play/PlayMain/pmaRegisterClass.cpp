@@ -15,7 +15,8 @@ const char* pmaRegisterClass::getRegisteredName() { return "pmaRegisterClass"; }
 
 gcoGameObject* pmaRegisterClass::create()
 {
-    return CommonCore::create<pmaRegisterClass>("PlayMain\\pmaRegisterClass", 79);
+    constexpr uint32_t kCreateLine = 79;
+    return CommonCore::create<pmaRegisterClass>("PlayMain\\pmaRegisterClass", kCreateLine);
 }
 
 bool pmaRegisterClass::doRegisterClasses()

@@ -29,7 +29,7 @@ public:
     void shutDown();
 
     // The frame's script pass; nothing without a world.
-    void update(Zendel::zdiWorld* world, const gcoFrameData* frameData);
+    virtual void update(Zendel::zdiWorld* world, const gcoFrameData* frameData);
 
     // Registers the script classes before the class registry is sealed.
     void registerClasses();

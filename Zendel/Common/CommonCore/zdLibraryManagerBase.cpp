@@ -12,6 +12,12 @@ namespace CommonCore
 namespace
 {
 const char* const kSource = "zdLibraryManagerBase";
+// The report lines of the loader's blocks.
+constexpr uint32_t kFileBlockFreeLine = 162;
+constexpr uint32_t kBufferAllocLine = 290;
+constexpr uint32_t kRefusedBufferFreeLine = 295;
+constexpr uint32_t kPreviousBufferFreeLine = 311;
+constexpr uint32_t kUnloadBufferFreeLine = 346;
 
 uint32_t readBE32(const uint8_t* p)
 {
@@ -232,7 +238,7 @@ bool zdLibraryManagerBase::readAndLoad(const zdFileName& libraryName)
     else
         loaded = loadLibraryImage(block, size);
     // The file block is ours whatever happened.
-    memoryFree(block, kSource, 162);
+    memoryFree(block, kSource, kFileBlockFreeLine);
     return loaded;
 }
 
@@ -279,7 +285,7 @@ bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
     if (root->getSize() > layout.dataSize)
         return refuse(m_lastRefusal, zdLibERefusal::RootPastData, dataAt);
 
-    char* buffer = static_cast<char*>(memoryAlloc(layout.dataSize, kSource, 290, nullptr));
+    char* buffer = static_cast<char*>(memoryAlloc(layout.dataSize, kSource, kBufferAllocLine, nullptr));
     if (!buffer)
         return refuse(m_lastRefusal, zdLibERefusal::OutOfMemory);
     std::memcpy(buffer, layout.data, layout.dataSize);
@@ -306,7 +312,7 @@ bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
     }
     if (!valid)
     {
-        memoryFree(buffer, kSource, 295);
+        memoryFree(buffer, kSource, kRefusedBufferFreeLine);
         return false;
     }
 
@@ -344,7 +350,7 @@ bool zdLibraryManagerBase::publish(zdLibElementMetadata* root, void* buffer)
     entry->buffer = buffer;
     root->setCurrentInstance(buffer);
     // A reload: the old buffer goes (pointers into it die with it).
-    memoryFree(previous, kSource, 311);
+    memoryFree(previous, kSource, kPreviousBufferFreeLine);
     return true;
 }
 
@@ -393,7 +399,7 @@ void zdLibraryManagerBase::unloadAll()
     {
         if (loaded.metadata && loaded.metadata->getCurrentInstance() == loaded.buffer)
             loaded.metadata->setCurrentInstance(nullptr);
-        memoryFree(loaded.buffer, kSource, 346);
+        memoryFree(loaded.buffer, kSource, kUnloadBufferFreeLine);
         loaded.buffer = nullptr;
     }
 }

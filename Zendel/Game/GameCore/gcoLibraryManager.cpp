@@ -19,8 +19,8 @@ bool gcoLibraryManager::isDebugDisplayEnabled() const
 
 Zendel::zdiLibraryService* gcoLibraryManager::getLibraryService()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface_Unchecked();
-    return host ? host->getLibraryService() : nullptr;
+    // The loader reads through the service whatever the host's validity.
+    return Zendel::zdiHostServiceUnchecked(&Zendel::zdiZendelInterface::getLibraryService);
 }
 } // namespace ZendelGame
 

@@ -39,8 +39,7 @@ bool pgmGAcCharacter::setSpawnName(const char* name)
 
 pgmGAcSpawnCharacter* pgmGAcCharacter::getSpawnCharacter() const
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     Zendel::zdiWorld* world = getWorld();
     if (!scene || !world || m_spawnName.isEmpty())
         return nullptr;

@@ -28,8 +28,7 @@ gcoGameObject* pgmGAcGameState::createWithArg(uintptr_t handle)
 
 pgmGAcGameState* pgmGAcGameState::findInWorldHandle(Zendel::zdiHandle world)
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     gcoGameObject* found = scene ? scene->getObjectById(world, kObjectName) : nullptr;
     return found && found->isKindOf(&s_classDefinition) ? static_cast<pgmGAcGameState*>(found) : nullptr;
 }

@@ -33,8 +33,7 @@ pgmGAcSquad* pgmGAcSpawnCharacter::findSquad() const
 {
     if (m_squadName.len() <= 1)
         return nullptr;
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     Zendel::zdiWorld* world = getWorld();
     gcoGameObject* found = scene && world ? scene->getGameObject(world->getHandle(), m_squadName.c_str()) : nullptr;
     return found && found->isKindOf(&pgmGAcSquad::s_classDefinition) ? static_cast<pgmGAcSquad*>(found) : nullptr;

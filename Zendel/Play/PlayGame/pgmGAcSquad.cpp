@@ -32,8 +32,7 @@ bool pgmGAcSquad::addSpawnName(const char* name)
 
 int32_t pgmGAcSquad::collectMembers(CommonCore::zdVector<pgmGAcCharacter*>& out) const
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     Zendel::zdiWorld* world = getWorld();
     for (int32_t i = 0; scene && world && i < m_spawnNames.getCount(); ++i)
     {

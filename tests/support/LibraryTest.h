@@ -45,8 +45,7 @@ protected:
         m_builder.clear();
         return written && m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
     }
-    template <typename Root>
-    bool load(const Root* root, const char* fileName)
+    template <typename Root> bool load(const Root* root, const char* fileName)
     {
         return load(root, Root::getStaticMetadata(), fileName);
     }

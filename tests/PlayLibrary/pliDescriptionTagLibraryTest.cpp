@@ -210,8 +210,8 @@ TEST_F(DescriptionLibraryTest, LookupsAnswerFromTheLoadedLibraryOnly)
         const char* id;
         const char* tagFound; // the public name of the tag found, null: none
     };
-    const Case tags[] = {{"sword", "item_sword"}, {"Sword", ""}, {"SWORD", nullptr}, {"swor", nullptr},
-                         {"", nullptr},           {nullptr, nullptr}};
+    const Case tags[] = {{"sword", "item_sword"}, {"Sword", ""}, {"SWORD", nullptr},
+                         {"swor", nullptr},       {"", nullptr}, {nullptr, nullptr}};
     for (const Case& c : tags)
     {
         SCOPED_TRACE(c.id ? c.id : "(null)");
@@ -246,12 +246,12 @@ TEST_F(DescriptionLibraryTest, DisplayNameKeysOfIdsFallBackToTheHashForm)
 {
     ASSERT_TRUE(loadLibrary({{"sword", "item_sword", nullptr, nullptr}, {"axe", nullptr, nullptr, nullptr}}, {}, {}));
     const std::pair<const char*, const char*> cases[] = {
-        {"sword", "item_sword"},   // the tag's own name
-        {"axe", "#AXE"},           // a tag without a name
-        {"bow_01", "#BOW_01"},     // no tag: built from the id
-        {"#bow", "#BOW"},          // no second "#"
-        {"Sword", "#SWORD"},       // tags are found by exact id
-        {"", "untouched"},         // an empty id leaves out as it was
+        {"sword", "item_sword"}, // the tag's own name
+        {"axe", "#AXE"},         // a tag without a name
+        {"bow_01", "#BOW_01"},   // no tag: built from the id
+        {"#bow", "#BOW"},        // no second "#"
+        {"Sword", "#SWORD"},     // tags are found by exact id
+        {"", "untouched"},       // an empty id leaves out as it was
         {nullptr, "untouched"},
     };
     for (const auto& [id, expected] : cases)

@@ -35,7 +35,7 @@ TEST_F(ReplaceValueTagsTest, TagsTakeTheirValuesUntilOneCannotBeFilled)
         {"@VALUE3 is out of range, @VALUE1 stays", "@VALUE3 is out of range, @VALUE1 stays"},
         {"@VALUE0 counts from one", "@VALUE0 counts from one"},
         {"@VALUE1 then mail@host and @VALUE2", "50 then mail@host and @VALUE2"}, // a stray '@' ends it
-        {"@VALUE then @VALUE1", "@VALUE then @VALUE1"},                        // no number
+        {"@VALUE then @VALUE1", "@VALUE then @VALUE1"},                          // no number
         {"@VALUE1@VALUE2", "50gold"},
         {"@VALUE01", "50"}, // the number is decimal
         {"@VALUE99999999999999999999", "@VALUE99999999999999999999"},

@@ -12,5 +12,6 @@ namespace ZendelGame
 {
 // Replaces the tags of `text` in place and returns its length without the
 // terminator (0 for an empty text). An attached text is left as it is.
-uint32_t puiReplaceValueTags(CommonCore::zdUniString& text, const CommonCore::zdVector<CommonCore::zdUniString>& values);
+uint32_t puiReplaceValueTags(CommonCore::zdUniString& text,
+                             const CommonCore::zdVector<CommonCore::zdUniString>& values);
 } // namespace ZendelGame

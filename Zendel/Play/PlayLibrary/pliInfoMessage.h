@@ -33,22 +33,22 @@ namespace ZendelGame
 // The data's attribute "class" is the member className ("class" is a C++
 // keyword). The three enumerations are stored as numbers; only type 1 (a quick info)
 // carries meaning in the module, and 0 is every default.
-#define pliInfoMessage_FIELDS(F) \
-    F(4, id, zdLibHashEntry) \
-    F(24, type, zdLibEnum<pliLibEInfoMessageType>, Required) \
-    F(28, title, zdLibString, Required) \
-    F(32, description, zdLibString, Optional, "") \
-    F(36, usage, zdLibEnum<pliLibEInfoMessageUsage>, Optional, pliLibEInfoMessageUsage_NONE) \
-    F(40, onEvent, zdLibEnum<pliLibEEventGame>, Optional, pliLibEEventGame_NONE) \
-    F(44, onEvent_param, zdLibString, Optional, "") \
-    F(48, quest, zdLibString, Optional, "") \
-    F(52, closeOnEvent, zdLibEnum<pliLibEEventGame>, Optional, pliLibEEventGame_NONE) \
-    F(56, closeOnEvent_param, zdLibString, Optional, "") \
-    F(60, guiVisual, zdLibString, Optional, "quick_info") \
-    F(64, gui, zdLibString, Optional, "") \
-    F(68, className, zdLibString, Optional, "") \
-    F(72, popup, zdLibString, Optional, "") \
-    F(76, closeTimer, zdLibFloat, Optional, -1.0f) \
+#define pliInfoMessage_FIELDS(F)                                                                                       \
+    F(4, id, zdLibHashEntry)                                                                                           \
+    F(24, type, zdLibEnum<pliLibEInfoMessageType>, Required)                                                           \
+    F(28, title, zdLibString, Required)                                                                                \
+    F(32, description, zdLibString, Optional, "")                                                                      \
+    F(36, usage, zdLibEnum<pliLibEInfoMessageUsage>, Optional, pliLibEInfoMessageUsage_NONE)                           \
+    F(40, onEvent, zdLibEnum<pliLibEEventGame>, Optional, pliLibEEventGame_NONE)                                       \
+    F(44, onEvent_param, zdLibString, Optional, "")                                                                    \
+    F(48, quest, zdLibString, Optional, "")                                                                            \
+    F(52, closeOnEvent, zdLibEnum<pliLibEEventGame>, Optional, pliLibEEventGame_NONE)                                  \
+    F(56, closeOnEvent_param, zdLibString, Optional, "")                                                               \
+    F(60, guiVisual, zdLibString, Optional, "quick_info")                                                              \
+    F(64, gui, zdLibString, Optional, "")                                                                              \
+    F(68, className, zdLibString, Optional, "")                                                                        \
+    F(72, popup, zdLibString, Optional, "")                                                                            \
+    F(76, closeTimer, zdLibFloat, Optional, -1.0f)                                                                     \
     F(80, minDispTime, zdLibFloat, Optional, 5.0f)
 ZD_LIB_VIRTUAL_TYPE(pliInfoMessage, 84);
 struct pliInfoMessage : pliInfoMessage_Base

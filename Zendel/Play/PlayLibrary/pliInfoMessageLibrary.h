@@ -7,8 +7,7 @@
 
 namespace ZendelGame
 {
-#define pliInfoMessageLibrary_FIELDS(F) \
-    F(4, infoMessages, zdLibHashMap<zdLibArray<pliInfoMessage>>)
+#define pliInfoMessageLibrary_FIELDS(F) F(4, infoMessages, zdLibHashMap<zdLibArray<pliInfoMessage>>)
 ZD_LIB_VIRTUAL_TYPE(pliInfoMessageLibrary, 36);
 struct pliInfoMessageLibrary : pliInfoMessageLibrary_Base
 {

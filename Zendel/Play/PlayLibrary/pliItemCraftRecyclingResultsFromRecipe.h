@@ -11,5 +11,8 @@ namespace ZendelGame
 ZD_LIB_DERIVED_TYPE(pliItemCraftRecyclingResultsFromRecipe, pliItemCraftRecyclingResult, 12);
 struct pliItemCraftRecyclingResultsFromRecipe : pliItemCraftRecyclingResultsFromRecipe_Base
 {
+    // The units that come back of an ingredient of `count` units:
+    // countMultiplier times count, truncated towards zero (never negative).
+    uint32_t getRecycledCount(uint32_t count) const;
 };
 } // namespace ZendelGame

@@ -7,11 +7,11 @@
 
 namespace ZendelGame
 {
-#define pliLoot_FIELDS(F) \
-    F(4, id, zdLibHashEntry) \
-    F(24, experience, zdLibUnsignedInt, Optional, 0u) \
-    F(28, gold, zdLibUnsignedInt, Optional, 0u) \
-    F(32, lootItemSet, zdLibArray<pliLootItem>) \
+#define pliLoot_FIELDS(F)                                                                                              \
+    F(4, id, zdLibHashEntry)                                                                                           \
+    F(24, experience, zdLibUnsignedInt, Optional, 0u)                                                                  \
+    F(28, gold, zdLibUnsignedInt, Optional, 0u)                                                                        \
+    F(32, lootItemSet, zdLibArray<pliLootItem>)                                                                        \
     F(40, display, zdLibBool, Optional, true)
 ZD_LIB_VIRTUAL_TYPE(pliLoot, 44);
 struct pliLoot : pliLoot_Base

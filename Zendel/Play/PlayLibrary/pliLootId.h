@@ -6,8 +6,7 @@
 
 namespace ZendelGame
 {
-#define pliLootId_FIELDS(F) \
-    F(0, lootId, zdLibString, Required)
+#define pliLootId_FIELDS(F) F(0, lootId, zdLibString, Required)
 ZD_LIB_PLAIN_TYPE(pliLootId, 4);
 struct pliLootId : pliLootId_Base
 {

@@ -7,9 +7,9 @@
 
 namespace ZendelGame
 {
-#define pliLootItem_FIELDS(F) \
-    F(4, id, zdLibString, Required) \
-    F(8, count, zdLibUnsignedInt, Optional, 1u) \
+#define pliLootItem_FIELDS(F)                                                                                          \
+    F(4, id, zdLibString, Required)                                                                                    \
+    F(8, count, zdLibUnsignedInt, Optional, 1u)                                                                        \
     F(12, chance, zdLibUnsignedInt, Optional, 100u)
 ZD_LIB_VIRTUAL_TYPE(pliLootItem, 16);
 struct pliLootItem : pliLootItem_Base

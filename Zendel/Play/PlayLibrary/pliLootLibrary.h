@@ -11,8 +11,7 @@
 
 namespace ZendelGame
 {
-#define pliLootLibrary_FIELDS(F) \
-    F(4, loots, zdLibHashMap<zdLibArray<pliLoot>>)
+#define pliLootLibrary_FIELDS(F) F(4, loots, zdLibHashMap<zdLibArray<pliLoot>>)
 ZD_LIB_VIRTUAL_TYPE(pliLootLibrary, 36);
 struct pliLootLibrary : pliLootLibrary_Base
 {

@@ -69,7 +69,8 @@ TEST(CharacterTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
         {pliSkillSetCharacter::getStaticMetadata(), "pliSkillSetCharacter", "skillSet", 12, nullptr, false, 4},
         {pliTradeSettings::getStaticMetadata(), "pliTradeSettings", "pliTradeSettings", 20, nullptr, false, 4},
         {pliInventoryItem::getStaticMetadata(), "pliInventoryItem", "item", 8, nullptr, false, 4},
-        {pliEquipmentDefaultSet::getStaticMetadata(), "pliEquipmentDefaultSet", "equipmentSet", 16, nullptr, true, 4},
+        {pliEquipmentDefaultSet::getStaticMetadata(), "pliEquipmentDefaultSet", "equipmentSet", 16,
+         pliEquipmentSetDesc::getStaticMetadata(), true, 4},
         {pliLootSettings::getStaticMetadata(), "pliLootSettings", "lootSettings", 8, nullptr, false, 4},
     };
     for (const Row& row : rows)

@@ -6,8 +6,7 @@
 
 namespace ZendelGame
 {
-#define pliCraftEvent_FIELDS(F) \
-    F(0, name, zdLibString, Required)
+#define pliCraftEvent_FIELDS(F) F(0, name, zdLibString, Required)
 ZD_LIB_PLAIN_TYPE(pliCraftEvent, 4);
 struct pliCraftEvent : pliCraftEvent_Base
 {

@@ -6,8 +6,8 @@
 
 namespace ZendelGame
 {
-#define pliCraftRecipeElementBase_FIELDS(F) \
-    F(4, id, zdLibString, Required) \
+#define pliCraftRecipeElementBase_FIELDS(F)                                                                            \
+    F(4, id, zdLibString, Required)                                                                                    \
     F(8, count, zdLibUnsignedInt, Optional, 1u)
 ZD_LIB_VIRTUAL_TYPE(pliCraftRecipeElementBase, 12);
 struct pliCraftRecipeElementBase : pliCraftRecipeElementBase_Base

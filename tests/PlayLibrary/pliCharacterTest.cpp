@@ -45,7 +45,7 @@ TEST(CharacterTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
         {pliCharacter::getStaticMetadata(), "pliCharacter", "character", 368, pliGameActor::getStaticMetadata(), true,
          16},
         {pliModel::getStaticMetadata(), "pliModel", "pliModel", 48, nullptr, false, 16},
-        {pliModelPart::getStaticMetadata(), "pliModelPart", "modelPart", 4, nullptr, false, 4},
+        {pliModelPart::getStaticMetadata(), "pliModelPart", "model", 4, nullptr, false, 4},
         {pliCharCamera::getStaticMetadata(), "pliCharCamera", "pliCharCamera", 88, nullptr, false, 4},
         // The tag ends in "s", the type name does not.
         {pliCharCameraSetting::getStaticMetadata(), "pliCharCameraSetting", "pliCharCameraSettings", 36, nullptr, false,

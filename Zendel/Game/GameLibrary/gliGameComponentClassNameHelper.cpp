@@ -2,9 +2,17 @@
 
 namespace ZendelGame
 {
-GCO_DEFINE_SINGLETON(gliGameComponentClassNameHelper, gcoGameObject, "GameComponentClassNameHelper",
-                     "GameLibrary\\gliGameComponentClassNameHelper", __LINE__, "GameLibrary/gliGameComponentLibrary",
-                     100)
+GCO_DEFINE_SINGLETON_HOOKS_(gliGameComponentClassNameHelper, gcoGameObject, "GameComponentClassNameHelper",
+                            "GameLibrary/gliGameComponentLibrary", 100)
+gcoFactory gliGameComponentClassNameHelper::s_factory = nullptr;
+
+gcoGameObject* gliGameComponentClassNameHelper::create()
+{
+    if (s_factory)
+        return s_factory();
+    return CommonCore::create<gliGameComponentClassNameHelper>("GameLibrary\\gliGameComponentClassNameHelper",
+                                                               __LINE__);
+}
 
 const char* gliGameComponentClassNameHelper::getComponentClassName(const gliGameComponent*) const { return nullptr; }
 } // namespace ZendelGame

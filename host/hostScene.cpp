@@ -303,6 +303,22 @@ ZendelGame::gcoGameObject* Scene::getObjectById(Zendel::zdiHandle handle, const 
     return found ? boundGameObject(*found) : nullptr;
 }
 
+Zendel::zdiStreamingTarget* Scene::getCharacterNode(Zendel::zdiHandle handle)
+{
+    auto found = m_streamingTargets.find(handle);
+    return found == m_streamingTargets.end() ? nullptr : found->second.get();
+}
+
+StreamingTarget& Scene::addStreamingTarget(EngineObject& object)
+{
+    Zendel::zdiHandle handle = object.getSubObject(kStreamingTargetKind);
+    if (StreamingTarget* existing = static_cast<StreamingTarget*>(getCharacterNode(handle)))
+        return *existing;
+    handle = m_nextHandle++;
+    object.setSubObject(kStreamingTargetKind, handle);
+    return *(m_streamingTargets[handle] = std::make_unique<StreamingTarget>(handle));
+}
+
 ZendelGame::gcoGameObject* Scene::findNamedObject(Zendel::zdiHandle handle, const char* name)
 {
     auto* world = static_cast<World*>(getWorldObject(handle));

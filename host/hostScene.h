@@ -16,6 +16,7 @@
 #include "Interfaces/zdiEngineComponent.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiStreamingTarget.h"
 #include "Interfaces/zdiTriggerVolume.h"
 #include "Interfaces/zdiWorld.h"
 
@@ -40,6 +41,25 @@ Matrix composeTransform(const Vec3& position, const Vec3& rotationDegrees, const
 class Scene;
 class World;
 class EngineObject;
+
+// The streaming target of an engine object (its sub-object of kind 17): the
+// module's calls are only recorded.
+class StreamingTarget final : public Zendel::zdiStreamingTarget
+{
+public:
+    explicit StreamingTarget(Zendel::zdiHandle handle) : m_handle(handle) {}
+    void setDisabled(bool disabled) override { m_disabled = disabled; }
+    void follow(Zendel::zdiStreamingTarget* other) override { m_followed = static_cast<StreamingTarget*>(other); }
+
+    Zendel::zdiHandle handle() const { return m_handle; }
+    bool isDisabled() const { return m_disabled; }
+    StreamingTarget* followed() const { return m_followed; }
+
+private:
+    Zendel::zdiHandle m_handle;
+    bool m_disabled = false;
+    StreamingTarget* m_followed = nullptr;
+};
 
 // The host's record of a component object.
 class EngineComponent final : public Zendel::zdiEngineComponent
@@ -307,8 +327,19 @@ public:
     int previewRefreshes() const { return m_previewRefreshes; }
     ZendelGame::gcoGameObject* getObjectById(Zendel::zdiHandle world, const char* name) override;
     ZendelGame::gcoGameObject* findNamedObject(Zendel::zdiHandle world, const char* name) override;
+    ZendelGame::gcoGameObject* getGameObject(Zendel::zdiHandle world, const char* name) override
+    {
+        return getObjectById(world, name);
+    }
+    Zendel::zdiStreamingTarget* getCharacterNode(Zendel::zdiHandle handle) override;
+
+    // Gives the object a streaming target as its sub-object of kind 17 (a
+    // new handle); the same target when it has one.
+    static constexpr int32_t kStreamingTargetKind = 17;
+    StreamingTarget& addStreamingTarget(EngineObject& object);
 
 private:
+    std::map<Zendel::zdiHandle, std::unique_ptr<StreamingTarget>> m_streamingTargets;
     EngineObject* findPath(EngineObject& from, const std::string& path);
     void collectSubtree(EngineObject& object, std::vector<EngineObject*>& out);
     void destroyObjects(std::vector<EngineObject*> doomed);

@@ -91,6 +91,30 @@ int32_t ResourceService::itemState(CommonCore::zdStreamingItem* item) const
     return found == m_itemStates.end() ? Zendel::zdiItemUnloaded : found->second;
 }
 
+void ResourceService::startStreamingScheduler(uint32_t* handle, Zendel::zdiHandle world, const char* schedulerId)
+{
+    if (!handle)
+        return;
+    *handle = 0;
+    if (!schedulerId || !schedulerId[0] || m_refusedSchedulers.count(schedulerId))
+        return;
+    *handle = m_nextScheduler++;
+    m_schedulers.push_back({*handle, world, schedulerId, false});
+}
+
+void ResourceService::releaseStreamingScheduler(uint32_t handle)
+{
+    for (Scheduler& scheduler : m_schedulers)
+    {
+        if (scheduler.handle == handle && !scheduler.released)
+        {
+            scheduler.released = true;
+            return;
+        }
+    }
+    m_badSchedulerReleases.push_back(handle);
+}
+
 void Host::postEvent(const ZendelGame::gcoGameEvent* event)
 {
     if (event)

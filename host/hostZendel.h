@@ -94,7 +94,28 @@ public:
     bool unloadItem(CommonCore::zdStreamingItem* item);
     int32_t itemState(CommonCore::zdStreamingItem* item) const;
 
+    // --- streaming schedulers. Handles count from 1 and are never reused; an
+    // id named by refuseScheduler (or a null or empty id) starts nothing (0).
+    struct Scheduler
+    {
+        uint32_t handle;
+        Zendel::zdiHandle world;
+        std::string id;
+        bool released;
+    };
+    void startStreamingScheduler(uint32_t* handle, Zendel::zdiHandle world, const char* schedulerId) override;
+    void releaseStreamingScheduler(uint32_t handle) override;
+    void refuseScheduler(const std::string& id) { m_refusedSchedulers.insert(id); }
+    // Every scheduler started, in order, with its released flag.
+    const std::vector<Scheduler>& schedulers() const { return m_schedulers; }
+    // Releases of 0, of an unknown handle or of one already released.
+    const std::vector<uint32_t>& badSchedulerReleases() const { return m_badSchedulerReleases; }
+
 private:
+    std::vector<Scheduler> m_schedulers;
+    std::set<std::string> m_refusedSchedulers;
+    std::vector<uint32_t> m_badSchedulerReleases;
+    uint32_t m_nextScheduler = 1;
     std::set<std::string> m_files;
     std::vector<std::string> m_queries;
     std::vector<std::pair<uint32_t, std::string>> m_loads;
@@ -162,6 +183,16 @@ public:
     // --- mixer snapshots applied by the module, in order (name, fade seconds)
     const std::vector<std::pair<std::string, float>>& mixerSnapshots() const { return m_mixerSnapshots; }
     void clearMixerSnapshots() { m_mixerSnapshots.clear(); }
+    // --- screen fades started by the module, in order
+    struct Fade
+    {
+        float fadeIn;
+        float stay;
+        float fadeOut;
+        bool flag0;
+        bool flag1;
+    };
+    const std::vector<Fade>& fades() const { return m_fades; }
 
     // --- zdiZendelInterface
     bool isValid() override { return m_valid; }
@@ -206,6 +237,11 @@ public:
     {
         m_mixerSnapshots.emplace_back(snapshotName ? snapshotName : "", fadeSeconds);
     }
+    // Recorded; the out record is left as the caller set it.
+    void fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t out[3]) override
+    {
+        m_fades.push_back({fadeIn, stay, fadeOut, flag0, flag1});
+    }
 
 private:
     bool m_valid = true;
@@ -236,5 +272,6 @@ private:
     std::vector<std::pair<std::string, float>> m_volumeCalls;
     std::vector<bool> m_controlOptionCalls;
     std::vector<std::pair<std::string, float>> m_mixerSnapshots;
+    std::vector<Fade> m_fades;
 };
 } // namespace ZendelHost

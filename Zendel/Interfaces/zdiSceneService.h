@@ -16,6 +16,7 @@ class zdiEngineObject;
 class zdiEngineComponent;
 class zdiWorld;
 class zdiTriggerVolume;
+class zdiStreamingTarget;
 
 class zdiSceneService
 {
@@ -67,6 +68,14 @@ public:
     // Hangs a model node on the bone `bone` of a carrier node; false when a
     // node is unknown, both are the same, or the bone has no name.
     virtual bool attachModelToObject(zdiSceneNode model, zdiSceneNode carrier, const char* bone) = 0;
+
+    // --- game objects and streaming targets by engine object
+    // The game object bound to the engine object named `name` (exactly) in
+    // the world; null when none or unbound. Callers test its class.
+    virtual ZendelGame::gcoGameObject* getGameObject(zdiHandle world, const char* name) = 0;
+    // The streaming-target interface of an engine sub-object handle (an
+    // object's streaming-target sub-object), or null.
+    virtual zdiStreamingTarget* getCharacterNode(zdiHandle handle) = 0;
 
     // --- editor
     // Redraws the editor's preview of the scene after the module updated it.

@@ -4,6 +4,7 @@
 // calls happen on the host's calling thread.
 
 #include "Common/CommonCore/zdTypes.h"
+#include "Interfaces/zdiSceneTypes.h"
 
 namespace ZendelGame
 {
@@ -114,6 +115,12 @@ public:
     // Blends the mixer to the named snapshot over fadeSeconds.
     virtual void applyMixerSnapshot(const char* snapshotName, float fadeSeconds) = 0;
 
+    // --- screen fades
+    // Fades the screen out over fadeIn seconds, keeps it for stay seconds and
+    // fades back over fadeOut seconds. The two flags and the out record of
+    // three words (zeroed by the caller) are the host's own matter.
+    virtual void fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t out[3]) = 0;
+
 protected:
     ~zdiZendelInterface() = default;
 };
@@ -149,6 +156,12 @@ public:
     // One of zdiResourceItemState.
     virtual int32_t getItemState(CommonCore::zdStreamingItem* item, uint32_t ownerHandle) = 0;
     virtual void loadItem(CommonCore::zdStreamingItem* item, uint32_t ownerHandle) = 0;
+
+    // --- streaming schedulers of a world
+    // Starts the world's scheduler of that id and writes its handle (0 when
+    // it could not start).
+    virtual void startStreamingScheduler(uint32_t* handle, zdiHandle world, const char* schedulerId) = 0;
+    virtual void releaseStreamingScheduler(uint32_t handle) = 0;
 
 protected:
     ~zdiResourceService() = default;

@@ -1,5 +1,7 @@
 #include "Play/PlayGame/pgmFightManager.h"
 
+#include "Play/PlayGame/pgmGAcCharacter.h"
+
 namespace ZendelGame
 {
 GCO_DEFINE_SINGLETON(pgmFightManager, gcoManager, "FightManager", "PlayGame\\pgmFightManager", __LINE__,
@@ -10,4 +12,27 @@ void pgmFightManager::updateFightState(Zendel::zdiWorld*, const gcoFrameData*) {
 void pgmFightManager::updateBehaviourControllers(Zendel::zdiWorld*, const gcoFrameData*) {}
 
 void pgmFightManager::updateFighters(Zendel::zdiWorld*, const gcoFrameData*) {}
+
+void pgmFightManager::setFightState(int32_t state)
+{
+    if (state != m_fightState)
+        m_engagedSides = 0;
+    m_fightState = state;
+}
+
+bool pgmFightManager::areSidesFighting(uint32_t sides, int32_t mode) const
+{
+    if (mode == 0)
+        return (sides & m_engagedSides) == sides;
+    return (sides & m_engagedSides) != 0;
+}
+
+bool pgmFightManager::isHostile(const gcoGameActor* actor, const gcoGameActor* other)
+{
+    const pgmGAcCharacter* first = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor));
+    const pgmGAcCharacter* second = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(other));
+    if (!first || !second || first->getFightFaction() < 0 || second->getFightFaction() < 0)
+        return false;
+    return first->getFightFaction() != second->getFightFaction();
+}
 } // namespace ZendelGame

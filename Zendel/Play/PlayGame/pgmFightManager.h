@@ -14,6 +14,7 @@ class zdiWorld;
 namespace ZendelGame
 {
 struct gcoFrameData;
+class gcoGameActor;
 
 class pgmFightManager : public gcoManager
 {
@@ -31,5 +32,30 @@ public:
 
     // The fighters; nothing without a world.
     void updateFighters(Zendel::zdiWorld* world, const gcoFrameData* frameData);
+
+    // --- the running fight
+    // The fight state: kNoFight (5) while no fight runs.
+    static constexpr int32_t kNoFight = 5;
+    int32_t getFightState() const { return m_fightState; }
+    // Starting a fight clears the engaged sides; ending one (kNoFight) too.
+    void setFightState(int32_t state);
+    bool isFightRunning() const { return m_fightState != kNoFight && m_fightState != 0; }
+
+    // The sides engaged in the running fight (pliLibEFightTargets bits: 1 a
+    // player-type character, 2 a companion, 8 faction 0, 16 faction 1), as
+    // the fight system brings them up to date while the fight runs.
+    void setEngagedSides(uint32_t mask) { m_engagedSides = mask; }
+    uint32_t getEngagedSides() const { return m_engagedSides; }
+    // Mode 0: every bit of sides is engaged; any other mode: at least one.
+    bool areSidesFighting(uint32_t sides, int32_t mode) const;
+
+    // Whether the first actor is hostile to the second: both are characters
+    // that fight (a fight faction of 0 or more) in different factions. The
+    // fight manager's own data is not read.
+    static bool isHostile(const gcoGameActor* actor, const gcoGameActor* other);
+
+private:
+    int32_t m_fightState = kNoFight;
+    uint32_t m_engagedSides = 0;
 };
 } // namespace ZendelGame

@@ -4,11 +4,15 @@
 // their callers rely on exists so far: the class record and the character
 // definition the actor carries; the character's behaviour grows here.
 
+#include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoGameActor.h"
 
 namespace ZendelGame
 {
 struct pliCharacter;
+class pgmCharacterState;
+class pgmGAcSpawnCharacter;
+class pgmGAcSquad;
 
 class pgmGAcCharacter : public gcoGameActor
 {
@@ -30,7 +34,28 @@ public:
     pliCharacter* getCharacterElement() const { return m_characterElement; }
     void setCharacterElement(pliCharacter* element) { m_characterElement = element; }
 
+    // Binds the character-state component the engine object carries.
+    void initComponents() override;
+    // The character state, or null when the character has none.
+    pgmCharacterState* getCharacterState() const { return m_characterState; }
+
+    // The name of the spawn point that brought the character in.
+    bool setSpawnName(const char* name);
+    // The spawn point ("SpawnCharacter") of the character's world named by
+    // the spawn name, or null.
+    pgmGAcSpawnCharacter* getSpawnCharacter() const;
+    // Whether the actor is a character whose spawn point's squad is squad.
+    static bool isInSquad(gcoGameObject* actor, const pgmGAcSquad* squad);
+
+    // The fight faction (0 allies, 1 enemies); -1 for a character that does
+    // not fight. Characters of different factions are hostile.
+    int32_t getFightFaction() const { return m_fightFaction; }
+    void setFightFaction(int32_t faction) { m_fightFaction = faction; }
+
 private:
     pliCharacter* m_characterElement = nullptr;
+    int32_t m_fightFaction = -1;
+    pgmCharacterState* m_characterState = nullptr;
+    CommonCore::zdString m_spawnName;
 };
 } // namespace ZendelGame

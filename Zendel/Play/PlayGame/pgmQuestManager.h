@@ -22,5 +22,9 @@ public:
 
     // The frame's quest pass; nothing without a world.
     void update(Zendel::zdiWorld* world);
+
+    // A reloaded quest library ({4, 1, "library_quests.zli"}) has its names'
+    // uniqueness checked again.
+    void onGameEvent(const gcoGameEvent* event) override;
 };
 } // namespace ZendelGame

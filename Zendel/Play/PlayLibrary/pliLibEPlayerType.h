@@ -1,7 +1,8 @@
 #pragma once
-// pliLibEPlayerType: the player types that own things (items, player
-// definitions). NONE is the largest 32-bit signed value, not -1, so that it
-// sorts after every player type.
+// pliLibEPlayerType: the index of a player character in the game state's list;
+// NONE (listed first) names no character. An unknown name reads as NONE.
+// Items name their owner by it. NONE is the largest 32-bit signed value, not
+// -1.
 
 #include "Common/CommonCore/zdEnumDictionary.h"
 
@@ -16,8 +17,8 @@ enum pliLibEPlayerType : int32_t
     pliLibEPlayerType_PLA4 = 3,
 };
 
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEPlayerTypeEnumDict[] = {
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEPlayerType_Names[] = {
     {"NONE", pliLibEPlayerType_NONE}, {"PLA1", pliLibEPlayerType_PLA1}, {"PLA2", pliLibEPlayerType_PLA2},
-    {"PLA3", pliLibEPlayerType_PLA3}, {"PLA4", pliLibEPlayerType_PLA4}, {nullptr, pliLibEPlayerType_NONE},
+    {"PLA3", pliLibEPlayerType_PLA3}, {"PLA4", pliLibEPlayerType_PLA4}, {nullptr, 2147483647},
 };
 } // namespace ZendelGame

@@ -7,6 +7,7 @@
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoRegisterClass.h"
 #include "Game/GameLibrary/gliLibInstanciableStaticList.h"
+#include "Play/PlayLibrary/pliQuestLibrary.h"
 #include "Interfaces/zdiAchievementService.h"
 #include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiPathService.h"
@@ -350,8 +351,7 @@ bool pmaGameManager::loadGameLibraries()
         trace("GuiManager.loadTopState");
         gui->loadTopState();
     }
-    // The quest library's check of its names' uniqueness joins here with the
-    // quest library.
+    pliQuestLibrary::checkNameUniqueness();
     if (CommonCore::isGameMode() && (gui = puiGuiManager::getInstance()) != nullptr)
     {
         trace("GuiManager.prepareStartScreens");

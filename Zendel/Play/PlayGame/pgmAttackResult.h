@@ -1,0 +1,28 @@
+#pragma once
+// pgmAttackResult: the result of one attack as the fight resolution gives
+// it: the result code (numbered as pliLibEAttackResultType: 17 a hit, 18 to
+// 24 the avoidance kinds, 6 a deflected attack, 0 nothing), the action type
+// of the target's reaction, and the flags set while the attack is resolved.
+
+#include "Common/CommonCore/zdTypes.h"
+
+namespace ZendelGame
+{
+struct pgmAttackResult
+{
+    int32_t resultCode = 0;
+    int32_t reactionActionType = 0; // pliLibEActionType
+    uint32_t words[5] = {};
+    uint8_t targetResisted = 0;
+    uint8_t critical = 0;
+    uint8_t evadeAbsorbed = 0;
+    uint8_t shieldAbsorbed = 0;
+    uint8_t fullyShieldAbsorbed = 0;
+    uint32_t trailing[3] = {};
+};
+
+// Whether an attack-result value of the data accepts a result code: false
+// when either is 0 (NONE); true when either is 1 (ANY); HURT_ANY (15)
+// accepts the codes 10 to 16; otherwise the two must be equal.
+bool pgmMatchAttackResultType(int32_t value, int32_t code);
+} // namespace ZendelGame

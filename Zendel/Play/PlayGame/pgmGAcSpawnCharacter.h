@@ -1,0 +1,36 @@
+#pragma once
+// pgmGAcSpawnCharacter: a spawn point ("SpawnCharacter") that brings a
+// character into the level; it knows the character it spawned and the name
+// of the squad the character belongs to.
+
+#include "Common/CommonCore/zdString.h"
+#include "Game/GameCore/gcoGameActor.h"
+
+namespace ZendelGame
+{
+class pgmGAcCharacter;
+class pgmGAcSquad;
+
+class pgmGAcSpawnCharacter : public gcoGameActor
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    using gcoGameActor::gcoGameActor;
+    static gcoGameObject* createWithArg(uintptr_t handle);
+
+    // The character spawned here, or null.
+    pgmGAcCharacter* getSpawnedCharacter() const { return m_character; }
+    void setSpawnedCharacter(pgmGAcCharacter* character) { m_character = character; }
+
+    const CommonCore::zdString& getSquadName() const { return m_squadName; }
+    bool setSquadName(const char* name);
+    // The squad actor ("PlaySquad") of the spawn's world named by the squad
+    // name when that name is longer than one character; null otherwise.
+    pgmGAcSquad* findSquad() const;
+
+private:
+    pgmGAcCharacter* m_character = nullptr;
+    CommonCore::zdString m_squadName;
+};
+} // namespace ZendelGame

@@ -1,0 +1,59 @@
+#include "Play/PlayGame/pgmGCoInventory.h"
+
+#include "Common/CommonCore/zdStringUtil.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmGCoInventory::s_classDefinition;
+
+const char* pgmGCoInventory::getRegisteredName() { return "Inventory"; }
+
+gcoGameObject* pgmGCoInventory::createWithArg(uintptr_t id)
+{
+    return CommonCore::create<pgmGCoInventory>("PlayGame\\pgmGCoInventory.h", __LINE__,
+                                               static_cast<Zendel::zdiEngineId>(id));
+}
+
+[[maybe_unused]] static const bool s_registered = pgmGCoInventory::s_classDefinition.initWithArgFactory(
+    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoInventory), &pgmGCoInventory::getRegisteredName,
+    &pgmGCoInventory::createWithArg);
+
+bool pgmGCoInventory::addItem(const char* identifier, int32_t count, bool upgraded)
+{
+    if (!identifier || !identifier[0] || count == 0 || count < -1)
+        return false;
+    for (int32_t i = 0; i < m_entries.getCount(); ++i)
+    {
+        pgmInventoryEntry& entry = m_entries[i];
+        if (entry.upgraded == upgraded && CommonCore::zdStringUtil::isEqual(entry.id.c_str(), identifier))
+        {
+            // An unlimited supply stays unlimited, and makes the line unlimited.
+            entry.count = (entry.count == -1 || count == -1) ? -1 : entry.count + count;
+            return true;
+        }
+    }
+    pgmInventoryEntry entry;
+    entry.id = identifier;
+    entry.count = count;
+    entry.isNew = true;
+    entry.upgraded = upgraded;
+    if (CommonCore::isLostCopy(entry.id, CommonCore::zdString(identifier)))
+        return false;
+    return m_entries.pushBack(std::move(entry));
+}
+
+int32_t pgmGCoInventory::getItemCount(const pgmItemKey& key) const
+{
+    int32_t total = 0;
+    for (int32_t i = 0; i < m_entries.getCount(); ++i)
+    {
+        const pgmInventoryEntry& entry = m_entries[i];
+        if (entry.upgraded != key.upgraded || !CommonCore::zdStringUtil::isEqual(entry.id.c_str(), key.id.c_str()))
+            continue;
+        if (entry.count == -1)
+            return -1;
+        total += entry.count;
+    }
+    return total;
+}
+} // namespace ZendelGame

@@ -1,0 +1,50 @@
+#pragma once
+// pgmGCoInventory: the inventory component: lines of items (identifier,
+// count, new and upgraded flags). A count of -1 is an unlimited supply.
+
+#include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoGameComponent.h"
+
+namespace ZendelGame
+{
+// One inventory line: the item identifier (owned), the count (-1 =
+// unlimited), the new flag and the upgraded flag.
+struct pgmInventoryEntry
+{
+    CommonCore::zdString id;
+    int32_t count = 0;
+    bool isNew = false;
+    bool upgraded = false;
+};
+
+// An item key: an identifier and the upgraded flag (not upgraded unless set).
+struct pgmItemKey
+{
+    explicit pgmItemKey(const char* identifier, bool isUpgraded = false) : id(identifier), upgraded(isUpgraded) {}
+    CommonCore::zdString id;
+    bool upgraded = false;
+};
+
+class pgmGCoInventory : public gcoGameComponent
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    using gcoGameComponent::gcoGameComponent;
+    static gcoGameObject* createWithArg(uintptr_t id);
+
+    // Adds count items (-1: an unlimited supply) to the line of that
+    // identifier and upgraded flag, or to a new line. False for a null or
+    // empty identifier, a count of 0 or below -1, or a refused block.
+    bool addItem(const char* identifier, int32_t count, bool upgraded = false);
+    // The sum of the counts of the lines whose identifier and upgraded flag
+    // match the key; -1 as soon as a matching line is unlimited.
+    int32_t getItemCount(const pgmItemKey& key) const;
+
+    const CommonCore::zdVector<pgmInventoryEntry>& getEntries() const { return m_entries; }
+
+private:
+    CommonCore::zdVector<pgmInventoryEntry> m_entries;
+};
+} // namespace ZendelGame

@@ -1,0 +1,77 @@
+#include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+
+#include "Play/PlayLibrary/pliCommandCondition.h"
+#include "Play/PlayLibrary/pliCommandCondition_AreEnemies.h"
+#include "Play/PlayLibrary/pliCommandCondition_AttackResult.h"
+#include "Play/PlayLibrary/pliCommandCondition_Attitude.h"
+#include "Play/PlayLibrary/pliCommandCondition_ControlledPlayer.h"
+#include "Play/PlayLibrary/pliCommandCondition_Counter.h"
+#include "Play/PlayLibrary/pliCommandCondition_CurrentLevel.h"
+#include "Play/PlayLibrary/pliCommandCondition_DialogChildNodeIsAccessible.h"
+#include "Play/PlayLibrary/pliCommandCondition_Difficulty.h"
+#include "Play/PlayLibrary/pliCommandCondition_GameType.h"
+#include "Play/PlayLibrary/pliCommandCondition_ItemCount.h"
+#include "Play/PlayLibrary/pliCommandCondition_MinDifficulty.h"
+#include "Play/PlayLibrary/pliCommandCondition_Never.h"
+#include "Play/PlayLibrary/pliCommandCondition_OnFight.h"
+#include "Play/PlayLibrary/pliCommandCondition_Once.h"
+#include "Play/PlayLibrary/pliCommandCondition_Quest_State.h"
+#include "Play/PlayLibrary/pliCommandCondition_RandomChance.h"
+#include "Play/PlayLibrary/pliCommandCondition_Reputation.h"
+#include "Play/PlayLibrary/pliCommandCondition_SecondaryEffectResult.h"
+#include "Play/PlayLibrary/pliCommandCondition_Set.h"
+#include "Play/PlayLibrary/pliCommandCondition_SkillName.h"
+#include "Play/PlayLibrary/pliCommandCondition_SquadMemberCount.h"
+#include "Play/PlayLibrary/pliCommandCondition_TeamMemberCount.h"
+
+namespace ZendelGame
+{
+namespace
+{
+gliLibInstanciableTypeNode* s_head = nullptr;
+
+// The kinds in the order of their dictionary values: the general kinds,
+// then the base type (which the editor does not offer).
+[[maybe_unused]] const bool s_listed =
+    (pliCommandConditionDefinition::add(pliCommandCondition_Quest_State::s_definition, "Quest_State"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Counter::s_definition, "Counter"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Never::s_definition, "Never"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Once::s_definition, "Once"),
+     pliCommandConditionDefinition::add(pliCommandCondition_OnFight::s_definition, "OnFight"),
+     pliCommandConditionDefinition::add(pliCommandCondition_ControlledPlayer::s_definition, "ControlledPlayer"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Set::s_definition, "Set"),
+     pliCommandConditionDefinition::add(pliCommandCondition_AttackResult::s_definition, "AttackResult"),
+     pliCommandConditionDefinition::add(pliCommandCondition_SecondaryEffectResult::s_definition, nullptr),
+     pliCommandConditionDefinition::add(pliCommandCondition_RandomChance::s_definition, "RandomChance"),
+     pliCommandConditionDefinition::add(pliCommandCondition_SkillName::s_definition, nullptr),
+     pliCommandConditionDefinition::add(pliCommandCondition_GameType::s_definition, "GameType"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Difficulty::s_definition, "Difficulty"),
+     pliCommandConditionDefinition::add(pliCommandCondition_MinDifficulty::s_definition, "MinDifficulty"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Reputation::s_definition, "Reputation"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Attitude::s_definition, "Attitude"),
+     pliCommandConditionDefinition::add(pliCommandCondition_TeamMemberCount::s_definition, "TeamMemberCount"),
+     pliCommandConditionDefinition::add(pliCommandCondition_SquadMemberCount::s_definition, "SquadMemberCount"),
+     pliCommandConditionDefinition::add(pliCommandCondition_DialogChildNodeIsAccessible::s_definition, nullptr),
+     pliCommandConditionDefinition::add(pliCommandCondition_ItemCount::s_definition, "itemCount"),
+     pliCommandConditionDefinition::add(pliCommandCondition_CurrentLevel::s_definition, "CurrentLevel"),
+     pliCommandConditionDefinition::add(pliCommandCondition_AreEnemies::s_definition, "AreEnemies"),
+     pliCommandConditionDefinition::add(pliCommandConditionBaseDefinition(), nullptr), true);
+// The dictionary joins the module's static lists at load, so that the
+// library loading rebuilds it.
+[[maybe_unused]] const bool s_dictionaryListed = (pliCommandConditionDefinition::getList(), true);
+} // namespace
+
+gliLibInstanciableTypeNode* pliCommandConditionDefinition::getTypeNodes() { return s_head; }
+
+bool pliCommandConditionDefinition::add(pliCommandConditionDefinition& definition, const char* name)
+{
+    return gliLibInstanciableTypeNode::append(s_head, definition, name);
+}
+
+pliCommandConditionDefinition::List& pliCommandConditionDefinition::getList()
+{
+    // Built on first use, so that its place in the static initialisation does not matter.
+    static List s_list("Conditions");
+    return s_list;
+}
+} // namespace ZendelGame

@@ -1,0 +1,46 @@
+#pragma once
+// pliCommandConditionDefinition: the record of one condition kind: its
+// element metadata, its name in the "Conditions" dictionary (null for the
+// kinds the editor does not offer) and its check. One static record per
+// kind, listed in registration order (gliLibInstanciableTypeNode), and kept
+// as the EXTRA word of the kind's callback table, through which a condition
+// finds its check.
+
+#include "Game/GameLibrary/gliLibInstanciableList.h"
+
+namespace CommonCore
+{
+class zdLibElementMetadata;
+}
+
+namespace ZendelGame
+{
+struct pliCommandCondition;
+class pliConditionCache;
+class pliConditionContext;
+
+struct pliCommandConditionDefinition : gliLibInstanciableTypeNode
+{
+    using Check = bool (*)(pliConditionCache* cache, const pliCommandCondition* condition,
+                           const pliConditionContext& context);
+
+    constexpr pliCommandConditionDefinition(CommonCore::zdLibElementMetadata* kindMetadata, Check kindCheck)
+        : gliLibInstanciableTypeNode{}, metadata(kindMetadata), check(kindCheck)
+    {
+    }
+
+    CommonCore::zdLibElementMetadata* metadata;
+    Check check;
+
+    // The listed records, in registration order.
+    static gliLibInstanciableTypeNode* getTypeNodes();
+    // Lists a record under its dictionary name (module load).
+    static bool add(pliCommandConditionDefinition& definition, const char* name);
+
+    // The "Conditions" dictionary: "None" 0, the named kinds in registration
+    // order from 1, closed by {null, 0}; rebuilt with the other static lists
+    // when the game loads its libraries.
+    using List = gliLibInstanciableList<pliCommandConditionDefinition, 100>::StaticList;
+    static List& getList();
+};
+} // namespace ZendelGame

@@ -1,0 +1,52 @@
+#include "Play/PlayLibrary/pliCommandCondition_DialogChildNodeIsAccessible.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmAsDialogPlayer.h"
+#include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+{
+    const auto& condition = *static_cast<const pliCommandCondition_DialogChildNodeIsAccessible*>(element);
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_DialogChildNodeIsAccessible::kCacheKeyMode,
+        [&] { return pliCommandCondition_DialogChildNodeIsAccessible::test(condition, context, cache); });
+}
+
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    gcoArchiveVersion version(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(
+            archive, pliCommandCondition_DialogChildNodeIsAccessible::getStaticMetadata(), element));
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement) {}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_DialogChildNodeIsAccessible::s_definition);
+} // namespace
+
+constinit pliCommandConditionDefinition pliCommandCondition_DialogChildNodeIsAccessible::s_definition(
+    &pliCommandCondition_DialogChildNodeIsAccessible_Metadata::s_instance, &checkKind);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_DialogChildNodeIsAccessible, "isOneOfMyChildIsAccessible",
+                                  &s_callbacks)
+
+bool pliCommandCondition_DialogChildNodeIsAccessible::test(
+    const pliCommandCondition_DialogChildNodeIsAccessible& condition, const pliConditionContext& context,
+    pliConditionCache* cache)
+{
+    if (!pgmAsDialogPlayer(context.getSubject()))
+        return true;
+    // Dialogue players and their node walkers are not built yet: a node's
+    // children cannot be reached, so none is accessible.
+    return false;
+}
+} // namespace ZendelGame

@@ -1,0 +1,111 @@
+#include "PlayScript/ScriptWorldFixture.h"
+
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+
+namespace ZendelTest
+{
+using namespace ZendelGame;
+
+namespace
+{
+void destroyObject(gcoGameObject* object)
+{
+    if (!object)
+        return;
+    object->release(true);
+    object->destroy(gcoGameObject::kDestroyFree);
+}
+} // namespace
+
+void ScriptWorldTest::SetUp()
+{
+    HostTest::SetUp();
+    m_manager = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
+    ASSERT_TRUE(gcoGameObjectDefinition::assignKindKeys());
+    ASSERT_TRUE(gcoGameObjectDefinition::buildLevelObjectClassTable());
+    table = gcoGameObjectDefinition::createInstanceListTable();
+    emptyTable = gcoGameObjectDefinition::createInstanceListTable();
+    ASSERT_TRUE(table && emptyTable);
+    world = &scene().createWorld("castle");
+    world->setFileName("levels\\castle.zle");
+    world->setInstanceListTable(table);
+    emptyWorld = &scene().createWorld("void");
+    emptyWorld->setInstanceListTable(emptyTable);
+    scene().setCurrentWorld(world);
+    scene().setDestroyHook(
+        [](ZendelHost::EngineObject& object)
+        {
+            if (ZendelHost::EngineComponent* record = object.componentRecord())
+                destroyObject(record->getGameObject());
+            destroyObject(object.getGameObject());
+        });
+    gameState =
+        spawnGameState(*world, {"ReputationController", "ObjectsStateController", "QuestController", "Inventory"});
+    ASSERT_NE(gameState, nullptr);
+}
+
+void ScriptWorldTest::TearDown()
+{
+    // Destroying every object runs the destroy hook on the game objects.
+    for (ZendelHost::World* each : {world, emptyWorld})
+    {
+        std::vector<Zendel::zdiEngineId> ids;
+        for (Zendel::zdiEngineId id : each->objects())
+            ids.push_back(id);
+        for (Zendel::zdiEngineId id : ids)
+            if (scene().object(id))
+                scene().destroyObject(id);
+    }
+    scene().setDestroyHook(nullptr);
+    m_manager->unloadAll();
+    m_manager.reset();
+    m_builder.clear();
+    gcoGameObjectDefinition::destroyInstanceListTable(table);
+    gcoGameObjectDefinition::destroyInstanceListTable(emptyTable);
+    gcoGameObjectDefinition::freeLevelObjectClassTable();
+    HostTest::TearDown();
+}
+
+bool ScriptWorldTest::loadLibrary(const void* root, CommonCore::zdLibElementMetadata* rootType, const char* fileName)
+{
+    std::vector<uint8_t> file;
+    ZendelHost::LibraryWriter writer;
+    writer.setNames({fileName});
+    const bool written = writer.write(root, rootType, file);
+    EXPECT_TRUE(written) << writer.error();
+    m_builder.clear();
+    return written && m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
+}
+
+gcoGameActor* ScriptWorldTest::spawn(const std::string& name, const char* className, ZendelHost::World* in)
+{
+    ZendelHost::EngineObject& object = scene().createObject(in ? *in : *world, name);
+    gcoGameObject* created = gcoGameObjectDefinition::createByNameWithArg(className, object.getHandle());
+    EXPECT_TRUE(created && created->isKindOf(&gcoGameActor::s_classDefinition)) << className;
+    return static_cast<gcoGameActor*>(created);
+}
+
+pgmGAcCharacter* ScriptWorldTest::spawnCharacter(const std::string& name)
+{
+    return pgmGAcCharacter::fromActor(spawn(name, "PlayCharacter"));
+}
+
+void ScriptWorldTest::addComponents(gcoGameActor* actor, const std::vector<std::string>& classNames)
+{
+    ZendelHost::EngineObject* owner = scene().object(actor->getEngineId());
+    for (const std::string& className : classNames)
+    {
+        std::string name = className + "_(" + actor->getLabel().c_str() + ")";
+        scene().makeComponent(scene().createObject(owner->world(), name, owner));
+    }
+    actor->initComponents();
+}
+
+pgmGAcGameState* ScriptWorldTest::spawnGameState(ZendelHost::World& in, const std::vector<std::string>& controllers)
+{
+    auto* state = static_cast<pgmGAcGameState*>(spawn(pgmGAcGameState::kObjectName, "GameState", &in));
+    if (state)
+        addComponents(state, controllers);
+    return state;
+}
+} // namespace ZendelTest

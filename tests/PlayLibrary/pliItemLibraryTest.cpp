@@ -268,6 +268,7 @@ TEST_F(ItemLibraryTest, CraftAndTradeSettingsLoadWithTheirKinds)
     recipes[0] = m_builder.create<pliItemCraftCompatibleRecipe>();
     EXPECT_TRUE(recipes[0]->id.assign("recipe_tip"));
     upgrade->compatibleRecipes.set(recipes, 1);
+    upgrade->displayConditionSet = m_builder.create<pliCommandCondition_Set>();
     slots[0] = create;
     slots[1] = upgrade;
     craft->craftSlots.set(slots, 2);
@@ -297,6 +298,9 @@ TEST_F(ItemLibraryTest, CraftAndTradeSettingsLoadWithTheirKinds)
     EXPECT_STREQ(pliItemCraftSlot::getTypeName(second->type.m_value), "TIP");
     ASSERT_EQ(second->compatibleRecipes.getCount(), 1u);
     EXPECT_STREQ(second->compatibleRecipes[0]->id.get(), "recipe_tip");
+    EXPECT_TRUE(first->displayConditionSet.isNull()); // always shown
+    ASSERT_FALSE(second->displayConditionSet.isNull());
+    EXPECT_TRUE(second->displayConditionSet->isKindOf(pliCommandCondition_Set::getStaticMetadata()));
     ASSERT_EQ(sword->craftSettings->recycleEvents.getCount(), 1u);
     EXPECT_STREQ(sword->craftSettings->recycleEvents[0].name.get(), "on_recycle_sword");
     EXPECT_EQ(uint32_t(sword->tradeSettings->sellPrice), 40u);

@@ -5,6 +5,7 @@
 // "displayConditionSet" lists the recipe on the craft screens only while its
 // conditions hold for the character they work on.
 
+#include "Play/PlayLibrary/pliCommandCondition_Set.h"
 #include "Play/PlayLibrary/pliCraftEvent.h"
 #include "Play/PlayLibrary/pliCraftIngredient.h"
 #include "Play/PlayLibrary/pliCraftResult.h"
@@ -12,13 +13,10 @@
 
 namespace ZendelGame
 {
-// "displayConditionSet" points to a condition set of the script conditions (a
-// record with a type word); until that type is declared here it is held as any
-// virtual record.
 #define pliCraftRecipeItem_FIELDS(F)                                                                                   \
     F(60, ingredients, zdLibPtrArray<pliCraftIngredient>)                                                              \
     F(68, result, zdLibSubElementPtr<pliCraftResult>)                                                                  \
-    F(72, displayConditionSet, zdLibSubElementPtr<zdLibBaseElement>)                                                   \
+    F(72, displayConditionSet, zdLibSubElementPtr<pliCommandCondition_Set>)                                            \
     F(76, craftEvents, zdLibArray<pliCraftEvent>)
 ZD_LIB_DERIVED_TYPE(pliCraftRecipeItem, pliItemDesc, 84);
 struct pliCraftRecipeItem : pliCraftRecipeItem_Base

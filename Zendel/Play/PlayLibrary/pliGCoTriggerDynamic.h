@@ -6,14 +6,14 @@
 // not from pliGameComponent.
 
 #include "Game/GameLibrary/gliGCoDynamicTrigger.h"
+#include "Play/PlayLibrary/pliCommandCondition_Set.h"
 
 namespace ZendelGame
 {
-// The condition and command sets are records of the script commands (with a
-// type word); until those types are declared here they are held as any virtual
-// record.
+// The three command sets are records of the script commands (with a type
+// word); until their type is declared here they are held as any virtual record.
 #define pliGCoTriggerDynamic_FIELDS(F)                                                                                 \
-    F(36, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)                                                          \
+    F(36, conditionSet, zdLibSubElementPtr<pliCommandCondition_Set>)                                                   \
     F(40, actionSetEnter, zdLibSubElementPtr<zdLibBaseElement>)                                                        \
     F(44, actionSetIn, zdLibSubElementPtr<zdLibBaseElement>)                                                           \
     F(48, actionSetLeave, zdLibSubElementPtr<zdLibBaseElement>)

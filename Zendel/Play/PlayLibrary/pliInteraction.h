@@ -4,6 +4,7 @@
 // cast mode of its visibility test, the conditions that allow it, the commands
 // it runs and its markers. Stored as 44-byte records one after another.
 
+#include "Play/PlayLibrary/pliCommandCondition_Set.h"
 #include "Play/PlayLibrary/pliInteractionMarker.h"
 #include "Play/PlayLibrary/pliLibEFightingTeam.h"
 #include "Play/PlayLibrary/pliLibEInteractValidationType.h"
@@ -13,10 +14,9 @@
 
 namespace ZendelGame
 {
-// "conditionSet" and "actionSet" point to a condition set and a command set of
-// the script commands (records with a type word); until those types are
-// declared here they are held as any virtual record, so they are still
-// written, relocated and validated.
+// "actionSet" points to a command set of the script commands (a record with a
+// type word); until that type is declared here it is held as any virtual
+// record, so it is still written, relocated and validated.
 #define pliInteraction_FIELDS(F)                                                                                       \
     F(4, publicName, zdLibString, Optional, "#EMPTY")                                                                  \
     F(8, interactionType, zdLibEnum<pliLibEInteractionType>, Optional, pliLibEInteractionType_GENERAL_NEAR)            \
@@ -25,7 +25,7 @@ namespace ZendelGame
     F(16, fightTeam, zdLibEnum<pliLibEFightingTeam>, Optional, pliLibEFightingTeam_ENEMY)                              \
     F(20, interactionSlot, zdLibEnum<pliLibEInteractionSlot>, Optional, pliLibEInteractionSlot_INTERACTION_DOWN)       \
     F(24, raycastMode, zdLibEnum<pliLibEInteractionRaycastMode>, Optional, pliLibEInteractionRaycastMode_EXCEPT_SELF)  \
-    F(28, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)                                                          \
+    F(28, conditionSet, zdLibSubElementPtr<pliCommandCondition_Set>)                                                   \
     F(32, actionSet, zdLibSubElementPtr<zdLibBaseElement>)                                                             \
     F(36, markers, zdLibArray<pliInteractionMarker>)
 ZD_LIB_VIRTUAL_TYPE(pliInteraction, 44);

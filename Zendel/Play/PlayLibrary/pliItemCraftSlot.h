@@ -5,19 +5,16 @@
 // (pliItemCraftSlotUpgrade) from one that creates an item
 // (pliItemCraftSlotCreate).
 
-#include "Common/CommonCore/zdLibDeclare.h"
+#include "Play/PlayLibrary/pliCommandCondition_Set.h"
 #include "Play/PlayLibrary/pliELibItemCraftSlotType.h"
 #include "Play/PlayLibrary/pliItemCraftCompatibleRecipe.h"
 
 namespace ZendelGame
 {
-// "displayConditionSet" points to a condition set of the script conditions (a
-// record with a type word); until that type is declared here it is held as any
-// virtual record, so it is still written, relocated and validated.
 #define pliItemCraftSlot_FIELDS(F)                                                                                     \
     F(4, type, zdLibEnum<pliELibItemCraftSlotType>, Required)                                                          \
     F(8, compatibleRecipes, zdLibPtrArray<pliItemCraftCompatibleRecipe>)                                               \
-    F(16, displayConditionSet, zdLibSubElementPtr<zdLibBaseElement>)
+    F(16, displayConditionSet, zdLibSubElementPtr<pliCommandCondition_Set>)
 ZD_LIB_VIRTUAL_TYPE(pliItemCraftSlot, 20);
 struct pliItemCraftSlot : pliItemCraftSlot_Base
 {

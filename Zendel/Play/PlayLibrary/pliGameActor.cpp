@@ -4,9 +4,9 @@
 #include "Common/CommonCore/zdStringUtil.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayLibrary/pliGCoActionController.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
-#include "Play/PlayLibrary/pliGCoActionController.h"
 
 #include <cstring>
 

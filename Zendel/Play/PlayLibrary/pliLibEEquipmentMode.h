@@ -1,7 +1,7 @@
 #pragma once
-// pliLibEEquipmentMode: where a weapon is: held (IN_HAND), carried on the body
-// (IN_BODY), hidden, or left where it is in the world. NONE asks for the
-// weapon's default mode.
+// pliLibEEquipmentMode: where an equipped item is: nowhere in particular, in
+// the hand, on the body, out of sight or dropped in the world. An unknown name
+// reads as NONE.
 
 #include "Common/CommonCore/zdEnumDictionary.h"
 
@@ -19,6 +19,6 @@ enum pliLibEEquipmentMode : int32_t
 inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEquipmentModeEnumDict[] = {
     {"NONE", pliLibEEquipmentMode_NONE},         {"IN_HAND", pliLibEEquipmentMode_IN_HAND},
     {"IN_BODY", pliLibEEquipmentMode_IN_BODY},   {"HIDDEN", pliLibEEquipmentMode_HIDDEN},
-    {"IN_WORLD", pliLibEEquipmentMode_IN_WORLD}, {nullptr, pliLibEEquipmentMode_NONE},
+    {"IN_WORLD", pliLibEEquipmentMode_IN_WORLD}, {nullptr, 0},
 };
 } // namespace ZendelGame

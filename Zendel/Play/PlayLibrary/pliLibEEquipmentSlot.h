@@ -1,6 +1,7 @@
 #pragma once
-// pliLibEEquipmentSlot: the equipment slot an item occupies; a character wears
-// one item per slot (27 slots).
+// pliLibEEquipmentSlot: a slot of a character's equipment (a signed 32-bit
+// value in the data libraries); NONE is the character itself. An unknown name
+// reads as NONE.
 
 #include "Common/CommonCore/zdEnumDictionary.h"
 
@@ -65,6 +66,6 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEquipmentSlotEnumDict[
     {"ELBOW_LEFT", pliLibEEquipmentSlot_ELBOW_LEFT},
     {"ELBOW_RIGHT", pliLibEEquipmentSlot_ELBOW_RIGHT},
     {"KNEE", pliLibEEquipmentSlot_KNEE},
-    {nullptr, pliLibEEquipmentSlot_NONE},
+    {nullptr, 0},
 };
 } // namespace ZendelGame

@@ -1,0 +1,19 @@
+#pragma once
+// pliDescriptionValueAttribute: a description value showing a character
+// attribute (numbered as pliLibECharacterAttribute): the current value of the
+// attribute in the character state of the context, or else the sum of the
+// matching attribute bonuses among the effects of the context's item.
+
+#include "Play/PlayLibrary/pliDescriptionValueBase.h"
+
+namespace ZendelGame
+{
+// "type" is an attribute number of the character attributes; it is stored as a
+// plain 32-bit value because the attribute enumeration belongs to the
+// character library.
+#define pliDescriptionValueAttribute_FIELDS(F) F(12, type, zdLibInt, Required)
+ZD_LIB_DERIVED_TYPE(pliDescriptionValueAttribute, pliDescriptionValueBase, 16);
+struct pliDescriptionValueAttribute : pliDescriptionValueAttribute_Base
+{
+};
+} // namespace ZendelGame

@@ -54,4 +54,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliELibItemCraftSlotTypeEnumD
     {"ELBOW_RIGHT", pliELibItemCraftSlotType_ELBOW_RIGHT},
     {nullptr, pliELibItemCraftSlotType_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliELibItemCraftSlotType)
+{
+    return pliELibItemCraftSlotTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -24,4 +24,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliELibItemStackModeEnumDict[
     {"STACK_PERSISTENT", pliELibItemStackMode_STACK_PERSISTENT},
     {nullptr, pliELibItemStackMode_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliELibItemStackMode)
+{
+    return pliELibItemStackModeEnumDict;
+}
 } // namespace ZendelGame

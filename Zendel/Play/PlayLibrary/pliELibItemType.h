@@ -25,4 +25,5 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliELibItemTypeEnumDict[] = {
     {"BOMB", pliELibItemType_BOMB},     {"TRAP", pliELibItemType_TRAP},
     {nullptr, pliELibItemType_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliELibItemType) { return pliELibItemTypeEnumDict; }
 } // namespace ZendelGame

@@ -6,13 +6,14 @@
 // as quick infos. The other fields are carried for the data; nothing in the
 // module reads them.
 
+#include "Common/CommonCore/zdEnumDictionary.h"
 #include "Common/CommonCore/zdLibDeclare.h"
 
 namespace ZendelGame
 {
-// The kind of a message; 1 is a quick info. The other values, and those of
-// the usage and the game events that open or close a message, are named by
-// the authoring tools only.
+// The kind of a message; 1 is a quick info, the only value the game tests.
+// The usage and the game events that open or close a message are carried for
+// the screens' data; the game names only their default.
 enum pliLibEInfoMessageType : int32_t
 {
     pliLibEInfoMessageType_NONE = 0,
@@ -26,6 +27,29 @@ enum pliLibEEventGame : int32_t
 {
     pliLibEEventGame_NONE = 0,
 };
+
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEInfoMessageTypeEnumDict[] = {
+    {"NONE", pliLibEInfoMessageType_NONE},
+    {"QUICK_INFO", pliLibEInfoMessageType_QUICK_INFO},
+    {nullptr, pliLibEInfoMessageType_NONE},
+};
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEInfoMessageUsageEnumDict[] = {
+    {"NONE", pliLibEInfoMessageUsage_NONE},
+    {nullptr, pliLibEInfoMessageUsage_NONE},
+};
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEventGameEnumDict[] = {
+    {"NONE", pliLibEEventGame_NONE},
+    {nullptr, pliLibEEventGame_NONE},
+};
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEInfoMessageType)
+{
+    return pliLibEInfoMessageTypeEnumDict;
+}
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEInfoMessageUsage)
+{
+    return pliLibEInfoMessageUsageEnumDict;
+}
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEventGame) { return pliLibEEventGameEnumDict; }
 } // namespace ZendelGame
 
 namespace ZendelGame

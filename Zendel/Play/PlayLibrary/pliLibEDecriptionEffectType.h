@@ -27,4 +27,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEDecriptionEffectTypeEn
     {"DIRECT_DAMAGE_FIRE", pliLibEDecriptionEffectType_DIRECT_DAMAGE_FIRE},
     {nullptr, pliLibEDecriptionEffectType_DURATION},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEDecriptionEffectType)
+{
+    return pliLibEDecriptionEffectTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -33,4 +33,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEDecriptionSkillTypeEnu
     {"LIFE_COST", pliLibEDecriptionSkillType_LIFE_COST},
     {nullptr, pliLibEDecriptionSkillType_RANGE_MIN},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEDecriptionSkillType)
+{
+    return pliLibEDecriptionSkillTypeEnumDict;
+}
 } // namespace ZendelGame

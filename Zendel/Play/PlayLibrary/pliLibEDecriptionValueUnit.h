@@ -41,4 +41,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEDecriptionValueUnitEnu
     {"ERROR", pliLibEDecriptionValueUnit_ERROR},
     {nullptr, pliLibEDecriptionValueUnit_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEDecriptionValueUnit)
+{
+    return pliLibEDecriptionValueUnitEnumDict;
+}
 } // namespace ZendelGame

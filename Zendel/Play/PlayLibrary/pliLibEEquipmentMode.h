@@ -21,4 +21,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEquipmentModeEnumDict[
     {"IN_BODY", pliLibEEquipmentMode_IN_BODY},   {"HIDDEN", pliLibEEquipmentMode_HIDDEN},
     {"IN_WORLD", pliLibEEquipmentMode_IN_WORLD}, {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEquipmentMode)
+{
+    return pliLibEEquipmentModeEnumDict;
+}
 } // namespace ZendelGame

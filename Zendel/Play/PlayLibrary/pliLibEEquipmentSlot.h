@@ -68,4 +68,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEquipmentSlotEnumDict[
     {"KNEE", pliLibEEquipmentSlot_KNEE},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEquipmentSlot)
+{
+    return pliLibEEquipmentSlotEnumDict;
+}
 } // namespace ZendelGame

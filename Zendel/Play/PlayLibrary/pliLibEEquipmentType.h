@@ -35,4 +35,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEquipmentTypeEnumDict[
     {"METAL", pliLibEEquipmentType_METAL},   {"CLOTH", pliLibEEquipmentType_CLOTH},
     {"FLESH", pliLibEEquipmentType_FLESH},   {nullptr, pliLibEEquipmentType_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEquipmentType)
+{
+    return pliLibEEquipmentTypeEnumDict;
+}
 } // namespace ZendelGame

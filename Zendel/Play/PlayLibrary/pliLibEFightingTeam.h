@@ -18,4 +18,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEFightingTeamEnumDict[]
     {"NEUTRAL", pliLibEFightingTeam_NEUTRAL},
     {nullptr, pliLibEFightingTeam_ALLY},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEFightingTeam)
+{
+    return pliLibEFightingTeamEnumDict;
+}
 } // namespace ZendelGame

@@ -19,4 +19,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEInteractValidationType
     {"NEED_CONFIRMATION", pliLibEInteractValidationType_NEED_CONFIRMATION},
     {nullptr, pliLibEInteractValidationType_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEInteractValidationType)
+{
+    return pliLibEInteractValidationTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -24,4 +24,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEInteractionMarkerTypeE
     {"CROSS_END_COMPANION1", pliLibEInteractionMarkerType_CROSS_END_COMPANION1},
     {nullptr, pliLibEInteractionMarkerType_INTERACTION},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEInteractionMarkerType)
+{
+    return pliLibEInteractionMarkerTypeEnumDict;
+}
 } // namespace ZendelGame

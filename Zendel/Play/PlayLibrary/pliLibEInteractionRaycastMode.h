@@ -21,4 +21,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEInteractionRaycastMode
     {"IF_MARKER", pliLibEInteractionRaycastMode_IF_MARKER},
     {nullptr, pliLibEInteractionRaycastMode_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEInteractionRaycastMode)
+{
+    return pliLibEInteractionRaycastModeEnumDict;
+}
 } // namespace ZendelGame

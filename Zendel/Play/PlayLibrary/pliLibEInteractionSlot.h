@@ -23,4 +23,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEInteractionSlotEnumDic
     {"INTERACTION_INFO", pliLibEInteractionSlot_INTERACTION_INFO},
     {nullptr, pliLibEInteractionSlot_INTERACTION_UP},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEInteractionSlot)
+{
+    return pliLibEInteractionSlotEnumDict;
+}
 } // namespace ZendelGame

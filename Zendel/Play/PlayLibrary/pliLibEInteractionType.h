@@ -24,4 +24,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEInteractionTypeEnumDic
     {"EXIT", pliLibEInteractionType_EXIT},
     {nullptr, pliLibEInteractionType_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEInteractionType)
+{
+    return pliLibEInteractionTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -21,4 +21,5 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEPlayerType_Names[] = {
     {"NONE", pliLibEPlayerType_NONE}, {"PLA1", pliLibEPlayerType_PLA1}, {"PLA2", pliLibEPlayerType_PLA2},
     {"PLA3", pliLibEPlayerType_PLA3}, {"PLA4", pliLibEPlayerType_PLA4}, {nullptr, 2147483647},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEPlayerType) { return pliLibEPlayerType_Names; }
 } // namespace ZendelGame

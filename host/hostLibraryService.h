@@ -3,6 +3,13 @@
 // from files given in memory or from a data folder, and names the platform.
 // Blocks handed to the module come from the memory window (plain family); the
 // module frees them.
+//
+// Library files are outside input, and so are their names: a name that is
+// absolute or holds a ".." component is refused, and a file larger than
+// kMaxFileSize is refused by every operation alike. Existence and size come
+// from the file system's own record, without reading the file; a read reads
+// the file once, and any failure of the system (a read error, a file that
+// vanished, a folder that cannot be listed) answers false, never throws.
 
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Interfaces/zdiLibraryService.h"
@@ -18,6 +25,8 @@ class LibraryService final : public Zendel::zdiLibraryService
 {
 public:
     static constexpr const char* kDefaultPlatform = "LINUX64";
+    // The largest file the service reads (1 GiB: a quarter of the memory window).
+    static constexpr uint64_t kMaxFileSize = uint64_t(1) << 30;
 
     // --- set-up
     void setCanReadLibraries(bool canRead) { m_canRead = canRead; }
@@ -30,6 +39,8 @@ public:
 
     // Names the module asked to read, in order.
     const std::vector<std::string>& readRequests() const { return m_reads; }
+    // Why the last operation on a file answered false ("" when it did not).
+    const std::string& lastFailure() const { return m_failure; }
 
     // --- zdiLibraryService
     int32_t getLibraryCount() override;
@@ -41,32 +52,33 @@ public:
     const char* getPlatformText() override { return m_platform.c_str(); }
 
 private:
-    // The bytes of a file, from memory or the folder; false when there is none.
-    bool load(const std::string& name, std::vector<uint8_t>& bytes) const;
+    // Where a name leads: a file given in memory, or a path in the folder.
+    struct Found
+    {
+        const std::vector<uint8_t>* memory = nullptr;
+        std::string path;
+        uint64_t size = 0;
+    };
+    // Finds the file without reading it; false (with m_failure) when there is
+    // none, the name is refused or the file is too large.
+    bool find(const char* fileName, Found& out);
+    bool fail(const std::string& why);
 
     bool m_canRead = true;
     std::string m_platform = kDefaultPlatform;
     std::string m_folder;
     std::map<std::string, std::vector<uint8_t>> m_files;
     std::vector<std::string> m_reads;
+    std::string m_failure;
 };
 
-// A library manager whose service operations go straight to a stand-in
-// service, for loading libraries without the game layer (tests, fuzzing).
+// A library manager that loads through a stand-in service, for loading
+// libraries without the game layer (tests, tools, fuzzing).
 class LibraryServiceManager final : public CommonCore::zdLibraryManagerBase
 {
 public:
     explicit LibraryServiceManager(Zendel::zdiLibraryService& service) : m_service(service) {}
-    int32_t getLibraryCount() override { return m_service.getLibraryCount(); }
-    bool canReadLibraries() override { return m_service.canReadLibraries(); }
-    const char* getLibraryFolder() override { return m_service.getLibraryFolder(); }
-    bool readFile(const char* name, void** block, uint32_t* size) override
-    {
-        return m_service.readFile(name, block, size);
-    }
-    bool libraryFileExists(const char* name) override { return m_service.libraryFileExists(name); }
-    uint32_t getLibraryFileSize(const char* name) override { return m_service.getLibraryFileSize(name); }
-    const char* getPlatformText() override { return m_service.getPlatformText(); }
+    Zendel::zdiLibraryService* getLibraryService() override { return &m_service; }
 
 private:
     Zendel::zdiLibraryService& m_service;

@@ -753,7 +753,20 @@ void LibraryBuilder::clear()
             if (it->type)
             {
                 for (uint32_t i = 0; i < it->count; ++i)
-                    it->type->releaseInstance(static_cast<char*>(it->address) + uint64_t(i) * it->type->getSize());
+                {
+                    // An element may have been given a type derived from the
+                    // array's (one that fits its stride): its own fields go too.
+                    char* element = static_cast<char*>(it->address) + uint64_t(i) * it->type->getSize();
+                    CommonCore::zdLibElementMetadata* type = it->type;
+                    if (type->isVirtual())
+                    {
+                        CommonCore::zdLibElementMetadata* installed =
+                            reinterpret_cast<CommonCore::zdLibBaseElement*>(element)->getMetadata();
+                        if (installed && installed->isKindOf(type) && installed->getSize() <= type->getSize())
+                            type = installed;
+                    }
+                    type->releaseInstance(element);
+                }
             }
             CommonCore::memoryFree(it->address, "host\\hostLibraryWriter", __LINE__);
         }

@@ -22,6 +22,37 @@ const char* const kListedManagerNames[24] = {
     "MusicManager",        "MixerSnapshotManager",
 };
 
+const char* const kGameLibraryNames[28] = {
+    "lib_sample_simple.zli",
+    "lib_sample_advanced.zli",
+    "library_quests.zli",
+    "library_gameactor.zli",
+    "library_play_action.zli",
+    "library_skills.zli",
+    "library_dialog.zli",
+    "library_effects.zli",
+    "library_item.zli",
+    "library_equipment.zli",
+    "library_skilltree.zli",
+    "library_loots.zli",
+    "library_behaviours.zli",
+    "library_description_tags.zli",
+    "music_library.zli",
+    "character_preview_library.zli",
+    "library_credits.zli",
+    "footstep_library.zli",
+    "library_map.zli",
+    "library_infomessage.zli",
+    "library_sequence2d.zli",
+    "library_players.zli",
+    "library_companions.zli",
+    "library_levelchoice.zli",
+    "library_diary.zli",
+    "library_codex.zli",
+    "library_characteristics.zli",
+    "library_lookat.zli",
+};
+
 namespace
 {
 // Zendel::zdiGetZendelInterface and Zendel::zdiGetZendelInterface_Unchecked
@@ -58,6 +89,8 @@ bool Module::load(const std::string& path)
     complete = find(m_handle, "ginDestroy", m_destroy, m_error) && complete;
     complete = find(m_handle, kGetInterfaceSymbol, m_getInterface, m_error) && complete;
     complete = find(m_handle, kGetInterfaceUncheckedSymbol, m_getInterfaceUnchecked, m_error) && complete;
+    // Optional: a module without it reports no library outcomes.
+    m_libraryOutcome = reinterpret_cast<LibraryOutcomeFunction>(dlsym(m_handle, "ginGetLibraryOutcome"));
     if (!complete)
     {
         std::string error = m_error;
@@ -78,6 +111,7 @@ void Module::unload()
     m_destroy = nullptr;
     m_getInterface = nullptr;
     m_getInterfaceUnchecked = nullptr;
+    m_libraryOutcome = nullptr;
 }
 
 std::string Module::besideProgram(const std::string& fileName)

@@ -25,10 +25,17 @@ namespace ZendelHost
 // each through the game interface's getManagerByName.
 extern const char* const kListedManagerNames[24];
 
+// The game's data libraries in the order the game manager loads them (after
+// the cutscene-track library of the game layer); start-up goes on only when
+// every one from kFirstRequiredLibrary on is loaded.
+extern const char* const kGameLibraryNames[28];
+constexpr int kFirstRequiredLibrary = 2;
+
 class Module
 {
 public:
     using GetInterfaceFunction = Zendel::zdiZendelInterface* (*)();
+    using LibraryOutcomeFunction = int32_t (*)(const char* libraryName, uint32_t* offset);
 
     Module() = default;
     ~Module() { unload(); }
@@ -54,6 +61,15 @@ public:
     // Zendel::zdiGetZendelInterface and its unchecked twin, as the module answers them.
     Zendel::zdiZendelInterface* getZendelInterface() { return m_getInterface(); }
     Zendel::zdiZendelInterface* getZendelInterfaceUnchecked() { return m_getInterfaceUnchecked(); }
+    // ginGetLibraryOutcome (see gcoLibraryManager.h): the refusal code of the
+    // game's last attempt at a library (0 loaded), -1 when never attempted or
+    // when the module does not answer it.
+    int32_t libraryOutcome(const char* libraryName, uint32_t* offset)
+    {
+        if (offset)
+            *offset = 0xFFFFFFFFu;
+        return m_libraryOutcome ? m_libraryOutcome(libraryName, offset) : -1;
+    }
 
     // The library file next to the running program (for programs built
     // beside it), or "" when the program's path cannot be read.
@@ -68,5 +84,6 @@ private:
     ginDestroyFunction m_destroy = nullptr;
     GetInterfaceFunction m_getInterface = nullptr;
     GetInterfaceFunction m_getInterfaceUnchecked = nullptr;
+    LibraryOutcomeFunction m_libraryOutcome = nullptr;
 };
 } // namespace ZendelHost

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the module, the runner and the benchmarks (optimised) and runs the
-# runner. Without arguments the runner loads the data libraries from data/
+# runner. Without arguments the runner loads the data libraries that the
+# build compiled from data/src (its default data folder)
 # and runs 60 frames; otherwise the arguments go to the runner:
 #   bash scripts/run.sh --data FOLDER --frames N
 set -euo pipefail
@@ -17,6 +18,6 @@ if ! cmake --build "$build" >"$log" 2>&1; then
   exit 1
 fi
 if [ $# -eq 0 ]; then
-  set -- --data data --frames 60
+  set -- --frames 60
 fi
 "$build/zendel-run" "$@"

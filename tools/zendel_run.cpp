@@ -1,19 +1,29 @@
 // Runner: drives the module the way a host engine does and prints a report.
 //
-//   zendel-run [--data FOLDER] [--frames N] [--module PATH]
+//   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE]
 //
 // It loads libZendelGame.so with dlopen (by default the one built beside the
 // program), initialises it with the stand-in host, has it load its data
-// libraries from FOLDER (default "data"; a missing folder counts as empty),
-// runs N frames (default 60), destroys and closes it, and reports what it
-// saw. The exit status is non-zero when the module could not be loaded or
-// started, or when host memory was left outstanding or misused.
+// libraries from FOLDER (default: the data folder of the build, where the
+// build compiles data/src; a missing folder counts as empty), runs N frames
+// (default 60), destroys and closes it, and reports what it saw: for every
+// library the game asked for, loaded, missing or refused (with the loader's
+// reason), and the start-up stage the game reached:
+//   libraries   it loaded its data libraries and stopped there (a required
+//               library did not load);
+//   interface   every required library loaded: start-up went on.
+// The exit status is non-zero when the module could not be loaded or
+// started, a library file present was refused, start-up stopped before
+// STAGE (default "libraries"), the host received an error report, or host
+// memory was left outstanding or misused.
 
+#include "Common/CommonCore/zdLibRefusal.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/ginGameInterface.h"
 #include "hostModule.h"
 #include "hostZendel.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,12 +37,33 @@ namespace
 {
 constexpr double kFrameSeconds = 1.0 / 30.0;
 
+#ifndef ZENDEL_DEFAULT_DATA
+#define ZENDEL_DEFAULT_DATA "data"
+#endif
+
+const char* const kStages[] = {"libraries", "interface"};
+
+int stageIndex(const std::string& name)
+{
+    for (size_t i = 0; i < std::size(kStages); ++i)
+        if (name == kStages[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
 struct Options
 {
-    std::string data = "data";
+    std::string data = ZENDEL_DEFAULT_DATA;
     long frames = 60;
     std::string module;
+    std::string stage = "libraries";
 };
+
+std::string compiledName(std::string name)
+{
+    size_t dot = name.rfind('.');
+    return (dot == std::string::npos ? name : name.substr(0, dot)) + ".zlb";
+}
 
 // Prints the names after a label, as many on a line as fit in 100 columns.
 void printNames(const char* label, const std::vector<std::string>& names)
@@ -51,7 +82,11 @@ void printNames(const char* label, const std::vector<std::string>& names)
         std::printf("  %-10s %s\n", label, line.c_str());
 }
 
-void usage() { std::fprintf(stderr, "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH]\n"); }
+void usage()
+{
+    std::fprintf(stderr,
+                 "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n");
+}
 
 bool parse(int argc, char** argv, Options& options)
 {
@@ -70,6 +105,15 @@ bool parse(int argc, char** argv, Options& options)
             options.data = value;
         else if (argument == "--module")
             options.module = value;
+        else if (argument == "--stage")
+        {
+            if (stageIndex(value) < 0)
+            {
+                std::fprintf(stderr, "zendel-run: unknown stage '%s'\n", value.c_str());
+                return false;
+            }
+            options.stage = value;
+        }
         else if (argument == "--frames")
         {
             char* end = nullptr;
@@ -145,19 +189,68 @@ int main(int argc, char** argv)
             failed = true;
 
         game->loadGameLibraries();
-        const std::vector<std::string>& requests = host.libraries().readRequests();
-        std::vector<std::string> found;
-        std::vector<std::string> missing;
-        for (const std::string& name : requests)
-            (host.libraries().libraryFileExists(name.c_str()) ? found : missing).push_back(name);
-        // The host sees each library the module asks for through its library
-        // service; the module itself reports nothing about a missing one.
-        std::printf("libraries:   %zu of %zu found in %s%s\n", found.size(), requests.size(), options.data.c_str(),
+        // Every library the game asked for, in its order: loaded, missing (no
+        // file), or refused (a file the loader did not install, with its
+        // reason). The module reports nothing itself; the runner asks it.
+        std::vector<std::string> asked;
+        for (const std::string& request : host.libraries().readRequests())
+        {
+            std::string library = request.substr(0, request.size() - 4) + ".zli";
+            if (std::find(asked.begin(), asked.end(), library) == asked.end())
+                asked.push_back(library);
+        }
+        for (const char* name : ZendelHost::kGameLibraryNames)
+        {
+            if (std::find(asked.begin(), asked.end(), name) == asked.end())
+                asked.push_back(name); // never asked for: reported as missing
+        }
+        std::vector<std::string> loaded, missing, refused;
+        int requiredNotLoaded = 0;
+        for (const std::string& library : asked)
+        {
+            uint32_t offset = 0;
+            int32_t outcome = module.libraryOutcome(library.c_str(), &offset);
+            bool present = host.libraries().libraryFileExists(compiledName(library).c_str());
+            bool required = false;
+            for (int i = ZendelHost::kFirstRequiredLibrary; i < int(std::size(ZendelHost::kGameLibraryNames)); ++i)
+                required = required || library == ZendelHost::kGameLibraryNames[i];
+            if (outcome == 0)
+            {
+                loaded.push_back(library);
+                continue;
+            }
+            if (required)
+                ++requiredNotLoaded;
+            if (!present)
+            {
+                missing.push_back(library);
+                continue;
+            }
+            std::string reason = outcome < 0
+                                     ? std::string("not loaded by the game")
+                                     : CommonCore::zdLibRefusalText(static_cast<CommonCore::zdLibERefusal>(outcome));
+            if (outcome > 0 && offset != CommonCore::zdLibRefusal::kNoOffset)
+                reason += " (file offset " + std::to_string(offset) + ")";
+            refused.push_back(library + ": " + reason);
+        }
+        std::printf("libraries:   %zu loaded, %zu refused, %zu missing of %zu asked for, from %s%s\n", loaded.size(),
+                    refused.size(), missing.size(), asked.size(), options.data.c_str(),
                     haveFolder ? "" : " (no such folder)");
-        if (!missing.empty() && found.empty())
-            std::printf("  %-10s all of them\n", "missing");
-        else
-            printNames("missing", missing);
+        printNames("loaded", loaded);
+        for (const std::string& line : refused)
+            std::printf("  %-10s %s\n", "refused", line.c_str());
+        printNames("missing", missing);
+        if (!refused.empty())
+            failed = true;
+
+        // The game goes on past its libraries only when every required one loaded.
+        const int reached = requiredNotLoaded == 0 ? 1 : 0;
+        std::printf("start-up:    reached '%s'", kStages[reached]);
+        if (requiredNotLoaded)
+            std::printf(" (stopped: %d required libraries not loaded)", requiredNotLoaded);
+        std::printf(", expected at least '%s'\n", options.stage.c_str());
+        if (reached < stageIndex(options.stage))
+            failed = true;
 
         ZendelGame::gcoFrameData frame;
         double moduleSeconds = 0.0;
@@ -181,8 +274,10 @@ int main(int argc, char** argv)
         module.ginClose();
     }
 
+    // No error report is expected from a run: each one fails it.
     if (!host.errors().empty())
     {
+        failed = true;
         std::printf("host errors: %zu reported\n", host.errors().size());
         for (const ZendelHost::ErrorReport& report : host.errors())
             std::printf("  %s:%u %s %s\n", report.sourcePath.c_str(), report.line, report.function.c_str(),

@@ -118,14 +118,26 @@ TEST_F(LibraryLoadTest, LoadThroughTheServiceReadsTheCompiledTwinAndFreesTheFile
     ASSERT_NE(current(), nullptr);
     EXPECT_STREQ(current()->title, "Test library");
 
+    EXPECT_EQ(m_manager->getLastRefusal().code, zdLibERefusal::None);
+
     EXPECT_FALSE(m_manager->loadBinaryLibrary("data/missing.zli"));
+    EXPECT_EQ(m_manager->getLastRefusal().code, zdLibERefusal::NotRead);
     host.libraries().addFile("data/short.zlb", std::vector<uint8_t>(59, 'Z'));
     EXPECT_FALSE(m_manager->loadBinaryLibrary("data/short.zli"));
+    EXPECT_EQ(m_manager->getLastRefusal().code, zdLibERefusal::TooShort);
     host.libraries().setCanReadLibraries(false);
     EXPECT_FALSE(m_manager->loadBinaryLibrary("data/test.zli"));
+    EXPECT_EQ(m_manager->getLastRefusal().code, zdLibERefusal::NoLibraryService);
     EXPECT_EQ(host.libraries().readRequests().size(), 3u); // nothing read when reading is off
-    // Every file block was freed.
-    EXPECT_EQ(blocksSinceStart(), before + 5); // buffer, loaded list, source list and its two names
+
+    // The last outcome of every name is kept.
+    ASSERT_NE(m_manager->findOutcome("data/short.zli"), nullptr);
+    EXPECT_EQ(m_manager->findOutcome("data/short.zli")->code, zdLibERefusal::TooShort);
+    EXPECT_EQ(m_manager->findOutcome("data/test.zli")->code, zdLibERefusal::NoLibraryService);
+    EXPECT_EQ(m_manager->findOutcome("data/never.zli"), nullptr);
+    // Every file block was freed: the buffer, loaded list, source list and its
+    // two names, the outcome list and its three names remain.
+    EXPECT_EQ(blocksSinceStart(), before + 9);
 }
 
 TEST_F(LibraryLoadTest, ReloadReplacesTheBufferAndKeepsOneEntryPerRootType)
@@ -226,9 +238,10 @@ Landmarks findLandmarks(zdTestLibrary* loaded)
     return marks;
 }
 
-TEST_F(LibraryLoadTest, MalformedFilesAnswerFalseAndLeaveThePreviousLibraryCurrent)
+TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePreviousLibraryCurrent)
 {
-    const std::vector<uint8_t> valid = writeLibrary(30);
+    // More items than a search may descend, so a relinked tree can be too deep.
+    const std::vector<uint8_t> valid = writeLibrary(zdLibHashTree::kMaxDepth + 6);
     ASSERT_TRUE(load(valid));
     void* previous = current();
     LibraryFileLayout layout;
@@ -238,25 +251,73 @@ TEST_F(LibraryLoadTest, MalformedFilesAnswerFalseAndLeaveThePreviousLibraryCurre
     const uint32_t pointerFixup0 = readBE32(valid, layout.fixups());
     const uint32_t lastTypeFixup = readBE32(valid, layout.runs() - 4);
     const uint32_t itemHash = zdTestItem::getStaticMetadata()->getHash();
+    auto offsetOf = [this](const void* p)
+    { return uint32_t(static_cast<const char*>(p) - reinterpret_cast<const char*>(current())); };
+    const uint32_t itemsHeader = offsetOf(&current()->items.getTree().m_header);
+    const uint32_t firstShapeSlot = offsetOf(current()->items.findRecord("hero")) + 76; // settings.shapes items word
+    std::vector<uint32_t> inOrder;
+    for (zdLibHashTree::Iterator it(current()->items.getTree()); it.isValid(); it.next())
+        inOrder.push_back(offsetOf(it.current()));
+    const uint32_t shapeSlots = readBE32(valid, data + firstShapeSlot);
+    // A 16-byte boundary near the end whose word no fixup or swap run
+    // touches: a record placed there runs past the data block.
+    uint32_t lastPlace = (layout.dataSize - 16) & ~15u;
+    {
+        std::vector<bool> touched(layout.dataSize / 4 + 1, false);
+        for (uint32_t i = 0; i < layout.pointerFixups + layout.typeFixups; ++i)
+            touched[readBE32(valid, layout.fixups() + 4 * i) / 4] = true;
+        uint32_t word = 0;
+        for (uint32_t i = 0; i < layout.runs32; ++i)
+        {
+            word += readBE32(valid, layout.runs() + 8 * i);
+            for (uint32_t n = readBE32(valid, layout.runs() + 8 * i + 4); n > 0; --n)
+                touched[word++] = true;
+        }
+        while (touched[lastPlace / 4])
+            lastPlace -= 16;
+        ASSERT_GT(lastPlace + zdTestWeapon::getStaticMetadata()->getSize(), layout.dataSize);
+    }
 
     using Mutation = std::function<void(std::vector<uint8_t>&)>;
     auto header = [](size_t offset, uint32_t value)
     { return [=](std::vector<uint8_t>& f) { writeBE32(f, offset, value); }; };
     auto dataWord = [data](uint32_t offset, uint32_t value)
     { return [=](std::vector<uint8_t>& f) { writeBE32(f, data + offset, value); }; };
+    // Takes the pointer fixup of a data word out of the table, so the word is
+    // loaded as it stands.
+    auto withoutFixup = [&layout](std::vector<uint8_t>& f, uint32_t dataOffset)
+    {
+        for (uint32_t i = 0; i < layout.pointerFixups; ++i)
+        {
+            size_t at = layout.fixups() + 4 * i;
+            if (readBE32(f, at) == dataOffset)
+            {
+                f.erase(f.begin() + long(at), f.begin() + long(at) + 4);
+                writeBE32(f, 36, layout.pointerFixups - 1);
+                writeBE32(f, 44, layout.fixupTableSize - 4);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no fixup at " << dataOffset;
+    };
+    using R = zdLibERefusal;
     const struct
     {
         const char* name;
         Mutation mutate;
+        R reason;
+        int64_t offset; // file offset of the fault; -1: none applies, -2: not pinned
     } cases[] = {
-        {"59 bytes", [](std::vector<uint8_t>& f) { f.resize(59); }},
-        {"empty file", [](std::vector<uint8_t>& f) { f.clear(); }},
-        {"bad magic", [](std::vector<uint8_t>& f) { f[1] = 'X'; }},
-        {"version 3", [](std::vector<uint8_t>& f) { f[3] = 3; }},
-        {"other platform", [](std::vector<uint8_t>& f) { f[4] ^= 0x20; }},
-        {"platform without terminator", [](std::vector<uint8_t>& f) { std::memset(f.data() + 4, 'P', 16); }},
-        {"unknown root type", header(20, 0x12345678u)},
-        {"root of another type", header(20, zdTestWeapon::getStaticMetadata()->getHash())},
+        {"59 bytes", [](std::vector<uint8_t>& f) { f.resize(59); }, R::TooShort, -1},
+        {"empty file", [](std::vector<uint8_t>& f) { f.clear(); }, R::TooShort, -1},
+        {"bad magic", [](std::vector<uint8_t>& f) { f[1] = 'X'; }, R::BadMagic, 0},
+        {"version 3", [](std::vector<uint8_t>& f) { f[3] = 3; }, R::BadVersion, 3},
+        {"other platform", [](std::vector<uint8_t>& f) { f[4] ^= 0x20; }, R::BadPlatform, 4},
+        {"platform without terminator", [](std::vector<uint8_t>& f) { std::memset(f.data() + 4, 'P', 16); },
+         R::BadPlatform, 4},
+        {"unknown root type", header(20, 0x12345678u), R::UnknownRootType, 20},
+        {"root of another type", header(20, zdTestWeapon::getStaticMetadata()->getHash()), R::WrongRecordType,
+         int64_t(data)},
         {"root record bigger than the data",
          [](std::vector<uint8_t>& f)
          {
@@ -265,31 +326,41 @@ TEST_F(LibraryLoadTest, MalformedFilesAnswerFalseAndLeaveThePreviousLibraryCurre
              parts.rootHash = zdTestLibrary::getStaticMetadata()->getHash();
              parts.data.assign(40, 0);
              f = composeLibraryFile(parts);
-         }},
-        {"name count past the name table", header(24, 0x40000001u)},
-        {"name offset outside the table", [&](std::vector<uint8_t>& f) { writeBE32(f, 60, layout.nameTableSize); }},
-        {"name without terminator", [&](std::vector<uint8_t>& f) { f[layout.data() - 1] = 'x'; }},
-        {"name table past the file", header(28, 0xFFFFFF00u)},
-        {"data size past the file", header(32, layout.dataSize + uint32_t(valid.size()))},
-        {"sizes that overflow 32 bits", header(32, 0xFFFFFFFFu)},
-        {"fixup table size differs from the counts", header(44, layout.fixupTableSize - 4)},
-        {"pointer fixup count overflows", header(36, 0x40000000u + layout.pointerFixups)},
-        {"run table smaller than the counts", header(56, layout.runTableSize - 8)},
-        {"unaligned pointer fixup", header(layout.fixups(), pointerFixup0 + 2)},
-        {"pointer fixup outside the data", header(layout.fixups(), layout.dataSize)},
-        {"pointer target outside the data", dataWord(marks.weapon + 80, layout.dataSize + 4)},
-        {"type fixup outside the data", header(layout.runs() - 4, layout.dataSize - 2)},
-        {"unknown type", dataWord(lastTypeFixup, 0x0BADC0DEu)},
-        {"type fixup naming a plain type", dataWord(lastTypeFixup, zdTestSettings::getStaticMetadata()->getHash())},
+         },
+         R::RootPastData, 60},
+        {"name count past the name table", header(24, 0x40000001u), R::NameTableSize, 24},
+        {"name offset outside the table", [&](std::vector<uint8_t>& f) { writeBE32(f, 60, layout.nameTableSize); },
+         R::NameOffset, 60},
+        {"name without terminator", [&](std::vector<uint8_t>& f) { f[layout.data() - 1] = 'x'; }, R::NameUnterminated,
+         64},
+        {"name table past the file", header(28, 0xFFFFFF00u), R::SectionsPastFile, 28},
+        {"data size past the file", header(32, layout.dataSize + uint32_t(valid.size())), R::SectionsPastFile, 28},
+        {"sizes that overflow 32 bits", header(32, 0xFFFFFFFFu), R::SectionsPastFile, 28},
+        {"fixup table size differs from the counts", header(44, layout.fixupTableSize - 4), R::FixupTableSize, 44},
+        {"pointer fixup count overflows", header(36, 0x40000000u + layout.pointerFixups), R::FixupTableSize, 44},
+        {"run table smaller than the counts", header(56, layout.runTableSize - 8), R::RunTableSize, 56},
+        {"unaligned pointer fixup", header(layout.fixups(), pointerFixup0 + 2), R::FixupUnaligned,
+         int64_t(layout.fixups())},
+        {"pointer fixup outside the data", header(layout.fixups(), (layout.dataSize + 3) & ~3u), R::FixupPastData,
+         int64_t(layout.fixups())},
+        {"pointer target outside the data", dataWord(marks.weapon + 80, layout.dataSize + 4), R::PointerPastData,
+         int64_t(data + marks.weapon + 80)},
+        {"type fixup outside the data", header(layout.runs() - 4, (layout.dataSize + 3) & ~3u), R::FixupPastData,
+         int64_t(layout.runs() - 4)},
+        {"unknown type", dataWord(lastTypeFixup, 0x0BADC0DEu), R::UnknownType, int64_t(data + lastTypeFixup)},
+        {"type fixup naming a plain type", dataWord(lastTypeFixup, zdTestSettings::getStaticMetadata()->getHash()),
+         R::PlainTypeWord, int64_t(data + lastTypeFixup)},
         {"typed record past the data",
          [&](std::vector<uint8_t>& f)
          {
              uint32_t end = (layout.dataSize - 16) & ~3u;
              writeBE32(f, layout.runs() - 4, end);
              writeBE32(f, data + end, itemHash);
-         }},
-        {"32-bit run past the data", header(layout.runs() + 4, layout.dataSize)},
-        {"32-bit run skip past the data", header(layout.runs(), 0x40000000u)},
+         },
+         R::TypedRecordMisplaced, int64_t(data + ((layout.dataSize - 16) & ~3u))},
+        {"32-bit run past the data", header(layout.runs() + 4, layout.dataSize), R::RunPastData,
+         int64_t(layout.runs())},
+        {"32-bit run skip past the data", header(layout.runs(), 0x40000000u), R::RunPastData, int64_t(layout.runs())},
         {"64-bit run past the data",
          [&](std::vector<uint8_t>& f)
          {
@@ -298,30 +369,82 @@ TEST_F(LibraryLoadTest, MalformedFilesAnswerFalseAndLeaveThePreviousLibraryCurre
              std::vector<uint8_t> run(8, 0);
              writeBE32(run, 4, layout.dataSize / 8 + 1);
              f.insert(f.begin() + long(layout.runs() + layout.runTableSize), run.begin(), run.end());
-         }},
-        {"looping tree (node is its own left child)", dataWord(marks.rootNode, marks.rootNode)},
-        {"looping tree (leaf links back to the root)", dataWord(marks.leafNode + 4, marks.rootNode)},
-        {"tree keys out of order", dataWord(marks.rootNode + 12, 0)},
-        {"record of the wrong kind", dataWord(marks.weapon + 80, marks.sphere)},
-        {"misaligned record", dataWord(marks.weapon + 80, marks.weapon + 2)},
-        {"array past the data", dataWord(marks.weapon + 88, 0x10000000u)},
+         },
+         R::RunPastData, int64_t(layout.runs() + layout.runTableSize)},
+        {"tree header not an empty tree", dataWord(itemsHeader, marks.rootNode), R::TreeHeader,
+         int64_t(data + itemsHeader)},
+        {"looping tree (node is its own left child)", dataWord(marks.rootNode, marks.rootNode), R::TreeLink,
+         int64_t(data + itemsHeader)},
+        {"looping tree (leaf links back to the root)", dataWord(marks.leafNode + 4, marks.rootNode), R::TreeLink,
+         int64_t(data + itemsHeader)},
+        {"tree deeper than a search descends",
+         [&](std::vector<uint8_t>& f)
+         {
+             // Every node relinked into one chain of right children, keys still in order.
+             const uint32_t nil = itemsHeader;
+             writeBE32(f, data + itemsHeader + 12, inOrder.front());
+             for (size_t i = 0; i < inOrder.size(); ++i)
+             {
+                 writeBE32(f, data + inOrder[i], nil);
+                 writeBE32(f, data + inOrder[i] + 4, i + 1 < inOrder.size() ? inOrder[i + 1] : nil);
+                 writeBE32(f, data + inOrder[i] + 8, i == 0 ? itemsHeader + 12 : inOrder[i - 1]);
+             }
+         },
+         R::TreeTooDeep, int64_t(data + itemsHeader)},
+        {"tree keys out of order", dataWord(marks.rootNode + 12, 0), R::TreeOrder, -2},
+        {"record of the wrong kind", dataWord(marks.weapon + 80, marks.sphere), R::WrongRecordType,
+         int64_t(data + marks.sphere)},
+        {"misaligned record", dataWord(marks.weapon + 80, marks.weapon + 2), R::RecordMisaligned,
+         int64_t(data + marks.weapon + 2)},
+        {"record past the data",
+         [&](std::vector<uint8_t>& f)
+         {
+             // A weapon's type word, as installed, in the last 16 bytes.
+             uint32_t id = zdTestWeapon::getStaticMetadata()->getTypeId();
+             std::memcpy(f.data() + data + lastPlace, &id, 4);
+             writeBE32(f, data + marks.weapon + 80, lastPlace);
+         },
+         R::RecordPastData, int64_t(data + lastPlace)},
+        {"array past the data", dataWord(marks.weapon + 88, 0x10000000u), R::ArrayPastData,
+         int64_t(data + marks.weapon + 88)},
+        {"null slot in a pointer array",
+         [&](std::vector<uint8_t>& f)
+         {
+             withoutFixup(f, shapeSlots);
+             writeBE32(f, data + shapeSlots, 0);
+         },
+         R::NullSlot, int64_t(data + shapeSlots)},
+        {"pointer that is not relocated", [&](std::vector<uint8_t>& f) { withoutFixup(f, marks.weapon + 80); },
+         R::PointerOutside, int64_t(data + marks.weapon + 80)},
         {"text without terminator",
          [&](std::vector<uint8_t>& f)
          {
              writeBE32(f, data + 64, layout.dataSize - 1);
              f[data + layout.dataSize - 1] = 'x';
-         }},
+         },
+         R::TextUnterminated, int64_t(data + 64)},
     };
     for (const auto& c : cases)
     {
         std::vector<uint8_t> file = valid;
         c.mutate(file);
         EXPECT_FALSE(load(file)) << c.name;
+        const zdLibRefusal& refusal = m_manager->getLastRefusal();
+        EXPECT_EQ(refusal.code, c.reason) << c.name << ": " << zdLibRefusalText(refusal.code);
+        if (c.offset == -1)
+        {
+            EXPECT_FALSE(refusal.hasOffset()) << c.name;
+        }
+        else if (c.offset >= 0)
+        {
+            EXPECT_EQ(refusal.offset, uint32_t(c.offset)) << c.name;
+        }
         EXPECT_EQ(current(), previous) << c.name;
         EXPECT_EQ(m_manager->getLoadedLibraries().getCount(), 1) << c.name;
     }
     EXPECT_EQ(host.errors().size(), 0u);
     EXPECT_TRUE(load(valid)); // the checks refuse nothing sound
+    EXPECT_EQ(m_manager->getLastRefusal().code, zdLibERefusal::None);
 }
 
 TEST_F(LibraryLoadTest, RefusedMemoryFailsTheLoadWithoutLeaksOrChanges)
@@ -337,6 +460,7 @@ TEST_F(LibraryLoadTest, RefusedMemoryFailsTheLoadWithoutLeaksOrChanges)
         if (loaded)
             break;
         EXPECT_EQ(current(), nullptr) << n;
+        EXPECT_EQ(m_manager->getLastRefusal().code, zdLibERefusal::OutOfMemory) << n;
         EXPECT_EQ(m_manager->getLoadedLibraries().getCount(), 0) << n;
         EXPECT_EQ(blocksSinceStart(), before) << n;
     }

@@ -71,12 +71,16 @@ TEST_F(LibraryManagerTest, LoadsThroughTheHostAndFreesItsLibrariesWithItself)
     EXPECT_STREQ(manager->findLibraryOfSource("data/actors/hero.xml", found), "data/library_gameactor.zli");
     EXPECT_TRUE(found);
 
-    // Forwarding: the count comes through the validated host.
-    EXPECT_EQ(manager->getLibraryCount(), 1);
-    EXPECT_STREQ(manager->getPlatformText(), ZendelHost::LibraryService::kDefaultPlatform);
-    EXPECT_TRUE(manager->libraryFileExists("data/library_gameactor.zlb"));
+    // The loader reads through the attached host's service; the outcome of
+    // each name is kept for a host's report.
+    EXPECT_EQ(manager->getLibraryService(), &host.libraries());
+    EXPECT_EQ(ginGetLibraryOutcome("data/library_gameactor.zli", nullptr), 0);
+    uint32_t offset = 0;
+    EXPECT_FALSE(manager->loadBinaryLibrary("data/library_missing.zli"));
+    EXPECT_EQ(ginGetLibraryOutcome("data/library_missing.zli", &offset), int32_t(CommonCore::zdLibERefusal::NotRead));
+    EXPECT_EQ(offset, CommonCore::zdLibRefusal::kNoOffset);
+    EXPECT_EQ(ginGetLibraryOutcome("data/never_asked.zli", &offset), -1);
     host.setValid(false);
-    EXPECT_EQ(manager->getLibraryCount(), 0);
     gcoLibraryManager::destroyInstance(); // kept while the host is not valid
     EXPECT_EQ(gcoLibraryManager::getInstanceDirect(), manager);
     host.setValid(true);
@@ -85,6 +89,7 @@ TEST_F(LibraryManagerTest, LoadsThroughTheHostAndFreesItsLibrariesWithItself)
     EXPECT_EQ(gcoLibraryManager::getInstanceDirect(), nullptr);
     EXPECT_EQ(gliGameActorLibrary::getStaticMetadata()->getCurrentInstance(), nullptr);
     EXPECT_EQ(gliGameActorLibrary::findGameActor("Hero"), nullptr);
+    EXPECT_EQ(ginGetLibraryOutcome("data/library_gameactor.zli", nullptr), -1); // no manager now
 }
 
 TEST_F(LibraryManagerTest, RefusedFactoryBlockAnswersNull)

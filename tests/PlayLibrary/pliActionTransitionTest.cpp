@@ -28,24 +28,7 @@ public:
     std::vector<std::string> names;
 };
 
-class TestManager final : public CommonCore::zdLibraryManagerBase
-{
-public:
-    explicit TestManager(ZendelHost::LibraryService& service) : m_service(service) {}
-    int32_t getLibraryCount() override { return m_service.getLibraryCount(); }
-    bool canReadLibraries() override { return m_service.canReadLibraries(); }
-    const char* getLibraryFolder() override { return m_service.getLibraryFolder(); }
-    bool readFile(const char* name, void** block, uint32_t* size) override
-    {
-        return m_service.readFile(name, block, size);
-    }
-    bool libraryFileExists(const char* name) override { return m_service.libraryFileExists(name); }
-    uint32_t getLibraryFileSize(const char* name) override { return m_service.getLibraryFileSize(name); }
-    const char* getPlatformText() override { return m_service.getPlatformText(); }
-
-private:
-    ZendelHost::LibraryService& m_service;
-};
+using TestManager = ZendelHost::LibraryServiceManager;
 
 // One transition as a test writes it; a null text keeps the field null.
 struct T

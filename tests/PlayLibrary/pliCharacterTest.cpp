@@ -120,16 +120,16 @@ TEST(CharacterTypes, EnumerationNamesGiveTheStoredNumbers)
         int32_t value;
     };
     const Case cases[] = {
-        {pliLibECharacterType_Names, "PLAYER", 1}, {pliLibECharacterType_Names, "TRADER", 5},
-        {pliLibECharacterType_Names, "OBJECT", 6}, {pliLibECharacterType_Names, "DRAGON", 0},
-        {pliLibECharacterSex_Names, "FEMALE", 1},  {pliLibEMobType_Names, "BOSS", 2},
-        {pliLibEMobType_Names, "ELITE", 1},        {pliLibEVoiceType_Names, "GOB", 2},
-        {pliLibEVoiceType_Names, "ORC", 1},        {pliLibEVoiceType_Names, "ELF", 0},
+        {pliLibECharacterTypeEnumDict, "PLAYER", 1}, {pliLibECharacterTypeEnumDict, "TRADER", 5},
+        {pliLibECharacterTypeEnumDict, "OBJECT", 6}, {pliLibECharacterTypeEnumDict, "DRAGON", 0},
+        {pliLibECharacterSexEnumDict, "FEMALE", 1},  {pliLibEMobTypeEnumDict, "BOSS", 2},
+        {pliLibEMobTypeEnumDict, "ELITE", 1},        {pliLibEVoiceTypeEnumDict, "GOB", 2},
+        {pliLibEVoiceTypeEnumDict, "ORC", 1},        {pliLibEVoiceTypeEnumDict, "ELF", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(*CommonCore::findEnumValueByName(c.dictionary, c.name), c.value) << c.name;
-    EXPECT_EQ(CommonCore::getEnumDictionaryCount(pliLibECharacterType_Names), 7u);
-    EXPECT_STREQ(CommonCore::findEnumNameByValue(pliLibECharacterType_Names, 3), "COMPANION");
+    EXPECT_EQ(CommonCore::getEnumDictionaryCount(pliLibECharacterTypeEnumDict), 7u);
+    EXPECT_STREQ(CommonCore::findEnumNameByValue(pliLibECharacterTypeEnumDict, 3), "COMPANION");
 }
 
 class CharacterTest : public ZendelTest::HostTest

@@ -39,7 +39,8 @@ TEST(DiaryAndCodexTypes, AreRegisteredWithTheirNamesTagsAndSizes)
         EXPECT_EQ(row.type->isVirtual(), row.isVirtual);
         EXPECT_EQ(CommonCore::zdLibElementMetadata::findByName(row.name), row.type);
     }
-    EXPECT_EQ(*CommonCore::findEnumValueByName(pliCodexEntryTypesDict_Names, "PLACES"), pliCodexEntryTypesDict_PLACES);
+    EXPECT_EQ(*CommonCore::findEnumValueByName(pliCodexEntryTypesDictEnumDict, "PLACES"),
+              pliCodexEntryTypesDict_PLACES);
 }
 
 class DiaryLibraryTest : public ZendelTest::LibraryTest

@@ -90,7 +90,7 @@ protected:
             for (size_t a = 0; a < names.size(); ++a)
                 EXPECT_TRUE(actions[a].name.assign(names[a]));
             list[s].actions.set(actions, uint32_t(names.size()));
-            // A skill entry is carried along; nothing is collected for it yet.
+            // A skill entry is carried along; with no skill library loaded it adds nothing.
             auto* skills = m_builder.createArray<pliSkillCharacter>(1);
             EXPECT_TRUE(skills[0].id_skill.assign("skill_kick"));
             list[s].skills.set(skills, 1);

@@ -76,8 +76,8 @@ TEST(ItemLibraryTypes, EnumerationNamesReadAsTheirValues)
     const Case cases[] = {
         {pliELibItemStackModeEnumDict, 5, "STACK_PERSISTENT", 4},
         {pliELibItemTypeEnumDict, 8, "POTION", 5},
-        {pliLibEPlayerType_Names, 5, "NONE", 2147483647}, // not -1
-        {pliLibEPlayerType_Names, 5, "PLA1", 0},
+        {pliLibEPlayerTypeEnumDict, 5, "NONE", 2147483647}, // not -1
+        {pliLibEPlayerTypeEnumDict, 5, "PLA1", 0},
         {pliELibItemCraftSlotTypeEnumDict, 20, "ELBOW_RIGHT", 19},
     };
     for (const Case& c : cases)

@@ -39,8 +39,8 @@ void ScriptWorldTest::SetUp()
                 destroyObject(record->getGameObject());
             destroyObject(object.getGameObject());
         });
-    gameState =
-        spawnGameState(*world, {"ReputationController", "ObjectsStateController", "QuestController", "Inventory"});
+    gameState = spawnGameState(*world, {"ReputationController", "ObjectsStateController", "QuestController",
+                                        "Inventory", "DiaryController", "CodexController"});
     ASSERT_NE(gameState, nullptr);
 }
 

@@ -1,7 +1,10 @@
 // The command action framework over command kinds of the test's own: the two
 // passes of a list, nested lists, skipped entries, the look-up of a kind and
 // the "Actions" dictionary.
+#include "PlayScript/QuestLibrarySample.h"
 #include "PlayScript/ScriptWorldFixture.h"
+
+#include "Play/PlayGame/pgmGCoQuestController.h"
 
 #include "Play/PlayLibrary/pliCommandActionLibItem.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
@@ -201,6 +204,38 @@ TEST_F(CommandListTest, FindFirstOfKindAcceptsDerivedKinds)
     EXPECT_EQ(pliCommandActionLibItem::findFirstOfKind(list, pliComAction_TestGroup::getStaticMetadata()), nullptr);
 }
 
+TEST_F(CommandListTest, AStepEnteringAStateRunsTheCommandsOfItsFirstRecordForIt)
+{
+    auto* library = ZendelTest::buildQuestLibrary(
+        m_builder,
+        {{"Q",
+          {{"W",
+            {{"S",
+              {{pliLibEQuestState_SUCCESS, {}}, {pliLibEQuestState_SUCCESS, {}}, {pliLibEQuestState_FAIL, {}}}}}}}}});
+    // The commands of each record, made with the builder so that they are
+    // written into the library.
+    pliLibraryQuestState* records =
+        library->quests.getArray()[0].questWays.getArray()[0].questSteps.getArray()[0].states.get();
+    const char* labels[] = {"first success", "second success", "failure"};
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* command = m_builder.create<pliComAction_TestLog>();
+        command->label.assign(labels[i]);
+        auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliCommandActionLibItem>>(1);
+        slots[0].set(command);
+        records[i].actions.set(slots, 1);
+    }
+    ASSERT_TRUE(loadLibrary(library, pliQuestLibrary::kFileName));
+    pgmGCoQuestController* log = gameState->getQuestController();
+    ASSERT_TRUE(log->addQuest("Q"));
+    EXPECT_TRUE(log->setQuestState("S", pliLibEQuestState_SUCCESS));
+    EXPECT_EQ(g_ran, std::vector<std::string>{"first success"});
+    ASSERT_NE(g_context, nullptr);
+    EXPECT_TRUE(log->setQuestState("W", pliLibEQuestState_ACTIVE));
+    EXPECT_TRUE(log->setQuestState("S", pliLibEQuestState_ACTIVE));
+    EXPECT_EQ(g_ran.size(), 1u) << "no record leads to ACTIVE, and ways have none";
+}
+
 TEST(CommandDictionary, ListsTheKindsInRegistrationOrderOnceBuilt)
 {
     pliCommandActionLibItemDefinition::List& list = pliCommandActionLibItemDefinition::getList();
@@ -209,13 +244,16 @@ TEST(CommandDictionary, ListsTheKindsInRegistrationOrderOnceBuilt)
     ASSERT_TRUE(list.isBuilt());
     const CommonCore::zdEnumDictionaryEntry* entries = list.getEntries();
     EXPECT_STREQ(entries[0].name, "None");
-    // The kinds of this test are the only ones registered in it.
-    EXPECT_STREQ(entries[1].name, "TestLog");
-    EXPECT_STREQ(entries[2].name, "TestLate");
-    EXPECT_STREQ(entries[3].name, "TestGroup");
-    EXPECT_EQ(entries[4].name, nullptr);
-    EXPECT_EQ(list.getTypeValue("TestGroup"), 3);
+    // The kinds of this test register after the module's own, in order, and
+    // the dictionary ends after them.
+    const int32_t first = list.getTypeValue("TestLog");
+    ASSERT_GT(first, 0);
+    EXPECT_STREQ(entries[first + 1].name, "TestLate");
+    EXPECT_STREQ(entries[first + 2].name, "TestGroup");
+    EXPECT_EQ(entries[first + 3].name, nullptr);
+    for (int32_t i = 0; i <= first + 2; ++i)
+        EXPECT_EQ(entries[i].value, i);
     list.refresh(false);
-    EXPECT_STREQ(list.getEntries()[2].name, "TestLate");
+    EXPECT_STREQ(list.getEntries()[first + 1].name, "TestLate");
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "PlayScript/QuestLibrarySample.h"
 #include "PlayScript/ScriptWorldFixture.h"
 
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmEffect.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
@@ -25,6 +26,7 @@
 #include "Play/PlayLibrary/pliCommandCondition_GameType.h"
 #include "Play/PlayLibrary/pliCommandCondition_ItemCount.h"
 #include "Play/PlayLibrary/pliCommandCondition_MinDifficulty.h"
+#include "Play/PlayLibrary/pliCommandCondition_Never.h"
 #include "Play/PlayLibrary/pliCommandCondition_OnFight.h"
 #include "Play/PlayLibrary/pliCommandCondition_Once.h"
 #include "Play/PlayLibrary/pliCommandCondition_Quest_State.h"
@@ -433,6 +435,7 @@ TEST_F(KindTest, SquadMemberCountCountsTheLivingOrTheDeadOfTheSubjectsSquad)
     lastPoint->setSpawnedCharacter(disabled);
     wolves->addSpawnName("spawn_w4");
     ASSERT_TRUE(pgmGAcCharacter::isInSquad(members[0], wolves));
+    members[2]->getCharacterState()->setGodModeAllowed(false); // a character that may die
     members[2]->getCharacterState()->setLife(0.0f);
 
     struct Case
@@ -462,6 +465,46 @@ TEST_F(KindTest, SquadMemberCountCountsTheLivingOrTheDeadOfTheSubjectsSquad)
     EXPECT_FALSE(holds(condition, pliConditionContext(world, spawnCharacter("loner"), nullptr)));
     static_cast<pgmGAcSpawnCharacter*>(members[0]->getSpawnCharacter())->setSquadName("W");
     EXPECT_FALSE(holds(condition, context));
+}
+
+TEST_F(KindTest, InsideADialogueNodesAskAboutTheirChildrenAndRecordUnderTheDialogueLevel)
+{
+    auto* player = pciGacDialogPlayer::fromObject(spawn("dialog", "DialogPlayer"));
+    ASSERT_NE(player, nullptr);
+    pliCommandCondition::Vector closed;
+    closed.pushBack(make<pliCommandCondition_Never>());
+    pliCommandCondition::Vector open; // no condition: accessible
+    pciDialogNodeWalker& walker = player->getNodeWalker();
+    for (auto [id, conditions] :
+         {std::pair{"root", &open}, {"shut", &closed}, {"free", &open}, {"leaf", &open}, {"gate", &open}})
+        ASSERT_TRUE(walker.addNode(id, *conditions));
+    walker.addChild("root", "shut");
+    walker.addChild("root", "free");
+    walker.addChild("gate", "shut");
+    EXPECT_FALSE(walker.addChild("root", "unknown"));
+
+    auto* accessible = make<pliCommandCondition_DialogChildNodeIsAccessible>();
+    const std::pair<const char*, bool> cases[] = {
+        {"root", true}, {"gate", false}, {"leaf", false}, {"unknown", false}, {nullptr, false}};
+    for (auto [node, expected] : cases)
+    {
+        pliConditionContext context(world, player, nullptr);
+        if (node)
+            context.addStringParam(node);
+        EXPECT_EQ(holds(accessible, context), expected) << (node ? node : "no node");
+    }
+
+    // A dialogue's Once states live under the dialogue level, whatever the world.
+    auto* once = make<pliCommandCondition_Once>();
+    pliConditionContext nodeContext(world, player, nullptr);
+    nodeContext.addStringParam("n1");
+    EXPECT_TRUE(holds(once, nodeContext));
+    gameState->getObjectsStateController()->setObjectState(CommonCore::zdFileName(world->getFileName()), "n1", 1, 0);
+    EXPECT_TRUE(holds(once, nodeContext)) << "recorded in the level, not in the dialogue";
+    CommonCore::zdFileName dialogues;
+    dialogues.set(pliCommandCondition_Once::kDialogLevelName);
+    gameState->getObjectsStateController()->setObjectState(dialogues, "n1", 1, 0);
+    EXPECT_FALSE(holds(once, nodeContext));
 }
 
 TEST_F(KindTest, ItemCountReadsTheInventoryExactlyOrWithinBounds)

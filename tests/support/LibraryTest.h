@@ -50,6 +50,9 @@ protected:
         return load(root, Root::getStaticMetadata(), fileName);
     }
 
+    // Why the manager's last load was refused (code None after one that succeeded).
+    const CommonCore::zdLibRefusal& lastRefusal() const { return m_manager->getLastRefusal(); }
+
     // The compiled image of the records reachable from `root`, without loading it.
     bool write(const void* root, CommonCore::zdLibElementMetadata* rootType, const char* fileName,
                std::vector<uint8_t>& file)

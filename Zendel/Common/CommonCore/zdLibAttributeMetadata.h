@@ -10,13 +10,23 @@
 // writer walks records with them.
 //
 // zdLibAttributeOf<Kind> is the description of a field of that kind; a type's
-// description class holds one per field (see zdLibDeclare.h).
+// description class holds one per field (see zdLibDeclare.h), named after the
+// field (zdLibNamedAttribute). Names, Required marks and the dictionaries of
+// enumerations are what a tool needs to read and write library sources.
+//
+// An enumeration has a dictionary when a function `zdLibEnumNames(E)`
+// answering it is declared beside the enumeration (found by argument-
+// dependent lookup):
+//
+//   constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliEChaMood) { return pliEChaMoodEnumDict; }
 
+#include "Common/CommonCore/zdEnumDictionary.h"
 #include "Common/CommonCore/zdLibBaseElement.h"
 #include "Common/CommonCore/zdLibHashMap.h"
 #include "Common/CommonCore/zdLibTypes.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace CommonCore
 {
@@ -87,12 +97,25 @@ public:
     zdLibEAttributeKind getMapArrayKind() const { return m_mapArrayKind; }
     uint32_t getKeyOffset() const { return m_keyOffset; }
 
+    // The field's name in its type's declaration (null for a description
+    // made without one).
+    const char* getName() const { return m_name; }
+    void setName(const char* name) { m_name = name; }
+    // Texts, file names, numbers, booleans, enumerations and vectors carry
+    // the mark of their declaration; fields of records are Optional.
+    zdLibEMarker getMarker() const { return m_marker; }
+    // Enumerations only: the value names, or null when the enumeration has none.
+    const zdEnumDictionaryEntry* getDictionary() const { return m_dictionary; }
+
 protected:
     // Static objects, never deleted through this class.
     ~zdLibAttributeMetadata() = default;
 
     zdLibEAttributeKind m_mapArrayKind = zdLibEAttributeKind::Array;
     uint32_t m_keyOffset = 0;
+    zdLibEMarker m_marker = zdLibOptional;
+    const zdEnumDictionaryEntry* m_dictionary = nullptr;
+    const char* m_name = nullptr;
 
 private:
     friend class zdLibElementMetadata;
@@ -101,6 +124,17 @@ private:
     uint32_t m_offset;
     uint32_t m_width;
     zdLibEAttributeKind m_kind;
+};
+
+// A description that knows its field's name.
+template <typename Attribute> class zdLibNamedAttribute : public Attribute
+{
+public:
+    template <typename... Args>
+    explicit zdLibNamedAttribute(const char* name, Args&&... args) : Attribute(std::forward<Args>(args)...)
+    {
+        this->setName(name);
+    }
 };
 
 // --- record type traits --------------------------------------------------------
@@ -139,9 +173,10 @@ ZD_EXPORT void releaseEmbedded(void* field, const zdLibTarget& target);
 template <typename Kind, zdLibEAttributeKind K, typename Value> class ScalarAttribute : public zdLibAttributeMetadata
 {
 public:
-    ScalarAttribute(zdLibElementMetadata* owner, uint32_t offset, zdLibEMarker, Value value)
+    ScalarAttribute(zdLibElementMetadata* owner, uint32_t offset, zdLibEMarker marker, Value value)
         : zdLibAttributeMetadata(owner, offset, K, 4), m_default(value)
     {
+        m_marker = marker;
     }
     bool initDefault(void* field) const override
     {
@@ -181,9 +216,9 @@ template <> class zdLibAttributeOf<zdLibString> : public zdLibAttributeMetadata
 {
 public:
     zdLibAttributeOf(zdLibElementMetadata* owner, uint32_t offset, zdLibEMarker marker, const char* text = "")
-        : zdLibAttributeMetadata(owner, offset, zdLibEAttributeKind::String, 4), m_marker(marker),
-          m_default(text ? text : "")
+        : zdLibAttributeMetadata(owner, offset, zdLibEAttributeKind::String, 4), m_default(text ? text : "")
     {
+        m_marker = marker;
     }
     bool initDefault(void* field) const override
     {
@@ -193,20 +228,19 @@ public:
         return true;
     }
     void release(void* field) const override { zdLibDetail::releaseText(field); }
-    zdLibEMarker getMarker() const { return m_marker; }
     const char* getDefault() const { return m_default; }
 
 private:
-    zdLibEMarker m_marker;
     const char* m_default;
 };
 
 template <> class zdLibAttributeOf<zdLibFileName> : public zdLibAttributeMetadata
 {
 public:
-    zdLibAttributeOf(zdLibElementMetadata* owner, uint32_t offset, zdLibEMarker)
+    zdLibAttributeOf(zdLibElementMetadata* owner, uint32_t offset, zdLibEMarker marker)
         : zdLibAttributeMetadata(owner, offset, zdLibEAttributeKind::FileName, 4)
     {
+        m_marker = marker;
     }
     bool initDefault(void* field) const override
     {
@@ -266,16 +300,19 @@ public:
         : zdLibDetail::ScalarAttribute<zdLibEnum<E>, zdLibEAttributeKind::Enum, int32_t>(owner, offset, marker,
                                                                                          static_cast<int32_t>(value))
     {
+        if constexpr (requires { zdLibEnumNames(E()); })
+            this->m_dictionary = zdLibEnumNames(E());
     }
 };
 
 template <> class zdLibAttributeOf<zdLibVector3> : public zdLibAttributeMetadata
 {
 public:
-    zdLibAttributeOf(zdLibElementMetadata* owner, uint32_t offset, zdLibEMarker, float x = 0.0f, float y = 0.0f,
+    zdLibAttributeOf(zdLibElementMetadata* owner, uint32_t offset, zdLibEMarker marker, float x = 0.0f, float y = 0.0f,
                      float z = 0.0f)
         : zdLibAttributeMetadata(owner, offset, zdLibEAttributeKind::Vector3, 16), m_x(x), m_y(y), m_z(z)
     {
+        m_marker = marker;
     }
     bool initDefault(void* field) const override
     {

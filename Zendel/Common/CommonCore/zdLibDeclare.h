@@ -137,7 +137,7 @@ template <typename Parent> zdLibElementMetadata* zdLibParentMetadata()
 
 #define ZD_LIB_RECORD_FIELD(Offset, Name, Kind, ...) Kind Name;
 #define ZD_LIB_DESCRIPTION_FIELD(Offset, Name, Kind, ...)                                                              \
-    ::CommonCore::zdLibAttributeOf<Kind> Name{m_owner, Offset, __VA_ARGS__};
+    ::CommonCore::zdLibNamedAttribute<::CommonCore::zdLibAttributeOf<Kind>> Name{#Name, m_owner, Offset, __VA_ARGS__};
 #define ZD_LIB_CHECK_FIELD(Offset, Name, Kind, ...)                                                                    \
     static_assert(offsetof(Self, Name) == (Offset), "field '" #Name "' is not at its table offset");
 

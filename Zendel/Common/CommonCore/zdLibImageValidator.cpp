@@ -58,6 +58,16 @@ uint32_t zdLibImageValidator::readWord(uint32_t offset) const
     return word;
 }
 
+bool zdLibImageValidator::refuse(zdLibERefusal code, uint32_t offset)
+{
+    if (!m_refusal.isRefused())
+    {
+        m_refusal.code = code;
+        m_refusal.offset = offset;
+    }
+    return false;
+}
+
 bool zdLibImageValidator::toOffset(uint32_t word, uint32_t& offset) const
 {
     uint32_t relative = word - m_windowOffset; // wraps for words below the buffer
@@ -67,25 +77,28 @@ bool zdLibImageValidator::toOffset(uint32_t word, uint32_t& offset) const
     return true;
 }
 
-bool zdLibImageValidator::checkText(uint32_t word) const
+bool zdLibImageValidator::checkText(uint32_t field)
 {
+    uint32_t word = readWord(field);
     if (word == 0)
         return true;
     // A text is terminated inside the buffer exactly when it starts at or
     // before the buffer's last zero byte: one comparison, without touching
     // the text.
     uint32_t offset;
-    return toOffset(word, offset) && offset < m_textLimit;
+    if (!toOffset(word, offset))
+        return refuse(zdLibERefusal::PointerOutside, field);
+    return offset < m_textLimit || refuse(zdLibERefusal::TextUnterminated, field);
 }
 
 bool zdLibImageValidator::checkRoot(zdLibElementMetadata* rootType)
 {
     if (!rootType || m_windowOffset == 0 || m_virtualMarks)
-        return false;
+        return refuse(zdLibERefusal::PointerOutside, 0);
     uint32_t markWords = m_size / 128 + 1; // one bit per 4-byte word
     m_virtualMarks = static_cast<uint32_t*>(memoryAlloc(markWords * 4, kSource, __LINE__, "LibraryCheck"));
     if (!m_virtualMarks)
-        return false;
+        return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
     std::memset(m_virtualMarks, 0, markWords * 4);
     const void* lastZero = memrchr(m_buffer, 0, m_size);
     m_textLimit = lastZero ? static_cast<uint32_t>(static_cast<const char*>(lastZero) - m_buffer) + 1 : 0;
@@ -119,11 +132,11 @@ bool zdLibImageValidator::push(uint32_t offset, const zdLibElementMetadata* type
     {
         uint32_t capacity = m_taskCapacity ? m_taskCapacity * 2 : 256;
         if (capacity > 0xFFFFFFFFu / sizeof(Task))
-            return false;
+            return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
         void* grown =
             memoryRealloc(m_tasks, capacity * static_cast<uint32_t>(sizeof(Task)), kSource, __LINE__, "LibraryCheck");
         if (!grown)
-            return false;
+            return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
         m_tasks = static_cast<Task*>(grown);
         m_taskCapacity = capacity;
     }
@@ -137,11 +150,11 @@ bool zdLibImageValidator::claimRange(uint32_t offset, const void* kind, uint32_t
     {
         uint32_t capacity = m_rangeCapacity ? m_rangeCapacity * 2 : 256;
         if (capacity > 0xFFFFFFFFu / sizeof(Range))
-            return false;
+            return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
         auto* table = static_cast<Range*>(
             memoryAlloc(capacity * static_cast<uint32_t>(sizeof(Range)), kSource, __LINE__, "LibraryCheck"));
         if (!table)
-            return false;
+            return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
         std::memset(static_cast<void*>(table), 0, capacity * sizeof(Range));
         for (uint32_t i = 0; i < m_rangeCapacity; ++i)
         {
@@ -173,15 +186,19 @@ bool zdLibImageValidator::claimRange(uint32_t offset, const void* kind, uint32_t
 
 bool zdLibImageValidator::checkVirtual(uint32_t offset, const zdLibTarget& target, uint32_t maxSize)
 {
-    if (offset % 4 != 0 || static_cast<uint64_t>(offset) + 4 > m_size)
-        return false;
+    if (offset % 4 != 0)
+        return refuse(zdLibERefusal::RecordMisaligned, offset);
+    if (static_cast<uint64_t>(offset) + 4 > m_size)
+        return refuse(zdLibERefusal::RecordPastData, offset);
     const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(readWord(offset));
-    if (!type || !type->isVirtual() || (target.metadata && !type->isKindOf(target.metadata)))
-        return false;
+    if (!type || !type->isVirtual() || (target.metadata && !type->isKindOf(target.metadata)) ||
+        type->getSize() > maxSize)
+        return refuse(zdLibERefusal::WrongRecordType, offset);
     uint32_t alignment = type->getAlignment() ? type->getAlignment() : 1;
-    if (type->getSize() > maxSize || offset % alignment != 0 ||
-        static_cast<uint64_t>(offset) + type->getSize() > m_size)
-        return false;
+    if (offset % alignment != 0)
+        return refuse(zdLibERefusal::RecordMisaligned, offset);
+    if (static_cast<uint64_t>(offset) + type->getSize() > m_size)
+        return refuse(zdLibERefusal::RecordPastData, offset);
     // The type word decides the type, so one check covers every way here.
     uint32_t& marks = m_virtualMarks[offset / 128];
     uint32_t bit = 1u << ((offset / 4) % 32);
@@ -194,10 +211,12 @@ bool zdLibImageValidator::checkVirtual(uint32_t offset, const zdLibTarget& targe
 bool zdLibImageValidator::checkPlain(uint32_t offset, const zdLibElementMetadata* type)
 {
     if (!type)
-        return false;
+        return refuse(zdLibERefusal::WrongRecordType, offset);
     uint32_t alignment = type->getAlignment() ? type->getAlignment() : 1;
-    if (offset % alignment != 0 || static_cast<uint64_t>(offset) + type->getSize() > m_size)
-        return false;
+    if (offset % alignment != 0)
+        return refuse(zdLibERefusal::RecordMisaligned, offset);
+    if (static_cast<uint64_t>(offset) + type->getSize() > m_size)
+        return refuse(zdLibERefusal::RecordPastData, offset);
     if (!type->hasReferences())
         return true;
     uint32_t checkedBefore;
@@ -206,11 +225,14 @@ bool zdLibImageValidator::checkPlain(uint32_t offset, const zdLibElementMetadata
     return checkedBefore > 0 || push(offset, type);
 }
 
-bool zdLibImageValidator::checkPointer(uint32_t word, const zdLibTarget& target)
+bool zdLibImageValidator::checkPointer(uint32_t field, const zdLibTarget& target)
 {
+    uint32_t word = readWord(field);
     uint32_t offset;
+    if (word == 0)
+        return refuse(zdLibERefusal::NullSlot, field);
     if (!toOffset(word, offset))
-        return false;
+        return refuse(zdLibERefusal::PointerOutside, field);
     return target.isVirtual ? checkVirtual(offset, target, kAnySize) : checkPlain(offset, target.metadata);
 }
 
@@ -222,7 +244,9 @@ bool zdLibImageValidator::checkFields(uint32_t offset, const zdLibElementMetadat
     {
         for (const zdLibAttributeMetadata* a = level->getAttributes(); a; a = a->getNext())
         {
-            if (a->getOffset() + static_cast<uint64_t>(a->getWidth()) > type->getSize() || !checkField(offset, *a))
+            // Every field lies inside its record: the declarations check that
+            // at compile time (zdLibDeclare.h).
+            if (!checkField(offset, *a))
                 return false;
         }
     }
@@ -236,9 +260,9 @@ bool zdLibImageValidator::checkField(uint32_t record, const zdLibAttributeMetada
     {
     case zdLibEAttributeKind::String:
     case zdLibEAttributeKind::FileName:
-        return checkText(readWord(field));
+        return checkText(field);
     case zdLibEAttributeKind::HashEntry:
-        return checkText(readWord(field + 16));
+        return checkText(field + 16);
     case zdLibEAttributeKind::Array:
         return checkArray(field, attribute.getTarget(), false);
     case zdLibEAttributeKind::PtrArray:
@@ -254,8 +278,7 @@ bool zdLibImageValidator::checkField(uint32_t record, const zdLibAttributeMetada
     case zdLibEAttributeKind::SubElementPtr:
     case zdLibEAttributeKind::SubElementDerived:
     {
-        uint32_t word = readWord(field);
-        return word == 0 || checkPointer(word, attribute.getTarget());
+        return readWord(field) == 0 || checkPointer(field, attribute.getTarget());
     }
     case zdLibEAttributeKind::HashMap:
     {
@@ -271,22 +294,24 @@ bool zdLibImageValidator::checkField(uint32_t record, const zdLibAttributeMetada
     case zdLibEAttributeKind::Enum:
         return true;
     }
-    return false;
+    return refuse(zdLibERefusal::WrongRecordType, field);
 }
 
 bool zdLibImageValidator::checkArray(uint32_t field, const zdLibTarget& target, bool ofPointers)
 {
     uint32_t count = readWord(field);
     uint32_t items = readWord(field + 4);
-    if (count == 0)
-        return items == 0 || items - m_windowOffset <= m_size; // nothing is read through it
+    if (count == 0) // nothing is read through it
+        return items == 0 || items - m_windowOffset <= m_size || refuse(zdLibERefusal::PointerOutside, field + 4);
     uint32_t first;
     if (!toOffset(items, first))
-        return false;
+        return refuse(zdLibERefusal::PointerOutside, field + 4);
     uint32_t stride = ofPointers ? 4 : target.size;
     uint32_t alignment = ofPointers ? 4 : (target.alignment ? target.alignment : 1);
-    if (stride == 0 || first % alignment != 0 || static_cast<uint64_t>(count) * stride > m_size - first)
-        return false;
+    if (first % alignment != 0)
+        return refuse(zdLibERefusal::RecordMisaligned, field + 4);
+    if (stride == 0 || static_cast<uint64_t>(count) * stride > m_size - first)
+        return refuse(zdLibERefusal::ArrayPastData, field);
     if (!ofPointers && !target.isVirtual && target.metadata && !target.metadata->hasReferences())
         return true; // numbers only: the bounds are all there is to check
     // Each run is checked once, up to the largest count that reaches it.
@@ -298,7 +323,7 @@ bool zdLibImageValidator::checkArray(uint32_t field, const zdLibTarget& target, 
         uint32_t at = first + i * stride;
         bool valid;
         if (ofPointers)
-            valid = checkPointer(readWord(at), target); // a null slot fails: loops over arrays dereference them
+            valid = checkPointer(at, target); // a null slot fails: loops over arrays dereference them
         else if (target.isVirtual)
             valid = checkVirtual(at, target, stride);
         else
@@ -324,7 +349,7 @@ bool zdLibImageValidator::checkTree(uint32_t header, const zdLibTarget& target, 
     const uint32_t rootHolder = nil + 12;
     // The header of a tree: nil = {nil, nil, nil}, root holder = {root, nil, nil}, both black.
     if (words[0] != nil || words[1] != nil || words[2] != nil || words[4] != nil || words[5] != nil)
-        return false;
+        return refuse(zdLibERefusal::TreeHeader, header);
 
     struct Frame
     {
@@ -344,9 +369,11 @@ bool zdLibImageValidator::checkTree(uint32_t header, const zdLibTarget& target, 
         while (current != nil)
         {
             uint32_t node;
-            if (currentDepth > kMaxDepth || !toOffset(current, node) || node % 4 != 0 ||
-                static_cast<uint64_t>(node) + 20 > m_size || (readWord(node + 8) & ~1u) != currentParent)
-                return false;
+            if (currentDepth > kMaxDepth)
+                return refuse(zdLibERefusal::TreeTooDeep, header);
+            if (!toOffset(current, node) || node % 4 != 0 || static_cast<uint64_t>(node) + 20 > m_size ||
+                (readWord(node + 8) & ~1u) != currentParent)
+                return refuse(zdLibERefusal::TreeLink, header);
             stack[stackCount++] = {node, currentDepth};
             currentParent = current;
             current = readWord(node); // left
@@ -357,14 +384,14 @@ bool zdLibImageValidator::checkTree(uint32_t header, const zdLibTarget& target, 
         Frame frame = stack[--stackCount];
         uint32_t hash = readWord(frame.node + 12);
         uint32_t nameWord = readWord(frame.node + 16);
-        if (!checkText(nameWord))
+        if (!checkText(frame.node + 16))
             return false;
         const char* name = nameWord ? m_buffer + (nameWord - m_windowOffset) : "";
         if (havePrevious && !comesBefore(previousHash, previousName, hash, name))
-            return false;
-        // The node is the key of a record of the map's type.
-        if (frame.node < keyOffset)
-            return false;
+            return refuse(zdLibERefusal::TreeOrder, frame.node);
+        // The node is the key of a record of the map's type (a node too close
+        // to the start gives an offset past the buffer, which the record
+        // check refuses).
         uint32_t record = frame.node - keyOffset;
         if (!(target.isVirtual ? checkVirtual(record, target, kAnySize) : checkPlain(record, target.metadata)))
             return false;

@@ -24,9 +24,10 @@
 // (only numbers) are not visited one by one. Work goes through a list instead
 // of recursion, so long chains of records cost no stack.
 //
-// The work memory comes from the host and is freed by the destructor.
+// The work memory comes from the host and is freed by the destructor. A
+// failing check keeps its reason and the buffer offset where it was found.
 
-#include "Common/CommonCore/zdTypes.h"
+#include "Common/CommonCore/zdLibRefusal.h"
 
 namespace CommonCore
 {
@@ -50,6 +51,9 @@ public:
     // reachable from it pass the checks. False as well when the host refuses
     // the validator's work memory.
     bool checkRoot(zdLibElementMetadata* rootType);
+    // Why the last check failed; the offset is in the buffer (the record or
+    // field where the fault was found).
+    const zdLibRefusal& getRefusal() const { return m_refusal; }
 
 private:
     struct Task
@@ -67,11 +71,13 @@ private:
 
     bool checkFields(uint32_t offset, const zdLibElementMetadata* type);
     bool checkField(uint32_t record, const zdLibAttributeMetadata& attribute);
-    bool checkText(uint32_t word) const;
+    // The text whose pointer word sits at `field`.
+    bool checkText(uint32_t field);
     // Offset in the buffer of a non-null pointer word, or false.
     bool toOffset(uint32_t word, uint32_t& offset) const;
-    // The record a pointer word names (null words are the caller's business).
-    bool checkPointer(uint32_t word, const zdLibTarget& target);
+    // The record the pointer word at `field` names (a null word fails: callers
+    // that allow null test it first).
+    bool checkPointer(uint32_t field, const zdLibTarget& target);
     // A virtual record at `offset` whose type is a kind of the target's, no
     // larger than maxSize; queued once.
     bool checkVirtual(uint32_t offset, const zdLibTarget& target, uint32_t maxSize);
@@ -84,6 +90,8 @@ private:
     bool claimRange(uint32_t offset, const void* kind, uint32_t count, uint32_t& checkedBefore);
     bool push(uint32_t offset, const zdLibElementMetadata* type);
     uint32_t readWord(uint32_t offset) const;
+    // Keeps the first reason of a failing check and answers false.
+    bool refuse(zdLibERefusal code, uint32_t offset);
 
     const char* m_buffer;
     uint32_t m_size;
@@ -97,5 +105,6 @@ private:
     Range* m_ranges = nullptr; // open addressing
     uint32_t m_rangeCount = 0;
     uint32_t m_rangeCapacity = 0; // a power of two
+    zdLibRefusal m_refusal;
 };
 } // namespace CommonCore

@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdLibElementMetadata.h"
 #include "Common/CommonCore/zdLibImageValidator.h"
+#include "Interfaces/zdiLibraryService.h"
 
 #include <cstring>
 
@@ -46,6 +47,14 @@ struct FileLayout
     const uint8_t* runs;
 };
 
+// Keeps the reason in `out` and answers false.
+bool refuse(zdLibRefusal& out, zdLibERefusal code, uint64_t offset = zdLibRefusal::kNoOffset)
+{
+    out.code = code;
+    out.offset = offset < zdLibRefusal::kNoOffset ? static_cast<uint32_t>(offset) : zdLibRefusal::kNoOffset;
+    return false;
+}
+
 bool checkPlatform(const uint8_t* file, const char* platform)
 {
     const char* stored = reinterpret_cast<const char*>(file + 4);
@@ -57,15 +66,18 @@ bool checkPlatform(const uint8_t* file, const char* platform)
     return length < zdLibraryManagerBase::kPlatformSize && std::strcmp(stored, platform) == 0;
 }
 
-// Header, section sizes and tables, all inside the file.
-bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLayout& out)
+// Header, section sizes and tables, all inside the file. Offsets of refusals
+// are file offsets: the header word or the table entry at fault.
+bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLayout& out, zdLibRefusal& refusal)
 {
     if (size < zdLibraryManagerBase::kHeaderSize)
-        return false;
-    if (file[0] != 'Z' || file[1] != 'L' || file[2] != 'I' || file[3] != zdLibraryManagerBase::kVersion)
-        return false;
+        return refuse(refusal, zdLibERefusal::TooShort);
+    if (file[0] != 'Z' || file[1] != 'L' || file[2] != 'I')
+        return refuse(refusal, zdLibERefusal::BadMagic, 0);
+    if (file[3] != zdLibraryManagerBase::kVersion)
+        return refuse(refusal, zdLibERefusal::BadVersion, 3);
     if (!checkPlatform(file, platform))
-        return false;
+        return refuse(refusal, zdLibERefusal::BadPlatform, 4);
     out.rootHash = readBE32(file + 20);
     out.nameCount = readBE32(file + 24);
     out.nameTableSize = readBE32(file + 28);
@@ -80,11 +92,11 @@ bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLa
     uint64_t end = uint64_t(zdLibraryManagerBase::kHeaderSize) + out.nameTableSize + out.dataSize + out.fixupTableSize +
                    out.runTableSize;
     if (end > size)
-        return false;
+        return refuse(refusal, zdLibERefusal::SectionsPastFile, 28);
     if (uint64_t(out.pointerFixups + uint64_t(out.typeFixups)) * 4 != out.fixupTableSize)
-        return false;
+        return refuse(refusal, zdLibERefusal::FixupTableSize, 44);
     if ((uint64_t(out.runs32) + out.runs64) * 8 > out.runTableSize)
-        return false;
+        return refuse(refusal, zdLibERefusal::RunTableSize, 56);
     out.names = file + zdLibraryManagerBase::kHeaderSize;
     out.data = out.names + out.nameTableSize;
     out.fixups = out.data + out.dataSize;
@@ -92,31 +104,37 @@ bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLa
 
     // Names: offsets past the offset list, each text terminated inside the table.
     if (uint64_t(out.nameCount) * 4 > out.nameTableSize)
-        return false;
+        return refuse(refusal, zdLibERefusal::NameTableSize, 24);
     for (uint32_t i = 0; i < out.nameCount; ++i)
     {
         uint32_t offset = readBE32(out.names + 4 * i);
-        if (offset < out.nameCount * 4 || offset >= out.nameTableSize ||
-            !std::memchr(out.names + offset, 0, out.nameTableSize - offset))
-            return false;
+        uint64_t at = zdLibraryManagerBase::kHeaderSize + 4 * uint64_t(i);
+        if (offset < out.nameCount * 4 || offset >= out.nameTableSize)
+            return refuse(refusal, zdLibERefusal::NameOffset, at);
+        if (!std::memchr(out.names + offset, 0, out.nameTableSize - offset))
+            return refuse(refusal, zdLibERefusal::NameUnterminated, at);
     }
 
     // Fixups: aligned words inside the data block.
+    const uint64_t fixupsAt = out.fixups - file;
     for (uint32_t i = 0; i < out.pointerFixups + out.typeFixups; ++i)
     {
         uint32_t offset = readBE32(out.fixups + 4 * i);
-        if (offset % 4 != 0 || uint64_t(offset) + 4 > out.dataSize)
-            return false;
+        if (offset % 4 != 0)
+            return refuse(refusal, zdLibERefusal::FixupUnaligned, fixupsAt + 4 * uint64_t(i));
+        if (uint64_t(offset) + 4 > out.dataSize)
+            return refuse(refusal, zdLibERefusal::FixupPastData, fixupsAt + 4 * uint64_t(i));
     }
 
     // Swap runs stay inside the data block.
+    const uint64_t runsAt = out.runs - file;
     uint64_t cursor = 0;
     for (uint32_t i = 0; i < out.runs32; ++i)
     {
         cursor += uint64_t(readBE32(out.runs + 8 * i)) * 4;
         cursor += uint64_t(readBE32(out.runs + 8 * i + 4)) * 4;
         if (cursor > out.dataSize)
-            return false;
+            return refuse(refusal, zdLibERefusal::RunPastData, runsAt + 8 * uint64_t(i));
     }
     cursor = 0;
     for (uint32_t i = 0; i < out.runs64; ++i)
@@ -125,7 +143,7 @@ bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLa
         cursor += uint64_t(readBE32(run)) * 8;
         cursor += uint64_t(readBE32(run + 4)) * 8;
         if (cursor > out.dataSize)
-            return false;
+            return refuse(refusal, zdLibERefusal::RunPastData, run - file);
     }
     return true;
 }
@@ -157,8 +175,9 @@ void applySwapRuns(char* data, const FileLayout& layout)
 }
 
 // Pointer and type fixups on the new buffer; false on a pointer that leaves
-// the data block or a type that is unknown, plain, or does not fit.
-bool applyFixups(char* buffer, const FileLayout& layout)
+// the data block or a type that is unknown, plain, or does not fit. Refusal
+// offsets are data-block offsets of the word at fault.
+bool applyFixups(char* buffer, const FileLayout& layout, zdLibRefusal& refusal)
 {
     uint32_t base = pointerToOffset(buffer);
     for (uint32_t i = 0; i < layout.pointerFixups; ++i)
@@ -166,16 +185,20 @@ bool applyFixups(char* buffer, const FileLayout& layout)
         uint32_t offset = readBE32(layout.fixups + 4 * i);
         uint32_t target = loadWord(buffer + offset); // bit 0 may carry a tree colour
         if (target >= layout.dataSize)
-            return false;
+            return refuse(refusal, zdLibERefusal::PointerPastData, offset);
         storeWord(buffer + offset, target + base);
     }
     for (uint32_t i = 0; i < layout.typeFixups; ++i)
     {
         uint32_t offset = readBE32(layout.fixups + 4 * (uint64_t(layout.pointerFixups) + i));
         zdLibElementMetadata* type = zdLibElementMetadata::findByHash(loadWord(buffer + offset));
-        if (!type || !type->getCreateCallback() || type->getAlignment() == 0 || offset % type->getAlignment() != 0 ||
-            uint64_t(offset) + type->getSize() > layout.dataSize)
-            return false;
+        if (!type)
+            return refuse(refusal, zdLibERefusal::UnknownType, offset);
+        if (!type->getCreateCallback())
+            return refuse(refusal, zdLibERefusal::PlainTypeWord, offset);
+        uint32_t alignment = type->getAlignment() ? type->getAlignment() : 1;
+        if (offset % alignment != 0 || uint64_t(offset) + type->getSize() > layout.dataSize)
+            return refuse(refusal, zdLibERefusal::TypedRecordMisplaced, offset);
         type->getCreateCallback()(buffer + offset);
     }
     return true;
@@ -186,44 +209,102 @@ zdLibraryManagerBase::~zdLibraryManagerBase() { unloadAll(); }
 
 bool zdLibraryManagerBase::loadBinaryLibrary(const zdFileName& libraryName)
 {
+    bool loaded = readAndLoad(libraryName);
+    noteOutcome(libraryName);
+    return loaded;
+}
+
+bool zdLibraryManagerBase::readAndLoad(const zdFileName& libraryName)
+{
+    m_lastRefusal = zdLibRefusal();
     zdFileName fileName(libraryName);
     if (!fileName.changeExtension(".zlb"))
-        return false;
-    if (!canReadLibraries())
-        return false;
+        return refuse(m_lastRefusal, zdLibERefusal::BadLibraryName);
+    Zendel::zdiLibraryService* service = getLibraryService();
+    if (!service || !service->canReadLibraries())
+        return refuse(m_lastRefusal, zdLibERefusal::NoLibraryService);
     void* block = nullptr;
     uint32_t size = 0;
-    readFile(fileName, &block, &size);
-    bool loaded = block && size >= kHeaderSize && loadLibraryImage(block, size);
+    bool read = service->readFile(fileName, &block, &size);
+    bool loaded = false;
+    if (!read || !block)
+        refuse(m_lastRefusal, zdLibERefusal::NotRead);
+    else
+        loaded = loadLibraryImage(block, size);
     // The file block is ours whatever happened.
     memoryFree(block, kSource, 162);
     return loaded;
 }
 
+void zdLibraryManagerBase::noteOutcome(const zdFileName& libraryName)
+{
+    for (LibraryOutcome& outcome : m_outcomes)
+    {
+        if (outcome.library == libraryName)
+        {
+            outcome.refusal = m_lastRefusal;
+            return;
+        }
+    }
+    LibraryOutcome outcome;
+    outcome.library = libraryName;
+    outcome.refusal = m_lastRefusal;
+    m_outcomes.pushBack(outcome);
+}
+
+const zdLibRefusal* zdLibraryManagerBase::findOutcome(const zdFileName& libraryName) const
+{
+    for (const LibraryOutcome& outcome : m_outcomes)
+    {
+        if (outcome.library == libraryName)
+            return &outcome.refusal;
+    }
+    return nullptr;
+}
+
 bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
 {
+    m_lastRefusal = zdLibRefusal();
     if (!file)
-        return false;
+        return refuse(m_lastRefusal, zdLibERefusal::NotRead);
     const uint8_t* bytes = static_cast<const uint8_t*>(file);
     FileLayout layout;
-    if (!readLayout(bytes, size, getPlatformText(), layout))
+    Zendel::zdiLibraryService* service = getLibraryService();
+    if (!readLayout(bytes, size, service ? service->getPlatformText() : nullptr, layout, m_lastRefusal))
         return false;
     zdLibElementMetadata* root = zdLibElementMetadata::findByHash(layout.rootHash);
-    if (!root || root->getSize() > layout.dataSize)
-        return false;
+    if (!root)
+        return refuse(m_lastRefusal, zdLibERefusal::UnknownRootType, 20);
+    const uint32_t dataAt = kHeaderSize + layout.nameTableSize;
+    if (root->getSize() > layout.dataSize)
+        return refuse(m_lastRefusal, zdLibERefusal::RootPastData, dataAt);
 
     char* buffer = static_cast<char*>(memoryAlloc(layout.dataSize, kSource, 290, nullptr));
     if (!buffer)
-        return false;
+        return refuse(m_lastRefusal, zdLibERefusal::OutOfMemory);
     std::memcpy(buffer, layout.data, layout.dataSize);
     applySwapRuns(buffer, layout);
-    bool valid = applyFixups(buffer, layout);
+    zdLibRefusal refusal;
+    bool valid = applyFixups(buffer, layout, refusal);
     if (valid)
     {
         zdLibImageValidator validator(buffer, layout.dataSize);
         valid = validator.checkRoot(root);
+        refusal = validator.getRefusal();
     }
-    if (!valid || !publish(root, buffer))
+    if (!valid)
+    {
+        // Offsets found in the data block are told as file offsets.
+        m_lastRefusal = refusal;
+        if (refusal.hasOffset())
+            m_lastRefusal.offset = refusal.offset + dataAt;
+    }
+    else if (!publish(root, buffer))
+    {
+        refuse(m_lastRefusal, zdLibERefusal::OutOfMemory);
+        valid = false;
+    }
+    if (!valid)
     {
         memoryFree(buffer, kSource, 295);
         return false;

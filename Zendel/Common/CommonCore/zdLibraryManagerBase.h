@@ -7,8 +7,11 @@
 //     the buffer is also the metadata's current instance;
 //   - the source pairs: which library (".zli" name) each source file was
 //     built into, so that a changed source can be reloaded;
-//   - the bridge to the host's library service, as abstract operations that a
-//     game class forwards to the host (gcoLibraryManager).
+//   - the outcome of the last attempt of every library name it was asked to
+//     load (loaded, or the reason of the refusal);
+//   - nothing of the host's library service but a way to reach it
+//     (getLibraryService, given by the class that owns the manager): the
+//     loader reads files and the platform text through it.
 //
 // A compiled file is a big-endian memory image of the library's records:
 //   0  "ZLI", version byte 2        4  platform text (16 bytes, terminated)
@@ -29,10 +32,18 @@
 // terminated inside the name table, and the relocated records are checked
 // through their metadata (zdLibImageValidator) so that reading them cannot
 // leave the buffer. A file that fails answers false, leaves the previous
-// buffer current and keeps nothing. Nothing is reported to the host.
+// buffer current and keeps nothing but the reason (getLastRefusal: a code
+// and, where one applies, the file offset of the fault). Nothing is reported
+// to the host.
 
 #include "Common/CommonCore/zdFileName.h"
+#include "Common/CommonCore/zdLibRefusal.h"
 #include "Common/CommonCore/zdVector.h"
+
+namespace Zendel
+{
+class zdiLibraryService;
+}
 
 namespace CommonCore
 {
@@ -57,30 +68,37 @@ public:
         zdFileName library;
     };
 
+    // The last attempt of loadBinaryLibrary for one library name.
+    struct LibraryOutcome
+    {
+        zdFileName library;
+        zdLibRefusal refusal; // code None: loaded
+    };
+
     zdLibraryManagerBase() = default;
     // unloadAll, then the lists are freed.
     virtual ~zdLibraryManagerBase();
     zdLibraryManagerBase(const zdLibraryManagerBase&) = delete;
     zdLibraryManagerBase& operator=(const zdLibraryManagerBase&) = delete;
 
-    // --- the host's library service (see zdiLibraryService.h; the game class
-    // forwards each one unchanged). The loader uses canReadLibraries, readFile
-    // and getPlatformText.
-    virtual int32_t getLibraryCount() = 0;
-    virtual bool canReadLibraries() = 0;
-    virtual const char* getLibraryFolder() = 0;
-    virtual bool readFile(const char* fileName, void** block, uint32_t* size) = 0;
-    virtual bool libraryFileExists(const char* fileName) = 0;
-    virtual uint32_t getLibraryFileSize(const char* fileName) = 0;
-    virtual const char* getPlatformText() = 0;
+    // The service the loader reads through (canReadLibraries, readFile,
+    // getPlatformText), or null when there is none now.
+    virtual Zendel::zdiLibraryService* getLibraryService() = 0;
 
     // Loads, or reloads, the library compiled from `libraryName` (the ".zli"
     // name): its ".zlb" twin is read through the library service. True when
-    // the library is now loaded.
+    // the library is now loaded. The outcome is kept under the name.
     bool loadBinaryLibrary(const zdFileName& libraryName);
     // Checks and installs a compiled file given in memory (the caller keeps
     // the bytes). True when the library is now loaded.
     bool loadLibraryImage(const void* file, uint32_t size);
+
+    // Why the last load (either kind) was refused; code None after a load
+    // that succeeded.
+    const zdLibRefusal& getLastRefusal() const { return m_lastRefusal; }
+    // The outcome of the last loadBinaryLibrary of that name (exact), or null
+    // when it was never attempted (or its outcome could not be kept).
+    const zdLibRefusal* findOutcome(const zdFileName& libraryName) const;
 
     // Records that `source` was built into `library` (replacing an earlier
     // library of that source). Growth failures are not reported.
@@ -102,8 +120,14 @@ private:
     // Publishes a checked buffer for `root`; false (buffer not taken) when the
     // loaded list cannot grow.
     bool publish(zdLibElementMetadata* root, void* buffer);
+    bool readAndLoad(const zdFileName& libraryName);
+    // Keeps m_lastRefusal as the outcome of `libraryName` (growth failures
+    // are not reported).
+    void noteOutcome(const zdFileName& libraryName);
 
     zdVector<SourcePair> m_sources;
     zdVector<LoadedLibrary> m_loaded;
+    zdVector<LibraryOutcome> m_outcomes;
+    zdLibRefusal m_lastRefusal;
 };
 } // namespace CommonCore

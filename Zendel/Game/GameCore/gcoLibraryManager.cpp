@@ -10,15 +10,6 @@ GCO_DEFINE_SINGLETON(gcoLibraryManager, gcoGameObject, "gcoLibraryManager", "Gam
 
 bool gcoLibraryManager::s_debugDisplay = false;
 
-namespace
-{
-Zendel::zdiLibraryService* service()
-{
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface_Unchecked();
-    return host ? host->getLibraryService() : nullptr;
-}
-} // namespace
-
 bool gcoLibraryManager::copyInto(gcoGameObject*) const { return false; }
 
 bool gcoLibraryManager::isDebugDisplayEnabled() const
@@ -26,46 +17,24 @@ bool gcoLibraryManager::isDebugDisplayEnabled() const
     return s_debugDisplay || gcoGameObject::isDebugDisplayEnabled();
 }
 
-int32_t gcoLibraryManager::getLibraryCount()
+Zendel::zdiLibraryService* gcoLibraryManager::getLibraryService()
 {
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    Zendel::zdiLibraryService* libraries = host ? host->getLibraryService() : nullptr;
-    return libraries ? libraries->getLibraryCount() : 0;
-}
-
-bool gcoLibraryManager::canReadLibraries()
-{
-    Zendel::zdiLibraryService* libraries = service();
-    return libraries && libraries->canReadLibraries();
-}
-
-const char* gcoLibraryManager::getLibraryFolder()
-{
-    Zendel::zdiLibraryService* libraries = service();
-    return libraries ? libraries->getLibraryFolder() : nullptr;
-}
-
-bool gcoLibraryManager::readFile(const char* fileName, void** block, uint32_t* size)
-{
-    Zendel::zdiLibraryService* libraries = service();
-    return libraries && libraries->readFile(fileName, block, size);
-}
-
-bool gcoLibraryManager::libraryFileExists(const char* fileName)
-{
-    Zendel::zdiLibraryService* libraries = service();
-    return libraries && libraries->libraryFileExists(fileName);
-}
-
-uint32_t gcoLibraryManager::getLibraryFileSize(const char* fileName)
-{
-    Zendel::zdiLibraryService* libraries = service();
-    return libraries ? libraries->getLibraryFileSize(fileName) : 0;
-}
-
-const char* gcoLibraryManager::getPlatformText()
-{
-    Zendel::zdiLibraryService* libraries = service();
-    return libraries ? libraries->getPlatformText() : nullptr;
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface_Unchecked();
+    return host ? host->getLibraryService() : nullptr;
 }
 } // namespace ZendelGame
+
+extern "C" int32_t ginGetLibraryOutcome(const char* libraryName, uint32_t* offset)
+{
+    if (offset)
+        *offset = CommonCore::zdLibRefusal::kNoOffset;
+    ZendelGame::gcoLibraryManager* manager = ZendelGame::gcoLibraryManager::getInstanceDirect();
+    if (!manager || !libraryName)
+        return -1;
+    const CommonCore::zdLibRefusal* outcome = manager->findOutcome(CommonCore::zdFileName(libraryName));
+    if (!outcome)
+        return -1;
+    if (offset)
+        *offset = outcome->offset;
+    return static_cast<int32_t>(outcome->code);
+}

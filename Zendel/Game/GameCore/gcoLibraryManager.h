@@ -4,9 +4,9 @@
 // per game data object, registered as the singleton class
 // "gcoLibraryManager" directly under the root game-object record.
 //
-// Its library-service operations forward their arguments unchanged to the
-// service that zdiZendelInterface::getLibraryService returns, fetched each
-// time; with no host (or no service) they answer 0, false or null.
+// The loader reads through the service that zdiZendelInterface::
+// getLibraryService returns, fetched at each load; with no host (or no
+// service) a load is refused.
 
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Game/GameCore/gcoGameObject.h"
@@ -29,17 +29,19 @@ public:
     bool copyInto(gcoGameObject* target) const override;
     bool isDebugDisplayEnabled() const override;
 
-    // --- library service (forwarded to the host)
-    // The library count comes through the validated host.
-    int32_t getLibraryCount() override;
-    bool canReadLibraries() override;
-    const char* getLibraryFolder() override;
-    bool readFile(const char* fileName, void** block, uint32_t* size) override;
-    bool libraryFileExists(const char* fileName) override;
-    uint32_t getLibraryFileSize(const char* fileName) override;
-    const char* getPlatformText() override;
+    // --- loader
+    // The service of the attached host (fetched each time), or null.
+    Zendel::zdiLibraryService* getLibraryService() override;
 
     // The class's debug-display switch (off; nothing sets it).
     static bool s_debugDisplay;
 };
 } // namespace ZendelGame
+
+// For a host's report: the outcome of the game's last attempt to load the
+// library `libraryName` (the ".zli" name, exact) through the library manager
+// of the game data object now bound. Answers -1 when no manager exists or the
+// name was never attempted; otherwise the refusal code (0: loaded,
+// CommonCore::zdLibERefusal), with the file offset of the fault in *offset
+// (CommonCore::zdLibRefusal::kNoOffset when none applies).
+extern "C" ZD_EXPORT int32_t ginGetLibraryOutcome(const char* libraryName, uint32_t* offset);

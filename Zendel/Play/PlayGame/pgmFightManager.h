@@ -4,6 +4,7 @@
 //
 // A singleton of the game data object (registered name "FightManager").
 
+#include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoSingleton.h"
 
 namespace Zendel
@@ -24,6 +25,22 @@ class pgmFightManager : public gcoManager
 public:
     pgmFightManager() = default;
 
+    // --- fighters
+    // False only for an actor whose character state reports it dead.
+    static bool isActorAlive(const gcoGameActor* actor);
+    // Whether the actor is engaged in the running fight.
+    bool isActorInFight(const gcoGameActor* actor) const;
+    // Engages an actor (once); false when the host refuses memory. Actors
+    // leave with disengageFighter, and all of them when the fight ends.
+    bool engageFighter(const gcoGameActor* actor);
+    void disengageFighter(const gcoGameActor* actor);
+    void disengageAll() { m_engagedFighters.clear(); }
+
+private:
+    // Compared by identity only, never followed.
+    CommonCore::zdVector<const gcoGameActor*> m_engagedFighters;
+
+public:
     // The state of the current fight; nothing without a world.
     void updateFightState(Zendel::zdiWorld* world, const gcoFrameData* frameData);
 

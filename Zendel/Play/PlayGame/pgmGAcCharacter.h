@@ -9,8 +9,8 @@
 
 namespace ZendelGame
 {
-struct pliCharacter;
 class pgmCharacterState;
+struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSquad;
 
@@ -28,6 +28,12 @@ public:
     // null; null for null.
     static pgmGAcCharacter* fromActor(gcoGameObject* object);
 
+    // The character's state component, cached when its components are made
+    // (null before). The actor does not own it: the component goes with the
+    // engine object it is bound to.
+    pgmCharacterState* getCharacterState() const { return m_characterState; }
+    void setCharacterState(pgmCharacterState* state) { m_characterState = state; }
+
     // The character definition this actor carries, or null when none was
     // set. The definition points into the loaded game-actor library: it is
     // valid until that library is reloaded.
@@ -36,8 +42,6 @@ public:
 
     // Binds the character-state component the engine object carries.
     void initComponents() override;
-    // The character state, or null when the character has none.
-    pgmCharacterState* getCharacterState() const { return m_characterState; }
 
     // The name of the spawn point that brought the character in.
     bool setSpawnName(const char* name);
@@ -53,9 +57,9 @@ public:
     void setFightFaction(int32_t faction) { m_fightFaction = faction; }
 
 private:
+    pgmCharacterState* m_characterState = nullptr;
     pliCharacter* m_characterElement = nullptr;
     int32_t m_fightFaction = -1;
-    pgmCharacterState* m_characterState = nullptr;
     CommonCore::zdString m_spawnName;
 };
 } // namespace ZendelGame

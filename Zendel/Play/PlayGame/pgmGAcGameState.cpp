@@ -4,6 +4,8 @@
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoCodexController.h"
+#include "Play/PlayGame/pgmGCoDiaryController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
@@ -50,6 +52,8 @@ void pgmGAcGameState::initComponents()
 {
     gcoGameActor::initComponents();
     m_questController = bindComponent<pgmGCoQuestController>(*this);
+    m_diaryController = bindComponent<pgmGCoDiaryController>(*this);
+    m_codexController = bindComponent<pgmGCoCodexController>(*this);
     m_reputationController = bindComponent<pgmGCoReputationController>(*this);
     m_objectsStateController = bindComponent<pgmGCoObjectsStateController>(*this);
     m_inventory = bindComponent<pgmGCoInventory>(*this);

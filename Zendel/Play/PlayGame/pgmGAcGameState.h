@@ -1,6 +1,6 @@
 #pragma once
 // pgmGAcGameState: the "GameState" actor of a level, which carries what is
-// saved of the game: its controllers (quest log, reputations, recorded object states,
+// saved of the game: its controllers (quest log, diary, codex, reputations, recorded object states,
 // the inventory; each may be missing), the player characters with the index
 // of the controlled one, the companions, the game type and the difficulties.
 // Scripts reach it through the world they run in (findInWorld).
@@ -13,6 +13,8 @@ namespace ZendelGame
 class pgmGAcCharacter;
 class pgmGCoReputationController;
 class pgmGCoQuestController;
+class pgmGCoDiaryController;
+class pgmGCoCodexController;
 class pgmGCoObjectsStateController;
 class pgmGCoInventory;
 
@@ -39,6 +41,8 @@ public:
     void initComponents() override;
 
     pgmGCoQuestController* getQuestController() const { return m_questController; }
+    pgmGCoDiaryController* getDiaryController() const { return m_diaryController; }
+    pgmGCoCodexController* getCodexController() const { return m_codexController; }
     pgmGCoReputationController* getReputationController() const { return m_reputationController; }
     pgmGCoObjectsStateController* getObjectsStateController() const { return m_objectsStateController; }
     pgmGCoInventory* getInventory() const { return m_inventory; }
@@ -72,6 +76,8 @@ public:
 
 private:
     pgmGCoQuestController* m_questController = nullptr;
+    pgmGCoDiaryController* m_diaryController = nullptr;
+    pgmGCoCodexController* m_codexController = nullptr;
     pgmGCoReputationController* m_reputationController = nullptr;
     pgmGCoObjectsStateController* m_objectsStateController = nullptr;
     pgmGCoInventory* m_inventory = nullptr;

@@ -1,6 +1,7 @@
 #include "Play/PlayGame/pgmGCoQuestController.h"
 
 #include "Common/CommonCore/zdStringUtil.h"
+#include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibEQuestState.h"
 #include "Play/PlayLibrary/pliQuestLibrary.h"
 
@@ -62,7 +63,22 @@ bool pgmGCoQuestController::setQuestState(const char* name, uint32_t state, bool
     if (!element)
         return false;
     element->setState(static_cast<int32_t>(state));
+    runStateCommands(*element);
     return true;
+}
+
+bool pgmGCoQuestController::runStateCommands(const pgmQuestElement& element)
+{
+    // Only steps carry state records; the first record that leads to the new
+    // state holds its commands.
+    if (element.getKind() != pgmQuestElement::STEP)
+        return false;
+    const auto* step = static_cast<const pliLibraryQuestStep*>(element.getDefinition());
+    const pliLibraryQuestState* record = step ? step->findStateRecord(element.getState()) : nullptr;
+    if (!record)
+        return false;
+    const pliCommandContext context(getWorld(), nullptr, nullptr);
+    return pliCommandActionLibItem::executeList(record->actions, context);
 }
 
 int32_t pgmGCoQuestController::getQuestState(const char* name) const

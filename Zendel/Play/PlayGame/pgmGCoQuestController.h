@@ -27,7 +27,8 @@ public:
     pgmQuestElement* findQuest(const char* name) const;
 
     // Applies a state (NONE to FAIL) to an element of the log that the
-    // quest library knows. False for a null or empty name, a state above 4
+    // quest library knows; a step then runs the commands of its first state
+    // record that leads to that state (runStateCommands). False for a null or empty name, a state above 4
     // (the test-only states change nothing), a name the library does not
     // know or one the log does not hold.
     bool setQuestState(const char* name, uint32_t state, bool flag = true);
@@ -39,6 +40,12 @@ public:
     bool isQuestInState(const char* name, uint32_t state) const;
 
     int32_t getElementCount() const { return m_elements.getCount(); }
+
+    // Runs, against a context {the controller's world, no subject, no
+    // target}, the commands of the element's first state record whose `to`
+    // is the element's state. False when there is none (quests and ways
+    // have no records).
+    bool runStateCommands(const pgmQuestElement& element);
 
 private:
     CommonCore::zdVector<pgmQuestElement> m_elements;

@@ -210,10 +210,11 @@ bool pliActionLibrary::collectActionAnimations(CommonCore::zdResourceHandler& ha
         return false;
     bool allPresent = true;
     // A missing file does not stop the walk: every present file still goes
-    // to the handler. The effect sets of the sequence are not handed over
-    // here: the effect definitions have no resource collection yet.
+    // to the handler. Each entry hands over its effect set's files, then its
+    // animation file; what the effects answer does not count.
     for (const pliAnimationInfo& animation : action->sequence)
     {
+        pliEffect::collectResources(handler, animation.effectSet.get());
         if (definition)
             allPresent = addAnimationFile(handler, definition, animation.name) && allPresent;
     }

@@ -78,23 +78,32 @@ enum pliLibECtrlType : int32_t
 
 // The value names of the enumerations above that have names. Records store
 // the numbers; an unknown name reads as the first value.
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibECharacterType_Names[] = {
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibECharacterTypeEnumDict[] = {
     {"NONE", pliLibECharacterType_NONE},     {"PLAYER", pliLibECharacterType_PLAYER},
     {"MOB", pliLibECharacterType_MOB},       {"COMPANION", pliLibECharacterType_COMPANION},
     {"NPC", pliLibECharacterType_NPC},       {"TRADER", pliLibECharacterType_TRADER},
     {"OBJECT", pliLibECharacterType_OBJECT}, {nullptr, pliLibECharacterType_NONE},
 };
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibECharacterSex_Names[] = {
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibECharacterType)
+{
+    return pliLibECharacterTypeEnumDict;
+}
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibECharacterSexEnumDict[] = {
     {"MALE", pliLibECharacterSex_MALE},
     {"FEMALE", pliLibECharacterSex_FEMALE},
     {nullptr, pliLibECharacterSex_MALE},
 };
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEMobType_Names[] = {
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibECharacterSex)
+{
+    return pliLibECharacterSexEnumDict;
+}
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEMobTypeEnumDict[] = {
     {"NORMAL", pliLibEMobType_NORMAL},
     {"ELITE", pliLibEMobType_ELITE},
     {"BOSS", pliLibEMobType_BOSS},
     {nullptr, pliLibEMobType_NORMAL},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEMobType) { return pliLibEMobTypeEnumDict; }
 
 // "detectionParameters" and "behaviourSet" point to records of the behaviour
 // library (its detection parameters and behaviour sets, both with a type

@@ -23,4 +23,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliCharacteristicsEntryTypesD
     {"REPUTATION", pliCharacteristicsEntryTypesDict_REPUTATION},
     {nullptr, pliCharacteristicsEntryTypesDict_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliCharacteristicsEntryTypesDict)
+{
+    return pliCharacteristicsEntryTypesDictEnumDict;
+}
 } // namespace ZendelGame

@@ -14,10 +14,14 @@ enum pliCodexEntryTypesDict : int32_t
     pliCodexEntryTypesDict_NONE = 3,
 };
 
-inline constexpr CommonCore::zdEnumDictionaryEntry pliCodexEntryTypesDict_Names[] = {
+inline constexpr CommonCore::zdEnumDictionaryEntry pliCodexEntryTypesDictEnumDict[] = {
     {"FIGHTS", pliCodexEntryTypesDict_FIGHTS},
     {"CHARACTERS", pliCodexEntryTypesDict_CHARACTERS},
     {"PLACES", pliCodexEntryTypesDict_PLACES},
     {nullptr, pliCodexEntryTypesDict_FIGHTS},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliCodexEntryTypesDict)
+{
+    return pliCodexEntryTypesDictEnumDict;
+}
 } // namespace ZendelGame

@@ -28,7 +28,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     gcoArchiveVersion version(archive, 1,
                               gliLibInstanciableElt::getSerialTypeName(
                                   archive, pliCommandCondition_AttackResult::getStaticMetadata(), element));
-    pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibEAttackResultType_Names);
+    pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibEAttackResultTypeEnumDict);
     return true;
 }
 
@@ -71,7 +71,7 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 [[maybe_unused]] const bool s_propertiesReady =
     (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_AttackResult::value>,
                             &pliLibPropertyAccessor::setInt<&pliCommandCondition_AttackResult::value>, 0, 0, 0,
-                            pliLibEAttackResultType_Names),
+                            pliLibEAttackResultTypeEnumDict),
      true);
 gcoLibPropertyTable s_propertyTable("pliCommandCondition_AttackResult",
                                     &pliCommandCondition_AttackResult_Metadata::s_instance, s_properties, 1);

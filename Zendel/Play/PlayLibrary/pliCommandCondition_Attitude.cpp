@@ -29,7 +29,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
         archive, 1,
         gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_Attitude::getStaticMetadata(), element));
     pliCommandCondition::serializeText(archive, "CharName", record.charName);
-    pliCommandCondition::serializeEnum(archive, "AttitudeType", record.type.m_value, pliLibEAttitudeType_Names, true);
+    pliCommandCondition::serializeEnum(archive, "AttitudeType", record.type.m_value, pliLibEAttitudeTypeEnumDict, true);
     return true;
 }
 
@@ -70,7 +70,7 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
                             nullptr),
      s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Attitude::type>,
                             &pliLibPropertyAccessor::setInt<&pliCommandCondition_Attitude::type>, 0, 0, 0,
-                            pliLibEAttitudeType_Names),
+                            pliLibEAttitudeTypeEnumDict),
      true);
 gcoLibPropertyTable s_propertyTable("pliCommandCondition_Attitude", &pliCommandCondition_Attitude_Metadata::s_instance,
                                     s_properties, 2);

@@ -28,7 +28,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     gcoArchiveVersion version(archive, 1,
                               gliLibInstanciableElt::getSerialTypeName(
                                   archive, pliCommandCondition_ControlledPlayer::getStaticMetadata(), element));
-    pliCommandCondition::serializeEnum(archive, "ControlledPlayer", record.type.m_value, pliLibEPlayerType_Names);
+    pliCommandCondition::serializeEnum(archive, "ControlledPlayer", record.type.m_value, pliLibEPlayerTypeEnumDict);
     return true;
 }
 
@@ -67,7 +67,7 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 [[maybe_unused]] const bool s_propertiesReady =
     (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_ControlledPlayer::type>,
                             &pliLibPropertyAccessor::setInt<&pliCommandCondition_ControlledPlayer::type>, 0, 0, 0,
-                            pliLibEPlayerType_Names),
+                            pliLibEPlayerTypeEnumDict),
      true);
 gcoLibPropertyTable s_propertyTable("pliCommandCondition_ControlledPlayer",
                                     &pliCommandCondition_ControlledPlayer_Metadata::s_instance, s_properties, 1);

@@ -3,7 +3,7 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Interfaces/zdiArchive.h"
-#include "Play/PlayGame/pgmAsDialogPlayer.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 
 namespace ZendelGame
@@ -43,10 +43,10 @@ bool pliCommandCondition_DialogChildNodeIsAccessible::test(
     const pliCommandCondition_DialogChildNodeIsAccessible& condition, const pliConditionContext& context,
     pliConditionCache* cache)
 {
-    if (!pgmAsDialogPlayer(context.getSubject()))
+    pciGacDialogPlayer* player = pciGacDialogPlayer::fromObject(context.getSubject());
+    if (!player)
         return true;
-    // Dialogue players and their node walkers are not built yet: a node's
-    // children cannot be reached, so none is accessible.
-    return false;
+    const char* node = context.getFirstText();
+    return node && player->getNodeWalker().hasAccessibleChild(player->getWorld(), node);
 }
 } // namespace ZendelGame

@@ -27,7 +27,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     gcoArchiveVersion version(
         archive, 1,
         gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_GameType::getStaticMetadata(), element));
-    pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibEGameType_Names);
+    pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibEGameTypeEnumDict);
     return true;
 }
 
@@ -62,7 +62,7 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 [[maybe_unused]] const bool s_propertiesReady =
     (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_GameType::value>,
                             &pliLibPropertyAccessor::setInt<&pliCommandCondition_GameType::value>, 0, 0, 0,
-                            pliLibEGameType_Names),
+                            pliLibEGameTypeEnumDict),
      true);
 gcoLibPropertyTable s_propertyTable("pliCommandCondition_GameType", &pliCommandCondition_GameType_Metadata::s_instance,
                                     s_properties, 1);

@@ -27,7 +27,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     gcoArchiveVersion version(archive, 1,
                               gliLibInstanciableElt::getSerialTypeName(
                                   archive, pliCommandCondition_MinDifficulty::getStaticMetadata(), element));
-    pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibEDifficulty_Names);
+    pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibEDifficultyEnumDict);
     return true;
 }
 
@@ -63,7 +63,7 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 [[maybe_unused]] const bool s_propertiesReady =
     (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_MinDifficulty::value>,
                             &pliLibPropertyAccessor::setInt<&pliCommandCondition_MinDifficulty::value>, 0, 0, 0,
-                            pliLibEDifficulty_Names),
+                            pliLibEDifficultyEnumDict),
      true);
 gcoLibPropertyTable s_propertyTable("pliCommandCondition_MinDifficulty",
                                     &pliCommandCondition_MinDifficulty_Metadata::s_instance, s_properties, 1);

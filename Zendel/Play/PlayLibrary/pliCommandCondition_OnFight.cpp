@@ -29,9 +29,9 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
         gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_OnFight::getStaticMetadata(), element));
     if (version.getStoredVersion() >= 2 || !archive.isReading())
     {
-        pliCommandCondition::serializeEnum(archive, "Targets", record.targets.m_value, pliLibEFightTargets_Names);
+        pliCommandCondition::serializeEnum(archive, "Targets", record.targets.m_value, pliLibEFightTargetsEnumDict);
         pliCommandCondition::serializeEnum(archive, "ValidationType", record.validationType.m_value,
-                                           pliLibEConditionValidationType_Names);
+                                           pliLibEConditionValidationTypeEnumDict);
         return true;
     }
     // Older data had one flag: the player's side and the companions, any of them.
@@ -78,10 +78,10 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
 [[maybe_unused]] const bool s_propertiesReady =
     (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_OnFight::targets>,
                             &pliLibPropertyAccessor::setInt<&pliCommandCondition_OnFight::targets>, 0, 0, 0,
-                            pliLibEFightTargets_Names),
+                            pliLibEFightTargetsEnumDict),
      s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_OnFight::validationType>,
                             &pliLibPropertyAccessor::setInt<&pliCommandCondition_OnFight::validationType>, 0, 0, 0,
-                            pliLibEConditionValidationType_Names),
+                            pliLibEConditionValidationTypeEnumDict),
      true);
 gcoLibPropertyTable s_propertyTable("pliCommandCondition_OnFight", &pliCommandCondition_OnFight_Metadata::s_instance,
                                     s_properties, 2);

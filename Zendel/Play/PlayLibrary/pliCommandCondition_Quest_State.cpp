@@ -29,7 +29,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
                               gliLibInstanciableElt::getSerialTypeName(
                                   archive, pliCommandCondition_Quest_State::getStaticMetadata(), element));
     pliCommandCondition::serializeText(archive, "Quest", record.quest);
-    pliCommandCondition::serializeEnum(archive, "QuestState", record.state.m_value, pliLibEQuestState_Names);
+    pliCommandCondition::serializeEnum(archive, "QuestState", record.state.m_value, pliLibEQuestStateEnumDict);
     return true;
 }
 
@@ -70,7 +70,7 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
                             nullptr),
      s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Quest_State::state>,
                             &pliLibPropertyAccessor::setInt<&pliCommandCondition_Quest_State::state>, 0, 0, 0,
-                            pliLibEQuestState_Names),
+                            pliLibEQuestStateEnumDict),
      true);
 gcoLibPropertyTable s_propertyTable("pliCommandCondition_Quest_State",
                                     &pliCommandCondition_Quest_State_Metadata::s_instance, s_properties, 2);

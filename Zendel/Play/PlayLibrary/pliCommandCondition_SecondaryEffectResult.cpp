@@ -28,7 +28,8 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     gcoArchiveVersion version(archive, 1,
                               gliLibInstanciableElt::getSerialTypeName(
                                   archive, pliCommandCondition_SecondaryEffectResult::getStaticMetadata(), element));
-    pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibESecondaryEffectResultType_Names);
+    pliCommandCondition::serializeEnum(archive, "value", record.value.m_value,
+                                       pliLibESecondaryEffectResultTypeEnumDict);
     return true;
 }
 
@@ -82,7 +83,7 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 [[maybe_unused]] const bool s_propertiesReady =
     (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SecondaryEffectResult::value>,
                             &pliLibPropertyAccessor::setInt<&pliCommandCondition_SecondaryEffectResult::value>, 0, 0, 0,
-                            pliLibESecondaryEffectResultType_Names),
+                            pliLibESecondaryEffectResultTypeEnumDict),
      true);
 gcoLibPropertyTable s_propertyTable("pliCommandCondition_SecondaryEffectResult",
                                     &pliCommandCondition_SecondaryEffectResult_Metadata::s_instance, s_properties, 1);

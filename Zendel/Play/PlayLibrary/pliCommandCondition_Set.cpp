@@ -34,7 +34,7 @@ bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
     if (version.getStoredVersion() < 2 && archive.isReading())
         return true;
     pliCommandCondition_Set::serializeConditions(archive, record);
-    pliCommandCondition::serializeEnum(archive, "mode", record.mode.m_value, pliLibEConditionValidationType_Names);
+    pliCommandCondition::serializeEnum(archive, "mode", record.mode.m_value, pliLibEConditionValidationTypeEnumDict);
     return true;
 }
 
@@ -254,7 +254,7 @@ template <uint32_t Index> void initPair(gcoPropertyDescriptor& kind, gcoProperty
 [[maybe_unused]] const bool s_propertiesReady =
     (s_mode.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Set::mode>,
                        &pliLibPropertyAccessor::setInt<&pliCommandCondition_Set::mode>, 0, 0, 0,
-                       pliLibEConditionValidationType_Names),
+                       pliLibEConditionValidationTypeEnumDict),
      initPair<0>(s_kind0, s_condition0), initPair<1>(s_kind1, s_condition1), initPair<2>(s_kind2, s_condition2),
      initPair<3>(s_kind3, s_condition3), true);
 gcoLibPropertyTable s_propertyTable("pliCommandCondition_Set", &pliCommandCondition_Set_Metadata::s_instance,

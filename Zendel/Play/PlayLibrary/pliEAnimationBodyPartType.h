@@ -23,4 +23,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliEAnimationBodyPartTypeEnum
     {"MOUTH", pliEAnimationBodyPartType_MOUTH},
     {nullptr, 5},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliEAnimationBodyPartType)
+{
+    return pliEAnimationBodyPartTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -20,4 +20,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliEAnimationModeEnumDict[] =
     {"LOOP", pliEAnimationMode_LOOP},
     {nullptr, pliEAnimationMode_NORMAL},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliEAnimationMode)
+{
+    return pliEAnimationModeEnumDict;
+}
 } // namespace ZendelGame

@@ -21,4 +21,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliEAnimationPriorityEnumDict
     {"NORMAL", pliEAnimationPriority_NORMAL}, {"HIGH", pliEAnimationPriority_HIGH},
     {nullptr, pliEAnimationPriority_NORMAL},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliEAnimationPriority)
+{
+    return pliEAnimationPriorityEnumDict;
+}
 } // namespace ZendelGame

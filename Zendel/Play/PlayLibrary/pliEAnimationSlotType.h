@@ -20,4 +20,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliEAnimationSlotTypeEnumDict
     {"FACIAL", pliEAnimationSlotType_FACIAL},
     {nullptr, pliEAnimationSlotType_ACTION},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliEAnimationSlotType)
+{
+    return pliEAnimationSlotTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -26,4 +26,5 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliECameraModeEnumDict[] = {
     {"FIGHTWORM", pliECameraMode_FIGHTWORM}, {"ZOOM", pliECameraMode_ZOOM},
     {"FULL", pliECameraMode_FULL},           {nullptr, pliECameraMode_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliECameraMode) { return pliECameraModeEnumDict; }
 } // namespace ZendelGame

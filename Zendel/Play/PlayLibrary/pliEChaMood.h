@@ -24,4 +24,5 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliEChaMoodEnumDict[] = {
     {"HAPPY", pliEChaMood_HAPPY}, {"SAD", pliEChaMood_SAD},       {"SCARED", pliEChaMood_SCARED},
     {"BORED", pliEChaMood_BORED}, {nullptr, pliEChaMood_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliEChaMood) { return pliEChaMoodEnumDict; }
 } // namespace ZendelGame

@@ -41,6 +41,10 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEffectEventTypeEnumDic
     {"PLAYER_LEVEL_UP", pliLibEEffectEventType_PLAYER_LEVEL_UP},
     {nullptr, -1},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEffectEventType)
+{
+    return pliLibEEffectEventTypeEnumDict;
+}
 
 #define pliEventEffectSet_FIELDS(F) F(56, eventType, zdLibEnum<pliLibEEffectEventType>, Required)
 ZD_LIB_DERIVED_TYPE(pliEventEffectSet, pliEffectSet, 60);

@@ -7,6 +7,7 @@
 #include "Play/PlayLibrary/pliGCoActionController.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliSkillLibrary.h"
 
 #include <cstring>
 
@@ -99,9 +100,10 @@ void pliGameActor::collectResources(CommonCore::zdResourceHandler& handler, cons
     for (const pliStanceCharacter& stance : definition->stances)
         collectStanceResources(handler, stance, definition);
 
-    // The event effect sets ("eventEffectSets_Default", then
-    // "eventEffectSets_Variant") belong here, in that order, once the effect
-    // definitions can collect their own resources.
+    for (const pliEventEffectSet& effects : definition->eventEffectSets_Default)
+        pliEffect::collectResources(handler, &effects);
+    for (const pliEventEffectSet& effects : definition->eventEffectSets_Variant)
+        pliEffect::collectResources(handler, &effects);
 
     if (const pliSoundSettings* sound = definition->soundSettings.get())
     {
@@ -177,7 +179,8 @@ void pliGameActor::collectStanceResources(CommonCore::zdResourceHandler& handler
         if (const pliActionInfo* action = pliActionLibrary::findAction(entry.name))
             pliActionLibrary::collectActionAnimations(handler, definition, action);
     }
-    // The skills of the stance ("id_skill" in the skill library) join here
-    // once that library can collect a skill's resources.
+    // Then the actions of the skills the actor may use in the stance.
+    for (const pliSkillCharacter& entry : stance.skills)
+        pliSkillLibrary::collectSkillResources(handler, definition, pliSkillLibrary::findSkill(entry.id_skill));
 }
 } // namespace ZendelGame

@@ -60,7 +60,8 @@ struct pliGameActor : pliGameActor_Base
     // model files (only when `withModel`), its animation files, ragdoll,
     // linked objects and cut-camera shots file; for any other definition the
     // resources of its play components instead. Then, for both, the actions
-    // of its stances, and its voice bank. A null definition collects
+    // of its stances, the effects of its event effect sets (the default
+    // list, then the variant list) and its voice bank. A null definition collects
     // nothing; a missing or malformed piece is skipped, never an error.
     // A file field left null in the library is handed on as an empty name.
     static void collectResources(CommonCore::zdResourceHandler& handler, const pliGameActor* definition,
@@ -85,7 +86,9 @@ struct pliGameActor : pliGameActor_Base
     static void collectComponentResources(CommonCore::zdResourceHandler& handler, const pliGameComponent* component,
                                           const pliGameActor* definition);
     // The animation files of every action of the stance that the loaded
-    // action library knows, for `definition`. Unknown actions are skipped.
+    // action library knows, for `definition`, then what the stance's skills
+    // need (pliSkillLibrary::collectSkillResources). Unknown actions and
+    // skills are skipped.
     static void collectStanceResources(CommonCore::zdResourceHandler& handler, const pliStanceCharacter& stance,
                                        const pliGameActor* definition);
 };

@@ -3,7 +3,7 @@
 // value in the data libraries). Shared by the stance entries of game actors,
 // the behaviour library and the conditions; NORMAL (4) is the usual stance.
 
-#include "Common/CommonCore/zdTypes.h"
+#include "Common/CommonCore/zdEnumDictionary.h"
 
 namespace ZendelGame
 {
@@ -43,4 +43,51 @@ enum pliLibEActionStance : int32_t
     pliLibEActionStance_OBJECT_OPEN = 31,
     pliLibEActionStance_OBJECT_CLOSED = 32,
 };
+
+// An unknown name reads as DESIRED_START.
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEActionStanceEnumDict[] = {
+    {"DESIRED_START", pliLibEActionStance_DESIRED_START},
+    {"ALERTED", pliLibEActionStance_ALERTED},
+    {"OFFENSIVE", pliLibEActionStance_OFFENSIVE},
+    {"DESIRED_END", pliLibEActionStance_DESIRED_END},
+    {"NORMAL", pliLibEActionStance_NORMAL},
+    {"STEALTH", pliLibEActionStance_STEALTH},
+    {"DYING", pliLibEActionStance_DYING},
+    {"DEAD", pliLibEActionStance_DEAD},
+    {"SLEEP", pliLibEActionStance_SLEEP},
+    {"BURROW", pliLibEActionStance_BURROW},
+    {"SEATED", pliLibEActionStance_SEATED},
+    {"BLOCKING", pliLibEActionStance_BLOCKING},
+    {"ROLLING", pliLibEActionStance_ROLLING},
+    {"ROLLING_EXHAUSTED", pliLibEActionStance_ROLLING_EXHAUSTED},
+    {"CHARGE", pliLibEActionStance_CHARGE},
+    {"LAST_DESIRED", pliLibEActionStance_LAST_DESIRED},
+    {"ALL", pliLibEActionStance_ALL},
+    {"CS_DISCREET", pliLibEActionStance_CS_DISCREET},
+    {"CS_PARALYZED", pliLibEActionStance_CS_PARALYZED},
+    {"CS_NORMAL", pliLibEActionStance_CS_NORMAL},
+    {"CS_COATED", pliLibEActionStance_CS_COATED},
+    {"CS_SEATED", pliLibEActionStance_CS_SEATED},
+    {"CS_SEATED2", pliLibEActionStance_CS_SEATED2},
+    {"CS_SEATED3", pliLibEActionStance_CS_SEATED3},
+    {"CS_DYING", pliLibEActionStance_CS_DYING},
+    {"CS_WOUNDED", pliLibEActionStance_CS_WOUNDED},
+    {"CS_CHARGINGSPELL", pliLibEActionStance_CS_CHARGINGSPELL},
+    {"CS_ACCLAIM", pliLibEActionStance_CS_ACCLAIM},
+    {"CS_OFFENSIVE", pliLibEActionStance_CS_OFFENSIVE},
+    {"CS_DEFENSIVE", pliLibEActionStance_CS_DEFENSIVE},
+    {"CS_WISDEATH", pliLibEActionStance_CS_WISDEATH},
+    {"OBJECT_OPEN", pliLibEActionStance_OBJECT_OPEN},
+    {"OBJECT_CLOSED", pliLibEActionStance_OBJECT_CLOSED},
+    {nullptr, pliLibEActionStance_DESIRED_START},
+};
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEActionStance)
+{
+    return pliLibEActionStanceEnumDict;
+}
+
+// The stances a skill condition asks for and a stance effect sets: the action
+// stances under their own names.
+using pliLibEConditionActionStance = pliLibEActionStance;
+using pliLibEEffectStance = pliLibEActionStance;
 } // namespace ZendelGame

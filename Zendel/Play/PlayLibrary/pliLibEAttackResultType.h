@@ -1,8 +1,6 @@
 #pragma once
-// pliLibEAttackResultType: the outcome of an attack as the fight resolution
-// codes it (17 a hit, 18 to 24 the avoidance kinds, 6 a deflected attack, 0
-// nothing). ANY matches every outcome, HURT_ANY every HURT_ code. An unknown
-// name reads as NONE.
+// pliLibEAttackResultType: the outcome of an attack, which an action
+// launcher of a skill may require (ANY: whatever the outcome).
 
 #include "Common/CommonCore/zdEnumDictionary.h"
 
@@ -27,19 +25,20 @@ enum pliLibEAttackResultType : int32_t
     pliLibEAttackResultType_HURT_DYING = 14,
     pliLibEAttackResultType_HURT_ANY = 15,
     pliLibEAttackResultType_HURT_BACK = 16,
-    pliLibEAttackResultType_KVR_HURT = 17,
-    pliLibEAttackResultType_KVR_PARRY = 18,
-    pliLibEAttackResultType_KVR_PARRYATT2 = 19,
-    pliLibEAttackResultType_KVR_PARRYELEC = 20,
-    pliLibEAttackResultType_KVR_PARRYRANGED = 21,
-    pliLibEAttackResultType_KVR_PARRY_COUNTER = 22,
-    pliLibEAttackResultType_KVR_DODGE_COUNTER = 23,
-    pliLibEAttackResultType_KVR_DODGE = 24,
-    pliLibEAttackResultType_KVR_EVADE = 25,
-    pliLibEAttackResultType_KVR_MISS = 26,
+    pliLibEAttackResultType_TQX_HURT = 17,
+    pliLibEAttackResultType_TQX_PARRY = 18,
+    pliLibEAttackResultType_TQX_PARRYATT2 = 19,
+    pliLibEAttackResultType_TQX_PARRYELEC = 20,
+    pliLibEAttackResultType_TQX_PARRYRANGED = 21,
+    pliLibEAttackResultType_TQX_PARRY_COUNTER = 22,
+    pliLibEAttackResultType_TQX_DODGE_COUNTER = 23,
+    pliLibEAttackResultType_TQX_DODGE = 24,
+    pliLibEAttackResultType_TQX_EVADE = 25,
+    pliLibEAttackResultType_TQX_MISS = 26,
 };
 
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEAttackResultType_Names[] = {
+// An unknown name reads as NONE.
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEAttackResultTypeEnumDict[] = {
     {"NONE", pliLibEAttackResultType_NONE},
     {"ANY", pliLibEAttackResultType_ANY},
     {"PARRY", pliLibEAttackResultType_PARRY},
@@ -57,16 +56,20 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEAttackResultType_Names
     {"HURT_DYING", pliLibEAttackResultType_HURT_DYING},
     {"HURT_ANY", pliLibEAttackResultType_HURT_ANY},
     {"HURT_BACK", pliLibEAttackResultType_HURT_BACK},
-    {"KVR_HURT", pliLibEAttackResultType_KVR_HURT},
-    {"KVR_PARRY", pliLibEAttackResultType_KVR_PARRY},
-    {"KVR_PARRYATT2", pliLibEAttackResultType_KVR_PARRYATT2},
-    {"KVR_PARRYELEC", pliLibEAttackResultType_KVR_PARRYELEC},
-    {"KVR_PARRYRANGED", pliLibEAttackResultType_KVR_PARRYRANGED},
-    {"KVR_PARRY_COUNTER", pliLibEAttackResultType_KVR_PARRY_COUNTER},
-    {"KVR_DODGE_COUNTER", pliLibEAttackResultType_KVR_DODGE_COUNTER},
-    {"KVR_DODGE", pliLibEAttackResultType_KVR_DODGE},
-    {"KVR_EVADE", pliLibEAttackResultType_KVR_EVADE},
-    {"KVR_MISS", pliLibEAttackResultType_KVR_MISS},
-    {nullptr, 0},
+    {"TQX_HURT", pliLibEAttackResultType_TQX_HURT},
+    {"TQX_PARRY", pliLibEAttackResultType_TQX_PARRY},
+    {"TQX_PARRYATT2", pliLibEAttackResultType_TQX_PARRYATT2},
+    {"TQX_PARRYELEC", pliLibEAttackResultType_TQX_PARRYELEC},
+    {"TQX_PARRYRANGED", pliLibEAttackResultType_TQX_PARRYRANGED},
+    {"TQX_PARRY_COUNTER", pliLibEAttackResultType_TQX_PARRY_COUNTER},
+    {"TQX_DODGE_COUNTER", pliLibEAttackResultType_TQX_DODGE_COUNTER},
+    {"TQX_DODGE", pliLibEAttackResultType_TQX_DODGE},
+    {"TQX_EVADE", pliLibEAttackResultType_TQX_EVADE},
+    {"TQX_MISS", pliLibEAttackResultType_TQX_MISS},
+    {nullptr, pliLibEAttackResultType_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEAttackResultType)
+{
+    return pliLibEAttackResultTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -14,11 +14,15 @@ enum pliLibEAttitudeType : int32_t
     pliLibEAttitudeType_AGGRESSIVE = 3,
 };
 
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEAttitudeType_Names[] = {
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEAttitudeTypeEnumDict[] = {
     {"NEUTRAL", pliLibEAttitudeType_NEUTRAL},
     {"FRIENDLY", pliLibEAttitudeType_FRIENDLY},
     {"CYNICAL", pliLibEAttitudeType_CYNICAL},
     {"AGGRESSIVE", pliLibEAttitudeType_AGGRESSIVE},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEAttitudeType)
+{
+    return pliLibEAttitudeTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -13,9 +13,13 @@ enum pliLibEConditionValidationType : int32_t
     pliLibEConditionValidationType_AT_LEAST_ONE = 1,
 };
 
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEConditionValidationType_Names[] = {
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEConditionValidationTypeEnumDict[] = {
     {"ALL", pliLibEConditionValidationType_ALL},
     {"AT_LEAST_ONE", pliLibEConditionValidationType_AT_LEAST_ONE},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEConditionValidationType)
+{
+    return pliLibEConditionValidationTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -14,11 +14,15 @@ enum pliLibEDifficulty : int32_t
     pliLibEDifficulty_EXTREM = 3,
 };
 
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEDifficulty_Names[] = {
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEDifficultyEnumDict[] = {
     {"EASY", pliLibEDifficulty_EASY},
     {"NORMAL", pliLibEDifficulty_NORMAL},
     {"HARD", pliLibEDifficulty_HARD},
     {"EXTREM", pliLibEDifficulty_EXTREM},
     {nullptr, 1},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEDifficulty)
+{
+    return pliLibEDifficultyEnumDict;
+}
 } // namespace ZendelGame

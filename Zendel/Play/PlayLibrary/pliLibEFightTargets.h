@@ -17,7 +17,7 @@ enum pliLibEFightTargets : int32_t
     pliLibEFightTargets_ALL = 27,
 };
 
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEFightTargets_Names[] = {
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEFightTargetsEnumDict[] = {
     {"NONE", pliLibEFightTargets_NONE},
     {"PLAYER", pliLibEFightTargets_PLAYER},
     {"COMPANIONS", pliLibEFightTargets_COMPANIONS},
@@ -27,4 +27,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEFightTargets_Names[] =
     {"ALL", pliLibEFightTargets_ALL},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEFightTargets)
+{
+    return pliLibEFightTargetsEnumDict;
+}
 } // namespace ZendelGame

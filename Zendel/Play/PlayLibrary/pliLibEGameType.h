@@ -16,7 +16,7 @@ enum pliLibEGameType : int32_t
     pliLibEGameType_MENU = 5,
 };
 
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEGameType_Names[] = {
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEGameTypeEnumDict[] = {
     {"NOT_INITIALIZED", pliLibEGameType_NOT_INITIALIZED},
     {"EXPLORE", pliLibEGameType_EXPLORE},
     {"WALKOVER", pliLibEGameType_WALKOVER},
@@ -25,4 +25,5 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEGameType_Names[] = {
     {"MENU", pliLibEGameType_MENU},
     {nullptr, 1},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEGameType) { return pliLibEGameTypeEnumDict; }
 } // namespace ZendelGame

@@ -1,8 +1,6 @@
 #pragma once
 // pliLibEPlayerType: the index of a player character in the game state's list;
 // NONE (listed first) names no character. An unknown name reads as NONE.
-// Items name their owner by it. NONE is the largest 32-bit signed value, not
-// -1.
 
 #include "Common/CommonCore/zdEnumDictionary.h"
 
@@ -17,9 +15,12 @@ enum pliLibEPlayerType : int32_t
     pliLibEPlayerType_PLA4 = 3,
 };
 
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEPlayerType_Names[] = {
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEPlayerTypeEnumDict[] = {
     {"NONE", pliLibEPlayerType_NONE}, {"PLA1", pliLibEPlayerType_PLA1}, {"PLA2", pliLibEPlayerType_PLA2},
     {"PLA3", pliLibEPlayerType_PLA3}, {"PLA4", pliLibEPlayerType_PLA4}, {nullptr, 2147483647},
 };
-constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEPlayerType) { return pliLibEPlayerType_Names; }
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEPlayerType)
+{
+    return pliLibEPlayerTypeEnumDict;
+}
 } // namespace ZendelGame

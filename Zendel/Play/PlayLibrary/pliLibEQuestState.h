@@ -21,7 +21,7 @@ enum pliLibEQuestState : int32_t
     pliLibEQuestState_NOT_FAIL = 8,
 };
 
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEQuestState_Names[] = {
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEQuestStateEnumDict[] = {
     {"NONE", pliLibEQuestState_NONE},
     {"INACTIVE", pliLibEQuestState_INACTIVE},
     {"ACTIVE", pliLibEQuestState_ACTIVE},
@@ -33,4 +33,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEQuestState_Names[] = {
     {"NOT_FAIL", pliLibEQuestState_NOT_FAIL},
     {nullptr, 1},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEQuestState)
+{
+    return pliLibEQuestStateEnumDict;
+}
 } // namespace ZendelGame

@@ -16,7 +16,7 @@ enum pliLibESecondaryEffectResultType : int32_t
     pliLibESecondaryEffectResultType_TARGET_RESISTED = 5,
 };
 
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibESecondaryEffectResultType_Names[] = {
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibESecondaryEffectResultTypeEnumDict[] = {
     {"NONE", pliLibESecondaryEffectResultType_NONE},
     {"IS_CRITIC", pliLibESecondaryEffectResultType_IS_CRITIC},
     {"IS_EVADEABSORB", pliLibESecondaryEffectResultType_IS_EVADEABSORB},
@@ -25,4 +25,8 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibESecondaryEffectResultT
     {"TARGET_RESISTED", pliLibESecondaryEffectResultType_TARGET_RESISTED},
     {nullptr, 0},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibESecondaryEffectResultType)
+{
+    return pliLibESecondaryEffectResultTypeEnumDict;
+}
 } // namespace ZendelGame

@@ -15,10 +15,11 @@ enum pliLibEVoiceType : int32_t
 };
 
 // The value names; an unknown name reads as NONE.
-inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEVoiceType_Names[] = {
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEVoiceTypeEnumDict[] = {
     {"NONE", pliLibEVoiceType_NONE},
     {"ORC", pliLibEVoiceType_ORC},
     {"GOB", pliLibEVoiceType_GOB},
     {nullptr, pliLibEVoiceType_NONE},
 };
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEVoiceType) { return pliLibEVoiceTypeEnumDict; }
 } // namespace ZendelGame

@@ -1,0 +1,22 @@
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pciGacDialogPlayer::s_classDefinition;
+
+const char* pciGacDialogPlayer::getRegisteredName() { return "DialogPlayer"; }
+
+gcoGameObject* pciGacDialogPlayer::createWithArg(uintptr_t handle)
+{
+    return createAroundHandle<pciGacDialogPlayer>(handle, "PlayCinematic\\pciGacDialogPlayer.h", __LINE__);
+}
+
+pciGacDialogPlayer* pciGacDialogPlayer::fromObject(gcoGameObject* object)
+{
+    return object && object->isKindOf(&s_classDefinition) ? static_cast<pciGacDialogPlayer*>(object) : nullptr;
+}
+
+[[maybe_unused]] static const bool s_registered = pciGacDialogPlayer::s_classDefinition.initWithArgFactory(
+    &gcoGameActor::s_classDefinition, sizeof(pciGacDialogPlayer), &pciGacDialogPlayer::getRegisteredName,
+    &pciGacDialogPlayer::createWithArg);
+} // namespace ZendelGame

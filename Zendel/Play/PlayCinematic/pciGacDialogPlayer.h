@@ -1,0 +1,28 @@
+#pragma once
+// pciGacDialogPlayer: the actor that plays a dialogue ("DialogPlayer"). So
+// far it carries what conditions read: its node walker. Dialogue nodes
+// record their Once states under the level name "DIALOG_LEVEL_STATE.zle".
+
+#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayCinematic/pciDialogNodeWalker.h"
+
+namespace ZendelGame
+{
+class pciGacDialogPlayer : public gcoGameActor
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    explicit pciGacDialogPlayer(const char* label = nullptr) : gcoGameActor(label), m_walker(this) {}
+    static gcoGameObject* createWithArg(uintptr_t handle);
+
+    // The object when it is a dialogue player, else null.
+    static pciGacDialogPlayer* fromObject(gcoGameObject* object);
+
+    pciDialogNodeWalker& getNodeWalker() { return m_walker; }
+    const pciDialogNodeWalker& getNodeWalker() const { return m_walker; }
+
+private:
+    pciDialogNodeWalker m_walker;
+};
+} // namespace ZendelGame

@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliEffectCrossDelimiter.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliEffectCrossDelimiter, "crossDelimiter")
+} // namespace ZendelGame

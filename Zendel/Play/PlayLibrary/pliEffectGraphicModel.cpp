@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliEffectGraphicModel.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliEffectGraphicModel, "graphicModel")
+} // namespace ZendelGame

@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliEffectLightningAnim.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliEffectLightningAnim, "lightningAnim")
+} // namespace ZendelGame

@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliEffectStartStop.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliEffectStartStop, "startStop")
+} // namespace ZendelGame

@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliSkillEffectSetState.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliSkillEffectSetState, "pliSetState")
+} // namespace ZendelGame

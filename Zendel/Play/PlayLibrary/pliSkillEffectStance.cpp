@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliSkillEffectStance.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliSkillEffectStance, "stance")
+} // namespace ZendelGame

@@ -18,6 +18,12 @@
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliEquipmentItemDesc.h"
 #include "Play/PlayLibrary/pliItemLibrary.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayLibrary/pliEffectAOE.h"
+#include "Play/PlayLibrary/pliEffectDirectDamage.h"
+#include "Play/PlayLibrary/pliSkill.h"
+#include "Play/PlayLibrary/pliSkillCondition_Range.h"
+#include "Play/PlayLibrary/pliSkillEffectAddBonus.h"
 
 #include <vector>
 
@@ -42,8 +48,8 @@ TEST(DescriptionValueTypes, AreRegisteredWithTheirComputationsInOrder)
     const Row rows[] = {
         {pliDescriptionValueStaticUnit::getStaticMetadata(), "pliDescriptionValueStaticUnit", "staticUnit", 16, true},
         {pliDescriptionValueEffect::getStaticMetadata(), "pliDescriptionValueEffect", "effect", 24, true},
-        {pliDescriptionValueAttribute::getStaticMetadata(), "pliDescriptionValueAttribute", "attribute", 16, false},
-        {pliDescriptionValueSkill::getStaticMetadata(), "pliDescriptionValueSkill", "skill", 16, false},
+        {pliDescriptionValueAttribute::getStaticMetadata(), "pliDescriptionValueAttribute", "attribute", 16, true},
+        {pliDescriptionValueSkill::getStaticMetadata(), "pliDescriptionValueSkill", "skill", 16, true},
         {base, "pliDescriptionValueBase", "value", 12, false},
         {pliDescriptionValueStatic::getStaticMetadata(), "pliDescriptionValueStatic", "static", 16, true},
     };
@@ -216,8 +222,8 @@ TEST_F(DescriptionValueTest, StaticKindsGiveTheirTextOrNumber)
     EXPECT_TRUE(result.m_text.isEmpty());
 
     // A kind without computation, or no definition, leaves the result alone.
-    auto* skill = m_builder.create<pliDescriptionValueSkill>();
-    EXPECT_FALSE(pliDescriptionValueBase::compute(skill, context, result));
+    auto* bare = m_builder.create<pliDescriptionValueBase>();
+    EXPECT_FALSE(pliDescriptionValueBase::compute(bare, context, result));
     EXPECT_FALSE(pliDescriptionValueBase::compute(nullptr, context, result));
     EXPECT_EQ(result.m_value, 12.5f);
     // A computation called with a definition of another kind writes nothing.
@@ -320,5 +326,168 @@ TEST_F(DescriptionValueTest, AnInventoryRowGivesTheEffectsOfEveryEquipmentPart)
     // Every root of every equipment part adds up: 1 + 3 + 2 seconds.
     EXPECT_NEAR(result.m_value, 6.0f, 1e-5f);
     row->destroy(1);
+}
+} // namespace
+
+namespace
+{
+// The figures of a skill definition handed as a library-element parameter.
+TEST_F(DescriptionValueTest, SkillValuesReadTheContextsSkill)
+{
+    auto* skill = m_builder.create<pliSkill>();
+    skill->target = pliLibESkillTarget_AOE;
+    skill->aoeRadius = 300.0f;
+    skill->aoeAngle = 1.5f;
+    skill->skillParameters->damagePhyMult = 2.0f;
+    skill->skillParameters->concentrationCost = 10.0f;
+    skill->skillParameters->rageCost = -1.0f;
+    auto* conditions = m_builder.createSlots<zdLibPtr<pliSkillCondition>>(1);
+    auto* range = m_builder.create<pliSkillCondition_Range>();
+    range->minDist = 100.0f;
+    range->maxDist = 800.0f;
+    conditions[0] = range;
+    skill->conditions.set(conditions, 1);
+
+    auto valueOf = [&](pliLibEDecriptionSkillType type, const pliSkill* withSkill)
+    {
+        auto* value = m_builder.create<pliDescriptionValueSkill>();
+        value->type = type;
+        value->unit = pliLibEDecriptionValueUnit_ADD;
+        pliConditionContext context;
+        if (withSkill)
+        {
+            EXPECT_TRUE(
+                context.addParam(gcoActionParam(pliConditionContext::kElementParam, pliSkill::getStaticMetadata(),
+                                                reinterpret_cast<uintptr_t>(withSkill))));
+        }
+        pliDescriptionValueResult result;
+        EXPECT_TRUE(pliDescriptionValueBase::compute(value, context, result));
+        return result;
+    };
+    struct Case
+    {
+        pliLibEDecriptionSkillType type;
+        float expected; // negative: no value
+    };
+    const Case cases[] = {
+        {pliLibEDecriptionSkillType_RANGE_MIN, 100.0f},
+        {pliLibEDecriptionSkillType_RANGE_MAX, 800.0f},
+        {pliLibEDecriptionSkillType_AOE_RADIUS, 300.0f},
+        {pliLibEDecriptionSkillType_AOE_ANGLE, 1.5f},
+        {pliLibEDecriptionSkillType_DAMAGE_PHY, 2.0f},
+        {pliLibEDecriptionSkillType_DAMAGE_ELEC, -1.0f}, // 0 is no value
+        {pliLibEDecriptionSkillType_CONCENTRATION_COST, 10.0f},
+        {pliLibEDecriptionSkillType_RAGE_COST, -1.0f},
+        {pliLibEDecriptionSkillType_LIFE_COST, -1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        pliDescriptionValueResult result = valueOf(c.type, skill);
+        if (c.expected < 0.0f)
+        {
+            EXPECT_EQ(result.m_unit, pliLibEDecriptionValueUnit_ERROR) << c.type;
+        }
+        else
+        {
+            EXPECT_EQ(result.m_unit, pliLibEDecriptionValueUnit_ADD) << c.type;
+            EXPECT_EQ(result.m_value, c.expected) << c.type;
+        }
+    }
+
+    // A skill not aimed at an area has no area figures, whatever its radius.
+    skill->target = pliLibESkillTarget_UNIQUE;
+    EXPECT_EQ(valueOf(pliLibEDecriptionSkillType_AOE_RADIUS, skill).m_unit, pliLibEDecriptionValueUnit_ERROR);
+    EXPECT_EQ(valueOf(pliLibEDecriptionSkillType_AOE_ANGLE, skill).m_unit, pliLibEDecriptionValueUnit_ERROR);
+    // Without range condition the range has no value; without skill the result stays as reset.
+    skill->conditions.set(nullptr, 0);
+    EXPECT_EQ(valueOf(pliLibEDecriptionSkillType_RANGE_MIN, skill).m_unit, pliLibEDecriptionValueUnit_ERROR);
+    pliDescriptionValueResult none = valueOf(pliLibEDecriptionSkillType_DAMAGE_PHY, nullptr);
+    EXPECT_EQ(none.m_unit, pliLibEDecriptionValueUnit_ADD);
+    EXPECT_EQ(none.m_value, 0.0f);
+}
+
+TEST_F(DescriptionValueTest, AttributeValuesComeFromTheStateOrFromItemBonuses)
+{
+    auto bonus = [&](int32_t attribute, float amount)
+    {
+        auto* record = m_builder.create<pliSkillEffectAddBonus>();
+        record->type.m_value = attribute;
+        record->value = amount;
+        return record;
+    };
+    auto valueOf = [&](int32_t attribute, pliConditionContext& context)
+    {
+        auto* value = m_builder.create<pliDescriptionValueAttribute>();
+        value->type = attribute;
+        pliDescriptionValueResult result;
+        EXPECT_TRUE(pliDescriptionValueBase::compute(value, context, result));
+        return result;
+    };
+
+    // Two bonuses to strength in one item, one in another root: all add up.
+    pliEquipmentItemDesc* equipment = item({{bonus(1, 3.0f), bonus(2, 9.0f), bonus(1, 4.0f)}, {bonus(1, 1.0f)}});
+    pliConditionContext context;
+    ASSERT_TRUE(context.addElementParam(equipment));
+    EXPECT_EQ(valueOf(1, context).m_value, 8.0f);
+    EXPECT_EQ(valueOf(2, context).m_value, 9.0f);
+    EXPECT_EQ(valueOf(3, context).m_unit, pliLibEDecriptionValueUnit_ERROR); // no bonus to agility
+
+    // A character state in the context wins.
+    auto* state = static_cast<pgmCharacterState*>(pgmCharacterState::createWithArg(0));
+    ASSERT_NE(state, nullptr);
+    state->setAttributeBase(1, 12.0f);
+    ASSERT_TRUE(context.addObjectParam(state));
+    EXPECT_EQ(valueOf(1, context).m_value, 12.0f);
+    EXPECT_EQ(valueOf(3, context).m_value, 0.0f);
+    state->destroy(1);
+}
+
+TEST_F(DescriptionValueTest, AreaAndDamageFiguresReadTheirEffectKinds)
+{
+    auto area = [&](float radius, int32_t targets)
+    {
+        auto* record = m_builder.create<pliEffectAOE>();
+        record->aoeRadius = radius;
+        record->maxTargets = targets;
+        return record;
+    };
+    auto damage = [&](float physical, float fire)
+    {
+        auto* record = m_builder.create<pliEffectDirectDamage>();
+        record->damagePhyMult = physical;
+        record->damageFireMult = fire;
+        return record;
+    };
+    pliEquipmentItemDesc* equipment =
+        item({{area(250.0f, 3), effect(10.0f, {area(400.0f, 2)}), damage(1.5f, 0.0f), damage(2.0f, 0.5f)}});
+    pliConditionContext context;
+    ASSERT_TRUE(context.addElementParam(equipment));
+    struct Case
+    {
+        pliLibEDecriptionEffectType type;
+        float expected; // negative: no value
+    };
+    const Case cases[] = {
+        {pliLibEDecriptionEffectType_AOE_RADIUS, 400.0f}, // the largest area, a child included
+        {pliLibEDecriptionEffectType_AOE_MAXTARGETS, 3.0f},
+        {pliLibEDecriptionEffectType_DIRECT_DAMAGE_PHY, 3.5f},  // damages add up
+        {pliLibEDecriptionEffectType_DIRECT_DAMAGE_FIRE, 0.5f}, // a factor of 0 does not count
+        {pliLibEDecriptionEffectType_DIRECT_DAMAGE_ELEC, -1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        auto* value = m_builder.create<pliDescriptionValueEffect>();
+        value->type = c.type;
+        pliDescriptionValueResult result;
+        ASSERT_TRUE(pliDescriptionValueBase::compute(value, context, result));
+        if (c.expected < 0.0f)
+        {
+            EXPECT_EQ(result.m_unit, pliLibEDecriptionValueUnit_ERROR) << c.type;
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ(result.m_value, c.expected) << c.type;
+        }
+    }
 }
 } // namespace

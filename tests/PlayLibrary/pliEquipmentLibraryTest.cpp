@@ -5,6 +5,7 @@
 
 #include "Common/CommonCore/zdResourceHandler.h"
 #include "Play/PlayGame/pgmMatrixFromEulerAngles.h"
+#include "Play/PlayLibrary/pliEffectAttached.h"
 #include "Play/PlayLibrary/pliEquipmentDeformation.h"
 #include "Play/PlayLibrary/pliEquipmentDefaultSet.h"
 #include "Play/PlayLibrary/pliEquipmentLibrary.h"
@@ -371,5 +372,42 @@ TEST(EquipmentRotation, EulerAnglesGiveTheRowsOfTheirRotation)
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             EXPECT_NEAR(m.m[r][c], expected[r][c], 1e-6f) << r << "," << c;
+}
+} // namespace
+
+namespace
+{
+TEST_F(EquipmentLibraryTest, AnItemsEffectSetsFollowItsModel)
+{
+    auto itemWithSpark = [&](const char* model)
+    {
+        auto* record = equipment<pliEquipmentItemDesc>("torch", pliLibEEquipmentSlot_WEA_OFF, model);
+        auto* sets = m_builder.createArray<pliEventEffectSet>(1);
+        auto* slots = m_builder.createSlots<zdLibPtr<pliEffect>>(1);
+        auto* spark = m_builder.create<pliEffectAttached>();
+        EXPECT_TRUE(spark->filename.assign("spark.fx"));
+        slots[0] = spark;
+        sets[0].effects.set(slots, 1);
+        record->eventEffectSets.set(sets, 1);
+        return record;
+    };
+    struct Case
+    {
+        const char* model;
+        bool withModel;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"torch.mdl", true, {"torch.mdl", "spark.fx"}},
+        {"torch.mdl", false, {"spark.fx"}},
+        {nullptr, false, {"spark.fx"}},
+        {nullptr, true, {}}, // asked with its model but has none: not even its effects
+    };
+    for (const Case& c : cases)
+    {
+        RecordingHandler handler;
+        pliEquipmentItemDesc::collectResources(handler, itemWithSpark(c.model), c.withModel);
+        EXPECT_EQ(handler.names, c.files) << (c.model ? c.model : "(none)") << " " << c.withModel;
+    }
 }
 } // namespace

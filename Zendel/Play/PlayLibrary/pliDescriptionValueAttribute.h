@@ -15,5 +15,11 @@ namespace ZendelGame
 ZD_LIB_DERIVED_TYPE(pliDescriptionValueAttribute, pliDescriptionValueBase, 16);
 struct pliDescriptionValueAttribute : pliDescriptionValueAttribute_Base
 {
+    // The attribute's current value in the context's character state, else
+    // in the state of the context's player; else the sum of the context's
+    // item bonuses to that attribute (pliSkillEffectAddBonus), no value when
+    // there is none.
+    static void compute(const pliDescriptionValueBase* definition, const pliConditionContext& context,
+                        pliDescriptionValueResult* result);
 };
 } // namespace ZendelGame

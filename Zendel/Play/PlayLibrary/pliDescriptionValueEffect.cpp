@@ -6,8 +6,11 @@
 #include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliDescriptionAccumulator.h"
 #include "Play/PlayLibrary/pliDescriptionValueResult.h"
-#include "Play/PlayLibrary/pliEffectSet.h"
+#include "Play/PlayLibrary/pliEffectAOE.h"
+#include "Play/PlayLibrary/pliEffectDirectDamage.h"
+#include "Play/PlayLibrary/pliEffectIterator.h"
 #include "Play/PlayLibrary/pliEquipmentItemDesc.h"
+#include "Play/PlayLibrary/pliSkill.h"
 
 namespace ZendelGame
 {
@@ -18,10 +21,58 @@ namespace
 pliDescriptionValueKind s_kind(pliDescriptionValueEffect::getStaticMetadata(), &pliDescriptionValueEffect::compute);
 
 // Frames of 1/30 s to seconds; an endless (negative) duration stays as it is.
-int32_t getDuration(const pliEffect* effect, float& value)
+int32_t getDuration(const pliEffect* effect, int32_t, float& value)
 {
     float frames = effect->duration;
     value = frames >= 0.0f ? frames * 0.033333335f : frames;
+    return pliDescriptionValueEffect::kMatched;
+}
+
+const pliEffectAOE* asArea(const pliEffect* effect)
+{
+    return effect->isKindOf(pliEffectAOE::getStaticMetadata()) ? static_cast<const pliEffectAOE*>(effect) : nullptr;
+}
+
+int32_t getAreaRadius(const pliEffect* effect, int32_t, float& value)
+{
+    const pliEffectAOE* area = asArea(effect);
+    if (!area)
+        return pliDescriptionValueEffect::kNoMatch;
+    value = area->aoeRadius;
+    return pliDescriptionValueEffect::kMatched;
+}
+
+int32_t getAreaAngle(const pliEffect* effect, int32_t, float& value)
+{
+    const pliEffectAOE* area = asArea(effect);
+    if (!area)
+        return pliDescriptionValueEffect::kNoMatch;
+    value = area->aoeAngle;
+    return pliDescriptionValueEffect::kMatched;
+}
+
+int32_t getAreaMaxTargets(const pliEffect* effect, int32_t, float& value)
+{
+    const pliEffectAOE* area = asArea(effect);
+    if (!area)
+        return pliDescriptionValueEffect::kNoMatch;
+    value = float(int32_t(area->maxTargets));
+    return pliDescriptionValueEffect::kMatched;
+}
+
+// A direct damage whose factor of the element (0 physical, 1 electric,
+// 2 fire) is positive.
+template <int Element> int32_t getDamage(const pliEffect* effect, int32_t, float& value)
+{
+    if (!effect->isKindOf(pliEffectDirectDamage::getStaticMetadata()))
+        return pliDescriptionValueEffect::kNoMatch;
+    const auto* damage = static_cast<const pliEffectDirectDamage*>(effect);
+    float factor = Element == 0   ? damage->damagePhyMult
+                   : Element == 1 ? damage->damageElecMult
+                                  : damage->damageFireMult;
+    if (!(factor > 0.0f))
+        return pliDescriptionValueEffect::kNoMatch;
+    value = factor;
     return pliDescriptionValueEffect::kMatched;
 }
 
@@ -43,9 +94,31 @@ bool pliDescriptionValueEffect::getFigure(int32_t type, Getter& getter, int32_t&
         getter = &getDuration;
         rootMode = pliDescriptionAccumulator::MAX;
         return true;
+    case pliLibEDecriptionEffectType_AOE_RADIUS:
+        getter = &getAreaRadius;
+        rootMode = pliDescriptionAccumulator::MAX;
+        return true;
+    case pliLibEDecriptionEffectType_AOE_ANGLE:
+        getter = &getAreaAngle;
+        rootMode = pliDescriptionAccumulator::MAX;
+        return true;
+    case pliLibEDecriptionEffectType_AOE_MAXTARGETS:
+        getter = &getAreaMaxTargets;
+        rootMode = pliDescriptionAccumulator::MAX;
+        return true;
+    case pliLibEDecriptionEffectType_DIRECT_DAMAGE_PHY:
+        getter = &getDamage<0>;
+        rootMode = pliDescriptionAccumulator::SUM;
+        return true;
+    case pliLibEDecriptionEffectType_DIRECT_DAMAGE_ELEC:
+        getter = &getDamage<1>;
+        rootMode = pliDescriptionAccumulator::SUM;
+        return true;
+    case pliLibEDecriptionEffectType_DIRECT_DAMAGE_FIRE:
+        getter = &getDamage<2>;
+        rootMode = pliDescriptionAccumulator::SUM;
+        return true;
     default:
-        // The area and direct-damage figures read effect kinds of the effect
-        // library; they join here with those kinds.
         return false;
     }
 }
@@ -58,15 +131,27 @@ void pliDescriptionValueEffect::compute(const pliDescriptionValueBase* definitio
     const auto* value = static_cast<const pliDescriptionValueEffect*>(definition);
     Getter getter = nullptr;
     int32_t rootMode = 0;
-    if (!getFigure(value->type.m_value, getter, rootMode) || !gather(result, value, getter, context, rootMode))
+    if (!getFigure(value->type.m_value, getter, rootMode) || !gather(result, value, getter, 0, context, rootMode))
         result->setNoValue();
 }
 
 int32_t pliDescriptionValueEffect::collectRoots(const pliConditionContext& context,
                                                 CommonCore::zdVector<const pliEffect*>& roots)
 {
-    // The item of the context: every equipment part of its inventory row,
-    // then an equipment definition handed as a parameter.
+    // A skill definition handed as a parameter: the effects of its
+    // launchers' actions, the largest of them counting.
+    // (The skill record has no type word: the parameter's id tells its type.)
+    if (const auto* skill = reinterpret_cast<const pliSkill*>(context.findElementParam(pliSkill::getStaticMetadata())))
+    {
+        CommonCore::zdVector<pliEffect*> sets;
+        pliSkill::collectActionEffectSets(skill, sets);
+        for (int32_t i = 0; i < sets.getCount(); ++i)
+            if (sets[i])
+                roots.pushBack(sets[i]);
+        return pliDescriptionAccumulator::MAX;
+    }
+    // Otherwise the item of the context: every equipment part of its
+    // inventory row, then an equipment definition handed as a parameter.
     if (const auto* row = static_cast<const pgmInventoryItemUserData*>(context.getInventoryItemUserData()))
     {
         pliItemId id(row->getEntry().id.c_str());
@@ -78,10 +163,11 @@ int32_t pliDescriptionValueEffect::collectRoots(const pliConditionContext& conte
         const gcoActionParam& param = node->getValue();
         if (param.getKind() != pliConditionContext::kElementParam || !param.getValue())
             continue;
-        const auto* element = reinterpret_cast<const CommonCore::zdLibBaseElement*>(param.getValue());
-        if (param.getId() == element->getMetadata() && element->isKindOf(pliEquipmentItemDesc::getStaticMetadata()))
+        // The parameter's id is the element's type metadata.
+        const auto* type = static_cast<const CommonCore::zdLibElementMetadata*>(param.getId());
+        if (type && type->isKindOf(pliEquipmentItemDesc::getStaticMetadata()))
         {
-            appendEquipmentRoots(static_cast<const pliEquipmentItemDesc*>(element), roots);
+            appendEquipmentRoots(reinterpret_cast<const pliEquipmentItemDesc*>(param.getValue()), roots);
             break;
         }
     }
@@ -89,7 +175,7 @@ int32_t pliDescriptionValueEffect::collectRoots(const pliConditionContext& conte
 }
 
 bool pliDescriptionValueEffect::gather(pliDescriptionValueResult* result, const pliDescriptionValueEffect* filter,
-                                       Getter getter, const pliConditionContext& context, int32_t rootMode)
+                                       Getter getter, int32_t key, const pliConditionContext& context, int32_t rootMode)
 {
     CommonCore::zdVector<const pliEffect*> roots;
     int32_t combineMode = collectRoots(context, roots);
@@ -97,7 +183,7 @@ bool pliDescriptionValueEffect::gather(pliDescriptionValueResult* result, const 
     for (int32_t i = 0; i < roots.getCount(); ++i)
     {
         pliDescriptionAccumulator rootValue(rootMode);
-        Walk walk{filter, getter, &rootValue, &context};
+        Walk walk{filter, getter, key, &rootValue, &context};
         visitEffect(walk, roots[i]);
         if (rootValue.hasValue())
             total.add(rootValue.getValue());
@@ -115,12 +201,9 @@ int32_t pliDescriptionValueEffect::visitEffect(const Walk& walk, const pliEffect
     int32_t code = matchEffect(walk, effect);
     if (!(code & 1))
         return code;
-    if (effect->isKindOf(pliEffectSet::getStaticMetadata()))
-    {
-        for (const pliEffect* child : static_cast<const pliEffectSet*>(effect)->effects)
-            if (!(visitEffect(walk, child) & 2))
-                break;
-    }
+    for (pliEffectIterator it(effect); it.isValid(); it.next())
+        if (!(visitEffect(walk, it.current()) & 2))
+            break;
     return code;
 }
 
@@ -136,7 +219,7 @@ int32_t pliDescriptionValueEffect::matchEffect(const Walk& walk, const pliEffect
             return kNoMatch;
     }
     float value = 0.0f;
-    int32_t code = walk.getter(effect, value) & getConditionCode(effect, *walk.context);
+    int32_t code = walk.getter(effect, walk.key, value) & getConditionCode(effect, *walk.context);
     if (code & 4)
         walk.accumulator->add(value);
     return code;

@@ -4,9 +4,11 @@
 // radius, angle or target count of an area, or a direct-damage factor.
 //
 // The effects are gathered from the roots the context carries: the effects
-// of its skill (the roots combined by their maximum) or of its item (the
-// bonus effects of every equipment part of its inventory row and of an
-// equipment definition parameter, combined by their sum). Each root's tree is
+// of its skill definition parameter's actions (the roots combined by their
+// maximum) or else of its item (the bonus effects, event effect sets, of
+// every equipment part of its inventory row and of an equipment definition
+// parameter, combined by their sum). A tree's children are a set's effects
+// and the library entry an indirection names. Each root's tree is
 // walked with the matcher of the figure; within one root the figures add up
 // (durations and areas by their maximum). "filterFlag" and "filterMode" keep
 // only effects whose filter flags have all (ALL) or any (AT_LEAST_ONE) of
@@ -36,8 +38,9 @@ struct pliDescriptionValueEffect : pliDescriptionValueEffect_Base
     static constexpr int32_t kConditionFailed = 2;
 
     // The figure of one effect: kMatched with its value, kNoMatch when the
-    // effect does not have it.
-    using Getter = int32_t (*)(const pliEffect* effect, float& value);
+    // effect does not have it. `key` is the gathering's (the attribute whose
+    // bonuses are read, for instance).
+    using Getter = int32_t (*)(const pliEffect* effect, int32_t key, float& value);
 
     // What a walk needs: the filter (null: none), the getter, the root's
     // accumulator and the context the effects' conditions are checked in.
@@ -45,6 +48,7 @@ struct pliDescriptionValueEffect : pliDescriptionValueEffect_Base
     {
         const pliDescriptionValueEffect* filter;
         Getter getter;
+        int32_t key;
         pliDescriptionAccumulator* accumulator;
         const pliConditionContext* context;
     };
@@ -61,7 +65,7 @@ struct pliDescriptionValueEffect : pliDescriptionValueEffect_Base
     // Folds every root's tree (each with its own accumulator of rootMode)
     // into one value; true, with the result's value set, when any matched.
     static bool gather(pliDescriptionValueResult* result, const pliDescriptionValueEffect* filter, Getter getter,
-                       const pliConditionContext& context, int32_t rootMode);
+                       int32_t key, const pliConditionContext& context, int32_t rootMode);
     // The walk of one effect and its children; returns the effect's code.
     static int32_t visitEffect(const Walk& walk, const pliEffect* effect);
     static int32_t matchEffect(const Walk& walk, const pliEffect* effect);

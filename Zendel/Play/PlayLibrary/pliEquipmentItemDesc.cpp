@@ -47,8 +47,11 @@ void pliEquipmentItemDesc::collectResources(CommonCore::zdResourceHandler& handl
             return;
         handler.addResource(file);
     }
-    // The event effect sets' files belong here, in array order, once the
-    // effect definitions can collect their own resources.
+    for (const pliEventEffectSet& set : item->eventEffectSets)
+    {
+        if (set.isKindOf(pliEffectSet::getStaticMetadata()))
+            pliEffect::collectResources(handler, &set);
+    }
 }
 
 void pliEquipmentItemDesc::collectResourcesOfItemId(CommonCore::zdResourceHandler& handler, const char* itemId,

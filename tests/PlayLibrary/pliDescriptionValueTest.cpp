@@ -21,6 +21,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayLibrary/pliEffectAOE.h"
 #include "Play/PlayLibrary/pliEffectDirectDamage.h"
+#include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliSkill.h"
 #include "Play/PlayLibrary/pliSkillCondition_Range.h"
 #include "Play/PlayLibrary/pliSkillEffectAddBonus.h"
@@ -489,5 +490,58 @@ TEST_F(DescriptionValueTest, AreaAndDamageFiguresReadTheirEffectKinds)
             EXPECT_FLOAT_EQ(result.m_value, c.expected) << c.type;
         }
     }
+}
+} // namespace
+
+namespace
+{
+// A skill's roots are the effect sets of its launchers' actions: bonuses add
+// up inside one root, and the largest root counts.
+TEST_F(DescriptionValueTest, ASkillsEffectRootsCountByTheirLargest)
+{
+    auto bonusSet = [&](std::vector<float> amounts)
+    {
+        auto* set = m_builder.create<pliEffectSet>();
+        auto* slots = m_builder.createSlots<zdLibPtr<pliEffect>>(uint32_t(amounts.size()));
+        for (size_t i = 0; i < amounts.size(); ++i)
+        {
+            auto* bonus = m_builder.create<pliSkillEffectAddBonus>();
+            bonus->type.m_value = 1;
+            bonus->value = amounts[i];
+            slots[i] = bonus;
+        }
+        set->effects.set(slots, uint32_t(amounts.size()));
+        return set;
+    };
+    auto* library = m_builder.create<pliActionLibrary>();
+    auto* actions = m_builder.createArray<pliActionInfo>(2);
+    const char* ids[] = {"slash", "kick"};
+    const std::vector<float> amounts[] = {{2.0f, 3.0f}, {4.0f}};
+    for (uint32_t i = 0; i < 2; ++i)
+    {
+        actions[i].id_action.setName(m_builder.text(ids[i]));
+        auto* sequence = m_builder.createArray<pliAnimationInfo>(1);
+        EXPECT_TRUE(sequence[0].name.assign(ids[i]));
+        sequence[0].effectSet = bonusSet(amounts[i]);
+        actions[i].sequence.set(sequence, 1);
+    }
+    library->actions.getArray().set(actions, 2);
+    ASSERT_TRUE(library->actions.rebuild());
+    ASSERT_TRUE(load(library, "library_play_action.zli"));
+
+    auto* skill = m_builder.create<pliSkill>();
+    auto* launchers = m_builder.createArray<pliActionSkillSet>(3);
+    EXPECT_TRUE(launchers[0].id_action.assign("slash"));
+    EXPECT_TRUE(launchers[1].id_action.assign("unknown")); // skipped
+    EXPECT_TRUE(launchers[2].id_action.assign("kick"));
+    skill->actionLaunchers.set(launchers, 3);
+    pliConditionContext context;
+    ASSERT_TRUE(context.addParam(gcoActionParam(pliConditionContext::kElementParam, pliSkill::getStaticMetadata(),
+                                                reinterpret_cast<uintptr_t>(skill))));
+    auto* value = m_builder.create<pliDescriptionValueAttribute>();
+    value->type = 1;
+    pliDescriptionValueResult result;
+    ASSERT_TRUE(pliDescriptionValueBase::compute(value, context, result));
+    EXPECT_EQ(result.m_value, 5.0f); // 2 + 3 in the first root beats 4
 }
 } // namespace

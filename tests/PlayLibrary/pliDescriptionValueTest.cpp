@@ -181,7 +181,7 @@ TEST_F(DescriptionValueTest, NewRecordsAndResultsHoldTheirDefaults)
     EXPECT_EQ(effectValue->filterMode.get(), pliLibEConditionValidationType_ALL);
     EXPECT_TRUE(m_builder.create<pliDescriptionValueStatic>()->text.isNull());
     EXPECT_EQ(float(m_builder.create<pliDescriptionValueStaticUnit>()->value), 0.0f);
-    EXPECT_EQ(int32_t(m_builder.create<pliDescriptionValueAttribute>()->type), 0);
+    EXPECT_EQ(m_builder.create<pliDescriptionValueAttribute>()->type.get(), pliLibECharacterAttribute_NONE);
     EXPECT_EQ(m_builder.create<pliDescriptionValueSkill>()->type.get(), pliLibEDecriptionSkillType_RANGE_MIN);
 
     pliDescriptionValueResult result;
@@ -419,7 +419,7 @@ TEST_F(DescriptionValueTest, AttributeValuesComeFromTheStateOrFromItemBonuses)
     auto valueOf = [&](int32_t attribute, pliConditionContext& context)
     {
         auto* value = m_builder.create<pliDescriptionValueAttribute>();
-        value->type = attribute;
+        value->type.m_value = attribute;
         pliDescriptionValueResult result;
         EXPECT_TRUE(pliDescriptionValueBase::compute(value, context, result));
         return result;
@@ -539,7 +539,7 @@ TEST_F(DescriptionValueTest, ASkillsEffectRootsCountByTheirLargest)
     ASSERT_TRUE(context.addParam(gcoActionParam(pliConditionContext::kElementParam, pliSkill::getStaticMetadata(),
                                                 reinterpret_cast<uintptr_t>(skill))));
     auto* value = m_builder.create<pliDescriptionValueAttribute>();
-    value->type = 1;
+    value->type = pliLibECharacterAttribute_STRENGTH;
     pliDescriptionValueResult result;
     ASSERT_TRUE(pliDescriptionValueBase::compute(value, context, result));
     EXPECT_EQ(result.m_value, 5.0f); // 2 + 3 in the first root beats 4

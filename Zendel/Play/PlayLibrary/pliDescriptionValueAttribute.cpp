@@ -35,7 +35,7 @@ void pliDescriptionValueAttribute::compute(const pliDescriptionValueBase* defini
 {
     if (!definition || !result || !definition->isKindOf(getStaticMetadata()))
         return;
-    int32_t attribute = static_cast<const pliDescriptionValueAttribute*>(definition)->type;
+    int32_t attribute = static_cast<const pliDescriptionValueAttribute*>(definition)->type.m_value;
 
     const pgmCharacterState* state = pgmCharacterState::fromObject(context.findCharacterState());
     if (!state)

@@ -5,13 +5,11 @@
 // matching attribute bonuses among the effects of the context's item.
 
 #include "Play/PlayLibrary/pliDescriptionValueBase.h"
+#include "Play/PlayLibrary/pliLibECharacterAttribute.h"
 
 namespace ZendelGame
 {
-// "type" is an attribute number of the character attributes; it is stored as a
-// plain 32-bit value because the attribute enumeration belongs to the
-// character library.
-#define pliDescriptionValueAttribute_FIELDS(F) F(12, type, zdLibInt, Required)
+#define pliDescriptionValueAttribute_FIELDS(F) F(12, type, zdLibEnum<pliLibECharacterAttribute>, Required)
 ZD_LIB_DERIVED_TYPE(pliDescriptionValueAttribute, pliDescriptionValueBase, 16);
 struct pliDescriptionValueAttribute : pliDescriptionValueAttribute_Base
 {

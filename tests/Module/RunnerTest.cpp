@@ -46,15 +46,26 @@ protected:
         std::filesystem::remove_all(m_folder, error);
     }
 
+    // The number of compiled libraries the build ships in the folder.
+    size_t shippedLibraries() const
+    {
+        size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            count += entry.path().extension() == ".zlb";
+        return count;
+    }
+
     std::filesystem::path m_folder =
         std::filesystem::temp_directory_path() / ("zendel-runner-" + std::to_string(::getpid()));
 };
 
 TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
 {
+    const size_t shipped = shippedLibraries();
     RunResult run = runRunner("--data " + m_folder.string());
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("libraries:   8 loaded, 0 refused"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("libraries:   " + std::to_string(shipped) + " loaded, 0 refused"), std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("start-up:    reached 'libraries'"), std::string::npos) << run.output;
     // The stage pin: start-up cannot reach the interface before every required library exists.
     RunResult pinned = runRunner("--data " + m_folder.string() + " --stage interface");
@@ -74,9 +85,10 @@ TEST_F(RunnerTest, ACorruptedOrUnreadableLibraryIsRefusedWithItsReasonAndFailsTh
     std::filesystem::remove(m_folder / "library_players.zlb");
     std::filesystem::create_symlink("/proc/self/mem", m_folder / "library_players.zlb");
 
+    const size_t shipped = shippedLibraries();
     RunResult run = runRunner("--data " + m_folder.string());
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("6 loaded, 2 refused"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(std::to_string(shipped - 2) + " loaded, 2 refused"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("refused    library_lookat.zli: not a library file (bad magic) (file offset 0)"),
               std::string::npos)
         << run.output;

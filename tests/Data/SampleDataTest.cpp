@@ -1,11 +1,14 @@
 // The sample data as one game: with every sample library loaded, each name
 // that a record uses to reach a record of another library (an effect, a skill,
 // an action, a quest element, an actor, a skill-tree set or item) is found by
-// the game's own lookup of that library.
+// the game's own lookup of that library, and the records the game reaches by
+// index or id are where it looks.
 #include "support/LibraryTest.h"
 
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliCodexLibrary.h"
+#include "Play/PlayLibrary/pliDiaryLibrary.h"
 #include "Play/PlayLibrary/pliEffectLibrary.h"
 #include "Play/PlayLibrary/pliGameActor.h"
 #include "Play/PlayLibrary/pliQuestLibrary.h"
@@ -15,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -122,11 +126,33 @@ TEST_F(SampleDataTest, EveryNameALibraryUsesForARecordOfAnotherIsFoundByTheGames
         EXPECT_TRUE(resolves(reference)) << reference.source << ": no " << reference.kind << " '" << reference.name
                                          << "'";
     }
-    for (const char* kind : {"effect", "skill", "action", "actor", "skill-tree set of"})
+    for (const char* kind :
+         {"effect", "skill", "action", "quest element", "actor", "skill-tree set of", "skill-tree item"})
         EXPECT_GT(kinds[kind], 0) << kind;
 
     // Lookups the game makes by names of its own.
     EXPECT_NE(pliEffectLibrary::findEntry(pliEffect::getImpactSecondaryEffectsName()), nullptr);
+    // The journal keeps diary pages by id and finds them again by it: ids are
+    // 16-bit and each names its own page.
+    const pliDiaryLibrary* diary = pliDiaryLibrary::getLoaded();
+    ASSERT_NE(diary, nullptr);
+    for (uint32_t i = 0; i < diary->pages.getArray().getCount(); ++i)
+    {
+        const pliLibraryDiaryPage* page = diary->pages.elementAt(i);
+        EXPECT_LT(uint32_t(page->id), 65536u);
+        EXPECT_EQ(pliDiaryLibrary::findPageById(page->id), page) << page->name.getName();
+    }
+    // The codex categories are indexed by their value: all three, in order.
+    const pliCodexLibrary* codex = pliCodexLibrary::getLoaded();
+    ASSERT_NE(codex, nullptr);
+    ASSERT_EQ(codex->types.getCount(), pliCodexLibrary::kCategoryCount);
+    for (uint32_t category = 0; category < pliCodexLibrary::kCategoryCount; ++category)
+    {
+        EXPECT_EQ(uint32_t(codex->types[category].category), category);
+        // The game keeps unlocked entries by name in 32-byte fields.
+        for (uint32_t i = 0; i < pliCodexLibrary::getEntryCount(category); ++i)
+            EXPECT_LT(std::strlen(pliCodexLibrary::getEntry(category, i)->name.getName()), 32u);
+    }
 }
 } // namespace
 } // namespace ZendelTest

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +31,23 @@ RunResult runRunner(const std::string& arguments)
     int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// Whether the report lists the library on one of its "loaded" lines.
+bool listedAsLoaded(const std::string& report, const std::string& library)
+{
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);)
+    {
+        std::istringstream words(line);
+        std::string word;
+        if (!(words >> word) || word != "loaded")
+            continue;
+        while (words >> word)
+            if (word == library)
+                return true;
+    }
+    return false;
 }
 
 class RunnerTest : public ::testing::Test
@@ -61,11 +79,17 @@ protected:
 
 TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
 {
+    // The sample data holds the effect, skill, skill-tree, quest, diary and
+    // codex libraries besides the actors' and actions' ones.
     const size_t shipped = shippedLibraries();
+    ASSERT_GE(shipped, 14u);
     RunResult run = runRunner("--data " + m_folder.string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("libraries:   " + std::to_string(shipped) + " loaded, 0 refused"), std::string::npos)
         << run.output;
+    for (const char* library : {"library_effects.zli", "library_skills.zli", "library_skilltree.zli",
+                                "library_quests.zli", "library_diary.zli", "library_codex.zli"})
+        EXPECT_TRUE(listedAsLoaded(run.output, library)) << library << "\n" << run.output;
     EXPECT_NE(run.output.find("start-up:    reached 'libraries'"), std::string::npos) << run.output;
     // The stage pin: start-up cannot reach the interface before every required library exists.
     RunResult pinned = runRunner("--data " + m_folder.string() + " --stage interface");

@@ -137,7 +137,7 @@ public:
     void clearErrors() { m_errors.clear(); }
     void queueErrorAnswer(bool answer) { m_answers.push_back(answer); }
 
-    MemoryWindow& memory() { return MemoryWindow::instance(); }
+    MemoryWindow& memory() { return m_memory; }
     ResourceService& resources() { return m_resources; }
     MemoryPoolService& pools() { return m_pools; }
     Scene& scene() { return m_scene; }
@@ -208,6 +208,7 @@ public:
     }
 
 private:
+    MemoryWindow& m_memory = MemoryWindow::instance();
     bool m_valid = true;
     bool m_runningAsGame = true;
     bool m_editorPlaying = false;

@@ -91,6 +91,10 @@ int32_t ResourceService::itemState(CommonCore::zdStreamingItem* item) const
     return found == m_itemStates.end() ? Zendel::zdiItemUnloaded : found->second;
 }
 
+Host::Host() = default;
+
+Host::~Host() = default;
+
 void Host::postEvent(const ZendelGame::gcoGameEvent* event)
 {
     if (event)

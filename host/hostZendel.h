@@ -113,8 +113,10 @@ private:
 class Host final : public Zendel::zdiZendelInterface
 {
 public:
-    Host() = default;
-    ~Host() = default;
+    // Out of line, so that a file holding a Host does not build the code of
+    // every service's containers again.
+    Host();
+    ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 

@@ -22,6 +22,11 @@ class LibraryTest : public HostTest
 protected:
     using Manager = ZendelHost::LibraryServiceManager;
 
+    // Out of line (LibraryTest.cpp): the builder and the manager are not built
+    // again in every test file.
+    LibraryTest();
+    ~LibraryTest() override;
+
     void SetUp() override
     {
         HostTest::SetUp();
@@ -45,8 +50,7 @@ protected:
         m_builder.clear();
         return written && m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
     }
-    template <typename Root>
-    bool load(const Root* root, const char* fileName)
+    template <typename Root> bool load(const Root* root, const char* fileName)
     {
         return load(root, Root::getStaticMetadata(), fileName);
     }

@@ -53,7 +53,11 @@ bool MemoryPoolService::grow(PoolInfo& info, uint32_t count)
 
 uint32_t MemoryPoolService::createPool(uint32_t blockSize, uint32_t count, const char* name, uint32_t growCount)
 {
-    PoolInfo info;
+    // The pool's blocks carry its name as their tag, by pointer (see
+    // hostMemoryWindow.h): the name lives in the pool's map node, which stays
+    // where it is until the pool and all its blocks are gone.
+    const uint32_t handle = m_nextHandle;
+    PoolInfo& info = m_pools[handle];
     info.blockSize = blockSize;
     info.growCount = growCount;
     info.name = name ? name : "";
@@ -61,10 +65,10 @@ uint32_t MemoryPoolService::createPool(uint32_t blockSize, uint32_t count, const
     {
         for (void* block : info.freeBlocks)
             releaseBlock(block, info.blockSize);
+        m_pools.erase(handle);
         return 0;
     }
-    uint32_t handle = m_nextHandle++;
-    m_pools.emplace(handle, std::move(info));
+    ++m_nextHandle;
     return handle;
 }
 

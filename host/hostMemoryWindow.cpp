@@ -2,9 +2,12 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <ostream>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -25,6 +28,7 @@ struct Mimalloc
     int (*reserveOsMemoryEx)(size_t, bool, bool, bool, int*) = nullptr;
     void* (*heapNewInArena)(int) = nullptr;
     void* (*arenaArea)(int, size_t*) = nullptr;
+    void* (*heapMalloc)(void*, size_t) = nullptr;
     void* (*heapMallocAligned)(void*, size_t, size_t) = nullptr;
     void (*free)(void*) = nullptr;
 
@@ -38,9 +42,10 @@ struct Mimalloc
         reserveOsMemoryEx = reinterpret_cast<decltype(reserveOsMemoryEx)>(dlsym(lib, "mi_reserve_os_memory_ex"));
         heapNewInArena = reinterpret_cast<decltype(heapNewInArena)>(dlsym(lib, "mi_heap_new_in_arena"));
         arenaArea = reinterpret_cast<decltype(arenaArea)>(dlsym(lib, "mi_arena_area"));
+        heapMalloc = reinterpret_cast<decltype(heapMalloc)>(dlsym(lib, "mi_heap_malloc"));
         heapMallocAligned = reinterpret_cast<decltype(heapMallocAligned)>(dlsym(lib, "mi_heap_malloc_aligned"));
         free = reinterpret_cast<decltype(free)>(dlsym(lib, "mi_free"));
-        return reserveOsMemoryEx && heapNewInArena && arenaArea && heapMallocAligned && free;
+        return reserveOsMemoryEx && heapNewInArena && arenaArea && heapMalloc && heapMallocAligned && free;
     }
 };
 
@@ -55,7 +60,20 @@ constexpr size_t kRedZone = 0;
 #endif
 
 size_t paddedSize(size_t size) { return (size + 15) & ~size_t(15); }
+
+// The block's record in front of it (and in front of its red zone).
+constexpr size_t kHeaderBytes = 48;
+static_assert(sizeof(BlockInfo) <= kHeaderBytes && kHeaderBytes % 16 == 0);
+
+size_t rawTotal(size_t size) { return kHeaderBytes + kRedZone + paddedSize(size ? size : 1) + kRedZone; }
+
+std::string where(const char* sourcePath, uint32_t line)
+{
+    return std::string(sourcePath ? sourcePath : "?") + ":" + std::to_string(line);
+}
 } // namespace
+
+std::ostream& operator<<(std::ostream& out, const BlockText& text) { return out << text.c_str(); }
 
 MemoryWindow& MemoryWindow::instance()
 {
@@ -125,8 +143,15 @@ bool MemoryWindow::shouldRefuse()
 
 void* MemoryWindow::rawAllocate(size_t size)
 {
-    size_t total = kRedZone + paddedSize(size ? size : 1) + kRedZone;
-    auto* raw = static_cast<char*>(g_mi.heapMallocAligned(m_heap, total, kAlignment));
+    size_t total = rawTotal(size);
+    // Sizes that are multiples of 16 come 16-byte aligned from mimalloc's
+    // plain path; the aligned path (slower) only if one ever does not.
+    auto* raw = static_cast<char*>(g_mi.heapMalloc(m_heap, total));
+    if (raw && reinterpret_cast<uintptr_t>(raw) % kAlignment != 0)
+    {
+        g_mi.free(raw);
+        raw = static_cast<char*>(g_mi.heapMallocAligned(m_heap, total, kAlignment));
+    }
     if (!raw)
         return nullptr;
     if (!contains(raw) || !contains(raw + total - 1))
@@ -138,32 +163,32 @@ void* MemoryWindow::rawAllocate(size_t size)
         return nullptr;
     }
 #if ZENDEL_HOST_ASAN
-    ASAN_POISON_MEMORY_REGION(raw, total);
-    ASAN_UNPOISON_MEMORY_REGION(raw + kRedZone, size);
+    ASAN_POISON_MEMORY_REGION(raw + kHeaderBytes, total - kHeaderBytes);
+    ASAN_UNPOISON_MEMORY_REGION(raw + kHeaderBytes + kRedZone, size);
 #endif
-    return raw + kRedZone;
+    return raw + kHeaderBytes + kRedZone;
 }
 
 void MemoryWindow::rawFree(void* user, size_t size)
 {
 #if ZENDEL_HOST_ASAN
-    size_t total = kRedZone + paddedSize(size ? size : 1) + kRedZone;
-    ASAN_POISON_MEMORY_REGION(static_cast<char*>(user) - kRedZone, total);
+    size_t total = rawTotal(size);
+    ASAN_POISON_MEMORY_REGION(static_cast<char*>(user) - kRedZone - kHeaderBytes, total);
     m_quarantine.push_back({user, size});
     m_quarantineBytes += total;
     while (m_quarantineBytes > kQuarantineBytes || m_quarantine.size() > kQuarantineBlocks)
     {
         Quarantined oldest = m_quarantine.front();
         m_quarantine.pop_front();
-        size_t oldTotal = kRedZone + paddedSize(oldest.size ? oldest.size : 1) + kRedZone;
+        size_t oldTotal = rawTotal(oldest.size);
         m_quarantineBytes -= oldTotal;
-        char* raw = static_cast<char*>(oldest.user) - kRedZone;
+        char* raw = static_cast<char*>(oldest.user) - kRedZone - kHeaderBytes;
         ASAN_UNPOISON_MEMORY_REGION(raw, oldTotal);
         g_mi.free(raw);
     }
 #else
     (void)size;
-    g_mi.free(static_cast<char*>(user) - kRedZone);
+    g_mi.free(static_cast<char*>(user) - kRedZone - kHeaderBytes);
 #endif
 }
 
@@ -174,8 +199,8 @@ void MemoryWindow::flushQuarantine()
     {
         Quarantined oldest = m_quarantine.front();
         m_quarantine.pop_front();
-        size_t total = kRedZone + paddedSize(oldest.size ? oldest.size : 1) + kRedZone;
-        char* raw = static_cast<char*>(oldest.user) - kRedZone;
+        size_t total = rawTotal(oldest.size);
+        char* raw = static_cast<char*>(oldest.user) - kRedZone - kHeaderBytes;
         ASAN_UNPOISON_MEMORY_REGION(raw, total);
         g_mi.free(raw);
     }
@@ -183,6 +208,39 @@ void MemoryWindow::flushQuarantine()
 #endif
 }
 
+inline BlockInfo* MemoryWindow::headerOf(const void* block)
+{
+    return reinterpret_cast<BlockInfo*>(static_cast<char*>(const_cast<void*>(block)) - kRedZone - kHeaderBytes);
+}
+
+inline bool MemoryWindow::isLive(const void* block) const
+{
+    const auto address = reinterpret_cast<uintptr_t>(block);
+    const auto base = reinterpret_cast<uintptr_t>(m_base);
+    if (address < base || address - base >= m_size || address % kAlignment != 0)
+        return false;
+    const uint64_t step = (address - base) / kAlignment;
+    return step / 64 < m_liveBits.size() && (m_liveBits[step / 64] >> (step % 64) & 1u) != 0;
+}
+
+// Only for blocks the arena served (inside the window, aligned).
+inline void MemoryWindow::setLive(const void* block, bool live)
+{
+    const uint64_t step = (reinterpret_cast<uintptr_t>(block) - reinterpret_cast<uintptr_t>(m_base)) / kAlignment;
+    if (step / 64 >= m_liveBits.size())
+        m_liveBits.resize(std::max<size_t>(step / 64 + 1, m_liveBits.size() * 2), 0);
+    const uint64_t bit = uint64_t(1) << (step % 64);
+    if (live)
+    {
+        m_liveBits[step / 64] |= bit;
+        ++m_liveCount;
+    }
+    else
+    {
+        m_liveBits[step / 64] &= ~bit;
+        --m_liveCount;
+    }
+}
 void* MemoryWindow::allocate(size_t size, BlockFamily family, const char* sourcePath, uint32_t line, const char* tag)
 {
     if (shouldRefuse())
@@ -190,14 +248,20 @@ void* MemoryWindow::allocate(size_t size, BlockFamily family, const char* source
     void* user = rawAllocate(size);
     if (!user)
         return nullptr;
-    BlockInfo info;
-    info.size = size;
-    info.family = family;
-    info.sourcePath = sourcePath ? sourcePath : "";
-    info.line = line;
-    info.tag = tag ? tag : "";
-    info.serial = ++m_allocations;
-    m_live.emplace(user, std::move(info));
+    if (isLive(user))
+    {
+        // The arena served a live block twice: never record it over the first.
+        fault("allocator served a block that is live");
+        return nullptr;
+    }
+    setLive(user, true);
+    BlockInfo* info = new (headerOf(user)) BlockInfo;
+    info->size = size;
+    info->family = family;
+    info->sourcePath = BlockText(sourcePath);
+    info->line = line;
+    info->tag = BlockText(tag);
+    info->serial = ++m_allocations;
     return user;
 }
 
@@ -205,21 +269,19 @@ void* MemoryWindow::reallocate(void* block, size_t size, const char* sourcePath,
 {
     if (!block)
         return allocate(size, BlockFamily::Plain, sourcePath, line, tag);
-    auto it = m_live.find(block);
-    if (it == m_live.end())
+    if (!isLive(block))
     {
-        fault("realloc of a block the window does not hold, from " + std::string(sourcePath ? sourcePath : "?") + ":" +
-              std::to_string(line));
+        fault("realloc of a block the window does not hold, from " + where(sourcePath, line));
         return nullptr;
     }
-    if (it->second.family != BlockFamily::Plain)
+    const BlockInfo* info = headerOf(block);
+    if (info->family != BlockFamily::Plain)
     {
-        fault("realloc of a string block, from " + std::string(sourcePath ? sourcePath : "?") + ":" +
-              std::to_string(line));
+        fault("realloc of a string block, from " + where(sourcePath, line));
         return nullptr;
     }
     // Always moves: a caller that keeps the old pointer is caught by the quarantine.
-    size_t oldSize = it->second.size;
+    size_t oldSize = info->size;
     void* fresh = allocate(size, BlockFamily::Plain, sourcePath, line, tag);
     if (!fresh)
         return nullptr;
@@ -232,37 +294,43 @@ void MemoryWindow::release(void* block, BlockFamily family, const char* sourcePa
 {
     if (!block)
         return;
-    std::string where = std::string(sourcePath ? sourcePath : "?") + ":" + std::to_string(line);
-    auto it = m_live.find(block);
-    if (it == m_live.end())
+    if (!isLive(block))
     {
-        fault("free of a block that is not live (double free or foreign block), from " + where);
+        fault("free of a block that is not live (double free or foreign block), from " + where(sourcePath, line));
         return;
     }
-    if (it->second.family != family)
+    const BlockInfo* info = headerOf(block);
+    if (info->family != family)
     {
         fault(std::string("free through the wrong family (") + (family == BlockFamily::String ? "string" : "plain") +
-              " free of a " + (it->second.family == BlockFamily::String ? "string" : "plain") + " block from " +
-              it->second.sourcePath + ":" + std::to_string(it->second.line) + "), from " + where);
+              " free of a " + (info->family == BlockFamily::String ? "string" : "plain") + " block from " +
+              where(info->sourcePath.c_str(), info->line) + "), from " + where(sourcePath, line));
         return;
     }
-    size_t size = it->second.size;
-    m_live.erase(it);
+    size_t size = info->size;
+    setLive(block, false);
     rawFree(block, size);
 }
 
-const BlockInfo* MemoryWindow::find(const void* block) const
-{
-    auto it = m_live.find(block);
-    return it == m_live.end() ? nullptr : &it->second;
-}
+const BlockInfo* MemoryWindow::find(const void* block) const { return isLive(block) ? headerOf(block) : nullptr; }
 
 std::vector<BlockInfo> MemoryWindow::liveSince(uint64_t serial) const
 {
     std::vector<BlockInfo> result;
-    for (const auto& [block, info] : m_live)
-        if (info.serial > serial)
-            result.push_back(info);
+    const auto* base = static_cast<const char*>(m_base);
+    for (size_t word = 0; word < m_liveBits.size(); ++word)
+    {
+        for (uint64_t bits = m_liveBits[word]; bits != 0; bits &= bits - 1)
+        {
+            const BlockInfo* info = headerOf(base + ((word * 64 + size_t(__builtin_ctzll(bits))) << 4));
+            if (info->serial > serial)
+                result.push_back(*info);
+        }
+    }
+    std::sort(result.begin(), result.end(), [](const BlockInfo& a, const BlockInfo& b) { return a.serial < b.serial; });
     return result;
 }
+
+// --- the live-block table
+
 } // namespace ZendelHost

@@ -4,7 +4,14 @@
 // module can store 32-bit offsets from the window base in its data records.
 //
 // Every live block is kept with its family, source path, line and tag, so a
-// test can assert that nothing leaked and see where a leak came from. Freeing
+// test can assert that nothing leaked and see where a leak came from. The
+// source path and tag are kept by pointer, not copied: the module passes
+// constant texts (string literals, or texts of static storage), which must
+// stay readable as long as the block lives. A block's record sits in a header
+// in front of it and a bitmap over the window marks the live blocks, so the
+// bookkeeping of an allocation or a free is one bit and one header, with no
+// text copied or formatted unless a fault is recorded.
+// Freeing
 // through the wrong family, twice, or a block the window never served is
 // recorded as a fault. In AddressSanitizer builds each block is surrounded by
 // poisoned red zones and freed blocks stay poisoned in a quarantine, so the
@@ -16,8 +23,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <iosfwd>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace ZendelHost
@@ -28,13 +36,29 @@ enum class BlockFamily : uint8_t
     String, // memoryStringAlloc / memoryStringFree
 };
 
+// A source path or tag as the allocator keeps it: the caller's pointer (null
+// reads as ""). Compares and prints as its text.
+class BlockText
+{
+public:
+    BlockText() = default;
+    explicit BlockText(const char* text) : m_text(text ? text : "") {}
+    const char* c_str() const { return m_text; }
+    std::string_view view() const { return m_text; }
+    friend bool operator==(const BlockText& a, std::string_view b) { return a.view() == b; }
+
+private:
+    const char* m_text = "";
+};
+std::ostream& operator<<(std::ostream& out, const BlockText& text);
+
 struct BlockInfo
 {
     size_t size = 0;
     BlockFamily family = BlockFamily::Plain;
-    std::string sourcePath;
+    BlockText sourcePath;
     uint32_t line = 0;
-    std::string tag;
+    BlockText tag;
     uint64_t serial = 0; // allocation number, counted from 1
 };
 
@@ -56,9 +80,11 @@ public:
     void release(void* block, BlockFamily family, const char* sourcePath, uint32_t line);
 
     // --- bookkeeping
-    size_t liveCount() const { return m_live.size(); }
-    // Live blocks allocated after the given serial (for leak checks of one test).
+    size_t liveCount() const { return m_liveCount; }
+    // Live blocks allocated after the given serial (for leak checks of one
+    // test), in allocation order.
     std::vector<BlockInfo> liveSince(uint64_t serial) const;
+    // The record of a live block, or null. Valid while the block lives.
     const BlockInfo* find(const void* block) const;
     uint64_t allocationCount() const { return m_allocations; }
     const std::vector<std::string>& faults() const { return m_faults; }
@@ -80,11 +106,21 @@ private:
     void rawFree(void* user, size_t size);
     void fault(const std::string& text);
 
+    // The live blocks: each block's record sits in a header in front of it
+    // (next to the memory the block's user touches anyway), and one bit per
+    // 16-byte step of the window says whether a live block starts there, so
+    // only the header of a live block is ever read. The bits cover the window
+    // up to the highest block served so far.
+    static BlockInfo* headerOf(const void* block);
+    bool isLive(const void* block) const;
+    void setLive(const void* block, bool live);
+
     void* m_base = nullptr;
     uint64_t m_size = 0;
     void* m_heap = nullptr;
 
-    std::unordered_map<const void*, BlockInfo> m_live;
+    std::vector<uint64_t> m_liveBits;
+    size_t m_liveCount = 0;
     uint64_t m_allocations = 0;
     std::vector<std::string> m_faults;
 

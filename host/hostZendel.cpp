@@ -115,6 +115,10 @@ void ResourceService::releaseStreamingScheduler(uint32_t handle)
     m_badSchedulerReleases.push_back(handle);
 }
 
+Host::Host() = default;
+
+Host::~Host() = default;
+
 void Host::postEvent(const ZendelGame::gcoGameEvent* event)
 {
     if (event)

@@ -134,8 +134,10 @@ private:
 class Host final : public Zendel::zdiZendelInterface
 {
 public:
-    Host() = default;
-    ~Host() = default;
+    // Out of line, so that a file holding a Host does not build the code of
+    // every service's containers again.
+    Host();
+    ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
@@ -158,7 +160,7 @@ public:
     void clearErrors() { m_errors.clear(); }
     void queueErrorAnswer(bool answer) { m_answers.push_back(answer); }
 
-    MemoryWindow& memory() { return MemoryWindow::instance(); }
+    MemoryWindow& memory() { return m_memory; }
     ResourceService& resources() { return m_resources; }
     MemoryPoolService& pools() { return m_pools; }
     Scene& scene() { return m_scene; }
@@ -244,6 +246,7 @@ public:
     }
 
 private:
+    MemoryWindow& m_memory = MemoryWindow::instance();
     bool m_valid = true;
     bool m_runningAsGame = true;
     bool m_editorPlaying = false;

@@ -121,9 +121,10 @@ TEST_F(LibraryLoadTest, LoadThroughTheServiceReadsTheCompiledTwinAndFreesTheFile
     EXPECT_EQ(m_manager->findOutcome("data/short.zli")->code, zdLibERefusal::TooShort);
     EXPECT_EQ(m_manager->findOutcome("data/test.zli")->code, zdLibERefusal::NoLibraryService);
     EXPECT_EQ(m_manager->findOutcome("data/never.zli"), nullptr);
-    // Every file block was freed: the buffer, loaded list, source list and its
-    // two names, the outcome list and its three names remain.
-    EXPECT_EQ(blocksSinceStart(), before + 9);
+    // Every file block was freed: the buffer, the side indexes of its two maps
+    // and their registry, loaded list, source list and its two names, the
+    // outcome list and its three names remain.
+    EXPECT_EQ(blocksSinceStart(), before + 12);
 }
 
 TEST_F(LibraryLoadTest, ReloadReplacesTheBufferAndKeepsOneEntryPerRootType)

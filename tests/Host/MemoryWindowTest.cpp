@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -115,6 +116,70 @@ TEST_F(HostTest, RefusalInjectionRefusesTheNthOrEveryRequestFromTheNthOn)
     ASSERT_NE(grown, nullptr);
     CommonCore::memoryFree(grown, "test", 7);
     CommonCore::memoryFree(c, "test", 8);
+}
+
+// The live-block table moves entries when a block leaves it: whatever order
+// blocks are freed in, every block still live is found with its own record,
+// and a leak report lists blocks in allocation order.
+TEST_F(HostTest, EveryLiveBlockKeepsItsRecordWhateverTheFreeOrder)
+{
+    constexpr uint32_t kBlocks = 5000;
+    std::vector<void*> blocks;
+    for (uint32_t i = 0; i < kBlocks; ++i)
+        blocks.push_back(CommonCore::memoryAlloc(8 + i % 64, "test", i, i % 2 ? "odd" : "even"));
+    std::vector<uint32_t> order(kBlocks);
+    for (uint32_t i = 0; i < kBlocks; ++i)
+        order[i] = i;
+    uint32_t seed = 12345;
+    for (uint32_t i = kBlocks - 1; i > 0; --i)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        std::swap(order[i], order[seed % (i + 1)]);
+    }
+    std::vector<bool> freed(kBlocks, false);
+    for (uint32_t n = 0; n < kBlocks / 2; ++n)
+    {
+        CommonCore::memoryFree(blocks[order[n]], "test", 0);
+        freed[order[n]] = true;
+        if (n % 500 == 0)
+        {
+            for (uint32_t i = 0; i < kBlocks; ++i)
+            {
+                const ZendelHost::BlockInfo* info = memory().find(blocks[i]);
+                ASSERT_EQ(info != nullptr, !freed[i]) << i;
+                if (info)
+                {
+                    EXPECT_EQ(info->line, i);
+                    EXPECT_EQ(info->size, 8 + i % 64);
+                    EXPECT_EQ(info->tag, i % 2 ? "odd" : "even");
+                }
+            }
+        }
+    }
+    std::vector<ZendelHost::BlockInfo> live = memory().liveSince(m_startSerial);
+    ASSERT_EQ(live.size(), kBlocks - kBlocks / 2);
+    for (size_t i = 1; i < live.size(); ++i)
+        EXPECT_LT(live[i - 1].line, live[i].line);
+    for (uint32_t i = 0; i < kBlocks; ++i)
+        if (!freed[i])
+            CommonCore::memoryFree(blocks[i], "test", 0);
+    EXPECT_TRUE(memory().faults().empty());
+}
+
+// A pool's blocks carry the pool's name as their tag, also when the caller's
+// text is gone.
+TEST_F(HostTest, PoolBlocksAreTaggedWithThePoolName)
+{
+    uint32_t pool = 0;
+    {
+        std::string name = "bullets";
+        pool = host.pools().createPool(24, 2, name.c_str(), 1);
+    }
+    void* block = host.pools().allocateBlock(pool);
+    ASSERT_NE(memory().find(block), nullptr);
+    EXPECT_EQ(memory().find(block)->tag, "bullets");
+    host.pools().freeBlock(pool, block);
+    host.pools().destroyPool(pool);
 }
 
 TEST_F(HostTest, ReallocKeepsTheContent)

@@ -198,7 +198,7 @@ TEST_F(GameDataTest, EveryObjectBlockCarriesItsAreaAndNameAsSource)
         ASSERT_NE(object, nullptr);
         const ZendelHost::BlockInfo* block = memory().find(object);
         ASSERT_NE(block, nullptr) << object->getClassName();
-        EXPECT_TRUE(std::regex_match(block->sourcePath, areaAndName))
+        EXPECT_TRUE(std::regex_match(block->sourcePath.c_str(), areaAndName))
             << object->getClassName() << ": " << block->sourcePath;
     }
 }

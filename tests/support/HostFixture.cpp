@@ -4,6 +4,10 @@
 
 namespace ZendelTest
 {
+HostTest::HostTest() = default;
+
+HostTest::~HostTest() = default;
+
 void HostTest::SetUp()
 {
     memory().clearRefusals();

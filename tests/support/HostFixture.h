@@ -12,6 +12,10 @@ namespace ZendelTest
 class HostTest : public ::testing::Test
 {
 protected:
+    // Out of line, like the host's: every test file holds the fixture.
+    HostTest();
+    ~HostTest() override;
+
     void SetUp() override;
     void TearDown() override;
 

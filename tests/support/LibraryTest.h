@@ -22,6 +22,11 @@ class LibraryTest : public HostTest
 protected:
     using Manager = ZendelHost::LibraryServiceManager;
 
+    // Out of line (LibraryTest.cpp): the builder and the manager are not built
+    // again in every test file.
+    LibraryTest();
+    ~LibraryTest() override;
+
     void SetUp() override
     {
         HostTest::SetUp();

@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdLibAttributeMetadata.h"
+#include "Common/CommonCore/zdLibHashIndex.h"
 #include "Common/CommonCore/zdMapIterator.h"
 #include "Common/CommonCore/zdNameHash.h"
 
@@ -81,6 +82,13 @@ zdLibElementMetadata* zdLibElementMetadata::findByHash(uint32_t hash)
 }
 
 bool zdLibElementMetadata::isRegistered() const { return findByHash(getHash()) == this; }
+
+void zdLibElementMetadata::setCurrentInstance(void* instance)
+{
+    if (instance != m_currentInstance)
+        zdLibHashIndex::dropOwner(this);
+    m_currentInstance = instance;
+}
 
 zdLibElementMetadata* zdLibElementMetadata::findByTypeId(uint32_t typeId)
 {

@@ -115,7 +115,9 @@ public:
     zdLibElementMetadata* getNextSibling() const { return m_nextSibling; }
     // The root record of the library file now loaded for this type (root types only).
     void* getCurrentInstance() const { return m_currentInstance; }
-    void setCurrentInstance(void* instance) { m_currentInstance = instance; }
+    // A different instance frees the side indexes of the maps of the one
+    // before (zdLibHashIndex.h).
+    ZD_EXPORT void setCurrentInstance(void* instance);
     void* getExtension() const { return m_extension; }
     void setExtension(void* extension) { m_extension = extension; }
     DestroyHook getDestroyHook() const { return m_destroyHook; }

@@ -1,5 +1,8 @@
 #include "Common/CommonCore/zdLibHashMap.h"
 
+#include "Common/CommonCore/zdHashIndex.h"
+#include "Common/CommonCore/zdLibHashIndex.h"
+
 namespace CommonCore
 {
 namespace
@@ -11,14 +14,32 @@ int compareKey(const zdHashLookupKey& key, const zdMapOffsetNode* node)
     const zdLibHashEntry* entry = entryOf(node);
     return key.compareTo(entry->m_hash, entry->getName());
 }
+
+// A tree that changes loses its side index (see zdLibHashIndex.h).
+void forgetIndex(const zdLibHashTree* tree)
+{
+    if (zdLibHashIndex::getCount() != 0)
+        zdLibHashIndex::dropTree(tree);
+}
 } // namespace
 
-void zdLibHashTree::init() { zdLibTree::initHeader(m_header); }
+void zdLibHashTree::init()
+{
+    forgetIndex(this);
+    zdLibTree::initHeader(m_header);
+}
 
 zdLibHashEntry* zdLibHashTree::find(const zdHashLookupKey& key) const
 {
     if (!isInitialised())
         return nullptr;
+    // Whole names go through the side index when the map has one; prefix keys
+    // need the tree's order.
+    if (key.length == 0)
+    {
+        if (const zdHashIndex* index = zdLibHashIndex::indexOf(this))
+            return static_cast<zdLibHashEntry*>(const_cast<void*>(index->find(key)));
+    }
     zdMapOffsetNode* node = zdLibTree::find(
         m_header, [&key](const zdMapOffsetNode* n) { return compareKey(key, n); }, kMaxDepth);
     return reinterpret_cast<zdLibHashEntry*>(node);
@@ -30,6 +51,7 @@ bool zdLibHashTree::insert(zdLibHashEntry* entry)
         return false;
     if (!isInitialised())
         init();
+    forgetIndex(this);
     zdHashLookupKey key;
     key.hash = entry->m_hash;
     key.name = entry->getName();
@@ -40,11 +62,13 @@ void zdLibHashTree::erase(zdLibHashEntry* entry)
 {
     if (!entry || !isInitialised() || entry->m_node.left == 0 || !zdLibTree::isLinked(&entry->m_node))
         return;
+    forgetIndex(this);
     zdLibTree::erase(m_header, &entry->m_node);
 }
 
 void zdLibHashTree::clear()
 {
+    forgetIndex(this);
     if (isInitialised())
         zdLibTree::clear(m_header);
 }

@@ -17,6 +17,11 @@
 // A header of all-zero words (a record fresh from createInstance) reads as an
 // empty map. Searches stop after kMaxDepth steps, so a damaged tree can never
 // loop.
+//
+// A map of a loaded library may have a side index outside the image
+// (zdLibHashIndex.h), built when the library is installed: a search by whole
+// name then probes the index instead of walking the tree, with the same
+// result. Changing the tree through init, insert, erase or clear drops it.
 
 #include "Common/CommonCore/zdHashLookupKey.h"
 #include "Common/CommonCore/zdLibBaseElement.h"

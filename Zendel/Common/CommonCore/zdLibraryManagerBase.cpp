@@ -1,5 +1,7 @@
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 
+#include "Common/CommonCore/zdLibHashIndex.h"
+
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdLibElementMetadata.h"
 #include "Common/CommonCore/zdLibImageValidator.h"
@@ -349,6 +351,9 @@ bool zdLibraryManagerBase::publish(zdLibElementMetadata* root, void* buffer)
     void* previous = entry->buffer;
     entry->buffer = buffer;
     root->setCurrentInstance(buffer);
+    // Name look-ups in the new library's maps probe a side index (a refused
+    // index only leaves the tree search).
+    zdLibHashIndex::buildForLibrary(root, buffer);
     // A reload: the old buffer goes (pointers into it die with it).
     memoryFree(previous, kSource, kPreviousBufferFreeLine);
     return true;

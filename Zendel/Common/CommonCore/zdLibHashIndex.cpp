@@ -1,0 +1,232 @@
+#include "Common/CommonCore/zdLibHashIndex.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdHashIndex.h"
+#include "Common/CommonCore/zdLibAttributeMetadata.h"
+#include "Common/CommonCore/zdLibElementMetadata.h"
+#include "Common/CommonCore/zdLibHashMap.h"
+
+#include <cstring>
+
+namespace CommonCore
+{
+namespace
+{
+const char* const kSource = "CommonCore\\zdLibHashIndex";
+
+// The registry: {tree, index, owner} records, linear-probed by tree address
+// over a power-of-two table at most half full (a host block, freed when the
+// last index goes).
+struct Record
+{
+    const zdLibHashTree* tree;
+    zdHashIndex* index;
+    const zdLibElementMetadata* owner;
+};
+
+Record* g_records = nullptr;
+uint32_t g_mask = 0;
+uint32_t g_shift = 64;
+
+uint32_t homeOf(const zdLibHashTree* tree)
+{
+    const uint64_t key = reinterpret_cast<uintptr_t>(tree) >> 3;
+    return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> g_shift);
+}
+
+// Index of the tree's record, or -1.
+int64_t slotOf(const zdLibHashTree* tree)
+{
+    if (!g_records)
+        return -1;
+    for (uint32_t i = homeOf(tree);; i = (i + 1) & g_mask)
+    {
+        if (g_records[i].tree == tree)
+            return i;
+        if (!g_records[i].tree)
+            return -1;
+    }
+}
+
+void placeRecord(const Record& record)
+{
+    uint32_t i = homeOf(record.tree);
+    while (g_records[i].tree)
+        i = (i + 1) & g_mask;
+    g_records[i] = record;
+}
+
+// Room for one more record; false when the host refuses a larger table.
+bool reserveOne(uint32_t count)
+{
+    const uint32_t capacity = g_records ? g_mask + 1 : 0;
+    if ((count + 1) * 2 <= capacity)
+        return true;
+    uint32_t bits = 4;
+    while ((uint64_t(1) << bits) < uint64_t(count + 1) * 2)
+        ++bits;
+    const uint32_t bytes = static_cast<uint32_t>(sizeof(Record) << bits);
+    auto* fresh = static_cast<Record*>(memoryAlloc(bytes, kSource, __LINE__, "HashIndexRegistry"));
+    if (!fresh)
+        return false;
+    std::memset(fresh, 0, bytes);
+    Record* old = g_records;
+    g_records = fresh;
+    g_mask = (1u << bits) - 1;
+    g_shift = 64 - bits;
+    for (uint32_t i = 0; old && i < capacity; ++i)
+        if (old[i].tree)
+            placeRecord(old[i]);
+    memoryFree(old, kSource, __LINE__);
+    return true;
+}
+
+// Frees the record's index and empties its slot (moving later records of the
+// run back); the table goes with the last record.
+void removeAt(uint32_t hole, uint32_t& count)
+{
+    zdHashIndex::destroy(g_records[hole].index, kSource, __LINE__);
+    for (uint32_t i = (hole + 1) & g_mask; g_records[i].tree; i = (i + 1) & g_mask)
+    {
+        const uint32_t home = homeOf(g_records[i].tree);
+        const bool homeInGap = hole <= i ? (home > hole && home <= i) : (home > hole || home <= i);
+        if (!homeInGap)
+        {
+            g_records[hole] = g_records[i];
+            hole = i;
+        }
+    }
+    g_records[hole] = Record{};
+    if (--count == 0)
+    {
+        memoryFree(g_records, kSource, __LINE__);
+        g_records = nullptr;
+        g_mask = 0;
+        g_shift = 64;
+    }
+}
+
+// Walks the tree in order as its search does (left and right links only, at
+// most kMaxDepth levels), checking that the keys come strictly in map order,
+// and adds each entry to `index` (when given). False for a link that cannot
+// be read, a level too deep, keys out of order, or an index without room.
+bool walkTree(const zdLibHashTree& tree, zdHashIndex* index, uint32_t& count)
+{
+    using Links = zdMapOffsetNode::Links;
+    struct Frame
+    {
+        const zdMapOffsetNode* node;
+        uint32_t level;
+    };
+    Frame stack[zdLibHashTree::kMaxDepth];
+    uint32_t depth = 0;
+    const zdMapOffsetNode* const nil = &tree.m_header.nil;
+    const zdMapOffsetNode* node = Links::left(&tree.m_header.rootHolder);
+    uint32_t level = 1;
+    zdHashLookupKey previous;
+    bool havePrevious = false;
+    count = 0;
+    for (;;)
+    {
+        while (node != nil)
+        {
+            if (!node || level > zdLibHashTree::kMaxDepth)
+                return false;
+            stack[depth++] = {node, level};
+            node = Links::left(node);
+            ++level;
+        }
+        if (depth == 0)
+            return true;
+        const Frame frame = stack[--depth];
+        const auto* entry = reinterpret_cast<const zdLibHashEntry*>(frame.node);
+        if (havePrevious && previous.compareTo(entry->getHash(), entry->getName()) >= 0)
+            return false;
+        previous.hash = entry->getHash();
+        previous.name = entry->getName();
+        havePrevious = true;
+        if (index && !index->add(entry->getHash(), entry->getName(), entry))
+            return false;
+        ++count;
+        node = Links::right(frame.node);
+        level = frame.level + 1;
+    }
+}
+} // namespace
+
+uint32_t zdLibHashIndex::s_count = 0;
+
+bool zdLibHashIndex::buildForLibrary(zdLibElementMetadata* root, void* buffer)
+{
+    if (!root || !buffer || root->getCurrentInstance() != buffer)
+        return false;
+    dropOwner(root);
+    bool allIndexed = true;
+    for (const zdLibElementMetadata* level = root; level; level = level->getParent())
+    {
+        for (const zdLibAttributeMetadata* a = level->getAttributes(); a; a = a->getNext())
+        {
+            if (a->getKind() != zdLibEAttributeKind::HashMap || uint64_t(a->getOffset()) + 32 > root->getSize())
+                continue;
+            const auto* tree = reinterpret_cast<const zdLibHashTree*>(static_cast<char*>(buffer) + a->getOffset() + 8);
+            // A map whose tree was never built reads as empty: nothing to index.
+            if (tree->isInitialised() && !buildForTree(tree, root))
+                allIndexed = false;
+        }
+    }
+    return allIndexed;
+}
+
+bool zdLibHashIndex::buildForTree(const zdLibHashTree* tree, const zdLibElementMetadata* owner)
+{
+    if (!tree || !tree->isInitialised())
+        return false;
+    dropTree(tree);
+    uint32_t count = 0;
+    if (!walkTree(*tree, nullptr, count))
+        return false;
+    zdHashIndex* index = zdHashIndex::create(count * 2, kSource, __LINE__);
+    if (!index)
+        return false;
+    uint32_t added = 0;
+    if (!walkTree(*tree, index, added) || added != count || !reserveOne(s_count))
+    {
+        zdHashIndex::destroy(index, kSource, __LINE__);
+        return false;
+    }
+    placeRecord({tree, index, owner});
+    ++s_count;
+    return true;
+}
+
+void zdLibHashIndex::dropOwner(const zdLibElementMetadata* owner)
+{
+    bool removed = true;
+    while (removed && g_records)
+    {
+        removed = false;
+        for (uint32_t i = 0; i <= g_mask; ++i)
+        {
+            if (g_records[i].tree && g_records[i].owner == owner)
+            {
+                removeAt(i, s_count);
+                removed = true;
+                break;
+            }
+        }
+    }
+}
+
+void zdLibHashIndex::dropTree(const zdLibHashTree* tree)
+{
+    const int64_t slot = slotOf(tree);
+    if (slot >= 0)
+        removeAt(static_cast<uint32_t>(slot), s_count);
+}
+
+const zdHashIndex* zdLibHashIndex::lookup(const zdLibHashTree* tree)
+{
+    const int64_t slot = slotOf(tree);
+    return slot >= 0 ? g_records[slot].index : nullptr;
+}
+} // namespace CommonCore

@@ -1,0 +1,8 @@
+#include "support/LibraryTest.h"
+
+namespace ZendelTest
+{
+LibraryTest::LibraryTest() = default;
+
+LibraryTest::~LibraryTest() = default;
+} // namespace ZendelTest

@@ -54,7 +54,7 @@ TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
 {
     RunResult run = runRunner("--data " + m_folder.string());
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("libraries:   8 loaded, 0 refused"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("libraries:   9 loaded, 0 refused"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("start-up:    reached 'libraries'"), std::string::npos) << run.output;
     // The stage pin: start-up cannot reach the interface before every required library exists.
     RunResult pinned = runRunner("--data " + m_folder.string() + " --stage interface");
@@ -76,7 +76,7 @@ TEST_F(RunnerTest, ACorruptedOrUnreadableLibraryIsRefusedWithItsReasonAndFailsTh
 
     RunResult run = runRunner("--data " + m_folder.string());
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("6 loaded, 2 refused"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("7 loaded, 2 refused"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("refused    library_lookat.zli: not a library file (bad magic) (file offset 0)"),
               std::string::npos)
         << run.output;

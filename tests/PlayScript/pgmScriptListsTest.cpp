@@ -7,6 +7,7 @@
 #include "Game/GameCore/gcoDynamicTrigger.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Play/PlayGame/pgmActionList.h"
 #include "Play/PlayGame/pgmConditionList.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
@@ -520,5 +521,57 @@ TEST_F(ScriptListTest, TheQuestManagerRefreshesTriggersOncePerFrame)
 
     pgmQuestManager::setInstance(nullptr);
     manager->destroy(gcoGameObject::kDestroyFree);
+}
+
+template <typename Value>
+Value getProperty(const gcoGameObjectDefinition* record, const char* name, gcoGameObject* object)
+{
+    gcoPropertyDescriptor* property = gcoGameObjectDefinition::findProperty(record, name);
+    Value value{};
+    EXPECT_TRUE(property &&
+                gcoPropertyEnumInfo::callbackAs<gcoPropertyGetter<Value>>(property->value.getter)(&value, &object, 0))
+        << name;
+    return value;
+}
+template <typename Value>
+void setProperty(const gcoGameObjectDefinition* record, const char* name, gcoGameObject* object, Value value)
+{
+    gcoPropertyDescriptor* property = gcoGameObjectDefinition::findProperty(record, name);
+    ASSERT_TRUE(property && property->value.setter) << name;
+    EXPECT_TRUE(gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<Value>>(property->value.setter)(&object, &value, 0));
+}
+
+TEST_F(ScriptListTest, TheEditorSetsSlotsAndRunsTheListsThroughTheirProperties)
+{
+    gcoGameObjectDefinition* actionsRecord = &pgmActionList::s_classDefinition;
+    gcoGameObject* list = &actions();
+    setProperty<int32_t>(actionsRecord, "ACTIONS\\ActionType3", list, typeOf("ListProbe"));
+    EXPECT_EQ(getProperty<int32_t>(actionsRecord, "ACTIONS\\ActionType3", list), typeOf("ListProbe"));
+    EXPECT_EQ(getProperty<void*>(actionsRecord, "ACTIONS\\ActionLib3", list), actions().getOwnAction(2));
+    actions().addExternalAction(probe("external"));
+    EXPECT_EQ(getProperty<void*>(actionsRecord, "ACTIONS\\ExternalActionLib1", list), actions().getExternalAction(0));
+    EXPECT_EQ(getProperty<void*>(actionsRecord, "ACTIONS\\ExternalActionLib2", list), nullptr);
+    setProperty(actionsRecord, "ACTIONS\\DoAction", list, true);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "external"}));
+    EXPECT_FALSE(getProperty<bool>(actionsRecord, "ACTIONS\\DoAction", list));
+
+    gcoGameObjectDefinition* conditionsRecord = &pgmConditionList::s_classDefinition;
+    list = &conditions();
+    const int32_t never = pliCommandConditionDefinition::getList().getTypeValue("Never");
+    setProperty<int32_t>(conditionsRecord, "CONDITIONS\\ConditionType2", list, never);
+    EXPECT_EQ(getProperty<int32_t>(conditionsRecord, "CONDITIONS\\ConditionType2", list), never);
+    EXPECT_NE(getProperty<void*>(conditionsRecord, "CONDITIONS\\ConditionLib2", list), nullptr);
+    EXPECT_EQ(getProperty<void*>(conditionsRecord, "CONDITIONS\\ExternalConditionsLib1", list), nullptr);
+    setProperty(conditionsRecord, "CONDITIONS\\RefreshConditions", list, true);
+    EXPECT_FALSE(getProperty<bool>(conditionsRecord, "CONDITIONS\\LastConditionCheck", list));
+    setProperty<int32_t>(conditionsRecord, "CONDITIONS\\ValidationType", list, pgmConditionList::AT_LEAST_ONE);
+    EXPECT_EQ(getProperty<int32_t>(conditionsRecord, "CONDITIONS\\ValidationType", list),
+              pgmConditionList::AT_LEAST_ONE);
+    conditions().setConditionType(1, never);
+    conditions().getOwnCondition(1)->isFalse = true;
+    setProperty(conditionsRecord, "CONDITIONS\\RefreshConditions", list, true);
+    EXPECT_TRUE(getProperty<bool>(conditionsRecord, "CONDITIONS\\LastConditionCheck", list));
+    EXPECT_EQ(gcoGameObjectDefinition::findProperty(conditionsRecord, "CONDITIONS\\LastConditionCheck")->value.setter,
+              nullptr);
 }
 } // namespace

@@ -5,6 +5,8 @@
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameLevelObject.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
@@ -182,4 +184,95 @@ void pgmActionList::serializeLegacy(Zendel::zdiArchive& archive, uint32_t versio
         pliElementFields::assignText(launch, "dialogName", dialog.c_str());
     }
 }
+} // namespace ZendelGame
+
+// --- editor properties: the type and the command of the first four own
+// slots, in turns, the first four external commands, then the run switch.
+namespace ZendelGame
+{
+namespace
+{
+pgmActionList* listOf(gcoGameObject** object) { return gcoInstanceAs<pgmActionList>(object); }
+
+template <int32_t Slot> bool getType(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmActionList* list = listOf(object);
+    if (!list || !out)
+        return false;
+    *out = list->getActionType(Slot);
+    return true;
+}
+template <int32_t Slot> bool setType(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmActionList* list = listOf(object);
+    if (!list || !value)
+        return false;
+    list->setActionType(Slot, *value);
+    return true;
+}
+template <int32_t Slot, bool External> bool getCommand(void** out, gcoGameObject** object, int32_t)
+{
+    pgmActionList* list = listOf(object);
+    if (!list || !out)
+        return false;
+    *out = External ? list->getExternalAction(Slot) : list->getOwnAction(Slot);
+    return true;
+}
+bool getOff(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!out || !listOf(object))
+        return false;
+    *out = false;
+    return true;
+}
+bool setDoAction(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmActionList* list = listOf(object);
+    if (!list || !value)
+        return false;
+    if (*value)
+        list->executeDefault();
+    return true;
+}
+
+template <int32_t Slot> gcoPropertyDescriptor typeProperty(const char* name)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::ENUM, false);
+    descriptor.value.init(&getType<Slot>, &setType<Slot>, 0, 0, 0,
+                          pliCommandActionLibItemDefinition::getList().getEntries());
+    return descriptor;
+}
+template <int32_t Slot, bool External> gcoPropertyDescriptor commandProperty(const char* name)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
+    descriptor.value.init(&getCommand<Slot, External>, nullptr, 0, 0, 0, nullptr);
+    descriptor.value.setReferenceType(pliCommandActionLibItem::getStaticMetadata());
+    return descriptor;
+}
+gcoPropertyDescriptor switchProperty(const char* name, gcoPropertySetter<bool> setter)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::BOOL, false);
+    descriptor.value.init(&getOff, setter, 0, 0, 0, nullptr);
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_type1 = typeProperty<0>("ACTIONS\\ActionType1");
+gcoPropertyDescriptor s_lib1 = commandProperty<0, false>("ACTIONS\\ActionLib1");
+gcoPropertyDescriptor s_type2 = typeProperty<1>("ACTIONS\\ActionType2");
+gcoPropertyDescriptor s_lib2 = commandProperty<1, false>("ACTIONS\\ActionLib2");
+gcoPropertyDescriptor s_type3 = typeProperty<2>("ACTIONS\\ActionType3");
+gcoPropertyDescriptor s_lib3 = commandProperty<2, false>("ACTIONS\\ActionLib3");
+gcoPropertyDescriptor s_type4 = typeProperty<3>("ACTIONS\\ActionType4");
+gcoPropertyDescriptor s_lib4 = commandProperty<3, false>("ACTIONS\\ActionLib4");
+gcoPropertyDescriptor s_external1 = commandProperty<0, true>("ACTIONS\\ExternalActionLib1");
+gcoPropertyDescriptor s_external2 = commandProperty<1, true>("ACTIONS\\ExternalActionLib2");
+gcoPropertyDescriptor s_external3 = commandProperty<2, true>("ACTIONS\\ExternalActionLib3");
+gcoPropertyDescriptor s_external4 = commandProperty<3, true>("ACTIONS\\ExternalActionLib4");
+gcoPropertyDescriptor s_doAction = switchProperty("ACTIONS\\DoAction", &setDoAction);
+gcoPropertyDescriptor* const s_properties[] = {&s_type1,     &s_lib1,      &s_type2,   &s_lib2,      &s_type3,
+                                               &s_lib3,      &s_type4,     &s_lib4,    &s_external1, &s_external2,
+                                               &s_external3, &s_external4, &s_doAction};
+// "ACTIONS\RefreshResources" joins with the list's resources item.
+gcoPropertyTable s_propertyTable("ActionList", &pgmActionList::s_classDefinition, s_properties, 13);
+} // namespace
 } // namespace ZendelGame

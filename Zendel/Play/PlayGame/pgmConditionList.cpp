@@ -1,5 +1,6 @@
 #include "Play/PlayGame/pgmConditionList.h"
 
+#include "Common/CommonCore/zdEnumDictionary.h"
 #include "Common/CommonCore/zdFileName.h"
 #include "Common/CommonCore/zdLibElementMetadata.h"
 #include "Common/CommonCore/zdShortText.h"
@@ -7,6 +8,8 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiWorld.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
@@ -212,4 +215,138 @@ bool pgmConditionList::serialize(Zendel::zdiArchive& archive)
     }
     return gcoGameObject::serialize(archive);
 }
+} // namespace ZendelGame
+
+// --- editor properties: the validation type, the type and the condition of
+// the first four own slots in turns, the first four external conditions,
+// then the Once reset, the last result and the refresh switch.
+namespace ZendelGame
+{
+namespace
+{
+pgmConditionList* listOf(gcoGameObject** object) { return gcoInstanceAs<pgmConditionList>(object); }
+
+bool getValidation(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmConditionList* list = listOf(object);
+    if (!list || !out)
+        return false;
+    *out = list->getValidationType();
+    return true;
+}
+bool setValidation(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmConditionList* list = listOf(object);
+    if (!list || !value)
+        return false;
+    list->editValidationType(*value);
+    return true;
+}
+template <int32_t Slot> bool getType(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmConditionList* list = listOf(object);
+    if (!list || !out)
+        return false;
+    *out = list->getConditionType(Slot);
+    return true;
+}
+template <int32_t Slot> bool setType(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmConditionList* list = listOf(object);
+    if (!list || !value)
+        return false;
+    list->setConditionType(Slot, *value);
+    return true;
+}
+template <int32_t Slot, bool External> bool getCondition(void** out, gcoGameObject** object, int32_t)
+{
+    pgmConditionList* list = listOf(object);
+    if (!list || !out)
+        return false;
+    *out = External ? list->getExternalCondition(Slot) : list->getOwnCondition(Slot);
+    return true;
+}
+bool getOff(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!out || !listOf(object))
+        return false;
+    *out = false;
+    return true;
+}
+bool getLast(bool* out, gcoGameObject** object, int32_t)
+{
+    pgmConditionList* list = listOf(object);
+    if (!list || !out)
+        return false;
+    *out = list->getLastResult();
+    return true;
+}
+bool setResetOnce(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmConditionList* list = listOf(object);
+    if (!list || !value)
+        return false;
+    list->resetOnceConditions(*value);
+    return true;
+}
+bool setRefresh(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmConditionList* list = listOf(object);
+    if (!list || !value)
+        return false;
+    if (*value)
+        list->evaluateDefault();
+    return true;
+}
+
+const CommonCore::zdEnumDictionaryEntry kValidationTypes[] = {{"ALL", 0}, {"AT_LEAST_ONE", 1}, {nullptr, 0}};
+
+gcoPropertyDescriptor validationProperty()
+{
+    gcoPropertyDescriptor descriptor("CONDITIONS\\ValidationType", nullptr, gcoPropertyType::ENUM, false);
+    descriptor.value.init(&getValidation, &setValidation, 0, 0, 0, kValidationTypes);
+    return descriptor;
+}
+template <int32_t Slot> gcoPropertyDescriptor typeProperty(const char* name)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::ENUM, false);
+    descriptor.value.init(&getType<Slot>, &setType<Slot>, 0, 0, 0,
+                          pliCommandConditionDefinition::getList().getEntries());
+    return descriptor;
+}
+template <int32_t Slot, bool External> gcoPropertyDescriptor conditionProperty(const char* name)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
+    descriptor.value.init(&getCondition<Slot, External>, nullptr, 0, 0, 0, nullptr);
+    descriptor.value.setReferenceType(pliCommandCondition::getStaticMetadata());
+    return descriptor;
+}
+gcoPropertyDescriptor switchProperty(const char* name, gcoPropertyGetter<bool> getter, gcoPropertySetter<bool> setter)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::BOOL, false);
+    descriptor.value.init(getter, setter, 0, 0, 0, nullptr);
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_validation = validationProperty();
+gcoPropertyDescriptor s_type1 = typeProperty<0>("CONDITIONS\\ConditionType1");
+gcoPropertyDescriptor s_lib1 = conditionProperty<0, false>("CONDITIONS\\ConditionLib1");
+gcoPropertyDescriptor s_type2 = typeProperty<1>("CONDITIONS\\ConditionType2");
+gcoPropertyDescriptor s_lib2 = conditionProperty<1, false>("CONDITIONS\\ConditionLib2");
+gcoPropertyDescriptor s_type3 = typeProperty<2>("CONDITIONS\\ConditionType3");
+gcoPropertyDescriptor s_lib3 = conditionProperty<2, false>("CONDITIONS\\ConditionLib3");
+gcoPropertyDescriptor s_type4 = typeProperty<3>("CONDITIONS\\ConditionType4");
+gcoPropertyDescriptor s_lib4 = conditionProperty<3, false>("CONDITIONS\\ConditionLib4");
+gcoPropertyDescriptor s_external1 = conditionProperty<0, true>("CONDITIONS\\ExternalConditionsLib1");
+gcoPropertyDescriptor s_external2 = conditionProperty<1, true>("CONDITIONS\\ExternalConditionsLib2");
+gcoPropertyDescriptor s_external3 = conditionProperty<2, true>("CONDITIONS\\ExternalConditionsLib3");
+gcoPropertyDescriptor s_external4 = conditionProperty<3, true>("CONDITIONS\\ExternalConditionsLib4");
+gcoPropertyDescriptor s_resetOnce = switchProperty("CONDITIONS\\ResetOnceCond", &getOff, &setResetOnce);
+gcoPropertyDescriptor s_last = switchProperty("CONDITIONS\\LastConditionCheck", &getLast, nullptr);
+gcoPropertyDescriptor s_refresh = switchProperty("CONDITIONS\\RefreshConditions", &getOff, &setRefresh);
+gcoPropertyDescriptor* const s_properties[] = {
+    &s_validation, &s_type1,     &s_lib1,      &s_type2,     &s_lib2,      &s_type3,     &s_lib3, &s_type4,
+    &s_lib4,       &s_external1, &s_external2, &s_external3, &s_external4, &s_resetOnce, &s_last, &s_refresh};
+gcoPropertyTable s_propertyTable("ConditionList", &pgmConditionList::s_classDefinition, s_properties, 16);
+} // namespace
 } // namespace ZendelGame

@@ -352,7 +352,7 @@ TEST_F(DialogLibraryTest, DialoguesLaunchingEachOtherInACircleEndTheCollection)
             "actions": [ { "$type": "pliComAction_LaunchDialog", "charName": "Ann", "dialogName": "B" } ] } ] },
         "B": { "description": { "stageFile": "b.zas" }, "childNodes": [
           { "$type": "pliDialogNodeText", "text": "#B", "text_sample": "b", "speaker": "Ann",
-            "actions": [ { "$type": "pliComAction_LaunchTrade", "nextCharName": "Ann", "nextDialogName": "A" } ] } ] }
+            "actions": [ { "$type": "pliComAction_LaunchTrade", "traderName": "Ann", "nextCharName": "Ann", "nextDialogName": "A" } ] } ] }
       } } } }
     })"));
     RecordingHandler handler;

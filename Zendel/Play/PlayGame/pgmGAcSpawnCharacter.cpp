@@ -20,14 +20,16 @@ gcoGameObject* pgmGAcSpawnCharacter::createWithArg(uintptr_t handle)
     &gcoGameActor::s_classDefinition, sizeof(pgmGAcSpawnCharacter), &pgmGAcSpawnCharacter::getRegisteredName,
     &pgmGAcSpawnCharacter::createWithArg);
 
-bool pgmGAcSpawnCharacter::setSquadName(const char* name)
+bool pgmGAcSpawnCharacter::assign(CommonCore::zdString& field, const char* text)
 {
-    CommonCore::zdString copy(name);
-    if (CommonCore::isLostCopy(copy, CommonCore::zdString(name)))
+    CommonCore::zdString copy(text);
+    if (CommonCore::isLostCopy(copy, CommonCore::zdString(text)))
         return false;
-    m_squadName = std::move(copy);
+    field = std::move(copy);
     return true;
 }
+
+bool pgmGAcSpawnCharacter::setSquadName(const char* name) { return assign(m_squadName, name); }
 
 pgmGAcSquad* pgmGAcSpawnCharacter::findSquad() const
 {

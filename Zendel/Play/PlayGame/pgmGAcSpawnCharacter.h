@@ -1,7 +1,8 @@
 #pragma once
 // pgmGAcSpawnCharacter: a spawn point ("SpawnCharacter") that brings a
 // character into the level; it knows the character it spawned and the name
-// of the squad the character belongs to.
+// of the squad the character belongs to, the name it gives the actor it
+// spawns (`actorName`) and the game-actor definition it spawns (`tag`).
 
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoGameActor.h"
@@ -25,12 +26,21 @@ public:
 
     const CommonCore::zdString& getSquadName() const { return m_squadName; }
     bool setSquadName(const char* name);
+    const CommonCore::zdString& getActorName() const { return m_actorName; }
+    bool setActorName(const char* name) { return assign(m_actorName, name); }
+    const CommonCore::zdString& getTag() const { return m_tag; }
+    bool setTag(const char* tag) { return assign(m_tag, tag); }
     // The squad actor ("PlaySquad") of the spawn's world named by the squad
     // name when that name is longer than one character; null otherwise.
     pgmGAcSquad* findSquad() const;
 
 private:
+    // Replaces the text only when the copy kept it (false otherwise).
+    static bool assign(CommonCore::zdString& field, const char* text);
+
     pgmGAcCharacter* m_character = nullptr;
     CommonCore::zdString m_squadName;
+    CommonCore::zdString m_actorName;
+    CommonCore::zdString m_tag;
 };
 } // namespace ZendelGame

@@ -2,7 +2,11 @@
 
 #include "Common/CommonCore/zdShortText.h"
 #include "Common/CommonCore/zdStringUtil.h"
+#include "Game/GameCore/gcoDynamicTrigger.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoGameLevelObject.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayLibrary/pliQuestLibrary.h"
 
 namespace ZendelGame
@@ -18,11 +22,36 @@ constexpr uint32_t kDestroyInstanceLine = 13;
 GCO_DEFINE_SINGLETON(pgmQuestManager, gcoManager, "QuestManager", "PlayGame\\pgmQuestManager", kFactoryLine,
                      "PlayGame\\pgmQuestManager", kDestroyInstanceLine)
 
-void pgmQuestManager::update(Zendel::zdiWorld*) {}
+void pgmQuestManager::requestQuestUpdate()
+{
+    if (pgmQuestManager* manager = getInstance())
+        manager->m_updateRequested = true;
+}
+
+void pgmQuestManager::update(Zendel::zdiWorld* world)
+{
+    if (!world || !m_updateRequested || !pgmGAcGameState::findInWorld(world))
+        return;
+    m_updateRequested = false;
+    gcoGameEvent event;
+    event.kind = gcoGameEventKind::GAMEPLAY;
+    event.code = gcoGameplayEventCode::QUEST_STATE;
+    for (gcoGameActorClassIterator it(world, &gcoDynamicTrigger::s_classDefinition); it.get(); it.next())
+        it.get()->onGameEvent(&event);
+    // The interaction controllers come with the interactions; until their
+    // class is registered there is nothing to refresh.
+    const gcoGameObjectDefinition* controllers = gcoGameObjectDefinition::findByName("InteractionController");
+    if (!controllers)
+        return;
+    for (gcoGameActorClassIterator it(world, controllers); it.get(); it.next())
+        it.get()->onGameEvent(&event);
+}
 
 void pgmQuestManager::onGameEvent(const gcoGameEvent* event)
 {
     gcoManager::onGameEvent(event);
+    if (event && event->kind == gcoGameEventKind::GAMEPLAY && event->code == gcoGameplayEventCode::QUEST_STATE)
+        m_updateRequested = true;
     if (!event || event->kind != gcoGameEventKind::LIBRARY || event->code != 1)
         return;
     // The library is named by its source (".zli") or its compiled file.

@@ -80,15 +80,17 @@ protected:
 TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
 {
     // The sample data holds the effect, skill, skill-tree, quest, diary and
-    // codex libraries besides the actors' and actions' ones.
+    // codex libraries besides the actors' and actions' ones, and the map,
+    // music, picture-sequence and credits libraries.
     const size_t shipped = shippedLibraries();
-    ASSERT_GE(shipped, 14u);
+    ASSERT_GE(shipped, 18u);
     RunResult run = runRunner("--data " + m_folder.string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("libraries:   " + std::to_string(shipped) + " loaded, 0 refused"), std::string::npos)
         << run.output;
     for (const char* library : {"library_effects.zli", "library_skills.zli", "library_skilltree.zli",
-                                "library_quests.zli", "library_diary.zli", "library_codex.zli"})
+                                "library_quests.zli", "library_diary.zli", "library_codex.zli", "library_map.zli",
+                                "music_library.zli", "library_sequence2d.zli", "library_credits.zli"})
         EXPECT_TRUE(listedAsLoaded(run.output, library)) << library << "\n" << run.output;
     EXPECT_NE(run.output.find("start-up:    reached 'libraries'"), std::string::npos) << run.output;
     // The stage pin: start-up cannot reach the interface before every required library exists.

@@ -40,6 +40,7 @@ TEST(LibRegistry, EveryEnumerationFieldHasItsDictionary)
     const std::set<std::string> numbersOnly = {
         "pliAttributes.armorClass", "pliAttributes.formationRole",   "pliCharacter.passableMask",
         "pliCharacter.control",     "pliCollision.capsuleBlockType", "pliEffectAddCharacterQuickInfo.infoType",
+        "pliMusic.transition",
     };
     std::string bare;
     for (uint32_t id = 1; id <= zdLibElementMetadata::getTypeCount(); ++id)

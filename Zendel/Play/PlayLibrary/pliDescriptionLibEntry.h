@@ -4,6 +4,7 @@
 // sheet) share it through a pliDescriptionEntryId.
 
 #include "Play/PlayLibrary/pliDescriptionLine.h"
+#include "Play/PlayLibrary/pliDescriptionLineResult.h"
 
 namespace ZendelGame
 {
@@ -16,5 +17,13 @@ struct pliDescriptionLibEntry : pliDescriptionLibEntry_Base
 
     // The entry's name (its key), or null.
     const char* getId() const { return id.getName(); }
+
+    // Evaluates `entry` (a line, a library entry or an entry id) for the
+    // context into `out` (see pliDescriptionLineResult::evaluate).
+    static void evaluate(const pliDescriptionEntryBase* entry, const pliConditionContext& context,
+                         pliDescriptionLineResult& out)
+    {
+        out.evaluate(entry, context);
+    }
 };
 } // namespace ZendelGame

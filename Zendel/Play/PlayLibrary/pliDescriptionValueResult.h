@@ -5,6 +5,7 @@
 // result that holds it.
 
 #include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdUniString.h"
 #include "Play/PlayLibrary/pliLibEDecriptionValueUnit.h"
 
 namespace ZendelGame
@@ -25,6 +26,17 @@ public:
     // Unit ERROR and the largest float; the text stays.
     void setNoValue();
     bool hasValue() const { return m_unit != pliLibEDecriptionValueUnit_ERROR; }
+
+    // The value's text in the host's language: the localised key for unit
+    // TEXT, "ERROR" for ERROR, else (value + additioner) x multiplier printed
+    // with the unit record's number format between the localised sign
+    // prefix and suffix. Without a unit record: "%0.3f", no offset, no
+    // prefix or suffix. A record format that is not one floating conversion
+    // is not used: the fallback format prints the number instead.
+    void format(CommonCore::zdUniString& out) const;
+    // True for a printf format with exactly one floating conversion (flags,
+    // width and precision as digits, no '*') and any "%%".
+    static bool isNumberFormat(const char* format);
 
     float m_value = 0.0f;
     CommonCore::zdString m_text;

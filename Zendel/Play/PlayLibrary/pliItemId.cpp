@@ -1,6 +1,8 @@
 #include "Play/PlayLibrary/pliItemId.h"
 
 #include "Common/CommonCore/zdStringUtil.h"
+#include "Play/PlayLibrary/pliDescriptionResult.h"
+#include "Play/PlayLibrary/pliEquipmentItemDesc.h"
 #include "Play/PlayLibrary/pliItemLibrary.h"
 
 namespace ZendelGame
@@ -147,5 +149,12 @@ bool pliItemId::parseParts(const char* text)
         cursor = *end ? end + 1 : end;
     }
     return result;
+}
+
+void pliItemId::collectDescriptions(const pliConditionContext& context, pliDescriptionResult& list) const
+{
+    for (const pliItemDesc* part : m_parts)
+        if (part && part->isKindOf(pliEquipmentItemDesc::getStaticMetadata()))
+            pliDescriptionResult::evaluateEntries(part->descEntries, context, list);
 }
 } // namespace ZendelGame

@@ -18,6 +18,8 @@
 namespace ZendelGame
 {
 struct pliItemDesc;
+class pliConditionContext;
+class pliDescriptionResult;
 
 class pliItemId
 {
@@ -51,6 +53,11 @@ public:
     // Kind and text stay as they are.
     void addPart(const pliItemDesc* item);
     bool hasSameParts(const pliItemId& other) const;
+
+    // The description entries of each part that is an equipment item, in
+    // part order, evaluated for the context into `list`; empty parts and
+    // other items are skipped.
+    void collectDescriptions(const pliConditionContext& context, pliDescriptionResult& list) const;
 
     // Resolved: the id of part 0 (null when empty). Otherwise the text, null
     // when empty.

@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliResource.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliResource, "resource")
+} // namespace ZendelGame

@@ -6,6 +6,7 @@
 #include "Common/CommonCore/zdLibAttributeMetadata.h"
 #include "Common/CommonCore/zdLibBaseElement.h"
 #include "Common/CommonCore/zdLibHashMap.h"
+#include "Play/PlayLibrary/pliInfoMessageLibrary.h"
 #include "hostLibrarySource.h"
 
 #include <nlohmann/json.hpp>
@@ -66,7 +67,7 @@ TEST_F(LibrarySourceTest, EverySampleSourceCompilesLoadsAndComesBackFromItsDumpA
     for (const auto& entry : std::filesystem::directory_iterator(ZENDEL_DATA_SOURCES))
         if (entry.path().extension() == ".json")
             sources.push_back(entry.path());
-    ASSERT_GE(sources.size(), 18u);
+    ASSERT_GE(sources.size(), 24u);
     for (const std::filesystem::path& path : sources)
     {
         SCOPED_TRACE(path.filename().string());
@@ -354,6 +355,31 @@ TEST_F(LibrarySourceTest, ARecordOfEveryDeclaredTypeWithEveryFieldSetReadsBackTh
         ++checked;
     }
     EXPECT_GT(checked, 80u);
+}
+
+// A field whose data name is a C++ keyword ("class" of an information
+// message) is written and dumped under the data's name, not the member's.
+TEST_F(LibrarySourceTest, AFieldNamedByAKeywordIsWrittenUnderItsDataName)
+{
+    auto messages = [](const std::string& field)
+    {
+        return R"({"library": "library_infomessage.zli", "pliInfoMessageLibrary": {"infoMessages": {"box": )"
+               R"({"type": 2, "title": "#BOX", ")" +
+               field + R"(": "TutorialInfoBox"}}}})";
+    };
+    ZendelHost::LibrarySource source;
+    std::vector<uint8_t> file;
+    EXPECT_FALSE(source.compile(messages("className"), "bad.json", file));
+    ASSERT_TRUE(source.compile(messages("class"), "messages.json", file)) << source.error();
+    ASSERT_TRUE(m_manager->loadLibraryImage(file.data(), uint32_t(file.size())));
+    const ZendelGame::pliInfoMessage* box = ZendelGame::pliInfoMessageLibrary::findInfoMessage("box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->className.get(), "TutorialInfoBox");
+    std::vector<std::string> names;
+    ASSERT_TRUE(ZendelHost::readLibraryNames(file, names));
+    const auto& library = m_manager->getLoadedLibraries()[0]; // the only one loaded
+    const Json dumped = Json::parse(source.dump(library.buffer, library.metadata, names), nullptr, true, true);
+    EXPECT_EQ(dumped["pliInfoMessageLibrary"]["infoMessages"]["box"].value("class", ""), "TutorialInfoBox");
 }
 
 TEST_F(LibrarySourceTest, BadSourcesGiveOneClearErrorNamingTheFieldAndWriteNothing)

@@ -1,6 +1,7 @@
 // The sample data as one game: with every sample library loaded, each name
 // that a record uses to reach a record of another library (an effect, a skill,
-// an action, a quest element, an actor, a skill-tree set or item) is found by
+// an action, a quest element, an actor, a skill-tree set or item, an item or
+// recipe, a loot, an equipment set, a description tag or entry) is found by
 // the game's own lookup of that library, and the records the game reaches by
 // index or id are where it looks.
 #include "support/LibraryTest.h"
@@ -8,9 +9,19 @@
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliCodexLibrary.h"
+#include "Play/PlayLibrary/pliCraftRecipeItem.h"
+#include "Play/PlayLibrary/pliDescriptionLibEntry.h"
+#include "Play/PlayLibrary/pliDescriptionTagLibrary.h"
+#include "Play/PlayLibrary/pliDescriptionValueBase.h"
 #include "Play/PlayLibrary/pliDiaryLibrary.h"
 #include "Play/PlayLibrary/pliEffectLibrary.h"
+#include "Play/PlayLibrary/pliEquipmentItemDesc.h"
+#include "Play/PlayLibrary/pliEquipmentLibrary.h"
 #include "Play/PlayLibrary/pliGameActor.h"
+#include "Play/PlayLibrary/pliInfoMessageLibrary.h"
+#include "Play/PlayLibrary/pliItemId.h"
+#include "Play/PlayLibrary/pliItemLibrary.h"
+#include "Play/PlayLibrary/pliLootLibrary.h"
 #include "Play/PlayLibrary/pliQuestLibrary.h"
 #include "Play/PlayLibrary/pliSkillLibrary.h"
 #include "Play/PlayLibrary/pliSkillTreeLibrary.h"
@@ -44,9 +55,26 @@ struct Reference
 void collectReferences(const Json& value, const std::string& source, std::vector<Reference>& out)
 {
     static const std::map<std::string, std::string> kFields = {
-        {"id_effect", "effect"}, {"id_skill", "skill"},     {"associatedSkillId", "skill"}, {"fallbackSkill", "skill"},
-        {"id_action", "action"}, {"fromAction", "action"},  {"toAction", "action"},         {"quest", "quest element"},
-        {"charName", "actor"},   {"characterTag", "actor"}, {"actorName", "actor"},
+        {"id_effect", "effect"},    {"id_skill", "skill"},      {"associatedSkillId", "skill"},
+        {"fallbackSkill", "skill"}, {"id_action", "action"},    {"fromAction", "action"},
+        {"toAction", "action"},     {"quest", "quest element"}, {"charName", "actor"},
+        {"characterTag", "actor"},  {"actorName", "actor"},     {"idSkill", "skill"},
+        {"itemId", "item"},         {"lootId", "loot"},         {"idDescTag", "description tag"},
+    };
+    // Fields whose records name by "id" what the field says.
+    static const std::map<std::string, std::string> kIdLists = {
+        {"lootItemSet", "item"},
+        {"compatibleRecipes", "recipe"},
+        {"cyclingSets", "equipment set"},
+    };
+    static const std::map<std::string, std::string> kIdRecords = {
+        {"defaultSet", "equipment set"},
+        {"nakedSet", "equipment set"},
+    };
+    static const std::map<std::string, std::string> kIdsByType = {
+        {"itemResult", "item"},
+        {"resultsFromRecipe", "recipe"},
+        {"line_id", "description entry"},
     };
     if (value.is_array())
     {
@@ -65,11 +93,32 @@ void collectReferences(const Json& value, const std::string& source, std::vector
             for (const Json& stance : field)
                 for (const Json& action : stance.value("actions", Json::array()))
                     out.push_back({"action", action.value("name", ""), source});
+        if (auto list = kIdLists.find(key); list != kIdLists.end())
+            for (const Json& record : field)
+                if (record.value("id", "") != "item_gold") // gold, not an item
+                    out.push_back({list->second, record.value("id", ""), source});
+        if (auto record = kIdRecords.find(key); record != kIdRecords.end() && field.is_object())
+            out.push_back({record->second, field.value("id", ""), source});
+        // An equipment set's entries are item ids, joined by '#' with the
+        // upgrades crafted onto the item.
+        if (key == "sets" && source == "library_equipment.json")
+            for (const auto& [name, set] : field.items())
+                for (const Json& entry : set.value("items", Json::array()))
+                    out.push_back({"item id", entry.value("id", ""), source});
         if (key == "gameActors")
             for (const auto& [tag, actor] : field.items())
                 if (actor.contains("skillTreeId"))
                     out.push_back({"skill-tree set of", tag, source});
         collectReferences(field, source, out);
+    }
+    if (auto kind = kIdsByType.find(value.value("$type", "")); kind != kIdsByType.end())
+        out.push_back({kind->second, value.value("id", ""), source});
+    // A recipe names the items it consumes and the one it makes.
+    if (value.value("$type", "") == "recipe")
+    {
+        for (const Json& ingredient : value.value("ingredients", Json::array()))
+            out.push_back({"item", ingredient.value("id", ""), source});
+        out.push_back({"item", value.value("result", Json::object()).value("id", ""), source});
     }
     // A codex entry unlocked by an event names what the event carries.
     const std::string event = value.value("onEvent", "");
@@ -88,6 +137,13 @@ bool resolves(const Reference& reference)
         {"quest element", [](const char* n) { return pliQuestLibrary::findQuestElement(n) != nullptr; }},
         {"actor", [](const char* n) { return pliGameActor::findByName(n) != nullptr; }},
         {"skill-tree item", [](const char* n) { return pliSkillTreeLibrary::findItem(n) != nullptr; }},
+        {"item", [](const char* n) { return pliItemLibrary::findItem(n) != nullptr; }},
+        {"recipe", [](const char* n) { return pliCraftRecipeItem::findRecipe(n) != nullptr; }},
+        {"item id", [](const char* n) { return pliItemId(n).getKind() == pliItemId::RESOLVED; }},
+        {"loot", [](const char* n) { return pliLootLibrary::findLoot(n) != nullptr; }},
+        {"equipment set", [](const char* n) { return pliEquipmentLibrary::findSet(n) != nullptr; }},
+        {"description tag", [](const char* n) { return pliDescriptionTagLibrary::findTag(n) != nullptr; }},
+        {"description entry", [](const char* n) { return pliDescriptionTagLibrary::findEntry(n) != nullptr; }},
         {"skill-tree set of",
          [](const char* n)
          {
@@ -127,11 +183,44 @@ TEST_F(SampleDataTest, EveryNameALibraryUsesForARecordOfAnotherIsFoundByTheGames
                                          << "'";
     }
     for (const char* kind :
-         {"effect", "skill", "action", "quest element", "actor", "skill-tree set of", "skill-tree item"})
+         {"effect", "skill", "action", "quest element", "actor", "skill-tree set of", "skill-tree item", "item",
+          "recipe", "item id", "loot", "equipment set", "description tag", "description entry"})
         EXPECT_GT(kinds[kind], 0) << kind;
 
     // Lookups the game makes by names of its own.
     EXPECT_NE(pliEffectLibrary::findEntry(pliEffect::getImpactSecondaryEffectsName()), nullptr);
+    // The quick infos the quest log, the experience and the inventory post
+    // are queued only when their message is of type 1.
+    for (const char* id :
+         {"infomessage_quests_new_quest", "infomessage_quests_new_step", "infomessage_quests_success_step",
+          "infomessage_quests_fail_step", "infomessage_quests_success_quest", "infomessage_quests_update_counter",
+          "quickinfo_xp_gained", "quickinfo_loot_added", "quickinfo_level_up"})
+    {
+        const pliInfoMessage* message = pliInfoMessageLibrary::findInfoMessage(id);
+        ASSERT_NE(message, nullptr) << id;
+        EXPECT_EQ(message->type.m_value, pliLibEInfoMessageType_QUICK_INFO) << id;
+    }
+    // Every item is named on screen: its tag (idDescTag, or its own id) exists.
+    const pliItemLibrary* items = pliItemLibrary::getCurrent();
+    ASSERT_NE(items, nullptr);
+    for (uint32_t i = 0; i < items->items.getArray().getCount(); ++i)
+        EXPECT_NE(pliItemDesc::getPublicNameKey(items->items.elementAt(i)), nullptr)
+            << items->items.elementAt(i)->getId();
+    // A main-hand weapon finds its left-hand variant by the id the game makes.
+    const pliEquipmentItemDesc* leftSword = pliEquipmentItemDesc::findByName("sword_l");
+    ASSERT_NE(leftSword, nullptr);
+    EXPECT_EQ(pliEquipmentItemDesc::findLeftHandVariant(pliEquipmentItemDesc::findByName("sword_r")), leftSword);
+    // Every value of a shared description line prints through a unit record.
+    const pliDescriptionTagLibrary* descriptions = pliDescriptionTagLibrary::getCurrent();
+    ASSERT_NE(descriptions, nullptr);
+    for (uint32_t i = 0; i < descriptions->descriptionEntries.getArray().getCount(); ++i)
+    {
+        const pliDescriptionLibEntry* entry = descriptions->descriptionEntries.elementAt(i);
+        for (uint32_t v = 0; v < entry->values.getCount(); ++v)
+            EXPECT_NE(pliDescriptionTagLibrary::findUnit(pliLibEDecriptionValueUnit(entry->values[v]->unit.m_value)),
+                      nullptr)
+                << entry->id.getName() << " value " << v;
+    }
     // The journal keeps diary pages by id and finds them again by it: ids are
     // 16-bit and each names its own page.
     const pliDiaryLibrary* diary = pliDiaryLibrary::getLoaded();

@@ -55,8 +55,9 @@ constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEventGa
 namespace ZendelGame
 {
 // The data's attribute "class" is the member className ("class" is a C++
-// keyword). The three enumerations are stored as numbers; only type 1 (a quick info)
-// carries meaning in the module, and 0 is every default.
+// keyword; pliInfoMessage.cpp gives the attribute its data name). The three
+// enumerations are stored as numbers; only type 1 (a quick info) carries
+// meaning in the module, and 0 is every default.
 #define pliInfoMessage_FIELDS(F)                                                                                       \
     F(4, id, zdLibHashEntry)                                                                                           \
     F(24, type, zdLibEnum<pliLibEInfoMessageType>, Required)                                                           \

@@ -1,6 +1,9 @@
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 
+#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmConditionChecker.h"
 #include "Play/PlayLibrary/pliCommandCondition.h"
+#include "Play/PlayLibrary/pliSkillTree.h"
 #include "Play/PlayLibrary/pliCommandCondition_AreEnemies.h"
 #include "Play/PlayLibrary/pliCommandCondition_AttackResult.h"
 #include "Play/PlayLibrary/pliCommandCondition_Attitude.h"
@@ -29,6 +32,35 @@ namespace ZendelGame
 namespace
 {
 gliLibInstanciableTypeNode* s_head = nullptr;
+
+// The skills test script conditions through these two checks.
+bool checkSkillConditionSet(const CommonCore::zdLibBaseElement* set, const gcoGameActor* caster,
+                            const gcoGameActor* target)
+{
+    auto* subject = const_cast<gcoGameActor*>(caster);
+    pliConditionContext context(subject ? subject->getWorld() : nullptr, subject, const_cast<gcoGameActor*>(target));
+    return pliCommandCondition::check(pliCommandCondition::fromElement(const_cast<CommonCore::zdLibBaseElement*>(set)),
+                                      context, nullptr);
+}
+
+bool checkSkillConditionList(const CommonCore::zdLibPtrArray<CommonCore::zdLibBaseElement>& list,
+                             gcoGameObject* subjectComponent, gcoGameObject* subjectObject)
+{
+    auto* owner = gcoInstanceAs<gcoGameLevelObject>(subjectComponent ? subjectComponent : subjectObject);
+    pliConditionContext context(owner ? owner->getWorld() : nullptr, gcoInstanceAs<gcoGameActor>(subjectObject),
+                                nullptr);
+    // Every entry must be a condition that holds.
+    for (uint32_t i = 0; i < list.getCount(); ++i)
+    {
+        if (!pliCommandCondition::check(pliCommandCondition::fromElement(list[i]), context, nullptr))
+            return false;
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool s_skillChecksInstalled =
+    (pgmConditionChecker::setConditionSetCheck(&checkSkillConditionSet),
+     pliSkillTree::setConditionListCheck(&checkSkillConditionList), true);
 
 // The kinds in the order of their dictionary values: the general kinds,
 // then the base type (which the editor does not offer).

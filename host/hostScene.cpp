@@ -457,6 +457,37 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
     }
 }
 
+ModelAttachment Scene::attachment(Zendel::zdiSceneNode model) const
+{
+    auto it = m_attachments.find(model);
+    return it == m_attachments.end() ? ModelAttachment{} : it->second;
+}
+
+void Scene::detachModel(Zendel::zdiSceneNode model)
+{
+    auto it = m_attachments.find(model);
+    if (it == m_attachments.end())
+        return;
+    it->second.attachedTo = 0;
+    it->second.bone.clear();
+}
+
+void Scene::setModelTransform(Zendel::zdiSceneNode model, const float matrix[16])
+{
+    if (m_nodes.count(model) && matrix)
+        std::copy(matrix, matrix + 16, m_attachments[model].local.begin());
+}
+
+bool Scene::attachModelToObject(Zendel::zdiSceneNode model, Zendel::zdiSceneNode carrier, const char* bone)
+{
+    if (!m_nodes.count(model) || model == carrier || !m_nodes.count(carrier) || !bone || !bone[0])
+        return false;
+    ModelAttachment& record = m_attachments[model];
+    record.attachedTo = carrier;
+    record.bone = bone;
+    return true;
+}
+
 void Scene::setNodeVisible(Zendel::zdiSceneNode node, bool visible)
 {
     auto it = m_nodes.find(node);

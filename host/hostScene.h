@@ -258,6 +258,15 @@ struct SceneNode
     Vec3 max{0.0f, 0.0f, 0.0f};
 };
 
+// How a model node hangs on another node: on what (0: nothing), on which
+// bone, and its transform relative to that bone (the identity until set).
+struct ModelAttachment
+{
+    Zendel::zdiSceneNode attachedTo = 0;
+    std::string bone;
+    std::array<float, 16> local{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+};
+
 class Scene final : public Zendel::zdiSceneService
 {
 public:
@@ -286,6 +295,8 @@ public:
     // First object of the world with that exact name (creation order).
     EngineObject* find(World& world, const std::string& name);
     const SceneNode* node(Zendel::zdiSceneNode node) const;
+    // How a model node hangs (a default record for a node never touched).
+    ModelAttachment attachment(Zendel::zdiSceneNode model) const;
     size_t objectCount() const { return m_objects.size(); }
 
     // Called for each engine object about to be destroyed (by destroyObject or
@@ -309,6 +320,9 @@ public:
     // carrying a volume (see TriggerVolume).
     bool createTriggerShape(Zendel::zdiEngineId* id, Zendel::zdiHandle carrier,
                             Zendel::zdiTriggerVolume** volume) override;
+    void detachModel(Zendel::zdiSceneNode model) override;
+    void setModelTransform(Zendel::zdiSceneNode model, const float matrix[16]) override;
+    bool attachModelToObject(Zendel::zdiSceneNode model, Zendel::zdiSceneNode carrier, const char* bone) override;
     void refreshPreview() override { ++m_previewRefreshes; }
     int previewRefreshes() const { return m_previewRefreshes; }
     ZendelGame::gcoGameObject* getObjectById(Zendel::zdiHandle world, const char* name) override;
@@ -338,6 +352,7 @@ private:
     std::map<Zendel::zdiEngineId, std::unique_ptr<EngineObject>> m_objects;
     std::map<Zendel::zdiHandle, Zendel::zdiEngineId> m_byHandle;
     std::map<Zendel::zdiSceneNode, SceneNode> m_nodes;
+    std::map<Zendel::zdiSceneNode, ModelAttachment> m_attachments;
     std::function<void(EngineObject&)> m_destroyHook;
     std::vector<Zendel::zdiEngineId> m_destroyRequests;
     int m_previewRefreshes = 0;

@@ -59,6 +59,17 @@ public:
     // its id and its volume; false (0, null) when the carrier is unknown.
     virtual bool createTriggerShape(zdiEngineId* id, zdiHandle carrier, zdiTriggerVolume** volume) = 0;
 
+    // --- models hung on other nodes (equipment)
+    // Takes a model node off whatever it hangs on.
+    virtual void detachModel(zdiSceneNode model) = 0;
+    // The model's transform relative to what it hangs on (row-major, row 3
+    // the translation).
+    virtual void setModelTransform(zdiSceneNode model, const float matrix[16]) = 0;
+    // Hangs a model node on the bone `bone` of a carrier node; false when a
+    // node is unknown, both are the same, or the bone has no name.
+    virtual bool attachModelToObject(zdiSceneNode model, zdiSceneNode carrier, const char* bone) = 0;
+
+    // --- game objects and streaming targets by engine object
     // The game object bound to the engine object named `name` (exactly) in
     // the world; null when none or unbound. Callers test its class.
     virtual ZendelGame::gcoGameObject* getGameObject(zdiHandle world, const char* name) = 0;

@@ -66,7 +66,7 @@ TEST_F(LibrarySourceTest, EverySampleSourceCompilesLoadsAndComesBackFromItsDumpA
     for (const auto& entry : std::filesystem::directory_iterator(ZENDEL_DATA_SOURCES))
         if (entry.path().extension() == ".json")
             sources.push_back(entry.path());
-    ASSERT_GE(sources.size(), 8u);
+    ASSERT_GE(sources.size(), 14u);
     for (const std::filesystem::path& path : sources)
     {
         SCOPED_TRACE(path.filename().string());

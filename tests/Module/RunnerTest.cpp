@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +33,23 @@ RunResult runRunner(const std::string& arguments)
     return run;
 }
 
+// Whether the report lists the library on one of its "loaded" lines.
+bool listedAsLoaded(const std::string& report, const std::string& library)
+{
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);)
+    {
+        std::istringstream words(line);
+        std::string word;
+        if (!(words >> word) || word != "loaded")
+            continue;
+        while (words >> word)
+            if (word == library)
+                return true;
+    }
+    return false;
+}
+
 class RunnerTest : public ::testing::Test
 {
 protected:
@@ -46,15 +64,32 @@ protected:
         std::filesystem::remove_all(m_folder, error);
     }
 
+    // The number of compiled libraries the build ships in the folder.
+    size_t shippedLibraries() const
+    {
+        size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            count += entry.path().extension() == ".zlb";
+        return count;
+    }
+
     std::filesystem::path m_folder =
         std::filesystem::temp_directory_path() / ("zendel-runner-" + std::to_string(::getpid()));
 };
 
 TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
 {
+    // The sample data holds the effect, skill, skill-tree, quest, diary and
+    // codex libraries besides the actors' and actions' ones.
+    const size_t shipped = shippedLibraries();
+    ASSERT_GE(shipped, 14u);
     RunResult run = runRunner("--data " + m_folder.string());
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("libraries:   8 loaded, 0 refused"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("libraries:   " + std::to_string(shipped) + " loaded, 0 refused"), std::string::npos)
+        << run.output;
+    for (const char* library : {"library_effects.zli", "library_skills.zli", "library_skilltree.zli",
+                                "library_quests.zli", "library_diary.zli", "library_codex.zli"})
+        EXPECT_TRUE(listedAsLoaded(run.output, library)) << library << "\n" << run.output;
     EXPECT_NE(run.output.find("start-up:    reached 'libraries'"), std::string::npos) << run.output;
     // The stage pin: start-up cannot reach the interface before every required library exists.
     RunResult pinned = runRunner("--data " + m_folder.string() + " --stage interface");
@@ -74,9 +109,10 @@ TEST_F(RunnerTest, ACorruptedOrUnreadableLibraryIsRefusedWithItsReasonAndFailsTh
     std::filesystem::remove(m_folder / "library_players.zlb");
     std::filesystem::create_symlink("/proc/self/mem", m_folder / "library_players.zlb");
 
+    const size_t shipped = shippedLibraries();
     RunResult run = runRunner("--data " + m_folder.string());
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("6 loaded, 2 refused"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(std::to_string(shipped - 2) + " loaded, 2 refused"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("refused    library_lookat.zli: not a library file (bad magic) (file offset 0)"),
               std::string::npos)
         << run.output;

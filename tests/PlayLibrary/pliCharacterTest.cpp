@@ -36,7 +36,7 @@ TEST(CharacterTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
         {pliCharacter::getStaticMetadata(), "pliCharacter", "character", 368, pliGameActor::getStaticMetadata(), true,
          16},
         {pliModel::getStaticMetadata(), "pliModel", "pliModel", 48, nullptr, false, 16},
-        {pliModelPart::getStaticMetadata(), "pliModelPart", "modelPart", 4, nullptr, false, 4},
+        {pliModelPart::getStaticMetadata(), "pliModelPart", "model", 4, nullptr, false, 4},
         {pliCharCamera::getStaticMetadata(), "pliCharCamera", "pliCharCamera", 88, nullptr, false, 4},
         // The tag ends in "s", the type name does not.
         {pliCharCameraSetting::getStaticMetadata(), "pliCharCameraSetting", "pliCharCameraSettings", 36, nullptr, false,
@@ -60,7 +60,8 @@ TEST(CharacterTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
         {pliSkillSetCharacter::getStaticMetadata(), "pliSkillSetCharacter", "skillSet", 12, nullptr, false, 4},
         {pliTradeSettings::getStaticMetadata(), "pliTradeSettings", "pliTradeSettings", 20, nullptr, false, 4},
         {pliInventoryItem::getStaticMetadata(), "pliInventoryItem", "item", 8, nullptr, false, 4},
-        {pliEquipmentDefaultSet::getStaticMetadata(), "pliEquipmentDefaultSet", "equipmentSet", 16, nullptr, true, 4},
+        {pliEquipmentDefaultSet::getStaticMetadata(), "pliEquipmentDefaultSet", "equipmentSet", 16,
+         pliEquipmentSetDesc::getStaticMetadata(), true, 4},
         {pliLootSettings::getStaticMetadata(), "pliLootSettings", "lootSettings", 8, nullptr, false, 4},
     };
     for (const Row& row : rows)

@@ -80,7 +80,7 @@ protected:
             {
                 auto* interactions = m_builder.createArray<pliInteraction>(count);
                 for (uint32_t k = 0; k < count; ++k)
-                    interactions[k].m_fields[0] = 100 * uint32_t(i) + k;
+                    interactions[k].interactionType.m_value = int32_t(100 * i + k);
                 records[i].interactions.set(interactions, count);
             }
         }
@@ -137,7 +137,7 @@ TEST_F(CompanionLibraryTest, LookupsAnswerExactKeysFromTheLoadedLibraryOnly)
     EXPECT_STREQ(kira->actorName, "actor_kira");
     ASSERT_EQ(kira->interactions.getCount(), 2u);
     EXPECT_TRUE(kira->interactions[1].isKindOf(pliInteraction::getStaticMetadata()));
-    EXPECT_EQ(kira->interactions[1].m_fields[0], 1u);
+    EXPECT_EQ(kira->interactions[1].interactionType.m_value, 1);
     const pliCompanion* upper = pliCompanionLibrary::findCompanion("Kira");
     ASSERT_NE(upper, nullptr);
     EXPECT_STREQ(upper->actorName, "actor_Kira");

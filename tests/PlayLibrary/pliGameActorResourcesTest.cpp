@@ -10,6 +10,7 @@
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliGCoActionController.h"
 
 #include <string>
 #include <vector>
@@ -222,18 +223,26 @@ TEST_F(GameActorResourcesTest, OtherActorsCollectTheirGraphicControllerWhateverT
     auto* graphic = m_builder.create<pliGCoGraphicController>();
     model(graphic->model.get(), "chest.pgz", {"chest_lid.pgz"}, {"chest_dent.pgz"});
     animation(graphic->animation.get(), "chest", "chest_set", "creak");
+    // An action controller's stances come with the components.
+    auto* actionController = m_builder.create<pliGCoActionController>();
+    auto* controllerStances = m_builder.createArray<pliStanceCharacter>(1);
+    auto* controllerActions = m_builder.createArray<pliActionCharacter>(1);
+    EXPECT_TRUE(controllerActions[0].name.assign("open"));
+    controllerStances[0].actions.set(controllerActions, 1);
+    actionController->stances.set(controllerStances, 1);
     auto* chest = m_builder.create<pliGameActor>();
-    auto* slots = m_builder.createSlots<zdLibPtr<gliGameComponent>>(4);
+    auto* slots = m_builder.createSlots<zdLibPtr<gliGameComponent>>(5);
     slots[0].set(trigger);
     // slot 1 stays null
     slots[2].set(plain);
     slots[3].set(graphic);
-    chest->gameComponents.set(slots, 4);
+    slots[4].set(actionController);
+    chest->gameComponents.set(slots, 5);
     stances(chest, {{"open"}});
     voice(chest, "vo_chest.bnk");
 
     const Names expected = {"chest.pgz",       "chest_lid.pgz",  "chest_dent.pgz", "chest_set.zas",
-                            "chest_creak.zan", "chest_open.zan", "vo_chest.bnk"};
+                            "chest_creak.zan", "chest_open.zan", "chest_open.zan", "vo_chest.bnk"};
     for (bool withModel : {false, true})
     {
         RecordingHandler handler;

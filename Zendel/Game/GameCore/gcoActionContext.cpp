@@ -1,5 +1,8 @@
 #include "Game/GameCore/gcoActionContext.h"
 
+#include "Game/GameCore/gcoGameObject.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+
 namespace ZendelGame
 {
 gcoActionContext::gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data)
@@ -99,5 +102,19 @@ gcoGameObject* gcoActionContext::getFirstObject() const
 {
     const gcoActionParam* param = findFirst(gcoActionParam::OBJECT);
     return param ? param->getObject() : nullptr;
+}
+
+gcoGameObject* gcoActionContext::findObjectOfClass(const char* registeredName) const
+{
+    const gcoGameObjectDefinition* wanted = gcoGameObjectDefinition::findByName(registeredName);
+    if (!wanted)
+        return nullptr;
+    for (const ParamList::Node* node = m_params.getHead(); node; node = node->getNext())
+    {
+        gcoGameObject* object = node->getValue().getObject();
+        if (object && object->isKindOf(wanted))
+            return object;
+    }
+    return nullptr;
 }
 } // namespace ZendelGame

@@ -61,6 +61,16 @@ public:
     const char* getFirstText() const;      // null when none
     gcoGameObject* getFirstObject() const; // OBJECT parameters; null when none
 
+    // The first OBJECT parameter whose object is of the class registered
+    // under that name or of a class derived from it; null when none, or when
+    // no class has that name.
+    gcoGameObject* findObjectOfClass(const char* registeredName) const;
+    // The player ("PlayPlayer"), the character state ("CharacterState") and
+    // the running skill ("Skill") among the parameters.
+    gcoGameObject* findPlayer() const { return findObjectOfClass("PlayPlayer"); }
+    gcoGameObject* findCharacterState() const { return findObjectOfClass("CharacterState"); }
+    gcoGameObject* findRunningSkill() const { return findObjectOfClass("Skill"); }
+
     Zendel::zdiWorld* getWorld() const { return m_world; }
     gcoGameActor* getSubject() const { return m_subject; }
     uint32_t getData() const { return m_data; }

@@ -10,9 +10,19 @@ constexpr uint32_t kFactoryLine = 13;
 constexpr uint32_t kDestroyInstanceLine = 100;
 } // namespace
 
-GCO_DEFINE_SINGLETON(gliGameComponentClassNameHelper, gcoGameObject, "GameComponentClassNameHelper",
-                     "GameLibrary\\gliGameComponentClassNameHelper", kFactoryLine,
-                     "GameLibrary\\gliGameComponentLibrary", kDestroyInstanceLine)
+GCO_DEFINE_SINGLETON_HOOKS_(gliGameComponentClassNameHelper, gcoGameObject, "GameComponentClassNameHelper",
+                            "GameLibrary\\gliGameComponentLibrary", kDestroyInstanceLine)
+gcoFactory gliGameComponentClassNameHelper::s_factory = nullptr;
+
+// The play layer hands over its own class's factory at load; a build of the
+// game layer alone makes the base.
+gcoGameObject* gliGameComponentClassNameHelper::create()
+{
+    if (s_factory)
+        return s_factory();
+    return CommonCore::create<gliGameComponentClassNameHelper>("GameLibrary\\gliGameComponentClassNameHelper",
+                                                               kFactoryLine);
+}
 
 const char* gliGameComponentClassNameHelper::getComponentClassName(const gliGameComponent*) const { return nullptr; }
 } // namespace ZendelGame

@@ -6,7 +6,8 @@
 // maps its definition kinds to component class names.
 //
 // A singleton game object (registered name "GameComponentClassNameHelper")
-// without data of its own.
+// without data of its own. Creating it by that name makes the play library's
+// class once that has handed over its factory, and this base otherwise.
 
 #include "Game/GameCore/gcoSingleton.h"
 
@@ -17,7 +18,7 @@ struct gliGameComponent;
 class gliGameComponentClassNameHelper : public gcoGameObject
 {
     GCO_DECLARE_CLASS()
-    GCO_DECLARE_SINGLETON(gliGameComponentClassNameHelper)
+    GCO_DECLARE_SINGLETON_BASE(gliGameComponentClassNameHelper)
 
 public:
     gliGameComponentClassNameHelper() = default;

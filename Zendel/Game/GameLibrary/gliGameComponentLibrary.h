@@ -16,5 +16,9 @@ struct gliGameComponentLibrary : gliGameComponentLibrary_Base
     // once the hash matches). Null for a null or empty name, no loaded
     // library or no such definition.
     static gliGameComponent* findGameComponent(const char* name);
+    // The definition whose id is `name` in this library: the whole name, or
+    // only its first `length` characters when `length` is not 0. Null for a
+    // null name or no such definition.
+    gliGameComponent* find(const char* name, uint32_t length = 0) const;
 };
 } // namespace ZendelGame

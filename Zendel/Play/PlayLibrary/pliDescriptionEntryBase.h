@@ -4,14 +4,11 @@
 // an entry shown only while its optional condition set holds. Lists of
 // entries are pointer arrays, each entry carrying its own type word.
 
-#include "Common/CommonCore/zdLibDeclare.h"
+#include "Play/PlayLibrary/pliCommandCondition_Set.h"
 
 namespace ZendelGame
 {
-// "conditionSet" points to a condition-set record of the script library (a
-// record with a type word); until that type is declared here it is held as
-// any virtual record, so it is still written, relocated and validated.
-#define pliDescriptionEntryBase_FIELDS(F) F(4, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)
+#define pliDescriptionEntryBase_FIELDS(F) F(4, conditionSet, zdLibSubElementPtr<pliCommandCondition_Set>)
 ZD_LIB_VIRTUAL_TYPE(pliDescriptionEntryBase, 8);
 struct pliDescriptionEntryBase : pliDescriptionEntryBase_Base
 {

@@ -4,15 +4,16 @@
 // "@VALUE0" being the first computed value) and the values it shows.
 
 #include "Play/PlayLibrary/pliDescriptionEntryBase.h"
+#include "Play/PlayLibrary/pliDescriptionValueBase.h"
 
 namespace ZendelGame
 {
-// "values" holds pointers to value definitions (records with a type word);
-// until their base type is declared here they are held as any virtual record.
+// "values" holds the value definitions; the placeholder "@VALUEn" shows the
+// n-th computed value, counted from 0.
 #define pliDescriptionLine_FIELDS(F)                                                                                   \
     F(8, text, zdLibString, Optional, "")                                                                              \
     F(12, mainValueText, zdLibString, Optional, "@VALUE0")                                                             \
-    F(16, values, zdLibPtrArray<zdLibBaseElement>)
+    F(16, values, zdLibPtrArray<pliDescriptionValueBase>)
 ZD_LIB_DERIVED_TYPE(pliDescriptionLine, pliDescriptionEntryBase, 24);
 struct pliDescriptionLine : pliDescriptionLine_Base
 {

@@ -1,19 +1,19 @@
 #pragma once
-// pliEquipmentDefaultSet: a set of equipment a character wears: its naked
-// set, its default set and the sets it cycles through. Stored as 16-byte
-// records with a type word.
+// pliEquipmentDefaultSet: a set of equipment a character wears (its naked set,
+// its default set and the sets it cycles through): the set of the equipment
+// library named by "id" (none for an empty or unknown name), then its own
+// entries. Equipping and gathering resources follow that order.
 
-#include "Common/CommonCore/zdLibDeclare.h"
+#include "Play/PlayLibrary/pliEquipmentSetDesc.h"
 
 namespace ZendelGame
 {
-// The fields after the type word belong to the equipment definitions; until
-// they are declared here the record carries them as opaque words, copied and
-// loaded unchanged.
-#define pliEquipmentDefaultSet_FIELDS(F)
-ZD_LIB_VIRTUAL_TYPE(pliEquipmentDefaultSet, 16);
+#define pliEquipmentDefaultSet_FIELDS(F) F(12, id, zdLibString, Optional, "")
+ZD_LIB_DERIVED_TYPE(pliEquipmentDefaultSet, pliEquipmentSetDesc, 16);
 struct pliEquipmentDefaultSet : pliEquipmentDefaultSet_Base
 {
-    uint32_t m_fields[3];
+    // The files of the base set named by "id", then of the own entries.
+    static void collectResources(CommonCore::zdResourceHandler& handler, const pliEquipmentDefaultSet* set,
+                                 bool withModel);
 };
 } // namespace ZendelGame

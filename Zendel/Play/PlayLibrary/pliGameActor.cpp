@@ -4,6 +4,7 @@
 #include "Common/CommonCore/zdStringUtil.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayLibrary/pliGCoActionController.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliSkillLibrary.h"
@@ -162,8 +163,12 @@ void pliGameActor::collectComponentResources(CommonCore::zdResourceHandler& hand
         collectModelResources(handler, graphic->model.get());
         collectAnimationResources(handler, graphic->animation.get(), definition);
     }
-    // An action controller's stances go through collectStanceResources once
-    // its definition type exists; other kinds need nothing.
+    else if (component && component->isKindOf(pliGCoActionController::getStaticMetadata()))
+    {
+        for (const pliStanceCharacter& stance : static_cast<const pliGCoActionController*>(component)->stances)
+            collectStanceResources(handler, stance, definition);
+    }
+    // Other kinds need nothing.
 }
 
 void pliGameActor::collectStanceResources(CommonCore::zdResourceHandler& handler, const pliStanceCharacter& stance,

@@ -82,7 +82,7 @@ struct pliGameActor : pliGameActor_Base
                                           const pliGameActor* definition);
     // What one component definition of a non-character actor needs: a
     // graphic controller's model (whatever the model flag of the caller) and
-    // animation. Other kinds need nothing here.
+    // animation, an action controller's stances. Other kinds need nothing here.
     static void collectComponentResources(CommonCore::zdResourceHandler& handler, const pliGameComponent* component,
                                           const pliGameActor* definition);
     // The animation files of every action of the stance that the loaded

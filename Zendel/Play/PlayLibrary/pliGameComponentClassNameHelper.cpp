@@ -1,16 +1,25 @@
 #include "Play/PlayLibrary/pliGameComponentClassNameHelper.h"
 
+#include "Play/PlayLibrary/pliGCoActionController.h"
+#include "Play/PlayLibrary/pliGCoEffectController.h"
+#include "Play/PlayLibrary/pliGCoGraphicController.h"
+#include "Play/PlayLibrary/pliGCoInteractionController.h"
+#include "Play/PlayLibrary/pliGCoTriggerDynamic.h"
+
 namespace ZendelGame
 {
 gcoGameObjectDefinition pliGameComponentClassNameHelper::s_classDefinition;
 
 const char* pliGameComponentClassNameHelper::getRegisteredName() { return "PlayGameComponentClassNameHelper"; }
 
-[[maybe_unused]] static const bool s_registered = pliGameComponentClassNameHelper::s_classDefinition.initSingleton(
-    &gliGameComponentClassNameHelper::s_classDefinition, sizeof(pliGameComponentClassNameHelper),
-    &pliGameComponentClassNameHelper::getRegisteredName, &pliGameComponentClassNameHelper::create,
-    &gliGameComponentClassNameHelper::destroyInstance, &gliGameComponentClassNameHelper::getInstanceUnguarded,
-    &gliGameComponentClassNameHelper::setInstance);
+// Whoever creates the base helper by name gets this class.
+[[maybe_unused]] static const bool s_registered =
+    (gliGameComponentClassNameHelper::setFactory(&pliGameComponentClassNameHelper::create),
+     pliGameComponentClassNameHelper::s_classDefinition.initSingleton(
+         &gliGameComponentClassNameHelper::s_classDefinition, sizeof(pliGameComponentClassNameHelper),
+         &pliGameComponentClassNameHelper::getRegisteredName, &pliGameComponentClassNameHelper::create,
+         &gliGameComponentClassNameHelper::destroyInstance, &gliGameComponentClassNameHelper::getInstanceUnguarded,
+         &gliGameComponentClassNameHelper::setInstance));
 
 gcoGameObject* pliGameComponentClassNameHelper::create()
 {
@@ -23,5 +32,26 @@ pliGameComponentClassNameHelper* pliGameComponentClassNameHelper::getInstance()
     return gcoInstanceAs<pliGameComponentClassNameHelper>(gliGameComponentClassNameHelper::getInstance());
 }
 
-const char* pliGameComponentClassNameHelper::getComponentClassName(const gliGameComponent*) const { return nullptr; }
+const char* pliGameComponentClassNameHelper::getComponentClassName(const gliGameComponent* definition) const
+{
+    if (!definition)
+        return nullptr;
+    struct Kind
+    {
+        CommonCore::zdLibElementMetadata* type;
+        const char* className;
+    };
+    // In this order: the first kind the definition is of answers.
+    const Kind kinds[] = {
+        {pliGCoInteractionController::getStaticMetadata(), "InteractionController"},
+        {pliGCoGraphicController::getStaticMetadata(), "PlayGraphicController"},
+        {pliGCoTriggerDynamic::getStaticMetadata(), "TriggerDynamic"},
+        {pliGCoActionController::getStaticMetadata(), "PlayActionController"},
+        {pliGCoEffectController::getStaticMetadata(), "PlayEffectController"},
+    };
+    for (const Kind& kind : kinds)
+        if (definition->isKindOf(kind.type))
+            return kind.className;
+    return gliGameComponentClassNameHelper::getComponentClassName(definition);
+}
 } // namespace ZendelGame

@@ -20,7 +20,11 @@ class pliGameComponentClassNameHelper : public gliGameComponentClassNameHelper
 public:
     pliGameComponentClassNameHelper() = default;
 
-    // Null until the play library's component definitions exist.
+    // The component class of the play library's definition kinds, tested in
+    // this order: interaction controller "InteractionController", graphic
+    // controller "PlayGraphicController", dynamic trigger "TriggerDynamic",
+    // action controller "PlayActionController", effect controller
+    // "PlayEffectController"; null for any other definition or null.
     const char* getComponentClassName(const gliGameComponent* definition) const override;
 
     // Factory ("PlayLibrary\pliGameComponentLibrary" line 49); null when the

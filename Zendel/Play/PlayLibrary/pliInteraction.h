@@ -1,20 +1,35 @@
 #pragma once
-// pliInteraction: one interaction a game actor offers (its name key, kind,
-// validation, conditions, commands and markers). The interaction controller
-// builds its run-time interactions from these records; the game-actor
-// definitions only carry them, as 44-byte records one after another.
+// pliInteraction: one interaction an actor offers: the key of its name, its
+// kind, how it is validated, its fighting team, the slot it occupies, the ray-
+// cast mode of its visibility test, the conditions that allow it, the commands
+// it runs and its markers. Stored as 44-byte records one after another.
 
-#include "Common/CommonCore/zdLibDeclare.h"
+#include "Play/PlayLibrary/pliCommandCondition_Set.h"
+#include "Play/PlayLibrary/pliInteractionMarker.h"
+#include "Play/PlayLibrary/pliLibEFightingTeam.h"
+#include "Play/PlayLibrary/pliLibEInteractValidationType.h"
+#include "Play/PlayLibrary/pliLibEInteractionRaycastMode.h"
+#include "Play/PlayLibrary/pliLibEInteractionSlot.h"
+#include "Play/PlayLibrary/pliLibEInteractionType.h"
 
 namespace ZendelGame
 {
-// The fields after the type word belong to the interaction controller's
-// definitions; until they are declared here the record carries them as
-// opaque words, copied and loaded unchanged.
-#define pliInteraction_FIELDS(F)
+// "actionSet" points to a command set of the script commands (a record with a
+// type word); until that type is declared here it is held as any virtual
+// record, so it is still written, relocated and validated.
+#define pliInteraction_FIELDS(F)                                                                                       \
+    F(4, publicName, zdLibString, Optional, "#EMPTY")                                                                  \
+    F(8, interactionType, zdLibEnum<pliLibEInteractionType>, Optional, pliLibEInteractionType_GENERAL_NEAR)            \
+    F(12, validationType, zdLibEnum<pliLibEInteractValidationType>, Optional,                                          \
+      pliLibEInteractValidationType_NEED_CONFIRMATION)                                                                 \
+    F(16, fightTeam, zdLibEnum<pliLibEFightingTeam>, Optional, pliLibEFightingTeam_ENEMY)                              \
+    F(20, interactionSlot, zdLibEnum<pliLibEInteractionSlot>, Optional, pliLibEInteractionSlot_INTERACTION_DOWN)       \
+    F(24, raycastMode, zdLibEnum<pliLibEInteractionRaycastMode>, Optional, pliLibEInteractionRaycastMode_EXCEPT_SELF)  \
+    F(28, conditionSet, zdLibSubElementPtr<pliCommandCondition_Set>)                                                   \
+    F(32, actionSet, zdLibSubElementPtr<zdLibBaseElement>)                                                             \
+    F(36, markers, zdLibArray<pliInteractionMarker>)
 ZD_LIB_VIRTUAL_TYPE(pliInteraction, 44);
 struct pliInteraction : pliInteraction_Base
 {
-    uint32_t m_fields[10];
 };
 } // namespace ZendelGame

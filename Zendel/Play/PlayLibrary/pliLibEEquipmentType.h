@@ -1,6 +1,6 @@
 #pragma once
-// pliLibEEquipmentType: the kind of an equipment item (weapons, shield, armour
-// materials). An unknown name reads as NONE.
+// pliLibEEquipmentType: the kind of weapon, or the material of an armour
+// piece.
 
 #include "Common/CommonCore/zdEnumDictionary.h"
 
@@ -33,7 +33,7 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEEquipmentTypeEnumDict[
     {"SHIELD", pliLibEEquipmentType_SHIELD}, {"CROSSBOW", pliLibEEquipmentType_CROSSBOW},
     {"SPEAR", pliLibEEquipmentType_SPEAR},   {"LEATHER", pliLibEEquipmentType_LEATHER},
     {"METAL", pliLibEEquipmentType_METAL},   {"CLOTH", pliLibEEquipmentType_CLOTH},
-    {"FLESH", pliLibEEquipmentType_FLESH},   {nullptr, 0},
+    {"FLESH", pliLibEEquipmentType_FLESH},   {nullptr, pliLibEEquipmentType_NONE},
 };
 constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEquipmentType)
 {

@@ -1,18 +1,14 @@
 #pragma once
-// pliLootSettings: what a character leaves to loot: the array "loots" of
-// loot ids (a count, then a pointer to the first record).
+// pliLootSettings: the loots a character (or any owner of the record) gives,
+// by their ids in the loot library.
 
-#include "Common/CommonCore/zdLibDeclare.h"
+#include "Play/PlayLibrary/pliLootId.h"
 
 namespace ZendelGame
 {
-// "loots" is an array of the item library's loot ids; until that record type
-// is declared here the settings carry the array's two words opaquely, copied
-// and loaded unchanged.
-#define pliLootSettings_FIELDS(F)
+#define pliLootSettings_FIELDS(F) F(0, loots, zdLibArray<pliLootId>)
 ZD_LIB_PLAIN_TYPE(pliLootSettings, 8);
 struct pliLootSettings : pliLootSettings_Base
 {
-    uint32_t m_fields[2];
 };
 } // namespace ZendelGame

@@ -2,5 +2,5 @@
 
 namespace ZendelGame
 {
-ZD_LIB_DEFINE_TYPE(pliModelPart, "modelPart")
+ZD_LIB_DEFINE_TYPE(pliModelPart, "model")
 } // namespace ZendelGame

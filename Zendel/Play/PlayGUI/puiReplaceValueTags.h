@@ -1,0 +1,17 @@
+#pragma once
+// puiReplaceValueTags: fills the value tags of a localised text. Each tag
+// "@VALUE" followed by a decimal number n (from 1 to the number of values)
+// becomes the n-th value. The first '@' that does not begin such a tag, or a
+// number outside that range, ends the replacement: the rest of the text is
+// kept as it is.
+
+#include "Common/CommonCore/zdUniString.h"
+#include "Common/CommonCore/zdVector.h"
+
+namespace ZendelGame
+{
+// Replaces the tags of `text` in place and returns its length without the
+// terminator (0 for an empty text). An attached text is left as it is.
+uint32_t puiReplaceValueTags(CommonCore::zdUniString& text,
+                             const CommonCore::zdVector<CommonCore::zdUniString>& values);
+} // namespace ZendelGame

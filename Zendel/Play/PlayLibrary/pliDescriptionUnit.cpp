@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliDescriptionUnit.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliDescriptionUnit, "unit")
+} // namespace ZendelGame

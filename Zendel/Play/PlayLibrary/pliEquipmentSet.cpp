@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliEquipmentSet.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliEquipmentSet, "equipmentSet")
+} // namespace ZendelGame

@@ -1,0 +1,24 @@
+#pragma once
+// pliGCoTriggerDynamic: the definition of a dynamic trigger of the play layer
+// (the component "TriggerDynamic"): the trigger's settings, the conditions an
+// object must meet, and the commands run when an object enters, while it stays
+// inside and when it leaves. It derives from the game layer's dynamic trigger,
+// not from pliGameComponent.
+
+#include "Game/GameLibrary/gliGCoDynamicTrigger.h"
+#include "Play/PlayLibrary/pliCommandCondition_Set.h"
+
+namespace ZendelGame
+{
+// The three command sets are records of the script commands (with a type
+// word); until their type is declared here they are held as any virtual record.
+#define pliGCoTriggerDynamic_FIELDS(F)                                                                                 \
+    F(36, conditionSet, zdLibSubElementPtr<pliCommandCondition_Set>)                                                   \
+    F(40, actionSetEnter, zdLibSubElementPtr<zdLibBaseElement>)                                                        \
+    F(44, actionSetIn, zdLibSubElementPtr<zdLibBaseElement>)                                                           \
+    F(48, actionSetLeave, zdLibSubElementPtr<zdLibBaseElement>)
+ZD_LIB_DERIVED_TYPE(pliGCoTriggerDynamic, gliGCoDynamicTrigger, 52);
+struct pliGCoTriggerDynamic : pliGCoTriggerDynamic_Base
+{
+};
+} // namespace ZendelGame

@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/pliRecycleEvent.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliRecycleEvent, "recycleEvent")
+} // namespace ZendelGame

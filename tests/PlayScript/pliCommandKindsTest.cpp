@@ -11,6 +11,7 @@
 #include "Play/PlayGame/pgmConditionChecker.h"
 #include "Play/PlayGame/pgmGCoCodexController.h"
 #include "Play/PlayGame/pgmGCoDiaryController.h"
+#include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
 #include "Play/PlayGame/pgmGCoReputationController.h"
 #include "Play/PlayLibrary/pliCodexLibrary.h"
@@ -650,6 +651,22 @@ TEST_F(CommandEffectsTest, QuestJournalAndWorldStateCommandsChangeTheGameState)
     EXPECT_TRUE(run(attitude, here));
     EXPECT_EQ(gameState->getReputationController()->getDominantAttitude("smith"), pliLibEAttitudeType_AGGRESSIVE);
     EXPECT_FALSE(run(attitude, nowhere));
+
+    // RemoveObject takes a number of items, or with its default every one held.
+    pgmGCoInventory* inventory = gameState->getInventory();
+    ASSERT_TRUE(inventory->addItem("tusk", 3));
+    ASSERT_TRUE(inventory->addItem("tusk", 2, true));
+    auto* remove = make<pliComAction_RemoveObject>();
+    EXPECT_FALSE(run(remove, here)) << "no item named";
+    remove->itemId.assign("tusk");
+    remove->count = 2;
+    EXPECT_FALSE(run(remove, nowhere));
+    EXPECT_TRUE(run(remove, here));
+    EXPECT_EQ(inventory->getItemCount(pgmItemKey("tusk")), 1);
+    remove->count = -1;
+    EXPECT_TRUE(run(remove, here));
+    EXPECT_EQ(inventory->getItemCount(pgmItemKey("tusk")), 0);
+    EXPECT_EQ(inventory->getItemCount(pgmItemKey("tusk", true)), 2) << "upgraded items are other items";
 }
 
 TEST_F(CommandEffectsTest, EventFadeAndStreamingCommandsReachTheHost)

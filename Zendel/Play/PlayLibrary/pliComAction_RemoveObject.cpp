@@ -4,6 +4,8 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
@@ -36,9 +38,22 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_RemoveObject::s_definition(&pliComAction_RemoveObject_Metadata::s_instance, nullptr, 0);
+    pliComAction_RemoveObject::s_definition(&pliComAction_RemoveObject_Metadata::s_instance,
+                                            &pliComAction_RemoveObject::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_RemoveObject, "RemoveObject", &s_callbacks)
+
+bool pliComAction_RemoveObject::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto& action = *static_cast<const pliComAction_RemoveObject*>(command);
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.world);
+    if (isEmptyText(action.itemId.get()) || !gameState)
+        return false;
+    // A game state without inventory has nothing to give back.
+    if (pgmGCoInventory* inventory = gameState->getInventory())
+        inventory->removeItem(pgmItemKey(action.itemId.get()), action.count);
+    return true;
+}
 
 // --- editor properties
 namespace

@@ -450,6 +450,47 @@ TEST_F(CommandKindsTest, OldSectionsReadWithTheirOwnKeys)
     EXPECT_EQ(uint32_t(bits.findValue("MaxDistance")->integer), 0xBF800000u);
 }
 
+// Archives are outside input: a damaged count reads nothing, and a slot that
+// names a type of another family is not taken for a command or a set.
+TEST_F(CommandKindsTest, DamagedArchivesAreRefusedWithoutHarm)
+{
+    uint32_t one = 1;
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    archive.serializeUInt("gliLibInstanciableEltHelperClassVersion", one);
+    archive.serializeUInt("pliComAction_SetClassVersion", one);
+    uint32_t huge = 0x40000000u;
+    archive.serializeUInt("ActionsLibPtrArray", huge);
+    archive.startReading();
+    auto* set = make<pliComAction_Set>();
+    gliLibInstanciableElt::serialize(archive, set);
+    EXPECT_EQ(set->actions.getCount(), 0u);
+
+    // A set whose one entry names a condition type keeps a null entry.
+    archive.startWriting();
+    archive.serializeUInt("gliLibInstanciableEltHelperClassVersion", one);
+    archive.serializeUInt("pliComAction_SetClassVersion", one);
+    archive.serializeUInt("ActionsLibPtrArray", one);
+    CommonCore::zdString never("pliCommandCondition_Never");
+    archive.serializeString("ObjectType", never);
+    archive.startReading();
+    gliLibInstanciableElt::serialize(archive, set);
+    ASSERT_EQ(set->actions.getCount(), 1u);
+    EXPECT_EQ(set->actions.at(0), nullptr);
+    const pliCommandContext here(world, nullptr, nullptr);
+    EXPECT_TRUE(run(set, here)) << "the null entry is skipped";
+
+    // A conditional change whose slot names another condition kind has no set.
+    archive.startWriting();
+    archive.serializeUInt("gliLibInstanciableEltHelperClassVersion", one);
+    archive.serializeUInt("pliComAction_ConditionalChangeQuestStateClassVersion", one);
+    archive.serializeString("ObjectType", never);
+    archive.startReading();
+    auto* change = make<pliComAction_ConditionalChangeQuestState>();
+    gliLibInstanciableElt::serialize(archive, change);
+    EXPECT_EQ(change->conditionSet.get(), nullptr);
+}
+
 TEST_F(CommandKindsTest, AConditionalChangeIsArchivedInTwoSectionsKeyedByFormat)
 {
     auto* change = make<pliComAction_ConditionalChangeQuestState>();

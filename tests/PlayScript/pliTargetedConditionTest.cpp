@@ -4,6 +4,8 @@
 #include "PlayScript/ScriptWorldFixture.h"
 
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 #include "Play/PlayLibrary/pliCommandCondition_PlayerLevelMin.h"
@@ -13,6 +15,7 @@
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Alive.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_CharacterPoint.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsFightMember.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_IsSquadMember.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsTeamMember.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Race.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_RandomFromAttribute.h"
@@ -361,5 +364,32 @@ TEST_F(TargetedTest, PlayerLevelMinAlwaysHoldsAndTakesOneCacheSlot)
     auto* pointsRead = make<pliCommandCondition_SkillTreePointsSpent>();
     gliLibInstanciableElt::serialize(archive, pointsRead);
     EXPECT_EQ(int32_t(pointsRead->pointsSpentMin), 3);
+}
+
+TEST_F(TargetedTest, SquadMembershipIsThatOfTheSubjectsSquad)
+{
+    auto* wolves = static_cast<pgmGAcSquad*>(spawn("Wolves", "PlaySquad"));
+    std::vector<pgmGAcCharacter*> members;
+    for (const char* name : {"w1", "w2"})
+    {
+        auto* point = static_cast<pgmGAcSpawnCharacter*>(spawn(std::string("spawn_") + name, "SpawnCharacter"));
+        pgmGAcCharacter* member = spawnCharacter(name);
+        member->setEnabled(true);
+        member->setSpawnName(point->getName());
+        point->setSpawnedCharacter(member);
+        point->setSquadName("Wolves");
+        wolves->addSpawnName(point->getName());
+        members.push_back(member);
+    }
+    pgmGAcCharacter* stranger = spawnCharacter("stranger");
+    auto* squad = make<pliCommandCondition_Targeted_IsSquadMember>();
+    squad->onSelf = true;
+    squad->onTarget = true;
+    EXPECT_TRUE(pliCommandCondition::check(squad, pliConditionContext(world, members[0], members[1]), nullptr));
+    EXPECT_TRUE(pliCommandCondition::check(squad, pliConditionContext(world, members[0], nullptr), nullptr))
+        << "the subject is in its own squad";
+    EXPECT_FALSE(pliCommandCondition::check(squad, pliConditionContext(world, members[0], stranger), nullptr));
+    EXPECT_FALSE(pliCommandCondition::check(squad, pliConditionContext(world, stranger, stranger), nullptr))
+        << "a subject without spawn has no squad";
 }
 } // namespace

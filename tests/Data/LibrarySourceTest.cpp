@@ -150,7 +150,7 @@ private:
             return double(f + 1.5f);
         }
         case zdLibEAttributeKind::Int:
-            return int32_t(word) + 2;
+            return int32_t(word + 2u); // wraps for a default of INT32_MAX
         case zdLibEAttributeKind::UnsignedInt:
             return word + 3;
         case zdLibEAttributeKind::Bool:

@@ -444,8 +444,10 @@ TEST_F(ConditionCheckerTest, GenericConditionsHoldAsTheInstalledSetCheckAnswers)
     pliSkill* generic = skill({withSet});
     pliSkill* wrongKind = skill({notASet});
 
-    // Without the script conditions' check no set can hold.
-    ASSERT_EQ(pgmConditionChecker::getConditionSetCheck(), nullptr);
+    // Without the script conditions' check no set can hold (theirs is put
+    // back at the end).
+    const pgmConditionChecker::ConditionSetCheck installed = pgmConditionChecker::getConditionSetCheck();
+    pgmConditionChecker::setConditionSetCheck(nullptr);
     EXPECT_EQ(pgmConditionChecker::checkSkill(generic, caster, target, true), pliESkillLaunchFailure_GENERIC_CONDITION);
 
     static const CommonCore::zdLibBaseElement* s_seenSet;
@@ -470,6 +472,6 @@ TEST_F(ConditionCheckerTest, GenericConditionsHoldAsTheInstalledSetCheckAnswers)
     EXPECT_EQ(pgmConditionChecker::checkSkill(wrongKind, caster, target, true),
               pliESkillLaunchFailure_GENERIC_CONDITION);
     EXPECT_EQ(s_seenSet, nullptr);
-    pgmConditionChecker::setConditionSetCheck(nullptr);
+    pgmConditionChecker::setConditionSetCheck(installed);
 }
 } // namespace

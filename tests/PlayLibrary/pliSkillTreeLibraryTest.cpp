@@ -401,8 +401,10 @@ TEST_F(SkillTreeLibraryTest, ConditionListsHoldWhenEmptyOrAsTheInstalledCheckAns
     pliSkillTree* page = tree({}, {"free", "locked"});
     setConditions(item(page, 1), {itemCondition<kMinOld>("free"), itemCondition<kLevel>("free")});
 
-    // A page and an item without conditions are available whatever is installed.
-    ASSERT_EQ(pliSkillTree::getConditionListCheck(), nullptr);
+    // A page and an item without conditions are available whatever is
+    // installed. The script conditions' own check is put back at the end.
+    const pliSkillTree::ConditionListCheck installed = pliSkillTree::getConditionListCheck();
+    pliSkillTree::setConditionListCheck(nullptr);
     EXPECT_TRUE(pliSkillTree::checkConditions(page, nullptr, nullptr));
     EXPECT_TRUE(pliSkillTreeItem::checkItemConditions(&item(page, 0), nullptr, nullptr));
     // Without the script conditions a list cannot be evaluated, so it does not hold.
@@ -422,7 +424,7 @@ TEST_F(SkillTreeLibraryTest, ConditionListsHoldWhenEmptyOrAsTheInstalledCheckAns
         });
     auto* subject = reinterpret_cast<gcoGameObject*>(page); // only passed on
     EXPECT_TRUE(pliSkillTreeItem::checkItemConditions(&item(page, 1), nullptr, subject));
-    pliSkillTree::setConditionListCheck(nullptr);
+    pliSkillTree::setConditionListCheck(installed);
     EXPECT_EQ(s_seenCount, 2u);
     EXPECT_EQ(s_seenObject, subject);
 }

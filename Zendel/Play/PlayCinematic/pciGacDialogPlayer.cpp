@@ -1,5 +1,7 @@
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 
+#include "Interfaces/zdiZendelInterface.h"
+
 namespace ZendelGame
 {
 gcoGameObjectDefinition pciGacDialogPlayer::s_classDefinition;
@@ -19,4 +21,15 @@ pciGacDialogPlayer* pciGacDialogPlayer::fromObject(gcoGameObject* object)
 [[maybe_unused]] static const bool s_registered = pciGacDialogPlayer::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(pciGacDialogPlayer), &pciGacDialogPlayer::getRegisteredName,
     &pciGacDialogPlayer::createWithArg);
+
+void pciGacDialogPlayer::setStreamingScheduler(uint32_t handle)
+{
+    if (m_streamingScheduler && m_streamingScheduler != handle)
+    {
+        if (Zendel::zdiResourceService* resources =
+                Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService))
+            resources->releaseStreamingScheduler(m_streamingScheduler);
+    }
+    m_streamingScheduler = handle;
+}
 } // namespace ZendelGame

@@ -19,10 +19,16 @@ public:
     // The object when it is a dialogue player, else null.
     static pciGacDialogPlayer* fromObject(gcoGameObject* object);
 
+    // The streaming scheduler the dialogue holds (0 for none). Setting
+    // another releases the one held through the host's resource service.
+    void setStreamingScheduler(uint32_t handle);
+    uint32_t getStreamingScheduler() const { return m_streamingScheduler; }
+
     pciDialogNodeWalker& getNodeWalker() { return m_walker; }
     const pciDialogNodeWalker& getNodeWalker() const { return m_walker; }
 
 private:
     pciDialogNodeWalker m_walker;
+    uint32_t m_streamingScheduler = 0;
 };
 } // namespace ZendelGame

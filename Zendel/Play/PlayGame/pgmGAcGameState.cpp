@@ -85,4 +85,13 @@ bool pgmGAcGameState::isCompanion(const gcoGameObject* actor) const
     }
     return false;
 }
+
+bool pgmGAcGameState::setCurrentBookMapName(const char* name)
+{
+    CommonCore::zdString copy(name);
+    if (name && name[0] && copy.isEmpty())
+        return false;
+    m_currentBookMapName = static_cast<CommonCore::zdString&&>(copy);
+    return true;
+}
 } // namespace ZendelGame

@@ -5,6 +5,7 @@
 // of the controlled one, the companions, the game type and the difficulties.
 // Scripts reach it through the world they run in (findInWorld).
 
+#include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameActor.h"
 
@@ -66,6 +67,13 @@ public:
     // True for a character that stands in the companion list.
     bool isCompanion(const gcoGameObject* actor) const;
 
+    // Whether the companions follow the controlled character.
+    bool getCompanionAutoFollow() const { return m_companionAutoFollow; }
+    void setCompanionAutoFollow(bool follow) { m_companionAutoFollow = follow; }
+    // The map the journal's book shows; false when the host refuses the copy.
+    const CommonCore::zdString& getCurrentBookMapName() const { return m_currentBookMapName; }
+    bool setCurrentBookMapName(const char* name);
+
     // --- game type (pliLibEGameType) and difficulties (pliLibEDifficulty)
     int32_t getGameType() const { return m_gameType; }
     void setGameType(int32_t type) { m_gameType = type; }
@@ -84,6 +92,8 @@ private:
     CommonCore::zdVector<pgmGAcCharacter*> m_playerCharacters;
     uint32_t m_controlledIndex = kNoCharacter;
     CommonCore::zdVector<pgmGAcCharacter*> m_companions;
+    bool m_companionAutoFollow = false;
+    CommonCore::zdString m_currentBookMapName;
     int32_t m_gameType = 0;
     int32_t m_currentDifficulty = 1;
     int32_t m_minDifficulty = 0;

@@ -56,4 +56,32 @@ int32_t pgmGCoInventory::getItemCount(const pgmItemKey& key) const
     }
     return total;
 }
+
+int32_t pgmGCoInventory::removeItem(const pgmItemKey& key, int32_t count)
+{
+    if (count == -1)
+        count = getItemCount(key);
+    if (count <= 0)
+        return 0;
+    int32_t taken = 0;
+    for (int32_t i = 0; i < m_entries.getCount() && taken < count;)
+    {
+        pgmInventoryEntry& entry = m_entries[i];
+        if (entry.upgraded != key.upgraded || !CommonCore::zdStringUtil::isEqual(entry.id.c_str(), key.id.c_str()))
+        {
+            ++i;
+            continue;
+        }
+        if (entry.count == -1)
+            return count; // an unlimited supply gives everything asked
+        const int32_t part = entry.count < count - taken ? entry.count : count - taken;
+        entry.count -= part;
+        taken += part;
+        if (entry.count == 0)
+            m_entries.removeAt(i);
+        else
+            ++i;
+    }
+    return taken;
+}
 } // namespace ZendelGame

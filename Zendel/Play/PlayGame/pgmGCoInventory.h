@@ -41,6 +41,11 @@ public:
     // The sum of the counts of the lines whose identifier and upgraded flag
     // match the key; -1 as soon as a matching line is unlimited.
     int32_t getItemCount(const pgmItemKey& key) const;
+    // Takes count items (-1: every item held) from the lines that match the
+    // key, in line order; a line left empty goes away, an unlimited line
+    // gives what is asked and stays. The number taken (0 for a count of 0 or
+    // below -1, or when nothing matches).
+    int32_t removeItem(const pgmItemKey& key, int32_t count);
 
     const CommonCore::zdVector<pgmInventoryEntry>& getEntries() const { return m_entries; }
 

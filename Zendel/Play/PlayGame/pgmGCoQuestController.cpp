@@ -78,6 +78,9 @@ bool pgmGCoQuestController::runStateCommands(const pgmQuestElement& element)
     if (!record)
         return false;
     const pliCommandContext context(getWorld(), nullptr, nullptr);
+    // The log owns its elements: the reward is recorded on one of them.
+    pliCommandActionLibItem::recordQuestReward(const_cast<pgmQuestElement*>(&element),
+                                               pliCommandActionLibItem::Range::of(record->actions), context);
     return pliCommandActionLibItem::executeList(record->actions, context);
 }
 

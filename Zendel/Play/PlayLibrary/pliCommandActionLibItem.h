@@ -15,9 +15,23 @@
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameLibrary/gliLibInstanciableElt.h"
 
+namespace Zendel
+{
+class zdiArchive;
+class zdiStreamingTarget;
+class zdiWorld;
+} // namespace Zendel
+
+namespace CommonCore
+{
+struct zdEnumDictionaryEntry;
+}
+
 namespace ZendelGame
 {
 class pliCommandContext;
+class gcoGameObject;
+class pgmQuestElement;
 struct pliCommandActionLibItemDefinition;
 
 #define pliCommandActionLibItem_FIELDS(F)
@@ -57,5 +71,46 @@ struct pliCommandActionLibItem : pliCommandActionLibItem_Base
     static pliCommandActionLibItem* findFirstOfKind(Range& range, const CommonCore::zdLibElementMetadata* metadata);
     static pliCommandActionLibItem* findFirstOfKind(const Vector& list,
                                                     const CommonCore::zdLibElementMetadata* metadata);
+
+    // The metadata of "pliComAction_<tag>" (the kinds' record names: "Set",
+    // not its metadata tag "ActionSet"); null for a null tag, one too long,
+    // or a type that is not a command kind.
+    static CommonCore::zdLibElementMetadata* findMetadataByTag(const char* tag);
+
+    // Records the loot tag of the range's last GiveReward as the reward of
+    // the quest that the range completes (its last ChangeQuestState to
+    // SUCCESS naming a quest of the player's log), else of `element`.
+    // Nothing without the world's quest log or without a GiveReward.
+    static void recordQuestReward(pgmQuestElement* element, const Range& range, const pliCommandContext& context);
+
+    // --- shared by the kinds
+    static bool isEmptyText(const char* text) { return !text || !text[0]; }
+    // Posts the gameplay event {5, code, p0, p1, p2} to the host; false
+    // without one.
+    static bool postGameplayEvent(int32_t code, intptr_t param0, intptr_t param1 = 0, intptr_t param2 = 0);
+    // The world's game object of that engine name through the host's scene
+    // (getGameObject, or getObjectById for the second form); null without
+    // world, name or scene.
+    static gcoGameObject* findGameObject(Zendel::zdiWorld* world, const char* name);
+    static gcoGameObject* findObjectById(Zendel::zdiWorld* world, const char* name);
+    // The streaming target of the named actor of the world (its engine
+    // sub-object kStreamingTargetKind), or null.
+    static Zendel::zdiStreamingTarget* findStreamingTarget(Zendel::zdiWorld* world, const char* name);
+    static constexpr int32_t kStreamingTargetKind = 17;
+
+    // --- archive forms of the kinds' sections. A text is written from a
+    // copy (empty for null) and read back as an owned copy, null when the
+    // key is absent; the other forms leave the field unchanged when the key
+    // is absent. Words pass the field's 32 bits through serializeUInt,
+    // floats their bit pattern; enumerations go by name from archive format
+    // 22 on (or always with byName), as words before.
+    static void serializeText(Zendel::zdiArchive& archive, const char* key, CommonCore::zdLibString& field);
+    static void serializeFlag(Zendel::zdiArchive& archive, const char* key, CommonCore::zdLibBool& field);
+    static void serializeWord(Zendel::zdiArchive& archive, const char* key, uint32_t& field);
+    static void serializeWord(Zendel::zdiArchive& archive, const char* key, int32_t& field);
+    static void serializeInt(Zendel::zdiArchive& archive, const char* key, int32_t& field);
+    static void serializeFloatBits(Zendel::zdiArchive& archive, const char* key, float& field);
+    static void serializeEnum(Zendel::zdiArchive& archive, const char* key, int32_t& field,
+                              const CommonCore::zdEnumDictionaryEntry* names, bool byName = false);
 };
 } // namespace ZendelGame

@@ -1,6 +1,9 @@
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 
+#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmConditionChecker.h"
 #include "Play/PlayLibrary/pliCommandCondition.h"
+#include "Play/PlayLibrary/pliSkillTree.h"
 #include "Play/PlayLibrary/pliCommandCondition_AreEnemies.h"
 #include "Play/PlayLibrary/pliCommandCondition_AttackResult.h"
 #include "Play/PlayLibrary/pliCommandCondition_Attitude.h"
@@ -23,6 +26,39 @@
 #include "Play/PlayLibrary/pliCommandCondition_SkillName.h"
 #include "Play/PlayLibrary/pliCommandCondition_SquadMemberCount.h"
 #include "Play/PlayLibrary/pliCommandCondition_TeamMemberCount.h"
+#include "Play/PlayLibrary/pliCommandCondition_PlayerLevelMin.h"
+#include "Play/PlayLibrary/pliCommandCondition_SkillTreeItemLevel.h"
+#include "Play/PlayLibrary/pliCommandCondition_SkillTreeItemLevelMax_OLD.h"
+#include "Play/PlayLibrary/pliCommandCondition_SkillTreeItemLevelMin_OLD.h"
+#include "Play/PlayLibrary/pliCommandCondition_SkillTreeItemLevel_OLD.h"
+#include "Play/PlayLibrary/pliCommandCondition_SkillTreeItemUnlocked.h"
+#include "Play/PlayLibrary/pliCommandCondition_SkillTreePointsSpent.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Alive.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_CanFight.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_CharacterPoint.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_ContainsLoot.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_EquipmentType.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_EquipmentUpgraded.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_ExistingEffect.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_FightingType.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Furtive.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_IsFightMember.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_IsFighting.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_IsPlayer.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_IsSquadMember.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_IsTeamMember.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_LastStanceInStack.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Race.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_RandomFromAttribute.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_SkillTree.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Specifier.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Stance.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_StateValue.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Tag.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_VoiceType.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_hasAvailableInteraction.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_hasSkillPlaying.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted.h"
 
 namespace ZendelGame
 {
@@ -30,8 +66,40 @@ namespace
 {
 gliLibInstanciableTypeNode* s_head = nullptr;
 
+// The skills test script conditions through these two checks.
+bool checkSkillConditionSet(const CommonCore::zdLibBaseElement* set, const gcoGameActor* caster,
+                            const gcoGameActor* target)
+{
+    auto* subject = const_cast<gcoGameActor*>(caster);
+    pliConditionContext context(subject ? subject->getWorld() : nullptr, subject, const_cast<gcoGameActor*>(target));
+    return pliCommandCondition::check(pliCommandCondition::fromElement(const_cast<CommonCore::zdLibBaseElement*>(set)),
+                                      context, nullptr);
+}
+
+bool checkSkillConditionList(const CommonCore::zdLibPtrArray<CommonCore::zdLibBaseElement>& list,
+                             gcoGameObject* subjectComponent, gcoGameObject* subjectObject)
+{
+    auto* owner = gcoInstanceAs<gcoGameLevelObject>(subjectComponent ? subjectComponent : subjectObject);
+    pliConditionContext context(owner ? owner->getWorld() : nullptr, gcoInstanceAs<gcoGameActor>(subjectObject),
+                                nullptr);
+    // Every entry must be a condition that holds.
+    for (uint32_t i = 0; i < list.getCount(); ++i)
+    {
+        if (!pliCommandCondition::check(pliCommandCondition::fromElement(list[i]), context, nullptr))
+            return false;
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool s_skillChecksInstalled =
+    (pgmConditionChecker::setConditionSetCheck(&checkSkillConditionSet),
+     pliSkillTree::setConditionListCheck(&checkSkillConditionList), true);
+
 // The kinds in the order of their dictionary values: the general kinds,
-// then the base type (which the editor does not offer).
+// the base type (which the editor does not offer), the skill-tree kinds,
+// the targeted base (not offered either) and the targeted kinds. Two old
+// skill-tree kinds share names with current ones: the current kind comes
+// first, so the names find it.
 [[maybe_unused]] const bool s_listed =
     (pliCommandConditionDefinition::add(pliCommandCondition_Quest_State::s_definition, "Quest_State"),
      pliCommandConditionDefinition::add(pliCommandCondition_Counter::s_definition, "Counter"),
@@ -55,7 +123,57 @@ gliLibInstanciableTypeNode* s_head = nullptr;
      pliCommandConditionDefinition::add(pliCommandCondition_ItemCount::s_definition, "itemCount"),
      pliCommandConditionDefinition::add(pliCommandCondition_CurrentLevel::s_definition, "CurrentLevel"),
      pliCommandConditionDefinition::add(pliCommandCondition_AreEnemies::s_definition, "AreEnemies"),
-     pliCommandConditionDefinition::add(pliCommandConditionBaseDefinition(), nullptr), true);
+     pliCommandConditionDefinition::add(pliCommandConditionBaseDefinition(), nullptr),
+     pliCommandConditionDefinition::add(pliCommandCondition_SkillTreePointsSpent::s_definition, "SkillTreePointsSpent"),
+     pliCommandConditionDefinition::add(pliCommandCondition_SkillTreeItemLevel::s_definition, "SkillTreeItemLevel"),
+     pliCommandConditionDefinition::add(pliCommandCondition_PlayerLevelMin::s_definition, "PlayerLevelMin"),
+     pliCommandConditionDefinition::add(pliCommandCondition_SkillTreeItemUnlocked::s_definition,
+                                        "SkillTreeItemUnlocked"),
+     pliCommandConditionDefinition::add(pliCommandCondition_SkillTreeItemLevel_OLD::s_definition, "SkillTreeItemLevel"),
+     pliCommandConditionDefinition::add(pliCommandCondition_SkillTreeItemLevelMin_OLD::s_definition,
+                                        "SkillTreeItemLevelMin"),
+     pliCommandConditionDefinition::add(pliCommandCondition_SkillTreeItemLevelMax_OLD::s_definition,
+                                        "SkillTreeItemLevelMax"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted::s_definition, nullptr),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_Stance::s_definition, "Targeted_Stance"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_LastStanceInStack::s_definition,
+                                        "Targeted_LastStanceInStack"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_Tag::s_definition, "Targeted_Tag"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_Alive::s_definition, "Targeted_Alive"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_Furtive::s_definition, "Targeted_Furtive"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_FightingType::s_definition,
+                                        "Targeted_FightingType"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_IsFighting::s_definition, "Targeted_IsFighting"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_CanFight::s_definition, "Targeted_CanFight"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_VoiceType::s_definition, "Targeted_VoiceType"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_EquipmentType::s_definition,
+                                        "Targeted_EquipmentType"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_EquipmentUpgraded::s_definition,
+                                        "Targeted_EquipmentUpgraded"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_ExistingEffect::s_definition,
+                                        "Targeted_ExistingEffect"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_SkillTree::s_definition, "Targeted_SkillTree"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_Race::s_definition, "Targeted_Race"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_Specifier::s_definition, "Targeted_Specifier"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_CharacterPoint::s_definition,
+                                        "Targeted_CharacterPoint"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_RandomFromAttribute::s_definition,
+                                        "Targeted_RandomFromAttribute"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_StateValue::s_definition, "Targeted_StateValue"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_IsPlayer::s_definition, "Targeted_IsPlayer"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_IsSquadMember::s_definition,
+                                        "Targeted_IsSquadMember"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_IsTeamMember::s_definition,
+                                        "Targeted_IsTeamMember"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_ContainsLoot::s_definition,
+                                        "Targeted_ContainsLoot"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_IsFightMember::s_definition,
+                                        "Targeted_isFightMember"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_hasAvailableInteraction::s_definition,
+                                        "Targeted_hasAvailableInteraction"),
+     pliCommandConditionDefinition::add(pliCommandCondition_Targeted_hasSkillPlaying::s_definition,
+                                        "Targeted_hasSkillPlaying"),
+     true);
 // The dictionary joins the module's static lists at load, so that the
 // library loading rebuilds it.
 [[maybe_unused]] const bool s_dictionaryListed = (pliCommandConditionDefinition::getList(), true);

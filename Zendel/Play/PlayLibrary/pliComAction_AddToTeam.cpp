@@ -1,0 +1,57 @@
+#include "Play/PlayLibrary/pliComAction_AddToTeam.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliComAction_AddToTeam*>(element);
+    gcoArchiveVersion version(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliComAction_AddToTeam::getStaticMetadata(), element));
+    pliCommandActionLibItem::serializeText(archive, "CharName", record.charName);
+    pliCommandActionLibItem::serializeWord(archive, "Slot", record.slot.m_value);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliComAction_AddToTeam*>(sourceElement);
+    auto& target = *static_cast<pliComAction_AddToTeam*>(targetElement);
+    target.charName.assign(source.charName.get());
+    target.slot = source.slot;
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliComAction_AddToTeam::s_definition);
+} // namespace
+
+constinit pliCommandActionLibItemDefinition
+    pliComAction_AddToTeam::s_definition(&pliComAction_AddToTeam_Metadata::s_instance, nullptr, 0);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AddToTeam, "AddToTeam", &s_callbacks)
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("ADDTOTEAM\\CharName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_property1("ADDTOTEAM\\Slot", nullptr, gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_AddToTeam::charName>,
+                            &pliLibPropertyAccessor::setText<&pliComAction_AddToTeam::charName>, 0, 0, 0, nullptr),
+     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_AddToTeam::slot>,
+                            &pliLibPropertyAccessor::setInt<&pliComAction_AddToTeam::slot>, 0, 0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("AddToTeam", &pliComAction_AddToTeam_Metadata::s_instance, s_properties, 2);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,57 @@
+#include "Play/PlayLibrary/pliComAction_ChangeLevel.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliComAction_ChangeLevel*>(element);
+    gcoArchiveVersion version(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliComAction_ChangeLevel::getStaticMetadata(), element));
+    pliCommandActionLibItem::serializeText(archive, "LevelName", record.levelName);
+    pliCommandActionLibItem::serializeText(archive, "PlayerStart", record.playerStart);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliComAction_ChangeLevel*>(sourceElement);
+    auto& target = *static_cast<pliComAction_ChangeLevel*>(targetElement);
+    target.levelName.assign(source.levelName.get());
+    target.playerStart.assign(source.playerStart.get());
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliComAction_ChangeLevel::s_definition);
+} // namespace
+
+constinit pliCommandActionLibItemDefinition
+    pliComAction_ChangeLevel::s_definition(&pliComAction_ChangeLevel_Metadata::s_instance, nullptr, 0);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_ChangeLevel, "ChangeLevel", &s_callbacks)
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("CHANGELEVEL\\LevelName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_property1("CHANGELEVEL\\PlayerStart", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_ChangeLevel::levelName>,
+                            &pliLibPropertyAccessor::setText<&pliComAction_ChangeLevel::levelName>, 0, 0, 0, nullptr),
+     s_property1.value.init(&pliLibPropertyAccessor::getText<&pliComAction_ChangeLevel::playerStart>,
+                            &pliLibPropertyAccessor::setText<&pliComAction_ChangeLevel::playerStart>, 0, 0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("ChangeLevel", &pliComAction_ChangeLevel_Metadata::s_instance, s_properties, 2);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,34 @@
+#include "Play/PlayLibrary/pliComAction_EndGame.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    gcoArchiveVersion version(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliComAction_EndGame::getStaticMetadata(), element));
+    (void)version;
+    (void)element;
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    (void)sourceElement;
+    (void)targetElement;
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr, &pliComAction_EndGame::s_definition);
+} // namespace
+
+constinit pliCommandActionLibItemDefinition
+    pliComAction_EndGame::s_definition(&pliComAction_EndGame_Metadata::s_instance, nullptr, 0);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_EndGame, "EndGame", &s_callbacks)
+} // namespace ZendelGame

@@ -1,0 +1,53 @@
+#include "Play/PlayLibrary/pliComAction_IncrementCounter.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliComAction_IncrementCounter*>(element);
+    gcoArchiveVersion version(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliComAction_IncrementCounter::getStaticMetadata(), element));
+    pliCommandActionLibItem::serializeText(archive, "name", record.name);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliComAction_IncrementCounter*>(sourceElement);
+    auto& target = *static_cast<pliComAction_IncrementCounter*>(targetElement);
+    target.name.assign(source.name.get());
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliComAction_IncrementCounter::s_definition);
+} // namespace
+
+constinit pliCommandActionLibItemDefinition
+    pliComAction_IncrementCounter::s_definition(&pliComAction_IncrementCounter_Metadata::s_instance, nullptr, 0);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_IncrementCounter, "IncrementCounter", &s_callbacks)
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("INCCOUNTER\\Name", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_IncrementCounter::name>,
+                            &pliLibPropertyAccessor::setText<&pliComAction_IncrementCounter::name>, 0, 0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("IncrementCounter", &pliComAction_IncrementCounter_Metadata::s_instance,
+                                    s_properties, 1);
+} // namespace
+} // namespace ZendelGame

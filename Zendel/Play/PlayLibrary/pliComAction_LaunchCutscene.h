@@ -1,0 +1,17 @@
+#pragma once
+// pliComAction_LaunchCutscene: plays a cutscene file with the context's subject as its actor.
+
+#include "Play/PlayLibrary/pliCommandActionLibItem.h"
+
+namespace ZendelGame
+{
+#define pliComAction_LaunchCutscene_FIELDS(F)                                                                          \
+    F(4, name, zdLibFileName, Required)                                                                                \
+    F(8, loop, zdLibBool, Optional)
+ZD_LIB_DERIVED_TYPE(pliComAction_LaunchCutscene, pliCommandActionLibItem, 12);
+struct pliComAction_LaunchCutscene : pliComAction_LaunchCutscene_Base
+{
+    // The kind's record, listed by pliCommandActionLibItemDefinition.
+    static pliCommandActionLibItemDefinition s_definition;
+};
+} // namespace ZendelGame

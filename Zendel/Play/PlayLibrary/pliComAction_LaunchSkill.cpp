@@ -1,0 +1,68 @@
+#include "Play/PlayLibrary/pliComAction_LaunchSkill.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliComAction_LaunchSkill*>(element);
+    gcoArchiveVersion version(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliComAction_LaunchSkill::getStaticMetadata(), element));
+    pliCommandActionLibItem::serializeText(archive, "skillName", record.skillName);
+    pliCommandActionLibItem::serializeEnum(archive, "purpose", record.purpose.m_value, pliLibESkillPurposeEnumDict);
+    pliCommandActionLibItem::serializeWord(archive, "onSelf", record.onSelf.m_value);
+    pliCommandActionLibItem::serializeWord(archive, "onTarget", record.onTarget.m_value);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliComAction_LaunchSkill*>(sourceElement);
+    auto& target = *static_cast<pliComAction_LaunchSkill*>(targetElement);
+    target.skillName.assign(source.skillName.get());
+    target.purpose = source.purpose;
+    target.onSelf = source.onSelf;
+    target.onTarget = source.onTarget;
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliComAction_LaunchSkill::s_definition);
+} // namespace
+
+constinit pliCommandActionLibItemDefinition
+    pliComAction_LaunchSkill::s_definition(&pliComAction_LaunchSkill_Metadata::s_instance, nullptr, 0);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchSkill, "LaunchSkill", &s_callbacks)
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("SKILL\\SkillName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_property1("SKILL\\Purpose", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_property2("SKILL\\OnSelf2", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor s_property3("SKILL\\OnTarget2", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2, &s_property3};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchSkill::skillName>,
+                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchSkill::skillName>, 0, 0, 0, nullptr),
+     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_LaunchSkill::purpose>,
+                            &pliLibPropertyAccessor::setInt<&pliComAction_LaunchSkill::purpose>, 0, 0, 0,
+                            pliLibESkillPurposeEnumDict),
+     s_property2.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_LaunchSkill::onSelf>,
+                            &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchSkill::onSelf>, 0, 0, 0, nullptr),
+     s_property3.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_LaunchSkill::onTarget>,
+                            &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchSkill::onTarget>, 0, 0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("LaunchSkill", &pliComAction_LaunchSkill_Metadata::s_instance, s_properties, 4);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,21 @@
+#pragma once
+// pliComAction_LaunchSkill: makes the subject or the target launch a skill, by name or by
+// purpose.
+
+#include "Play/PlayLibrary/pliCommandActionLibItem.h"
+#include "Play/PlayLibrary/pliLibESkillPurpose.h"
+
+namespace ZendelGame
+{
+#define pliComAction_LaunchSkill_FIELDS(F)                                                                             \
+    F(4, skillName, zdLibString, Optional)                                                                             \
+    F(8, purpose, zdLibEnum<pliLibESkillPurpose>, Optional, pliLibESkillPurpose_NONE)                                  \
+    F(12, onSelf, zdLibBool, Optional)                                                                                 \
+    F(16, onTarget, zdLibBool, Optional)
+ZD_LIB_DERIVED_TYPE(pliComAction_LaunchSkill, pliCommandActionLibItem, 20);
+struct pliComAction_LaunchSkill : pliComAction_LaunchSkill_Base
+{
+    // The kind's record, listed by pliCommandActionLibItemDefinition.
+    static pliCommandActionLibItemDefinition s_definition;
+};
+} // namespace ZendelGame

@@ -1,0 +1,53 @@
+#include "Play/PlayLibrary/pliComAction_LaunchSoundCue.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliComAction_LaunchSoundCue*>(element);
+    gcoArchiveVersion version(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliComAction_LaunchSoundCue::getStaticMetadata(), element));
+    pliCommandActionLibItem::serializeText(archive, "soundCue", record.soundCue);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliComAction_LaunchSoundCue*>(sourceElement);
+    auto& target = *static_cast<pliComAction_LaunchSoundCue*>(targetElement);
+    target.soundCue.assign(source.soundCue.get());
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliComAction_LaunchSoundCue::s_definition);
+} // namespace
+
+constinit pliCommandActionLibItemDefinition
+    pliComAction_LaunchSoundCue::s_definition(&pliComAction_LaunchSoundCue_Metadata::s_instance, nullptr, 0);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchSoundCue, "LaunchSoundCue", &s_callbacks)
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("CUE\\SoundCue", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchSoundCue::soundCue>,
+                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchSoundCue::soundCue>, 0, 0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("LaunchSoundCue", &pliComAction_LaunchSoundCue_Metadata::s_instance, s_properties,
+                                    1);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,54 @@
+#include "Play/PlayLibrary/pliComAction_SetLastCheckpoint.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliComAction_SetLastCheckpoint*>(element);
+    gcoArchiveVersion version(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliComAction_SetLastCheckpoint::getStaticMetadata(), element));
+    pliCommandActionLibItem::serializeText(archive, "WaypointName", record.waypointName);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliComAction_SetLastCheckpoint*>(sourceElement);
+    auto& target = *static_cast<pliComAction_SetLastCheckpoint*>(targetElement);
+    target.waypointName.assign(source.waypointName.get());
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliComAction_SetLastCheckpoint::s_definition);
+} // namespace
+
+constinit pliCommandActionLibItemDefinition
+    pliComAction_SetLastCheckpoint::s_definition(&pliComAction_SetLastCheckpoint_Metadata::s_instance, nullptr, 1);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_SetLastCheckpoint, "SetLastCheckpoint", &s_callbacks)
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("CHECKPOINT\\WaypointName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_SetLastCheckpoint::waypointName>,
+                            &pliLibPropertyAccessor::setText<&pliComAction_SetLastCheckpoint::waypointName>, 0, 0, 0,
+                            nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("SetLastCheckpoint", &pliComAction_SetLastCheckpoint_Metadata::s_instance,
+                                    s_properties, 1);
+} // namespace
+} // namespace ZendelGame

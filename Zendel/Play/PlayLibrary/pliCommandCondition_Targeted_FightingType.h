@@ -1,0 +1,16 @@
+#pragma once
+// pliCommandCondition_Targeted_FightingType: how far a character is in a fight.
+
+#include "Play/PlayLibrary/pliCommandCondition_Targeted.h"
+#include "Play/PlayLibrary/pliLibEFightingType.h"
+
+namespace ZendelGame
+{
+#define pliCommandCondition_Targeted_FightingType_FIELDS(F) F(28, value, zdLibEnum<pliLibEFightingType>, Required)
+ZD_LIB_DERIVED_TYPE(pliCommandCondition_Targeted_FightingType, pliCommandCondition_Targeted, 32);
+struct pliCommandCondition_Targeted_FightingType : pliCommandCondition_Targeted_FightingType_Base
+{
+    // The kind's record, listed by pliCommandConditionDefinition.
+    static pliCommandConditionDefinition s_definition;
+};
+} // namespace ZendelGame

@@ -1,0 +1,395 @@
+// Targeted conditions (the four selectors and how their actors combine),
+// the targeted kinds' questions, and the skill-tree conditions: their
+// registration, tests and archive forms.
+#include "PlayScript/ScriptWorldFixture.h"
+
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+#include "Play/PlayLibrary/pliCommandCondition_PlayerLevelMin.h"
+#include "Play/PlayLibrary/pliCommandCondition_SkillTreeItemLevel.h"
+#include "Play/PlayLibrary/pliCommandCondition_SkillTreePointsSpent.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Alive.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_CharacterPoint.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_IsFightMember.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_IsSquadMember.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_IsTeamMember.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Race.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_RandomFromAttribute.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_SkillTree.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Specifier.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Stance.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_VoiceType.h"
+#include "Play/PlayLibrary/pliConditionCache.h"
+#include "hostArchive.h"
+
+#include <string>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+class TargetedTest : public ZendelTest::ScriptWorldTest
+{
+protected:
+    void TearDown() override
+    {
+        for (gliLibInstanciableElt* element : m_made)
+            gliLibInstanciableElt::destroy(element);
+        ScriptWorldTest::TearDown();
+    }
+    template <typename T> T* make()
+    {
+        auto* element = static_cast<T*>(gliLibInstanciableElt::create(T::getStaticMetadata()));
+        EXPECT_NE(element, nullptr);
+        m_made.push_back(element);
+        return element;
+    }
+    // A character with a character state, alive or dead.
+    pgmGAcCharacter* character(const std::string& name, bool alive)
+    {
+        pgmGAcCharacter* made = spawnCharacter(name);
+        addComponents(made, {"CharacterState"});
+        EXPECT_NE(made->getCharacterState(), nullptr);
+        made->getCharacterState()->setGodModeAllowed(false);
+        made->getCharacterState()->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 40.0f);
+        made->getCharacterState()->setLife(alive ? 10.0f : 0.0f);
+        return made;
+    }
+    std::vector<gliLibInstanciableElt*> m_made;
+};
+
+TEST_F(TargetedTest, KindsTakeTheirDictionaryValuesAfterTheGeneralAndSkillTreeKinds)
+{
+    pliCommandConditionDefinition::List& list = pliCommandConditionDefinition::getList();
+    list.refresh(true);
+    const char* names[] = {"SkillTreePointsSpent",
+                           "SkillTreeItemLevel",
+                           "PlayerLevelMin",
+                           "SkillTreeItemUnlocked",
+                           "SkillTreeItemLevel",
+                           "SkillTreeItemLevelMin",
+                           "SkillTreeItemLevelMax",
+                           "Targeted_Stance",
+                           "Targeted_LastStanceInStack",
+                           "Targeted_Tag",
+                           "Targeted_Alive",
+                           "Targeted_Furtive",
+                           "Targeted_FightingType",
+                           "Targeted_IsFighting",
+                           "Targeted_CanFight",
+                           "Targeted_VoiceType",
+                           "Targeted_EquipmentType",
+                           "Targeted_EquipmentUpgraded",
+                           "Targeted_ExistingEffect",
+                           "Targeted_SkillTree",
+                           "Targeted_Race",
+                           "Targeted_Specifier",
+                           "Targeted_CharacterPoint",
+                           "Targeted_RandomFromAttribute",
+                           "Targeted_StateValue",
+                           "Targeted_IsPlayer",
+                           "Targeted_IsSquadMember",
+                           "Targeted_IsTeamMember",
+                           "Targeted_ContainsLoot",
+                           "Targeted_isFightMember",
+                           "Targeted_hasAvailableInteraction",
+                           "Targeted_hasSkillPlaying"};
+    for (int32_t i = 0; i < int32_t(std::size(names)); ++i)
+    {
+        EXPECT_STREQ(list.getEntries()[20 + i].name, names[i]);
+        EXPECT_EQ(list.getEntries()[20 + i].value, 20 + i);
+    }
+    // The factory folds case: the fight-member kind is found under its dictionary name.
+    EXPECT_EQ(pliCommandCondition::findDefinition("Targeted_isFightMember"),
+              pliCommandCondition_Targeted_IsFightMember::getStaticMetadata());
+    EXPECT_EQ(pliCommandCondition_Targeted_Stance::getStaticMetadata()->getSize(), 32u);
+    EXPECT_STREQ(pliCommandCondition_Targeted_Stance::getStaticMetadata()->getTag(), "stance");
+    EXPECT_TRUE(pliCommandCondition_Targeted_Race::getStaticMetadata()->isKindOf(
+        pliCommandCondition_Targeted::getStaticMetadata()));
+    // New elements hold their defaults.
+    auto* targeted = make<pliCommandCondition_Targeted_SkillTree>();
+    ASSERT_NE(targeted->onNamed.get(), nullptr);
+    EXPECT_STREQ(targeted->onNamed.get(), "");
+    EXPECT_EQ(int32_t(targeted->min), -1);
+    EXPECT_EQ(int32_t(targeted->max), -1);
+    EXPECT_TRUE(make<pliCommandCondition_Targeted_RandomFromAttribute>()->toResist);
+    auto* points = make<pliCommandCondition_SkillTreePointsSpent>();
+    EXPECT_EQ(int32_t(points->pointsSpent), -1);
+    EXPECT_EQ(int32_t(points->pointsSpentMax), 2147483647);
+}
+
+// The selectors with the Alive kind (value 1 asks for a living actor).
+TEST_F(TargetedTest, SelectorsFindTheirActorsAndEveryActorFoundMustPass)
+{
+    pgmGAcCharacter* living = character("living", true);
+    pgmGAcCharacter* dead = character("dead", false);
+    gcoGameActor* door = spawn("door", "PlayCharacter"); // no character state: passes
+    gameState->addPlayerCharacter(dead);
+    gameState->setControlledIndex(0);
+    struct Case
+    {
+        const char* label;
+        bool onSelf, onTarget;
+        const char* onNamed;
+        bool onMain;
+        gcoGameActor* subject;
+        gcoGameActor* target;
+        bool inWorld;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"nothing set", false, false, "", false, living, living, true, false},
+        {"self passes, no target", true, true, "", false, living, nullptr, true, true},
+        {"self passes, target fails", true, true, "", false, living, dead, true, false},
+        {"target alone fails", false, true, "", false, living, dead, true, false},
+        {"named living", false, false, "living", false, nullptr, nullptr, true, true},
+        {"named without state", false, false, "door", false, nullptr, nullptr, true, true},
+        {"named nobody", false, false, "nobody", false, nullptr, nullptr, true, false},
+        {"named without world", false, false, "living", false, nullptr, nullptr, false, false},
+        {"main is dead", false, false, "", true, nullptr, nullptr, true, false},
+        {"main without world", false, false, "", true, nullptr, nullptr, false, false},
+        {"self null", true, false, "", false, nullptr, nullptr, true, false},
+    };
+    (void)door;
+    auto* alive = make<pliCommandCondition_Targeted_Alive>();
+    alive->value = true;
+    for (const Case& each : cases)
+    {
+        alive->onSelf = each.onSelf;
+        alive->onTarget = each.onTarget;
+        alive->onNamed.assign(each.onNamed);
+        alive->onMain = each.onMain;
+        pliConditionContext context(each.inWorld ? world : nullptr, each.subject, each.target);
+        EXPECT_EQ(pliCommandCondition::check(alive, context, nullptr), each.expected) << each.label;
+        alive->isFalse = true;
+        EXPECT_EQ(pliCommandCondition::check(alive, context, nullptr), !each.expected) << each.label;
+        alive->isFalse = false;
+    }
+    // The plain kind never holds; targeted kinds leave the cache cursor alone.
+    auto* plain = make<pliCommandCondition_Targeted>();
+    plain->onSelf = true;
+    pliConditionContext context(world, living, nullptr);
+    EXPECT_FALSE(pliCommandCondition::check(plain, context, nullptr));
+    plain->isFalse = true;
+    EXPECT_TRUE(pliCommandCondition::check(plain, context, nullptr));
+    pliConditionCache cache(true);
+    alive->onSelf = true;
+    EXPECT_TRUE(pliCommandCondition::check(alive, context, &cache));
+    EXPECT_EQ(cache.getCursor(), 0);
+}
+
+TEST_F(TargetedTest, KindsAskTheirQuestionOfEachActor)
+{
+    pgmGAcCharacter* orc = character("orc", true);
+    auto* element = m_builder.create<pliCharacter>();
+    element->race.assign("orc");
+    element->specifier.assign("chief");
+    element->voice = pliLibEVoiceType_ORC;
+    orc->setCharacterElement(element);
+    orc->getCharacterState()->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 40.0f);
+    orc->getCharacterState()->setLife(10.0f);
+    orc->getCharacterState()->setLevel(3);
+    gcoGameActor* door = spawn("door", "PlayCharacter");
+    pliConditionContext onOrc(world, orc, nullptr);
+    pliConditionContext onDoor(world, door, nullptr);
+
+    auto* race = make<pliCommandCondition_Targeted_Race>();
+    race->onSelf = true;
+    race->value.assign("orc");
+    EXPECT_TRUE(pliCommandCondition::check(race, onOrc, nullptr));
+    race->value.assign("men");
+    EXPECT_FALSE(pliCommandCondition::check(race, onOrc, nullptr));
+    EXPECT_FALSE(pliCommandCondition::check(race, onDoor, nullptr)) << "no definition";
+    auto* specifier = make<pliCommandCondition_Targeted_Specifier>();
+    specifier->onSelf = true;
+    specifier->value.assign("chief");
+    EXPECT_TRUE(pliCommandCondition::check(specifier, onOrc, nullptr));
+    auto* voice = make<pliCommandCondition_Targeted_VoiceType>();
+    voice->onSelf = true;
+    voice->value = pliLibEVoiceType_ORC;
+    EXPECT_TRUE(pliCommandCondition::check(voice, onOrc, nullptr));
+    voice->value = pliLibEVoiceType_GOB;
+    EXPECT_FALSE(pliCommandCondition::check(voice, onOrc, nullptr));
+
+    struct PointCase
+    {
+        int32_t point, comp;
+        float value;
+        bool percent, expected;
+    };
+    const PointCase points[] = {
+        {pliLibECharacterPoint_LIFE, pliLibEComparatorType_LESS, 50.0f, true, true},
+        {pliLibECharacterPoint_LIFE, pliLibEComparatorType_GREATER, 10.0f, false, false},
+        {pliLibECharacterPoint_LIFE, pliLibEComparatorType_EQUAL, 10.0f, false, true},
+        {pliLibECharacterPoint_LEVEL, pliLibEComparatorType_GREATER_OR_EQUAL, 3.0f, false, true},
+        {pliLibECharacterPoint_LEVEL, pliLibEComparatorType_EQUAL, 0.0f, true, true},
+        {4, pliLibEComparatorType_EQUAL, 0.0f, false, false},
+    };
+    auto* point = make<pliCommandCondition_Targeted_CharacterPoint>();
+    point->onSelf = true;
+    for (const PointCase& each : points)
+    {
+        point->point.m_value = each.point;
+        point->comp.m_value = each.comp;
+        point->value = each.value;
+        point->percent = each.percent;
+        EXPECT_EQ(pliCommandCondition::check(point, onOrc, nullptr), each.expected) << each.point << " " << each.comp;
+    }
+    EXPECT_FALSE(pliCommandCondition::check(point, onDoor, nullptr)) << "no character state";
+
+    auto* team = make<pliCommandCondition_Targeted_IsTeamMember>();
+    team->onSelf = true;
+    EXPECT_FALSE(pliCommandCondition::check(team, onOrc, nullptr));
+    gameState->addCompanion(orc);
+    EXPECT_TRUE(pliCommandCondition::check(team, onOrc, nullptr));
+    EXPECT_FALSE(pliCommandCondition::check(team, pliConditionContext(emptyWorld, orc, nullptr), nullptr));
+
+    // An attribute of 0 never reaches a draw above 0 but always resists it.
+    auto* random = make<pliCommandCondition_Targeted_RandomFromAttribute>();
+    random->onSelf = true;
+    random->value = pliLibECharacterAttribute_STRENGTH;
+    EXPECT_TRUE(pliCommandCondition::check(random, onOrc, nullptr));
+    orc->getCharacterState()->setAttributeBase(pliLibECharacterAttribute_STRENGTH, 2.0f);
+    random->toResist = false;
+    EXPECT_TRUE(pliCommandCondition::check(random, onOrc, nullptr)) << "2 reaches every draw";
+    element->race.release();
+    element->specifier.release();
+}
+
+TEST_F(TargetedTest, ArchiveFormsKeepOldDataMeaning)
+{
+    // The targeted base: a version-1 section leaves onNamed and onMain.
+    ZendelHost::Archive archive;
+    uint32_t version = 1;
+    int32_t on = 1;
+    auto* alive = make<pliCommandCondition_Targeted_Alive>();
+    alive->onNamed.assign("kept");
+    alive->onMain = true;
+    archive.startWriting();
+    archive.serializeUInt("pliCommandCondition_TargetedClassVersion", version);
+    archive.serializeInt("onSelf", on);
+    archive.startReading();
+    gliLibInstanciableElt::serialize(archive, alive);
+    EXPECT_TRUE(alive->onSelf);
+    EXPECT_STREQ(alive->onNamed.get(), "kept");
+    EXPECT_TRUE(alive->onMain);
+    EXPECT_FALSE(alive->value) << "no \"value\": the field stays";
+
+    // Stance numbers of the first sections are translated by name.
+    struct StanceCase
+    {
+        uint32_t dataVersion, number;
+        int32_t expected;
+    };
+    const StanceCase stances[] = {
+        {807, 13, pliLibEActionStance_NORMAL},
+        {807, 4, pliLibEActionStance_NORMAL}, // MELEE is no stance any more
+        {807, 15, pliLibEActionStance_STEALTH},
+        {836, 17, pliLibEActionStance_STEALTH},
+    };
+    for (const StanceCase& each : stances)
+    {
+        ZendelHost::Archive old(21, each.dataVersion);
+        old.startWriting();
+        old.serializeUInt("pliCommandCondition_Targeted_StanceClassVersion", version);
+        uint32_t number = each.number;
+        old.serializeUInt("value", number);
+        old.startReading();
+        auto* stance = make<pliCommandCondition_Targeted_Stance>();
+        gliLibInstanciableElt::serialize(old, stance);
+        EXPECT_EQ(stance->value.m_value, each.expected) << each.dataVersion << " " << each.number;
+    }
+
+    // Round trips: the skill-tree bounds under the count keys, a point value as its bits.
+    auto* tree = make<pliCommandCondition_Targeted_SkillTree>();
+    tree->idSkillTree.assign("fireball");
+    tree->min = 2;
+    tree->max = -2;
+    auto* point = make<pliCommandCondition_Targeted_CharacterPoint>();
+    point->value = 0.5f;
+    auto* random = make<pliCommandCondition_Targeted_RandomFromAttribute>();
+    random->toResist = false;
+    random->value = pliLibECharacterAttribute_MIND;
+    archive.startWriting();
+    for (gliLibInstanciableElt* each : std::vector<gliLibInstanciableElt*>{tree, point, random})
+        gliLibInstanciableElt::serialize(archive, each);
+    ASSERT_NE(archive.findValue("countMax"), nullptr);
+    EXPECT_EQ(archive.findValue("countMax")->integer, -2);
+    EXPECT_EQ(archive.findValue("value")->integer, 1056964608);
+    archive.startReading();
+    auto* treeRead = make<pliCommandCondition_Targeted_SkillTree>();
+    auto* pointRead = make<pliCommandCondition_Targeted_CharacterPoint>();
+    auto* randomRead = make<pliCommandCondition_Targeted_RandomFromAttribute>();
+    gliLibInstanciableElt::serialize(archive, treeRead);
+    gliLibInstanciableElt::serialize(archive, pointRead);
+    gliLibInstanciableElt::serialize(archive, randomRead);
+    EXPECT_STREQ(treeRead->idSkillTree.get(), "fireball");
+    EXPECT_EQ(int32_t(treeRead->min), 2);
+    EXPECT_EQ(int32_t(treeRead->max), -2);
+    EXPECT_EQ(float(pointRead->value), 0.5f);
+    EXPECT_EQ(randomRead->value.m_value, pliLibECharacterAttribute_MIND);
+    EXPECT_TRUE(randomRead->toResist) << "not stored";
+    auto* randomCopy =
+        static_cast<pliCommandCondition_Targeted_RandomFromAttribute*>(gliLibInstanciableElt::clone(random));
+    m_made.push_back(randomCopy);
+    EXPECT_TRUE(randomCopy->toResist) << "not copied";
+    EXPECT_EQ(randomCopy->value.m_value, pliLibECharacterAttribute_MIND);
+}
+
+TEST_F(TargetedTest, PlayerLevelMinAlwaysHoldsAndTakesOneCacheSlot)
+{
+    auto* gate = make<pliCommandCondition_PlayerLevelMin>();
+    gate->value = 99;
+    pliConditionCache cache(true);
+    EXPECT_TRUE(pliCommandCondition::check(gate, pliConditionContext(nullptr, nullptr, nullptr), &cache));
+    EXPECT_EQ(cache.getCursor(), 1);
+    gate->isFalse = true;
+    EXPECT_FALSE(pliCommandCondition::check(gate, pliConditionContext(world, nullptr, nullptr), nullptr));
+    // Its archive keys, and those of the points kind, which shares the item-level keys.
+    auto* points = make<pliCommandCondition_SkillTreePointsSpent>();
+    points->pointsSpentMin = 3;
+    auto* level = make<pliCommandCondition_SkillTreeItemLevel>();
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    gliLibInstanciableElt::serialize(archive, points);
+    gliLibInstanciableElt::serialize(archive, level);
+    EXPECT_EQ(archive.countValues("SkillTreeItemLevelMin"), 2u);
+    EXPECT_EQ(archive.findValue("SkillTreeItemLevelMax")->integer, 2147483647);
+    archive.startReading();
+    auto* pointsRead = make<pliCommandCondition_SkillTreePointsSpent>();
+    gliLibInstanciableElt::serialize(archive, pointsRead);
+    EXPECT_EQ(int32_t(pointsRead->pointsSpentMin), 3);
+}
+
+TEST_F(TargetedTest, SquadMembershipIsThatOfTheSubjectsSquad)
+{
+    auto* wolves = static_cast<pgmGAcSquad*>(spawn("Wolves", "PlaySquad"));
+    std::vector<pgmGAcCharacter*> members;
+    for (const char* name : {"w1", "w2"})
+    {
+        auto* point = static_cast<pgmGAcSpawnCharacter*>(spawn(std::string("spawn_") + name, "SpawnCharacter"));
+        pgmGAcCharacter* member = spawnCharacter(name);
+        member->setEnabled(true);
+        member->setSpawnName(point->getName());
+        point->setSpawnedCharacter(member);
+        point->setSquadName("Wolves");
+        wolves->addSpawnName(point->getName());
+        members.push_back(member);
+    }
+    pgmGAcCharacter* stranger = spawnCharacter("stranger");
+    auto* squad = make<pliCommandCondition_Targeted_IsSquadMember>();
+    squad->onSelf = true;
+    squad->onTarget = true;
+    EXPECT_TRUE(pliCommandCondition::check(squad, pliConditionContext(world, members[0], members[1]), nullptr));
+    EXPECT_TRUE(pliCommandCondition::check(squad, pliConditionContext(world, members[0], nullptr), nullptr))
+        << "the subject is in its own squad";
+    EXPECT_FALSE(pliCommandCondition::check(squad, pliConditionContext(world, members[0], stranger), nullptr));
+    EXPECT_FALSE(pliCommandCondition::check(squad, pliConditionContext(world, stranger, stranger), nullptr))
+        << "a subject without spawn has no squad";
+}
+} // namespace

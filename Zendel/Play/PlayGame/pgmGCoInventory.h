@@ -8,6 +8,8 @@
 
 namespace ZendelGame
 {
+struct pliSkill;
+
 // One inventory line: the item identifier (owned), the count (-1 =
 // unlimited), the new flag and the upgraded flag.
 struct pgmInventoryEntry
@@ -41,6 +43,12 @@ public:
     // The sum of the counts of the lines whose identifier and upgraded flag
     // match the key; -1 as soon as a matching line is unlimited.
     int32_t getItemCount(const pgmItemKey& key) const;
+
+    // The item cost of a skill launch: 0 (paid) when the inventory holds at
+    // least the skill's itemCost items of its itemId (not upgraded), or an
+    // unlimited supply of it, or when the skill costs no item; else 5 (not
+    // enough items, pliESkillLaunchFailure).
+    int32_t checkItemCost(const pliSkill* skill) const;
 
     const CommonCore::zdVector<pgmInventoryEntry>& getEntries() const { return m_entries; }
 

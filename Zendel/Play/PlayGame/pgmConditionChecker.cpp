@@ -3,6 +3,8 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayLibrary/pliESkillLaunchFailure.h"
 #include "Play/PlayLibrary/pliSkill.h"
 #include "Play/PlayLibrary/pliSkillCondition_Alive.h"
@@ -29,6 +31,17 @@ bool isFighting(const gcoGameActor* actor)
     return fights && fights->isActorInFight(actor);
 }
 
+// The item cost is paid from the inventory of the game state of the caster's
+// world; without one there is nothing to pay with.
+int32_t checkItemCost(const pliSkill* skill, const gcoGameActor* caster)
+{
+    const pgmGAcGameState* gameState = caster ? pgmGAcGameState::findInWorld(caster->getWorld()) : nullptr;
+    if (const pgmGCoInventory* inventory = gameState ? gameState->getInventory() : nullptr)
+        return inventory->checkItemCost(skill);
+    return skill->getParameters().isItemCostPaid(0, false) ? pliESkillLaunchFailure_NONE
+                                                           : pliESkillLaunchFailure_NOT_ENOUGH_ITEMS;
+}
+
 template <typename Kind> const Kind* as(const pliSkillCondition* condition)
 {
     return condition->isKindOf(Kind::getStaticMetadata()) ? static_cast<const Kind*>(condition) : nullptr;
@@ -50,6 +63,8 @@ int32_t pgmConditionChecker::checkSkill(const pliSkill* skill, const gcoGameActo
         if (int32_t code = state->checkSkillCosts(&parameters))
             return code;
     }
+    if (int32_t code = checkItemCost(skill, caster))
+        return code;
     if (parameters.needTarget && !target)
         return pliESkillLaunchFailure_NEED_A_TARGET;
 

@@ -36,7 +36,9 @@ public:
     static ConditionSetCheck getConditionSetCheck();
 
     // The launch check: costs (concentration 3, rage 4, life 2, from the
-    // caster's character state; nothing to pay without one), then a missing
+    // caster's character state; nothing to pay without one), then the item
+    // cost (5, from the inventory of the game state of the caster's world;
+    // with no inventory a skill that costs items fails), then a missing
     // target for a skill that needs one (6), then each condition in order:
     // range (7, only with checkRange and a target), alive (10), in a fight
     // (12 when it must be, 11 when it must not), attribute (13), point (14),

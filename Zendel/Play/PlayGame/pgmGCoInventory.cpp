@@ -1,6 +1,8 @@
 #include "Play/PlayGame/pgmGCoInventory.h"
 
 #include "Common/CommonCore/zdStringUtil.h"
+#include "Play/PlayLibrary/pliESkillLaunchFailure.h"
+#include "Play/PlayLibrary/pliSkill.h"
 
 namespace ZendelGame
 {
@@ -83,5 +85,16 @@ int32_t pgmGCoInventory::removeItem(const pgmItemKey& key, int32_t count)
             ++i;
     }
     return taken;
+}
+
+int32_t pgmGCoInventory::checkItemCost(const pliSkill* skill) const
+{
+    if (!skill)
+        return pliESkillLaunchFailure_NONE;
+    const pliSkillParameters& parameters = skill->getParameters();
+    const int32_t count = getItemCount(pgmItemKey(parameters.itemId.c_str()));
+    return parameters.isItemCostPaid(count < 0 ? 0u : uint32_t(count), count == -1)
+               ? pliESkillLaunchFailure_NONE
+               : pliESkillLaunchFailure_NOT_ENOUGH_ITEMS;
 }
 } // namespace ZendelGame

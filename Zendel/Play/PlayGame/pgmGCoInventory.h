@@ -8,6 +8,8 @@
 
 namespace ZendelGame
 {
+struct pliSkill;
+
 // One inventory line: the item identifier (owned), the count (-1 =
 // unlimited), the new flag and the upgraded flag.
 struct pgmInventoryEntry
@@ -46,6 +48,12 @@ public:
     // gives what is asked and stays. The number taken (0 for a count of 0 or
     // below -1, or when nothing matches).
     int32_t removeItem(const pgmItemKey& key, int32_t count);
+
+    // The item cost of a skill launch: 0 (paid) when the inventory holds at
+    // least the skill's itemCost items of its itemId (not upgraded), or an
+    // unlimited supply of it, or when the skill costs no item; else 5 (not
+    // enough items, pliESkillLaunchFailure).
+    int32_t checkItemCost(const pliSkill* skill) const;
 
     const CommonCore::zdVector<pgmInventoryEntry>& getEntries() const { return m_entries; }
 

@@ -75,15 +75,6 @@ template <int Element> int32_t getDamage(const pliEffect* effect, int32_t, float
     value = factor;
     return pliDescriptionValueEffect::kMatched;
 }
-
-// The bonus effects of an equipment item: its event effect sets.
-void appendEquipmentRoots(const pliEquipmentItemDesc* item, CommonCore::zdVector<const pliEffect*>& roots)
-{
-    if (!item)
-        return;
-    for (const pliEventEffectSet& set : item->eventEffectSets)
-        roots.pushBack(&set);
-}
 } // namespace
 
 bool pliDescriptionValueEffect::getFigure(int32_t type, Getter& getter, int32_t& rootMode)
@@ -138,40 +129,15 @@ void pliDescriptionValueEffect::compute(const pliDescriptionValueBase* definitio
 int32_t pliDescriptionValueEffect::collectRoots(const pliConditionContext& context,
                                                 CommonCore::zdVector<const pliEffect*>& roots)
 {
-    // A skill definition handed as a parameter: the effects of its
-    // launchers' actions, the largest of them counting.
-    // (The skill record has no type word: the parameter's id tells its type.)
-    if (const auto* skill = reinterpret_cast<const pliSkill*>(context.findElementParam(pliSkill::getStaticMetadata())))
-    {
-        CommonCore::zdVector<pliEffect*> sets;
-        pliSkill::collectActionEffectSets(skill, sets);
-        for (int32_t i = 0; i < sets.getCount(); ++i)
-            if (sets[i])
-                roots.pushBack(sets[i]);
-        return pliDescriptionAccumulator::MAX;
-    }
-    // Otherwise the item of the context: every equipment part of its
-    // inventory row, then an equipment definition handed as a parameter.
-    if (const auto* row = static_cast<const pgmInventoryItemUserData*>(context.getInventoryItemUserData()))
-    {
-        pliItemId id(row->getEntry().id.c_str());
-        for (pgmItemPartCursor cursor(id, false); cursor.isValid(); cursor.next())
-            appendEquipmentRoots(cursor.getPart(), roots);
-    }
-    for (const gcoActionContext::ParamList::Node* node = context.getParams().getHead(); node; node = node->getNext())
-    {
-        const gcoActionParam& param = node->getValue();
-        if (param.getKind() != pliConditionContext::kElementParam || !param.getValue())
-            continue;
-        // The parameter's id is the element's type metadata.
-        const auto* type = static_cast<const CommonCore::zdLibElementMetadata*>(param.getId());
-        if (type && type->isKindOf(pliEquipmentItemDesc::getStaticMetadata()))
-        {
-            appendEquipmentRoots(reinterpret_cast<const pliEquipmentItemDesc*>(param.getValue()), roots);
-            break;
-        }
-    }
-    return pliDescriptionAccumulator::SUM;
+    // A skill's action effect sets count by their largest, an item's bonus
+    // effects add up.
+    CommonCore::zdVector<pliEffect*> effects;
+    int32_t origin = pliEffect::kOriginItem;
+    pliEffect::collectContextEffects(context, effects, origin);
+    for (int32_t i = 0; i < effects.getCount(); ++i)
+        if (effects[i])
+            roots.pushBack(effects[i]);
+    return origin == pliEffect::kOriginSkill ? pliDescriptionAccumulator::MAX : pliDescriptionAccumulator::SUM;
 }
 
 bool pliDescriptionValueEffect::gather(pliDescriptionValueResult* result, const pliDescriptionValueEffect* filter,
@@ -227,12 +193,6 @@ int32_t pliDescriptionValueEffect::matchEffect(const Walk& walk, const pliEffect
 
 int32_t pliDescriptionValueEffect::getConditionCode(const pliEffect* effect, const pliConditionContext& context)
 {
-    const CommonCore::zdLibBaseElement* set = effect->conditionSet.get();
-    if (!set)
-        return kMatched;
-    const pliCommandCondition* condition =
-        pliCommandCondition::fromElement(const_cast<CommonCore::zdLibBaseElement*>(set));
-    pliConditionContext copy(context);
-    return condition && pliCommandCondition::check(condition, copy, nullptr) ? kMatched : kConditionFailed;
+    return int32_t(pliEffect::getConditionMask(effect, &context));
 }
 } // namespace ZendelGame

@@ -69,8 +69,8 @@ struct pliDescriptionValueEffect : pliDescriptionValueEffect_Base
     // The walk of one effect and its children; returns the effect's code.
     static int32_t visitEffect(const Walk& walk, const pliEffect* effect);
     static int32_t matchEffect(const Walk& walk, const pliEffect* effect);
-    // 7 without conditions or when they hold (checked in a copy of the
-    // context), 2 when they fail.
+    // The effect's condition mask (pliEffect::getConditionMask): 7 without
+    // conditions or when they hold, 2 when they fail.
     static int32_t getConditionCode(const pliEffect* effect, const pliConditionContext& context);
 };
 } // namespace ZendelGame

@@ -1,10 +1,28 @@
 #include "Play/PlayLibrary/pliEffect.h"
 
+#include "Play/PlayGame/pgmInventoryItemUserData.h"
+#include "Play/PlayGame/pgmItemPartCursor.h"
+#include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliEffectResourceCollector.h"
+#include "Play/PlayLibrary/pliEquipmentItemDesc.h"
+#include "Play/PlayLibrary/pliSkill.h"
 
 namespace ZendelGame
 {
 ZD_LIB_DEFINE_TYPE(pliEffect, "pliEffect")
+
+namespace
+{
+// The event effect sets of an equipment item, in order; an element whose
+// type word is no effect's leaves a null slot.
+void appendEventEffectSets(const pliEquipmentItemDesc* item, CommonCore::zdVector<pliEffect*>& effects)
+{
+    if (!item)
+        return;
+    for (const pliEventEffectSet& set : item->eventEffectSets)
+        effects.pushBack(pliEffect::cast(&set));
+}
+} // namespace
 
 pliEffect* pliEffect::cast(const CommonCore::zdLibBaseElement* element)
 {
@@ -24,5 +42,51 @@ uint32_t pliEffect::collectResources(CommonCore::zdResourceHandler& handler,
 {
     const pliEffect* effect = cast(element);
     return effect ? collectResourcesFrom(effect, handler) : pliEffectVisitor::kAll;
+}
+
+uint32_t pliEffect::getConditionMask(const pliEffect* effect, const pliConditionContext* context)
+{
+    if (!context || !effect)
+        return pliEffectVisitor::kAll;
+    pliCommandCondition_Set* set = effect->conditionSet.get();
+    if (!set)
+        return pliEffectVisitor::kAll;
+    // The file image decides what the pointer really holds: only a condition
+    // can hold.
+    const pliCommandCondition* condition = pliCommandCondition::fromElement(set);
+    return condition && pliCommandCondition::check(condition, *context, nullptr) ? pliEffectVisitor::kAll
+                                                                                 : pliEffectVisitor::kNext;
+}
+
+void pliEffect::collectContextEffects(const pliConditionContext& context, CommonCore::zdVector<pliEffect*>& effects,
+                                      int32_t& origin)
+{
+    // The skill record has no type word: the parameter's id tells its type.
+    if (const auto* skill = reinterpret_cast<const pliSkill*>(context.findElementParam(pliSkill::getStaticMetadata())))
+    {
+        pliSkill::collectActionEffectSets(skill, effects);
+        origin = kOriginSkill;
+        return;
+    }
+    if (const auto* row = static_cast<const pgmInventoryItemUserData*>(context.getInventoryItemUserData()))
+    {
+        pliItemId id(row->getEntry().id.c_str());
+        for (pgmItemPartCursor cursor(id, false); cursor.isValid(); cursor.next())
+            appendEventEffectSets(cursor.getPart(), effects);
+    }
+    for (const gcoActionContext::ParamList::Node* node = context.getParams().getHead(); node; node = node->getNext())
+    {
+        const gcoActionParam& param = node->getValue();
+        if (param.getKind() != pliConditionContext::kElementParam || !param.getValue())
+            continue;
+        // The parameter's id is the element's type metadata.
+        const auto* type = static_cast<const CommonCore::zdLibElementMetadata*>(param.getId());
+        if (type && type->isKindOf(pliEquipmentItemDesc::getStaticMetadata()))
+        {
+            appendEventEffectSets(reinterpret_cast<const pliEquipmentItemDesc*>(param.getValue()), effects);
+            break;
+        }
+    }
+    origin = kOriginItem;
 }
 } // namespace ZendelGame

@@ -13,6 +13,8 @@
 
 #include "Common/CommonCore/zdEnumDictionary.h"
 #include "Common/CommonCore/zdLibDeclare.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Play/PlayLibrary/pliCommandCondition_Set.h"
 
 namespace CommonCore
 {
@@ -21,6 +23,8 @@ class zdResourceHandler;
 
 namespace ZendelGame
 {
+class pliConditionContext;
+
 // Where startFrame counts from.
 enum pliLibEEffectFrameRelativeToEnumDict : int32_t
 {
@@ -94,8 +98,7 @@ constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEffectF
     return pliLibEEffectFilterFlagEnumDict;
 }
 
-// "conditionSet" holds a condition set of the script conditions: a virtual
-// record, reached through its type word.
+// "conditionSet" must hold for the effect to apply (see getConditionMask).
 #define pliEffect_FIELDS(F)                                                                                            \
     F(4, startFrame, zdLibFloat, Optional, 0.0f)                                                                       \
     F(8, startFrameRelativeTo, zdLibEnum<pliLibEEffectFrameRelativeToEnumDict>, Optional,                              \
@@ -105,7 +108,7 @@ constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEEffectF
     F(20, onTarget, zdLibBool, Optional, false)                                                                        \
     F(24, onArea, zdLibBool, Optional, false)                                                                          \
     F(28, duration, zdLibFloat, Optional, -1.0f)                                                                       \
-    F(32, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)                                                          \
+    F(32, conditionSet, zdLibSubElementPtr<pliCommandCondition_Set>)                                                   \
     F(36, debug, zdLibEnum<pliLibEEffectDebug>, Optional, pliLibEEffectDebug_NONE)                                     \
     F(40, filterFlag, zdLibEnum<pliLibEEffectFilterFlag>, Optional, pliLibEEffectFilterFlag_NONE)
 ZD_LIB_VIRTUAL_TYPE(pliEffect, 44);
@@ -126,6 +129,26 @@ struct pliEffect : pliEffect_Base
     // they hold.
     static uint32_t collectResources(CommonCore::zdResourceHandler& handler,
                                      const CommonCore::zdLibBaseElement* element);
+
+    // --- conditions
+    // What a walk's flags are masked with for `effect` in `context`: 7 with
+    // no context, no condition set or a set that holds; 2 (go on with the
+    // next sibling only) when the set fails, so the effect and everything
+    // under it are skipped. A conditionSet that is not a condition fails.
+    static uint32_t getConditionMask(const pliEffect* effect, const pliConditionContext* context);
+
+    // --- the effects a context refers to
+    // Origins of collectContextEffects.
+    static constexpr int32_t kOriginItem = 0;
+    static constexpr int32_t kOriginSkill = 4;
+    // Appends the roots of the effects `context` refers to. A skill
+    // definition parameter gives the effect sets of its launchers' actions
+    // (origin kOriginSkill) and nothing else. Otherwise (origin kOriginItem)
+    // the event effect sets of every equipment part of the context's
+    // inventory row, then those of an equipment item parameter. A null slot
+    // stands for an element that is not an effect.
+    static void collectContextEffects(const pliConditionContext& context, CommonCore::zdVector<pliEffect*>& effects,
+                                      int32_t& origin);
 
     // The name of the library entry an impact adds to what it hits.
     static const char* getImpactSecondaryEffectsName() { return "impact_secondary_effects"; }

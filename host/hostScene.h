@@ -90,7 +90,9 @@ private:
 // The volume of a trigger object. The engine's overlap test is replaced by a
 // list that the test sets (setOverlaps): the volume reports those objects
 // that still exist, in that order and with repeats, while it is enabled.
-// The shape and filter calls are only recorded.
+// The list handed out stays valid until the next getOverlaps; when one of its
+// objects is destroyed meanwhile, its entries read as null. The shape and
+// filter calls are only recorded.
 class TriggerVolume final : public Zendel::zdiTriggerVolume
 {
 public:
@@ -114,6 +116,8 @@ public:
     const std::array<float, 4>& boxMax() const { return m_boxMax; }
     uint32_t filterMask() const { return m_filterMask; }
     int overlapQueries() const { return m_overlapQueries; }
+    // Nulls the entries of a destroyed object in the list handed out.
+    void forgetObject(const EngineObject* object);
 
     // --- zdiTriggerVolume
     void setEnabled(bool enabled) override { m_enabled = enabled; }
@@ -155,6 +159,9 @@ public:
     int32_t state() const { return m_state; }
     const std::vector<int32_t>& stateLog() const { return m_stateLog; }
     const Vec3& rotationDegrees() const { return m_rotation; }
+    // The engine class the object was created as ("" when none was given).
+    const std::string& engineClass() const { return m_engineClass; }
+    void setEngineClass(std::string engineClass) { m_engineClass = std::move(engineClass); }
 
     // --- set-up for tests and later host services
     void setStreamingHandle(Zendel::zdiHandle handle) { m_streamingHandle = handle; }
@@ -202,6 +209,7 @@ private:
     Zendel::zdiHandle m_handle;
     Zendel::zdiHandle m_streamingHandle = 0;
     std::string m_name;
+    std::string m_engineClass;
     EngineObject* m_parent = nullptr;
     std::vector<Zendel::zdiEngineId> m_children;
     std::vector<Zendel::zdiEngineId> m_components;
@@ -318,6 +326,13 @@ public:
         return getObjectById(world, name);
     }
     Zendel::zdiStreamingTarget* getCharacterNode(Zendel::zdiHandle handle) override;
+    Zendel::zdiHandle createGameObject(Zendel::zdiWorld* world, const char* engineClassName, const char* name) override;
+    Zendel::zdiHandle duplicateObject(Zendel::zdiWorld* world, Zendel::zdiHandle source) override;
+    Zendel::zdiEngineObject* findObjectByName(Zendel::zdiWorld* world, const char* name) override;
+    Zendel::zdiEngineObject* firstWorldObject(Zendel::zdiWorld* world) override;
+    Zendel::zdiEngineObject* nextWorldObject(Zendel::zdiWorld* world, Zendel::zdiEngineObject* current) override;
+    // The engine objects made by createGameObject and duplicateObject, in call order.
+    const std::vector<Zendel::zdiEngineId>& createdObjects() const { return m_created; }
 
     // Gives the object a streaming target as its sub-object of kind 17 (a
     // new handle); the same target when it has one.
@@ -340,6 +355,8 @@ private:
     std::map<Zendel::zdiSceneNode, SceneNode> m_nodes;
     std::function<void(EngineObject&)> m_destroyHook;
     std::vector<Zendel::zdiEngineId> m_destroyRequests;
+    std::vector<Zendel::zdiEngineId> m_created;
+    int m_nameCounter = 0;
     int m_previewRefreshes = 0;
 };
 } // namespace ZendelHost

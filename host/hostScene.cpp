@@ -390,7 +390,20 @@ Zendel::zdiEngineId Scene::findObjectByPath(Zendel::zdiHandle handle, const char
     if (!from || !name || !*name)
         return 0;
     EngineObject* found = findPath(*from, name);
+    if (!found && m_componentsOnDemand && isComponentObjectName(name))
+    {
+        // The engine makes the component object a game component asks for.
+        found = &createObject(from->world(), name, from);
+        makeComponent(*found);
+    }
     return found ? found->m_id : 0;
+}
+
+bool Scene::isComponentObjectName(const std::string& name)
+{
+    const size_t open = name.find("_(");
+    return open != std::string::npos && open > 0 && name.back() == ')' &&
+           name.find_first_of("/\\") == std::string::npos;
 }
 
 void Scene::collectSubtree(EngineObject& object, std::vector<EngineObject*>& out)

@@ -303,6 +303,13 @@ public:
     // Ids passed to destroyObject, in call order.
     const std::vector<Zendel::zdiEngineId>& destroyRequests() const { return m_destroyRequests; }
 
+    // With on-demand components, findObjectByPath makes a missing component
+    // object of the form "<class>_(<label>)" below the object it starts
+    // from, as an engine that builds actors from definitions does; off by
+    // default, so that a missing object is found missing.
+    void setComponentsOnDemand(bool onDemand) { m_componentsOnDemand = onDemand; }
+    static bool isComponentObjectName(const std::string& name);
+
     // --- zdiSceneService
     Zendel::zdiEngineObject* getObjectLink(Zendel::zdiHandle handle) override { return objectByHandle(handle); }
     Zendel::zdiEngineComponent* getComponentList(Zendel::zdiEngineId id) override;
@@ -357,6 +364,7 @@ private:
     std::vector<Zendel::zdiEngineId> m_destroyRequests;
     std::vector<Zendel::zdiEngineId> m_created;
     int m_nameCounter = 0;
+    bool m_componentsOnDemand = false;
     int m_previewRefreshes = 0;
 };
 } // namespace ZendelHost

@@ -56,6 +56,9 @@ TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("libraries:   8 loaded, 0 refused"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("start-up:    reached 'libraries'"), std::string::npos) << run.output;
+    // The sample level: its game actors made through the game interface.
+    EXPECT_NE(run.output.find("level:       sample.zle: 5 actors created"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Chest01      GameActorInstanciable: Inventory"), std::string::npos) << run.output;
     // The stage pin: start-up cannot reach the interface before every required library exists.
     RunResult pinned = runRunner("--data " + m_folder.string() + " --stage interface");
     EXPECT_EQ(pinned.status, 1) << pinned.output;

@@ -11,6 +11,7 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoManagerContainer.h"
 #include "Game/GameLibrary/gliGameActor.h"
+#include "Interfaces/zdiPropertyInterface.h"
 #include "Play/PlayMain/pmaGameInterface.h"
 #include "Game/GameCore/gcoLibraryManager.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
@@ -298,6 +299,30 @@ TEST_F(GameInterfaceOperationsTest, ManagerMessagesContainerAndActorManagerPrope
     game_interface.getManagerContainer(&container);
     EXPECT_EQ(container, nullptr);
     host.setValid(true);
+    game_interface.getManagerContainer(&container);
+
+    // The container names every manager; the name after "@" finds it.
+    Zendel::zdiPropertyInterface* properties = game_interface.getPropertyInterface();
+    struct Row
+    {
+        const char* property;
+        const char* value;
+    };
+    const Row rows[] = {{"MANAGER\\GUIManager", "@GuiManager"},
+                        {"MANAGER\\GameActorManager", "@GameActorManager"},
+                        {"MANAGER\\MixerSnapshotManager", "@MixerSnapshotManager"},
+                        {"MANAGER\\GameManager", "@GameManager"}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.property);
+        char text[64] = "";
+        ASSERT_TRUE(properties->getText(text, sizeof(text), container, row.property));
+        EXPECT_STREQ(text, row.value);
+        gcoManager* found = nullptr;
+        game_interface.getManagerByName(&found, row.value + 1);
+        EXPECT_NE(found, nullptr);
+    }
+    EXPECT_FALSE(properties->setFromText(container, "MANAGER\\GUIManager", "x", 1)) << "read-only";
 
     EXPECT_FALSE(game_interface.getActorManagerBoolA(nullptr));
     game_interface.setActorManagerBoolA(nullptr, true);

@@ -6,6 +6,7 @@
 
 #include "Game/GameCore/gcoDynamicTrigger.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "hostArchive.h"
 
 #include <functional>
 #include <set>
@@ -435,5 +436,48 @@ TEST_F(ComponentAttachTest, AttachingFollowsTheEngineActorAndItsEnabledState)
     component->attachToEngineActor(0, 0);
     EXPECT_EQ(component->getOwner(), nullptr);
     EXPECT_FALSE(component->isEnabled());
+}
+
+// The component's own operations: its engine name, its definition, enabling
+// refreshed only while enabled, and its archive section.
+TEST_F(ComponentAttachTest, EngineNameDefinitionRefreshAndSection)
+{
+    gcoGameActor* hero = spawn("Hero", "TriggerTestActor");
+    ZendelHost::EngineObject& object = addComponentObject(hero, "TriggerTestTrigger");
+    gcoGameComponent* component = gcoGameComponent::createByName("TriggerTestTrigger", object.getId());
+    ASSERT_NE(component, nullptr);
+
+    EXPECT_STREQ(component->getEngineName(), object.getName());
+    component->setEngineName("Sensor");
+    EXPECT_STREQ(component->getEngineName(), "Sensor");
+    EXPECT_EQ(component->getLibraryElement(), nullptr);
+    EXPECT_TRUE(component->resetState());
+
+    // Refreshing a disabled component applies nothing.
+    ASSERT_FALSE(component->isEnabled());
+    component->refreshEnabled(true);
+    EXPECT_FALSE(component->isApplied());
+    component->setEnabled(true);
+    component->refreshEnabled(false);
+    EXPECT_FALSE(component->isApplied());
+    component->refreshEnabled(true);
+    EXPECT_TRUE(component->isApplied());
+
+    // Reading the section enables the component.
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(component->serialize(archive));
+    EXPECT_NE(archive.findValue("GameComponentClassVersion"), nullptr);
+    component->setEnabled(false);
+    archive.startReading();
+    ASSERT_TRUE(component->serialize(archive));
+    EXPECT_TRUE(component->isEnabled());
+
+    // Unbound: no name, renaming does nothing.
+    component->setEngineComponent(0);
+    EXPECT_EQ(component->getEngineName(), nullptr);
+    component->setEngineName("Other");
+    EXPECT_STREQ(object.getName(), "Sensor");
+    component->destroy(gcoGameObject::kDestroyFree);
 }
 } // namespace

@@ -390,7 +390,10 @@ Zendel::zdiEngineId Scene::findObjectByPath(Zendel::zdiHandle handle, const char
     if (!from || !name || !*name)
         return 0;
     EngineObject* found = findPath(*from, name);
-    if (!found && m_componentsOnDemand && isComponentObjectName(name))
+    // On demand, an object already carrying a game component is passed over
+    // too: an actor may hold several components of one class.
+    const bool taken = found && found->m_component && found->m_component->getGameObject();
+    if ((!found || taken) && m_componentsOnDemand && isComponentObjectName(name))
     {
         // The engine makes the component object a game component asks for.
         found = &createObject(from->world(), name, from);

@@ -306,7 +306,9 @@ public:
     // With on-demand components, findObjectByPath makes a missing component
     // object of the form "<class>_(<label>)" below the object it starts
     // from, as an engine that builds actors from definitions does; off by
-    // default, so that a missing object is found missing.
+    // default, so that a missing object is found missing. On demand, a
+    // component object already bound to a game component counts as missing
+    // (an actor may hold several components of one class).
     void setComponentsOnDemand(bool onDemand) { m_componentsOnDemand = onDemand; }
     static bool isComponentObjectName(const std::string& name);
 

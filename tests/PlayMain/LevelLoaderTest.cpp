@@ -7,7 +7,9 @@
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameActorInstanciable.h"
 #include "Game/GameCore/gcoGameComponent.h"
+#include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoLibraryManager.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Game/GameLibrary/gliGameComponentClassNameHelper.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
@@ -78,6 +80,22 @@ protected:
         GameDataTest::SetUp();
         game->startUp();
         world = &host.scene().createWorld("level");
+        host.scene().setCurrentWorld(world);
+        // As an engine does: destroying an engine object ends the game
+        // objects bound to it, through the game interface.
+        host.scene().setDestroyHook(
+            [this](ZendelHost::EngineObject& object)
+            {
+                gcoGameObject* bound[] = {object.componentRecord() ? object.componentRecord()->getGameObject()
+                                                                   : nullptr,
+                                          object.getGameObject()};
+                for (gcoGameObject* each : bound)
+                    if (each)
+                    {
+                        game_interface.releaseObject(each, true);
+                        game_interface.destroyObject(each);
+                    }
+            });
         table = gcoGameObjectDefinition::createInstanceListTable();
         world->setInstanceListTable(table);
         names = CommonCore::create<LightNames>("PlayMainTest\\LightNames.h", __LINE__);
@@ -89,6 +107,7 @@ protected:
     void TearDown() override
     {
         ZendelHost::LevelLoader::unload(host, game_interface, *world);
+        host.scene().setDestroyHook(nullptr);
         gliGameComponentClassNameHelper::setInstance(previousNames);
         names->destroy(gcoGameObject::kDestroyFree);
         libraries->unloadAll();
@@ -96,6 +115,33 @@ protected:
         gcoGameObjectDefinition::destroyInstanceListTable(table);
         GameDataTest::TearDown();
         gcoGameObjectDefinition::unregisterDefinition(&LightStandIn::s_classDefinition);
+    }
+
+    // The game-actor library with one definition "Lamp" of `lights` light
+    // components and one component no class serves.
+    static std::vector<uint8_t> lampLibrary(uint32_t lights)
+    {
+        ZendelHost::LibraryBuilder builder;
+        auto* library = builder.create<gliGameActorLibrary>();
+        auto* slots = builder.createSlots<CommonCore::zdLibPtr<gliGameActor>>(1);
+        auto* lamp = builder.create<gliGameActor>();
+        lamp->tag.setName(builder.text("Lamp"));
+        auto* components = builder.createSlots<CommonCore::zdLibPtr<gliGameComponent>>(lights + 1);
+        for (uint32_t i = 0; i <= lights; ++i)
+        {
+            auto* component = builder.create<gliGameComponent>();
+            component->id.setName(builder.text(i < lights ? "light" + std::to_string(i) : "unknownPart"));
+            components[i].set(component);
+        }
+        lamp->gameComponents.set(components, lights + 1);
+        slots[0].set(lamp);
+        library->gameActors.getArray().set(slots, 1);
+        std::vector<uint8_t> file;
+        ZendelHost::LibraryWriter writer;
+        writer.setNames({"library_gameactor.zli"});
+        if (!library->gameActors.rebuild() || !writer.write(library, gliGameActorLibrary::getStaticMetadata(), file))
+            file.clear();
+        return file;
     }
 
     bool loadLampLibrary()
@@ -204,5 +250,30 @@ TEST_F(LevelLoaderTest, MalformedLevelsAreRefusedWithNothingLeft)
         EXPECT_TRUE(loader.actors().empty());
     }
     EXPECT_FALSE(loader.loadFile(host, game_interface, *world, "/nonexistent/level.json"));
+}
+
+// The game-actor library reloaded through the game interface: the host hands
+// the two library events back to the game, and the level's instanciable
+// actors rebuild from the new definitions.
+TEST_F(LevelLoaderTest, ReloadingTheGameActorLibraryRebuildsTheLevelsActors)
+{
+    host.libraries().addFile("library_gameactor.zlb", lampLibrary(1));
+    ASSERT_TRUE(game_interface.loadLibraryFile("library_gameactor.zli"));
+    gcoLibraryManager::getInstance()->addSource(CommonCore::zdFileName("library_gameactor.zli"),
+                                                CommonCore::zdFileName("library_gameactor.json"));
+    ASSERT_TRUE(loader.loadText(host, game_interface, *world, kLevel, "sample.json")) << loader.error();
+    auto* lamp = gcoInstanceAs<gcoGameActorInstanciable>(host.scene().find(*world, "Lamp01")->getGameObject());
+    ASSERT_NE(lamp, nullptr);
+    ASSERT_EQ(lamp->getComponentCount(), 1);
+
+    host.setEventRelay([&](const gcoGameEvent& event) { game_interface.sendManagerMessage(nullptr, &event); });
+    host.scene().setComponentsOnDemand(true);
+    host.libraries().addFile("library_gameactor.zlb", lampLibrary(3));
+    game_interface.reloadLibraryFile("library_gameactor.json");
+    host.setEventRelay(nullptr);
+    host.scene().setComponentsOnDemand(false);
+    EXPECT_EQ(lamp->getComponentCount(), 3);
+    EXPECT_TRUE(lamp->isEnabled());
+    EXPECT_EQ(lamp->getLibraryItem().getElement(), gliGameActorLibrary::findGameActor("Lamp"));
 }
 } // namespace

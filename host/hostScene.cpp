@@ -390,7 +390,23 @@ Zendel::zdiEngineId Scene::findObjectByPath(Zendel::zdiHandle handle, const char
     if (!from || !name || !*name)
         return 0;
     EngineObject* found = findPath(*from, name);
+    // On demand, an object already carrying a game component is passed over
+    // too: an actor may hold several components of one class.
+    const bool taken = found && found->m_component && found->m_component->getGameObject();
+    if ((!found || taken) && m_componentsOnDemand && isComponentObjectName(name))
+    {
+        // The engine makes the component object a game component asks for.
+        found = &createObject(from->world(), name, from);
+        makeComponent(*found);
+    }
     return found ? found->m_id : 0;
+}
+
+bool Scene::isComponentObjectName(const std::string& name)
+{
+    const size_t open = name.find("_(");
+    return open != std::string::npos && open > 0 && name.back() == ')' &&
+           name.find_first_of("/\\") == std::string::npos;
 }
 
 void Scene::collectSubtree(EngineObject& object, std::vector<EngineObject*>& out)
@@ -453,6 +469,11 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
         if (o->m_node)
             m_nodes.erase(o->m_node);
         m_byHandle.erase(o->m_handle);
+        // An overlap list already handed out keeps its length; the entry of a
+        // destroyed object reads as null from now on.
+        for (auto& [otherId, other] : m_objects)
+            if (other->m_trigger)
+                other->m_trigger->forgetObject(o);
         m_objects.erase(id);
     }
 }
@@ -540,6 +561,13 @@ void TriggerVolume::setCylinder(float radius, float lowest, float highest)
     m_highest = highest;
 }
 
+void TriggerVolume::forgetObject(const EngineObject* object)
+{
+    for (Zendel::zdiEngineObject*& entry : m_overlaps)
+        if (entry == object)
+            entry = nullptr;
+}
+
 const Zendel::zdiEngineObjectArray* TriggerVolume::getOverlaps()
 {
     ++m_overlapQueries;
@@ -567,5 +595,93 @@ bool Scene::createTriggerShape(Zendel::zdiEngineId* id, Zendel::zdiHandle carrie
     *id = trigger.getId();
     *volume = trigger.m_trigger.get();
     return true;
+}
+
+// --- creating engine objects and walking a world
+
+namespace
+{
+World* ownWorld(Scene& scene, Zendel::zdiWorld* world)
+{
+    return world ? static_cast<World*>(scene.getWorldObject(world->getHandle())) : nullptr;
+}
+} // namespace
+
+Zendel::zdiHandle Scene::createGameObject(Zendel::zdiWorld* world, const char* engineClassName, const char* name)
+{
+    World* target = ownWorld(*this, world);
+    if (!target)
+        return 0;
+    std::string chosen = name ? name : "";
+    if (chosen.empty())
+    {
+        const std::string base = (engineClassName && *engineClassName) ? engineClassName : "Object";
+        do
+            chosen = base + "_" + std::to_string(++m_nameCounter);
+        while (find(*target, chosen));
+    }
+    else if (find(*target, chosen))
+        return 0;
+    EngineObject& made = createObject(*target, chosen);
+    made.setEngineClass(engineClassName ? engineClassName : "");
+    addSceneNode(made, {-1.0f, -1.0f, -1.0f}, {1.0f, 1.0f, 1.0f});
+    m_created.push_back(made.getId());
+    return made.getHandle();
+}
+
+Zendel::zdiHandle Scene::duplicateObject(Zendel::zdiWorld* world, Zendel::zdiHandle source)
+{
+    World* target = ownWorld(*this, world);
+    EngineObject* original = objectByHandle(source);
+    if (!target || !original)
+        return 0;
+    const Zendel::zdiHandle handle = createGameObject(target, original->m_engineClass.c_str(), nullptr);
+    EngineObject* copy = objectByHandle(handle);
+    copy->m_position = original->m_position;
+    copy->m_rotation = original->m_rotation;
+    copy->m_scale = original->m_scale;
+    if (const SceneNode* n = node(original->m_node))
+        addSceneNode(*copy, n->min, n->max);
+    // Component objects below the original, named after the copy: the part
+    // "_(<original name>(" of a name becomes "_(<copy name>(".
+    const std::string from = "_(" + original->m_name + "(";
+    const std::string to = "_(" + copy->m_name + "(";
+    const std::vector<Zendel::zdiEngineId> children = original->m_children;
+    for (Zendel::zdiEngineId id : children)
+    {
+        EngineObject* child = object(id);
+        if (!child || !child->m_component)
+            continue;
+        std::string name = child->m_name;
+        if (size_t at = name.find(from); at != std::string::npos)
+            name.replace(at, from.size(), to);
+        EngineObject& made = createObject(*target, name, copy);
+        made.setEngineClass(child->m_engineClass);
+        makeComponent(made);
+    }
+    return handle;
+}
+
+Zendel::zdiEngineObject* Scene::findObjectByName(Zendel::zdiWorld* world, const char* name)
+{
+    World* target = ownWorld(*this, world);
+    return (target && name) ? find(*target, name) : nullptr;
+}
+
+Zendel::zdiEngineObject* Scene::firstWorldObject(Zendel::zdiWorld* world)
+{
+    World* target = ownWorld(*this, world);
+    return (target && !target->m_objects.empty()) ? object(target->m_objects.front()) : nullptr;
+}
+
+Zendel::zdiEngineObject* Scene::nextWorldObject(Zendel::zdiWorld* world, Zendel::zdiEngineObject* current)
+{
+    World* target = ownWorld(*this, world);
+    if (!target || !current)
+        return nullptr;
+    auto at = std::find(target->m_objects.begin(), target->m_objects.end(), current->getId());
+    if (at == target->m_objects.end() || ++at == target->m_objects.end())
+        return nullptr;
+    return object(*at);
 }
 } // namespace ZendelHost

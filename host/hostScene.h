@@ -90,7 +90,9 @@ private:
 // The volume of a trigger object. The engine's overlap test is replaced by a
 // list that the test sets (setOverlaps): the volume reports those objects
 // that still exist, in that order and with repeats, while it is enabled.
-// The shape and filter calls are only recorded.
+// The list handed out stays valid until the next getOverlaps; when one of its
+// objects is destroyed meanwhile, its entries read as null. The shape and
+// filter calls are only recorded.
 class TriggerVolume final : public Zendel::zdiTriggerVolume
 {
 public:
@@ -114,6 +116,8 @@ public:
     const std::array<float, 4>& boxMax() const { return m_boxMax; }
     uint32_t filterMask() const { return m_filterMask; }
     int overlapQueries() const { return m_overlapQueries; }
+    // Nulls the entries of a destroyed object in the list handed out.
+    void forgetObject(const EngineObject* object);
 
     // --- zdiTriggerVolume
     void setEnabled(bool enabled) override { m_enabled = enabled; }
@@ -155,6 +159,9 @@ public:
     int32_t state() const { return m_state; }
     const std::vector<int32_t>& stateLog() const { return m_stateLog; }
     const Vec3& rotationDegrees() const { return m_rotation; }
+    // The engine class the object was created as ("" when none was given).
+    const std::string& engineClass() const { return m_engineClass; }
+    void setEngineClass(std::string engineClass) { m_engineClass = std::move(engineClass); }
 
     // --- set-up for tests and later host services
     void setStreamingHandle(Zendel::zdiHandle handle) { m_streamingHandle = handle; }
@@ -202,6 +209,7 @@ private:
     Zendel::zdiHandle m_handle;
     Zendel::zdiHandle m_streamingHandle = 0;
     std::string m_name;
+    std::string m_engineClass;
     EngineObject* m_parent = nullptr;
     std::vector<Zendel::zdiEngineId> m_children;
     std::vector<Zendel::zdiEngineId> m_components;
@@ -306,6 +314,15 @@ public:
     // Ids passed to destroyObject, in call order.
     const std::vector<Zendel::zdiEngineId>& destroyRequests() const { return m_destroyRequests; }
 
+    // With on-demand components, findObjectByPath makes a missing component
+    // object of the form "<class>_(<label>)" below the object it starts
+    // from, as an engine that builds actors from definitions does; off by
+    // default, so that a missing object is found missing. On demand, a
+    // component object already bound to a game component counts as missing
+    // (an actor may hold several components of one class).
+    void setComponentsOnDemand(bool onDemand) { m_componentsOnDemand = onDemand; }
+    static bool isComponentObjectName(const std::string& name);
+
     // --- zdiSceneService
     Zendel::zdiEngineObject* getObjectLink(Zendel::zdiHandle handle) override { return objectByHandle(handle); }
     Zendel::zdiEngineComponent* getComponentList(Zendel::zdiEngineId id) override;
@@ -332,6 +349,13 @@ public:
         return getObjectById(world, name);
     }
     Zendel::zdiStreamingTarget* getCharacterNode(Zendel::zdiHandle handle) override;
+    Zendel::zdiHandle createGameObject(Zendel::zdiWorld* world, const char* engineClassName, const char* name) override;
+    Zendel::zdiHandle duplicateObject(Zendel::zdiWorld* world, Zendel::zdiHandle source) override;
+    Zendel::zdiEngineObject* findObjectByName(Zendel::zdiWorld* world, const char* name) override;
+    Zendel::zdiEngineObject* firstWorldObject(Zendel::zdiWorld* world) override;
+    Zendel::zdiEngineObject* nextWorldObject(Zendel::zdiWorld* world, Zendel::zdiEngineObject* current) override;
+    // The engine objects made by createGameObject and duplicateObject, in call order.
+    const std::vector<Zendel::zdiEngineId>& createdObjects() const { return m_created; }
 
     // Gives the object a streaming target as its sub-object of kind 17 (a
     // new handle); the same target when it has one.
@@ -355,6 +379,9 @@ private:
     std::map<Zendel::zdiSceneNode, ModelAttachment> m_attachments;
     std::function<void(EngineObject&)> m_destroyHook;
     std::vector<Zendel::zdiEngineId> m_destroyRequests;
+    std::vector<Zendel::zdiEngineId> m_created;
+    int m_nameCounter = 0;
+    bool m_componentsOnDemand = false;
     int m_previewRefreshes = 0;
 };
 } // namespace ZendelHost

@@ -121,8 +121,11 @@ Host::~Host() = default;
 
 void Host::postEvent(const ZendelGame::gcoGameEvent* event)
 {
-    if (event)
-        m_events.push_back(*event);
+    if (!event)
+        return;
+    m_events.push_back(*event);
+    if (m_relay)
+        m_relay(*event);
 }
 
 void* Host::memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag)

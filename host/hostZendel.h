@@ -24,6 +24,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,9 @@ public:
     // --- events posted by the module
     const std::vector<ZendelGame::gcoGameEvent>& postedEvents() const { return m_events; }
     void clearPostedEvents() { m_events.clear(); }
+    // Hands every posted event, once recorded, back to the game (as an engine
+    // dispatches the game's events to its managers); none by default.
+    void setEventRelay(std::function<void(const ZendelGame::gcoGameEvent&)> relay) { m_relay = std::move(relay); }
 
     // --- error reports, in order; queued answers are handed back one per report
     const std::vector<ErrorReport>& errors() const { return m_errors; }
@@ -253,6 +257,7 @@ private:
     bool m_debugEvents = false;
     double m_time = 0.0;
     std::vector<ZendelGame::gcoGameEvent> m_events;
+    std::function<void(const ZendelGame::gcoGameEvent&)> m_relay;
     std::vector<ErrorReport> m_errors;
     std::deque<bool> m_answers;
     ResourceService m_resources;

@@ -20,6 +20,7 @@
 #include "Common/CommonCore/zdLibRefusal.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/ginGameInterface.h"
+#include "hostLevel.h"
 #include "hostModule.h"
 #include "hostZendel.h"
 
@@ -252,6 +253,36 @@ int main(int argc, char** argv)
         if (reached < stageIndex(options.stage))
             failed = true;
 
+        // --- level: the sample level (levels/sample.json of the data folder)
+        // loaded into a world, and the actors the game made for its objects.
+        ZendelHost::World& levelWorld = host.scene().createWorld("level");
+        host.scene().setCurrentWorld(&levelWorld);
+        const std::string levelPath = options.data + "/levels/sample.json";
+        if (std::filesystem::exists(levelPath, error))
+        {
+            ZendelHost::LevelLoader level;
+            if (level.loadFile(host, *game, levelWorld, levelPath))
+            {
+                std::printf("level:       %s: %zu actors created\n", levelWorld.getFileName(), level.actors().size());
+                for (const ZendelHost::LevelLoader::Actor& actor : level.actors())
+                {
+                    std::string components;
+                    for (const std::string& component : actor.components)
+                        components += (components.empty() ? " " : ", ") + component;
+                    std::printf("  %-12s %s%s%s\n", actor.name.c_str(), actor.className.c_str(),
+                                components.empty() ? "" : ":", components.c_str());
+                }
+            }
+            else
+            {
+                std::printf("level:       refused: %s\n", level.error().c_str());
+                failed = true;
+            }
+        }
+        else
+            std::printf("level:       none (%s)\n", levelPath.c_str());
+        // --- end of level
+
         ZendelGame::gcoFrameData frame;
         double moduleSeconds = 0.0;
         for (long i = 0; i < options.frames; ++i)
@@ -270,6 +301,7 @@ int main(int argc, char** argv)
         std::printf("frames:      %ld run, module time %.2f us per frame\n", options.frames,
                     options.frames ? moduleSeconds * 1e6 / static_cast<double>(options.frames) : 0.0);
 
+        ZendelHost::LevelLoader::unload(host, *game, levelWorld); // level
         module.ginDestroy();
         module.ginClose();
     }

@@ -77,6 +77,22 @@ public:
     // object's streaming-target sub-object), or null.
     virtual zdiStreamingTarget* getCharacterNode(zdiHandle handle) = 0;
 
+    // --- creating engine objects and walking a world (the actor manager)
+    // A new engine object of the engine class in the world, named `name`
+    // (null or empty: a name the engine makes up); its handle, 0 when the
+    // engine refuses (no world, a name already taken).
+    virtual zdiHandle createGameObject(zdiWorld* world, const char* engineClassName, const char* name) = 0;
+    // A new engine object in the world made from the object of `source`: its
+    // engine class, transform, scene node bounds and component objects (their
+    // names follow the new object's). Its handle, 0 for an unknown source.
+    virtual zdiHandle duplicateObject(zdiWorld* world, zdiHandle source) = 0;
+    // The first engine object of the world named exactly `name`, or null.
+    virtual zdiEngineObject* findObjectByName(zdiWorld* world, const char* name) = 0;
+    // The world's engine objects in the engine's order: the first, then the
+    // one after `current`; null at the end or for an object of another world.
+    virtual zdiEngineObject* firstWorldObject(zdiWorld* world) = 0;
+    virtual zdiEngineObject* nextWorldObject(zdiWorld* world, zdiEngineObject* current) = 0;
+
     // --- editor
     // Redraws the editor's preview of the scene after the module updated it.
     virtual void refreshPreview() = 0;

@@ -32,7 +32,9 @@ public:
     virtual void setCylinder(float radius, float lowest, float highest) = 0;
     // Which kinds of objects the volume reports (the trigger settings' filter flags).
     virtual void setFilterMask(uint32_t mask) = 0;
-    // The current overlaps; valid until the next call on this volume.
+    // The current overlaps; valid until the next call on this volume. An
+    // object destroyed after the call (by a game callback during the poll)
+    // keeps its places in the list, which then hold null.
     virtual const zdiEngineObjectArray* getOverlaps() = 0;
 
 protected:

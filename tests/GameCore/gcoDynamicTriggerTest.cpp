@@ -6,7 +6,9 @@
 
 #include "Game/GameCore/gcoDynamicTrigger.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "hostArchive.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,7 +59,12 @@ public:
         g_log.push_back("check " + name(actor));
         return !failing.count(actor);
     }
-    void onObjectEnter(gcoGameActor* actor) override { g_log.push_back("enter " + name(actor)); }
+    void onObjectEnter(gcoGameActor* actor) override
+    {
+        g_log.push_back("enter " + name(actor));
+        if (enterHook)
+            enterHook(actor);
+    }
     void onObjectStay(gcoGameActor* actor) override { g_log.push_back("stay " + name(actor)); }
     void onObjectLeave(gcoGameActor* actor) override { g_log.push_back("leave " + name(actor)); }
 
@@ -65,6 +72,7 @@ public:
 
     std::set<gcoGameActor*> refused;
     std::set<gcoGameActor*> failing;
+    std::function<void(gcoGameActor*)> enterHook;
 };
 gcoGameObjectDefinition TestTrigger::s_classDefinition;
 const char* TestTrigger::getRegisteredName() { return "TriggerTestTrigger"; }
@@ -209,6 +217,62 @@ TEST_F(DynamicTriggerTest, PollEntersOnceLeavesFromTheBackAndKeepsTheArrayWithou
     overlap(volume, {c, b});
     EXPECT_EQ(poll(), (Log{"stay C", "check B", "enter B", "stay B", "leave A"}));
     EXPECT_EQ(inside(), (std::vector<gcoGameActor*>{c, b}));
+}
+
+// A callback that destroys an actor (its engine object goes with it) in the
+// middle of a poll: the destroyed one drops out silently, nobody else is told
+// the wrong thing, and its entry of the overlap list is not read again.
+TEST_F(DynamicTriggerTest, PollStaysRightWhateverAnEnterCallbackDestroys)
+{
+    ZendelHost::TriggerVolume* volume = attach();
+    ASSERT_NE(volume, nullptr);
+    TriggerActor* a = actor("A");
+    TriggerActor* b = actor("B");
+    TriggerActor* c = actor("C");
+    TriggerActor* n = actor("N");
+    overlap(volume, {a, b, c});
+    poll();
+    ASSERT_EQ(inside(), (std::vector<gcoGameActor*>{a, b, c}));
+
+    // A still overlaps but is destroyed by N's arrival; B and C have gone.
+    const Zendel::zdiEngineId aId = a->getEngineId();
+    trigger->enterHook = [&](gcoGameActor* entered)
+    {
+        if (entered == n)
+            scene().destroyObject(aId);
+    };
+    overlap(volume, {a, n});
+    EXPECT_EQ(poll(), (Log{"stay A", "check N", "enter N", "stay N", "leave C", "leave B"}));
+    EXPECT_EQ(inside(), (std::vector<gcoGameActor*>{n}));
+    EXPECT_FALSE(b->hasObserver(trigger));
+    EXPECT_FALSE(c->hasObserver(trigger));
+
+    // The destroyed actor listed after the newcomer that destroys it.
+    TriggerActor* m = actor("M");
+    overlap(volume, {n, m, b});
+    poll();
+    ASSERT_EQ(inside(), (std::vector<gcoGameActor*>{n, m, b}));
+    const Zendel::zdiEngineId nId = n->getEngineId();
+    TriggerActor* d = actor("D");
+    trigger->enterHook = [&](gcoGameActor* entered)
+    {
+        if (entered == d)
+            scene().destroyObject(nId);
+    };
+    volume->setOverlaps({d->getEngineId(), nId, m->getEngineId(), nId});
+    EXPECT_EQ(poll(), (Log{"check D", "enter D", "stay D", "stay M", "leave B"}));
+    EXPECT_EQ(inside(), (std::vector<gcoGameActor*>{d, m}));
+    trigger->enterHook = nullptr;
+}
+
+TEST_F(DynamicTriggerTest, InsideListGrowsByWholeSteps)
+{
+    ZendelHost::TriggerVolume* volume = attach();
+    ASSERT_NE(volume, nullptr);
+    overlap(volume, {actor("A"), actor("B")});
+    poll();
+    ASSERT_EQ(trigger->getInsideCount(), 2);
+    EXPECT_EQ(trigger->getInsideCapacity(), CommonCore::zdVector<gcoGameActor*>::kGrowth);
 }
 
 TEST_F(DynamicTriggerTest, FiltersDecideWhoEntersAndWhoStays)
@@ -372,5 +436,48 @@ TEST_F(ComponentAttachTest, AttachingFollowsTheEngineActorAndItsEnabledState)
     component->attachToEngineActor(0, 0);
     EXPECT_EQ(component->getOwner(), nullptr);
     EXPECT_FALSE(component->isEnabled());
+}
+
+// The component's own operations: its engine name, its definition, enabling
+// refreshed only while enabled, and its archive section.
+TEST_F(ComponentAttachTest, EngineNameDefinitionRefreshAndSection)
+{
+    gcoGameActor* hero = spawn("Hero", "TriggerTestActor");
+    ZendelHost::EngineObject& object = addComponentObject(hero, "TriggerTestTrigger");
+    gcoGameComponent* component = gcoGameComponent::createByName("TriggerTestTrigger", object.getId());
+    ASSERT_NE(component, nullptr);
+
+    EXPECT_STREQ(component->getEngineName(), object.getName());
+    component->setEngineName("Sensor");
+    EXPECT_STREQ(component->getEngineName(), "Sensor");
+    EXPECT_EQ(component->getLibraryElement(), nullptr);
+    EXPECT_TRUE(component->resetState());
+
+    // Refreshing a disabled component applies nothing.
+    ASSERT_FALSE(component->isEnabled());
+    component->refreshEnabled(true);
+    EXPECT_FALSE(component->isApplied());
+    component->setEnabled(true);
+    component->refreshEnabled(false);
+    EXPECT_FALSE(component->isApplied());
+    component->refreshEnabled(true);
+    EXPECT_TRUE(component->isApplied());
+
+    // Reading the section enables the component.
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(component->serialize(archive));
+    EXPECT_NE(archive.findValue("GameComponentClassVersion"), nullptr);
+    component->setEnabled(false);
+    archive.startReading();
+    ASSERT_TRUE(component->serialize(archive));
+    EXPECT_TRUE(component->isEnabled());
+
+    // Unbound: no name, renaming does nothing.
+    component->setEngineComponent(0);
+    EXPECT_EQ(component->getEngineName(), nullptr);
+    component->setEngineName("Other");
+    EXPECT_STREQ(object.getName(), "Sensor");
+    component->destroy(gcoGameObject::kDestroyFree);
 }
 } // namespace

@@ -137,6 +137,33 @@ TEST_F(SceneTest, DestroyTakesChildrenAndComponentsAndTellsTheHookWhileAllStillE
     EXPECT_EQ(scene().objectCount(), 0u);
 }
 
+// An overlap list handed out keeps its length until the next query; the
+// entries of an object destroyed meanwhile read as null, and the next query
+// leaves the object out.
+TEST_F(SceneTest, OverlapListNullsTheEntriesOfADestroyedObject)
+{
+    World& world = scene().createWorld("Level");
+    EngineObject& carrier = scene().createObject(world, "Carrier");
+    EngineObject& a = scene().createObject(world, "A");
+    EngineObject& b = scene().createObject(world, "B");
+    Zendel::zdiEngineId id = 0;
+    Zendel::zdiTriggerVolume* volume = nullptr;
+    ASSERT_TRUE(scene().createTriggerShape(&id, carrier.getHandle(), &volume));
+    static_cast<TriggerVolume*>(volume)->setOverlaps({a.getId(), b.getId(), a.getId()});
+
+    const Zendel::zdiEngineObjectArray* list = volume->getOverlaps();
+    ASSERT_EQ(list->count, 3u);
+    scene().destroyObject(a.getId());
+    EXPECT_EQ(list->count, 3u);
+    EXPECT_EQ(list->items[0], nullptr);
+    EXPECT_EQ(list->items[1], static_cast<Zendel::zdiEngineObject*>(&b));
+    EXPECT_EQ(list->items[2], nullptr);
+
+    list = volume->getOverlaps();
+    ASSERT_EQ(list->count, 1u);
+    EXPECT_EQ(list->items[0], static_cast<Zendel::zdiEngineObject*>(&b));
+}
+
 TEST_F(SceneTest, WorldMatrixComposesScaleRotationInDegreesAndPositionAndSplitsBack)
 {
     World& world = scene().createWorld("Level");

@@ -93,6 +93,9 @@ TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
                                 "music_library.zli", "library_sequence2d.zli", "library_credits.zli"})
         EXPECT_TRUE(listedAsLoaded(run.output, library)) << library << "\n" << run.output;
     EXPECT_NE(run.output.find("start-up:    reached 'libraries'"), std::string::npos) << run.output;
+    // The sample level: its game actors made through the game interface.
+    EXPECT_NE(run.output.find("level:       sample.zle: 5 actors created"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Chest01      GameActorInstanciable: Inventory"), std::string::npos) << run.output;
     // The stage pin: start-up cannot reach the interface before every required library exists.
     RunResult pinned = runRunner("--data " + m_folder.string() + " --stage interface");
     EXPECT_EQ(pinned.status, 1) << pinned.output;

@@ -161,6 +161,7 @@ TEST_F(GameDataTest, TestCharacterLevelsGiveTheirSuffix)
     const Case cases[] = {
         {"test_character.zle", true, ""},
         {"test_character_orc.zle", true, "orc"},
+        {"test_character_test_character.zle", true, "test_character"},
         {"test_character_orc_test_character_elf.zle", true, "orc_elf"},
         {"test_character_orc", true, "orc"},
         {"Test_character_orc.zle", false, ""},

@@ -171,6 +171,33 @@ TEST_F(EntryPointsTest, KeptDataObjectRestoresAModuleThatNeverSawIt)
     EXPECT_NE(gcoGameObjectDefinition::getLevelObjectClassTable(), nullptr) << "start-up runs again";
 }
 
+// Without a data pointer and without ginClose, a second ginInit adopts the
+// data object the module holds: one set of managers, one broadcast each.
+TEST_F(EntryPointsTest, SecondInitWithoutDataPointerAdoptsTheHeldDataObject)
+{
+    ASSERT_NE(ginInit(&host, nullptr), nullptr);
+    gcoGameObject* const first = gcoGameDataDLL::getInstanceUnguarded();
+    ASSERT_NE(first, nullptr);
+    int32_t managers = 0;
+    for (gcoManager* m = *gcoManager::getListHead(); m; m = m->getNextManager())
+        ++managers;
+
+    recordSteps();
+    ASSERT_NE(ginInit(&host, nullptr), nullptr);
+    EXPECT_EQ(gcoGameDataDLL::getInstanceUnguarded(), first);
+    // The first game interface ends (its shutdown), the held data object is
+    // started again, and no created hook runs for it.
+    EXPECT_EQ(steps(), (Steps{"GameManager.shutDown", "GameManager.startUp", "bound"}));
+    int32_t after = 0;
+    for (gcoManager* m = *gcoManager::getListHead(); m; m = m->getNextManager())
+        ++after;
+    EXPECT_EQ(after, managers);
+
+    // Handed back to a caller that passes a pointer.
+    ASSERT_NE(ginInit(&host, &data), nullptr);
+    EXPECT_EQ(data, first);
+}
+
 TEST_F(EntryPointsTest, DestroyThenCloseShutsTheGameDownOnce)
 {
     ASSERT_NE(ginInit(&host, &data), nullptr);

@@ -115,6 +115,24 @@ TEST_F(MixerSnapshotTest, TheHighestActiveSlotDecidesTheMix)
     EXPECT_STREQ(mixer->getCurrentSnapshot(), "default");
 }
 
+// A change made while the host answers not valid is not taken as applied: the
+// first frame with a valid host sends it.
+TEST_F(MixerSnapshotTest, AChangeTheHostCouldNotTakeIsSentOnTheNextValidFrame)
+{
+    host.setValid(false);
+    mixer->activateState(2);
+    EXPECT_TRUE(takeApplied().empty());
+    EXPECT_EQ(mixer->getCurrentIndex(), 0);
+    mixer->update(nullptr);
+    EXPECT_TRUE(takeApplied().empty());
+    host.setValid(true);
+    mixer->update(nullptr);
+    EXPECT_EQ(takeApplied(), std::vector<std::string>{"fight"});
+    EXPECT_EQ(mixer->getCurrentIndex(), 2);
+    mixer->update(nullptr);
+    EXPECT_TRUE(takeApplied().empty());
+}
+
 TEST_F(MixerSnapshotTest, TheDefaultSlotAndIndicesOutsideTheTableSwitchNothingButStillRecompute)
 {
     mixer->activateState(0, "pause");

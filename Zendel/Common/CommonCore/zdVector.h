@@ -157,6 +157,15 @@ public:
 
     // Makes room for at least n elements without changing the count.
     bool reserve(int32_t n) { return n <= m_capacity ? true : setCapacity(n); }
+    // Makes room for one more element the way pushBack grows (kGrowth at a
+    // time), so that the push after it cannot fail.
+    bool reserveForPush()
+    {
+        if (m_count < m_capacity)
+            return true;
+        int64_t grown = static_cast<int64_t>(m_capacity) + kGrowth;
+        return grown <= 0x7FFFFFFF && setCapacity(static_cast<int32_t>(grown));
+    }
 
     // --- adding
     // Appends a copy of the value, growing by kGrowth elements when full. The

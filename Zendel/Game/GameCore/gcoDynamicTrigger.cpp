@@ -43,7 +43,8 @@ gcoDynamicTrigger::~gcoDynamicTrigger()
     // Normally release emptied the trigger; an actor still inside must not
     // keep this trigger among its observers once the storage is gone.
     for (gcoGameActor* actor : m_inside)
-        actor->removeObserver(this);
+        if (actor)
+            actor->removeObserver(this);
 }
 
 // --- overrides
@@ -67,7 +68,8 @@ void gcoDynamicTrigger::onGameEvent(const gcoGameEvent* event)
         return;
     // By index: an actor's handling may make another one drop out.
     for (int32_t i = 0; i < m_inside.getCount(); ++i)
-        m_inside[i]->onGameEvent(event);
+        if (m_inside[i])
+            m_inside[i]->onGameEvent(event);
 }
 
 void gcoDynamicTrigger::attachToEngineActor(Zendel::zdiHandle handle, uintptr_t unused)
@@ -86,6 +88,11 @@ void gcoDynamicTrigger::onActorDestroyed(gcoGameActor* actor)
     int32_t index = m_inside.findIndex(actor);
     if (index < 0)
         return;
+    if (m_polling)
+    {
+        m_inside[index] = nullptr;
+        return;
+    }
     m_inside[index] = m_inside.back();
     m_inside.popBack();
 }
@@ -196,11 +203,19 @@ void gcoDynamicTrigger::leaveAll()
     for (int32_t i = 0; i < m_inside.getCount(); ++i)
     {
         gcoGameActor* actor = m_inside[i];
+        if (!actor)
+            continue;
         if (m_onLeave)
             onObjectLeave(actor);
         actor->removeObserver(this);
     }
     m_inside.clear();
+}
+
+void gcoDynamicTrigger::removeInside(int32_t index)
+{
+    m_inside[index] = m_inside.back();
+    m_inside.popBack();
 }
 
 void gcoDynamicTrigger::update(const gcoFrameData*)
@@ -223,6 +238,11 @@ void gcoDynamicTrigger::update(const gcoFrameData*)
             marks[i] = 0;
     }
 
+    // Callbacks may destroy actors (inside or not) and their engine objects:
+    // an actor inside is nulled in place rather than moved, and the entries
+    // of destroyed engine objects read as null in the overlap list, so every
+    // position and pointer below stays meaningful.
+    m_polling = 1;
     const Zendel::zdiEngineObjectArray* overlaps = m_volume->getOverlaps();
     const uint32_t count = overlaps ? overlaps->count : 0;
     for (uint32_t i = 0; i < count; ++i)
@@ -242,7 +262,7 @@ void gcoDynamicTrigger::update(const gcoFrameData*)
             continue;
 
         int32_t index = -1;
-        for (int32_t k = 0; k < present && k < m_inside.getCount(); ++k)
+        for (int32_t k = 0; k < present; ++k)
             if (m_inside[k] == actor)
             {
                 index = k;
@@ -255,34 +275,46 @@ void gcoDynamicTrigger::update(const gcoFrameData*)
         {
             if (!checkConditions(actor))
                 continue;
+            // The entry may have gone with the callback.
+            if (actorOf(overlaps->items[i]) != actor)
+                continue;
             // Room and observation first, so a refused allocation lets
             // nobody in half-way (told it entered but never told it leaves).
-            if (!m_inside.reserve(m_inside.getCount() + 1))
+            if (!m_inside.reserveForPush())
                 continue;
             if (!actor->addObserver(this))
                 continue;
+            m_inside.pushBack(actor);
             if (m_onEnter)
                 onObjectEnter(actor);
-            m_inside.pushBack(actor);
         }
-        if (m_onStay)
+        // Enter may have destroyed it.
+        if (m_onStay && actorOf(overlaps->items[i]) == actor)
             onObjectStay(actor);
     }
 
-    if (present == 0)
-        return;
-
+    // The actors present before the poll, from the last position down: an
+    // unmarked one leaves, a destroyed one (null) just drops out.
     for (int32_t k = present - 1; k >= 0; --k)
     {
-        if (marks[k] || k >= m_inside.getCount())
-            continue;
         gcoGameActor* actor = m_inside[k];
-        if (m_onLeave)
-            onObjectLeave(actor);
-        actor->removeObserver(this);
-        m_inside[k] = m_inside.back();
-        m_inside.popBack();
+        if (actor && marks[k])
+            continue;
+        if (actor)
+        {
+            if (m_onLeave)
+                onObjectLeave(actor);
+            if (m_inside[k])
+                actor->removeObserver(this);
+        }
+        removeInside(k);
     }
-    CommonCore::memoryFree(marks, kMarksPath, kMarksFreeLine);
+    // Newcomers destroyed during the poll.
+    for (int32_t k = m_inside.getCount() - 1; k >= 0; --k)
+        if (!m_inside[k])
+            removeInside(k);
+    m_polling = 0;
+    if (marks)
+        CommonCore::memoryFree(marks, kMarksPath, kMarksFreeLine);
 }
 } // namespace ZendelGame

@@ -95,16 +95,23 @@ public:
     Zendel::zdiTriggerVolume* getVolume() const { return m_volume; }
     bool isAttached() const { return m_attached != 0; }
     int32_t getInsideCount() const { return m_inside.getCount(); }
+    int32_t getInsideCapacity() const { return m_inside.getCapacity(); }
     gcoGameActor* getInside(int32_t index) const { return m_inside.isIndexValid(index) ? m_inside[index] : nullptr; }
     bool isInside(const gcoGameActor* actor) const;
 
 protected:
+    // Removes the actor at that position, the last one taking its place.
+    void removeInside(int32_t index);
+
     Zendel::zdiEngineId m_triggerId = 0;
     Zendel::zdiTriggerVolume* m_volume = nullptr;
     uint8_t m_attached = 0;
     uint8_t m_onEnter = 0;
     uint8_t m_onStay = 0;
     uint8_t m_onLeave = 0;
+    // Set while the poll runs: an actor destroyed by a callback then leaves a
+    // null in its place, so that the positions the poll relies on stay put.
+    uint8_t m_polling = 0;
     CommonCore::zdVector<gcoGameActor*> m_inside;
 };
 } // namespace ZendelGame

@@ -9,10 +9,17 @@
 // Unlike the other managers, destroyInstance does not ask the host's validity.
 
 #include "Game/GameCore/gcoManager.h"
+#include "Interfaces/zdiSceneTypes.h"
+
+namespace Zendel
+{
+class zdiWorld;
+}
 
 namespace ZendelGame
 {
 struct gcoFrameData;
+class gcoGameActor;
 
 class gcoGameActorManager : public gcoManager
 {
@@ -28,6 +35,30 @@ public:
     virtual void reservedHook();
     // Nothing in the base.
     virtual void update(const gcoFrameData* frameData);
+    // Has the engine make an object of the engine class in the world (its
+    // handle into out, 0 when refused) and creates the game object of the
+    // game class around it; an actor gets its components and, with enable,
+    // is enabled. Answers out.
+    virtual Zendel::zdiHandle* createActorForEngineObject(Zendel::zdiHandle* out, Zendel::zdiWorld* world,
+                                                          const char* engineClassName, const char* gameClassName,
+                                                          bool enable);
+    // The actor of that class around the engine object; null for an unknown
+    // name, a class that is not an actor class (the object made is destroyed)
+    // or a handle without engine object.
+    virtual gcoGameActor* createActorByName(const char* gameClassName, Zendel::zdiHandle engineObject);
+
+    // Level events (kind 2) code 2, a world was loaded (parameter 0 the
+    // world): links every game object of the world and of its component
+    // objects into its class's instance list. World events and library
+    // events (kinds 2 code 2, 4 and 5) then reach every instanciable actor
+    // of that world (the current world for kinds 4 and 5).
+    void onGameEvent(const gcoGameEvent* event) override;
+
+    // A new instanciable actor: without a name, around a copy of the source
+    // actor's engine object, built from the source's definition; it gets its
+    // components and is activated. With a name, only the engine object of
+    // that name is made (when the world has none) and null is answered.
+    gcoGameActor* spawnInstanciableActor(Zendel::zdiWorld* world, gcoGameActor* source, const char* name);
 
     // --- singleton hooks (shared with pmaGameActorManager)
     static gcoGameObject* create();

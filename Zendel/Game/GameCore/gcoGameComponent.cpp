@@ -1,11 +1,15 @@
 #include "Game/GameCore/gcoGameComponent.h"
 
+#include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiParameterService.h"
 #include "Interfaces/zdiEngineComponent.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
+
+#include <cstring>
 
 namespace ZendelGame
 {
@@ -122,5 +126,44 @@ void gcoGameComponent::attachToEngineActor(Zendel::zdiHandle handle, uintptr_t)
     setOwner(actor);
     if (actor->isEnabled())
         setEnabled(true);
+}
+
+bool gcoGameComponent::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "GameComponent");
+    return gcoGameLevelObject::serialize(archive);
+}
+
+void gcoGameComponent::placeAtNode(Zendel::zdiSceneNode) {}
+
+void gcoGameComponent::collectResources(CommonCore::zdResourceHandler&) {}
+
+bool gcoGameComponent::resetState() { return true; }
+
+void gcoGameComponent::refreshEnabled(bool enabled)
+{
+    if (isEnabled())
+        applyEnabled(enabled);
+}
+
+void gcoGameComponent::rebuild() {}
+
+void gcoGameComponent::setLibraryElement(const gliGameComponent* element) { m_libraryElement = element; }
+
+void gcoGameComponent::applyLibraryElement() {}
+
+const char* gcoGameComponent::getEngineName() const
+{
+    Zendel::zdiEngineComponent* record = getEngineRecord();
+    return record ? record->getName() : nullptr;
+}
+
+void gcoGameComponent::setEngineName(const char* name)
+{
+    if (!getEngineRecord() || !name)
+        return;
+    if (Zendel::zdiParameterService* parameters =
+            Zendel::zdiHostService(&Zendel::zdiZendelInterface::getParameterService))
+        parameters->setString(m_engineComponent, "Name", name, static_cast<uint32_t>(std::strlen(name)));
 }
 } // namespace ZendelGame

@@ -16,8 +16,15 @@ namespace Zendel
 class zdiEngineComponent;
 }
 
+namespace CommonCore
+{
+class zdResourceHandler;
+}
+
 namespace ZendelGame
 {
+struct gliGameComponent;
+
 class gcoGameComponent : public gcoGameLevelObject
 {
     GCO_DECLARE_CLASS()
@@ -33,6 +40,9 @@ public:
 
     // --- overrides
     bool isDebugDisplayEnabled() const override;
+    // Section "GameComponent" version 1 (no keys of its own), then the
+    // level-object part (which enables the component when reading).
+    bool serialize(Zendel::zdiArchive& archive) override;
     // onDetach, leave the instance list, store the owner, join the instance
     // list of the owner's world, onAttach; also when the owner is the same.
     void setOwner(gcoGameObject* owner) override;
@@ -54,6 +64,21 @@ public:
     // other handle leaves the component without owner; 0 also disables it.
     // The second argument is not used.
     virtual void attachToEngineActor(Zendel::zdiHandle handle, uintptr_t unused);
+    // The graphic controller places its actor at the scene node; nothing here.
+    virtual void placeAtNode(Zendel::zdiSceneNode node);
+    // Subclasses hand the names of the resources they need to the handler.
+    virtual void collectResources(CommonCore::zdResourceHandler& handler);
+    // Back to the state of a new game; true when done (always, here).
+    virtual bool resetState();
+    // Applies the argument when the component is enabled; nothing otherwise.
+    virtual void refreshEnabled(bool enabled);
+    // Rebuilds what the component derives from its definition; nothing here.
+    virtual void rebuild();
+    // The definition that configures the component (kept, not owned; valid
+    // until its library reloads).
+    virtual void setLibraryElement(const gliGameComponent* element);
+    // Subclasses check the stored definition's type and take its values.
+    virtual void applyLibraryElement();
 
     // --- non-virtual
     // Binds to another engine component: the old one forgets this object, the
@@ -66,10 +91,16 @@ public:
     // the engine component of that id; null when the name is unknown, not a
     // component class, or the host refuses the memory.
     static gcoGameComponent* createByName(const char* name, Zendel::zdiEngineId id);
+    const gliGameComponent* getLibraryElement() const { return m_libraryElement; }
+    // The engine component's name; null while unbound.
+    const char* getEngineName() const;
+    // Renames the engine component (its "Name" parameter); nothing while unbound.
+    void setEngineName(const char* name);
 
     static bool s_debugDisplay;
 
 protected:
     Zendel::zdiEngineId m_engineComponent = 0;
+    const gliGameComponent* m_libraryElement = nullptr;
 };
 } // namespace ZendelGame

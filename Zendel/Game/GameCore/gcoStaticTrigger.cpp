@@ -1,5 +1,12 @@
 #include "Game/GameCore/gcoStaticTrigger.h"
 
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiTriggerVolume.h"
+#include "Interfaces/zdiZendelInterface.h"
+
 namespace ZendelGame
 {
 gcoGameObjectDefinition gcoStaticTrigger::s_classDefinition;
@@ -8,4 +15,71 @@ const char* gcoStaticTrigger::getRegisteredName() { return "StaticTrigger"; }
 
 [[maybe_unused]] static const bool s_registered = gcoStaticTrigger::s_classDefinition.initAbstract(
     &gcoGameActor::s_classDefinition, sizeof(gcoStaticTrigger), &gcoStaticTrigger::getRegisteredName);
+
+bool gcoStaticTrigger::copyInto(gcoGameObject* target) const
+{
+    if (!gcoGameActor::copyInto(target))
+        return false;
+    if (gcoStaticTrigger* other = gcoInstanceAs<gcoStaticTrigger>(target))
+        other->m_filterMask = m_filterMask;
+    return true;
+}
+
+bool gcoStaticTrigger::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "StaticTrigger");
+    int32_t mask = static_cast<int32_t>(m_filterMask);
+    archive.serializeInt("filterMask", mask);
+    m_filterMask = static_cast<uint32_t>(mask);
+    return gcoGameActor::serialize(archive);
+}
+
+void gcoStaticTrigger::setEnabled(bool enabled)
+{
+    gcoGameActor::setEnabled(enabled);
+    if (m_volume)
+        m_volume->setEnabled(enabled);
+}
+
+void gcoStaticTrigger::initComponents()
+{
+    gcoGameActor::initComponents();
+    if (m_volume)
+        return;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    if (!scene || !getEngineObject())
+        return;
+    Zendel::zdiEngineId id = 0;
+    Zendel::zdiTriggerVolume* volume = nullptr;
+    if (!scene->createTriggerShape(&id, getHandle(), &volume) || !volume)
+        return;
+    getEngineObject()->attachComponent(id);
+    m_volume = volume;
+    m_volume->setEnabled(isEnabled());
+    m_volume->setFilterMask(m_filterMask);
+}
+
+bool gcoStaticTrigger::acceptsTarget(gcoStaticTriggerTarget*) { return true; }
+
+bool gcoStaticTrigger::checkConditions() { return true; }
+
+void gcoStaticTrigger::onTargetEnter(gcoGameActor*) {}
+
+void gcoStaticTrigger::onTargetStay(gcoGameActor*) {}
+
+void gcoStaticTrigger::onTargetLeave(gcoGameActor*) {}
+
+void gcoStaticTrigger::setFilterMask(uint32_t mask)
+{
+    m_filterMask = mask;
+    if (m_volume)
+        m_volume->setFilterMask(mask);
+}
+
+void gcoStaticTrigger::setEventMask(uint32_t mask)
+{
+    m_onEnter = (mask & kEventEnter) ? 1 : 0;
+    m_onStay = (mask & kEventStay) ? 1 : 0;
+    m_onLeave = (mask & kEventLeave) ? 1 : 0;
+}
 } // namespace ZendelGame

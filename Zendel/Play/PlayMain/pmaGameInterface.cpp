@@ -2,7 +2,15 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdLibBaseElement.h"
+#include "Common/CommonCore/zdFileName.h"
+#include "Common/CommonCore/zdLibElementMetadata.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoGameActorManager.h"
+#include "Game/GameCore/gcoGameComponent.h"
+#include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameManager.h"
+#include "Game/GameCore/gcoLibraryManager.h"
+#include "Game/GameCore/gcoManagerContainer.h"
 #include "Game/GameCore/gcoLibPropertyIterator.h"
 #include "Game/GameCore/gcoManager.h"
 #include "Game/GameCore/gcoPropertyIterator.h"
@@ -41,6 +49,33 @@ const ginPlaceableType kPlaceableTypes[pmaGameInterface::kPlaceableTypeCount] = 
 
 // Operations whose subsystems are not in the module yet find nothing to work
 // on: outputs are cleared, answers are 0, false or null.
+
+namespace
+{
+// The lines of the blocks this interface frees for the host.
+constexpr const char* kInterfacePath = "PlayMain\\pmaGameInterface";
+constexpr uint32_t kDestroyObjectLine = 964;
+constexpr uint32_t kDestroyComponentLine = 1087;
+constexpr const char* kClassListPath = "GameCore\\gcoGameObjectDefinition";
+constexpr uint32_t kClassListAllocLine = 590;
+constexpr uint32_t kClassListFreeLine = 613;
+
+// Bit 0 of the flags word: debug display asked for.
+constexpr uint32_t kDebugDisplayFlag = 1;
+
+bool isClassOf(const char* className, const gcoGameObjectDefinition* base)
+{
+    const gcoGameObjectDefinition* definition = className ? gcoGameObjectDefinition::findByName(className) : nullptr;
+    return definition && definition->isKindOf(base);
+}
+
+// Destroys an object and gives its block back to the host.
+void destroyAndFree(gcoGameObject* object, uint32_t line)
+{
+    object->destroy(0);
+    CommonCore::memoryFree(object, kInterfacePath, line);
+}
+} // namespace
 
 void pmaGameInterface::update(const gcoFrameData* frame)
 {
@@ -98,112 +133,226 @@ bool pmaGameInterface::alwaysTrue(uint32_t, uint32_t) { return true; }
 
 bool pmaGameInterface::alwaysFalse(uint32_t, uint32_t) { return false; }
 
-void pmaGameInterface::setActorManagerBoolA(const char* /*propertyName*/, bool /*value*/) {}
-
-bool pmaGameInterface::getActorManagerBoolA(const char* /*propertyName*/) { return false; }
-
-void pmaGameInterface::setActorManagerBoolB(const char* /*propertyName*/, bool /*value*/) {}
-
-bool pmaGameInterface::getActorManagerBoolB(const char* /*propertyName*/) { return false; }
-
-void pmaGameInterface::getObjectOwner(gcoGameObject** out, gcoGameObject* /*object*/)
+void pmaGameInterface::setActorManagerBoolA(const char* propertyName, bool value)
 {
-    if (out)
-        *out = nullptr;
+    gcoGameActorManager* manager = gcoGameActorManager::getInstance();
+    if (propertyName && manager)
+        m_propertyInterface.setBool(manager, propertyName, value);
 }
 
-const char* pmaGameInterface::getObjectName(gcoGameObject* /*object*/) { return nullptr; }
+bool pmaGameInterface::getActorManagerBoolA(const char* propertyName)
+{
+    gcoGameActorManager* manager = gcoGameActorManager::getInstance();
+    return propertyName && manager && m_propertyInterface.getBool(manager, propertyName);
+}
 
-ginGameClassNode* pmaGameInterface::listGameClasses() { return nullptr; }
+void pmaGameInterface::setActorManagerBoolB(const char* propertyName, bool value)
+{
+    setActorManagerBoolA(propertyName, value);
+}
 
-void pmaGameInterface::freeGameClassList(ginGameClassNode* /*list*/) {}
+bool pmaGameInterface::getActorManagerBoolB(const char* propertyName) { return getActorManagerBoolA(propertyName); }
 
-void pmaGameInterface::createObjectByName(gcoGameObject** out, const char* /*className*/)
+void pmaGameInterface::getObjectOwner(gcoGameObject** out, gcoGameObject* object)
 {
     if (out)
-        *out = nullptr;
+        *out = object ? object->getOwner() : nullptr;
+}
+
+const char* pmaGameInterface::getObjectName(gcoGameObject* object) { return object ? object->getClassName() : nullptr; }
+
+ginGameClassNode* pmaGameInterface::listGameClasses()
+{
+    // One node per entry of the level-object class table and a closing node
+    // of value 0, linked both ways.
+    const uint32_t count = gcoGameObjectDefinition::getLevelObjectClassCount();
+    const gcoLevelObjectClassEntry* table = gcoGameObjectDefinition::getLevelObjectClassTable();
+    auto* nodes = static_cast<ginGameClassNode*>(CommonCore::memoryAlloc(
+        static_cast<uint32_t>(sizeof(ginGameClassNode) * (count + 1)), kClassListPath, kClassListAllocLine, nullptr));
+    if (!nodes)
+        return nullptr;
+    for (uint32_t i = 0; i <= count; ++i)
+    {
+        nodes[i].value = (i < count && table) ? table[i].depth : 0;
+        nodes[i].previous = i > 0 ? &nodes[i - 1] : nullptr;
+        nodes[i].next = i < count ? &nodes[i + 1] : nullptr;
+    }
+    return nodes;
+}
+
+void pmaGameInterface::freeGameClassList(ginGameClassNode* list)
+{
+    if (list)
+        CommonCore::memoryFree(list, kClassListPath, kClassListFreeLine);
+}
+
+void pmaGameInterface::createObjectByName(gcoGameObject** out, const char* className)
+{
+    if (out)
+        *out = className ? gcoGameObjectDefinition::createByName(className) : nullptr;
 }
 
 void pmaGameInterface::resetGameplayObject(gcoGameObject* /*object*/) {}
 
-void pmaGameInterface::setObjectEnabled(gcoGameObject* /*object*/, bool /*enabled*/) {}
+void pmaGameInterface::setObjectEnabled(gcoGameObject* object, bool enabled)
+{
+    if (isGameActor(object) || isGameComponent(object))
+        static_cast<gcoGameLevelObject*>(object)->setEnabled(enabled);
+}
 
-bool pmaGameInterface::isGameActor(gcoGameObject* /*object*/) { return false; }
+bool pmaGameInterface::isGameActor(gcoGameObject* object) { return gcoInstanceAs<gcoGameActor>(object) != nullptr; }
 
-bool pmaGameInterface::isGameComponent(gcoGameObject* /*object*/) { return false; }
+bool pmaGameInterface::isGameComponent(gcoGameObject* object)
+{
+    return gcoInstanceAs<gcoGameComponent>(object) != nullptr;
+}
 
-bool pmaGameInterface::isActorClass(const char* /*className*/) { return false; }
+bool pmaGameInterface::isActorClass(const char* className)
+{
+    return isClassOf(className, &gcoGameActor::s_classDefinition);
+}
 
-bool pmaGameInterface::isComponentClass(const char* /*className*/) { return false; }
+bool pmaGameInterface::isComponentClass(const char* className)
+{
+    return isClassOf(className, &gcoGameComponent::s_classDefinition);
+}
 
-void pmaGameInterface::createActorForEngineObject(Zendel::zdiHandle* out, Zendel::zdiWorld* /*world*/,
-                                                  const char* /*engineClassName*/, const char* /*gameClassName*/,
-                                                  bool /*enable*/)
+void pmaGameInterface::createActorForEngineObject(Zendel::zdiHandle* out, Zendel::zdiWorld* world,
+                                                  const char* engineClassName, const char* gameClassName, bool enable)
+{
+    if (!out)
+        return;
+    *out = 0;
+    // Taken without the validity test, as the editor creates objects at any time.
+    if (gcoGameActorManager* manager = gcoGameActorManager::getInstanceDirect())
+        manager->createActorForEngineObject(out, world, engineClassName, gameClassName, enable);
+}
+
+void pmaGameInterface::createActorByName(gcoGameActor** out, const char* className, Zendel::zdiHandle engineObject)
+{
+    if (!out)
+        return;
+    gcoGameActorManager* manager = gcoGameActorManager::getInstance();
+    *out = manager ? manager->createActorByName(className, engineObject) : nullptr;
+}
+
+void pmaGameInterface::cloneActor(gcoGameActor** out, gcoGameActor* source, Zendel::zdiHandle engineObject)
+{
+    if (!out)
+        return;
+    *out = nullptr;
+    gcoGameActorManager* manager = gcoGameActorManager::getInstance();
+    if (!source || !manager)
+        return;
+    gcoGameActor* made = manager->createActorByName(source->getClassName(), engineObject);
+    if (made)
+        source->copyInto(made);
+    *out = made;
+}
+
+bool pmaGameInterface::getObjectFlagA(gcoGameObject* object)
+{
+    gcoGameLevelObject* levelObject = gcoInstanceAs<gcoGameLevelObject>(object);
+    return levelObject && levelObject->isEnabled();
+}
+
+bool pmaGameInterface::getObjectFlagB(gcoGameObject* object) { return getObjectFlagA(object); }
+
+bool pmaGameInterface::serializeObject(gcoGameObject* object, Zendel::zdiArchive* archive)
+{
+    if (!object || !archive)
+        return false;
+    // The classes whose state the host saves object by object give their
+    // run-time state; every other object its design data.
+    gcoGameLevelObject* levelObject = gcoInstanceAs<gcoGameLevelObject>(object);
+    if (levelObject && object->getClassDefinition()->getSaveState())
+        return levelObject->serializeState(*archive);
+    return object->serialize(*archive);
+}
+
+bool pmaGameInterface::destroyObject(gcoGameObject* object)
+{
+    if (object)
+        destroyAndFree(object, kDestroyObjectLine);
+    return true;
+}
+
+void pmaGameInterface::releaseObject(gcoGameObject* object, bool destroying)
+{
+    if (object)
+        object->release(destroying);
+}
+
+void pmaGameInterface::initActorComponents(gcoGameActor* actor)
+{
+    if (actor)
+        actor->initComponents();
+}
+
+void pmaGameInterface::activateActor(gcoGameActor* actor)
+{
+    if (actor)
+        actor->activate();
+}
+
+void pmaGameInterface::reactivateActor(gcoGameActor* actor, int32_t argument)
+{
+    if (actor)
+        actor->reactivate(argument);
+}
+
+void pmaGameInterface::deactivateActor(gcoGameActor* actor)
+{
+    if (actor)
+        actor->deactivate();
+}
+
+void pmaGameInterface::findActorComponent(gcoGameComponent** out, gcoGameActor* actor, const char* name)
 {
     if (out)
-        *out = {};
+        *out = (actor && name) ? actor->findComponentByName(name) : nullptr;
 }
 
-void pmaGameInterface::createActorByName(gcoGameActor** out, const char* /*className*/,
-                                         Zendel::zdiHandle /*engineObject*/)
+void pmaGameInterface::collectActorResources(gcoGameActor* actor, CommonCore::zdResourceHandler* handler)
 {
-    if (out)
-        *out = nullptr;
+    if (actor && handler)
+        actor->collectResources(*handler);
 }
 
-void pmaGameInterface::cloneActor(gcoGameActor** out, gcoGameActor* /*source*/, Zendel::zdiHandle /*engineObject*/)
+bool pmaGameInterface::applyActorResources(gcoGameActor* actor) { return actor && actor->applyResources(); }
+
+void pmaGameInterface::registerActorStreamingResources(gcoGameActor* actor)
 {
-    if (out)
-        *out = nullptr;
+    if (actor)
+        actor->registerStreamingResources();
 }
 
-bool pmaGameInterface::getObjectFlagA(gcoGameObject* /*object*/) { return false; }
-
-bool pmaGameInterface::getObjectFlagB(gcoGameObject* /*object*/) { return false; }
-
-bool pmaGameInterface::serializeObject(gcoGameObject* /*object*/, Zendel::zdiArchive* /*archive*/) { return false; }
-
-bool pmaGameInterface::destroyObject(gcoGameObject* /*object*/) { return false; }
-
-void pmaGameInterface::releaseObject(gcoGameObject* /*object*/, bool /*destroying*/) {}
-
-void pmaGameInterface::initActorComponents(gcoGameActor* /*actor*/) {}
-
-void pmaGameInterface::activateActor(gcoGameActor* /*actor*/) {}
-
-void pmaGameInterface::reactivateActor(gcoGameActor* /*actor*/, int32_t /*argument*/) {}
-
-void pmaGameInterface::deactivateActor(gcoGameActor* /*actor*/) {}
-
-void pmaGameInterface::findActorComponent(gcoGameComponent** out, gcoGameActor* /*actor*/, const char* /*name*/)
+void pmaGameInterface::collectActorStreamingItems(gcoGameActor* actor, StreamingItemArray* list,
+                                                  StreamingItemArray* items)
 {
-    if (out)
-        *out = nullptr;
+    if (actor && list && items)
+        actor->collectStreamingItems(*list, *items);
 }
 
-void pmaGameInterface::collectActorResources(gcoGameActor* /*actor*/, CommonCore::zdResourceHandler* /*handler*/) {}
-
-bool pmaGameInterface::applyActorResources(gcoGameActor* /*actor*/) { return false; }
-
-void pmaGameInterface::registerActorStreamingResources(gcoGameActor* /*actor*/) {}
-
-void pmaGameInterface::collectActorStreamingItems(gcoGameActor* /*actor*/, StreamingItemArray* /*list*/,
-                                                  StreamingItemArray* /*items*/)
+void pmaGameInterface::getActorBoundsAndTransform(gcoGameActor* actor, CommonCore::zdVec3* minimum,
+                                                  CommonCore::zdVec3* maximum, CommonCore::zdMatrix44* transform)
 {
+    if (actor && minimum && maximum && transform)
+        actor->getBoundsAndTransform(*minimum, *maximum, *transform);
 }
 
-void pmaGameInterface::getActorBoundsAndTransform(gcoGameActor* /*actor*/, CommonCore::zdVec3* /*minimum*/,
-                                                  CommonCore::zdVec3* /*maximum*/,
-                                                  CommonCore::zdMatrix44* /*transform*/)
+const char* pmaGameInterface::getActorLabel(gcoGameObject* object)
 {
+    gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object);
+    return actor ? actor->getLabel().c_str() : nullptr;
 }
 
-const char* pmaGameInterface::getActorLabel(gcoGameObject* /*object*/) { return nullptr; }
-
-void pmaGameInterface::getActorEngineId(Zendel::zdiEngineId* out, gcoGameObject* /*object*/)
+void pmaGameInterface::getActorEngineId(Zendel::zdiEngineId* out, gcoGameObject* object)
 {
-    if (out)
-        *out = {};
+    if (!out)
+        return;
+    gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object);
+    *out = actor ? actor->getEngineId() : 0;
 }
 
 const ginPlaceableType* pmaGameInterface::getPlaceableTypes(uint32_t* count)
@@ -246,58 +395,103 @@ void pmaGameInterface::destroyIterator(Zendel::zdiPropertyIterator* iterator)
 
 Zendel::zdiPropertyInterface* pmaGameInterface::getPropertyInterface() { return &m_propertyInterface; }
 
-void pmaGameInterface::createComponent(gcoGameComponent** out, gcoGameActor* /*actor*/, const char* /*className*/)
+void pmaGameInterface::createComponent(gcoGameComponent** out, gcoGameActor* actor, const char* className)
 {
     if (out)
-        *out = nullptr;
+        *out = (actor && className) ? actor->getOrCreateComponent(className, false, true) : nullptr;
 }
 
-void pmaGameInterface::cloneComponent(gcoGameComponent** out, gcoGameComponent* /*source*/, gcoGameActor* /*actor*/)
+void pmaGameInterface::cloneComponent(gcoGameComponent** out, gcoGameComponent* source, gcoGameActor* actor)
 {
-    if (out)
-        *out = nullptr;
+    if (!out)
+        return;
+    *out = nullptr;
+    if (!source || !actor)
+        return;
+    gcoGameComponent* made = actor->getOrCreateComponent(source->getClassName(), false, true);
+    if (made)
+        source->copyInto(made);
+    *out = made;
 }
 
-const char* pmaGameInterface::getComponentName(gcoGameObject* /*object*/) { return nullptr; }
-
-const char* pmaGameInterface::getComponentOwnerName(gcoGameObject* /*object*/) { return nullptr; }
-
-void pmaGameInterface::getComponentPosition(Zendel::zdiEngineId* out, gcoGameObject* /*object*/)
+const char* pmaGameInterface::getComponentName(gcoGameObject* object)
 {
-    if (out)
-        *out = {};
+    return isGameComponent(object) ? object->getClassName() : nullptr;
 }
 
-void pmaGameInterface::attachComponent(gcoGameComponent* /*component*/, Zendel::zdiHandle /*engineActor*/,
-                                       uint32_t /*value*/)
+const char* pmaGameInterface::getComponentOwnerName(gcoGameObject* object)
 {
+    gcoGameComponent* component = gcoInstanceAs<gcoGameComponent>(object);
+    return component ? component->getEngineName() : nullptr;
 }
 
-void pmaGameInterface::placeComponentAtNode(gcoGameComponent* /*component*/, Zendel::zdiSceneNode /*node*/) {}
-
-bool pmaGameInterface::serializeComponent(gcoGameComponent* /*component*/, Zendel::zdiArchive* /*archive*/)
+void pmaGameInterface::getComponentPosition(Zendel::zdiEngineId* out, gcoGameObject* object)
 {
-    return false;
+    if (!out)
+        return;
+    gcoGameComponent* component = gcoInstanceAs<gcoGameComponent>(object);
+    gcoGameActor* owner = component ? gcoInstanceAs<gcoGameActor>(component->getOwner()) : nullptr;
+    *out = owner ? owner->getEngineId() : 0;
 }
 
-void pmaGameInterface::releaseComponent(gcoGameComponent* /*component*/, bool /*destroying*/) {}
-
-void pmaGameInterface::destroyComponent(gcoGameComponent* /*component*/) {}
-
-void pmaGameInterface::collectComponentResources(gcoGameComponent* /*component*/,
-                                                 CommonCore::zdResourceHandler* /*handler*/)
+void pmaGameInterface::attachComponent(gcoGameComponent* component, Zendel::zdiHandle engineActor, uint32_t value)
 {
+    if (component)
+        component->attachToEngineActor(engineActor, value);
 }
 
-bool pmaGameInterface::resetComponentState(gcoGameComponent* /*component*/) { return false; }
+void pmaGameInterface::placeComponentAtNode(gcoGameComponent* component, Zendel::zdiSceneNode node)
+{
+    if (component)
+        component->placeAtNode(node);
+}
 
-bool pmaGameInterface::drawObjectDebug(gcoGameObject* /*object*/, const float* /*transform*/) { return false; }
+bool pmaGameInterface::serializeComponent(gcoGameComponent* component, Zendel::zdiArchive* archive)
+{
+    return serializeObject(component, archive);
+}
 
-bool pmaGameInterface::drawObjectDebugB(gcoGameObject* /*object*/, const float* /*transform*/) { return false; }
+void pmaGameInterface::releaseComponent(gcoGameComponent* component, bool destroying)
+{
+    if (component)
+        component->release(destroying);
+}
 
-bool pmaGameInterface::drawObjectDebugDetails(gcoGameObject* /*object*/, const float* /*transform*/) { return false; }
+void pmaGameInterface::destroyComponent(gcoGameComponent* component)
+{
+    if (component)
+        destroyAndFree(component, kDestroyComponentLine);
+}
 
-bool pmaGameInterface::drawObjectDebugVolume(gcoGameObject* /*object*/, const float* /*transform*/) { return false; }
+void pmaGameInterface::collectComponentResources(gcoGameComponent* component, CommonCore::zdResourceHandler* handler)
+{
+    if (component && handler)
+        component->collectResources(*handler);
+}
+
+bool pmaGameInterface::resetComponentState(gcoGameComponent* component) { return component && component->resetState(); }
+
+bool pmaGameInterface::drawObjectDebug(gcoGameObject* object, const float* transform)
+{
+    return object && object->drawDebug(transform, getFlags());
+}
+
+bool pmaGameInterface::drawObjectDebugB(gcoGameObject* object, const float* transform)
+{
+    return drawObjectDebug(object, transform);
+}
+
+bool pmaGameInterface::drawObjectDebugDetails(gcoGameObject* object, const float* transform)
+{
+    if (!isObjectDebugDisplayed(object))
+        return false;
+    return object->drawDebugDetails(transform, getFlags());
+}
+
+bool pmaGameInterface::drawObjectDebugVolume(gcoGameObject* object, const float* transform)
+{
+    return object && object->drawDebugVolume(transform);
+}
 
 uint32_t pmaGameInterface::selectValue(uint32_t, const uint32_t* value, bool select, uint32_t)
 {
@@ -312,21 +506,65 @@ void pmaGameInterface::setActorMovementVector(gcoGameActor* /*actor*/, const Com
 
 bool pmaGameInterface::queryActionController(gcoGameActor* /*actor*/) { return false; }
 
-void pmaGameInterface::sendManagerMessage(gcoManager* /*manager*/, const gcoGameEvent* /*event*/) {}
-
-float* pmaGameInterface::getObjectBounds(gcoGameObject* /*object*/, float* /*box*/, float* /*transform*/,
-                                         int32_t /*mode*/)
+void pmaGameInterface::sendManagerMessage(gcoManager* manager, const gcoGameEvent* event)
 {
-    return nullptr;
+    if (!event)
+        return;
+    if (manager)
+        manager->onGameEvent(event);
+    else
+        gcoManager::broadcast(event);
 }
 
-bool pmaGameInterface::isObjectDebugDisplayed(gcoGameObject* /*object*/) { return false; }
+float* pmaGameInterface::getObjectBounds(gcoGameObject* object, float* box, float* transform, int32_t mode)
+{
+    if (!object || !box || !transform)
+        return nullptr;
+    if (mode == 1 || (mode == 0 && isObjectDebugDisplayed(object)))
+    {
+        object->getBounds(mode, box, transform);
+        return box;
+    }
+    for (int i = 0; i < 3; ++i)
+        box[i] = transform[i] = 0.0f;
+    return box;
+}
 
-bool pmaGameInterface::hasObjectDebugVolume(gcoGameObject* /*object*/) { return false; }
+bool pmaGameInterface::isObjectDebugDisplayed(gcoGameObject* object)
+{
+    const uint32_t* flags = getFlags();
+    return object && flags && (*flags & kDebugDisplayFlag) && object->isDebugDisplayEnabled();
+}
 
-bool pmaGameInterface::loadLibraryFile(const char* /*fileName*/) { return false; }
+bool pmaGameInterface::hasObjectDebugVolume(gcoGameObject* object) { return object && object->hasDebugVolume(); }
 
-void pmaGameInterface::reloadLibraryFile(const char* /*sourceFileName*/) {}
+bool pmaGameInterface::loadLibraryFile(const char* fileName)
+{
+    gcoLibraryManager* libraries = gcoLibraryManager::getInstance();
+    return fileName && libraries && libraries->loadBinaryLibrary(CommonCore::zdFileName(fileName));
+}
+
+void pmaGameInterface::reloadLibraryFile(const char* sourceFileName)
+{
+    gcoLibraryManager* libraries = gcoLibraryManager::getInstance();
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!sourceFileName || !libraries || !host)
+        return;
+    bool found = false;
+    const CommonCore::zdFileName library =
+        libraries->findLibraryOfSource(CommonCore::zdFileName(sourceFileName), found);
+    if (!found)
+        return;
+    // Before: pointers into the library must go. After: rebuild from it.
+    gcoGameEvent event;
+    event.kind = gcoGameEventKind::LIBRARY;
+    event.code = 0;
+    event.param0 = reinterpret_cast<intptr_t>(static_cast<const char*>(library));
+    host->postEvent(&event);
+    libraries->loadBinaryLibrary(library);
+    event.code = 1;
+    host->postEvent(&event);
+}
 
 int32_t pmaGameInterface::findInputContextId(const char* /*name*/) { return -1; }
 
@@ -339,7 +577,7 @@ const char* pmaGameInterface::getInputCommandName(int32_t /*id*/) { return nullp
 void pmaGameInterface::getManagerContainer(gcoManager** out)
 {
     if (out)
-        *out = nullptr;
+        *out = gcoManagerContainer::getInstance();
 }
 
 void pmaGameInterface::getManagerByName(gcoManager** out, const char* className)
@@ -360,9 +598,13 @@ void pmaGameInterface::getManagerByName(gcoManager** out, const char* className)
     *out = gcoManager::findByClassName(className);
 }
 
-const char* pmaGameInterface::getObjectNameB(gcoGameObject* /*object*/) { return nullptr; }
+const char* pmaGameInterface::getObjectNameB(gcoGameObject* object) { return getObjectName(object); }
 
-const char* pmaGameInterface::getElementTag(CommonCore::zdLibBaseElement* /*element*/) { return nullptr; }
+const char* pmaGameInterface::getElementTag(CommonCore::zdLibBaseElement* element)
+{
+    const CommonCore::zdLibElementMetadata* metadata = element ? element->getMetadata() : nullptr;
+    return metadata ? metadata->getTag() : nullptr;
+}
 
 void pmaGameInterface::giveToPlayerEquipment(uint32_t /*item*/) {}
 

@@ -397,6 +397,8 @@ bool pmaGameManager::getTestCharacterSuffix(const char* levelFileName, char* suf
             break;
         }
     }
+    // Exactly "test_character": every character is preloaded.
+    const bool bare = length == prefixLength;
     // Copy it, leaving out every occurrence of "test_character_".
     const size_t partLength = std::strlen(kTestCharacterPart);
     uint32_t out = 0;
@@ -412,8 +414,7 @@ bool pmaGameManager::getTestCharacterSuffix(const char* levelFileName, char* suf
         suffix[out++] = levelFileName[i++];
     }
     suffix[out] = '\0';
-    // "test_character" itself leaves the name of the level as its own suffix.
-    if (std::strcmp(suffix, kTestCharacterPrefix) == 0)
+    if (bare)
         suffix[0] = '\0';
     return true;
 }

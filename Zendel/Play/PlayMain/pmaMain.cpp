@@ -73,6 +73,14 @@ extern "C" ZendelGame::ginGameInterface* ginInit(Zendel::zdiZendelInterface* hos
     {
         gcoGameDataDLL::setInstance(*data);
     }
+    else if (gcoGameObject* held = gcoGameDataDLL::getInstanceUnguarded())
+    {
+        // The module still holds the data object of an earlier ginInit (no
+        // ginDestroy since): it is adopted, never doubled by a second one
+        // whose managers would also receive every broadcast.
+        if (data)
+            *data = static_cast<pmaGameDataDLL*>(held);
+    }
     else
     {
         created = true;

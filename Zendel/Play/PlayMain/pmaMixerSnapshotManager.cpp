@@ -105,14 +105,25 @@ void pmaMixerSnapshotManager::recompute()
     const char* name = m_states[index].snapshot;
     if (index == m_currentIndex && CommonCore::zdStringUtil::compare(name, m_currentSnapshot.c_str()) == 0)
         return;
-    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
-        host->applyMixerSnapshot(name, kFadeSeconds);
+    // Recorded as applied only once the host took it; until then the change
+    // waits for a frame with a valid host.
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!host)
+    {
+        m_pending = 1;
+        return;
+    }
+    host->applyMixerSnapshot(name, kFadeSeconds);
+    m_pending = 0;
     m_currentIndex = index;
     m_currentSnapshot = name;
 }
 
 void pmaMixerSnapshotManager::update(const gcoFrameData*)
 {
+    if (m_pending)
+        recompute();
+
     if (!m_debugDraw)
         return;
     Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);

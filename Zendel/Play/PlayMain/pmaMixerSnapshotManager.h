@@ -56,7 +56,8 @@ public:
 
     bool copyInto(gcoGameObject* target) const override;
 
-    // The frame's mixer pass: draws the debug display when it is switched on.
+    // The frame's mixer pass: sends a change the host could not take before,
+    // then draws the debug display when it is switched on.
     virtual void update(const gcoFrameData* frameData);
 
     // Switches slot 1 to 11 on; a non-null snapshot name replaces the slot's
@@ -89,6 +90,8 @@ private:
     State m_states[kStateCount];
     int32_t m_currentIndex = 0;
     CommonCore::zdString m_currentSnapshot;
+    // A change that could not reach the host yet (it was not valid).
+    uint8_t m_pending = 0;
     uint8_t m_debugDraw = 0;
 };
 } // namespace ZendelGame

@@ -1,5 +1,13 @@
 #include "Play/PlayMain/pmaRegisterClass.h"
 
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayGame/pgmGCoDiaryController.h"
+#include "Play/PlayGame/pgmGCoInventory.h"
+#include "Play/PlayGame/pgmGCoObjectsStateController.h"
+#include "Play/PlayGame/pgmGCoQuestController.h"
 #include "Play/PlayScript/pscScriptManager.h"
 
 namespace ZendelGame
@@ -19,10 +27,29 @@ gcoGameObject* pmaRegisterClass::create()
     return CommonCore::create<pmaRegisterClass>("PlayMain\\pmaRegisterClass", kCreateLine);
 }
 
+namespace
+{
+// The play classes in their fixed registration order (actors, then
+// components, then behaviours); a class joins at its place when it is written.
+gcoGameObjectDefinition* const kPlayClasses[] = {
+    &pgmGAcGameState::s_classDefinition,       &pgmGAcCharacter::s_classDefinition,
+    &pgmGAcSquad::s_classDefinition,           &pgmGAcSpawnCharacter::s_classDefinition,
+    &pgmGCoInventory::s_classDefinition,       &pgmGCoObjectsStateController::s_classDefinition,
+    &pgmGCoQuestController::s_classDefinition, &pgmGCoDiaryController::s_classDefinition,
+};
+} // namespace
+
+gcoGameObjectDefinition* const* pmaRegisterClass::getPlayClasses(uint32_t* count)
+{
+    *count = static_cast<uint32_t>(sizeof(kPlayClasses) / sizeof(kPlayClasses[0]));
+    return kPlayClasses;
+}
+
 bool pmaRegisterClass::doRegisterClasses()
 {
-    // The play classes register here, in their fixed order, as they are
-    // written; the script classes follow.
+    for (gcoGameObjectDefinition* record : kPlayClasses)
+        gcoGameObjectDefinition::registerDefinition(record);
+    // The script classes follow, then the sealing.
     if (pscScriptManager* scripts = pscScriptManager::getInstanceDirect())
         scripts->registerClasses();
     return gcoRegisterClass::doRegisterClasses();

@@ -21,5 +21,7 @@ public:
 
     // Factory: a new registration object; null when the host refuses the block.
     static gcoGameObject* create();
+    // The play classes doRegisterClasses registers, in its order.
+    static gcoGameObjectDefinition* const* getPlayClasses(uint32_t* count);
 };
 } // namespace ZendelGame

@@ -1,0 +1,81 @@
+#pragma once
+// Level files of the stand-in host: a readable JSON file listing the engine
+// objects of a level, which the world service loads into a world the way the
+// engine loads a ".zle" level, asking the game (through its game interface)
+// for the game actors and components of the objects and then posting the
+// world event the game expects:
+//
+//   {
+//     "level": "sample.zle",                      the world's level file name
+//     "objects": [
+//       {
+//         "name": "Barrel01",                     unique in the level
+//         "class": "Prop",                        the engine class
+//         "gameClass": "GameActorInstanciable",   optional: the actor's class
+//         "position": [0, 0, 0],                  optional, as are
+//         "rotation": [0, 0, 0],                  rotation (degrees) and
+//         "scale": [1, 1, 1],                     scale
+//         "parameters": {"GameActorDefinition": "Barrel", "Mass": 2.5},
+//         "components": ["Inventory"]             optional: component classes
+//       }
+//     ]
+//   }
+//
+// Parameters are texts, numbers (floats) or [x, y, z]. A listed component
+// gets its engine object below the actor's ("<class>_(<actor label>)") and
+// its game component; components the actor makes itself from a definition
+// get their engine objects on demand while the level loads.
+//
+// Loading: every engine object first (so that names resolve), then the game
+// actors in file order, their listed components, their own components, and
+// finally the world event {2, 2, world} sent to the game's managers. Any
+// fault of the file is an error naming the file and the object; nothing is
+// left in the world then.
+
+#include "hostScene.h"
+
+#include <string>
+#include <vector>
+
+namespace ZendelGame
+{
+class ginGameInterface;
+class gcoGameActor;
+} // namespace ZendelGame
+
+namespace ZendelHost
+{
+class Host;
+
+class LevelLoader
+{
+public:
+    struct Actor
+    {
+        std::string name;
+        std::string className;
+        std::vector<std::string> components; // the game components' class names, in the engine's order
+    };
+
+    // Reads the level file into the world; false with error() set on any fault.
+    bool loadFile(Host& host, ZendelGame::ginGameInterface& game, World& world, const std::string& path);
+    // The same from the file's text (`fileName` names it in errors).
+    bool loadText(Host& host, ZendelGame::ginGameInterface& game, World& world, const std::string& text,
+                  const std::string& fileName);
+
+    // Releases and destroys, through the game interface, every game object
+    // bound to the world's engine objects (components first), then destroys
+    // the world.
+    static void unload(Host& host, ZendelGame::ginGameInterface& game, World& world);
+
+    const std::string& error() const { return m_error; }
+    // The game actors created by the last load, in file order.
+    const std::vector<Actor>& actors() const { return m_actors; }
+
+private:
+    bool fail(const std::string& why);
+
+    std::string m_error;
+    std::vector<Actor> m_actors;
+};
+} // namespace ZendelHost

@@ -1,0 +1,279 @@
+// Level files of the stand-in host loaded into a world of the game: the game
+// actors made for their objects, with their own components, the listed ones
+// and those their library definitions give, linked into their class lists by
+// the world event; and malformed files refused with nothing left behind.
+#include "PlayMain/GameDataFixture.h"
+
+#include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoGameActorInstanciable.h"
+#include "Game/GameCore/gcoGameComponent.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoLibraryManager.h"
+#include "Game/GameLibrary/gliGameActorLibrary.h"
+#include "Game/GameLibrary/gliGameComponentClassNameHelper.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayMain/pmaGameInterface.h"
+#include "hostLevel.h"
+#include "hostLibraryService.h"
+#include "hostLibraryWriter.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace ZendelGame;
+
+class GameInterface : public pmaGameInterface
+{
+};
+
+// A component class of a later subsystem, registered here under its name.
+class LightStandIn : public gcoGameComponent
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    using gcoGameComponent::gcoGameComponent;
+    static gcoGameObject* createWithArg(uintptr_t id)
+    {
+        return CommonCore::create<LightStandIn>("PlayMainTest\\LightStandIn.h", __LINE__,
+                                                static_cast<Zendel::zdiEngineId>(id));
+    }
+};
+gcoGameObjectDefinition LightStandIn::s_classDefinition;
+const char* LightStandIn::getRegisteredName() { return "GameLight"; }
+
+// Component definitions whose id begins with "light" are served by "GameLight".
+class LightNames : public gliGameComponentClassNameHelper
+{
+public:
+    const char* getComponentClassName(const gliGameComponent* definition) const override
+    {
+        const char* id = definition->getId();
+        return (id && std::string(id).rfind("light", 0) == 0) ? "GameLight" : nullptr;
+    }
+};
+
+const char* const kLevel = R"({
+  "level": "sample.zle",
+  "objects": [
+    {"name": "Rock", "class": "Mesh", "position": [1, 2, 3]},
+    {"name": "GameState", "class": "Dummy", "gameClass": "GameState"},
+    {"name": "Lamp01", "class": "Prop", "gameClass": "GameActorInstanciable",
+     "parameters": {"GameActorDefinition": "Lamp", "Brightness": 0.5}},
+    {"name": "Lamp02", "class": "Prop", "gameClass": "GameActorInstanciable", "rotation": [0, 90, 0],
+     "parameters": {"GameActorDefinition": "Lamp"}, "components": ["Inventory"]}
+  ]
+})";
+
+class LevelLoaderTest : public ZendelTest::GameDataTest
+{
+protected:
+    void SetUp() override
+    {
+        LightStandIn::s_classDefinition.initWithArgFactory(&gcoGameComponent::s_classDefinition, sizeof(LightStandIn),
+                                                           &LightStandIn::getRegisteredName,
+                                                           &LightStandIn::createWithArg);
+        GameDataTest::SetUp();
+        game->startUp();
+        world = &host.scene().createWorld("level");
+        host.scene().setCurrentWorld(world);
+        // As an engine does: destroying an engine object ends the game
+        // objects bound to it, through the game interface.
+        host.scene().setDestroyHook(
+            [this](ZendelHost::EngineObject& object)
+            {
+                gcoGameObject* bound[] = {object.componentRecord() ? object.componentRecord()->getGameObject()
+                                                                   : nullptr,
+                                          object.getGameObject()};
+                for (gcoGameObject* each : bound)
+                    if (each)
+                    {
+                        game_interface.releaseObject(each, true);
+                        game_interface.destroyObject(each);
+                    }
+            });
+        table = gcoGameObjectDefinition::createInstanceListTable();
+        world->setInstanceListTable(table);
+        names = CommonCore::create<LightNames>("PlayMainTest\\LightNames.h", __LINE__);
+        previousNames = gliGameComponentClassNameHelper::getInstanceUnguarded();
+        gliGameComponentClassNameHelper::setInstance(names);
+        libraries = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
+        ASSERT_TRUE(loadLampLibrary());
+    }
+    void TearDown() override
+    {
+        ZendelHost::LevelLoader::unload(host, game_interface, *world);
+        host.scene().setDestroyHook(nullptr);
+        gliGameComponentClassNameHelper::setInstance(previousNames);
+        names->destroy(gcoGameObject::kDestroyFree);
+        libraries->unloadAll();
+        libraries.reset();
+        gcoGameObjectDefinition::destroyInstanceListTable(table);
+        GameDataTest::TearDown();
+        gcoGameObjectDefinition::unregisterDefinition(&LightStandIn::s_classDefinition);
+    }
+
+    // The game-actor library with one definition "Lamp" of `lights` light
+    // components and one component no class serves.
+    static std::vector<uint8_t> lampLibrary(uint32_t lights)
+    {
+        ZendelHost::LibraryBuilder builder;
+        auto* library = builder.create<gliGameActorLibrary>();
+        auto* slots = builder.createSlots<CommonCore::zdLibPtr<gliGameActor>>(1);
+        auto* lamp = builder.create<gliGameActor>();
+        lamp->tag.setName(builder.text("Lamp"));
+        auto* components = builder.createSlots<CommonCore::zdLibPtr<gliGameComponent>>(lights + 1);
+        for (uint32_t i = 0; i <= lights; ++i)
+        {
+            auto* component = builder.create<gliGameComponent>();
+            component->id.setName(builder.text(i < lights ? "light" + std::to_string(i) : "unknownPart"));
+            components[i].set(component);
+        }
+        lamp->gameComponents.set(components, lights + 1);
+        slots[0].set(lamp);
+        library->gameActors.getArray().set(slots, 1);
+        std::vector<uint8_t> file;
+        ZendelHost::LibraryWriter writer;
+        writer.setNames({"library_gameactor.zli"});
+        if (!library->gameActors.rebuild() || !writer.write(library, gliGameActorLibrary::getStaticMetadata(), file))
+            file.clear();
+        return file;
+    }
+
+    bool loadLampLibrary()
+    {
+        ZendelHost::LibraryBuilder builder;
+        auto* library = builder.create<gliGameActorLibrary>();
+        auto* slots = builder.createSlots<CommonCore::zdLibPtr<gliGameActor>>(1);
+        auto* lamp = builder.create<gliGameActor>();
+        lamp->tag.setName(builder.text("Lamp"));
+        auto* components = builder.createSlots<CommonCore::zdLibPtr<gliGameComponent>>(2);
+        const char* ids[] = {"lightMain", "unknownPart"};
+        for (uint32_t i = 0; i < 2; ++i)
+        {
+            auto* component = builder.create<gliGameComponent>();
+            component->id.setName(builder.text(ids[i]));
+            components[i].set(component);
+        }
+        lamp->gameComponents.set(components, 2);
+        slots[0].set(lamp);
+        library->gameActors.getArray().set(slots, 1);
+        if (!library->gameActors.rebuild())
+            return false;
+        ZendelHost::LibraryWriter writer;
+        writer.setNames({"library_gameactor.zli"});
+        std::vector<uint8_t> file;
+        return writer.write(library, gliGameActorLibrary::getStaticMetadata(), file) &&
+               libraries->loadLibraryImage(file.data(), uint32_t(file.size()));
+    }
+
+    GameInterface game_interface;
+    ZendelHost::World* world = nullptr;
+    gcoInstanceBucket* table = nullptr;
+    LightNames* names = nullptr;
+    gcoGameObject* previousNames = nullptr;
+    std::unique_ptr<ZendelHost::LibraryServiceManager> libraries;
+    ZendelHost::LevelLoader loader;
+};
+
+TEST_F(LevelLoaderTest, ALevelGetsItsActorsWithTheComponentsOfTheirDefinitions)
+{
+    ASSERT_TRUE(loader.loadText(host, game_interface, *world, kLevel, "sample.json")) << loader.error();
+    EXPECT_STREQ(world->getFileName(), "sample.zle");
+    ASSERT_EQ(loader.actors().size(), 3u);
+    EXPECT_EQ(loader.actors()[0].name, "GameState");
+    EXPECT_EQ(loader.actors()[0].className, "GameState");
+    EXPECT_EQ(loader.actors()[0].components,
+              (std::vector<std::string>{"QuestController", "DiaryController", "CodexController", "ReputationController",
+                                        "ObjectsStateController", "Inventory"}));
+    EXPECT_EQ(loader.actors()[1].components, std::vector<std::string>{"GameLight"});
+    EXPECT_EQ(loader.actors()[2].components, (std::vector<std::string>{"Inventory", "GameLight"}));
+
+    // The world event linked everything into the class lists.
+    std::vector<std::string> lamps;
+    for (gcoGameActorClassIterator it(static_cast<Zendel::zdiWorld*>(world),
+                                      &gcoGameActorInstanciable::s_classDefinition);
+         it.get(); it.next())
+        lamps.emplace_back(static_cast<gcoGameActor*>(it.get())->getName());
+    EXPECT_EQ(lamps.size(), 2u);
+    int lights = 0;
+    for (gcoGameActorClassIterator it(static_cast<Zendel::zdiWorld*>(world), &LightStandIn::s_classDefinition);
+         it.get(); it.next())
+        ++lights;
+    EXPECT_EQ(lights, 2);
+    EXPECT_NE(pgmGAcGameState::findInWorld(world), nullptr);
+
+    ZendelHost::EngineObject* rock = host.scene().find(*world, "Rock");
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(rock->getGameObject(), nullptr);
+    EXPECT_FLOAT_EQ(rock->getPosition()[2], 3.0f);
+    EXPECT_EQ(rock->engineClass(), "Mesh");
+    float brightness = 0;
+    EXPECT_TRUE(host.parameters().getFloat(host.scene().find(*world, "Lamp01")->getId(), "Brightness", &brightness));
+    EXPECT_FLOAT_EQ(brightness, 0.5f);
+}
+
+TEST_F(LevelLoaderTest, MalformedLevelsAreRefusedWithNothingLeft)
+{
+    struct Case
+    {
+        const char* text;
+        const char* errorPart;
+    };
+    const Case cases[] = {
+        {"[1, 2]", "not a JSON object"},
+        {"{\"objects\": 3}", "\"objects\" must be a list"},
+        {"{\"objects\": [{\"class\": \"Mesh\"}]}", "\"name\""},
+        {"{\"objects\": [{\"name\": \"A\", \"class\": \"Mesh\"}, {\"name\": \"A\", \"class\": \"Mesh\"}]}", "taken"},
+        {"{\"objects\": [{\"name\": \"A\"}]}", "\"class\""},
+        {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"position\": [1, 2]}]}", "[x, y, z]"},
+        {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"parameters\": {\"p\": {}}}]}", "parameter \"p\""},
+        {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"components\": [\"Inventory\"]}]}", "game class"},
+        {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"gameClass\": \"Nobody\"}]}", "no actor class"},
+        {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"gameClass\": \"Inventory\"}]}", "no actor class"},
+        {"{\"objects\": [{\"name\": \"B\", \"class\": \"M\", \"gameClass\": \"GameState\"}, {\"name\": \"A\", "
+         "\"class\": \"M\", \"gameClass\": \"GameState\", \"components\": [\"Nobody\"]}]}",
+         "no component class"},
+        {"{\"objects\": [", "not a JSON object"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_FALSE(loader.loadText(host, game_interface, *world, c.text, "bad.json"));
+        EXPECT_NE(loader.error().find("bad.json"), std::string::npos) << loader.error();
+        EXPECT_NE(loader.error().find(c.errorPart), std::string::npos) << loader.error();
+        EXPECT_TRUE(world->objects().empty());
+        EXPECT_TRUE(loader.actors().empty());
+    }
+    EXPECT_FALSE(loader.loadFile(host, game_interface, *world, "/nonexistent/level.json"));
+}
+
+// The game-actor library reloaded through the game interface: the host hands
+// the two library events back to the game, and the level's instanciable
+// actors rebuild from the new definitions.
+TEST_F(LevelLoaderTest, ReloadingTheGameActorLibraryRebuildsTheLevelsActors)
+{
+    host.libraries().addFile("library_gameactor.zlb", lampLibrary(1));
+    ASSERT_TRUE(game_interface.loadLibraryFile("library_gameactor.zli"));
+    gcoLibraryManager::getInstance()->addSource(CommonCore::zdFileName("library_gameactor.zli"),
+                                                CommonCore::zdFileName("library_gameactor.json"));
+    ASSERT_TRUE(loader.loadText(host, game_interface, *world, kLevel, "sample.json")) << loader.error();
+    auto* lamp = gcoInstanceAs<gcoGameActorInstanciable>(host.scene().find(*world, "Lamp01")->getGameObject());
+    ASSERT_NE(lamp, nullptr);
+    ASSERT_EQ(lamp->getComponentCount(), 1);
+
+    host.setEventRelay([&](const gcoGameEvent& event) { game_interface.sendManagerMessage(nullptr, &event); });
+    host.scene().setComponentsOnDemand(true);
+    host.libraries().addFile("library_gameactor.zlb", lampLibrary(3));
+    game_interface.reloadLibraryFile("library_gameactor.json");
+    host.setEventRelay(nullptr);
+    host.scene().setComponentsOnDemand(false);
+    EXPECT_EQ(lamp->getComponentCount(), 3);
+    EXPECT_TRUE(lamp->isEnabled());
+    EXPECT_EQ(lamp->getLibraryItem().getElement(), gliGameActorLibrary::findGameActor("Lamp"));
+}
+} // namespace

@@ -122,8 +122,12 @@ TEST_F(LibraryLoadTest, LoadThroughTheServiceReadsTheCompiledTwinAndFreesTheFile
     EXPECT_EQ(m_manager->findOutcome("data/test.zli")->code, zdLibERefusal::NoLibraryService);
     EXPECT_EQ(m_manager->findOutcome("data/never.zli"), nullptr);
     // Every file block was freed: the buffer, loaded list, source list and its
-    // two names, the outcome list and its three names remain.
-    EXPECT_EQ(blocksSinceStart(), before + 9);
+    // two names, the outcome list and its three names remain, and the
+    // checker's work memory (start bits, claimed runs and their table, work
+    // list, field programs and their index), kept for the next load.
+    EXPECT_EQ(blocksSinceStart(), before + 9 + 6);
+    m_manager->unloadAll();
+    EXPECT_EQ(blocksSinceStart(), before + 8); // the three lists and their names
 }
 
 TEST_F(LibraryLoadTest, ReloadReplacesTheBufferAndKeepsOneEntryPerRootType)
@@ -248,6 +252,7 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
     // A 16-byte boundary near the end whose word no fixup or swap run
     // touches: a record placed there runs past the data block.
     uint32_t lastPlace = (layout.dataSize - 16) & ~15u;
+    uint32_t loosePlace = 0;
     {
         std::vector<bool> touched(layout.dataSize / 4 + 1, false);
         for (uint32_t i = 0; i < layout.pointerFixups + layout.typeFixups; ++i)
@@ -262,6 +267,10 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
         while (touched[lastPlace / 4])
             lastPlace -= 16;
         ASSERT_GT(lastPlace + zdTestWeapon::getStaticMetadata()->getSize(), layout.dataSize);
+        // And one with room for a weapon.
+        loosePlace = (layout.dataSize - zdTestWeapon::getStaticMetadata()->getSize()) & ~15u;
+        while (touched[loosePlace / 4])
+            loosePlace -= 16;
     }
 
     using Mutation = std::function<void(std::vector<uint8_t>&)>;
@@ -391,6 +400,15 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
              writeBE32(f, data + marks.weapon + 80, lastPlace);
          },
          R::RecordPastData, int64_t(data + lastPlace)},
+        {"record that the type fixups do not list",
+         [&](std::vector<uint8_t>& f)
+         {
+             // A weapon's type word, as installed, where no record was written.
+             uint32_t id = zdTestWeapon::getStaticMetadata()->getTypeId();
+             std::memcpy(f.data() + data + loosePlace, &id, 4);
+             writeBE32(f, data + marks.weapon + 80, loosePlace);
+         },
+         R::RecordNotListed, int64_t(data + loosePlace)},
         {"array past the data", dataWord(marks.weapon + 88, 0x10000000u), R::ArrayPastData,
          int64_t(data + marks.weapon + 88)},
         {"null slot in a pointer array",

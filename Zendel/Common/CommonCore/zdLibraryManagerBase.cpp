@@ -294,9 +294,9 @@ bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
     bool valid = applyFixups(buffer, layout, refusal);
     if (valid)
     {
-        zdLibImageValidator validator(buffer, layout.dataSize);
-        valid = validator.checkRoot(root);
-        refusal = validator.getRefusal();
+        valid = m_validator.check(buffer, layout.dataSize, root, layout.fixups + 4 * uint64_t(layout.pointerFixups),
+                                  layout.typeFixups);
+        refusal = m_validator.getRefusal();
     }
     if (!valid)
     {
@@ -313,6 +313,9 @@ bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
     if (!valid)
     {
         memoryFree(buffer, kSource, kRefusedBufferFreeLine);
+        // A host short of memory gets the checker's work memory back too.
+        if (m_lastRefusal.code == zdLibERefusal::OutOfMemory)
+            m_validator.release();
         return false;
     }
 
@@ -402,5 +405,6 @@ void zdLibraryManagerBase::unloadAll()
         memoryFree(loaded.buffer, kSource, kUnloadBufferFreeLine);
         loaded.buffer = nullptr;
     }
+    m_validator.release();
 }
 } // namespace CommonCore

@@ -37,6 +37,7 @@
 // to the host.
 
 #include "Common/CommonCore/zdFileName.h"
+#include "Common/CommonCore/zdLibImageValidator.h"
 #include "Common/CommonCore/zdLibRefusal.h"
 #include "Common/CommonCore/zdVector.h"
 
@@ -129,5 +130,7 @@ private:
     zdVector<LoadedLibrary> m_loaded;
     zdVector<LibraryOutcome> m_outcomes;
     zdLibRefusal m_lastRefusal;
+    // Its work memory is kept from one load to the next (unloadAll frees it).
+    zdLibImageValidator m_validator;
 };
 } // namespace CommonCore

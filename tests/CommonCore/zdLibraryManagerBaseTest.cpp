@@ -3,6 +3,7 @@
 
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -195,6 +196,32 @@ TEST_F(LibraryLoadTest, SixtyFourBitRunReversesEightBytesAsOneValue)
     ASSERT_NE(tag, nullptr);
     EXPECT_EQ(std::vector<uint8_t>(tag, tag + 8), (std::vector<uint8_t>{8, 7, 6, 5, 4, 3, 2, 1}));
     EXPECT_EQ(reinterpret_cast<const zdTestTag*>(tag)->value, 9);
+}
+
+TEST_F(LibraryLoadTest, FixupsInAnyOrderLoadTheSameRecordsOverManyChunks)
+{
+    // Enough items that the data block spans several of the loader's chunks.
+    const std::vector<uint8_t> file = writeLibrary(1500);
+    LibraryFileLayout layout;
+    ASSERT_TRUE(LibraryFileLayout::read(file, layout));
+    ASSERT_GT(layout.dataSize, 3u * 64 * 1024);
+    std::string difference;
+    ASSERT_TRUE(load(file));
+    EXPECT_TRUE(ZendelHost::recordsEqual(m_original, current(), rootType(), &difference)) << difference;
+
+    // The same file with each fixup list reversed: entries that lie ahead of
+    // the chunk in hand wait for theirs, entries behind it are applied at once.
+    std::vector<uint8_t> reversed = file;
+    auto reverseEntries = [&reversed](size_t at, uint32_t count)
+    {
+        for (uint32_t i = 0; i < count / 2; ++i)
+            std::swap_ranges(reversed.begin() + long(at + 4 * i), reversed.begin() + long(at + 4 * i + 4),
+                             reversed.begin() + long(at + 4 * (count - 1 - i)));
+    };
+    reverseEntries(layout.fixups(), layout.pointerFixups);
+    reverseEntries(layout.fixups() + 4 * size_t(layout.pointerFixups), layout.typeFixups);
+    ASSERT_TRUE(load(reversed)) << zdLibRefusalText(m_manager->getLastRefusal().code);
+    EXPECT_TRUE(ZendelHost::recordsEqual(m_original, current(), rootType(), &difference)) << difference;
 }
 
 // Offsets inside the data block of a written test library, found on a loaded copy.

@@ -221,6 +221,13 @@ bool zdLibImageValidator::check(const char* buffer, uint32_t size, const zdLibEl
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
         }
+        // The records those fields lead to, in two steps: what the fields of
+        // a record half-way ahead name, then the records named by the pointer
+        // arrays of one a quarter ahead.
+        if (i + kPrefetchDistance / 2 < typeFixupCount)
+            prefetchTargets(readBE32(typeFixups + 4 * uint64_t(i + kPrefetchDistance / 2)), false);
+        if (i + kPrefetchDistance / 4 < typeFixupCount)
+            prefetchTargets(readBE32(typeFixups + 4 * uint64_t(i + kPrefetchDistance / 4)), true);
         uint32_t offset = readBE32(typeFixups + 4 * uint64_t(i));
         const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(readWord(offset));
         if (!type || !type->isVirtual())
@@ -240,6 +247,49 @@ bool zdLibImageValidator::drainTasks()
             return false;
     }
     return true;
+}
+
+void zdLibImageValidator::prefetchTargets(uint32_t record, bool slots)
+{
+    // Only a hint: whatever it reads lies inside the buffer, and nothing it
+    // finds is taken as checked.
+    const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(readWord(record));
+    if (!type)
+        return;
+    const Program* program = programOf(type);
+    if (!program)
+        return;
+    const uint32_t end = program->first + program->count;
+    for (uint32_t i = program->first; i < end; ++i)
+    {
+        const Op& op = m_ops[i];
+        uint64_t field = uint64_t(record) + op.offset;
+        if (field + 8 > m_size)
+            continue;
+        uint32_t target;
+        if (op.step == Step::Pointer && !slots)
+        {
+            if (toOffset(readWord(static_cast<uint32_t>(field)), target))
+                __builtin_prefetch(m_buffer + target);
+        }
+        else if (op.step == Step::Array && toOffset(readWord(static_cast<uint32_t>(field) + 4), target))
+        {
+            if (!slots)
+            {
+                __builtin_prefetch(m_buffer + target);
+                continue;
+            }
+            if (!op.ofPointers)
+                continue;
+            uint32_t count = readWord(static_cast<uint32_t>(field));
+            for (uint32_t k = 0; k < count && k < 4 && uint64_t(target) + 4 * k + 4 <= m_size; ++k)
+            {
+                uint32_t slotTarget;
+                if (toOffset(readWord(target + 4 * k), slotTarget))
+                    __builtin_prefetch(m_buffer + slotTarget);
+            }
+        }
+    }
 }
 
 // --- field programs -----------------------------------------------------------
@@ -514,6 +564,11 @@ bool zdLibImageValidator::checkTree(uint32_t header, const Op& op)
                 (readWord(node + 8) & ~1u) != currentParent)
                 return refuse(zdLibERefusal::TreeLink, header);
             stack[stackCount++] = {node, currentDepth};
+            // The right subtree comes after the left one: time enough for
+            // its first node to arrive.
+            uint32_t right;
+            if (toOffset(readWord(node + 4), right))
+                __builtin_prefetch(m_buffer + right);
             currentParent = current;
             current = readWord(node); // left
             ++currentDepth;

@@ -114,6 +114,9 @@ private:
     const Program* programOf(const zdLibElementMetadata* type);
     bool addOps(const zdLibElementMetadata* type, uint32_t base, uint32_t depth);
     bool appendOp(const Op& op);
+    // Asks early for the memory that the fields of the listed record at
+    // `record` lead to (with `slots`, what its pointer arrays' slots lead to).
+    void prefetchTargets(uint32_t record, bool slots);
     bool runProgram(uint32_t record, const zdLibElementMetadata* type);
     // Checks the queued plain records (and those they queue).
     bool drainTasks();

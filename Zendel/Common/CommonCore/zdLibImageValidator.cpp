@@ -182,6 +182,8 @@ bool zdLibImageValidator::check(const char* buffer, uint32_t size, const zdLibEl
     m_claimCount = 0;
     m_rangeCount = 0;
     m_tableActive = false;
+    m_unclaimedSteps = 0;
+    m_stepBudget = uint64_t(size / 4) + typeFixupCount;
     if (!rootType || m_windowOffset == 0)
         return refuse(zdLibERefusal::PointerOutside, 0);
     if (!prepare(size, typeFixupCount))
@@ -502,11 +504,24 @@ bool zdLibImageValidator::checkArray(uint32_t field, const Op& op)
         return refuse(zdLibERefusal::ArrayPastData, field);
     if (!op.ofPointers && !op.hasReferences)
         return true; // numbers only: the bounds are all there is to check
-    // Each run is checked once, up to the largest count that reaches it.
-    uint32_t kind = (op.target ? op.target->getTypeId() * 2 : 0) + op.ofPointers;
-    uint32_t checkedBefore;
-    if (!claimRange(first, kind, count, checkedBefore))
-        return false;
+    // Each run is checked once, up to the largest count that reaches it. A
+    // run of pointers or virtual records costs one step a record, and in a
+    // sound file no two fields share a run: those are checked unclaimed
+    // while the steps stay within one per word of the buffer and listed
+    // record, so that only a file that shares runs pays for the claims and
+    // no file pays more than twice the linear cost.
+    uint32_t checkedBefore = 0;
+    const bool cheap = op.ofPointers || op.isVirtual;
+    if (cheap && m_unclaimedSteps + count <= m_stepBudget)
+    {
+        m_unclaimedSteps += count;
+    }
+    else
+    {
+        uint32_t kind = (op.target ? op.target->getTypeId() * 2 : 0) + op.ofPointers;
+        if (!claimRange(first, kind, count, checkedBefore))
+            return false;
+    }
     for (uint32_t i = checkedBefore; i < count; ++i)
     {
         uint32_t at = first + i * stride;

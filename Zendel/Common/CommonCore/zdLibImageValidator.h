@@ -27,7 +27,9 @@
 // embedded virtual records, with embedded plain records flattened into their
 // owner's program. Plain records that pointers name are checked from a work
 // list (no recursion), each once; an array once up to the largest count any
-// field gives it; records that hold only numbers are not visited one by one.
+// field gives it (runs of pointers or virtual records go unclaimed while
+// their steps stay within one per word and listed record: a sound file
+// shares no run); records that hold only numbers are not visited one by one.
 // The cost stays linear in the image.
 //
 // The work memory (record-start bits, the table of checked runs, the work
@@ -165,6 +167,9 @@ private:
     uint32_t m_claimCount = 0;
     uint32_t m_claimCapacity = 0;
     bool m_tableActive = false;
+    // Records of runs checked without a claim, and how many may be.
+    uint64_t m_unclaimedSteps = 0;
+    uint64_t m_stepBudget = 0;
     Range* m_ranges = nullptr; // open addressing
     uint32_t m_rangeCount = 0;
     uint32_t m_rangeCapacity = 0; // a power of two

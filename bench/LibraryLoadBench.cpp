@@ -1,7 +1,13 @@
 // Loading a compiled data library of about 16 MB with many records (checks,
-// byte swapping, relocation, type installation, the record walk) against a
-// plain memcpy of the same data block, in one run: the counter
-// ratio_to_memcpy is load time / memcpy time.
+// byte swapping, relocation, type installation, the record check) against a
+// plain memcpy of the same data block, in one run. Counters:
+//   ratio_to_memcpy        load / memcpy into a warm destination (mapped, in use)
+//   ratio_to_fresh_memcpy  load / memcpy into a block fresh from the host
+//   check_ms               the record check alone (zdLibImageValidator on the
+//                          loaded buffer); relocate_ms = load - check, the pass
+//                          that copies, swaps and relocates
+//   load_faults, fresh_memcpy_faults  page faults per iteration
+// Take the minimum over several runs on a shared machine.
 
 #include "Common/CommonCore/zdLibDeclare.h"
 #include "Common/CommonCore/zdLibraryManagerBase.h"
@@ -10,6 +16,10 @@
 #include "hostZendel.h"
 
 #include <benchmark/benchmark.h>
+
+#include "Common/CommonCore/zdLibImageValidator.h"
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -124,37 +134,78 @@ struct Setup
     }
 };
 
+long minorFaults()
+{
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 void BM_LoadLibrary16MB(benchmark::State& state)
 {
     static Setup setup; // kept for the process: the host window outlives it anyway
     Zendel::zdiSetZendelInterface(&setup.host);
     BenchManager manager(setup.host.libraries());
     using Clock = std::chrono::steady_clock;
-    double loadSeconds = 0.0;
-    double copySeconds = 0.0;
+    auto seconds = [](Clock::time_point a, Clock::time_point b)
+    { return std::chrono::duration<double>(b - a).count(); };
+    const uint8_t* data = setup.file.data() + setup.layout.data();
+    const uint32_t size = setup.layout.dataSize;
+    const uint8_t* typeFixups = setup.file.data() + setup.layout.fixups() + 4 * size_t(setup.layout.pointerFixups);
+    CommonCore::zdLibImageValidator validator;
+    double loadSeconds = 0.0, copySeconds = 0.0, freshSeconds = 0.0, checkSeconds = 0.0;
+    long loadFaults = 0, freshFaults = 0;
     bool loaded = true;
     for (auto _ : state)
     {
         Clock::time_point t0 = Clock::now();
-        std::memcpy(setup.copyTarget, setup.file.data() + setup.layout.data(), setup.layout.dataSize);
+        std::memcpy(setup.copyTarget, data, size);
         benchmark::ClobberMemory();
         Clock::time_point t1 = Clock::now();
+        long faults0 = minorFaults();
         loaded = manager.loadLibraryImage(setup.file.data(), uint32_t(setup.file.size())) && loaded;
         benchmark::ClobberMemory();
         Clock::time_point t2 = Clock::now();
-        double copy = std::chrono::duration<double>(t1 - t0).count();
-        double load = std::chrono::duration<double>(t2 - t1).count();
-        copySeconds += copy;
-        loadSeconds += load;
-        state.SetIterationTime(load);
+        long faults1 = minorFaults();
+        // The check alone, again on the loaded buffer.
+        const char* buffer = static_cast<const char*>(benchLibrary::getStaticMetadata()->getCurrentInstance());
+        loaded =
+            buffer &&
+            validator.check(buffer, size, benchLibrary::getStaticMetadata(), typeFixups, setup.layout.typeFixups) &&
+            loaded;
+        Clock::time_point t3 = Clock::now();
+        // A memcpy into a block fresh from the host, as the loader's buffer is.
+        void* fresh = CommonCore::memoryAlloc(size, "bench", __LINE__, nullptr);
+        long faults2 = minorFaults();
+        Clock::time_point t4 = Clock::now();
+        if (fresh)
+            std::memcpy(fresh, data, size);
+        benchmark::ClobberMemory();
+        Clock::time_point t5 = Clock::now();
+        freshFaults += minorFaults() - faults2;
+        CommonCore::memoryFree(fresh, "bench", __LINE__);
+        loaded = fresh && loaded;
+        copySeconds += seconds(t0, t1);
+        loadSeconds += seconds(t1, t2);
+        checkSeconds += seconds(t2, t3);
+        freshSeconds += seconds(t4, t5);
+        loadFaults += faults1 - faults0;
+        state.SetIterationTime(seconds(t1, t2));
     }
     if (!loaded)
         state.SkipWithError("the library did not load");
+    double n = double(state.iterations());
     state.counters["data_MB"] = double(setup.layout.dataSize) / (1024.0 * 1024.0);
     state.counters["records"] = double(setup.records);
-    state.counters["load_ms"] = 1000.0 * loadSeconds / double(state.iterations());
-    state.counters["memcpy_ms"] = 1000.0 * copySeconds / double(state.iterations());
+    state.counters["load_ms"] = 1000.0 * loadSeconds / n;
+    state.counters["check_ms"] = 1000.0 * checkSeconds / n;
+    state.counters["relocate_ms"] = 1000.0 * (loadSeconds - checkSeconds) / n;
+    state.counters["memcpy_ms"] = 1000.0 * copySeconds / n;
+    state.counters["fresh_memcpy_ms"] = 1000.0 * freshSeconds / n;
+    state.counters["load_faults"] = double(loadFaults) / n;
+    state.counters["fresh_memcpy_faults"] = double(freshFaults) / n;
     state.counters["ratio_to_memcpy"] = copySeconds > 0.0 ? loadSeconds / copySeconds : 0.0;
+    state.counters["ratio_to_fresh_memcpy"] = freshSeconds > 0.0 ? loadSeconds / freshSeconds : 0.0;
 }
 BENCHMARK(BM_LoadLibrary16MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace

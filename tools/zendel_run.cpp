@@ -6,7 +6,9 @@
 // program), initialises it with the stand-in host, has it load its data
 // libraries from FOLDER (default: the data folder of the build, where the
 // build compiles data/src; a missing folder counts as empty), runs N frames
-// (default 60), destroys and closes it, and reports what it saw: for every
+// (default 60), destroys and closes it, and reports what it saw (the time of
+// the whole frame loop and the module's share of it, the host blocks
+// allocated per frame, which a frame with nothing to do keeps at 0): for every
 // library the game asked for, loaded, missing or refused (with the loader's
 // reason), and the start-up stage the game reached:
 //   libraries   it loaded its data libraries and stopped there (a required
@@ -285,8 +287,16 @@ int main(int argc, char** argv)
 
         ZendelGame::gcoFrameData frame;
         double moduleSeconds = 0.0;
+        double loopSeconds = 0.0;
+        // Host blocks allocated in each frame (the module's update, its
+        // session requests and its background work).
+        uint64_t frameAllocations = 0;
+        uint64_t mostAllocations = 0;
+        long framesAllocating = 0;
         for (long i = 0; i < options.frames; ++i)
         {
+            auto loopStart = std::chrono::steady_clock::now();
+            const uint64_t allocationsBefore = memory.allocationCount();
             host.advanceTime(kFrameSeconds);
             frame.time = *host.getTime();
             frame.durations[0] = static_cast<float>(kFrameSeconds);
@@ -297,9 +307,19 @@ int main(int argc, char** argv)
             moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             // The host's background work of this frame: the module polls it on the next.
             host.async().runPending();
+            const uint64_t allocations = memory.allocationCount() - allocationsBefore;
+            frameAllocations += allocations;
+            mostAllocations = std::max(mostAllocations, allocations);
+            framesAllocating += allocations ? 1 : 0;
+            loopSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
         }
-        std::printf("frames:      %ld run, module time %.2f us per frame\n", options.frames,
-                    options.frames ? moduleSeconds * 1e6 / static_cast<double>(options.frames) : 0.0);
+        const double frames = options.frames ? static_cast<double>(options.frames) : 1.0;
+        std::printf("frames:      %ld run, %.2f us per frame in all, module time %.2f us per frame (%.0f%%)\n",
+                    options.frames, loopSeconds * 1e6 / frames, moduleSeconds * 1e6 / frames,
+                    loopSeconds > 0.0 ? 100.0 * moduleSeconds / loopSeconds : 0.0);
+        std::printf("allocations: %.2f per frame, at most %llu in one frame, %ld frames allocating\n",
+                    static_cast<double>(frameAllocations) / frames, static_cast<unsigned long long>(mostAllocations),
+                    framesAllocating);
 
         ZendelHost::LevelLoader::unload(host, *game, levelWorld); // level
         module.ginDestroy();

@@ -3,6 +3,7 @@
 
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -123,8 +124,12 @@ TEST_F(LibraryLoadTest, LoadThroughTheServiceReadsTheCompiledTwinAndFreesTheFile
     EXPECT_EQ(m_manager->findOutcome("data/never.zli"), nullptr);
     // Every file block was freed: the buffer, the side indexes of its two maps
     // and their registry, loaded list, source list and its two names, the
-    // outcome list and its three names remain.
-    EXPECT_EQ(blocksSinceStart(), before + 12);
+    // outcome list and its three names remain, and the checker's work memory
+    // (start bits, claimed runs and their table, work list, field programs
+    // and their index), kept for the next load.
+    EXPECT_EQ(blocksSinceStart(), before + 12 + 6);
+    m_manager->unloadAll();
+    EXPECT_EQ(blocksSinceStart(), before + 8); // the three lists and their names
 }
 
 TEST_F(LibraryLoadTest, ReloadReplacesTheBufferAndKeepsOneEntryPerRootType)
@@ -194,6 +199,32 @@ TEST_F(LibraryLoadTest, SixtyFourBitRunReversesEightBytesAsOneValue)
     EXPECT_EQ(reinterpret_cast<const zdTestTag*>(tag)->value, 9);
 }
 
+TEST_F(LibraryLoadTest, FixupsInAnyOrderLoadTheSameRecordsOverManyChunks)
+{
+    // Enough items that the data block spans several of the loader's chunks.
+    const std::vector<uint8_t> file = writeLibrary(1500);
+    LibraryFileLayout layout;
+    ASSERT_TRUE(LibraryFileLayout::read(file, layout));
+    ASSERT_GT(layout.dataSize, 3u * 64 * 1024);
+    std::string difference;
+    ASSERT_TRUE(load(file));
+    EXPECT_TRUE(ZendelHost::recordsEqual(m_original, current(), rootType(), &difference)) << difference;
+
+    // The same file with each fixup list reversed: entries that lie ahead of
+    // the chunk in hand wait for theirs, entries behind it are applied at once.
+    std::vector<uint8_t> reversed = file;
+    auto reverseEntries = [&reversed](size_t at, uint32_t count)
+    {
+        for (uint32_t i = 0; i < count / 2; ++i)
+            std::swap_ranges(reversed.begin() + long(at + 4 * i), reversed.begin() + long(at + 4 * i + 4),
+                             reversed.begin() + long(at + 4 * (count - 1 - i)));
+    };
+    reverseEntries(layout.fixups(), layout.pointerFixups);
+    reverseEntries(layout.fixups() + 4 * size_t(layout.pointerFixups), layout.typeFixups);
+    ASSERT_TRUE(load(reversed)) << zdLibRefusalText(m_manager->getLastRefusal().code);
+    EXPECT_TRUE(ZendelHost::recordsEqual(m_original, current(), rootType(), &difference)) << difference;
+}
+
 // Offsets inside the data block of a written test library, found on a loaded copy.
 struct Landmarks
 {
@@ -249,6 +280,7 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
     // A 16-byte boundary near the end whose word no fixup or swap run
     // touches: a record placed there runs past the data block.
     uint32_t lastPlace = (layout.dataSize - 16) & ~15u;
+    uint32_t loosePlace = 0;
     {
         std::vector<bool> touched(layout.dataSize / 4 + 1, false);
         for (uint32_t i = 0; i < layout.pointerFixups + layout.typeFixups; ++i)
@@ -263,6 +295,10 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
         while (touched[lastPlace / 4])
             lastPlace -= 16;
         ASSERT_GT(lastPlace + zdTestWeapon::getStaticMetadata()->getSize(), layout.dataSize);
+        // And one with room for a weapon.
+        loosePlace = (layout.dataSize - zdTestWeapon::getStaticMetadata()->getSize()) & ~15u;
+        while (touched[loosePlace / 4])
+            loosePlace -= 16;
     }
 
     using Mutation = std::function<void(std::vector<uint8_t>&)>;
@@ -392,6 +428,15 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
              writeBE32(f, data + marks.weapon + 80, lastPlace);
          },
          R::RecordPastData, int64_t(data + lastPlace)},
+        {"record that the type fixups do not list",
+         [&](std::vector<uint8_t>& f)
+         {
+             // A weapon's type word, as installed, where no record was written.
+             uint32_t id = zdTestWeapon::getStaticMetadata()->getTypeId();
+             std::memcpy(f.data() + data + loosePlace, &id, 4);
+             writeBE32(f, data + marks.weapon + 80, loosePlace);
+         },
+         R::RecordNotListed, int64_t(data + loosePlace)},
         {"array past the data", dataWord(marks.weapon + 88, 0x10000000u), R::ArrayPastData,
          int64_t(data + marks.weapon + 88)},
         {"null slot in a pointer array",

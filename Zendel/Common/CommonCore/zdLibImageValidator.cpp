@@ -11,9 +11,13 @@ namespace CommonCore
 namespace
 {
 const char* const kSource = "CommonCore\\zdLibImageValidator";
+const char* const kTag = "LibraryCheck";
 constexpr uint32_t kAnySize = 0xFFFFFFFFu;
-// Stands for "any virtual record" where a field's type is zdLibBaseElement.
-const char g_anyVirtual = 0;
+constexpr uint32_t kUnbuilt = 0xFFFFFFFFu;
+// How many listed records ahead the pass asks for memory.
+constexpr uint32_t kPrefetchDistance = 16;
+// Embedded plain records nest no deeper than this in a declared type.
+constexpr uint32_t kMaxEmbedding = 32;
 
 // The map order of two keys: true when (hashA, nameA) comes strictly before
 // (hashB, nameB): smaller hash first, and among equal hashes greater names first.
@@ -24,31 +28,69 @@ bool comesBefore(uint32_t hashA, const char* nameA, uint32_t hashB, const char* 
     return std::strcmp(nameA, nameB) > 0;
 }
 
-uint32_t rangeHash(uint32_t offset, const void* kind)
+uint32_t rangeHash(uint32_t offset, uint32_t kind)
 {
-    uint64_t key = (static_cast<uint64_t>(offset) * 0x9E3779B97F4A7C15ull) ^
-                   (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(kind)) * 0xC2B2AE3D27D4EB4Full);
+    uint64_t key =
+        (static_cast<uint64_t>(offset) * 0x9E3779B97F4A7C15ull) ^ (static_cast<uint64_t>(kind) * 0xC2B2AE3D27D4EB4Full);
     return static_cast<uint32_t>(key >> 32);
 }
 
-// The key of a run of records of a target (pointer slots get the low bit).
-const void* rangeKind(const zdLibTarget& target, bool ofPointers)
+uint32_t readBE32(const uint8_t* p)
 {
-    const char* kind = target.metadata ? reinterpret_cast<const char*>(target.metadata) : &g_anyVirtual;
-    return ofPointers ? kind + 1 : kind;
+    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+           (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
+}
+
+// A power of two at least `n` (and at least 256), or 0 past 2^31.
+uint32_t powerOfTwoAtLeast(uint64_t n)
+{
+    uint64_t capacity = 256;
+    while (capacity < n)
+        capacity *= 2;
+    return capacity > 0x80000000ull ? 0 : static_cast<uint32_t>(capacity);
+}
+
+// Grows a host block of `T` to hold at least `needed` (doubling); false when refused.
+template <typename T> bool growBlock(T*& block, uint32_t& capacity, uint64_t needed, uint32_t line)
+{
+    if (needed <= capacity)
+        return true;
+    uint64_t grown = capacity ? capacity : 64;
+    while (grown < needed)
+        grown *= 2;
+    if (grown * sizeof(T) > 0xFFFFFFFFull)
+        return false;
+    void* block2 = memoryRealloc(block, static_cast<uint32_t>(grown * sizeof(T)), kSource, line, kTag);
+    if (!block2)
+        return false;
+    block = static_cast<T*>(block2);
+    capacity = static_cast<uint32_t>(grown);
+    return true;
 }
 } // namespace
 
-zdLibImageValidator::zdLibImageValidator(const char* buffer, uint32_t size)
-    : m_buffer(buffer), m_size(size), m_windowOffset(pointerToOffset(buffer))
-{
-}
+zdLibImageValidator::~zdLibImageValidator() { release(); }
 
-zdLibImageValidator::~zdLibImageValidator()
+void zdLibImageValidator::release()
 {
-    memoryFree(m_virtualMarks, kSource, __LINE__);
+    memoryFree(m_starts, kSource, __LINE__);
     memoryFree(m_tasks, kSource, __LINE__);
+    memoryFree(m_claims, kSource, __LINE__);
     memoryFree(m_ranges, kSource, __LINE__);
+    memoryFree(m_ops, kSource, __LINE__);
+    memoryFree(m_programs, kSource, __LINE__);
+    m_starts = m_runStarts = nullptr;
+    m_startWords = 0;
+    m_tasks = nullptr;
+    m_taskCount = m_taskCapacity = 0;
+    m_claims = nullptr;
+    m_claimCount = m_claimCapacity = 0;
+    m_ranges = nullptr;
+    m_rangeCount = m_rangeCapacity = 0;
+    m_ops = nullptr;
+    m_opCount = m_opCapacity = 0;
+    m_programs = nullptr;
+    m_programCount = 0;
 }
 
 uint32_t zdLibImageValidator::readWord(uint32_t offset) const
@@ -91,121 +133,330 @@ bool zdLibImageValidator::checkText(uint32_t field)
     return offset < m_textLimit || refuse(zdLibERefusal::TextUnterminated, field);
 }
 
-bool zdLibImageValidator::checkRoot(zdLibElementMetadata* rootType)
+bool zdLibImageValidator::prepare(uint32_t size, uint32_t typeFixupCount)
 {
-    if (!rootType || m_windowOffset == 0 || m_virtualMarks)
+    // Start bits: one per word, two maps in one block, kept while big enough.
+    uint32_t words = size / 128 + 1;
+    if (words > m_startWords)
+    {
+        memoryFree(m_starts, kSource, __LINE__);
+        m_starts = m_runStarts = nullptr;
+        m_startWords = 0;
+        if (uint64_t(words) * 8 > 0xFFFFFFFFull)
+            return false;
+        m_starts = static_cast<uint32_t*>(memoryAlloc(words * 8, kSource, __LINE__, kTag));
+        if (!m_starts)
+            return false;
+        m_startWords = words;
+    }
+    m_runStarts = m_starts + m_startWords;
+    std::memset(m_starts, 0, uint64_t(m_startWords) * 8);
+    // About one run per record in a sound file.
+    if (!growBlock(m_claims, m_claimCapacity, uint64_t(typeFixupCount) + 64, __LINE__))
+        return false;
+    if (!growBlock(m_tasks, m_taskCapacity, 256, __LINE__))
+        return false;
+    uint32_t typeCount = zdLibElementMetadata::getTypeCount() + 1;
+    if (typeCount > m_programCount)
+    {
+        void* grown =
+            memoryRealloc(m_programs, typeCount * static_cast<uint32_t>(sizeof(Program)), kSource, __LINE__, kTag);
+        if (!grown)
+            return false;
+        m_programs = static_cast<Program*>(grown);
+        for (uint32_t i = m_programCount; i < typeCount; ++i)
+            m_programs[i] = {0, kUnbuilt};
+        m_programCount = typeCount;
+    }
+    return true;
+}
+
+bool zdLibImageValidator::check(const char* buffer, uint32_t size, const zdLibElementMetadata* rootType,
+                                const uint8_t* typeFixups, uint32_t typeFixupCount)
+{
+    m_refusal = zdLibRefusal();
+    m_buffer = buffer;
+    m_size = size;
+    m_windowOffset = pointerToOffset(buffer);
+    m_taskCount = 0;
+    m_claimCount = 0;
+    m_rangeCount = 0;
+    m_tableActive = false;
+    m_unclaimedSteps = 0;
+    m_stepBudget = uint64_t(size / 4) + typeFixupCount;
+    if (!rootType || m_windowOffset == 0)
         return refuse(zdLibERefusal::PointerOutside, 0);
-    uint32_t markWords = m_size / 128 + 1; // one bit per 4-byte word
-    m_virtualMarks = static_cast<uint32_t*>(memoryAlloc(markWords * 4, kSource, __LINE__, "LibraryCheck"));
-    if (!m_virtualMarks)
+    if (!prepare(size, typeFixupCount))
         return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
-    std::memset(m_virtualMarks, 0, markWords * 4);
+    if (++m_generation == 0)
+    {
+        // Every slot of the table reads as empty again.
+        if (m_ranges)
+            std::memset(static_cast<void*>(m_ranges), 0, uint64_t(m_rangeCapacity) * sizeof(Range));
+        m_generation = 1;
+    }
     const void* lastZero = memrchr(m_buffer, 0, m_size);
     m_textLimit = lastZero ? static_cast<uint32_t>(static_cast<const char*>(lastZero) - m_buffer) + 1 : 0;
+    for (uint32_t i = 0; i < typeFixupCount; ++i)
+    {
+        uint32_t offset = readBE32(typeFixups + 4 * uint64_t(i));
+        m_starts[offset / 128] |= 1u << ((offset / 4) % 32);
+    }
 
-    bool rootFits;
+    // The root first (its faults are told before those of the records it holds).
     if (rootType->isVirtual())
     {
-        zdLibTarget root;
-        root.metadata = rootType;
-        root.isVirtual = true;
-        rootFits = checkVirtual(0, root, kAnySize);
+        if (!checkVirtual(0, rootType, kAnySize) || !runProgram(0, rootType))
+            return false;
     }
-    else
+    else if (!checkPlain(0, rootType) || !drainTasks())
     {
-        rootFits = checkPlain(0, rootType);
-    }
-    if (!rootFits)
         return false;
+    }
+    // Every listed record, in file order, asking early for the memory of the
+    // one kPrefetchDistance places ahead.
+    for (uint32_t i = 0; i < typeFixupCount; ++i)
+    {
+        if (i + kPrefetchDistance < typeFixupCount)
+        {
+            const char* ahead = m_buffer + readBE32(typeFixups + 4 * uint64_t(i + kPrefetchDistance));
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        // The records those fields lead to, in two steps: what the fields of
+        // a record half-way ahead name, then the records named by the pointer
+        // arrays of one a quarter ahead.
+        if (i + kPrefetchDistance / 2 < typeFixupCount)
+            prefetchTargets(readBE32(typeFixups + 4 * uint64_t(i + kPrefetchDistance / 2)), false);
+        if (i + kPrefetchDistance / 4 < typeFixupCount)
+            prefetchTargets(readBE32(typeFixups + 4 * uint64_t(i + kPrefetchDistance / 4)), true);
+        uint32_t offset = readBE32(typeFixups + 4 * uint64_t(i));
+        const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(readWord(offset));
+        if (!type || !type->isVirtual())
+            return refuse(zdLibERefusal::WrongRecordType, offset);
+        if (!runProgram(offset, type))
+            return false;
+    }
+    return drainTasks();
+}
+
+bool zdLibImageValidator::drainTasks()
+{
     while (m_taskCount > 0)
     {
         Task task = m_tasks[--m_taskCount];
-        if (!checkFields(task.offset, task.type))
+        if (!runProgram(task.offset, task.type))
             return false;
     }
     return true;
 }
 
+void zdLibImageValidator::prefetchTargets(uint32_t record, bool slots)
+{
+    // Only a hint: whatever it reads lies inside the buffer, and nothing it
+    // finds is taken as checked.
+    const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(readWord(record));
+    if (!type)
+        return;
+    const Program* program = programOf(type);
+    if (!program)
+        return;
+    const uint32_t end = program->first + program->count;
+    for (uint32_t i = program->first; i < end; ++i)
+    {
+        const Op& op = m_ops[i];
+        uint64_t field = uint64_t(record) + op.offset;
+        if (field + 8 > m_size)
+            continue;
+        uint32_t target;
+        if (op.step == Step::Pointer && !slots)
+        {
+            if (toOffset(readWord(static_cast<uint32_t>(field)), target))
+                __builtin_prefetch(m_buffer + target);
+        }
+        else if (op.step == Step::Array && toOffset(readWord(static_cast<uint32_t>(field) + 4), target))
+        {
+            if (!slots)
+            {
+                __builtin_prefetch(m_buffer + target);
+                continue;
+            }
+            if (!op.ofPointers)
+                continue;
+            uint32_t count = readWord(static_cast<uint32_t>(field));
+            for (uint32_t k = 0; k < count && k < 4 && uint64_t(target) + 4 * k + 4 <= m_size; ++k)
+            {
+                uint32_t slotTarget;
+                if (toOffset(readWord(target + 4 * k), slotTarget))
+                    __builtin_prefetch(m_buffer + slotTarget);
+            }
+        }
+    }
+}
+
+// --- field programs -----------------------------------------------------------
+
+bool zdLibImageValidator::appendOp(const Op& op)
+{
+    if (!growBlock(m_ops, m_opCapacity, uint64_t(m_opCount) + 1, __LINE__))
+        return false;
+    m_ops[m_opCount++] = op;
+    return true;
+}
+
+bool zdLibImageValidator::addOps(const zdLibElementMetadata* type, uint32_t base, uint32_t depth)
+{
+    if (depth > kMaxEmbedding)
+        return false;
+    uint32_t levels = 0;
+    for (const zdLibElementMetadata* level = type; level && levels < zdLibElementMetadata::kMaxTypes;
+         level = level->getParent(), ++levels)
+    {
+        for (const zdLibAttributeMetadata* a = level->getAttributes(); a; a = a->getNext())
+        {
+            // Every field lies inside its record: the declarations check that
+            // at compile time (zdLibDeclare.h).
+            Op op = {};
+            op.offset = base + a->getOffset();
+            zdLibTarget target = a->getTarget();
+            op.target = target.metadata;
+            op.size = target.size;
+            op.alignment = target.alignment ? target.alignment : 1;
+            op.isVirtual = target.isVirtual ? 1 : 0;
+            op.hasReferences = (target.isVirtual || !target.metadata || target.metadata->hasReferences()) ? 1 : 0;
+            switch (a->getKind())
+            {
+            case zdLibEAttributeKind::String:
+            case zdLibEAttributeKind::FileName:
+                op.step = Step::Text;
+                break;
+            case zdLibEAttributeKind::HashEntry:
+                op.step = Step::Text;
+                op.offset += 16;
+                break;
+            case zdLibEAttributeKind::Array:
+            case zdLibEAttributeKind::PtrArray:
+                op.step = Step::Array;
+                op.ofPointers = a->getKind() == zdLibEAttributeKind::PtrArray ? 1 : 0;
+                break;
+            case zdLibEAttributeKind::SubElement:
+                if (target.isVirtual)
+                {
+                    // Embedded: inside the record already; it needs its type word.
+                    op.step = Step::VirtualSub;
+                    op.size = a->getWidth();
+                    break;
+                }
+                if (target.metadata && target.metadata->hasReferences() &&
+                    !addOps(target.metadata, op.offset, depth + 1))
+                    return false;
+                continue;
+            case zdLibEAttributeKind::SubElementPtr:
+            case zdLibEAttributeKind::SubElementDerived:
+                op.step = Step::Pointer;
+                break;
+            case zdLibEAttributeKind::HashMap:
+                op.step = Step::Map;
+                op.ofPointers = a->getMapArrayKind() == zdLibEAttributeKind::PtrArray ? 1 : 0;
+                op.keyOffset = a->getKeyOffset();
+                break;
+            case zdLibEAttributeKind::Float:
+            case zdLibEAttributeKind::Int:
+            case zdLibEAttributeKind::UnsignedInt:
+            case zdLibEAttributeKind::Bool:
+            case zdLibEAttributeKind::Vector3:
+            case zdLibEAttributeKind::Enum:
+                continue;
+            default:
+                return false;
+            }
+            if (!appendOp(op))
+                return false;
+        }
+    }
+    return true;
+}
+
+const zdLibImageValidator::Program* zdLibImageValidator::programOf(const zdLibElementMetadata* type)
+{
+    uint32_t id = type->getTypeId();
+    if (id == 0 || id >= m_programCount)
+        return nullptr;
+    Program& program = m_programs[id];
+    if (program.count == kUnbuilt)
+    {
+        uint32_t first = m_opCount;
+        if (!addOps(type, 0, 0))
+        {
+            m_opCount = first;
+            return nullptr;
+        }
+        program = {first, m_opCount - first};
+    }
+    return &program;
+}
+
+bool zdLibImageValidator::runProgram(uint32_t record, const zdLibElementMetadata* type)
+{
+    const Program* program = programOf(type);
+    if (!program)
+        return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
+    const uint32_t end = program->first + program->count;
+    for (uint32_t i = program->first; i < end; ++i)
+    {
+        if (!runOp(record, m_ops[i]))
+            return false;
+    }
+    return true;
+}
+
+bool zdLibImageValidator::runOp(uint32_t record, const Op& op)
+{
+    uint32_t field = record + op.offset;
+    switch (op.step)
+    {
+    case Step::Text:
+        return checkText(field);
+    case Step::Array:
+        return checkArray(field, op);
+    case Step::VirtualSub:
+        return checkVirtual(field, op.target, op.size);
+    case Step::Pointer:
+        return readWord(field) == 0 || checkPointer(field, op);
+    case Step::Map:
+        return checkArray(field, op) && checkTree(field + 8, op);
+    }
+    return refuse(zdLibERefusal::WrongRecordType, field);
+}
+
+// --- records ------------------------------------------------------------------
+
 bool zdLibImageValidator::push(uint32_t offset, const zdLibElementMetadata* type)
 {
-    if (m_taskCount == m_taskCapacity)
-    {
-        uint32_t capacity = m_taskCapacity ? m_taskCapacity * 2 : 256;
-        if (capacity > 0xFFFFFFFFu / sizeof(Task))
-            return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
-        void* grown =
-            memoryRealloc(m_tasks, capacity * static_cast<uint32_t>(sizeof(Task)), kSource, __LINE__, "LibraryCheck");
-        if (!grown)
-            return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
-        m_tasks = static_cast<Task*>(grown);
-        m_taskCapacity = capacity;
-    }
+    if (!growBlock(m_tasks, m_taskCapacity, uint64_t(m_taskCount) + 1, __LINE__))
+        return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
     m_tasks[m_taskCount++] = {offset, type};
     return true;
 }
 
-bool zdLibImageValidator::claimRange(uint32_t offset, const void* kind, uint32_t count, uint32_t& checkedBefore)
-{
-    if (m_rangeCapacity == 0 || (m_rangeCount + 1) * 2 > m_rangeCapacity)
-    {
-        uint32_t capacity = m_rangeCapacity ? m_rangeCapacity * 2 : 256;
-        if (capacity > 0xFFFFFFFFu / sizeof(Range))
-            return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
-        auto* table = static_cast<Range*>(
-            memoryAlloc(capacity * static_cast<uint32_t>(sizeof(Range)), kSource, __LINE__, "LibraryCheck"));
-        if (!table)
-            return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
-        std::memset(static_cast<void*>(table), 0, capacity * sizeof(Range));
-        for (uint32_t i = 0; i < m_rangeCapacity; ++i)
-        {
-            if (!m_ranges[i].kind)
-                continue;
-            uint32_t slot = rangeHash(m_ranges[i].offset, m_ranges[i].kind) & (capacity - 1);
-            while (table[slot].kind)
-                slot = (slot + 1) & (capacity - 1);
-            table[slot] = m_ranges[i];
-        }
-        memoryFree(m_ranges, kSource, __LINE__);
-        m_ranges = table;
-        m_rangeCapacity = capacity;
-    }
-    uint32_t slot = rangeHash(offset, kind) & (m_rangeCapacity - 1);
-    while (m_ranges[slot].kind && (m_ranges[slot].offset != offset || m_ranges[slot].kind != kind))
-        slot = (slot + 1) & (m_rangeCapacity - 1);
-    Range& range = m_ranges[slot];
-    if (!range.kind)
-    {
-        range = {offset, 0, kind};
-        ++m_rangeCount;
-    }
-    checkedBefore = range.count;
-    if (count > range.count)
-        range.count = count;
-    return true;
-}
-
-bool zdLibImageValidator::checkVirtual(uint32_t offset, const zdLibTarget& target, uint32_t maxSize)
+bool zdLibImageValidator::checkVirtual(uint32_t offset, const zdLibElementMetadata* target, uint32_t maxSize)
 {
     if (offset % 4 != 0)
         return refuse(zdLibERefusal::RecordMisaligned, offset);
     if (static_cast<uint64_t>(offset) + 4 > m_size)
         return refuse(zdLibERefusal::RecordPastData, offset);
     const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(readWord(offset));
-    if (!type || !type->isVirtual() || (target.metadata && !type->isKindOf(target.metadata)) ||
-        type->getSize() > maxSize)
+    if (!type || !type->isVirtual() || (target && !type->isKindOf(target)) || type->getSize() > maxSize)
         return refuse(zdLibERefusal::WrongRecordType, offset);
     uint32_t alignment = type->getAlignment() ? type->getAlignment() : 1;
     if (offset % alignment != 0)
         return refuse(zdLibERefusal::RecordMisaligned, offset);
     if (static_cast<uint64_t>(offset) + type->getSize() > m_size)
         return refuse(zdLibERefusal::RecordPastData, offset);
-    // The type word decides the type, so one check covers every way here.
-    uint32_t& marks = m_virtualMarks[offset / 128];
-    uint32_t bit = 1u << ((offset / 4) % 32);
-    if (marks & bit)
-        return true;
-    marks |= bit;
-    return !type->hasReferences() || push(offset, type);
+    // A listed record's fields are checked by the pass over the list.
+    if (!(m_starts[offset / 128] & (1u << ((offset / 4) % 32))))
+        return refuse(zdLibERefusal::RecordNotListed, offset);
+    return true;
 }
 
 bool zdLibImageValidator::checkPlain(uint32_t offset, const zdLibElementMetadata* type)
@@ -220,12 +471,12 @@ bool zdLibImageValidator::checkPlain(uint32_t offset, const zdLibElementMetadata
     if (!type->hasReferences())
         return true;
     uint32_t checkedBefore;
-    if (!claimRange(offset, type, 1, checkedBefore))
+    if (!claimRange(offset, type->getTypeId() * 2, 1, checkedBefore))
         return false;
     return checkedBefore > 0 || push(offset, type);
 }
 
-bool zdLibImageValidator::checkPointer(uint32_t field, const zdLibTarget& target)
+bool zdLibImageValidator::checkPointer(uint32_t field, const Op& op)
 {
     uint32_t word = readWord(field);
     uint32_t offset;
@@ -233,71 +484,10 @@ bool zdLibImageValidator::checkPointer(uint32_t field, const zdLibTarget& target
         return refuse(zdLibERefusal::NullSlot, field);
     if (!toOffset(word, offset))
         return refuse(zdLibERefusal::PointerOutside, field);
-    return target.isVirtual ? checkVirtual(offset, target, kAnySize) : checkPlain(offset, target.metadata);
+    return op.isVirtual ? checkVirtual(offset, op.target, kAnySize) : checkPlain(offset, op.target);
 }
 
-bool zdLibImageValidator::checkFields(uint32_t offset, const zdLibElementMetadata* type)
-{
-    uint32_t depth = 0;
-    for (const zdLibElementMetadata* level = type; level && depth < zdLibElementMetadata::kMaxTypes;
-         level = level->getParent(), ++depth)
-    {
-        for (const zdLibAttributeMetadata* a = level->getAttributes(); a; a = a->getNext())
-        {
-            // Every field lies inside its record: the declarations check that
-            // at compile time (zdLibDeclare.h).
-            if (!checkField(offset, *a))
-                return false;
-        }
-    }
-    return true;
-}
-
-bool zdLibImageValidator::checkField(uint32_t record, const zdLibAttributeMetadata& attribute)
-{
-    uint32_t field = record + attribute.getOffset();
-    switch (attribute.getKind())
-    {
-    case zdLibEAttributeKind::String:
-    case zdLibEAttributeKind::FileName:
-        return checkText(field);
-    case zdLibEAttributeKind::HashEntry:
-        return checkText(field + 16);
-    case zdLibEAttributeKind::Array:
-        return checkArray(field, attribute.getTarget(), false);
-    case zdLibEAttributeKind::PtrArray:
-        return checkArray(field, attribute.getTarget(), true);
-    case zdLibEAttributeKind::SubElement:
-    {
-        // Embedded: inside the record already; a virtual one needs its type word.
-        zdLibTarget target = attribute.getTarget();
-        if (target.isVirtual)
-            return checkVirtual(field, target, attribute.getWidth());
-        return !target.metadata || !target.metadata->hasReferences() || push(field, target.metadata);
-    }
-    case zdLibEAttributeKind::SubElementPtr:
-    case zdLibEAttributeKind::SubElementDerived:
-    {
-        return readWord(field) == 0 || checkPointer(field, attribute.getTarget());
-    }
-    case zdLibEAttributeKind::HashMap:
-    {
-        zdLibTarget target = attribute.getTarget();
-        return checkArray(field, target, attribute.getMapArrayKind() == zdLibEAttributeKind::PtrArray) &&
-               checkTree(field + 8, target, attribute.getKeyOffset());
-    }
-    case zdLibEAttributeKind::Float:
-    case zdLibEAttributeKind::Int:
-    case zdLibEAttributeKind::UnsignedInt:
-    case zdLibEAttributeKind::Bool:
-    case zdLibEAttributeKind::Vector3:
-    case zdLibEAttributeKind::Enum:
-        return true;
-    }
-    return refuse(zdLibERefusal::WrongRecordType, field);
-}
-
-bool zdLibImageValidator::checkArray(uint32_t field, const zdLibTarget& target, bool ofPointers)
+bool zdLibImageValidator::checkArray(uint32_t field, const Op& op)
 {
     uint32_t count = readWord(field);
     uint32_t items = readWord(field + 4);
@@ -306,35 +496,49 @@ bool zdLibImageValidator::checkArray(uint32_t field, const zdLibTarget& target, 
     uint32_t first;
     if (!toOffset(items, first))
         return refuse(zdLibERefusal::PointerOutside, field + 4);
-    uint32_t stride = ofPointers ? 4 : target.size;
-    uint32_t alignment = ofPointers ? 4 : (target.alignment ? target.alignment : 1);
+    uint32_t stride = op.ofPointers ? 4 : op.size;
+    uint32_t alignment = op.ofPointers ? 4 : op.alignment;
     if (first % alignment != 0)
         return refuse(zdLibERefusal::RecordMisaligned, field + 4);
     if (stride == 0 || static_cast<uint64_t>(count) * stride > m_size - first)
         return refuse(zdLibERefusal::ArrayPastData, field);
-    if (!ofPointers && !target.isVirtual && target.metadata && !target.metadata->hasReferences())
+    if (!op.ofPointers && !op.hasReferences)
         return true; // numbers only: the bounds are all there is to check
-    // Each run is checked once, up to the largest count that reaches it.
-    uint32_t checkedBefore;
-    if (!claimRange(first, rangeKind(target, ofPointers), count, checkedBefore))
-        return false;
+    // Each run is checked once, up to the largest count that reaches it. A
+    // run of pointers or virtual records costs one step a record, and in a
+    // sound file no two fields share a run: those are checked unclaimed
+    // while the steps stay within one per word of the buffer and listed
+    // record, so that only a file that shares runs pays for the claims and
+    // no file pays more than twice the linear cost.
+    uint32_t checkedBefore = 0;
+    const bool cheap = op.ofPointers || op.isVirtual;
+    if (cheap && m_unclaimedSteps + count <= m_stepBudget)
+    {
+        m_unclaimedSteps += count;
+    }
+    else
+    {
+        uint32_t kind = (op.target ? op.target->getTypeId() * 2 : 0) + op.ofPointers;
+        if (!claimRange(first, kind, count, checkedBefore))
+            return false;
+    }
     for (uint32_t i = checkedBefore; i < count; ++i)
     {
         uint32_t at = first + i * stride;
         bool valid;
-        if (ofPointers)
-            valid = checkPointer(at, target); // a null slot fails: loops over arrays dereference them
-        else if (target.isVirtual)
-            valid = checkVirtual(at, target, stride);
+        if (op.ofPointers)
+            valid = checkPointer(at, op); // a null slot fails: loops over arrays dereference them
+        else if (op.isVirtual)
+            valid = checkVirtual(at, op.target, stride);
         else
-            valid = !target.metadata || push(at, target.metadata);
+            valid = !op.target || push(at, op.target);
         if (!valid)
             return false;
     }
     return true;
 }
 
-bool zdLibImageValidator::checkTree(uint32_t header, const zdLibTarget& target, uint32_t keyOffset)
+bool zdLibImageValidator::checkTree(uint32_t header, const Op& op)
 {
     uint32_t words[6];
     bool allZero = true;
@@ -375,6 +579,11 @@ bool zdLibImageValidator::checkTree(uint32_t header, const zdLibTarget& target, 
                 (readWord(node + 8) & ~1u) != currentParent)
                 return refuse(zdLibERefusal::TreeLink, header);
             stack[stackCount++] = {node, currentDepth};
+            // The right subtree comes after the left one: time enough for
+            // its first node to arrive.
+            uint32_t right;
+            if (toOffset(readWord(node + 4), right))
+                __builtin_prefetch(m_buffer + right);
             currentParent = current;
             current = readWord(node); // left
             ++currentDepth;
@@ -392,8 +601,8 @@ bool zdLibImageValidator::checkTree(uint32_t header, const zdLibTarget& target, 
         // The node is the key of a record of the map's type (a node too close
         // to the start gives an offset past the buffer, which the record
         // check refuses).
-        uint32_t record = frame.node - keyOffset;
-        if (!(target.isVirtual ? checkVirtual(record, target, kAnySize) : checkPlain(record, target.metadata)))
+        uint32_t record = frame.node - op.keyOffset;
+        if (!(op.isVirtual ? checkVirtual(record, op.target, kAnySize) : checkPlain(record, op.target)))
             return false;
         havePrevious = true;
         previousHash = hash;
@@ -402,5 +611,93 @@ bool zdLibImageValidator::checkTree(uint32_t header, const zdLibTarget& target, 
         current = readWord(frame.node + 4); // right
         currentDepth = frame.depth + 1;
     }
+}
+
+// --- checked runs ---------------------------------------------------------------
+
+bool zdLibImageValidator::claimRange(uint32_t offset, uint32_t kind, uint32_t count, uint32_t& checkedBefore)
+{
+    if (!m_tableActive)
+    {
+        // In a sound file a run has one owner: its start is claimed once, and
+        // a bit and a list entry in claim order are all it costs.
+        uint32_t& bits = m_runStarts[offset / 128];
+        uint32_t bit = 1u << ((offset / 4) % 32);
+        if (offset % 4 == 0 && !(bits & bit))
+        {
+            if (!growBlock(m_claims, m_claimCapacity, uint64_t(m_claimCount) + 1, __LINE__))
+                return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
+            bits |= bit;
+            m_claims[m_claimCount++] = {offset, count, kind, m_generation};
+            checkedBefore = 0;
+            return true;
+        }
+        if (!startTable())
+            return false;
+    }
+    return claimInTable(offset, kind, count, checkedBefore);
+}
+
+bool zdLibImageValidator::startTable()
+{
+    uint32_t capacity = powerOfTwoAtLeast(uint64_t(m_claimCount) * 2 + 2);
+    if (capacity == 0 || (capacity > m_rangeCapacity && !growRanges(capacity)))
+        return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
+    m_tableActive = true;
+    for (uint32_t i = 0; i < m_claimCount; ++i)
+    {
+        uint32_t before;
+        if (!claimInTable(m_claims[i].offset, m_claims[i].kind, m_claims[i].count, before))
+            return false;
+    }
+    return true;
+}
+
+bool zdLibImageValidator::growRanges(uint32_t capacity)
+{
+    if (uint64_t(capacity) * sizeof(Range) > 0xFFFFFFFFull)
+        return false;
+    auto* table =
+        static_cast<Range*>(memoryAlloc(capacity * static_cast<uint32_t>(sizeof(Range)), kSource, __LINE__, kTag));
+    if (!table)
+        return false;
+    std::memset(static_cast<void*>(table), 0, uint64_t(capacity) * sizeof(Range));
+    for (uint32_t i = 0; i < m_rangeCapacity; ++i)
+    {
+        if (m_ranges[i].generation != m_generation)
+            continue;
+        uint32_t slot = rangeHash(m_ranges[i].offset, m_ranges[i].kind) & (capacity - 1);
+        while (table[slot].generation == m_generation)
+            slot = (slot + 1) & (capacity - 1);
+        table[slot] = m_ranges[i];
+    }
+    memoryFree(m_ranges, kSource, __LINE__);
+    m_ranges = table;
+    m_rangeCapacity = capacity;
+    return true;
+}
+
+bool zdLibImageValidator::claimInTable(uint32_t offset, uint32_t kind, uint32_t count, uint32_t& checkedBefore)
+{
+    if ((uint64_t(m_rangeCount) + 1) * 2 > m_rangeCapacity)
+    {
+        uint32_t capacity = powerOfTwoAtLeast(uint64_t(m_rangeCapacity) * 2);
+        if (capacity == 0 || !growRanges(capacity))
+            return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
+    }
+    uint32_t slot = rangeHash(offset, kind) & (m_rangeCapacity - 1);
+    while (m_ranges[slot].generation == m_generation &&
+           (m_ranges[slot].offset != offset || m_ranges[slot].kind != kind))
+        slot = (slot + 1) & (m_rangeCapacity - 1);
+    Range& range = m_ranges[slot];
+    if (range.generation != m_generation)
+    {
+        range = {offset, 0, kind, m_generation};
+        ++m_rangeCount;
+    }
+    checkedBefore = range.count;
+    if (count > range.count)
+        range.count = count;
+    return true;
 }
 } // namespace CommonCore

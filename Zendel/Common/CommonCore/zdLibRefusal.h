@@ -54,6 +54,8 @@ enum class zdLibERefusal : uint8_t
     TreeOrder,
     // --- the host
     OutOfMemory,
+    // --- records (the validator), added later
+    RecordNotListed,
     Count
 };
 
@@ -107,6 +109,7 @@ inline const char* zdLibRefusalText(zdLibERefusal code)
         "a map's tree is too deep",
         "a map's keys are out of order",
         "the host refused memory",
+        "a virtual record is not in the type fixup list",
     };
     static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == static_cast<size_t>(zdLibERefusal::Count));
     size_t index = static_cast<size_t>(code);

@@ -123,16 +123,7 @@ bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLa
             return refuse(refusal, zdLibERefusal::NameUnterminated, at);
     }
 
-    // Fixups: aligned words inside the data block.
-    const uint64_t fixupsAt = out.fixups - file;
-    for (uint32_t i = 0; i < out.pointerFixups + out.typeFixups; ++i)
-    {
-        uint32_t offset = readBE32(out.fixups + 4 * i);
-        if (offset % 4 != 0)
-            return refuse(refusal, zdLibERefusal::FixupUnaligned, fixupsAt + 4 * uint64_t(i));
-        if (uint64_t(offset) + 4 > out.dataSize)
-            return refuse(refusal, zdLibERefusal::FixupPastData, fixupsAt + 4 * uint64_t(i));
-    }
+    // Fixup entries are checked where they are applied (Relocation).
 
     // Swap runs stay inside the data block.
     const uint64_t runsAt = out.runs - file;
@@ -156,61 +147,199 @@ bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLa
     return true;
 }
 
-void applySwapRuns(char* data, const FileLayout& layout)
+// Swaps `count` 32-bit words at `p`, sixteen bytes at a time where the
+// compiler offers vectors.
+void swapWords32(char* p, uint64_t count)
 {
-    uint32_t cursor = 0;
-    for (uint32_t i = 0; i < layout.runs32; ++i)
+    typedef uint32_t Vector __attribute__((vector_size(16)));
+    uint64_t w = 0;
+    for (; w + 4 <= count; w += 4)
     {
-        cursor += readBE32(layout.runs + 8 * i) * 4;
-        uint32_t length = readBE32(layout.runs + 8 * i + 4);
-        for (uint32_t w = 0; w < length; ++w, cursor += 4)
-            storeWord(data + cursor, __builtin_bswap32(loadWord(data + cursor)));
+        Vector v;
+        std::memcpy(&v, p + 4 * w, 16);
+        v = (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
+        std::memcpy(p + 4 * w, &v, 16);
     }
-    cursor = 0;
-    for (uint32_t i = 0; i < layout.runs64; ++i)
+    for (; w < count; ++w)
+        storeWord(p + 4 * w, __builtin_bswap32(loadWord(p + 4 * w)));
+}
+
+void swapWords64(char* p, uint64_t count)
+{
+    for (uint64_t w = 0; w < count; ++w)
     {
-        const uint8_t* run = layout.runs + 8 * (uint64_t(layout.runs32) + i);
-        cursor += readBE32(run) * 8;
-        uint32_t length = readBE32(run + 4);
-        for (uint32_t w = 0; w < length; ++w, cursor += 8)
-        {
-            uint64_t value;
-            std::memcpy(&value, data + cursor, 8);
-            value = __builtin_bswap64(value);
-            std::memcpy(data + cursor, &value, 8);
-        }
+        uint64_t value;
+        std::memcpy(&value, p + 8 * w, 8);
+        value = __builtin_bswap64(value);
+        std::memcpy(p + 8 * w, &value, 8);
     }
 }
 
-// Pointer and type fixups on the new buffer; false on a pointer that leaves
-// the data block or a type that is unknown, plain, or does not fit. Refusal
-// offsets are data-block offsets of the word at fault.
-bool applyFixups(char* buffer, const FileLayout& layout, zdLibRefusal& refusal)
+// A walk through one swap-run list (words of `unit` bytes), chunk by chunk.
+struct RunWalk
 {
-    uint32_t base = pointerToOffset(buffer);
-    for (uint32_t i = 0; i < layout.pointerFixups; ++i)
+    const uint8_t* runs;
+    uint32_t runCount;
+    uint32_t unit;
+    uint32_t next = 0;      // the next run to start
+    uint64_t cursor = 0;    // byte offset of the next word to swap
+    uint64_t remaining = 0; // words of the current run still to swap
+
+    // Swaps every word of the runs that lies before `end`.
+    void swapUpTo(char* data, uint64_t end)
     {
-        uint32_t offset = readBE32(layout.fixups + 4 * i);
-        uint32_t target = loadWord(buffer + offset); // bit 0 may carry a tree colour
-        if (target >= layout.dataSize)
-            return refuse(refusal, zdLibERefusal::PointerPastData, offset);
-        storeWord(buffer + offset, target + base);
+        for (;;)
+        {
+            if (remaining == 0)
+            {
+                if (next == runCount)
+                    return;
+                cursor += uint64_t(readBE32(runs + 8 * uint64_t(next))) * unit;
+                remaining = readBE32(runs + 8 * uint64_t(next) + 4);
+                ++next;
+                continue;
+            }
+            if (cursor >= end)
+                return;
+            uint64_t words = (end - cursor) / unit;
+            if (words > remaining)
+                words = remaining;
+            if (unit == 4)
+                swapWords32(data + cursor, words);
+            else
+                swapWords64(data + cursor, words);
+            cursor += words * unit;
+            remaining -= words;
+            if (remaining > 0)
+                return;
+        }
     }
-    for (uint32_t i = 0; i < layout.typeFixups; ++i)
+};
+
+// Copy, byte swap, pointer fixups and type installation in one pass over the
+// data block, a chunk that stays in cache at a time. Fixup entries are
+// checked as they are applied. Entries in file order are applied with their
+// chunk; an entry that lies ahead waits for its chunk (the ones after it in
+// the table wait with it); one that lies behind is applied at once. A
+// pointer fault is told before a type fault, as the table lists them.
+class Relocation
+{
+public:
+    static constexpr uint64_t kChunk = 64 * 1024;
+    static constexpr uint64_t kAll = ~0ull;
+
+    Relocation(char* buffer, const FileLayout& layout, uint64_t dataAt, uint64_t fixupsAt, zdLibRefusal& refusal)
+        : m_buffer(buffer), m_layout(layout), m_dataAt(dataAt), m_fixupsAt(fixupsAt), m_refusal(refusal),
+          m_base(pointerToOffset(buffer))
     {
-        uint32_t offset = readBE32(layout.fixups + 4 * (uint64_t(layout.pointerFixups) + i));
-        zdLibElementMetadata* type = zdLibElementMetadata::findByHash(loadWord(buffer + offset));
-        if (!type)
-            return refuse(refusal, zdLibERefusal::UnknownType, offset);
-        if (!type->getCreateCallback())
-            return refuse(refusal, zdLibERefusal::PlainTypeWord, offset);
-        uint32_t alignment = type->getAlignment() ? type->getAlignment() : 1;
-        if (offset % alignment != 0 || uint64_t(offset) + type->getSize() > layout.dataSize)
-            return refuse(refusal, zdLibERefusal::TypedRecordMisplaced, offset);
-        type->getCreateCallback()(buffer + offset);
     }
-    return true;
-}
+
+    bool run()
+    {
+        RunWalk runs32{m_layout.runs, m_layout.runs32, 4};
+        RunWalk runs64{m_layout.runs + 8 * uint64_t(m_layout.runs32), m_layout.runs64, 8};
+        for (uint64_t at = 0; at < m_layout.dataSize; at += kChunk)
+        {
+            uint64_t end = at + kChunk < m_layout.dataSize ? at + kChunk : m_layout.dataSize;
+            std::memcpy(m_buffer + at, m_layout.data + at, end - at);
+            runs32.swapUpTo(m_buffer, end);
+            runs64.swapUpTo(m_buffer, end);
+            if (!pointersUpTo(end))
+                return false;
+            typesUpTo(end);
+        }
+        if (!pointersUpTo(kAll))
+            return false;
+        typesUpTo(kAll);
+        if (m_typeFault.isRefused())
+        {
+            m_refusal = m_typeFault;
+            return false;
+        }
+        return true;
+    }
+
+private:
+    bool fixupFits(uint32_t offset, uint64_t entry, zdLibRefusal& out) const
+    {
+        if (offset % 4 != 0)
+            return refuse(out, zdLibERefusal::FixupUnaligned, m_fixupsAt + 4 * entry);
+        if (uint64_t(offset) + 4 > m_layout.dataSize)
+            return refuse(out, zdLibERefusal::FixupPastData, m_fixupsAt + 4 * entry);
+        return true;
+    }
+
+    bool pointersUpTo(uint64_t end)
+    {
+        const uint32_t count = m_layout.pointerFixups;
+        for (; m_pointer < count; ++m_pointer)
+        {
+            uint32_t offset = readBE32(m_layout.fixups + 4 * uint64_t(m_pointer));
+            if (end != kAll && offset >= end)
+                return true;
+            if (!fixupFits(offset, m_pointer, m_refusal))
+                return false;
+            uint32_t target = loadWord(m_buffer + offset); // bit 0 may carry a tree colour
+            if (target >= m_layout.dataSize)
+                return refuse(m_refusal, zdLibERefusal::PointerPastData, m_dataAt + offset);
+            storeWord(m_buffer + offset, target + m_base);
+        }
+        return true;
+    }
+
+    // A type that is unknown, plain or misplaced keeps the first fault and
+    // stops the installation (the load fails once the pointers are done).
+    void typesUpTo(uint64_t end)
+    {
+        const uint32_t count = m_layout.typeFixups;
+        for (; m_type < count && !m_typeFault.isRefused(); ++m_type)
+        {
+            uint64_t entry = uint64_t(m_layout.pointerFixups) + m_type;
+            uint32_t offset = readBE32(m_layout.fixups + 4 * entry);
+            if (end != kAll && offset >= end)
+                return;
+            if (!fixupFits(offset, entry, m_typeFault))
+                return;
+            // Consecutive records are mostly of one type: the look-up is kept.
+            uint32_t hash = loadWord(m_buffer + offset);
+            if (!m_lastType || hash != m_lastHash)
+            {
+                m_lastType = zdLibElementMetadata::findByHash(hash);
+                m_lastHash = hash;
+                if (!m_lastType)
+                {
+                    refuse(m_typeFault, zdLibERefusal::UnknownType, m_dataAt + offset);
+                    return;
+                }
+            }
+            const zdLibElementMetadata* type = m_lastType;
+            if (!type->getCreateCallback())
+            {
+                refuse(m_typeFault, zdLibERefusal::PlainTypeWord, m_dataAt + offset);
+                return;
+            }
+            uint32_t alignment = type->getAlignment() ? type->getAlignment() : 1;
+            if (offset % alignment != 0 || uint64_t(offset) + type->getSize() > m_layout.dataSize)
+            {
+                refuse(m_typeFault, zdLibERefusal::TypedRecordMisplaced, m_dataAt + offset);
+                return;
+            }
+            type->getCreateCallback()(m_buffer + offset);
+        }
+    }
+
+    char* m_buffer;
+    const FileLayout& m_layout;
+    uint64_t m_dataAt;
+    uint64_t m_fixupsAt;
+    zdLibRefusal& m_refusal;
+    zdLibRefusal m_typeFault;
+    uint32_t m_base;
+    uint32_t m_pointer = 0;
+    uint32_t m_type = 0;
+    uint32_t m_lastHash = 0;
+    const zdLibElementMetadata* m_lastType = nullptr;
+};
 } // namespace
 
 zdLibraryManagerBase::~zdLibraryManagerBase() { unloadAll(); }
@@ -290,24 +419,18 @@ bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
     char* buffer = static_cast<char*>(memoryAlloc(layout.dataSize, kSource, kBufferAllocLine, nullptr));
     if (!buffer)
         return refuse(m_lastRefusal, zdLibERefusal::OutOfMemory);
-    std::memcpy(buffer, layout.data, layout.dataSize);
-    applySwapRuns(buffer, layout);
-    zdLibRefusal refusal;
-    bool valid = applyFixups(buffer, layout, refusal);
+    Relocation relocation(buffer, layout, dataAt, layout.fixups - bytes, m_lastRefusal);
+    bool valid = relocation.run();
     if (valid)
     {
-        zdLibImageValidator validator(buffer, layout.dataSize);
-        valid = validator.checkRoot(root);
-        refusal = validator.getRefusal();
-    }
-    if (!valid)
-    {
+        valid = m_validator.check(buffer, layout.dataSize, root, layout.fixups + 4 * uint64_t(layout.pointerFixups),
+                                  layout.typeFixups);
         // Offsets found in the data block are told as file offsets.
-        m_lastRefusal = refusal;
-        if (refusal.hasOffset())
-            m_lastRefusal.offset = refusal.offset + dataAt;
+        m_lastRefusal = m_validator.getRefusal();
+        if (m_lastRefusal.hasOffset())
+            m_lastRefusal.offset += dataAt;
     }
-    else if (!publish(root, buffer))
+    if (valid && !publish(root, buffer))
     {
         refuse(m_lastRefusal, zdLibERefusal::OutOfMemory);
         valid = false;
@@ -315,6 +438,9 @@ bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
     if (!valid)
     {
         memoryFree(buffer, kSource, kRefusedBufferFreeLine);
+        // A host short of memory gets the checker's work memory back too.
+        if (m_lastRefusal.code == zdLibERefusal::OutOfMemory)
+            m_validator.release();
         return false;
     }
 
@@ -407,5 +533,6 @@ void zdLibraryManagerBase::unloadAll()
         memoryFree(loaded.buffer, kSource, kUnloadBufferFreeLine);
         loaded.buffer = nullptr;
     }
+    m_validator.release();
 }
 } // namespace CommonCore

@@ -21,22 +21,26 @@
 //   60 name table, data block (root record first), fixup table (pointer
 //      fixups then type fixups), swap-run table (32-bit runs then 64-bit runs)
 // Loading copies the data block into one new buffer, swaps the runs, adds the
-// buffer's window offset to every pointer word, installs every virtual
-// record's type, and publishes the buffer as the root type's current instance.
+// buffer's window offset to every pointer word and installs every virtual
+// record's type, all in one pass over the data, a cache-sized chunk at a time
+// (the fixups of a chunk are applied while it is in cache); then it checks
+// the records and publishes the buffer as the root type's current instance.
 // Loading the same library again replaces the buffer: a hot reload. Pointers
 // into a library buffer are valid only until that library is reloaded.
 //
 // Library files are outside input. The whole file is checked before anything
 // is published: every section, count, offset and run must lie inside the
-// file and the data block (computed without overflow), names must be
-// terminated inside the name table, and the relocated records are checked
-// through their metadata (zdLibImageValidator) so that reading them cannot
-// leave the buffer. A file that fails answers false, leaves the previous
+// file and the data block (computed without overflow; fixup entries are
+// checked as they are applied), names must be terminated inside the name
+// table, and the relocated records are checked through their metadata
+// (zdLibImageValidator, whose work memory the manager keeps from one load to
+// the next) so that reading them cannot leave the buffer. A file that fails answers false, leaves the previous
 // buffer current and keeps nothing but the reason (getLastRefusal: a code
 // and, where one applies, the file offset of the fault). Nothing is reported
 // to the host.
 
 #include "Common/CommonCore/zdFileName.h"
+#include "Common/CommonCore/zdLibImageValidator.h"
 #include "Common/CommonCore/zdLibRefusal.h"
 #include "Common/CommonCore/zdVector.h"
 
@@ -129,5 +133,7 @@ private:
     zdVector<LoadedLibrary> m_loaded;
     zdVector<LibraryOutcome> m_outcomes;
     zdLibRefusal m_lastRefusal;
+    // Its work memory is kept from one load to the next (unloadAll frees it).
+    zdLibImageValidator m_validator;
 };
 } // namespace CommonCore

@@ -317,7 +317,9 @@ void gcoGameInterface::setTrackFlag(gcoGameObject* /*player*/, gcoGameObject* /*
 
 void gcoGameInterface::destroy(uint32_t flags)
 {
-    this->~gcoGameInterface();
+    // Every level that derives overrides destroy, so this ends exactly this
+    // class; the qualified call says so.
+    this->gcoGameInterface::~gcoGameInterface();
     freeDestroyed(this, flags);
 }
 } // namespace ZendelGame

@@ -15,7 +15,9 @@ uint32_t* ginGameInterface::getFlags() { return &m_flags; }
 
 void ginGameInterface::destroy(uint32_t flags)
 {
-    this->~ginGameInterface();
+    // Every level that derives overrides destroy, so this ends exactly this
+    // class; the qualified call says so.
+    this->ginGameInterface::~ginGameInterface();
     freeDestroyed(this, flags);
 }
 

@@ -735,7 +735,7 @@ const void* pmaGameInterface::getConstantTable() { return nullptr; }
 void pmaGameInterface::destroy(uint32_t flags)
 {
     // The embedded property interface ends first, with this object's part.
-    this->~pmaGameInterface();
+    this->pmaGameInterface::~pmaGameInterface();
     freeDestroyed(this, flags);
 }
 

@@ -1,7 +1,6 @@
 #include "Play/PlayGame/pgmActionList.h"
 
 #include "Common/CommonCore/zdLibElementMetadata.h"
-#include "Common/CommonCore/zdShortText.h"
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameLevelObject.h"
@@ -97,13 +96,8 @@ pliCommandActionLibItem* pgmActionList::setActionType(int32_t index, int32_t val
 {
     if (!prepareSlot(index))
         return nullptr;
-    const char* name = pliCommandActionLibItemDefinition::getList().getTypeName(value);
-    if (std::strcmp(name, "None") == 0)
-        return nullptr;
-    char typeName[CommonCore::kShortTextSize];
-    CommonCore::formatShortText(typeName, sizeof typeName, "pliComAction_%s", name);
     CommonCore::zdLibElementMetadata* metadata =
-        typeName[0] ? CommonCore::zdLibElementMetadata::findByName(typeName) : nullptr;
+        pgmScriptListSlots::typeOfKind(kTypePrefix, pliCommandActionLibItemDefinition::getList().getTypeName(value));
     return metadata ? setAction(index, metadata) : nullptr;
 }
 

@@ -3,7 +3,6 @@
 #include "Common/CommonCore/zdEnumDictionary.h"
 #include "Common/CommonCore/zdFileName.h"
 #include "Common/CommonCore/zdLibElementMetadata.h"
-#include "Common/CommonCore/zdShortText.h"
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
@@ -132,13 +131,8 @@ pliCommandCondition* pgmConditionList::setConditionType(int32_t index, int32_t v
 {
     if (!pgmScriptListSlots::prepare(m_own, index, getLevelOwner()))
         return nullptr;
-    const char* name = pliCommandConditionDefinition::getList().getTypeName(value);
-    if (std::strcmp(name, "None") == 0)
-        return nullptr;
-    char typeName[CommonCore::kShortTextSize];
-    CommonCore::formatShortText(typeName, sizeof typeName, "pliCommandCondition_%s", name);
     CommonCore::zdLibElementMetadata* metadata =
-        typeName[0] ? CommonCore::zdLibElementMetadata::findByName(typeName) : nullptr;
+        pgmScriptListSlots::typeOfKind(kTypePrefix, pliCommandConditionDefinition::getList().getTypeName(value));
     return metadata ? setCondition(index, metadata) : nullptr;
 }
 

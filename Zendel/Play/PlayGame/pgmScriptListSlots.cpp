@@ -1,5 +1,7 @@
 #include "Play/PlayGame/pgmScriptListSlots.h"
 
+#include "Common/CommonCore/zdLibElementMetadata.h"
+#include "Common/CommonCore/zdShortText.h"
 #include "Interfaces/zdiArchive.h"
 
 #include <cstring>
@@ -26,5 +28,14 @@ int32_t pgmScriptListSlots::typeValue(const gliLibInstanciableElt* element, cons
     bool found = false;
     const int32_t* value = CommonCore::findEnumValueByName(dictionary, name + length, &found);
     return found && value ? *value : 0;
+}
+
+CommonCore::zdLibElementMetadata* pgmScriptListSlots::typeOfKind(const char* prefix, const char* kindName)
+{
+    if (!prefix || !kindName || std::strcmp(kindName, "None") == 0)
+        return nullptr;
+    char typeName[CommonCore::kShortTextSize];
+    CommonCore::formatShortText(typeName, sizeof typeName, "%s%s", prefix, kindName);
+    return typeName[0] ? CommonCore::zdLibElementMetadata::findByName(typeName) : nullptr;
 }
 } // namespace ZendelGame

@@ -130,6 +130,9 @@ public:
     // prefix, looked up by name; 0 for null or a name the dictionary lacks.
     static int32_t typeValue(const gliLibInstanciableElt* element, const char* prefix,
                              const CommonCore::zdEnumDictionaryEntry* dictionary);
+    // The other way: the type of a kind given its dictionary name ("Set" ->
+    // prefix + "Set"); null for null, "None" or a name no type carries.
+    static CommonCore::zdLibElementMetadata* typeOfKind(const char* prefix, const char* kindName);
 
 private:
     static bool isReading(Zendel::zdiArchive& archive);

@@ -370,6 +370,16 @@ TEST_F(BehaviourTest, CopiesAreDeepAndOwnTheirTexts)
     EXPECT_EQ(float(randomCopy->maxTime), 9.0f);
     EXPECT_STREQ(static_cast<pliBehaviourLibraryLink*>(copy->behaviours[2])->libEntryId, "Orc_Guard");
 
+    // Copying onto a set that has children replaces them (the host sees
+    // every block back at the end of the test); onto itself, changes nothing.
+    auto* other = make<pliBehaviourSet>();
+    ASSERT_TRUE(pliBehaviourSet::setBehaviourType(other, 0, typeValue("Detection")));
+    gliLibInstanciableElt::copy(root, other);
+    EXPECT_EQ(childTypes(other), childTypes(root));
+    gliLibInstanciableElt::copy(other, other);
+    EXPECT_EQ(childTypes(other), childTypes(root));
+    gliLibInstanciableElt::destroy(other);
+
     // Detection parameters of a character keep their rotation to themselves.
     auto* own = make<pliCharacterDetectionParameters>();
     own->rotation.set(0.0f, 90.0f, 0.0f);
@@ -740,6 +750,20 @@ protected:
         orc->animation->skeletonPrefix.assign("orc");
         orc->animation->animSetFilename.assign("Orc_Set.xml");
         orc->animation->lipSyncAnimName.assign("NONE");
+        auto* ragdoll = record<pliRagdoll>();
+        ragdoll->file.assign("orc.rag");
+        orc->ragdoll.set(ragdoll);
+        auto* linked = m_builder.createArray<pliLinkedObject>(1);
+        linked[0].file.assign("axe.pgz");
+        orc->linkedObjects.set(linked, 1);
+        auto* camera = record<pliCharCamera>();
+        camera->cutCameraShotsFile.assign("orc_shots.xml");
+        orc->cameraSettings.set(camera);
+        auto* bank = record<pliVoiceBank>();
+        bank->file.assign("vo_orc.bnk");
+        auto* sound = record<pliSoundSettings>();
+        sound->voiceBank.set(bank);
+        orc->soundSettings.set(sound);
         auto* stances = m_builder.createArray<pliStanceCharacter>(1);
         auto* entries = m_builder.createArray<pliActionCharacter>(2);
         entries[0].name.assign("walk");
@@ -812,12 +836,13 @@ TEST_F(BehaviourLibraryTest, LoadedBehavioursAreFoundByNameAndCollectWhatTheirTr
     EXPECT_FALSE(loop.names.empty());
     EXPECT_EQ(loop.names.back(), "orc_throw.zan");
 
-    // The character: animation set, stance actions with their effects, the
-    // stance's skill, the event effects.
+    // The character, in order: model, animation set, ragdoll, linked
+    // objects, camera shots, the stance's actions with their effects, the
+    // stance's skill, the event effects, the voice bank.
     RecordingHandler all;
     ASSERT_TRUE(pliGameActor::collectResourcesByName(all, "Orc", true));
-    EXPECT_EQ(all.names, (Names{"orc.pgz", "orc_set.zas", "orc_walk.zan", "slash_hit.pgz", "orc_slash.zan",
-                                "orc_throw.zan", "roar.pgz"}));
+    EXPECT_EQ(all.names, (Names{"orc.pgz", "orc_set.zas", "orc.rag", "axe.pgz", "orc_shots.xml", "orc_walk.zan",
+                                "slash_hit.pgz", "orc_slash.zan", "orc_throw.zan", "roar.pgz", "vo_orc.bnk"}));
 }
 
 TEST_F(BehaviourLibraryTest, ARecordOfAnotherKindInATypedSlotIsRefused)

@@ -201,8 +201,11 @@ void pliBehaviour::releaseArray(Array& array)
 
 void pliBehaviour::cloneArray(const Array& source, Array& target)
 {
-    CommonCore::memoryFree(target.get(), kSource, __LINE__);
-    target.set(nullptr, 0);
+    // A record copied onto itself keeps what it has.
+    if (&source == &target)
+        return;
+    // The target owns its entries: the clones replace them.
+    releaseArray(target);
     const uint32_t count = source.getCount();
     Slot* slots = count ? allocateSlots(count) : nullptr;
     if (!slots)

@@ -74,8 +74,9 @@ struct pliBehaviour : pliBehaviour_Base
         releaseArray(reinterpret_cast<CommonCore::zdLibPtrArray<gliLibInstanciableElt>&>(array));
     }
     static void releaseArray(CommonCore::zdLibPtrArray<gliLibInstanciableElt>& array);
-    // Frees the target's block (without destroying what it held), then gives
-    // it a clone of each of the source's entries (null stays null).
+    // Destroys the target's entries and frees its block, then gives it a
+    // clone of each of the source's entries (null stays null). Nothing when
+    // both are the same array.
     template <typename T>
     static void cloneArray(const CommonCore::zdLibPtrArray<T>& source, CommonCore::zdLibPtrArray<T>& target)
     {
@@ -102,6 +103,8 @@ struct pliBehaviour : pliBehaviour_Base
     // none); the slot's own record is destroyed first.
     template <typename T> static void cloneInto(const CommonCore::zdLibPtr<T>& source, CommonCore::zdLibPtr<T>& target)
     {
+        if (&source == &target)
+            return;
         gliLibInstanciableElt::destroy(target.get());
         target.set(static_cast<T*>(gliLibInstanciableElt::clone(source.get())));
     }

@@ -584,6 +584,25 @@ TEST_F(BehaviourTest, SubRecordsOfAnUnknownOrUnfittingTypeAreNotMade)
     }
 }
 
+TEST_F(BehaviourTest, AStoredCountNoArrayHoldsReadsNothing)
+{
+    auto* set = make<pliBehaviourSet>();
+    ASSERT_TRUE(pliBehaviourSet::setBehaviourType(set, 0, typeValue("Follow")));
+    for (int32_t count : {int32_t(pliBehaviour::kMaxStoredEntries + 1), -1, 0})
+    {
+        SCOPED_TRACE(count);
+        ZendelHost::Archive archive;
+        archive.startWriting();
+        int32_t version = 2;
+        archive.serializeInt("pliBehaviourSetClassVersion", version);
+        archive.serializeInt("BehaviourLibPtrArray", count);
+        archive.startReading();
+        gliLibInstanciableElt::getDef(pliBehaviourSet::getStaticMetadata())->getSerialize()(archive, set);
+        EXPECT_EQ(childTypes(set), (Names{"pliBehaviourFollow"}));
+    }
+    gliLibInstanciableElt::destroy(set);
+}
+
 TEST_F(BehaviourTest, TheEditorEditsSetsEntriesLinksAndGuards)
 {
     auto* set = make<pliBehaviourSet>();

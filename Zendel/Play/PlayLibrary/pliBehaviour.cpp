@@ -21,8 +21,6 @@ namespace ZendelGame
 namespace
 {
 constexpr const char* kSource = "PlayLibrary\\pliBehaviour";
-// More stored entries than this is not data an array of behaviours holds.
-constexpr uint32_t kMaxStoredEntries = 4096;
 
 bool serializeBehaviour(Zendel::zdiArchive& archive, gliLibInstanciableElt* record)
 {
@@ -33,16 +31,6 @@ bool serializeBehaviour(Zendel::zdiArchive& archive, gliLibInstanciableElt* reco
 
 gliLibInstanciableEltDef s_callbacks(nullptr, &serializeBehaviour, nullptr, nullptr, &pliBehaviour::s_runtimeClass);
 
-using Slot = CommonCore::zdLibPtr<gliLibInstanciableElt>;
-using Array = CommonCore::zdLibPtrArray<gliLibInstanciableElt>;
-
-Slot* allocateSlots(uint32_t count)
-{
-    auto* slots = static_cast<Slot*>(CommonCore::memoryAlloc(count * sizeof(Slot), kSource, __LINE__, nullptr));
-    if (slots)
-        std::memset(slots, 0, count * sizeof(Slot));
-    return slots;
-}
 } // namespace
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviour, "behaviour", &s_callbacks)
@@ -157,95 +145,28 @@ void pliBehaviour::serializeEnum(Zendel::zdiArchive& archive, const char* key, i
     field = static_cast<int32_t>(word);
 }
 
-void pliBehaviour::serializeLibPtrArray(Zendel::zdiArchive& archive, const char* key, Array& array,
-                                        const CommonCore::zdLibElementMetadata* declaredType)
+bool pliBehaviour::readArrayCount(Zendel::zdiArchive& archive, const char* key, uint32_t& count)
 {
-    uint32_t count = array.getCount();
     if (!archive.isReading())
     {
         serializeWord(archive, key, count);
-        for (uint32_t i = 0; i < count; ++i)
-        {
-            gliLibInstanciableElt* entry = array[i];
-            gliLibInstanciableElt::serializeObjectType(archive, entry, declaredType);
-        }
-        return;
+        return false;
     }
     int32_t stored = 0;
-    if (!archive.serializeInt(key, stored) || stored == 0)
-        return;
+    const bool found = archive.serializeInt(key, stored);
     // A saved level is outside input: a count no array holds reads nothing.
-    count = static_cast<uint32_t>(stored);
-    Slot* slots = count <= kMaxStoredEntries ? allocateSlots(count) : nullptr;
-    if (!slots)
-        return;
-    releaseArray(array);
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        gliLibInstanciableElt* entry = nullptr;
-        gliLibInstanciableElt::serializeObjectType(archive, entry, declaredType);
-        slots[i].set(entry);
-    }
-    array.set(slots, count);
+    count =
+        found && stored != 0 && static_cast<uint32_t>(stored) <= kMaxStoredEntries ? static_cast<uint32_t>(stored) : 0;
+    return count != 0;
 }
 
-// --- owned pointer arrays
-
-void pliBehaviour::releaseArray(Array& array)
+void* pliBehaviour::allocateSlots(uint32_t count)
 {
-    for (uint32_t i = 0; i < array.getCount(); ++i)
-        gliLibInstanciableElt::destroy(array[i]);
-    CommonCore::memoryFree(array.get(), kSource, __LINE__);
-    array.set(nullptr, 0);
+    void* slots = CommonCore::memoryAlloc(count * 4u, kSource, __LINE__, nullptr);
+    if (slots)
+        std::memset(slots, 0, count * 4u);
+    return slots;
 }
 
-void pliBehaviour::cloneArray(const Array& source, Array& target)
-{
-    // A record copied onto itself keeps what it has.
-    if (&source == &target)
-        return;
-    // The target owns its entries: the clones replace them.
-    releaseArray(target);
-    const uint32_t count = source.getCount();
-    Slot* slots = count ? allocateSlots(count) : nullptr;
-    if (!slots)
-        return;
-    for (uint32_t i = 0; i < count; ++i)
-        slots[i].set(gliLibInstanciableElt::clone(source[i]));
-    target.set(slots, count);
-}
-
-bool pliBehaviour::appendToArray(Array& array, gliLibInstanciableElt* record)
-{
-    const uint32_t count = array.getCount();
-    Slot* slots = allocateSlots(count + 1);
-    if (!slots)
-        return false;
-    for (uint32_t i = 0; i < count; ++i)
-        slots[i] = array.get()[i];
-    slots[count].set(record);
-    CommonCore::memoryFree(array.get(), kSource, __LINE__);
-    array.set(slots, count + 1);
-    return true;
-}
-
-void pliBehaviour::compactArray(Array& array)
-{
-    uint32_t kept = 0;
-    for (uint32_t i = 0; i < array.getCount(); ++i)
-        kept += array.get()[i].isNull() ? 0 : 1;
-    if (kept == array.getCount())
-        return;
-    Slot* slots = kept ? allocateSlots(kept) : nullptr;
-    if (kept && !slots)
-        return; // the null slots stay; every reader skips them
-    uint32_t next = 0;
-    for (uint32_t i = 0; i < array.getCount(); ++i)
-    {
-        if (!array.get()[i].isNull())
-            slots[next++] = array.get()[i];
-    }
-    CommonCore::memoryFree(array.get(), kSource, __LINE__);
-    array.set(slots, kept);
-}
+void pliBehaviour::freeSlots(void* slots) { CommonCore::memoryFree(slots, kSource, __LINE__); }
 } // namespace ZendelGame

@@ -56,48 +56,97 @@ struct pliBehaviour : pliBehaviour_Base
     // A pointer array of instanciable records: the count under the key, then
     // each entry in the "ObjectType" form. Reading a count that is missing or
     // 0 leaves the array as it was; otherwise the stored entries replace the
-    // array's own (destroyed). Entries must be of `declaredType`.
-    static void serializeLibPtrArray(Zendel::zdiArchive& archive, const char* key,
-                                     CommonCore::zdLibPtrArray<gliLibInstanciableElt>& array,
-                                     const CommonCore::zdLibElementMetadata* declaredType);
+    // array's own (destroyed). Entries must be of the array's type; a count
+    // above kMaxStoredEntries reads nothing.
+    static constexpr uint32_t kMaxStoredEntries = 4096;
     template <typename T>
     static void serializeLibPtrArray(Zendel::zdiArchive& archive, const char* key, CommonCore::zdLibPtrArray<T>& array)
     {
-        serializeLibPtrArray(archive, key, reinterpret_cast<CommonCore::zdLibPtrArray<gliLibInstanciableElt>&>(array),
-                             T::getStaticMetadata());
+        uint32_t count = array.getCount();
+        if (!readArrayCount(archive, key, count))
+        {
+            for (uint32_t i = 0; i < count; ++i)
+            {
+                gliLibInstanciableElt* entry = array[i];
+                gliLibInstanciableElt::serializeObjectType(archive, entry, T::getStaticMetadata());
+            }
+            return;
+        }
+        auto* slots = count ? static_cast<CommonCore::zdLibPtr<T>*>(allocateSlots(count)) : nullptr;
+        if (!slots)
+            return;
+        releaseArray(array);
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            gliLibInstanciableElt* entry = nullptr;
+            gliLibInstanciableElt::serializeObjectType(archive, entry, T::getStaticMetadata());
+            slots[i].set(static_cast<T*>(entry));
+        }
+        array.set(slots, count);
     }
 
     // --- pointer arrays owned by run-time records
     // Destroys every entry, frees the block and leaves the array empty.
     template <typename T> static void releaseArray(CommonCore::zdLibPtrArray<T>& array)
     {
-        releaseArray(reinterpret_cast<CommonCore::zdLibPtrArray<gliLibInstanciableElt>&>(array));
+        for (uint32_t i = 0; i < array.getCount(); ++i)
+            gliLibInstanciableElt::destroy(array[i]);
+        freeSlots(array.get());
+        array.set(nullptr, 0);
     }
-    static void releaseArray(CommonCore::zdLibPtrArray<gliLibInstanciableElt>& array);
     // Destroys the target's entries and frees its block, then gives it a
     // clone of each of the source's entries (null stays null). Nothing when
     // both are the same array.
     template <typename T>
     static void cloneArray(const CommonCore::zdLibPtrArray<T>& source, CommonCore::zdLibPtrArray<T>& target)
     {
-        cloneArray(reinterpret_cast<const CommonCore::zdLibPtrArray<gliLibInstanciableElt>&>(source),
-                   reinterpret_cast<CommonCore::zdLibPtrArray<gliLibInstanciableElt>&>(target));
+        if (&source == &target)
+            return;
+        releaseArray(target);
+        const uint32_t count = source.getCount();
+        auto* slots = count ? static_cast<CommonCore::zdLibPtr<T>*>(allocateSlots(count)) : nullptr;
+        if (!slots)
+            return;
+        for (uint32_t i = 0; i < count; ++i)
+            slots[i].set(static_cast<T*>(gliLibInstanciableElt::clone(source[i])));
+        target.set(slots, count);
     }
-    static void cloneArray(const CommonCore::zdLibPtrArray<gliLibInstanciableElt>& source,
-                           CommonCore::zdLibPtrArray<gliLibInstanciableElt>& target);
     // Appends a record: a new block one slot longer. False (nothing changed)
     // when the host refuses the block.
-    static bool appendToArray(CommonCore::zdLibPtrArray<gliLibInstanciableElt>& array, gliLibInstanciableElt* record);
     template <typename T> static bool appendToArray(CommonCore::zdLibPtrArray<T>& array, T* record)
     {
-        return appendToArray(reinterpret_cast<CommonCore::zdLibPtrArray<gliLibInstanciableElt>&>(array), record);
+        const uint32_t count = array.getCount();
+        auto* slots = static_cast<CommonCore::zdLibPtr<T>*>(allocateSlots(count + 1));
+        if (!slots)
+            return false;
+        for (uint32_t i = 0; i < count; ++i)
+            slots[i] = array.get()[i];
+        slots[count].set(record);
+        freeSlots(array.get());
+        array.set(slots, count + 1);
+        return true;
     }
     // Removes the null slots, keeping the order; an array left empty has no
-    // block. With refused memory the null slots stay.
-    static void compactArray(CommonCore::zdLibPtrArray<gliLibInstanciableElt>& array);
+    // block. With refused memory the null slots stay (every reader skips
+    // them).
     template <typename T> static void compactArray(CommonCore::zdLibPtrArray<T>& array)
     {
-        compactArray(reinterpret_cast<CommonCore::zdLibPtrArray<gliLibInstanciableElt>&>(array));
+        uint32_t kept = 0;
+        for (uint32_t i = 0; i < array.getCount(); ++i)
+            kept += array.get()[i].isNull() ? 0 : 1;
+        if (kept == array.getCount())
+            return;
+        auto* slots = kept ? static_cast<CommonCore::zdLibPtr<T>*>(allocateSlots(kept)) : nullptr;
+        if (kept && !slots)
+            return;
+        uint32_t next = 0;
+        for (uint32_t i = 0; i < array.getCount(); ++i)
+        {
+            if (!array.get()[i].isNull())
+                slots[next++] = array.get()[i];
+        }
+        freeSlots(array.get());
+        array.set(slots, kept);
     }
     // Replaces a sub-record slot by a clone of the source's record (none for
     // none); the slot's own record is destroyed first.
@@ -113,5 +162,14 @@ struct pliBehaviour : pliBehaviour_Base
         gliLibInstanciableElt::destroy(slot.get());
         slot.set(nullptr);
     }
+
+private:
+    // A zeroed block of `count` 4-byte slots from the host, or null.
+    static void* allocateSlots(uint32_t count);
+    static void freeSlots(void* slots);
+    // Writing: the count under the key, answering false. Reading: true with
+    // the stored count when there is one to read (present, not 0, not above
+    // kMaxStoredEntries); false otherwise, with `count` set to 0.
+    static bool readArrayCount(Zendel::zdiArchive& archive, const char* key, uint32_t& count);
 };
 } // namespace ZendelGame

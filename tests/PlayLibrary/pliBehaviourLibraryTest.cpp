@@ -329,13 +329,6 @@ TEST_F(BehaviourTest, APatrolTradesItsFightGuardsForOneNotFightingCondition)
     gliLibInstanciableElt::destroy(patrol);
 }
 
-// A small tree of every kind, made at run time.
-struct Tree
-{
-    pliBehaviourSet* root;
-    pliBehaviourPatrol* patrol;
-};
-
 TEST_F(BehaviourTest, CopiesAreDeepAndOwnTheirTexts)
 {
     auto* root = make<pliBehaviourSet>();
@@ -562,24 +555,27 @@ TEST_F(BehaviourTest, OlderSectionsReadOnlyTheKeysOfTheirVersion)
 
 TEST_F(BehaviourTest, SubRecordsOfAnUnknownOrUnfittingTypeAreNotMade)
 {
-    for (const char* stored : {"pliNoSuchType", "pliRandomAction", "pliBehaviourPatrol"})
+    // An empty, unknown or unfitting stored type name leaves the slot null
+    // (the set it held destroyed); data without the key leaves it as it is.
+    for (const char* stored : {"", "pliNoSuchType", "pliRandomAction", "pliBehaviourPatrol", "(no key)"})
     {
         SCOPED_TRACE(stored);
         auto* conditional = make<pliBehaviourFollow>();
         pliBehaviourConditional::setUseConditionSet(conditional, true);
+        ASSERT_FALSE(conditional->conditionSet.isNull());
         ZendelHost::Archive archive;
         archive.startWriting();
         int32_t version = 1;
         archive.serializeInt("pliBehaviourConditionalClassVersion", version);
+        const bool withKey = std::strcmp(stored, "(no key)") != 0;
         CommonCore::zdString name(stored);
-        archive.serializeString("ObjectType", name);
+        if (withKey)
+            archive.serializeString("ObjectType", name);
         archive.startReading();
         gliLibInstanciableEltDef* table = gliLibInstanciableElt::getDef(pliBehaviourConditional::getStaticMetadata());
         ASSERT_NE(table, nullptr);
         table->getSerialize()(archive, conditional);
-        // The set it had is replaced by nothing; no record of another kind
-        // lands in the slot.
-        EXPECT_TRUE(conditional->conditionSet.isNull());
+        EXPECT_EQ(conditional->conditionSet.isNull(), withKey);
         gliLibInstanciableElt::destroy(conditional);
     }
 }

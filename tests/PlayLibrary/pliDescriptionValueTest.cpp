@@ -16,6 +16,7 @@
 #include "Play/PlayLibrary/pliDescriptionValueStatic.h"
 #include "Play/PlayLibrary/pliDescriptionValueStaticUnit.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
+#include "Play/PlayLibrary/pliDescriptionValueCustom.h"
 #include "Play/PlayLibrary/pliEquipmentItemDesc.h"
 #include "Play/PlayLibrary/pliItemLibrary.h"
 #include "Play/PlayGame/pgmCharacterState.h"
@@ -53,6 +54,7 @@ TEST(DescriptionValueTypes, AreRegisteredWithTheirComputationsInOrder)
         {pliDescriptionValueSkill::getStaticMetadata(), "pliDescriptionValueSkill", "skill", 16, true},
         {base, "pliDescriptionValueBase", "value", 12, false},
         {pliDescriptionValueStatic::getStaticMetadata(), "pliDescriptionValueStatic", "static", 16, true},
+        {pliDescriptionValueCustom::getStaticMetadata(), "pliDescriptionValueCustom", "custom", 16, true},
     };
     const pliDescriptionValueBase_StaticList* node = pliDescriptionValueBase_StaticList::getHead();
     for (const Row& row : rows)

@@ -1,6 +1,7 @@
 #include "Play/PlayLibrary/pliDescriptionValueBase_StaticList.h"
 
 #include "Play/PlayLibrary/pliDescriptionValueAttribute.h"
+#include "Play/PlayLibrary/pliDescriptionValueCustom.h"
 #include "Play/PlayLibrary/pliDescriptionValueEffect.h"
 #include "Play/PlayLibrary/pliDescriptionValueSkill.h"
 #include "Play/PlayLibrary/pliDescriptionValueStatic.h"
@@ -45,5 +46,6 @@ pliDescriptionValueBase_StaticList s_attribute(pliDescriptionValueAttribute::get
 pliDescriptionValueBase_StaticList s_skill(pliDescriptionValueSkill::getStaticMetadata());
 pliDescriptionValueBase_StaticList s_base(pliDescriptionValueBase::getStaticMetadata());
 pliDescriptionValueBase_StaticList s_static(pliDescriptionValueStatic::getStaticMetadata());
+pliDescriptionValueBase_StaticList s_custom(pliDescriptionValueCustom::getStaticMetadata());
 } // namespace
 } // namespace ZendelGame

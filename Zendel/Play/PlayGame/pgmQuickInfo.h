@@ -1,10 +1,14 @@
 #pragma once
-// pgmQuickInfo: a line that the game shows for a moment on the screen (a
-// quest step reached, a counter moved, loot received). The message id names
-// a definition of the information-message library; the parameters fill its
-// text. Posted as the gameplay event INFOMESSAGE_LAUNCHED with the record as
-// its first parameter: the record lives only during the post, so whoever
-// keeps it (the game state) copies it.
+// pgmQuickInfo: a short message for the player's screen that waits in the
+// game state until the in-game screens show it: the id of an information
+// message of the info-message library, integer parameters, a localisation
+// parameter, a text parameter and a subtitle. The record owns its texts and
+// list; a copy is all or nothing (copyFrom answers false and leaves the
+// record as it was when the host refuses memory).
+//
+// Posted as the gameplay event INFOMESSAGE_LAUNCHED with the record as its
+// first parameter; the record lives only during the post, so whoever keeps it
+// copies it.
 
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdUniString.h"
@@ -12,15 +16,24 @@
 
 namespace ZendelGame
 {
-class pgmQuickInfo
+struct pgmQuickInfo
 {
-public:
     pgmQuickInfo() = default;
-    // The message id, one integer parameter (-1: none), a localisation key
-    // and a ready text (null: none). The subtitle stays empty.
-    explicit pgmQuickInfo(const char* messageId, int32_t intParam = -1, const char* locParam = nullptr,
-                          const char16_t* textParam = nullptr);
+    // An id with one integer parameter (-1 means none), a localisation key and
+    // a ready text (null: none).
+    pgmQuickInfo(const char* id, int32_t intParam = -1, const char* loc = nullptr, const char16_t* text = nullptr);
+    pgmQuickInfo(const pgmQuickInfo& other) { copyFrom(other); }
+    pgmQuickInfo(pgmQuickInfo&& other) noexcept = default;
+    pgmQuickInfo& operator=(const pgmQuickInfo& other)
+    {
+        copyFrom(other);
+        return *this;
+    }
+    pgmQuickInfo& operator=(pgmQuickInfo&& other) noexcept = default;
 
+    bool copyFrom(const pgmQuickInfo& other);
+    // True when this copy of source lost a part to a refused block.
+    bool isLostCopyOf(const pgmQuickInfo& source) const;
     // Posts {5, INFOMESSAGE_LAUNCHED, this, 0, 0} to the host; false without one.
     bool post() const;
 
@@ -29,7 +42,11 @@ public:
     CommonCore::zdString locParam;
     CommonCore::zdUniString textParam;
     CommonCore::zdString subTitle;
-    // A ready second line; not kept in saved games.
+    // A ready second line, shown with the subtitle; not kept in saved games.
     CommonCore::zdUniString subTitleText;
 };
+
+// A copy that lost a part to a refused block is refused by the containers
+// (see CommonCore::isLostCopy).
+inline bool zdIsLostCopy(const pgmQuickInfo& copy, const pgmQuickInfo& source) { return copy.isLostCopyOf(source); }
 } // namespace ZendelGame

@@ -6,6 +6,7 @@
 #include "PlayScript/ScriptWorldFixture.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
 #include "Play/PlayGame/pgmQuest.h"
 #include "Play/PlayGame/pgmQuestStep.h"
@@ -14,6 +15,7 @@
 #include "Play/PlayLibrary/pliComAction_ChangeQuestState.h"
 #include "Play/PlayLibrary/pliComAction_GiveReward.h"
 #include "Play/PlayLibrary/pliComAction_IncrementCounter.h"
+#include "Play/PlayLibrary/pliComAction_LaunchInfoMessage.h"
 #include "Play/PlayLibrary/pliCommandCondition_Counter.h"
 #include "Play/PlayLibrary/pliCommandCondition_Never.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
@@ -380,6 +382,75 @@ TEST_F(QuestLogTest, AStepThatEndsItsOwnQuestLeavesTheWalkWhole)
     increment->name.assign("n");
     EXPECT_TRUE(pliComAction_IncrementCounter::execute(increment, pliCommandContext(world, nullptr, nullptr)));
     EXPECT_FALSE(pliComAction_IncrementCounter::execute(increment, pliCommandContext(emptyWorld, nullptr, nullptr)));
+}
+
+template <typename Value> Value getProperty(pgmGCoQuestController* log, const char* name)
+{
+    Value value{};
+    gcoGameObject* object = log;
+    gcoPropertyDescriptor* property =
+        gcoGameObjectDefinition::findProperty(&pgmGCoQuestController::s_classDefinition, name);
+    EXPECT_TRUE(property &&
+                gcoPropertyEnumInfo::callbackAs<gcoPropertyGetter<Value>>(property->value.getter)(&value, &object, 0))
+        << name;
+    return value;
+}
+template <typename Value> void setProperty(pgmGCoQuestController* log, const char* name, Value value)
+{
+    gcoGameObject* object = log;
+    gcoPropertyDescriptor* property =
+        gcoGameObjectDefinition::findProperty(&pgmGCoQuestController::s_classDefinition, name);
+    ASSERT_TRUE(property && property->value.setter) << name;
+    EXPECT_TRUE(gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<Value>>(property->value.setter)(&object, &value, 0));
+}
+
+TEST_F(QuestLogTest, TheEditorReadsAndDrivesTheLog)
+{
+    ASSERT_TRUE(loadStory());
+    setProperty<const char*>(log, "QUESTS\\QuestName", "Orcs");
+    EXPECT_EQ(getProperty<int32_t>(log, "QUESTS\\QuestState"), pliLibEQuestState_INACTIVE);
+    setProperty<int32_t>(log, "QUESTS\\QuestState", pliLibEQuestState_ACTIVE);
+    EXPECT_EQ(log->getQuestState("Orcs"), pliLibEQuestState_ACTIVE);
+    EXPECT_EQ(getProperty<int32_t>(log, "QUESTS\\ActiveQuests"), 1);
+    EXPECT_EQ(getProperty<int32_t>(log, "STEP\\Counter"), -1) << "not a step";
+    ASSERT_TRUE(log->setQuestState("Hunt", pliLibEQuestState_ACTIVE));
+    setProperty<const char*>(log, "QUESTS\\QuestName", "Kill");
+    EXPECT_STREQ(getProperty<const char*>(log, "STEP\\StepName"), "Kill");
+    setProperty<int32_t>(log, "STEP\\Counter", 2);
+    EXPECT_EQ(counters("Kill"), (std::vector<int32_t>{2, 0, 0}));
+    setProperty<bool>(log, "CONTROLLER\\ProcessChangeState", false);
+    setProperty<int32_t>(log, "QUESTS\\QuestState", pliLibEQuestState_SUCCESS);
+    EXPECT_EQ(getProperty<int32_t>(log, "QUESTS\\WaitingProcess"), 1);
+    // The launched event reaches the log like any GENERIC event.
+    setProperty<const char*>(log, "EVENT\\EventTag", "ORC_KILLED");
+    host.clearPostedEvents();
+    setProperty<bool>(log, "EVENT\\LaunchEvent", true);
+    ASSERT_EQ(host.postedEvents().size(), 1u);
+    EXPECT_EQ(host.postedEvents()[0].code, gcoGameplayEventCode::GENERIC);
+    EXPECT_FALSE(getProperty<bool>(log, "EVENT\\LaunchEvent"));
+}
+
+TEST_F(QuestLogTest, AnInformationMessageCommandPostsItsMessage)
+{
+    std::ifstream in(std::string(ZENDEL_DATA_SOURCES) + "/library_infomessage.json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    ZendelHost::LibrarySource source;
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(source.compile(text.str(), "library_infomessage.json", file)) << source.error();
+    ASSERT_TRUE(m_manager->loadLibraryImage(file.data(), uint32_t(file.size())));
+    auto* command = make<pliComAction_LaunchInfoMessage>();
+    const pliCommandContext here(world, nullptr, nullptr);
+    for (const char* id : {"", "no_such_message"})
+    {
+        command->id.assign(id);
+        EXPECT_FALSE(pliComAction_LaunchInfoMessage::execute(command, here)) << id;
+    }
+    command->id.assign("tutorial_craft");
+    EXPECT_TRUE(pliComAction_LaunchInfoMessage::execute(command, here));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].id, "tutorial_craft");
+    EXPECT_EQ(shown[0].locParam, "");
 }
 
 // --- saved games ---------------------------------------------------------------------

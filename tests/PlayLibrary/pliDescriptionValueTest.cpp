@@ -16,6 +16,7 @@
 #include "Play/PlayLibrary/pliDescriptionValueStatic.h"
 #include "Play/PlayLibrary/pliDescriptionValueStaticUnit.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
+#include "Play/PlayLibrary/pliDescriptionValueCharacteristics.h"
 #include "Play/PlayLibrary/pliDescriptionValueCustom.h"
 #include "Play/PlayLibrary/pliEquipmentItemDesc.h"
 #include "Play/PlayLibrary/pliItemLibrary.h"
@@ -48,6 +49,8 @@ TEST(DescriptionValueTypes, AreRegisteredWithTheirComputationsInOrder)
     };
     zdLibElementMetadata* base = pliDescriptionValueBase::getStaticMetadata();
     const Row rows[] = {
+        {pliDescriptionValueCharacteristics::getStaticMetadata(), "pliDescriptionValueCharacteristics", "charac", 28,
+         true},
         {pliDescriptionValueStaticUnit::getStaticMetadata(), "pliDescriptionValueStaticUnit", "staticUnit", 16, true},
         {pliDescriptionValueEffect::getStaticMetadata(), "pliDescriptionValueEffect", "effect", 24, true},
         {pliDescriptionValueAttribute::getStaticMetadata(), "pliDescriptionValueAttribute", "attribute", 16, true},

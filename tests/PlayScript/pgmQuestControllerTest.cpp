@@ -597,7 +597,7 @@ TEST_F(QuestSaveTest, OlderSavesAreMigrated)
         save.text("libraryLink", "Hunt");
         save.count("steps", 2);
         save.step(pliLibEQuestState_ACTIVE, c.key, {2, 0, 1});
-        save.step(pliLibEQuestState_SUCCESS, c.key, {});
+        save.step(pliLibEQuestState_SUCCESS, c.key, {4}); // counted what it no longer counts
         // Peace had two steps then: they no longer match by position.
         save.version("QuestWay", 1);
         save.number("wayState", pliLibEQuestState_ACTIVE);

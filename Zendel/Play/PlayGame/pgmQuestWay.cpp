@@ -197,8 +197,14 @@ pgmQuestElement::ReadResult pgmQuestWay::readState(Zendel::zdiArchive& archive)
         for (uint32_t i = 0; i < count && readStep(scratch, result); ++i)
         {
             reading = reading && matching && result == READ;
-            if (reading && static_cast<int32_t>(i) < m_steps.getCount())
-                m_steps[static_cast<int32_t>(i)]->receive(scratch);
+            if (!reading || static_cast<int32_t>(i) >= m_steps.getCount())
+                continue;
+            // Counters saved for another set of Counter conditions would count
+            // the wrong ones: the step keeps its state and starts them again.
+            pgmQuestStep* step = m_steps[static_cast<int32_t>(i)];
+            if (step->getCounters().getCount() != scratch.getCounters().getCount())
+                scratch.resetCounters(getStepDefinition(static_cast<int32_t>(i)));
+            step->receive(scratch);
         }
         return READ;
     }

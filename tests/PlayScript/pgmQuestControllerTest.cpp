@@ -453,6 +453,34 @@ TEST_F(QuestLogTest, AnInformationMessageCommandPostsItsMessage)
     EXPECT_EQ(shown[0].locParam, "");
 }
 
+TEST_F(QuestLogTest, ScriptQuestsAndTheCounterOverlay)
+{
+    ASSERT_TRUE(
+        loadLibrary(buildQuestLibrary(m_builder, {{"QUESTS_SCRIPTS", {{"QUESTS_SCRIPTS_W", {}}}},
+                                                  {"Achievements",
+                                                   {{"AchievementWay",
+                                                     {{"Q_ACHIEVEMENT_COMPLETIONIST",
+                                                       {{pliLibEQuestState_SUCCESS, {counter("quests", 50)}}}}}}}}}),
+                    pliQuestLibrary::kFileName));
+    log->setScriptQuestsActive(true);
+    EXPECT_TRUE(log->isScriptQuestsActive());
+    EXPECT_EQ(log->getQuestState("QUESTS_SCRIPTS_W"), pliLibEQuestState_ACTIVE);
+    log->setScriptQuestsActive(false);
+    EXPECT_FALSE(log->isScriptQuestsActive());
+    EXPECT_EQ(log->findQuest("QUESTS_SCRIPTS_W"), nullptr) << "the quest left the log with its way";
+
+    log->debugDrawCounters();
+    ASSERT_EQ(host.debugDraw().screenTexts().size(), 1u);
+    EXPECT_EQ(host.debugDraw().screenTexts()[0].text, "DEBUG DRAW Achievements counters");
+    for (const char* name : {"Achievements", "AchievementWay", "Q_ACHIEVEMENT_COMPLETIONIST"})
+        ASSERT_TRUE(log->setQuestState(name, pliLibEQuestState_ACTIVE));
+    log->incrementCounter("quests");
+    log->debugDrawCounters();
+    ASSERT_EQ(host.debugDraw().screenTexts().size(), 3u);
+    EXPECT_EQ(host.debugDraw().screenTexts()[2].text, "Completionist : 1");
+    EXPECT_EQ(host.debugDraw().screenTexts()[2].y, 40.0f);
+}
+
 // --- saved games ---------------------------------------------------------------------
 
 class QuestSaveTest : public QuestLogTest

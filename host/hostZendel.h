@@ -19,6 +19,7 @@
 #include "hostParameters.h"
 #include "hostPathService.h"
 #include "hostPlatform.h"
+#include "hostResourceContexts.h"
 #include "hostScene.h"
 
 #include <deque>
@@ -104,6 +105,23 @@ public:
         std::string id;
         bool released;
     };
+    // --- resource contexts (see hostResourceContexts.h)
+    ResourceContexts& contexts() { return m_contexts; }
+    uint32_t createContext(const char* name) override { return m_contexts.create(name); }
+    bool beginLoad(uint32_t* load, uint32_t context) override { return m_contexts.beginLoad(load, context); }
+    void endLoad(uint32_t load) override { m_contexts.endLoad(load); }
+    uint32_t requestLoad(uint32_t context, uint32_t) override { return m_contexts.requestLoad(context, 0, "load"); }
+    uint32_t requestLoadReusing(uint32_t previous, uint32_t context) override
+    {
+        return m_contexts.requestLoad(context, previous, "loadReusing");
+    }
+    uint32_t requestUnload(uint32_t context) override { return m_contexts.requestUnload(context, 0, "unload"); }
+    uint32_t requestUnloadKeeping(uint32_t context, uint32_t kept) override
+    {
+        return m_contexts.requestUnload(context, kept, "unloadKeeping");
+    }
+    void releaseResource(uint32_t context) override { m_contexts.release(context); }
+
     void startStreamingScheduler(uint32_t* handle, Zendel::zdiHandle world, const char* schedulerId) override;
     void releaseStreamingScheduler(uint32_t handle) override;
     void refuseScheduler(const std::string& id) { m_refusedSchedulers.insert(id); }
@@ -113,6 +131,7 @@ public:
     const std::vector<uint32_t>& badSchedulerReleases() const { return m_badSchedulerReleases; }
 
 private:
+    ResourceContexts m_contexts;
     std::vector<Scheduler> m_schedulers;
     std::set<std::string> m_refusedSchedulers;
     std::vector<uint32_t> m_badSchedulerReleases;

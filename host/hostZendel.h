@@ -152,6 +152,11 @@ public:
     void setTime(double seconds) { m_time = seconds; }
     void advanceTime(double seconds) { m_time += seconds; }
 
+    // --- the seed the module's random draws start from (fixed unless set);
+    // it is read when the host is attached to the module.
+    static constexpr uint32_t kDefaultRandomSeed = 12345;
+    void setRandomSeed(uint32_t seed) { m_randomSeed = seed; }
+
     // --- events posted by the module
     const std::vector<ZendelGame::gcoGameEvent>& postedEvents() const { return m_events; }
     void clearPostedEvents() { m_events.clear(); }
@@ -208,6 +213,7 @@ public:
     Zendel::zdiWorld* getCurrentWorld() override { return m_scene.currentWorld(); }
     const double* getTime() override { return &m_time; }
     void postEvent(const ZendelGame::gcoGameEvent* event) override;
+    uint32_t getRandomSeed() override { return m_randomSeed; }
     void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) override;
     void* memoryRealloc(void* block, uint32_t size, const char* sourcePath, uint32_t line, const char* tag) override;
     void memoryFree(void* block, const char* sourcePath, uint32_t line) override;
@@ -256,6 +262,7 @@ private:
     bool m_editorPlaying = false;
     bool m_debugEvents = false;
     double m_time = 0.0;
+    uint32_t m_randomSeed = kDefaultRandomSeed;
     std::vector<ZendelGame::gcoGameEvent> m_events;
     std::function<void(const ZendelGame::gcoGameEvent&)> m_relay;
     std::vector<ErrorReport> m_errors;

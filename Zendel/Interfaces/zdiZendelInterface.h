@@ -59,6 +59,8 @@ public:
     virtual const double* getTime() = 0;
     // The host takes a copy of the event.
     virtual void postEvent(const ZendelGame::gcoGameEvent* event) = 0;
+    // The seed of the module's random draws, read when the host is attached.
+    virtual uint32_t getRandomSeed() = 0;
 
     // --- memory: every block of the module comes from here
     virtual void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) = 0;

@@ -6,6 +6,8 @@
 
 namespace ZendelGame
 {
+bool pgmFightManager::s_debugEvents = false;
+
 namespace
 {
 // The lines that this class's factory and destroyInstance hook report to

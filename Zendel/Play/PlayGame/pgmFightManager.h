@@ -71,6 +71,10 @@ public:
     // fight manager's own data is not read.
     static bool isHostile(const gcoGameActor* actor, const gcoGameActor* other);
 
+    // The debug switch that shows the fight's debug events as floating infos
+    // over the characters (off).
+    static bool s_debugEvents;
+
 private:
     int32_t m_fightState = kNoFight;
     uint32_t m_engagedSides = 0;

@@ -1,16 +1,54 @@
 #include "Play/PlayGame/pgmGAcCharacter.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoGameComponent.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliCollision.h"
+
+#include <algorithm>
 
 namespace ZendelGame
 {
+namespace
+{
+// The components a character makes for itself, in the order it makes them.
+// Classes not built into the game are skipped (their creation answers null).
+constexpr const char* kOwnComponents[] = {
+    "CharacterState",          "PlaySkillController",    "CharacterActionController",
+    "PlayEffectController",    "PlayMovementController", "PlayGraphicController",
+    "PlaySkillTreeController", "BehaviourController",    "InteractionController",
+};
+
+// Slot order: LAST_ORDERED, CURRENT_SKILL, GUI_SELECTION, MOUSE_OVER,
+// AUTO_TARGET, AUTO_TARGET_COMPANION, LOCKED_TARGET, LAST_AGGRESSOR,
+// LAST_AGGRESSOR_OFF; indexed here by kind.
+constexpr int32_t kSlotOfKind[10] = {-1, 1, 2, 3, 0, 4, 5, 6, 7, 8};
+} // namespace
+
 gcoGameObjectDefinition pgmGAcCharacter::s_classDefinition;
 
 const char* pgmGAcCharacter::getRegisteredName() { return "PlayCharacter"; }
+
+pgmGAcCharacter::pgmGAcCharacter(const char* label) : gcoGameActor(label) {}
+
+pgmGAcCharacter::~pgmGAcCharacter()
+{
+    for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
+        setObservedTarget(slot, nullptr);
+}
 
 gcoGameObject* pgmGAcCharacter::createWithArg(uintptr_t handle)
 {
@@ -19,14 +57,138 @@ gcoGameObject* pgmGAcCharacter::createWithArg(uintptr_t handle)
 
 pgmGAcCharacter* pgmGAcCharacter::fromActor(gcoGameObject* object) { return gcoInstanceAs<pgmGAcCharacter>(object); }
 
+// --- overrides
+
+bool pgmGAcCharacter::copyInto(gcoGameObject* target) const
+{
+    if (!gcoGameActor::copyInto(target))
+        return false;
+    pgmGAcCharacter* character = fromActor(target);
+    return character && character->setCharacterTag(m_characterTag.c_str());
+}
+
+void pgmGAcCharacter::release(bool destroying)
+{
+    gcoGameActor::release(destroying);
+    for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
+        setObservedTarget(slot, nullptr);
+}
+
+bool pgmGAcCharacter::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 2, "PlayCharacter");
+    if (version.getStoredVersion() > 1)
+        archive.serializeString("characterTag", m_characterTag);
+    return gcoGameActor::serialize(archive);
+}
+
 void pgmGAcCharacter::initComponents()
 {
     gcoGameActor::initComponents();
-    gcoGameComponent* state = getOrCreateComponent(pgmCharacterState::getRegisteredName(), true, false);
-    m_characterState = state && state->isKindOf(&pgmCharacterState::s_classDefinition)
-                           ? static_cast<pgmCharacterState*>(state)
-                           : nullptr;
+    for (const char* name : kOwnComponents)
+    {
+        // A class the game does not hold gets no engine component either.
+        if (!gcoGameObjectDefinition::findByName(name))
+            continue;
+        gcoGameComponent* component = getOrCreateComponent(name, true, false);
+        if (name == kOwnComponents[0])
+            m_characterState = pgmCharacterState::fromObject(component);
+    }
+    m_equipment = findComponentByName("Equipment");
+    m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
+    reapplyCharacterElement();
+    if (m_characterState)
+        m_characterState->initialise(!m_characterTag.equals(kNoRefillTag));
 }
+
+void pgmGAcCharacter::onActorDestroyed(gcoGameActor* actor)
+{
+    for (gcoGameActor*& target : m_targets)
+        if (target == actor)
+            target = nullptr;
+}
+
+// --- definition
+
+bool pgmGAcCharacter::setCharacterTag(const char* tag)
+{
+    CommonCore::zdString copy(tag);
+    if (CommonCore::isLostCopy(copy, CommonCore::zdString(tag)))
+        return false;
+    m_characterTag = std::move(copy);
+    return true;
+}
+
+void pgmGAcCharacter::reapplyCharacterElement()
+{
+    pliGameActor* found = m_characterTag.isEmpty() ? nullptr : pliGameActor::findByName(m_characterTag.c_str());
+    const bool isCharacter = found && found->isKindOf(pliCharacter::getStaticMetadata());
+    // Without a tag the definition set by other means stays.
+    if (!m_characterTag.isEmpty())
+        setCharacterElement(isCharacter ? static_cast<pliCharacter*>(found) : nullptr);
+}
+
+void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
+{
+    if (!element && !CommonCore::isGameMode())
+        if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+        {
+            gcoGameEvent event;
+            event.kind = 6;
+            event.code = 3;
+            event.param2 = static_cast<intptr_t>(getHandle());
+            host->postEvent(&event);
+        }
+    m_characterElement = element && element->isKindOf(pliCharacter::getStaticMetadata()) ? element : nullptr;
+    if (m_characterElement)
+        m_controlKind = m_characterElement->control.get();
+}
+
+// --- targets
+
+int32_t pgmGAcCharacter::slotOf(int32_t kind) { return kind >= 1 && kind <= 9 ? kSlotOfKind[kind] : -1; }
+
+gcoGameActor* pgmGAcCharacter::getTargetByType(int32_t kind) const
+{
+    auto first = [this](int32_t a, int32_t b, int32_t c) -> gcoGameActor*
+    {
+        for (int32_t k : {a, b, c})
+            if (gcoGameActor* target = m_targets[kSlotOfKind[k]])
+                return target;
+        return nullptr;
+    };
+    switch (kind)
+    {
+    case pgmTargetKind_CURRENT_SKILL:
+        return first(pgmTargetKind_CURRENT_SKILL, pgmTargetKind_LAST_ORDERED, pgmTargetKind_GUI_SELECTION);
+    case pgmTargetKind_GUI_SELECTION:
+        return first(pgmTargetKind_GUI_SELECTION, pgmTargetKind_LAST_ORDERED, pgmTargetKind_CURRENT_SKILL);
+    case pgmTargetKind_LAST_ORDERED:
+        return first(pgmTargetKind_LAST_ORDERED, pgmTargetKind_CURRENT_SKILL, pgmTargetKind_GUI_SELECTION);
+    default:
+        return slotOf(kind) >= 0 ? m_targets[slotOf(kind)] : nullptr;
+    }
+}
+
+void pgmGAcCharacter::setTargetByType(int32_t kind, gcoGameActor* actor)
+{
+    const int32_t slot = slotOf(kind);
+    if (slot >= 0)
+        setObservedTarget(slot, actor);
+}
+
+void pgmGAcCharacter::setObservedTarget(int32_t slot, gcoGameActor* actor)
+{
+    gcoGameActor* previous = m_targets[slot];
+    m_targets[slot] = actor;
+    // An actor held in another slot stays observed.
+    if (previous && previous != actor && std::count(m_targets, m_targets + kTargetSlotCount, previous) == 0)
+        previous->removeObserver(this);
+    if (actor && !actor->hasObserver(this))
+        actor->addObserver(this);
+}
+
+// --- spawn
 
 bool pgmGAcCharacter::setSpawnName(const char* name)
 {
@@ -54,6 +216,143 @@ bool pgmGAcCharacter::isInSquad(gcoGameObject* actor, const pgmGAcSquad* squad)
     pgmGAcCharacter* character = fromActor(actor);
     pgmGAcSpawnCharacter* spawn = character ? character->getSpawnCharacter() : nullptr;
     return spawn && squad && spawn->findSquad() == squad;
+}
+
+// --- life and death
+
+bool pgmGAcCharacter::isDead() const { return m_characterState && m_characterState->isDead(); }
+
+void pgmGAcCharacter::setDead(bool dead)
+{
+    for (int32_t kind : {pgmTargetKind_CURRENT_SKILL, pgmTargetKind_GUI_SELECTION, pgmTargetKind_MOUSE_OVER,
+                         pgmTargetKind_LAST_ORDERED})
+        setTargetByType(kind, nullptr);
+    if (m_characterState)
+        m_characterState->setDead(dead);
+
+    if (!dead)
+    {
+        // The spawn point's squad (or the spawn point) learns of the revival.
+        if (pgmGAcSpawnCharacter* spawn = getSpawnCharacter())
+        {
+            gcoGameEvent event;
+            event.kind = gcoGameEventKind::GAMEPLAY;
+            event.code = gcoGameplayEventCode::CHARACTER_REVIVED;
+            pgmGAcSquad* squad = spawn->findSquad();
+            if (squad)
+                squad->onGameEvent(&event);
+            else
+                spawn->onGameEvent(&event);
+        }
+        if (m_characterState)
+        {
+            m_characterState->setStateValue(pliECharacterStateType_IS_DEATH_BEHIND, 2);
+            m_characterState->setStateValue(pliECharacterStateType_IS_DEATH_VIOLENT, 2);
+        }
+        return;
+    }
+
+    // Every character of the world drops this one from the targets it
+    // resolves to, kinds tested in the order 1, 2, 4, each after the clearing
+    // done for the one before.
+    for (gcoGameActorClassIterator it(getWorld(), &s_classDefinition); it.get(); it.next())
+    {
+        pgmGAcCharacter* other = fromActor(it.get());
+        if (!other)
+            continue;
+        for (int32_t kind : {pgmTargetKind_CURRENT_SKILL, pgmTargetKind_GUI_SELECTION, pgmTargetKind_LAST_ORDERED})
+            if (other->getTargetByType(kind) == this)
+                other->setTargetByType(kind, nullptr);
+    }
+}
+
+void pgmGAcCharacter::revive(float lifeFraction)
+{
+    if (m_characterState)
+    {
+        m_characterState->setLife(m_characterState->getLifeMax() * lifeFraction);
+        m_characterState->setConcentration(m_characterState->getConcentrationMax());
+        m_characterState->setRage(0.0f);
+    }
+    setDead(false);
+}
+
+void pgmGAcCharacter::resetForRespawn()
+{
+    if (m_characterState)
+        m_characterState->initialise(true);
+    setDead(false);
+}
+
+CommonCore::zdVec3 pgmGAcCharacter::getCapsuleTop() const
+{
+    const pliCollision* collision = m_characterElement ? m_characterElement->collision.get() : nullptr;
+    CommonCore::zdVec3 top = getPosition();
+    if (collision)
+        top.z +=
+            float(collision->capsuleHeight) + float(collision->capsuleZOffset) + 2.0f * float(collision->capsuleRadius);
+    return top;
+}
+
+// --- frame
+
+void pgmGAcCharacter::update(float dt) { regenerate(dt); }
+
+void pgmGAcCharacter::regenerate(float dt)
+{
+    pgmCharacterState* state = m_characterState;
+    if (!state)
+        return;
+    if (!state->isDead())
+    {
+        m_regenerationTimer -= dt;
+        if (m_regenerationTimer < 0.0f)
+        {
+            const float elapsed = kRegenerationPeriod - m_regenerationTimer;
+            m_regenerationTimer = kRegenerationPeriod;
+
+            pgmFightManager* fights = pgmFightManager::getInstance();
+            const bool inFight = fights && fights->isActorInFight(this);
+            using A = pliLibECharacterAttribute;
+            const float lifeRegen = state->getAttribute(inFight ? A::pliLibECharacterAttribute_LIFE_REGEN
+                                                                : A::pliLibECharacterAttribute_LIFE_REGEN_NOFIGHT);
+            const float concentrationRegen =
+                state->getAttribute(inFight ? A::pliLibECharacterAttribute_CONCENTRATION_REGEN
+                                            : A::pliLibECharacterAttribute_CONCENTRATION_REGEN_NOFIGHT);
+            const float rageRegen = state->getAttribute(inFight ? A::pliLibECharacterAttribute_RAGE_REGEN
+                                                                : A::pliLibECharacterAttribute_RAGE_REGEN_NOFIGHT);
+            const float lifeDelta =
+                (lifeRegen - state->getAttribute(A::pliLibECharacterAttribute_LIFE_CONSUMPTION)) * elapsed;
+            const float concentrationDelta =
+                (concentrationRegen - state->getAttribute(A::pliLibECharacterAttribute_CONCENTRATION_CONSUMPTION)) *
+                elapsed;
+            const float rageDelta =
+                (rageRegen - state->getAttribute(A::pliLibECharacterAttribute_RAGE_CONSUMPTION)) * elapsed;
+
+            if (lifeDelta != 0.0f)
+                state->setLife(state->getLife() + lifeDelta);
+            if (concentrationDelta != 0.0f)
+                state->setConcentration(state->getConcentration() + concentrationDelta);
+            // A player keeps its rage only while its concentration is full.
+            if (pgmIsPlayerTypeCharacter(this) && state->getConcentrationRatio() != 1.0f)
+                state->setRage(0.0f);
+            else if (rageDelta != 0.0f)
+                state->setRage(state->getRage() + rageDelta);
+        }
+        state->updateStun(dt);
+    }
+
+    if (pgmCharacterHitDisplay* hit = state->getHitDisplay())
+    {
+        if (hit->remaining > 0.0f)
+        {
+            hit->active = true;
+            hit->remaining -= dt;
+            hit->fade = std::min(hit->remaining, 1.0f);
+        }
+        else
+            hit->active = false;
+    }
 }
 
 [[maybe_unused]] static const bool s_registered = pgmGAcCharacter::s_classDefinition.initWithArgFactory(

@@ -1,0 +1,179 @@
+// The character actor: its targets with their fallbacks and observation,
+// death and revival with what they clear and announce, respawn, and the
+// regeneration tick.
+#include "support/HostFixture.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayLibrary/pliAttributes.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "hostLibraryWriter.h"
+
+#include <cstring>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+class CharacterActorTest : public ZendelTest::HostTest
+{
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        // The world's class lists, through which a dying character finds the others.
+        ASSERT_TRUE(gcoGameObjectDefinition::assignKindKeys());
+        ASSERT_TRUE(gcoGameObjectDefinition::buildLevelObjectClassTable());
+        table = gcoGameObjectDefinition::createInstanceListTable();
+        ASSERT_NE(table, nullptr);
+        world = &host.scene().createWorld("Level");
+        world->setInstanceListTable(table);
+        host.scene().setCurrentWorld(world);
+    }
+    void TearDown() override
+    {
+        for (auto* state : states)
+            state->destroy(gcoGameObject::kDestroyFree);
+        for (auto* character : characters)
+            if (character)
+            {
+                character->release(true);
+                character->destroy(gcoGameObject::kDestroyFree);
+            }
+        m_builder.clear();
+        gcoGameObjectDefinition::destroyInstanceListTable(table);
+        gcoGameObjectDefinition::freeLevelObjectClassTable();
+        HostTest::TearDown();
+    }
+    // A character with a definition (endurance 40, mind 20), a state owned
+    // by it and initialised with full gauges.
+    pgmGAcCharacter* spawn(const char* name, pliLibECharacterType type = pliLibECharacterType_MOB)
+    {
+        ZendelHost::EngineObject& object = host.scene().createObject(*world, name);
+        auto* character = pgmGAcCharacter::fromActor(
+            gcoGameObjectDefinition::createByNameWithArg("PlayCharacter", object.getHandle()));
+        EXPECT_NE(character, nullptr);
+        auto* definition = m_builder.create<pliCharacter>();
+        definition->type = type;
+        definition->attributes->endurance = 40.0f;
+        definition->attributes->mind = 20.0f;
+        character->setCharacterElement(definition);
+        auto* state = pgmCharacterState::fromObject(gcoGameObjectDefinition::createByNameWithArg("CharacterState", 0));
+        EXPECT_NE(state, nullptr);
+        state->setOwner(character);
+        character->setCharacterState(state);
+        state->initialise(true);
+        characters.push_back(character);
+        states.push_back(state);
+        return character;
+    }
+
+    gcoInstanceBucket* table = nullptr;
+    ZendelHost::World* world = nullptr;
+    std::vector<pgmGAcCharacter*> characters;
+    std::vector<pgmCharacterState*> states;
+    ZendelHost::LibraryBuilder m_builder;
+};
+
+TEST_F(CharacterActorTest, TargetsFallBackAndLeaveWithTheActorsTheyHold)
+{
+    pgmGAcCharacter* hero = spawn("hero");
+    pgmGAcCharacter* orc = spawn("orc");
+    pgmGAcCharacter* goblin = spawn("goblin");
+
+    hero->setTargetByType(pgmTargetKind_LAST_ORDERED, orc);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_CURRENT_SKILL), orc);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_GUI_SELECTION), orc);
+    hero->setTargetByType(pgmTargetKind_LAST_ORDERED, nullptr);
+    hero->setTargetByType(pgmTargetKind_CURRENT_SKILL, goblin);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_MOUSE_OVER), nullptr);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LAST_ORDERED), goblin);
+    EXPECT_EQ(hero->getTargetByType(0), nullptr);
+    EXPECT_EQ(hero->getTargetByType(10), nullptr);
+
+    // Destroying an actor held in two slots clears both, and nothing else.
+    hero->setTargetByType(pgmTargetKind_AUTO_TARGET, orc);
+    hero->setTargetByType(pgmTargetKind_LOCKED_TARGET, orc);
+    hero->setTargetByType(pgmTargetKind_AUTO_TARGET, goblin); // orc still held by LOCKED_TARGET
+    hero->setTargetByType(pgmTargetKind_AUTO_TARGET, orc);
+    orc->release(true);
+    orc->destroy(gcoGameObject::kDestroyFree);
+    characters[1] = nullptr;
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_AUTO_TARGET), nullptr);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), nullptr);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_CURRENT_SKILL), goblin);
+}
+
+TEST_F(CharacterActorTest, DeathClearsTheTargetsOthersResolveToAndRevivalRestores)
+{
+    pgmGAcCharacter* hero = spawn("hero");
+    pgmGAcCharacter* orc = spawn("orc");
+    pgmGAcCharacter* goblin = spawn("goblin");
+    pgmCharacterState* state = orc->getCharacterState();
+
+    // The hero holds the orc only as LAST_ORDERED and the goblin as CURRENT_SKILL.
+    hero->setTargetByType(pgmTargetKind_LAST_ORDERED, orc);
+    hero->setTargetByType(pgmTargetKind_CURRENT_SKILL, goblin);
+    orc->setTargetByType(pgmTargetKind_CURRENT_SKILL, hero);
+    state->setRage(40.0f);
+    orc->setDead(true);
+    EXPECT_TRUE(orc->isDead());
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_CURRENT_SKILL), goblin);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LAST_ORDERED), goblin); // its own slot was cleared
+    EXPECT_EQ(orc->getTargetByType(pgmTargetKind_CURRENT_SKILL), nullptr);
+
+    state->setStateValue(pliECharacterStateType_IS_DEATH_BEHIND, 0);
+    orc->revive(0.5f);
+    EXPECT_FALSE(orc->isDead());
+    EXPECT_EQ(state->getLife(), 20.0f);
+    EXPECT_EQ(state->getConcentration(), 20.0f);
+    EXPECT_EQ(state->getRage(), 0.0f);
+    EXPECT_EQ(state->getStateValue(pliECharacterStateType_IS_DEATH_BEHIND), 2);
+
+    // Respawn: everything back to the start.
+    state->setStateValue(pliECharacterStateType_MOOD, 4);
+    orc->setDead(true);
+    orc->resetForRespawn();
+    EXPECT_FALSE(orc->isDead());
+    EXPECT_EQ(state->getLife(), 40.0f);
+    EXPECT_EQ(state->getStateValue(pliECharacterStateType_MOOD), 0);
+}
+
+TEST_F(CharacterActorTest, RegenerationTicksEveryTwentiethOfASecond)
+{
+    pgmGAcCharacter* orc = spawn("orc");
+    pgmCharacterState* state = orc->getCharacterState();
+    state->getAttributeEntry(pliLibECharacterAttribute_LIFE_REGEN_NOFIGHT)->bonus = 10.0f;
+    state->setLife(10.0f);
+
+    orc->update(0.0f); // the timer starts at 0: 0 - 0 is not below 0, no tick
+    EXPECT_EQ(state->getLife(), 10.0f);
+    orc->update(0.01f); // tick: elapsed 0.05 + 0.01
+    EXPECT_FLOAT_EQ(state->getLife(), 10.6f);
+    EXPECT_EQ(orc->getRegenerationTimer(), 0.05f);
+    orc->update(0.05f); // exactly 0 left: no tick
+    EXPECT_FLOAT_EQ(state->getLife(), 10.6f);
+    orc->update(0.2f); // one tick over 0.25 s, not four
+    EXPECT_FLOAT_EQ(state->getLife(), 13.1f);
+
+    // A dead character does not regenerate.
+    state->setDead(true);
+    orc->update(1.0f);
+    EXPECT_EQ(state->getLife(), 0.0f);
+}
+
+TEST_F(CharacterActorTest, PlayersKeepRageOnlyWithFullConcentration)
+{
+    pgmGAcCharacter* hero = spawn("hero", pliLibECharacterType_PLAYER);
+    pgmCharacterState* state = hero->getCharacterState();
+    state->setRage(50.0f);
+    hero->update(0.01f);
+    EXPECT_EQ(state->getRage(), 50.0f); // full concentration: rage stays
+    state->setConcentration(19.0f);
+    hero->update(0.1f);
+    EXPECT_EQ(state->getRage(), 0.0f);
+}
+} // namespace

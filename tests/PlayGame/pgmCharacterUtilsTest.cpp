@@ -321,3 +321,39 @@ TEST_F(CharacterQueryTest, StateAccessorsInfosAndResistance)
         ASSERT_FALSE(pgmRollReactionResistance(hero, 5, true));
 }
 } // namespace
+
+namespace
+{
+class DebugSectorTest : public ZendelTest::HostTest
+{
+};
+
+TEST_F(DebugSectorTest, SectorsDrawArcsStepsAndRadials)
+{
+    pgmDebugSector sector;
+    sector.origin = {10, 0, 0};
+    sector.axisA = {1, 0, 0};
+    sector.axisB = {0, 1, 0};
+    sector.axisC = {0, 0, 1};
+    sector.distanceStart = 0.0f;
+    sector.distanceEnd = 20.0f;
+    sector.distanceStep = 20.0f;
+    sector.angleStart = 0.0f;
+    sector.angleEnd = kPi / 2.0f;
+    sector.angleStep = kPi / 4.0f;
+    sector.innerRadius = 1.0f;
+    sector.outerRadius = 5.0f;
+    sector.green = 200;
+    sector.layer = 3;
+    sector.fit = true;
+    pgmDebugDrawSector(sector);
+    // 3 angles x 2 distances: 6 radials, 8 arc pieces, 6 steps along axisC.
+    const auto& lines = host.debugDraw().lines();
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[0].from[0], 11.0f);
+    EXPECT_EQ(lines[0].to[0], 15.0f);
+    EXPECT_EQ(lines[0].green, 200);
+    EXPECT_EQ(lines[0].layer, 3);
+    EXPECT_EQ(lines.back().to[2], 20.0f);
+}
+} // namespace

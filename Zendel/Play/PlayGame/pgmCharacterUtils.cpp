@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdAngles.h"
 #include "Common/CommonCore/zdRandom.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmFightManager.h"
@@ -283,7 +284,60 @@ void pgmDebugDrawSteps(float start, float end, float step, float& stepSize, int3
     }
 }
 
+void pgmDebugDrawSector(const pgmDebugSector& sector)
+{
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!draw)
+        return;
+    float distanceSize = 0.0f;
+    float angleSize = 0.0f;
+    int32_t distanceCount = 0;
+    int32_t angleCount = 0;
+    pgmDebugDrawSteps(sector.distanceStart, sector.distanceEnd, sector.distanceStep, distanceSize, distanceCount,
+                      sector.fit);
+    pgmDebugDrawSteps(sector.angleStart, sector.angleEnd, sector.angleStep, angleSize, angleCount, sector.fit);
+    auto point = [&](float angle, float radius, float distance)
+    {
+        return sector.origin + sector.axisA * (std::cos(angle) * radius) + sector.axisB * (std::sin(angle) * radius) +
+               sector.axisC * distance;
+    };
+    auto line = [&](const zdVec3& from, const zdVec3& to)
+    {
+        const float a[3] = {from.x, from.y, from.z};
+        const float b[3] = {to.x, to.y, to.z};
+        draw->drawLine(a, b, sector.red, sector.green, sector.blue, 255, sector.layer);
+    };
+    for (int32_t i = 0; i <= angleCount; ++i)
+    {
+        const float angle = std::min(sector.angleStart + float(i) * angleSize, sector.angleEnd);
+        const float previousAngle = std::min(sector.angleStart + float(i - 1) * angleSize, sector.angleEnd);
+        for (int32_t j = 0; j <= distanceCount; ++j)
+        {
+            const float distance = std::min(sector.distanceStart + float(j) * distanceSize, sector.distanceEnd);
+            const zdVec3 inner = point(angle, sector.innerRadius, distance);
+            const zdVec3 outer = point(angle, sector.outerRadius, distance);
+            if (i > 0)
+            {
+                line(point(previousAngle, sector.innerRadius, distance), inner);
+                line(point(previousAngle, sector.outerRadius, distance), outer);
+            }
+            if (j > 0)
+            {
+                line(inner - sector.axisC * distanceSize, inner);
+                line(outer - sector.axisC * distanceSize, outer);
+            }
+            line(inner, outer);
+        }
+    }
+}
+
 // --- characters
+
+gcoGameActor* pgmGetCharacterTarget(gcoGameActor* actor, int32_t kind)
+{
+    pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor);
+    return character ? character->getTargetByType(kind) : nullptr;
+}
 
 pgmGAcCharacter* pgmGetControlledCharacter(Zendel::zdiWorld* world)
 {

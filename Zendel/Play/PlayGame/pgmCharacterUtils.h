@@ -104,8 +104,26 @@ void pgmAddRaycastModeMask(int32_t mode, uint32_t& mask);
 // The step count and size to cover [start, end]: step <= 0.001 gives one
 // step of size 0; with fit the steps are stretched to end exactly.
 void pgmDebugDrawSteps(float start, float end, float step, float& stepSize, int32_t& count, bool fit);
+// Draws a ring sector through the host's debug drawing: for each stepped
+// angle t and distance s the inner and outer points origin + cos t . radius
+// . axisA + sin t . radius . axisB + s . axisC, joined by arcs (between
+// angles), by segments back along axisC (between distances) and radially.
+struct pgmDebugSector
+{
+    CommonCore::zdVec3 origin, axisA, axisB, axisC;
+    float distanceStart = 0.0f, distanceEnd = 0.0f, distanceStep = 0.0f;
+    float angleStart = 0.0f, angleEnd = 0.0f, angleStep = 0.0f;
+    float innerRadius = 0.0f, outerRadius = 0.0f;
+    uint8_t red = 0, green = 0, blue = 0;
+    int32_t layer = 0;
+    bool fit = false;
+};
+void pgmDebugDrawSector(const pgmDebugSector& sector);
 
 // --- characters
+// A character's target of a kind (with its fallbacks); null for an actor
+// that is no character.
+gcoGameActor* pgmGetCharacterTarget(gcoGameActor* actor, int32_t kind);
 // The controlled character of the world's game state; null without one.
 pgmGAcCharacter* pgmGetControlledCharacter(Zendel::zdiWorld* world);
 // The melee range of an actor: its definition's fight meleeRange for a

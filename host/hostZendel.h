@@ -18,6 +18,7 @@
 #include "hostMemoryWindow.h"
 #include "hostParameters.h"
 #include "hostPathService.h"
+#include "hostPhysics.h"
 #include "hostPlatform.h"
 #include "hostScene.h"
 
@@ -175,6 +176,7 @@ public:
     Scene& scene() { return m_scene; }
     ParameterService& parameters() { return m_parameters; }
     DebugDrawService& debugDraw() { return m_debugDraw; }
+    PhysicsService& physics() { return m_physics; }
     LocalizationService& localization() { return m_localization; }
     LibraryService& libraries() { return m_libraries; }
     PathService& paths() { return m_paths; }
@@ -229,6 +231,7 @@ public:
     Zendel::zdiSceneService* getSceneService() override { return &m_scene; }
     Zendel::zdiParameterService* getParameterService() override { return &m_parameters; }
     Zendel::zdiDebugDrawService* getDebugDrawService() override { return &m_debugDraw; }
+    Zendel::zdiPhysicsService* getPhysicsService() override { return &m_physics; }
     Zendel::zdiLocalizationService* getLocalizationService() override { return &m_localization; }
     Zendel::zdiLibraryService* getLibraryService() override { return &m_libraries; }
     Zendel::zdiPathService* getPathService() override { return &m_paths; }
@@ -272,6 +275,7 @@ private:
     Scene m_scene;
     ParameterService m_parameters{m_scene};
     DebugDrawService m_debugDraw;
+    PhysicsService m_physics;
     LocalizationService m_localization;
     LibraryService m_libraries;
     PathService m_paths;

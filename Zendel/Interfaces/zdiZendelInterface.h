@@ -34,6 +34,7 @@ class zdiAsyncService;
 class zdiGraphicSettingsService;
 class zdiDeviceService;
 class zdiGuiService;
+class zdiPhysicsService;
 
 // The span of address space from which the host serves every module block.
 // Data-library records store 32-bit offsets from `base` in place of pointers.
@@ -84,6 +85,8 @@ public:
     virtual zdiSceneService* getSceneService() = 0;
     virtual zdiParameterService* getParameterService() = 0;
     virtual zdiDebugDrawService* getDebugDrawService() = 0;
+    // Ray and ground queries against a world's collisions (see zdiPhysicsService.h).
+    virtual zdiPhysicsService* getPhysicsService() = 0;
     virtual zdiLocalizationService* getLocalizationService() = 0;
     // Reads compiled data-library files (see zdiLibraryService.h).
     virtual zdiLibraryService* getLibraryService() = 0;

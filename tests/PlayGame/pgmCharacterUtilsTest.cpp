@@ -357,3 +357,44 @@ TEST_F(DebugSectorTest, SectorsDrawArcsStepsAndRadials)
     EXPECT_EQ(lines.back().to[2], 20.0f);
 }
 } // namespace
+
+namespace
+{
+class RayQueryTest : public ZendelTest::HostTest
+{
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        world = &host.scene().createWorld("Level");
+        // A floor at z 0 (group 1) and a wall at x 50 to 60 (group 0x20) owned by object 7.
+        host.physics().addBox({world, {-100, -100, -10}, {100, 100, 0}, 0x1, 0});
+        host.physics().addBox({world, {50, -100, 0}, {60, 100, 100}, 0x20, 7});
+    }
+    ZendelHost::World* world = nullptr;
+};
+
+TEST_F(RayQueryTest, GroundAndSegmentsMeetTheMaskedGeometry)
+{
+    zdVec3 position{5, 5, 30};
+    EXPECT_FALSE(pgmFindGroundPosition(world, position, 20.0f));
+    EXPECT_EQ(position.z, 30.0f);
+    ASSERT_TRUE(pgmFindGroundPosition(world, position, 40.0f));
+    EXPECT_EQ(position.z, 0.0f);
+
+    zdVec3 hit;
+    uint32_t visible = 0;
+    pgmAddRaycastModeMask(1, visible); // VISIBLE: 0x61
+    ASSERT_TRUE(pgmRaycastSegment(world, {0, 0, 50}, {100, 0, 50}, &hit, visible, false, nullptr));
+    EXPECT_FLOAT_EQ(hit.x, 50.0f);
+    EXPECT_FALSE(pgmRaycastSegment(world, {0, 0, 50}, {100, 0, 50}, &hit, 0x1, false, nullptr));
+    // A miss both ways asks twice, the second time from the end.
+    EXPECT_FALSE(pgmRaycastSegment(world, {0, 0, 50}, {40, 0, 50}, nullptr, visible, true, nullptr));
+    ASSERT_EQ(host.physics().queries().size(), 6u);
+    EXPECT_EQ(host.physics().queries().back().origin[0], 40.0f);
+    EXPECT_EQ(host.physics().queries().back().direction[0], -1.0f);
+    // A too-short segment asks nothing.
+    EXPECT_FALSE(pgmRaycastSegment(world, {0, 0, 50}, {0.0005f, 0, 50}, &hit, visible, true, nullptr));
+    EXPECT_EQ(host.physics().queries().size(), 6u);
+}
+} // namespace

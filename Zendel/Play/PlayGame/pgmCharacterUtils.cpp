@@ -4,6 +4,7 @@
 #include "Common/CommonCore/zdRandom.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Interfaces/zdiDebugDrawService.h"
+#include "Interfaces/zdiPhysicsService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmFightManager.h"
@@ -250,6 +251,47 @@ float pgmSmoothInterpolate(float a, float b, float lo, float hi, float x)
     if (hi == lo)
         return x < lo ? a : b;
     return a + (b - a) * pgmSmoothstep((x - lo) / (hi - lo));
+}
+
+// --- ground and ray queries
+
+bool pgmFindGroundPosition(Zendel::zdiWorld* world, zdVec3& position, float maxDistance)
+{
+    Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService);
+    if (!physics)
+        return false;
+    const float origin[3] = {position.x, position.y, position.z};
+    const float down[3] = {0.0f, 0.0f, -1.0f};
+    Zendel::zdiPhysicsHit hit;
+    const bool found = physics->findGround(world, &hit, origin, down, maxDistance, 1);
+    if (found)
+        position = {hit.position[0], hit.position[1], hit.position[2]};
+    return found;
+}
+
+bool pgmRaycastSegment(Zendel::zdiWorld* world, const zdVec3& from, const zdVec3& to, zdVec3* hit, uint32_t mask,
+                       bool bothWays, const gcoGameActor* ignored)
+{
+    Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService);
+    const zdVec3 delta = to - from;
+    const float length = delta.length();
+    if (!physics || length < kNearZero)
+        return false;
+    const Zendel::zdiEngineId ignoredObject = ignored ? ignored->getEngineId() : 0;
+    const zdVec3 direction = delta / length;
+    Zendel::zdiPhysicsHit found;
+    const float forward[3] = {direction.x, direction.y, direction.z};
+    const float start[3] = {from.x, from.y, from.z};
+    bool met = physics->rayCast(world, &found, start, forward, length, ignoredObject, mask);
+    if (!met && bothWays)
+    {
+        const float backward[3] = {-direction.x, -direction.y, -direction.z};
+        const float end[3] = {to.x, to.y, to.z};
+        met = physics->rayCast(world, &found, end, backward, length, ignoredObject, mask);
+    }
+    if (met && hit)
+        *hit = {found.position[0], found.position[1], found.position[2]};
+    return met;
 }
 
 // --- ray-cast masks

@@ -96,6 +96,16 @@ float pgmSmoothstep(float t);
 // lo) is a step: a below it, b from it on.
 float pgmSmoothInterpolate(float a, float b, float lo, float hi, float x);
 
+// --- ground and ray queries (the host's physics; false without it)
+// The ground within maxDistance below position (collision group 1); on a
+// hit the position moves onto it.
+bool pgmFindGroundPosition(Zendel::zdiWorld* world, CommonCore::zdVec3& position, float maxDistance);
+// A ray from -> to against the groups of mask, ignoring an actor's object;
+// with bothWays a miss is retried from to towards from. False for points
+// closer than 0.001 and for a miss; the hit position is written when asked.
+bool pgmRaycastSegment(Zendel::zdiWorld* world, const CommonCore::zdVec3& from, const CommonCore::zdVec3& to,
+                       CommonCore::zdVec3* hit, uint32_t mask, bool bothWays, const gcoGameActor* ignored);
+
 // --- ray-cast masks
 // ORs the collision bits of a ray-cast mode (pliLibERayCastType) into mask.
 void pgmAddRaycastModeMask(int32_t mode, uint32_t& mask);

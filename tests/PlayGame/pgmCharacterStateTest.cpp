@@ -8,6 +8,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayLibrary/pliAttributes.h"
@@ -482,5 +483,42 @@ TEST_F(CharacterStateTest, SavedStateRoundTripsAndOlderVersionsMigrate)
     EXPECT_EQ(restored->getUsedPoints(0), 6u);
     EXPECT_EQ(restored->getLife(), 30.0f); // stored raw, whatever the maximum
     restored->destroy(gcoGameObject::kDestroyFree);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CharacterStateTest, EditorPropertiesReadAndWriteTheState)
+{
+    state->initialise(true);
+    stateEvents();
+    gcoPropertyInterface properties;
+    gcoGameObject* object = state;
+    EXPECT_EQ(properties.getFloat(object, "JAUGES\\LifePoint"), 50.0f);
+    EXPECT_TRUE(properties.setFloat(object, "JAUGES\\LifePoint", 80.0f)); // through setLife: clamped
+    EXPECT_EQ(state->getLife(), 50.0f);
+
+    // An attribute write pushes an override that stays in force.
+    EXPECT_TRUE(properties.setFloat(object, "ATTRIBUTES\\STRENGTH", 33.0f));
+    EXPECT_EQ(state->getAttribute(pliLibECharacterAttribute_STRENGTH), 33.0f);
+    EXPECT_EQ(properties.getFloat(object, "ATTRIBUTES\\STRENGTH"), 33.0f);
+    EXPECT_EQ(gcoGameObjectDefinition::findProperty(&pgmCharacterState::s_classDefinition, "ATTRIBUTES\\AGILITY"),
+              nullptr);
+
+    // A state write is announced twice; the dictionary position selects the value.
+    int32_t position = -1;
+    ASSERT_TRUE(properties.getEnum(object, "STATES\\FIGHT_ATTITUDE", &position));
+    EXPECT_EQ(position, 1);
+    EXPECT_TRUE(properties.setEnum(object, "STATES\\VISIBILITY", 3));
+    EXPECT_EQ(state->getStateValue(pliECharacterStateType_VISIBILITY), 3);
+    EXPECT_EQ(stateEvents(), (std::vector<intptr_t>{4, 4}));
+    EXPECT_EQ(gcoGameObjectDefinition::findProperty(&pgmCharacterState::s_classDefinition, "STATES\\ALLOW_COLLISION"),
+              nullptr);
+
+    EXPECT_TRUE(properties.setBool(object, "DEAD\\IsDead", true));
+    EXPECT_TRUE(state->isDead());
+    host.setTime(12.5);
+    EXPECT_TRUE(properties.setFloat(object, "JAUGES\\IntermediateExperience", 7.0f));
+    EXPECT_EQ(state->getIntermediateStamp(), 12.5);
 }
 } // namespace

@@ -4,6 +4,8 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterStateFormMob.h"
@@ -221,6 +223,14 @@ void pgmCharacterState::initialise(bool refill)
         setConcentration(getConcentrationMax());
     }
     setRage(0.0f);
+}
+
+void pgmCharacterState::setIntermediateExperienceNow(float experience)
+{
+    m_intermediateExperience = experience;
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (const double* now = host ? host->getTime() : nullptr)
+        m_intermediateStamp = *now;
 }
 
 void pgmCharacterState::setUsedPoints(int32_t index, uint32_t points)
@@ -482,6 +492,249 @@ bool pgmCharacterState::serializeState(Zendel::zdiArchive& archive)
     }
     return gcoGameLevelObject::serializeState(archive);
 }
+
+// --- the property table "CharacterState": cheats, gauges, flags, the
+// attributes (a write pushes an override that stays until the stack is set or
+// re-activated) and the typed states.
+namespace
+{
+using State = pgmCharacterState;
+
+template <bool (State::*Get)() const, void (State::*Set)(bool)> struct BoolProperty
+{
+    static bool get(bool* out, gcoGameObject** object, int32_t)
+    {
+        State* state = gcoInstanceAs<State>(object);
+        if (!state || !out)
+            return false;
+        *out = (state->*Get)();
+        return true;
+    }
+    static bool set(gcoGameObject** object, const bool* value, int32_t)
+    {
+        State* state = gcoInstanceAs<State>(object);
+        if (!state || !value)
+            return false;
+        (state->*Set)(*value);
+        return true;
+    }
+};
+
+template <float (State::*Get)() const, void (State::*Set)(float)> struct FloatProperty
+{
+    static bool get(float* out, gcoGameObject** object, int32_t)
+    {
+        State* state = gcoInstanceAs<State>(object);
+        if (!state || !out)
+            return false;
+        *out = (state->*Get)();
+        return true;
+    }
+    static bool set(gcoGameObject** object, const float* value, int32_t)
+    {
+        State* state = gcoInstanceAs<State>(object);
+        if (!state || !value)
+            return false;
+        (state->*Set)(*value);
+        return true;
+    }
+};
+
+template <int32_t Attribute> struct AttributeProperty
+{
+    static bool get(float* out, gcoGameObject** object, int32_t)
+    {
+        State* state = gcoInstanceAs<State>(object);
+        if (!state || !out)
+            return false;
+        *out = state->getAttribute(Attribute);
+        return true;
+    }
+    static bool set(gcoGameObject** object, const float* value, int32_t)
+    {
+        State* state = gcoInstanceAs<State>(object);
+        if (!state || !value)
+            return false;
+        state->getAttributeEntry(Attribute)->pushOverride(*value);
+        return true;
+    }
+};
+
+template <int32_t Type> struct StateProperty
+{
+    static bool get(int32_t* out, gcoGameObject** object, int32_t)
+    {
+        State* state = gcoInstanceAs<State>(object);
+        if (!state || !out)
+            return false;
+        *out = state->getStateValue(Type);
+        return true;
+    }
+    static bool set(gcoGameObject** object, const int32_t* value, int32_t)
+    {
+        State* state = gcoInstanceAs<State>(object);
+        if (!state || !value)
+            return false;
+        state->setStateValue(Type, *value);
+        // The editor's write is announced once more, for the views that
+        // listen to the editor only.
+        state->announceState(Type);
+        return true;
+    }
+};
+
+template <typename Property>
+gcoPropertyDescriptor describe(const char* name, int32_t type,
+                               const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(&Property::get, &Property::set, 0, 0, 0, dictionary);
+    return descriptor;
+}
+
+template <bool (State::*Get)() const, void (State::*Set)(bool)> gcoPropertyDescriptor boolean(const char* name)
+{
+    return describe<BoolProperty<Get, Set>>(name, gcoPropertyType::BOOL);
+}
+template <float (State::*Get)() const, void (State::*Set)(float)> gcoPropertyDescriptor real(const char* name)
+{
+    return describe<FloatProperty<Get, Set>>(name, gcoPropertyType::FLOAT);
+}
+template <int32_t Attribute> gcoPropertyDescriptor attribute(const char* name)
+{
+    return describe<AttributeProperty<Attribute>>(name, gcoPropertyType::FLOAT);
+}
+template <int32_t Type> gcoPropertyDescriptor typedState(const char* name)
+{
+    return describe<StateProperty<Type>>(name, gcoPropertyType::ENUM, pgmCharacterStateValueNames(Type));
+}
+
+#define ZD_ATTRIBUTE(NAME) attribute<pliLibECharacterAttribute_##NAME>("ATTRIBUTES\\" #NAME)
+#define ZD_STATE(NAME) typedState<pliECharacterStateType_##NAME>("STATES\\" #NAME)
+
+gcoPropertyDescriptor s_descriptors[] = {
+    boolean<&State::getCheatGodMode, &State::setCheatGodMode>("CHEAT\\GodMode"),
+    boolean<&State::getCheatNoEnergyCost, &State::setCheatNoEnergyCost>("CHEAT\\NoEnergyCost"),
+    boolean<&State::getCheatFreezeRage, &State::setCheatFreezeRage>("CHEAT\\FreezeRage"),
+    boolean<&State::isDead, &State::setDead>("DEAD\\IsDead"),
+    boolean<&State::isStunned, &State::setStunned>("STUN\\isStun"),
+    real<&State::getStunRemaining, &State::setStunRemaining>("STUN\\StunRemainingTime"),
+    real<&State::getFastMotion, &State::setFastMotion>("SPEED\\PersonnalFastMotion"),
+    real<&State::getLife, &State::setLife>("JAUGES\\LifePoint"),
+    real<&State::getConcentration, &State::setConcentration>("JAUGES\\ConcentrationPercent"),
+    real<&State::getRage, &State::setRage>("JAUGES\\RagePercent"),
+    real<&State::getExperience, &State::setExperienceRaw>("JAUGES\\ExperiencePoint"),
+    real<&State::getIntermediateExperience, &State::setIntermediateExperienceNow>("JAUGES\\IntermediateExperience"),
+    boolean<&State::canBeControlled, &State::setCanBeControlled>("CONTROL\\CanBeControlled"),
+    boolean<&State::canFollow, &State::setCanFollow>("FOLLOW\\CanFollow"),
+    boolean<&State::canBeFollowed, &State::setCanBeFollowed>("FOLLOW\\CanBeFollowed"),
+    ZD_ATTRIBUTE(STRENGTH),
+    ZD_ATTRIBUTE(ENDURANCE),
+    ZD_ATTRIBUTE(MIND),
+    ZD_ATTRIBUTE(LIFE_MAX),
+    ZD_ATTRIBUTE(LIFE_REGEN),
+    ZD_ATTRIBUTE(LIFE_CONSUMPTION),
+    ZD_ATTRIBUTE(CONCENTRATION_MAX),
+    ZD_ATTRIBUTE(CONCENTRATION_REGEN),
+    ZD_ATTRIBUTE(CONCENTRATION_CONSUMPTION),
+    ZD_ATTRIBUTE(DEFENSE_PHY),
+    ZD_ATTRIBUTE(DEFENSE_ELEC),
+    ZD_ATTRIBUTE(DAMAGE_ABSORB_EVADE),
+    ZD_ATTRIBUTE(DAMAGE_ABSORB_SHIELD),
+    ZD_ATTRIBUTE(DODGE),
+    ZD_ATTRIBUTE(DODGE_COUNTER),
+    ZD_ATTRIBUTE(PARRY),
+    ZD_ATTRIBUTE(PARRY_BEHIND),
+    ZD_ATTRIBUTE(PARRY_RANGED),
+    ZD_ATTRIBUTE(PARRY_RANGED_BEHIND),
+    ZD_ATTRIBUTE(PARRY_ATT2),
+    ZD_ATTRIBUTE(PARRY_ATT2_BEHIND),
+    ZD_ATTRIBUTE(PARRY_ELEC),
+    ZD_ATTRIBUTE(PARRY_COUNTER),
+    ZD_ATTRIBUTE(PARRY_COUNTER_TIMING),
+    ZD_ATTRIBUTE(EVADE),
+    ZD_ATTRIBUTE(EVADE_COUNTER),
+    ZD_ATTRIBUTE(DEFLECT),
+    ZD_ATTRIBUTE(DEFLECT_COUNTER),
+    ZD_ATTRIBUTE(DAMAGE_MELEE_WEAPON),
+    ZD_ATTRIBUTE(DAMAGE_MELEE_PUSH),
+    ZD_ATTRIBUTE(DAMAGE_TECHNO_SHOCK),
+    ZD_ATTRIBUTE(DAMAGE_TECHNO_ARC),
+    ZD_ATTRIBUTE(DAMAGE_TECHNO_SHIELD),
+    ZD_ATTRIBUTE(DAMAGE_TECHNO_CHARGE),
+    ZD_ATTRIBUTE(DAMAGE_TECHNO_EXPLODE),
+    ZD_ATTRIBUTE(DAMAGE_ART_FURTIVE),
+    ZD_ATTRIBUTE(DAMAGE_ART_RANGED),
+    ZD_ATTRIBUTE(DAMAGE_ART_TRAP),
+    ZD_ATTRIBUTE(DAMAGE_ART_BOMB),
+    ZD_ATTRIBUTE(CRITICAL_MELEE_WEAPON),
+    ZD_ATTRIBUTE(CRITICAL_MELEE_PUSH),
+    ZD_ATTRIBUTE(CRITICAL_TECHNO_SHIELD),
+    ZD_ATTRIBUTE(STUN_RESIST),
+    ZD_ATTRIBUTE(BLIND_RESIST),
+    ZD_ATTRIBUTE(WOUND_RESIST),
+    ZD_ATTRIBUTE(DANGEROUSNESS),
+    ZD_ATTRIBUTE(DETECTION_VISION_ANGLE),
+    ZD_ATTRIBUTE(DETECTION_VISION_DISTANCE),
+    ZD_ATTRIBUTE(DETECTION_AUDITION),
+    ZD_ATTRIBUTE(DETECTION_VISIBILITY_DISTANCE),
+    ZD_ATTRIBUTE(DETECTION_VISIBILITY_ANGLE),
+    ZD_ATTRIBUTE(DETECTION_VISIBILITY_HEIGHT),
+    ZD_ATTRIBUTE(DETECTION_AUDIBILITY),
+    ZD_ATTRIBUTE(ROTATION_SPEED),
+    ZD_ATTRIBUTE(ACCOUTUMANCE_HURTWEAPON_DODGE),
+    ZD_ATTRIBUTE(ACCOUTUMANCE_HURTWEAPON_PARRY),
+    ZD_ATTRIBUTE(ACCOUTUMANCE_HURTPUSH_DODGE),
+    ZD_ATTRIBUTE(ACCOUTUMANCE_HURTPUSH_PARRY),
+    ZD_ATTRIBUTE(ACCOUTUMANCE_HURTWEAPONBEHIND_DODGE),
+    ZD_ATTRIBUTE(ACCOUTUMANCE_HURTPUSHBEHIND_DODGE),
+    ZD_ATTRIBUTE(ACCOUTUMANCE_PARRY_PARRYCOUNTER),
+    ZD_ATTRIBUTE(ACCOUTUMANCE_DODGE_DODGECOUNTER),
+    ZD_ATTRIBUTE(FEATS_RECYCLE_BONUS),
+    ZD_ATTRIBUTE(FEATS_LOOT_BONUS),
+    ZD_ATTRIBUTE(FEATS_EXP_BONUS),
+    ZD_ATTRIBUTE(FEATS_BUY_BONUS),
+    ZD_ATTRIBUTE(FEATS_SELL_BONUS),
+    ZD_STATE(IMPACT_REACTION),
+    ZD_STATE(DYING_TYPE),
+    ZD_STATE(ACTIVEBUFF_TYPE),
+    ZD_STATE(FIGHTTECHNIQUE_TYPE),
+    ZD_STATE(VISIBILITY),
+    ZD_STATE(FIGHT_ATTITUDE),
+    ZD_STATE(MOOD),
+    ZD_STATE(ALLOW_DISPLACEMENT),
+    ZD_STATE(ALLOW_CAMERA_CONTROL),
+    ZD_STATE(ALLOW_QUEUESKILL),
+    ZD_STATE(ALLOW_NEXTSKILL),
+    ZD_STATE(ALLOW_REACTION),
+    ZD_STATE(ALLOW_IS_PUSHED),
+    ZD_STATE(ALLOW_LOOK_AT),
+    ZD_STATE(ALLOW_GRAVITY),
+    ZD_STATE(ALLOW_TAKEDAMAGE),
+    ZD_STATE(ALLOW_TARGETABLE),
+    ZD_STATE(ALLOW_IK),
+    ZD_STATE(ALLOW_URGENT_MOVE),
+    ZD_STATE(ALLOW_FIGHTINPUTS),
+    ZD_STATE(GOD_MODE),
+    ZD_STATE(LOOKAT_CONSTRAINTS),
+};
+
+#undef ZD_ATTRIBUTE
+#undef ZD_STATE
+
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+static_assert(kPropertyCount == 104, "15 general, 67 attribute and 22 state properties");
+
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("CharacterState", &pgmCharacterState::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
 
 [[maybe_unused]] static const bool s_registered = pgmCharacterState::s_classDefinition.initWithArgFactory(
     &gcoGameComponent::s_classDefinition, sizeof(pgmCharacterState), &pgmCharacterState::getRegisteredName,

@@ -174,6 +174,9 @@ public:
     void setExperienceRaw(float experience) { m_experience = experience; }
     float getIntermediateExperience() const { return m_intermediateExperience; }
     void setIntermediateExperience(float experience) { m_intermediateExperience = experience; }
+    // Stores the intermediate experience with the host's time as its stamp.
+    void setIntermediateExperienceNow(float experience);
+    double getIntermediateStamp() const { return m_intermediateStamp; }
     // Index 0 to 3: STRENGTH, ENDURANCE, AGILITY, MIND (others read 0, change nothing).
     uint32_t getUsedPoints(int32_t index) const { return isMain(index) ? m_usedPoints[index] : 0; }
     void setUsedPoints(int32_t index, uint32_t points);
@@ -218,6 +221,8 @@ public:
     void setStateValue(int32_t type, int32_t value);
     // Withdraws a push; announced even for a stale handle.
     void removeStateValue(int32_t type, const pgmValueStackHandle<int32_t>& handle);
+    // The game event {5, 36, 0, type, 0} to the owner actor (nothing without one).
+    void announceState(int32_t type);
     // The typed states a save keeps: DYING_TYPE and VISIBILITY.
     static bool isSavedStateType(int32_t type);
 
@@ -236,7 +241,9 @@ public:
     // On: starts the stun or lengthens it to duration; off: clears it.
     void setStun(bool on, float duration);
     bool isStunned() const { return m_isStun; }
+    void setStunned(bool on) { m_isStun = on; }
     float getStunRemaining() const { return m_stunRemaining; }
+    void setStunRemaining(float seconds) { m_stunRemaining = seconds; }
     // Counts the stun down by dt; it ends at 0.
     void updateStun(float dt);
     pgmCharacterHitDisplay* getHitDisplay() { return m_hitDisplay; }
@@ -268,8 +275,6 @@ private:
     static bool isStateType(int32_t type) { return type >= 0 && type < kStateTypeCount; }
     // The lowest life the character can have.
     float lifeFloor() const { return (m_cheatGodMode || isGodModeAllowed()) ? 1.0f : 0.0f; }
-    // The game event {5, 36, 0, type, 0} to the owner actor.
-    void announceState(int32_t type);
     void computeMainAttributes(pgmCharacterAttribute* attributes, const uint32_t* pending) const;
 
     pgmCharacterAttribute m_attributes[kAttributeCount];

@@ -7,6 +7,8 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayLibrary/pliAttributes.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "hostLibraryWriter.h"
@@ -175,5 +177,46 @@ TEST_F(CharacterActorTest, PlayersKeepRageOnlyWithFullConcentration)
     state->setConcentration(19.0f);
     hero->update(0.1f);
     EXPECT_EQ(state->getRage(), 0.0f);
+}
+} // namespace
+
+namespace
+{
+// A spawn point that records the game events it receives.
+class RecordingSpawn : public pgmGAcSpawnCharacter
+{
+public:
+    using pgmGAcSpawnCharacter::pgmGAcSpawnCharacter;
+    void onGameEvent(const gcoGameEvent* event) override
+    {
+        events.push_back(*event);
+        pgmGAcSpawnCharacter::onGameEvent(event);
+    }
+    std::vector<gcoGameEvent> events;
+};
+
+TEST_F(CharacterActorTest, RevivalTellsTheSpawnPointAndRespawnResetsTheStates)
+{
+    ZendelHost::EngineObject& object = host.scene().createObject(*world, "OrcSpawn");
+    auto* spawnPoint = new RecordingSpawn("OrcSpawn(SpawnCharacter)");
+    spawnPoint->bindEngineObject(object.getHandle());
+    pgmGAcCharacter* orc = spawn("orc");
+    ASSERT_TRUE(orc->setSpawnName("OrcSpawn"));
+    ASSERT_EQ(orc->getSpawnCharacter(), spawnPoint);
+
+    orc->setDead(true);
+    EXPECT_TRUE(spawnPoint->events.empty());
+    orc->revive(1.0f);
+    ASSERT_EQ(spawnPoint->events.size(), 1u);
+    EXPECT_EQ(spawnPoint->events[0].kind, 5);
+    EXPECT_EQ(spawnPoint->events[0].code, 42);
+
+    orc->setDead(true);
+    orc->resetForRespawn();
+    EXPECT_EQ(spawnPoint->events.size(), 2u);
+    EXPECT_FALSE(orc->isDead());
+
+    spawnPoint->release(true);
+    spawnPoint->destroy(gcoGameObject::kDestroyFree);
 }
 } // namespace

@@ -11,6 +11,8 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayLibrary/pliAttributes.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliOnFightEvent.h"
+#include "hostArchive.h"
 #include "hostLibraryWriter.h"
 
 #include <cstring>
@@ -71,6 +73,15 @@ protected:
         characters.push_back(character);
         states.push_back(state);
         return character;
+    }
+
+    // A text the record owns (its release frees it).
+    static const char* ownedText(const char* text)
+    {
+        const uint32_t size = uint32_t(std::strlen(text) + 1);
+        char* copy = CommonCore::memoryStringAlloc(size, "tests\\pgmGAcCharacterTest", __LINE__, "String");
+        std::memcpy(copy, text, size);
+        return copy;
     }
 
     gcoInstanceBucket* table = nullptr;
@@ -218,5 +229,46 @@ TEST_F(CharacterActorTest, RevivalTellsTheSpawnPointAndRespawnResetsTheStates)
 
     spawnPoint->release(true);
     spawnPoint->destroy(gcoGameObject::kDestroyFree);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CharacterActorTest, TargetsFromEngineObjectsFightEventsAndTheSavedTag)
+{
+    pgmGAcCharacter* hero = spawn("hero");
+    pgmGAcCharacter* orc = spawn("orc");
+    hero->setTargetFromObject(pgmTargetKind_GUI_SELECTION, host.scene().findObjectByName(world, "orc"));
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_GUI_SELECTION), orc);
+    ZendelHost::EngineObject& rock = host.scene().createObject(*world, "rock");
+    hero->setTargetFromObject(pgmTargetKind_GUI_SELECTION, &rock); // bound to no actor
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_GUI_SELECTION), nullptr);
+
+    // Fight events: a known code by name (any case), an unknown one as NONE.
+    auto* events = m_builder.createArray<pliOnFightEvent>(2);
+    events[0].event = ownedText("fight_engaged");
+    // The parameter's default empty text is the record's: replaced, it is freed.
+    CommonCore::memoryStringFree(const_cast<char*>(events[0].event_param.get()), "tests", __LINE__);
+    events[0].event_param = ownedText("war_drums");
+    events[1].event = ownedText("Roar");
+    CommonCore::memoryStringFree(const_cast<char*>(events[1].event_param.get()), "tests", __LINE__);
+    events[1].event_param = ownedText("orc_roar");
+    orc->getCharacterElement()->onFightEvents.set(events, 2);
+    host.clearPostedEvents();
+    orc->postFightEvents();
+    ASSERT_EQ(host.postedEvents().size(), 2u);
+    EXPECT_EQ(host.postedEvents()[0].code, 29);
+    EXPECT_STREQ(reinterpret_cast<const char*>(host.postedEvents()[0].param0), "war_drums");
+    EXPECT_EQ(host.postedEvents()[1].code, 0);
+
+    // The tag is saved from version 2 on.
+    ASSERT_TRUE(hero->setCharacterTag("Hero"));
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(hero->serialize(archive));
+    EXPECT_EQ(archive.findValue("characterTag")->text, "Hero");
+    archive.startReading();
+    ASSERT_TRUE(orc->serialize(archive));
+    EXPECT_STREQ(orc->getCharacterTag().c_str(), "Hero");
 }
 } // namespace

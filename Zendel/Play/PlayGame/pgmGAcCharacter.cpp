@@ -6,6 +6,7 @@
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -17,6 +18,7 @@
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliCollision.h"
+#include "Play/PlayLibrary/pliOnFightEvent.h"
 
 #include <algorithm>
 
@@ -177,6 +179,11 @@ void pgmGAcCharacter::setTargetByType(int32_t kind, gcoGameActor* actor)
         setObservedTarget(slot, actor);
 }
 
+void pgmGAcCharacter::setTargetFromObject(int32_t kind, Zendel::zdiEngineObject* object)
+{
+    setTargetByType(kind, object ? gcoInstanceAs<gcoGameActor>(object->getGameObject()) : nullptr);
+}
+
 void pgmGAcCharacter::setObservedTarget(int32_t slot, gcoGameActor* actor)
 {
     gcoGameActor* previous = m_targets[slot];
@@ -282,6 +289,27 @@ void pgmGAcCharacter::resetForRespawn()
     if (m_characterState)
         m_characterState->initialise(true);
     setDead(false);
+}
+
+void pgmGAcCharacter::postFightEvents() const
+{
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!host || !m_characterElement)
+        return;
+    for (const pliOnFightEvent& entry : m_characterElement->onFightEvents)
+    {
+        gcoGameEvent event;
+        event.kind = gcoGameEventKind::GAMEPLAY;
+        event.code = gcoGameplayEventCode::NONE;
+        const char* name = entry.event.get();
+        bool found = false;
+        const int32_t* code =
+            name && *name ? CommonCore::findEnumValueByName(gcoGameplayEventCodeDict, name, &found) : nullptr;
+        if (found)
+            event.code = *code;
+        event.param0 = reinterpret_cast<intptr_t>(entry.event_param.get());
+        host->postEvent(&event);
+    }
 }
 
 CommonCore::zdVec3 pgmGAcCharacter::getCapsuleTop() const

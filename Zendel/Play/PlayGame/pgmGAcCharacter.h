@@ -16,6 +16,11 @@
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
 
+namespace Zendel
+{
+class zdiEngineObject;
+}
+
 namespace ZendelGame
 {
 class pgmCharacterState;
@@ -112,6 +117,9 @@ public:
     // Replaces the slot of a kind 1 to 9 (others ignored), observing the new
     // occupant and no longer the old one.
     void setTargetByType(int32_t kind, gcoGameActor* actor);
+    // The game actor bound to the engine object becomes the target of the
+    // kind; an object bound to no actor (or null) clears it.
+    void setTargetFromObject(int32_t kind, Zendel::zdiEngineObject* object);
 
     // --- spawn
     // The name of the spawn point that brought the character in.
@@ -134,6 +142,9 @@ public:
     void revive(float lifeFraction);
     // The state initialised afresh (full gauges, default typed states), alive.
     void resetForRespawn();
+    // Posts each of the definition's fight events to the host as
+    // {5, code of its name (NONE when no code matches), its parameter text}.
+    void postFightEvents() const;
     // The top of the collision capsule: position + (0, 0, height + z offset + 2 radius).
     CommonCore::zdVec3 getCapsuleTop() const;
 

@@ -5,6 +5,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
@@ -270,5 +271,35 @@ TEST_F(CharacterActorTest, TargetsFromEngineObjectsFightEventsAndTheSavedTag)
     archive.startReading();
     ASSERT_TRUE(orc->serialize(archive));
     EXPECT_STREQ(orc->getCharacterTag().c_str(), "Hero");
+}
+} // namespace
+
+namespace
+{
+TEST_F(CharacterActorTest, EditorPropertiesNameTargetsMoveAndRevive)
+{
+    pgmGAcCharacter* hero = spawn("hero");
+    pgmGAcCharacter* orc = spawn("orc");
+    gcoPropertyInterface properties;
+    gcoGameObject* object = hero;
+
+    char text[64];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "Player\\TargetGUI_SELECTION"));
+    EXPECT_STREQ(text, "---");
+    EXPECT_TRUE(properties.setFromText(object, "Player\\TargetGUI_SELECTION", "orc", 4));
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_GUI_SELECTION), orc);
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "Player\\TargetGUI_SELECTION"));
+    EXPECT_STREQ(text, "orc");
+
+    EXPECT_TRUE(properties.setVector3(object, "PLAYER\\Position", 5.0f, 6.0f, 7.0f));
+    EXPECT_EQ(hero->getPosition(), (CommonCore::zdVec3{5.0f, 6.0f, 7.0f}));
+    EXPECT_EQ(properties.getVector3(object, "DEBUG\\DummySize"), (CommonCore::zdVec3{20.0f, 20.0f, 20.0f}));
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "DEBUG\\DummyName"));
+    EXPECT_STREQ(text, "syncro");
+
+    hero->setDead(true);
+    EXPECT_TRUE(properties.setBool(object, "DEBUG\\Revive", true));
+    EXPECT_FALSE(hero->isDead());
+    EXPECT_EQ(hero->getCharacterState()->getLife(), 40.0f);
 }
 } // namespace

@@ -5,6 +5,8 @@
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
@@ -382,6 +384,197 @@ void pgmGAcCharacter::regenerate(float dt)
             hit->active = false;
     }
 }
+
+// --- the property table "PlayCharacter": input, spawn, revival, the debug
+// dummy, the engine transform and the named targets.
+namespace
+{
+using Character = pgmGAcCharacter;
+using CommonCore::zdVec3;
+
+template <typename Value> using Getter = bool (*)(Value*, gcoGameObject**, int32_t);
+template <typename Value> using Setter = bool (*)(gcoGameObject**, const Value*, int32_t);
+
+template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+
+Character* characterOf(gcoGameObject** object) { return gcoInstanceAs<Character>(object); }
+
+// A field of the debug dummy, read and written as it is.
+template <typename Value, Value Character::DebugDummy::*Field> struct DummyField
+{
+    static bool get(Value* out, gcoGameObject** object, int32_t)
+    {
+        Character* character = characterOf(object);
+        if (!character || !out)
+            return false;
+        *out = character->getDebugDummy().*Field;
+        return true;
+    }
+    static bool set(gcoGameObject** object, const Value* value, int32_t)
+    {
+        Character* character = characterOf(object);
+        if (!character || !value)
+            return false;
+        character->getDebugDummy().*Field = *value;
+        return true;
+    }
+};
+
+// The engine transform part: position, rotation in degrees, scale.
+template <zdVec3 (gcoGameActor::*Get)() const, void (gcoGameActor::*Set)(const zdVec3&)> struct TransformPart
+{
+    static bool get(zdVec3* out, gcoGameObject** object, int32_t)
+    {
+        Character* character = characterOf(object);
+        if (!character || !out)
+            return false;
+        *out = (character->*Get)();
+        return true;
+    }
+    static bool set(gcoGameObject** object, const zdVec3* value, int32_t)
+    {
+        Character* character = characterOf(object);
+        if (!character || !value)
+            return false;
+        (character->*Set)(*value);
+        return true;
+    }
+};
+
+// A target by the name of its engine object ("---" when none).
+template <int32_t Kind> struct NamedTarget
+{
+    static bool get(const char** out, gcoGameObject** object, int32_t)
+    {
+        Character* character = characterOf(object);
+        if (!character || !out)
+            return false;
+        gcoGameActor* target = character->getTargetByType(Kind);
+        const char* name = target ? target->getName() : nullptr;
+        *out = name ? name : "---";
+        return true;
+    }
+    static bool set(gcoGameObject** object, const char* value, int32_t)
+    {
+        Character* character = characterOf(object);
+        Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+        if (!character || !value)
+            return false;
+        Zendel::zdiWorld* world = character->getWorld();
+        character->setTargetFromObject(Kind, scene && world ? scene->findObjectByName(world, value) : nullptr);
+        return true;
+    }
+};
+
+bool getInputTarget(bool* out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->isInputTarget();
+    return true;
+}
+bool setInputTarget(gcoGameObject** object, const bool* value, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !value)
+        return false;
+    character->setInputTarget(*value);
+    return true;
+}
+bool getSpawn(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->getSpawnCharacter();
+    return true;
+}
+bool getRevive(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!characterOf(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+bool setRevive(gcoGameObject** object, const bool*, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character)
+        return false;
+    character->revive(1.0f);
+    return true;
+}
+bool getDummyName(const char** out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->getDebugDummy().boneNames.c_str();
+    return true;
+}
+bool setDummyName(gcoGameObject** object, const char* value, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !value)
+        return false;
+    CommonCore::zdString copy(value);
+    if (CommonCore::isLostCopy(copy, CommonCore::zdString(value)))
+        return false;
+    character->getDebugDummy().boneNames = std::move(copy);
+    return true;
+}
+
+using Dummy = Character::DebugDummy;
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("PLAYER\\IsInputTarget", gcoPropertyType::BOOL, &getInputTarget, &setInputTarget),
+    describe("CHARACTER\\Spawn", gcoPropertyType::OBJECT, &getSpawn, nullptr),
+    describe("DEBUG\\Revive", gcoPropertyType::BOOL, &getRevive, &setRevive),
+    describe("DEBUG\\PositioningBox", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::positioningBox>::get,
+             &DummyField<zdVec3, &Dummy::positioningBox>::set),
+    describe("DEBUG\\ShowDummy", gcoPropertyType::BOOL, &DummyField<bool, &Dummy::show>::get,
+             &DummyField<bool, &Dummy::show>::set),
+    describe("DEBUG\\DummyName", gcoPropertyType::TEXT, &getDummyName, &setDummyName),
+    describe("DEBUG\\DummyPosition", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::position>::get,
+             &DummyField<zdVec3, &Dummy::position>::set),
+    describe("DEBUG\\DummyRotation", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::rotation>::get,
+             &DummyField<zdVec3, &Dummy::rotation>::set),
+    describe("DEBUG\\DummySize", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::size>::get,
+             &DummyField<zdVec3, &Dummy::size>::set),
+    describe("PLAYER\\Position", gcoPropertyType::VECTOR3,
+             &TransformPart<&gcoGameActor::getPosition, &gcoGameActor::setPosition>::get,
+             &TransformPart<&gcoGameActor::getPosition, &gcoGameActor::setPosition>::set),
+    describe("PLAYER\\Orientation", gcoPropertyType::VECTOR3,
+             &TransformPart<&gcoGameActor::getRotationDegrees, &gcoGameActor::setRotationDegrees>::get,
+             &TransformPart<&gcoGameActor::getRotationDegrees, &gcoGameActor::setRotationDegrees>::set),
+    describe("PLAYER\\Scale", gcoPropertyType::VECTOR3,
+             &TransformPart<&gcoGameActor::getScale, &gcoGameActor::setScale>::get,
+             &TransformPart<&gcoGameActor::getScale, &gcoGameActor::setScale>::set),
+    describe("Player\\TargetCURRENT_SKILL", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_CURRENT_SKILL>::get,
+             &NamedTarget<pgmTargetKind_CURRENT_SKILL>::set),
+    describe("Player\\TargetGUI_SELECTION", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_GUI_SELECTION>::get,
+             &NamedTarget<pgmTargetKind_GUI_SELECTION>::set),
+    describe("Player\\TargetLAST_ORDERED", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_LAST_ORDERED>::get,
+             &NamedTarget<pgmTargetKind_LAST_ORDERED>::set),
+    describe("Player\\TargetAUTO_TARGET", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_AUTO_TARGET>::get,
+             &NamedTarget<pgmTargetKind_AUTO_TARGET>::set),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("PlayCharacter", &pgmGAcCharacter::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
 
 [[maybe_unused]] static const bool s_registered = pgmGAcCharacter::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(pgmGAcCharacter), &pgmGAcCharacter::getRegisteredName,

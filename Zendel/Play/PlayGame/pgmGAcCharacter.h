@@ -157,6 +157,23 @@ public:
     void regenerate(float dt);
     float getRegenerationTimer() const { return m_regenerationTimer; }
 
+    // --- editor and debug settings
+    // Whether the per-frame update reads the player's input for this character.
+    bool isInputTarget() const { return m_inputTarget; }
+    void setInputTarget(bool on) { m_inputTarget = on; }
+    // The debug dummy: a box at a local offset, and boxes at the named bones
+    // (';'-separated) with their own offset, rotation (degrees) and size.
+    struct DebugDummy
+    {
+        CommonCore::zdVec3 positioningBox;
+        bool show = false;
+        CommonCore::zdVec3 size{20.0f, 20.0f, 20.0f};
+        CommonCore::zdString boneNames{"syncro"};
+        CommonCore::zdVec3 position;
+        CommonCore::zdVec3 rotation;
+    };
+    DebugDummy& getDebugDummy() { return m_debugDummy; }
+
     // The fight faction (0 allies, 1 enemies); -1 for a character that does
     // not fight. Characters of different factions are hostile.
     int32_t getFightFaction() const { return m_fightFaction; }
@@ -179,5 +196,7 @@ private:
     int32_t m_fightFaction = -1;
     CommonCore::zdString m_spawnName;
     CommonCore::zdString m_characterTag;
+    bool m_inputTarget = false;
+    DebugDummy m_debugDummy;
 };
 } // namespace ZendelGame

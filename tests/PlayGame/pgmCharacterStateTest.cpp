@@ -522,3 +522,31 @@ TEST_F(CharacterStateTest, EditorPropertiesReadAndWriteTheState)
     EXPECT_EQ(state->getIntermediateStamp(), 12.5);
 }
 } // namespace
+
+namespace
+{
+TEST_F(CharacterStateTest, DamagedSavedStatesAreSkippedNotTrusted)
+{
+    // A save that claims 1000 states but holds two: one of an unknown type
+    // (stored as a number) and a visibility.
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    int32_t version = 5, count = 1000, badType = 77, badValue = 3, visibility = 4, hidden = 3;
+    archive.serializeInt("CharacterStateClassVersion", version);
+    archive.serializeInt("NbStates", count);
+    archive.serializeEnum("CharacterStateType", badType, nullptr);
+    archive.serializeEnum("CharacterStateValue", badValue, nullptr);
+    archive.serializeEnum("CharacterStateType", visibility, pliECharacterStateTypeEnumDict);
+    archive.serializeEnum("CharacterStateValue", hidden, pgmCharacterStateValueNames(visibility));
+    archive.startReading();
+    state->setLife(0.0f);
+    ASSERT_TRUE(state->serializeState(archive));
+    EXPECT_EQ(state->getStateValue(pliECharacterStateType_VISIBILITY), 3);
+    for (int32_t type = 0; type < pgmCharacterState::kStateTypeCount; ++type)
+    {
+        const int32_t expected = type == pliECharacterStateType_VISIBILITY ? 3 : 0;
+        EXPECT_EQ(state->getStateValue(type), expected) << type;
+    }
+    EXPECT_TRUE(stateEvents().empty()); // loading announces nothing
+}
+} // namespace

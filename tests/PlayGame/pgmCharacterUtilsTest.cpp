@@ -13,6 +13,7 @@
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmLinkList.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliCollision.h"
@@ -396,5 +397,39 @@ TEST_F(RayQueryTest, GroundAndSegmentsMeetTheMaskedGeometry)
     // A too-short segment asks nothing.
     EXPECT_FALSE(pgmRaycastSegment(world, {0, 0, 50}, {0.0005f, 0, 50}, &hit, visible, true, nullptr));
     EXPECT_EQ(host.physics().queries().size(), 6u);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CharacterQueryTest, PlayerTypeExcludesTheOtherPlayerCharacter)
+{
+    pgmGAcCharacter* hero = spawn("hero", 0.0f, 0.0f, 0.0f);
+    pgmGAcCharacter* mira = spawn("mira", 10.0f, 0.0f, 0.0f);
+    pgmGAcCharacter* orc = spawn("orc", 20.0f, 0.0f, 0.0f);
+    hero->getCharacterElement()->type = pliLibECharacterType_PLAYER;
+    mira->getCharacterElement()->type = pliLibECharacterType_PLAYER;
+    // Without a game state every character of PLAYER type counts.
+    EXPECT_TRUE(pgmIsPlayerTypeCharacter(mira));
+    EXPECT_FALSE(pgmIsPlayerTypeCharacter(orc));
+    EXPECT_EQ(pgmGetControlledCharacter(world), nullptr);
+
+    ZendelHost::EngineObject& object = host.scene().createObject(*world, pgmGAcGameState::kObjectName);
+    auto* gameState =
+        static_cast<pgmGAcGameState*>(gcoGameObjectDefinition::createByNameWithArg("GameState", object.getHandle()));
+    ASSERT_NE(gameState, nullptr);
+    actors.push_back(gameState);
+    ASSERT_TRUE(gameState->addPlayerCharacter(hero));
+    ASSERT_TRUE(gameState->addPlayerCharacter(mira));
+    gameState->setControlledIndex(0);
+    EXPECT_EQ(pgmGetControlledCharacter(world), hero);
+    EXPECT_TRUE(pgmIsPlayerTypeCharacter(hero));
+    EXPECT_FALSE(pgmIsPlayerTypeCharacter(mira)); // the other player character
+    gameState->setControlledIndex(1);
+    EXPECT_FALSE(pgmIsPlayerTypeCharacter(hero));
+    EXPECT_TRUE(pgmIsPlayerTypeCharacter(mira));
+
+    pgmGetCharacterState(mira)->setAttributeBase(pliLibECharacterAttribute_FEATS_EXP_BONUS, 0.25f);
+    EXPECT_EQ(pgmGetControlledExpBonus(world), 0.25f);
 }
 } // namespace

@@ -303,3 +303,22 @@ TEST_F(CharacterActorTest, EditorPropertiesNameTargetsMoveAndRevive)
     EXPECT_EQ(hero->getCharacterState()->getLife(), 40.0f);
 }
 } // namespace
+
+namespace
+{
+TEST_F(CharacterActorTest, ConsumptionNeverKillsAndCheatsFreezeEnergy)
+{
+    pgmGAcCharacter* orc = spawn("orc");
+    pgmCharacterState* state = orc->getCharacterState();
+    state->getAttributeEntry(pliLibECharacterAttribute_LIFE_CONSUMPTION)->bonus = 1000.0f;
+    state->getAttributeEntry(pliLibECharacterAttribute_CONCENTRATION_CONSUMPTION)->bonus = 10.0f;
+    state->setCheatFreezeRage(true);
+    orc->update(0.1f);
+    EXPECT_EQ(state->getLife(), 1.0f);
+    EXPECT_FALSE(orc->isDead());
+    EXPECT_EQ(state->getConcentration(), 20.0f); // frozen by the cheat
+    state->setCheatFreezeRage(false);
+    orc->update(0.1f); // elapsed 0.1 (0.05 - (0.05 - 0.1))
+    EXPECT_FLOAT_EQ(state->getConcentration(), 19.0f);
+}
+} // namespace

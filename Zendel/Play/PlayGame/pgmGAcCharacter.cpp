@@ -359,15 +359,13 @@ void pgmGAcCharacter::regenerate(float dt)
             const float rageDelta =
                 (rageRegen - state->getAttribute(A::pliLibECharacterAttribute_RAGE_CONSUMPTION)) * elapsed;
 
-            if (lifeDelta != 0.0f)
-                state->setLife(state->getLife() + lifeDelta);
-            if (concentrationDelta != 0.0f)
-                state->setConcentration(state->getConcentration() + concentrationDelta);
+            pgmFightManager::addLife(this, lifeDelta);
+            pgmFightManager::addConcentration(this, concentrationDelta);
             // A player keeps its rage only while its concentration is full.
             if (pgmIsPlayerTypeCharacter(this) && state->getConcentrationRatio() != 1.0f)
                 state->setRage(0.0f);
-            else if (rageDelta != 0.0f)
-                state->setRage(state->getRage() + rageDelta);
+            else
+                pgmFightManager::addRage(this, rageDelta);
         }
         state->updateStun(dt);
     }

@@ -116,5 +116,55 @@ TEST_F(CharacterSampleDataTest, AnUnknownTagLeavesTheCharacterWithoutDefinition)
     ASSERT_NE(stranger->getCharacterState(), nullptr);
     EXPECT_EQ(stranger->getCharacterState()->getLifeMax(), 0.0f);
 }
+
+// A character tagged "mep" starts without its gauges refilled.
+class CharacterTagTest : public LibraryTest
+{
+protected:
+    void TearDown() override
+    {
+        for (pgmGAcCharacter* character : characters)
+        {
+            if (pgmCharacterState* state = character->getCharacterState())
+                state->destroy(gcoGameObject::kDestroyFree);
+            character->release(true);
+            character->destroy(gcoGameObject::kDestroyFree);
+        }
+        LibraryTest::TearDown();
+    }
+    std::vector<pgmGAcCharacter*> characters;
+};
+
+TEST_F(CharacterTagTest, TheMepTagSkipsTheRefill)
+{
+    const std::string library = R"({
+        "library": "library_gameactor.zli",
+        "gliGameActorLibrary": { "gameActors": {
+            "mep": { "$type": "pliCharacter", "attributes": { "endurance": 30.0, "mind": 5.0 } },
+            "guard": { "$type": "pliCharacter", "attributes": { "endurance": 30.0, "mind": 5.0 } }
+        } }
+    })";
+    ZendelHost::LibrarySource source;
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(source.compile(library, "library_gameactor.json", file)) << source.error();
+    ASSERT_TRUE(m_manager->loadLibraryImage(file.data(), uint32_t(file.size())));
+    ZendelHost::World& world = host.scene().createWorld("Level");
+    host.scene().setCurrentWorld(&world);
+    host.scene().setComponentsOnDemand(true);
+    for (const char* tag : {"mep", "guard"})
+    {
+        ZendelHost::EngineObject& object = host.scene().createObject(world, tag);
+        auto* character = pgmGAcCharacter::fromActor(
+            gcoGameObjectDefinition::createByNameWithArg("PlayCharacter", object.getHandle()));
+        ASSERT_NE(character, nullptr);
+        characters.push_back(character);
+        ASSERT_TRUE(character->setCharacterTag(tag));
+        character->initComponents();
+        ASSERT_NE(character->getCharacterState(), nullptr);
+        EXPECT_EQ(character->getCharacterState()->getLifeMax(), 30.0f) << tag;
+    }
+    EXPECT_EQ(characters[0]->getCharacterState()->getLife(), 0.0f);
+    EXPECT_EQ(characters[1]->getCharacterState()->getLife(), 30.0f);
+}
 } // namespace
 } // namespace ZendelTest

@@ -18,6 +18,7 @@
 #include "hostMemoryWindow.h"
 #include "hostParameters.h"
 #include "hostPathService.h"
+#include "hostPhysics.h"
 #include "hostPlatform.h"
 #include "hostResourceContexts.h"
 #include "hostScene.h"
@@ -171,6 +172,11 @@ public:
     void setTime(double seconds) { m_time = seconds; }
     void advanceTime(double seconds) { m_time += seconds; }
 
+    // --- the seed the module's random draws start from (fixed unless set);
+    // it is read when the host is attached to the module.
+    static constexpr uint32_t kDefaultRandomSeed = 12345;
+    void setRandomSeed(uint32_t seed) { m_randomSeed = seed; }
+
     // --- events posted by the module
     const std::vector<ZendelGame::gcoGameEvent>& postedEvents() const { return m_events; }
     void clearPostedEvents() { m_events.clear(); }
@@ -189,6 +195,7 @@ public:
     Scene& scene() { return m_scene; }
     ParameterService& parameters() { return m_parameters; }
     DebugDrawService& debugDraw() { return m_debugDraw; }
+    PhysicsService& physics() { return m_physics; }
     LocalizationService& localization() { return m_localization; }
     LibraryService& libraries() { return m_libraries; }
     PathService& paths() { return m_paths; }
@@ -227,6 +234,7 @@ public:
     Zendel::zdiWorld* getCurrentWorld() override { return m_scene.currentWorld(); }
     const double* getTime() override { return &m_time; }
     void postEvent(const ZendelGame::gcoGameEvent* event) override;
+    uint32_t getRandomSeed() override { return m_randomSeed; }
     void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) override;
     void* memoryRealloc(void* block, uint32_t size, const char* sourcePath, uint32_t line, const char* tag) override;
     void memoryFree(void* block, const char* sourcePath, uint32_t line) override;
@@ -242,6 +250,7 @@ public:
     Zendel::zdiSceneService* getSceneService() override { return &m_scene; }
     Zendel::zdiParameterService* getParameterService() override { return &m_parameters; }
     Zendel::zdiDebugDrawService* getDebugDrawService() override { return &m_debugDraw; }
+    Zendel::zdiPhysicsService* getPhysicsService() override { return &m_physics; }
     Zendel::zdiLocalizationService* getLocalizationService() override { return &m_localization; }
     Zendel::zdiLibraryService* getLibraryService() override { return &m_libraries; }
     Zendel::zdiPathService* getPathService() override { return &m_paths; }
@@ -275,6 +284,7 @@ private:
     bool m_editorPlaying = false;
     bool m_debugEvents = false;
     double m_time = 0.0;
+    uint32_t m_randomSeed = kDefaultRandomSeed;
     std::vector<ZendelGame::gcoGameEvent> m_events;
     std::function<void(const ZendelGame::gcoGameEvent&)> m_relay;
     std::vector<ErrorReport> m_errors;
@@ -284,6 +294,7 @@ private:
     Scene m_scene;
     ParameterService m_parameters{m_scene};
     DebugDrawService m_debugDraw;
+    PhysicsService m_physics;
     LocalizationService m_localization;
     LibraryService m_libraries;
     PathService m_paths;

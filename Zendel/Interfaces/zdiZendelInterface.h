@@ -34,6 +34,7 @@ class zdiAsyncService;
 class zdiGraphicSettingsService;
 class zdiDeviceService;
 class zdiGuiService;
+class zdiPhysicsService;
 
 // The span of address space from which the host serves every module block.
 // Data-library records store 32-bit offsets from `base` in place of pointers.
@@ -59,6 +60,8 @@ public:
     virtual const double* getTime() = 0;
     // The host takes a copy of the event.
     virtual void postEvent(const ZendelGame::gcoGameEvent* event) = 0;
+    // The seed of the module's random draws, read when the host is attached.
+    virtual uint32_t getRandomSeed() = 0;
 
     // --- memory: every block of the module comes from here
     virtual void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) = 0;
@@ -82,6 +85,8 @@ public:
     virtual zdiSceneService* getSceneService() = 0;
     virtual zdiParameterService* getParameterService() = 0;
     virtual zdiDebugDrawService* getDebugDrawService() = 0;
+    // Ray and ground queries against a world's collisions (see zdiPhysicsService.h).
+    virtual zdiPhysicsService* getPhysicsService() = 0;
     virtual zdiLocalizationService* getLocalizationService() = 0;
     // Reads compiled data-library files (see zdiLibraryService.h).
     virtual zdiLibraryService* getLibraryService() = 0;

@@ -186,6 +186,14 @@ public:
     GuiService& gui() { return m_gui; }
     // --- player inputs, the input configuration and the input contexts
     InputService& input() { return m_input; }
+    // The start of a frame's input: the commands fed last frame are
+    // released, then the script's steps of that frame (none without a
+    // script) set the devices. False when a step names an unknown device.
+    bool beginInputFrame(const InputScript* script, int64_t frame)
+    {
+        m_input.endFrame();
+        return script ? script->apply(frame, m_devices) : true;
+    }
     // Without an input service getInputService answers null.
     void setInputServicePresent(bool present) { m_inputPresent = present; }
     // --- music and sounds on the host's clock
@@ -243,7 +251,12 @@ public:
     Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }
     Zendel::zdiGuiService* getGuiService() override { return &m_gui; }
     Zendel::zdiInputService* getInputService() override { return m_inputPresent ? &m_input : nullptr; }
-    void loadInputConfig(const char* fileName) override { m_input.loadInputConfig(fileName); }
+    void loadInputConfig(const char* fileName) override
+    {
+        const std::string& folder = m_input.configFolder();
+        m_input.loadInputConfig(
+            fileName, !folder.empty() || m_libraries.folder().empty() ? folder : m_libraries.folder() + "/input");
+    }
     void playMusic(const char* bank, const char* musicId, int32_t transition) override
     {
         m_sound.playMusic(bank, musicId, transition);

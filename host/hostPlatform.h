@@ -19,9 +19,6 @@ public:
 
     Zendel::zdiUserId getCurrentUser() override { return m_user; }
     void setPresence(Zendel::zdiUserId user, const char* presence) override;
-    // The player input the game made active last (null at first).
-    void setActivePlayerInput(Zendel::zdiPlayerInput* input) override { m_activeInput = input; }
-    Zendel::zdiPlayerInput* activePlayerInput() const { return m_activeInput; }
 
     // --- stored settings and profile preferences, per user
     // Puts bytes in a user's profile as though stored earlier (any size).
@@ -34,13 +31,16 @@ public:
     void storeSettings(Zendel::zdiUserId user, const void* bytes, uint32_t size) override;
     bool getProfileFlagA(Zendel::zdiUserId user) override;
     bool getProfileFlagB(Zendel::zdiUserId user) override;
+    // The player input the game made active last (null at first).
+    void setActivePlayerInput(Zendel::zdiPlayerInput* input) override { m_activeInput = input; }
+    Zendel::zdiPlayerInput* activePlayerInput() const { return m_activeInput; }
 
 private:
     Zendel::zdiUserId m_user = 1;
     std::map<Zendel::zdiUserId, std::string> m_presence;
-    Zendel::zdiPlayerInput* m_activeInput = nullptr;
     std::map<Zendel::zdiUserId, std::vector<uint8_t>> m_settings;
     std::map<Zendel::zdiUserId, std::pair<bool, bool>> m_flags;
     int m_storeCount = 0;
+    Zendel::zdiPlayerInput* m_activeInput = nullptr;
 };
 } // namespace ZendelHost

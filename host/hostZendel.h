@@ -8,12 +8,11 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "hostAchievements.h"
 #include "hostAnimation.h"
-#include "hostInput.h"
-#include "hostSound.h"
 #include "hostAsync.h"
 #include "hostDebugDraw.h"
 #include "hostGraphicSettings.h"
 #include "hostGui.h"
+#include "hostInput.h"
 #include "hostLibraryService.h"
 #include "hostLocalization.h"
 #include "hostMemoryPool.h"
@@ -22,6 +21,7 @@
 #include "hostPathService.h"
 #include "hostPlatform.h"
 #include "hostScene.h"
+#include "hostSound.h"
 
 #include <deque>
 #include <map>
@@ -181,6 +181,9 @@ public:
     AsyncService& async() { return m_async; }
     GraphicSettingsService& graphicSettings() { return m_graphicSettings; }
     DeviceService& devices() { return m_devices; }
+    // Without a device service getDeviceService answers null.
+    void setDeviceServicePresent(bool present) { m_devicesPresent = present; }
+    GuiService& gui() { return m_gui; }
     // --- player inputs, the input configuration and the input contexts
     InputService& input() { return m_input; }
     // The start of a frame's input: the commands fed last frame are
@@ -195,9 +198,6 @@ public:
     void setInputServicePresent(bool present) { m_inputPresent = present; }
     // --- music and sounds on the host's clock
     SoundService& sound() { return m_sound; }
-    // Without a device service getDeviceService answers null.
-    void setDeviceServicePresent(bool present) { m_devicesPresent = present; }
-    GuiService& gui() { return m_gui; }
     // --- player settings handed over: (setter name, volume) in order, and the control options
     const std::vector<std::pair<std::string, float>>& volumeCalls() const { return m_volumeCalls; }
     const std::vector<bool>& controlOptionCalls() const { return m_controlOptionCalls; }
@@ -248,6 +248,8 @@ public:
     Zendel::zdiAsyncService* getAsyncService() override { return &m_async; }
     uint32_t getActiveCamera() override { return m_activeCamera; }
     Zendel::zdiGraphicSettingsService* getGraphicSettingsService() override { return &m_graphicSettings; }
+    Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }
+    Zendel::zdiGuiService* getGuiService() override { return &m_gui; }
     Zendel::zdiInputService* getInputService() override { return m_inputPresent ? &m_input : nullptr; }
     void loadInputConfig(const char* fileName) override
     {
@@ -266,8 +268,6 @@ public:
         if (handle)
             *handle = played;
     }
-    Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }
-    Zendel::zdiGuiService* getGuiService() override { return &m_gui; }
     void setMasterVolume(float volume) override { m_volumeCalls.emplace_back("master", volume); }
     void setEffectsVolume(float volume) override { m_volumeCalls.emplace_back("effects", volume); }
     void setMusicVolume(float volume) override { m_volumeCalls.emplace_back("music", volume); }
@@ -309,11 +309,11 @@ private:
     Zendel::zdiEngineId m_activeCamera = 0;
     GraphicSettingsService m_graphicSettings;
     DeviceService m_devices;
+    bool m_devicesPresent = true;
+    GuiService m_gui;
     InputService m_input{m_devices};
     bool m_inputPresent = true;
     SoundService m_sound{m_time};
-    bool m_devicesPresent = true;
-    GuiService m_gui;
     std::vector<std::pair<std::string, float>> m_volumeCalls;
     std::vector<bool> m_controlOptionCalls;
     std::vector<std::pair<std::string, float>> m_mixerSnapshots;

@@ -17,8 +17,6 @@ public:
     virtual zdiUserId getCurrentUser() = 0;
     // Sets the rich-presence text of the user (the host copies it).
     virtual void setPresence(zdiUserId user, const char* presence) = 0;
-    // The player input the platform follows (its user, its pad); null for none.
-    virtual void setActivePlayerInput(zdiPlayerInput* input) = 0;
     // The settings bytes stored in the user's profile and their size; null
     // (size 0) when nothing is stored. Valid until the next store.
     virtual const void* getStoredSettings(zdiUserId user, uint32_t& size) = 0;
@@ -28,6 +26,8 @@ public:
     // Y axis by default, B turns vibrations off by default.
     virtual bool getProfileFlagA(zdiUserId user) = 0;
     virtual bool getProfileFlagB(zdiUserId user) = 0;
+    // The player input the platform follows (its user, its pad); null for none.
+    virtual void setActivePlayerInput(zdiPlayerInput* input) = 0;
 
 protected:
     ~zdiPlatformService() = default;

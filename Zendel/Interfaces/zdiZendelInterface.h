@@ -29,11 +29,11 @@ class zdiLibraryService;
 class zdiPathService;
 class zdiAnimationService;
 class zdiPlatformService;
-class zdiInputService;
 class zdiAchievementService;
 class zdiAsyncService;
 class zdiGraphicSettingsService;
 class zdiDeviceService;
+class zdiInputService;
 class zdiGuiService;
 
 // The span of address space from which the host serves every module block.
@@ -118,6 +118,10 @@ public:
     // True turns the controllers' vibrations off.
     virtual void applyControlOption(bool value) = 0;
 
+    // --- audio mixer
+    // Blends the mixer to the named snapshot over fadeSeconds.
+    virtual void applyMixerSnapshot(const char* snapshotName, float fadeSeconds) = 0;
+
     // --- music and sounds
     // Starts the music event musicId of the sound bank file bank in place of
     // the one playing; the transition value is the host's (how the two meet).
@@ -126,10 +130,6 @@ public:
     // Plays the sound event of the bank file from the emitter (0: none) and
     // writes a handle to it (0 when nothing plays). The flags are the host's.
     virtual void playSound(uint32_t* handle, uint32_t emitter, const char* bank, const char* event, uint32_t flags) = 0;
-
-    // --- audio mixer
-    // Blends the mixer to the named snapshot over fadeSeconds.
-    virtual void applyMixerSnapshot(const char* snapshotName, float fadeSeconds) = 0;
 
     // --- screen fades
     // Fades the screen out over fadeIn seconds, keeps it for stay seconds and

@@ -57,11 +57,11 @@ int stageIndex(const std::string& name)
 struct Options
 {
     std::string data = ZENDEL_DEFAULT_DATA;
+    // Device events by frame (hostInput.h); empty without --input.
+    ZendelHost::InputScript input;
     long frames = 60;
     std::string module;
     std::string stage = "libraries";
-    // Device events by frame (hostInput.h); empty without --input.
-    ZendelHost::InputScript input;
 };
 
 std::string compiledName(std::string name)
@@ -154,6 +154,7 @@ int main(int argc, char** argv)
     if (!parse(argc, argv, options))
     {
         usage();
+        std::fprintf(stderr, "                  [--input SCRIPT]   device events by frame (data/input)\n");
         return 2;
     }
     if (options.module.empty())

@@ -89,8 +89,8 @@ void printNames(const char* label, const std::vector<std::string>& names)
 
 void usage()
 {
-    std::fprintf(stderr, "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface] "
-                         "[--input SCRIPT]\n");
+    std::fprintf(stderr,
+                 "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n");
 }
 
 bool parse(int argc, char** argv, Options& options)

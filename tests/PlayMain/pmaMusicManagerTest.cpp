@@ -51,6 +51,8 @@ const char* const kLibrary = R"({
         "Goblins": { "engaged": { "bank": "music/fight.pgz", "sound": "goblins" },
                      "winJingle": { "bank": "", "sound": "" },
                      "nextMusicExplo": { "bank": "music/castle.pgz", "sound": "calm" } },
+        "Trolls": { "winJingle": { "bank": "music/fight.pgz", "sound": "fanfare", "clear": true },
+                    "nextMusicExplo": { "bank": "music/castle.pgz", "sound": "calm" } },
         "Rats": { "engaged": { "bank": "music/fight.pgz", "sound": "rats" } } } } } } })";
 
 class MusicManagerTest : public GameDataTest
@@ -221,6 +223,17 @@ TEST_F(MusicManagerTest, WonSquadFightSoundsTheJingleThenTheNextMusic)
     EXPECT_EQ(takeCalls(), Calls{"play calm/0"});
     EXPECT_EQ(current(), "music/castle.pgz:calm");
     EXPECT_EQ(music->getPendingMusic(), nullptr);
+}
+
+TEST_F(MusicManagerTest, ClearingJingleStillLeadsToTheNextMusic)
+{
+    music->startSquadFightMusic(world, "Trolls");
+    EXPECT_EQ(takeCalls(), Calls{}) << "no engaged music";
+    music->endSquadFightMusic(world, pmaMusicManager::kOutcomeWon);
+    EXPECT_EQ(takeCalls(), (Calls{"stop", "play fanfare/0"}));
+    ASSERT_NE(music->getPendingMusic(), nullptr);
+    frames(5);
+    EXPECT_EQ(takeCalls(), Calls{"play calm/0"});
 }
 
 TEST_F(MusicManagerTest, SquadFightEndsByOutcome)

@@ -31,6 +31,9 @@ public:
     void storeSettings(Zendel::zdiUserId user, const void* bytes, uint32_t size) override;
     bool getProfileFlagA(Zendel::zdiUserId user) override;
     bool getProfileFlagB(Zendel::zdiUserId user) override;
+    // The player input the game made active last (null at first).
+    void setActivePlayerInput(Zendel::zdiPlayerInput* input) override { m_activeInput = input; }
+    Zendel::zdiPlayerInput* activePlayerInput() const { return m_activeInput; }
 
 private:
     Zendel::zdiUserId m_user = 1;
@@ -38,5 +41,6 @@ private:
     std::map<Zendel::zdiUserId, std::vector<uint8_t>> m_settings;
     std::map<Zendel::zdiUserId, std::pair<bool, bool>> m_flags;
     int m_storeCount = 0;
+    Zendel::zdiPlayerInput* m_activeInput = nullptr;
 };
 } // namespace ZendelHost

@@ -1,6 +1,6 @@
 // Runner: drives the module the way a host engine does and prints a report.
 //
-//   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE]
+//   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE] [--input SCRIPT]
 //
 // It loads libZendelGame.so with dlopen (by default the one built beside the
 // program), initialises it with the stand-in host, has it load its data
@@ -57,6 +57,8 @@ int stageIndex(const std::string& name)
 struct Options
 {
     std::string data = ZENDEL_DEFAULT_DATA;
+    // Device events by frame (hostInput.h); empty without --input.
+    ZendelHost::InputScript input;
     long frames = 60;
     std::string module;
     std::string stage = "libraries";
@@ -117,6 +119,15 @@ bool parse(int argc, char** argv, Options& options)
             }
             options.stage = value;
         }
+        else if (argument == "--input")
+        {
+            std::string why;
+            if (!options.input.load(value, why))
+            {
+                std::fprintf(stderr, "zendel-run: input script %s: %s\n", value.c_str(), why.c_str());
+                return false;
+            }
+        }
         else if (argument == "--frames")
         {
             char* end = nullptr;
@@ -143,6 +154,7 @@ int main(int argc, char** argv)
     if (!parse(argc, argv, options))
     {
         usage();
+        std::fprintf(stderr, "                  [--input SCRIPT]   device events by frame (data/input)\n");
         return 2;
     }
     if (options.module.empty())
@@ -298,6 +310,7 @@ int main(int argc, char** argv)
             auto loopStart = std::chrono::steady_clock::now();
             const uint64_t allocationsBefore = memory.allocationCount();
             host.advanceTime(kFrameSeconds);
+            host.beginInputFrame(&options.input, i);
             frame.time = *host.getTime();
             frame.durations[0] = static_cast<float>(kFrameSeconds);
             frame.durations[1] = static_cast<float>(kFrameSeconds);

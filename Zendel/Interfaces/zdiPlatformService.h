@@ -6,6 +6,7 @@
 
 namespace Zendel
 {
+class zdiPlayerInput;
 // A platform user; 0 when nobody is signed in.
 using zdiUserId = uint32_t;
 
@@ -25,6 +26,8 @@ public:
     // Y axis by default, B turns vibrations off by default.
     virtual bool getProfileFlagA(zdiUserId user) = 0;
     virtual bool getProfileFlagB(zdiUserId user) = 0;
+    // The player input the platform follows (its user, its pad); null for none.
+    virtual void setActivePlayerInput(zdiPlayerInput* input) = 0;
 
 protected:
     ~zdiPlatformService() = default;

@@ -32,6 +32,7 @@
 #include "Game/GameCore/gcoGameManager.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiEngineComponent.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiPlatformService.h"
 #include "Interfaces/zdiSceneService.h"
@@ -121,6 +122,38 @@ template <typename T, typename Step> void forEachInWorld(Zendel::zdiWorld* world
 }
 
 guiMessagesPool* messages() { return guiMessagesPool::getInstance(); }
+
+// The player game states of a world in the order of the player library (the
+// party's order: player 0 is the library's first entry); states whose tag
+// the library lacks follow in the order the class list gives them.
+bool collectPlayerStates(Zendel::zdiWorld* world, CommonCore::zdVector<pgmGAcPlayerGameState*>& out)
+{
+    bool complete = true;
+    forEachInWorld<pgmGAcPlayerGameState>(world, [&](pgmGAcPlayerGameState* state)
+                                          { complete = out.pushBack(state) && complete; });
+    auto rank = [](const pgmGAcPlayerGameState* state)
+    {
+        const int32_t index = pliPlayerLibrary::findPlayerIndex(state->getCharacterTag().c_str());
+        return index < 0 ? 0x7fffffff : index;
+    };
+    // A handful of entries: an insertion sort keeps equal ranks in list order.
+    for (int32_t i = 1; i < out.getCount(); ++i)
+        for (int32_t j = i; j > 0 && rank(out[j]) < rank(out[j - 1]); --j)
+        {
+            pgmGAcPlayerGameState* moved = out[j];
+            out[j] = out[j - 1];
+            out[j - 1] = moved;
+        }
+    return complete;
+}
+
+template <typename Step> void forEachPlayerState(Zendel::zdiWorld* world, Step step)
+{
+    CommonCore::zdVector<pgmGAcPlayerGameState*> states;
+    collectPlayerStates(world, states);
+    for (pgmGAcPlayerGameState* state : states)
+        step(state);
+}
 } // namespace
 
 const CommonCore::zdEnumDictionaryEntry pgmGAcGameState::kGameTypeNames[] = {
@@ -477,19 +510,13 @@ void pgmGAcGameState::setControlledCharacter(pgmGAcCharacter* character)
 
 pgmGAcCharacter* pgmGAcGameState::findPlayerCharacterByName(const char* tag) const
 {
+    // A player character's engine object carries its tag as its name.
     if (!tag)
         return nullptr;
-    // The players are in the order of the player game states of the world.
-    uint32_t index = 0;
-    pgmGAcCharacter* found = nullptr;
-    forEachInWorld<pgmGAcPlayerGameState>(getWorld(),
-                                          [&](pgmGAcPlayerGameState* state)
-                                          {
-                                              if (!found && state->getCharacterTag() == tag)
-                                                  found = getPlayerCharacter(index);
-                                              ++index;
-                                          });
-    return found;
+    for (pgmGAcCharacter* player : m_players)
+        if (player && player->getName() && CommonCore::zdString(player->getName()) == tag)
+            return player;
+    return nullptr;
 }
 
 pgmGAcCharacter* pgmGAcGameState::getOtherPlayerCharacter() const
@@ -583,15 +610,9 @@ bool pgmGAcGameState::hasCompanionNamed(const char* name) const
 
 bool pgmGAcGameState::hasCompanionTagged(const char* tag) const
 {
-    bool found = false;
-    forEachInWorld<pgmGAcCompanionGameState>(getWorld(),
-                                             [&](pgmGAcCompanionGameState* state)
-                                             {
-                                                 if (tag && state->getCharacterTag() == tag &&
-                                                     m_companions.contains(state->getCharacter()))
-                                                     found = true;
-                                             });
-    return found;
+    // A companion's character is named by its entry's actor name.
+    const pliCompanion* definition = tag ? pliCompanionLibrary::findCompanion(tag) : nullptr;
+    return definition && hasCompanionNamed(definition->actorName.get());
 }
 
 // --- gold
@@ -755,6 +776,23 @@ pgmGAcGameState* pgmGAcGameState::transferToWorld(Zendel::zdiWorld* destination,
         target = scene->getObjectLink(scene->createGameObject(destination, kObjectName, kObjectName));
     if (!target)
         return nullptr;
+    // A level whose file placed a game state of its own: that one gives way
+    // to the session's, and its controllers' component objects are reused by
+    // the moved controllers (same names), so nothing of it is left behind.
+    if (gcoGameObject* own = target->getGameObject(); own && own != state)
+    {
+        for (Zendel::zdiEngineId id = target->firstComponent(); id; id = target->nextComponent(id))
+        {
+            Zendel::zdiEngineComponent* record = scene->getComponentList(id);
+            if (gcoGameObject* component = record ? record->getGameObject() : nullptr)
+            {
+                component->release(true);
+                component->destroy(kDestroyFree);
+            }
+        }
+        own->release(true);
+        own->destroy(kDestroyFree);
+    }
     state->setEnabled(false);
     Zendel::zdiEngineObject* old = state->m_engineObject;
     for (const char* name : kControllers)
@@ -780,8 +818,8 @@ pgmGAcGameState* pgmGAcGameState::transferToWorld(Zendel::zdiWorld* destination,
 void pgmGAcGameState::spawnSessionCharacters(Zendel::zdiWorld* sessionWorld, Zendel::zdiWorld* levelWorld)
 {
     transferToWorld(levelWorld, sessionWorld, true);
-    forEachInWorld<pgmGAcPlayerGameState>(sessionWorld, [&](pgmGAcPlayerGameState* player)
-                                          { m_players.pushBack(player->spawnCharacter(levelWorld)); });
+    forEachPlayerState(sessionWorld,
+                       [&](pgmGAcPlayerGameState* player) { m_players.pushBack(player->spawnCharacter(levelWorld)); });
     forEachInWorld<pgmGAcCompanionGameState>(sessionWorld,
                                              [&](pgmGAcCompanionGameState* companion)
                                              {
@@ -801,8 +839,7 @@ void pgmGAcGameState::storeCharactersInSession(Zendel::zdiWorld* levelWorld, Zen
         backup.code = kStateBackup;
         host->postEvent(&backup);
     }
-    forEachInWorld<pgmGAcPlayerGameState>(sessionWorld,
-                                          [&](pgmGAcPlayerGameState* player) { player->storeCharacter(levelWorld); });
+    forEachPlayerState(sessionWorld, [&](pgmGAcPlayerGameState* player) { player->storeCharacter(levelWorld); });
     m_players.clear();
     forEachInWorld<pgmGAcCompanionGameState>(sessionWorld,
                                              [&](pgmGAcCompanionGameState* companion)
@@ -883,18 +920,19 @@ void pgmGAcGameState::restoreSavedPlacement(Zendel::zdiWorld* sessionWorld, Zend
     Zendel::zdiSceneService* scene = sceneService();
     if (!scene || !levelWorld)
         return;
-    forEachInWorld<pgmGAcPlayerGameState>(
-        sessionWorld,
-        [&](pgmGAcPlayerGameState* player)
-        {
-            Zendel::zdiEngineObject* object = scene->findObjectByName(levelWorld, player->getCharacterTag().c_str());
-            pgmGAcPlayer* character = object ? gcoInstanceAs<pgmGAcPlayer>(object->getGameObject()) : nullptr;
-            if (!character)
-                return;
-            placeCharacter(character, player->getSavedPosition(), player->getSavedOrientation());
-            character->setEnabled(true);
-            player->applyTags(character);
-        });
+    forEachPlayerState(sessionWorld,
+                       [&](pgmGAcPlayerGameState* player)
+                       {
+                           Zendel::zdiEngineObject* object =
+                               scene->findObjectByName(levelWorld, player->getCharacterTag().c_str());
+                           pgmGAcPlayer* character =
+                               object ? gcoInstanceAs<pgmGAcPlayer>(object->getGameObject()) : nullptr;
+                           if (!character)
+                               return;
+                           placeCharacter(character, player->getSavedPosition(), player->getSavedOrientation());
+                           character->setEnabled(true);
+                           player->applyTags(character);
+                       });
     forEachInWorld<pgmGAcCompanionGameState>(
         sessionWorld,
         [&](pgmGAcCompanionGameState* companion)
@@ -915,7 +953,7 @@ void pgmGAcGameState::captureForSnapshot(Zendel::zdiWorld* sessionWorld, Zendel:
     Zendel::zdiSceneService* scene = sceneService();
     if (!scene || !levelWorld)
         return;
-    forEachInWorld<pgmGAcPlayerGameState>(
+    forEachPlayerState(
         sessionWorld,
         [&](pgmGAcPlayerGameState* player)
         {
@@ -938,16 +976,16 @@ void pgmGAcGameState::captureForSnapshot(Zendel::zdiWorld* sessionWorld, Zendel:
 bool pgmGAcGameState::collectPlayerTags(CommonCore::zdVector<CommonCore::zdString>& tags) const
 {
     bool complete = true;
-    forEachInWorld<pgmGAcPlayerGameState>(getWorld(),
-                                          [&](pgmGAcPlayerGameState* player)
-                                          {
-                                              for (const CommonCore::zdString& tag : player->getTags())
-                                              {
-                                                  if (tag.isEmpty() || tags.contains(tag))
-                                                      continue;
-                                                  complete = tags.pushBack(tag) && complete;
-                                              }
-                                          });
+    forEachPlayerState(getWorld(),
+                       [&](pgmGAcPlayerGameState* player)
+                       {
+                           for (const CommonCore::zdString& tag : player->getTags())
+                           {
+                               if (tag.isEmpty() || tags.contains(tag))
+                                   continue;
+                               complete = tags.pushBack(tag) && complete;
+                           }
+                       });
     return complete;
 }
 
@@ -966,9 +1004,8 @@ void pgmGAcGameState::collectLevelSessionResources(CommonCore::zdResourceHandler
     // which the session context already holds).
     if (!levelWorld)
         return;
-    forEachInWorld<pgmGAcPlayerGameState>(
-        getWorld(), [&](pgmGAcPlayerGameState* player)
-        { pliGameActor::collectResourcesByName(handler, player->getCharacterTag().c_str(), false); });
+    forEachPlayerState(getWorld(), [&](pgmGAcPlayerGameState* player)
+                       { pliGameActor::collectResourcesByName(handler, player->getCharacterTag().c_str(), false); });
     forEachInWorld<pgmGAcCompanionGameState>(getWorld(),
                                              [&](pgmGAcCompanionGameState* companion)
                                              {

@@ -122,8 +122,8 @@ public:
     pgmGAcCharacter* getControlledCharacter() const;
     // Makes a party member the controlled character; nothing for another actor.
     void setControlledCharacter(pgmGAcCharacter* character);
-    // The player character whose character tag (the tag of its player game
-    // state) equals the text, case-sensitive; null when none.
+    // The player character whose character tag (which names its engine
+    // object) equals the text, case-sensitive; null when none.
     pgmGAcCharacter* findPlayerCharacterByName(const char* tag) const;
     // The first player character that is not the controlled one.
     pgmGAcCharacter* getOtherPlayerCharacter() const;
@@ -148,8 +148,8 @@ public:
     bool isCompanion(const gcoGameObject* actor) const;
     // A companion whose engine-object name equals the text.
     bool hasCompanionNamed(const char* name) const;
-    // A companion game state of this world with that character tag whose
-    // character is in the companion list.
+    // A companion whose character is the one of the companion library's
+    // entry of that tag (named by the entry's actor name).
     bool hasCompanionTagged(const char* tag) const;
 
     // --- gold (the "item_gold" lines of the inventory; nothing without one)

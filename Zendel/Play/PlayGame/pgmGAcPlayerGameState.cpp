@@ -261,9 +261,15 @@ bool pgmMoveComponent(Zendel::zdiEngineObject* source, Zendel::zdiEngineObject* 
     gcoGameActor* destinationActor = gcoInstanceAs<gcoGameActor>(destination->getGameObject());
     if (target == 0)
     {
+        // The component objects of an actor are named after its label; a
+        // destination without actor yet is labelled as the moving actor's
+        // class would label it.
         CommonCore::zdString path;
-        const char* label = destinationActor ? destinationActor->getLabel().c_str() : destination->getName();
-        if (!path.format("%s_(%s)", className, label ? label : ""))
+        const char* name = destination->getName();
+        const bool formatted =
+            destinationActor ? path.format("%s_(%s)", className, destinationActor->getLabel().c_str())
+                             : path.format("%s_(%s(%s))", className, name ? name : "", sourceActor->getClassName());
+        if (!formatted)
             return false;
         target = scene->findObjectByPath(destination->getHandle(), path.c_str());
         if (target == 0)

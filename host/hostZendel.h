@@ -12,6 +12,7 @@
 #include "hostDebugDraw.h"
 #include "hostGraphicSettings.h"
 #include "hostGui.h"
+#include "hostInput.h"
 #include "hostLibraryService.h"
 #include "hostLocalization.h"
 #include "hostMemoryPool.h"
@@ -21,6 +22,7 @@
 #include "hostPlatform.h"
 #include "hostResourceContexts.h"
 #include "hostScene.h"
+#include "hostSound.h"
 
 #include <deque>
 #include <map>
@@ -201,6 +203,12 @@ public:
     // Without a device service getDeviceService answers null.
     void setDeviceServicePresent(bool present) { m_devicesPresent = present; }
     GuiService& gui() { return m_gui; }
+    // --- player inputs, the input configuration and the input contexts
+    InputService& input() { return m_input; }
+    // Without an input service getInputService answers null.
+    void setInputServicePresent(bool present) { m_inputPresent = present; }
+    // --- music and sounds on the host's clock
+    SoundService& sound() { return m_sound; }
     // --- player settings handed over: (setter name, volume) in order, and the control options
     const std::vector<std::pair<std::string, float>>& volumeCalls() const { return m_volumeCalls; }
     const std::vector<bool>& controlOptionCalls() const { return m_controlOptionCalls; }
@@ -253,6 +261,19 @@ public:
     Zendel::zdiGraphicSettingsService* getGraphicSettingsService() override { return &m_graphicSettings; }
     Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }
     Zendel::zdiGuiService* getGuiService() override { return &m_gui; }
+    Zendel::zdiInputService* getInputService() override { return m_inputPresent ? &m_input : nullptr; }
+    void loadInputConfig(const char* fileName) override { m_input.loadInputConfig(fileName); }
+    void playMusic(const char* bank, const char* musicId, int32_t transition) override
+    {
+        m_sound.playMusic(bank, musicId, transition);
+    }
+    void stopMusic() override { m_sound.stopMusic(); }
+    void playSound(uint32_t* handle, uint32_t emitter, const char* bank, const char* event, uint32_t flags) override
+    {
+        const uint32_t played = m_sound.playSound(emitter, bank, event, flags);
+        if (handle)
+            *handle = played;
+    }
     void setMasterVolume(float volume) override { m_volumeCalls.emplace_back("master", volume); }
     void setEffectsVolume(float volume) override { m_volumeCalls.emplace_back("effects", volume); }
     void setMusicVolume(float volume) override { m_volumeCalls.emplace_back("music", volume); }
@@ -299,6 +320,9 @@ private:
     DeviceService m_devices;
     bool m_devicesPresent = true;
     GuiService m_gui;
+    InputService m_input{m_devices};
+    bool m_inputPresent = true;
+    SoundService m_sound{m_time};
     std::vector<std::pair<std::string, float>> m_volumeCalls;
     std::vector<bool> m_controlOptionCalls;
     std::vector<std::pair<std::string, float>> m_mixerSnapshots;

@@ -19,8 +19,15 @@ public:
     void afterDataObjectCreated() override;
     void reservedHook() override;
     // The frame's actor pass (the game manager reaches it without the
-    // validity test).
+    // validity test): with a current world, class by class in a fixed
+    // order, each enabled object of the class and its subclasses: the game
+    // state, the static trigger targets, the dynamic triggers.
     void update(const gcoFrameData* frameData) override;
+    // The base handling, then the event goes to the game state of the
+    // world it concerns and to the classes that react to it. A level
+    // loaded (2, 7) or unloaded (2, 8) first has every actor and component
+    // of the world apply that enabled state.
+    void onGameEvent(const gcoGameEvent* event) override;
 
     // Factory: a new actor manager; null when the host refuses the block.
     static gcoGameObject* create();

@@ -2,6 +2,7 @@
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCompanionGameState.h"
 #include "Play/PlayGame/pgmGAcPlayer.h"
@@ -250,6 +251,15 @@ TEST_F(GameStateSaveTest, PlayerStatesKeepTheirTagsFromVersionTwo)
 
 class PartyTest : public GameStateTest
 {
+protected:
+    // How many objects of the class the world's class lists hold.
+    static int countIn(ZendelHost::World* world, const gcoGameObjectDefinition* definition)
+    {
+        int count = 0;
+        for (gcoGameActorClassIterator it(world, definition); it.get(); it.next())
+            ++count;
+        return count;
+    }
 };
 
 TEST_F(PartyTest, ANewSessionHasOnePlayerStatePerEntryAndControlsTheFirst)
@@ -293,6 +303,11 @@ TEST_F(PartyTest, SpawningLendsThePlayersComponentsAndStoringTakesThemBack)
     EXPECT_EQ(state->findComponentByName("Inventory"), inventory) << "the controllers moved with the state";
     EXPECT_EQ(state->getControlledCharacter(), heroCharacter);
     EXPECT_EQ(state->findPlayerCharacterByName("mage"), state->getPlayerCharacter(1));
+    // Moved components join the class lists of their new world (a world's
+    // lists go with it when it is unloaded).
+    EXPECT_EQ(countIn(level, &pgmGCoInventory::s_classDefinition), 1);
+    EXPECT_EQ(countIn(session, &pgmGCoInventory::s_classDefinition), 0);
+    EXPECT_EQ(countIn(level, &pgmCharacterState::s_classDefinition), 2);
 
     state->storeCharactersInSession(level, session);
     EXPECT_EQ(pgmGAcGameState::findInWorld(session), state);
@@ -302,6 +317,9 @@ TEST_F(PartyTest, SpawningLendsThePlayersComponentsAndStoringTakesThemBack)
     EXPECT_EQ(hero->findComponentByName("CharacterState"), heroState) << "given back";
     EXPECT_EQ(state->findComponentByName("Inventory"), inventory);
     EXPECT_EQ(host.postedEvents().back().code, 35);
+    EXPECT_EQ(countIn(level, &pgmGCoInventory::s_classDefinition), 0);
+    EXPECT_EQ(countIn(session, &pgmGCoInventory::s_classDefinition), 1);
+    EXPECT_EQ(countIn(level, &pgmCharacterState::s_classDefinition), 0);
 
     // And into the next level.
     state->spawnSessionCharacters(session, level);

@@ -231,4 +231,18 @@ TEST_F(GameStateManagerTest, TheActorFrameUpdatesEnabledGameStatesAndEventsReach
     actors->onGameEvent(&unloaded);
     EXPECT_FALSE(host.scene().node(state->getSceneNode())->visible);
 }
+
+TEST_F(GameStateManagerTest, TheDebugViewsAreTheActorManagersSwitches)
+{
+    GameInterface gameInterface;
+    EXPECT_TRUE(gameInterface.getActorManagerBoolA("VIEWDEBUG\\Squad")) << "on by default";
+    EXPECT_FALSE(gameInterface.getActorManagerBoolA("VIEWDEBUG\\MoveLimiter"));
+    EXPECT_FALSE(gameInterface.getActorManagerBoolA(nullptr));
+    EXPECT_FALSE(state->isDebugDisplayEnabled());
+    gameInterface.setActorManagerBoolB("VIEWDEBUG\\GameActor", true);
+    EXPECT_TRUE(gameInterface.getActorManagerBoolB("VIEWDEBUG\\GameActor"));
+    EXPECT_TRUE(state->isDebugDisplayEnabled()) << "an actor class without a switch of its own follows it";
+    gameInterface.setActorManagerBoolA("VIEWDEBUG\\GameActor", false);
+    EXPECT_FALSE(state->isDebugDisplayEnabled());
+}
 } // namespace

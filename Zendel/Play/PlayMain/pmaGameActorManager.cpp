@@ -4,6 +4,8 @@
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoSingleton.h"
 #include "Game/GameCore/gcoStaticTriggerTarget.h"
 #include "Game/GameCore/gcoWorldHelpers.h"
@@ -20,6 +22,82 @@ constexpr uint32_t kFactoryLine = 126;
 
 GCO_DEFINE_SINGLETON_OF_BASE(pmaGameActorManager, gcoGameActorManager, "GameActorManager",
                              "PlayMain\\pmaGameActorManager", kFactoryLine)
+
+namespace
+{
+bool s_debugViews[pmaGameActorManager::kViewCount] = {};
+
+template <int32_t View> bool getView(bool* out, int32_t)
+{
+    if (!out)
+        return false;
+    *out = pmaGameActorManager::getDebugView(View);
+    return true;
+}
+
+template <int32_t View> bool setView(const bool* value, int32_t)
+{
+    if (!value)
+        return false;
+    pmaGameActorManager::setDebugView(View, *value);
+    return true;
+}
+
+template <int32_t View> gcoPropertyDescriptor makeView(const char* name)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::BOOL, true);
+    descriptor.value.init(&getView<View>, &setView<View>, 0, 0, 0, nullptr);
+    return descriptor;
+}
+
+using Manager = pmaGameActorManager;
+gcoPropertyDescriptor s_views[] = {
+    makeView<Manager::kViewGameActor>("VIEWDEBUG\\GameActor"),
+    makeView<Manager::kViewTriggersEvent>("VIEWDEBUG\\TriggersEvent"),
+    makeView<Manager::kViewFightHatchEvent>("VIEWDEBUG\\FightHatchEvent"),
+    makeView<Manager::kViewMoveLimiter>("VIEWDEBUG\\MoveLimiter"),
+    makeView<Manager::kViewDummy>("VIEWDEBUG\\Dummy"),
+    makeView<Manager::kViewSquad>("VIEWDEBUG\\Squad"),
+    makeView<Manager::kViewWaypoint>("VIEWDEBUG\\Waypoint"),
+    makeView<Manager::kViewWaypointCamera>("VIEWDEBUG\\WaypointCamera"),
+    makeView<Manager::kViewCompass>("VIEWDEBUG\\Compass"),
+    makeView<Manager::kViewInteractiveObject>("VIEWDEBUG\\InteractiveObject"),
+    makeView<Manager::kViewSpawn>("VIEWDEBUG\\Spawn"),
+    makeView<Manager::kViewCamera>("VIEWDEBUG\\Camera"),
+    makeView<Manager::kViewPlayer>("VIEWDEBUG\\Player"),
+    makeView<Manager::kViewMob>("VIEWDEBUG\\Mob"),
+    makeView<Manager::kViewCutCamera>("VIEWDEBUG\\CutCamera"),
+};
+gcoPropertyDescriptor* const s_viewList[Manager::kViewCount] = {
+    &s_views[0], &s_views[1], &s_views[2],  &s_views[3],  &s_views[4],  &s_views[5],  &s_views[6],  &s_views[7],
+    &s_views[8], &s_views[9], &s_views[10], &s_views[11], &s_views[12], &s_views[13], &s_views[14],
+};
+gcoPropertyTable s_viewTable("GameActorManager", &pmaGameActorManager::s_classDefinition, s_viewList,
+                             Manager::kViewCount);
+} // namespace
+
+pmaGameActorManager::pmaGameActorManager()
+{
+    for (int32_t view : {kViewWaypoint, kViewCompass, kViewSquad, kViewDummy, kViewCutCamera})
+        setDebugView(view, true);
+    for (int32_t view : {kViewMoveLimiter, kViewInteractiveObject})
+        setDebugView(view, false);
+}
+
+bool pmaGameActorManager::getDebugView(int32_t view)
+{
+    if (view == kViewGameActor)
+        return gcoGameActor::s_debugDisplay;
+    return view >= 0 && view < kViewCount && s_debugViews[view];
+}
+
+void pmaGameActorManager::setDebugView(int32_t view, bool on)
+{
+    if (view == kViewGameActor)
+        gcoGameActor::s_debugDisplay = on;
+    else if (view >= 0 && view < kViewCount)
+        s_debugViews[view] = on;
+}
 
 pmaGameActorManager* pmaGameActorManager::getInstance()
 {

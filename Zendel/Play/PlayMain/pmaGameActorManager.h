@@ -14,7 +14,34 @@ class pmaGameActorManager : public gcoGameActorManager
     GCO_DECLARE_CLASS()
 
 public:
-    pmaGameActorManager() = default;
+    // Sets the editor's default debug views.
+    pmaGameActorManager();
+
+    // The editor's debug-view switches, one per class family, in the order
+    // of the "VIEWDEBUG\" properties of the class's property table. The
+    // game actors' switch is gcoGameActor's own; the other families keep
+    // theirs here until their classes read them.
+    enum DebugView : int32_t
+    {
+        kViewGameActor,
+        kViewTriggersEvent,
+        kViewFightHatchEvent,
+        kViewMoveLimiter,
+        kViewDummy,
+        kViewSquad,
+        kViewWaypoint,
+        kViewWaypointCamera,
+        kViewCompass,
+        kViewInteractiveObject,
+        kViewSpawn,
+        kViewCamera,
+        kViewPlayer,
+        kViewMob,
+        kViewCutCamera,
+        kViewCount
+    };
+    static bool getDebugView(int32_t view);
+    static void setDebugView(int32_t view, bool on);
 
     void afterDataObjectCreated() override;
     void reservedHook() override;

@@ -50,6 +50,56 @@ bool readName(const Json& object, const char* key, std::string& out, std::string
     out = it->get<std::string>();
     return true;
 }
+
+// One binding of a configuration; problem says what is wrong with it.
+void readBinding(const Json& entry, InputBinding& binding, std::string& problem)
+{
+    int64_t number = 0;
+    if (!entry.is_object())
+    {
+        problem = "a binding must be an object";
+        return;
+    }
+    if (!readInt(entry, "context", number, problem))
+        return;
+    binding.context = static_cast<int32_t>(number);
+    if (!readInt(entry, "command", number, problem))
+        return;
+    binding.command = static_cast<int32_t>(number);
+    const auto controls = entry.find("controls");
+    if (controls == entry.end() || !controls->is_array() || controls->empty())
+    {
+        problem = "\"controls\" must be a non-empty list of control names";
+        return;
+    }
+    for (const Json& control : *controls)
+    {
+        if (!control.is_string())
+        {
+            problem = "\"controls\" must hold texts";
+            return;
+        }
+        binding.controls.push_back(control.get<std::string>());
+    }
+    if (entry.contains("device"))
+    {
+        if (!entry["device"].is_string())
+        {
+            problem = "\"device\" must be a text";
+            return;
+        }
+        binding.device = entry["device"].get<std::string>();
+    }
+    if (entry.contains("scale"))
+    {
+        if (!entry["scale"].is_number())
+        {
+            problem = "\"scale\" must be a number";
+            return;
+        }
+        binding.scale = entry["scale"].get<float>();
+    }
+}
 } // namespace
 
 // --- devices ------------------------------------------------------------------------------------
@@ -258,45 +308,8 @@ bool InputService::loadConfigText(const std::string& text, std::string& why)
         for (const Json& entry : list)
         {
             InputBinding binding;
-            int64_t number = 0;
             std::string problem;
-            if (!entry.is_object())
-                problem = "a binding must be an object";
-            else if (!readInt(entry, "context", number, problem))
-                ;
-            else if ((binding.context = static_cast<int32_t>(number)), !readInt(entry, "command", number, problem))
-                ;
-            else
-            {
-                binding.command = static_cast<int32_t>(number);
-                const auto controls = entry.find("controls");
-                if (controls == entry.end() || !controls->is_array() || controls->empty())
-                    problem = "\"controls\" must be a non-empty list of control names";
-                else
-                    for (const Json& control : *controls)
-                    {
-                        if (!control.is_string())
-                        {
-                            problem = "\"controls\" must hold texts";
-                            break;
-                        }
-                        binding.controls.push_back(control.get<std::string>());
-                    }
-                if (entry.contains("device"))
-                {
-                    if (!entry["device"].is_string())
-                        problem = "\"device\" must be a text";
-                    else
-                        binding.device = entry["device"].get<std::string>();
-                }
-                if (entry.contains("scale"))
-                {
-                    if (!entry["scale"].is_number())
-                        problem = "\"scale\" must be a number";
-                    else
-                        binding.scale = entry["scale"].get<float>();
-                }
-            }
+            readBinding(entry, binding, problem);
             if (!problem.empty())
             {
                 why = "configuration \"" + name + "\": " + problem;
@@ -321,11 +334,11 @@ const std::vector<InputBinding>* InputService::findConfig(const std::string& nam
     return it == m_configs.end() ? nullptr : &it->second;
 }
 
-void InputService::loadInputConfig(const char* fileName)
+void InputService::loadInputConfig(const char* fileName, const std::string& folder)
 {
     const std::string name = fileName ? fileName : "";
     m_configLoads.push_back(name);
-    if (m_folder.empty())
+    if (folder.empty())
         return;
     // The configuration of "library_playinput_game.zli" is
     // <folder>/library_playinput_game.json.
@@ -335,7 +348,7 @@ void InputService::loadInputConfig(const char* fileName)
     if (stem.empty())
         m_configError = "no configuration file named";
     else
-        loadConfigFile(m_folder + "/" + stem + ".json", m_configError);
+        loadConfigFile(folder + "/" + stem + ".json", m_configError);
 }
 
 bool InputService::commandValues(const PlayerInput& input, const std::string& config, int32_t command,

@@ -166,9 +166,12 @@ public:
     PlayerInput& player(int32_t slot) { return *m_players[slot]; }
 
     // --- the input configuration
-    // The folder loadInputConfig reads from; unset, loadInputConfig only
-    // records the request and keeps the configuration there is.
+    // The folder loadInputConfig reads from; unset (the default), the host
+    // reads from the "input" folder beside its data libraries, and without
+    // those loadInputConfig only records the request and keeps the
+    // configuration there is.
     void setConfigFolder(const std::string& folder) { m_folder = folder; }
+    const std::string& configFolder() const { return m_folder; }
     // Replaces the configuration with the JSON text; false (nothing changed)
     // with the reason when it is not a configuration.
     bool loadConfigText(const std::string& text, std::string& why);
@@ -180,7 +183,7 @@ public:
     // The bindings of a named configuration; null when there is none.
     const std::vector<InputBinding>* findConfig(const std::string& name) const;
     // zdiZendelInterface::loadInputConfig: reads <folder>/<file stem>.json.
-    void loadInputConfig(const char* fileName);
+    void loadInputConfig(const char* fileName, const std::string& folder);
 
     // --- contexts
     bool isContextOn(int32_t context) const { return context == 0 || m_contexts.count(context) != 0; }

@@ -33,6 +33,7 @@ public:
     void setPlatformText(const std::string& text) { m_platform = text; }
     // Folder searched after the files given in memory ("" for none).
     void setFolder(const std::string& folder) { m_folder = folder; }
+    const std::string& folder() const { return m_folder; }
     // A file given in memory; replaces a file of the same name.
     void addFile(const std::string& name, std::vector<uint8_t> bytes) { m_files[name] = std::move(bytes); }
     void removeFile(const std::string& name) { m_files.erase(name); }

@@ -19,6 +19,9 @@ public:
 
     Zendel::zdiUserId getCurrentUser() override { return m_user; }
     void setPresence(Zendel::zdiUserId user, const char* presence) override;
+    // The player input the game made active last (null at first).
+    void setActivePlayerInput(Zendel::zdiPlayerInput* input) override { m_activeInput = input; }
+    Zendel::zdiPlayerInput* activePlayerInput() const { return m_activeInput; }
 
     // --- stored settings and profile preferences, per user
     // Puts bytes in a user's profile as though stored earlier (any size).
@@ -33,17 +36,14 @@ public:
     bool getProfileFlagB(Zendel::zdiUserId user) override;
     void setUserSignedIn(bool signedIn) { m_signedIn = signedIn; }
     bool isUserSignedIn() override { return m_signedIn; }
-    // The player input the game made active last (null at first).
-    void setActivePlayerInput(Zendel::zdiPlayerInput* input) override { m_activeInput = input; }
-    Zendel::zdiPlayerInput* activePlayerInput() const { return m_activeInput; }
 
 private:
     Zendel::zdiUserId m_user = 1;
     std::map<Zendel::zdiUserId, std::string> m_presence;
+    Zendel::zdiPlayerInput* m_activeInput = nullptr;
     std::map<Zendel::zdiUserId, std::vector<uint8_t>> m_settings;
     std::map<Zendel::zdiUserId, std::pair<bool, bool>> m_flags;
     int m_storeCount = 0;
     bool m_signedIn = false;
-    Zendel::zdiPlayerInput* m_activeInput = nullptr;
 };
 } // namespace ZendelHost

@@ -8,11 +8,12 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "hostAchievements.h"
 #include "hostAnimation.h"
+#include "hostInput.h"
+#include "hostSound.h"
 #include "hostAsync.h"
 #include "hostDebugDraw.h"
 #include "hostGraphicSettings.h"
 #include "hostGui.h"
-#include "hostInput.h"
 #include "hostLibraryService.h"
 #include "hostLocalization.h"
 #include "hostMemoryPool.h"
@@ -22,7 +23,6 @@
 #include "hostPlatform.h"
 #include "hostResourceContexts.h"
 #include "hostScene.h"
-#include "hostSound.h"
 
 #include <deque>
 #include <map>
@@ -200,15 +200,23 @@ public:
     AsyncService& async() { return m_async; }
     GraphicSettingsService& graphicSettings() { return m_graphicSettings; }
     DeviceService& devices() { return m_devices; }
-    // Without a device service getDeviceService answers null.
-    void setDeviceServicePresent(bool present) { m_devicesPresent = present; }
-    GuiService& gui() { return m_gui; }
     // --- player inputs, the input configuration and the input contexts
     InputService& input() { return m_input; }
+    // The start of a frame's input: the commands fed last frame are
+    // released, then the script's steps of that frame (none without a
+    // script) set the devices. False when a step names an unknown device.
+    bool beginInputFrame(const InputScript* script, int64_t frame)
+    {
+        m_input.endFrame();
+        return script ? script->apply(frame, m_devices) : true;
+    }
     // Without an input service getInputService answers null.
     void setInputServicePresent(bool present) { m_inputPresent = present; }
     // --- music and sounds on the host's clock
     SoundService& sound() { return m_sound; }
+    // Without a device service getDeviceService answers null.
+    void setDeviceServicePresent(bool present) { m_devicesPresent = present; }
+    GuiService& gui() { return m_gui; }
     // --- player settings handed over: (setter name, volume) in order, and the control options
     const std::vector<std::pair<std::string, float>>& volumeCalls() const { return m_volumeCalls; }
     const std::vector<bool>& controlOptionCalls() const { return m_controlOptionCalls; }
@@ -259,10 +267,13 @@ public:
     Zendel::zdiAsyncService* getAsyncService() override { return &m_async; }
     uint32_t getActiveCamera() override { return m_activeCamera; }
     Zendel::zdiGraphicSettingsService* getGraphicSettingsService() override { return &m_graphicSettings; }
-    Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }
-    Zendel::zdiGuiService* getGuiService() override { return &m_gui; }
     Zendel::zdiInputService* getInputService() override { return m_inputPresent ? &m_input : nullptr; }
-    void loadInputConfig(const char* fileName) override { m_input.loadInputConfig(fileName); }
+    void loadInputConfig(const char* fileName) override
+    {
+        const std::string& folder = m_input.configFolder();
+        m_input.loadInputConfig(
+            fileName, !folder.empty() || m_libraries.folder().empty() ? folder : m_libraries.folder() + "/input");
+    }
     void playMusic(const char* bank, const char* musicId, int32_t transition) override
     {
         m_sound.playMusic(bank, musicId, transition);
@@ -274,6 +285,8 @@ public:
         if (handle)
             *handle = played;
     }
+    Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }
+    Zendel::zdiGuiService* getGuiService() override { return &m_gui; }
     void setMasterVolume(float volume) override { m_volumeCalls.emplace_back("master", volume); }
     void setEffectsVolume(float volume) override { m_volumeCalls.emplace_back("effects", volume); }
     void setMusicVolume(float volume) override { m_volumeCalls.emplace_back("music", volume); }
@@ -320,11 +333,11 @@ private:
     Zendel::zdiEngineId m_activeCamera = 0;
     GraphicSettingsService m_graphicSettings;
     DeviceService m_devices;
-    bool m_devicesPresent = true;
-    GuiService m_gui;
     InputService m_input{m_devices};
     bool m_inputPresent = true;
     SoundService m_sound{m_time};
+    bool m_devicesPresent = true;
+    GuiService m_gui;
     std::vector<std::pair<std::string, float>> m_volumeCalls;
     std::vector<bool> m_controlOptionCalls;
     std::vector<std::pair<std::string, float>> m_mixerSnapshots;

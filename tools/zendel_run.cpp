@@ -1,6 +1,6 @@
 // Runner: drives the module the way a host engine does and prints a report.
 //
-//   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE]
+//   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE] [--input SCRIPT]
 //
 // It loads libZendelGame.so with dlopen (by default the one built beside the
 // program), initialises it with the stand-in host, has it load its data
@@ -60,6 +60,8 @@ struct Options
     long frames = 60;
     std::string module;
     std::string stage = "libraries";
+    // Device events by frame (hostInput.h); empty without --input.
+    ZendelHost::InputScript input;
 };
 
 std::string compiledName(std::string name)
@@ -87,8 +89,8 @@ void printNames(const char* label, const std::vector<std::string>& names)
 
 void usage()
 {
-    std::fprintf(stderr,
-                 "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n");
+    std::fprintf(stderr, "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface] "
+                         "[--input SCRIPT]\n");
 }
 
 bool parse(int argc, char** argv, Options& options)
@@ -116,6 +118,15 @@ bool parse(int argc, char** argv, Options& options)
                 return false;
             }
             options.stage = value;
+        }
+        else if (argument == "--input")
+        {
+            std::string why;
+            if (!options.input.load(value, why))
+            {
+                std::fprintf(stderr, "zendel-run: input script %s: %s\n", value.c_str(), why.c_str());
+                return false;
+            }
         }
         else if (argument == "--frames")
         {
@@ -298,6 +309,7 @@ int main(int argc, char** argv)
             auto loopStart = std::chrono::steady_clock::now();
             const uint64_t allocationsBefore = memory.allocationCount();
             host.advanceTime(kFrameSeconds);
+            host.beginInputFrame(&options.input, i);
             frame.time = *host.getTime();
             frame.durations[0] = static_cast<float>(kFrameSeconds);
             frame.durations[1] = static_cast<float>(kFrameSeconds);

@@ -17,6 +17,8 @@ public:
     virtual zdiUserId getCurrentUser() = 0;
     // Sets the rich-presence text of the user (the host copies it).
     virtual void setPresence(zdiUserId user, const char* presence) = 0;
+    // The player input the platform follows (its user, its pad); null for none.
+    virtual void setActivePlayerInput(zdiPlayerInput* input) = 0;
     // The settings bytes stored in the user's profile and their size; null
     // (size 0) when nothing is stored. Valid until the next store.
     virtual const void* getStoredSettings(zdiUserId user, uint32_t& size) = 0;
@@ -29,8 +31,6 @@ public:
     // Whether the current user is signed in to the platform's online
     // service; the platform's own screens then handle the end of a game.
     virtual bool isUserSignedIn() = 0;
-    // The player input the platform follows (its user, its pad); null for none.
-    virtual void setActivePlayerInput(zdiPlayerInput* input) = 0;
 
 protected:
     ~zdiPlatformService() = default;

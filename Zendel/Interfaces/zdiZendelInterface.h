@@ -29,11 +29,11 @@ class zdiLibraryService;
 class zdiPathService;
 class zdiAnimationService;
 class zdiPlatformService;
+class zdiInputService;
 class zdiAchievementService;
 class zdiAsyncService;
 class zdiGraphicSettingsService;
 class zdiDeviceService;
-class zdiInputService;
 class zdiGuiService;
 
 // The span of address space from which the host serves every module block.
@@ -118,16 +118,13 @@ public:
     // True turns the controllers' vibrations off.
     virtual void applyControlOption(bool value) = 0;
 
-    // --- audio mixer
-    // Blends the mixer to the named snapshot over fadeSeconds.
-    virtual void applyMixerSnapshot(const char* snapshotName, float fadeSeconds) = 0;
-
     // The debug menu's switch for the game-state debug keys and switches.
     virtual bool isGameStateFlagSet() = 0;
 
     // --- game time: the factor the engine's clock runs at (1 normal; the
     // tactical pause slows the game down with a small one)
     virtual void setTimeScale(float scale) = 0;
+
     // --- music and sounds
     // Starts the music event musicId of the sound bank file bank in place of
     // the one playing; the transition value is the host's (how the two meet).
@@ -136,6 +133,10 @@ public:
     // Plays the sound event of the bank file from the emitter (0: none) and
     // writes a handle to it (0 when nothing plays). The flags are the host's.
     virtual void playSound(uint32_t* handle, uint32_t emitter, const char* bank, const char* event, uint32_t flags) = 0;
+
+    // --- audio mixer
+    // Blends the mixer to the named snapshot over fadeSeconds.
+    virtual void applyMixerSnapshot(const char* snapshotName, float fadeSeconds) = 0;
 
     // --- screen fades
     // Fades the screen out over fadeIn seconds, keeps it for stay seconds and

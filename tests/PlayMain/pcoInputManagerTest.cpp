@@ -188,6 +188,13 @@ TEST_F(InputManagerTest, CommandsFollowTheContextsSwitchedOn)
     EXPECT_EQ(pcoInputManager::getCommandValue(nullptr, strike, 0), 0.0f);
 }
 
+TEST_F(InputManagerTest, StartUpHandsTheInputConfigurationToTheHost)
+{
+    game->loadGameLibraries();
+    EXPECT_EQ(host.input().configLoads(), std::vector<std::string>{"library_playinput_game.zli"});
+    EXPECT_EQ(slot(0).configName(), "player_config0");
+}
+
 TEST_F(InputManagerTest, ConfigurationsLoadFromTheHost)
 {
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "input_configs";

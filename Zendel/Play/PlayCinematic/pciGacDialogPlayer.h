@@ -5,6 +5,7 @@
 
 #include "Game/GameCore/gcoGameActor.h"
 #include "Play/PlayCinematic/pciDialogNodeWalker.h"
+#include "Play/PlayLibrary/pliDialogNodeText.h"
 
 namespace ZendelGame
 {
@@ -24,11 +25,19 @@ public:
     void setStreamingScheduler(uint32_t handle);
     uint32_t getStreamingScheduler() const { return m_streamingScheduler; }
 
+    // The node the dialogue stands at (a definition of the loaded dialogue
+    // library; null before the first and after the last).
+    void setCurrentNode(const pliDialogNode* node) { m_currentNode = node; }
+    const pliDialogNode* getCurrentNode() const { return m_currentNode; }
+    // The current node when it is a line (of any kind), else null.
+    const pliDialogNodeText* getCurrentNodeText() const { return pliDialogNodeText::fromNode(m_currentNode); }
+
     pciDialogNodeWalker& getNodeWalker() { return m_walker; }
     const pciDialogNodeWalker& getNodeWalker() const { return m_walker; }
 
 private:
     pciDialogNodeWalker m_walker;
     uint32_t m_streamingScheduler = 0;
+    const pliDialogNode* m_currentNode = nullptr;
 };
 } // namespace ZendelGame

@@ -1,5 +1,17 @@
 #include "Play/PlayMain/pmaMusicManager.h"
 
+#include "Common/CommonCore/zdFileName.h"
+#include "Common/CommonCore/zdStringUtil.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Interfaces/zdiWorld.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayLibrary/pliMusicLibrary.h"
+#include "Play/PlayMain/pmaMixerSnapshotManager.h"
+
+#include <cstring>
+
 namespace ZendelGame
 {
 namespace
@@ -8,6 +20,27 @@ namespace
 // the host allocator.
 constexpr uint32_t kFactoryLine = 18;
 constexpr uint32_t kDestroyInstanceLine = 18;
+
+// The fight manager's states of a fight being set up and running.
+constexpr int32_t kFightStarting = 2;
+constexpr int32_t kFightRunning = 3;
+
+bool isEmptyText(const char* text) { return !text || !text[0]; }
+
+// The level of a world in the music library: its level file name.
+const char* levelOf(Zendel::zdiWorld* world) { return world ? world->getFileName() : nullptr; }
+
+// The entry of a sub-record when it is a music (of any kind), else null.
+const pliMusic* musicOf(const pliMusic* entry)
+{
+    return entry && entry->isKindOf(pliMusic::getStaticMetadata()) ? entry : nullptr;
+}
+
+void activateMixer(int32_t state, const char* snapshot)
+{
+    if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
+        mixer->activateState(state, snapshot);
+}
 } // namespace
 
 GCO_DEFINE_SINGLETON(pmaMusicManager, gcoManager, "MusicManager", "PlayMain\\pmaMusicManager", kFactoryLine,
@@ -15,5 +48,301 @@ GCO_DEFINE_SINGLETON(pmaMusicManager, gcoManager, "MusicManager", "PlayMain\\pma
 
 bool pmaMusicManager::copyInto(gcoGameObject*) const { return false; }
 
-void pmaMusicManager::update(const gcoFrameData*) {}
+bool pmaMusicManager::isPlayable(const pliMusic* music) { return pliMusic::isPlayable(music); }
+
+void pmaMusicManager::emptyCurrent()
+{
+    m_currentBank.destroy();
+    m_currentMusicId.destroy();
+}
+
+void pmaMusicManager::dropPending()
+{
+    m_pendingMusic = nullptr;
+    m_pendingCountdown = 0;
+}
+
+void pmaMusicManager::playMusic(const pliMusic* music)
+{
+    if (!music)
+        return;
+    if (music->clear)
+    {
+        // Through the guarded getter, as every caller reaches the manager.
+        if (pmaMusicManager* manager = getInstance())
+            manager->clearCurrentMusic();
+    }
+    if (!pliMusic::hasSound(music))
+        return;
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!host)
+        return;
+    const CommonCore::zdFileName bank(music->bank.get());
+    host->playMusic(bank, music->sound.get(), music->transition.m_value);
+}
+
+void pmaMusicManager::storeAndPlay(const pliMusic* music)
+{
+    m_currentBank = music->bank.get();
+    m_currentMusicId = music->sound.get();
+    playMusic(music);
+}
+
+void pmaMusicManager::clearCurrentMusic()
+{
+    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+        host->stopMusic();
+    emptyCurrent();
+    m_fightSquad.destroy();
+    m_playedSquadCue.destroy();
+    dropPending();
+}
+
+void pmaMusicManager::resumeMusic(const char* bank, const char* musicId)
+{
+    if (isEmptyText(bank) || isEmptyText(musicId))
+        return;
+    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+    {
+        const CommonCore::zdFileName bankFile(bank);
+        host->playMusic(bankFile, musicId, 1);
+    }
+    m_currentBank = bank;
+    m_currentMusicId = musicId;
+}
+
+bool pmaMusicManager::startLevelMusic(Zendel::zdiWorld* world)
+{
+    if (!world)
+        return false;
+    const pliLevelStartCue* cue = pliMusicLibrary::findLevelStartCue(levelOf(world));
+    if (cue && cue->music.get())
+        storeAndPlay(cue->music.get());
+    return true;
+}
+
+void pmaMusicManager::playLevelMusic(Zendel::zdiWorld* world, const char* cueName)
+{
+    if (!world || !cueName)
+        return;
+    if (const pliSquadCue* squad = pliMusicLibrary::findSquadCue(levelOf(world), cueName))
+    {
+        m_playedSquadCue = cueName;
+        playMusic(squad->music.get());
+        return;
+    }
+    const pliSoundGenericCue* cue = pliMusicLibrary::findCue(levelOf(world), cueName);
+    if (cue && cue->music.get())
+        storeAndPlay(cue->music.get());
+}
+
+void pmaMusicManager::onDialogStart(Zendel::zdiWorld* world, const char* dialogName)
+{
+    if (!world || !dialogName || !dialogName[0] || !dialogName[1])
+        return;
+    const pliDialogCue* cue = pliMusicLibrary::findDialogCue(levelOf(world), dialogName + 1);
+    if (cue && isPlayable(cue->startDialogNode.get()))
+        storeAndPlay(cue->startDialogNode.get());
+}
+
+void pmaMusicManager::onDialogEnd(Zendel::zdiWorld* world, const char* dialogName)
+{
+    if (!world || !dialogName || !dialogName[0] || !dialogName[1])
+        return;
+    const pliDialogCue* cue = pliMusicLibrary::findDialogCue(levelOf(world), dialogName + 1);
+    if (cue && isPlayable(cue->endDialogNode.get()))
+        storeAndPlay(cue->endDialogNode.get());
+}
+
+void pmaMusicManager::onCutsceneStart(Zendel::zdiWorld* world, const char* cutsceneFileName)
+{
+    if (!world || !cutsceneFileName)
+        return;
+    CommonCore::zdString name(cutsceneFileName);
+    CommonCore::zdStringUtil::removeExtension(name);
+    const pliCutsceneCue* cue = pliMusicLibrary::findCutsceneCue(levelOf(world), name.c_str());
+    if (cue && isPlayable(cue->startCutscene.get()))
+        storeAndPlay(cue->startCutscene.get());
+}
+
+void pmaMusicManager::onCutsceneEnd(Zendel::zdiWorld* world, const char* cutsceneFileName)
+{
+    if (!world || !cutsceneFileName)
+        return;
+    CommonCore::zdString name(cutsceneFileName);
+    CommonCore::zdStringUtil::removeExtension(name);
+    const pliCutsceneCue* cue = pliMusicLibrary::findCutsceneCue(levelOf(world), name.c_str());
+    if (cue && isPlayable(cue->endCutscene.get()))
+        storeAndPlay(cue->endCutscene.get());
+}
+
+void pmaMusicManager::startSquadFightMusic(Zendel::zdiWorld* world, const char* squadName)
+{
+    if (!world || !squadName)
+        return;
+    activateMixer(pmaMixerSnapshotManager::kFight, nullptr);
+    const pliSquadCue* cue = pliMusicLibrary::findSquadCue(levelOf(world), squadName);
+    // A running squad fight keeps its music.
+    if (!cue || !m_fightSquad.isEmpty())
+        return;
+    emptyCurrent();
+    m_fightSquad = squadName;
+    const pliMusic* engaged = musicOf(cue->engaged.get());
+    if (isPlayable(engaged))
+        playMusic(engaged);
+}
+
+void pmaMusicManager::endSquadFightMusic(Zendel::zdiWorld* world, int32_t outcome)
+{
+    if (!world)
+        return;
+    if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
+        mixer->deactivateState(pmaMixerSnapshotManager::kFight);
+    if (m_playedSquadCue.isEmpty() && m_fightSquad.isEmpty())
+        return;
+    if (m_playedSquadCue.isEmpty())
+        emptyCurrent();
+    if (outcome != 2 && outcome != 3)
+    {
+        const pliSquadCue* cue = pliMusicLibrary::findSquadCue(levelOf(world), m_fightSquad.c_str());
+        // Without the cue the squad names stay, and a later end tries again.
+        if (!cue)
+            return;
+        dropPending();
+        const pliMusic* next = musicOf(cue->nextMusicExplo.get());
+        if (!isPlayable(next))
+            next = nullptr;
+        const pliMusic* jingle = musicOf(cue->winJingle.get());
+        if (outcome == kOutcomeWon && !m_fightSquad.isEmpty() && isPlayable(jingle))
+        {
+            playMusic(jingle);
+            // The jingle may clear the music, and with it the pending one:
+            // the next music waits from here on.
+            m_pendingMusic = next;
+            m_pendingCountdown = next ? kWinJingleFrames : 0;
+        }
+        else if (next)
+            storeAndPlay(next);
+        else
+            clearCurrentMusic();
+    }
+    m_fightSquad.destroy();
+    m_playedSquadCue.destroy();
+}
+
+void pmaMusicManager::playGameOver()
+{
+    clearCurrentMusic();
+    activateMixer(pmaMixerSnapshotManager::kMenu, "game_over");
+    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+    {
+        uint32_t handle = 0;
+        const CommonCore::zdFileName bank("bk_ui.pgz");
+        host->playSound(&handle, 0, bank, "ui_ingame_game_over", 0);
+    }
+}
+
+void pmaMusicManager::getCurrentMusic(CommonCore::zdString& bank, CommonCore::zdString& musicId) const
+{
+    if (m_pendingMusic)
+    {
+        bank = m_pendingMusic->bank.get();
+        musicId = m_pendingMusic->sound.get();
+    }
+    else if (!m_currentBank.isEmpty() && !m_currentMusicId.isEmpty())
+    {
+        bank = m_currentBank;
+        musicId = m_currentMusicId;
+    }
+    else
+    {
+        bank.destroy();
+        musicId.destroy();
+    }
+}
+
+void pmaMusicManager::getCurrentMusicOfWorld(Zendel::zdiWorld* world, CommonCore::zdString& bank,
+                                             CommonCore::zdString& musicId) const
+{
+    const pliLevelStartCue* cue = world ? pliMusicLibrary::findLevelStartCue(levelOf(world)) : nullptr;
+    const pliMusic* music = cue ? cue->music.get() : nullptr;
+    if (!music)
+        return;
+    bank = music->bank.get();
+    musicId = music->sound.get();
+}
+
+void pmaMusicManager::update(const gcoFrameData*)
+{
+    if (!m_fightSquad.isEmpty())
+    {
+        // The fight is over once the fight manager is past setting up and
+        // running a fight and no side of it is engaged any more.
+        pgmFightManager* fights = pgmFightManager::getInstance();
+        if (fights && fights->getFightState() != kFightStarting && fights->getFightState() != kFightRunning &&
+            fights->getEngagedSides() == 0)
+        {
+            Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+            endSquadFightMusic(host ? host->getCurrentWorld() : nullptr, 0);
+        }
+    }
+    if (m_pendingMusic)
+    {
+        if (--m_pendingCountdown <= 0)
+        {
+            const pliMusic* next = m_pendingMusic;
+            dropPending();
+            storeAndPlay(next);
+        }
+    }
+}
+
+void pmaMusicManager::onGameEvent(const gcoGameEvent* event)
+{
+    if (!event)
+        return;
+    if (event->kind == gcoGameEventKind::LEVEL && event->code == 8)
+    {
+        if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+            host->stopMusic();
+        return;
+    }
+    if (event->kind == gcoGameEventKind::LIBRARY && event->code == 0)
+    {
+        // A library about to be replaced: the pending music points into it.
+        dropPending();
+        return;
+    }
+    if (event->kind != gcoGameEventKind::GAMEPLAY)
+        return;
+    switch (event->code)
+    {
+    case gcoGameplayEventCode::DIALOG_START_SENTENCE:
+    case gcoGameplayEventCode::DIALOG_END_SENTENCE:
+    {
+        gcoGameObject* object = reinterpret_cast<gcoGameObject*>(event->param0);
+        const pciGacDialogPlayer* player = pciGacDialogPlayer::fromObject(object);
+        const pliDialogNodeText* line = player ? player->getCurrentNodeText() : nullptr;
+        const char* name = line ? line->text.get() : nullptr;
+        if (!name || std::strlen(name) <= 2)
+            return;
+        const pliDialogCue* cue = pliMusicLibrary::findDialogCue(levelOf(player->getWorld()), name + 1);
+        if (!cue)
+            return;
+        const pliMusic* music = event->code == gcoGameplayEventCode::DIALOG_START_SENTENCE ? cue->startSentence.get()
+                                                                                           : cue->endSentence.get();
+        if (isPlayable(music))
+            storeAndPlay(music);
+        return;
+    }
+    case gcoGameplayEventCode::FIGHT_END:
+    {
+        Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+        endSquadFightMusic(host ? host->getCurrentWorld() : nullptr, static_cast<int32_t>(event->param2));
+        return;
+    }
+    default:
+        return;
+    }
+}
 } // namespace ZendelGame

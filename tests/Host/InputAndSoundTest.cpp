@@ -1,0 +1,109 @@
+// The stand-in host's music on its clock (cross-fades, lengths, stops) and
+// its input scripts and configurations (what they accept and refuse).
+#include "support/HostFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using ZendelTest::HostTest;
+
+class HostSoundTest : public HostTest
+{
+protected:
+    std::vector<std::pair<std::string, float>> heard()
+    {
+        std::vector<std::pair<std::string, float>> out;
+        for (const auto& music : host.sound().musicNow())
+            out.emplace_back(music.id, music.gain);
+        return out;
+    }
+};
+
+TEST_F(HostSoundTest, MusicCrossFadesEndsAndStopsOnTheClock)
+{
+    ZendelHost::SoundService& sound = host.sound();
+    sound.setLength("fight.pgz", "victory", 2.0);
+    host.playMusic("castle.pgz", "explore", 0);
+    EXPECT_EQ(heard(), (std::vector<std::pair<std::string, float>>{{"explore", 1.0f}}));
+
+    // A transition of 4 cross-fades over four seconds.
+    host.advanceTime(10.0);
+    host.playMusic("castle.pgz", "calm", 4);
+    host.advanceTime(1.0);
+    EXPECT_EQ(heard(), (std::vector<std::pair<std::string, float>>{{"explore", 0.75f}, {"calm", 0.25f}}));
+    host.advanceTime(3.0);
+    EXPECT_EQ(heard(), (std::vector<std::pair<std::string, float>>{{"calm", 1.0f}}));
+
+    // A music with a length ends by itself; a cut replaces at once.
+    host.playMusic("fight.pgz", "victory", 0);
+    EXPECT_EQ(sound.currentMusic(), "victory");
+    host.advanceTime(2.0);
+    EXPECT_EQ(sound.currentMusic(), "");
+    host.playMusic("castle.pgz", "explore", 0);
+    host.stopMusic();
+    EXPECT_TRUE(heard().empty());
+    EXPECT_EQ(sound.musicCalls().size(), 5u);
+    EXPECT_EQ(sound.musicCalls()[1].time, 10.0);
+    EXPECT_EQ(sound.musicCalls()[4].kind, ZendelHost::SoundService::MusicCall::Stop);
+
+    uint32_t handle = 0;
+    sound.setLength("ui.pgz", "click", 0.5);
+    host.playSound(&handle, 7, "ui.pgz", "click", 0);
+    EXPECT_NE(handle, 0u);
+    EXPECT_TRUE(sound.isSoundPlaying(handle));
+    host.advanceTime(0.5);
+    EXPECT_FALSE(sound.isSoundPlaying(handle));
+}
+
+TEST_F(HostTest, InputScriptsAndConfigurationsRefuseWhatTheyCannotRead)
+{
+    ZendelHost::InputScript script;
+    std::string why;
+    const char* const bad[] = {
+        "{}",
+        R"([{"connect": "pad"}])",
+        R"([{"frame": -1, "connect": "pad"}])",
+        R"([{"frame": 0, "device": "pad", "axis": "left_x"}])",
+        R"([{"frame": 0, "pick": "yes"}])",
+        R"([{"frame": 0, "jump": true}])",
+        "[",
+    };
+    for (const char* text : bad)
+    {
+        why.clear();
+        EXPECT_FALSE(script.parse(text, why)) << text;
+        EXPECT_FALSE(why.empty()) << text;
+    }
+
+    // Steps run by frame, in file order within one frame.
+    ASSERT_TRUE(script.parse(R"([{"frame": 2, "device": "pad", "axis": "left_x", "value": -0.5},
+                                 {"frame": 0, "connect": "pad", "player": 1},
+                                 {"frame": 2, "device": "ghost", "press": "a"}])",
+                             why))
+        << why;
+    EXPECT_EQ(script.lastFrame(), 2);
+    EXPECT_TRUE(script.apply(0, host.devices()));
+    ASSERT_NE(host.devices().find("pad"), nullptr);
+    EXPECT_EQ(host.devices().find("pad")->getPlayerIndex(), 1);
+    EXPECT_FALSE(script.apply(2, host.devices())) << "a device never connected";
+    EXPECT_EQ(host.devices().find("pad")->control("left_x"), -0.5f);
+
+    const char* const badConfigs[] = {
+        "[]",
+        R"({"configs": {"player_config0": {}}})",
+        R"({"configs": {"player_config0": [{"context": 1, "command": 2}]}})",
+        R"({"configs": {"player_config0": [{"context": "FIGHT", "command": 2, "controls": ["a"]}]}})",
+        R"({"configs": {"player_config0": [{"context": 1, "command": 2, "controls": ["a"], "scale": "x"}]}})",
+    };
+    ASSERT_TRUE(host.input().loadConfigText(R"({"configs": {"player_config0": []}})", why));
+    for (const char* text : badConfigs)
+    {
+        why.clear();
+        EXPECT_FALSE(host.input().loadConfigText(text, why)) << text;
+        EXPECT_FALSE(why.empty()) << text;
+    }
+    EXPECT_NE(host.input().findConfig("player_config0"), nullptr) << "a refused text changes nothing";
+}
+} // namespace

@@ -12,6 +12,7 @@
 #include "Play/PlayMain/pmaGameActorManager.h"
 #include "Play/PlayMain/pmaGameInterface.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
+#include "hostArchive.h"
 
 #include <vector>
 
@@ -244,5 +245,26 @@ TEST_F(GameStateManagerTest, TheDebugViewsAreTheActorManagersSwitches)
     EXPECT_TRUE(state->isDebugDisplayEnabled()) << "an actor class without a switch of its own follows it";
     gameInterface.setActorManagerBoolA("VIEWDEBUG\\GameActor", false);
     EXPECT_FALSE(state->isDebugDisplayEnabled());
+}
+
+TEST_F(GameStateManagerTest, AGameStateReadFromASaveResumesItsMusicOnce)
+{
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    CommonCore::zdString bank("music_castle.pgz");
+    CommonCore::zdString id("theme_night");
+    state->setEnabled(false);
+    ASSERT_TRUE(state->serializeState(archive));
+    archive.eraseValues("CurrentMusicBank");
+    archive.eraseValues("CurrentMusicId");
+    archive.serializeString("CurrentMusicBank", bank);
+    archive.serializeString("CurrentMusicId", id);
+    archive.startReading();
+    ASSERT_TRUE(state->serializeState(archive));
+    host.sound().clearMusicCalls();
+    state->setEnabled(true);
+    ASSERT_EQ(host.sound().musicCalls().size(), 1u);
+    EXPECT_EQ(host.sound().musicCalls()[0].id, "theme_night");
+    EXPECT_FALSE(state->isLoadedFromSave());
 }
 } // namespace

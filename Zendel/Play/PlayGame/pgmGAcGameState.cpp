@@ -64,6 +64,7 @@
 #include "Play/PlayLibrary/pliInfoMessage.h"
 #include "Play/PlayLibrary/pliInfoMessageLibrary.h"
 #include "Play/PlayLibrary/pliPlayerLibrary.h"
+#include "Play/PlayMain/pmaMusicManager.h"
 
 #include <cmath>
 
@@ -464,6 +465,13 @@ void pgmGAcGameState::applyEnabled(bool enabled)
     gcoGameActor::applyEnabled(enabled);
     if (enabled)
     {
+        if (pmaMusicManager* music = pmaMusicManager::getInstance())
+        {
+            if (m_loadedFromSave)
+                music->resumeMusic(m_currentMusicBank.c_str(), m_currentMusicId.c_str());
+            else
+                music->startLevelMusic(getWorld());
+        }
         m_loadedFromSave = false;
         if (pgmGameSettingsManager* settings = pgmGameSettingsManager::getInstanceGuarded())
             settings->getSettings().gameOptions[pgmGameOptionDifficulty] = m_currentDifficulty;
@@ -950,8 +958,16 @@ void pgmGAcGameState::restoreSavedPlacement(Zendel::zdiWorld* sessionWorld, Zend
         });
 }
 
-void pgmGAcGameState::captureForSnapshot(Zendel::zdiWorld* sessionWorld, Zendel::zdiWorld* levelWorld, bool)
+void pgmGAcGameState::captureForSnapshot(Zendel::zdiWorld* sessionWorld, Zendel::zdiWorld* levelWorld,
+                                         bool keepInSession)
 {
+    if (pmaMusicManager* music = pmaMusicManager::getInstance())
+    {
+        if (keepInSession)
+            music->getCurrentMusicOfWorld(levelWorld, m_currentMusicBank, m_currentMusicId);
+        else
+            music->getCurrentMusic(m_currentMusicBank, m_currentMusicId);
+    }
     Zendel::zdiSceneService* scene = sceneService();
     if (!scene || !levelWorld)
         return;

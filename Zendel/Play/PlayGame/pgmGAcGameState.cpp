@@ -999,7 +999,10 @@ bool pgmGAcGameState::collectPlayerTags(CommonCore::zdVector<CommonCore::zdStrin
                        {
                            for (const CommonCore::zdString& tag : player->getTags())
                            {
-                               if (tag.isEmpty() || tags.contains(tag))
+                               bool known = tag.isEmpty();
+                               for (const CommonCore::zdString& listed : tags)
+                                   known = known || listed == tag.c_str();
+                               if (known)
                                    continue;
                                complete = tags.pushBack(tag) && complete;
                            }

@@ -136,7 +136,6 @@ private:
     uint32_t m_debugFlags = 0;
     uint32_t m_appliedDebugFlags = 0;
     int32_t m_debugDifficulty = 1;
-    int32_t m_debugLevel[2] = {1, 1};
     int32_t m_companionSelect[2] = {-1, -1};
     CommonCore::zdString m_companionSelectName[2];
     bool m_sleepOnce = false;

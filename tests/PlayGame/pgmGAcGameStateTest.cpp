@@ -11,6 +11,7 @@
 #include "Play/PlayGame/pgmGAcStartPlayer.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "hostArchive.h"
+#include "hostZendel.h"
 
 #include <cmath>
 #include <functional>
@@ -589,5 +590,53 @@ TEST_F(GameStateValuesTest, TheHostReadsAndWritesThePublishedValues)
     EXPECT_TRUE(properties.getBool(state, "GAMESTATE\\CanBeSaved"));
     state->setGameType(pgmGAcGameState::CUTSCENE);
     EXPECT_FALSE(properties.getBool(state, "GAMESTATE\\CanBeSaved"));
+}
+} // namespace
+
+namespace
+{
+class CompanionStateTest : public GameStateTest
+{
+};
+
+TEST_F(CompanionStateTest, SlotsSavesAndResourceContextsAcrossTwoSessions)
+{
+    auto* first = pgmGAcCompanionGameState::createInWorld(session, "ranger", 0);
+    auto* second = pgmGAcCompanionGameState::createInWorld(session, "priest", 0);
+    ASSERT_TRUE(first && second);
+    pgmGAcCompanionGameState* found = pgmGAcCompanionGameState::findBySlot(session, 0);
+    EXPECT_TRUE(found == first || found == second);
+    EXPECT_EQ(pgmGAcCompanionGameState::findBySlot(session, 1), nullptr);
+
+    Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(first->serializeState(archive));
+    archive.startReading();
+    ASSERT_TRUE(second->serializeState(archive));
+    EXPECT_STREQ(second->getCharacterTag().c_str(), "ranger");
+
+    // The same companion in the old and the new session: the new context is
+    // loaded reusing the old one's, the old one unloaded keeping the new one's.
+    first->createResourceContext();
+    second->createResourceContext();
+    ASSERT_NE(first->getResourceContext(), 0u);
+    const ZendelHost::ResourceContexts& contexts = host.resources().contexts();
+    EXPECT_EQ(contexts.find(first->getResourceContext())->name, "session companion ranger");
+    first->loadResources(nullptr);
+    second->loadResources(first);
+    first->unloadResources(second);
+    using State = ZendelHost::ResourceContexts::State;
+    EXPECT_EQ(contexts.find(second->getResourceContext())->state, State::Loaded);
+    EXPECT_EQ(contexts.find(first->getResourceContext())->state, State::Unloaded);
+    ASSERT_EQ(contexts.requests().size(), 3u);
+    EXPECT_EQ(contexts.requests()[1].operation, "loadReusing");
+    EXPECT_EQ(contexts.requests()[2].operation, "unloadKeeping");
+    EXPECT_EQ(host.async().taskCount(), 0u) << "every wait released its task";
+    first->releaseResources();
+    second->releaseResources();
+    EXPECT_EQ(first->getResourceContext(), 0u);
+
+    first->destroyInWorld();
+    EXPECT_EQ(pgmGAcCompanionGameState::findBySlot(session, 0), second);
 }
 } // namespace

@@ -12,6 +12,9 @@
 #include "Play/PlayMain/pmaGameActorManager.h"
 #include "Play/PlayMain/pmaGameInterface.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmCharacterUtils.h"
 #include "hostArchive.h"
 
 #include <vector>
@@ -266,5 +269,34 @@ TEST_F(GameStateManagerTest, AGameStateReadFromASaveResumesItsMusicOnce)
     ASSERT_EQ(host.sound().musicCalls().size(), 1u);
     EXPECT_EQ(host.sound().musicCalls()[0].id, "theme_night");
     EXPECT_FALSE(state->isLoadedFromSave());
+}
+
+TEST_F(GameStateManagerTest, DebugSwitchesActOnlyWhileTheHostsSwitchIsOn)
+{
+    gcoPropertyInterface properties;
+    auto* hero = spawn<pgmGAcCharacter>("hero", "PlayPlayer");
+    ASSERT_NE(hero, nullptr);
+    hero->initComponents();
+    state->addPlayerCharacter(hero);
+    ASSERT_TRUE(properties.setBool(manager, "GAME\\RequestAutoSave", false));
+    ASSERT_TRUE(properties.setEnum(manager, "GAME\\ChangeGameType", pgmGAcGameState::MENU));
+    manager->setDebugFlag(pmaGameStateManager::kGodModePlayers, true);
+    manager->update(world);
+    EXPECT_EQ(state->getGameType(), pgmGAcGameState::MENU) << "a pending type is requested at the next update";
+    pgmCharacterState* heroState = pgmGetCharacterState(hero);
+    ASSERT_NE(heroState, nullptr);
+    EXPECT_FALSE(heroState->getCheatGodMode()) << "the host's debug switch is off";
+
+    host.setGameStateFlag(true);
+    manager->setDebugDifficulty(0);
+    manager->setDebugFlag(pmaGameStateManager::kApplyDifficulty, true);
+    manager->update(world);
+    EXPECT_TRUE(heroState->getCheatGodMode());
+    EXPECT_EQ(state->getCurrentDifficulty(), 0);
+    EXPECT_EQ(manager->getDebugFlags() & pmaGameStateManager::kApplyDifficulty, 0u) << "one-shot";
+    manager->setDebugFlag(pmaGameStateManager::kGodModePlayers, false);
+    manager->update(world);
+    EXPECT_FALSE(heroState->getCheatGodMode());
+    EXPECT_FALSE(properties.getBool(manager, "GAME\\ApplyTeam")) << "always reads false";
 }
 } // namespace

@@ -19,7 +19,9 @@
 #include "hostParameters.h"
 #include "hostPathService.h"
 #include "hostPlatform.h"
+#include "hostSaveService.h"
 #include "hostScene.h"
+#include "hostWorldService.h"
 
 #include <deque>
 #include <map>
@@ -112,7 +114,39 @@ public:
     // Releases of 0, of an unknown handle or of one already released.
     const std::vector<uint32_t>& badSchedulerReleases() const { return m_badSchedulerReleases; }
 
+    // --- resource contexts. Handles of contexts and of open loads count from
+    // 0x30000000, apart from every other kind of handle. A request answers a
+    // task of the asynchronous service that does the load or unload when the
+    // queue is driven.
+    struct Context
+    {
+        std::string name;
+        std::vector<std::string> files; // in the order they were added
+        bool loaded = false;
+    };
+    void setAsync(AsyncService* async) { m_async = async; }
+    uint32_t createContext(const char* name) override;
+    bool beginLoad(uint32_t* outLoad, uint32_t context) override;
+    void endLoad(uint32_t load) override;
+    uint32_t requestLoad(uint32_t context, uint32_t flags) override;
+    uint32_t requestUnload(uint32_t context) override;
+    uint32_t requestUnloadKeeping(uint32_t context, uint32_t keep) override;
+    uint32_t requestLoadReusing(uint32_t reuse, uint32_t context) override;
+    void releaseResource(uint32_t context) override;
+    // The live context of that handle, or null.
+    const Context* context(uint32_t handle) const;
+    size_t liveContextCount() const { return m_contexts.size(); }
+    size_t openLoadCount() const { return m_openLoads.size(); }
+    // Bad handles given to the context operations, as texts.
+    const std::vector<std::string>& contextFaults() const { return m_contextFaults; }
+
 private:
+    uint32_t queueContextTask(uint32_t context, bool load);
+    std::map<uint32_t, Context> m_contexts;
+    std::map<uint32_t, uint32_t> m_openLoads; // load handle -> context
+    uint32_t m_nextContext = 0x30000000;
+    std::vector<std::string> m_contextFaults;
+    AsyncService* m_async = nullptr;
     std::vector<Scheduler> m_schedulers;
     std::set<std::string> m_refusedSchedulers;
     std::vector<uint32_t> m_badSchedulerReleases;
@@ -182,6 +216,10 @@ public:
     // Without a device service getDeviceService answers null.
     void setDeviceServicePresent(bool present) { m_devicesPresent = present; }
     GuiService& gui() { return m_gui; }
+    WorldService& worlds() { return m_worlds; }
+    SaveService& saves() { return m_saves; }
+    // Debug-menu refreshes asked for by the module.
+    int debugMenuRefreshes() const { return m_debugMenuRefreshes; }
     // --- player settings handed over: (setter name, volume) in order, and the control options
     const std::vector<std::pair<std::string, float>>& volumeCalls() const { return m_volumeCalls; }
     const std::vector<bool>& controlOptionCalls() const { return m_controlOptionCalls; }
@@ -234,6 +272,9 @@ public:
     Zendel::zdiGraphicSettingsService* getGraphicSettingsService() override { return &m_graphicSettings; }
     Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }
     Zendel::zdiGuiService* getGuiService() override { return &m_gui; }
+    Zendel::zdiWorldService* getWorldService() override { return &m_worlds; }
+    Zendel::zdiSaveService* getSaveService() override { return &m_saves; }
+    void refreshDebugMenu(uint32_t /*flags*/) override { ++m_debugMenuRefreshes; }
     void setMasterVolume(float volume) override { m_volumeCalls.emplace_back("master", volume); }
     void setEffectsVolume(float volume) override { m_volumeCalls.emplace_back("effects", volume); }
     void setMusicVolume(float volume) override { m_volumeCalls.emplace_back("music", volume); }
@@ -277,6 +318,9 @@ private:
     DeviceService m_devices;
     bool m_devicesPresent = true;
     GuiService m_gui;
+    WorldService m_worlds{*this};
+    SaveService m_saves{*this};
+    int m_debugMenuRefreshes = 0;
     std::vector<std::pair<std::string, float>> m_volumeCalls;
     std::vector<bool> m_controlOptionCalls;
     std::vector<std::pair<std::string, float>> m_mixerSnapshots;

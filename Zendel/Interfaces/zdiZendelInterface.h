@@ -34,6 +34,8 @@ class zdiAsyncService;
 class zdiGraphicSettingsService;
 class zdiDeviceService;
 class zdiGuiService;
+class zdiWorldService;
+class zdiSaveService;
 
 // The span of address space from which the host serves every module block.
 // Data-library records store 32-bit offsets from `base` in place of pointers.
@@ -121,6 +123,14 @@ public:
     // three words (zeroed by the caller) are the host's own matter.
     virtual void fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t out[3]) = 0;
 
+    // --- sessions
+    // Level worlds and the game session's hidden worlds (see zdiWorldService.h).
+    virtual zdiWorldService* getWorldService() = 0;
+    // World states, snapshots and save slots (see zdiSaveService.h).
+    virtual zdiSaveService* getSaveService() = 0;
+    // Asks the host's debug menu to read its entries again.
+    virtual void refreshDebugMenu(uint32_t flags) = 0;
+
 protected:
     ~zdiZendelInterface() = default;
 };
@@ -162,6 +172,24 @@ public:
     // it could not start).
     virtual void startStreamingScheduler(uint32_t* handle, zdiHandle world, const char* schedulerId) = 0;
     virtual void releaseStreamingScheduler(uint32_t handle) = 0;
+
+    // --- resource contexts: named sets of resources loaded and unloaded as
+    // one. Handles are the host's (0 none); the requests answer a handle of
+    // the asynchronous service (kNoAsyncHandle when the host takes no task).
+    virtual uint32_t createContext(const char* name) = 0;
+    // Opens the filling of a context: resources named with loadByName on the
+    // load handle join the context until endLoad. False (handle 0) when the
+    // context is unknown.
+    virtual bool beginLoad(uint32_t* outLoad, uint32_t context) = 0;
+    virtual void endLoad(uint32_t load) = 0;
+    virtual uint32_t requestLoad(uint32_t context, uint32_t flags) = 0;
+    virtual uint32_t requestUnload(uint32_t context) = 0;
+    // Unloads the context but what `keep` holds too.
+    virtual uint32_t requestUnloadKeeping(uint32_t context, uint32_t keep) = 0;
+    // Loads the context, taking over what `reuse` already holds.
+    virtual uint32_t requestLoadReusing(uint32_t reuse, uint32_t context) = 0;
+    // Drops the context (or a plain resource handle); the handle is invalid afterwards.
+    virtual void releaseResource(uint32_t context) = 0;
 
 protected:
     ~zdiResourceService() = default;

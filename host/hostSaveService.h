@@ -104,7 +104,7 @@ private:
     std::map<Zendel::zdiSnapshotHandle, Archive> m_snapshots;
     // Per session world: level name -> the level's state.
     std::map<Zendel::zdiHandle, std::map<std::string, Entries>> m_levelStates;
-    Zendel::zdiSnapshotHandle m_nextSnapshot = 0x40000000;
+    Zendel::zdiSnapshotHandle m_nextSnapshot = 0x50000000;
     int32_t m_saveFailure = 0;
     bool m_refuseSnapshots = false;
     Zendel::zdiUserId m_sessionUser = 0;

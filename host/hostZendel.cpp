@@ -19,92 +19,9 @@ bool ResourceService::fileExists(const char* fileName)
 bool ResourceService::loadByName(uint32_t context, const char* fileName)
 {
     m_loads.emplace_back(context, fileName ? fileName : "");
-    // Through an open load, the file joins that load's context.
-    auto load = m_openLoads.find(context);
-    if (load != m_openLoads.end())
-        m_contexts[load->second].files.push_back(fileName ? fileName : "");
+    // A file handed to an open load of a resource context joins that context.
+    m_contexts.addFile(context, fileName);
     return true;
-}
-
-uint32_t ResourceService::createContext(const char* name)
-{
-    uint32_t handle = m_nextContext++;
-    m_contexts[handle].name = name ? name : "";
-    return handle;
-}
-
-bool ResourceService::beginLoad(uint32_t* outLoad, uint32_t context)
-{
-    if (outLoad)
-        *outLoad = 0;
-    if (!outLoad || m_contexts.count(context) == 0)
-    {
-        m_contextFaults.push_back("beginLoad: unknown context " + std::to_string(context));
-        return false;
-    }
-    uint32_t load = m_nextContext++;
-    m_openLoads[load] = context;
-    *outLoad = load;
-    return true;
-}
-
-void ResourceService::endLoad(uint32_t load)
-{
-    if (m_openLoads.erase(load) == 0)
-        m_contextFaults.push_back("endLoad: unknown load " + std::to_string(load));
-}
-
-const ResourceService::Context* ResourceService::context(uint32_t handle) const
-{
-    auto it = m_contexts.find(handle);
-    return it == m_contexts.end() ? nullptr : &it->second;
-}
-
-uint32_t ResourceService::queueContextTask(uint32_t context, bool load)
-{
-    if (m_contexts.count(context) == 0)
-    {
-        m_contextFaults.push_back(std::string(load ? "load" : "unload") + ": unknown context " +
-                                  std::to_string(context));
-        return 0;
-    }
-    if (!m_async)
-        return 0;
-    return m_async->queueHostTask(
-        [this, context, load]()
-        {
-            // A context released before its task ran has nothing left to do.
-            auto it = m_contexts.find(context);
-            if (it != m_contexts.end())
-                it->second.loaded = load;
-            return 0;
-        });
-}
-
-uint32_t ResourceService::requestLoad(uint32_t context, uint32_t /*flags*/) { return queueContextTask(context, true); }
-
-uint32_t ResourceService::requestUnload(uint32_t context) { return queueContextTask(context, false); }
-
-uint32_t ResourceService::requestUnloadKeeping(uint32_t context, uint32_t keep)
-{
-    if (keep && m_contexts.count(keep) == 0)
-        m_contextFaults.push_back("unload keeping: unknown context " + std::to_string(keep));
-    return queueContextTask(context, false);
-}
-
-uint32_t ResourceService::requestLoadReusing(uint32_t reuse, uint32_t context)
-{
-    if (reuse && m_contexts.count(reuse) == 0)
-        m_contextFaults.push_back("load reusing: unknown context " + std::to_string(reuse));
-    return queueContextTask(context, true);
-}
-
-void ResourceService::releaseResource(uint32_t context)
-{
-    if (m_contexts.erase(context) == 0)
-        m_contextFaults.push_back("release: unknown context " + std::to_string(context));
-    for (auto it = m_openLoads.begin(); it != m_openLoads.end();)
-        it = it->second == context ? m_openLoads.erase(it) : std::next(it);
 }
 
 bool ResourceService::loadNow(const char* fileName)
@@ -200,7 +117,7 @@ void ResourceService::releaseStreamingScheduler(uint32_t handle)
     m_badSchedulerReleases.push_back(handle);
 }
 
-Host::Host() { m_resources.setAsync(&m_async); }
+Host::Host() { m_resources.contexts().setAsync(&m_async); }
 
 Host::~Host() = default;
 

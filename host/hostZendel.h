@@ -19,6 +19,7 @@
 #include "hostParameters.h"
 #include "hostPathService.h"
 #include "hostPlatform.h"
+#include "hostResourceContexts.h"
 #include "hostSaveService.h"
 #include "hostScene.h"
 #include "hostWorldService.h"
@@ -106,6 +107,23 @@ public:
         std::string id;
         bool released;
     };
+    // --- resource contexts (see hostResourceContexts.h)
+    ResourceContexts& contexts() { return m_contexts; }
+    uint32_t createContext(const char* name) override { return m_contexts.create(name); }
+    bool beginLoad(uint32_t* load, uint32_t context) override { return m_contexts.beginLoad(load, context); }
+    void endLoad(uint32_t load) override { m_contexts.endLoad(load); }
+    uint32_t requestLoad(uint32_t context, uint32_t) override { return m_contexts.requestLoad(context, 0, "load"); }
+    uint32_t requestLoadReusing(uint32_t previous, uint32_t context) override
+    {
+        return m_contexts.requestLoad(context, previous, "loadReusing");
+    }
+    uint32_t requestUnload(uint32_t context) override { return m_contexts.requestUnload(context, 0, "unload"); }
+    uint32_t requestUnloadKeeping(uint32_t context, uint32_t kept) override
+    {
+        return m_contexts.requestUnload(context, kept, "unloadKeeping");
+    }
+    void releaseResource(uint32_t context) override { m_contexts.release(context); }
+
     void startStreamingScheduler(uint32_t* handle, Zendel::zdiHandle world, const char* schedulerId) override;
     void releaseStreamingScheduler(uint32_t handle) override;
     void refuseScheduler(const std::string& id) { m_refusedSchedulers.insert(id); }
@@ -114,39 +132,8 @@ public:
     // Releases of 0, of an unknown handle or of one already released.
     const std::vector<uint32_t>& badSchedulerReleases() const { return m_badSchedulerReleases; }
 
-    // --- resource contexts. Handles of contexts and of open loads count from
-    // 0x30000000, apart from every other kind of handle. A request answers a
-    // task of the asynchronous service that does the load or unload when the
-    // queue is driven.
-    struct Context
-    {
-        std::string name;
-        std::vector<std::string> files; // in the order they were added
-        bool loaded = false;
-    };
-    void setAsync(AsyncService* async) { m_async = async; }
-    uint32_t createContext(const char* name) override;
-    bool beginLoad(uint32_t* outLoad, uint32_t context) override;
-    void endLoad(uint32_t load) override;
-    uint32_t requestLoad(uint32_t context, uint32_t flags) override;
-    uint32_t requestUnload(uint32_t context) override;
-    uint32_t requestUnloadKeeping(uint32_t context, uint32_t keep) override;
-    uint32_t requestLoadReusing(uint32_t reuse, uint32_t context) override;
-    void releaseResource(uint32_t context) override;
-    // The live context of that handle, or null.
-    const Context* context(uint32_t handle) const;
-    size_t liveContextCount() const { return m_contexts.size(); }
-    size_t openLoadCount() const { return m_openLoads.size(); }
-    // Bad handles given to the context operations, as texts.
-    const std::vector<std::string>& contextFaults() const { return m_contextFaults; }
-
 private:
-    uint32_t queueContextTask(uint32_t context, bool load);
-    std::map<uint32_t, Context> m_contexts;
-    std::map<uint32_t, uint32_t> m_openLoads; // load handle -> context
-    uint32_t m_nextContext = 0x30000000;
-    std::vector<std::string> m_contextFaults;
-    AsyncService* m_async = nullptr;
+    ResourceContexts m_contexts;
     std::vector<Scheduler> m_schedulers;
     std::set<std::string> m_refusedSchedulers;
     std::vector<uint32_t> m_badSchedulerReleases;

@@ -173,22 +173,25 @@ public:
     virtual void startStreamingScheduler(uint32_t* handle, zdiHandle world, const char* schedulerId) = 0;
     virtual void releaseStreamingScheduler(uint32_t handle) = 0;
 
-    // --- resource contexts: named sets of resources loaded and unloaded as
-    // one. Handles are the host's (0 none); the requests answer a handle of
-    // the asynchronous service (kNoAsyncHandle when the host takes no task).
+    // --- resource contexts: named sets of resource files that the host loads
+    // and unloads as a whole (the resources of a game session's characters).
+    // A context is filled between beginLoad and endLoad: loadByName with the
+    // load's handle adds a file to it. The request operations answer the
+    // handle of an asynchronous task of the host's asynchronous service (see
+    // zdiAsyncService.h), 0 when the host takes no task; the caller polls or
+    // waits on it and releases it.
+    // A new empty context; 0 when the host refuses.
     virtual uint32_t createContext(const char* name) = 0;
-    // Opens the filling of a context: resources named with loadByName on the
-    // load handle join the context until endLoad. False (handle 0) when the
-    // context is unknown.
-    virtual bool beginLoad(uint32_t* outLoad, uint32_t context) = 0;
+    // Opens a load on the context; false (0 in *load) for an unknown context.
+    virtual bool beginLoad(uint32_t* load, uint32_t context) = 0;
     virtual void endLoad(uint32_t load) = 0;
     virtual uint32_t requestLoad(uint32_t context, uint32_t flags) = 0;
+    // Loads the context, taking over what `previous` already holds.
+    virtual uint32_t requestLoadReusing(uint32_t previous, uint32_t context) = 0;
     virtual uint32_t requestUnload(uint32_t context) = 0;
-    // Unloads the context but what `keep` holds too.
-    virtual uint32_t requestUnloadKeeping(uint32_t context, uint32_t keep) = 0;
-    // Loads the context, taking over what `reuse` already holds.
-    virtual uint32_t requestLoadReusing(uint32_t reuse, uint32_t context) = 0;
-    // Drops the context (or a plain resource handle); the handle is invalid afterwards.
+    // Unloads the context but keeps what `kept` holds too.
+    virtual uint32_t requestUnloadKeeping(uint32_t context, uint32_t kept) = 0;
+    // The caller is finished with the context; the handle is invalid afterwards.
     virtual void releaseResource(uint32_t context) = 0;
 
 protected:

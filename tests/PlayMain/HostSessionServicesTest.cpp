@@ -165,12 +165,12 @@ TEST_F(HostSessionServicesTest, HandlesOfDifferentKindsNeverCollide)
             EXPECT_NE(handles[i], handles[j]);
     // Each kind's service knows only its own.
     EXPECT_EQ(host.worlds().getSession(context), nullptr);
-    EXPECT_EQ(host.resources().context(session), nullptr);
+    EXPECT_EQ(host.resources().contexts().find(session), nullptr);
     EXPECT_EQ(host.saves().snapshot(task), nullptr);
     EXPECT_EQ(finish(task), 0);
-    EXPECT_TRUE(host.resources().context(context)->loaded);
+    EXPECT_EQ(host.resources().contexts().find(context)->state, ZendelHost::ResourceContexts::State::Loaded);
     host.saves().releaseOperation(snapshot);
     host.resources().releaseResource(context);
-    EXPECT_EQ(host.resources().liveContextCount(), 0u);
+    EXPECT_EQ(host.resources().contexts().liveCount(), 0u);
 }
 } // namespace

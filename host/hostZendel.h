@@ -12,6 +12,7 @@
 #include "hostDebugDraw.h"
 #include "hostGraphicSettings.h"
 #include "hostGui.h"
+#include "hostLeaderboard.h"
 #include "hostLibraryService.h"
 #include "hostLocalization.h"
 #include "hostMemoryPool.h"
@@ -205,6 +206,7 @@ public:
     GuiService& gui() { return m_gui; }
     WorldService& worlds() { return m_worlds; }
     SaveService& saves() { return m_saves; }
+    LeaderboardService& leaderboards() { return m_leaderboards; }
     // Debug-menu refreshes asked for by the module.
     int debugMenuRefreshes() const { return m_debugMenuRefreshes; }
     // --- player settings handed over: (setter name, volume) in order, and the control options
@@ -262,6 +264,7 @@ public:
     Zendel::zdiWorldService* getWorldService() override { return &m_worlds; }
     Zendel::zdiSaveService* getSaveService() override { return &m_saves; }
     void refreshDebugMenu(uint32_t /*flags*/) override { ++m_debugMenuRefreshes; }
+    Zendel::zdiLeaderboardService* getLeaderboardService() override { return &m_leaderboards; }
     void setMasterVolume(float volume) override { m_volumeCalls.emplace_back("master", volume); }
     void setEffectsVolume(float volume) override { m_volumeCalls.emplace_back("effects", volume); }
     void setMusicVolume(float volume) override { m_volumeCalls.emplace_back("music", volume); }
@@ -308,6 +311,7 @@ private:
     WorldService m_worlds{*this};
     SaveService m_saves{*this};
     int m_debugMenuRefreshes = 0;
+    LeaderboardService m_leaderboards;
     std::vector<std::pair<std::string, float>> m_volumeCalls;
     std::vector<bool> m_controlOptionCalls;
     std::vector<std::pair<std::string, float>> m_mixerSnapshots;

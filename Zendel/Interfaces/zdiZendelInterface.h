@@ -36,6 +36,7 @@ class zdiDeviceService;
 class zdiGuiService;
 class zdiWorldService;
 class zdiSaveService;
+class zdiLeaderboardService;
 
 // The span of address space from which the host serves every module block.
 // Data-library records store 32-bit offsets from `base` in place of pointers.
@@ -130,6 +131,8 @@ public:
     virtual zdiSaveService* getSaveService() = 0;
     // Asks the host's debug menu to read its entries again.
     virtual void refreshDebugMenu(uint32_t flags) = 0;
+    // The session's user for the leaderboards (see zdiLeaderboardService.h).
+    virtual zdiLeaderboardService* getLeaderboardService() = 0;
 
 protected:
     ~zdiZendelInterface() = default;

@@ -31,6 +31,8 @@ public:
     void storeSettings(Zendel::zdiUserId user, const void* bytes, uint32_t size) override;
     bool getProfileFlagA(Zendel::zdiUserId user) override;
     bool getProfileFlagB(Zendel::zdiUserId user) override;
+    void setUserSignedIn(bool signedIn) { m_signedIn = signedIn; }
+    bool isUserSignedIn() override { return m_signedIn; }
 
 private:
     Zendel::zdiUserId m_user = 1;
@@ -38,5 +40,6 @@ private:
     std::map<Zendel::zdiUserId, std::vector<uint8_t>> m_settings;
     std::map<Zendel::zdiUserId, std::pair<bool, bool>> m_flags;
     int m_storeCount = 0;
+    bool m_signedIn = false;
 };
 } // namespace ZendelHost

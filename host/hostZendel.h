@@ -274,6 +274,9 @@ public:
     {
         m_mixerSnapshots.emplace_back(snapshotName ? snapshotName : "", fadeSeconds);
     }
+    void setTimeScale(float scale) override { m_timeScales.push_back(scale); }
+    // The time scales handed over, in order.
+    const std::vector<float>& timeScales() const { return m_timeScales; }
     // Recorded; the out record is left as the caller set it.
     void fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t out[3]) override
     {
@@ -316,5 +319,6 @@ private:
     std::vector<bool> m_controlOptionCalls;
     std::vector<std::pair<std::string, float>> m_mixerSnapshots;
     std::vector<Fade> m_fades;
+    std::vector<float> m_timeScales;
 };
 } // namespace ZendelHost

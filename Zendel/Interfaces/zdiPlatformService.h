@@ -25,6 +25,9 @@ public:
     // Y axis by default, B turns vibrations off by default.
     virtual bool getProfileFlagA(zdiUserId user) = 0;
     virtual bool getProfileFlagB(zdiUserId user) = 0;
+    // Whether the current user is signed in to the platform's online
+    // service; the platform's own screens then handle the end of a game.
+    virtual bool isUserSignedIn() = 0;
 
 protected:
     ~zdiPlatformService() = default;

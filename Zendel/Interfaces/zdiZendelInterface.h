@@ -118,6 +118,10 @@ public:
     // Blends the mixer to the named snapshot over fadeSeconds.
     virtual void applyMixerSnapshot(const char* snapshotName, float fadeSeconds) = 0;
 
+    // --- game time: the factor the engine's clock runs at (1 normal; the
+    // tactical pause slows the game down with a small one)
+    virtual void setTimeScale(float scale) = 0;
+
     // --- screen fades
     // Fades the screen out over fadeIn seconds, keeps it for stay seconds and
     // fades back over fadeOut seconds. The two flags and the out record of

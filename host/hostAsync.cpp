@@ -20,12 +20,8 @@ Zendel::zdiAsyncHandle AsyncService::accept(Zendel::zdiAsyncHandle* outHandle, Z
         fault("task without work callback");
         return Zendel::kNoAsyncHandle;
     }
-    if (m_refuseCount > 0)
-    {
-        --m_refuseCount;
-        ++m_refused;
+    if (refuseThis())
         return Zendel::kNoAsyncHandle;
-    }
     Zendel::zdiAsyncHandle handle = m_nextHandle++;
     TaskInfo& task = m_tasks[handle];
     task.immediate = immediate;
@@ -86,14 +82,25 @@ void AsyncService::runTask(Zendel::zdiAsyncHandle handle)
         m_tasks.erase(handle);
 }
 
-Zendel::zdiAsyncHandle AsyncService::queueHostTask(std::function<int32_t()> work)
+bool AsyncService::refuseThis()
 {
+    bool refuse = false;
     if (m_refuseCount > 0)
     {
         --m_refuseCount;
-        ++m_refused;
-        return Zendel::kNoAsyncHandle;
+        refuse = true;
     }
+    if (m_refuseAt > 0 && --m_refuseAt == 0)
+        refuse = true;
+    if (refuse)
+        ++m_refused;
+    return refuse;
+}
+
+Zendel::zdiAsyncHandle AsyncService::queueHostTask(std::function<int32_t()> work)
+{
+    if (refuseThis())
+        return Zendel::kNoAsyncHandle;
     Zendel::zdiAsyncHandle handle = m_nextHandle++;
     TaskInfo& task = m_tasks[handle];
     task.hostWork = std::move(work);

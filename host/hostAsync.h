@@ -55,6 +55,8 @@ public:
     size_t runPending();
     // The next count requests are refused, as a host out of resources would.
     void refuseNext(uint32_t count = 1) { m_refuseCount = count; }
+    // Only the nth request from now on (1-based) is refused; 0 refuses none.
+    void refuseNth(uint32_t n) { m_refuseAt = n; }
 
     // A task of another host service, queued like the module's tasks: it
     // runs when the queue is driven, and its answer is the task's result.
@@ -82,6 +84,8 @@ public:
     int32_t getResult(Zendel::zdiAsyncHandle handle) override;
 
 private:
+    // Whether this request is one refusal injection turns down.
+    bool refuseThis();
     Zendel::zdiAsyncHandle accept(Zendel::zdiAsyncHandle* outHandle, Zendel::zdiAsyncWorkFn work,
                                   Zendel::zdiAsyncCompletionFn completion, void* context, bool immediate);
     void runTask(Zendel::zdiAsyncHandle handle);
@@ -91,6 +95,7 @@ private:
     std::deque<Zendel::zdiAsyncHandle> m_queue;
     Zendel::zdiAsyncHandle m_nextHandle = 1;
     uint32_t m_refuseCount = 0;
+    uint32_t m_refuseAt = 0;
     uint32_t m_accepted = 0;
     uint32_t m_refused = 0;
     std::vector<std::string> m_faults;

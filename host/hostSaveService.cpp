@@ -1,5 +1,6 @@
 #include "hostSaveService.h"
 
+#include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/ginGameInterface.h"
 #include "hostZendel.h"
@@ -151,6 +152,7 @@ Zendel::zdiSnapshotHandle SaveService::createSnapshot(Zendel::zdiHandle sessionW
     if (m_refuseSnapshots || !world || !game)
         return 0;
     Entries entries;
+    // The actors, to be made again on a load.
     entries.push_back(chunkBegin("Objects"));
     for (Zendel::zdiEngineId id : world->objects())
     {
@@ -164,10 +166,33 @@ Zendel::zdiSnapshotHandle SaveService::createSnapshot(Zendel::zdiHandle sessionW
         entries.push_back(chunkEnd());
     }
     entries.push_back(chunkEnd());
+    // The state of each actor and of each savable component, object by object.
     Archive state;
     state.startWriting();
-    game->serializeWorldObjects(&state, sessionWorld);
+    for (Zendel::zdiEngineId id : world->objects())
+    {
+        EngineObject* object = m_host.scene().object(id);
+        ZendelGame::gcoGameObject* saved = nullptr;
+        if (!object)
+            continue;
+        if (EngineComponent* record = object->componentRecord())
+            saved = record->isSavable() ? record->getGameObject() : nullptr;
+        else if (!object->parent())
+            saved = object->getGameObject();
+        if (!saved)
+            continue;
+        CommonCore::zdString name(object->name().c_str());
+        state.beginChunk(name);
+        game->serializeObject(saved, &state);
+        state.endChunk();
+    }
     entries.push_back(chunkBegin("State"));
+    entries.insert(entries.end(), state.entries().begin(), state.entries().end());
+    entries.push_back(chunkEnd());
+    // What the game writes of the world's objects as a level state.
+    state.startWriting();
+    game->serializeWorldObjects(&state, sessionWorld);
+    entries.push_back(chunkBegin("World"));
     entries.insert(entries.end(), state.entries().begin(), state.entries().end());
     entries.push_back(chunkEnd());
     entries.push_back(chunkBegin("Levels"));
@@ -233,9 +258,9 @@ bool SaveService::restoreSnapshot(const Entries& entries, Zendel::zdiHandle worl
         return false;
     // The three chunks, in order, each whole.
     size_t at = 0;
-    size_t bounds[3][2] = {};
-    const char* const names[3] = {"Objects", "State", "Levels"};
-    for (int part = 0; part < 3; ++part)
+    size_t bounds[4][2] = {};
+    const char* const names[4] = {"Objects", "State", "World", "Levels"};
+    for (int part = 0; part < 4; ++part)
     {
         if (at >= entries.size() || entries[at].kind != Archive::EntryKind::ChunkBegin ||
             entries[at].key != names[part])
@@ -250,10 +275,10 @@ bool SaveService::restoreSnapshot(const Entries& entries, Zendel::zdiHandle worl
     if (at != entries.size())
         return false;
 
-    // The actors, made as a level makes them.
+    // The actors, made as the game made them: their components as the
+    // world service's engine makes them (on demand or not).
     Scene& scene = m_host.scene();
     std::vector<ZendelGame::gcoGameActor*> made;
-    scene.setComponentsOnDemand(true);
     for (size_t i = bounds[0][0]; i < bounds[0][1];)
     {
         if (entries[i].kind != Archive::EntryKind::ChunkBegin)
@@ -289,20 +314,41 @@ bool SaveService::restoreSnapshot(const Entries& entries, Zendel::zdiHandle worl
         game->initActorComponents(actor);
         game->activateActor(actor);
     }
-    scene.setComponentsOnDemand(false);
     ZendelGame::gcoGameEvent loaded;
     loaded.kind = 2;
     loaded.code = 2;
     loaded.param0 = reinterpret_cast<intptr_t>(static_cast<Zendel::zdiWorld*>(world));
     game->sendManagerMessage(nullptr, &loaded);
 
+    // Each saved object's state, found again by its engine name.
+    for (size_t i = bounds[1][0]; i < bounds[1][1];)
+    {
+        if (entries[i].kind != Archive::EntryKind::ChunkBegin)
+        {
+            ++i;
+            continue;
+        }
+        const size_t end = closingOf(entries, i);
+        EngineObject* object = scene.find(*world, entries[i].key);
+        ZendelGame::gcoGameObject* saved = nullptr;
+        if (object)
+            saved = object->componentRecord() ? object->componentRecord()->getGameObject() : object->getGameObject();
+        if (saved)
+        {
+            Archive state;
+            state.assign(Entries(entries.begin() + long(i + 1), entries.begin() + long(end)));
+            state.startReading();
+            game->serializeObject(saved, &state);
+        }
+        i = end + 1;
+    }
     Archive state;
-    state.assign(Entries(entries.begin() + long(bounds[1][0]), entries.begin() + long(bounds[1][1])));
+    state.assign(Entries(entries.begin() + long(bounds[2][0]), entries.begin() + long(bounds[2][1])));
     state.startReading();
     game->serializeWorldObjects(&state, worldHandle);
 
     std::map<std::string, Entries>& levels = m_levelStates[worldHandle];
-    for (size_t i = bounds[2][0]; i < bounds[2][1];)
+    for (size_t i = bounds[3][0]; i < bounds[3][1];)
     {
         if (entries[i].kind != Archive::EntryKind::ChunkBegin)
         {

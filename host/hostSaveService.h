@@ -8,13 +8,16 @@
 //
 // A snapshot is one archive stream (hostArchive.h) of a session world: a
 // chunk "Objects" naming each of its actors (engine class, game class), a
-// chunk "State" with what the game writes of the world's objects, and a
-// chunk "Levels" with the level states kept with it. A save is a small
+// chunk "State" with the state of each actor and savable component
+// (ginGameInterface::serializeObject, one chunk per engine object), a chunk
+// "World" with what the game writes of the world's objects as a level
+// state, and a chunk "Levels" with the level states kept with it. A save is a small
 // header, the game's 104-byte save header and that stream as bytes: the same
 // game state always gives the same bytes. Slots live in memory (tests) or as
 // files of a save folder (the runner). Loading a slot makes a new session
-// world, creates the actors the snapshot names through the game, has the
-// game read their state and takes over the level states. Damaged slots are
+// world, creates the actors the snapshot names through the game (with their
+// own components), has the game read each object's state and the world
+// state, and takes over the level states. Damaged slots are
 // refused (result 2), a missing slot reads as result 1.
 //
 // Saves, loads and user sessions are tasks of the asynchronous service; a

@@ -33,6 +33,49 @@ WorldService::WorldService(Host& host) : m_host(host) {}
 
 WorldService::~WorldService() = default;
 
+void WorldService::setGame(ZendelGame::ginGameInterface* game)
+{
+    m_game = game;
+    if (game)
+        m_host.scene().setDestroyHook([this](EngineObject& object) { releaseBound(object); });
+    else
+        m_host.scene().setDestroyHook(nullptr);
+}
+
+void WorldService::releaseBound(EngineObject& object)
+{
+    if (!m_game)
+        return;
+    Zendel::zdiEngineId boundTo = 0;
+    if (EngineComponent* record = object.componentRecord())
+    {
+        ZendelGame::gcoGameObject* component = record->getGameObject();
+        if (!component)
+            return;
+        m_game->getComponentPosition(&boundTo, component);
+        EngineObject* carrier = object.attachedTo();
+        if (carrier && boundTo && boundTo != carrier->getId())
+            return;
+        m_game->releaseObject(component, true);
+        m_game->destroyObject(component);
+        return;
+    }
+    ZendelGame::gcoGameObject* actor = object.getGameObject();
+    if (!actor)
+        return;
+    m_game->getActorEngineId(&boundTo, actor);
+    if (boundTo && boundTo != object.getId())
+        return;
+    m_game->releaseObject(actor, true);
+    m_game->destroyObject(actor);
+}
+
+void WorldService::setComponentsOnDemand(bool onDemand)
+{
+    m_componentsOnDemand = onDemand;
+    m_host.scene().setComponentsOnDemand(onDemand);
+}
+
 World* WorldService::find(Zendel::zdiHandle world) const
 {
     return world ? static_cast<World*>(m_host.scene().getWorldObject(world)) : nullptr;
@@ -67,6 +110,32 @@ void WorldService::destroyWorld(World& world)
             break;
         }
     m_host.saves().forgetWorld(handle);
+    // A game object lent to another world (the session's game state while a
+    // level is played) is left to the object it is bound to now.
+    if (m_game)
+        for (Zendel::zdiEngineId id : world.objects())
+        {
+            EngineObject* object = m_host.scene().object(id);
+            if (!object)
+                continue;
+            Zendel::zdiEngineId boundTo = 0;
+            if (EngineComponent* record = object->componentRecord())
+            {
+                EngineObject* carrier = object->attachedTo();
+                if (record->getGameObject() && carrier)
+                {
+                    m_game->getComponentPosition(&boundTo, record->getGameObject());
+                    if (boundTo && boundTo != carrier->getId())
+                        record->setGameObject(nullptr);
+                }
+            }
+            else if (object->getGameObject())
+            {
+                m_game->getActorEngineId(&boundTo, object->getGameObject());
+                if (boundTo && boundTo != object->getId())
+                    object->setGameObject(nullptr);
+            }
+        }
     void* table = world.getInstanceListTable();
     if (m_game)
         LevelLoader::unload(m_host, *m_game, world);
@@ -137,11 +206,13 @@ void WorldService::recordLoad(const char* levelName, const Zendel::zdiWorldStart
 {
     Load load;
     load.level = levelName ? levelName : "";
+    // An empty module string has no buffer.
+    auto text = [](const CommonCore::zdString& s) { return std::string(s.c_str() ? s.c_str() : ""); };
     if (start && start->startPoint)
-        load.startPoint = start->startPoint->c_str();
+        load.startPoint = text(*start->startPoint);
     if (start && start->tags)
         for (uint32_t i = 0; i < start->tagCount; ++i)
-            load.tags.push_back(start->tags[i].c_str());
+            load.tags.push_back(text(start->tags[i]));
     m_loads.push_back(std::move(load));
 }
 
@@ -183,7 +254,9 @@ Zendel::zdiHandle WorldService::load(const std::string& levelName)
     World& world = makeWorld(levelName);
     world.setFileName(levelName);
     LevelLoader loader;
-    if (!loader.loadText(m_host, *m_game, world, text, levelName))
+    const bool loaded = loader.loadText(m_host, *m_game, world, text, levelName);
+    m_host.scene().setComponentsOnDemand(m_componentsOnDemand);
+    if (!loaded)
     {
         m_lastError = loader.error();
         destroyWorld(world);

@@ -32,6 +32,7 @@ namespace ZendelHost
 {
 class Host;
 class World;
+class EngineObject;
 
 class WorldService final : public Zendel::zdiWorldService
 {
@@ -41,8 +42,16 @@ public:
     WorldService(const WorldService&) = delete;
     WorldService& operator=(const WorldService&) = delete;
 
-    // The game whose actors the levels are made of; levels load only with one.
-    void setGame(ZendelGame::ginGameInterface* game) { m_game = game; }
+    // The game whose actors the levels are made of; levels load only with
+    // one. With a game the scene's destroy hook ends, through the game
+    // interface, the game objects bound to an engine object that goes
+    // (releaseBound); a test may set its own hook afterwards.
+    void setGame(ZendelGame::ginGameInterface* game);
+    // Releases and destroys the game object bound to the engine object (its
+    // component for a component object), unless the object is only lent it:
+    // an actor bound meanwhile to another engine object, a component whose
+    // owner is not the object it is attached to.
+    void releaseBound(EngineObject& object);
     ZendelGame::ginGameInterface* game() const { return m_game; }
     void addLevel(const std::string& levelName, const std::string& json) { m_levels[levelName] = json; }
     void setLevelFolder(const std::string& folder) { m_folder = folder; }
@@ -53,6 +62,12 @@ public:
     }
     // Loads of that level fail from now on (world 0).
     void failLevel(const std::string& levelName) { m_failing.insert(levelName); }
+    // Whether the scene makes component objects on demand outside level
+    // loads too (Scene::setComponentsOnDemand), as an engine that builds
+    // every actor from its definition does: the game then gets its actors'
+    // components in the hidden worlds as in levels. Kept across loads.
+    void setComponentsOnDemand(bool onDemand);
+    bool componentsOnDemand() const { return m_componentsOnDemand; }
     // createSession fails from now on.
     void refuseSessions(bool refuse) { m_refuseSessions = refuse; }
 
@@ -106,6 +121,7 @@ private:
     std::string m_folder;
     std::set<std::string> m_failing;
     bool m_refuseSessions = false;
+    bool m_componentsOnDemand = false;
     std::function<void*()> m_makeTable;
     std::function<void(void*)> m_freeTable;
     std::map<Zendel::zdiWorldSession*, std::unique_ptr<Session>> m_sessions;

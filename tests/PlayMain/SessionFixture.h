@@ -9,8 +9,11 @@
 #include "PlayMain/GameDataFixture.h"
 
 #include "Play/PlayMain/pmaGameInterface.h"
+#include "hostLibraryService.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace ZendelTest
 {
@@ -38,9 +41,15 @@ protected:
         return count;
     }
 
-    // A level of one GameState object, a start point and a prop.
+    // A level of one GameState object and a prop.
     static std::string simpleLevel(const std::string& fileName);
+    // A level of a prop and two start points: "Gate" at (50, 0, 0) and the
+    // default one, "StartPlayer", at (10, 20, 0).
+    static std::string startLevel(const std::string& fileName);
+    // Loads a player library listing the tags (the party of a new game).
+    bool loadPlayers(const std::vector<const char*>& tags);
 
     GameInterface game_interface;
+    std::unique_ptr<ZendelHost::LibraryServiceManager> libraries;
 };
 } // namespace ZendelTest

@@ -3,7 +3,6 @@
 // machine values, editor settings and preset; the settings previewed and
 // applied are recorded, and applying can be refused.
 
-#include "Interfaces/zdiDeviceService.h"
 #include "Interfaces/zdiGraphicSettingsService.h"
 
 #include <vector>
@@ -51,16 +50,5 @@ private:
     bool m_refuse = false;
     std::vector<Zendel::zdiGraphicSettings> m_applied;
     std::vector<Zendel::zdiGraphicSettings> m_previewed;
-};
-
-// The input-device service: whether the devices favour pointer control.
-class DeviceService final : public Zendel::zdiDeviceService
-{
-public:
-    void setPrefersPointerControl(bool prefers) { m_pointer = prefers; }
-    bool prefersPointerControl() override { return m_pointer; }
-
-private:
-    bool m_pointer = false;
 };
 } // namespace ZendelHost

@@ -33,6 +33,9 @@ public:
     bool getProfileFlagB(Zendel::zdiUserId user) override;
     void setUserSignedIn(bool signedIn) { m_signedIn = signedIn; }
     bool isUserSignedIn() override { return m_signedIn; }
+    // The player input the game made active last (null at first).
+    void setActivePlayerInput(Zendel::zdiPlayerInput* input) override { m_activeInput = input; }
+    Zendel::zdiPlayerInput* activePlayerInput() const { return m_activeInput; }
 
 private:
     Zendel::zdiUserId m_user = 1;
@@ -41,5 +44,6 @@ private:
     std::map<Zendel::zdiUserId, std::pair<bool, bool>> m_flags;
     int m_storeCount = 0;
     bool m_signedIn = false;
+    Zendel::zdiPlayerInput* m_activeInput = nullptr;
 };
 } // namespace ZendelHost

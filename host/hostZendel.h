@@ -13,6 +13,7 @@
 #include "hostGraphicSettings.h"
 #include "hostGui.h"
 #include "hostLeaderboard.h"
+#include "hostInput.h"
 #include "hostLibraryService.h"
 #include "hostLocalization.h"
 #include "hostMemoryPool.h"
@@ -24,6 +25,7 @@
 #include "hostSaveService.h"
 #include "hostScene.h"
 #include "hostWorldService.h"
+#include "hostSound.h"
 
 #include <deque>
 #include <map>
@@ -209,6 +211,12 @@ public:
     LeaderboardService& leaderboards() { return m_leaderboards; }
     // Debug-menu refreshes asked for by the module.
     int debugMenuRefreshes() const { return m_debugMenuRefreshes; }
+    // --- player inputs, the input configuration and the input contexts
+    InputService& input() { return m_input; }
+    // Without an input service getInputService answers null.
+    void setInputServicePresent(bool present) { m_inputPresent = present; }
+    // --- music and sounds on the host's clock
+    SoundService& sound() { return m_sound; }
     // --- player settings handed over: (setter name, volume) in order, and the control options
     const std::vector<std::pair<std::string, float>>& volumeCalls() const { return m_volumeCalls; }
     const std::vector<bool>& controlOptionCalls() const { return m_controlOptionCalls; }
@@ -265,6 +273,19 @@ public:
     Zendel::zdiSaveService* getSaveService() override { return &m_saves; }
     void refreshDebugMenu(uint32_t /*flags*/) override { ++m_debugMenuRefreshes; }
     Zendel::zdiLeaderboardService* getLeaderboardService() override { return &m_leaderboards; }
+    Zendel::zdiInputService* getInputService() override { return m_inputPresent ? &m_input : nullptr; }
+    void loadInputConfig(const char* fileName) override { m_input.loadInputConfig(fileName); }
+    void playMusic(const char* bank, const char* musicId, int32_t transition) override
+    {
+        m_sound.playMusic(bank, musicId, transition);
+    }
+    void stopMusic() override { m_sound.stopMusic(); }
+    void playSound(uint32_t* handle, uint32_t emitter, const char* bank, const char* event, uint32_t flags) override
+    {
+        const uint32_t played = m_sound.playSound(emitter, bank, event, flags);
+        if (handle)
+            *handle = played;
+    }
     void setMasterVolume(float volume) override { m_volumeCalls.emplace_back("master", volume); }
     void setEffectsVolume(float volume) override { m_volumeCalls.emplace_back("effects", volume); }
     void setMusicVolume(float volume) override { m_volumeCalls.emplace_back("music", volume); }
@@ -315,6 +336,9 @@ private:
     SaveService m_saves{*this};
     int m_debugMenuRefreshes = 0;
     LeaderboardService m_leaderboards;
+    InputService m_input{m_devices};
+    bool m_inputPresent = true;
+    SoundService m_sound{m_time};
     std::vector<std::pair<std::string, float>> m_volumeCalls;
     std::vector<bool> m_controlOptionCalls;
     std::vector<std::pair<std::string, float>> m_mixerSnapshots;

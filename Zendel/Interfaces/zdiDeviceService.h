@@ -1,15 +1,64 @@
 #pragma once
-// The host's input-device service: what the player's devices suggest.
+// The host's input-device service: the devices the player plugs in, and the
+// events that tell the game about them (connections, removals, a device
+// handed to another player, requests to pick a player input).
+//
+// The game registers one listener; the service queues every device event for
+// each listener until the listener releases them, once per frame.
 
 #include "Common/CommonCore/zdTypes.h"
 
 namespace Zendel
 {
+// One input device (a pad, a keyboard) as the host knows it.
+class zdiDevice
+{
+public:
+    // The slot of the player input the device belongs to.
+    virtual int32_t getPlayerIndex() = 0;
+
+protected:
+    ~zdiDevice() = default;
+};
+
+// Types of device events the game acts on; others are the host's own.
+enum zdiDeviceEventType : uint32_t
+{
+    zdiDeviceConnected = 1,
+    zdiDeviceRemoved = 5,
+    zdiDeviceReassigned = 6,
+    // Pick a player input (zdiInputService::pickPlayerInput).
+    zdiDevicePickPlayerInput = 7,
+    // Pick a player input with the event's two words (zdiInputService::pickPlayerInputFor).
+    zdiDevicePickPlayerInputFor = 8,
+};
+
+struct zdiDeviceEvent
+{
+    uint32_t type;
+    zdiDevice* device;
+    uint32_t a;
+    uint32_t b;
+};
+
 class zdiDeviceService
 {
 public:
     // True when the player's devices favour pointer control of the interface.
     virtual bool prefersPointerControl() = 0;
+
+    // The service's verbose switch (the host logs device traffic).
+    virtual bool isVerbose() = 0;
+    virtual void setVerbose(bool verbose) = 0;
+
+    // Registers a listener (the pointer identifies it to the host only) and
+    // answers its handle; -1 when the host takes no listener.
+    virtual int32_t addListener(const void* listener) = 0;
+    virtual void removeListener(int32_t handle) = 0;
+    // The events queued for the listener since it last released them, in
+    // order; null (count 0) when none. Valid until clearEvents.
+    virtual const zdiDeviceEvent* getEvents(int32_t handle, uint32_t& count) = 0;
+    virtual void clearEvents(int32_t handle) = 0;
 
 protected:
     ~zdiDeviceService() = default;

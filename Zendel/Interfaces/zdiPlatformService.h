@@ -6,6 +6,7 @@
 
 namespace Zendel
 {
+class zdiPlayerInput;
 // A platform user; 0 when nobody is signed in.
 using zdiUserId = uint32_t;
 
@@ -28,6 +29,8 @@ public:
     // Whether the current user is signed in to the platform's online
     // service; the platform's own screens then handle the end of a game.
     virtual bool isUserSignedIn() = 0;
+    // The player input the platform follows (its user, its pad); null for none.
+    virtual void setActivePlayerInput(zdiPlayerInput* input) = 0;
 
 protected:
     ~zdiPlatformService() = default;

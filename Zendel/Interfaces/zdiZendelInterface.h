@@ -33,6 +33,7 @@ class zdiAchievementService;
 class zdiAsyncService;
 class zdiGraphicSettingsService;
 class zdiDeviceService;
+class zdiInputService;
 class zdiGuiService;
 class zdiWorldService;
 class zdiSaveService;
@@ -103,6 +104,12 @@ public:
     virtual zdiGraphicSettingsService* getGraphicSettingsService() = 0;
     // Input devices (see zdiDeviceService.h); null when the platform has none.
     virtual zdiDeviceService* getDeviceService() = 0;
+    // Player inputs, commands and input contexts (see zdiInputService.h).
+    virtual zdiInputService* getInputService() = 0;
+    // Loads the players' input configuration named by the file name (the
+    // host finds and reads it; the player inputs then load configurations
+    // from it by name).
+    virtual void loadInputConfig(const char* fileName) = 0;
     // The game interface's display settings (see zdiGuiService.h).
     virtual zdiGuiService* getGuiService() = 0;
 
@@ -121,6 +128,14 @@ public:
     // --- game time: the factor the engine's clock runs at (1 normal; the
     // tactical pause slows the game down with a small one)
     virtual void setTimeScale(float scale) = 0;
+    // --- music and sounds
+    // Starts the music event musicId of the sound bank file bank in place of
+    // the one playing; the transition value is the host's (how the two meet).
+    virtual void playMusic(const char* bank, const char* musicId, int32_t transition) = 0;
+    virtual void stopMusic() = 0;
+    // Plays the sound event of the bank file from the emitter (0: none) and
+    // writes a handle to it (0 when nothing plays). The flags are the host's.
+    virtual void playSound(uint32_t* handle, uint32_t emitter, const char* bank, const char* event, uint32_t flags) = 0;
 
     // --- screen fades
     // Fades the screen out over fadeIn seconds, keeps it for stay seconds and

@@ -1,5 +1,7 @@
 #include "Play/PlayMain/pmaGameInterface.h"
 
+#include "Game/GameCore/gcoInputManager.h"
+
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdLibBaseElement.h"
 #include "Common/CommonCore/zdFileName.h"
@@ -9,6 +11,7 @@
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameManager.h"
+#include "Game/GameCore/gcoInputManager.h"
 #include "Game/GameCore/gcoLibraryManager.h"
 #include "Game/GameCore/gcoManagerContainer.h"
 #include "Game/GameCore/gcoLibPropertyIterator.h"
@@ -567,13 +570,31 @@ void pmaGameInterface::reloadLibraryFile(const char* sourceFileName)
     host->postEvent(&event);
 }
 
-int32_t pmaGameInterface::findInputContextId(const char* /*name*/) { return -1; }
+// The input operations answer through the input manager only while this
+// game interface holds a host (and the host answers valid).
+int32_t pmaGameInterface::findInputContextId(const char* name)
+{
+    gcoInputManager* input = m_host ? gcoInputManager::getInstance() : nullptr;
+    return input ? input->findContextId(name) : -1;
+}
 
-const char* pmaGameInterface::getInputContextName(int32_t /*id*/) { return nullptr; }
+const char* pmaGameInterface::getInputContextName(int32_t id)
+{
+    gcoInputManager* input = m_host ? gcoInputManager::getInstance() : nullptr;
+    return input ? input->getContextName(id) : nullptr;
+}
 
-int32_t pmaGameInterface::findInputCommandId(const char* /*name*/) { return -1; }
+int32_t pmaGameInterface::findInputCommandId(const char* name)
+{
+    gcoInputManager* input = m_host ? gcoInputManager::getInstance() : nullptr;
+    return input ? input->findCommandId(name) : -1;
+}
 
-const char* pmaGameInterface::getInputCommandName(int32_t /*id*/) { return nullptr; }
+const char* pmaGameInterface::getInputCommandName(int32_t id)
+{
+    gcoInputManager* input = m_host ? gcoInputManager::getInstance() : nullptr;
+    return input ? input->getCommandName(id) : nullptr;
+}
 
 void pmaGameInterface::getManagerContainer(gcoManager** out)
 {

@@ -1,0 +1,576 @@
+#include "hostInput.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace ZendelHost
+{
+namespace
+{
+using Json = nlohmann::json;
+
+bool readText(const std::string& path, std::string& text, std::string& why)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        why = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream out;
+    out << in.rdbuf();
+    text = out.str();
+    return true;
+}
+
+bool readInt(const Json& object, const char* key, int64_t& out, std::string& why)
+{
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer())
+    {
+        why = std::string("\"") + key + "\" must be an integer";
+        return false;
+    }
+    out = it->get<int64_t>();
+    return true;
+}
+
+bool readName(const Json& object, const char* key, std::string& out, std::string& why)
+{
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_string() || it->get<std::string>().empty())
+    {
+        why = std::string("\"") + key + "\" must be a non-empty text";
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+} // namespace
+
+// --- devices ------------------------------------------------------------------------------------
+
+float Device::control(const std::string& name) const
+{
+    const auto it = m_controls.find(name);
+    return it == m_controls.end() ? 0.0f : it->second;
+}
+
+bool Device::hasInput() const
+{
+    return std::any_of(m_controls.begin(), m_controls.end(), [](const auto& entry) { return entry.second != 0.0f; });
+}
+
+Device* DeviceService::connect(const std::string& name, const std::string& kind, int32_t playerIndex)
+{
+    if (name.empty())
+        return nullptr;
+    Device* device = find(name);
+    if (!device)
+    {
+        m_devices.push_back(std::make_unique<Device>(name, kind, playerIndex));
+        device = m_devices.back().get();
+    }
+    device->setConnected(true);
+    device->setPlayerIndex(playerIndex);
+    post(Zendel::zdiDeviceConnected, device);
+    return device;
+}
+
+Device* DeviceService::find(const std::string& name) const
+{
+    for (const auto& device : m_devices)
+        if (device->name() == name)
+            return device.get();
+    return nullptr;
+}
+
+bool DeviceService::remove(const std::string& name)
+{
+    Device* device = find(name);
+    if (!device || !device->connected())
+        return false;
+    device->setConnected(false);
+    device->releaseAll();
+    post(Zendel::zdiDeviceRemoved, device);
+    return true;
+}
+
+bool DeviceService::reassign(const std::string& name, int32_t playerIndex)
+{
+    Device* device = find(name);
+    if (!device)
+        return false;
+    device->setPlayerIndex(playerIndex);
+    post(Zendel::zdiDeviceReassigned, device);
+    return true;
+}
+
+void DeviceService::post(uint32_t type, Device* device, uint32_t a, uint32_t b)
+{
+    const Zendel::zdiDeviceEvent event{type, device, a, b};
+    m_posted.push_back(event);
+    for (Listener& entry : m_listeners)
+        if (entry.live)
+            entry.events.push_back(event);
+}
+
+size_t DeviceService::listenerCount() const
+{
+    return static_cast<size_t>(
+        std::count_if(m_listeners.begin(), m_listeners.end(), [](const Listener& entry) { return entry.live; }));
+}
+
+DeviceService::Listener* DeviceService::listener(int32_t handle)
+{
+    if (handle < 0 || static_cast<size_t>(handle) >= m_listeners.size() || !m_listeners[handle].live)
+        return nullptr;
+    return &m_listeners[handle];
+}
+
+size_t DeviceService::pendingCount(int32_t handle) const
+{
+    return const_cast<DeviceService*>(this)->listener(handle) ? m_listeners[static_cast<size_t>(handle)].events.size()
+                                                              : 0;
+}
+
+int32_t DeviceService::addListener(const void* owner)
+{
+    m_listeners.push_back({owner, true, {}});
+    return static_cast<int32_t>(m_listeners.size() - 1);
+}
+
+void DeviceService::removeListener(int32_t handle)
+{
+    if (Listener* entry = listener(handle))
+    {
+        entry->live = false;
+        entry->events.clear();
+    }
+}
+
+const Zendel::zdiDeviceEvent* DeviceService::getEvents(int32_t handle, uint32_t& count)
+{
+    Listener* entry = listener(handle);
+    count = entry ? static_cast<uint32_t>(entry->events.size()) : 0;
+    return count ? entry->events.data() : nullptr;
+}
+
+void DeviceService::clearEvents(int32_t handle)
+{
+    if (Listener* entry = listener(handle))
+    {
+        entry->events.clear();
+        ++m_clears;
+    }
+}
+
+// --- player inputs ------------------------------------------------------------------------------
+
+bool PlayerInput::holds(const Device* device) const
+{
+    return std::find(m_devices.begin(), m_devices.end(), device) != m_devices.end();
+}
+
+bool PlayerInput::isCommandKnown(int32_t command)
+{
+    std::vector<float> values;
+    return m_service.commandValues(*this, m_config, command, values);
+}
+
+const float* PlayerInput::getCommandValues(int32_t command)
+{
+    std::vector<float> values;
+    if (!m_service.commandValues(*this, m_config, command, values))
+        return nullptr;
+    const size_t count = std::min(values.size(), kMaxValues);
+    m_values[0] = static_cast<float>(count);
+    for (size_t i = 0; i < count; ++i)
+        m_values[1 + i] = values[i];
+    return m_values;
+}
+
+void PlayerInput::attachDevice(Zendel::zdiDevice* device)
+{
+    Device* own = static_cast<Device*>(device);
+    if (own && !holds(own))
+        m_devices.push_back(own);
+}
+
+void PlayerInput::detachDevice(Zendel::zdiDevice* device)
+{
+    m_devices.erase(std::remove(m_devices.begin(), m_devices.end(), static_cast<Device*>(device)), m_devices.end());
+}
+
+bool PlayerInput::isActive()
+{
+    return m_enabled &&
+           std::any_of(m_devices.begin(), m_devices.end(), [](const Device* device) { return device->connected(); });
+}
+
+bool PlayerInput::loadConfig(const char* configName)
+{
+    const std::string name = configName ? configName : "";
+    m_configRequests.push_back(name);
+    if (!m_service.findConfig(name))
+        return false;
+    m_config = name;
+    return true;
+}
+
+// --- the input service --------------------------------------------------------------------------
+
+InputService::InputService(DeviceService& devices) : m_devices(devices)
+{
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+        m_players.push_back(std::make_unique<PlayerInput>(*this, slot));
+}
+
+InputService::~InputService() = default;
+
+bool InputService::loadConfigText(const std::string& text, std::string& why)
+{
+    const Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object())
+    {
+        why = "not a JSON object";
+        return false;
+    }
+    const auto configs = root.find("configs");
+    if (configs == root.end() || !configs->is_object())
+    {
+        why = "\"configs\" must be an object of named configurations";
+        return false;
+    }
+    std::map<std::string, std::vector<InputBinding>> parsed;
+    for (const auto& [name, list] : configs->items())
+    {
+        if (!list.is_array())
+        {
+            why = "configuration \"" + name + "\" must be a list of bindings";
+            return false;
+        }
+        std::vector<InputBinding>& bindings = parsed[name];
+        for (const Json& entry : list)
+        {
+            InputBinding binding;
+            int64_t number = 0;
+            std::string problem;
+            if (!entry.is_object())
+                problem = "a binding must be an object";
+            else if (!readInt(entry, "context", number, problem))
+                ;
+            else if ((binding.context = static_cast<int32_t>(number)), !readInt(entry, "command", number, problem))
+                ;
+            else
+            {
+                binding.command = static_cast<int32_t>(number);
+                const auto controls = entry.find("controls");
+                if (controls == entry.end() || !controls->is_array() || controls->empty())
+                    problem = "\"controls\" must be a non-empty list of control names";
+                else
+                    for (const Json& control : *controls)
+                    {
+                        if (!control.is_string())
+                        {
+                            problem = "\"controls\" must hold texts";
+                            break;
+                        }
+                        binding.controls.push_back(control.get<std::string>());
+                    }
+                if (entry.contains("device"))
+                {
+                    if (!entry["device"].is_string())
+                        problem = "\"device\" must be a text";
+                    else
+                        binding.device = entry["device"].get<std::string>();
+                }
+                if (entry.contains("scale"))
+                {
+                    if (!entry["scale"].is_number())
+                        problem = "\"scale\" must be a number";
+                    else
+                        binding.scale = entry["scale"].get<float>();
+                }
+            }
+            if (!problem.empty())
+            {
+                why = "configuration \"" + name + "\": " + problem;
+                return false;
+            }
+            bindings.push_back(std::move(binding));
+        }
+    }
+    m_configs = std::move(parsed);
+    return true;
+}
+
+bool InputService::loadConfigFile(const std::string& path, std::string& why)
+{
+    std::string text;
+    return readText(path, text, why) && loadConfigText(text, why);
+}
+
+const std::vector<InputBinding>* InputService::findConfig(const std::string& name) const
+{
+    const auto it = m_configs.find(name);
+    return it == m_configs.end() ? nullptr : &it->second;
+}
+
+void InputService::loadInputConfig(const char* fileName)
+{
+    const std::string name = fileName ? fileName : "";
+    m_configLoads.push_back(name);
+    if (m_folder.empty())
+        return;
+    // The configuration of "library_playinput_game.zli" is
+    // <folder>/library_playinput_game.json.
+    std::string stem = name.substr(name.find_last_of("/\\") == std::string::npos ? 0 : name.find_last_of("/\\") + 1);
+    stem = stem.substr(0, stem.find_last_of('.'));
+    m_configError.clear();
+    if (stem.empty())
+        m_configError = "no configuration file named";
+    else
+        loadConfigFile(m_folder + "/" + stem + ".json", m_configError);
+}
+
+bool InputService::commandValues(const PlayerInput& input, const std::string& config, int32_t command,
+                                 std::vector<float>& values) const
+{
+    values.clear();
+    bool known = false;
+    if (m_fed.count(command))
+    {
+        known = true;
+        values.push_back(1.0f);
+    }
+    const std::vector<InputBinding>* bindings = findConfig(config);
+    if (!bindings || !input.enabled())
+        return known;
+    for (const InputBinding& binding : *bindings)
+    {
+        if (binding.command != command || !isContextOn(binding.context))
+            continue;
+        known = true;
+        if (values.size() < binding.controls.size())
+            values.resize(binding.controls.size(), 0.0f);
+        for (const Device* device : input.devices())
+        {
+            if (!device->connected() || (!binding.device.empty() && binding.device != device->kind()))
+                continue;
+            for (size_t i = 0; i < binding.controls.size(); ++i)
+            {
+                const float value = device->control(binding.controls[i]) * binding.scale;
+                if (std::fabs(value) > std::fabs(values[i]))
+                    values[i] = value;
+            }
+        }
+    }
+    return known;
+}
+
+Zendel::zdiPlayerInput* InputService::getPlayerInput(int32_t slot)
+{
+    return slot >= 0 && slot < kSlotCount ? m_players[static_cast<size_t>(slot)].get() : nullptr;
+}
+
+void InputService::removeDevice(Zendel::zdiDevice* device)
+{
+    for (auto& player : m_players)
+        player->detachDevice(device);
+}
+
+Zendel::zdiPlayerInput* InputService::findDeviceOwner(Zendel::zdiDevice* device)
+{
+    for (auto& player : m_players)
+        if (player->holds(static_cast<Device*>(device)))
+            return player.get();
+    return nullptr;
+}
+
+Zendel::zdiPlayerInput* InputService::pickPlayerInput(Zendel::zdiPlayerInput* selected)
+{
+    for (int32_t slot = 0; slot < 7; ++slot)
+    {
+        PlayerInput& player = *m_players[static_cast<size_t>(slot)];
+        if (player.enabled() && std::any_of(player.devices().begin(), player.devices().end(),
+                                            [](const Device* device) { return device->hasInput(); }))
+            return &player;
+    }
+    return selected;
+}
+
+Zendel::zdiPlayerInput* InputService::pickPlayerInputFor(Zendel::zdiPlayerInput* selected, uint32_t a, uint32_t)
+{
+    return a < 7 ? m_players[a].get() : selected;
+}
+
+void InputService::setKeyState(int32_t command, bool pressed)
+{
+    if (pressed)
+    {
+        m_fed.insert(command);
+        m_fedLog.push_back(command);
+    }
+    else
+        m_fed.erase(command);
+}
+
+bool InputService::isKeyPressed(int32_t command)
+{
+    if (m_fed.count(command))
+        return true;
+    std::vector<float> values;
+    for (auto& player : m_players)
+        if (commandValues(*player, player->configName(), command, values))
+            for (float value : values)
+                if (value != 0.0f)
+                    return true;
+    return false;
+}
+
+void InputService::setInputMode(int32_t context, bool on, int32_t flags)
+{
+    m_modeCalls.push_back({context, on, flags});
+    if (on)
+        m_contexts.insert(context);
+    else
+        m_contexts.erase(context);
+}
+
+void InputService::resetContext(int32_t flags)
+{
+    m_modeCalls.push_back({-1, false, flags});
+    m_contexts.clear();
+}
+
+// --- scripts ------------------------------------------------------------------------------------
+
+bool InputScript::parse(const std::string& text, std::string& why)
+{
+    const Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_array())
+    {
+        why = "an input script is a JSON list of steps";
+        return false;
+    }
+    std::vector<Step> steps;
+    for (size_t index = 0; index < root.size(); ++index)
+    {
+        const Json& entry = root[index];
+        Step step;
+        std::string problem;
+        int64_t number = 0;
+        if (!entry.is_object())
+            problem = "a step must be an object";
+        else if (!readInt(entry, "frame", step.frame, problem) || step.frame < 0)
+            problem = problem.empty() ? "\"frame\" must not be negative" : problem;
+        else if (entry.contains("connect"))
+        {
+            step.kind = Step::Connect;
+            step.kindName = entry.value("kind", std::string("pad"));
+            if (readName(entry, "connect", step.device, problem) && entry.contains("player") &&
+                readInt(entry, "player", number, problem))
+                step.player = static_cast<int32_t>(number);
+        }
+        else if (entry.contains("remove"))
+        {
+            step.kind = Step::Remove;
+            readName(entry, "remove", step.device, problem);
+        }
+        else if (entry.contains("reassign"))
+        {
+            step.kind = Step::Reassign;
+            if (readName(entry, "reassign", step.device, problem) && readInt(entry, "player", number, problem))
+                step.player = static_cast<int32_t>(number);
+        }
+        else if (entry.contains("press") || entry.contains("release") || entry.contains("axis"))
+        {
+            step.kind = Step::Control;
+            const char* key = entry.contains("press") ? "press" : entry.contains("release") ? "release" : "axis";
+            if (readName(entry, "device", step.device, problem) && readName(entry, key, step.control, problem))
+            {
+                step.value = std::string(key) == "press" ? 1.0f : 0.0f;
+                if (std::string(key) == "axis")
+                {
+                    if (!entry.contains("value") || !entry["value"].is_number())
+                        problem = "\"value\" must be a number";
+                    else
+                        step.value = entry["value"].get<float>();
+                }
+            }
+        }
+        else if (entry.contains("pick"))
+        {
+            const Json& pick = entry["pick"];
+            if (pick.is_boolean())
+                step.kind = Step::Pick;
+            else if (pick.is_array() && pick.size() == 2 && pick[0].is_number_unsigned() &&
+                     pick[1].is_number_unsigned())
+            {
+                step.kind = Step::PickFor;
+                step.a = pick[0].get<uint32_t>();
+                step.b = pick[1].get<uint32_t>();
+            }
+            else
+                problem = "\"pick\" must be true or [a, b]";
+        }
+        else
+            problem = "a step needs connect, remove, reassign, press, release, axis or pick";
+        if (!problem.empty())
+        {
+            why = "step " + std::to_string(index) + ": " + problem;
+            return false;
+        }
+        steps.push_back(std::move(step));
+    }
+    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.frame < b.frame; });
+    m_steps = std::move(steps);
+    return true;
+}
+
+bool InputScript::load(const std::string& path, std::string& why)
+{
+    std::string text;
+    return readText(path, text, why) && parse(text, why);
+}
+
+bool InputScript::apply(int64_t frame, DeviceService& devices) const
+{
+    bool good = true;
+    for (const Step& step : m_steps)
+    {
+        if (step.frame != frame)
+            continue;
+        switch (step.kind)
+        {
+        case Step::Connect:
+            devices.connect(step.device, step.kindName, step.player);
+            break;
+        case Step::Remove:
+            good = devices.remove(step.device) && good;
+            break;
+        case Step::Reassign:
+            good = devices.reassign(step.device, step.player) && good;
+            break;
+        case Step::Control:
+            if (Device* device = devices.find(step.device))
+                device->setControl(step.control, step.value);
+            else
+                good = false;
+            break;
+        case Step::Pick:
+            devices.post(Zendel::zdiDevicePickPlayerInput, nullptr);
+            break;
+        case Step::PickFor:
+            devices.post(Zendel::zdiDevicePickPlayerInputFor, nullptr, step.a, step.b);
+            break;
+        }
+    }
+    return good;
+}
+} // namespace ZendelHost

@@ -1,0 +1,273 @@
+#pragma once
+// The stand-in host's input: devices whose controls a test or a script sets
+// frame by frame, the device events they raise, and the player inputs that
+// turn the controls into the game's commands through the input configuration
+// and the input contexts switched on.
+//
+// Controls are named per device ("a", "start", "left_x" on a pad, "key_w" on
+// a keyboard); a button reads 1 while pressed, an axis -1 to 1. The input
+// configuration is a JSON file (data/input/<library name>.json):
+//
+//     {"configs": {"player_config0": [
+//         {"context": 1, "command": 3, "controls": ["left_y"], "device": "pad"},
+//         {"context": 1, "command": 10, "controls": ["right_x", "right_y"]}]}}
+//
+// A binding gives a command (the game's id) its values from the controls
+// listed (value i from control i, times "scale", default 1) while its context
+// is on; "device" limits it to one kind of device. Context 0 is always on.
+// Where several bindings feed a command, each value is the one of largest
+// size. "name" may label a binding; the host does not read it.
+
+#include "Interfaces/zdiDeviceService.h"
+#include "Interfaces/zdiInputService.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ZendelHost
+{
+class Device final : public Zendel::zdiDevice
+{
+public:
+    Device(std::string name, std::string kind, int32_t playerIndex)
+        : m_name(std::move(name)), m_kind(std::move(kind)), m_playerIndex(playerIndex)
+    {
+    }
+    const std::string& name() const { return m_name; }
+    const std::string& kind() const { return m_kind; }
+    bool connected() const { return m_connected; }
+    void setConnected(bool connected) { m_connected = connected; }
+    void setPlayerIndex(int32_t index) { m_playerIndex = index; }
+    // A control's value; 0 for a control never set.
+    float control(const std::string& name) const;
+    void setControl(const std::string& name, float value) { m_controls[name] = value; }
+    // Whether some control is not at rest.
+    bool hasInput() const;
+    void releaseAll() { m_controls.clear(); }
+
+    int32_t getPlayerIndex() override { return m_playerIndex; }
+
+private:
+    std::string m_name;
+    std::string m_kind;
+    int32_t m_playerIndex;
+    bool m_connected = true;
+    std::map<std::string, float> m_controls;
+};
+
+class DeviceService final : public Zendel::zdiDeviceService
+{
+public:
+    void setPrefersPointerControl(bool prefers) { m_pointer = prefers; }
+
+    // --- devices. Each is kept for the host's life, so that an event naming
+    // a device removed since stays readable.
+    // Connects a device (a name seen before connects that device again) and
+    // queues event 1 for it; null for an empty name.
+    Device* connect(const std::string& name, const std::string& kind, int32_t playerIndex);
+    // A device by name (connected or not), or null.
+    Device* find(const std::string& name) const;
+    // Disconnects it (its controls go to rest) and queues event 5; false for
+    // a device that is not connected.
+    bool remove(const std::string& name);
+    // Gives it another player index and queues event 6; false when unknown.
+    bool reassign(const std::string& name, int32_t playerIndex);
+    // Queues any event for every listener.
+    void post(uint32_t type, Device* device, uint32_t a = 0, uint32_t b = 0);
+    size_t listenerCount() const;
+    // Events queued for a listener and not yet released.
+    size_t pendingCount(int32_t handle) const;
+    // Every event queued, in order; and how many times listeners released theirs.
+    const std::vector<Zendel::zdiDeviceEvent>& postedEvents() const { return m_posted; }
+    int clearCount() const { return m_clears; }
+
+    bool prefersPointerControl() override { return m_pointer; }
+    bool isVerbose() override { return m_verbose; }
+    void setVerbose(bool verbose) override { m_verbose = verbose; }
+    // Handles count from 0 and are never reused.
+    int32_t addListener(const void* listener) override;
+    void removeListener(int32_t handle) override;
+    const Zendel::zdiDeviceEvent* getEvents(int32_t handle, uint32_t& count) override;
+    void clearEvents(int32_t handle) override;
+
+private:
+    struct Listener
+    {
+        const void* owner;
+        bool live;
+        std::vector<Zendel::zdiDeviceEvent> events;
+    };
+    Listener* listener(int32_t handle);
+
+    bool m_pointer = false;
+    bool m_verbose = false;
+    std::vector<std::unique_ptr<Device>> m_devices;
+    std::vector<Listener> m_listeners;
+    std::vector<Zendel::zdiDeviceEvent> m_posted;
+    int m_clears = 0;
+};
+
+class InputService;
+
+class PlayerInput final : public Zendel::zdiPlayerInput
+{
+public:
+    PlayerInput(InputService& service, int32_t slot) : m_service(service), m_slot(slot) {}
+    int32_t slot() const { return m_slot; }
+    bool enabled() const { return m_enabled; }
+    const std::vector<Device*>& devices() const { return m_devices; }
+    bool holds(const Device* device) const;
+    // The configuration loaded last; empty before.
+    const std::string& configName() const { return m_config; }
+    // Every name handed to loadConfig, in order.
+    const std::vector<std::string>& configRequests() const { return m_configRequests; }
+
+    bool isCommandKnown(int32_t command) override;
+    const float* getCommandValues(int32_t command) override;
+    void setEnabled(bool enabled) override { m_enabled = enabled; }
+    void attachDevice(Zendel::zdiDevice* device) override;
+    void detachDevice(Zendel::zdiDevice* device) override;
+    bool isActive() override;
+    bool loadConfig(const char* configName) override;
+
+private:
+    static constexpr size_t kMaxValues = 4;
+    InputService& m_service;
+    int32_t m_slot;
+    bool m_enabled = false;
+    std::vector<Device*> m_devices;
+    std::string m_config;
+    std::vector<std::string> m_configRequests;
+    float m_values[1 + kMaxValues] = {};
+};
+
+struct InputBinding
+{
+    int32_t context = 0;
+    int32_t command = 0;
+    std::string device; // a device kind; empty for any
+    std::vector<std::string> controls;
+    float scale = 1.0f;
+};
+
+class InputService final : public Zendel::zdiInputService
+{
+public:
+    static constexpr int32_t kSlotCount = 10;
+
+    explicit InputService(DeviceService& devices);
+    ~InputService();
+    InputService(const InputService&) = delete;
+    InputService& operator=(const InputService&) = delete;
+
+    PlayerInput& player(int32_t slot) { return *m_players[slot]; }
+
+    // --- the input configuration
+    // The folder loadInputConfig reads from; unset, loadInputConfig only
+    // records the request and keeps the configuration there is.
+    void setConfigFolder(const std::string& folder) { m_folder = folder; }
+    // Replaces the configuration with the JSON text; false (nothing changed)
+    // with the reason when it is not a configuration.
+    bool loadConfigText(const std::string& text, std::string& why);
+    bool loadConfigFile(const std::string& path, std::string& why);
+    // The file names asked for through loadInputConfig, in order.
+    const std::vector<std::string>& configLoads() const { return m_configLoads; }
+    // Why the last file read failed; empty after a good one.
+    const std::string& configError() const { return m_configError; }
+    // The bindings of a named configuration; null when there is none.
+    const std::vector<InputBinding>* findConfig(const std::string& name) const;
+    // zdiZendelInterface::loadInputConfig: reads <folder>/<file stem>.json.
+    void loadInputConfig(const char* fileName);
+
+    // --- contexts
+    bool isContextOn(int32_t context) const { return context == 0 || m_contexts.count(context) != 0; }
+    struct ModeCall
+    {
+        int32_t context;
+        bool on;
+        int32_t flags;
+    };
+    const std::vector<ModeCall>& modeCalls() const { return m_modeCalls; }
+
+    // --- commands fed with setKeyState: those of this frame, and every one in order
+    const std::set<int32_t>& fedCommands() const { return m_fed; }
+    const std::vector<int32_t>& fedLog() const { return m_fedLog; }
+    // The end of a host frame: fed commands are released.
+    void endFrame() { m_fed.clear(); }
+
+    // The values of a command for a player input; false when it is unknown.
+    bool commandValues(const PlayerInput& input, const std::string& config, int32_t command,
+                       std::vector<float>& values) const;
+
+    Zendel::zdiPlayerInput* getPlayerInput(int32_t slot) override;
+    void removeDevice(Zendel::zdiDevice* device) override;
+    Zendel::zdiPlayerInput* findDeviceOwner(Zendel::zdiDevice* device) override;
+    // The first enabled game slot (0 to 6) with a device that has input this
+    // frame; the selected one when none has.
+    Zendel::zdiPlayerInput* pickPlayerInput(Zendel::zdiPlayerInput* selected) override;
+    // The player input of game slot a; the selected one when a is not a game slot.
+    Zendel::zdiPlayerInput* pickPlayerInputFor(Zendel::zdiPlayerInput* selected, uint32_t a, uint32_t b) override;
+    void setKeyState(int32_t command, bool pressed) override;
+    bool isKeyPressed(int32_t command) override;
+    void setInputMode(int32_t context, bool on, int32_t flags) override;
+    void resetContext(int32_t flags) override;
+
+private:
+    DeviceService& m_devices;
+    std::vector<std::unique_ptr<PlayerInput>> m_players;
+    std::map<std::string, std::vector<InputBinding>> m_configs;
+    std::string m_folder;
+    std::vector<std::string> m_configLoads;
+    std::string m_configError;
+    std::set<int32_t> m_contexts;
+    std::vector<ModeCall> m_modeCalls;
+    std::set<int32_t> m_fed;
+    std::vector<int32_t> m_fedLog;
+};
+
+// A script of device events by frame, for tests and the runner: a JSON list
+// of steps, each with its "frame" and one of
+//   {"connect": "pad0", "kind": "pad", "player": 0}   kind default "pad", player 0
+//   {"remove": "pad0"}      {"reassign": "pad0", "player": 1}
+//   {"device": "pad0", "press": "a"}     {"device": "pad0", "release": "a"}
+//   {"device": "pad0", "axis": "left_x", "value": 0.5}
+//   {"pick": true}          {"pick": [a, b]}           (device events 7 and 8)
+// Steps of one frame apply in file order before that frame runs.
+class InputScript
+{
+public:
+    bool parse(const std::string& text, std::string& why);
+    bool load(const std::string& path, std::string& why);
+    // Applies the steps of the frame; false when a step names a device that
+    // was never connected (the other steps still apply).
+    bool apply(int64_t frame, DeviceService& devices) const;
+    size_t stepCount() const { return m_steps.size(); }
+    int64_t lastFrame() const { return m_steps.empty() ? -1 : m_steps.back().frame; }
+
+private:
+    struct Step
+    {
+        int64_t frame = 0;
+        enum Kind
+        {
+            Connect,
+            Remove,
+            Reassign,
+            Control,
+            Pick,
+            PickFor
+        } kind = Connect;
+        std::string device;
+        std::string kindName; // device kind for Connect
+        std::string control;
+        float value = 0.0f;
+        int32_t player = 0;
+        uint32_t a = 0;
+        uint32_t b = 0;
+    };
+    std::vector<Step> m_steps; // sorted by frame, file order within one
+};
+} // namespace ZendelHost

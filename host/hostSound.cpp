@@ -1,0 +1,107 @@
+#include "hostSound.h"
+
+#include <limits>
+
+namespace ZendelHost
+{
+namespace
+{
+constexpr double kForever = std::numeric_limits<double>::infinity();
+
+std::string text(const char* value) { return value ? value : ""; }
+} // namespace
+
+void SoundService::setLength(const std::string& bank, const std::string& event, double seconds)
+{
+    m_lengths[{bank, event}] = seconds;
+}
+
+double SoundService::length(const std::string& bank, const std::string& event) const
+{
+    const auto it = m_lengths.find({bank, event});
+    return it == m_lengths.end() ? 0.0 : it->second;
+}
+
+float SoundService::gain(const Track& track, double now) const
+{
+    if (now < track.start || now >= track.end)
+        return 0.0f;
+    double value = 1.0;
+    if (track.fadeIn > 0.0 && now < track.start + track.fadeIn)
+        value = (now - track.start) / track.fadeIn;
+    if (now >= track.fadeOutStart)
+        value *= (track.end - now) / (track.end - track.fadeOutStart);
+    return static_cast<float>(value);
+}
+
+void SoundService::playMusic(const char* bank, const char* musicId, int32_t transition)
+{
+    const double now = m_clock;
+    m_calls.push_back({MusicCall::Play, now, text(bank), text(musicId), transition});
+    const double fade = transition > 0 ? static_cast<double>(transition) : 0.0;
+    for (Track& track : m_tracks)
+    {
+        if (track.end <= now || track.fadeOutStart <= now)
+            continue;
+        if (fade > 0.0 && track.end > now + fade)
+        {
+            track.fadeOutStart = now;
+            track.end = now + fade;
+        }
+        else if (fade <= 0.0)
+            track.end = now;
+    }
+    const double seconds = length(text(bank), text(musicId));
+    m_tracks.push_back({text(bank), text(musicId), now, fade, seconds > 0.0 ? now + seconds : kForever, kForever});
+}
+
+void SoundService::stopMusic()
+{
+    const double now = m_clock;
+    m_calls.push_back({MusicCall::Stop, now, "", "", 0});
+    for (Track& track : m_tracks)
+        if (track.end > now)
+            track.end = now;
+}
+
+uint32_t SoundService::playSound(uint32_t emitter, const char* bank, const char* event, uint32_t flags)
+{
+    const uint32_t handle = m_nextHandle++;
+    m_sounds.push_back({m_clock, handle, emitter, text(bank), text(event), flags});
+    return handle;
+}
+
+bool SoundService::isSoundPlaying(uint32_t handle) const
+{
+    for (const Sound& sound : m_sounds)
+        if (sound.handle == handle)
+            return m_clock < sound.time + length(sound.bank, sound.event);
+    return false;
+}
+
+std::vector<SoundService::Heard> SoundService::musicNow() const
+{
+    std::vector<Heard> heard;
+    for (const Track& track : m_tracks)
+    {
+        const float value = gain(track, m_clock);
+        // A music that has just started a fade-in is heard at gain 0.
+        if (value > 0.0f || (m_clock >= track.start && m_clock < track.end))
+            heard.push_back({track.bank, track.id, value});
+    }
+    return heard;
+}
+
+std::string SoundService::currentMusic() const
+{
+    std::string id;
+    float loudest = -1.0f;
+    for (const Heard& music : musicNow())
+        if (music.gain >= loudest)
+        {
+            loudest = music.gain;
+            id = music.id;
+        }
+    return id;
+}
+} // namespace ZendelHost

@@ -1,0 +1,91 @@
+#pragma once
+// The stand-in host's music and sounds, on the host's virtual clock: what
+// the game asked for is recorded in order with the time, and what is heard at
+// the current time can be asked.
+//
+// A music plays until another replaces it or it is stopped; with a length
+// (setLength) it ends by itself after that many seconds (a jingle). A
+// transition value t above 0 makes the change a cross-fade of t seconds: the
+// new music rises from silence while the ones playing fall to it; t of 0 or
+// less cuts. Stopping cuts. A sound plays for its length (0: an instant).
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ZendelHost
+{
+class SoundService
+{
+public:
+    explicit SoundService(const double& clock) : m_clock(clock) {}
+
+    // The length in seconds of a music or sound event of a bank; 0 (the
+    // default) loops a music and makes a sound an instant.
+    void setLength(const std::string& bank, const std::string& event, double seconds);
+
+    struct MusicCall
+    {
+        enum Kind
+        {
+            Play,
+            Stop
+        } kind;
+        double time;
+        std::string bank;
+        std::string id;
+        int32_t transition;
+    };
+    const std::vector<MusicCall>& musicCalls() const { return m_calls; }
+    void clearMusicCalls() { m_calls.clear(); }
+
+    struct Sound
+    {
+        double time;
+        uint32_t handle;
+        uint32_t emitter;
+        std::string bank;
+        std::string event;
+        uint32_t flags;
+    };
+    const std::vector<Sound>& sounds() const { return m_sounds; }
+    bool isSoundPlaying(uint32_t handle) const;
+
+    // The musics heard now, oldest first, with their gain (0 to 1).
+    struct Heard
+    {
+        std::string bank;
+        std::string id;
+        float gain;
+    };
+    std::vector<Heard> musicNow() const;
+    // The id of the loudest music heard now; empty in silence.
+    std::string currentMusic() const;
+
+    // --- what the host interface forwards
+    void playMusic(const char* bank, const char* musicId, int32_t transition);
+    void stopMusic();
+    uint32_t playSound(uint32_t emitter, const char* bank, const char* event, uint32_t flags);
+
+private:
+    struct Track
+    {
+        std::string bank;
+        std::string id;
+        double start;
+        double fadeIn;       // seconds of rise
+        double end;          // when it stops being heard (infinite while looping)
+        double fadeOutStart; // infinite unless fading
+    };
+    double length(const std::string& bank, const std::string& event) const;
+    float gain(const Track& track, double now) const;
+
+    const double& m_clock;
+    std::map<std::pair<std::string, std::string>, double> m_lengths;
+    std::vector<MusicCall> m_calls;
+    std::vector<Track> m_tracks;
+    std::vector<Sound> m_sounds;
+    uint32_t m_nextHandle = 1;
+};
+} // namespace ZendelHost

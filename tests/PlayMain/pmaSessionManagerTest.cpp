@@ -166,7 +166,11 @@ TEST_F(pmaSessionManagerTest, OutsideASessionALevelLoadOnlySwitchesTheWorld)
         EXPECT_EQ(gui.getSessionActorPair(nullptr, 2), 0u);
     }
     EXPECT_EQ(host.saves().sessionUser(), host.platform().getCurrentUser());
+    ASSERT_FALSE(host.input().modeCalls().empty());
+    EXPECT_EQ(host.input().modeCalls().back().context, 1);
+    EXPECT_TRUE(host.input().modeCalls().back().on);
     game_interface.endGameSession();
+    EXPECT_FALSE(host.input().modeCalls().back().on);
     EXPECT_FALSE(game_interface.isGameSessionActive());
     EXPECT_EQ(host.worlds().worldNames(), std::vector<std::string>{"castle.zle"});
     EXPECT_EQ(host.resources().contexts().liveCount(), 0u);
@@ -279,6 +283,37 @@ TEST_F(pmaSessionManagerTest, SavesReportBusyRefusedAndFailedSaves)
     EXPECT_EQ(result, 1); // the host took no save task
     EXPECT_FALSE(host.saves().hasSlot(host.platform().getCurrentUser(), 0));
     EXPECT_EQ(host.saves().liveSnapshotCount(), 1u); // the held one alone
+    EXPECT_FALSE(sessions->isBusy());
+}
+
+TEST_F(pmaSessionManagerTest, BothStacksAdvanceInOneFrameTheSaveStackFirst)
+{
+    ASSERT_GT(newGame(), 0);
+    int32_t result = -1;
+    bool saved = false, loaded = false;
+    sessions->requestSave(7, &result, &saved, false);
+    sessions->requestLoadLevel("town.zle", nullptr, &loaded, true);
+    const size_t loadsBefore = host.worlds().loads().size();
+    const uint32_t tasksBefore = host.async().acceptedCount();
+    game_interface.processSessionRequests(0);
+    // The save's task and the level's task both started in this one walk.
+    EXPECT_EQ(host.async().acceptedCount(), tasksBefore + 2);
+    EXPECT_EQ(host.worlds().loads().size(), loadsBefore + 1);
+    EXPECT_FALSE(saved);
+    host.async().runPending();
+    game_interface.processSessionRequests(0);
+    EXPECT_TRUE(saved); // the save finished first, the level goes on
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(loaded);
+    framesUntil([&] { return loaded; });
+    EXPECT_TRUE(loaded);
+}
+
+TEST_F(pmaSessionManagerTest, EndingAGameWithoutASessionStillEndsItsSession)
+{
+    ASSERT_GE(endGame(), 0);
+    EXPECT_TRUE(hasEvent(gcoGameplayEventCode::SESSION_STOP));
+    EXPECT_FALSE(sessions->isSessionActive());
     EXPECT_FALSE(sessions->isBusy());
 }
 

@@ -8,9 +8,11 @@
 #include "Game/GameCore/gcoResourceContextProxy.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiLeaderboardService.h"
 #include "Interfaces/zdiWorldService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayCore/pcoInputManager.h"
 #include "Play/PlayCore/pcoSessionEndGameRequest.h"
 #include "Play/PlayCore/pcoSessionLoadGameRequest.h"
 #include "Play/PlayCore/pcoSessionLoadLevelRequest.h"
@@ -67,6 +69,12 @@ void showLoadingScreen(const char* levelName)
 {
     if (puiStateTop* top = puiStateTop::getInstance())
         top->showLoadingScreen(true, levelName);
+}
+// The session's input context (1) on or off.
+void setSessionInput(bool on)
+{
+    if (Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService))
+        input->setInputMode(1, on, 0);
 }
 void postHostEvent(int32_t code)
 {
@@ -985,6 +993,7 @@ void pmaSessionManager::runLevelResources(pmaGameSessionRecord* from, pmaGameSes
 
 bool pmaSessionManager::beginGameSession()
 {
+    setSessionInput(true);
     if (m_sessionActive)
         return true;
     pmaGameSessionRecord fresh;
@@ -1003,6 +1012,9 @@ bool pmaSessionManager::beginGameSession()
     const Zendel::zdiHandle level = activeWorld();
     if (level)
         runLevelResources(nullptr, &fresh, level);
+    // Someone must play: the first active player input when none is chosen.
+    if (pcoInputManager* input = pcoInputManager::getInstanceGuarded(); input && !input->getPlayerInput())
+        input->selectFirstActivePlayerInput();
     activateGameSession(nullptr, &fresh, true);
     if (level)
     {
@@ -1023,6 +1035,7 @@ bool pmaSessionManager::beginGameSession()
 
 void pmaSessionManager::endGameSession()
 {
+    setSessionInput(false);
     if (Zendel::zdiLeaderboardService* leaderboards =
             Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLeaderboardService))
         leaderboards->reset();

@@ -296,6 +296,8 @@ public:
         m_mixerSnapshots.emplace_back(snapshotName ? snapshotName : "", fadeSeconds);
     }
     void setTimeScale(float scale) override { m_timeScales.push_back(scale); }
+    void setGameStateFlag(bool on) { m_gameStateFlag = on; }
+    bool isGameStateFlagSet() override { return m_gameStateFlag; }
     // The time scales handed over, in order.
     const std::vector<float>& timeScales() const { return m_timeScales; }
     // Recorded; the out record is left as the caller set it.
@@ -344,5 +346,6 @@ private:
     std::vector<std::pair<std::string, float>> m_mixerSnapshots;
     std::vector<Fade> m_fades;
     std::vector<float> m_timeScales;
+    bool m_gameStateFlag = false;
 };
 } // namespace ZendelHost

@@ -125,6 +125,9 @@ public:
     // Blends the mixer to the named snapshot over fadeSeconds.
     virtual void applyMixerSnapshot(const char* snapshotName, float fadeSeconds) = 0;
 
+    // The debug menu's switch for the game-state debug keys and switches.
+    virtual bool isGameStateFlagSet() = 0;
+
     // --- game time: the factor the engine's clock runs at (1 normal; the
     // tactical pause slows the game down with a small one)
     virtual void setTimeScale(float scale) = 0;

@@ -2,6 +2,8 @@
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCompanionGameState.h"
 #include "Play/PlayGame/pgmGAcPlayer.h"
@@ -250,6 +252,15 @@ TEST_F(GameStateSaveTest, PlayerStatesKeepTheirTagsFromVersionTwo)
 
 class PartyTest : public GameStateTest
 {
+protected:
+    // How many objects of the class the world's class lists hold.
+    static int countIn(ZendelHost::World* world, const gcoGameObjectDefinition* definition)
+    {
+        int count = 0;
+        for (gcoGameActorClassIterator it(world, definition); it.get(); it.next())
+            ++count;
+        return count;
+    }
 };
 
 TEST_F(PartyTest, ANewSessionHasOnePlayerStatePerEntryAndControlsTheFirst)
@@ -293,6 +304,11 @@ TEST_F(PartyTest, SpawningLendsThePlayersComponentsAndStoringTakesThemBack)
     EXPECT_EQ(state->findComponentByName("Inventory"), inventory) << "the controllers moved with the state";
     EXPECT_EQ(state->getControlledCharacter(), heroCharacter);
     EXPECT_EQ(state->findPlayerCharacterByName("mage"), state->getPlayerCharacter(1));
+    // Moved components join the class lists of their new world (a world's
+    // lists go with it when it is unloaded).
+    EXPECT_EQ(countIn(level, &pgmGCoInventory::s_classDefinition), 1);
+    EXPECT_EQ(countIn(session, &pgmGCoInventory::s_classDefinition), 0);
+    EXPECT_EQ(countIn(level, &pgmCharacterState::s_classDefinition), 2);
 
     state->storeCharactersInSession(level, session);
     EXPECT_EQ(pgmGAcGameState::findInWorld(session), state);
@@ -302,6 +318,9 @@ TEST_F(PartyTest, SpawningLendsThePlayersComponentsAndStoringTakesThemBack)
     EXPECT_EQ(hero->findComponentByName("CharacterState"), heroState) << "given back";
     EXPECT_EQ(state->findComponentByName("Inventory"), inventory);
     EXPECT_EQ(host.postedEvents().back().code, 35);
+    EXPECT_EQ(countIn(level, &pgmGCoInventory::s_classDefinition), 0);
+    EXPECT_EQ(countIn(session, &pgmGCoInventory::s_classDefinition), 1);
+    EXPECT_EQ(countIn(level, &pgmCharacterState::s_classDefinition), 0);
 
     // And into the next level.
     state->spawnSessionCharacters(session, level);
@@ -494,5 +513,81 @@ TEST_F(GameFlowTest, AGameOverWaitsForExploreOrFight)
     EXPECT_FALSE(state->canSave());
     state->setGameType(pgmGAcGameState::EXPLORE);
     EXPECT_TRUE(state->canSave());
+}
+} // namespace
+
+namespace
+{
+// Every allocation of a new session, a level entered and left and a save
+// written and read is refused in turn: nothing crashes and nothing leaks
+// (the fixture checks the blocks and the contexts).
+class GameStateRefusalTest : public GameStateTest
+{
+};
+
+TEST_F(GameStateRefusalTest, RefusedMemoryAnywhereLeavesNoCrashAndNoLeak)
+{
+    loadPlayers({"hero", "mage"});
+    auto run = [&]
+    {
+        pgmGAcGameState* state = pgmGAcGameState::createInWorld(session);
+        if (!state)
+            return;
+        state->spawnSessionCharacters(session, level);
+        state->storeCharactersInSession(level, session);
+        Archive archive;
+        archive.startWriting();
+        state->serializeState(archive);
+        archive.startReading();
+        state->serializeState(archive);
+    };
+    const uint64_t start = memory().allocationCount();
+    run();
+    const uint64_t needed = memory().allocationCount() - start;
+    ASSERT_GT(needed, 0u);
+    for (uint64_t n = 1; n <= needed; ++n)
+    {
+        SCOPED_TRACE(n);
+        // A fresh pair of worlds for each round.
+        scene().destroyWorld(*session);
+        scene().destroyWorld(*level);
+        gcoGameObjectDefinition::destroyInstanceListTable(sessionTable);
+        gcoGameObjectDefinition::destroyInstanceListTable(levelTable);
+        sessionTable = gcoGameObjectDefinition::createInstanceListTable();
+        levelTable = gcoGameObjectDefinition::createInstanceListTable();
+        session = &scene().createWorld("level_gameSession_0");
+        session->setInstanceListTable(sessionTable);
+        level = &scene().createWorld("castle");
+        level->setInstanceListTable(levelTable);
+        memory().refuseNth(n);
+        run();
+        memory().clearRefusals();
+    }
+}
+} // namespace
+
+namespace
+{
+class GameStateValuesTest : public GameStateTest
+{
+};
+
+TEST_F(GameStateValuesTest, TheHostReadsAndWritesThePublishedValues)
+{
+    pgmGAcGameState* state = newSessionState();
+    ASSERT_NE(state, nullptr);
+    gcoPropertyInterface properties;
+    EXPECT_TRUE(properties.setInt(state, "GAMESTATE\\Gold", 30));
+    EXPECT_EQ(state->getGold(), 30);
+    EXPECT_EQ(properties.getInt(state, "GAMESTATE\\Gold"), 30);
+    EXPECT_TRUE(properties.setFloat(state, "GAMESTATE\\PlayTimeInSeconds", 9.5f));
+    EXPECT_FLOAT_EQ(state->getPlayTime(), 9.5f);
+    EXPECT_FALSE(properties.setInt(state, "GAMESTATE\\QuickInfosCount", 3)) << "read only";
+    EXPECT_EQ(properties.getInt(state, "GAMESTATE\\QuickInfosCount"), 0);
+    EXPECT_TRUE(properties.setEnum(state, "GAMESTATE\\GameType", pgmGAcGameState::FIGHT));
+    EXPECT_EQ(state->getGameType(), pgmGAcGameState::FIGHT);
+    EXPECT_TRUE(properties.getBool(state, "GAMESTATE\\CanBeSaved"));
+    state->setGameType(pgmGAcGameState::CUTSCENE);
+    EXPECT_FALSE(properties.getBool(state, "GAMESTATE\\CanBeSaved"));
 }
 } // namespace

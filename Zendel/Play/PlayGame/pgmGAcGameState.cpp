@@ -30,6 +30,8 @@
 #include "Game/GameCore/gcoGameActorManager.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameManager.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiEngineComponent.h"
@@ -1086,4 +1088,72 @@ uint32_t pgmGAcGameState::createHudCharacters(Zendel::zdiWorld* guiWorld, gcoGam
     }
     return made;
 }
+
+// --- the values published to the host
+
+namespace
+{
+pgmGAcGameState* stateOf(gcoGameObject** object) { return object ? gcoInstanceAs<pgmGAcGameState>(*object) : nullptr; }
+
+bool getGameTypeValue(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmGAcGameState* state = stateOf(object);
+    return state && out && ((*out = state->getGameType()), true);
+}
+bool setGameTypeValue(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmGAcGameState* state = stateOf(object);
+    return state && value && (state->setGameType(*value), true);
+}
+bool getGoldValue(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmGAcGameState* state = stateOf(object);
+    return state && out && ((*out = state->getGold()), true);
+}
+bool setGoldValue(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmGAcGameState* state = stateOf(object);
+    return state && value && (state->setGold(*value), true);
+}
+bool getQuickInfosCountValue(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmGAcGameState* state = stateOf(object);
+    return state && out && ((*out = static_cast<int32_t>(state->getQuickInfoCount())), true);
+}
+bool getPlayTimeValue(float* out, gcoGameObject** object, int32_t)
+{
+    pgmGAcGameState* state = stateOf(object);
+    return state && out && ((*out = state->getPlayTime()), true);
+}
+bool setPlayTimeValue(gcoGameObject** object, const float* value, int32_t)
+{
+    pgmGAcGameState* state = stateOf(object);
+    return state && value && (state->setPlayTime(*value), true);
+}
+bool getCanBeSavedValue(bool* out, gcoGameObject** object, int32_t)
+{
+    pgmGAcGameState* state = stateOf(object);
+    return state && out && ((*out = state->canSave()), true);
+}
+
+template <typename Getter, typename Setter>
+gcoPropertyDescriptor makeValue(const char* name, int32_t type, Getter getter, Setter setter,
+                                const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr, uint32_t maximum = 0)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(getter, setter, 0, maximum, 0, dictionary);
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_values[] = {
+    makeValue("GAMESTATE\\GameType", gcoPropertyType::ENUM, &getGameTypeValue, &setGameTypeValue,
+              pgmGAcGameState::kGameTypeNames, pgmGAcGameState::MENU),
+    makeValue("GAMESTATE\\Gold", gcoPropertyType::INT, &getGoldValue, &setGoldValue),
+    makeValue("GAMESTATE\\QuickInfosCount", gcoPropertyType::INT, &getQuickInfosCountValue, nullptr),
+    makeValue("GAMESTATE\\PlayTimeInSeconds", gcoPropertyType::FLOAT, &getPlayTimeValue, &setPlayTimeValue),
+    makeValue("GAMESTATE\\CanBeSaved", gcoPropertyType::BOOL, &getCanBeSavedValue, nullptr),
+};
+gcoPropertyDescriptor* const s_valueList[] = {&s_values[0], &s_values[1], &s_values[2], &s_values[3], &s_values[4]};
+gcoPropertyTable s_valueTable("GameState", &pgmGAcGameState::s_classDefinition, s_valueList, 5);
+} // namespace
 } // namespace ZendelGame

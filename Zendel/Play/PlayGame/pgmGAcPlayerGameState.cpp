@@ -285,6 +285,11 @@ bool pgmMoveComponent(Zendel::zdiEngineObject* source, Zendel::zdiEngineObject* 
             record->setGameObject(component);
     if (destinationActor)
         component->setOwner(destinationActor);
+    // The class lists are per world: the component now belongs to the
+    // destination's (its owner may still stand in the old world while a
+    // game state moves).
+    component->unlinkInstance();
+    component->linkInstance();
     return true;
 }
 

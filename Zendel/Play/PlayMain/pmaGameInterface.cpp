@@ -17,8 +17,12 @@
 #include "Game/GameCore/gcoLibPropertyIterator.h"
 #include "Game/GameCore/gcoManager.h"
 #include "Game/GameCore/gcoPropertyIterator.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaGameManager.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
 #include "Play/PlayMain/pmaRestoreVisibleCharactersOperation.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 
@@ -117,7 +121,11 @@ void pmaGameInterface::loadGameLibraries()
         gameManager->loadGameLibraries();
 }
 
-void pmaGameInterface::setGameState(uint32_t /*state*/) {}
+void pmaGameInterface::setGameState(uint32_t state)
+{
+    if (pmaGameStateManager* manager = pmaGameStateManager::getInstance())
+        manager->enterPlayState(state != 0);
+}
 
 void pmaGameInterface::preloadResources(uint32_t context)
 {
@@ -125,11 +133,24 @@ void pmaGameInterface::preloadResources(uint32_t context)
         gameManager->preloadResources(context);
 }
 
-void pmaGameInterface::pauseGame() {}
+void pmaGameInterface::pauseGame()
+{
+    // Explore gives way to the walk-over type, where the player does not act.
+    if (pmaGameStateManager* manager = pmaGameStateManager::getInstance())
+        manager->requestGameType(pgmGAcGameState::WALKOVER, 0);
+}
 
-void pmaGameInterface::resumeGame() {}
+void pmaGameInterface::resumeGame()
+{
+    if (pmaGameStateManager* manager = pmaGameStateManager::getInstance())
+        manager->requestGameType(pgmGAcGameState::EXPLORE, 0);
+}
 
-void pmaGameInterface::setGameStateParam(uint32_t /*first*/, uint32_t /*second*/) {}
+void pmaGameInterface::setGameStateParam(uint32_t first, uint32_t second)
+{
+    if (pmaGameStateManager* manager = pmaGameStateManager::getInstance())
+        manager->showHudState(first != 0, second != 0);
+}
 
 void pmaGameInterface::doNothing() {}
 
@@ -685,7 +706,14 @@ void pmaGameInterface::getCharacterOfObject(gcoGameActor** out, Zendel::zdiHandl
         *out = pmaFindDefaultStartPlayer(engineObject);
 }
 
-void pmaGameInterface::placeActor(Zendel::zdiHandle /*engineObject*/, const CommonCore::zdVec3* /*position*/) {}
+void pmaGameInterface::placeActor(Zendel::zdiHandle engineObject, const CommonCore::zdVec3* position)
+{
+    pmaGameStateManager* manager = pmaGameStateManager::getInstance();
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    Zendel::zdiEngineObject* object = scene && engineObject ? scene->getObjectLink(engineObject) : nullptr;
+    if (manager && object && position)
+        manager->placePartyAt(object->getWorld(), *position);
+}
 
 void pmaGameInterface::sendGuiControlEvent(uint32_t /*event*/, gcoGameObject* /*state*/, uint32_t /*first*/,
                                            uint32_t /*second*/)

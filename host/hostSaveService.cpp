@@ -278,7 +278,6 @@ bool SaveService::restoreSnapshot(const Entries& entries, Zendel::zdiHandle worl
     // The actors, made as the game made them: their components as the
     // world service's engine makes them (on demand or not).
     Scene& scene = m_host.scene();
-    std::vector<ZendelGame::gcoGameActor*> made;
     for (size_t i = bounds[0][0]; i < bounds[0][1];)
     {
         if (entries[i].kind != Archive::EntryKind::ChunkBegin)
@@ -304,15 +303,15 @@ bool SaveService::restoreSnapshot(const Entries& entries, Zendel::zdiHandle worl
             ZendelGame::gcoGameActor* actor = nullptr;
             if (!gameClass.empty())
                 game->createActorByName(&actor, gameClass.c_str(), object.getHandle());
+            // Its components next, before the next actor: the world's
+            // objects come back in the order the game first made them.
             if (actor)
-                made.push_back(actor);
+            {
+                game->initActorComponents(actor);
+                game->activateActor(actor);
+            }
         }
         i = end + 1;
-    }
-    for (ZendelGame::gcoGameActor* actor : made)
-    {
-        game->initActorComponents(actor);
-        game->activateActor(actor);
     }
     ZendelGame::gcoGameEvent loaded;
     loaded.kind = 2;

@@ -156,6 +156,9 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     host.worlds().setInstanceTables([&module] { return module.createWorldTable(); },
                                     [&module](void* table) { module.destroyWorldTable(table); });
     host.worlds().setLevelFolder(options.data + "/levels");
+    // As an engine building every actor from its definition: the game
+    // state's controllers exist in the session's worlds too.
+    host.worlds().setComponentsOnDemand(true);
     host.saves().setFolder(saves.string());
     const Zendel::zdiUserId user = host.platform().getCurrentUser();
 
@@ -215,6 +218,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                 game.isGameSessionActive() ? "still active" : "ended");
     host.worlds().destroyAll();
     host.worlds().setGame(nullptr);
+    host.worlds().setComponentsOnDemand(false);
     if (ownFolder && !saves.empty())
         std::filesystem::remove_all(saves, error);
     return failed;

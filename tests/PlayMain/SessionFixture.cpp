@@ -14,7 +14,7 @@ void SessionTest::SetUp()
     GameDataTest::SetUp();
     game->startUp();
     host.worlds().setGame(&game_interface);
-    host.worlds().setComponentsOnDemand(false);
+    host.worlds().setComponentsOnDemand(true);
     host.worlds().setInstanceTables([]() -> void*
                                     { return ZendelGame::gcoGameObjectDefinition::createInstanceListTable(); },
                                     [](void* table) {

@@ -14,10 +14,12 @@
 #include "Play/PlayGame/pgmGAcCompanionGameState.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaGameSessionScope.h"
+#include "Play/PlayMain/pmaSaveHeader.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 #include "Play/PlayMain/pmaWorldGameStateScope.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -178,9 +180,14 @@ TEST_F(pmaSessionManagerTest, OutsideASessionALevelLoadOnlySwitchesTheWorld)
     EXPECT_EQ(none.getSessionLevel(), nullptr);
 }
 
-TEST_F(pmaSessionManagerTest, EachSessionWorldGetsTheNextNumber)
+TEST_F(pmaSessionManagerTest, EachSessionWorldGetsTheNextNumberAndANewGameCarriesThePlayTime)
 {
     ASSERT_GT(newGame(), 0);
+    {
+        pmaWorldGameStateScope level(host.worlds().getActiveWorld());
+        ASSERT_NE(level.getGameState(), nullptr);
+        level.getGameState()->setPlayTime(125.5f);
+    }
     const uint32_t next = pcoSwitchGameSessionOperation::getSessionLevelCount();
     const std::string first = host.worlds().find(sessions->getSession().world)->getName();
     EXPECT_EQ(first, "level_gameSession_" + std::to_string(next - 1));
@@ -190,6 +197,9 @@ TEST_F(pmaSessionManagerTest, EachSessionWorldGetsTheNextNumber)
     const std::vector<std::string> names = host.worlds().worldNames();
     EXPECT_EQ(std::find(names.begin(), names.end(), first), names.end()); // the old session went
     EXPECT_EQ(std::count(names.begin(), names.end(), "level_GUI"), 1);
+    pmaWorldGameStateScope level(host.worlds().getActiveWorld());
+    ASSERT_NE(level.getGameState(), nullptr);
+    EXPECT_FLOAT_EQ(level.getGameState()->getPlayTime(), 125.5f);
 }
 
 TEST_F(pmaSessionManagerTest, ARemovedCompanionsResourcesGoOverTheNextFrames)
@@ -231,6 +241,14 @@ TEST_F(pmaSessionManagerTest, SaveThenLoadThenSaveGivesTheSameBytes)
     const Zendel::zdiUserId user = host.platform().getCurrentUser();
     const std::vector<uint8_t> first = host.saves().slotBytes(user, 2);
     ASSERT_FALSE(first.empty());
+    // The header the host shows: the level without extension, no controlled
+    // character's level yet, the play time in whole seconds, the difficulty.
+    pmaSaveHeader header;
+    ASSERT_EQ(host.saves().lastHeader().size(), sizeof(header));
+    std::memcpy(&header, host.saves().lastHeader().data(), sizeof(header));
+    EXPECT_STREQ(header.levelName, "castle");
+    EXPECT_EQ(header.playTime, 0);
+    EXPECT_EQ(header.difficulty, 1);
 
     // The held snapshot of the level goes to a slot once, then it is gone.
     ASSERT_NE(sessions->getHeldSnapshot(), 0u);

@@ -12,6 +12,7 @@
 #include "hostDebugDraw.h"
 #include "hostGraphicSettings.h"
 #include "hostGui.h"
+#include "hostLeaderboard.h"
 #include "hostInput.h"
 #include "hostLibraryService.h"
 #include "hostLocalization.h"
@@ -22,7 +23,9 @@
 #include "hostPhysics.h"
 #include "hostPlatform.h"
 #include "hostResourceContexts.h"
+#include "hostSaveService.h"
 #include "hostScene.h"
+#include "hostWorldService.h"
 #include "hostSound.h"
 
 #include <deque>
@@ -210,6 +213,11 @@ public:
     // Without a device service getDeviceService answers null.
     void setDeviceServicePresent(bool present) { m_devicesPresent = present; }
     GuiService& gui() { return m_gui; }
+    WorldService& worlds() { return m_worlds; }
+    SaveService& saves() { return m_saves; }
+    LeaderboardService& leaderboards() { return m_leaderboards; }
+    // Debug-menu refreshes asked for by the module.
+    int debugMenuRefreshes() const { return m_debugMenuRefreshes; }
     // --- player inputs, the input configuration and the input contexts
     InputService& input() { return m_input; }
     // The start of a frame's input: the commands fed last frame are
@@ -278,6 +286,10 @@ public:
     Zendel::zdiGraphicSettingsService* getGraphicSettingsService() override { return &m_graphicSettings; }
     Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }
     Zendel::zdiGuiService* getGuiService() override { return &m_gui; }
+    Zendel::zdiWorldService* getWorldService() override { return &m_worlds; }
+    Zendel::zdiSaveService* getSaveService() override { return &m_saves; }
+    void refreshDebugMenu(uint32_t /*flags*/) override { ++m_debugMenuRefreshes; }
+    Zendel::zdiLeaderboardService* getLeaderboardService() override { return &m_leaderboards; }
     Zendel::zdiInputService* getInputService() override { return m_inputPresent ? &m_input : nullptr; }
     void loadInputConfig(const char* fileName) override
     {
@@ -346,6 +358,10 @@ private:
     DeviceService m_devices;
     bool m_devicesPresent = true;
     GuiService m_gui;
+    WorldService m_worlds{*this};
+    SaveService m_saves{*this};
+    int m_debugMenuRefreshes = 0;
+    LeaderboardService m_leaderboards;
     InputService m_input{m_devices};
     bool m_inputPresent = true;
     SoundService m_sound{m_time};

@@ -36,6 +36,9 @@ class zdiDeviceService;
 class zdiInputService;
 class zdiGuiService;
 class zdiPhysicsService;
+class zdiWorldService;
+class zdiSaveService;
+class zdiLeaderboardService;
 
 // The span of address space from which the host serves every module block.
 // Data-library records store 32-bit offsets from `base` in place of pointers.
@@ -147,6 +150,16 @@ public:
     // fades back over fadeOut seconds. The two flags and the out record of
     // three words (zeroed by the caller) are the host's own matter.
     virtual void fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t out[3]) = 0;
+
+    // --- sessions
+    // Level worlds and the game session's hidden worlds (see zdiWorldService.h).
+    virtual zdiWorldService* getWorldService() = 0;
+    // World states, snapshots and save slots (see zdiSaveService.h).
+    virtual zdiSaveService* getSaveService() = 0;
+    // Asks the host's debug menu to read its entries again.
+    virtual void refreshDebugMenu(uint32_t flags) = 0;
+    // The session's user for the leaderboards (see zdiLeaderboardService.h).
+    virtual zdiLeaderboardService* getLeaderboardService() = 0;
 
 protected:
     ~zdiZendelInterface() = default;

@@ -23,6 +23,7 @@
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaGameManager.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
+#include "Play/PlayMain/pmaRestoreVisibleCharactersOperation.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 
 namespace ZendelGame
@@ -650,24 +651,59 @@ const char* pmaGameInterface::getElementTag(CommonCore::zdLibBaseElement* elemen
 
 void pmaGameInterface::giveToPlayerEquipment(uint32_t /*item*/) {}
 
-bool pmaGameInterface::isGameSessionActive() { return false; }
-
-bool pmaGameInterface::beginGameSession() { return false; }
-
-uint32_t pmaGameInterface::endGameSession() { return 0; }
-
-bool pmaGameInterface::releaseWorldSession() { return false; }
-
-uint32_t pmaGameInterface::loadLevel(const char* /*levelFileName*/) { return 0; }
-
-bool pmaGameInterface::loadSaveSlot(uint32_t /*slot*/) { return false; }
-
-bool pmaGameInterface::requestSave() { return false; }
-
-void pmaGameInterface::getCharacterOfObject(gcoGameActor** out, Zendel::zdiHandle /*engineObject*/)
+bool pmaGameInterface::isGameSessionActive()
 {
+    pmaSessionManager* sessions = pmaSessionManager::getInstance();
+    return sessions && sessions->isSessionActive();
+}
+
+bool pmaGameInterface::beginGameSession()
+{
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->beginGameSession();
+    return true;
+}
+
+uint32_t pmaGameInterface::endGameSession()
+{
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->endGameSession();
+    return 0;
+}
+
+bool pmaGameInterface::releaseWorldSession()
+{
+    pmaSessionManager* sessions = pmaSessionManager::getInstance();
+    return sessions && sessions->releaseWorldSession();
+}
+
+uint32_t pmaGameInterface::loadLevel(const char* levelFileName)
+{
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->loadLevelOrStartGame(levelFileName);
+    return 0;
+}
+
+bool pmaGameInterface::loadSaveSlot(uint32_t slot)
+{
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->loadSaveSlot(static_cast<int32_t>(slot));
+    return true;
+}
+
+bool pmaGameInterface::requestSave()
+{
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->saveToSlot(-1);
+    return true;
+}
+
+void pmaGameInterface::getCharacterOfObject(gcoGameActor** out, Zendel::zdiHandle engineObject)
+{
+    // The host hands a world's root and gets the actor the party starts at
+    // (whose engine component 18 is the start node, pmaGetDefaultStartComponent).
     if (out)
-        *out = nullptr;
+        *out = pmaFindDefaultStartPlayer(engineObject);
 }
 
 void pmaGameInterface::placeActor(Zendel::zdiHandle engineObject, const CommonCore::zdVec3* position)

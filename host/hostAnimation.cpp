@@ -155,11 +155,31 @@ bool AnimationService::updateAnimationRequest(Zendel::zdiEngineObject* object, i
         return false;
     if (request->animationName && *request->animationName && i->clip.name != request->animationName)
         return false;
+    if (i->mode == zdiAnimationMode::LOOP && request->mode != zdiAnimationMode::LOOP)
+        i->position = clipTime(i->position, i->mode, i->clip.length);
     i->mode = request->mode;
-    i->speed = std::max(0.0f, sane(request->speed, 0.0f));
-    i->duration = sane(request->duration, -1.0f);
     i->priorities = {request->priorityLegs, request->priorityChest, request->priorityHead, request->priorityMouth};
     return true;
+}
+
+void AnimationService::refreshObject(Zendel::zdiEngineObject* object)
+{
+    ObjectState* s = state(object);
+    if (!s)
+        return;
+    const AnimationFile* file = m_catalogue.findFile(s->file);
+    if (!file)
+        s->file.clear();
+    std::vector<Instance> kept;
+    for (Instance& i : s->instances)
+        if (const AnimationClip* clip = file ? file->findClip(i.clip.name) : nullptr)
+        {
+            i.clip = *clip;
+            if (i.mode != zdiAnimationMode::LOOP)
+                i.position = std::min(i.position, double(clip->length));
+            kept.push_back(std::move(i));
+        }
+    s->instances = std::move(kept);
 }
 
 float AnimationService::getAnimationTime(Zendel::zdiEngineObject* object, int32_t handle)

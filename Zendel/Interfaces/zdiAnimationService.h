@@ -102,10 +102,12 @@ public:
     // Stops every animation of the object at once; nothing it played is
     // reported afterwards.
     virtual void resetAnimations(zdiEngineObject* object) = 0;
-    // Gives a playing animation a new request: its mode, speed, duration
-    // (counted from its start) and body-part claims. The name, when given,
-    // must be the animation's own; layer, start and blend-in are kept.
-    // False for an unknown handle or another object's.
+    // Gives a playing animation a new request: it takes the request's mode
+    // and body-part claims at once (a loop left goes on from its place in
+    // the current loop). What it plays and how fast are kept: speed,
+    // duration, start, layer and blend-in of the new request are not read,
+    // and its name, when given, must be the animation's own. False for an
+    // unknown handle or another object's.
     virtual bool updateAnimationRequest(zdiEngineObject* object, int32_t handle,
                                         const zdiAnimationRequest* request) = 0;
 
@@ -122,6 +124,12 @@ public:
     // one, else of the clip (the current loop for a looping one); -1 for an
     // unknown handle.
     virtual float getPlayRatio(zdiEngineObject* object, int32_t handle) = 0;
+
+    // Brings the object's animations up to date with its animation file
+    // after the host read it again: each goes on with its clip's new
+    // length, root motion and markers; one whose clip is gone stops at once,
+    // and an object whose file is gone keeps none.
+    virtual void refreshObject(zdiEngineObject* object) = 0;
 
     // Suspends (true) or resumes (false) every animation of the world whose
     // root object handle is given: a suspended animation does not advance,

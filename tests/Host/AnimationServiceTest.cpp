@@ -131,8 +131,10 @@ TEST_F(AnimationServiceTest, AnAnimationReportsItsStartItsMarkersAndItsEndOnTheS
 {
     const int32_t swing = play("swing", 1);
     EXPECT_TRUE(takeEvents().empty()) << "nothing is reported before the host's step";
-    step(0.4);
-    EXPECT_EQ(takeEvents(), (Events{at("STARTED", swing, 0.0), at("MARKER hit", swing, 0.25)}));
+    step(0.25);
+    EXPECT_EQ(takeEvents(), (Events{at("STARTED", swing, 0.0)})) << "a marker goes with the step that leaves it";
+    step(0.15);
+    EXPECT_EQ(takeEvents(), (Events{at("MARKER hit", swing, 0.25)}));
     step(0.4);
     EXPECT_TRUE(takeEvents().empty());
     EXPECT_FLOAT_EQ(anim().getAnimationTime(hero, swing), 0.8f);
@@ -202,21 +204,26 @@ TEST_F(AnimationServiceTest, SpeedStartTimeAndDurationAreCountedOnTheGamesClock)
               (Events{at("STARTED", swing, 0.0), at("MARKER hit", swing, 0.025), at("ENDED", swing, 0.3)}));
     EXPECT_FLOAT_EQ(anim().getAnimationTime(hero, swing), 0.8f);
 
-    // A new request changes how a playing animation goes on, not what it plays.
-    const int32_t walk = play("walk", 0, zdiAnimationMode::LOOP);
-    step(0.1);
-    zdiAnimationRequest faster = request(nullptr, 7);
-    faster.mode = zdiAnimationMode::LOOP;
-    faster.speed = 3.0f;
-    EXPECT_TRUE(anim().updateAnimationRequest(hero, walk, &faster));
-    step(0.1);
-    EXPECT_NEAR(anim().getAnimationTime(hero, walk), 0.4f, 1e-5);
+    // A new request changes the claims and the mode of a playing
+    // animation, not what it plays nor how fast.
+    takeEvents();
+    zdiAnimationRequest slow = request("walk", 0, zdiAnimationMode::LOOP);
+    slow.speed = 0.5f;
+    const int32_t walk = anim().findAnimation(hero, &slow);
+    step(1.1);
+    zdiAnimationRequest once = request(nullptr, 7); // a plain request: speed 1, whole clip
+    EXPECT_TRUE(anim().updateAnimationRequest(hero, walk, &once));
+    step(0.4);
+    EXPECT_NEAR(anim().getAnimationTime(hero, walk), 0.25f, 1e-5) << "on from its place in the loop, as slowly";
     EXPECT_EQ(anim().playing(hero->getId()).back().layer, 0) << "the layer is kept";
-    faster.animationName = "swing";
-    EXPECT_FALSE(anim().updateAnimationRequest(hero, walk, &faster)) << "another clip's name";
+    step(1.0);
+    EXPECT_EQ(takeEvents(), (Events{at("STARTED", walk, 0.5), at("MARKER step", walk, 0.7),
+                                    at("MARKER step", walk, 1.7), at("ENDED", walk, 2.5)}));
+    once.animationName = "swing";
+    EXPECT_FALSE(anim().updateAnimationRequest(hero, walk, &once)) << "another clip's name";
     EngineObject& other = host.scene().createObject(*world, "Other");
-    faster.animationName = nullptr;
-    EXPECT_FALSE(anim().updateAnimationRequest(&other, walk, &faster)) << "another object's handle";
+    once.animationName = nullptr;
+    EXPECT_FALSE(anim().updateAnimationRequest(&other, walk, &once)) << "another object's handle";
     EXPECT_FALSE(anim().updateAnimationRequest(hero, walk, nullptr));
 }
 
@@ -290,7 +297,7 @@ TEST_F(AnimationServiceTest, RootMotionIsGatheredPerObjectInItsFrameAndTheWorldU
 {
     const float quarter[3] = {0.0f, 0.0f, 90.0f};
     hero->setRotation(quarter);
-    const int32_t walk = play("walk", 0, zdiAnimationMode::LOOP);
+    play("walk", 0, zdiAnimationMode::LOOP);
     step(0.25);
     step(0.25);
     AnimationService::RootMotion m = anim().takeRootMotion(hero->getId());
@@ -302,14 +309,20 @@ TEST_F(AnimationServiceTest, RootMotionIsGatheredPerObjectInItsFrameAndTheWorldU
     EXPECT_EQ(hero->getPosition()[0], 0.0f) << "the object itself is not moved";
     EXPECT_EQ(anim().takeRootMotion(hero->getId()).local[1], 0.0f) << "taken once";
 
-    // Played faster, the clip moves farther.
-    zdiAnimationRequest fast = request(nullptr, 0, zdiAnimationMode::LOOP);
+    // Played twice as fast, the clip moves twice as far; once it gives up
+    // the legs it moves nothing.
+    zdiAnimationRequest fast = request("walk", 0, zdiAnimationMode::LOOP);
     fast.speed = 2.0f;
-    ASSERT_TRUE(anim().updateAnimationRequest(hero, walk, &fast));
+    const int32_t fastWalk = anim().findAnimation(hero, &fast);
     step(0.5);
     EXPECT_NEAR(anim().takeRootMotion(hero->getId()).local[1], 100.0f, 1e-3);
-    fast.speed = 1.0f;
-    ASSERT_TRUE(anim().updateAnimationRequest(hero, walk, &fast));
+    zdiAnimationRequest noLegs = request(nullptr, 0, zdiAnimationMode::LOOP);
+    noLegs.priorityLegs = zdiAnimationPriority::NONE;
+    ASSERT_TRUE(anim().updateAnimationRequest(hero, fastWalk, &noLegs));
+    step(0.5);
+    EXPECT_EQ(anim().takeRootMotion(hero->getId()).local[1], 0.0f);
+    anim().resetAnimations(hero);
+    play("walk", 0, zdiAnimationMode::LOOP);
 
     // A layer above moves the character only when it claims the legs, in
     // the measure of its weight.
@@ -391,6 +404,32 @@ TEST_F(AnimationServiceTest, EventsGoOutInTimeOrderAndHandlersMayChangeWhatPlays
     ASSERT_GT(follow, 0);
     step(0.1);
     EXPECT_EQ(takeEvents(), (Events{at("STARTED", follow, 1.3)}));
+}
+
+TEST_F(AnimationServiceTest, ARefreshedObjectPlaysOnWithItsClipsAsReadAgainAndDropsTheOnesGone)
+{
+    const int32_t walk = play("walk", 0, zdiAnimationMode::LOOP);
+    const int32_t swing = play("swing", 1);
+    step(0.3);
+    takeEvents();
+    anim().takeRootMotion(hero->getId());
+    anim().catalogue().clear();
+    ASSERT_TRUE(anim().catalogue().loadText(
+        R"({"file": "test.anims", "clips": {"walk": {"length": 2.0, "speed": 10.0}}})", "test.json"));
+
+    anim().refreshObject(hero);
+    EXPECT_EQ(anim().getAnimationTime(hero, swing), -1.0f);
+    EXPECT_NEAR(anim().getAnimationTime(hero, walk), 0.3f, 1e-5);
+    step(1.0);
+    EXPECT_NEAR(anim().getAnimationTime(hero, walk), 1.3f, 1e-5) << "the new, longer clip";
+    EXPECT_NEAR(anim().takeRootMotion(hero->getId()).local[1], 10.0f, 1e-4);
+    EXPECT_TRUE(takeEvents().empty()) << "its markers are gone";
+
+    anim().catalogue().clear();
+    anim().refreshObject(hero);
+    EXPECT_TRUE(anim().playing(hero->getId()).empty());
+    EXPECT_EQ(anim().animationFile(hero->getId()), "");
+    EXPECT_EQ(play("walk", 0), 0);
 }
 
 TEST_F(AnimationServiceTest, AnObjectThatIsDestroyedIsForgotten)

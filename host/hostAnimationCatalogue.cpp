@@ -27,12 +27,15 @@ bool isFinite(const Json& value)
 // misspelt field is an error rather than a silent default.
 bool onlyKeys(const Json& object, std::initializer_list<const char*> allowed, std::string& unknown)
 {
-    for (const auto& [key, value] : object.items())
+    for (const auto& item : object.items())
+    {
+        const std::string& key = item.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
         {
             unknown = key;
             return false;
         }
+    }
     return true;
 }
 

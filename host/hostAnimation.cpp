@@ -350,12 +350,19 @@ void AnimationService::advance(Zendel::zdiEngineId id, ObjectState& s, double dt
         }
         const double clipAdvance = p1 - p0;
 
-        // Markers passed: [p0, p1), and the clip's very end when it is reached now.
-        if (reporting && clipAdvance > 0.0 && !i.clip.markers.empty())
+        // Markers passed: [p0, p1), and the clip's very end when it is
+        // reached now. A loop reports each end it reaches, (p0, p1], before
+        // the markers of the pass that follows.
+        if (reporting && clipAdvance > 0.0 && (loops || !i.clip.markers.empty()))
         {
             const double firstLoop = loops ? std::floor(p0 / length) : 0.0;
             const double lastLoop = loops ? std::floor(p1 / length) : 0.0;
             for (double loop = firstLoop; loop <= lastLoop && loop - firstLoop < kMaxLoopsPerStep; loop += 1.0)
+            {
+                const double end = loop * length;
+                if (loops && end > p0 && end <= p1 && !(endsNow && end == p1))
+                    pending.push_back(
+                        {frameStart + (end - p0) / i.speed, id, zdiAnimationEventCode::ENDED, i.handle, {}});
                 for (const AnimationMarker& m : i.clip.markers)
                 {
                     const double at = loop * length + m.time;
@@ -364,6 +371,7 @@ void AnimationService::advance(Zendel::zdiEngineId id, ObjectState& s, double dt
                         pending.push_back(
                             {frameStart + (at - p0) / i.speed, id, zdiAnimationEventCode::MARKER, i.handle, m.name});
                 }
+            }
         }
         i.position = p1;
         i.playTime += played;

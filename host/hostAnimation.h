@@ -10,8 +10,9 @@
 //   world that is not suspended advances by the time the clock moved since
 //   the last step (nothing for a clock moved back), times its speed. The
 //   first step after a start reports STARTED; markers report when the clip
-//   passes their time (each pass of a loop, and every pass a long step
-//   covers, up to kMaxLoopsPerStep loops); a natural end reports ENDED.
+//   passes their time, and ENDED when it reaches its natural end or the end
+//   of its duration; a loop reports the end of every pass and goes on.
+//   A long step reports every pass it covers, up to kMaxLoopsPerStep loops.
 //   Events of one step go out in the order of the host time at which they
 //   happened, after every animation has advanced, so the game may start,
 //   stop or re-request animations while it handles them; an event of an

@@ -26,7 +26,7 @@ struct zdiAnimationMode
     {
         NORMAL = 0,  // plays once, reports its end and holds its last pose
         ENDLESS = 1, // plays once and holds its last pose, without an end
-        LOOP = 2,    // starts over at its end, for ever
+        LOOP = 2,    // reports each end it reaches and starts over, for ever
     };
 };
 
@@ -77,7 +77,8 @@ struct zdiAnimationEventCode
     enum : int32_t
     {
         MARKER = 1,    // the clip passed one of its named markers
-        ENDED = 0x7f,  // the animation reached its end (never sent for one stopped or replaced)
+        ENDED = 0x7f,  // the animation reached its end, or a loop the end of a pass (never
+                       // sent for one stopped or replaced)
         STARTED = 0x80 // the host began playing an animation it accepted
     };
 };

@@ -157,7 +157,7 @@ TEST_F(AnimationServiceTest, AnAnimationReportsItsStartItsMarkersAndItsEndOnTheS
     EXPECT_FLOAT_EQ(anim().getAnimationTime(hero, held), 1.0f);
 }
 
-TEST_F(AnimationServiceTest, ALoopReportsItsMarkersOnEveryPassAlsoWhenTheClockJumps)
+TEST_F(AnimationServiceTest, ALoopReportsTheEndAndTheMarkersOfEveryPassAlsoWhenTheClockJumps)
 {
     const int32_t walk = play("walk", 0, zdiAnimationMode::LOOP);
     step(0.05);
@@ -165,7 +165,8 @@ TEST_F(AnimationServiceTest, ALoopReportsItsMarkersOnEveryPassAlsoWhenTheClockJu
     step(0.1);
     EXPECT_EQ(takeEvents(), (Events{at("MARKER step", walk, 0.1)}));
     step(1.0);
-    EXPECT_EQ(takeEvents(), (Events{at("MARKER step", walk, 0.6), at("MARKER step", walk, 1.1)}));
+    EXPECT_EQ(takeEvents(), (Events{at("ENDED", walk, 0.5), at("MARKER step", walk, 0.6), at("ENDED", walk, 1.0),
+                                    at("MARKER step", walk, 1.1)}));
     EXPECT_NEAR(anim().getAnimationTime(hero, walk), 0.15f, 1e-5);
 
     // A clock moved back advances nothing; the next step counts from there.
@@ -176,14 +177,19 @@ TEST_F(AnimationServiceTest, ALoopReportsItsMarkersOnEveryPassAlsoWhenTheClockJu
 
     // A very long step reports its passes in order, within the bound.
     step(100.0);
-    EXPECT_GT(anim().events().size(), 10u);
-    EXPECT_LE(anim().events().size(), size_t(AnimationService::kMaxLoopsPerStep));
+    size_t ends = 0;
+    size_t markers = 0;
     float last = 0.0f;
     for (const AnimationService::Event& e : anim().events())
     {
+        ends += e.event.code == zdiAnimationEventCode::ENDED;
+        markers += e.event.code == zdiAnimationEventCode::MARKER;
         EXPECT_GT(Zendel::zdiAnimationEventTime(e.event.param1), last);
         last = Zendel::zdiAnimationEventTime(e.event.param1);
     }
+    EXPECT_GT(ends, 10u);
+    EXPECT_LE(ends, size_t(AnimationService::kMaxLoopsPerStep));
+    EXPECT_EQ(markers, ends);
     EXPECT_FLOAT_EQ(anim().getPlayTime(hero, walk), 101.15f);
 }
 
@@ -217,7 +223,7 @@ TEST_F(AnimationServiceTest, SpeedStartTimeAndDurationAreCountedOnTheGamesClock)
     EXPECT_NEAR(anim().getAnimationTime(hero, walk), 0.25f, 1e-5) << "on from its place in the loop, as slowly";
     EXPECT_EQ(anim().playing(hero->getId()).back().layer, 0) << "the layer is kept";
     step(1.0);
-    EXPECT_EQ(takeEvents(), (Events{at("STARTED", walk, 0.5), at("MARKER step", walk, 0.7),
+    EXPECT_EQ(takeEvents(), (Events{at("STARTED", walk, 0.5), at("MARKER step", walk, 0.7), at("ENDED", walk, 1.5),
                                     at("MARKER step", walk, 1.7), at("ENDED", walk, 2.5)}));
     once.animationName = "swing";
     EXPECT_FALSE(anim().updateAnimationRequest(hero, walk, &once)) << "another clip's name";
@@ -246,7 +252,11 @@ TEST_F(AnimationServiceTest, ANewAnimationBlendsOverWhatItsLayerPlayedWhichThenR
     EXPECT_FLOAT_EQ(now[1].weight, 0.5f);
     EXPECT_EQ(now[2].handle, strafe);
     EXPECT_FLOAT_EQ(now[2].weight, 0.5f);
-    EXPECT_EQ(takeEvents(), (Events{at("STARTED", strafe, 0.1)})) << "no marker nor end of the swing";
+    const Events events = takeEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), at("STARTED", strafe, 0.1));
+    for (const std::string& e : events)
+        EXPECT_EQ(e.find(" " + std::to_string(swing) + "@"), std::string::npos) << "no marker nor end of the swing";
     step(1.0);
     now = anim().playing(hero->getId());
     ASSERT_EQ(now.size(), 2u) << "gone once blended out";
@@ -364,9 +374,9 @@ TEST_F(AnimationServiceTest, ASuspendedWorldStandsStillAndGoesOnWhereItStoppedWh
     EXPECT_EQ(takeEvents(), (Events{at("STARTED", orcWalk, 0.0), at("MARKER step", orcWalk, 0.1)}));
 
     anim().setWorldSuspended(world->getHandle(), false);
-    step(0.2);
-    EXPECT_NEAR(anim().getAnimationTime(hero, walk), 0.2f, 1e-5);
-    EXPECT_NEAR(anim().getPlayTime(hero, walk), 0.2f, 1e-5) << "suspended time is not played";
+    step(0.15);
+    EXPECT_NEAR(anim().getAnimationTime(hero, walk), 0.15f, 1e-5);
+    EXPECT_NEAR(anim().getPlayTime(hero, walk), 0.15f, 1e-5) << "suspended time is not played";
     EXPECT_EQ(takeEvents(), (Events{at("STARTED", walk, 0.3), at("MARKER step", walk, 0.4)}));
 }
 
@@ -374,12 +384,13 @@ TEST_F(AnimationServiceTest, EventsGoOutInTimeOrderAndHandlersMayChangeWhatPlays
 {
     std::vector<std::pair<Zendel::zdiEngineId, std::string>> seen;
     int32_t follow = 0;
+    int32_t swing = 0;
     anim().setEventSink(
         [&](Zendel::zdiEngineId object, const ZendelGame::gcoGameEvent& e)
         {
             if (e.code == zdiAnimationEventCode::MARKER)
                 seen.emplace_back(object, reinterpret_cast<const char*>(e.param2));
-            if (e.code == zdiAnimationEventCode::ENDED)
+            if (e.code == zdiAnimationEventCode::ENDED && e.param0 == swing)
             {
                 // As the game does on an end: stop the layer, play on, and
                 // drop another layer whose marker comes later in this step.
@@ -388,7 +399,7 @@ TEST_F(AnimationServiceTest, EventsGoOutInTimeOrderAndHandlersMayChangeWhatPlays
                 anim().stopAnimations(hero, 0.0f, 2, 0);
             }
         });
-    const int32_t swing = play("swing", 1);
+    swing = play("swing", 1);
     zdiAnimationRequest r = request("walk", 2, zdiAnimationMode::LOOP);
     r.startTime = 0.35f;
     const int32_t late = anim().findAnimation(hero, &r);
@@ -396,9 +407,9 @@ TEST_F(AnimationServiceTest, EventsGoOutInTimeOrderAndHandlersMayChangeWhatPlays
     takeEvents();
     seen.clear();
     step(1.0);
-    EXPECT_EQ(takeEvents(),
-              (Events{at("MARKER step", late, 0.75), at("MARKER done", swing, 1.0), at("ENDED", swing, 1.0)}))
-        << "the walk's pass at 1.25 was dropped with its layer";
+    EXPECT_EQ(takeEvents(), (Events{at("ENDED", late, 0.65), at("MARKER step", late, 0.75),
+                                    at("MARKER done", swing, 1.0), at("ENDED", swing, 1.0)}))
+        << "the walk's end at 1.15 and marker at 1.25 were dropped with its layer";
     EXPECT_EQ(seen, (std::vector<std::pair<Zendel::zdiEngineId, std::string>>{{hero->getId(), "step"},
                                                                               {hero->getId(), "done"}}));
     ASSERT_GT(follow, 0);

@@ -107,6 +107,7 @@ int32_t AnimationService::findAnimation(Zendel::zdiEngineObject* object, const Z
 
     Instance i;
     i.handle = m_nextHandle++;
+    i.startedAt = m_clock;
     i.clip = *clip;
     i.mode = request->mode;
     i.layer = request->layer;
@@ -299,7 +300,7 @@ bool AnimationService::stillReportable(const Pending& p)
     return i && (p.code == zdiAnimationEventCode::ENDED || !i->fadingOut);
 }
 
-void AnimationService::advance(Zendel::zdiEngineId id, ObjectState& s, double dt, double frameStart,
+void AnimationService::advance(Zendel::zdiEngineId id, ObjectState& s, double stepTime, double stepStart,
                                const std::array<float, 16>& world, std::vector<Pending>& pending)
 {
     struct Layer
@@ -313,6 +314,10 @@ void AnimationService::advance(Zendel::zdiEngineId id, ObjectState& s, double dt
 
     for (Instance& i : s.instances)
     {
+        // An animation started since the last step plays from its start.
+        const double start = std::max(stepStart, i.startedAt);
+        const double dt = std::max(0.0, stepStart + stepTime - start);
+
         // Blend weight.
         if (i.fadingOut)
             i.weight = std::max(0.0f, i.weight - float(dt) * i.fadeRate);
@@ -323,7 +328,7 @@ void AnimationService::advance(Zendel::zdiEngineId id, ObjectState& s, double dt
         if (reporting && !i.startReported)
         {
             i.startReported = true;
-            pending.push_back({frameStart, id, zdiAnimationEventCode::STARTED, i.handle, {}});
+            pending.push_back({start, id, zdiAnimationEventCode::STARTED, i.handle, {}});
         }
 
         // How far the clip goes this step, and whether it ends.
@@ -361,15 +366,14 @@ void AnimationService::advance(Zendel::zdiEngineId id, ObjectState& s, double dt
             {
                 const double end = loop * length;
                 if (loops && end > p0 && end <= p1 && !(endsNow && end == p1))
-                    pending.push_back(
-                        {frameStart + (end - p0) / i.speed, id, zdiAnimationEventCode::ENDED, i.handle, {}});
+                    pending.push_back({start + (end - p0) / i.speed, id, zdiAnimationEventCode::ENDED, i.handle, {}});
                 for (const AnimationMarker& m : i.clip.markers)
                 {
                     const double at = loop * length + m.time;
                     const bool reachedEnd = !loops && at == p1 && p1 >= length;
                     if (at >= p0 && (at < p1 || reachedEnd))
                         pending.push_back(
-                            {frameStart + (at - p0) / i.speed, id, zdiAnimationEventCode::MARKER, i.handle, m.name});
+                            {start + (at - p0) / i.speed, id, zdiAnimationEventCode::MARKER, i.handle, m.name});
                 }
             }
         }
@@ -379,7 +383,7 @@ void AnimationService::advance(Zendel::zdiEngineId id, ObjectState& s, double dt
         {
             i.ended = true;
             if (reporting)
-                pending.push_back({frameStart + played, id, zdiAnimationEventCode::ENDED, i.handle, {}});
+                pending.push_back({start + played, id, zdiAnimationEventCode::ENDED, i.handle, {}});
         }
 
         Layer& layer = layers[i.layer];

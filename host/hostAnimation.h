@@ -8,7 +8,8 @@
 //   fades out over the same time; a stop fades a layer out.
 // - `update` is the host's animation step of a frame: every animation of a
 //   world that is not suspended advances by the time the clock moved since
-//   the last step (nothing for a clock moved back), times its speed. The
+//   the last step (or since it was asked for, when that is later; nothing
+//   for a clock moved back), times its speed. The
 //   first step after a start reports STARTED; markers report when the clip
 //   passes their time, and ENDED when it reaches its natural end or the end
 //   of its duration; a loop reports the end of every pass and goes on.
@@ -133,8 +134,9 @@ private:
         float speed = 1.0f;
         float duration = -1.0f;
         std::array<int32_t, 4> priorities{};
-        double position = 0.0; // clip time, counted on across loops
-        double playTime = 0.0; // host seconds played
+        double position = 0.0;  // clip time, counted on across loops
+        double playTime = 0.0;  // host seconds played
+        double startedAt = 0.0; // the host's clock when it was asked for
         float weight = 0.0f;
         float fadeRate = 0.0f; // weight per second, towards 1 or (fading out) towards 0
         bool fadingOut = false;

@@ -175,6 +175,21 @@ TEST_F(AnimationServiceTest, ALoopReportsTheEndAndTheMarkersOfEveryPassAlsoWhenT
     EXPECT_TRUE(takeEvents().empty());
     EXPECT_NEAR(anim().getAnimationTime(hero, walk), 0.15f, 1e-5);
 
+    // An animation asked for while the clock ran without a step plays from
+    // when it was asked for.
+    host.advanceTime(10.0);
+    zdiAnimationRequest late = request("swing", 1);
+    const int32_t swing = anim().findAnimation(hero, &late);
+    step(0.1);
+    EXPECT_NEAR(anim().getAnimationTime(hero, swing), 0.1f, 1e-5);
+    std::vector<float> swingEvents;
+    for (const AnimationService::Event& e : anim().events())
+        if (e.event.param0 == swing)
+            swingEvents.push_back(Zendel::zdiAnimationEventTime(e.event.param1));
+    EXPECT_EQ(swingEvents, std::vector<float>{10.5f}) << "its start, and nothing else yet";
+    anim().stopAnimations(hero, 0.0f, 1, 0);
+    anim().clearEvents();
+
     // A very long step reports its passes in order, within the bound.
     step(100.0);
     size_t ends = 0;
@@ -190,7 +205,7 @@ TEST_F(AnimationServiceTest, ALoopReportsTheEndAndTheMarkersOfEveryPassAlsoWhenT
     EXPECT_GT(ends, 10u);
     EXPECT_LE(ends, size_t(AnimationService::kMaxLoopsPerStep));
     EXPECT_EQ(markers, ends);
-    EXPECT_FLOAT_EQ(anim().getPlayTime(hero, walk), 101.15f);
+    EXPECT_FLOAT_EQ(anim().getPlayTime(hero, walk), 111.25f);
 }
 
 TEST_F(AnimationServiceTest, SpeedStartTimeAndDurationAreCountedOnTheGamesClock)

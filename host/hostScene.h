@@ -50,15 +50,29 @@ public:
     explicit StreamingTarget(Zendel::zdiHandle handle) : m_handle(handle) {}
     void setDisabled(bool disabled) override { m_disabled = disabled; }
     void follow(Zendel::zdiStreamingTarget* other) override { m_followed = static_cast<StreamingTarget*>(other); }
+    void setStartNode(Zendel::zdiHandle node) override { m_startNode = node; }
+    uint32_t getTagCount() override { return static_cast<uint32_t>(m_tags.size()); }
+    const char* getTag(uint32_t index) override { return index < m_tags.size() ? m_tags[index].c_str() : nullptr; }
+    void setTags(const char* const* tags, uint32_t count) override
+    {
+        m_tags.clear();
+        for (uint32_t i = 0; tags && i < count; ++i)
+            if (tags[i])
+                m_tags.emplace_back(tags[i]);
+    }
 
     Zendel::zdiHandle handle() const { return m_handle; }
     bool isDisabled() const { return m_disabled; }
     StreamingTarget* followed() const { return m_followed; }
+    Zendel::zdiHandle startNode() const { return m_startNode; }
+    std::vector<std::string>& tags() { return m_tags; }
 
 private:
     Zendel::zdiHandle m_handle;
     bool m_disabled = false;
     StreamingTarget* m_followed = nullptr;
+    Zendel::zdiHandle m_startNode = 0;
+    std::vector<std::string> m_tags;
 };
 
 // The host's record of a component object.

@@ -19,6 +19,8 @@ bool ResourceService::fileExists(const char* fileName)
 bool ResourceService::loadByName(uint32_t context, const char* fileName)
 {
     m_loads.emplace_back(context, fileName ? fileName : "");
+    // A file handed to an open load of a resource context joins that context.
+    m_contexts.addFile(context, fileName);
     return true;
 }
 
@@ -115,7 +117,7 @@ void ResourceService::releaseStreamingScheduler(uint32_t handle)
     m_badSchedulerReleases.push_back(handle);
 }
 
-Host::Host() = default;
+Host::Host() { m_resources.contexts().setAsync(&m_async); }
 
 Host::~Host() = default;
 

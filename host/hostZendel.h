@@ -18,7 +18,9 @@
 #include "hostMemoryWindow.h"
 #include "hostParameters.h"
 #include "hostPathService.h"
+#include "hostPhysics.h"
 #include "hostPlatform.h"
+#include "hostResourceContexts.h"
 #include "hostScene.h"
 
 #include <deque>
@@ -104,6 +106,23 @@ public:
         std::string id;
         bool released;
     };
+    // --- resource contexts (see hostResourceContexts.h)
+    ResourceContexts& contexts() { return m_contexts; }
+    uint32_t createContext(const char* name) override { return m_contexts.create(name); }
+    bool beginLoad(uint32_t* load, uint32_t context) override { return m_contexts.beginLoad(load, context); }
+    void endLoad(uint32_t load) override { m_contexts.endLoad(load); }
+    uint32_t requestLoad(uint32_t context, uint32_t) override { return m_contexts.requestLoad(context, 0, "load"); }
+    uint32_t requestLoadReusing(uint32_t previous, uint32_t context) override
+    {
+        return m_contexts.requestLoad(context, previous, "loadReusing");
+    }
+    uint32_t requestUnload(uint32_t context) override { return m_contexts.requestUnload(context, 0, "unload"); }
+    uint32_t requestUnloadKeeping(uint32_t context, uint32_t kept) override
+    {
+        return m_contexts.requestUnload(context, kept, "unloadKeeping");
+    }
+    void releaseResource(uint32_t context) override { m_contexts.release(context); }
+
     void startStreamingScheduler(uint32_t* handle, Zendel::zdiHandle world, const char* schedulerId) override;
     void releaseStreamingScheduler(uint32_t handle) override;
     void refuseScheduler(const std::string& id) { m_refusedSchedulers.insert(id); }
@@ -113,6 +132,7 @@ public:
     const std::vector<uint32_t>& badSchedulerReleases() const { return m_badSchedulerReleases; }
 
 private:
+    ResourceContexts m_contexts;
     std::vector<Scheduler> m_schedulers;
     std::set<std::string> m_refusedSchedulers;
     std::vector<uint32_t> m_badSchedulerReleases;
@@ -152,6 +172,11 @@ public:
     void setTime(double seconds) { m_time = seconds; }
     void advanceTime(double seconds) { m_time += seconds; }
 
+    // --- the seed the module's random draws start from (fixed unless set);
+    // it is read when the host is attached to the module.
+    static constexpr uint32_t kDefaultRandomSeed = 12345;
+    void setRandomSeed(uint32_t seed) { m_randomSeed = seed; }
+
     // --- events posted by the module
     const std::vector<ZendelGame::gcoGameEvent>& postedEvents() const { return m_events; }
     void clearPostedEvents() { m_events.clear(); }
@@ -170,6 +195,7 @@ public:
     Scene& scene() { return m_scene; }
     ParameterService& parameters() { return m_parameters; }
     DebugDrawService& debugDraw() { return m_debugDraw; }
+    PhysicsService& physics() { return m_physics; }
     LocalizationService& localization() { return m_localization; }
     LibraryService& libraries() { return m_libraries; }
     PathService& paths() { return m_paths; }
@@ -208,6 +234,7 @@ public:
     Zendel::zdiWorld* getCurrentWorld() override { return m_scene.currentWorld(); }
     const double* getTime() override { return &m_time; }
     void postEvent(const ZendelGame::gcoGameEvent* event) override;
+    uint32_t getRandomSeed() override { return m_randomSeed; }
     void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) override;
     void* memoryRealloc(void* block, uint32_t size, const char* sourcePath, uint32_t line, const char* tag) override;
     void memoryFree(void* block, const char* sourcePath, uint32_t line) override;
@@ -223,6 +250,7 @@ public:
     Zendel::zdiSceneService* getSceneService() override { return &m_scene; }
     Zendel::zdiParameterService* getParameterService() override { return &m_parameters; }
     Zendel::zdiDebugDrawService* getDebugDrawService() override { return &m_debugDraw; }
+    Zendel::zdiPhysicsService* getPhysicsService() override { return &m_physics; }
     Zendel::zdiLocalizationService* getLocalizationService() override { return &m_localization; }
     Zendel::zdiLibraryService* getLibraryService() override { return &m_libraries; }
     Zendel::zdiPathService* getPathService() override { return &m_paths; }
@@ -256,6 +284,7 @@ private:
     bool m_editorPlaying = false;
     bool m_debugEvents = false;
     double m_time = 0.0;
+    uint32_t m_randomSeed = kDefaultRandomSeed;
     std::vector<ZendelGame::gcoGameEvent> m_events;
     std::function<void(const ZendelGame::gcoGameEvent&)> m_relay;
     std::vector<ErrorReport> m_errors;
@@ -265,6 +294,7 @@ private:
     Scene m_scene;
     ParameterService m_parameters{m_scene};
     DebugDrawService m_debugDraw;
+    PhysicsService m_physics;
     LocalizationService m_localization;
     LibraryService m_libraries;
     PathService m_paths;

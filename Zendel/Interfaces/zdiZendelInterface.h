@@ -34,6 +34,7 @@ class zdiAsyncService;
 class zdiGraphicSettingsService;
 class zdiDeviceService;
 class zdiGuiService;
+class zdiPhysicsService;
 
 // The span of address space from which the host serves every module block.
 // Data-library records store 32-bit offsets from `base` in place of pointers.
@@ -59,6 +60,8 @@ public:
     virtual const double* getTime() = 0;
     // The host takes a copy of the event.
     virtual void postEvent(const ZendelGame::gcoGameEvent* event) = 0;
+    // The seed of the module's random draws, read when the host is attached.
+    virtual uint32_t getRandomSeed() = 0;
 
     // --- memory: every block of the module comes from here
     virtual void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) = 0;
@@ -82,6 +85,8 @@ public:
     virtual zdiSceneService* getSceneService() = 0;
     virtual zdiParameterService* getParameterService() = 0;
     virtual zdiDebugDrawService* getDebugDrawService() = 0;
+    // Ray and ground queries against a world's collisions (see zdiPhysicsService.h).
+    virtual zdiPhysicsService* getPhysicsService() = 0;
     virtual zdiLocalizationService* getLocalizationService() = 0;
     // Reads compiled data-library files (see zdiLibraryService.h).
     virtual zdiLibraryService* getLibraryService() = 0;
@@ -162,6 +167,27 @@ public:
     // it could not start).
     virtual void startStreamingScheduler(uint32_t* handle, zdiHandle world, const char* schedulerId) = 0;
     virtual void releaseStreamingScheduler(uint32_t handle) = 0;
+
+    // --- resource contexts: named sets of resource files that the host loads
+    // and unloads as a whole (the resources of a game session's characters).
+    // A context is filled between beginLoad and endLoad: loadByName with the
+    // load's handle adds a file to it. The request operations answer the
+    // handle of an asynchronous task of the host's asynchronous service (see
+    // zdiAsyncService.h), 0 when the host takes no task; the caller polls or
+    // waits on it and releases it.
+    // A new empty context; 0 when the host refuses.
+    virtual uint32_t createContext(const char* name) = 0;
+    // Opens a load on the context; false (0 in *load) for an unknown context.
+    virtual bool beginLoad(uint32_t* load, uint32_t context) = 0;
+    virtual void endLoad(uint32_t load) = 0;
+    virtual uint32_t requestLoad(uint32_t context, uint32_t flags) = 0;
+    // Loads the context, taking over what `previous` already holds.
+    virtual uint32_t requestLoadReusing(uint32_t previous, uint32_t context) = 0;
+    virtual uint32_t requestUnload(uint32_t context) = 0;
+    // Unloads the context but keeps what `kept` holds too.
+    virtual uint32_t requestUnloadKeeping(uint32_t context, uint32_t kept) = 0;
+    // The caller is finished with the context; the handle is invalid afterwards.
+    virtual void releaseResource(uint32_t context) = 0;
 
 protected:
     ~zdiResourceService() = default;

@@ -1,12 +1,13 @@
 // The sample data as one game: with every sample library loaded, each name
 // that a record uses to reach a record of another library (an effect, a skill,
-// an action, a quest element, an actor, a skill-tree set or item, an item or
+// an action, a quest element, an actor, a behaviour, a skill-tree set or item, an item or
 // recipe, a loot, an equipment set, a description tag or entry) is found by
 // the game's own lookup of that library, and the records the game reaches by
 // index or id are where it looks.
 #include "support/LibraryTest.h"
 
 #include "Play/PlayLibrary/pliActionLibrary.h"
+#include "Play/PlayLibrary/pliBehaviourLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliCodexLibrary.h"
 #include "Play/PlayLibrary/pliCraftRecipeItem.h"
@@ -55,11 +56,12 @@ struct Reference
 void collectReferences(const Json& value, const std::string& source, std::vector<Reference>& out)
 {
     static const std::map<std::string, std::string> kFields = {
-        {"id_effect", "effect"},    {"id_skill", "skill"},      {"associatedSkillId", "skill"},
-        {"fallbackSkill", "skill"}, {"id_action", "action"},    {"fromAction", "action"},
-        {"toAction", "action"},     {"quest", "quest element"}, {"charName", "actor"},
-        {"characterTag", "actor"},  {"actorName", "actor"},     {"idSkill", "skill"},
-        {"itemId", "item"},         {"lootId", "loot"},         {"idDescTag", "description tag"},
+        {"id_effect", "effect"},     {"id_skill", "skill"},      {"associatedSkillId", "skill"},
+        {"fallbackSkill", "skill"},  {"id_action", "action"},    {"fromAction", "action"},
+        {"toAction", "action"},      {"quest", "quest element"}, {"charName", "actor"},
+        {"characterTag", "actor"},   {"actorName", "actor"},     {"idSkill", "skill"},
+        {"itemId", "item"},          {"lootId", "loot"},         {"idDescTag", "description tag"},
+        {"libEntryId", "behaviour"}, {"followedActor", "actor"},
     };
     // Fields whose records name by "id" what the field says.
     static const std::map<std::string, std::string> kIdLists = {
@@ -136,6 +138,7 @@ bool resolves(const Reference& reference)
         {"action", [](const char* n) { return pliActionLibrary::findAction(n) != nullptr; }},
         {"quest element", [](const char* n) { return pliQuestLibrary::findQuestElement(n) != nullptr; }},
         {"actor", [](const char* n) { return pliGameActor::findByName(n) != nullptr; }},
+        {"behaviour", [](const char* n) { return pliBehaviourLibrary::findBehaviour(n) != nullptr; }},
         {"skill-tree item", [](const char* n) { return pliSkillTreeLibrary::findItem(n) != nullptr; }},
         {"item", [](const char* n) { return pliItemLibrary::findItem(n) != nullptr; }},
         {"recipe", [](const char* n) { return pliCraftRecipeItem::findRecipe(n) != nullptr; }},
@@ -184,7 +187,7 @@ TEST_F(SampleDataTest, EveryNameALibraryUsesForARecordOfAnotherIsFoundByTheGames
     }
     for (const char* kind :
          {"effect", "skill", "action", "quest element", "actor", "skill-tree set of", "skill-tree item", "item",
-          "recipe", "item id", "loot", "equipment set", "description tag", "description entry"})
+          "recipe", "item id", "loot", "equipment set", "description tag", "description entry", "behaviour"})
         EXPECT_GT(kinds[kind], 0) << kind;
 
     // Lookups the game makes by names of its own.

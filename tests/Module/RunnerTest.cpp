@@ -88,9 +88,10 @@ TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("libraries:   " + std::to_string(shipped) + " loaded, 0 refused"), std::string::npos)
         << run.output;
-    for (const char* library : {"library_effects.zli", "library_skills.zli", "library_skilltree.zli",
-                                "library_quests.zli", "library_diary.zli", "library_codex.zli", "library_map.zli",
-                                "music_library.zli", "library_sequence2d.zli", "library_credits.zli"})
+    for (const char* library :
+         {"library_effects.zli", "library_skills.zli", "library_skilltree.zli", "library_quests.zli",
+          "library_diary.zli", "library_codex.zli", "library_map.zli", "music_library.zli", "library_sequence2d.zli",
+          "library_credits.zli", "library_behaviours.zli"})
         EXPECT_TRUE(listedAsLoaded(run.output, library)) << library << "\n" << run.output;
     EXPECT_NE(run.output.find("start-up:    reached 'libraries'"), std::string::npos) << run.output;
     // The sample level: its game actors made through the game interface.

@@ -16,6 +16,8 @@
 #include "Play/PlayLibrary/pliDescriptionValueStatic.h"
 #include "Play/PlayLibrary/pliDescriptionValueStaticUnit.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
+#include "Play/PlayLibrary/pliDescriptionValueCharacteristics.h"
+#include "Play/PlayLibrary/pliDescriptionValueCustom.h"
 #include "Play/PlayLibrary/pliEquipmentItemDesc.h"
 #include "Play/PlayLibrary/pliItemLibrary.h"
 #include "Play/PlayGame/pgmCharacterState.h"
@@ -47,12 +49,15 @@ TEST(DescriptionValueTypes, AreRegisteredWithTheirComputationsInOrder)
     };
     zdLibElementMetadata* base = pliDescriptionValueBase::getStaticMetadata();
     const Row rows[] = {
+        {pliDescriptionValueCharacteristics::getStaticMetadata(), "pliDescriptionValueCharacteristics", "charac", 28,
+         true},
         {pliDescriptionValueStaticUnit::getStaticMetadata(), "pliDescriptionValueStaticUnit", "staticUnit", 16, true},
         {pliDescriptionValueEffect::getStaticMetadata(), "pliDescriptionValueEffect", "effect", 24, true},
         {pliDescriptionValueAttribute::getStaticMetadata(), "pliDescriptionValueAttribute", "attribute", 16, true},
         {pliDescriptionValueSkill::getStaticMetadata(), "pliDescriptionValueSkill", "skill", 16, true},
         {base, "pliDescriptionValueBase", "value", 12, false},
         {pliDescriptionValueStatic::getStaticMetadata(), "pliDescriptionValueStatic", "static", 16, true},
+        {pliDescriptionValueCustom::getStaticMetadata(), "pliDescriptionValueCustom", "custom", 16, true},
     };
     const pliDescriptionValueBase_StaticList* node = pliDescriptionValueBase_StaticList::getHead();
     for (const Row& row : rows)

@@ -136,7 +136,7 @@ TEST(SkillLibraryEnums, HaveTheirNamesInOrderAndReadUnknownNamesAsTheirFallback)
          pliLibEActionStanceEnumDict,
          33,
          {{"DESIRED_START", 0}, {"NORMAL", 4}, {"LAST_DESIRED", 15}, {"ALL", 16}, {"OBJECT_CLOSED", 32}},
-         0},
+         4}, // an unknown stance is the usual one
         {"failure", pliESkillLaunchFailureEnumDict, 16, {{"NOT_IN_RANGE", 7}, {"GENERIC_CONDITION", 15}}, 0},
     };
     for (const Dictionary& d : dictionaries)

@@ -227,11 +227,11 @@ TEST_F(CommandListTest, AStepEnteringAStateRunsTheCommandsOfItsFirstRecordForIt)
     }
     ASSERT_TRUE(loadLibrary(library, pliQuestLibrary::kFileName));
     pgmGCoQuestController* log = gameState->getQuestController();
-    ASSERT_TRUE(log->addQuest("Q"));
+    ASSERT_TRUE(log->setQuestState("Q", pliLibEQuestState_ACTIVE));
+    ASSERT_TRUE(log->setQuestState("W", pliLibEQuestState_ACTIVE));
     EXPECT_TRUE(log->setQuestState("S", pliLibEQuestState_SUCCESS));
     EXPECT_EQ(g_ran, std::vector<std::string>{"first success"});
     ASSERT_NE(g_context, nullptr);
-    EXPECT_TRUE(log->setQuestState("W", pliLibEQuestState_ACTIVE));
     EXPECT_TRUE(log->setQuestState("S", pliLibEQuestState_ACTIVE));
     EXPECT_EQ(g_ran.size(), 1u) << "no record leads to ACTIVE, and ways have none";
 }

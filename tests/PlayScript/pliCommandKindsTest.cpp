@@ -611,8 +611,6 @@ protected:
         types[0].entries.rebuild();
         codex->types.set(types, 1);
         ASSERT_TRUE(loadLibrary(codex, pliCodexLibrary::kFileName));
-        ASSERT_TRUE(gameState->getQuestController()->addQuest("Q"));
-        ASSERT_TRUE(gameState->getQuestController()->addQuest("R"));
         host.clearPostedEvents();
     }
     ZendelHost::StreamingTarget& streamingTarget(const char* name)
@@ -794,6 +792,9 @@ TEST_F(CommandEffectsTest, EventFadeAndStreamingCommandsReachTheHost)
 TEST_F(CommandEffectsTest, AQuestRewardGoesToTheQuestTheListCompletes)
 {
     pgmGCoQuestController* log = gameState->getQuestController();
+    ASSERT_TRUE(log->setQuestState("Q", pliLibEQuestState_ACTIVE, false));
+    ASSERT_TRUE(log->setQuestState("W", pliLibEQuestState_ACTIVE, false));
+    ASSERT_TRUE(log->setQuestState("R", pliLibEQuestState_ACTIVE, false));
     pgmQuestElement* step = log->findQuest("S");
     ASSERT_NE(step, nullptr);
     auto* complete = make<pliComAction_ChangeQuestState>();
@@ -811,20 +812,21 @@ TEST_F(CommandEffectsTest, AQuestRewardGoesToTheQuestTheListCompletes)
         for (pliCommandActionLibItem* each : commands)
             slots[i++].set(each);
         pliCommandActionLibItem::Range range{slots.data(), 0, uint32_t(slots.size())};
-        pliCommandActionLibItem::recordQuestReward(step, range, context);
+        pliCommandActionLibItem::markQuestReward(step, range, context);
     };
     const pliCommandContext here(world, nullptr, nullptr);
     record({activate, reward}, here);
-    EXPECT_STREQ(step->rewardLootTag.c_str(), "gold") << "a change to ACTIVE does not choose";
+    EXPECT_STREQ(step->rewardTag.c_str(), "gold") << "a change to ACTIVE does not choose";
     reward->lootTag.assign("gems");
     record({complete, reward}, here);
-    EXPECT_STREQ(log->findQuest("R")->rewardLootTag.c_str(), "gems");
-    EXPECT_STREQ(step->rewardLootTag.c_str(), "gold");
+    EXPECT_STREQ(log->findQuest("R")->rewardTag.c_str(), "gems");
+    EXPECT_STREQ(step->rewardTag.c_str(), "gold");
     reward->lootTag.assign("none");
     record({complete}, here);
+    EXPECT_STREQ(log->findQuest("R")->rewardTag.c_str(), "gems") << "no reward, nothing marked";
+    // The step's own log answers, whatever world the context names.
     record({reward}, pliCommandContext(emptyWorld, nullptr, nullptr));
-    EXPECT_STREQ(log->findQuest("R")->rewardLootTag.c_str(), "gems");
-    EXPECT_STREQ(step->rewardLootTag.c_str(), "gold");
+    EXPECT_STREQ(step->rewardTag.c_str(), "none");
 }
 
 // The skills test script conditions through the checks that the script

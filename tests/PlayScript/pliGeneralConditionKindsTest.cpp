@@ -85,7 +85,7 @@ TEST_F(KindTest, QuestStateReadsThePlayersQuestLog)
         ZendelTest::buildQuestLibrary(m_builder, {{"Q1", {{"W1", {{"S1", {}}}}}}, {"Q2", {{"W2", {{"S2", {}}}}}}}),
         pliQuestLibrary::kFileName));
     pgmGCoQuestController* log = gameState->getQuestController();
-    ASSERT_TRUE(log->addQuest("Q1"));
+    ASSERT_TRUE(log->setQuestState("Q1", pliLibEQuestState_ACTIVE));
     ASSERT_TRUE(log->setQuestState("W1", pliLibEQuestState_ACTIVE));
     ASSERT_TRUE(log->setQuestState("S1", pliLibEQuestState_FAIL));
     struct Case
@@ -95,12 +95,12 @@ TEST_F(KindTest, QuestStateReadsThePlayersQuestLog)
         bool expected;
     };
     const Case cases[] = {
-        {"W1", pliLibEQuestState_ACTIVE, true},        {"W1", pliLibEQuestState_NOT_ACTIVE, false},
-        {"W1", pliLibEQuestState_NOT_SUCCESS, true},   {"S1", pliLibEQuestState_FAIL, true},
-        {"S1", pliLibEQuestState_NOT_FAIL, false},     {"Q1", pliLibEQuestState_INACTIVE, true},
-        {"Q1", pliLibEQuestState_NOT_INACTIVE, false}, {"Q2", pliLibEQuestState_INACTIVE, true},
-        {"Q2", pliLibEQuestState_NOT_ACTIVE, true},    {"Unknown", pliLibEQuestState_INACTIVE, true},
-        {nullptr, pliLibEQuestState_NONE, true},       {nullptr, pliLibEQuestState_INACTIVE, false},
+        {"W1", pliLibEQuestState_ACTIVE, true},       {"W1", pliLibEQuestState_NOT_ACTIVE, false},
+        {"W1", pliLibEQuestState_NOT_SUCCESS, true},  {"S1", pliLibEQuestState_FAIL, true},
+        {"S1", pliLibEQuestState_NOT_FAIL, false},    {"Q1", pliLibEQuestState_ACTIVE, true},
+        {"Q1", pliLibEQuestState_NOT_INACTIVE, true}, {"Q2", pliLibEQuestState_INACTIVE, true},
+        {"Q2", pliLibEQuestState_NOT_ACTIVE, true},   {"Unknown", pliLibEQuestState_INACTIVE, true},
+        {nullptr, pliLibEQuestState_NONE, true},      {nullptr, pliLibEQuestState_INACTIVE, false},
     };
     pliConditionContext context(world, nullptr, nullptr);
     for (const Case& each : cases)
@@ -589,7 +589,6 @@ TEST_F(KindTest, ListsOfKindsInBothModesWithTheOnceRule)
 {
     ASSERT_TRUE(
         loadLibrary(ZendelTest::buildQuestLibrary(m_builder, {{"Q1", {{"W1", {}}}}}), pliQuestLibrary::kFileName));
-    gameState->getQuestController()->addQuest("Q1");
     gameState->getQuestController()->setQuestState("Q1", pliLibEQuestState_ACTIVE);
     gameState->getInventory()->addItem("potion", 1);
     auto* questActive = make<pliCommandCondition_Quest_State>();

@@ -52,7 +52,8 @@ TEST_F(MapMarkerTest, AnObjectiveNamesTheQuestOfTheElementThePlayerHas)
                             pliQuestLibrary::kFileName));
     pgmGCoQuestController* log = gameState->getQuestController();
     ASSERT_NE(log, nullptr);
-    ASSERT_TRUE(log->addQuest("Q1"));
+    ASSERT_TRUE(log->setQuestState("Q1", pliLibEQuestState_ACTIVE));
+    ASSERT_TRUE(log->setQuestState("W1", pliLibEQuestState_ACTIVE));
 
     struct Case
     {

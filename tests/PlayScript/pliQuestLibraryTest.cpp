@@ -170,23 +170,18 @@ TEST_F(QuestLibraryTest, StepsCountTheirCounterConditions)
     EXPECT_EQ(step->findStateRecord(pliLibEQuestState_ACTIVE), nullptr);
 }
 
-TEST_F(QuestLibraryTest, TheQuestLogHoldsTheLibrarysElementsAndTheirStates)
+TEST_F(QuestLibraryTest, TheQuestLogFindsItsElementsByTheLibrarysNames)
 {
     ASSERT_TRUE(loadSample());
     pgmGCoQuestController* log = gameState->getQuestController();
     ASSERT_NE(log, nullptr);
-    EXPECT_FALSE(log->setQuestState("Q1", pliLibEQuestState_ACTIVE)) << "the log does not hold Q1 yet";
-    ASSERT_TRUE(log->addQuest("Q1"));
-    EXPECT_FALSE(log->addQuest("Q1"));
-    EXPECT_FALSE(log->addQuest("Nope"));
-    EXPECT_EQ(log->getElementCount(), 6);
+    ASSERT_TRUE(log->setQuestState("Q1", pliLibEQuestState_ACTIVE));
+    ASSERT_TRUE(log->setQuestState("W2", pliLibEQuestState_ACTIVE));
     EXPECT_EQ(log->findQuest("W2")->getKind(), pgmQuestElement::WAY);
     EXPECT_EQ(log->findQuest("S3")->getKind(), pgmQuestElement::STEP);
-
-    EXPECT_TRUE(log->setQuestState("S2", pliLibEQuestState_SUCCESS));
-    EXPECT_FALSE(log->setQuestState("S2", pliLibEQuestState_NOT_ACTIVE)) << "test-only states change nothing";
-    EXPECT_FALSE(log->setQuestState("", pliLibEQuestState_ACTIVE));
-    EXPECT_EQ(log->getQuestState("S2"), pliLibEQuestState_SUCCESS);
+    EXPECT_EQ(log->findQuest("S1"), nullptr) << "W1 is not started";
+    EXPECT_TRUE(log->setQuestState("S3", pliLibEQuestState_SUCCESS));
+    EXPECT_EQ(log->getQuestState("S3"), pliLibEQuestState_SUCCESS);
     EXPECT_EQ(log->getQuestState("Q2"), pliLibEQuestState_INACTIVE) << "a quest the log does not hold";
     EXPECT_EQ(log->getQuestState(nullptr), pliLibEQuestState_NONE);
 }

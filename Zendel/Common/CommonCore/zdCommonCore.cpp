@@ -1,6 +1,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 
 #include "Common/CommonCore/zdFileName.h"
+#include "Common/CommonCore/zdRandom.h"
 
 #include "Interfaces/zdiZendelInterface.h"
 
@@ -40,6 +41,8 @@ void zdiSetZendelInterface(zdiZendelInterface* newHost)
         // Offsets are 32-bit: only the first 4 GiB of a window are addressable.
         CommonCore::g_memoryWindow = {reinterpret_cast<uintptr_t>(window.base),
                                       window.size > 0xFFFFFFFFull ? 0xFFFFFFFFull : window.size};
+        // Each host attached restarts the draws from its seed: a run is reproducible.
+        CommonCore::randomSeed(newHost->getRandomSeed());
     }
 }
 } // namespace Zendel

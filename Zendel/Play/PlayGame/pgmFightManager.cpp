@@ -4,8 +4,12 @@
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 
+#include <algorithm>
+
 namespace ZendelGame
 {
+bool pgmFightManager::s_debugEvents = false;
+
 namespace
 {
 // The lines that this class's factory and destroyInstance hook report to
@@ -21,6 +25,33 @@ bool pgmFightManager::isActorAlive(const gcoGameActor* actor)
 {
     const pgmCharacterState* state = pgmGetCharacterState(actor);
     return !state || !state->isDead();
+}
+
+void pgmFightManager::addLife(const gcoGameActor* actor, float amount)
+{
+    pgmCharacterState* state = pgmGetCharacterState(actor);
+    if (state && amount != 0.0f)
+        state->setLife(std::min(std::max(state->getLife() + amount, 1.0f), state->getLifeMax()));
+}
+
+// Energy changes are frozen by either cheat.
+static bool energyFrozen(const pgmCharacterState& state)
+{
+    return state.getCheatNoEnergyCost() || state.getCheatFreezeRage();
+}
+
+void pgmFightManager::addConcentration(const gcoGameActor* actor, float amount)
+{
+    pgmCharacterState* state = pgmGetCharacterState(actor);
+    if (state && !energyFrozen(*state))
+        state->setConcentration(state->getConcentration() + amount);
+}
+
+void pgmFightManager::addRage(const gcoGameActor* actor, float amount)
+{
+    pgmCharacterState* state = pgmGetCharacterState(actor);
+    if (state && !energyFrozen(*state))
+        state->setRage(state->getRage() + amount);
 }
 
 bool pgmFightManager::isActorInFight(const gcoGameActor* actor) const

@@ -28,6 +28,13 @@ public:
     // --- fighters
     // False only for an actor whose character state reports it dead.
     static bool isActorAlive(const gcoGameActor* actor);
+    // Add to a character's pools (nothing without a character state or for
+    // an amount of 0). Life stays within [1, its maximum]: these never kill. Concentration and
+    // rage go through the state's setters and are ignored while its
+    // no-energy-cost or freeze-rage cheat is set.
+    static void addLife(const gcoGameActor* actor, float amount);
+    static void addConcentration(const gcoGameActor* actor, float amount);
+    static void addRage(const gcoGameActor* actor, float amount);
     // Whether the actor is engaged in the running fight.
     bool isActorInFight(const gcoGameActor* actor) const;
     // Engages an actor (once); false when the host refuses memory. Actors
@@ -70,6 +77,10 @@ public:
     // that fight (a fight faction of 0 or more) in different factions. The
     // fight manager's own data is not read.
     static bool isHostile(const gcoGameActor* actor, const gcoGameActor* other);
+
+    // The debug switch that shows the fight's debug events as floating infos
+    // over the characters (off).
+    static bool s_debugEvents;
 
 private:
     int32_t m_fightState = kNoFight;

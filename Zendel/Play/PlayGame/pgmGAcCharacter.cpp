@@ -1,16 +1,58 @@
 #include "Play/PlayGame/pgmGAcCharacter.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoGameComponent.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliCollision.h"
+#include "Play/PlayLibrary/pliOnFightEvent.h"
+
+#include <algorithm>
 
 namespace ZendelGame
 {
+namespace
+{
+// The components a character makes for itself, in the order it makes them.
+// Classes not built into the game are skipped (their creation answers null).
+constexpr const char* kOwnComponents[] = {
+    "CharacterState",          "PlaySkillController",    "CharacterActionController",
+    "PlayEffectController",    "PlayMovementController", "PlayGraphicController",
+    "PlaySkillTreeController", "BehaviourController",    "InteractionController",
+};
+
+// Slot order: LAST_ORDERED, CURRENT_SKILL, GUI_SELECTION, MOUSE_OVER,
+// AUTO_TARGET, AUTO_TARGET_COMPANION, LOCKED_TARGET, LAST_AGGRESSOR,
+// LAST_AGGRESSOR_OFF; indexed here by kind.
+constexpr int32_t kSlotOfKind[10] = {-1, 1, 2, 3, 0, 4, 5, 6, 7, 8};
+} // namespace
+
 gcoGameObjectDefinition pgmGAcCharacter::s_classDefinition;
 
 const char* pgmGAcCharacter::getRegisteredName() { return "PlayCharacter"; }
+
+pgmGAcCharacter::pgmGAcCharacter(const char* label) : gcoGameActor(label) {}
+
+pgmGAcCharacter::~pgmGAcCharacter()
+{
+    for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
+        setObservedTarget(slot, nullptr);
+}
 
 gcoGameObject* pgmGAcCharacter::createWithArg(uintptr_t handle)
 {
@@ -19,14 +61,143 @@ gcoGameObject* pgmGAcCharacter::createWithArg(uintptr_t handle)
 
 pgmGAcCharacter* pgmGAcCharacter::fromActor(gcoGameObject* object) { return gcoInstanceAs<pgmGAcCharacter>(object); }
 
+// --- overrides
+
+bool pgmGAcCharacter::copyInto(gcoGameObject* target) const
+{
+    if (!gcoGameActor::copyInto(target))
+        return false;
+    pgmGAcCharacter* character = fromActor(target);
+    return character && character->setCharacterTag(m_characterTag.c_str());
+}
+
+void pgmGAcCharacter::release(bool destroying)
+{
+    gcoGameActor::release(destroying);
+    for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
+        setObservedTarget(slot, nullptr);
+}
+
+bool pgmGAcCharacter::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 2, "PlayCharacter");
+    if (version.getStoredVersion() > 1)
+        archive.serializeString("characterTag", m_characterTag);
+    return gcoGameActor::serialize(archive);
+}
+
 void pgmGAcCharacter::initComponents()
 {
     gcoGameActor::initComponents();
-    gcoGameComponent* state = getOrCreateComponent(pgmCharacterState::getRegisteredName(), true, false);
-    m_characterState = state && state->isKindOf(&pgmCharacterState::s_classDefinition)
-                           ? static_cast<pgmCharacterState*>(state)
-                           : nullptr;
+    for (const char* name : kOwnComponents)
+    {
+        // A class the game does not hold gets no engine component either.
+        if (!gcoGameObjectDefinition::findByName(name))
+            continue;
+        gcoGameComponent* component = getOrCreateComponent(name, true, false);
+        if (name == kOwnComponents[0])
+            m_characterState = pgmCharacterState::fromObject(component);
+    }
+    m_equipment = findComponentByName("Equipment");
+    m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
+    reapplyCharacterElement();
+    if (m_characterState)
+        m_characterState->initialise(!m_characterTag.equals(kNoRefillTag));
 }
+
+void pgmGAcCharacter::onActorDestroyed(gcoGameActor* actor)
+{
+    for (gcoGameActor*& target : m_targets)
+        if (target == actor)
+            target = nullptr;
+}
+
+// --- definition
+
+bool pgmGAcCharacter::setCharacterTag(const char* tag)
+{
+    CommonCore::zdString copy(tag);
+    if (CommonCore::isLostCopy(copy, CommonCore::zdString(tag)))
+        return false;
+    m_characterTag = std::move(copy);
+    return true;
+}
+
+void pgmGAcCharacter::reapplyCharacterElement()
+{
+    pliGameActor* found = m_characterTag.isEmpty() ? nullptr : pliGameActor::findByName(m_characterTag.c_str());
+    const bool isCharacter = found && found->isKindOf(pliCharacter::getStaticMetadata());
+    // Without a tag the definition set by other means stays.
+    if (!m_characterTag.isEmpty())
+        setCharacterElement(isCharacter ? static_cast<pliCharacter*>(found) : nullptr);
+}
+
+void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
+{
+    if (!element && !CommonCore::isGameMode())
+        if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+        {
+            gcoGameEvent event;
+            event.kind = 6;
+            event.code = 3;
+            event.param2 = static_cast<intptr_t>(getHandle());
+            host->postEvent(&event);
+        }
+    m_characterElement = element && element->isKindOf(pliCharacter::getStaticMetadata()) ? element : nullptr;
+    if (m_characterElement)
+        m_controlKind = m_characterElement->control.get();
+}
+
+// --- targets
+
+int32_t pgmGAcCharacter::slotOf(int32_t kind) { return kind >= 1 && kind <= 9 ? kSlotOfKind[kind] : -1; }
+
+gcoGameActor* pgmGAcCharacter::getTargetByType(int32_t kind) const
+{
+    auto first = [this](int32_t a, int32_t b, int32_t c) -> gcoGameActor*
+    {
+        for (int32_t k : {a, b, c})
+            if (gcoGameActor* target = m_targets[kSlotOfKind[k]])
+                return target;
+        return nullptr;
+    };
+    switch (kind)
+    {
+    case pgmTargetKind_CURRENT_SKILL:
+        return first(pgmTargetKind_CURRENT_SKILL, pgmTargetKind_LAST_ORDERED, pgmTargetKind_GUI_SELECTION);
+    case pgmTargetKind_GUI_SELECTION:
+        return first(pgmTargetKind_GUI_SELECTION, pgmTargetKind_LAST_ORDERED, pgmTargetKind_CURRENT_SKILL);
+    case pgmTargetKind_LAST_ORDERED:
+        return first(pgmTargetKind_LAST_ORDERED, pgmTargetKind_CURRENT_SKILL, pgmTargetKind_GUI_SELECTION);
+    default:
+        return slotOf(kind) >= 0 ? m_targets[slotOf(kind)] : nullptr;
+    }
+}
+
+void pgmGAcCharacter::setTargetByType(int32_t kind, gcoGameActor* actor)
+{
+    const int32_t slot = slotOf(kind);
+    if (slot >= 0)
+        setObservedTarget(slot, actor);
+}
+
+void pgmGAcCharacter::setTargetFromObject(int32_t kind, Zendel::zdiEngineObject* object)
+{
+    setTargetByType(kind, object ? gcoInstanceAs<gcoGameActor>(object->getGameObject()) : nullptr);
+}
+
+void pgmGAcCharacter::setObservedTarget(int32_t slot, gcoGameActor* actor)
+{
+    gcoGameActor* previous = m_targets[slot];
+    m_targets[slot] = actor;
+    // An actor held in another slot stays observed.
+    if (previous && previous != actor && std::count(m_targets, m_targets + kTargetSlotCount, previous) == 0)
+        previous->removeObserver(this);
+    if (actor && !actor->hasObserver(this))
+        actor->addObserver(this);
+}
+
+// --- spawn
 
 bool pgmGAcCharacter::setSpawnName(const char* name)
 {
@@ -55,6 +226,353 @@ bool pgmGAcCharacter::isInSquad(gcoGameObject* actor, const pgmGAcSquad* squad)
     pgmGAcSpawnCharacter* spawn = character ? character->getSpawnCharacter() : nullptr;
     return spawn && squad && spawn->findSquad() == squad;
 }
+
+// --- life and death
+
+bool pgmGAcCharacter::isDead() const { return m_characterState && m_characterState->isDead(); }
+
+void pgmGAcCharacter::setDead(bool dead)
+{
+    for (int32_t kind : {pgmTargetKind_CURRENT_SKILL, pgmTargetKind_GUI_SELECTION, pgmTargetKind_MOUSE_OVER,
+                         pgmTargetKind_LAST_ORDERED})
+        setTargetByType(kind, nullptr);
+    if (m_characterState)
+        m_characterState->setDead(dead);
+
+    if (!dead)
+    {
+        // The spawn point's squad (or the spawn point) learns of the revival.
+        if (pgmGAcSpawnCharacter* spawn = getSpawnCharacter())
+        {
+            gcoGameEvent event;
+            event.kind = gcoGameEventKind::GAMEPLAY;
+            event.code = gcoGameplayEventCode::CHARACTER_REVIVED;
+            pgmGAcSquad* squad = spawn->findSquad();
+            if (squad)
+                squad->onGameEvent(&event);
+            else
+                spawn->onGameEvent(&event);
+        }
+        if (m_characterState)
+        {
+            m_characterState->setStateValue(pliECharacterStateType_IS_DEATH_BEHIND, 2);
+            m_characterState->setStateValue(pliECharacterStateType_IS_DEATH_VIOLENT, 2);
+        }
+        return;
+    }
+
+    // Every character of the world drops this one from the targets it
+    // resolves to, kinds tested in the order 1, 2, 4, each after the clearing
+    // done for the one before.
+    for (gcoGameActorClassIterator it(getWorld(), &s_classDefinition); it.get(); it.next())
+    {
+        pgmGAcCharacter* other = fromActor(it.get());
+        if (!other)
+            continue;
+        for (int32_t kind : {pgmTargetKind_CURRENT_SKILL, pgmTargetKind_GUI_SELECTION, pgmTargetKind_LAST_ORDERED})
+            if (other->getTargetByType(kind) == this)
+                other->setTargetByType(kind, nullptr);
+    }
+}
+
+void pgmGAcCharacter::revive(float lifeFraction)
+{
+    if (m_characterState)
+    {
+        m_characterState->setLife(m_characterState->getLifeMax() * lifeFraction);
+        m_characterState->setConcentration(m_characterState->getConcentrationMax());
+        m_characterState->setRage(0.0f);
+    }
+    setDead(false);
+}
+
+void pgmGAcCharacter::resetForRespawn()
+{
+    if (m_characterState)
+        m_characterState->initialise(true);
+    setDead(false);
+}
+
+void pgmGAcCharacter::postFightEvents() const
+{
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!host || !m_characterElement)
+        return;
+    for (const pliOnFightEvent& entry : m_characterElement->onFightEvents)
+    {
+        gcoGameEvent event;
+        event.kind = gcoGameEventKind::GAMEPLAY;
+        event.code = gcoGameplayEventCode::NONE;
+        const char* name = entry.event.get();
+        bool found = false;
+        const int32_t* code =
+            name && *name ? CommonCore::findEnumValueByName(gcoGameplayEventCodeDict, name, &found) : nullptr;
+        if (found)
+            event.code = *code;
+        event.param0 = reinterpret_cast<intptr_t>(entry.event_param.get());
+        host->postEvent(&event);
+    }
+}
+
+CommonCore::zdVec3 pgmGAcCharacter::getCapsuleTop() const
+{
+    const pliCollision* collision = m_characterElement ? m_characterElement->collision.get() : nullptr;
+    CommonCore::zdVec3 top = getPosition();
+    if (collision)
+        top.z +=
+            float(collision->capsuleHeight) + float(collision->capsuleZOffset) + 2.0f * float(collision->capsuleRadius);
+    return top;
+}
+
+// --- frame
+
+void pgmGAcCharacter::update(float dt) { regenerate(dt); }
+
+void pgmGAcCharacter::regenerate(float dt)
+{
+    pgmCharacterState* state = m_characterState;
+    if (!state)
+        return;
+    if (!state->isDead())
+    {
+        m_regenerationTimer -= dt;
+        if (m_regenerationTimer < 0.0f)
+        {
+            const float elapsed = kRegenerationPeriod - m_regenerationTimer;
+            m_regenerationTimer = kRegenerationPeriod;
+
+            pgmFightManager* fights = pgmFightManager::getInstance();
+            const bool inFight = fights && fights->isActorInFight(this);
+            using A = pliLibECharacterAttribute;
+            const float lifeRegen = state->getAttribute(inFight ? A::pliLibECharacterAttribute_LIFE_REGEN
+                                                                : A::pliLibECharacterAttribute_LIFE_REGEN_NOFIGHT);
+            const float concentrationRegen =
+                state->getAttribute(inFight ? A::pliLibECharacterAttribute_CONCENTRATION_REGEN
+                                            : A::pliLibECharacterAttribute_CONCENTRATION_REGEN_NOFIGHT);
+            const float rageRegen = state->getAttribute(inFight ? A::pliLibECharacterAttribute_RAGE_REGEN
+                                                                : A::pliLibECharacterAttribute_RAGE_REGEN_NOFIGHT);
+            const float lifeDelta =
+                (lifeRegen - state->getAttribute(A::pliLibECharacterAttribute_LIFE_CONSUMPTION)) * elapsed;
+            const float concentrationDelta =
+                (concentrationRegen - state->getAttribute(A::pliLibECharacterAttribute_CONCENTRATION_CONSUMPTION)) *
+                elapsed;
+            const float rageDelta =
+                (rageRegen - state->getAttribute(A::pliLibECharacterAttribute_RAGE_CONSUMPTION)) * elapsed;
+
+            pgmFightManager::addLife(this, lifeDelta);
+            pgmFightManager::addConcentration(this, concentrationDelta);
+            // A player keeps its rage only while its concentration is full.
+            if (pgmIsPlayerTypeCharacter(this) && state->getConcentrationRatio() != 1.0f)
+                state->setRage(0.0f);
+            else
+                pgmFightManager::addRage(this, rageDelta);
+        }
+        state->updateStun(dt);
+    }
+
+    if (pgmCharacterHitDisplay* hit = state->getHitDisplay())
+    {
+        if (hit->remaining > 0.0f)
+        {
+            hit->active = true;
+            hit->remaining -= dt;
+            hit->fade = std::min(hit->remaining, 1.0f);
+        }
+        else
+            hit->active = false;
+    }
+}
+
+// --- the property table "PlayCharacter": input, spawn, revival, the debug
+// dummy, the engine transform and the named targets.
+namespace
+{
+using Character = pgmGAcCharacter;
+using CommonCore::zdVec3;
+
+template <typename Value> using Getter = bool (*)(Value*, gcoGameObject**, int32_t);
+template <typename Value> using Setter = bool (*)(gcoGameObject**, const Value*, int32_t);
+
+template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+
+Character* characterOf(gcoGameObject** object) { return gcoInstanceAs<Character>(object); }
+
+// A field of the debug dummy, read and written as it is.
+template <typename Value, Value Character::DebugDummy::*Field> struct DummyField
+{
+    static bool get(Value* out, gcoGameObject** object, int32_t)
+    {
+        Character* character = characterOf(object);
+        if (!character || !out)
+            return false;
+        *out = character->getDebugDummy().*Field;
+        return true;
+    }
+    static bool set(gcoGameObject** object, const Value* value, int32_t)
+    {
+        Character* character = characterOf(object);
+        if (!character || !value)
+            return false;
+        character->getDebugDummy().*Field = *value;
+        return true;
+    }
+};
+
+// The engine transform part: position, rotation in degrees, scale.
+template <zdVec3 (gcoGameActor::*Get)() const, void (gcoGameActor::*Set)(const zdVec3&)> struct TransformPart
+{
+    static bool get(zdVec3* out, gcoGameObject** object, int32_t)
+    {
+        Character* character = characterOf(object);
+        if (!character || !out)
+            return false;
+        *out = (character->*Get)();
+        return true;
+    }
+    static bool set(gcoGameObject** object, const zdVec3* value, int32_t)
+    {
+        Character* character = characterOf(object);
+        if (!character || !value)
+            return false;
+        (character->*Set)(*value);
+        return true;
+    }
+};
+
+// A target by the name of its engine object ("---" when none).
+template <int32_t Kind> struct NamedTarget
+{
+    static bool get(const char** out, gcoGameObject** object, int32_t)
+    {
+        Character* character = characterOf(object);
+        if (!character || !out)
+            return false;
+        gcoGameActor* target = character->getTargetByType(Kind);
+        const char* name = target ? target->getName() : nullptr;
+        *out = name ? name : "---";
+        return true;
+    }
+    static bool set(gcoGameObject** object, const char* value, int32_t)
+    {
+        Character* character = characterOf(object);
+        Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+        if (!character || !value)
+            return false;
+        Zendel::zdiWorld* world = character->getWorld();
+        character->setTargetFromObject(Kind, scene && world ? scene->findObjectByName(world, value) : nullptr);
+        return true;
+    }
+};
+
+bool getInputTarget(bool* out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->isInputTarget();
+    return true;
+}
+bool setInputTarget(gcoGameObject** object, const bool* value, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !value)
+        return false;
+    character->setInputTarget(*value);
+    return true;
+}
+bool getSpawn(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->getSpawnCharacter();
+    return true;
+}
+bool getRevive(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!characterOf(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+bool setRevive(gcoGameObject** object, const bool*, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character)
+        return false;
+    character->revive(1.0f);
+    return true;
+}
+bool getDummyName(const char** out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->getDebugDummy().boneNames.c_str();
+    return true;
+}
+bool setDummyName(gcoGameObject** object, const char* value, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !value)
+        return false;
+    CommonCore::zdString copy(value);
+    if (CommonCore::isLostCopy(copy, CommonCore::zdString(value)))
+        return false;
+    character->getDebugDummy().boneNames = std::move(copy);
+    return true;
+}
+
+using Dummy = Character::DebugDummy;
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("PLAYER\\IsInputTarget", gcoPropertyType::BOOL, &getInputTarget, &setInputTarget),
+    describe("CHARACTER\\Spawn", gcoPropertyType::OBJECT, &getSpawn, nullptr),
+    describe("DEBUG\\Revive", gcoPropertyType::BOOL, &getRevive, &setRevive),
+    describe("DEBUG\\PositioningBox", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::positioningBox>::get,
+             &DummyField<zdVec3, &Dummy::positioningBox>::set),
+    describe("DEBUG\\ShowDummy", gcoPropertyType::BOOL, &DummyField<bool, &Dummy::show>::get,
+             &DummyField<bool, &Dummy::show>::set),
+    describe("DEBUG\\DummyName", gcoPropertyType::TEXT, &getDummyName, &setDummyName),
+    describe("DEBUG\\DummyPosition", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::position>::get,
+             &DummyField<zdVec3, &Dummy::position>::set),
+    describe("DEBUG\\DummyRotation", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::rotation>::get,
+             &DummyField<zdVec3, &Dummy::rotation>::set),
+    describe("DEBUG\\DummySize", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::size>::get,
+             &DummyField<zdVec3, &Dummy::size>::set),
+    describe("PLAYER\\Position", gcoPropertyType::VECTOR3,
+             &TransformPart<&gcoGameActor::getPosition, &gcoGameActor::setPosition>::get,
+             &TransformPart<&gcoGameActor::getPosition, &gcoGameActor::setPosition>::set),
+    describe("PLAYER\\Orientation", gcoPropertyType::VECTOR3,
+             &TransformPart<&gcoGameActor::getRotationDegrees, &gcoGameActor::setRotationDegrees>::get,
+             &TransformPart<&gcoGameActor::getRotationDegrees, &gcoGameActor::setRotationDegrees>::set),
+    describe("PLAYER\\Scale", gcoPropertyType::VECTOR3,
+             &TransformPart<&gcoGameActor::getScale, &gcoGameActor::setScale>::get,
+             &TransformPart<&gcoGameActor::getScale, &gcoGameActor::setScale>::set),
+    describe("Player\\TargetCURRENT_SKILL", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_CURRENT_SKILL>::get,
+             &NamedTarget<pgmTargetKind_CURRENT_SKILL>::set),
+    describe("Player\\TargetGUI_SELECTION", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_GUI_SELECTION>::get,
+             &NamedTarget<pgmTargetKind_GUI_SELECTION>::set),
+    describe("Player\\TargetLAST_ORDERED", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_LAST_ORDERED>::get,
+             &NamedTarget<pgmTargetKind_LAST_ORDERED>::set),
+    describe("Player\\TargetAUTO_TARGET", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_AUTO_TARGET>::get,
+             &NamedTarget<pgmTargetKind_AUTO_TARGET>::set),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("PlayCharacter", &pgmGAcCharacter::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
 
 [[maybe_unused]] static const bool s_registered = pgmGAcCharacter::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(pgmGAcCharacter), &pgmGAcCharacter::getRegisteredName,

@@ -1,16 +1,41 @@
 #pragma once
-// pgmQuestElement: one element of the player's quest log (a quest, a way or
-// a step): its library definition, its state (pliLibEQuestState) and the
-// reward text recorded for it.
+// pgmQuestElement: a node of the player's quest log (pgmGCoQuestController):
+// a quest (pgmQuest), one of its ways (pgmQuestWay) or one of a way's steps
+// (pgmQuestStep). Every node mirrors a definition of the quest library and
+// carries a state (pliLibEQuestState, NONE to FAIL only).
+//
+// The log keeps every node in a map keyed by the node's definition name (the
+// library's text, so the key is valid until the library reloads). Only the
+// log changes states: setState does not keep the map or notify anyone.
 
+#include "Common/CommonCore/zdEnumDictionary.h"
+#include "Common/CommonCore/zdHashEntryConst.h"
+#include "Common/CommonCore/zdHashMap.h"
 #include "Common/CommonCore/zdString.h"
+#include "Game/GameCore/gcoGameObject.h"
 
 namespace ZendelGame
 {
-struct pliLibraryQuestElement;
+class pgmQuestElement;
 
-class pgmQuestElement
+// The node's place in the log's map: the key, and the node it stands for.
+class pgmQuestMapEntry : public CommonCore::zdHashEntryConst
 {
+public:
+    explicit pgmQuestMapEntry(pgmQuestElement* element) : m_element(element) {}
+    pgmQuestMapEntry(const pgmQuestMapEntry&) = delete;
+    pgmQuestMapEntry& operator=(const pgmQuestMapEntry&) = delete;
+    pgmQuestElement* getElement() const { return m_element; }
+
+private:
+    pgmQuestElement* m_element;
+};
+using pgmQuestElementMap = CommonCore::zdHashMap<pgmQuestMapEntry>;
+
+class pgmQuestElement : public gcoGameObject
+{
+    GCO_DECLARE_CLASS()
+
 public:
     enum Kind : int32_t
     {
@@ -18,26 +43,48 @@ public:
         WAY = 1,
         STEP = 2,
     };
-
-    pgmQuestElement() = default;
-    pgmQuestElement(const pliLibraryQuestElement* definition, int32_t kind, int32_t state)
-        : m_definition(definition), m_kind(kind), m_state(state)
+    // What reading a node from a saved game gave: the node, a node to drop
+    // (its definition left the library), or nothing (the save holds no more).
+    enum ReadResult : int32_t
     {
-    }
+        READ = 0,
+        DROPPED = 1,
+        MISSING = 2,
+    };
+    // The source tag of every allocation of the quest log.
+    static constexpr const char* kSource = "PlayGame\\pgmGCoQuestController";
 
-    int32_t getKind() const { return m_kind; }
-    const pliLibraryQuestElement* getDefinition() const { return m_definition; }
-    // The definition's name (null without definition).
-    const char* getName() const;
-    int32_t getState() const { return m_state; }
-    void setState(int32_t state) { m_state = state; }
+    explicit pgmQuestElement(pgmQuestElement* parent) : m_entry(this), m_parent(parent) {}
+    pgmQuestElement(const pgmQuestElement&) = delete;
+    pgmQuestElement& operator=(const pgmQuestElement&) = delete;
 
-    // The loot tag given when the quest's reward is handed out.
-    CommonCore::zdString rewardLootTag;
+    virtual int32_t getKind() const = 0;
+    virtual int32_t getState() const = 0;
+    // The name of the node's definition; null without one.
+    virtual const char* getName() const = 0;
+    // Applies a state; true when it changed (see each node class).
+    virtual bool setState(int32_t state) = 0;
+    virtual bool isVisible() const = 0;
+    virtual bool hasQuickInfoOnSuccess() const = 0;
 
-private:
-    const pliLibraryQuestElement* m_definition = nullptr;
-    int32_t m_kind = QUEST;
-    int32_t m_state = 1;
+    // A way's quest, a step's way; null for a quest.
+    pgmQuestElement* getParent() const { return m_parent; }
+    // The first ancestor (or the node itself) that is a quest; null when none.
+    pgmQuestElement* findQuestNode();
+
+    pgmQuestMapEntry& getMapEntry() { return m_entry; }
+    // Keys the node by a name (the definition's); only while it is in no map.
+    bool setKey(const char* name) { return m_entry.setName(name); }
+
+    // The loot tag of the reward that goes with this node's success.
+    CommonCore::zdString rewardTag;
+
+protected:
+    pgmQuestMapEntry m_entry;
+    pgmQuestElement* m_parent;
 };
+
+// The states a node can hold, NONE to FAIL, each with its dictionary name;
+// the editor's setter list. Closed by a null name.
+const CommonCore::zdEnumDictionaryEntry* pgmBuildQuestStateSetterNames();
 } // namespace ZendelGame

@@ -1,13 +1,18 @@
 #include "Play/PlayGame/pgmRandomFloat.h"
 
-#include <cstdlib>
+#include "Common/CommonCore/zdRandom.h"
 
 namespace ZendelGame
 {
+float pgmRandomFloatFromDraw(int32_t draw, float minimum, float maximum)
+{
+    return minimum + (maximum - minimum) * (static_cast<float>(draw) / static_cast<float>(CommonCore::kRandomMax));
+}
+
 float pgmRandomFloat(float minimum, float maximum)
 {
-    // The data's chances assume the classic 15-bit generator range.
-    const int draw = std::rand() % 32768;
-    return minimum + (maximum - minimum) * static_cast<float>(draw) / 32767.0f;
+    return pgmRandomFloatFromDraw(CommonCore::randomDraw(), minimum, maximum);
 }
+
+float pgmRandomUnit() { return pgmRandomFloatFromDraw(CommonCore::randomDraw(), 0.0f, 1.0f); }
 } // namespace ZendelGame

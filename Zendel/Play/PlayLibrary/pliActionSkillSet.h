@@ -6,6 +6,7 @@
 // cast and canBeCanceled apply when the action is played.
 
 #include "Common/CommonCore/zdLibDeclare.h"
+#include "Play/PlayLibrary/pliCommandCondition_Set.h"
 #include "Play/PlayLibrary/pliEffectAction.h"
 #include "Play/PlayLibrary/pliLibEAttackResultType.h"
 #include "Play/PlayLibrary/pliLibEBoolean.h"
@@ -26,7 +27,7 @@ namespace ZendelGame
     F(40, index, zdLibInt, Optional, -1)                                                                               \
     F(44, canBeCanceled, zdLibBool, Optional, true)                                                                    \
     F(48, targetRequired, zdLibBool, Optional, true)                                                                   \
-    F(52, conditionSet, zdLibSubElementPtr<zdLibBaseElement>)
+    F(52, conditionSet, zdLibSubElementPtr<pliCommandCondition_Set>)
 ZD_LIB_PLAIN_TYPE(pliActionSkillSet, 56);
 struct pliActionSkillSet : pliActionSkillSet_Base
 {

@@ -19,8 +19,10 @@
 #include "Play/PlayLibrary/pliAnimation.h"
 #include "Play/PlayLibrary/pliAttachedCharacter.h"
 #include "Play/PlayLibrary/pliAttributes.h"
+#include "Play/PlayLibrary/pliBehaviourSet.h"
 #include "Play/PlayLibrary/pliBodyConstraints.h"
 #include "Play/PlayLibrary/pliCharCamera.h"
+#include "Play/PlayLibrary/pliCharacterDetectionParameters.h"
 #include "Play/PlayLibrary/pliCollision.h"
 #include "Play/PlayLibrary/pliDeathEvent.h"
 #include "Play/PlayLibrary/pliEquipmentDefaultSet.h"
@@ -105,9 +107,9 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEMobTypeEnumDict[] = {
 };
 constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEMobType) { return pliLibEMobTypeEnumDict; }
 
-// "detectionParameters" and "behaviourSet" point to records of the behaviour
-// library (its detection parameters and behaviour sets, both with a type
-// word); until those types are declared they are held as any virtual record.
+// "detectionParameters" and "behaviourSet" hold records of the behaviour
+// library's types, stored in the character's own library: a file that puts a
+// record of another kind there is refused.
 #define pliCharacter_FIELDS(F)                                                                                         \
     F(80, model, zdLibSubElement<pliModel>)                                                                            \
     F(128, collision, zdLibSubElement<pliCollision>)                                                                   \
@@ -127,7 +129,7 @@ constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEMobType
     F(224, attributes, zdLibSubElement<pliAttributes>)                                                                 \
     F(252, deathEvents, zdLibArray<pliDeathEvent>)                                                                     \
     F(260, fight, zdLibSubElement<pliFight>)                                                                           \
-    F(280, detectionParameters, zdLibSubElementPtr<zdLibBaseElement>)                                                  \
+    F(280, detectionParameters, zdLibSubElementPtr<pliCharacterDetectionParameters>)                                   \
     F(284, cameraSettings, zdLibSubElementPtr<pliCharCamera>)                                                          \
     F(288, bodyConstraints, zdLibSubElementPtr<pliBodyConstraints>)                                                    \
     F(292, nakedSet, zdLibSubElementPtr<pliEquipmentDefaultSet>)                                                       \
@@ -138,7 +140,7 @@ constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEMobType
     F(324, tradeSettings, zdLibSubElementPtr<pliTradeSettings>)                                                        \
     F(328, lootSettings, zdLibSubElementPtr<pliLootSettings>)                                                          \
     F(332, linkedObjects, zdLibArray<pliLinkedObject>)                                                                 \
-    F(340, behaviourSet, zdLibSubElementPtr<zdLibBaseElement>)                                                         \
+    F(340, behaviourSet, zdLibSubElementPtr<pliBehaviourSet>)                                                          \
     F(344, mobType, zdLibEnum<pliLibEMobType>, Optional, pliLibEMobType_NORMAL)                                        \
     F(348, shadowBlobs, zdLibArray<pliShadowBlob>)                                                                     \
     F(356, onFightEvents, zdLibArray<pliOnFightEvent>)

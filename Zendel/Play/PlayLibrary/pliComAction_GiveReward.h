@@ -1,6 +1,6 @@
 #pragma once
 // pliComAction_GiveReward: gives a loot to the player (the quest log records the loot tag of
-// a quest's reward from it, see pliCommandActionLibItem::recordQuestReward).
+// a quest's reward from it, see pliCommandActionLibItem::markQuestReward).
 
 #include "Play/PlayLibrary/pliCommandActionLibItem.h"
 

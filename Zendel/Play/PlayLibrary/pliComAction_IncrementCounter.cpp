@@ -4,6 +4,8 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoQuestController.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
@@ -34,9 +36,21 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_IncrementCounter::s_definition(&pliComAction_IncrementCounter_Metadata::s_instance, nullptr, 0);
+    pliComAction_IncrementCounter::s_definition(&pliComAction_IncrementCounter_Metadata::s_instance,
+                                                &pliComAction_IncrementCounter::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_IncrementCounter, "IncrementCounter", &s_callbacks)
+
+bool pliComAction_IncrementCounter::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto& action = *static_cast<const pliComAction_IncrementCounter*>(command);
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.world);
+    pgmGCoQuestController* quests = gameState ? gameState->getQuestController() : nullptr;
+    if (!quests)
+        return false;
+    quests->incrementCounter(action.name.get());
+    return true;
+}
 
 // --- editor properties
 namespace

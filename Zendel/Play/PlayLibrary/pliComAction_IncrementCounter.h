@@ -11,5 +11,9 @@ struct pliComAction_IncrementCounter : pliComAction_IncrementCounter_Base
 {
     // The kind's record, listed by pliCommandActionLibItemDefinition.
     static pliCommandActionLibItemDefinition s_definition;
+
+    // Counts one on the world's quest log; false without one. A counter that
+    // no ACTIVE step counts changes nothing.
+    static bool execute(const pliCommandActionLibItem* command, const pliCommandContext& context);
 };
 } // namespace ZendelGame

@@ -4,6 +4,8 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmQuickInfo.h"
+#include "Play/PlayLibrary/pliInfoMessageLibrary.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
@@ -34,9 +36,20 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_LaunchInfoMessage::s_definition(&pliComAction_LaunchInfoMessage_Metadata::s_instance, nullptr, 0);
+    pliComAction_LaunchInfoMessage::s_definition(&pliComAction_LaunchInfoMessage_Metadata::s_instance,
+                                                 &pliComAction_LaunchInfoMessage::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchInfoMessage, "LaunchInfoMessage", &s_callbacks)
+
+bool pliComAction_LaunchInfoMessage::execute(const pliCommandActionLibItem* command, const pliCommandContext&)
+{
+    const char* id = static_cast<const pliComAction_LaunchInfoMessage*>(command)->id.get();
+    if (isEmptyText(id) || !pliInfoMessageLibrary::findInfoMessage(id))
+        return false;
+    const pgmQuickInfo info(id);
+    info.post();
+    return true;
+}
 
 // --- editor properties
 namespace

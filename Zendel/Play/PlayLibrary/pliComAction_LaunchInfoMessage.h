@@ -11,5 +11,9 @@ struct pliComAction_LaunchInfoMessage : pliComAction_LaunchInfoMessage_Base
 {
     // The kind's record, listed by pliCommandActionLibItemDefinition.
     static pliCommandActionLibItemDefinition s_definition;
+
+    // Posts the message as a quick info (INFOMESSAGE_LAUNCHED) without
+    // parameters; false for an empty id or one the library does not know.
+    static bool execute(const pliCommandActionLibItem* command, const pliCommandContext& context);
 };
 } // namespace ZendelGame

@@ -12,11 +12,12 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
-#include "Play/PlayGame/pgmQuestElement.h"
+#include "Play/PlayGame/pgmQuest.h"
 #include "Play/PlayLibrary/pliComAction_ChangeQuestState.h"
 #include "Play/PlayLibrary/pliComAction_GiveReward.h"
 #include "Play/PlayLibrary/pliCommandCondition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayLibrary/pliLibEQuestState.h"
 
 namespace ZendelGame
 {
@@ -96,11 +97,12 @@ CommonCore::zdLibElementMetadata* pliCommandActionLibItem::findMetadataByTag(con
     return metadata && metadata->isKindOf(getStaticMetadata()) ? metadata : nullptr;
 }
 
-void pliCommandActionLibItem::recordQuestReward(pgmQuestElement* element, const Range& range,
-                                                const pliCommandContext& context)
+void pliCommandActionLibItem::markQuestReward(pgmQuestElement* element, const Range& range,
+                                              const pliCommandContext& context)
 {
-    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.world);
-    pgmGCoQuestController* quests = gameState ? gameState->getQuestController() : nullptr;
+    const pgmQuest* owner = element ? gcoInstanceAs<pgmQuest>(element->findQuestNode()) : nullptr;
+    pgmGAcGameState* gameState = owner ? nullptr : pgmGAcGameState::findInWorld(context.world);
+    pgmGCoQuestController* quests = owner ? owner->getLog() : gameState ? gameState->getQuestController() : nullptr;
     if (!quests)
         return;
     pgmQuestElement* rewarded = element;
@@ -114,14 +116,15 @@ void pliCommandActionLibItem::recordQuestReward(pgmQuestElement* element, const 
         {
             const auto& change = *static_cast<const pliComAction_ChangeQuestState*>(command);
             pgmQuestElement* quest = quests->findQuest(change.quest.get());
-            if (quest && quest->getKind() == pgmQuestElement::QUEST && change.state.m_value == 3)
+            if (quest && quest->getKind() == pgmQuestElement::QUEST &&
+                change.state.m_value == pliLibEQuestState_SUCCESS)
                 rewarded = quest;
         }
         else if (command->isKindOf(pliComAction_GiveReward::getStaticMetadata()))
             lootTag = static_cast<const pliComAction_GiveReward*>(command)->lootTag.get();
     }
     if (rewarded && lootTag)
-        rewarded->rewardLootTag = lootTag;
+        rewarded->rewardTag = lootTag;
 }
 
 bool pliCommandActionLibItem::postGameplayEvent(int32_t code, intptr_t param0, intptr_t param1, intptr_t param2)

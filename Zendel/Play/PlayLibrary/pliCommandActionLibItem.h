@@ -79,9 +79,10 @@ struct pliCommandActionLibItem : pliCommandActionLibItem_Base
 
     // Records the loot tag of the range's last GiveReward as the reward of
     // the quest that the range completes (its last ChangeQuestState to
-    // SUCCESS naming a quest of the player's log), else of `element`.
-    // Nothing without the world's quest log or without a GiveReward.
-    static void recordQuestReward(pgmQuestElement* element, const Range& range, const pliCommandContext& context);
+    // SUCCESS naming a quest of the element's quest log, or of the world's
+    // when there is no element), else of `element`. Nothing without a quest
+    // log or without a GiveReward.
+    static void markQuestReward(pgmQuestElement* element, const Range& range, const pliCommandContext& context);
 
     // --- shared by the kinds
     static bool isEmptyText(const char* text) { return !text || !text[0]; }

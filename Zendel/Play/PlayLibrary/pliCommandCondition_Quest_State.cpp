@@ -55,7 +55,7 @@ bool pliCommandCondition_Quest_State::test(const pliCommandCondition_Quest_State
 {
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
     pgmGCoQuestController* quests = gameState ? gameState->getQuestController() : nullptr;
-    return quests && quests->isQuestInState(condition.quest, static_cast<uint32_t>(condition.state.m_value));
+    return quests && quests->checkQuestState(condition.quest, static_cast<uint32_t>(condition.state.m_value));
 }
 
 // --- editor properties

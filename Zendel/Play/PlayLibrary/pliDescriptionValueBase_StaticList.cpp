@@ -1,6 +1,8 @@
 #include "Play/PlayLibrary/pliDescriptionValueBase_StaticList.h"
 
 #include "Play/PlayLibrary/pliDescriptionValueAttribute.h"
+#include "Play/PlayLibrary/pliDescriptionValueCharacteristics.h"
+#include "Play/PlayLibrary/pliDescriptionValueCustom.h"
 #include "Play/PlayLibrary/pliDescriptionValueEffect.h"
 #include "Play/PlayLibrary/pliDescriptionValueSkill.h"
 #include "Play/PlayLibrary/pliDescriptionValueStatic.h"
@@ -39,11 +41,13 @@ namespace
 // The value kinds in their registration order. The nodes hold the metadata's
 // address only, so the order of the kinds' own sources does not matter.
 [[maybe_unused]] CommonCore::zdLibMetadataGroupEntry& s_group = pliDescriptionValueBase_StaticList::getGroup();
+pliDescriptionValueBase_StaticList s_characteristics(pliDescriptionValueCharacteristics::getStaticMetadata());
 pliDescriptionValueBase_StaticList s_staticUnit(pliDescriptionValueStaticUnit::getStaticMetadata());
 pliDescriptionValueBase_StaticList s_effect(pliDescriptionValueEffect::getStaticMetadata());
 pliDescriptionValueBase_StaticList s_attribute(pliDescriptionValueAttribute::getStaticMetadata());
 pliDescriptionValueBase_StaticList s_skill(pliDescriptionValueSkill::getStaticMetadata());
 pliDescriptionValueBase_StaticList s_base(pliDescriptionValueBase::getStaticMetadata());
 pliDescriptionValueBase_StaticList s_static(pliDescriptionValueStatic::getStaticMetadata());
+pliDescriptionValueBase_StaticList s_custom(pliDescriptionValueCustom::getStaticMetadata());
 } // namespace
 } // namespace ZendelGame

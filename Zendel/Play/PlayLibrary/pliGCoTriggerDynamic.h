@@ -6,17 +6,18 @@
 // not from pliGameComponent.
 
 #include "Game/GameLibrary/gliGCoDynamicTrigger.h"
+#include "Play/PlayLibrary/pliComAction_Set.h"
 #include "Play/PlayLibrary/pliCommandCondition_Set.h"
 
 namespace ZendelGame
 {
-// The three command sets are records of the script commands (with a type
-// word); until their type is declared here they are held as any virtual record.
+// The three command sets hold script commands; a file that puts a record of
+// another kind there is refused.
 #define pliGCoTriggerDynamic_FIELDS(F)                                                                                 \
     F(36, conditionSet, zdLibSubElementPtr<pliCommandCondition_Set>)                                                   \
-    F(40, actionSetEnter, zdLibSubElementPtr<zdLibBaseElement>)                                                        \
-    F(44, actionSetIn, zdLibSubElementPtr<zdLibBaseElement>)                                                           \
-    F(48, actionSetLeave, zdLibSubElementPtr<zdLibBaseElement>)
+    F(40, actionSetEnter, zdLibSubElementPtr<pliComAction_Set>)                                                        \
+    F(44, actionSetIn, zdLibSubElementPtr<pliComAction_Set>)                                                           \
+    F(48, actionSetLeave, zdLibSubElementPtr<pliComAction_Set>)
 ZD_LIB_DERIVED_TYPE(pliGCoTriggerDynamic, gliGCoDynamicTrigger, 52);
 struct pliGCoTriggerDynamic : pliGCoTriggerDynamic_Base
 {

@@ -7,6 +7,7 @@
 #include "Play/PlayLibrary/pliCommandCondition_Set.h"
 #include "Play/PlayLibrary/pliInteractionMarker.h"
 #include "Play/PlayLibrary/pliLibEFightingTeam.h"
+#include "Play/PlayLibrary/pliComAction_Set.h"
 #include "Play/PlayLibrary/pliLibEInteractValidationType.h"
 #include "Play/PlayLibrary/pliLibEInteractionRaycastMode.h"
 #include "Play/PlayLibrary/pliLibEInteractionSlot.h"
@@ -14,9 +15,8 @@
 
 namespace ZendelGame
 {
-// "actionSet" points to a command set of the script commands (a record with a
-// type word); until that type is declared here it is held as any virtual
-// record, so it is still written, relocated and validated.
+// "actionSet" holds a command set of the script commands; a file that puts a
+// record of another kind there is refused.
 #define pliInteraction_FIELDS(F)                                                                                       \
     F(4, publicName, zdLibString, Optional, "#EMPTY")                                                                  \
     F(8, interactionType, zdLibEnum<pliLibEInteractionType>, Optional, pliLibEInteractionType_GENERAL_NEAR)            \
@@ -26,7 +26,7 @@ namespace ZendelGame
     F(20, interactionSlot, zdLibEnum<pliLibEInteractionSlot>, Optional, pliLibEInteractionSlot_INTERACTION_DOWN)       \
     F(24, raycastMode, zdLibEnum<pliLibEInteractionRaycastMode>, Optional, pliLibEInteractionRaycastMode_EXCEPT_SELF)  \
     F(28, conditionSet, zdLibSubElementPtr<pliCommandCondition_Set>)                                                   \
-    F(32, actionSet, zdLibSubElementPtr<zdLibBaseElement>)                                                             \
+    F(32, actionSet, zdLibSubElementPtr<pliComAction_Set>)                                                             \
     F(36, markers, zdLibArray<pliInteractionMarker>)
 ZD_LIB_VIRTUAL_TYPE(pliInteraction, 44);
 struct pliInteraction : pliInteraction_Base

@@ -44,7 +44,7 @@ enum pliLibEActionStance : int32_t
     pliLibEActionStance_OBJECT_CLOSED = 32,
 };
 
-// An unknown name reads as DESIRED_START.
+// An unknown name reads as NORMAL, the usual stance.
 inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEActionStanceEnumDict[] = {
     {"DESIRED_START", pliLibEActionStance_DESIRED_START},
     {"ALERTED", pliLibEActionStance_ALERTED},
@@ -79,7 +79,7 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEActionStanceEnumDict[]
     {"CS_WISDEATH", pliLibEActionStance_CS_WISDEATH},
     {"OBJECT_OPEN", pliLibEActionStance_OBJECT_OPEN},
     {"OBJECT_CLOSED", pliLibEActionStance_OBJECT_CLOSED},
-    {nullptr, pliLibEActionStance_DESIRED_START},
+    {nullptr, pliLibEActionStance_NORMAL},
 };
 constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEActionStance)
 {

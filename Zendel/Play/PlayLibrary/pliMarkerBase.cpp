@@ -2,10 +2,8 @@
 
 #include "Play/PlayGame/pgmGCoQuestController.h"
 #include "Play/PlayLibrary/pliConditionContext.h"
-#include "Play/PlayLibrary/pliLibraryQuestItem.h"
 #include "Play/PlayLibrary/pliMarker.h"
 #include "Play/PlayLibrary/pliMarkerXui.h"
-#include "Play/PlayLibrary/pliQuestLibrary.h"
 
 #include <cstring>
 
@@ -26,39 +24,12 @@ bool namesQuest(const pliMarkerBase* marker)
     return type == pliLibMapMarkerType_OBJECTIVE || type == pliLibMapMarkerType_OBJECTIVE_SECONDARY;
 }
 
-// The quest of the library whose tree holds the way or step `name`, or null.
-const pliLibraryQuestItem* parentQuestOf(const char* name)
-{
-    pliQuestLibrary* library = pliQuestLibrary::getLoaded();
-    if (!library)
-        return nullptr;
-    for (uint32_t q = 0; q < library->quests.getArray().getCount(); ++q)
-    {
-        const pliLibraryQuestItem* quest = library->quests.elementAt(q);
-        if (quest->questWays.findRecord(name))
-            return quest;
-        for (uint32_t w = 0; w < quest->questWays.getArray().getCount(); ++w)
-            if (quest->questWays.elementAt(w)->questSteps.findRecord(name))
-                return quest;
-    }
-    return nullptr;
-}
-
-// The quest the log element `name` belongs to, as the log holds it with its
-// definition; null when there is none.
+// The quest of the log element `name` (the element itself, or the quest its
+// way or step belongs to); null when the log holds no such element.
 const pgmQuestElement* questOf(const pgmGCoQuestController& quests, const char* name)
 {
-    const pgmQuestElement* element = quests.findQuest(name);
-    if (!element)
-        return nullptr;
-    if (element->getKind() != pgmQuestElement::QUEST)
-    {
-        const pliLibraryQuestItem* parent = parentQuestOf(name);
-        element = parent ? quests.findQuest(parent->getName()) : nullptr;
-        if (!element || element->getKind() != pgmQuestElement::QUEST)
-            return nullptr;
-    }
-    return element->getDefinition() ? element : nullptr;
+    pgmQuestElement* element = quests.findQuest(name);
+    return element ? element->findQuestNode() : nullptr;
 }
 } // namespace
 

@@ -1,0 +1,105 @@
+#pragma once
+// pliLibEDecriptionCustomType: which value a custom description value
+// computes: an attribute bonus of an equipment item, or a figure of a skill.
+// Many types are kept for the data that names them and compute nothing.
+
+#include "Common/CommonCore/zdEnumDictionary.h"
+
+namespace ZendelGame
+{
+enum pliLibEDecriptionCustomType : int32_t
+{
+    pliLibEDecriptionCustomType_NONE = 0,
+    pliLibEDecriptionCustomType_EQUIP_DAMAGE_ADD = 1,
+    pliLibEDecriptionCustomType_EQUIP_DEFENSE_ADD = 2,
+    pliLibEDecriptionCustomType_EQUIP_DEFLECT_ADD = 3,
+    pliLibEDecriptionCustomType_EQUIP_EVADE_ADD = 4,
+    pliLibEDecriptionCustomType_EQUIP_POWER_ADD = 5,
+    pliLibEDecriptionCustomType_EQUIP_STABILITY_ADD = 6,
+    pliLibEDecriptionCustomType_EQUIP_CRITICAL_CHANCE_ADD = 7,
+    pliLibEDecriptionCustomType_EQUIP_DAMAGERETURN_PERCENT_ADD = 8,
+    pliLibEDecriptionCustomType_EQUIP_LIFEDRAIN_PERCENT_ADD = 9,
+    pliLibEDecriptionCustomType_EQUIP_LIFE_REGEN_ADD = 10,
+    pliLibEDecriptionCustomType_EQUIP_RAGE_REGEN_ADD = 11,
+    pliLibEDecriptionCustomType_EQUIP_CONCENTRATION_REGEN_ADD = 12,
+    pliLibEDecriptionCustomType_EQUIP_STRENGTH_ADD = 13,
+    pliLibEDecriptionCustomType_EQUIP_AGILITY_ADD = 14,
+    pliLibEDecriptionCustomType_EQUIP_ENDURANCE_ADD = 15,
+    pliLibEDecriptionCustomType_EQUIP_MIND_ADD = 16,
+    pliLibEDecriptionCustomType_EQUIP_POWER_MULT = 17,
+    pliLibEDecriptionCustomType_EQUIP_STR_ADD = 18,
+    pliLibEDecriptionCustomType_EQUIP_AGI_ADD = 19,
+    pliLibEDecriptionCustomType_EQUIP_END_ADD = 20,
+    pliLibEDecriptionCustomType_EQUIP_MIN_ADD = 21,
+    pliLibEDecriptionCustomType_EQUIP_CRIT_CHANCE_ADD = 22,
+    pliLibEDecriptionCustomType_EQUIP_CRIT_RESIST_ADD = 23,
+    pliLibEDecriptionCustomType_EQUIP_CRIT_DAMAGE_ADD = 24,
+    pliLibEDecriptionCustomType_EQUIP_DEFENSE_MAGIC_ADD = 25,
+    pliLibEDecriptionCustomType_EQUIP_DODGE_ADD = 26,
+    pliLibEDecriptionCustomType_EQUIP_LIFE_REGEN_MULT = 27,
+    pliLibEDecriptionCustomType_EQUIP_CONCENTRATION_REGEN_MULT = 28,
+    pliLibEDecriptionCustomType_EQUIP_RAGE_REGEN_MULT = 29,
+    pliLibEDecriptionCustomType_EQUIP_VULN_RESIST_ADD = 30,
+    pliLibEDecriptionCustomType_EQUIP_VULN_CHANCE_ADD = 31,
+    pliLibEDecriptionCustomType_EQUIP_STUN_RESIST_ADD = 32,
+    pliLibEDecriptionCustomType_EQUIP_STUN_CHANCE_ADD = 33,
+    pliLibEDecriptionCustomType_EQUIP_BLEED_RESIST_ADD = 34,
+    pliLibEDecriptionCustomType_EQUIP_BLEED_CHANCE_ADD = 35,
+    pliLibEDecriptionCustomType_SKILL_POWER_MULT = 36,
+    pliLibEDecriptionCustomType_SKILL_DAMAGE_MULT = 37,
+    pliLibEDecriptionCustomType_SKILL_IMPACT_CLASS = 38,
+    pliLibEDecriptionCustomType_SKILL_DAMAGE_CALCUL = 39,
+    pliLibEDecriptionCustomType_SKILL_RAGE_COST = 40,
+    pliLibEDecriptionCustomType_SKILL_CONCENTRATION_COST = 41,
+};
+
+inline constexpr CommonCore::zdEnumDictionaryEntry pliLibEDecriptionCustomTypeEnumDict[] = {
+    {"NONE", pliLibEDecriptionCustomType_NONE},
+    {"EQUIP_DAMAGE_ADD", pliLibEDecriptionCustomType_EQUIP_DAMAGE_ADD},
+    {"EQUIP_DEFENSE_ADD", pliLibEDecriptionCustomType_EQUIP_DEFENSE_ADD},
+    {"EQUIP_DEFLECT_ADD", pliLibEDecriptionCustomType_EQUIP_DEFLECT_ADD},
+    {"EQUIP_EVADE_ADD", pliLibEDecriptionCustomType_EQUIP_EVADE_ADD},
+    {"EQUIP_POWER_ADD", pliLibEDecriptionCustomType_EQUIP_POWER_ADD},
+    {"EQUIP_STABILITY_ADD", pliLibEDecriptionCustomType_EQUIP_STABILITY_ADD},
+    {"EQUIP_CRITICAL_CHANCE_ADD", pliLibEDecriptionCustomType_EQUIP_CRITICAL_CHANCE_ADD},
+    {"EQUIP_DAMAGERETURN_PERCENT_ADD", pliLibEDecriptionCustomType_EQUIP_DAMAGERETURN_PERCENT_ADD},
+    {"EQUIP_LIFEDRAIN_PERCENT_ADD", pliLibEDecriptionCustomType_EQUIP_LIFEDRAIN_PERCENT_ADD},
+    {"EQUIP_LIFE_REGEN_ADD", pliLibEDecriptionCustomType_EQUIP_LIFE_REGEN_ADD},
+    {"EQUIP_RAGE_REGEN_ADD", pliLibEDecriptionCustomType_EQUIP_RAGE_REGEN_ADD},
+    {"EQUIP_CONCENTRATION_REGEN_ADD", pliLibEDecriptionCustomType_EQUIP_CONCENTRATION_REGEN_ADD},
+    {"EQUIP_STRENGTH_ADD", pliLibEDecriptionCustomType_EQUIP_STRENGTH_ADD},
+    {"EQUIP_AGILITY_ADD", pliLibEDecriptionCustomType_EQUIP_AGILITY_ADD},
+    {"EQUIP_ENDURANCE_ADD", pliLibEDecriptionCustomType_EQUIP_ENDURANCE_ADD},
+    {"EQUIP_MIND_ADD", pliLibEDecriptionCustomType_EQUIP_MIND_ADD},
+    {"EQUIP_POWER_MULT", pliLibEDecriptionCustomType_EQUIP_POWER_MULT},
+    {"EQUIP_STR_ADD", pliLibEDecriptionCustomType_EQUIP_STR_ADD},
+    {"EQUIP_AGI_ADD", pliLibEDecriptionCustomType_EQUIP_AGI_ADD},
+    {"EQUIP_END_ADD", pliLibEDecriptionCustomType_EQUIP_END_ADD},
+    {"EQUIP_MIN_ADD", pliLibEDecriptionCustomType_EQUIP_MIN_ADD},
+    {"EQUIP_CRIT_CHANCE_ADD", pliLibEDecriptionCustomType_EQUIP_CRIT_CHANCE_ADD},
+    {"EQUIP_CRIT_RESIST_ADD", pliLibEDecriptionCustomType_EQUIP_CRIT_RESIST_ADD},
+    {"EQUIP_CRIT_DAMAGE_ADD", pliLibEDecriptionCustomType_EQUIP_CRIT_DAMAGE_ADD},
+    {"EQUIP_DEFENSE_MAGIC_ADD", pliLibEDecriptionCustomType_EQUIP_DEFENSE_MAGIC_ADD},
+    {"EQUIP_DODGE_ADD", pliLibEDecriptionCustomType_EQUIP_DODGE_ADD},
+    {"EQUIP_LIFE_REGEN_MULT", pliLibEDecriptionCustomType_EQUIP_LIFE_REGEN_MULT},
+    {"EQUIP_CONCENTRATION_REGEN_MULT", pliLibEDecriptionCustomType_EQUIP_CONCENTRATION_REGEN_MULT},
+    {"EQUIP_RAGE_REGEN_MULT", pliLibEDecriptionCustomType_EQUIP_RAGE_REGEN_MULT},
+    {"EQUIP_VULN_RESIST_ADD", pliLibEDecriptionCustomType_EQUIP_VULN_RESIST_ADD},
+    {"EQUIP_VULN_CHANCE_ADD", pliLibEDecriptionCustomType_EQUIP_VULN_CHANCE_ADD},
+    {"EQUIP_STUN_RESIST_ADD", pliLibEDecriptionCustomType_EQUIP_STUN_RESIST_ADD},
+    {"EQUIP_STUN_CHANCE_ADD", pliLibEDecriptionCustomType_EQUIP_STUN_CHANCE_ADD},
+    {"EQUIP_BLEED_RESIST_ADD", pliLibEDecriptionCustomType_EQUIP_BLEED_RESIST_ADD},
+    {"EQUIP_BLEED_CHANCE_ADD", pliLibEDecriptionCustomType_EQUIP_BLEED_CHANCE_ADD},
+    {"SKILL_POWER_MULT", pliLibEDecriptionCustomType_SKILL_POWER_MULT},
+    {"SKILL_DAMAGE_MULT", pliLibEDecriptionCustomType_SKILL_DAMAGE_MULT},
+    {"SKILL_IMPACT_CLASS", pliLibEDecriptionCustomType_SKILL_IMPACT_CLASS},
+    {"SKILL_DAMAGE_CALCUL", pliLibEDecriptionCustomType_SKILL_DAMAGE_CALCUL},
+    {"SKILL_RAGE_COST", pliLibEDecriptionCustomType_SKILL_RAGE_COST},
+    {"SKILL_CONCENTRATION_COST", pliLibEDecriptionCustomType_SKILL_CONCENTRATION_COST},
+    {nullptr, 0},
+};
+constexpr const CommonCore::zdEnumDictionaryEntry* zdLibEnumNames(pliLibEDecriptionCustomType)
+{
+    return pliLibEDecriptionCustomTypeEnumDict;
+}
+} // namespace ZendelGame

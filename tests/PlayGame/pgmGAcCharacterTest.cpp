@@ -1,0 +1,324 @@
+// The character actor: its targets with their fallbacks and observation,
+// death and revival with what they clear and announce, respawn, and the
+// regeneration tick.
+#include "support/HostFixture.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Play/PlayLibrary/pliAttributes.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliOnFightEvent.h"
+#include "hostArchive.h"
+#include "hostLibraryWriter.h"
+
+#include <cstring>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+class CharacterActorTest : public ZendelTest::HostTest
+{
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        // The world's class lists, through which a dying character finds the others.
+        ASSERT_TRUE(gcoGameObjectDefinition::assignKindKeys());
+        ASSERT_TRUE(gcoGameObjectDefinition::buildLevelObjectClassTable());
+        table = gcoGameObjectDefinition::createInstanceListTable();
+        ASSERT_NE(table, nullptr);
+        world = &host.scene().createWorld("Level");
+        world->setInstanceListTable(table);
+        host.scene().setCurrentWorld(world);
+    }
+    void TearDown() override
+    {
+        for (auto* state : states)
+            state->destroy(gcoGameObject::kDestroyFree);
+        for (auto* character : characters)
+            if (character)
+            {
+                character->release(true);
+                character->destroy(gcoGameObject::kDestroyFree);
+            }
+        m_builder.clear();
+        gcoGameObjectDefinition::destroyInstanceListTable(table);
+        gcoGameObjectDefinition::freeLevelObjectClassTable();
+        HostTest::TearDown();
+    }
+    // A character with a definition (endurance 40, mind 20), a state owned
+    // by it and initialised with full gauges.
+    pgmGAcCharacter* spawn(const char* name, pliLibECharacterType type = pliLibECharacterType_MOB)
+    {
+        ZendelHost::EngineObject& object = host.scene().createObject(*world, name);
+        auto* character = pgmGAcCharacter::fromActor(
+            gcoGameObjectDefinition::createByNameWithArg("PlayCharacter", object.getHandle()));
+        EXPECT_NE(character, nullptr);
+        auto* definition = m_builder.create<pliCharacter>();
+        definition->type = type;
+        definition->attributes->endurance = 40.0f;
+        definition->attributes->mind = 20.0f;
+        character->setCharacterElement(definition);
+        auto* state = pgmCharacterState::fromObject(gcoGameObjectDefinition::createByNameWithArg("CharacterState", 0));
+        EXPECT_NE(state, nullptr);
+        state->setOwner(character);
+        character->setCharacterState(state);
+        state->initialise(true);
+        characters.push_back(character);
+        states.push_back(state);
+        return character;
+    }
+
+    // A text the record owns (its release frees it).
+    static const char* ownedText(const char* text)
+    {
+        const uint32_t size = uint32_t(std::strlen(text) + 1);
+        char* copy = CommonCore::memoryStringAlloc(size, "tests\\pgmGAcCharacterTest", __LINE__, "String");
+        std::memcpy(copy, text, size);
+        return copy;
+    }
+
+    gcoInstanceBucket* table = nullptr;
+    ZendelHost::World* world = nullptr;
+    std::vector<pgmGAcCharacter*> characters;
+    std::vector<pgmCharacterState*> states;
+    ZendelHost::LibraryBuilder m_builder;
+};
+
+TEST_F(CharacterActorTest, TargetsFallBackAndLeaveWithTheActorsTheyHold)
+{
+    pgmGAcCharacter* hero = spawn("hero");
+    pgmGAcCharacter* orc = spawn("orc");
+    pgmGAcCharacter* goblin = spawn("goblin");
+
+    hero->setTargetByType(pgmTargetKind_LAST_ORDERED, orc);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_CURRENT_SKILL), orc);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_GUI_SELECTION), orc);
+    hero->setTargetByType(pgmTargetKind_LAST_ORDERED, nullptr);
+    hero->setTargetByType(pgmTargetKind_CURRENT_SKILL, goblin);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_MOUSE_OVER), nullptr);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LAST_ORDERED), goblin);
+    EXPECT_EQ(hero->getTargetByType(0), nullptr);
+    EXPECT_EQ(hero->getTargetByType(10), nullptr);
+
+    // Destroying an actor held in two slots clears both, and nothing else.
+    hero->setTargetByType(pgmTargetKind_AUTO_TARGET, orc);
+    hero->setTargetByType(pgmTargetKind_LOCKED_TARGET, orc);
+    hero->setTargetByType(pgmTargetKind_AUTO_TARGET, goblin); // orc still held by LOCKED_TARGET
+    hero->setTargetByType(pgmTargetKind_AUTO_TARGET, orc);
+    orc->release(true);
+    orc->destroy(gcoGameObject::kDestroyFree);
+    characters[1] = nullptr;
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_AUTO_TARGET), nullptr);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), nullptr);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_CURRENT_SKILL), goblin);
+}
+
+TEST_F(CharacterActorTest, DeathClearsTheTargetsOthersResolveToAndRevivalRestores)
+{
+    pgmGAcCharacter* hero = spawn("hero");
+    pgmGAcCharacter* orc = spawn("orc");
+    pgmGAcCharacter* goblin = spawn("goblin");
+    pgmCharacterState* state = orc->getCharacterState();
+
+    // The hero holds the orc only as LAST_ORDERED and the goblin as CURRENT_SKILL.
+    hero->setTargetByType(pgmTargetKind_LAST_ORDERED, orc);
+    hero->setTargetByType(pgmTargetKind_CURRENT_SKILL, goblin);
+    orc->setTargetByType(pgmTargetKind_CURRENT_SKILL, hero);
+    state->setRage(40.0f);
+    orc->setDead(true);
+    EXPECT_TRUE(orc->isDead());
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_CURRENT_SKILL), goblin);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LAST_ORDERED), goblin); // its own slot was cleared
+    EXPECT_EQ(orc->getTargetByType(pgmTargetKind_CURRENT_SKILL), nullptr);
+
+    state->setStateValue(pliECharacterStateType_IS_DEATH_BEHIND, 0);
+    orc->revive(0.5f);
+    EXPECT_FALSE(orc->isDead());
+    EXPECT_EQ(state->getLife(), 20.0f);
+    EXPECT_EQ(state->getConcentration(), 20.0f);
+    EXPECT_EQ(state->getRage(), 0.0f);
+    EXPECT_EQ(state->getStateValue(pliECharacterStateType_IS_DEATH_BEHIND), 2);
+
+    // Respawn: everything back to the start.
+    state->setStateValue(pliECharacterStateType_MOOD, 4);
+    orc->setDead(true);
+    orc->resetForRespawn();
+    EXPECT_FALSE(orc->isDead());
+    EXPECT_EQ(state->getLife(), 40.0f);
+    EXPECT_EQ(state->getStateValue(pliECharacterStateType_MOOD), 0);
+}
+
+TEST_F(CharacterActorTest, RegenerationTicksEveryTwentiethOfASecond)
+{
+    pgmGAcCharacter* orc = spawn("orc");
+    pgmCharacterState* state = orc->getCharacterState();
+    state->getAttributeEntry(pliLibECharacterAttribute_LIFE_REGEN_NOFIGHT)->bonus = 10.0f;
+    state->setLife(10.0f);
+
+    orc->update(0.0f); // the timer starts at 0: 0 - 0 is not below 0, no tick
+    EXPECT_EQ(state->getLife(), 10.0f);
+    orc->update(0.01f); // tick: elapsed 0.05 + 0.01
+    EXPECT_FLOAT_EQ(state->getLife(), 10.6f);
+    EXPECT_EQ(orc->getRegenerationTimer(), 0.05f);
+    orc->update(0.05f); // exactly 0 left: no tick
+    EXPECT_FLOAT_EQ(state->getLife(), 10.6f);
+    orc->update(0.2f); // one tick over 0.25 s, not four
+    EXPECT_FLOAT_EQ(state->getLife(), 13.1f);
+
+    // A dead character does not regenerate.
+    state->setDead(true);
+    orc->update(1.0f);
+    EXPECT_EQ(state->getLife(), 0.0f);
+}
+
+TEST_F(CharacterActorTest, PlayersKeepRageOnlyWithFullConcentration)
+{
+    pgmGAcCharacter* hero = spawn("hero", pliLibECharacterType_PLAYER);
+    pgmCharacterState* state = hero->getCharacterState();
+    state->setRage(50.0f);
+    hero->update(0.01f);
+    EXPECT_EQ(state->getRage(), 50.0f); // full concentration: rage stays
+    state->setConcentration(19.0f);
+    hero->update(0.1f);
+    EXPECT_EQ(state->getRage(), 0.0f);
+}
+} // namespace
+
+namespace
+{
+// A spawn point that records the game events it receives.
+class RecordingSpawn : public pgmGAcSpawnCharacter
+{
+public:
+    using pgmGAcSpawnCharacter::pgmGAcSpawnCharacter;
+    void onGameEvent(const gcoGameEvent* event) override
+    {
+        events.push_back(*event);
+        pgmGAcSpawnCharacter::onGameEvent(event);
+    }
+    std::vector<gcoGameEvent> events;
+};
+
+TEST_F(CharacterActorTest, RevivalTellsTheSpawnPointAndRespawnResetsTheStates)
+{
+    ZendelHost::EngineObject& object = host.scene().createObject(*world, "OrcSpawn");
+    auto* spawnPoint = new RecordingSpawn("OrcSpawn(SpawnCharacter)");
+    spawnPoint->bindEngineObject(object.getHandle());
+    pgmGAcCharacter* orc = spawn("orc");
+    ASSERT_TRUE(orc->setSpawnName("OrcSpawn"));
+    ASSERT_EQ(orc->getSpawnCharacter(), spawnPoint);
+
+    orc->setDead(true);
+    EXPECT_TRUE(spawnPoint->events.empty());
+    orc->revive(1.0f);
+    ASSERT_EQ(spawnPoint->events.size(), 1u);
+    EXPECT_EQ(spawnPoint->events[0].kind, 5);
+    EXPECT_EQ(spawnPoint->events[0].code, 42);
+
+    orc->setDead(true);
+    orc->resetForRespawn();
+    EXPECT_EQ(spawnPoint->events.size(), 2u);
+    EXPECT_FALSE(orc->isDead());
+
+    spawnPoint->release(true);
+    spawnPoint->destroy(gcoGameObject::kDestroyFree);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CharacterActorTest, TargetsFromEngineObjectsFightEventsAndTheSavedTag)
+{
+    pgmGAcCharacter* hero = spawn("hero");
+    pgmGAcCharacter* orc = spawn("orc");
+    hero->setTargetFromObject(pgmTargetKind_GUI_SELECTION, host.scene().findObjectByName(world, "orc"));
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_GUI_SELECTION), orc);
+    ZendelHost::EngineObject& rock = host.scene().createObject(*world, "rock");
+    hero->setTargetFromObject(pgmTargetKind_GUI_SELECTION, &rock); // bound to no actor
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_GUI_SELECTION), nullptr);
+
+    // Fight events: a known code by name (any case), an unknown one as NONE.
+    auto* events = m_builder.createArray<pliOnFightEvent>(2);
+    events[0].event = ownedText("fight_engaged");
+    // The parameter's default empty text is the record's: replaced, it is freed.
+    CommonCore::memoryStringFree(const_cast<char*>(events[0].event_param.get()), "tests", __LINE__);
+    events[0].event_param = ownedText("war_drums");
+    events[1].event = ownedText("Roar");
+    CommonCore::memoryStringFree(const_cast<char*>(events[1].event_param.get()), "tests", __LINE__);
+    events[1].event_param = ownedText("orc_roar");
+    orc->getCharacterElement()->onFightEvents.set(events, 2);
+    host.clearPostedEvents();
+    orc->postFightEvents();
+    ASSERT_EQ(host.postedEvents().size(), 2u);
+    EXPECT_EQ(host.postedEvents()[0].code, 29);
+    EXPECT_STREQ(reinterpret_cast<const char*>(host.postedEvents()[0].param0), "war_drums");
+    EXPECT_EQ(host.postedEvents()[1].code, 0);
+
+    // The tag is saved from version 2 on.
+    ASSERT_TRUE(hero->setCharacterTag("Hero"));
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(hero->serialize(archive));
+    EXPECT_EQ(archive.findValue("characterTag")->text, "Hero");
+    archive.startReading();
+    ASSERT_TRUE(orc->serialize(archive));
+    EXPECT_STREQ(orc->getCharacterTag().c_str(), "Hero");
+}
+} // namespace
+
+namespace
+{
+TEST_F(CharacterActorTest, EditorPropertiesNameTargetsMoveAndRevive)
+{
+    pgmGAcCharacter* hero = spawn("hero");
+    pgmGAcCharacter* orc = spawn("orc");
+    gcoPropertyInterface properties;
+    gcoGameObject* object = hero;
+
+    char text[64];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "Player\\TargetGUI_SELECTION"));
+    EXPECT_STREQ(text, "---");
+    EXPECT_TRUE(properties.setFromText(object, "Player\\TargetGUI_SELECTION", "orc", 4));
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_GUI_SELECTION), orc);
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "Player\\TargetGUI_SELECTION"));
+    EXPECT_STREQ(text, "orc");
+
+    EXPECT_TRUE(properties.setVector3(object, "PLAYER\\Position", 5.0f, 6.0f, 7.0f));
+    EXPECT_EQ(hero->getPosition(), (CommonCore::zdVec3{5.0f, 6.0f, 7.0f}));
+    EXPECT_EQ(properties.getVector3(object, "DEBUG\\DummySize"), (CommonCore::zdVec3{20.0f, 20.0f, 20.0f}));
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "DEBUG\\DummyName"));
+    EXPECT_STREQ(text, "syncro");
+
+    hero->setDead(true);
+    EXPECT_TRUE(properties.setBool(object, "DEBUG\\Revive", true));
+    EXPECT_FALSE(hero->isDead());
+    EXPECT_EQ(hero->getCharacterState()->getLife(), 40.0f);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CharacterActorTest, ConsumptionNeverKillsAndCheatsFreezeEnergy)
+{
+    pgmGAcCharacter* orc = spawn("orc");
+    pgmCharacterState* state = orc->getCharacterState();
+    state->getAttributeEntry(pliLibECharacterAttribute_LIFE_CONSUMPTION)->bonus = 1000.0f;
+    state->getAttributeEntry(pliLibECharacterAttribute_CONCENTRATION_CONSUMPTION)->bonus = 10.0f;
+    state->setCheatFreezeRage(true);
+    orc->update(0.1f);
+    EXPECT_EQ(state->getLife(), 1.0f);
+    EXPECT_FALSE(orc->isDead());
+    EXPECT_EQ(state->getConcentration(), 20.0f); // frozen by the cheat
+    state->setCheatFreezeRage(false);
+    orc->update(0.1f); // elapsed 0.1 (0.05 - (0.05 - 0.1))
+    EXPECT_FLOAT_EQ(state->getConcentration(), 19.0f);
+}
+} // namespace

@@ -1,10 +1,12 @@
 #include "hostAnimation.h"
 
 #include "Interfaces/zdiEngineObject.h"
+#include "hostMemoryWindow.h"
 #include "hostScene.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace ZendelHost
 {
@@ -28,6 +30,16 @@ double clipTime(double position, int32_t mode, float length)
 AnimationService::AnimationService(Scene& scene, const double& clock)
     : m_scene(scene), m_clock(clock), m_lastStep(clock)
 {
+}
+
+const char* AnimationService::nameOf(const Zendel::zdiAnimationRequest& request)
+{
+    // Texts of the game's records are offsets in the memory window.
+    const uint32_t offset = request.animationName.m_offset;
+    const MemoryWindow& window = MemoryWindow::instance();
+    if (offset == 0 || offset >= window.size())
+        return nullptr;
+    return static_cast<const char*>(window.base()) + offset;
 }
 
 int32_t AnimationService::refuse(const std::string& why)
@@ -95,9 +107,10 @@ int32_t AnimationService::findAnimation(Zendel::zdiEngineObject* object, const Z
     if (!object || !m_scene.object(object->getId()))
         return refuse("findAnimation: no engine object");
     const std::string who = object->getName();
-    if (!request || !request->animationName || !*request->animationName)
+    const char* text = request ? nameOf(*request) : nullptr;
+    if (!text || !*text)
         return refuse(who + ": findAnimation without an animation name");
-    const std::string name = request->animationName;
+    const std::string name = text;
     ObjectState& s = m_objects[object->getId()];
     if (s.file.empty())
         return refuse(who + ": \"" + name + "\" asked of an object without an animation file");
@@ -113,7 +126,7 @@ int32_t AnimationService::findAnimation(Zendel::zdiEngineObject* object, const Z
     i.layer = request->layer;
     i.speed = std::max(0.0f, sane(request->speed, 0.0f));
     i.duration = sane(request->duration, -1.0f);
-    i.priorities = {request->priorityLegs, request->priorityChest, request->priorityHead, request->priorityMouth};
+    std::copy(std::begin(request->priorities), std::end(request->priorities), i.priorities.begin());
     const double start = std::max(0.0, double(sane(request->startTime, 0.0f)) * i.speed);
     i.position = i.mode == zdiAnimationMode::LOOP ? std::fmod(start, double(clip->length))
                                                   : std::min(start, double(clip->length));
@@ -154,12 +167,13 @@ bool AnimationService::updateAnimationRequest(Zendel::zdiEngineObject* object, i
     Instance* i = find(object, handle);
     if (!i || !request)
         return false;
-    if (request->animationName && *request->animationName && i->clip.name != request->animationName)
+    const char* name = nameOf(*request);
+    if (name && *name && i->clip.name != name)
         return false;
     if (i->mode == zdiAnimationMode::LOOP && request->mode != zdiAnimationMode::LOOP)
         i->position = clipTime(i->position, i->mode, i->clip.length);
     i->mode = request->mode;
-    i->priorities = {request->priorityLegs, request->priorityChest, request->priorityHead, request->priorityMouth};
+    std::copy(std::begin(request->priorities), std::end(request->priorities), i->priorities.begin());
     return true;
 }
 
@@ -400,7 +414,8 @@ void AnimationService::advance(Zendel::zdiEngineId id, ObjectState& s, double st
     double turn = 0.0;
     for (const auto& [index, layer] : layers)
     {
-        if (layer.weight <= 0.0 || !layer.newest || layer.newest->priorities[0] <= Zendel::zdiAnimationPriority::NONE)
+        if (layer.weight <= 0.0 || !layer.newest ||
+            layer.newest->priorities[Zendel::zdiAnimationBodyPart::LEGS] <= Zendel::zdiAnimationPriority::NONE)
             continue;
         const double w = std::min(1.0, layer.weight);
         forward = forward * (1.0 - w) + layer.forward / layer.weight * w;

@@ -133,10 +133,10 @@ private:
         int32_t layer = 0;
         float speed = 1.0f;
         float duration = -1.0f;
-        std::array<int32_t, 4> priorities{};
-        double position = 0.0;  // clip time, counted on across loops
-        double playTime = 0.0;  // host seconds played
-        double startedAt = 0.0; // the host's clock when it was asked for
+        std::array<int32_t, 4> priorities{}; // by zdiAnimationBodyPart
+        double position = 0.0;               // clip time, counted on across loops
+        double playTime = 0.0;               // host seconds played
+        double startedAt = 0.0;              // the host's clock when it was asked for
         float weight = 0.0f;
         float fadeRate = 0.0f; // weight per second, towards 1 or (fading out) towards 0
         bool fadingOut = false;
@@ -166,6 +166,7 @@ private:
                  const std::array<float, 16>& world, std::vector<Pending>& pending);
     bool stillReportable(const Pending& event);
     int32_t refuse(const std::string& why);
+    static const char* nameOf(const Zendel::zdiAnimationRequest& request);
 
     Scene& m_scene;
     const double& m_clock;

@@ -11,6 +11,7 @@
 // bound to the engine object, and as root motion handed to the character's
 // movement.
 
+#include "Common/CommonCore/zdLibTypes.h"
 #include "Interfaces/zdiSceneTypes.h"
 
 #include <bit>
@@ -31,7 +32,7 @@ struct zdiAnimationMode
 };
 
 // Body-part claim of an animation (the values of the definitions' animation
-// priority). The legs' claim decides which layer moves the character.
+// priority).
 struct zdiAnimationPriority
 {
     enum : int32_t
@@ -43,14 +44,30 @@ struct zdiAnimationPriority
     };
 };
 
-// What the game asks the host to play. Times are seconds of the game's
-// clock: the caller has already divided them by the speed, so the clip is
-// entered at startTime * speed seconds of its own time and a duration of d
-// plays d * speed seconds of it.
+// Index of a body part in a request's claims.
+struct zdiAnimationBodyPart
+{
+    enum : int32_t
+    {
+        LEGS = 0,
+        CHEST = 1,
+        HEAD = 2,
+        MOUTH = 3,
+    };
+};
+
+// What the game asks the host to play: the game's 56-byte request record,
+// read as it is. Times are seconds of the game's clock: the caller has
+// already divided them by the speed, so the clip is entered at
+// startTime * speed seconds of its own time and a duration of d plays
+// d * speed seconds of it.
 struct zdiAnimationRequest
 {
-    int32_t headerWord = 0;
-    const char* animationName = nullptr; // the clip, in the object's animation file
+    int32_t header = 0;
+    // The clip, in the object's animation file: a text of the memory
+    // window held as its offset from the window's base, like every text of
+    // the game's records (0: none).
+    CommonCore::zdLibString animationName{};
     int32_t mode = zdiAnimationMode::NORMAL;
     float blendInTime = 0.0f; // fade-in of the new animation and fade-out of what its layer played
     float speed = 1.0f;       // rate of the clip's own time; 0 holds it
@@ -60,12 +77,13 @@ struct zdiAnimationRequest
     float duration = -1.0f;
     int32_t layer = 1;
     int32_t reserved = 0;
-    int32_t priorityLegs = zdiAnimationPriority::NORMAL;
-    int32_t priorityChest = zdiAnimationPriority::NORMAL;
-    int32_t priorityHead = zdiAnimationPriority::NORMAL;
-    int32_t priorityMouth = zdiAnimationPriority::NORMAL;
-    int32_t trailerWord = 2;
+    // Claims by zdiAnimationBodyPart; the legs' claim decides which layer
+    // moves the character.
+    int32_t priorities[4] = {zdiAnimationPriority::NORMAL, zdiAnimationPriority::NORMAL, zdiAnimationPriority::NORMAL,
+                             zdiAnimationPriority::NORMAL};
+    int32_t trailer = 2;
 };
+static_assert(sizeof(zdiAnimationRequest) == 56, "the game's request record");
 
 // Animation events are game events of kind 1 whose code says what happened;
 // parameter 0 is the animation's handle and parameter 1 the host time (in

@@ -1,6 +1,7 @@
 #include "support/HostFixture.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -38,11 +39,28 @@ protected:
         host.advanceTime(seconds);
         anim().update();
     }
-    static zdiAnimationRequest request(const char* name, int32_t layer, int32_t mode = zdiAnimationMode::NORMAL,
-                                       float blendIn = 0.0f)
+    void TearDown() override
+    {
+        for (char* text : m_texts)
+            host.memoryStringFree(text, "AnimationServiceTest", __LINE__);
+        HostTest::TearDown();
+    }
+
+    // The game's records hold texts of the memory window.
+    const char* windowText(const char* text)
+    {
+        const size_t size = std::strlen(text) + 1;
+        char* copy = host.memoryStringAlloc(uint32_t(size), "AnimationServiceTest", __LINE__, "clip name");
+        std::memcpy(copy, text, size);
+        m_texts.push_back(copy);
+        return copy;
+    }
+    void setName(zdiAnimationRequest& r, const char* name) { r.animationName.set(name ? windowText(name) : nullptr); }
+    zdiAnimationRequest request(const char* name, int32_t layer, int32_t mode = zdiAnimationMode::NORMAL,
+                                float blendIn = 0.0f)
     {
         zdiAnimationRequest r;
-        r.animationName = name;
+        setName(r, name);
         r.layer = layer;
         r.mode = mode;
         r.blendInTime = blendIn;
@@ -82,6 +100,7 @@ protected:
 
     World* world = nullptr;
     EngineObject* hero = nullptr;
+    std::vector<char*> m_texts;
 };
 
 TEST_F(AnimationServiceTest, RequestsThatCannotPlayAreRefusedWithTheReasonAndHandlesAreNeverReused)
@@ -240,10 +259,10 @@ TEST_F(AnimationServiceTest, SpeedStartTimeAndDurationAreCountedOnTheGamesClock)
     step(1.0);
     EXPECT_EQ(takeEvents(), (Events{at("STARTED", walk, 0.5), at("MARKER step", walk, 0.7), at("ENDED", walk, 1.5),
                                     at("MARKER step", walk, 1.7), at("ENDED", walk, 2.5)}));
-    once.animationName = "swing";
+    setName(once, "swing");
     EXPECT_FALSE(anim().updateAnimationRequest(hero, walk, &once)) << "another clip's name";
     EngineObject& other = host.scene().createObject(*world, "Other");
-    once.animationName = nullptr;
+    setName(once, nullptr);
     EXPECT_FALSE(anim().updateAnimationRequest(&other, walk, &once)) << "another object's handle";
     EXPECT_FALSE(anim().updateAnimationRequest(hero, walk, nullptr));
 }
@@ -342,7 +361,7 @@ TEST_F(AnimationServiceTest, RootMotionIsGatheredPerObjectInItsFrameAndTheWorldU
     step(0.5);
     EXPECT_NEAR(anim().takeRootMotion(hero->getId()).local[1], 100.0f, 1e-3);
     zdiAnimationRequest noLegs = request(nullptr, 0, zdiAnimationMode::LOOP);
-    noLegs.priorityLegs = zdiAnimationPriority::NONE;
+    noLegs.priorities[Zendel::zdiAnimationBodyPart::LEGS] = zdiAnimationPriority::NONE;
     ASSERT_TRUE(anim().updateAnimationRequest(hero, fastWalk, &noLegs));
     step(0.5);
     EXPECT_EQ(anim().takeRootMotion(hero->getId()).local[1], 0.0f);
@@ -352,7 +371,7 @@ TEST_F(AnimationServiceTest, RootMotionIsGatheredPerObjectInItsFrameAndTheWorldU
     // A layer above moves the character only when it claims the legs, in
     // the measure of its weight.
     zdiAnimationRequest upper = request("strafe", 1, zdiAnimationMode::LOOP);
-    upper.priorityLegs = zdiAnimationPriority::NONE;
+    upper.priorities[Zendel::zdiAnimationBodyPart::LEGS] = zdiAnimationPriority::NONE;
     anim().findAnimation(hero, &upper);
     step(0.5);
     EXPECT_NEAR(anim().takeRootMotion(hero->getId()).local[1], 50.0f, 1e-3) << "the walk alone";

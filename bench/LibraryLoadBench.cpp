@@ -4,9 +4,16 @@
 //   ratio_to_memcpy        load / memcpy into a warm destination (mapped, in use)
 //   ratio_to_fresh_memcpy  load / memcpy into a block fresh from the host
 //   check_ms               the record check alone (zdLibImageValidator on the
-//                          loaded buffer); relocate_ms = load - check, the pass
-//                          that copies, swaps and relocates
-//   load_faults, fresh_memcpy_faults  page faults per iteration
+//                          loaded buffer); index_ms the side index of the
+//                          hashed map, built again on the loaded buffer;
+//                          relocate_ms = load - check - index, the pass that
+//                          copies, swaps, relocates and installs types
+//   load_faults, fresh_memcpy_faults  page faults per iteration (warm: the
+//                          host keeps large blocks mapped, so a reload
+//                          writes into pages that are already there)
+//   cold_load_ms, cold_load_faults  the first load of the process, into
+//                          memory the host has never handed out
+//   best_ratio_to_memcpy   fastest load / fastest memcpy of the run
 // Take the minimum over several runs on a shared machine.
 
 #include "Common/CommonCore/zdLibDeclare.h"
@@ -17,10 +24,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Common/CommonCore/zdLibHashIndex.h"
 #include "Common/CommonCore/zdLibImageValidator.h"
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -153,8 +162,12 @@ void BM_LoadLibrary16MB(benchmark::State& state)
     const uint32_t size = setup.layout.dataSize;
     const uint8_t* typeFixups = setup.file.data() + setup.layout.fixups() + 4 * size_t(setup.layout.pointerFixups);
     CommonCore::zdLibImageValidator validator;
-    double loadSeconds = 0.0, copySeconds = 0.0, freshSeconds = 0.0, checkSeconds = 0.0;
+    double loadSeconds = 0.0, copySeconds = 0.0, freshSeconds = 0.0, checkSeconds = 0.0, indexSeconds = 0.0;
+    double bestLoad = 1e9, bestCopy = 1e9;
     long loadFaults = 0, freshFaults = 0;
+    static double coldSeconds = -1.0;
+    static long coldFaults = 0;
+    int64_t warmLoads = 0;
     bool loaded = true;
     for (auto _ : state)
     {
@@ -174,6 +187,11 @@ void BM_LoadLibrary16MB(benchmark::State& state)
             validator.check(buffer, size, benchLibrary::getStaticMetadata(), typeFixups, setup.layout.typeFixups) &&
             loaded;
         Clock::time_point t3 = Clock::now();
+        // The side index alone, built again for the loaded buffer.
+        loaded =
+            CommonCore::zdLibHashIndex::buildForLibrary(benchLibrary::getStaticMetadata(), const_cast<char*>(buffer)) &&
+            loaded;
+        Clock::time_point t3b = Clock::now();
         // A memcpy into a block fresh from the host, as the loader's buffer is.
         void* fresh = CommonCore::memoryAlloc(size, "bench", __LINE__, nullptr);
         long faults2 = minorFaults();
@@ -185,27 +203,43 @@ void BM_LoadLibrary16MB(benchmark::State& state)
         freshFaults += minorFaults() - faults2;
         CommonCore::memoryFree(fresh, "bench", __LINE__);
         loaded = fresh && loaded;
+        if (coldSeconds < 0.0)
+        {
+            // The process's first load: nothing was mapped for it yet.
+            coldSeconds = seconds(t1, t2);
+            coldFaults = faults1 - faults0;
+            state.SetIterationTime(seconds(t1, t2));
+            continue;
+        }
+        ++warmLoads;
         copySeconds += seconds(t0, t1);
         loadSeconds += seconds(t1, t2);
         checkSeconds += seconds(t2, t3);
+        indexSeconds += seconds(t3, t3b);
         freshSeconds += seconds(t4, t5);
         loadFaults += faults1 - faults0;
+        bestLoad = std::min(bestLoad, seconds(t1, t2));
+        bestCopy = std::min(bestCopy, seconds(t0, t1));
         state.SetIterationTime(seconds(t1, t2));
     }
     if (!loaded)
         state.SkipWithError("the library did not load");
-    double n = double(state.iterations());
+    double n = double(warmLoads > 0 ? warmLoads : 1);
     state.counters["data_MB"] = double(setup.layout.dataSize) / (1024.0 * 1024.0);
     state.counters["records"] = double(setup.records);
     state.counters["load_ms"] = 1000.0 * loadSeconds / n;
     state.counters["check_ms"] = 1000.0 * checkSeconds / n;
-    state.counters["relocate_ms"] = 1000.0 * (loadSeconds - checkSeconds) / n;
+    state.counters["index_ms"] = 1000.0 * indexSeconds / n;
+    state.counters["relocate_ms"] = 1000.0 * (loadSeconds - checkSeconds - indexSeconds) / n;
     state.counters["memcpy_ms"] = 1000.0 * copySeconds / n;
     state.counters["fresh_memcpy_ms"] = 1000.0 * freshSeconds / n;
     state.counters["load_faults"] = double(loadFaults) / n;
     state.counters["fresh_memcpy_faults"] = double(freshFaults) / n;
     state.counters["ratio_to_memcpy"] = copySeconds > 0.0 ? loadSeconds / copySeconds : 0.0;
     state.counters["ratio_to_fresh_memcpy"] = freshSeconds > 0.0 ? loadSeconds / freshSeconds : 0.0;
+    state.counters["best_ratio_to_memcpy"] = warmLoads > 0 ? bestLoad / bestCopy : 0.0;
+    state.counters["cold_load_ms"] = 1000.0 * coldSeconds;
+    state.counters["cold_load_faults"] = double(coldFaults);
 }
 BENCHMARK(BM_LoadLibrary16MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace

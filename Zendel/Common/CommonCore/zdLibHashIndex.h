@@ -40,7 +40,11 @@ public:
     // Builds and registers the index of one tree, owned by `owner` (freed with
     // the owner's other indexes). False, and nothing registered, when the
     // tree is not initialised, not a proper search tree, or memory is refused.
-    ZD_EXPORT static bool buildForTree(const zdLibHashTree* tree, const zdLibElementMetadata* owner);
+    // `expected`, when not 0, is how many entries the tree likely holds (its
+    // map's array count): the index is then sized from it and the tree walked
+    // once, not twice (once more if the tree holds more).
+    ZD_EXPORT static bool buildForTree(const zdLibHashTree* tree, const zdLibElementMetadata* owner,
+                                       uint32_t expected = 0);
     // Frees every index owned by `owner`.
     ZD_EXPORT static void dropOwner(const zdLibElementMetadata* owner);
     // Frees the index of one tree, if it has one.

@@ -183,6 +183,7 @@ bool zdLibImageValidator::check(const char* buffer, uint32_t size, const zdLibEl
     m_rangeCount = 0;
     m_tableActive = false;
     m_unclaimedSteps = 0;
+    m_kindKnown = false;
     m_stepBudget = uint64_t(size / 4) + typeFixupCount;
     if (!rootType || m_windowOffset == 0)
         return refuse(zdLibERefusal::PointerOutside, 0);
@@ -445,13 +446,26 @@ bool zdLibImageValidator::checkVirtual(uint32_t offset, const zdLibElementMetada
         return refuse(zdLibERefusal::RecordMisaligned, offset);
     if (static_cast<uint64_t>(offset) + 4 > m_size)
         return refuse(zdLibERefusal::RecordPastData, offset);
-    const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(readWord(offset));
-    if (!type || !type->isVirtual() || (target && !type->isKindOf(target)) || type->getSize() > maxSize)
+    // Records that follow each other are mostly of one type, named from
+    // fields of one type: the type found for a word and a field's target is
+    // kept.
+    const uint32_t word = readWord(offset);
+    if (word != m_kindWord || target != m_kindTarget || !m_kindKnown)
+    {
+        const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(word);
+        m_kindKnown = true;
+        m_kindWord = word;
+        m_kindTarget = target;
+        m_kindValid = type && type->isVirtual() && (!target || type->isKindOf(target));
+        m_kindSize = type ? type->getSize() : 0;
+        m_kindAlignment = type && type->getAlignment() ? type->getAlignment() : 1;
+    }
+    if (!m_kindValid || m_kindSize > maxSize)
         return refuse(zdLibERefusal::WrongRecordType, offset);
-    uint32_t alignment = type->getAlignment() ? type->getAlignment() : 1;
-    if (offset % alignment != 0)
+    const uint32_t alignment = m_kindAlignment;
+    if ((alignment & (alignment - 1)) == 0 ? (offset & (alignment - 1)) != 0 : offset % alignment != 0)
         return refuse(zdLibERefusal::RecordMisaligned, offset);
-    if (static_cast<uint64_t>(offset) + type->getSize() > m_size)
+    if (static_cast<uint64_t>(offset) + m_kindSize > m_size)
         return refuse(zdLibERefusal::RecordPastData, offset);
     // A listed record's fields are checked by the pass over the list.
     if (!(m_starts[offset / 128] & (1u << ((offset / 4) % 32))))

@@ -179,6 +179,13 @@ private:
     uint32_t m_opCapacity = 0;
     Program* m_programs = nullptr; // by type identity
     uint32_t m_programCount = 0;
+    // The last type word checkVirtual looked up, for which target, and what it found.
+    bool m_kindKnown = false;
+    bool m_kindValid = false;
+    uint32_t m_kindWord = 0;
+    uint32_t m_kindSize = 0;
+    uint32_t m_kindAlignment = 1;
+    const zdLibElementMetadata* m_kindTarget = nullptr;
     zdLibRefusal m_refusal;
 };
 } // namespace CommonCore

@@ -4,10 +4,11 @@
 //   ratio_to_memcpy        load / memcpy into a warm destination (mapped, in use)
 //   ratio_to_fresh_memcpy  load / memcpy into a block fresh from the host
 //   check_ms               the record check alone (zdLibImageValidator on the
-//                          loaded buffer); index_ms the side index of the
-//                          hashed map, built again on the loaded buffer;
-//                          relocate_ms = load - check - index, the pass that
-//                          copies, swaps, relocates and installs types
+//                          loaded buffer, which fills the side index of the
+//                          hashed map as it walks its tree, as in a load);
+//                          relocate_ms = load - check, the pass that copies,
+//                          swaps, relocates and installs types (and the
+//                          index's registration)
 //   load_faults, fresh_memcpy_faults  page faults per iteration (warm: the
 //                          host keeps large blocks mapped, so a reload
 //                          writes into pages that are already there)
@@ -24,7 +25,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Common/CommonCore/zdLibHashIndex.h"
 #include "Common/CommonCore/zdLibImageValidator.h"
 
 #include <sys/resource.h>
@@ -162,7 +162,7 @@ void BM_LoadLibrary16MB(benchmark::State& state)
     const uint32_t size = setup.layout.dataSize;
     const uint8_t* typeFixups = setup.file.data() + setup.layout.fixups() + 4 * size_t(setup.layout.pointerFixups);
     CommonCore::zdLibImageValidator validator;
-    double loadSeconds = 0.0, copySeconds = 0.0, freshSeconds = 0.0, checkSeconds = 0.0, indexSeconds = 0.0;
+    double loadSeconds = 0.0, copySeconds = 0.0, freshSeconds = 0.0, checkSeconds = 0.0;
     double bestLoad = 1e9, bestCopy = 1e9;
     long loadFaults = 0, freshFaults = 0;
     static double coldSeconds = -1.0;
@@ -187,11 +187,6 @@ void BM_LoadLibrary16MB(benchmark::State& state)
             validator.check(buffer, size, benchLibrary::getStaticMetadata(), typeFixups, setup.layout.typeFixups) &&
             loaded;
         Clock::time_point t3 = Clock::now();
-        // The side index alone, built again for the loaded buffer.
-        loaded =
-            CommonCore::zdLibHashIndex::buildForLibrary(benchLibrary::getStaticMetadata(), const_cast<char*>(buffer)) &&
-            loaded;
-        Clock::time_point t3b = Clock::now();
         // A memcpy into a block fresh from the host, as the loader's buffer is.
         void* fresh = CommonCore::memoryAlloc(size, "bench", __LINE__, nullptr);
         long faults2 = minorFaults();
@@ -215,7 +210,6 @@ void BM_LoadLibrary16MB(benchmark::State& state)
         copySeconds += seconds(t0, t1);
         loadSeconds += seconds(t1, t2);
         checkSeconds += seconds(t2, t3);
-        indexSeconds += seconds(t3, t3b);
         freshSeconds += seconds(t4, t5);
         loadFaults += faults1 - faults0;
         bestLoad = std::min(bestLoad, seconds(t1, t2));
@@ -229,8 +223,7 @@ void BM_LoadLibrary16MB(benchmark::State& state)
     state.counters["records"] = double(setup.records);
     state.counters["load_ms"] = 1000.0 * loadSeconds / n;
     state.counters["check_ms"] = 1000.0 * checkSeconds / n;
-    state.counters["index_ms"] = 1000.0 * indexSeconds / n;
-    state.counters["relocate_ms"] = 1000.0 * (loadSeconds - checkSeconds - indexSeconds) / n;
+    state.counters["relocate_ms"] = 1000.0 * (loadSeconds - checkSeconds) / n;
     state.counters["memcpy_ms"] = 1000.0 * copySeconds / n;
     state.counters["fresh_memcpy_ms"] = 1000.0 * freshSeconds / n;
     state.counters["load_faults"] = double(loadFaults) / n;

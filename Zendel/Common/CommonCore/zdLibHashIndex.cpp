@@ -244,6 +244,21 @@ bool zdLibHashIndex::buildForTree(const zdLibHashTree* tree, const zdLibElementM
     return true;
 }
 
+bool zdLibHashIndex::adopt(const zdLibHashTree* tree, zdHashIndex* index, const zdLibElementMetadata* owner)
+{
+    if (!tree || !index)
+        return false;
+    dropTree(tree);
+    if (!reserveOne(s_count))
+    {
+        zdHashIndex::destroy(index, kSource, __LINE__);
+        return false;
+    }
+    placeRecord({tree, index, owner});
+    ++s_count;
+    return true;
+}
+
 void zdLibHashIndex::dropOwner(const zdLibElementMetadata* owner)
 {
     bool removed = true;

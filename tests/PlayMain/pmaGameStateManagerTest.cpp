@@ -23,7 +23,7 @@ namespace
 {
 using namespace ZendelGame;
 
-class GameInterface : public pmaGameInterface
+class StateManagerGameInterface : public pmaGameInterface
 {
 };
 
@@ -173,7 +173,7 @@ TEST_F(GameStateManagerTest, ACharacterSwitchMovesControlAndCamera)
 
 TEST_F(GameStateManagerTest, TheGameInterfacePausesResumesAndPlacesTheParty)
 {
-    GameInterface gameInterface;
+    StateManagerGameInterface gameInterface;
     gameInterface.pauseGame();
     manager->update(world);
     EXPECT_EQ(state->getGameType(), pgmGAcGameState::WALKOVER);
@@ -238,7 +238,7 @@ TEST_F(GameStateManagerTest, TheActorFrameUpdatesEnabledGameStatesAndEventsReach
 
 TEST_F(GameStateManagerTest, TheDebugViewsAreTheActorManagersSwitches)
 {
-    GameInterface gameInterface;
+    StateManagerGameInterface gameInterface;
     EXPECT_TRUE(gameInterface.getActorManagerBoolA("VIEWDEBUG\\Squad")) << "on by default";
     EXPECT_FALSE(gameInterface.getActorManagerBoolA("VIEWDEBUG\\MoveLimiter"));
     EXPECT_FALSE(gameInterface.getActorManagerBoolA(nullptr));

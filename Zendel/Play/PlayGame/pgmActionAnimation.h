@@ -1,0 +1,36 @@
+#pragma once
+// pgmActionAnimation: one animation of an action, as planned and as played
+// by a blender slot: which entry of the action's sequence (or which name in
+// its place, such as a transition animation), and the action it belongs to.
+// A record is empty when it has no definition and no entry.
+
+#include "Common/CommonCore/zdTypes.h"
+
+namespace ZendelGame
+{
+class pgmAction;
+struct pliActionInfo;
+struct pliAnimationInfo;
+
+class pgmActionAnimation
+{
+public:
+    // Empty.
+    bool isEmpty() const { return !actionData && entryIndex == -1; }
+    // The entry of the definition's sequence at entryIndex; null for a
+    // negative index, no definition, an empty sequence or an index past it.
+    const pliAnimationInfo* getEntry() const;
+    // The name actually played: the override when set, else the entry's name
+    // (null without entry).
+    const char* getAnimationName() const;
+    // No action, override or definition; entry 0.
+    void clear();
+
+    pgmAction* action = nullptr;
+    const char* nameOverride = nullptr;
+    int32_t entryIndex = -1;
+    const pliActionInfo* actionData = nullptr;
+    // 1 when the planned transition's own animation plays instead of the entry.
+    int32_t transitionFirst = 0;
+};
+} // namespace ZendelGame

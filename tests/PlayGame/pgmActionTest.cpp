@@ -146,6 +146,9 @@ TEST_F(ActionTest, SequencesPlayInOrderOrOneEntryDrawnByWeight)
         const pliActionInfo* data = definition(c.weights);
         EXPECT_EQ(played(action, data), c.expected);
     }
+    // No definition: nothing to play.
+    pgmActionSimple none;
+    EXPECT_TRUE(played(none, nullptr).empty());
 
     // An entry's name, or the override played in its place.
     pgmActionSimple action;

@@ -90,8 +90,15 @@ void pgmAction::makeAnimation(pgmActionAnimation& out, bool, const pgmActionAnim
         copyAnimation(out, *current);
         return;
     }
+    if (!data)
+    {
+        // Nothing to play: an empty record, never one that names entry 0 of
+        // no definition.
+        out = pgmActionAnimation();
+        return;
+    }
     int32_t index = 0;
-    const uint32_t length = data ? data->sequence.getCount() : 0;
+    const uint32_t length = data->sequence.getCount();
     if (length > 0 && float(data->sequence[0].randomWeight) != -1.0f)
         index = pickWeightedIndex(*data, pickValue);
     out.action = nullptr;

@@ -189,7 +189,11 @@ TEST_F(ActionTest, PhasesInterruptionAndResets)
     loose.onInterrupted(0.1f);
     EXPECT_EQ(loose.impactReaction, pgmAction::kImpactRestart);
 
-    action.stop();
+    // A record given up by its slot aborts its action.
+    pgmActionAnimation record;
+    record.abort(); // no action: nothing
+    record.action = &action;
+    record.abort();
     EXPECT_EQ(action.phase, pgmActionPhase_ENDED);
     CommonCore::randomSeed(1); // first draw 41
     action.restart();

@@ -1,5 +1,6 @@
 #include "Play/PlayGame/pgmActionAnimation.h"
 
+#include "Play/PlayGame/pgmAction.h"
 #include "Play/PlayLibrary/pliActionInfo.h"
 
 namespace ZendelGame
@@ -25,5 +26,11 @@ void pgmActionAnimation::clear()
     nameOverride = nullptr;
     actionData = nullptr;
     entryIndex = 0;
+}
+
+void pgmActionAnimation::abort()
+{
+    if (action)
+        action->finish();
 }
 } // namespace ZendelGame

@@ -25,6 +25,9 @@ public:
     const char* getAnimationName() const;
     // No action, override or definition; entry 0.
     void clear();
+    // The slot gave the animation up without playing it out: its action is
+    // aborted (ENDED).
+    void abort();
 
     pgmAction* action = nullptr;
     const char* nameOverride = nullptr;

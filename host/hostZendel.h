@@ -332,7 +332,7 @@ private:
     LocalizationService m_localization;
     LibraryService m_libraries;
     PathService m_paths;
-    AnimationService m_animation;
+    AnimationService m_animation{m_scene, m_time};
     PlatformService m_platform;
     AchievementService m_achievements;
     AsyncService m_async;

@@ -93,7 +93,7 @@ public:
     virtual zdiLibraryService* getLibraryService() = 0;
     // Path group names for the editor (see zdiPathService.h).
     virtual zdiPathService* getPathService() = 0;
-    // Suspends and resumes a world's animations (see zdiAnimationService.h).
+    // Plays the animations of engine objects (see zdiAnimationService.h).
     virtual zdiAnimationService* getAnimationService() = 0;
     // The signed-in user and their presence (see zdiPlatformService.h).
     virtual zdiPlatformService* getPlatformService() = 0;

@@ -7,6 +7,7 @@
 
 #include "Common/CommonCore/zdRandom.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Interfaces/zdiAnimationService.h"
 #include "Play/PlayGame/pgmActionAnimation.h"
 #include "Play/PlayGame/pgmActionDeath.h"
 #include "Play/PlayGame/pgmActionMood.h"
@@ -25,6 +26,7 @@
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibEActionType.h"
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -214,6 +216,68 @@ TEST_F(ActionTest, PhasesInterruptionAndResets)
     EXPECT_EQ(action.getPriority(), pgmActionPriority_NORMAL);
     EXPECT_EQ(action.getStartOffset(), 0.0f);
     EXPECT_EQ(action.owner, hero);
+}
+
+TEST_F(ActionTest, AnAnimationEndedWhilePlayingInterruptsItsActionAtTheHostTime)
+{
+    ASSERT_TRUE(host.animation().catalogue().loadText(
+        R"({"file": "hero.anims", "clips": {"swing": {"length": 1.0}, "recover": {"length": 0.5}}})", "hero.json"));
+    ZendelHost::EngineObject& object = host.scene().createObject(*world, "hero");
+    ASSERT_TRUE(host.animation().bindObject(object.getId(), "hero.anims"));
+    const char clip[] = "swing";
+    char* name = host.memoryStringAlloc(sizeof clip, "tests\\pgmActionTest", __LINE__, "clip name");
+    std::memcpy(name, clip, sizeof clip);
+    Zendel::zdiAnimationRequest request;
+    request.animationName.set(name);
+    request.layer = 1;
+    const int32_t handle = host.animation().findAnimation(&object, &request);
+    ASSERT_NE(handle, 0);
+    host.advanceTime(0.4);
+    host.animation().update();
+
+    // Two entries played in order; the first is cut short at 0.4 s.
+    pgmActionSimple action;
+    action.actionData = definition({-1.0f, -1.0f});
+    pgmActionAnimation first;
+    action.makeAnimation(first, false, nullptr, action.actionData);
+    first.action = &action;
+    action.begin(handle);
+    first.end(&object, handle);
+    EXPECT_TRUE(action.interrupted);
+    EXPECT_NEAR(action.interruptTime, 0.4f, 1e-4f);
+    EXPECT_EQ(action.impactReaction, pgmAction::kImpactRestart); // no character state
+    EXPECT_EQ(action.phase, pgmActionPhase_STARTED);             // the second entry is still to come
+
+    // The last entry, played out (no handle): the action ends without a new interruption.
+    pgmActionSimple second;
+    second.actionData = action.actionData;
+    pgmActionAnimation last;
+    second.makeAnimation(last, false, &first, second.actionData);
+    ASSERT_EQ(last.entryIndex, 1);
+    last.action = &second;
+    second.begin(handle);
+    last.end(&object, 0);
+    EXPECT_FALSE(second.interrupted);
+    EXPECT_EQ(second.phase, pgmActionPhase_ENDED);
+
+    // An action not STARTED is not interrupted; an unknown handle reads the host's -1.
+    pgmActionSimple waiting;
+    waiting.actionData = definition({3.0f});
+    pgmActionAnimation planned;
+    waiting.makeAnimation(planned, false, nullptr, waiting.actionData);
+    planned.action = &waiting;
+    waiting.setPhase2();
+    planned.end(&object, handle);
+    EXPECT_FALSE(waiting.interrupted);
+    EXPECT_EQ(waiting.phase, pgmActionPhase_ENDED);
+    pgmActionSimple unknown;
+    unknown.actionData = waiting.actionData;
+    planned.action = &unknown;
+    unknown.begin(999);
+    planned.end(&object, 999);
+    EXPECT_TRUE(unknown.interrupted);
+    EXPECT_EQ(unknown.interruptTime, -1.0f);
+    host.memoryStringFree(name, "tests\\pgmActionTest", __LINE__);
 }
 
 TEST_F(ActionTest, RequestsTakeTheSlotModeAndBodyPartPrioritiesOfTheBlendMode)

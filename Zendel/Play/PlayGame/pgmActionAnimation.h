@@ -6,6 +6,11 @@
 
 #include "Common/CommonCore/zdTypes.h"
 
+namespace Zendel
+{
+class zdiEngineObject;
+}
+
 namespace ZendelGame
 {
 class pgmAction;
@@ -25,6 +30,13 @@ public:
     const char* getAnimationName() const;
     // No action, override or definition; entry 0.
     void clear();
+    // The slot ended the animation (replaced it or stopped). With the host
+    // handle of an animation still playing for a STARTED action, the action
+    // is told it was interrupted at the host's time of that animation
+    // (engine object's animation service). Then, when the action has
+    // nothing more to play of this record's definition, it stops (ENDED).
+    // Handle 0: no animation of the host to ask.
+    void end(Zendel::zdiEngineObject* engineObject, int32_t handle);
     // The slot gave the animation up without playing it out: its action is
     // aborted (ENDED).
     void abort();

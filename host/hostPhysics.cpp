@@ -11,7 +11,7 @@ namespace
 {
 // Characters keep this gap above the ground they stand on, so that a sweep
 // along the ground never starts inside it.
-constexpr float kSkin = 0.002f;
+constexpr float kSkin = 0.01f;
 // How far below its foot a standing character looks for ground each step
 // (walking down a slope or a step keeps it standing).
 constexpr float kSnap = 0.05f;
@@ -347,10 +347,8 @@ bool PhysicsService::cast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, c
 namespace
 {
 bool sweep(WorldPhysics& physics, const btConvexShape& shape, const btTransform& from, const btTransform& to,
-           uint32_t mask, Zendel::zdiEngineId ignored, const btCollisionObject* self, SweepCallback& found)
+           SweepCallback& found)
 {
-    found.m_collisionFilterGroup = bits(~0u);
-    found.m_collisionFilterMask = bits(mask);
     physics.world.convexSweepTest(&shape, from, to, found);
     return found.hasHit();
 }
@@ -386,7 +384,7 @@ bool PhysicsService::sweepSphere(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit*
     btSphereShape sphere(radius);
     SweepCallback found(a, b, mask, ignored, nullptr);
     sweep(*physics, sphere, btTransform(btQuaternion::getIdentity(), a), btTransform(btQuaternion::getIdentity(), b),
-          mask, ignored, nullptr, found);
+          found);
     return answer(found, hit, float((b - a).length()));
 }
 
@@ -400,7 +398,7 @@ bool PhysicsService::sweepCapsule(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit
         return false;
     btCapsuleShapeZ capsule(radius, height - 2.0f * radius);
     SweepCallback found(a, b, mask, ignored, nullptr);
-    sweep(*physics, capsule, capsuleTransform(a, height), capsuleTransform(b, height), mask, ignored, nullptr, found);
+    sweep(*physics, capsule, capsuleTransform(a, height), capsuleTransform(b, height), found);
     return answer(found, hit, float((b - a).length()));
 }
 
@@ -465,87 +463,86 @@ bool PhysicsService::teleport(CharacterId id, const Vector& position)
 
 namespace
 {
+enum class Slide
+{
+    Along, // a moved-into surface takes the rest of the motion along it
+    Level, // and, if it is too steep to stand on, only its level part
+};
+
+// Moves the character by `motion`, stopping a skin off what it meets and
+// sliding on. True when it met ground (a surface it can stand on) while
+// moving down; moving down onto ground ends the move there.
+bool slideMove(WorldPhysics& physics, CharacterBody& c, const btVector3& motion, Slide slide)
+{
+    bool ground = false;
+    btVector3 remaining = motion;
+    for (int pass = 0; pass < kSlidePasses && remaining.length() > kTiny; ++pass)
+    {
+        const btVector3 target = c.foot + remaining;
+        SweepCallback found(c.foot, target, c.mask, 0, c.body.get());
+        if (!sweep(physics, *c.shape, capsuleTransform(c.foot, c.height), capsuleTransform(target, c.height), found))
+        {
+            c.foot = target;
+            break;
+        }
+        const float fraction = float(found.m_closestHitFraction);
+        btVector3 normal = found.m_hitNormalWorld;
+        if (normal.length2() > 0)
+            normal.normalize();
+        // To the contact, then a skin off the surface.
+        c.foot += remaining * fraction + normal * kSkin;
+        remaining *= (1.0f - fraction);
+        const bool standable = normal.z() >= PhysicsService::kGroundNormalZ;
+        if (standable && motion.z() < 0.0f && motion.x() == 0.0f && motion.y() == 0.0f)
+            return true;
+        ground = ground || (standable && remaining.z() <= 0.0f);
+        btVector3 across = normal;
+        if (!standable && slide == Slide::Level)
+        {
+            // A wall or a steep slope: the character goes along it, not up it.
+            across.setZ(0);
+            if (across.length2() < kTiny)
+                break;
+            across.normalize();
+        }
+        remaining -= across * remaining.dot(across);
+        if (remaining.dot(motion) <= 0)
+            break;
+    }
+    return ground;
+}
+
 // One fixed step of one character: the asked displacement with slides, then
 // the fall (or, standing, the look for ground just below).
 void stepCharacter(WorldPhysics& physics, CharacterBody& c, float dt)
 {
     if (!c.onGround)
         c.verticalSpeed -= PhysicsService::kGravity * dt;
-    const btCapsuleShapeZ& shape = *c.shape;
-
-    btVector3 remaining = c.pending;
+    const btVector3 asked = c.pending;
     c.pending.setZero();
-    const btVector3 intended = remaining;
-    for (int pass = 0; pass < kSlidePasses && remaining.length() > kTiny; ++pass)
+    if (slideMove(physics, c, asked, Slide::Level) && c.verticalSpeed <= 0.0f)
+        c.onGround = true;
+
+    if (c.onGround)
     {
-        const btVector3 target = c.foot + remaining;
-        SweepCallback found(c.foot, target, c.mask, 0, c.body.get());
-        if (!sweep(physics, shape, capsuleTransform(c.foot, c.height), capsuleTransform(target, c.height), c.mask, 0,
-                   c.body.get(), found))
-        {
-            c.foot = target;
-            break;
-        }
-        const float length = float(remaining.length());
-        const float fraction = float(found.m_closestHitFraction);
-        // Stop a skin short of the contact.
-        const float travelled = std::max(0.0f, fraction * length - kSkin);
-        c.foot += remaining * (travelled / length);
-        remaining *= (1.0f - fraction);
-        btVector3 normal = found.m_hitNormalWorld;
-        if (normal.length2() > 0)
-            normal.normalize();
-        if (normal.z() >= PhysicsService::kGroundNormalZ && c.verticalSpeed <= 0.0f)
+        // Standing: ground within the snap distance keeps it standing (a
+        // step down or a slope is followed); none and the fall begins.
+        const btVector3 before = c.foot;
+        c.onGround = slideMove(physics, c, btVector3(0, 0, -kSnap), Slide::Along);
+        // Off the ground, or back where it stood up to rounding: it stays, so
+        // that a character standing still is at rest.
+        if (!c.onGround || (c.foot - before).length() < kTiny * 10)
+            c.foot = before;
+        c.verticalSpeed = 0.0f;
+    }
+    else if (c.verticalSpeed < 0.0f)
+    {
+        // Falling: landing on ground ends the fall; a steep slope slides it.
+        if (slideMove(physics, c, btVector3(0, 0, c.verticalSpeed * dt), Slide::Along))
         {
             c.onGround = true;
             c.verticalSpeed = 0.0f;
         }
-        // Slide: what pushes into the surface is lost, and nothing turns back
-        // against the asked direction.
-        remaining -= normal * remaining.dot(normal);
-        if (remaining.dot(intended) <= 0)
-            break;
-    }
-
-    const float drop = c.onGround ? -kSnap : c.verticalSpeed * dt;
-    if (drop < 0.0f)
-    {
-        const btVector3 target = c.foot + btVector3(0, 0, drop);
-        SweepCallback found(c.foot, target, c.mask, 0, c.body.get());
-        sweep(physics, shape, capsuleTransform(c.foot, c.height), capsuleTransform(target, c.height), c.mask, 0,
-              c.body.get(), found);
-        btVector3 normal = found.m_hitNormalWorld;
-        if (normal.length2() > 0)
-            normal.normalize();
-        if (found.hasHit())
-        {
-            c.foot.setZ(c.foot.z() + std::min(0.0f, float(found.m_closestHitFraction) * drop + kSkin));
-            if (normal.z() >= PhysicsService::kGroundNormalZ)
-            {
-                c.onGround = true;
-                c.verticalSpeed = 0.0f;
-            }
-            else
-                c.onGround = false;
-        }
-        else if (c.onGround)
-            c.onGround = false; // stepped off: the fall starts next step
-        else
-            c.foot = target;
-    }
-    else if (drop > 0.0f)
-    {
-        // Rising (no ground under it): the ceiling stops it.
-        const btVector3 target = c.foot + btVector3(0, 0, drop);
-        SweepCallback found(c.foot, target, c.mask, 0, c.body.get());
-        if (sweep(physics, shape, capsuleTransform(c.foot, c.height), capsuleTransform(target, c.height), c.mask, 0,
-                  c.body.get(), found))
-        {
-            c.foot.setZ(c.foot.z() + std::max(0.0f, float(found.m_closestHitFraction) * drop - kSkin));
-            c.verticalSpeed = 0.0f;
-        }
-        else
-            c.foot = target;
     }
     c.body->setWorldTransform(capsuleTransform(c.foot, c.height));
     physics.world.updateSingleAabb(c.body.get());

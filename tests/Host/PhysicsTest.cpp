@@ -128,7 +128,7 @@ TEST_F(PhysicsTest, GravityBringsACharacterDownToTheGroundWhereItStays)
 
     physics().step(1.0f);
     ASSERT_TRUE(physics().characterPosition(hero, at));
-    EXPECT_NEAR(at[2], 0, 0.01f);
+    EXPECT_NEAR(at[2], 0, 0.02f);
     EXPECT_TRUE(physics().isOnGround(hero));
     EXPECT_EQ(physics().verticalSpeed(hero), 0.0f);
     physics().step(1.0f);
@@ -164,7 +164,7 @@ TEST_F(PhysicsTest, MovesSlideAlongWallsAndWalkingOffAnEdgeFalls)
     ASSERT_TRUE(physics().characterPosition(hero, at));
     EXPECT_NEAR(at[0], 49.5f, 0.02f);
     EXPECT_NEAR(at[1], 60, 0.5f) << "the x part of each push is lost, the y part kept";
-    EXPECT_NEAR(at[2], 0, 0.01f);
+    EXPECT_NEAR(at[2], 0, 0.02f);
     EXPECT_TRUE(physics().isOnGround(hero));
 
     // The floor ends at y 100: off the edge the character falls.
@@ -178,6 +178,37 @@ TEST_F(PhysicsTest, MovesSlideAlongWallsAndWalkingOffAnEdgeFalls)
     EXPECT_GT(at[1], 100.5f);
     EXPECT_LT(at[2], -0.1f);
     EXPECT_FALSE(physics().isOnGround(hero));
+}
+
+TEST_F(PhysicsTest, SlopesAreClimbedOnlyWhenTheyCanBeStoodOn)
+{
+    // A steep face (rising 3 per 1 along -y) beside the gentle ramp.
+    ASSERT_TRUE(physics().addMesh(
+        {world, {{0, -20, 0}, {10, -20, 0}, {10, -21, 3}, {0, -21, 3}}, {{0, 1, 2}, {0, 2, 3}}, 0x2, 0}));
+    const PhysicsService::CharacterId walker = physics().addCharacter({world, {-15, 0, 0}, 0.4f, 1.8f, 0x4, 0x3, 0});
+    const PhysicsService::CharacterId climber = physics().addCharacter({world, {5, -15, 0}, 0.4f, 1.8f, 0x4, 0x3, 0});
+    // Dropped onto the steep face, a third slides down it to the floor.
+    const PhysicsService::CharacterId dropped =
+        physics().addCharacter({world, {5, -20.8f, 4}, 0.4f, 1.8f, 0x4, 0x3, 0});
+    for (int i = 0; i < 120; ++i)
+    {
+        physics().requestMove(walker, {-0.1f, 0, 0});
+        physics().requestMove(climber, {0, -0.1f, 0});
+        physics().step(PhysicsService::kFixedStep);
+    }
+    Vector at;
+    ASSERT_TRUE(physics().characterPosition(walker, at));
+    // Up the ramp, slowed by its slope: only the part along it is kept.
+    EXPECT_LT(at[0], -22.5f);
+    EXPECT_GT(at[2], 2.0f);
+    EXPECT_TRUE(physics().isOnGround(walker));
+    ASSERT_TRUE(physics().characterPosition(climber, at));
+    EXPECT_LT(at[2], 0.3f) << "not up the steep face";
+    EXPECT_GT(at[1], -20.5f);
+    ASSERT_TRUE(physics().characterPosition(dropped, at));
+    EXPECT_NEAR(at[2], 0, 0.02f);
+    EXPECT_GT(at[1], -20.5f);
+    EXPECT_TRUE(physics().isOnGround(dropped));
 }
 
 TEST_F(PhysicsTest, TheSameCallsGiveTheSamePath)

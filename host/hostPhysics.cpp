@@ -185,7 +185,7 @@ struct PhysicsService::Impl
     CharacterId nextCharacter = 1;
     double leftover = 0.0;
 
-    WorldPhysics* find(Zendel::zdiWorld* world) const
+    WorldPhysics* find(const Zendel::zdiWorld* world) const
     {
         for (const auto& [key, physics] : worlds)
             if (key == world)
@@ -284,7 +284,7 @@ void PhysicsService::clearWorld(Zendel::zdiWorld* world)
                  worlds.end());
 }
 
-size_t PhysicsService::staticCount(Zendel::zdiWorld* world) const
+size_t PhysicsService::staticCount(const Zendel::zdiWorld* world) const
 {
     const WorldPhysics* physics = m_impl->find(world);
     return physics ? physics->statics.size() : 0;

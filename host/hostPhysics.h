@@ -96,7 +96,7 @@ public:
     // Removes everything of one world: its geometry and its characters.
     void clearWorld(Zendel::zdiWorld* world);
     // The static bodies a world holds.
-    size_t staticCount(Zendel::zdiWorld* world) const;
+    size_t staticCount(const Zendel::zdiWorld* world) const;
 
     const std::vector<Query>& queries() const { return m_queries; }
     void clearQueries() { m_queries.clear(); }

@@ -239,6 +239,15 @@ TEST_F(LevelLoaderTest, ALevelsCollisionGeometryAnswersTheWorldsQueries)
     EXPECT_NEAR(hit.position[2], 2, 1e-4f);
     ASSERT_TRUE(host.physics().rayCast(world, &hit, aboveRamp, down, 100, hit.object, 0x3));
     EXPECT_EQ(hit.position[2], 0.0f);
+
+    // Unloading a world takes its geometry with it; other worlds keep theirs.
+    ZendelHost::World& other = host.scene().createWorld("other");
+    ASSERT_TRUE(loader.loadText(host, game_interface, other, level, "walls.json")) << loader.error();
+    EXPECT_EQ(host.physics().staticCount(&other), 2u);
+    const Zendel::zdiWorld* gone = &other;
+    ZendelHost::LevelLoader::unload(host, game_interface, other);
+    EXPECT_EQ(host.physics().staticCount(gone), 0u);
+    EXPECT_EQ(host.physics().staticCount(world), 2u);
 }
 
 TEST_F(LevelLoaderTest, MalformedLevelsAreRefusedWithNothingLeft)

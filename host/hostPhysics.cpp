@@ -279,9 +279,48 @@ void PhysicsService::clearBoxes()
 
 void PhysicsService::clearWorld(Zendel::zdiWorld* world)
 {
+    for (AsyncRay& ray : m_asyncRays)
+        if (ray.world == world && ray.answer == Answer::Pending)
+            ray.answer = Answer::Missed;
     auto& worlds = m_impl->worlds;
     worlds.erase(std::remove_if(worlds.begin(), worlds.end(), [&](const auto& w) { return w.first == world; }),
                  worlds.end());
+}
+
+PhysicsService::Ticket PhysicsService::queueRayCast(Zendel::zdiWorld* world, const Vector& origin,
+                                                    const Vector& direction, float length, Zendel::zdiEngineId ignored,
+                                                    uint32_t mask)
+{
+    const Ticket ticket = m_nextTicket++;
+    m_asyncRays.push_back({ticket, world, origin, direction, length, ignored, mask, Answer::Pending, {}});
+    return ticket;
+}
+
+void PhysicsService::endFrame()
+{
+    for (AsyncRay& ray : m_asyncRays)
+        if (ray.answer == Answer::Pending)
+            ray.answer =
+                cast(ray.world, &ray.hit, ray.origin.data(), ray.direction.data(), ray.length, ray.ignored, ray.mask)
+                    ? Answer::Hit
+                    : Answer::Missed;
+}
+
+PhysicsService::Answer PhysicsService::takeRayResult(Ticket ticket, Zendel::zdiPhysicsHit* hit)
+{
+    for (auto it = m_asyncRays.begin(); it != m_asyncRays.end(); ++it)
+    {
+        if (it->ticket != ticket)
+            continue;
+        const Answer answer = it->answer;
+        if (answer == Answer::Pending)
+            return answer;
+        if (answer == Answer::Hit && hit)
+            *hit = it->hit;
+        m_asyncRays.erase(it);
+        return answer;
+    }
+    return Answer::Unknown;
 }
 
 size_t PhysicsService::staticCount(const Zendel::zdiWorld* world) const

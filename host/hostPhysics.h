@@ -93,7 +93,8 @@ public:
     bool addMesh(const Mesh& mesh);
     // Removes the static geometry of every world (characters stay).
     void clearBoxes();
-    // Removes everything of one world: its geometry and its characters.
+    // Removes everything of one world: its geometry and its characters (its
+    // pending asynchronous rays are answered as missed).
     void clearWorld(Zendel::zdiWorld* world);
     // The static bodies a world holds.
     size_t staticCount(const Zendel::zdiWorld* world) const;
@@ -127,6 +128,23 @@ public:
     bool sweepCapsule(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const Vector& from, const Vector& to,
                       float radius, float height, Zendel::zdiEngineId ignored, uint32_t mask);
 
+    // --- asynchronous rays, as an engine answers them a frame later: asked
+    // during a frame, answered when the frame ends (`endFrame`) against the
+    // geometry of that moment, then taken once by their ticket.
+    using Ticket = uint32_t;
+    enum class Answer
+    {
+        Unknown, // no such ticket, or already taken
+        Pending,
+        Missed,
+        Hit,
+    };
+    Ticket queueRayCast(Zendel::zdiWorld* world, const Vector& origin, const Vector& direction, float length,
+                        Zendel::zdiEngineId ignored, uint32_t mask);
+    void endFrame();
+    // The answer; a Hit writes `hit`. Missed and Hit forget the ticket.
+    Answer takeRayResult(Ticket ticket, Zendel::zdiPhysicsHit* hit);
+
     // --- zdiPhysicsService
     bool findGround(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3],
                     const float direction[3], float maxDistance, uint32_t mask) override;
@@ -139,7 +157,22 @@ private:
     bool cast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3], const float direction[3],
               float length, Zendel::zdiEngineId ignored, uint32_t mask) const;
 
+    struct AsyncRay
+    {
+        Ticket ticket;
+        Zendel::zdiWorld* world;
+        Vector origin;
+        Vector direction;
+        float length;
+        Zendel::zdiEngineId ignored;
+        uint32_t mask;
+        Answer answer;
+        Zendel::zdiPhysicsHit hit;
+    };
+
     std::unique_ptr<Impl> m_impl;
+    std::vector<AsyncRay> m_asyncRays;
+    Ticket m_nextTicket = 1;
     std::vector<Query> m_queries;
 };
 } // namespace ZendelHost

@@ -211,6 +211,30 @@ TEST_F(PhysicsTest, SlopesAreClimbedOnlyWhenTheyCanBeStoodOn)
     EXPECT_TRUE(physics().isOnGround(dropped));
 }
 
+TEST_F(PhysicsTest, AsynchronousRaysAreAnsweredWhenTheFrameEnds)
+{
+    using Answer = PhysicsService::Answer;
+    const PhysicsService::Ticket late = physics().queueRayCast(world, {0, 0, 50}, {1, 0, 0}, 40, 0, 0x40);
+    const PhysicsService::Ticket wall = physics().queueRayCast(world, {0, 0, 50}, {1, 0, 0}, 100, 0, 0x20);
+    Zendel::zdiPhysicsHit hit;
+    EXPECT_EQ(physics().takeRayResult(wall, &hit), Answer::Pending);
+    // Geometry placed during the frame is there when the frame's rays are answered.
+    ASSERT_TRUE(physics().addBox({world, {30, -1, 40}, {31, 1, 60}, 0x40, 12}));
+    physics().endFrame();
+    ASSERT_EQ(physics().takeRayResult(late, &hit), Answer::Hit);
+    EXPECT_EQ(hit.object, 12u);
+    EXPECT_EQ(hit.distance, 30.0f);
+    ASSERT_EQ(physics().takeRayResult(wall, &hit), Answer::Hit);
+    EXPECT_EQ(hit.object, 7u);
+    EXPECT_EQ(physics().takeRayResult(wall, &hit), Answer::Unknown) << "taken once";
+
+    // A world that goes answers its pending rays as missed.
+    const PhysicsService::Ticket lost = physics().queueRayCast(world, {0, 0, 50}, {1, 0, 0}, 100, 0, 0x20);
+    physics().clearWorld(world);
+    EXPECT_EQ(physics().takeRayResult(lost, &hit), Answer::Missed);
+    EXPECT_EQ(physics().takeRayResult(0, &hit), Answer::Unknown);
+}
+
 TEST_F(PhysicsTest, TheSameCallsGiveTheSamePath)
 {
     auto run = [&](PhysicsService& service)

@@ -12,8 +12,9 @@
 //
 // Characters move only when `step` runs, in fixed steps of `kFixedStep`
 // seconds (time left over waits for the next call): each step a character
-// falls under gravity unless it stands on ground, and then takes the
-// displacement asked of it since the last step, sliding along what it meets.
+// takes the displacement asked of it since the last step, sliding along what
+// it meets (never up a slope too steep to stand on), then falls under
+// gravity unless it stands on ground.
 // One thread, no wall clock: the same calls give the same positions.
 //
 // Bullet stays behind this class (no Bullet header here), so only the host

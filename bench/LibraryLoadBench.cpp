@@ -4,9 +4,17 @@
 //   ratio_to_memcpy        load / memcpy into a warm destination (mapped, in use)
 //   ratio_to_fresh_memcpy  load / memcpy into a block fresh from the host
 //   check_ms               the record check alone (zdLibImageValidator on the
-//                          loaded buffer); relocate_ms = load - check, the pass
-//                          that copies, swaps and relocates
-//   load_faults, fresh_memcpy_faults  page faults per iteration
+//                          loaded buffer, which fills the side index of the
+//                          hashed map as it walks its tree, as in a load);
+//                          relocate_ms = load - check, the pass that copies,
+//                          swaps, relocates and installs types (and the
+//                          index's registration)
+//   load_faults, fresh_memcpy_faults  page faults per iteration (warm: the
+//                          host keeps large blocks mapped, so a reload
+//                          writes into pages that are already there)
+//   cold_load_ms, cold_load_faults  the first load of the process, into
+//                          memory the host has never handed out
+//   best_ratio_to_memcpy   fastest load / fastest memcpy of the run
 // Take the minimum over several runs on a shared machine.
 
 #include "Common/CommonCore/zdLibDeclare.h"
@@ -21,6 +29,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -154,7 +163,11 @@ void BM_LoadLibrary16MB(benchmark::State& state)
     const uint8_t* typeFixups = setup.file.data() + setup.layout.fixups() + 4 * size_t(setup.layout.pointerFixups);
     CommonCore::zdLibImageValidator validator;
     double loadSeconds = 0.0, copySeconds = 0.0, freshSeconds = 0.0, checkSeconds = 0.0;
+    double bestLoad = 1e9, bestCopy = 1e9;
     long loadFaults = 0, freshFaults = 0;
+    static double coldSeconds = -1.0;
+    static long coldFaults = 0;
+    int64_t warmLoads = 0;
     bool loaded = true;
     for (auto _ : state)
     {
@@ -185,16 +198,27 @@ void BM_LoadLibrary16MB(benchmark::State& state)
         freshFaults += minorFaults() - faults2;
         CommonCore::memoryFree(fresh, "bench", __LINE__);
         loaded = fresh && loaded;
+        if (coldSeconds < 0.0)
+        {
+            // The process's first load: nothing was mapped for it yet.
+            coldSeconds = seconds(t1, t2);
+            coldFaults = faults1 - faults0;
+            state.SetIterationTime(seconds(t1, t2));
+            continue;
+        }
+        ++warmLoads;
         copySeconds += seconds(t0, t1);
         loadSeconds += seconds(t1, t2);
         checkSeconds += seconds(t2, t3);
         freshSeconds += seconds(t4, t5);
         loadFaults += faults1 - faults0;
+        bestLoad = std::min(bestLoad, seconds(t1, t2));
+        bestCopy = std::min(bestCopy, seconds(t0, t1));
         state.SetIterationTime(seconds(t1, t2));
     }
     if (!loaded)
         state.SkipWithError("the library did not load");
-    double n = double(state.iterations());
+    double n = double(warmLoads > 0 ? warmLoads : 1);
     state.counters["data_MB"] = double(setup.layout.dataSize) / (1024.0 * 1024.0);
     state.counters["records"] = double(setup.records);
     state.counters["load_ms"] = 1000.0 * loadSeconds / n;
@@ -206,6 +230,9 @@ void BM_LoadLibrary16MB(benchmark::State& state)
     state.counters["fresh_memcpy_faults"] = double(freshFaults) / n;
     state.counters["ratio_to_memcpy"] = copySeconds > 0.0 ? loadSeconds / copySeconds : 0.0;
     state.counters["ratio_to_fresh_memcpy"] = freshSeconds > 0.0 ? loadSeconds / freshSeconds : 0.0;
+    state.counters["best_ratio_to_memcpy"] = warmLoads > 0 ? bestLoad / bestCopy : 0.0;
+    state.counters["cold_load_ms"] = 1000.0 * coldSeconds;
+    state.counters["cold_load_faults"] = double(coldFaults);
 }
 BENCHMARK(BM_LoadLibrary16MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace

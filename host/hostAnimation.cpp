@@ -1,7 +1,231 @@
 #include "hostAnimation.h"
 
+#include "Interfaces/zdiEngineObject.h"
+#include "hostMemoryWindow.h"
+#include "hostScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace ZendelHost
 {
+namespace
+{
+using Zendel::zdiAnimationEventCode;
+using Zendel::zdiAnimationMode;
+
+float sane(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+
+// The clip time an animation shows: within the current loop for a looping
+// one, else held at the clip's end.
+double clipTime(double position, int32_t mode, float length)
+{
+    if (mode == zdiAnimationMode::LOOP)
+        return std::fmod(position, double(length));
+    return std::min(position, double(length));
+}
+} // namespace
+
+AnimationService::AnimationService(Scene& scene, const double& clock)
+    : m_scene(scene), m_clock(clock), m_lastStep(clock)
+{
+}
+
+const char* AnimationService::nameOf(const Zendel::zdiAnimationRequest& request)
+{
+    // Texts of the game's records are offsets in the memory window.
+    const uint32_t offset = request.animationName.m_offset;
+    const MemoryWindow& window = MemoryWindow::instance();
+    if (offset == 0 || offset >= window.size())
+        return nullptr;
+    return static_cast<const char*>(window.base()) + offset;
+}
+
+int32_t AnimationService::refuse(const std::string& why)
+{
+    m_refusals.push_back(why);
+    return 0;
+}
+
+bool AnimationService::bindObject(Zendel::zdiEngineId object, const std::string& animationFile)
+{
+    if (!animationFile.empty() && !m_catalogue.findFile(animationFile))
+    {
+        refuse("object " + std::to_string(object) + ": no animation file \"" + animationFile + "\"");
+        return false;
+    }
+    ObjectState& s = m_objects[object];
+    s.instances.clear();
+    s.file = animationFile;
+    return true;
+}
+
+std::string AnimationService::animationFile(Zendel::zdiEngineId object) const
+{
+    auto it = m_objects.find(object);
+    return it == m_objects.end() ? std::string() : it->second.file;
+}
+
+AnimationService::ObjectState* AnimationService::state(Zendel::zdiEngineObject* object)
+{
+    if (!object)
+        return nullptr;
+    auto it = m_objects.find(object->getId());
+    return it == m_objects.end() ? nullptr : &it->second;
+}
+
+AnimationService::Instance* AnimationService::find(Zendel::zdiEngineObject* object, int32_t handle)
+{
+    ObjectState* s = state(object);
+    if (!s || handle == 0)
+        return nullptr;
+    for (Instance& i : s->instances)
+        if (i.handle == handle)
+            return &i;
+    return nullptr;
+}
+
+void AnimationService::fadeOut(Instance& instance, float fade)
+{
+    if (fade <= 0.0f)
+        instance.weight = 0.0f;
+    else if (!instance.fadingOut || 1.0f / fade > instance.fadeRate)
+        instance.fadeRate = 1.0f / fade; // a second stop may only hurry it
+    instance.fadingOut = true;
+}
+
+void AnimationService::removeFaded(ObjectState& s)
+{
+    s.instances.erase(std::remove_if(s.instances.begin(), s.instances.end(),
+                                     [](const Instance& i) { return i.fadingOut && i.weight <= 0.0f; }),
+                      s.instances.end());
+}
+
+int32_t AnimationService::findAnimation(Zendel::zdiEngineObject* object, const Zendel::zdiAnimationRequest* request)
+{
+    if (!object || !m_scene.object(object->getId()))
+        return refuse("findAnimation: no engine object");
+    const std::string who = object->getName();
+    const char* text = request ? nameOf(*request) : nullptr;
+    if (!text || !*text)
+        return refuse(who + ": findAnimation without an animation name");
+    const std::string name = text;
+    ObjectState& s = m_objects[object->getId()];
+    if (s.file.empty())
+        return refuse(who + ": \"" + name + "\" asked of an object without an animation file");
+    const AnimationClip* clip = m_catalogue.findClip(s.file, name);
+    if (!clip)
+        return refuse(who + ": the animation file \"" + s.file + "\" has no clip \"" + name + "\"");
+
+    Instance i;
+    i.handle = m_nextHandle++;
+    i.startedAt = m_clock;
+    i.clip = *clip;
+    i.mode = request->mode;
+    i.layer = request->layer;
+    i.speed = std::max(0.0f, sane(request->speed, 0.0f));
+    i.duration = sane(request->duration, -1.0f);
+    std::copy(std::begin(request->priorities), std::end(request->priorities), i.priorities.begin());
+    const double start = std::max(0.0, double(sane(request->startTime, 0.0f)) * i.speed);
+    i.position = i.mode == zdiAnimationMode::LOOP ? std::fmod(start, double(clip->length))
+                                                  : std::min(start, double(clip->length));
+    const float blendIn = sane(request->blendInTime, 0.0f);
+    if (blendIn > 0.0f)
+        i.fadeRate = 1.0f / blendIn;
+    else
+        i.weight = 1.0f;
+
+    for (Instance& other : s.instances)
+        if (other.layer == i.layer)
+            fadeOut(other, blendIn);
+    removeFaded(s);
+    s.instances.push_back(std::move(i));
+    return s.instances.back().handle;
+}
+
+void AnimationService::stopAnimations(Zendel::zdiEngineObject* object, float fade, int32_t layer, int32_t mode)
+{
+    ObjectState* s = state(object);
+    if (!s)
+        return;
+    for (Instance& i : s->instances)
+        if (mode != 0 || i.layer == layer)
+            fadeOut(i, sane(fade, 0.0f));
+    removeFaded(*s);
+}
+
+void AnimationService::resetAnimations(Zendel::zdiEngineObject* object)
+{
+    if (ObjectState* s = state(object))
+        s->instances.clear();
+}
+
+bool AnimationService::updateAnimationRequest(Zendel::zdiEngineObject* object, int32_t handle,
+                                              const Zendel::zdiAnimationRequest* request)
+{
+    Instance* i = find(object, handle);
+    if (!i || !request)
+        return false;
+    const char* name = nameOf(*request);
+    if (name && *name && i->clip.name != name)
+        return false;
+    if (i->mode == zdiAnimationMode::LOOP && request->mode != zdiAnimationMode::LOOP)
+        i->position = clipTime(i->position, i->mode, i->clip.length);
+    i->mode = request->mode;
+    std::copy(std::begin(request->priorities), std::end(request->priorities), i->priorities.begin());
+    return true;
+}
+
+void AnimationService::refreshObject(Zendel::zdiEngineObject* object)
+{
+    ObjectState* s = state(object);
+    if (!s)
+        return;
+    const AnimationFile* file = m_catalogue.findFile(s->file);
+    if (!file)
+        s->file.clear();
+    std::vector<Instance> kept;
+    for (Instance& i : s->instances)
+        if (const AnimationClip* clip = file ? file->findClip(i.clip.name) : nullptr)
+        {
+            i.clip = *clip;
+            if (i.mode != zdiAnimationMode::LOOP)
+                i.position = std::min(i.position, double(clip->length));
+            kept.push_back(std::move(i));
+        }
+    s->instances = std::move(kept);
+}
+
+float AnimationService::getAnimationTime(Zendel::zdiEngineObject* object, int32_t handle)
+{
+    const Instance* i = find(object, handle);
+    return i ? float(clipTime(i->position, i->mode, i->clip.length)) : -1.0f;
+}
+
+float AnimationService::getAnimationLength(Zendel::zdiEngineObject* object, const char* name)
+{
+    const ObjectState* s = state(object);
+    const AnimationClip* clip = s && name ? m_catalogue.findClip(s->file, name) : nullptr;
+    return clip ? clip->length : 0.0f;
+}
+
+float AnimationService::getPlayTime(Zendel::zdiEngineObject* object, int32_t handle)
+{
+    const Instance* i = find(object, handle);
+    return i ? float(i->playTime) : -1.0f;
+}
+
+float AnimationService::getPlayRatio(Zendel::zdiEngineObject* object, int32_t handle)
+{
+    const Instance* i = find(object, handle);
+    if (!i)
+        return -1.0f;
+    if (i->duration >= 0.0f)
+        return i->duration > 0.0f ? float(std::min(1.0, i->playTime / i->duration)) : 1.0f;
+    return float(clipTime(i->position, i->mode, i->clip.length) / i->clip.length);
+}
+
 void AnimationService::setWorldSuspended(Zendel::zdiHandle worldRoot, bool suspended)
 {
     m_calls.emplace_back(worldRoot, suspended);
@@ -9,5 +233,207 @@ void AnimationService::setWorldSuspended(Zendel::zdiHandle worldRoot, bool suspe
         m_suspended.insert(worldRoot);
     else
         m_suspended.erase(worldRoot);
+}
+
+AnimationService::RootMotion AnimationService::takeRootMotion(Zendel::zdiEngineId object)
+{
+    auto it = m_objects.find(object);
+    if (it == m_objects.end())
+        return {};
+    return std::exchange(it->second.motion, RootMotion{});
+}
+
+std::vector<AnimationService::Playing> AnimationService::playing(Zendel::zdiEngineId object) const
+{
+    std::vector<Playing> out;
+    auto it = m_objects.find(object);
+    if (it == m_objects.end())
+        return out;
+    for (const Instance& i : it->second.instances)
+        out.push_back({i.handle, i.clip.name, i.layer, i.weight, float(clipTime(i.position, i.mode, i.clip.length)),
+                       i.fadingOut, i.ended});
+    return out;
+}
+
+void AnimationService::update()
+{
+    if (m_stepping)
+        return; // an event handler asked for a step inside a step
+    const double dt = std::max(0.0, m_clock - m_lastStep);
+    const double frameStart = m_clock - dt;
+    m_lastStep = m_clock;
+
+    std::vector<Pending> pending;
+    for (auto it = m_objects.begin(); it != m_objects.end();)
+    {
+        EngineObject* object = m_scene.object(it->first);
+        if (!object)
+        {
+            it = m_objects.erase(it);
+            continue;
+        }
+        if (!isWorldSuspended(object->world().getHandle()))
+            advance(it->first, it->second, dt, frameStart, object->worldMatrix(), pending);
+        ++it;
+    }
+
+    // Handlers may start, stop and re-request animations: each event is
+    // checked against what is still playing when its turn comes.
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const Pending& a, const Pending& b) { return a.time < b.time; });
+    m_stepping = true;
+    for (const Pending& p : pending)
+    {
+        if (!stillReportable(p))
+            continue;
+        Event e;
+        e.object = p.object;
+        e.event.kind = ZendelGame::gcoGameEventKind::ANIMATION;
+        e.event.code = p.code;
+        e.event.param0 = p.handle;
+        e.event.param1 = Zendel::zdiAnimationEventTimeParam(float(p.time));
+        e.marker = p.marker;
+        m_events.push_back(e);
+        if (m_sink)
+        {
+            ZendelGame::gcoGameEvent sent = e.event;
+            if (p.code == zdiAnimationEventCode::MARKER)
+                sent.param2 = reinterpret_cast<intptr_t>(p.marker.c_str());
+            m_sink(p.object, sent);
+        }
+    }
+    m_stepping = false;
+}
+
+bool AnimationService::stillReportable(const Pending& p)
+{
+    EngineObject* object = m_scene.object(p.object);
+    const Instance* i = object ? find(object, p.handle) : nullptr;
+    // An end is reported for an animation that ended, even when the same
+    // step's events have started to blend it out.
+    return i && (p.code == zdiAnimationEventCode::ENDED || !i->fadingOut);
+}
+
+void AnimationService::advance(Zendel::zdiEngineId id, ObjectState& s, double stepTime, double stepStart,
+                               const std::array<float, 16>& world, std::vector<Pending>& pending)
+{
+    struct Layer
+    {
+        double weight = 0.0;
+        double forward = 0.0; // weighted root motion along +y
+        double turn = 0.0;
+        const Instance* newest = nullptr; // the newest not blending out, else the newest
+    };
+    std::map<int32_t, Layer> layers;
+
+    for (Instance& i : s.instances)
+    {
+        // An animation started since the last step plays from its start.
+        const double start = std::max(stepStart, i.startedAt);
+        const double dt = std::max(0.0, stepStart + stepTime - start);
+
+        // Blend weight.
+        if (i.fadingOut)
+            i.weight = std::max(0.0f, i.weight - float(dt) * i.fadeRate);
+        else if (i.weight < 1.0f)
+            i.weight = std::min(1.0f, i.weight + float(dt) * i.fadeRate);
+
+        const bool reporting = !i.fadingOut;
+        if (reporting && !i.startReported)
+        {
+            i.startReported = true;
+            pending.push_back({start, id, zdiAnimationEventCode::STARTED, i.handle, {}});
+        }
+
+        // How far the clip goes this step, and whether it ends.
+        const double length = i.clip.length;
+        const bool loops = i.mode == zdiAnimationMode::LOOP;
+        const double p0 = i.position;
+        double p1 = p0;
+        double played = 0.0;
+        bool endsNow = false;
+        if (!i.ended)
+        {
+            const double untilClipEnd = i.speed > 0.0f ? std::max(0.0, (length - p0) / i.speed) : HUGE_VAL;
+            const double untilDurationEnd =
+                i.duration >= 0.0f ? std::max(0.0, double(i.duration) - i.playTime) : HUGE_VAL;
+            const bool endsAtClipEnd = i.mode == zdiAnimationMode::NORMAL && untilClipEnd <= untilDurationEnd;
+            const double limit = endsAtClipEnd ? untilClipEnd : untilDurationEnd;
+            endsNow = limit <= dt;
+            played = std::min(dt, limit);
+            p1 = p0 + played * i.speed;
+            // Landing exactly on the end, not a rounding short of it, so
+            // that a marker at the end is passed.
+            if (!loops && (p1 >= length || (endsNow && endsAtClipEnd)))
+                p1 = length;
+        }
+        const double clipAdvance = p1 - p0;
+
+        // Markers passed: [p0, p1), and the clip's very end when it is
+        // reached now. A loop reports each end it reaches, (p0, p1], before
+        // the markers of the pass that follows.
+        if (reporting && clipAdvance > 0.0 && (loops || !i.clip.markers.empty()))
+        {
+            const double firstLoop = loops ? std::floor(p0 / length) : 0.0;
+            const double lastLoop = loops ? std::floor(p1 / length) : 0.0;
+            for (double loop = firstLoop; loop <= lastLoop && loop - firstLoop < kMaxLoopsPerStep; loop += 1.0)
+            {
+                const double end = loop * length;
+                if (loops && end > p0 && end <= p1 && !(endsNow && end == p1))
+                    pending.push_back({start + (end - p0) / i.speed, id, zdiAnimationEventCode::ENDED, i.handle, {}});
+                for (const AnimationMarker& m : i.clip.markers)
+                {
+                    const double at = loop * length + m.time;
+                    const bool reachedEnd = !loops && at == p1 && p1 >= length;
+                    if (at >= p0 && (at < p1 || reachedEnd))
+                        pending.push_back(
+                            {start + (at - p0) / i.speed, id, zdiAnimationEventCode::MARKER, i.handle, m.name});
+                }
+            }
+        }
+        i.position = p1;
+        i.playTime += played;
+        if (endsNow)
+        {
+            i.ended = true;
+            if (reporting)
+                pending.push_back({start + played, id, zdiAnimationEventCode::ENDED, i.handle, {}});
+        }
+
+        Layer& layer = layers[i.layer];
+        layer.weight += i.weight;
+        layer.forward += double(i.weight) * i.clip.speed * clipAdvance;
+        layer.turn += double(i.weight) * i.clip.turn * clipAdvance;
+        if (!layer.newest || !i.fadingOut || layer.newest->fadingOut)
+            layer.newest = &i;
+    }
+
+    // Layers from the lowest up; one that claims the legs replaces what lies
+    // below in the measure of its weight.
+    double forward = 0.0;
+    double turn = 0.0;
+    for (const auto& [index, layer] : layers)
+    {
+        if (layer.weight <= 0.0 || !layer.newest ||
+            layer.newest->priorities[Zendel::zdiAnimationBodyPart::LEGS] <= Zendel::zdiAnimationPriority::NONE)
+            continue;
+        const double w = std::min(1.0, layer.weight);
+        forward = forward * (1.0 - w) + layer.forward / layer.weight * w;
+        turn = turn * (1.0 - w) + layer.turn / layer.weight * w;
+    }
+    removeFaded(s);
+
+    // The object's forward axis in the world: its second row, unscaled.
+    const double ax = world[4], ay = world[5], az = world[6];
+    const double scale = std::sqrt(ax * ax + ay * ay + az * az);
+    RootMotion& m = s.motion;
+    m.local[1] += float(forward);
+    m.turn += float(turn);
+    if (scale > 0.0)
+    {
+        m.world[0] += float(forward * ax / scale);
+        m.world[1] += float(forward * ay / scale);
+        m.world[2] += float(forward * az / scale);
+    }
 }
 } // namespace ZendelHost

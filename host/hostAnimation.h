@@ -1,26 +1,183 @@
 #pragma once
-// The stand-in host's animation service: which worlds have their animations
-// suspended, and every call in order.
+// The stand-in host's animation service: engine objects play clips of their
+// animation file (from the animation catalogue) on the host's clock.
+//
+// - An object is bound to one animation file (`bindObject`); findAnimation
+//   starts a clip of that file on a layer. Each layer blends: a new
+//   animation fades in over its blend-in time while what the layer played
+//   fades out over the same time; a stop fades a layer out.
+// - `update` is the host's animation step of a frame: every animation of a
+//   world that is not suspended advances by the time the clock moved since
+//   the last step (or since it was asked for, when that is later; nothing
+//   for a clock moved back), times its speed. The
+//   first step after a start reports STARTED; markers report when the clip
+//   passes their time, and ENDED when it reaches its natural end or the end
+//   of its duration; a loop reports the end of every pass and goes on.
+//   A long step reports every pass it covers, up to kMaxLoopsPerStep loops.
+//   Events of one step go out in the order of the host time at which they
+//   happened, after every animation has advanced, so the game may start,
+//   stop or re-request animations while it handles them; an event of an
+//   animation stopped or replaced meanwhile is not sent.
+// - Root motion: each step, each animation moves its object by its clip's
+//   speed and turn times the clip time it played, weighted by its blend
+//   weight. Layers are laid from the lowest up: a layer whose newest
+//   animation claims the legs replaces what lies below in the measure of
+//   its weight. The motion is kept per object, in the object's own frame
+//   and in the world, until the host hands it to the character's movement
+//   (`takeRootMotion`); the object itself is not moved.
+// - Objects that no longer exist are forgotten at the next step.
 
+#include "Game/GameCore/gcoGameEvent.h"
 #include "Interfaces/zdiAnimationService.h"
+#include "hostAnimationCatalogue.h"
 
+#include <array>
+#include <functional>
+#include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace ZendelHost
 {
+class Scene;
+
 class AnimationService final : public Zendel::zdiAnimationService
 {
 public:
+    static constexpr int kMaxLoopsPerStep = 64;
+
+    // The service reads the host's clock and resolves objects in its scene.
+    AnimationService(Scene& scene, const double& clock);
+
+    AnimationCatalogue& catalogue() { return m_catalogue; }
+
+    // Binds the object to an animation file of the catalogue (false, with a
+    // refusal noted, when the catalogue has none of that name); an empty
+    // name unbinds it. Either way what the object played is stopped at once.
+    bool bindObject(Zendel::zdiEngineId object, const std::string& animationFile);
+    // The object's animation file, "" when unbound.
+    std::string animationFile(Zendel::zdiEngineId object) const;
+
+    // The host's animation step of a frame (see above).
+    void update();
+
+    // --- what the host reports
+    struct Event
+    {
+        Zendel::zdiEngineId object = 0;
+        ZendelGame::gcoGameEvent event; // parameter 2 is 0 here; see marker
+        std::string marker;             // the marker's name for MARKER events
+    };
+    // Called for each event as it goes out, with the object it is for; the
+    // marker name text of parameter 2 lives until the call returns. An
+    // engine hands it to the object's bound game object.
+    void setEventSink(std::function<void(Zendel::zdiEngineId, const ZendelGame::gcoGameEvent&)> sink)
+    {
+        m_sink = std::move(sink);
+    }
+    // Every event sent, in order.
+    const std::vector<Event>& events() const { return m_events; }
+    void clearEvents() { m_events.clear(); }
+
+    struct RootMotion
+    {
+        std::array<float, 3> local{}; // the object's frame: +x right, +y forward, +z up
+        std::array<float, 3> world{};
+        float turn = 0.0f; // degrees about +z
+    };
+    // The root motion gathered since the last take, which starts over.
+    RootMotion takeRootMotion(Zendel::zdiEngineId object);
+
+    // --- inspection
+    struct Playing
+    {
+        int32_t handle = 0;
+        std::string clip;
+        int32_t layer = 0;
+        float weight = 0.0f;
+        float time = 0.0f;      // as getAnimationTime
+        bool fadingOut = false; // stopped or replaced, blending out
+        bool ended = false;     // reached its end, holding its last pose
+    };
+    // The object's animations, oldest first.
+    std::vector<Playing> playing(Zendel::zdiEngineId object) const;
+    // Why each refused request was refused, in order.
+    const std::vector<std::string>& refusals() const { return m_refusals; }
+
     bool isWorldSuspended(Zendel::zdiHandle worldRoot) const { return m_suspended.count(worldRoot) != 0; }
     // (world root, suspended) of each call, in order.
     const std::vector<std::pair<Zendel::zdiHandle, bool>>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
 
+    // --- zdiAnimationService
+    int32_t findAnimation(Zendel::zdiEngineObject* object, const Zendel::zdiAnimationRequest* request) override;
+    void stopAnimations(Zendel::zdiEngineObject* object, float fade, int32_t layer, int32_t mode) override;
+    void resetAnimations(Zendel::zdiEngineObject* object) override;
+    bool updateAnimationRequest(Zendel::zdiEngineObject* object, int32_t handle,
+                                const Zendel::zdiAnimationRequest* request) override;
+    float getAnimationTime(Zendel::zdiEngineObject* object, int32_t handle) override;
+    float getAnimationLength(Zendel::zdiEngineObject* object, const char* name) override;
+    float getPlayTime(Zendel::zdiEngineObject* object, int32_t handle) override;
+    float getPlayRatio(Zendel::zdiEngineObject* object, int32_t handle) override;
+    void refreshObject(Zendel::zdiEngineObject* object) override;
     void setWorldSuspended(Zendel::zdiHandle worldRoot, bool suspended) override;
 
 private:
+    struct Instance
+    {
+        int32_t handle = 0;
+        AnimationClip clip;
+        int32_t mode = 0;
+        int32_t layer = 0;
+        float speed = 1.0f;
+        float duration = -1.0f;
+        std::array<int32_t, 4> priorities{}; // by zdiAnimationBodyPart
+        double position = 0.0;               // clip time, counted on across loops
+        double playTime = 0.0;               // host seconds played
+        double startedAt = 0.0;              // the host's clock when it was asked for
+        float weight = 0.0f;
+        float fadeRate = 0.0f; // weight per second, towards 1 or (fading out) towards 0
+        bool fadingOut = false;
+        bool startReported = false;
+        bool ended = false;
+    };
+    struct ObjectState
+    {
+        std::string file;
+        std::vector<Instance> instances; // oldest first
+        RootMotion motion;
+    };
+    struct Pending
+    {
+        double time;
+        Zendel::zdiEngineId object;
+        int32_t code;
+        int32_t handle;
+        std::string marker;
+    };
+
+    ObjectState* state(Zendel::zdiEngineObject* object);
+    Instance* find(Zendel::zdiEngineObject* object, int32_t handle);
+    void fadeOut(Instance& instance, float fade);
+    void removeFaded(ObjectState& state);
+    void advance(Zendel::zdiEngineId id, ObjectState& state, double dt, double frameStart,
+                 const std::array<float, 16>& world, std::vector<Pending>& pending);
+    bool stillReportable(const Pending& event);
+    int32_t refuse(const std::string& why);
+    static const char* nameOf(const Zendel::zdiAnimationRequest& request);
+
+    Scene& m_scene;
+    const double& m_clock;
+    double m_lastStep;
+    bool m_stepping = false;
+    AnimationCatalogue m_catalogue;
+    std::map<Zendel::zdiEngineId, ObjectState> m_objects;
+    int32_t m_nextHandle = 1;
+    std::function<void(Zendel::zdiEngineId, const ZendelGame::gcoGameEvent&)> m_sink;
+    std::vector<Event> m_events;
+    std::vector<std::string> m_refusals;
     std::set<Zendel::zdiHandle> m_suspended;
     std::vector<std::pair<Zendel::zdiHandle, bool>> m_calls;
 };

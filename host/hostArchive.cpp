@@ -5,6 +5,7 @@
 #include "Common/CommonCore/zdUniString.h"
 
 #include <cctype>
+#include <cstring>
 
 namespace ZendelHost
 {
@@ -57,6 +58,157 @@ void Archive::startReading()
     for (size_t i : open) // unclosed chunks run to the end of the archive
         m_matchingEnd[i] = m_entries.size();
     m_scopes.assign(1, Scope{m_entries.size(), 0});
+}
+
+void Archive::assign(std::vector<Entry> entries)
+{
+    startWriting();
+    m_entries = std::move(entries);
+}
+
+namespace
+{
+void putU32(std::vector<uint8_t>& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void putText(std::vector<uint8_t>& out, const std::string& text)
+{
+    putU32(out, static_cast<uint32_t>(text.size()));
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+// Reads the stream back; every read checks what is left first.
+struct Reader
+{
+    const uint8_t* at;
+    const uint8_t* end;
+    bool u8(uint8_t& v)
+    {
+        if (end - at < 1)
+            return false;
+        v = *at++;
+        return true;
+    }
+    bool u32(uint32_t& v)
+    {
+        if (end - at < 4)
+            return false;
+        v = uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+        at += 4;
+        return true;
+    }
+    bool text(std::string& v)
+    {
+        uint32_t size = 0;
+        if (!u32(size) || uint64_t(end - at) < size)
+            return false;
+        v.assign(reinterpret_cast<const char*>(at), size);
+        at += size;
+        return true;
+    }
+};
+} // namespace
+
+std::vector<uint8_t> Archive::toBytes() const
+{
+    std::vector<uint8_t> out;
+    putU32(out, static_cast<uint32_t>(m_entries.size()));
+    for (const Entry& e : m_entries)
+    {
+        out.push_back(static_cast<uint8_t>(e.kind));
+        putText(out, e.key);
+        if (e.kind != EntryKind::Value)
+            continue;
+        out.push_back(static_cast<uint8_t>(e.valueKind));
+        switch (e.valueKind)
+        {
+        case ValueKind::Integer:
+            putU32(out, static_cast<uint32_t>(uint64_t(e.integer)));
+            putU32(out, static_cast<uint32_t>(uint64_t(e.integer) >> 32));
+            break;
+        case ValueKind::Float:
+        {
+            uint32_t bits = 0;
+            std::memcpy(&bits, &e.real, 4);
+            putU32(out, bits);
+            break;
+        }
+        case ValueKind::Text:
+            putText(out, e.text);
+            break;
+        case ValueKind::WideText:
+            putU32(out, static_cast<uint32_t>(e.wideText.size()));
+            for (char16_t c : e.wideText)
+            {
+                out.push_back(static_cast<uint8_t>(c));
+                out.push_back(static_cast<uint8_t>(c >> 8));
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+bool Archive::fromBytes(const uint8_t* bytes, size_t size)
+{
+    startWriting();
+    Reader in{bytes, bytes + (bytes ? size : 0)};
+    uint32_t count = 0;
+    // Each entry takes at least 5 bytes: a count beyond that is damage.
+    if (!in.u32(count) || count > size / 5)
+        return false;
+    std::vector<Entry> entries(count);
+    for (Entry& e : entries)
+    {
+        uint8_t kind = 0;
+        if (!in.u8(kind) || kind > uint8_t(EntryKind::ChunkEnd) || !in.text(e.key))
+            return false;
+        e.kind = static_cast<EntryKind>(kind);
+        if (e.kind != EntryKind::Value)
+            continue;
+        uint8_t valueKind = 0;
+        if (!in.u8(valueKind) || valueKind > uint8_t(ValueKind::WideText))
+            return false;
+        e.valueKind = static_cast<ValueKind>(valueKind);
+        switch (e.valueKind)
+        {
+        case ValueKind::Integer:
+        {
+            uint32_t low = 0, high = 0;
+            if (!in.u32(low) || !in.u32(high))
+                return false;
+            e.integer = static_cast<int64_t>(uint64_t(high) << 32 | low);
+            break;
+        }
+        case ValueKind::Float:
+        {
+            uint32_t bits = 0;
+            if (!in.u32(bits))
+                return false;
+            std::memcpy(&e.real, &bits, 4);
+            break;
+        }
+        case ValueKind::Text:
+            if (!in.text(e.text))
+                return false;
+            break;
+        case ValueKind::WideText:
+        {
+            uint32_t length = 0;
+            if (!in.u32(length) || uint64_t(in.end - in.at) / 2 < length)
+                return false;
+            for (uint32_t i = 0; i < length; ++i, in.at += 2)
+                e.wideText.push_back(static_cast<char16_t>(in.at[0] | in.at[1] << 8));
+            break;
+        }
+        }
+    }
+    if (in.at != in.end)
+        return false;
+    m_entries = std::move(entries);
+    return true;
 }
 
 size_t Archive::countValues(const std::string& key) const

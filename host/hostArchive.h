@@ -63,6 +63,14 @@ public:
     void setFormatVersion(uint32_t version) { m_formatVersion = version; }
     void setDataVersion(uint32_t version) { m_dataVersion = version; }
 
+    // Replaces the content with the entries, as written (startReading reads them).
+    void assign(std::vector<Entry> entries);
+    // The stream as bytes (little-endian, in entry order) and back. fromBytes
+    // answers false for bytes that are not a whole stream, leaving the
+    // archive empty.
+    std::vector<uint8_t> toBytes() const;
+    bool fromBytes(const uint8_t* bytes, size_t size);
+
     // --- inspection
     const std::vector<Entry>& entries() const { return m_entries; }
     // Values with the key, anywhere in the archive.

@@ -20,12 +20,8 @@ Zendel::zdiAsyncHandle AsyncService::accept(Zendel::zdiAsyncHandle* outHandle, Z
         fault("task without work callback");
         return Zendel::kNoAsyncHandle;
     }
-    if (m_refuseCount > 0)
-    {
-        --m_refuseCount;
-        ++m_refused;
+    if (refuseThis())
         return Zendel::kNoAsyncHandle;
-    }
     Zendel::zdiAsyncHandle handle = m_nextHandle++;
     TaskInfo& task = m_tasks[handle];
     task.immediate = immediate;
@@ -66,7 +62,14 @@ void AsyncService::runTask(Zendel::zdiAsyncHandle handle)
     // the task is looked up again after each of them.
     TaskInfo* task = &m_tasks.at(handle);
     task->state = TaskState::Running;
-    int32_t result = task->work(task->context);
+    int32_t result = 0;
+    if (task->hostWork)
+    {
+        std::function<int32_t()> work = std::move(task->hostWork);
+        result = work();
+    }
+    else
+        result = task->work(task->context);
     task = &m_tasks.at(handle);
     task->result = result;
     task->state = TaskState::Worked;
@@ -77,6 +80,45 @@ void AsyncService::runTask(Zendel::zdiAsyncHandle handle)
     task->context = nullptr; // freed by the completion, as far as the host knows
     if (task->released)
         m_tasks.erase(handle);
+}
+
+bool AsyncService::refuseThis()
+{
+    bool refuse = false;
+    if (m_refuseCount > 0)
+    {
+        --m_refuseCount;
+        refuse = true;
+    }
+    if (m_refuseAt > 0 && --m_refuseAt == 0)
+        refuse = true;
+    if (refuse)
+        ++m_refused;
+    return refuse;
+}
+
+Zendel::zdiAsyncHandle AsyncService::queueHostTask(std::function<int32_t()> work)
+{
+    if (refuseThis())
+        return Zendel::kNoAsyncHandle;
+    Zendel::zdiAsyncHandle handle = m_nextHandle++;
+    TaskInfo& task = m_tasks[handle];
+    task.hostWork = std::move(work);
+    ++m_accepted;
+    m_queue.push_back(handle);
+    return handle;
+}
+
+int32_t AsyncService::getResult(Zendel::zdiAsyncHandle handle)
+{
+    auto it = m_tasks.find(handle);
+    if (it == m_tasks.end() || it->second.released)
+    {
+        fault("getResult: unknown handle " + std::to_string(handle));
+        return 0;
+    }
+    const TaskInfo& task = it->second;
+    return (task.state == TaskState::Worked || task.state == TaskState::Completed) ? task.result : 0;
 }
 
 bool AsyncService::runNext()

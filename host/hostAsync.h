@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ public:
         Zendel::zdiAsyncWorkFn work = nullptr;
         Zendel::zdiAsyncCompletionFn completion = nullptr;
         void* context = nullptr;
+        // A task of the host's own services (a level load, a save): run in
+        // place of the callbacks.
+        std::function<int32_t()> hostWork;
     };
 
     AsyncService() = default;
@@ -51,6 +55,13 @@ public:
     size_t runPending();
     // The next count requests are refused, as a host out of resources would.
     void refuseNext(uint32_t count = 1) { m_refuseCount = count; }
+    // Only the nth request from now on (1-based) is refused; 0 refuses none.
+    void refuseNth(uint32_t n) { m_refuseAt = n; }
+
+    // A task of another host service, queued like the module's tasks: it
+    // runs when the queue is driven, and its answer is the task's result.
+    // kNoAsyncHandle when refused (refuseNext).
+    Zendel::zdiAsyncHandle queueHostTask(std::function<int32_t()> work);
 
     // --- inspection
     size_t queuedCount() const { return m_queue.size(); }
@@ -70,8 +81,11 @@ public:
     bool isDone(Zendel::zdiAsyncHandle handle) override;
     void wait(Zendel::zdiAsyncHandle handle) override;
     void release(Zendel::zdiAsyncHandle handle) override;
+    int32_t getResult(Zendel::zdiAsyncHandle handle) override;
 
 private:
+    // Whether this request is one refusal injection turns down.
+    bool refuseThis();
     Zendel::zdiAsyncHandle accept(Zendel::zdiAsyncHandle* outHandle, Zendel::zdiAsyncWorkFn work,
                                   Zendel::zdiAsyncCompletionFn completion, void* context, bool immediate);
     void runTask(Zendel::zdiAsyncHandle handle);
@@ -81,6 +95,7 @@ private:
     std::deque<Zendel::zdiAsyncHandle> m_queue;
     Zendel::zdiAsyncHandle m_nextHandle = 1;
     uint32_t m_refuseCount = 0;
+    uint32_t m_refuseAt = 0;
     uint32_t m_accepted = 0;
     uint32_t m_refused = 0;
     std::vector<std::string> m_faults;

@@ -1,6 +1,8 @@
 #include "hostMemoryWindow.h"
 
 #include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,9 +63,30 @@ constexpr size_t kRedZone = 0;
 
 size_t paddedSize(size_t size) { return (size + 15) & ~size_t(15); }
 
-// The block's record in front of it (and in front of its red zone).
+// The block's record in front of it (and in front of its red zone), with the
+// bytes its raw block holds.
+struct RawHeader
+{
+    BlockInfo info;
+    size_t capacity;
+};
 constexpr size_t kHeaderBytes = 48;
-static_assert(sizeof(BlockInfo) <= kHeaderBytes && kHeaderBytes % 16 == 0);
+static_assert(sizeof(RawHeader) <= kHeaderBytes && kHeaderBytes % 16 == 0);
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+
+// Faults in the whole pages of a fresh block in one request. A kernel that
+// cannot leaves them to be faulted one by one, as before.
+void prefault(char* raw, size_t bytes)
+{
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(raw) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(raw) + bytes) & ~(page - 1);
+    if (end > first)
+        (void)madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+}
 
 size_t rawTotal(size_t size) { return kHeaderBytes + kRedZone + paddedSize(size ? size : 1) + kRedZone; }
 
@@ -141,54 +164,112 @@ bool MemoryWindow::shouldRefuse()
     return refuse;
 }
 
-void* MemoryWindow::rawAllocate(size_t size)
+char* MemoryWindow::takeResident(size_t total, size_t& capacity)
+{
+    // The smallest kept block that fits and wastes no more than the request
+    // itself; the oldest among equals.
+    size_t best = m_resident.size();
+    for (size_t i = 0; i < m_resident.size(); ++i)
+    {
+        const size_t held = m_resident[i].capacity;
+        if (held >= total && held / 2 <= total && (best == m_resident.size() || held < m_resident[best].capacity))
+            best = i;
+    }
+    if (best == m_resident.size())
+        return nullptr;
+    char* raw = m_resident[best].raw;
+    capacity = m_resident[best].capacity;
+    m_residentBytes -= capacity;
+    m_resident.erase(m_resident.begin() + static_cast<std::ptrdiff_t>(best));
+    return raw;
+}
+
+namespace
+{
+void releaseRaw(char* raw, size_t capacity)
+{
+#if ZENDEL_HOST_ASAN
+    ASAN_UNPOISON_MEMORY_REGION(raw, capacity);
+#else
+    (void)capacity;
+#endif
+    g_mi.free(raw);
+}
+} // namespace
+
+void MemoryWindow::giveBack(char* raw, size_t capacity)
+{
+    if (capacity < kResidentMinBytes || capacity > kResidentBudget)
+    {
+        releaseRaw(raw, capacity);
+        return;
+    }
+    // Kept mapped (and, under the sanitizer, poisoned) for the next large request.
+    m_resident.push_back({raw, capacity});
+    m_residentBytes += capacity;
+    size_t dropped = 0;
+    while (m_residentBytes > kResidentBudget)
+    {
+        m_residentBytes -= m_resident[dropped].capacity;
+        releaseRaw(m_resident[dropped].raw, m_resident[dropped].capacity);
+        ++dropped;
+    }
+    m_resident.erase(m_resident.begin(), m_resident.begin() + static_cast<std::ptrdiff_t>(dropped));
+}
+
+void* MemoryWindow::rawAllocate(size_t size, size_t& capacity)
 {
     size_t total = rawTotal(size);
-    // Sizes that are multiples of 16 come 16-byte aligned from mimalloc's
-    // plain path; the aligned path (slower) only if one ever does not.
-    auto* raw = static_cast<char*>(g_mi.heapMalloc(m_heap, total));
-    if (raw && reinterpret_cast<uintptr_t>(raw) % kAlignment != 0)
-    {
-        g_mi.free(raw);
-        raw = static_cast<char*>(g_mi.heapMallocAligned(m_heap, total, kAlignment));
-    }
+    char* raw = total >= kResidentMinBytes ? takeResident(total, capacity) : nullptr;
     if (!raw)
-        return nullptr;
-    if (!contains(raw) || !contains(raw + total - 1))
     {
-        // The arena is exclusive, so this should not happen; never hand out a
-        // block the module could not address by offset.
-        g_mi.free(raw);
-        fault("allocator served a block outside the window");
-        return nullptr;
+        // Sizes that are multiples of 16 come 16-byte aligned from mimalloc's
+        // plain path; the aligned path (slower) only if one ever does not.
+        raw = static_cast<char*>(g_mi.heapMalloc(m_heap, total));
+        if (raw && reinterpret_cast<uintptr_t>(raw) % kAlignment != 0)
+        {
+            g_mi.free(raw);
+            raw = static_cast<char*>(g_mi.heapMallocAligned(m_heap, total, kAlignment));
+        }
+        if (!raw)
+            return nullptr;
+        if (!contains(raw) || !contains(raw + total - 1))
+        {
+            // The arena is exclusive, so this should not happen; never hand out a
+            // block the module could not address by offset.
+            g_mi.free(raw);
+            fault("allocator served a block outside the window");
+            return nullptr;
+        }
+        capacity = total;
+        if (total >= kResidentMinBytes)
+            prefault(raw, total);
     }
 #if ZENDEL_HOST_ASAN
-    ASAN_POISON_MEMORY_REGION(raw + kHeaderBytes, total - kHeaderBytes);
+    ASAN_UNPOISON_MEMORY_REGION(raw, kHeaderBytes); // a pooled block's header was poisoned with it
+    ASAN_POISON_MEMORY_REGION(raw + kHeaderBytes, capacity - kHeaderBytes);
     ASAN_UNPOISON_MEMORY_REGION(raw + kHeaderBytes + kRedZone, size);
 #endif
     return raw + kHeaderBytes + kRedZone;
 }
 
-void MemoryWindow::rawFree(void* user, size_t size)
+void MemoryWindow::rawFree(void* user, size_t size, size_t capacity)
 {
+    char* raw = static_cast<char*>(user) - kRedZone - kHeaderBytes;
 #if ZENDEL_HOST_ASAN
-    size_t total = rawTotal(size);
-    ASAN_POISON_MEMORY_REGION(static_cast<char*>(user) - kRedZone - kHeaderBytes, total);
-    m_quarantine.push_back({user, size});
-    m_quarantineBytes += total;
+    ASAN_POISON_MEMORY_REGION(raw, capacity);
+    m_quarantine.push_back({user, size, capacity});
+    m_quarantineBytes += capacity;
     while (m_quarantineBytes > kQuarantineBytes || m_quarantine.size() > kQuarantineBlocks)
     {
         Quarantined oldest = m_quarantine.front();
         m_quarantine.pop_front();
-        size_t oldTotal = rawTotal(oldest.size);
-        m_quarantineBytes -= oldTotal;
-        char* raw = static_cast<char*>(oldest.user) - kRedZone - kHeaderBytes;
-        ASAN_UNPOISON_MEMORY_REGION(raw, oldTotal);
-        g_mi.free(raw);
+        m_quarantineBytes -= oldest.capacity;
+        giveBack(static_cast<char*>(oldest.user) - kRedZone - kHeaderBytes, oldest.capacity);
     }
 #else
     (void)size;
-    g_mi.free(static_cast<char*>(user) - kRedZone - kHeaderBytes);
+    giveBack(raw, capacity);
 #endif
 }
 
@@ -199,10 +280,7 @@ void MemoryWindow::flushQuarantine()
     {
         Quarantined oldest = m_quarantine.front();
         m_quarantine.pop_front();
-        size_t total = rawTotal(oldest.size);
-        char* raw = static_cast<char*>(oldest.user) - kRedZone - kHeaderBytes;
-        ASAN_UNPOISON_MEMORY_REGION(raw, total);
-        g_mi.free(raw);
+        giveBack(static_cast<char*>(oldest.user) - kRedZone - kHeaderBytes, oldest.capacity);
     }
     m_quarantineBytes = 0;
 #endif
@@ -245,7 +323,8 @@ void* MemoryWindow::allocate(size_t size, BlockFamily family, const char* source
 {
     if (shouldRefuse())
         return nullptr;
-    void* user = rawAllocate(size);
+    size_t capacity = 0;
+    void* user = rawAllocate(size, capacity);
     if (!user)
         return nullptr;
     if (isLive(user))
@@ -255,7 +334,9 @@ void* MemoryWindow::allocate(size_t size, BlockFamily family, const char* source
         return nullptr;
     }
     setLive(user, true);
-    BlockInfo* info = new (headerOf(user)) BlockInfo;
+    auto* header = new (headerOf(user)) RawHeader;
+    header->capacity = capacity;
+    BlockInfo* info = &header->info;
     info->size = size;
     info->family = family;
     info->sourcePath = BlockText(sourcePath);
@@ -308,8 +389,9 @@ void MemoryWindow::release(void* block, BlockFamily family, const char* sourcePa
         return;
     }
     size_t size = info->size;
+    size_t capacity = reinterpret_cast<const RawHeader*>(info)->capacity;
     setLive(block, false);
-    rawFree(block, size);
+    rawFree(block, size, capacity);
 }
 
 const BlockInfo* MemoryWindow::find(const void* block) const { return isLive(block) ? headerOf(block) : nullptr; }

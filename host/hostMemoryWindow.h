@@ -18,6 +18,14 @@
 // sanitizer catches overruns and use-after-free in module code although the
 // blocks come from our own arena.
 //
+// Large blocks (a loaded library, a file read whole) stay resident: a fresh
+// one has its pages faulted in at once (one request to the system rather than
+// a fault per page while the caller writes it), and a freed one is kept,
+// mapped, in a resident pool (up to a byte budget, oldest given back first)
+// and served again to the next large request it fits best. So reloading a
+// library writes into memory that is already mapped. The pool is plain
+// bookkeeping in request order: no clock, no threads.
+//
 // One window exists per process (an arena cannot be given back); hosts share it.
 
 #include <cstddef>
@@ -56,8 +64,8 @@ struct BlockInfo
 {
     size_t size = 0;
     BlockFamily family = BlockFamily::Plain;
-    BlockText sourcePath;
     uint32_t line = 0;
+    BlockText sourcePath;
     BlockText tag;
     uint64_t serial = 0; // allocation number, counted from 1
 };
@@ -67,6 +75,10 @@ class MemoryWindow
 public:
     static constexpr uint64_t kWindowBytes = 4ull << 30;
     static constexpr size_t kAlignment = 16;
+    // Blocks of at least this many bytes are large: pre-faulted and pooled.
+    static constexpr size_t kResidentMinBytes = size_t(1) << 20;
+    // Bytes the resident pool keeps at most.
+    static constexpr size_t kResidentBudget = size_t(256) << 20;
 
     // The process's window, reserved on first use.
     static MemoryWindow& instance();
@@ -98,12 +110,20 @@ public:
 
     // Gives every quarantined block back to the arena.
     void flushQuarantine();
+    // Large blocks kept mapped for reuse, and their bytes.
+    size_t residentCount() const { return m_resident.size(); }
+    size_t residentBytes() const { return m_residentBytes; }
 
 private:
     MemoryWindow();
     bool shouldRefuse();
-    void* rawAllocate(size_t size);
-    void rawFree(void* user, size_t size);
+    // `capacity` gets the bytes behind the block's raw start (more than it
+    // needs when the pool served a larger block).
+    void* rawAllocate(size_t size, size_t& capacity);
+    void rawFree(void* user, size_t size, size_t capacity);
+    // A raw block no longer in use: pooled when large, else given back.
+    void giveBack(char* raw, size_t capacity);
+    char* takeResident(size_t total, size_t& capacity);
     void fault(const std::string& text);
 
     // The live blocks: each block's record sits in a header in front of it
@@ -133,7 +153,15 @@ private:
     {
         void* user;
         size_t size;
+        size_t capacity;
     };
+    struct Resident
+    {
+        char* raw;
+        size_t capacity;
+    };
+    std::vector<Resident> m_resident; // oldest first
+    size_t m_residentBytes = 0;
     std::deque<Quarantined> m_quarantine;
     size_t m_quarantineBytes = 0;
 };

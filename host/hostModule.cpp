@@ -91,6 +91,8 @@ bool Module::load(const std::string& path)
     complete = find(m_handle, kGetInterfaceUncheckedSymbol, m_getInterfaceUnchecked, m_error) && complete;
     // Optional: a module without it reports no library outcomes.
     m_libraryOutcome = reinterpret_cast<LibraryOutcomeFunction>(dlsym(m_handle, "ginGetLibraryOutcome"));
+    m_createWorldTable = reinterpret_cast<ginCreateWorldTableFunction>(dlsym(m_handle, "ginCreateWorldTable"));
+    m_destroyWorldTable = reinterpret_cast<ginDestroyWorldTableFunction>(dlsym(m_handle, "ginDestroyWorldTable"));
     if (!complete)
     {
         std::string error = m_error;
@@ -112,6 +114,8 @@ void Module::unload()
     m_getInterface = nullptr;
     m_getInterfaceUnchecked = nullptr;
     m_libraryOutcome = nullptr;
+    m_createWorldTable = nullptr;
+    m_destroyWorldTable = nullptr;
 }
 
 std::string Module::besideProgram(const std::string& fileName)

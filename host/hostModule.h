@@ -71,6 +71,15 @@ public:
         return m_libraryOutcome ? m_libraryOutcome(libraryName, offset) : -1;
     }
 
+    // ginCreateWorldTable / ginDestroyWorldTable: a world's instance-list
+    // table; null (and nothing) when the module does not answer them.
+    void* createWorldTable() { return m_createWorldTable ? m_createWorldTable() : nullptr; }
+    void destroyWorldTable(void* table)
+    {
+        if (m_destroyWorldTable)
+            m_destroyWorldTable(table);
+    }
+
     // The library file next to the running program (for programs built
     // beside it), or "" when the program's path cannot be read.
     static std::string besideProgram(const std::string& fileName = "libZendelGame.so");
@@ -85,5 +94,7 @@ private:
     GetInterfaceFunction m_getInterface = nullptr;
     GetInterfaceFunction m_getInterfaceUnchecked = nullptr;
     LibraryOutcomeFunction m_libraryOutcome = nullptr;
+    ginCreateWorldTableFunction m_createWorldTable = nullptr;
+    ginDestroyWorldTableFunction m_destroyWorldTable = nullptr;
 };
 } // namespace ZendelHost

@@ -34,6 +34,8 @@ public:
     // The player input the game made active last (null at first).
     void setActivePlayerInput(Zendel::zdiPlayerInput* input) override { m_activeInput = input; }
     Zendel::zdiPlayerInput* activePlayerInput() const { return m_activeInput; }
+    void setUserSignedIn(bool signedIn) { m_signedIn = signedIn; }
+    bool isUserSignedIn() override { return m_signedIn; }
 
 private:
     Zendel::zdiUserId m_user = 1;
@@ -42,5 +44,6 @@ private:
     std::map<Zendel::zdiUserId, std::pair<bool, bool>> m_flags;
     int m_storeCount = 0;
     Zendel::zdiPlayerInput* m_activeInput = nullptr;
+    bool m_signedIn = false;
 };
 } // namespace ZendelHost

@@ -607,6 +607,16 @@ World* ownWorld(Scene& scene, Zendel::zdiWorld* world)
 }
 } // namespace
 
+Zendel::zdiHandle Scene::createLight(Zendel::zdiHandle worldRoot)
+{
+    auto* world = static_cast<World*>(getWorldObject(worldRoot));
+    if (!world)
+        return 0;
+    EngineObject& light = createObject(*world, "Light" + std::to_string(m_nextId));
+    light.setEngineClass("Light");
+    return light.getHandle();
+}
+
 Zendel::zdiHandle Scene::createGameObject(Zendel::zdiWorld* world, const char* engineClassName, const char* name)
 {
     World* target = ownWorld(*this, world);

@@ -355,6 +355,8 @@ public:
     void setModelTransform(Zendel::zdiSceneNode model, const float matrix[16]) override;
     bool attachModelToObject(Zendel::zdiSceneNode model, Zendel::zdiSceneNode carrier, const char* bone) override;
     void refreshPreview() override { ++m_previewRefreshes; }
+    // An engine object "Light<N>" of class "Light" in the world; 0 for an unknown world.
+    Zendel::zdiHandle createLight(Zendel::zdiHandle worldRoot) override;
     int previewRefreshes() const { return m_previewRefreshes; }
     ZendelGame::gcoGameObject* getObjectById(Zendel::zdiHandle world, const char* name) override;
     ZendelGame::gcoGameObject* findNamedObject(Zendel::zdiHandle world, const char* name) override;

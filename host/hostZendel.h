@@ -12,6 +12,7 @@
 #include "hostDebugDraw.h"
 #include "hostGraphicSettings.h"
 #include "hostGui.h"
+#include "hostLeaderboard.h"
 #include "hostInput.h"
 #include "hostLibraryService.h"
 #include "hostLocalization.h"
@@ -22,7 +23,9 @@
 #include "hostPhysics.h"
 #include "hostPlatform.h"
 #include "hostResourceContexts.h"
+#include "hostSaveService.h"
 #include "hostScene.h"
+#include "hostWorldService.h"
 #include "hostSound.h"
 
 #include <deque>
@@ -210,6 +213,11 @@ public:
     // Without a device service getDeviceService answers null.
     void setDeviceServicePresent(bool present) { m_devicesPresent = present; }
     GuiService& gui() { return m_gui; }
+    WorldService& worlds() { return m_worlds; }
+    SaveService& saves() { return m_saves; }
+    LeaderboardService& leaderboards() { return m_leaderboards; }
+    // Debug-menu refreshes asked for by the module.
+    int debugMenuRefreshes() const { return m_debugMenuRefreshes; }
     // --- player inputs, the input configuration and the input contexts
     InputService& input() { return m_input; }
     // The start of a frame's input: the commands fed last frame are
@@ -278,6 +286,10 @@ public:
     Zendel::zdiGraphicSettingsService* getGraphicSettingsService() override { return &m_graphicSettings; }
     Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }
     Zendel::zdiGuiService* getGuiService() override { return &m_gui; }
+    Zendel::zdiWorldService* getWorldService() override { return &m_worlds; }
+    Zendel::zdiSaveService* getSaveService() override { return &m_saves; }
+    void refreshDebugMenu(uint32_t /*flags*/) override { ++m_debugMenuRefreshes; }
+    Zendel::zdiLeaderboardService* getLeaderboardService() override { return &m_leaderboards; }
     Zendel::zdiInputService* getInputService() override { return m_inputPresent ? &m_input : nullptr; }
     void loadInputConfig(const char* fileName) override
     {
@@ -305,6 +317,11 @@ public:
     {
         m_mixerSnapshots.emplace_back(snapshotName ? snapshotName : "", fadeSeconds);
     }
+    void setTimeScale(float scale) override { m_timeScales.push_back(scale); }
+    void setGameStateFlag(bool on) { m_gameStateFlag = on; }
+    bool isGameStateFlagSet() override { return m_gameStateFlag; }
+    // The time scales handed over, in order.
+    const std::vector<float>& timeScales() const { return m_timeScales; }
     // Recorded; the out record is left as the caller set it.
     void fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t out[3]) override
     {
@@ -332,7 +349,7 @@ private:
     LocalizationService m_localization;
     LibraryService m_libraries;
     PathService m_paths;
-    AnimationService m_animation;
+    AnimationService m_animation{m_scene, m_time};
     PlatformService m_platform;
     AchievementService m_achievements;
     AsyncService m_async;
@@ -341,6 +358,10 @@ private:
     DeviceService m_devices;
     bool m_devicesPresent = true;
     GuiService m_gui;
+    WorldService m_worlds{*this};
+    SaveService m_saves{*this};
+    int m_debugMenuRefreshes = 0;
+    LeaderboardService m_leaderboards;
     InputService m_input{m_devices};
     bool m_inputPresent = true;
     SoundService m_sound{m_time};
@@ -348,5 +369,7 @@ private:
     std::vector<bool> m_controlOptionCalls;
     std::vector<std::pair<std::string, float>> m_mixerSnapshots;
     std::vector<Fade> m_fades;
+    std::vector<float> m_timeScales;
+    bool m_gameStateFlag = false;
 };
 } // namespace ZendelHost

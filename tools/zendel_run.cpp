@@ -62,6 +62,11 @@ struct Options
     long frames = 60;
     std::string module;
     std::string stage = "libraries";
+    // The level the session's new game starts in (a file "<name>.json" of
+    // the data folder's levels), and where the saves go (empty: a fresh
+    // folder that the run removes).
+    std::string level = "sample.zle";
+    std::string saves;
 };
 
 std::string compiledName(std::string name)
@@ -87,10 +92,145 @@ void printNames(const char* label, const std::vector<std::string>& names)
         std::printf("  %-10s %s\n", label, line.c_str());
 }
 
+// --- the session: a new game in the level, frames of play, a save, its
+// load, a second save. Session changes run over frames whose clock stands
+// still (a loading screen), so that the second save holds the same game as
+// the first.
+struct SessionRun
+{
+    ZendelHost::Host& host;
+    ZendelGame::ginGameInterface& game;
+    ZendelGame::gcoFrameData frame;
+    long frames = 0;
+
+    void step(double seconds)
+    {
+        host.advanceTime(seconds);
+        frame.time = *host.getTime();
+        frame.durations[0] = frame.durations[1] = static_cast<float>(seconds);
+        game.update(&frame);
+        game.processSessionRequests(0);
+        host.async().runPending();
+        ++frames;
+    }
+    // Loading frames until the condition holds and the host has nothing
+    // queued; false when it does not within the limit.
+    template <typename Condition> bool loadUntil(Condition done, long limit = 600)
+    {
+        for (long i = 0; i < limit; ++i)
+        {
+            if (done() && host.async().queuedCount() == 0)
+                return true;
+            step(0.0);
+        }
+        return false;
+    }
+    std::vector<std::string> party()
+    {
+        std::vector<std::string> names;
+        ZendelHost::World* world = host.worlds().find(host.worlds().getActiveWorld());
+        if (!world)
+            return names;
+        for (Zendel::zdiEngineId id : world->objects())
+            if (ZendelHost::EngineObject* object = host.scene().object(id))
+                if (ZendelGame::gcoGameObject* bound = object->getGameObject())
+                    if (const char* name = game.getObjectName(bound); name && std::strcmp(name, "PlayPlayer") == 0)
+                        names.push_back(object->name());
+        return names;
+    }
+};
+
+bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
+                 const Options& options)
+{
+    std::error_code error;
+    std::filesystem::path saves = options.saves;
+    const bool ownFolder = saves.empty();
+    if (ownFolder)
+    {
+        char pattern[] = "/tmp/zendel-run-saves-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        saves = made ? made : "";
+    }
+    else
+        std::filesystem::create_directories(saves, error);
+    host.worlds().setGame(&game);
+    host.worlds().setInstanceTables([&module] { return module.createWorldTable(); },
+                                    [&module](void* table) { module.destroyWorldTable(table); });
+    host.worlds().setLevelFolder(options.data + "/levels");
+    // As an engine building every actor from its definition: the game
+    // state's controllers exist in the session's worlds too.
+    host.worlds().setComponentsOnDemand(true);
+    host.saves().setFolder(saves.string());
+    const Zendel::zdiUserId user = host.platform().getCurrentUser();
+
+    SessionRun run{host, game, {}};
+    bool failed = false;
+    game.beginGameSession();
+    game.loadLevel(options.level.c_str());
+    const long newGameStart = run.frames;
+    const bool started =
+        run.loadUntil([&] { return game.isGameSessionActive() && host.worlds().getActiveWorld() != 0; });
+    const long newGameFrames = run.frames - newGameStart;
+    ZendelHost::World* world = host.worlds().find(host.worlds().getActiveWorld());
+    if (!started || !world)
+    {
+        std::printf("session:     new game in %s did not start (%s)\n", options.level.c_str(),
+                    host.worlds().lastError().c_str());
+        failed = true;
+    }
+    else
+    {
+        std::vector<std::string> party = run.party();
+        std::string names;
+        for (const std::string& name : party)
+            names += " " + name;
+        std::printf("session:     new game in %s: level loaded in %ld frames, party of %zu:%s\n", world->getName(),
+                    newGameFrames, party.size(), names.c_str());
+        constexpr long kPlayFrames = 30;
+        for (long i = 0; i < kPlayFrames; ++i)
+            run.step(kFrameSeconds);
+
+        // Save, load that save, save again: the two saves hold the same game.
+        game.requestSave();
+        const bool saved = run.loadUntil([&] { return host.saves().hasSlot(user, -1); });
+        const std::vector<uint8_t> first = host.saves().slotBytes(user, -1);
+        const Zendel::zdiHandle before = host.worlds().getActiveWorld();
+        game.loadSaveSlot(static_cast<uint32_t>(-1));
+        const long loadStart = run.frames;
+        const bool loaded = run.loadUntil(
+            [&] { return host.worlds().getActiveWorld() != 0 && host.worlds().getActiveWorld() != before; });
+        const long loadFrames = run.frames - loadStart;
+        host.saves().setSlotBytes(user, -1, {});
+        game.requestSave();
+        const bool savedAgain = run.loadUntil([&] { return host.saves().hasSlot(user, -1); });
+        const std::vector<uint8_t> second = host.saves().slotBytes(user, -1);
+        ZendelHost::World* after = host.worlds().find(host.worlds().getActiveWorld());
+        std::printf("saves:       saved %zu bytes, loaded in %ld frames into %s, saved again: %s\n", first.size(),
+                    loadFrames, after ? after->getName() : "no level",
+                    !(saved && loaded && savedAgain) ? "FAILED"
+                    : first == second                ? "identical"
+                                                     : "DIFFERENT");
+        if (!(saved && loaded && savedAgain) || first != second)
+            failed = true;
+    }
+    game.endGameSession();
+    run.loadUntil([] { return true; });
+    std::printf("session:     %ld frames in all, session %s\n", run.frames,
+                game.isGameSessionActive() ? "still active" : "ended");
+    host.worlds().destroyAll();
+    host.worlds().setGame(nullptr);
+    host.worlds().setComponentsOnDemand(false);
+    if (ownFolder && !saves.empty())
+        std::filesystem::remove_all(saves, error);
+    return failed;
+}
+
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n");
+                 "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n"
+                 "                  [--level LEVEL] [--saves FOLDER]\n");
 }
 
 bool parse(int argc, char** argv, Options& options)
@@ -110,6 +250,10 @@ bool parse(int argc, char** argv, Options& options)
             options.data = value;
         else if (argument == "--module")
             options.module = value;
+        else if (argument == "--level")
+            options.level = value;
+        else if (argument == "--saves")
+            options.saves = value;
         else if (argument == "--stage")
         {
             if (stageIndex(value) < 0)
@@ -335,6 +479,8 @@ int main(int argc, char** argv)
                     framesAllocating);
 
         ZendelHost::LevelLoader::unload(host, *game, levelWorld); // level
+        if (playSession(host, *game, module, options))
+            failed = true;
         module.ginDestroy();
         module.ginClose();
     }

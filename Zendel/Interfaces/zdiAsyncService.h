@@ -41,6 +41,9 @@ public:
     // The caller is finished with the handle. The task itself still runs to
     // its completion; the handle is invalid afterwards.
     virtual void release(zdiAsyncHandle handle) = 0;
+    // The task's result once it is done (its work's answer); 0 for a task
+    // not done or a handle the host does not know.
+    virtual int32_t getResult(zdiAsyncHandle handle) = 0;
 
 protected:
     ~zdiAsyncService() = default;

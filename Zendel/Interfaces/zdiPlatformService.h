@@ -28,6 +28,9 @@ public:
     virtual bool getProfileFlagB(zdiUserId user) = 0;
     // The player input the platform follows (its user, its pad); null for none.
     virtual void setActivePlayerInput(zdiPlayerInput* input) = 0;
+    // Whether the current user is signed in to the platform's online
+    // service; the platform's own screens then handle the end of a game.
+    virtual bool isUserSignedIn() = 0;
 
 protected:
     ~zdiPlatformService() = default;

@@ -97,6 +97,11 @@ public:
     // Redraws the editor's preview of the scene after the module updated it.
     virtual void refreshPreview() = 0;
 
+    // --- lights
+    // A new light in the world whose root handle is given (the character
+    // preview of the GUI world has two); its handle, 0 when the engine refuses.
+    virtual zdiHandle createLight(zdiHandle worldRoot) = 0;
+
 protected:
     ~zdiSceneService() = default;
 };

@@ -36,6 +36,9 @@ class zdiDeviceService;
 class zdiInputService;
 class zdiGuiService;
 class zdiPhysicsService;
+class zdiWorldService;
+class zdiSaveService;
+class zdiLeaderboardService;
 
 // The span of address space from which the host serves every module block.
 // Data-library records store 32-bit offsets from `base` in place of pointers.
@@ -93,7 +96,7 @@ public:
     virtual zdiLibraryService* getLibraryService() = 0;
     // Path group names for the editor (see zdiPathService.h).
     virtual zdiPathService* getPathService() = 0;
-    // Suspends and resumes a world's animations (see zdiAnimationService.h).
+    // Plays the animations of engine objects (see zdiAnimationService.h).
     virtual zdiAnimationService* getAnimationService() = 0;
     // The signed-in user and their presence (see zdiPlatformService.h).
     virtual zdiPlatformService* getPlatformService() = 0;
@@ -126,6 +129,12 @@ public:
     // --- audio mixer
     // Blends the mixer to the named snapshot over fadeSeconds.
     virtual void applyMixerSnapshot(const char* snapshotName, float fadeSeconds) = 0;
+    // The debug menu's switch for the game-state debug keys and switches.
+    virtual bool isGameStateFlagSet() = 0;
+
+    // --- game time: the factor the engine's clock runs at (1 normal; the
+    // tactical pause slows the game down with a small one)
+    virtual void setTimeScale(float scale) = 0;
 
     // --- music and sounds
     // Starts the music event musicId of the sound bank file bank in place of
@@ -141,6 +150,16 @@ public:
     // fades back over fadeOut seconds. The two flags and the out record of
     // three words (zeroed by the caller) are the host's own matter.
     virtual void fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t out[3]) = 0;
+
+    // --- sessions
+    // Level worlds and the game session's hidden worlds (see zdiWorldService.h).
+    virtual zdiWorldService* getWorldService() = 0;
+    // World states, snapshots and save slots (see zdiSaveService.h).
+    virtual zdiSaveService* getSaveService() = 0;
+    // Asks the host's debug menu to read its entries again.
+    virtual void refreshDebugMenu(uint32_t flags) = 0;
+    // The session's user for the leaderboards (see zdiLeaderboardService.h).
+    virtual zdiLeaderboardService* getLeaderboardService() = 0;
 
 protected:
     ~zdiZendelInterface() = default;

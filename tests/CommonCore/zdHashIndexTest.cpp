@@ -157,12 +157,17 @@ TEST_F(HashIndexTest, LibraryMapsFindWhatTheirTreesFindAndLoseTheIndexWithTheBuf
     ASSERT_TRUE(load(ZendelTest::buildTestLibrary(m_builder, kItems), root, "data/test.zli"));
     auto* library = static_cast<ZendelTest::zdTestLibrary*>(root->getCurrentInstance());
     ASSERT_NE(library, nullptr);
-    // The loader may have indexed the library already; the tree's answers first.
-    const bool loaderIndexes = zdLibHashIndex::getCount() != 0;
+    // The loader indexed both maps while it checked their trees; without the
+    // indexes the trees answer the same.
+    EXPECT_EQ(zdLibHashIndex::getCount(), 2u);
+    EXPECT_NE(zdLibHashIndex::indexOf(&library->tags.getTree()), nullptr);
+    const LibraryAnswers loaded = answersOf(library, kItems);
     zdLibHashIndex::dropOwner(root);
     EXPECT_EQ(zdLibHashIndex::getCount(), 0u);
     const LibraryAnswers before = answersOf(library, kItems);
     EXPECT_NE(before.items[0], before.items[1]); // "Hero" and "hero" share a hash
+    EXPECT_EQ(loaded.items, before.items);
+    EXPECT_EQ(loaded.tags, before.tags);
 
     // Only the buffer that is the type's current instance is indexed.
     int foreign = 0;
@@ -189,7 +194,7 @@ TEST_F(HashIndexTest, LibraryMapsFindWhatTheirTreesFindAndLoseTheIndexWithTheBuf
 
     // A reload publishes a new buffer: the old buffer's indexes go with it.
     ASSERT_TRUE(load(ZendelTest::buildTestLibrary(m_builder, kItems, 1), root, "data/test.zli"));
-    EXPECT_EQ(zdLibHashIndex::getCount(), loaderIndexes ? 2u : 0u);
+    EXPECT_EQ(zdLibHashIndex::getCount(), 2u);
     auto* reloaded = static_cast<ZendelTest::zdTestLibrary*>(root->getCurrentInstance());
     ASSERT_TRUE(zdLibHashIndex::buildForLibrary(root, reloaded));
     EXPECT_EQ(zdLibHashIndex::getCount(), 2u);

@@ -192,6 +192,40 @@ TEST_F(HostTest, ReallocKeepsTheContent)
     CommonCore::memoryFree(block, "test", 3);
 }
 
+// A large block given back stays mapped and is served again to the next large
+// request it fits, as a live block with its own record; a small request or one
+// it would fit with too much to spare gets other memory.
+TEST_F(HostTest, LargeBlocksAreKeptMappedAndServedAgain)
+{
+    const uint32_t size = 3u << 20;
+    void* first = CommonCore::memoryAlloc(size, "test", 1, "Library");
+    ASSERT_NE(first, nullptr);
+    std::memset(first, 0x5A, size);
+    CommonCore::memoryFree(first, "test", 2);
+    memory().flushQuarantine(); // sanitizer builds hold freed blocks there first
+    EXPECT_GE(memory().residentCount(), 1u);
+    EXPECT_EQ(memory().find(first), nullptr);
+
+    void* small = CommonCore::memoryAlloc(64, "test", 3, nullptr);
+    void* tooLarge = CommonCore::memoryAlloc(size * 3, "test", 4, nullptr);
+    void* again = CommonCore::memoryAlloc(size - 100, "test", 5, "Again");
+    EXPECT_NE(small, first);
+    EXPECT_NE(tooLarge, first);
+    EXPECT_EQ(again, first);
+    ASSERT_NE(memory().find(again), nullptr);
+    EXPECT_EQ(memory().find(again)->size, size - 100);
+    EXPECT_EQ(memory().find(again)->tag, "Again");
+    std::memset(again, 0xA5, size - 100);
+    CommonCore::memoryFree(again, "test", 6);
+    CommonCore::memoryFree(again, "test", 7);
+    ASSERT_EQ(memory().faults().size(), 1u);
+    EXPECT_NE(memory().faults()[0].find("not live"), std::string::npos);
+    memory().clearFaults();
+    CommonCore::memoryFree(tooLarge, "test", 8);
+    CommonCore::memoryFree(small, "test", 9);
+    EXPECT_LE(memory().residentBytes(), ZendelHost::MemoryWindow::kResidentBudget);
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 using HostDeathTest = HostTest;
 

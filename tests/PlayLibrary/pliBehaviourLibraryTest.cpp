@@ -43,7 +43,7 @@ using CommonCore::zdLibElementMetadata;
 using CommonCore::zdLibPtr;
 using Names = std::vector<std::string>;
 
-class RecordingHandler final : public CommonCore::zdResourceHandler
+class BehaviourResourceRecorder final : public CommonCore::zdResourceHandler
 {
 public:
     void addResource(const char* name) override { names.emplace_back(name ? name : "(null)"); }
@@ -842,11 +842,11 @@ TEST_F(BehaviourLibraryTest, LoadedBehavioursAreFoundByNameAndCollectWhatTheirTr
     // The tree: the guard's detection needs nothing, its link to "Idle"
     // picks "look" (an empty id is skipped); "Skirmish" casts "throw" (an
     // unknown skill is skipped).
-    RecordingHandler tree;
+    BehaviourResourceRecorder tree;
     pliBehaviour::collectResources(tree, actor, character->behaviourSet.get());
     EXPECT_EQ(tree.names, (Names{"orc_look.zan", "orc_throw.zan"}));
     // A loop of links ends.
-    RecordingHandler loop;
+    BehaviourResourceRecorder loop;
     pliBehaviour::collectResources(loop, actor, pliBehaviourLibrary::findBehaviour("Loop"));
     EXPECT_FALSE(loop.names.empty());
     EXPECT_EQ(loop.names.back(), "orc_throw.zan");
@@ -854,7 +854,7 @@ TEST_F(BehaviourLibraryTest, LoadedBehavioursAreFoundByNameAndCollectWhatTheirTr
     // The character, in order: model, animation set, ragdoll, linked
     // objects, camera shots, the stance's actions with their effects, the
     // stance's skill, the event effects, the voice bank.
-    RecordingHandler all;
+    BehaviourResourceRecorder all;
     ASSERT_TRUE(pliGameActor::collectResourcesByName(all, "Orc", true));
     EXPECT_EQ(all.names, (Names{"orc.pgz", "orc_set.zas", "orc.rag", "axe.pgz", "orc_shots.xml", "orc_walk.zan",
                                 "slash_hit.pgz", "orc_slash.zan", "orc_throw.zan", "roar.pgz", "vo_orc.bnk"}));

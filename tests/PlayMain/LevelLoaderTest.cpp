@@ -188,8 +188,8 @@ TEST_F(LevelLoaderTest, ALevelGetsItsActorsWithTheComponentsOfTheirDefinitions)
     EXPECT_EQ(loader.actors()[0].name, "GameState");
     EXPECT_EQ(loader.actors()[0].className, "GameState");
     EXPECT_EQ(loader.actors()[0].components,
-              (std::vector<std::string>{"QuestController", "DiaryController", "CodexController", "ReputationController",
-                                        "ObjectsStateController", "Inventory"}));
+              (std::vector<std::string>{"QuestController", "ObjectsStateController", "Inventory", "DiaryController",
+                                        "CodexController", "ReputationController"}));
     EXPECT_EQ(loader.actors()[1].components, std::vector<std::string>{"GameLight"});
     EXPECT_EQ(loader.actors()[2].components, (std::vector<std::string>{"Inventory", "GameLight"}));
 

@@ -19,6 +19,9 @@ void HostTest::SetUp()
 void HostTest::TearDown()
 {
     memory().clearRefusals();
+    EXPECT_EQ(host.worlds().openSessionCount(), 0u) << "world sessions left acquired";
+    for (const std::string& fault : host.worlds().faults())
+        ADD_FAILURE() << "world service fault: " << fault;
     for (const ZendelHost::BlockInfo& leak : memory().liveSince(m_startSerial))
         ADD_FAILURE() << "leaked block of " << leak.size << " bytes from " << leak.sourcePath << ":" << leak.line
                       << " tag '" << leak.tag << "'";

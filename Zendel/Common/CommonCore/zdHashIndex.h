@@ -46,6 +46,11 @@ public:
     // Removes an entry; false when it is not in the index.
     ZD_EXPORT bool remove(uint32_t hash, const void* entry);
 
+    // Asks early for the memory of the slot an entry of this hash is added
+    // at (or searched from): a run of adds that asks a few entries ahead
+    // waits on memory once, not once per entry.
+    void prefetch(uint32_t hash) const { __builtin_prefetch(&slots()[homeOf(hash)]); }
+
     uint32_t getCount() const { return m_count; }
     // Entries the index can take before it must be built again larger.
     uint32_t getRoom() const { return m_room; }

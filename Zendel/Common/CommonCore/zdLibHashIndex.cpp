@@ -118,6 +118,11 @@ bool walkTree(const zdLibHashTree& tree, zdHashIndex* index, uint32_t& count)
         const zdMapOffsetNode* node;
         uint32_t level;
     };
+    // Entries wait kAhead places before they are added, their slots asked
+    // for when they come in.
+    constexpr uint32_t kAhead = 16;
+    const zdLibHashEntry* pending[kAhead];
+    uint32_t pendingCount = 0;
     Frame stack[zdLibHashTree::kMaxDepth];
     uint32_t depth = 0;
     const zdMapOffsetNode* const nil = &tree.m_header.nil;
@@ -133,11 +138,15 @@ bool walkTree(const zdLibHashTree& tree, zdHashIndex* index, uint32_t& count)
             if (!node || level > zdLibHashTree::kMaxDepth)
                 return false;
             stack[depth++] = {node, level};
+            // The right subtree is walked after the left one: time enough for
+            // its first node to arrive.
+            if (const zdMapOffsetNode* right = Links::right(node))
+                __builtin_prefetch(right);
             node = Links::left(node);
             ++level;
         }
         if (depth == 0)
-            return true;
+            break;
         const Frame frame = stack[--depth];
         const auto* entry = reinterpret_cast<const zdLibHashEntry*>(frame.node);
         if (havePrevious && previous.compareTo(entry->getHash(), entry->getName()) >= 0)
@@ -145,12 +154,27 @@ bool walkTree(const zdLibHashTree& tree, zdHashIndex* index, uint32_t& count)
         previous.hash = entry->getHash();
         previous.name = entry->getName();
         havePrevious = true;
-        if (index && !index->add(entry->getHash(), entry->getName(), entry))
-            return false;
+        if (index)
+        {
+            index->prefetch(entry->getHash());
+            const zdLibHashEntry*& slot = pending[count % kAhead];
+            if (pendingCount == kAhead && !index->add(slot->getHash(), slot->getName(), slot))
+                return false;
+            slot = entry;
+            pendingCount += pendingCount < kAhead ? 1 : 0;
+        }
         ++count;
         node = Links::right(frame.node);
         level = frame.level + 1;
     }
+    // The entries still waiting, oldest first.
+    for (uint32_t i = count - pendingCount; index && i < count; ++i)
+    {
+        const zdLibHashEntry* entry = pending[i % kAhead];
+        if (!index->add(entry->getHash(), entry->getName(), entry))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -170,26 +194,62 @@ bool zdLibHashIndex::buildForLibrary(zdLibElementMetadata* root, void* buffer)
                 continue;
             const auto* tree = reinterpret_cast<const zdLibHashTree*>(static_cast<char*>(buffer) + a->getOffset() + 8);
             // A map whose tree was never built reads as empty: nothing to index.
-            if (tree->isInitialised() && !buildForTree(tree, root))
+            uint32_t expected;
+            std::memcpy(&expected, static_cast<char*>(buffer) + a->getOffset(), 4); // the map's array count
+            if (tree->isInitialised() && !buildForTree(tree, root, expected))
                 allIndexed = false;
         }
     }
     return allIndexed;
 }
 
-bool zdLibHashIndex::buildForTree(const zdLibHashTree* tree, const zdLibElementMetadata* owner)
+bool zdLibHashIndex::buildForTree(const zdLibHashTree* tree, const zdLibElementMetadata* owner, uint32_t expected)
 {
     if (!tree || !tree->isInitialised())
         return false;
     dropTree(tree);
-    uint32_t count = 0;
-    if (!walkTree(*tree, nullptr, count))
-        return false;
-    zdHashIndex* index = zdHashIndex::create(count * 2, kSource, __LINE__);
-    if (!index)
-        return false;
+    zdHashIndex* index = nullptr;
     uint32_t added = 0;
-    if (!walkTree(*tree, index, added) || added != count || !reserveOne(s_count))
+    if (expected != 0 && expected <= 0x7FFFFFFFu)
+    {
+        index = zdHashIndex::create(expected * 2, kSource, __LINE__);
+        if (index && !walkTree(*tree, index, added))
+        {
+            // Not a search tree, or more entries than expected: counted first below.
+            zdHashIndex::destroy(index, kSource, __LINE__);
+            index = nullptr;
+        }
+    }
+    if (!index)
+    {
+        uint32_t count = 0;
+        if (!walkTree(*tree, nullptr, count) || count > 0x7FFFFFFFu)
+            return false;
+        index = zdHashIndex::create(count * 2, kSource, __LINE__);
+        if (!index)
+            return false;
+        if (!walkTree(*tree, index, added) || added != count)
+        {
+            zdHashIndex::destroy(index, kSource, __LINE__);
+            return false;
+        }
+    }
+    if (!reserveOne(s_count))
+    {
+        zdHashIndex::destroy(index, kSource, __LINE__);
+        return false;
+    }
+    placeRecord({tree, index, owner});
+    ++s_count;
+    return true;
+}
+
+bool zdLibHashIndex::adopt(const zdLibHashTree* tree, zdHashIndex* index, const zdLibElementMetadata* owner)
+{
+    if (!tree || !index)
+        return false;
+    dropTree(tree);
+    if (!reserveOne(s_count))
     {
         zdHashIndex::destroy(index, kSource, __LINE__);
         return false;

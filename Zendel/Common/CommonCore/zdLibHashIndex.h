@@ -7,9 +7,10 @@
 // the index when one is registered and the tree otherwise, with the same
 // results.
 //
-// Lifetime: the loader builds the indexes of a library right after it has
-// published the library's buffer as its root type's current instance
-// (buildForLibrary). Every index belongs to that root type and is freed as
+// Lifetime: the loader registers the indexes of a library right after it has
+// published the library's buffer as its root type's current instance (the
+// record check fills them while it walks the trees, adopt; buildForLibrary
+// builds them from the trees). Every index belongs to that root type and is freed as
 // soon as the type's current instance changes (a reload, an unload, or a
 // test swapping records in), or when its tree is changed through
 // zdLibHashTree's own operations. So an index never outlives, or disagrees
@@ -40,7 +41,15 @@ public:
     // Builds and registers the index of one tree, owned by `owner` (freed with
     // the owner's other indexes). False, and nothing registered, when the
     // tree is not initialised, not a proper search tree, or memory is refused.
-    ZD_EXPORT static bool buildForTree(const zdLibHashTree* tree, const zdLibElementMetadata* owner);
+    // `expected`, when not 0, is how many entries the tree likely holds (its
+    // map's array count): the index is then sized from it and the tree walked
+    // once, not twice (once more if the tree holds more).
+    ZD_EXPORT static bool buildForTree(const zdLibHashTree* tree, const zdLibElementMetadata* owner,
+                                       uint32_t expected = 0);
+    // Registers an index built elsewhere for `tree` (one that answers what
+    // the tree answers), owned by `owner`, replacing the tree's index. False
+    // (and the index freed) when the registry cannot grow.
+    ZD_EXPORT static bool adopt(const zdLibHashTree* tree, zdHashIndex* index, const zdLibElementMetadata* owner);
     // Frees every index owned by `owner`.
     ZD_EXPORT static void dropOwner(const zdLibElementMetadata* owner);
     // Frees the index of one tree, if it has one.

@@ -1,6 +1,7 @@
 #include "Common/CommonCore/zdLibImageValidator.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdHashIndex.h"
 #include "Common/CommonCore/zdLibAttributeMetadata.h"
 #include "Common/CommonCore/zdLibElementMetadata.h"
 
@@ -73,6 +74,7 @@ zdLibImageValidator::~zdLibImageValidator() { release(); }
 
 void zdLibImageValidator::release()
 {
+    dropRootIndexes();
     memoryFree(m_starts, kSource, __LINE__);
     memoryFree(m_tasks, kSource, __LINE__);
     memoryFree(m_claims, kSource, __LINE__);
@@ -174,7 +176,34 @@ bool zdLibImageValidator::prepare(uint32_t size, uint32_t typeFixupCount)
 bool zdLibImageValidator::check(const char* buffer, uint32_t size, const zdLibElementMetadata* rootType,
                                 const uint8_t* typeFixups, uint32_t typeFixupCount)
 {
+    dropRootIndexes();
+    if (checkAll(buffer, size, rootType, typeFixups, typeFixupCount))
+        return true;
+    dropRootIndexes();
+    return false;
+}
+
+void zdLibImageValidator::dropRootIndexes()
+{
+    for (uint32_t i = 0; i < m_rootIndexCount; ++i)
+        zdHashIndex::destroy(m_rootIndexes[i].index, kSource, __LINE__);
+    m_rootIndexCount = 0;
+}
+
+zdLibImageValidator::RootIndex zdLibImageValidator::takeRootIndex(uint32_t i)
+{
+    RootIndex taken = m_rootIndexes[i];
+    m_rootIndexes[i].index = nullptr;
+    return taken;
+}
+
+bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLibElementMetadata* rootType,
+                                   const uint8_t* typeFixups, uint32_t typeFixupCount)
+{
     m_refusal = zdLibRefusal();
+    m_rootType = rootType;
+    m_rootPass = false;
+    m_indexing = false;
     m_buffer = buffer;
     m_size = size;
     m_windowOffset = pointerToOffset(buffer);
@@ -183,6 +212,7 @@ bool zdLibImageValidator::check(const char* buffer, uint32_t size, const zdLibEl
     m_rangeCount = 0;
     m_tableActive = false;
     m_unclaimedSteps = 0;
+    m_kindKnown = false;
     m_stepBudget = uint64_t(size / 4) + typeFixupCount;
     if (!rootType || m_windowOffset == 0)
         return refuse(zdLibERefusal::PointerOutside, 0);
@@ -203,7 +233,9 @@ bool zdLibImageValidator::check(const char* buffer, uint32_t size, const zdLibEl
         m_starts[offset / 128] |= 1u << ((offset / 4) % 32);
     }
 
-    // The root first (its faults are told before those of the records it holds).
+    // The root first (its faults are told before those of the records it
+    // holds); the walks of its maps' trees fill their side indexes.
+    m_rootPass = true;
     if (rootType->isVirtual())
     {
         if (!checkVirtual(0, rootType, kAnySize) || !runProgram(0, rootType))
@@ -213,6 +245,7 @@ bool zdLibImageValidator::check(const char* buffer, uint32_t size, const zdLibEl
     {
         return false;
     }
+    m_rootPass = false;
     // Every listed record, in file order, asking early for the memory of the
     // one kPrefetchDistance places ahead.
     for (uint32_t i = 0; i < typeFixupCount; ++i)
@@ -402,11 +435,13 @@ bool zdLibImageValidator::runProgram(uint32_t record, const zdLibElementMetadata
     if (!program)
         return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
     const uint32_t end = program->first + program->count;
+    m_indexing = m_rootPass && record == 0 && type == m_rootType;
     for (uint32_t i = program->first; i < end; ++i)
     {
         if (!runOp(record, m_ops[i]))
             return false;
     }
+    m_indexing = false;
     return true;
 }
 
@@ -424,7 +459,7 @@ bool zdLibImageValidator::runOp(uint32_t record, const Op& op)
     case Step::Pointer:
         return readWord(field) == 0 || checkPointer(field, op);
     case Step::Map:
-        return checkArray(field, op) && checkTree(field + 8, op);
+        return checkArray(field, op) && checkTree(field + 8, op, m_indexing ? startRootIndex(field) : nullptr);
     }
     return refuse(zdLibERefusal::WrongRecordType, field);
 }
@@ -445,13 +480,26 @@ bool zdLibImageValidator::checkVirtual(uint32_t offset, const zdLibElementMetada
         return refuse(zdLibERefusal::RecordMisaligned, offset);
     if (static_cast<uint64_t>(offset) + 4 > m_size)
         return refuse(zdLibERefusal::RecordPastData, offset);
-    const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(readWord(offset));
-    if (!type || !type->isVirtual() || (target && !type->isKindOf(target)) || type->getSize() > maxSize)
+    // Records that follow each other are mostly of one type, named from
+    // fields of one type: the type found for a word and a field's target is
+    // kept.
+    const uint32_t word = readWord(offset);
+    if (word != m_kindWord || target != m_kindTarget || !m_kindKnown)
+    {
+        const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(word);
+        m_kindKnown = true;
+        m_kindWord = word;
+        m_kindTarget = target;
+        m_kindValid = type && type->isVirtual() && (!target || type->isKindOf(target));
+        m_kindSize = type ? type->getSize() : 0;
+        m_kindAlignment = type && type->getAlignment() ? type->getAlignment() : 1;
+    }
+    if (!m_kindValid || m_kindSize > maxSize)
         return refuse(zdLibERefusal::WrongRecordType, offset);
-    uint32_t alignment = type->getAlignment() ? type->getAlignment() : 1;
-    if (offset % alignment != 0)
+    const uint32_t alignment = m_kindAlignment;
+    if ((alignment & (alignment - 1)) == 0 ? (offset & (alignment - 1)) != 0 : offset % alignment != 0)
         return refuse(zdLibERefusal::RecordMisaligned, offset);
-    if (static_cast<uint64_t>(offset) + type->getSize() > m_size)
+    if (static_cast<uint64_t>(offset) + m_kindSize > m_size)
         return refuse(zdLibERefusal::RecordPastData, offset);
     // A listed record's fields are checked by the pass over the list.
     if (!(m_starts[offset / 128] & (1u << ((offset / 4) % 32))))
@@ -538,7 +586,25 @@ bool zdLibImageValidator::checkArray(uint32_t field, const Op& op)
     return true;
 }
 
-bool zdLibImageValidator::checkTree(uint32_t header, const Op& op)
+zdHashIndex* zdLibImageValidator::startRootIndex(uint32_t field)
+{
+    // Sized from the map's array count; a refused block only leaves the map
+    // without an index (its tree search).
+    const uint32_t expected = readWord(field);
+    if (m_rootIndexCount == kMaxRootIndexes || expected == 0 || expected > 0x7FFFFFFFu)
+        return nullptr;
+    zdHashIndex* index = zdHashIndex::create(expected * 2, kSource, __LINE__);
+    if (index)
+        m_rootIndexes[m_rootIndexCount++] = {reinterpret_cast<const zdLibHashTree*>(m_buffer + field + 8), index};
+    return index;
+}
+
+void zdLibImageValidator::dropLastRootIndex()
+{
+    zdHashIndex::destroy(m_rootIndexes[--m_rootIndexCount].index, kSource, __LINE__);
+}
+
+bool zdLibImageValidator::checkTree(uint32_t header, const Op& op, zdHashIndex* index)
 {
     uint32_t words[6];
     bool allZero = true;
@@ -548,7 +614,11 @@ bool zdLibImageValidator::checkTree(uint32_t header, const Op& op)
         allZero = allZero && words[i] == 0;
     }
     if (allZero)
-        return true; // a map whose tree was never built reads as empty
+    {
+        if (index)
+            dropLastRootIndex(); // an empty map needs no index
+        return true;             // a map whose tree was never built reads as empty
+    }
     const uint32_t nil = m_windowOffset + header;
     const uint32_t rootHolder = nil + 12;
     // The header of a tree: nil = {nil, nil, nil}, root holder = {root, nil, nil}, both black.
@@ -568,6 +638,11 @@ bool zdLibImageValidator::checkTree(uint32_t header, const Op& op)
     bool havePrevious = false;
     uint32_t previousHash = 0;
     const char* previousName = "";
+    // Entries wait kAhead places before they go into the index, their slots
+    // asked for when they come in.
+    constexpr uint32_t kAhead = 16;
+    uint32_t pending[kAhead];
+    uint32_t visited = 0;
     for (;;)
     {
         while (current != nil)
@@ -589,7 +664,7 @@ bool zdLibImageValidator::checkTree(uint32_t header, const Op& op)
             ++currentDepth;
         }
         if (stackCount == 0)
-            return true;
+            break;
         Frame frame = stack[--stackCount];
         uint32_t hash = readWord(frame.node + 12);
         uint32_t nameWord = readWord(frame.node + 16);
@@ -607,10 +682,39 @@ bool zdLibImageValidator::checkTree(uint32_t header, const Op& op)
         havePrevious = true;
         previousHash = hash;
         previousName = name;
+        if (index)
+        {
+            index->prefetch(hash);
+            uint32_t& slot = pending[visited % kAhead];
+            if (visited >= kAhead && !addToIndex(index, slot))
+                index = nullptr;
+            slot = frame.node;
+        }
+        ++visited;
         currentParent = m_windowOffset + frame.node;
         current = readWord(frame.node + 4); // right
         currentDepth = frame.depth + 1;
     }
+    // The entries still waiting, oldest first.
+    const uint32_t waiting = visited < kAhead ? visited : kAhead;
+    for (uint32_t i = visited - waiting; index && i < visited; ++i)
+    {
+        if (!addToIndex(index, pending[i % kAhead]))
+            index = nullptr;
+    }
+    return true;
+}
+
+bool zdLibImageValidator::addToIndex(zdHashIndex*& index, uint32_t node)
+{
+    const uint32_t nameWord = readWord(node + 16);
+    const char* name = nameWord ? m_buffer + (nameWord - m_windowOffset) : nullptr;
+    if (index->add(readWord(node + 12), name, m_buffer + node))
+        return true;
+    // More entries than the array holds: no index, the tree search stays.
+    dropLastRootIndex();
+    index = nullptr;
+    return false;
 }
 
 // --- checked runs ---------------------------------------------------------------

@@ -43,6 +43,8 @@ namespace CommonCore
 {
 class zdLibElementMetadata;
 class zdLibAttributeMetadata;
+class zdHashIndex;
+struct zdLibHashTree;
 
 class zdLibImageValidator
 {
@@ -66,8 +68,23 @@ public:
     // Why the last check failed; the offset is in the buffer (the record or
     // field where the fault was found).
     const zdLibRefusal& getRefusal() const { return m_refusal; }
-    // Frees the work memory (the next check allocates it again).
+    // Frees the work memory and the root's side indexes not taken (the next
+    // check allocates them again).
     void release();
+
+    // The side indexes of the root record's hashed maps, filled while their
+    // trees were checked (so a loader need not walk them again): after a
+    // check that passed, one per map whose tree holds entries and whose
+    // index the host gave memory for. takeRootIndex hands one over (the
+    // caller frees it, or registers it); the next check, or release, frees
+    // those not taken.
+    struct RootIndex
+    {
+        const zdLibHashTree* tree;
+        zdHashIndex* index;
+    };
+    uint32_t getRootIndexCount() const { return m_rootIndexCount; }
+    RootIndex takeRootIndex(uint32_t i);
 
 private:
     // One step of a field program.
@@ -111,7 +128,18 @@ private:
         uint32_t generation;
     };
 
+    static constexpr uint32_t kMaxRootIndexes = 16;
+
+    bool checkAll(const char* buffer, uint32_t size, const zdLibElementMetadata* rootType, const uint8_t* typeFixups,
+                  uint32_t typeFixupCount);
     bool prepare(uint32_t size, uint32_t typeFixupCount);
+    // A new side index for the root's map at `field`, or null.
+    zdHashIndex* startRootIndex(uint32_t field);
+    // Adds the entry of the tree node at `node`; when the index is full it
+    // is dropped (and `index` cleared).
+    bool addToIndex(zdHashIndex*& index, uint32_t node);
+    void dropLastRootIndex();
+    void dropRootIndexes();
     // The program of `type`, built on first use; null when memory is refused.
     const Program* programOf(const zdLibElementMetadata* type);
     bool addOps(const zdLibElementMetadata* type, uint32_t base, uint32_t depth);
@@ -136,7 +164,8 @@ private:
     // A plain record of `type` at `offset`, queued once when it has fields to follow.
     bool checkPlain(uint32_t offset, const zdLibElementMetadata* type);
     bool checkArray(uint32_t field, const Op& op);
-    bool checkTree(uint32_t header, const Op& op);
+    // `index`, when given, takes every entry of the tree in its order.
+    bool checkTree(uint32_t header, const Op& op, zdHashIndex* index);
     // How many records of a run starting at `offset` were checked before; the
     // run is then recorded as checked up to `count`.
     bool claimRange(uint32_t offset, uint32_t kind, uint32_t count, uint32_t& checkedBefore);
@@ -179,6 +208,18 @@ private:
     uint32_t m_opCapacity = 0;
     Program* m_programs = nullptr; // by type identity
     uint32_t m_programCount = 0;
+    const zdLibElementMetadata* m_rootType = nullptr;
+    bool m_rootPass = false; // the root record's own program is running
+    bool m_indexing = false; // ... and its maps get side indexes
+    RootIndex m_rootIndexes[kMaxRootIndexes] = {};
+    uint32_t m_rootIndexCount = 0;
+    // The last type word checkVirtual looked up, for which target, and what it found.
+    bool m_kindKnown = false;
+    bool m_kindValid = false;
+    uint32_t m_kindWord = 0;
+    uint32_t m_kindSize = 0;
+    uint32_t m_kindAlignment = 1;
+    const zdLibElementMetadata* m_kindTarget = nullptr;
     zdLibRefusal m_refusal;
 };
 } // namespace CommonCore

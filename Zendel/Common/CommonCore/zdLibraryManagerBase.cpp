@@ -477,9 +477,15 @@ bool zdLibraryManagerBase::publish(zdLibElementMetadata* root, void* buffer)
     void* previous = entry->buffer;
     entry->buffer = buffer;
     root->setCurrentInstance(buffer);
-    // Name look-ups in the new library's maps probe a side index (a refused
-    // index only leaves the tree search).
-    zdLibHashIndex::buildForLibrary(root, buffer);
+    // Name look-ups in the new library's maps probe a side index, which the
+    // record check filled while it walked their trees (a refused index only
+    // leaves the tree search).
+    zdLibHashIndex::dropOwner(root);
+    for (uint32_t i = 0; i < m_validator.getRootIndexCount(); ++i)
+    {
+        zdLibImageValidator::RootIndex built = m_validator.takeRootIndex(i);
+        zdLibHashIndex::adopt(built.tree, built.index, root);
+    }
     // A reload: the old buffer goes (pointers into it die with it).
     memoryFree(previous, kSource, kPreviousBufferFreeLine);
     return true;

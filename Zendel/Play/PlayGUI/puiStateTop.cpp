@@ -13,7 +13,14 @@ constexpr uint32_t kDestroyInstanceLine = 13;
 GCO_DEFINE_SINGLETON(puiStateTop, gcoGameObject, "StateTop", "PlayGUI\\puiStateTop", kFactoryLine,
                      "PlayGUI\\puiStateTop", kDestroyInstanceLine)
 
-void puiStateTop::showLoadingScreen(bool, const char*) {}
+void puiStateTop::showLoadingScreen(bool show, const char* levelName)
+{
+    m_loadingShown = show;
+    if (show && levelName)
+        m_loadingLevel = levelName;
+    else
+        m_loadingLevel.destroy();
+}
 
 bool puiStateTop::isMessageBoxOpen() const { return false; }
 

@@ -1,5 +1,8 @@
 #include "Play/PlayGame/pgmGameSettingsManager.h"
 
+#include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+
 #include "Interfaces/zdiDeviceService.h"
 #include "Interfaces/zdiGraphicSettingsService.h"
 #include "Interfaces/zdiGuiService.h"
@@ -133,8 +136,10 @@ void pgmGameSettingsManager::applyGameOptions(const GameOptions& options)
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     if (!host)
         return;
-    // Option 0 (difficulty) is kept in the record only: no game-state class
-    // of the current world exists yet to hand it to.
+    // With the interface up and a level played, its game state takes the difficulty.
+    if (puiStateTop::getInstance())
+        if (pgmGAcGameState* state = pgmGAcGameState::findInWorld(host->getCurrentWorld()))
+            state->setDifficulty(m_settings.gameOptions[pgmGameOptionDifficulty]);
     if (Zendel::zdiGuiService* gui = host->getGuiService())
         gui->applyDisplaySetting(m_settings.gameOptions[pgmGameOptionControlMode]);
     host->applyControlOption(m_settings.gameOptions[pgmGameOptionVibrations] == 0);

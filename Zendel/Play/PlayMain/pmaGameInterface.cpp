@@ -17,8 +17,13 @@
 #include "Game/GameCore/gcoLibPropertyIterator.h"
 #include "Game/GameCore/gcoManager.h"
 #include "Game/GameCore/gcoPropertyIterator.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaGameManager.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
+#include "Play/PlayMain/pmaRestoreVisibleCharactersOperation.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 
 namespace ZendelGame
@@ -116,7 +121,11 @@ void pmaGameInterface::loadGameLibraries()
         gameManager->loadGameLibraries();
 }
 
-void pmaGameInterface::setGameState(uint32_t /*state*/) {}
+void pmaGameInterface::setGameState(uint32_t state)
+{
+    if (pmaGameStateManager* manager = pmaGameStateManager::getInstance())
+        manager->enterPlayState(state != 0);
+}
 
 void pmaGameInterface::preloadResources(uint32_t context)
 {
@@ -124,11 +133,24 @@ void pmaGameInterface::preloadResources(uint32_t context)
         gameManager->preloadResources(context);
 }
 
-void pmaGameInterface::pauseGame() {}
+void pmaGameInterface::pauseGame()
+{
+    // Explore gives way to the walk-over type, where the player does not act.
+    if (pmaGameStateManager* manager = pmaGameStateManager::getInstance())
+        manager->requestGameType(pgmGAcGameState::WALKOVER, 0);
+}
 
-void pmaGameInterface::resumeGame() {}
+void pmaGameInterface::resumeGame()
+{
+    if (pmaGameStateManager* manager = pmaGameStateManager::getInstance())
+        manager->requestGameType(pgmGAcGameState::EXPLORE, 0);
+}
 
-void pmaGameInterface::setGameStateParam(uint32_t /*first*/, uint32_t /*second*/) {}
+void pmaGameInterface::setGameStateParam(uint32_t first, uint32_t second)
+{
+    if (pmaGameStateManager* manager = pmaGameStateManager::getInstance())
+        manager->showHudState(first != 0, second != 0);
+}
 
 void pmaGameInterface::doNothing() {}
 
@@ -629,27 +651,69 @@ const char* pmaGameInterface::getElementTag(CommonCore::zdLibBaseElement* elemen
 
 void pmaGameInterface::giveToPlayerEquipment(uint32_t /*item*/) {}
 
-bool pmaGameInterface::isGameSessionActive() { return false; }
-
-bool pmaGameInterface::beginGameSession() { return false; }
-
-uint32_t pmaGameInterface::endGameSession() { return 0; }
-
-bool pmaGameInterface::releaseWorldSession() { return false; }
-
-uint32_t pmaGameInterface::loadLevel(const char* /*levelFileName*/) { return 0; }
-
-bool pmaGameInterface::loadSaveSlot(uint32_t /*slot*/) { return false; }
-
-bool pmaGameInterface::requestSave() { return false; }
-
-void pmaGameInterface::getCharacterOfObject(gcoGameActor** out, Zendel::zdiHandle /*engineObject*/)
+bool pmaGameInterface::isGameSessionActive()
 {
-    if (out)
-        *out = nullptr;
+    pmaSessionManager* sessions = pmaSessionManager::getInstance();
+    return sessions && sessions->isSessionActive();
 }
 
-void pmaGameInterface::placeActor(Zendel::zdiHandle /*engineObject*/, const CommonCore::zdVec3* /*position*/) {}
+bool pmaGameInterface::beginGameSession()
+{
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->beginGameSession();
+    return true;
+}
+
+uint32_t pmaGameInterface::endGameSession()
+{
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->endGameSession();
+    return 0;
+}
+
+bool pmaGameInterface::releaseWorldSession()
+{
+    pmaSessionManager* sessions = pmaSessionManager::getInstance();
+    return sessions && sessions->releaseWorldSession();
+}
+
+uint32_t pmaGameInterface::loadLevel(const char* levelFileName)
+{
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->loadLevelOrStartGame(levelFileName);
+    return 0;
+}
+
+bool pmaGameInterface::loadSaveSlot(uint32_t slot)
+{
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->loadSaveSlot(static_cast<int32_t>(slot));
+    return true;
+}
+
+bool pmaGameInterface::requestSave()
+{
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->saveToSlot(-1);
+    return true;
+}
+
+void pmaGameInterface::getCharacterOfObject(gcoGameActor** out, Zendel::zdiHandle engineObject)
+{
+    // The host hands a world's root and gets the actor the party starts at
+    // (whose engine component 18 is the start node, pmaGetDefaultStartComponent).
+    if (out)
+        *out = pmaFindDefaultStartPlayer(engineObject);
+}
+
+void pmaGameInterface::placeActor(Zendel::zdiHandle engineObject, const CommonCore::zdVec3* position)
+{
+    pmaGameStateManager* manager = pmaGameStateManager::getInstance();
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    Zendel::zdiEngineObject* object = scene && engineObject ? scene->getObjectLink(engineObject) : nullptr;
+    if (manager && object && position)
+        manager->placePartyAt(object->getWorld(), *position);
+}
 
 void pmaGameInterface::sendGuiControlEvent(uint32_t /*event*/, gcoGameObject* /*state*/, uint32_t /*first*/,
                                            uint32_t /*second*/)

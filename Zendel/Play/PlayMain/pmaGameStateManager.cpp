@@ -1,5 +1,28 @@
 #include "Play/PlayMain/pmaGameStateManager.h"
 
+#include "Common/CommonCore/zdEnumDictionary.h"
+#include "Common/CommonCore/zdStringUtil.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameCore/gcoWorldHelpers.h"
+#include "Game/GameGUI/guiMessagesPool.h"
+#include "Interfaces/zdiInputService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayCinematic/pciCinematicManager.h"
+#include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoInventory.h"
+#include "Play/PlayLibrary/pliCompanion.h"
+#include "Play/PlayLibrary/pliCompanionLibrary.h"
+#include "Play/PlayMain/pmaMixerSnapshotManager.h"
+
+#include <cstring>
+
 namespace ZendelGame
 {
 namespace
@@ -8,10 +31,557 @@ namespace
 // the host allocator.
 constexpr uint32_t kFactoryLine = 53;
 constexpr uint32_t kDestroyInstanceLine = 81;
+
+// Gameplay event codes posted around a change of game type, character or pause.
+constexpr int32_t kSessionStarted = 8;
+constexpr int32_t kSessionEnded = 9;
+constexpr int32_t kGameTypeEntered = 11;
+constexpr int32_t kGameTypeLeft = 12;
+constexpr int32_t kCharacterSwitched = 13;
+constexpr int32_t kPauseOn = 14;
+constexpr int32_t kPauseOff = 15;
+// Level events: a level was loaded, a level is unloaded.
+constexpr int32_t kLevelLoaded = 7;
+constexpr int32_t kLevelUnloaded = 8;
+// Input contexts switched with the game types.
+constexpr int32_t kContextPlay = 1;
+constexpr int32_t kContextFight = 2;
+constexpr int32_t kContextCommon = 3;
+constexpr int32_t kContextCutscene = 5;
+constexpr int32_t kContextPause = 7;
+// Mixer snapshot states.
+constexpr int32_t kMixerPlay = 1;
+constexpr int32_t kMixerPause = 6;
+constexpr int32_t kMixerCutscene = 7;
+// GUI states and message kinds.
+constexpr int32_t kGuiTop = 1;
+constexpr int32_t kGuiClose = 6;
+constexpr int32_t kGuiOpen = 9;
+constexpr int32_t kGuiEnter = 3;
+constexpr int32_t kHudState = 36;
+constexpr int32_t kPlayState = 10;
+constexpr int32_t kPlayHudState = 11;
+
+void postGameplayEvent(int32_t code, intptr_t param0, intptr_t param1)
+{
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!host)
+        return;
+    gcoGameEvent event;
+    event.kind = gcoGameEventKind::GAMEPLAY;
+    event.code = code;
+    event.param0 = param0;
+    event.param1 = param1;
+    host->postEvent(&event);
+}
+
+void setInputMode(int32_t context, bool on)
+{
+    if (Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService))
+        input->setInputMode(context, on, 0);
+}
+
+void activateMixer(int32_t state, const char* name = nullptr)
+{
+    if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
+        mixer->activateState(state, name);
+}
+
+void deactivateMixer(int32_t state)
+{
+    if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
+        mixer->deactivateState(state);
+}
+
+bool isCinematicTypePlaying(int32_t type)
+{
+    pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded();
+    return cinematics && cinematics->isCinematicTypePlaying(type);
+}
+
+void sendGui(bool immediate, int32_t target, int32_t kind, intptr_t state)
+{
+    guiMessagesPool* pool = guiMessagesPool::getInstance();
+    if (!pool)
+        return;
+    if (immediate)
+        pool->sendMessage(target, kind, state, 0, 0);
+    else
+        pool->postMessage(target, kind, state, 0, 0);
+}
 } // namespace
 
 GCO_DEFINE_SINGLETON(pmaGameStateManager, gcoManager, "GameStateManager", "PlayMain\\pmaGameStateManager", kFactoryLine,
                      "playmain\\pmaGameStateManager", kDestroyInstanceLine)
 
-void pmaGameStateManager::update(Zendel::zdiWorld*) {}
+bool pmaGameStateManager::s_gameTypeLocked = false;
+int32_t pmaGameStateManager::s_lockToken = 0;
+
+pmaGameStateManager::pmaGameStateManager()
+{
+    m_companionSelectName[0] = "NONE";
+    m_companionSelectName[1] = "NONE";
+}
+
+pmaGameStateManager::~pmaGameStateManager()
+{
+    // The pause modifier may still be linked into a game state's time scale.
+    if (pgmStackedValue* owner = m_pauseModifier.owner)
+        owner->unlink(&m_pauseModifier);
+}
+
+// --- the queue
+
+void pmaGameStateManager::requestGameType(int32_t gameType, int32_t token)
+{
+    m_requests.pushBack(pmaGameStateRequest{pmaGameStateRequest::GAME_TYPE, token, gameType});
+}
+
+void pmaGameStateManager::requestSwitchCharacter(Zendel::zdiWorld* world, int32_t index)
+{
+    if (pgmGAcGameState::findInWorld(world))
+        m_requests.pushBack(pmaGameStateRequest{pmaGameStateRequest::SWITCH_CHARACTER, 0, index});
+}
+
+int32_t pmaGameStateManager::getGameType(Zendel::zdiWorld* world)
+{
+    pgmGAcGameState* state = pgmGAcGameState::findInWorld(world);
+    return state ? state->getGameType() : 0;
+}
+
+int32_t pmaGameStateManager::lockGameType()
+{
+    if (s_gameTypeLocked)
+        return 0;
+    s_gameTypeLocked = true;
+    return ++s_lockToken;
+}
+
+void pmaGameStateManager::unlockGameType(int32_t token)
+{
+    if (token == s_lockToken)
+        s_gameTypeLocked = false;
+}
+
+bool pmaGameStateManager::isGameTypeLocked() { return s_gameTypeLocked; }
+
+void pmaGameStateManager::update(Zendel::zdiWorld* world)
+{
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (host && host->isGameStateFlagSet())
+        applyDebugFlags(world);
+    // A difficulty asked for outside the debug view starts from the game's own.
+    if (pgmGAcGameState* state = pgmGAcGameState::findInWorld(world); state && (m_debugFlags & kApplyDifficulty))
+    {
+        m_debugFlags &= ~kApplyDifficulty;
+        m_debugDifficulty = state->getCurrentDifficulty();
+    }
+    if (m_pendingGameType != 0)
+    {
+        requestGameType(m_pendingGameType, 0);
+        m_pendingGameType = 0;
+    }
+    // Oldest first; requests queued while executing run in this pass too.
+    while (!m_requests.isEmpty())
+    {
+        const pmaGameStateRequest request = m_requests[0];
+        m_requests.removeAt(0);
+        if (!pgmGAcGameState::findInWorld(world))
+            continue;
+        if (request.kind == pmaGameStateRequest::GAME_TYPE)
+            executeGameType(request, world);
+        else if (request.kind == pmaGameStateRequest::SWITCH_CHARACTER)
+            executeSwitchCharacter(request, world);
+    }
+}
+
+// --- game types
+
+void pmaGameStateManager::setModes(int32_t first, int32_t second, int32_t third)
+{
+    m_modes[0] = first;
+    m_modes[1] = second;
+    m_modes[2] = third;
+}
+
+void pmaGameStateManager::executeGameType(const pmaGameStateRequest& request, Zendel::zdiWorld* world)
+{
+    if (s_gameTypeLocked && request.token != s_lockToken)
+        return;
+    pgmGAcGameState* state = pgmGAcGameState::findInWorld(world);
+    if (!state || state->getGameType() == request.value)
+        return;
+    const int32_t old = state->getGameType();
+    postGameplayEvent(kGameTypeLeft, reinterpret_cast<intptr_t>(state), old);
+    leaveGameType(*state, old);
+    state->setGameType(request.value);
+    if (Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService))
+        input->resetContext(0);
+    enterGameType(*state, request.value, world);
+    postGameplayEvent(kGameTypeEntered, reinterpret_cast<intptr_t>(state), request.value);
+}
+
+void pmaGameStateManager::leaveGameType(pgmGAcGameState& state, int32_t type)
+{
+    switch (type)
+    {
+    case pgmGAcGameState::WALKOVER:
+        deactivateMixer(kMixerPlay);
+        break;
+    case pgmGAcGameState::FIGHT:
+        activateMixer(kMixerPlay);
+        break;
+    case pgmGAcGameState::CUTSCENE:
+        deactivateMixer(kMixerCutscene);
+        break;
+    default:
+        break;
+    }
+    (void)state;
+}
+
+void pmaGameStateManager::enterGameType(pgmGAcGameState& state, int32_t type, Zendel::zdiWorld* world)
+{
+    switch (type)
+    {
+    case pgmGAcGameState::NOT_INITIALIZED:
+        setModes(0, 0, 0);
+        break;
+    case pgmGAcGameState::EXPLORE:
+        setInputMode(kContextCommon, true);
+        setInputMode(kContextPause, m_activePause);
+        setInputMode(kContextPlay, !m_activePause);
+        setModes(3, 3, isCinematicTypePlaying(3) ? m_modes[2] : 3);
+        activateMixer(kMixerPlay);
+        break;
+    case pgmGAcGameState::WALKOVER:
+        setInputMode(kContextPlay, true);
+        setInputMode(kContextCommon, true);
+        setModes(3, 3, 3);
+        activateMixer(kMixerPlay);
+        break;
+    case pgmGAcGameState::FIGHT:
+        setModes(4, 4, isCinematicTypePlaying(3) ? m_modes[2] : 4);
+        setInputMode(kContextPause, m_activePause);
+        setInputMode(kContextPlay, !m_activePause);
+        setInputMode(kContextFight, true);
+        setInputMode(kContextCommon, true);
+        break;
+    case pgmGAcGameState::CUTSCENE:
+    {
+        pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded();
+        setModes(1, 1, cinematics && cinematics->hasRunningCinematic() ? 1 : m_modes[2]);
+        setInputMode(kContextCutscene, true);
+        setInputMode(kContextCommon, true);
+        setActivePause(false, world);
+        activateMixer(kMixerCutscene, "cutscene");
+        break;
+    }
+    case pgmGAcGameState::MENU:
+        setModes(2, 2, 2);
+        setInputMode(kContextCommon, true);
+        break;
+    default:
+        break;
+    }
+    (void)state;
+}
+
+void pmaGameStateManager::executeSwitchCharacter(const pmaGameStateRequest& request, Zendel::zdiWorld* world)
+{
+    pgmGAcGameState* state = pgmGAcGameState::findInWorld(world);
+    if (!state)
+        return;
+    pgmGAcCharacter* character = state->getPlayerCharacter(static_cast<uint32_t>(request.value));
+    state->setCameraTarget(character);
+    state->setControlledCharacter(character);
+    postGameplayEvent(kCharacterSwitched, reinterpret_cast<intptr_t>(state), request.value);
+}
+
+// --- the tactical pause
+
+void pmaGameStateManager::setActivePause(bool on, Zendel::zdiWorld* world)
+{
+    pgmGAcGameState* state = pgmGAcGameState::findInWorld(world);
+    if (on)
+    {
+        if (!state)
+            return;
+        m_pauseModifier.value = kPauseTimeScale;
+        m_pauseModifier.type = 0;
+        state->setActivePause(true);
+        state->addTimeScaleModifier(&m_pauseModifier);
+        setInputMode(kContextPause, true);
+        setInputMode(kContextPlay, false);
+        activateMixer(kMixerPause);
+    }
+    else
+    {
+        if (state)
+        {
+            state->setActivePause(false);
+            if (m_pauseModifier.isLinked())
+                state->removeTimeScaleModifier(&m_pauseModifier);
+        }
+        // A modifier left in another world's state goes too.
+        if (pgmStackedValue* owner = m_pauseModifier.owner)
+            owner->unlink(&m_pauseModifier);
+        setInputMode(kContextPause, false);
+        setInputMode(kContextPlay, true);
+        deactivateMixer(kMixerPause);
+    }
+    if (on != m_activePause)
+        postGameplayEvent(on ? kPauseOn : kPauseOff, 0, 0);
+    m_activePause = on;
+}
+
+// --- events and the interface
+
+void pmaGameStateManager::onGameEvent(const gcoGameEvent* event)
+{
+    if (!event)
+        return;
+    if (event->kind == gcoGameEventKind::LEVEL && event->code == kLevelLoaded)
+    {
+        if (puiStateTop* top = puiStateTop::getInstance())
+            top->showLoadingScreen(false, nullptr);
+    }
+    else if (event->kind == gcoGameEventKind::LEVEL && event->code == kLevelUnloaded)
+    {
+        m_appliedDebugFlags = 0;
+        sendGui(true, kGuiTop, kGuiClose, kHudState);
+        postGameplayEvent(kGameTypeLeft, 0, pgmGAcGameState::FIGHT);
+        postGameplayEvent(kGameTypeEntered, 0, pgmGAcGameState::NOT_INITIALIZED);
+        setActivePause(false, reinterpret_cast<Zendel::zdiWorld*>(event->param0));
+    }
+    else if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == kSessionStarted)
+    {
+        if (gcoWorldHelpers::getCurrentWorld())
+            sendGui(false, kGuiTop, kGuiOpen, kHudState);
+        requestGameType(pgmGAcGameState::EXPLORE, 0);
+    }
+    else if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == kSessionEnded)
+        sendGui(true, kGuiTop, kGuiClose, kHudState);
+}
+
+void pmaGameStateManager::showHudState(bool open, bool immediate)
+{
+    sendGui(immediate, kGuiTop, open ? kGuiOpen : kGuiClose, kHudState);
+}
+
+void pmaGameStateManager::enterPlayState(bool flag)
+{
+    if (!CommonCore::isGameMode())
+        return;
+    sendGui(true, kGuiTop, kGuiEnter, kPlayState);
+    if (flag)
+        return;
+    sendGui(false, kGuiTop, kGuiOpen, kPlayHudState);
+    if (guiMessagesPool* pool = guiMessagesPool::getInstance())
+        pool->update();
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    puiStateTop* top = puiStateTop::getInstance();
+    if (host && top)
+        top->applyHostStatus(host->getTime());
+}
+
+void pmaGameStateManager::placePartyAt(Zendel::zdiWorld* world, const CommonCore::zdVec3& position)
+{
+    if (pgmGAcGameState* state = pgmGAcGameState::findInWorld(world))
+        state->placePartyInRow(position, 0.0f, CommonCore::zdVec3(0.0f, 1.0f, 0.0f));
+}
+
+// --- companions for the team switch
+
+void pmaGameStateManager::selectCompanion(int32_t slot, int32_t index)
+{
+    pliCompanionLibrary* library = pliCompanionLibrary::getLoaded();
+    if (!library || (slot != 0 && slot != 1))
+        return;
+    const int32_t count = static_cast<int32_t>(library->companions.getArray().getCount());
+    if (index >= count)
+        index = -1;
+    else if (index < -1)
+        index = count - 1;
+    m_companionSelect[slot] = index;
+    const char* tag =
+        index < 0 ? "NONE" : library->companions.getArray()[static_cast<uint32_t>(index)].getCharacterTag();
+    m_companionSelectName[slot] = tag ? tag : "";
+}
+
+void pmaGameStateManager::selectCompanionByTag(int32_t slot, const char* tag)
+{
+    if (slot != 0 && slot != 1)
+        return;
+    m_companionSelect[slot] = -1;
+    m_companionSelectName[slot] = "NONE";
+    pliCompanionLibrary* library = pliCompanionLibrary::getLoaded();
+    if (library && tag && *tag)
+    {
+        const uint32_t count = library->companions.getArray().getCount();
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            const char* entry = library->companions.getArray()[i].getCharacterTag();
+            if (entry && std::strlen(entry) == std::strlen(tag) &&
+                CommonCore::zdStringUtil::lowerComparePrefix(entry, tag) == 0)
+            {
+                m_companionSelect[slot] = static_cast<int32_t>(i);
+                m_companionSelectName[slot] = entry;
+                break;
+            }
+        }
+    }
+    m_debugFlags |= kApplyTeam;
+}
+
+const char* pmaGameStateManager::getCompanionSelectName(int32_t slot) const
+{
+    return slot == 0 || slot == 1 ? m_companionSelectName[slot].c_str() : nullptr;
+}
+
+// --- debug switches
+
+void pmaGameStateManager::applyDebugFlags(Zendel::zdiWorld* world)
+{
+    pgmGAcGameState* state = pgmGAcGameState::findInWorld(world);
+    if (!state || state->isActivePause() || m_debugFlags == m_appliedDebugFlags)
+        return;
+    const uint32_t changed = m_debugFlags ^ m_appliedDebugFlags;
+    if (changed & kGodModePlayers)
+    {
+        for (uint32_t i = 0; i < state->getPlayerCharacterCount(); ++i)
+            if (pgmCharacterState* characterState = pgmGetCharacterState(state->getPlayerCharacter(i)))
+                characterState->setCheatGodMode((m_debugFlags & kGodModePlayers) != 0);
+    }
+    if (m_debugFlags & kApplyDifficulty)
+    {
+        state->setDifficulty(m_debugDifficulty);
+        m_debugFlags &= ~kApplyDifficulty;
+    }
+    if (m_debugFlags & kRequestAutoSave)
+    {
+        state->requestAutosave();
+        m_debugFlags &= ~kRequestAutoSave;
+    }
+    m_appliedDebugFlags = m_debugFlags;
+}
+
+// --- the parameter table
+
+namespace
+{
+pmaGameStateManager* managerOf(gcoGameObject** object)
+{
+    return object ? gcoInstanceAs<pmaGameStateManager>(*object) : nullptr;
+}
+
+template <uint32_t Bit> bool getBit(bool* out, gcoGameObject** object, int32_t)
+{
+    pmaGameStateManager* manager = managerOf(object);
+    if (!manager || !out)
+        return false;
+    *out = (manager->getDebugFlags() & Bit) != 0;
+    return true;
+}
+
+template <uint32_t Bit> bool setBit(gcoGameObject** object, const bool* value, int32_t)
+{
+    pmaGameStateManager* manager = managerOf(object);
+    if (!manager || !value)
+        return false;
+    manager->setDebugFlag(Bit, *value);
+    return true;
+}
+
+bool getSleep(bool* out, gcoGameObject** object, int32_t)
+{
+    pmaGameStateManager* manager = managerOf(object);
+    return manager && out && ((*out = manager->getSleepOnce()), true);
+}
+bool setSleep(gcoGameObject** object, const bool* value, int32_t)
+{
+    pmaGameStateManager* manager = managerOf(object);
+    return manager && value && (manager->setSleepOnce(*value), true);
+}
+bool getAutoSwitch(bool* out, gcoGameObject** object, int32_t)
+{
+    pmaGameStateManager* manager = managerOf(object);
+    return manager && out && ((*out = manager->getAutoSwitch()), true);
+}
+bool setAutoSwitch(gcoGameObject** object, const bool* value, int32_t)
+{
+    pmaGameStateManager* manager = managerOf(object);
+    return manager && value && (manager->setAutoSwitch(*value), true);
+}
+bool getChangeGameType(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pmaGameStateManager* manager = managerOf(object);
+    return manager && out && ((*out = manager->getPendingGameType()), true);
+}
+bool setChangeGameType(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pmaGameStateManager* manager = managerOf(object);
+    return manager && value && (manager->setPendingGameType(*value), true);
+}
+template <int32_t Slot> bool getSelect(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pmaGameStateManager* manager = managerOf(object);
+    return manager && out && ((*out = manager->getCompanionSelect(Slot)), true);
+}
+template <int32_t Slot> bool setSelect(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pmaGameStateManager* manager = managerOf(object);
+    return manager && value && (manager->selectCompanion(Slot, *value), true);
+}
+template <int32_t Slot> bool getSelectName(const char** out, gcoGameObject** object, int32_t)
+{
+    pmaGameStateManager* manager = managerOf(object);
+    return manager && out && ((*out = manager->getCompanionSelectName(Slot)), true);
+}
+bool getApplyTeam(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!managerOf(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+bool setApplyTeam(gcoGameObject** object, const bool* value, int32_t)
+{
+    pmaGameStateManager* manager = managerOf(object);
+    return manager && value && (manager->setDebugFlag(1u << 21, true), true);
+}
+
+template <typename Getter, typename Setter>
+gcoPropertyDescriptor makeEntry(const char* name, int32_t type, Getter getter, Setter setter,
+                                const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr, uint32_t maximum = 0)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(getter, setter, 0, maximum, 0, dictionary);
+    return descriptor;
+}
+
+using BoolSetter = gcoPropertySetter<bool>;
+gcoPropertyDescriptor s_entries[] = {
+    makeEntry("GAME\\Restart", gcoPropertyType::BOOL, &getBit<1u << 2>, &setBit<1u << 2>),
+    makeEntry("GAME\\Respawn", gcoPropertyType::BOOL, &getBit<1u << 0>, &setBit<1u << 0>),
+    makeEntry("GAME\\Revive", gcoPropertyType::BOOL, &getBit<1u << 1>, &setBit<1u << 1>),
+    makeEntry("GAME\\Sleep", gcoPropertyType::BOOL, &getSleep, &setSleep),
+    makeEntry("GAME\\AutoSwitch", gcoPropertyType::BOOL, &getAutoSwitch, &setAutoSwitch),
+    makeEntry("GAME\\RequestAutoSave", gcoPropertyType::BOOL, &getBit<1u << 20>, &setBit<1u << 20>),
+    makeEntry("GAME\\ChangeGameType", gcoPropertyType::ENUM, &getChangeGameType, &setChangeGameType,
+              pgmGAcGameState::kGameTypeNames, 5),
+    makeEntry("GAME\\Companion0Select", gcoPropertyType::INT, &getSelect<0>, &setSelect<0>),
+    makeEntry("GAME\\CheatCompanion0", gcoPropertyType::TEXT, &getSelectName<0>, nullptr),
+    makeEntry("GAME\\Companion1Select", gcoPropertyType::INT, &getSelect<1>, &setSelect<1>),
+    makeEntry("GAME\\CheatCompanion1", gcoPropertyType::TEXT, &getSelectName<1>, nullptr),
+    makeEntry("GAME\\ApplyTeam", gcoPropertyType::BOOL, &getApplyTeam, &setApplyTeam),
+};
+constexpr uint32_t kEntryCount = sizeof(s_entries) / sizeof(s_entries[0]);
+gcoPropertyDescriptor* const s_properties[kEntryCount] = {
+    &s_entries[0], &s_entries[1], &s_entries[2], &s_entries[3], &s_entries[4],  &s_entries[5],
+    &s_entries[6], &s_entries[7], &s_entries[8], &s_entries[9], &s_entries[10], &s_entries[11],
+};
+gcoPropertyTable s_propertyTable("GameStateManager", &pmaGameStateManager::s_classDefinition, s_properties,
+                                 kEntryCount);
+} // namespace
 } // namespace ZendelGame

@@ -1,10 +1,24 @@
 #pragma once
-// The game-state manager: game types, the controlled character and the
-// tactical pause.
+// The game-state manager: switches the game between its game types
+// (explore, walk-over, fight, cutscene, menu), changes the controlled
+// character and runs the tactical pause. Changes of game type and of
+// character are requests that any subsystem queues and that run in order
+// at the manager's update, so that they happen at one point of the frame;
+// the game type itself is kept by the world's game state actor.
+//
+// A cutscene locks the game type with a token: while locked, a game-type
+// request that does not carry the lock's token is dropped when it runs.
+//
+// Its debug switches form the property table "GameStateManager" (the
+// host's parameter view flips them; the debug update acts on them).
 //
 // A singleton of the game data object (registered name "GameStateManager").
 
+#include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdVec3.h"
+#include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoSingleton.h"
+#include "Play/PlayGame/pgmStackedValue.h"
 
 namespace Zendel
 {
@@ -13,15 +27,123 @@ class zdiWorld;
 
 namespace ZendelGame
 {
+class pgmGAcGameState;
+
+// A queued request: a game type to switch to (kind 1) or a player index to
+// control (kind 2), with the lock token it carries (0 none).
+struct pmaGameStateRequest
+{
+    enum Kind : int32_t
+    {
+        GAME_TYPE = 1,
+        SWITCH_CHARACTER = 2,
+    };
+    int32_t kind = GAME_TYPE;
+    int32_t token = 0;
+    int32_t value = 0;
+};
+
 class pmaGameStateManager : public gcoManager
 {
     GCO_DECLARE_CLASS()
     GCO_DECLARE_SINGLETON(pmaGameStateManager)
 
 public:
-    pmaGameStateManager() = default;
+    // The tactical pause slows the game to this factor.
+    static constexpr float kPauseTimeScale = 0.02f;
+    // Debug switches (bits of getDebugFlags).
+    enum DebugBit : uint32_t
+    {
+        kRespawn = 1u << 0,
+        kRevive = 1u << 1,
+        kRestart = 1u << 2,
+        kGodModePlayers = 1u << 3,
+        kApplyDifficulty = 1u << 4,
+        kGodModeMobs = 1u << 5,
+        kRequestAutoSave = 1u << 20,
+        kApplyTeam = 1u << 21,
+    };
 
-    // The frame's game-state pass; the world may be null.
+    pmaGameStateManager();
+    ~pmaGameStateManager() override;
+
+    // The frame's game-state pass; the world may be null: the debug
+    // switches, a pending game type, then every queued request in order
+    // (requests queued meanwhile run in the same pass).
     virtual void update(Zendel::zdiWorld* world);
+    // Level loaded and unloaded, game session started and ended.
+    void onGameEvent(const gcoGameEvent* event) override;
+
+    // Queues a switch to the game type with the lock token (0 none).
+    void requestGameType(int32_t gameType, int32_t token);
+    // Queues a switch of the controlled character when the world has a game state.
+    void requestSwitchCharacter(Zendel::zdiWorld* world, int32_t index);
+    uint32_t getQueuedCount() const { return static_cast<uint32_t>(m_requests.getCount()); }
+    // The game type of the world's game state; 0 without one.
+    static int32_t getGameType(Zendel::zdiWorld* world);
+
+    // The tactical pause on or off (the game state's time scale gets the
+    // pause modifier, the input contexts and mixer follow).
+    void setActivePause(bool on, Zendel::zdiWorld* world);
+    bool isActivePause() const { return m_activePause; }
+
+    // 0 when already locked; otherwise the new token.
+    static int32_t lockGameType();
+    static void unlockGameType(int32_t token);
+    static bool isGameTypeLocked();
+
+    // The HUD state opened or closed, at once or queued (setGameStateParam).
+    void showHudState(bool open, bool immediate);
+    // The play state of the interface entered (setGameState).
+    void enterPlayState(bool flag);
+    // The party of the world's game state in a row at the position (placeActor).
+    void placePartyAt(Zendel::zdiWorld* world, const CommonCore::zdVec3& position);
+
+    // Companion choices for the ApplyTeam switch: an index of the companion
+    // library (-1 none; out of range wraps as the parameter view steps).
+    void selectCompanion(int32_t slot, int32_t index);
+    void selectCompanionByTag(int32_t slot, const char* tag);
+    int32_t getCompanionSelect(int32_t slot) const { return slot == 0 || slot == 1 ? m_companionSelect[slot] : -1; }
+    const char* getCompanionSelectName(int32_t slot) const;
+
+    uint32_t getDebugFlags() const { return m_debugFlags; }
+    void setDebugFlags(uint32_t flags) { m_debugFlags = flags; }
+    void setDebugFlag(uint32_t bit, bool on) { m_debugFlags = on ? (m_debugFlags | bit) : (m_debugFlags & ~bit); }
+    int32_t getDebugDifficulty() const { return m_debugDifficulty; }
+    void setDebugDifficulty(int32_t difficulty) { m_debugDifficulty = difficulty; }
+    int32_t getPendingGameType() const { return m_pendingGameType; }
+    void setPendingGameType(int32_t type) { m_pendingGameType = type; }
+    bool getSleepOnce() const { return m_sleepOnce; }
+    void setSleepOnce(bool sleep) { m_sleepOnce = sleep; }
+    bool getAutoSwitch() const { return m_autoSwitch; }
+    void setAutoSwitch(bool on) { m_autoSwitch = on; }
+    // The mode values set with every game type (the game camera reads the third).
+    int32_t getMode(int32_t index) const { return index >= 0 && index < 3 ? m_modes[index] : 0; }
+
+    // Applies the debug switches that changed since the last time.
+    void applyDebugFlags(Zendel::zdiWorld* world);
+
+private:
+    void executeGameType(const pmaGameStateRequest& request, Zendel::zdiWorld* world);
+    void executeSwitchCharacter(const pmaGameStateRequest& request, Zendel::zdiWorld* world);
+    void leaveGameType(pgmGAcGameState& state, int32_t type);
+    void enterGameType(pgmGAcGameState& state, int32_t type, Zendel::zdiWorld* world);
+    void setModes(int32_t first, int32_t second, int32_t third);
+
+    bool m_activePause = false;
+    pgmStackedModifier m_pauseModifier{kPauseTimeScale, 0};
+    CommonCore::zdVector<pmaGameStateRequest> m_requests;
+    uint32_t m_debugFlags = 0;
+    uint32_t m_appliedDebugFlags = 0;
+    int32_t m_debugDifficulty = 1;
+    int32_t m_companionSelect[2] = {-1, -1};
+    CommonCore::zdString m_companionSelectName[2];
+    bool m_sleepOnce = false;
+    bool m_autoSwitch = true;
+    int32_t m_pendingGameType = 0;
+    int32_t m_modes[3] = {3, 3, 3};
+
+    static bool s_gameTypeLocked;
+    static int32_t s_lockToken;
 };
 } // namespace ZendelGame

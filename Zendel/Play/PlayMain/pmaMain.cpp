@@ -1,5 +1,7 @@
 #include "Play/PlayMain/pmaMain.h"
 
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+
 #include "Game/GameCore/gcoGameManager.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayMain/pmaGameDataDLL.h"
@@ -127,4 +129,11 @@ extern "C" void ginDestroy()
     // also clears the game manager's instance: the ginClose that follows
     // finds no game manager and does not shut it down again.
     gcoGameDataDLL::destroyInstance();
+}
+
+extern "C" void* ginCreateWorldTable() { return ZendelGame::gcoGameObjectDefinition::createInstanceListTable(); }
+
+extern "C" void ginDestroyWorldTable(void* table)
+{
+    ZendelGame::gcoGameObjectDefinition::destroyInstanceListTable(static_cast<ZendelGame::gcoInstanceBucket*>(table));
 }

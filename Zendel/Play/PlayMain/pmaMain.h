@@ -43,12 +43,21 @@ extern "C"
     // managers; the game interface stays until ginClose. Nothing without a
     // game interface or while the host is not valid.
     ZD_EXPORT void ginDestroy();
+
+    // The instance-list table of a world (the game's per-class lists of the
+    // world's objects), which a host makes for each world it creates and
+    // hands back through zdiWorld::getInstanceListTable; null when refused.
+    // Freed with ginDestroyWorldTable once the world and its objects are gone.
+    ZD_EXPORT void* ginCreateWorldTable();
+    ZD_EXPORT void ginDestroyWorldTable(void* table);
 }
 
 // The entry points as a host declares them to call them through dlsym.
 using ginInitFunction = ZendelGame::ginGameInterface* (*)(Zendel::zdiZendelInterface*, ZendelGame::pmaGameDataDLL**);
 using ginCloseFunction = void (*)();
 using ginDestroyFunction = void (*)();
+using ginCreateWorldTableFunction = void* (*)();
+using ginDestroyWorldTableFunction = void (*)(void*);
 
 namespace ZendelGame
 {

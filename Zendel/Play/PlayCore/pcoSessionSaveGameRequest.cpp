@@ -1,0 +1,8 @@
+#include "Play/PlayCore/pcoSessionSaveGameRequest.h"
+
+namespace ZendelGame
+{
+pcoSessionSaveGameRequest::pcoSessionSaveGameRequest(bool* done) : pmaSessionRequest(done) {}
+
+pcoSessionSaveGameRequest::~pcoSessionSaveGameRequest() = default;
+} // namespace ZendelGame

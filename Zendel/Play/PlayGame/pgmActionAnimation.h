@@ -1,0 +1,51 @@
+#pragma once
+// pgmActionAnimation: one animation of an action, as planned and as played
+// by a blender slot: which entry of the action's sequence (or which name in
+// its place, such as a transition animation), and the action it belongs to.
+// A record is empty when it has no definition and no entry.
+
+#include "Common/CommonCore/zdTypes.h"
+
+namespace Zendel
+{
+class zdiEngineObject;
+}
+
+namespace ZendelGame
+{
+class pgmAction;
+struct pliActionInfo;
+struct pliAnimationInfo;
+
+class pgmActionAnimation
+{
+public:
+    // Empty.
+    bool isEmpty() const { return !actionData && entryIndex == -1; }
+    // The entry of the definition's sequence at entryIndex; null for a
+    // negative index, no definition, an empty sequence or an index past it.
+    const pliAnimationInfo* getEntry() const;
+    // The name actually played: the override when set, else the entry's name
+    // (null without entry).
+    const char* getAnimationName() const;
+    // No action, override or definition; entry 0.
+    void clear();
+    // The slot ended the animation (replaced it or stopped). With the host
+    // handle of an animation still playing for a STARTED action, the action
+    // is told it was interrupted at the host's time of that animation
+    // (engine object's animation service). Then, when the action has
+    // nothing more to play of this record's definition, it stops (ENDED).
+    // Handle 0: no animation of the host to ask.
+    void end(Zendel::zdiEngineObject* engineObject, int32_t handle);
+    // The slot gave the animation up without playing it out: its action is
+    // aborted (ENDED).
+    void abort();
+
+    pgmAction* action = nullptr;
+    const char* nameOverride = nullptr;
+    int32_t entryIndex = -1;
+    const pliActionInfo* actionData = nullptr;
+    // 1 when the planned transition's own animation plays instead of the entry.
+    int32_t transitionFirst = 0;
+};
+} // namespace ZendelGame

@@ -1,0 +1,44 @@
+#pragma once
+// The enumerations the whole action system shares: the phase of an action,
+// who may interrupt whom, how an action's animations claim body parts, and
+// the bits of the blender's slots (slot index n has bit 1 << n).
+
+#include "Common/CommonCore/zdTypes.h"
+
+namespace ZendelGame
+{
+enum pgmActionPhase : int32_t
+{
+    pgmActionPhase_NONE = 0,
+    pgmActionPhase_IDLE = 1,
+    pgmActionPhase_WAITING = 2,
+    pgmActionPhase_STARTED = 3,
+    pgmActionPhase_ENDED = 4,
+};
+
+enum pgmActionPriority : int32_t
+{
+    pgmActionPriority_NONE = 0,
+    pgmActionPriority_LOW = 1,
+    pgmActionPriority_NORMAL = 2,
+    pgmActionPriority_HIGH = 3,
+    pgmActionPriority_VERY_HIGH = 4,
+    pgmActionPriority_UNBREAKABLE = 5,
+};
+
+enum pgmActionBlendMode : int32_t
+{
+    pgmActionBlendMode_FROM_INFO = 0,
+    pgmActionBlendMode_BLENDED = 1,
+    pgmActionBlendMode_NOT_BLENDED = 2,
+    pgmActionBlendMode_OVERLAP_LIPSYNC = 3,
+};
+
+enum pgmActionSlotMask : int32_t
+{
+    pgmActionSlotMask_DISPLACEMENT = 1,
+    pgmActionSlotMask_ACTION = 2,
+    pgmActionSlotMask_FACIAL = 4,
+    pgmActionSlotMask_LIPSYNC = 8,
+};
+} // namespace ZendelGame

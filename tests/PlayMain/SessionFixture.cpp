@@ -1,0 +1,115 @@
+#include "PlayMain/SessionFixture.h"
+
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoGameComponent.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Play/PlayMain/pmaSessionManager.h"
+#include "Play/PlayLibrary/pliPlayerLibrary.h"
+#include "hostLibraryWriter.h"
+
+namespace ZendelTest
+{
+void SessionTest::SetUp()
+{
+    GameDataTest::SetUp();
+    game->startUp();
+    host.worlds().setGame(&game_interface);
+    host.worlds().setComponentsOnDemand(true);
+    host.worlds().setInstanceTables([]() -> void*
+                                    { return ZendelGame::gcoGameObjectDefinition::createInstanceListTable(); },
+                                    [](void* table) {
+                                        ZendelGame::gcoGameObjectDefinition::destroyInstanceListTable(
+                                            static_cast<ZendelGame::gcoInstanceBucket*>(table));
+                                    });
+    // Only through the engine object a game object is bound to: a kept
+    // session object may still point at a state lent to the level.
+    host.scene().setDestroyHook(
+        [](ZendelHost::EngineObject& object)
+        {
+            if (ZendelHost::EngineComponent* record = object.componentRecord())
+            {
+                auto* component = ZendelGame::gcoInstanceAs<ZendelGame::gcoGameComponent>(record->getGameObject());
+                if (component && component->getEngineComponent() == object.getId())
+                {
+                    component->release(true);
+                    component->destroy(ZendelGame::gcoGameObject::kDestroyFree);
+                }
+                return;
+            }
+            auto* actor = ZendelGame::gcoInstanceAs<ZendelGame::gcoGameActor>(object.getGameObject());
+            if (actor && actor->getEngineObject() == &object)
+            {
+                actor->release(true);
+                actor->destroy(ZendelGame::gcoGameObject::kDestroyFree);
+            }
+        });
+}
+
+void SessionTest::TearDown()
+{
+    // Requests still pending go with the game data; their worlds here.
+    while (host.async().runNext())
+    {
+    }
+    // A session still running ends as the host would end it: its party goes
+    // back into the session world, which then goes with its GUI world.
+    if (ZendelGame::pmaSessionManager* sessions = ZendelGame::pmaSessionManager::getInstance())
+    {
+        sessions->getSaveStack().clear();
+        sessions->getLevelStack().clear();
+        if (sessions->isSessionActive())
+            sessions->endGameSession();
+        sessions->releaseHeldSnapshot();
+    }
+    host.worlds().destroyAll();
+    if (libraries)
+        libraries->unloadAll();
+    libraries.reset();
+    host.scene().setDestroyHook(nullptr);
+    host.worlds().setGame(nullptr);
+    GameDataTest::TearDown();
+}
+
+void SessionTest::step()
+{
+    game_interface.processSessionRequests(0);
+    host.async().runPending();
+    game_interface.update(&frame);
+}
+
+bool SessionTest::loadPlayers(const std::vector<const char*>& tags)
+{
+    ZendelHost::LibraryBuilder builder;
+    auto* library = builder.create<ZendelGame::pliPlayerLibrary>();
+    auto* players = builder.createArray<ZendelGame::pliPlayer>(uint32_t(tags.size()));
+    for (size_t i = 0; i < tags.size(); ++i)
+        if (!players[i].characterTag.assign(tags[i]))
+            return false;
+    library->players.set(players, uint32_t(tags.size()));
+    std::vector<uint8_t> file;
+    ZendelHost::LibraryWriter writer;
+    writer.setNames({"library_players.zli"});
+    if (!writer.write(library, ZendelGame::pliPlayerLibrary::getStaticMetadata(), file))
+        return false;
+    if (!libraries)
+        libraries = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
+    return libraries->loadLibraryImage(file.data(), uint32_t(file.size()));
+}
+
+std::string SessionTest::startLevel(const std::string& fileName)
+{
+    return R"({"level": ")" + fileName + R"(", "objects": [
+      {"name": "Ground", "class": "Mesh"},
+      {"name": "Gate", "class": "Dummy", "gameClass": "StartPlayer", "position": [50, 0, 0]},
+      {"name": "StartPlayer", "class": "Dummy", "gameClass": "StartPlayer", "position": [10, 20, 0]}
+    ]})";
+}
+
+std::string SessionTest::simpleLevel(const std::string& fileName)
+{
+    return R"({"level": ")" + fileName + R"(", "objects": [
+      {"name": "GameState", "class": "Dummy", "gameClass": "GameState"},
+      {"name": "Ground", "class": "Mesh"}
+    ]})";
+}
+} // namespace ZendelTest

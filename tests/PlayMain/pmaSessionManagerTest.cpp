@@ -1,0 +1,416 @@
+// Sessions played over frames against the stand-in host: a new game loads its
+// level over several frames and places the party at the start point; a level
+// change carries the party into the next level and keeps the old level's
+// state in the session; the end of the game leaves no session and no world;
+// save, load and save again give the same bytes; saves report the host's
+// refusals and failures; and host tasks or memory refused at any point leave
+// the stacks consistent, nothing held and nothing leaked.
+#include "PlayMain/SessionFixture.h"
+
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayCore/pcoSwitchGameSessionOperation.h"
+#include "Play/PlayGame/pgmGAcCompanionGameState.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayMain/pmaGameSessionScope.h"
+#include "Play/PlayMain/pmaSaveHeader.h"
+#include "Play/PlayMain/pmaSessionManager.h"
+#include "Play/PlayMain/pmaWorldGameStateScope.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+using namespace ZendelGame;
+using ZendelTest::SessionTest;
+
+class pmaSessionManagerTest : public SessionTest
+{
+protected:
+    void SetUp() override
+    {
+        SessionTest::SetUp();
+        sessions = pmaSessionManager::getInstance();
+        ASSERT_NE(sessions, nullptr);
+        ASSERT_TRUE(loadPlayers({"Hero", "Mira"}));
+        host.worlds().addLevel("castle.zle", startLevel("castle.zle"));
+        host.worlds().addLevel("town.zle", startLevel("town.zle"));
+    }
+
+    // Issues through `issue` (given the done flag) and runs frames until the
+    // request is done; the frames it took (-1 when it never finished).
+    template <typename Issue> int run(Issue issue)
+    {
+        bool done = true;
+        issue(&done);
+        const int frames = framesUntil([&] { return done; });
+        return done ? frames : -1;
+    }
+    int newGame(const char* level = "castle.zle")
+    {
+        return run([&](bool* done) { sessions->requestNewGame(level, nullptr, done); });
+    }
+    int save(int32_t slot, int32_t& result, bool held = false)
+    {
+        result = -1;
+        return run([&](bool* done) { sessions->requestSave(slot, &result, done, held); });
+    }
+    int endGame()
+    {
+        return run([&](bool* done) { sessions->requestEndGame(done); });
+    }
+    bool hasEvent(int32_t code) const
+    {
+        const auto& events = host.postedEvents();
+        return std::any_of(events.begin(), events.end(),
+                           [&](const gcoGameEvent& e) { return e.kind == 5 && e.code == code; });
+    }
+    const char* activeName() { return host.worlds().find(host.worlds().getActiveWorld())->getName(); }
+
+    pmaSessionManager* sessions = nullptr;
+};
+
+TEST_F(pmaSessionManagerTest, NewGameLoadsOverFramesAndPlacesThePartyAtTheStart)
+{
+    bool done = true;
+    sessions->requestNewGame("castle.zle", nullptr, &done);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(puiStateTop::getInstance()->isLoadingScreenShown());
+    EXPECT_STREQ(puiStateTop::getInstance()->getLoadingLevelName(), "castle.zle");
+    step();
+    EXPECT_FALSE(done); // the level is still loading
+    const int frames = 1 + framesUntil([&] { return done; });
+    ASSERT_TRUE(done);
+    EXPECT_GE(frames, 3);
+    EXPECT_TRUE(sessions->isSessionActive());
+    EXPECT_FALSE(sessions->isBusy());
+    EXPECT_TRUE(hasEvent(gcoGameplayEventCode::SESSION_START));
+    EXPECT_NE(sessions->getHeldSnapshot(), 0u); // the autosave is ready
+    EXPECT_EQ(host.leaderboards().user(), host.platform().getCurrentUser());
+
+    ASSERT_STREQ(activeName(), "castle.zle");
+    pmaWorldGameStateScope level(host.worlds().getActiveWorld());
+    pgmGAcGameState* state = level.getGameState();
+    ASSERT_NE(state, nullptr);
+    EXPECT_STREQ(state->getLevelName(), "castle.zle");
+    ASSERT_EQ(state->getPlayerCharacterCount(), 2u);
+    // The party stands at the default start point "StartPlayer", the first
+    // member on it, the next one beside it.
+    const CommonCore::zdVec3 first = state->getPlayerCharacter(0)->getPosition();
+    EXPECT_FLOAT_EQ(first.x, 10.0f);
+    EXPECT_FLOAT_EQ(first.y, 20.0f);
+    EXPECT_NE(state->getPlayerCharacter(1)->getPosition().y, first.y);
+    EXPECT_EQ(state->getControlledCharacter(), state->getPlayerCharacter(0));
+
+    // The session's hidden worlds exist beside the level.
+    const std::vector<std::string> names = host.worlds().worldNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "level_GUI"), names.end());
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& n) { return n.rfind("level_gameSession_", 0) == 0; }),
+              1);
+    EXPECT_TRUE(host.async().faults().empty());
+}
+
+TEST_F(pmaSessionManagerTest, LevelChangeCarriesThePartyAndEndGameLeavesNothing)
+{
+    ASSERT_GT(newGame(), 0);
+    const Zendel::zdiHandle sessionWorld = sessions->getSession().world;
+    ASSERT_GT(run([&](bool* done) { sessions->requestLoadLevel("town.zle", "Gate", done, true); }), 0);
+    ASSERT_STREQ(activeName(), "town.zle");
+    {
+        pmaWorldGameStateScope level(host.worlds().getActiveWorld());
+        ASSERT_NE(level.getGameState(), nullptr);
+        EXPECT_STREQ(level.getGameState()->getLevelName(), "town.zle");
+        ASSERT_EQ(level.getGameState()->getPlayerCharacterCount(), 2u);
+        EXPECT_FLOAT_EQ(level.getGameState()->getPlayerCharacter(0)->getPosition().x, 50.0f); // at "Gate"
+    }
+    EXPECT_EQ(sessions->getSession().world, sessionWorld);
+    EXPECT_EQ(host.saves().storedLevels(sessionWorld), std::vector<std::string>{"castle.zle"});
+    const std::vector<std::string> names = host.worlds().worldNames();
+    EXPECT_EQ(std::find(names.begin(), names.end(), "castle.zle"), names.end());
+
+    ASSERT_GT(endGame(), 0);
+    EXPECT_FALSE(sessions->isSessionActive());
+    EXPECT_TRUE(hasEvent(gcoGameplayEventCode::SESSION_STOP));
+    EXPECT_TRUE(host.worlds().worldNames().empty());
+    EXPECT_EQ(host.resources().contexts().liveCount(), 0u);
+    EXPECT_EQ(sessions->getSession().world, 0u);
+}
+
+TEST_F(pmaSessionManagerTest, OutsideASessionALevelLoadOnlySwitchesTheWorld)
+{
+    ASSERT_GT(run([&](bool* done) { sessions->requestLoadLevel("castle.zle", nullptr, done, true); }), 0);
+    EXPECT_STREQ(activeName(), "castle.zle");
+    EXPECT_FALSE(sessions->isSessionActive());
+    EXPECT_EQ(sessions->getHeldSnapshot(), 0u);
+    EXPECT_EQ(host.resources().contexts().liveCount(), 0u);
+    EXPECT_EQ(host.worlds().worldNames(), std::vector<std::string>{"castle.zle"});
+    // The default start is the one named "StartPlayer", though "Gate" comes first.
+    gcoGameActor* start = nullptr;
+    game_interface.getCharacterOfObject(&start, host.worlds().getActiveWorld());
+    ASSERT_NE(start, nullptr);
+    EXPECT_STREQ(start->getName(), "StartPlayer");
+
+    // The host then starts a session around it, and ends it, waiting each time.
+    EXPECT_TRUE(game_interface.beginGameSession());
+    EXPECT_TRUE(game_interface.isGameSessionActive());
+    {
+        pmaWorldGameStateScope level(host.worlds().getActiveWorld());
+        ASSERT_NE(level.getGameState(), nullptr);
+        EXPECT_EQ(level.getGameState()->getPlayerCharacterCount(), 2u);
+        pmaGameSessionScope gui;
+        ASSERT_NE(gui.getSessionLevel(), nullptr);
+        Zendel::zdiHandle lights[2] = {};
+        EXPECT_NE(gui.getSessionActorPair(&lights[0], 0), 0u);
+        EXPECT_NE(gui.getSessionActorPair(&lights[1], 1), lights[0]);
+        EXPECT_EQ(gui.getSessionActorPair(nullptr, 2), 0u);
+    }
+    EXPECT_EQ(host.saves().sessionUser(), host.platform().getCurrentUser());
+    ASSERT_FALSE(host.input().modeCalls().empty());
+    EXPECT_EQ(host.input().modeCalls().back().context, 1);
+    EXPECT_TRUE(host.input().modeCalls().back().on);
+    game_interface.endGameSession();
+    EXPECT_FALSE(host.input().modeCalls().back().on);
+    EXPECT_FALSE(game_interface.isGameSessionActive());
+    EXPECT_EQ(host.worlds().worldNames(), std::vector<std::string>{"castle.zle"});
+    EXPECT_EQ(host.resources().contexts().liveCount(), 0u);
+    pmaGameSessionScope none;
+    EXPECT_EQ(none.getSessionLevel(), nullptr);
+}
+
+TEST_F(pmaSessionManagerTest, EachSessionWorldGetsTheNextNumberAndANewGameCarriesThePlayTime)
+{
+    ASSERT_GT(newGame(), 0);
+    {
+        pmaWorldGameStateScope level(host.worlds().getActiveWorld());
+        ASSERT_NE(level.getGameState(), nullptr);
+        level.getGameState()->setPlayTime(125.5f);
+    }
+    const uint32_t next = pcoSwitchGameSessionOperation::getSessionLevelCount();
+    const std::string first = host.worlds().find(sessions->getSession().world)->getName();
+    EXPECT_EQ(first, "level_gameSession_" + std::to_string(next - 1));
+    ASSERT_GT(newGame("town.zle"), 0); // a new game within the session
+    EXPECT_STREQ(host.worlds().find(sessions->getSession().world)->getName(),
+                 ("level_gameSession_" + std::to_string(next)).c_str());
+    const std::vector<std::string> names = host.worlds().worldNames();
+    EXPECT_EQ(std::find(names.begin(), names.end(), first), names.end()); // the old session went
+    EXPECT_EQ(std::count(names.begin(), names.end(), "level_GUI"), 1);
+    pmaWorldGameStateScope level(host.worlds().getActiveWorld());
+    ASSERT_NE(level.getGameState(), nullptr);
+    EXPECT_FLOAT_EQ(level.getGameState()->getPlayTime(), 125.5f);
+}
+
+TEST_F(pmaSessionManagerTest, ARemovedCompanionsResourcesGoOverTheNextFrames)
+{
+    ASSERT_GT(newGame(), 0);
+    uint32_t context = 0;
+    {
+        pmaWorldGameStateScope session(sessions->getSession().world);
+        pgmGAcCompanionGameState* companion = pgmGAcCompanionGameState::createInWorld(session.getWorld(), "Cat", 1);
+        ASSERT_NE(companion, nullptr);
+        companion->createResourceContext();
+        context = companion->getResourceContext();
+    }
+    ASSERT_NE(context, 0u);
+    EXPECT_STREQ(sessions->getSessionCompanionTag(1), "Cat");
+    sessions->removeSessionCompanion(1);
+    EXPECT_EQ(sessions->getSessionCompanionTag(1), nullptr);
+    ASSERT_EQ(sessions->getSession().pendingReleases.getCount(), 1);
+    auto released = [&]
+    {
+        const ZendelHost::ResourceContexts::Context* c = host.resources().contexts().find(context);
+        return !c || c->released;
+    };
+    game_interface.processSessionRequests(0); // the unload starts
+    EXPECT_FALSE(released());
+    EXPECT_EQ(sessions->getSession().pendingReleases.getCount(), 1);
+    host.async().runPending();
+    game_interface.processSessionRequests(0); // done: released
+    EXPECT_EQ(sessions->getSession().pendingReleases.getCount(), 0);
+    EXPECT_TRUE(released());
+}
+
+TEST_F(pmaSessionManagerTest, SaveThenLoadThenSaveGivesTheSameBytes)
+{
+    ASSERT_GT(newGame(), 0);
+    int32_t result = -1;
+    ASSERT_GT(save(2, result), 0);
+    EXPECT_EQ(result, 0);
+    const Zendel::zdiUserId user = host.platform().getCurrentUser();
+    const std::vector<uint8_t> first = host.saves().slotBytes(user, 2);
+    ASSERT_FALSE(first.empty());
+    // The header the host shows: the level without extension, no controlled
+    // character's level yet, the play time in whole seconds, the difficulty.
+    pmaSaveHeader header;
+    ASSERT_EQ(host.saves().lastHeader().size(), sizeof(header));
+    std::memcpy(&header, host.saves().lastHeader().data(), sizeof(header));
+    EXPECT_STREQ(header.levelName, "castle");
+    EXPECT_EQ(header.playTime, 0);
+    EXPECT_EQ(header.difficulty, 1);
+
+    // The held snapshot of the level goes to a slot once, then it is gone.
+    ASSERT_NE(sessions->getHeldSnapshot(), 0u);
+    ASSERT_GT(save(4, result, true), 0);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(sessions->getHeldSnapshot(), 0u);
+    EXPECT_TRUE(host.saves().hasSlot(user, 4));
+
+    const Zendel::zdiHandle before = host.worlds().getActiveWorld();
+    sessions->loadSaveSlot(2);
+    ASSERT_TRUE(sessions->isBusy());
+    EXPECT_GT(framesUntil([&] { return !sessions->isBusy(); }), 1);
+    EXPECT_NE(host.worlds().getActiveWorld(), before);
+    ASSERT_STREQ(activeName(), "castle.zle");
+    {
+        pmaWorldGameStateScope level(host.worlds().getActiveWorld());
+        ASSERT_NE(level.getGameState(), nullptr);
+        EXPECT_EQ(level.getGameState()->getPlayerCharacterCount(), 2u);
+    }
+    ASSERT_GT(save(3, result), 0);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(host.saves().slotBytes(user, 3), first);
+    EXPECT_EQ(host.saves().liveSnapshotCount(), 0u); // no autosave after a load
+}
+
+TEST_F(pmaSessionManagerTest, SavesReportBusyRefusedAndFailedSaves)
+{
+    ASSERT_GT(newGame(), 0);
+    int32_t result = -1;
+    bool done = false;
+    // Busy: answered at once, nothing pushed.
+    sessions->requestEndGame(nullptr);
+    EXPECT_EQ(sessions->requestSave(0, &result, &done, false), nullptr);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(done);
+    sessions->getLevelStack().clear();
+
+    host.saves().refuseSnapshots(true);
+    save(0, result);
+    EXPECT_EQ(result, 1); // nothing to save
+    host.saves().refuseSnapshots(false);
+
+    host.saves().failSaves(6);
+    save(0, result);
+    EXPECT_EQ(result, 6);
+    host.saves().failSaves(0);
+
+    host.async().refuseNext(1);
+    save(0, result);
+    EXPECT_EQ(result, 1); // the host took no save task
+    EXPECT_FALSE(host.saves().hasSlot(host.platform().getCurrentUser(), 0));
+    EXPECT_EQ(host.saves().liveSnapshotCount(), 1u); // the held one alone
+    EXPECT_FALSE(sessions->isBusy());
+}
+
+TEST_F(pmaSessionManagerTest, BothStacksAdvanceInOneFrameTheSaveStackFirst)
+{
+    ASSERT_GT(newGame(), 0);
+    int32_t result = -1;
+    bool saved = false, loaded = false;
+    sessions->requestSave(7, &result, &saved, false);
+    sessions->requestLoadLevel("town.zle", nullptr, &loaded, true);
+    const size_t loadsBefore = host.worlds().loads().size();
+    const uint32_t tasksBefore = host.async().acceptedCount();
+    game_interface.processSessionRequests(0);
+    // The save's task and the level's task both started in this one walk.
+    EXPECT_EQ(host.async().acceptedCount(), tasksBefore + 2);
+    EXPECT_EQ(host.worlds().loads().size(), loadsBefore + 1);
+    EXPECT_FALSE(saved);
+    host.async().runPending();
+    game_interface.processSessionRequests(0);
+    EXPECT_TRUE(saved); // the save finished first, the level goes on
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(loaded);
+    framesUntil([&] { return loaded; });
+    EXPECT_TRUE(loaded);
+}
+
+TEST_F(pmaSessionManagerTest, EndingAGameWithoutASessionStillEndsItsSession)
+{
+    ASSERT_GE(endGame(), 0);
+    EXPECT_TRUE(hasEvent(gcoGameplayEventCode::SESSION_STOP));
+    EXPECT_FALSE(sessions->isSessionActive());
+    EXPECT_FALSE(sessions->isBusy());
+}
+
+TEST_F(pmaSessionManagerTest, ALevelThatCannotLoadLeavesNoSessionAndNoWorld)
+{
+    host.worlds().failLevel("castle.zle");
+    EXPECT_GE(newGame(), 0);
+    EXPECT_FALSE(sessions->isSessionActive());
+    EXPECT_FALSE(sessions->isBusy());
+    EXPECT_TRUE(host.worlds().worldNames().empty());
+    EXPECT_GE(run([&](bool* done) { sessions->requestLoadLevel("castle.zle", nullptr, done, true); }), 0);
+    EXPECT_EQ(host.worlds().getActiveWorld(), 0u);
+}
+
+// Every host task of a new game, a save, a load and the end of the game is
+// refused in turn: each run ends with its requests popped, nothing held and
+// every world gone once the game ends.
+TEST_F(pmaSessionManagerTest, HostTasksRefusedAtAnyStepLeaveTheStacksConsistent)
+{
+    for (uint32_t refused = 1; refused <= 40; ++refused)
+    {
+        SCOPED_TRACE(refused);
+        host.async().refuseNth(refused);
+        newGame();
+        int32_t result = -1;
+        save(5, result);
+        sessions->loadSaveSlot(5);
+        framesUntil([&] { return !sessions->isBusy(); });
+        endGame();
+        EXPECT_FALSE(sessions->isBusy());
+        EXPECT_FALSE(sessions->isSessionActive());
+        EXPECT_EQ(host.worlds().openSessionCount(), 0u);
+        host.worlds().destroyAll();
+        EXPECT_EQ(host.resources().contexts().liveCount(), 0u);
+        EXPECT_TRUE(host.async().faults().empty());
+        host.async().clearFaults();
+        host.async().refuseNth(0);
+    }
+}
+
+// The same with the host refusing memory: the nth block of the whole run is
+// refused; the game survives and leaves no block behind.
+TEST_F(pmaSessionManagerTest, MemoryRefusedAtAnyStepCrashesNothingAndLeaksNothing)
+{
+    // Without the game state's controllers: a refusal while they move
+    // between a level and the session is not handled yet.
+    host.worlds().setComponentsOnDemand(false);
+    auto scenario = [&]
+    {
+        newGame();
+        int32_t result = -1;
+        save(6, result);
+        sessions->loadSaveSlot(6);
+        framesUntil([&] { return !sessions->isBusy(); });
+        endGame();
+        // An end refused on the way is finished the blocking way.
+        if (sessions->isSessionActive())
+            sessions->endGameSession();
+        host.worlds().destroyAll();
+        sessions->releaseHeldSnapshot();
+    };
+    scenario(); // warms up what the game keeps from its first session
+    const size_t baseline = memory().liveSince(0).size();
+    const uint64_t start = memory().allocationCount();
+    scenario();
+    const uint64_t blocks = memory().allocationCount() - start;
+    ASSERT_GT(blocks, 10u);
+    for (uint64_t refused = 1; refused <= blocks; ++refused)
+    {
+        SCOPED_TRACE(refused);
+        memory().refuseNth(refused);
+        scenario();
+        memory().clearRefusals();
+        // Fewer is fine: a text the game keeps (the loading screen's level
+        // name) may have been the block refused.
+        EXPECT_LE(memory().liveSince(0).size(), baseline);
+        EXPECT_FALSE(sessions->isBusy());
+        EXPECT_EQ(host.worlds().openSessionCount(), 0u);
+        host.saves().forgetWorld(0);
+    }
+}
+} // namespace

@@ -38,6 +38,82 @@ bool readVec3(const Json& object, const char* key, Vec3& out, std::string& why)
     return true;
 }
 
+// Checks one entry of "collision": a box (half extents about its position)
+// or a mesh (vertices relative to its position, three indices a triangle),
+// with its collision-group bits and optionally the engine object it belongs to.
+bool checkCollision(const Json& c, const std::set<std::string>& names, std::string& why)
+{
+    if (!c.is_object())
+        return (why = "not an object"), false;
+    if (!c.contains("group") || !c["group"].is_number_unsigned() || c["group"].get<uint64_t>() == 0 ||
+        c["group"].get<uint64_t>() > 0xFFFFFFFFu)
+        return (why = "\"group\" must be collision-group bits (a whole number from 1 to 0xFFFFFFFF)"), false;
+    if (c.contains("object") && (!c["object"].is_string() || !names.count(c["object"].get<std::string>())))
+        return (why = "\"object\" must name an object of the level"), false;
+    Vec3 v{};
+    if (!readVec3(c, "position", v, why))
+        return false;
+    const bool box = c.contains("halfExtents");
+    if (box == c.contains("vertices"))
+        return (why = "give either \"halfExtents\" (a box) or \"vertices\" and \"triangles\" (a mesh)"), false;
+    if (box)
+    {
+        if (!readVec3(c, "halfExtents", v, why))
+            return false;
+        if (!(v[0] > 0 && v[1] > 0 && v[2] > 0))
+            return (why = "\"halfExtents\" must be above 0"), false;
+        return true;
+    }
+    const Json& vertices = c["vertices"];
+    if (!vertices.is_array() || vertices.empty())
+        return (why = "\"vertices\" must be a list of [x, y, z]"), false;
+    for (const Json& p : vertices)
+        if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number())
+            return (why = "\"vertices\" must be a list of [x, y, z]"), false;
+    if (!c.contains("triangles") || !c["triangles"].is_array() || c["triangles"].empty())
+        return (why = "\"triangles\" must be a list of [i, j, k]"), false;
+    for (const Json& t : c["triangles"])
+    {
+        if (!t.is_array() || t.size() != 3)
+            return (why = "\"triangles\" must be a list of [i, j, k]"), false;
+        for (const Json& i : t)
+            if (!i.is_number_unsigned() || i.get<uint64_t>() >= vertices.size())
+                return (why = "a triangle's index must name one of the vertices"), false;
+    }
+    return true;
+}
+
+// Hands one checked collision entry to the world's physics.
+void addCollision(Host& host, World& world, const Json& c)
+{
+    Vec3 position{0, 0, 0};
+    std::string why;
+    readVec3(c, "position", position, why);
+    const uint32_t group = c["group"].get<uint32_t>();
+    Zendel::zdiEngineId object = 0;
+    if (c.contains("object"))
+        if (EngineObject* found = host.scene().find(world, c["object"].get<std::string>()))
+            object = found->getId();
+    if (c.contains("halfExtents"))
+    {
+        Vec3 half{};
+        readVec3(c, "halfExtents", half, why);
+        host.physics().addBox({&world,
+                               {position[0] - half[0], position[1] - half[1], position[2] - half[2]},
+                               {position[0] + half[0], position[1] + half[1], position[2] + half[2]},
+                               group,
+                               object});
+        return;
+    }
+    PhysicsService::Mesh mesh{&world, {}, {}, group, object};
+    for (const Json& p : c["vertices"])
+        mesh.vertices.push_back(
+            {p[0].get<float>() + position[0], p[1].get<float>() + position[1], p[2].get<float>() + position[2]});
+    for (const Json& t : c["triangles"])
+        mesh.triangles.push_back({t[0].get<uint32_t>(), t[1].get<uint32_t>(), t[2].get<uint32_t>()});
+    host.physics().addMesh(mesh);
+}
+
 // Releases and destroys the game objects bound to one engine object and its
 // component objects (components first).
 void releaseBound(Scene& scene, ZendelGame::ginGameInterface& game, EngineObject& object)
@@ -136,6 +212,19 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
         }
     }
 
+    if (root.contains("collision"))
+    {
+        if (!root["collision"].is_array())
+            return fail(fileName + ": \"collision\" must be a list");
+        const Json& collision = root["collision"];
+        for (size_t i = 0; i < collision.size(); ++i)
+        {
+            std::string why;
+            if (!checkCollision(collision[i], names, why))
+                return fail(fileName + ": collision[" + std::to_string(i) + "]: " + why);
+        }
+    }
+
     // The engine objects.
     Scene& scene = host.scene();
     std::vector<EngineObject*> made;
@@ -231,6 +320,11 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
         m_actors.push_back(std::move(actor));
     }
 
+    // The static geometry, once nothing can fail any more.
+    if (root.contains("collision"))
+        for (const Json& c : root["collision"])
+            addCollision(host, world, c);
+
     // The world is loaded: the game links its objects and tells its actors.
     ZendelGame::gcoGameEvent loaded;
     loaded.kind = 2;
@@ -246,6 +340,7 @@ void LevelLoader::unload(Host& host, ZendelGame::ginGameInterface& game, World& 
     for (Zendel::zdiEngineId id : std::vector<Zendel::zdiEngineId>(world.objects()))
         if (EngineObject* object = scene.object(id); object && !object->parent())
             releaseBound(scene, game, *object);
+    host.physics().clearWorld(&world);
     scene.destroyWorld(world);
 }
 } // namespace ZendelHost

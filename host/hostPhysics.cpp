@@ -1,11 +1,334 @@
 #include "hostPhysics.h"
 
+#include <btBulletCollisionCommon.h>
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace ZendelHost
 {
+namespace
+{
+// Characters keep this gap above the ground they stand on, so that a sweep
+// along the ground never starts inside it.
+constexpr float kSkin = 0.01f;
+// How far below its foot a standing character looks for ground each step
+// (walking down a slope or a step keeps it standing).
+constexpr float kSnap = 0.05f;
+// Sliding along walls: at most this many sweeps per step.
+constexpr int kSlidePasses = 4;
+constexpr float kTiny = 1e-6f;
+
+btVector3 toBt(const PhysicsService::Vector& v) { return btVector3(v[0], v[1], v[2]); }
+PhysicsService::Vector fromBt(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
+
+// Group bits travel in Bullet's (signed) filter words unchanged.
+int bits(uint32_t value) { return static_cast<int>(value); }
+uint32_t groupOf(const btBroadphaseProxy* proxy) { return static_cast<uint32_t>(proxy->m_collisionFilterGroup); }
+
+Zendel::zdiEngineId objectOf(const btCollisionObject* body)
+{
+    return static_cast<Zendel::zdiEngineId>(static_cast<uint32_t>(body->getUserIndex()));
+}
+
+// The nearest body of the mask's groups, skipping the ignored engine object.
+struct RayCallback final : btCollisionWorld::ClosestRayResultCallback
+{
+    RayCallback(const btVector3& from, const btVector3& to, uint32_t mask, Zendel::zdiEngineId ignored)
+        : ClosestRayResultCallback(from, to), m_mask(mask), m_ignored(ignored)
+    {
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        if ((groupOf(proxy) & m_mask) == 0)
+            return false;
+        const auto* body = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return m_ignored == 0 || objectOf(body) != m_ignored;
+    }
+    uint32_t m_mask;
+    Zendel::zdiEngineId m_ignored;
+};
+
+// The same for swept shapes; contacts the shape only grazes or leaves
+// (normal not against the motion) do not stop it, so that a body resting on
+// the ground slides along it.
+struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback
+{
+    SweepCallback(const btVector3& from, const btVector3& to, uint32_t mask, Zendel::zdiEngineId ignored,
+                  const btCollisionObject* self)
+        : ClosestConvexResultCallback(from, to), m_motion(to - from), m_mask(mask), m_ignored(ignored), m_self(self)
+    {
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        if ((groupOf(proxy) & m_mask) == 0)
+            return false;
+        const auto* body = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return body != m_self && (m_ignored == 0 || objectOf(body) != m_ignored);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
+    {
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        if (normal.dot(m_motion) >= -kTiny * m_motion.length())
+            return btScalar(1);
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+    btVector3 m_motion;
+    uint32_t m_mask;
+    Zendel::zdiEngineId m_ignored;
+    const btCollisionObject* m_self;
+};
+
+// Bullet casts rays against convex shapes iteratively, to within a small
+// tolerance; for a box the entry through its face is computed exactly (slab
+// test in the box's frame), so that a floor's height comes back as placed.
+void exactBoxEntry(const btCollisionObject& body, const btVector3& from, const btVector3& along, float& distance,
+                   btVector3& normal)
+{
+    if (body.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE)
+        return;
+    const auto& box = static_cast<const btBoxShape&>(*body.getCollisionShape());
+    const btTransform& frame = body.getWorldTransform();
+    const btVector3 origin = frame.invXform(from);
+    const btVector3 direction = frame.getBasis().transpose() * along;
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    float enter = 0.0f;
+    float leave = distance + 1.0f;
+    int axis = -1;
+    float sign = 0.0f;
+    for (int i = 0; i < 3; ++i)
+    {
+        if (direction[i] == 0)
+        {
+            if (origin[i] < -half[i] || origin[i] > half[i])
+                return;
+            continue;
+        }
+        float t0 = float((-half[i] - origin[i]) / direction[i]);
+        float t1 = float((half[i] - origin[i]) / direction[i]);
+        float faceSign = -1.0f;
+        if (t0 > t1)
+        {
+            std::swap(t0, t1);
+            faceSign = 1.0f;
+        }
+        if (t0 > enter)
+        {
+            enter = t0;
+            axis = i;
+            sign = faceSign;
+        }
+        leave = std::min(leave, t1);
+    }
+    // Only a clean entry near Bullet's answer replaces it.
+    if (axis < 0 || enter > leave || std::fabs(enter - distance) > 1e-3f * std::max(1.0f, distance))
+        return;
+    btVector3 local(0, 0, 0);
+    local[axis] = sign;
+    distance = enter;
+    normal = frame.getBasis() * local;
+}
+
+struct StaticBody
+{
+    std::unique_ptr<btTriangleMesh> triangles; // a mesh's data, kept while its shape lives
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> body;
+};
+
+struct CharacterBody
+{
+    PhysicsService::CharacterId id;
+    float radius;
+    float height;
+    uint32_t mask;
+    Zendel::zdiEngineId object;
+    btVector3 foot;
+    btVector3 pending{0, 0, 0};
+    float verticalSpeed = 0.0f;
+    bool onGround = false;
+    std::unique_ptr<btCapsuleShapeZ> shape;
+    std::unique_ptr<btCollisionObject> body;
+};
+
+struct WorldPhysics
+{
+    WorldPhysics() : dispatcher(&configuration), world(&dispatcher, &broadphase, &configuration) {}
+    ~WorldPhysics()
+    {
+        for (StaticBody& s : statics)
+            world.removeCollisionObject(s.body.get());
+        for (CharacterBody& c : characters)
+            world.removeCollisionObject(c.body.get());
+    }
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world;
+    std::vector<StaticBody> statics;
+    std::vector<CharacterBody> characters;
+};
+
+btTransform capsuleTransform(const btVector3& foot, float height)
+{
+    return btTransform(btQuaternion::getIdentity(), foot + btVector3(0, 0, height * 0.5f));
+}
+} // namespace
+
+struct PhysicsService::Impl
+{
+    // Worlds in the order they got physics, so steps run in a fixed order.
+    std::vector<std::pair<Zendel::zdiWorld*, std::unique_ptr<WorldPhysics>>> worlds;
+    CharacterId nextCharacter = 1;
+    double leftover = 0.0;
+
+    WorldPhysics* find(const Zendel::zdiWorld* world) const
+    {
+        for (const auto& [key, physics] : worlds)
+            if (key == world)
+                return physics.get();
+        return nullptr;
+    }
+    WorldPhysics& get(Zendel::zdiWorld* world)
+    {
+        if (WorldPhysics* physics = find(world))
+            return *physics;
+        worlds.emplace_back(world, std::make_unique<WorldPhysics>());
+        return *worlds.back().second;
+    }
+    CharacterBody* character(CharacterId id, WorldPhysics** owner = nullptr) const
+    {
+        for (const auto& [key, physics] : worlds)
+            for (CharacterBody& c : physics->characters)
+                if (c.id == id)
+                {
+                    if (owner)
+                        *owner = physics.get();
+                    return &c;
+                }
+        return nullptr;
+    }
+    void addStatic(WorldPhysics& physics, StaticBody body, uint32_t group, Zendel::zdiEngineId object,
+                   const btTransform& transform)
+    {
+        body.body = std::make_unique<btCollisionObject>();
+        body.body->setCollisionShape(body.shape.get());
+        body.body->setWorldTransform(transform);
+        body.body->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        body.body->setUserIndex(static_cast<int>(object));
+        physics.world.addCollisionObject(body.body.get(), bits(group), bits(~0u));
+        physics.statics.push_back(std::move(body));
+    }
+};
+
+PhysicsService::PhysicsService() : m_impl(std::make_unique<Impl>()) {}
+PhysicsService::~PhysicsService() = default;
+
+bool PhysicsService::addBox(const Box& box)
+{
+    btVector3 half;
+    btVector3 center;
+    for (int i = 0; i < 3; ++i)
+    {
+        if (!(box.maximum[i] > box.minimum[i]))
+            return false;
+        half[i] = (box.maximum[i] - box.minimum[i]) * 0.5f;
+        center[i] = (box.maximum[i] + box.minimum[i]) * 0.5f;
+    }
+    if (box.group == 0)
+        return false;
+    StaticBody body;
+    auto shape = std::make_unique<btBoxShape>(half);
+    // No rounded margin: the faces are where the box says.
+    shape->setMargin(0);
+    body.shape = std::move(shape);
+    m_impl->addStatic(m_impl->get(box.world), std::move(body), box.group, box.object,
+                      btTransform(btQuaternion::getIdentity(), center));
+    return true;
+}
+
+bool PhysicsService::addMesh(const Mesh& mesh)
+{
+    if (mesh.triangles.empty() || mesh.group == 0)
+        return false;
+    for (const auto& t : mesh.triangles)
+        for (uint32_t index : t)
+            if (index >= mesh.vertices.size())
+                return false;
+    StaticBody body;
+    body.triangles = std::make_unique<btTriangleMesh>();
+    for (const auto& t : mesh.triangles)
+        body.triangles->addTriangle(toBt(mesh.vertices[t[0]]), toBt(mesh.vertices[t[1]]), toBt(mesh.vertices[t[2]]));
+    body.shape = std::make_unique<btBvhTriangleMeshShape>(body.triangles.get(), true);
+    m_impl->addStatic(m_impl->get(mesh.world), std::move(body), mesh.group, mesh.object, btTransform::getIdentity());
+    return true;
+}
+
+void PhysicsService::clearBoxes()
+{
+    for (auto& [key, physics] : m_impl->worlds)
+    {
+        for (StaticBody& s : physics->statics)
+            physics->world.removeCollisionObject(s.body.get());
+        physics->statics.clear();
+    }
+}
+
+void PhysicsService::clearWorld(Zendel::zdiWorld* world)
+{
+    for (AsyncRay& ray : m_asyncRays)
+        if (ray.world == world && ray.answer == Answer::Pending)
+            ray.answer = Answer::Missed;
+    auto& worlds = m_impl->worlds;
+    worlds.erase(std::remove_if(worlds.begin(), worlds.end(), [&](const auto& w) { return w.first == world; }),
+                 worlds.end());
+}
+
+PhysicsService::Ticket PhysicsService::queueRayCast(Zendel::zdiWorld* world, const Vector& origin,
+                                                    const Vector& direction, float length, Zendel::zdiEngineId ignored,
+                                                    uint32_t mask)
+{
+    const Ticket ticket = m_nextTicket++;
+    m_asyncRays.push_back({ticket, world, origin, direction, length, ignored, mask, Answer::Pending, {}});
+    return ticket;
+}
+
+void PhysicsService::endFrame()
+{
+    for (AsyncRay& ray : m_asyncRays)
+        if (ray.answer == Answer::Pending)
+            ray.answer =
+                cast(ray.world, &ray.hit, ray.origin.data(), ray.direction.data(), ray.length, ray.ignored, ray.mask)
+                    ? Answer::Hit
+                    : Answer::Missed;
+}
+
+PhysicsService::Answer PhysicsService::takeRayResult(Ticket ticket, Zendel::zdiPhysicsHit* hit)
+{
+    for (auto it = m_asyncRays.begin(); it != m_asyncRays.end(); ++it)
+    {
+        if (it->ticket != ticket)
+            continue;
+        const Answer answer = it->answer;
+        if (answer == Answer::Pending)
+            return answer;
+        if (answer == Answer::Hit && hit)
+            *hit = it->hit;
+        m_asyncRays.erase(it);
+        return answer;
+    }
+    return Answer::Unknown;
+}
+
+size_t PhysicsService::staticCount(const Zendel::zdiWorld* world) const
+{
+    const WorldPhysics* physics = m_impl->find(world);
+    return physics ? physics->statics.size() : 0;
+}
+
 bool PhysicsService::findGround(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3],
                                 const float direction[3], float maxDistance, uint32_t mask)
 {
@@ -25,64 +348,283 @@ bool PhysicsService::rayCast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit
 bool PhysicsService::cast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3],
                           const float direction[3], float length, Zendel::zdiEngineId ignored, uint32_t mask) const
 {
-    float best = std::numeric_limits<float>::infinity();
-    int bestAxis = -1;
-    float bestSign = 0.0f;
-    Zendel::zdiEngineId bestObject = 0;
-    for (const Box& box : m_boxes)
-    {
-        if (box.world != world || (box.group & mask) == 0 || (ignored != 0 && box.object == ignored))
-            continue;
-        // Slabs: the ray's entry is the latest entry over the three axes.
-        float enter = 0.0f;
-        float leave = length;
-        int axis = -1;
-        float sign = 0.0f;
-        bool missed = false;
-        for (int i = 0; i < 3 && !missed; ++i)
-        {
-            if (direction[i] == 0.0f)
-            {
-                missed = origin[i] < box.minimum[i] || origin[i] > box.maximum[i];
-                continue;
-            }
-            float t0 = (box.minimum[i] - origin[i]) / direction[i];
-            float t1 = (box.maximum[i] - origin[i]) / direction[i];
-            float faceSign = -1.0f;
-            if (t0 > t1)
-            {
-                std::swap(t0, t1);
-                faceSign = 1.0f;
-            }
-            if (t0 > enter)
-            {
-                enter = t0;
-                axis = i;
-                sign = faceSign;
-            }
-            leave = std::min(leave, t1);
-            missed = enter > leave;
-        }
-        if (!missed && enter < best)
-        {
-            best = enter;
-            bestAxis = axis;
-            bestSign = sign;
-            bestObject = box.object;
-        }
-    }
-    if (!std::isfinite(best))
+    WorldPhysics* physics = m_impl->find(world);
+    if (!physics || mask == 0 || !(length > 0.0f) || !std::isfinite(length))
+        return false;
+    const btVector3 from(origin[0], origin[1], origin[2]);
+    const btVector3 along(direction[0], direction[1], direction[2]);
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(origin[i]) || !std::isfinite(direction[i]))
+            return false;
+    if (along.fuzzyZero())
+        return false;
+    const btVector3 to = from + along * length;
+    RayCallback found(from, to, mask, ignored);
+    physics->world.rayTest(from, to, found);
+    if (!found.hasHit())
         return false;
     if (hit)
     {
+        float distance = float(found.m_closestHitFraction) * length;
+        btVector3 normal = found.m_hitNormalWorld;
+        if (normal.length2() > 0)
+            normal.normalize();
+        exactBoxEntry(*found.m_collisionObject, from, along, distance, normal);
         for (int i = 0; i < 3; ++i)
         {
-            hit->position[i] = origin[i] + direction[i] * best;
-            hit->normal[i] = i == bestAxis ? bestSign : 0.0f;
+            hit->position[i] = origin[i] + direction[i] * distance;
+            hit->normal[i] = float(normal[i]);
         }
-        hit->object = bestObject;
-        hit->distance = best;
+        hit->object = objectOf(found.m_collisionObject);
+        hit->distance = distance;
     }
     return true;
+}
+
+// --- sweeps
+
+namespace
+{
+bool sweep(WorldPhysics& physics, const btConvexShape& shape, const btTransform& from, const btTransform& to,
+           SweepCallback& found)
+{
+    physics.world.convexSweepTest(&shape, from, to, found);
+    return found.hasHit();
+}
+
+bool answer(SweepCallback& found, Zendel::zdiPhysicsHit* hit, float length)
+{
+    if (!found.hasHit())
+        return false;
+    if (hit)
+    {
+        btVector3 normal = found.m_hitNormalWorld;
+        if (normal.length2() > 0)
+            normal.normalize();
+        for (int i = 0; i < 3; ++i)
+        {
+            hit->position[i] = float(found.m_hitPointWorld[i]);
+            hit->normal[i] = float(normal[i]);
+        }
+        hit->object = objectOf(found.m_hitCollisionObject);
+        hit->distance = float(found.m_closestHitFraction) * length;
+    }
+    return true;
+}
+} // namespace
+
+bool PhysicsService::sweepSphere(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const Vector& from,
+                                 const Vector& to, float radius, Zendel::zdiEngineId ignored, uint32_t mask)
+{
+    WorldPhysics* physics = m_impl->find(world);
+    const btVector3 a = toBt(from), b = toBt(to);
+    if (!physics || mask == 0 || !(radius > 0.0f) || (b - a).length() < kTiny)
+        return false;
+    btSphereShape sphere(radius);
+    SweepCallback found(a, b, mask, ignored, nullptr);
+    sweep(*physics, sphere, btTransform(btQuaternion::getIdentity(), a), btTransform(btQuaternion::getIdentity(), b),
+          found);
+    return answer(found, hit, float((b - a).length()));
+}
+
+bool PhysicsService::sweepCapsule(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const Vector& from,
+                                  const Vector& to, float radius, float height, Zendel::zdiEngineId ignored,
+                                  uint32_t mask)
+{
+    WorldPhysics* physics = m_impl->find(world);
+    const btVector3 a = toBt(from), b = toBt(to);
+    if (!physics || mask == 0 || !(radius > 0.0f) || !(height >= 2.0f * radius) || (b - a).length() < kTiny)
+        return false;
+    btCapsuleShapeZ capsule(radius, height - 2.0f * radius);
+    SweepCallback found(a, b, mask, ignored, nullptr);
+    sweep(*physics, capsule, capsuleTransform(a, height), capsuleTransform(b, height), found);
+    return answer(found, hit, float((b - a).length()));
+}
+
+// --- characters
+
+PhysicsService::CharacterId PhysicsService::addCharacter(const Character& character)
+{
+    if (!(character.radius > 0.0f) || !(character.height >= 2.0f * character.radius) || character.group == 0)
+        return 0;
+    WorldPhysics& physics = m_impl->get(character.world);
+    CharacterBody c;
+    c.id = m_impl->nextCharacter++;
+    c.radius = character.radius;
+    c.height = character.height;
+    c.mask = character.mask;
+    c.object = character.object;
+    c.foot = toBt(character.position);
+    c.shape = std::make_unique<btCapsuleShapeZ>(character.radius, character.height - 2.0f * character.radius);
+    c.body = std::make_unique<btCollisionObject>();
+    c.body->setCollisionShape(c.shape.get());
+    c.body->setWorldTransform(capsuleTransform(c.foot, c.height));
+    c.body->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    c.body->setUserIndex(static_cast<int>(character.object));
+    physics.world.addCollisionObject(c.body.get(), bits(character.group), bits(character.mask));
+    physics.characters.push_back(std::move(c));
+    return physics.characters.back().id;
+}
+
+bool PhysicsService::removeCharacter(CharacterId id)
+{
+    WorldPhysics* physics = nullptr;
+    CharacterBody* c = m_impl->character(id, &physics);
+    if (!c)
+        return false;
+    physics->world.removeCollisionObject(c->body.get());
+    physics->characters.erase(physics->characters.begin() + (c - physics->characters.data()));
+    return true;
+}
+
+bool PhysicsService::requestMove(CharacterId id, const Vector& displacement)
+{
+    CharacterBody* c = m_impl->character(id);
+    if (!c || !std::isfinite(displacement[0]) || !std::isfinite(displacement[1]) || !std::isfinite(displacement[2]))
+        return false;
+    c->pending += toBt(displacement);
+    return true;
+}
+
+bool PhysicsService::teleport(CharacterId id, const Vector& position)
+{
+    WorldPhysics* physics = nullptr;
+    CharacterBody* c = m_impl->character(id, &physics);
+    if (!c)
+        return false;
+    c->foot = toBt(position);
+    c->verticalSpeed = 0.0f;
+    c->onGround = false;
+    c->body->setWorldTransform(capsuleTransform(c->foot, c->height));
+    physics->world.updateSingleAabb(c->body.get());
+    return true;
+}
+
+namespace
+{
+enum class Slide
+{
+    Along, // a moved-into surface takes the rest of the motion along it
+    Level, // and, if it is too steep to stand on, only its level part
+};
+
+// Moves the character by `motion`, stopping a skin off what it meets and
+// sliding on. True when it met ground (a surface it can stand on) while
+// moving down; moving down onto ground ends the move there.
+bool slideMove(WorldPhysics& physics, CharacterBody& c, const btVector3& motion, Slide slide)
+{
+    bool ground = false;
+    btVector3 remaining = motion;
+    for (int pass = 0; pass < kSlidePasses && remaining.length() > kTiny; ++pass)
+    {
+        const btVector3 target = c.foot + remaining;
+        SweepCallback found(c.foot, target, c.mask, 0, c.body.get());
+        if (!sweep(physics, *c.shape, capsuleTransform(c.foot, c.height), capsuleTransform(target, c.height), found))
+        {
+            c.foot = target;
+            break;
+        }
+        const float fraction = float(found.m_closestHitFraction);
+        btVector3 normal = found.m_hitNormalWorld;
+        if (normal.length2() > 0)
+            normal.normalize();
+        // To the contact, then a skin off the surface.
+        c.foot += remaining * fraction + normal * kSkin;
+        remaining *= (1.0f - fraction);
+        const bool standable = normal.z() >= PhysicsService::kGroundNormalZ;
+        if (standable && motion.z() < 0.0f && motion.x() == 0.0f && motion.y() == 0.0f)
+            return true;
+        ground = ground || (standable && remaining.z() <= 0.0f);
+        btVector3 across = normal;
+        if (!standable && slide == Slide::Level)
+        {
+            // A wall or a steep slope: the character goes along it, not up it.
+            across.setZ(0);
+            if (across.length2() < kTiny)
+                break;
+            across.normalize();
+        }
+        remaining -= across * remaining.dot(across);
+        if (remaining.dot(motion) <= 0)
+            break;
+    }
+    return ground;
+}
+
+// One fixed step of one character: the asked displacement with slides, then
+// the fall (or, standing, the look for ground just below).
+void stepCharacter(WorldPhysics& physics, CharacterBody& c, float dt)
+{
+    if (!c.onGround)
+        c.verticalSpeed -= PhysicsService::kGravity * dt;
+    const btVector3 asked = c.pending;
+    c.pending.setZero();
+    if (slideMove(physics, c, asked, Slide::Level) && c.verticalSpeed <= 0.0f)
+        c.onGround = true;
+
+    if (c.onGround)
+    {
+        // Standing: ground within the snap distance keeps it standing (a
+        // step down or a slope is followed); none and the fall begins.
+        const btVector3 before = c.foot;
+        c.onGround = slideMove(physics, c, btVector3(0, 0, -kSnap), Slide::Along);
+        // Off the ground, or back where it stood up to rounding: it stays, so
+        // that a character standing still is at rest.
+        if (!c.onGround || (c.foot - before).length() < kTiny * 10)
+            c.foot = before;
+        c.verticalSpeed = 0.0f;
+    }
+    else if (c.verticalSpeed < 0.0f)
+    {
+        // Falling: landing on ground ends the fall; a steep slope slides it.
+        if (slideMove(physics, c, btVector3(0, 0, c.verticalSpeed * dt), Slide::Along))
+        {
+            c.onGround = true;
+            c.verticalSpeed = 0.0f;
+        }
+    }
+    c.body->setWorldTransform(capsuleTransform(c.foot, c.height));
+    physics.world.updateSingleAabb(c.body.get());
+}
+} // namespace
+
+int PhysicsService::step(float seconds)
+{
+    if (!(seconds > 0.0f) || !std::isfinite(seconds))
+        return 0;
+    // A step is taken when the time gathered reaches it up to rounding, so
+    // that half a second is 30 steps of 1/60.
+    m_impl->leftover += seconds;
+    int steps = 0;
+    while (m_impl->leftover + 1e-6 >= kFixedStep)
+    {
+        m_impl->leftover = std::max(0.0, m_impl->leftover - kFixedStep);
+        ++steps;
+        for (auto& [key, physics] : m_impl->worlds)
+            for (CharacterBody& c : physics->characters)
+                stepCharacter(*physics, c, kFixedStep);
+    }
+    return steps;
+}
+
+bool PhysicsService::characterPosition(CharacterId id, Vector& position) const
+{
+    const CharacterBody* c = m_impl->character(id);
+    if (!c)
+        return false;
+    position = fromBt(c->foot);
+    return true;
+}
+
+bool PhysicsService::isOnGround(CharacterId id) const
+{
+    const CharacterBody* c = m_impl->character(id);
+    return c && c->onGround;
+}
+
+float PhysicsService::verticalSpeed(CharacterId id) const
+{
+    const CharacterBody* c = m_impl->character(id);
+    return c ? c->verticalSpeed : 0.0f;
 }
 } // namespace ZendelHost

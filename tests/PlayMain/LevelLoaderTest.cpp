@@ -217,6 +217,39 @@ TEST_F(LevelLoaderTest, ALevelGetsItsActorsWithTheComponentsOfTheirDefinitions)
     EXPECT_FLOAT_EQ(brightness, 0.5f);
 }
 
+// The level's static geometry reaches the world's physics: boxes and meshes
+// placed at their positions, carrying the engine object they name.
+TEST_F(LevelLoaderTest, ALevelsCollisionGeometryAnswersTheWorldsQueries)
+{
+    const char* const level = R"({
+      "objects": [{"name": "Ramp", "class": "Mesh"}],
+      "collision": [
+        {"position": [0, 0, -0.5], "halfExtents": [50, 50, 0.5], "group": 1},
+        {"position": [10, 0, 2], "group": 2, "object": "Ramp",
+         "vertices": [[-1, -1, 0], [1, -1, 0], [0, 1, 0]], "triangles": [[0, 1, 2]]}
+      ]
+    })";
+    ASSERT_TRUE(loader.loadText(host, game_interface, *world, level, "walls.json")) << loader.error();
+    EXPECT_EQ(host.physics().staticCount(world), 2u);
+    const float down[3] = {0, 0, -1};
+    const float aboveRamp[3] = {10, 0, 10};
+    Zendel::zdiPhysicsHit hit;
+    ASSERT_TRUE(host.physics().rayCast(world, &hit, aboveRamp, down, 100, 0, 0x3));
+    EXPECT_EQ(hit.object, host.scene().find(*world, "Ramp")->getId());
+    EXPECT_NEAR(hit.position[2], 2, 1e-4f);
+    ASSERT_TRUE(host.physics().rayCast(world, &hit, aboveRamp, down, 100, hit.object, 0x3));
+    EXPECT_EQ(hit.position[2], 0.0f);
+
+    // Unloading a world takes its geometry with it; other worlds keep theirs.
+    ZendelHost::World& other = host.scene().createWorld("other");
+    ASSERT_TRUE(loader.loadText(host, game_interface, other, level, "walls.json")) << loader.error();
+    EXPECT_EQ(host.physics().staticCount(&other), 2u);
+    const Zendel::zdiWorld* gone = &other;
+    ZendelHost::LevelLoader::unload(host, game_interface, other);
+    EXPECT_EQ(host.physics().staticCount(gone), 0u);
+    EXPECT_EQ(host.physics().staticCount(world), 2u);
+}
+
 TEST_F(LevelLoaderTest, MalformedLevelsAreRefusedWithNothingLeft)
 {
     struct Case
@@ -239,6 +272,18 @@ TEST_F(LevelLoaderTest, MalformedLevelsAreRefusedWithNothingLeft)
          "\"class\": \"M\", \"gameClass\": \"GameState\", \"components\": [\"Nobody\"]}]}",
          "no component class"},
         {"{\"objects\": [", "not a JSON object"},
+        {"{\"objects\": [], \"collision\": {}}", "\"collision\" must be a list"},
+        {"{\"objects\": [], \"collision\": [{\"halfExtents\": [1, 1, 1]}]}", "\"group\""},
+        {"{\"objects\": [], \"collision\": [{\"halfExtents\": [1, 0, 1], \"group\": 1}]}", "above 0"},
+        {"{\"objects\": [], \"collision\": [{\"group\": 1}]}", "either"},
+        {"{\"objects\": [], \"collision\": [{\"group\": 1, \"object\": \"Nobody\", \"halfExtents\": [1, 1, 1]}]}",
+         "\"object\""},
+        {"{\"objects\": [], \"collision\": [{\"group\": 1, \"vertices\": [[0, 0, 0]], \"triangles\": [[0, 0, 1]]}]}",
+         "index"},
+        // Geometry of a level that fails later is not left in the world.
+        {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"gameClass\": \"Nobody\"}], "
+         "\"collision\": [{\"group\": 1, \"halfExtents\": [1, 1, 1]}]}",
+         "no actor class"},
     };
     for (const Case& c : cases)
     {
@@ -248,6 +293,7 @@ TEST_F(LevelLoaderTest, MalformedLevelsAreRefusedWithNothingLeft)
         EXPECT_NE(loader.error().find(c.errorPart), std::string::npos) << loader.error();
         EXPECT_TRUE(world->objects().empty());
         EXPECT_TRUE(loader.actors().empty());
+        EXPECT_EQ(host.physics().staticCount(world), 0u);
     }
     EXPECT_FALSE(loader.loadFile(host, game_interface, *world, "/nonexistent/level.json"));
 }

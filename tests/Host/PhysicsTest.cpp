@@ -1,0 +1,259 @@
+// The host's physics on Bullet: rays meeting the nearest body of their mask,
+// sweeps, and capsule characters falling, standing and sliding in fixed steps.
+#include "support/HostFixture.h"
+
+#include <cmath>
+
+namespace
+{
+using ZendelTest::HostTest;
+using namespace ZendelHost;
+using Vector = PhysicsService::Vector;
+
+class PhysicsTest : public HostTest
+{
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        world = &host.scene().createWorld("Level");
+        // A floor (group 1, top at z 0), a wall owned by object 7 (group 0x20,
+        // x 50 to 60) and a ramp mesh owned by object 9 (group 2) rising from
+        // z 0 at x -20 to z 10 at x -30.
+        ASSERT_TRUE(physics().addBox({world, {-100, -100, -10}, {100, 100, 0}, 0x1, 0}));
+        ASSERT_TRUE(physics().addBox({world, {50, -100, 0}, {60, 100, 100}, 0x20, 7}));
+        ASSERT_TRUE(physics().addMesh(
+            {world, {{-20, -10, 0}, {-30, -10, 10}, {-30, 10, 10}, {-20, 10, 0}}, {{0, 1, 2}, {0, 2, 3}}, 0x2, 9}));
+    }
+    PhysicsService& physics() { return host.physics(); }
+
+    World* world = nullptr;
+};
+
+TEST_F(PhysicsTest, RaysMeetTheNearestBodyOfTheirMaskButNeverTheIgnoredObject)
+{
+    struct Case
+    {
+        const char* what;
+        Vector origin, direction;
+        float length;
+        Zendel::zdiEngineId ignored;
+        uint32_t mask;
+        bool hits;
+        Zendel::zdiEngineId object;
+        float distance;
+        Vector normal;
+    };
+    const float s = std::sqrt(0.5f);
+    const Case cases[] = {
+        {"down onto the floor", {5, 5, 30}, {0, 0, -1}, 40, 0, 0x1, true, 0, 30, {0, 0, 1}},
+        {"floor out of reach", {5, 5, 30}, {0, 0, -1}, 20, 0, 0x1, false, 0, 0, {}},
+        {"wall in the mask", {0, 0, 50}, {1, 0, 0}, 100, 0, 0x61, true, 7, 50, {-1, 0, 0}},
+        {"wall not in the mask", {0, 0, 50}, {1, 0, 0}, 100, 0, 0x1, false, 0, 0, {}},
+        {"wall ignored: the floor beyond it", {45, 0, 8}, {s, 0, -s}, 200, 7, 0x21, true, 0, 8 / s, {0, 0, 1}},
+        {"the wall stands before the floor", {45, 0, 8}, {s, 0, -s}, 200, 0, 0x21, true, 7, 5 / s, {-1, 0, 0}},
+        {"the ramp above the floor", {-25, 0, 30}, {0, 0, -1}, 100, 0, 0x3, true, 9, 25, {s, 0, s}},
+        {"ramp ignored", {-25, 0, 30}, {0, 0, -1}, 100, 9, 0x3, true, 0, 30, {0, 0, 1}},
+        {"zero direction", {5, 5, 30}, {0, 0, 0}, 40, 0, 0x1, false, 0, 0, {}},
+        {"no mask", {5, 5, 30}, {0, 0, -1}, 40, 0, 0, false, 0, 0, {}},
+        {"not a number", {NAN, 5, 30}, {0, 0, -1}, 40, 0, 0x1, false, 0, 0, {}},
+    };
+    for (const Case& c : cases)
+    {
+        Zendel::zdiPhysicsHit hit;
+        ASSERT_EQ(physics().rayCast(world, &hit, c.origin.data(), c.direction.data(), c.length, c.ignored, c.mask),
+                  c.hits)
+            << c.what;
+        if (!c.hits)
+            continue;
+        EXPECT_EQ(hit.object, c.object) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.what;
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_NEAR(hit.position[i], c.origin[i] + c.direction[i] * c.distance, 1e-3f) << c.what;
+            EXPECT_NEAR(hit.normal[i], c.normal[i], 1e-4f) << c.what;
+        }
+    }
+    // Every query is recorded; another world has no geometry.
+    EXPECT_EQ(physics().queries().size(), std::size(cases));
+    World& other = host.scene().createWorld("Other");
+    const float down[3] = {0, 0, -1}, above[3] = {5, 5, 30};
+    EXPECT_FALSE(physics().findGround(&other, nullptr, above, down, 100, ~0u));
+    EXPECT_TRUE(physics().findGround(world, nullptr, above, down, 100, 0x1));
+    EXPECT_TRUE(physics().queries().back().ground);
+}
+
+TEST_F(PhysicsTest, MalformedGeometryIsRefusedAndWorldsClearApart)
+{
+    EXPECT_FALSE(physics().addBox({world, {0, 0, 0}, {0, 1, 1}, 0x1, 0})) << "flat box";
+    EXPECT_FALSE(physics().addBox({world, {0, 0, 0}, {1, 1, 1}, 0, 0})) << "no group";
+    EXPECT_FALSE(physics().addMesh({world, {{0, 0, 0}, {1, 0, 0}}, {{0, 1, 2}}, 0x1, 0})) << "index out of range";
+    EXPECT_FALSE(physics().addMesh({world, {{0, 0, 0}}, {}, 0x1, 0})) << "no triangle";
+    EXPECT_EQ(physics().staticCount(world), 3u);
+    EXPECT_EQ(physics().addCharacter({world, {0, 0, 0}, 0.5f, 0.8f, 0x4, 0x1, 0}), 0u) << "shorter than its caps";
+
+    World& other = host.scene().createWorld("Other");
+    ASSERT_TRUE(physics().addBox({&other, {0, 0, 0}, {1, 1, 1}, 0x1, 0}));
+    physics().clearWorld(world);
+    EXPECT_EQ(physics().staticCount(world), 0u);
+    EXPECT_EQ(physics().staticCount(&other), 1u);
+}
+
+TEST_F(PhysicsTest, SweptShapesStopAtTheirFirstContact)
+{
+    Zendel::zdiPhysicsHit hit;
+    ASSERT_TRUE(physics().sweepSphere(world, &hit, {0, 0, 20}, {100, 0, 20}, 2, 0, 0x20));
+    EXPECT_EQ(hit.object, 7u);
+    EXPECT_NEAR(hit.distance, 48, 1e-2f);
+    EXPECT_NEAR(hit.position[0], 50, 1e-2f);
+    EXPECT_NEAR(hit.normal[0], -1, 1e-3f);
+    EXPECT_FALSE(physics().sweepSphere(world, &hit, {0, 0, 20}, {100, 0, 20}, 2, 7, 0x20)) << "ignored";
+    // A capsule (foot positions) dropped onto the floor stops with its foot on it.
+    ASSERT_TRUE(physics().sweepCapsule(world, &hit, {5, 5, 10}, {5, 5, -10}, 0.5f, 2, 0, 0x1));
+    EXPECT_NEAR(hit.distance, 10, 1e-2f);
+    EXPECT_NEAR(hit.normal[2], 1, 1e-3f);
+}
+
+TEST_F(PhysicsTest, GravityBringsACharacterDownToTheGroundWhereItStays)
+{
+    const PhysicsService::CharacterId hero = physics().addCharacter({world, {0, 0, 5}, 0.4f, 1.8f, 0x4, 0x21, 11});
+    ASSERT_NE(hero, 0u);
+    EXPECT_EQ(physics().step(0.5f), 30);
+    Vector at;
+    ASSERT_TRUE(physics().characterPosition(hero, at));
+    // Half a second of free fall: about g t^2 / 2.
+    EXPECT_NEAR(at[2], 5 - 0.5f * PhysicsService::kGravity * 0.25f, 0.1f);
+    EXPECT_FALSE(physics().isOnGround(hero));
+    EXPECT_LT(physics().verticalSpeed(hero), -4.0f);
+
+    physics().step(1.0f);
+    ASSERT_TRUE(physics().characterPosition(hero, at));
+    EXPECT_NEAR(at[2], 0, 0.02f);
+    EXPECT_TRUE(physics().isOnGround(hero));
+    EXPECT_EQ(physics().verticalSpeed(hero), 0.0f);
+    physics().step(1.0f);
+    Vector still;
+    ASSERT_TRUE(physics().characterPosition(hero, still));
+    EXPECT_EQ(still, at) << "standing is at rest";
+
+    // Rays meet the character by its group, unless it is the ignored object.
+    const float from[3] = {-10, 0, 1}, east[3] = {1, 0, 0};
+    Zendel::zdiPhysicsHit hit;
+    ASSERT_TRUE(physics().rayCast(world, &hit, from, east, 100, 0, 0x4));
+    EXPECT_EQ(hit.object, 11u);
+    EXPECT_NEAR(hit.distance, 9.6f, 1e-2f);
+    EXPECT_FALSE(physics().rayCast(world, &hit, from, east, 100, 11, 0x4));
+
+    ASSERT_TRUE(physics().removeCharacter(hero));
+    EXPECT_FALSE(physics().characterPosition(hero, at));
+    EXPECT_FALSE(physics().rayCast(world, &hit, from, east, 100, 0, 0x4));
+}
+
+TEST_F(PhysicsTest, MovesSlideAlongWallsAndWalkingOffAnEdgeFalls)
+{
+    const PhysicsService::CharacterId hero = physics().addCharacter({world, {40, 0, 0.01f}, 0.5f, 2, 0x4, 0x21, 0});
+    physics().step(0.1f);
+    ASSERT_TRUE(physics().isOnGround(hero));
+    // Diagonally into the wall: stopped at it in x, sliding on in y.
+    for (int i = 0; i < 60; ++i)
+    {
+        physics().requestMove(hero, {1, 1, 0});
+        physics().step(PhysicsService::kFixedStep);
+    }
+    Vector at;
+    ASSERT_TRUE(physics().characterPosition(hero, at));
+    EXPECT_NEAR(at[0], 49.5f, 0.02f);
+    EXPECT_NEAR(at[1], 60, 0.5f) << "the x part of each push is lost, the y part kept";
+    EXPECT_NEAR(at[2], 0, 0.02f);
+    EXPECT_TRUE(physics().isOnGround(hero));
+
+    // The floor ends at y 100: off the edge the character falls.
+    physics().teleport(hero, {0, 99, 0.002f});
+    for (int i = 0; i < 20; ++i)
+    {
+        physics().requestMove(hero, {0, 0.25f, 0});
+        physics().step(PhysicsService::kFixedStep);
+    }
+    ASSERT_TRUE(physics().characterPosition(hero, at));
+    EXPECT_GT(at[1], 100.5f);
+    EXPECT_LT(at[2], -0.1f);
+    EXPECT_FALSE(physics().isOnGround(hero));
+}
+
+TEST_F(PhysicsTest, SlopesAreClimbedOnlyWhenTheyCanBeStoodOn)
+{
+    // A steep face (rising 3 per 1 along -y) beside the gentle ramp.
+    ASSERT_TRUE(physics().addMesh(
+        {world, {{0, -20, 0}, {10, -20, 0}, {10, -21, 3}, {0, -21, 3}}, {{0, 1, 2}, {0, 2, 3}}, 0x2, 0}));
+    const PhysicsService::CharacterId walker = physics().addCharacter({world, {-15, 0, 0}, 0.4f, 1.8f, 0x4, 0x3, 0});
+    const PhysicsService::CharacterId climber = physics().addCharacter({world, {5, -15, 0}, 0.4f, 1.8f, 0x4, 0x3, 0});
+    // Dropped onto the steep face, a third slides down it to the floor.
+    const PhysicsService::CharacterId dropped =
+        physics().addCharacter({world, {5, -20.8f, 4}, 0.4f, 1.8f, 0x4, 0x3, 0});
+    for (int i = 0; i < 120; ++i)
+    {
+        physics().requestMove(walker, {-0.1f, 0, 0});
+        physics().requestMove(climber, {0, -0.1f, 0});
+        physics().step(PhysicsService::kFixedStep);
+    }
+    Vector at;
+    ASSERT_TRUE(physics().characterPosition(walker, at));
+    // Up the ramp, slowed by its slope: only the part along it is kept.
+    EXPECT_LT(at[0], -22.5f);
+    EXPECT_GT(at[2], 2.0f);
+    EXPECT_TRUE(physics().isOnGround(walker));
+    ASSERT_TRUE(physics().characterPosition(climber, at));
+    EXPECT_LT(at[2], 0.3f) << "not up the steep face";
+    EXPECT_GT(at[1], -20.5f);
+    ASSERT_TRUE(physics().characterPosition(dropped, at));
+    EXPECT_NEAR(at[2], 0, 0.02f);
+    EXPECT_GT(at[1], -20.5f);
+    EXPECT_TRUE(physics().isOnGround(dropped));
+}
+
+TEST_F(PhysicsTest, AsynchronousRaysAreAnsweredWhenTheFrameEnds)
+{
+    using Answer = PhysicsService::Answer;
+    const PhysicsService::Ticket late = physics().queueRayCast(world, {0, 0, 50}, {1, 0, 0}, 40, 0, 0x40);
+    const PhysicsService::Ticket wall = physics().queueRayCast(world, {0, 0, 50}, {1, 0, 0}, 100, 0, 0x20);
+    Zendel::zdiPhysicsHit hit;
+    EXPECT_EQ(physics().takeRayResult(wall, &hit), Answer::Pending);
+    // Geometry placed during the frame is there when the frame's rays are answered.
+    ASSERT_TRUE(physics().addBox({world, {30, -1, 40}, {31, 1, 60}, 0x40, 12}));
+    physics().endFrame();
+    ASSERT_EQ(physics().takeRayResult(late, &hit), Answer::Hit);
+    EXPECT_EQ(hit.object, 12u);
+    EXPECT_EQ(hit.distance, 30.0f);
+    ASSERT_EQ(physics().takeRayResult(wall, &hit), Answer::Hit);
+    EXPECT_EQ(hit.object, 7u);
+    EXPECT_EQ(physics().takeRayResult(wall, &hit), Answer::Unknown) << "taken once";
+
+    // A world that goes answers its pending rays as missed.
+    const PhysicsService::Ticket lost = physics().queueRayCast(world, {0, 0, 50}, {1, 0, 0}, 100, 0, 0x20);
+    physics().clearWorld(world);
+    EXPECT_EQ(physics().takeRayResult(lost, &hit), Answer::Missed);
+    EXPECT_EQ(physics().takeRayResult(0, &hit), Answer::Unknown);
+}
+
+TEST_F(PhysicsTest, TheSameCallsGiveTheSamePath)
+{
+    auto run = [&](PhysicsService& service)
+    {
+        service.addBox({world, {-100, -100, -10}, {100, 100, 0}, 0x1, 0});
+        service.addBox({world, {5, -3, 0}, {6, 3, 3}, 0x1, 0});
+        const PhysicsService::CharacterId id = service.addCharacter({world, {0, 0, 2}, 0.4f, 1.8f, 0x4, 0x1, 0});
+        std::vector<Vector> path;
+        for (int frame = 0; frame < 100; ++frame)
+        {
+            service.requestMove(id, {0.1f, 0.013f * float(frame % 7), 0});
+            service.step(1.0f / 30.0f);
+            Vector at;
+            service.characterPosition(id, at);
+            path.push_back(at);
+        }
+        return path;
+    };
+    PhysicsService a, b;
+    EXPECT_EQ(run(a), run(b));
+}
+} // namespace

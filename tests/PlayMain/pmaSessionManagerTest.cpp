@@ -376,9 +376,9 @@ TEST_F(pmaSessionManagerTest, HostTasksRefusedAtAnyStepLeaveTheStacksConsistent)
 // refused; the game survives and leaves no block behind.
 TEST_F(pmaSessionManagerTest, MemoryRefusedAtAnyStepCrashesNothingAndLeaksNothing)
 {
-    // Without the game state's controllers: a refusal while they move
-    // between a level and the session is not handled yet.
-    host.worlds().setComponentsOnDemand(false);
+    // With the game state's controllers, which move between a level and the
+    // session on every change of world.
+    host.worlds().setComponentsOnDemand(true);
     auto scenario = [&]
     {
         newGame();

@@ -153,9 +153,16 @@ bool collectPlayerStates(Zendel::zdiWorld* world, CommonCore::zdVector<pgmGAcPla
 template <typename Step> void forEachPlayerState(Zendel::zdiWorld* world, Step step)
 {
     CommonCore::zdVector<pgmGAcPlayerGameState*> states;
-    collectPlayerStates(world, states);
-    for (pgmGAcPlayerGameState* state : states)
-        step(state);
+    if (collectPlayerStates(world, states))
+    {
+        for (pgmGAcPlayerGameState* state : states)
+            step(state);
+        return;
+    }
+    // Without the memory to order them, every state still gets its step, in
+    // the class list's order: a state skipped would leave its character's
+    // components in a level about to be unloaded.
+    forEachInWorld<pgmGAcPlayerGameState>(world, step);
 }
 } // namespace
 

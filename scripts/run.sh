@@ -3,7 +3,7 @@
 # runner. Without arguments the runner loads the data libraries that the
 # build compiled from data/src (its default data folder)
 # and runs 60 frames; otherwise the arguments go to the runner:
-#   bash scripts/run.sh --data FOLDER --frames N
+#   bash scripts/run.sh --data FOLDER --frames N --seed N --input SCRIPT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

@@ -1,6 +1,7 @@
 // Runner: drives the module the way a host engine does and prints a report.
 //
 //   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE] [--input SCRIPT]
+//              [--level LEVEL] [--saves FOLDER] [--seed N]
 //
 // It loads libZendelGame.so with dlopen (by default the one built beside the
 // program), initialises it with the stand-in host, has it load its data
@@ -14,20 +15,31 @@
 //   libraries   it loaded its data libraries and stopped there (a required
 //               library did not load);
 //   interface   every required library loaded: start-up went on.
+// The host's random draws start from the seed N (--seed, default the
+// host's fixed one), so a run is reproducible; the host's animation
+// catalogue (FOLDER/animations) is read before the module starts and the
+// host's animations step with every frame. The input script's frames count
+// on over the whole run: the frame loop's frames, then the session's.
 // The exit status is non-zero when the module could not be loaded or
-// started, a library file present was refused, start-up stopped before
+// started, the animation catalogue could not be read, a library file present
+// was refused, start-up stopped before
 // STAGE (default "libraries"), the host received an error report, or host
 // memory was left outstanding or misused.
 
 #include "Common/CommonCore/zdLibRefusal.h"
 #include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/ginGameInterface.h"
+#include "Interfaces/zdiPropertyInterface.h"
+#include "Play/PlayGame/pgmCharacterState.h"
 #include "hostLevel.h"
 #include "hostModule.h"
 #include "hostZendel.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +79,7 @@ struct Options
     // folder that the run removes).
     std::string level = "sample.zle";
     std::string saves;
+    uint32_t seed = ZendelHost::Host::kDefaultRandomSeed;
 };
 
 std::string compiledName(std::string name)
@@ -100,16 +113,21 @@ struct SessionRun
 {
     ZendelHost::Host& host;
     ZendelGame::ginGameInterface& game;
+    // The input script goes on from the frame after the frame loop's last.
+    const ZendelHost::InputScript* input = nullptr;
+    long firstInputFrame = 0;
     ZendelGame::gcoFrameData frame;
     long frames = 0;
 
     void step(double seconds)
     {
         host.advanceTime(seconds);
+        host.beginInputFrame(input, firstInputFrame + frames);
         frame.time = *host.getTime();
         frame.durations[0] = frame.durations[1] = static_cast<float>(seconds);
         game.update(&frame);
         game.processSessionRequests(0);
+        host.animation().update();
         host.async().runPending();
         ++frames;
     }
@@ -125,23 +143,50 @@ struct SessionRun
         }
         return false;
     }
-    std::vector<std::string> party()
+    // A party member as its "CharacterState" component shows it.
+    struct Member
     {
-        std::vector<std::string> names;
+        std::string name;
+        bool hasState = false;
+        float life = 0.0f;
+        float lifeMax = 0.0f;
+        int32_t level = 0;
+    };
+    std::vector<Member> party()
+    {
+        std::vector<Member> members;
         ZendelHost::World* world = host.worlds().find(host.worlds().getActiveWorld());
         if (!world)
-            return names;
+            return members;
+        Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
         for (Zendel::zdiEngineId id : world->objects())
-            if (ZendelHost::EngineObject* object = host.scene().object(id))
-                if (ZendelGame::gcoGameObject* bound = object->getGameObject())
-                    if (const char* name = game.getObjectName(bound); name && std::strcmp(name, "PlayPlayer") == 0)
-                        names.push_back(object->name());
-        return names;
+        {
+            ZendelHost::EngineObject* object = host.scene().object(id);
+            ZendelGame::gcoGameObject* bound = object ? object->getGameObject() : nullptr;
+            const char* className = bound ? game.getObjectName(bound) : nullptr;
+            if (!className || std::strcmp(className, "PlayPlayer") != 0)
+                continue;
+            Member member{object->name()};
+            ZendelGame::gcoGameComponent* component = nullptr;
+            game.findActorComponent(&component, static_cast<ZendelGame::gcoGameActor*>(bound), "CharacterState");
+            if (component && properties)
+            {
+                member.hasState = true;
+                member.life = properties->getFloat(component, "JAUGES\\LifePoint");
+                member.lifeMax = properties->getFloat(component, "ATTRIBUTES\\LIFE_MAX");
+                // The level is no published property: the component found
+                // under that class name is the character state.
+                member.level = static_cast<const ZendelGame::pgmCharacterState*>(component)->getLevel();
+            }
+            members.push_back(member);
+        }
+        return members;
     }
 };
 
+// loopDeviceEvents: the device events the frame loop posted before.
 bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
-                 const Options& options)
+                 const Options& options, size_t loopDeviceEvents)
 {
     std::error_code error;
     std::filesystem::path saves = options.saves;
@@ -164,7 +209,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     host.saves().setFolder(saves.string());
     const Zendel::zdiUserId user = host.platform().getCurrentUser();
 
-    SessionRun run{host, game, {}};
+    SessionRun run{host, game, &options.input, options.frames, {}};
     bool failed = false;
     game.beginGameSession();
     game.loadLevel(options.level.c_str());
@@ -181,12 +226,23 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     }
     else
     {
-        std::vector<std::string> party = run.party();
+        const std::vector<SessionRun::Member> party = run.party();
         std::string names;
-        for (const std::string& name : party)
-            names += " " + name;
+        for (const SessionRun::Member& member : party)
+            names += " " + member.name;
         std::printf("session:     new game in %s: level loaded in %ld frames, party of %zu:%s\n", world->getName(),
                     newGameFrames, party.size(), names.c_str());
+        for (const SessionRun::Member& member : party)
+        {
+            if (member.hasState)
+                std::printf("  party:     %s life %.2f/%.2f level %d\n", member.name.c_str(), member.life,
+                            member.lifeMax, member.level);
+            else
+            {
+                std::printf("  party:     %s has no character state\n", member.name.c_str());
+                failed = true;
+            }
+        }
         constexpr long kPlayFrames = 30;
         for (long i = 0; i < kPlayFrames; ++i)
             run.step(kFrameSeconds);
@@ -218,6 +274,11 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     run.loadUntil([] { return true; });
     std::printf("session:     %ld frames in all, session %s\n", run.frames,
                 game.isGameSessionActive() ? "still active" : "ended");
+    if (options.input.stepCount() != 0)
+        std::printf("input:       script of %zu steps to frame %lld: %zu device events in the frame loop, %zu in the "
+                    "session\n",
+                    options.input.stepCount(), static_cast<long long>(options.input.lastFrame()), loopDeviceEvents,
+                    host.devices().postedEvents().size() - loopDeviceEvents);
     host.worlds().destroyAll();
     host.worlds().setGame(nullptr);
     host.worlds().setComponentsOnDemand(false);
@@ -230,7 +291,7 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n"
-                 "                  [--level LEVEL] [--saves FOLDER]\n");
+                 "                  [--level LEVEL] [--saves FOLDER] [--seed N]\n");
 }
 
 bool parse(int argc, char** argv, Options& options)
@@ -271,6 +332,19 @@ bool parse(int argc, char** argv, Options& options)
                 std::fprintf(stderr, "zendel-run: input script %s: %s\n", value.c_str(), why.c_str());
                 return false;
             }
+        }
+        else if (argument == "--seed")
+        {
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long seed = std::strtoull(value.c_str(), &end, 10);
+            if (value.empty() || value[0] == '-' || !end || *end || errno || seed > UINT32_MAX)
+            {
+                std::fprintf(stderr, "zendel-run: --seed needs a number from 0 to %u, not '%s'\n", UINT32_MAX,
+                             value.c_str());
+                return false;
+            }
+            options.seed = static_cast<uint32_t>(seed);
         }
         else if (argument == "--frames")
         {
@@ -318,6 +392,25 @@ int main(int argc, char** argv)
     std::error_code error;
     const bool haveFolder = std::filesystem::is_directory(options.data, error);
     host.libraries().setFolder(haveFolder ? options.data : "");
+    // The seed is read when the host is attached, so it is set before.
+    host.setRandomSeed(options.seed);
+    std::printf("seed:        %u\n", options.seed);
+    // The animation catalogue, as an engine reads its animation files before
+    // the game asks to play any; a data folder without one has none.
+    const std::string animations = options.data + "/animations";
+    if (std::filesystem::exists(animations, error))
+    {
+        if (!host.animation().catalogue().loadFolder(animations))
+        {
+            std::printf("animations:  cannot read the catalogue: %s\n", host.animation().catalogue().error().c_str());
+            std::printf("result:      FAILED\n");
+            return 1;
+        }
+        std::printf("animations:  %zu files loaded from %s\n", host.animation().catalogue().files().size(),
+                    animations.c_str());
+    }
+    else
+        std::printf("animations:  none (%s)\n", animations.c_str());
 
     ZendelGame::pmaGameDataDLL* data = nullptr;
     ZendelGame::ginGameInterface* game = module.ginInit(&host, &data);
@@ -462,6 +555,7 @@ int main(int argc, char** argv)
             game->update(&frame);
             game->processSessionRequests(0);
             moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            host.animation().update();
             // The host's background work of this frame: the module polls it on the next.
             host.async().runPending();
             const uint64_t allocations = memory.allocationCount() - allocationsBefore;
@@ -479,7 +573,7 @@ int main(int argc, char** argv)
                     framesAllocating);
 
         ZendelHost::LevelLoader::unload(host, *game, levelWorld); // level
-        if (playSession(host, *game, module, options))
+        if (playSession(host, *game, module, options, host.devices().postedEvents().size()))
             failed = true;
         module.ginDestroy();
         module.ginClose();

@@ -1,10 +1,12 @@
 // The runner as a user runs it: on the sample data of the build, and on a
-// data folder with a corrupted and an unreadable library.
+// data folder with a corrupted and an unreadable library or a broken
+// animation catalogue.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -126,5 +128,42 @@ TEST_F(RunnerTest, ACorruptedOrUnreadableLibraryIsRefusedWithItsReasonAndFailsTh
         << run.output;
     EXPECT_NE(run.output.find("result:      FAILED"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("host memory: 0 blocks outstanding"), std::string::npos) << run.output;
+}
+
+TEST_F(RunnerTest, TheSessionIsDrivenByTheInputScriptAndReportsSeedAnimationsAndParty)
+{
+    size_t animationFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder / "animations"))
+        animationFiles += entry.path().extension() == ".json";
+    ASSERT_GT(animationFiles, 0u);
+    // No frame-loop frames: the whole script plays over the session's frames.
+    RunResult run = runRunner("--data " + m_folder.string() + " --frames 0 --seed 4242 --input " +
+                              (m_folder / "input" / "sample_input.json").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("seed:        4242\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("animations:  " + std::to_string(animationFiles) + " files loaded"), std::string::npos)
+        << run.output;
+    for (const char* member : {"Hero", "Mira"})
+        EXPECT_TRUE(
+            std::regex_search(run.output, std::regex(std::string("\n  party:     ") + member +
+                                                     " life [0-9]+\\.[0-9]{2}/[0-9]+\\.[0-9]{2} level [0-9]+\n")))
+            << member << "\n"
+            << run.output;
+    EXPECT_TRUE(std::regex_search(run.output, std::regex("input: .*: 0 device events in the frame loop, [1-9][0-9]* in "
+                                                         "the session")))
+        << run.output;
+    // A seed the host cannot take is refused before anything runs.
+    for (const char* seed : {"4294967296", "-1", "12x"})
+        EXPECT_EQ(runRunner(std::string("--seed ") + seed).status, 2) << seed;
+}
+
+TEST_F(RunnerTest, AnAnimationCatalogueThatCannotBeReadFailsTheRunWithTheError)
+{
+    std::ofstream(m_folder / "animations" / "zz_broken.json") << R"({"file": "broken.anims", "clips": {"idle": {}}})";
+    RunResult run = runRunner("--data " + m_folder.string());
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("animations:  cannot read the catalogue: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zz_broken.json"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("result:      FAILED"), std::string::npos) << run.output;
 }
 } // namespace

@@ -170,6 +170,13 @@ pgmGAcCharacter* pgmGAcPlayerGameState::spawnCharacter(Zendel::zdiWorld* levelWo
             scene->destroyObject(object->getId());
         return nullptr;
     }
+    // The character takes its definition from the game-actor library by
+    // this tag when its components start.
+    if (!player->setCharacterTag(m_characterTag.c_str()))
+    {
+        player->despawn();
+        return nullptr;
+    }
     pgmMovePlayerComponents(m_engineObject, player->getEngineObject(), true);
     player->initComponents();
     return player;

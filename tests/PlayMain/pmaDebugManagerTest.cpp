@@ -11,6 +11,9 @@
 #include "Game/GameGUI/guiMessage.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiPropertyIterator.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayLibrary/pliItemLibrary.h"
@@ -227,6 +230,33 @@ TEST_F(DebugManagerTest, SwitchRowsSetTheirBitOfTheGameStateManagerAndRefreshThe
     ASSERT_TRUE(properties.setBool(manager, "DLL\\AutoSwitch", true));
     EXPECT_TRUE(properties.getBool(manager, "DLL\\AutoSwitch"));
     EXPECT_EQ(host.debugMenuRefreshes(), refreshes + 3);
+}
+
+TEST_F(DebugManagerTest, GodModeReachesThePartyOnceAtTheGameStateManagersDebugUpdate)
+{
+    ZendelHost::EngineObject& object = host.scene().createObject(*world, "hero");
+    host.scene().addSceneNode(object, {0, 0, 0}, {1, 1, 1});
+    auto* hero =
+        gcoInstanceAs<pgmGAcCharacter>(gcoGameObjectDefinition::createByNameWithArg("PlayPlayer", object.getHandle()));
+    ASSERT_NE(hero, nullptr);
+    hero->initComponents();
+    state->addPlayerCharacter(hero);
+    pgmCharacterState* heroState = pgmGetCharacterState(hero);
+    ASSERT_NE(heroState, nullptr);
+    host.setGameStateFlag(true);
+
+    ASSERT_TRUE(properties.setBool(manager, "DLL\\GodMode", true));
+    states->update(world);
+    EXPECT_TRUE(heroState->getCheatGodMode());
+    // A second press leaves the bit as it was applied: nothing happens again.
+    heroState->setCheatGodMode(false);
+    ASSERT_TRUE(properties.setBool(manager, "DLL\\GodMode", true));
+    states->update(world);
+    EXPECT_FALSE(heroState->getCheatGodMode());
+    ASSERT_TRUE(properties.setBool(manager, "DLL\\GodMode", false));
+    heroState->setCheatGodMode(true);
+    states->update(world);
+    EXPECT_FALSE(heroState->getCheatGodMode());
 }
 
 TEST_F(DebugManagerTest, DifficultyAndPlayerLevelAreStoredWithTheirOneShotBitsWithoutRefresh)

@@ -318,6 +318,9 @@ public:
         m_mixerSnapshots.emplace_back(snapshotName ? snapshotName : "", fadeSeconds);
     }
     void setTimeScale(float scale) override { m_timeScales.push_back(scale); }
+    void setDebugTimeScale(float scale) override { m_debugTimeScales.push_back(scale); }
+    // The debug time scales handed over, in order.
+    const std::vector<float>& debugTimeScales() const { return m_debugTimeScales; }
     void setGameStateFlag(bool on) { m_gameStateFlag = on; }
     bool isGameStateFlagSet() override { return m_gameStateFlag; }
     // The time scales handed over, in order.
@@ -361,6 +364,7 @@ private:
     WorldService m_worlds{*this};
     SaveService m_saves{*this};
     int m_debugMenuRefreshes = 0;
+    std::vector<float> m_debugTimeScales;
     LeaderboardService m_leaderboards;
     InputService m_input{m_devices};
     bool m_inputPresent = true;

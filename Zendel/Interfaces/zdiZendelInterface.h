@@ -135,6 +135,8 @@ public:
     // --- game time: the factor the engine's clock runs at (1 normal; the
     // tactical pause slows the game down with a small one)
     virtual void setTimeScale(float scale) = 0;
+    // The debug menu's game speed: a factor on top of the game's own scale.
+    virtual void setDebugTimeScale(float scale) = 0;
 
     // --- music and sounds
     // Starts the music event musicId of the sound bank file bank in place of

@@ -1,7 +1,9 @@
 #include "Play/PlayGame/pgmGCoInventory.h"
 
 #include "Common/CommonCore/zdStringUtil.h"
+#include "Play/PlayLibrary/pliELibItemType.h"
 #include "Play/PlayLibrary/pliESkillLaunchFailure.h"
+#include "Play/PlayLibrary/pliItemLibrary.h"
 #include "Play/PlayLibrary/pliSkill.h"
 
 namespace ZendelGame
@@ -19,6 +21,23 @@ gcoGameObject* pgmGCoInventory::createWithArg(uintptr_t id)
 [[maybe_unused]] static const bool s_registered = pgmGCoInventory::s_classDefinition.initWithArgFactory(
     &gcoGameComponent::s_classDefinition, sizeof(pgmGCoInventory), &pgmGCoInventory::getRegisteredName,
     &pgmGCoInventory::createWithArg);
+
+uint32_t pgmGCoInventory::addAllLibraryItemsOfType(int32_t itemType)
+{
+    const pliItemLibrary* library = pliItemLibrary::getCurrent();
+    if (!library)
+        return 0;
+    const int32_t count = itemType >= pliELibItemType_INGREDIENT && itemType <= pliELibItemType_TRAP ? 10 : 1;
+    uint32_t added = 0;
+    const uint32_t total = library->items.getArray().getCount();
+    for (uint32_t i = 0; i < total; ++i)
+    {
+        const pliItemDesc* item = library->items.elementAt(i);
+        if (item && static_cast<int32_t>(item->itemType.get()) == itemType && addItem(item->getId(), count))
+            ++added;
+    }
+    return added;
+}
 
 bool pgmGCoInventory::addItem(const char* identifier, int32_t count, bool upgraded)
 {

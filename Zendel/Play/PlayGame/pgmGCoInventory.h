@@ -40,6 +40,11 @@ public:
     // identifier and upgraded flag, or to a new line. False for a null or
     // empty identifier, a count of 0 or below -1, or a refused block.
     bool addItem(const char* identifier, int32_t count, bool upgraded = false);
+    // Adds every item of the loaded item library whose type is itemType:
+    // 10 of each for the stacked consumables (ingredients, ammunition,
+    // potions, bombs, traps), 1 of each otherwise. The number of items
+    // whose line was added to (0 without a library or with no such item).
+    uint32_t addAllLibraryItemsOfType(int32_t itemType);
     // The sum of the counts of the lines whose identifier and upgraded flag
     // match the key; -1 as soon as a matching line is unlimited.
     int32_t getItemCount(const pgmItemKey& key) const;

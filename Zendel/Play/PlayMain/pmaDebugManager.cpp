@@ -1,5 +1,18 @@
 #include "Play/PlayMain/pmaDebugManager.h"
 
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameCore/gcoWorldHelpers.h"
+#include "Game/GameGUI/guiMessagesPool.h"
+#include "Interfaces/zdiWorld.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoInventory.h"
+#include "Play/PlayMain/pmaGameManager.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
+
+#include <cstring>
+
 namespace ZendelGame
 {
 namespace
@@ -8,8 +21,330 @@ namespace
 // the host allocator.
 constexpr uint32_t kFactoryLine = 62;
 constexpr uint32_t kDestroyInstanceLine = 47;
+
+// The level-choice screen: a message to the top GUI state.
+constexpr int32_t kGuiTop = 1;
+constexpr int32_t kGuiOpen = 9;
+constexpr int32_t kLevelChoiceState = 31;
+// The achievement the menu unlocks.
+constexpr uint32_t kDebugAchievement = 13;
+constexpr int32_t kGoldCount = 100;
+
+constexpr float kGameSpeedScales[pmaDebugManager::kGameSpeedCount] = {1.0f, 2.0f, 3.0f, 5.0f, 0.5f};
 } // namespace
 
 GCO_DEFINE_SINGLETON(pmaDebugManager, gcoManager, "PlayMainDebugManager", "PlayMain\\pmaDebugManager", kFactoryLine,
                      "playmain\\pmaDebugManager", kDestroyInstanceLine)
+
+const CommonCore::zdEnumDictionaryEntry pmaDebugManager::kDifficultyNames[] = {
+    {"EASY", 0}, {"NORMAL", 1}, {"HARD", 2}, {"EXTREM", 3}, {nullptr, 0},
+};
+
+const CommonCore::zdEnumDictionaryEntry pmaDebugManager::kGameSpeedNames[] = {
+    {"100 %", 0}, {"200 %", 1}, {"300 %", 2}, {"500 %", 3}, {"50 %", 4}, {nullptr, 0},
+};
+
+bool pmaDebugManager::copyInto(gcoGameObject* target) const
+{
+    pmaDebugManager* copy = gcoInstanceAs<pmaDebugManager>(target);
+    if (!copy || !gcoManager::copyInto(target))
+        return false;
+    copy->m_cutsceneLevelFilter = m_cutsceneLevelFilter;
+    copy->m_cutsceneName = m_cutsceneName;
+    copy->m_gameSpeed = m_gameSpeed;
+    return true;
+}
+
+float pmaDebugManager::getGameSpeedScale(int32_t gameSpeed)
+{
+    return gameSpeed >= 0 && gameSpeed < kGameSpeedCount ? kGameSpeedScales[gameSpeed] : 0.0f;
+}
+
+void pmaDebugManager::setGameSpeed(int32_t gameSpeed)
+{
+    m_gameSpeed = gameSpeed;
+    const float scale = getGameSpeedScale(gameSpeed);
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (host && scale > 0.0f)
+        host->setDebugTimeScale(scale);
+}
+
+namespace
+{
+pgmGCoInventory* currentInventory()
+{
+    pgmGAcGameState* state = pgmGAcGameState::findInWorld(gcoWorldHelpers::getCurrentWorld());
+    return state ? state->getInventory() : nullptr;
+}
+} // namespace
+
+bool pmaDebugManager::giveAllItemsOfType(int32_t itemType)
+{
+    pgmGCoInventory* inventory = currentInventory();
+    return inventory && inventory->addAllLibraryItemsOfType(itemType) > 0;
+}
+
+bool pmaDebugManager::giveGold()
+{
+    pgmGCoInventory* inventory = currentInventory();
+    return inventory && inventory->addItem("item_gold", kGoldCount);
+}
+
+void pmaDebugManager::setCutscene(const char* levelFilter, const char* cutsceneName)
+{
+    m_cutsceneLevelFilter = levelFilter ? levelFilter : "";
+    m_cutsceneName = cutsceneName ? cutsceneName : "";
+}
+
+bool pmaDebugManager::isCutsceneDueIn(Zendel::zdiWorld* world) const
+{
+    const char* name = m_cutsceneName.c_str();
+    if (!world || !name || !*name)
+        return false;
+    const char* worldName = world->getName();
+    const char* filter = m_cutsceneLevelFilter.c_str();
+    return worldName && std::strstr(worldName, filter ? filter : "") != nullptr;
+}
+
+// --- the parameter table
+
+namespace
+{
+pmaDebugManager* debugManagerOf(gcoGameObject** object)
+{
+    return object ? gcoInstanceAs<pmaDebugManager>(*object) : nullptr;
+}
+
+void refreshMenu()
+{
+    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+        host->refreshDebugMenu(0);
+}
+
+// Rows that read false: the menu shows them as buttons.
+bool readFalse(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!debugManagerOf(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+
+// A bit of the game-state manager, read and written; Refresh asks the
+// host to show the new value.
+template <uint32_t Bit> bool readBit(bool* out, gcoGameObject** object, int32_t)
+{
+    pmaGameStateManager* states = pmaGameStateManager::getInstance();
+    if (!debugManagerOf(object) || !out || !states)
+        return false;
+    *out = (states->getDebugFlags() & (1u << Bit)) != 0;
+    return true;
+}
+
+template <uint32_t Bit> bool writeBit(gcoGameObject** object, const bool* value, int32_t)
+{
+    pmaGameStateManager* states = pmaGameStateManager::getInstance();
+    if (!debugManagerOf(object) || !value || !states)
+        return false;
+    states->setDebugFlag(1u << Bit, *value);
+    refreshMenu();
+    return true;
+}
+
+bool readManagers(const char** out, gcoGameObject** object, int32_t)
+{
+    if (!debugManagerOf(object) || !out)
+        return false;
+    *out = "@GameManagerContainer";
+    return true;
+}
+
+bool writeLevelChoice(gcoGameObject** object, const bool* value, int32_t)
+{
+    guiMessagesPool* pool = guiMessagesPool::getInstance();
+    if (!debugManagerOf(object) || !value || !pool)
+        return false;
+    pool->postMessage(kGuiTop, kGuiOpen, kLevelChoiceState, 0, 0);
+    refreshMenu();
+    return true;
+}
+
+bool readDifficulty(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pmaGameStateManager* states = pmaGameStateManager::getInstance();
+    if (!debugManagerOf(object) || !out || !states)
+        return false;
+    *out = states->getDebugDifficulty();
+    return true;
+}
+
+bool writeDifficulty(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pmaGameStateManager* states = pmaGameStateManager::getInstance();
+    if (!debugManagerOf(object) || !value || !states)
+        return false;
+    states->setDebugDifficulty(*value);
+    states->setDebugFlag(pmaGameStateManager::kApplyDifficulty, true);
+    return true;
+}
+
+bool writeSleep(gcoGameObject** object, const bool* value, int32_t)
+{
+    pmaGameStateManager* states = pmaGameStateManager::getInstance();
+    if (!debugManagerOf(object) || !value || !states)
+        return false;
+    states->setSleepOnce(true);
+    refreshMenu();
+    return true;
+}
+
+bool readGameSpeed(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pmaDebugManager* manager = debugManagerOf(object);
+    if (!manager || !out)
+        return false;
+    *out = manager->getGameSpeed();
+    return true;
+}
+
+bool writeGameSpeed(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pmaDebugManager* manager = debugManagerOf(object);
+    if (!manager || !value)
+        return false;
+    manager->setGameSpeed(*value);
+    return true;
+}
+
+bool readAutoSwitch(bool* out, gcoGameObject** object, int32_t)
+{
+    pmaGameStateManager* states = pmaGameStateManager::getInstance();
+    if (!debugManagerOf(object) || !out || !states)
+        return false;
+    *out = states->getAutoSwitch();
+    return true;
+}
+
+bool writeAutoSwitch(gcoGameObject** object, const bool* value, int32_t)
+{
+    pmaGameStateManager* states = pmaGameStateManager::getInstance();
+    if (!debugManagerOf(object) || !value || !states)
+        return false;
+    states->setAutoSwitch(*value);
+    refreshMenu();
+    return true;
+}
+
+constexpr uint32_t kPlayer1LevelBit = 1u << 14;
+
+bool readPlayer1Level(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pmaGameStateManager* states = pmaGameStateManager::getInstance();
+    if (!debugManagerOf(object) || !out || !states)
+        return false;
+    *out = states->getDebugLevel(0);
+    return true;
+}
+
+bool writePlayer1Level(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pmaGameStateManager* states = pmaGameStateManager::getInstance();
+    if (!debugManagerOf(object) || !value || !states)
+        return false;
+    states->setDebugLevel(0, *value);
+    states->setDebugFlag(kPlayer1LevelBit, true);
+    return true;
+}
+
+// The give rows answer true when the menu's press reached the manager, even
+// when there was no inventory to fill: the press itself was taken.
+template <int32_t ItemType> bool writeGiveAll(gcoGameObject** object, const bool* value, int32_t)
+{
+    if (!debugManagerOf(object) || !value)
+        return false;
+    pmaDebugManager::giveAllItemsOfType(ItemType);
+    return true;
+}
+
+bool writeGiveGold(gcoGameObject** object, const bool* value, int32_t)
+{
+    if (!debugManagerOf(object) || !value)
+        return false;
+    pmaDebugManager::giveGold();
+    return true;
+}
+
+bool writeUnlockAchievement(gcoGameObject** object, const bool* value, int32_t)
+{
+    pmaGameManager* game = pmaGameManager::getInstance();
+    if (!debugManagerOf(object) || !value || !game)
+        return false;
+    game->unlockAchievement(kDebugAchievement);
+    return true;
+}
+
+// A row of the menu that carries no action.
+bool writeNothing(gcoGameObject** object, const bool* value, int32_t) { return debugManagerOf(object) && value; }
+
+template <typename Getter, typename Setter>
+gcoPropertyDescriptor makeRow(const char* name, int32_t type, Getter getter, Setter setter,
+                              const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(getter, setter, 0, 0, 0, dictionary);
+    return descriptor;
+}
+
+constexpr int32_t kBool = gcoPropertyType::BOOL;
+
+// The rows in their own numbering; the descriptor array below gives the
+// order the menu walks.
+gcoPropertyDescriptor s_rows[] = {
+    makeRow("DLL\\Managers", gcoPropertyType::TEXT, &readManagers, nullptr),             // 1
+    makeRow("DLL\\LevelChoice", kBool, &readFalse, &writeLevelChoice),                   // 2
+    makeRow("DLL\\Difficulty", gcoPropertyType::ENUM, &readDifficulty, &writeDifficulty, // 3
+            pmaDebugManager::kDifficultyNames),
+    makeRow("DLL\\GodMode", kBool, &readBit<3>, &writeBit<3>),                        // 4
+    makeRow("DLL\\NoEnergyCost", kBool, &readBit<19>, &writeBit<19>),                 // 5
+    makeRow("DLL\\MobGodMode", kBool, &readBit<5>, &writeBit<5>),                     // 6
+    makeRow("DLL\\RestartLevel", kBool, &readBit<2>, &writeBit<2>),                   // 7
+    makeRow("DLL\\ReviveTeam", kBool, &readBit<1>, &writeBit<1>),                     // 8
+    makeRow("DLL\\RespawnPlayersAtStart", kBool, &readBit<0>, &writeBit<0>),          // 9
+    makeRow("DLL\\UnlockAllBaseSkills", kBool, &readBit<6>, &writeBit<6>),            // 10
+    makeRow("DLL\\ResetAllSkills", kBool, &readBit<9>, &writeBit<9>),                 // 11
+    makeRow("DLL\\RequestAutoSave", kBool, &readBit<20>, &writeBit<20>),              // 12
+    makeRow("DLL\\Sleep", kBool, &readFalse, &writeSleep),                            // 13
+    makeRow("DLL\\GameSpeed", gcoPropertyType::ENUM, &readGameSpeed, &writeGameSpeed, // 14
+            pmaDebugManager::kGameSpeedNames),
+    makeRow("DLL\\AutoSwitch", kBool, &readAutoSwitch, &writeAutoSwitch),                      // 15
+    makeRow("DLL\\Player1Level", gcoPropertyType::INT, &readPlayer1Level, &writePlayer1Level), // 16
+    makeRow("DLL\\KillAllEnemies", kBool, &readFalse, &writeBit<16>),                          // 17
+    makeRow("DLL\\LoseFight", kBool, &readFalse, &writeBit<17>),                               // 18
+    makeRow("DLL\\UnlockAllEquipments", kBool, &readFalse, &writeBit<18>),                     // 19
+    makeRow("DLL\\GiveAll_AMMO", kBool, &readFalse, &writeGiveAll<4>),                         // 20
+    makeRow("DLL\\GiveAll_BOMB", kBool, &readFalse, &writeGiveAll<6>),                         // 21
+    makeRow("DLL\\GiveAll_INGREDIENT", kBool, &readFalse, &writeGiveAll<3>),                   // 22
+    makeRow("DLL\\GiveAll_KIT", kBool, &readFalse, &writeGiveAll<1>),                          // 23
+    makeRow("DLL\\GiveAll_POTION", kBool, &readFalse, &writeGiveAll<5>),                       // 24
+    makeRow("DLL\\GiveAll_RECIPE", kBool, &readFalse, &writeGiveAll<2>),                       // 25
+    makeRow("DLL\\GiveAll_TRAP", kBool, &readFalse, &writeGiveAll<7>),                         // 26
+    makeRow("DLL\\Give_GOLDx100", kBool, &readFalse, &writeGiveGold),                          // 27
+    makeRow("DLL\\UnlockAchievement", kBool, &readFalse, &writeUnlockAchievement),             // 28
+    makeRow("DLL\\Q_LIGHT", kBool, &readFalse, &writeNothing),                                 // 29
+    // The subsystems' state dumps have no host log to write to yet: the
+    // press is refused rather than answered as done.
+    makeRow("DLL\\DumpLog_GameSessionStatement", kBool, &readFalse, nullptr), // 30
+};
+constexpr uint32_t kRowCount = sizeof(s_rows) / sizeof(s_rows[0]);
+static_assert(kRowCount == 30);
+
+gcoPropertyDescriptor* row(uint32_t number) { return &s_rows[number - 1]; }
+
+gcoPropertyDescriptor* const s_properties[kRowCount] = {
+    row(1),  row(2),  row(4),  row(5),  row(3),  row(6),  row(7),  row(8),  row(9),  row(13),
+    row(14), row(15), row(10), row(11), row(16), row(17), row(18), row(19), row(20), row(21),
+    row(22), row(23), row(24), row(25), row(26), row(27), row(28), row(12), row(29), row(30),
+};
+gcoPropertyTable s_propertyTable("PlayMainDebugManager", &pmaDebugManager::s_classDefinition, s_properties, kRowCount);
+} // namespace
 } // namespace ZendelGame

@@ -111,6 +111,13 @@ public:
     void setDebugFlag(uint32_t bit, bool on) { m_debugFlags = on ? (m_debugFlags | bit) : (m_debugFlags & ~bit); }
     int32_t getDebugDifficulty() const { return m_debugDifficulty; }
     void setDebugDifficulty(int32_t difficulty) { m_debugDifficulty = difficulty; }
+    // The level player 0 or 1 is brought to by the one-shot level switches.
+    int32_t getDebugLevel(int32_t player) const { return player == 0 || player == 1 ? m_debugLevel[player] : 0; }
+    void setDebugLevel(int32_t player, int32_t level)
+    {
+        if (player == 0 || player == 1)
+            m_debugLevel[player] = level;
+    }
     int32_t getPendingGameType() const { return m_pendingGameType; }
     void setPendingGameType(int32_t type) { m_pendingGameType = type; }
     bool getSleepOnce() const { return m_sleepOnce; }
@@ -136,6 +143,7 @@ private:
     uint32_t m_debugFlags = 0;
     uint32_t m_appliedDebugFlags = 0;
     int32_t m_debugDifficulty = 1;
+    int32_t m_debugLevel[2] = {1, 1};
     int32_t m_companionSelect[2] = {-1, -1};
     CommonCore::zdString m_companionSelectName[2];
     bool m_sleepOnce = false;

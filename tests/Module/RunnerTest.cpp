@@ -143,10 +143,11 @@ TEST_F(RunnerTest, TheSessionIsDrivenByTheInputScriptAndReportsSeedAnimationsAnd
     EXPECT_NE(run.output.find("seed:        4242\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("animations:  " + std::to_string(animationFiles) + " files loaded"), std::string::npos)
         << run.output;
+    // A maximum above 0: the party's characters took their definitions.
     for (const char* member : {"Hero", "Mira"})
         EXPECT_TRUE(
             std::regex_search(run.output, std::regex(std::string("\n  party:     ") + member +
-                                                     " life [0-9]+\\.[0-9]{2}/[0-9]+\\.[0-9]{2} level [0-9]+\n")))
+                                                     " life [0-9]+\\.[0-9]{2}/[1-9][0-9]*\\.[0-9]{2} level [0-9]+\n")))
             << member << "\n"
             << run.output;
     EXPECT_TRUE(std::regex_search(run.output, std::regex("input: .*: 0 device events in the frame loop, [1-9][0-9]* in "

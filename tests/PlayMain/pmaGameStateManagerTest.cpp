@@ -220,6 +220,28 @@ TEST_F(GameStateManagerTest, TheActorFrameUpdatesEnabledGameStatesAndEventsReach
     EXPECT_FLOAT_EQ(state->getPlayTime(), 0.25f) << "no world, no frame";
     host.scene().setCurrentWorld(world);
 
+    // Characters and their states take the frame's time: the stun runs out
+    // and a delayed quick info comes due.
+    auto* hero = spawn<pgmGAcCharacter>("hero", "PlayCharacter");
+    ASSERT_NE(hero, nullptr);
+    hero->initComponents();
+    hero->setEnabled(true);
+    pgmCharacterState* heroState = hero->getCharacterState();
+    ASSERT_NE(heroState, nullptr);
+    heroState->setStun(true, 0.2f);
+    pgmCharacterQuickInfo delayed;
+    delayed.delayMode = pgmCharacterQuickInfo::SHOW_WHEN_DELAY_PASSED;
+    delayed.delay = 1.0f;
+    ASSERT_TRUE(heroState->addQuickInfo(delayed));
+    actors->update(&frame);
+    EXPECT_FALSE(heroState->isStunned());
+    ASSERT_EQ(heroState->getQuickInfos().getCount(), 1);
+    EXPECT_FLOAT_EQ(heroState->getQuickInfos()[0].delay, 0.75f);
+    hero->setEnabled(false);
+    heroState->setStun(true, 0.2f);
+    actors->update(&frame);
+    EXPECT_TRUE(heroState->isStunned()) << "a disabled character is skipped";
+
     // A player died and the party is all dead (no player): game over.
     gcoGameEvent died;
     died.kind = gcoGameEventKind::GAMEPLAY;

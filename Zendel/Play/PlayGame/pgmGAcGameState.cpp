@@ -400,6 +400,8 @@ bool pgmGAcGameState::serializeState(Zendel::zdiArchive& archive)
 
 void pgmGAcGameState::update(const gcoFrameData* frameData)
 {
+    if (m_questController)
+        m_questController->update(frameData);
     if (frameData)
         m_playTime += frameData->durations[0];
     if (m_gameOverPending)

@@ -677,4 +677,5 @@ gcoPropertyDescriptor* const s_properties[] = {&s_process,    &s_active,   &s_wa
                                                &s_eventId,    &s_eventTag, &s_launch};
 gcoPropertyTable s_propertyTable("QuestController", &pgmGCoQuestController::s_classDefinition, s_properties, 11);
 } // namespace
+void pgmGCoQuestController::update(const gcoFrameData*) { recheckStepTransitions(); }
 } // namespace ZendelGame

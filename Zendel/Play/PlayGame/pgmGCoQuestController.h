@@ -21,6 +21,7 @@
 
 namespace ZendelGame
 {
+struct gcoFrameData;
 class pgmQuest;
 class pgmQuestStep;
 struct pliLibraryQuestElement;
@@ -80,6 +81,9 @@ public:
     // Examines every Counter-bearing entry of every ACTIVE step, once per
     // change of the log.
     void recheckStepTransitions();
+    // The per-frame quest update: the step transitions re-examined (once per
+    // change of the log, so a second call in a frame does nothing).
+    void update(const gcoFrameData* frameData);
     // Runs the actions of the first entry of the step's definition that leads
     // to the step's state, after marking the reward they give.
     void runStepStateActions(pgmQuestStep& step);

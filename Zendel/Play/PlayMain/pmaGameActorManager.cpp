@@ -1,6 +1,7 @@
 #include "Play/PlayMain/pmaGameActorManager.h"
 
 #include "Game/GameCore/gcoDynamicTrigger.h"
+#include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -10,7 +11,10 @@
 #include "Game/GameCore/gcoStaticTriggerTarget.h"
 #include "Game/GameCore/gcoWorldHelpers.h"
 #include "Interfaces/zdiWorld.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoQuestController.h"
 
 namespace ZendelGame
 {
@@ -144,9 +148,13 @@ void pmaGameActorManager::update(const gcoFrameData* frameData)
     Zendel::zdiWorld* world = gcoWorldHelpers::getCurrentWorld();
     if (!world)
         return;
+    const float elapsed = frameData ? frameData->durations[0] : 0.0f;
     forEachEnabled<pgmGAcGameState>(world, [&](pgmGAcGameState* state) { state->update(frameData); });
+    forEachEnabled<pgmGAcCharacter>(world, [&](pgmGAcCharacter* character) { character->update(elapsed); });
     forEachEnabled<gcoStaticTriggerTarget>(world, [&](gcoStaticTriggerTarget* target) { target->update(frameData); });
     forEachEnabled<gcoDynamicTrigger>(world, [&](gcoDynamicTrigger* trigger) { trigger->update(frameData); });
+    forEachEnabled<pgmCharacterState>(world, [&](pgmCharacterState* state) { state->ageQuickInfos(elapsed); });
+    forEachEnabled<pgmGCoQuestController>(world, [&](pgmGCoQuestController* quests) { quests->update(frameData); });
 }
 
 void pmaGameActorManager::onGameEvent(const gcoGameEvent* event)

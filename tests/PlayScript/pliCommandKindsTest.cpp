@@ -8,7 +8,12 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayCore/pcoSessionLoadLevelRequest.h"
+#include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/pgmConditionChecker.h"
+#include "Play/PlayMain/pmaGameManager.h"
+#include "Play/PlayMain/pmaMusicManager.h"
+#include "Play/PlayMain/pmaSessionManager.h"
 #include "Play/PlayGame/pgmGCoCodexController.h"
 #include "Play/PlayGame/pgmGCoDiaryController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
@@ -21,6 +26,9 @@
 #include "Play/PlayLibrary/pliComAction_AddToFight.h"
 #include "Play/PlayLibrary/pliComAction_AutoFollow.h"
 #include "Play/PlayLibrary/pliComAction_CanBeControlled.h"
+#include "Play/PlayLibrary/pliComAction_ChangeLevel.h"
+#include "Play/PlayLibrary/pliComAction_EndGame.h"
+#include "Play/PlayLibrary/pliComAction_LaunchSoundCue.h"
 #include "Play/PlayLibrary/pliComAction_ChangeQuestState.h"
 #include "Play/PlayLibrary/pliComAction_ConditionalChangeQuestState.h"
 #include "Play/PlayLibrary/pliComAction_FadeInOut.h"
@@ -787,6 +795,99 @@ TEST_F(CommandEffectsTest, EventFadeAndStreamingCommandsReachTheHost)
     EXPECT_TRUE(run(spawnCommand, here)) << "no actor named: nothing to tell";
     spawnCommand->actorName.assign("nobody");
     EXPECT_TRUE(run(spawnCommand, here));
+}
+
+// The session commands reach the managers, which exist only while the game
+// data does: here they are made for the test, and gone again at its end.
+class SessionCommandsTest : public CommandEffectsTest
+{
+protected:
+    void TearDown() override
+    {
+        pmaSessionManager::destroyInstance();
+        puiStateTop::destroyInstance();
+        gcoGameManager::destroyInstance();
+        pmaMusicManager::destroyInstance();
+        CommandEffectsTest::TearDown();
+    }
+    pmaSessionManager* makeSessions()
+    {
+        pmaSessionManager::setInstance(pmaSessionManager::create());
+        return pmaSessionManager::getInstance();
+    }
+};
+
+TEST_F(SessionCommandsTest, SessionCommandsAskTheManagersForTheirChanges)
+{
+    const pliCommandContext here(world, nullptr, nullptr);
+    auto* level = make<pliComAction_ChangeLevel>();
+    auto* end = make<pliComAction_EndGame>();
+    auto* cue = make<pliComAction_LaunchSoundCue>();
+    auto* achievement = make<pliComAction_UnlockAchievement>();
+    level->levelName.assign("town");
+    cue->soundCue.assign("alarm");
+    // Without the managers the session commands do nothing, but only the
+    // end of the game counts that as a failure.
+    EXPECT_TRUE(run(level, here));
+    EXPECT_TRUE(run(cue, here));
+    EXPECT_TRUE(run(achievement, here));
+    EXPECT_FALSE(run(end, here));
+    EXPECT_EQ(host.achievements().unlockedCount(), 0u);
+
+    pmaSessionManager* sessions = makeSessions();
+    ASSERT_NE(sessions, nullptr);
+    struct LevelCase
+    {
+        const char* name;
+        const char* requested; // as the file name keeps it (lower case); null: refused
+    };
+    const LevelCase cases[] = {{"town", "town.zle"}, {"CAVE.ZLE", "cave.zle"}, {"a.zl", "a.zl.zle"}, {"", nullptr}};
+    for (const LevelCase& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        level->levelName.assign(each.name);
+        level->playerStart.assign("gate");
+        sessions->getLevelStack().clear();
+        EXPECT_EQ(run(level, here), each.requested != nullptr);
+        pmaSessionRequest* top = sessions->getLevelStack().top();
+        if (!each.requested)
+        {
+            EXPECT_EQ(top, nullptr);
+            continue;
+        }
+        ASSERT_NE(top, nullptr);
+        ASSERT_EQ(top->getKind(), pmaSessionRequest::kLoadLevel);
+        auto* request = static_cast<pcoSessionLoadLevelRequest*>(top);
+        EXPECT_STREQ(static_cast<const char*>(request->levelName), each.requested);
+        EXPECT_STREQ(request->startPoint.c_str(), "gate");
+    }
+
+    // In a dialogue the level waits for the dialogue's end.
+    sessions->getLevelStack().clear();
+    auto* player = pciGacDialogPlayer::fromObject(spawn("dialogue", "DialogPlayer"));
+    ASSERT_NE(player, nullptr);
+    level->levelName.assign("town");
+    EXPECT_TRUE(run(level, pliCommandContext(world, player, nullptr)));
+    EXPECT_EQ(sessions->getLevelStack().top(), nullptr);
+    EXPECT_STREQ(player->getPendingLevel(), "town.zle");
+    EXPECT_STREQ(player->getPendingStart(), "gate");
+
+    // The end of the game shows the loading screen and ends the session's game.
+    puiStateTop::setInstance(puiStateTop::create());
+    ASSERT_NE(puiStateTop::getInstance(), nullptr);
+    scene().setCurrentWorld(world);
+    EXPECT_TRUE(run(end, here));
+    EXPECT_TRUE(puiStateTop::getInstance()->isLoadingScreenShown());
+    ASSERT_NE(sessions->getLevelStack().top(), nullptr);
+    EXPECT_EQ(sessions->getLevelStack().top()->getKind(), pmaSessionRequest::kEndGame);
+
+    gcoGameManager::setInstance(pmaGameManager::create());
+    achievement->achievement = pliLibEAchievement(3);
+    EXPECT_TRUE(run(achievement, here));
+    EXPECT_TRUE(host.achievements().isUnlocked(host.platform().getCurrentUser(), 3));
+
+    cue->soundCue.assign("");
+    EXPECT_FALSE(run(cue, here));
 }
 
 TEST_F(CommandEffectsTest, AQuestRewardGoesToTheQuestTheListCompletes)

@@ -10,6 +10,7 @@
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayCore/pcoSessionLoadLevelRequest.h"
 #include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmConditionChecker.h"
 #include "Play/PlayMain/pmaGameManager.h"
 #include "Play/PlayMain/pmaMusicManager.h"
@@ -24,6 +25,7 @@
 #include "Play/PlayLibrary/pliComAction_AddExtraAttributePoints.h"
 #include "Play/PlayLibrary/pliComAction_AddReputation.h"
 #include "Play/PlayLibrary/pliComAction_AddToFight.h"
+#include "Play/PlayLibrary/pliComAction_AddToTeam.h"
 #include "Play/PlayLibrary/pliComAction_AutoFollow.h"
 #include "Play/PlayLibrary/pliComAction_CanBeControlled.h"
 #include "Play/PlayLibrary/pliComAction_ChangeLevel.h"
@@ -39,6 +41,7 @@
 #include "Play/PlayLibrary/pliComAction_LaunchEvent.h"
 #include "Play/PlayLibrary/pliComAction_LaunchTrade.h"
 #include "Play/PlayLibrary/pliComAction_RemoveObject.h"
+#include "Play/PlayLibrary/pliComAction_RemoveFromTeam.h"
 #include "Play/PlayLibrary/pliComAction_Set.h"
 #include "Play/PlayLibrary/pliComAction_SetCurrentMap.h"
 #include "Play/PlayLibrary/pliComAction_SetLastCheckpoint.h"
@@ -888,6 +891,67 @@ TEST_F(SessionCommandsTest, SessionCommandsAskTheManagersForTheirChanges)
 
     cue->soundCue.assign("");
     EXPECT_FALSE(run(cue, here));
+}
+
+TEST_F(SessionCommandsTest, CharacterCommandsChangeTheNamedCharactersState)
+{
+    const pliCommandContext here(world, nullptr, nullptr);
+    pgmGAcCharacter* hero = spawnCharacter("hero");
+    addComponents(hero, {"CharacterState"});
+    pgmCharacterState* state = hero->getCharacterState();
+    ASSERT_NE(state, nullptr);
+    pgmGAcCharacter* ghost = spawnCharacter("ghost"); // no character state
+    spawn("rock", "DialogPlayer");
+
+    auto* control = make<pliComAction_CanBeControlled>();
+    EXPECT_FALSE(run(control, here)) << "no name";
+    for (const char* name : {"nobody", "rock", "ghost"})
+    {
+        control->name.assign(name);
+        EXPECT_FALSE(run(control, here)) << name;
+    }
+    control->name.assign("hero");
+    state->setCanBeControlled(true);
+    host.clearPostedEvents();
+    EXPECT_TRUE(run(control, here));
+    EXPECT_FALSE(state->canBeControlled());
+    ASSERT_NE(lastEvent(), nullptr);
+    EXPECT_EQ(lastEvent()->code, gcoGameplayEventCode::CONTROLLABLE_PLAYER_CHANGED);
+
+    // Extra points go to the named character, else to the target; attributes
+    // other than the four main ones have none but are still recomputed.
+    auto* points = make<pliComAction_AddExtraAttributePoints>();
+    points->attribute = pliLibECharacterAttribute_AGILITY;
+    points->points = 3;
+    EXPECT_FALSE(run(points, here)) << "neither a name nor a target";
+    EXPECT_TRUE(run(points, pliCommandContext(world, nullptr, hero)));
+    points->charName.assign("hero");
+    points->points = -1;
+    EXPECT_TRUE(run(points, pliCommandContext(world, nullptr, ghost)));
+    EXPECT_EQ(state->getExtraPoints(2), 2u);
+    points->points = -5;
+    EXPECT_TRUE(run(points, here));
+    EXPECT_EQ(state->getExtraPoints(2), 0u) << "no fewer than none";
+    points->attribute = pliLibECharacterAttribute_LIFE_MAX;
+    points->points = 4;
+    EXPECT_TRUE(run(points, here));
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(state->getExtraPoints(i), 0u) << i;
+    points->charName.assign("ghost");
+    EXPECT_FALSE(run(points, here)) << "no character state";
+
+    // The party: a companion must be a character; outside a session the
+    // session manager leaves the party as it is.
+    makeSessions();
+    auto* add = make<pliComAction_AddToTeam>();
+    add->charName.assign("rock");
+    EXPECT_FALSE(run(add, here));
+    add->charName.assign("hero");
+    add->slot = 1;
+    EXPECT_TRUE(run(add, here));
+    EXPECT_EQ(pmaSessionManager::getInstance()->getSessionCompanionTag(1), nullptr);
+    auto* remove = make<pliComAction_RemoveFromTeam>();
+    EXPECT_TRUE(run(remove, here));
 }
 
 TEST_F(CommandEffectsTest, AQuestRewardGoesToTheQuestTheListCompletes)

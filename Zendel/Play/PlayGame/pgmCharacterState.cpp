@@ -245,6 +245,15 @@ void pgmCharacterState::setExtraPoints(int32_t index, uint32_t points)
         m_extraPoints[index] = points;
 }
 
+void pgmCharacterState::addExtraPoints(int32_t attribute, int32_t points)
+{
+    const int32_t index = attribute - 1;
+    if (!isMain(index))
+        return;
+    const int64_t sum = int64_t(m_extraPoints[index]) + points;
+    m_extraPoints[index] = sum < 0 ? 0u : sum > int64_t(UINT32_MAX) ? UINT32_MAX : uint32_t(sum);
+}
+
 void pgmCharacterState::setPendingPoints(int32_t index, uint32_t points)
 {
     if (isMain(index))

@@ -7,6 +7,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameGUI/guiMessagesPool.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayCore/pcoSessionLoadLevelRequest.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -811,6 +812,8 @@ protected:
         puiStateTop::destroyInstance();
         gcoGameManager::destroyInstance();
         pmaMusicManager::destroyInstance();
+        guiMessagesPool::setDispatcher(nullptr);
+        guiMessagesPool::destroyInstance();
         CommandEffectsTest::TearDown();
     }
     pmaSessionManager* makeSessions()
@@ -952,6 +955,28 @@ TEST_F(SessionCommandsTest, CharacterCommandsChangeTheNamedCharactersState)
     EXPECT_EQ(pmaSessionManager::getInstance()->getSessionCompanionTag(1), nullptr);
     auto* remove = make<pliComAction_RemoveFromTeam>();
     EXPECT_TRUE(run(remove, here));
+}
+
+std::vector<guiMessage>& checkpointMessages()
+{
+    static std::vector<guiMessage> messages;
+    return messages;
+}
+
+TEST_F(SessionCommandsTest, ACheckpointAutosavesNowOrAtTheDialoguesEnd)
+{
+    guiMessagesPool::setInstance(guiMessagesPool::create());
+    guiMessagesPool::setDispatcher([](const guiMessage& message) { checkpointMessages().push_back(message); });
+    checkpointMessages().clear();
+    auto* checkpoint = make<pliComAction_SetLastCheckpoint>();
+    EXPECT_FALSE(run(checkpoint, pliCommandContext(emptyWorld, nullptr, nullptr))) << "no game state";
+    EXPECT_TRUE(run(checkpoint, pliCommandContext(world, nullptr, nullptr)));
+    EXPECT_EQ(checkpointMessages().size(), 1u) << "the autosave screen";
+    auto* player = pciGacDialogPlayer::fromObject(spawn("dialogue", "DialogPlayer"));
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(run(checkpoint, pliCommandContext(world, player, nullptr)));
+    EXPECT_TRUE(player->isSaveAtEnd());
+    EXPECT_EQ(checkpointMessages().size(), 1u) << "nothing saved during the dialogue";
 }
 
 TEST_F(CommandEffectsTest, AQuestRewardGoesToTheQuestTheListCompletes)

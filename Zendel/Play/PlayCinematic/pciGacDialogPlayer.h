@@ -32,6 +32,11 @@ public:
     const char* getPendingLevel() const { return m_pendingLevel.c_str() ? m_pendingLevel.c_str() : ""; }
     const char* getPendingStart() const { return m_pendingStart.c_str() ? m_pendingStart.c_str() : ""; }
 
+    // Whether the game is autosaved once the dialogue ends (a checkpoint
+    // reached during the dialogue).
+    void setSaveAtEnd(bool on) { m_saveAtEnd = on; }
+    bool isSaveAtEnd() const { return m_saveAtEnd; }
+
     // The node the dialogue stands at (a definition of the loaded dialogue
     // library; null before the first and after the last).
     void setCurrentNode(const pliDialogNode* node) { m_currentNode = node; }
@@ -45,6 +50,7 @@ public:
 private:
     pciDialogNodeWalker m_walker;
     uint32_t m_streamingScheduler = 0;
+    bool m_saveAtEnd = false;
     CommonCore::zdString m_pendingLevel;
     CommonCore::zdString m_pendingStart;
     const pliDialogNode* m_currentNode = nullptr;

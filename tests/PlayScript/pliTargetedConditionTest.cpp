@@ -15,6 +15,7 @@
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Alive.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_CharacterPoint.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsFightMember.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_IsPlayer.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsSquadMember.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsTeamMember.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Race.h"
@@ -22,6 +23,7 @@
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_SkillTree.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Specifier.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Stance.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Tag.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_VoiceType.h"
 #include "Play/PlayLibrary/pliConditionCache.h"
 #include "hostArchive.h"
@@ -259,6 +261,49 @@ TEST_F(TargetedTest, KindsAskTheirQuestionOfEachActor)
     EXPECT_TRUE(pliCommandCondition::check(random, onOrc, nullptr)) << "2 reaches every draw";
     element->race.release();
     element->specifier.release();
+}
+
+// The tag and player kinds ask of the character's tag and definition; the
+// party's second player character does not count as the player.
+TEST_F(TargetedTest, TagAndPlayerKindsAskOfTheCharacter)
+{
+    auto* playerType = m_builder.create<pliCharacter>();
+    playerType->type = pliLibECharacterType_PLAYER;
+    auto* otherType = m_builder.create<pliCharacter>();
+    pgmGAcCharacter* hero = character("hero", true);
+    pgmGAcCharacter* mira = character("mira", true);
+    pgmGAcCharacter* smith = character("smith", true);
+    hero->setCharacterElement(playerType);
+    mira->setCharacterElement(playerType);
+    smith->setCharacterElement(otherType);
+    ASSERT_TRUE(hero->setCharacterTag("Hero"));
+    gcoGameActor* door = spawn("door", "DialogPlayer");
+    ASSERT_TRUE(gameState->addPlayerCharacter(hero));
+    ASSERT_TRUE(gameState->addPlayerCharacter(mira));
+    gameState->setControlledCharacter(hero);
+
+    auto* tag = make<pliCommandCondition_Targeted_Tag>();
+    auto* player = make<pliCommandCondition_Targeted_IsPlayer>();
+    tag->onSelf = true;
+    player->onSelf = true;
+    struct Case
+    {
+        gcoGameActor* actor;
+        const char* tag;
+        bool hasTag, isPlayer;
+    };
+    const Case cases[] = {
+        {hero, "Hero", true, true},    {hero, "hero", false, true},   {mira, "", true, false},
+        {smith, nullptr, true, false}, {door, nullptr, false, false},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.actor->getLabel().c_str());
+        tag->value.assign(each.tag);
+        const pliConditionContext context(world, each.actor, nullptr);
+        EXPECT_EQ(pliCommandCondition::check(tag, context, nullptr), each.hasTag) << (each.tag ? each.tag : "null");
+        EXPECT_EQ(pliCommandCondition::check(player, context, nullptr), each.isPlayer);
+    }
 }
 
 TEST_F(TargetedTest, ArchiveFormsKeepOldDataMeaning)

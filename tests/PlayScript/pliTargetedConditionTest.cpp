@@ -23,6 +23,7 @@
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_SkillTree.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Specifier.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Stance.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_StateValue.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Tag.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_VoiceType.h"
 #include "Play/PlayLibrary/pliConditionCache.h"
@@ -303,6 +304,35 @@ TEST_F(TargetedTest, TagAndPlayerKindsAskOfTheCharacter)
         const pliConditionContext context(world, each.actor, nullptr);
         EXPECT_EQ(pliCommandCondition::check(tag, context, nullptr), each.hasTag) << (each.tag ? each.tag : "null");
         EXPECT_EQ(pliCommandCondition::check(player, context, nullptr), each.isPlayer);
+    }
+
+    // A typed state's value, named as its table names it.
+    hero->getCharacterState()->setStateValue(pliECharacterStateType_VISIBILITY, 1);
+    auto* stateValue = make<pliCommandCondition_Targeted_StateValue>();
+    stateValue->onSelf = true;
+    struct StateCase
+    {
+        gcoGameActor* actor;
+        int32_t type;
+        const char* value;
+        bool expected;
+    };
+    const StateCase states[] = {
+        {hero, pliECharacterStateType_VISIBILITY, "furtive", true},
+        {hero, pliECharacterStateType_VISIBILITY, "NORMAL", false},
+        {mira, pliECharacterStateType_VISIBILITY, "NORMAL", true},
+        {hero, pliECharacterStateType_VISIBILITY, "HIDDEN", false}, // not a value of the type
+        {hero, pliECharacterStateType_VISIBILITY, nullptr, false},
+        {hero, 25, "NORMAL", false}, // no such type
+        {door, pliECharacterStateType_VISIBILITY, "NORMAL", false},
+    };
+    for (const StateCase& each : states)
+    {
+        stateValue->type.m_value = each.type;
+        stateValue->value.assign(each.value);
+        EXPECT_EQ(pliCommandCondition::check(stateValue, pliConditionContext(world, each.actor, nullptr), nullptr),
+                  each.expected)
+            << each.actor->getLabel().c_str() << " " << each.type << " " << (each.value ? each.value : "null");
     }
 }
 

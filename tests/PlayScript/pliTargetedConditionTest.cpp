@@ -4,6 +4,7 @@
 #include "PlayScript/ScriptWorldFixture.h"
 
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -15,6 +16,7 @@
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Alive.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_CharacterPoint.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsFightMember.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_IsFighting.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsPlayer.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsSquadMember.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsTeamMember.h"
@@ -43,6 +45,7 @@ protected:
     {
         for (gliLibInstanciableElt* element : m_made)
             gliLibInstanciableElt::destroy(element);
+        pgmFightManager::destroyInstance();
         ScriptWorldTest::TearDown();
     }
     template <typename T> T* make()
@@ -334,6 +337,27 @@ TEST_F(TargetedTest, TagAndPlayerKindsAskOfTheCharacter)
                   each.expected)
             << each.actor->getLabel().c_str() << " " << each.type << " " << (each.value ? each.value : "null");
     }
+}
+
+// In a fight are the characters the fight manager has engaged; without the
+// manager nobody is.
+TEST_F(TargetedTest, IsFightingAsksTheFightManager)
+{
+    pgmGAcCharacter* orc = character("orc", true);
+    gcoGameActor* door = spawn("door", "DialogPlayer");
+    auto* fighting = make<pliCommandCondition_Targeted_IsFighting>();
+    fighting->onSelf = true;
+    const pliConditionContext onOrc(world, orc, nullptr);
+    EXPECT_FALSE(pliCommandCondition::check(fighting, onOrc, nullptr)) << "no fight manager";
+    pgmFightManager::setInstance(pgmFightManager::create());
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    ASSERT_NE(fights, nullptr);
+    EXPECT_FALSE(pliCommandCondition::check(fighting, onOrc, nullptr));
+    fights->engageFighter(orc);
+    fights->engageFighter(door);
+    EXPECT_TRUE(pliCommandCondition::check(fighting, onOrc, nullptr));
+    EXPECT_FALSE(pliCommandCondition::check(fighting, pliConditionContext(world, door, nullptr), nullptr))
+        << "not a character";
 }
 
 TEST_F(TargetedTest, ArchiveFormsKeepOldDataMeaning)

@@ -14,6 +14,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmConditionChecker.h"
 #include "Play/PlayMain/pmaGameManager.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
 #include "Play/PlayMain/pmaMusicManager.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 #include "Play/PlayGame/pgmGCoCodexController.h"
@@ -812,6 +813,7 @@ protected:
         puiStateTop::destroyInstance();
         gcoGameManager::destroyInstance();
         pmaMusicManager::destroyInstance();
+        pmaGameStateManager::destroyInstance();
         guiMessagesPool::setDispatcher(nullptr);
         guiMessagesPool::destroyInstance();
         CommandEffectsTest::TearDown();
@@ -915,11 +917,23 @@ TEST_F(SessionCommandsTest, CharacterCommandsChangeTheNamedCharactersState)
     }
     control->name.assign("hero");
     state->setCanBeControlled(true);
+    // Control passes on to the next party member that may be controlled.
+    pgmGAcCharacter* mira = spawnCharacter("mira");
+    addComponents(mira, {"CharacterState"});
+    ASSERT_TRUE(gameState->addPlayerCharacter(hero));
+    ASSERT_TRUE(gameState->addPlayerCharacter(mira));
+    gameState->setControlledCharacter(hero);
+    mira->getCharacterState()->setCanBeControlled(true);
+    pmaGameStateManager::setInstance(pmaGameStateManager::create());
+    ASSERT_NE(pmaGameStateManager::getInstance(), nullptr);
+    EXPECT_EQ(gameState->chooseControllableIndex(), 0u);
     host.clearPostedEvents();
     EXPECT_TRUE(run(control, here));
     EXPECT_FALSE(state->canBeControlled());
     ASSERT_NE(lastEvent(), nullptr);
     EXPECT_EQ(lastEvent()->code, gcoGameplayEventCode::CONTROLLABLE_PLAYER_CHANGED);
+    EXPECT_EQ(gameState->chooseControllableIndex(), 1u);
+    EXPECT_EQ(pmaGameStateManager::getInstance()->getQueuedCount(), 1u);
 
     // Extra points go to the named character, else to the target; attributes
     // other than the four main ones have none but are still recomputed.

@@ -10,6 +10,8 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterStateFormMob.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
 #include "Play/PlayLibrary/pliAttributes.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliSkill.h"
@@ -453,6 +455,13 @@ void pgmCharacterState::setCanBeControlled(bool on)
         event.code = gcoGameplayEventCode::CONTROLLABLE_PLAYER_CHANGED;
         host->postEvent(&event);
     }
+    // A character that may no longer be controlled hands control on.
+    pgmGAcCharacter* owner = getOwnerCharacter();
+    Zendel::zdiWorld* world = owner ? owner->getWorld() : nullptr;
+    pgmGAcGameState* state = pgmGAcGameState::findInWorld(world);
+    pmaGameStateManager* manager = pmaGameStateManager::getInstance();
+    if (state && manager)
+        manager->requestSwitchCharacter(world, int32_t(state->chooseControllableIndex()));
 }
 
 // --- saved state

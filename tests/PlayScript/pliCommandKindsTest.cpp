@@ -7,8 +7,16 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameGUI/guiMessagesPool.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayCore/pcoSessionLoadLevelRequest.h"
+#include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmConditionChecker.h"
+#include "Play/PlayMain/pmaGameManager.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
+#include "Play/PlayMain/pmaMusicManager.h"
+#include "Play/PlayMain/pmaSessionManager.h"
 #include "Play/PlayGame/pgmGCoCodexController.h"
 #include "Play/PlayGame/pgmGCoDiaryController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
@@ -19,8 +27,12 @@
 #include "Play/PlayLibrary/pliComAction_AddExtraAttributePoints.h"
 #include "Play/PlayLibrary/pliComAction_AddReputation.h"
 #include "Play/PlayLibrary/pliComAction_AddToFight.h"
+#include "Play/PlayLibrary/pliComAction_AddToTeam.h"
 #include "Play/PlayLibrary/pliComAction_AutoFollow.h"
 #include "Play/PlayLibrary/pliComAction_CanBeControlled.h"
+#include "Play/PlayLibrary/pliComAction_ChangeLevel.h"
+#include "Play/PlayLibrary/pliComAction_EndGame.h"
+#include "Play/PlayLibrary/pliComAction_LaunchSoundCue.h"
 #include "Play/PlayLibrary/pliComAction_ChangeQuestState.h"
 #include "Play/PlayLibrary/pliComAction_ConditionalChangeQuestState.h"
 #include "Play/PlayLibrary/pliComAction_FadeInOut.h"
@@ -31,6 +43,7 @@
 #include "Play/PlayLibrary/pliComAction_LaunchEvent.h"
 #include "Play/PlayLibrary/pliComAction_LaunchTrade.h"
 #include "Play/PlayLibrary/pliComAction_RemoveObject.h"
+#include "Play/PlayLibrary/pliComAction_RemoveFromTeam.h"
 #include "Play/PlayLibrary/pliComAction_Set.h"
 #include "Play/PlayLibrary/pliComAction_SetCurrentMap.h"
 #include "Play/PlayLibrary/pliComAction_SetLastCheckpoint.h"
@@ -787,6 +800,197 @@ TEST_F(CommandEffectsTest, EventFadeAndStreamingCommandsReachTheHost)
     EXPECT_TRUE(run(spawnCommand, here)) << "no actor named: nothing to tell";
     spawnCommand->actorName.assign("nobody");
     EXPECT_TRUE(run(spawnCommand, here));
+}
+
+// The session commands reach the managers, which exist only while the game
+// data does: here they are made for the test, and gone again at its end.
+class SessionCommandsTest : public CommandEffectsTest
+{
+protected:
+    void TearDown() override
+    {
+        pmaSessionManager::destroyInstance();
+        puiStateTop::destroyInstance();
+        gcoGameManager::destroyInstance();
+        pmaMusicManager::destroyInstance();
+        pmaGameStateManager::destroyInstance();
+        guiMessagesPool::setDispatcher(nullptr);
+        guiMessagesPool::destroyInstance();
+        CommandEffectsTest::TearDown();
+    }
+    pmaSessionManager* makeSessions()
+    {
+        pmaSessionManager::setInstance(pmaSessionManager::create());
+        return pmaSessionManager::getInstance();
+    }
+};
+
+TEST_F(SessionCommandsTest, SessionCommandsAskTheManagersForTheirChanges)
+{
+    const pliCommandContext here(world, nullptr, nullptr);
+    auto* level = make<pliComAction_ChangeLevel>();
+    auto* end = make<pliComAction_EndGame>();
+    auto* cue = make<pliComAction_LaunchSoundCue>();
+    auto* achievement = make<pliComAction_UnlockAchievement>();
+    level->levelName.assign("town");
+    cue->soundCue.assign("alarm");
+    // Without the managers the session commands do nothing, but only the
+    // end of the game counts that as a failure.
+    EXPECT_TRUE(run(level, here));
+    EXPECT_TRUE(run(cue, here));
+    EXPECT_TRUE(run(achievement, here));
+    EXPECT_FALSE(run(end, here));
+    EXPECT_EQ(host.achievements().unlockedCount(), 0u);
+
+    pmaSessionManager* sessions = makeSessions();
+    ASSERT_NE(sessions, nullptr);
+    struct LevelCase
+    {
+        const char* name;
+        const char* requested; // as the file name keeps it (lower case); null: refused
+    };
+    const LevelCase cases[] = {{"town", "town.zle"}, {"CAVE.ZLE", "cave.zle"}, {"a.zl", "a.zl.zle"}, {"", nullptr}};
+    for (const LevelCase& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        level->levelName.assign(each.name);
+        level->playerStart.assign("gate");
+        sessions->getLevelStack().clear();
+        EXPECT_EQ(run(level, here), each.requested != nullptr);
+        pmaSessionRequest* top = sessions->getLevelStack().top();
+        if (!each.requested)
+        {
+            EXPECT_EQ(top, nullptr);
+            continue;
+        }
+        ASSERT_NE(top, nullptr);
+        ASSERT_EQ(top->getKind(), pmaSessionRequest::kLoadLevel);
+        auto* request = static_cast<pcoSessionLoadLevelRequest*>(top);
+        EXPECT_STREQ(static_cast<const char*>(request->levelName), each.requested);
+        EXPECT_STREQ(request->startPoint.c_str(), "gate");
+    }
+
+    // In a dialogue the level waits for the dialogue's end.
+    sessions->getLevelStack().clear();
+    auto* player = pciGacDialogPlayer::fromObject(spawn("dialogue", "DialogPlayer"));
+    ASSERT_NE(player, nullptr);
+    level->levelName.assign("town");
+    EXPECT_TRUE(run(level, pliCommandContext(world, player, nullptr)));
+    EXPECT_EQ(sessions->getLevelStack().top(), nullptr);
+    EXPECT_STREQ(player->getPendingLevel(), "town.zle");
+    EXPECT_STREQ(player->getPendingStart(), "gate");
+
+    // The end of the game shows the loading screen and ends the session's game.
+    puiStateTop::setInstance(puiStateTop::create());
+    ASSERT_NE(puiStateTop::getInstance(), nullptr);
+    scene().setCurrentWorld(world);
+    EXPECT_TRUE(run(end, here));
+    EXPECT_TRUE(puiStateTop::getInstance()->isLoadingScreenShown());
+    ASSERT_NE(sessions->getLevelStack().top(), nullptr);
+    EXPECT_EQ(sessions->getLevelStack().top()->getKind(), pmaSessionRequest::kEndGame);
+
+    gcoGameManager::setInstance(pmaGameManager::create());
+    achievement->achievement = pliLibEAchievement(3);
+    EXPECT_TRUE(run(achievement, here));
+    EXPECT_TRUE(host.achievements().isUnlocked(host.platform().getCurrentUser(), 3));
+
+    cue->soundCue.assign("");
+    EXPECT_FALSE(run(cue, here));
+}
+
+TEST_F(SessionCommandsTest, CharacterCommandsChangeTheNamedCharactersState)
+{
+    const pliCommandContext here(world, nullptr, nullptr);
+    pgmGAcCharacter* hero = spawnCharacter("hero");
+    addComponents(hero, {"CharacterState"});
+    pgmCharacterState* state = hero->getCharacterState();
+    ASSERT_NE(state, nullptr);
+    pgmGAcCharacter* ghost = spawnCharacter("ghost"); // no character state
+    spawn("rock", "DialogPlayer");
+
+    auto* control = make<pliComAction_CanBeControlled>();
+    EXPECT_FALSE(run(control, here)) << "no name";
+    for (const char* name : {"nobody", "rock", "ghost"})
+    {
+        control->name.assign(name);
+        EXPECT_FALSE(run(control, here)) << name;
+    }
+    control->name.assign("hero");
+    state->setCanBeControlled(true);
+    // Control passes on to the next party member that may be controlled.
+    pgmGAcCharacter* mira = spawnCharacter("mira");
+    addComponents(mira, {"CharacterState"});
+    ASSERT_TRUE(gameState->addPlayerCharacter(hero));
+    ASSERT_TRUE(gameState->addPlayerCharacter(mira));
+    gameState->setControlledCharacter(hero);
+    mira->getCharacterState()->setCanBeControlled(true);
+    pmaGameStateManager::setInstance(pmaGameStateManager::create());
+    ASSERT_NE(pmaGameStateManager::getInstance(), nullptr);
+    EXPECT_EQ(gameState->chooseControllableIndex(), 0u);
+    host.clearPostedEvents();
+    EXPECT_TRUE(run(control, here));
+    EXPECT_FALSE(state->canBeControlled());
+    ASSERT_NE(lastEvent(), nullptr);
+    EXPECT_EQ(lastEvent()->code, gcoGameplayEventCode::CONTROLLABLE_PLAYER_CHANGED);
+    EXPECT_EQ(gameState->chooseControllableIndex(), 1u);
+    EXPECT_EQ(pmaGameStateManager::getInstance()->getQueuedCount(), 1u);
+
+    // Extra points go to the named character, else to the target; attributes
+    // other than the four main ones have none but are still recomputed.
+    auto* points = make<pliComAction_AddExtraAttributePoints>();
+    points->attribute = pliLibECharacterAttribute_AGILITY;
+    points->points = 3;
+    EXPECT_FALSE(run(points, here)) << "neither a name nor a target";
+    EXPECT_TRUE(run(points, pliCommandContext(world, nullptr, hero)));
+    points->charName.assign("hero");
+    points->points = -1;
+    EXPECT_TRUE(run(points, pliCommandContext(world, nullptr, ghost)));
+    EXPECT_EQ(state->getExtraPoints(2), 2u);
+    points->points = -5;
+    EXPECT_TRUE(run(points, here));
+    EXPECT_EQ(state->getExtraPoints(2), 0u) << "no fewer than none";
+    points->attribute = pliLibECharacterAttribute_LIFE_MAX;
+    points->points = 4;
+    EXPECT_TRUE(run(points, here));
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(state->getExtraPoints(i), 0u) << i;
+    points->charName.assign("ghost");
+    EXPECT_FALSE(run(points, here)) << "no character state";
+
+    // The party: a companion must be a character; outside a session the
+    // session manager leaves the party as it is.
+    makeSessions();
+    auto* add = make<pliComAction_AddToTeam>();
+    add->charName.assign("rock");
+    EXPECT_FALSE(run(add, here));
+    add->charName.assign("hero");
+    add->slot = 1;
+    EXPECT_TRUE(run(add, here));
+    EXPECT_EQ(pmaSessionManager::getInstance()->getSessionCompanionTag(1), nullptr);
+    auto* remove = make<pliComAction_RemoveFromTeam>();
+    EXPECT_TRUE(run(remove, here));
+}
+
+std::vector<guiMessage>& checkpointMessages()
+{
+    static std::vector<guiMessage> messages;
+    return messages;
+}
+
+TEST_F(SessionCommandsTest, ACheckpointAutosavesNowOrAtTheDialoguesEnd)
+{
+    guiMessagesPool::setInstance(guiMessagesPool::create());
+    guiMessagesPool::setDispatcher([](const guiMessage& message) { checkpointMessages().push_back(message); });
+    checkpointMessages().clear();
+    auto* checkpoint = make<pliComAction_SetLastCheckpoint>();
+    EXPECT_FALSE(run(checkpoint, pliCommandContext(emptyWorld, nullptr, nullptr))) << "no game state";
+    EXPECT_TRUE(run(checkpoint, pliCommandContext(world, nullptr, nullptr)));
+    EXPECT_EQ(checkpointMessages().size(), 1u) << "the autosave screen";
+    auto* player = pciGacDialogPlayer::fromObject(spawn("dialogue", "DialogPlayer"));
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(run(checkpoint, pliCommandContext(world, player, nullptr)));
+    EXPECT_TRUE(player->isSaveAtEnd());
+    EXPECT_EQ(checkpointMessages().size(), 1u) << "nothing saved during the dialogue";
 }
 
 TEST_F(CommandEffectsTest, AQuestRewardGoesToTheQuestTheListCompletes)

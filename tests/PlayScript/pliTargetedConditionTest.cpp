@@ -4,6 +4,7 @@
 #include "PlayScript/ScriptWorldFixture.h"
 
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -15,6 +16,8 @@
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Alive.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_CharacterPoint.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsFightMember.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_IsFighting.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_IsPlayer.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsSquadMember.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsTeamMember.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Race.h"
@@ -22,6 +25,8 @@
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_SkillTree.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Specifier.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Stance.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_StateValue.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Tag.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_VoiceType.h"
 #include "Play/PlayLibrary/pliConditionCache.h"
 #include "hostArchive.h"
@@ -40,6 +45,7 @@ protected:
     {
         for (gliLibInstanciableElt* element : m_made)
             gliLibInstanciableElt::destroy(element);
+        pgmFightManager::destroyInstance();
         ScriptWorldTest::TearDown();
     }
     template <typename T> T* make()
@@ -259,6 +265,99 @@ TEST_F(TargetedTest, KindsAskTheirQuestionOfEachActor)
     EXPECT_TRUE(pliCommandCondition::check(random, onOrc, nullptr)) << "2 reaches every draw";
     element->race.release();
     element->specifier.release();
+}
+
+// The tag and player kinds ask of the character's tag and definition; the
+// party's second player character does not count as the player.
+TEST_F(TargetedTest, TagAndPlayerKindsAskOfTheCharacter)
+{
+    auto* playerType = m_builder.create<pliCharacter>();
+    playerType->type = pliLibECharacterType_PLAYER;
+    auto* otherType = m_builder.create<pliCharacter>();
+    pgmGAcCharacter* hero = character("hero", true);
+    pgmGAcCharacter* mira = character("mira", true);
+    pgmGAcCharacter* smith = character("smith", true);
+    hero->setCharacterElement(playerType);
+    mira->setCharacterElement(playerType);
+    smith->setCharacterElement(otherType);
+    ASSERT_TRUE(hero->setCharacterTag("Hero"));
+    gcoGameActor* door = spawn("door", "DialogPlayer");
+    ASSERT_TRUE(gameState->addPlayerCharacter(hero));
+    ASSERT_TRUE(gameState->addPlayerCharacter(mira));
+    gameState->setControlledCharacter(hero);
+
+    auto* tag = make<pliCommandCondition_Targeted_Tag>();
+    auto* player = make<pliCommandCondition_Targeted_IsPlayer>();
+    tag->onSelf = true;
+    player->onSelf = true;
+    struct Case
+    {
+        gcoGameActor* actor;
+        const char* tag;
+        bool hasTag, isPlayer;
+    };
+    const Case cases[] = {
+        {hero, "Hero", true, true},    {hero, "hero", false, true},   {mira, "", true, false},
+        {smith, nullptr, true, false}, {door, nullptr, false, false},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.actor->getLabel().c_str());
+        tag->value.assign(each.tag);
+        const pliConditionContext context(world, each.actor, nullptr);
+        EXPECT_EQ(pliCommandCondition::check(tag, context, nullptr), each.hasTag) << (each.tag ? each.tag : "null");
+        EXPECT_EQ(pliCommandCondition::check(player, context, nullptr), each.isPlayer);
+    }
+
+    // A typed state's value, named as its table names it.
+    hero->getCharacterState()->setStateValue(pliECharacterStateType_VISIBILITY, 1);
+    auto* stateValue = make<pliCommandCondition_Targeted_StateValue>();
+    stateValue->onSelf = true;
+    struct StateCase
+    {
+        gcoGameActor* actor;
+        int32_t type;
+        const char* value;
+        bool expected;
+    };
+    const StateCase states[] = {
+        {hero, pliECharacterStateType_VISIBILITY, "furtive", true},
+        {hero, pliECharacterStateType_VISIBILITY, "NORMAL", false},
+        {mira, pliECharacterStateType_VISIBILITY, "NORMAL", true},
+        {hero, pliECharacterStateType_VISIBILITY, "HIDDEN", false}, // not a value of the type
+        {hero, pliECharacterStateType_VISIBILITY, nullptr, false},
+        {hero, 25, "NORMAL", false}, // no such type
+        {door, pliECharacterStateType_VISIBILITY, "NORMAL", false},
+    };
+    for (const StateCase& each : states)
+    {
+        stateValue->type.m_value = each.type;
+        stateValue->value.assign(each.value);
+        EXPECT_EQ(pliCommandCondition::check(stateValue, pliConditionContext(world, each.actor, nullptr), nullptr),
+                  each.expected)
+            << each.actor->getLabel().c_str() << " " << each.type << " " << (each.value ? each.value : "null");
+    }
+}
+
+// In a fight are the characters the fight manager has engaged; without the
+// manager nobody is.
+TEST_F(TargetedTest, IsFightingAsksTheFightManager)
+{
+    pgmGAcCharacter* orc = character("orc", true);
+    gcoGameActor* door = spawn("door", "DialogPlayer");
+    auto* fighting = make<pliCommandCondition_Targeted_IsFighting>();
+    fighting->onSelf = true;
+    const pliConditionContext onOrc(world, orc, nullptr);
+    EXPECT_FALSE(pliCommandCondition::check(fighting, onOrc, nullptr)) << "no fight manager";
+    pgmFightManager::setInstance(pgmFightManager::create());
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    ASSERT_NE(fights, nullptr);
+    EXPECT_FALSE(pliCommandCondition::check(fighting, onOrc, nullptr));
+    fights->engageFighter(orc);
+    fights->engageFighter(door);
+    EXPECT_TRUE(pliCommandCondition::check(fighting, onOrc, nullptr));
+    EXPECT_FALSE(pliCommandCondition::check(fighting, pliConditionContext(world, door, nullptr), nullptr))
+        << "not a character";
 }
 
 TEST_F(TargetedTest, ArchiveFormsKeepOldDataMeaning)

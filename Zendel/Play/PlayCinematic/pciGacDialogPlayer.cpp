@@ -32,4 +32,10 @@ void pciGacDialogPlayer::setStreamingScheduler(uint32_t handle)
     }
     m_streamingScheduler = handle;
 }
+
+void pciGacDialogPlayer::setPendingLevel(const char* levelFileName, const char* startPoint)
+{
+    m_pendingLevel = levelFileName ? levelFileName : "";
+    m_pendingStart = startPoint ? startPoint : "";
+}
 } // namespace ZendelGame

@@ -1,5 +1,8 @@
 #include "Play/PlayGUI/puiStateTop.h"
 
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayMain/pmaSessionManager.h"
+
 namespace ZendelGame
 {
 namespace
@@ -20,6 +23,15 @@ void puiStateTop::showLoadingScreen(bool show, const char* levelName)
         m_loadingLevel = levelName;
     else
         m_loadingLevel.destroy();
+}
+
+void puiStateTop::endGame()
+{
+    if (!Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCurrentWorld))
+        return;
+    showLoadingScreen(true, nullptr);
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->requestEndGame(nullptr);
 }
 
 bool puiStateTop::isMessageBoxOpen() const { return false; }

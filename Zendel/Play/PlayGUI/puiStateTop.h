@@ -25,6 +25,11 @@ public:
     // The level name on the loading screen; empty when none or hidden.
     const char* getLoadingLevelName() const { return m_loadingLevel.c_str() ? m_loadingLevel.c_str() : ""; }
 
+    // Ends the game being played: while the host has a current world, the
+    // loading screen (without a level name) comes up and the session manager
+    // is asked to end the game; otherwise nothing happens.
+    void endGame();
+
     // True when one of the four message boxes is open.
     bool isMessageBoxOpen() const;
 

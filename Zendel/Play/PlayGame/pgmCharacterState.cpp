@@ -10,6 +10,8 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterStateFormMob.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
 #include "Play/PlayLibrary/pliAttributes.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliSkill.h"
@@ -245,6 +247,15 @@ void pgmCharacterState::setExtraPoints(int32_t index, uint32_t points)
         m_extraPoints[index] = points;
 }
 
+void pgmCharacterState::addExtraPoints(int32_t attribute, int32_t points)
+{
+    const int32_t index = attribute - 1;
+    if (!isMain(index))
+        return;
+    const int64_t sum = int64_t(m_extraPoints[index]) + points;
+    m_extraPoints[index] = sum < 0 ? 0u : sum > int64_t(UINT32_MAX) ? UINT32_MAX : uint32_t(sum);
+}
+
 void pgmCharacterState::setPendingPoints(int32_t index, uint32_t points)
 {
     if (isMain(index))
@@ -444,6 +455,13 @@ void pgmCharacterState::setCanBeControlled(bool on)
         event.code = gcoGameplayEventCode::CONTROLLABLE_PLAYER_CHANGED;
         host->postEvent(&event);
     }
+    // A character that may no longer be controlled hands control on.
+    pgmGAcCharacter* owner = getOwnerCharacter();
+    Zendel::zdiWorld* world = owner ? owner->getWorld() : nullptr;
+    pgmGAcGameState* state = pgmGAcGameState::findInWorld(world);
+    pmaGameStateManager* manager = pmaGameStateManager::getInstance();
+    if (state && manager)
+        manager->requestSwitchCharacter(world, int32_t(state->chooseControllableIndex()));
 }
 
 // --- saved state

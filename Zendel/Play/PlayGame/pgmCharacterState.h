@@ -182,6 +182,10 @@ public:
     void setUsedPoints(int32_t index, uint32_t points);
     uint32_t getExtraPoints(int32_t index) const { return isMain(index) ? m_extraPoints[index] : 0; }
     void setExtraPoints(int32_t index, uint32_t points);
+    // Adds points (may be negative; the sum stops at 0) to the extra points
+    // of an attribute value (pliLibECharacterAttribute): STRENGTH 1 to MIND 4
+    // have them, every other value changes nothing.
+    void addExtraPoints(int32_t attribute, int32_t points);
     uint32_t getPendingPoints(int32_t index) const { return isMain(index) ? m_pendingPoints[index] : 0; }
     void setPendingPoints(int32_t index, uint32_t points);
     uint32_t getUsedSkillPoints() const { return m_usedSkillPoints; }

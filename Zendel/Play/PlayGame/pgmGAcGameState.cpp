@@ -573,6 +573,28 @@ uint32_t pgmGAcGameState::nextLivingPlayerIndex() const
     return m_controlledIndex;
 }
 
+uint32_t pgmGAcGameState::chooseControllableIndex() const
+{
+    auto eligible = [this](uint32_t index)
+    {
+        const pgmCharacterState* state = pgmGetCharacterState(getPlayerCharacter(index));
+        return state && !state->isDead() && state->canBeControlled();
+    };
+    const uint32_t count = getPlayerCharacterCount();
+    if (m_controlledIndex < count && eligible(m_controlledIndex))
+        return m_controlledIndex;
+    if (count == 0)
+        return m_controlledIndex;
+    const uint32_t start = m_controlledIndex < count ? m_controlledIndex : count - 1;
+    for (uint32_t step = 1; step <= count; ++step)
+    {
+        const uint32_t index = (start + step) % count;
+        if (eligible(index))
+            return index;
+    }
+    return m_controlledIndex;
+}
+
 bool pgmGAcGameState::areAllPlayersDead() const
 {
     for (pgmGAcCharacter* player : m_players)

@@ -132,6 +132,10 @@ public:
     // From after the controlled index round the party: the first player whose
     // character state exists and is not dead; else the controlled index.
     uint32_t nextLivingPlayerIndex() const;
+    // The player who should be controlled: the controlled one while it is
+    // alive and may be controlled; else, from after it round the party, the
+    // first living player that may be; else the controlled index.
+    uint32_t chooseControllableIndex() const;
     // Every present player's state says dead (true for an empty party).
     bool areAllPlayersDead() const;
 

@@ -7,6 +7,9 @@
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmCharacterUtils.h"
 
 namespace ZendelGame
 {
@@ -44,7 +47,7 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 
 constinit pliCommandActionLibItemDefinition
     pliComAction_AddExtraAttributePoints::s_definition(&pliComAction_AddExtraAttributePoints_Metadata::s_instance,
-                                                       nullptr, 0);
+                                                       &pliComAction_AddExtraAttributePoints::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AddExtraAttributePoints, "AddExtraAttributePoints", &s_callbacks)
 
@@ -69,4 +72,20 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_pr
 gcoLibPropertyTable s_propertyTable("AddExtraAttributePoints",
                                     &pliComAction_AddExtraAttributePoints_Metadata::s_instance, s_properties, 3);
 } // namespace
+
+bool pliComAction_AddExtraAttributePoints::execute(const pliCommandActionLibItem* command,
+                                                   const pliCommandContext& context)
+{
+    const auto* self = static_cast<const pliComAction_AddExtraAttributePoints*>(command);
+    gcoGameActor* actor = context.target;
+    const char* name = self->charName.get();
+    if (name && name[0])
+        actor = gcoInstanceAs<gcoGameActor>(findGameObject(context.world, name));
+    pgmCharacterState* state = pgmGetCharacterState(actor);
+    if (!state)
+        return false;
+    state->addExtraPoints(int32_t(self->attribute.m_value), self->points);
+    state->updateMainAttributes();
+    return true;
+}
 } // namespace ZendelGame

@@ -15,5 +15,7 @@ struct pliComAction_AddExtraAttributePoints : pliComAction_AddExtraAttributePoin
 {
     // The kind's record, listed by pliCommandActionLibItemDefinition.
     static pliCommandActionLibItemDefinition s_definition;
+
+    static bool execute(const pliCommandActionLibItem* command, const pliCommandContext& context);
 };
 } // namespace ZendelGame

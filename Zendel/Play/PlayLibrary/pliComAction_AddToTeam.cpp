@@ -7,6 +7,8 @@
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayMain/pmaSessionManager.h"
 
 namespace ZendelGame
 {
@@ -36,7 +38,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_AddToTeam::s_definition(&pliComAction_AddToTeam_Metadata::s_instance, nullptr, 0);
+    pliComAction_AddToTeam::s_definition(&pliComAction_AddToTeam_Metadata::s_instance, &pliComAction_AddToTeam::execute,
+                                         0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AddToTeam, "AddToTeam", &s_callbacks)
 
@@ -54,4 +57,15 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
      true);
 gcoLibPropertyTable s_propertyTable("AddToTeam", &pliComAction_AddToTeam_Metadata::s_instance, s_properties, 2);
 } // namespace
+
+bool pliComAction_AddToTeam::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto* self = static_cast<const pliComAction_AddToTeam*>(command);
+    pgmGAcCharacter* character = pgmGAcCharacter::fromActor(findObjectById(context.world, self->charName.get()));
+    if (!character)
+        return false;
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->addSessionCompanion(self->slot, character);
+    return true;
+}
 } // namespace ZendelGame

@@ -7,6 +7,8 @@
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
 
 namespace ZendelGame
 {
@@ -47,7 +49,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_CanBeControlled::s_definition(&pliComAction_CanBeControlled_Metadata::s_instance, nullptr, 0);
+    pliComAction_CanBeControlled::s_definition(&pliComAction_CanBeControlled_Metadata::s_instance,
+                                               &pliComAction_CanBeControlled::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_CanBeControlled, "CanBeControlled", &s_callbacks)
 
@@ -66,4 +69,17 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
 gcoLibPropertyTable s_propertyTable("CanBeControlled", &pliComAction_CanBeControlled_Metadata::s_instance, s_properties,
                                     2);
 } // namespace
+
+bool pliComAction_CanBeControlled::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto* self = static_cast<const pliComAction_CanBeControlled*>(command);
+    if (!self->name.get())
+        return false;
+    pgmGAcCharacter* character = pgmGAcCharacter::fromActor(findGameObject(context.world, self->name.get()));
+    pgmCharacterState* state = character ? character->getCharacterState() : nullptr;
+    if (!state)
+        return false;
+    state->setCanBeControlled(self->enabled);
+    return true;
+}
 } // namespace ZendelGame

@@ -7,6 +7,11 @@
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+#include "Common/CommonCore/zdString.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayMain/pmaSessionManager.h"
+
+#include <strings.h>
 
 namespace ZendelGame
 {
@@ -36,7 +41,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_ChangeLevel::s_definition(&pliComAction_ChangeLevel_Metadata::s_instance, nullptr, 0);
+    pliComAction_ChangeLevel::s_definition(&pliComAction_ChangeLevel_Metadata::s_instance,
+                                           &pliComAction_ChangeLevel::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_ChangeLevel, "ChangeLevel", &s_callbacks)
 
@@ -54,4 +60,32 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
      true);
 gcoLibPropertyTable s_propertyTable("ChangeLevel", &pliComAction_ChangeLevel_Metadata::s_instance, s_properties, 2);
 } // namespace
+
+bool pliComAction_ChangeLevel::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto* self = static_cast<const pliComAction_ChangeLevel*>(command);
+    const char* name = self->levelName.get();
+    if (!name || !name[0])
+        return false;
+    CommonCore::zdString fileName(name);
+    const uint32_t length = fileName.len();
+    if (length == 0)
+        return false; // the host refused the copy
+    if (length < 4 || strcasecmp(fileName.c_str() + length - 4, ".zle") != 0)
+    {
+        fileName += ".zle";
+        if (fileName.len() != length + 4)
+            return false;
+    }
+    // Leaving the level in the middle of a dialogue would cut it: the
+    // dialogue player asks for the level once its dialogue ends.
+    if (pciGacDialogPlayer* player = pciGacDialogPlayer::fromObject(context.subject))
+    {
+        player->setPendingLevel(fileName.c_str(), self->playerStart.get());
+        return true;
+    }
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->requestLoadLevel(fileName.c_str(), self->playerStart.get(), nullptr, false);
+    return true;
+}
 } // namespace ZendelGame

@@ -3,6 +3,8 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayLibrary/pliCommandContext.h"
 
 namespace ZendelGame
 {
@@ -28,7 +30,19 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_EndGame::s_definition(&pliComAction_EndGame_Metadata::s_instance, nullptr, 0);
+    pliComAction_EndGame::s_definition(&pliComAction_EndGame_Metadata::s_instance, &pliComAction_EndGame::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_EndGame, "EndGame", &s_callbacks)
+
+bool pliComAction_EndGame::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    (void)command;
+    (void)context;
+    // Unlike the other session commands, a game that cannot be ended is a failure.
+    puiStateTop* top = puiStateTop::getInstance();
+    if (!top)
+        return false;
+    top->endGame();
+    return true;
+}
 } // namespace ZendelGame

@@ -7,6 +7,7 @@
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+#include "Play/PlayMain/pmaMusicManager.h"
 
 namespace ZendelGame
 {
@@ -34,7 +35,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_LaunchSoundCue::s_definition(&pliComAction_LaunchSoundCue_Metadata::s_instance, nullptr, 0);
+    pliComAction_LaunchSoundCue::s_definition(&pliComAction_LaunchSoundCue_Metadata::s_instance,
+                                              &pliComAction_LaunchSoundCue::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchSoundCue, "LaunchSoundCue", &s_callbacks)
 
@@ -50,4 +52,17 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 gcoLibPropertyTable s_propertyTable("LaunchSoundCue", &pliComAction_LaunchSoundCue_Metadata::s_instance, s_properties,
                                     1);
 } // namespace
+
+bool pliComAction_LaunchSoundCue::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto* self = static_cast<const pliComAction_LaunchSoundCue*>(command);
+    const char* cue = self->soundCue.get();
+    if (!cue || !cue[0])
+        return false;
+    // The music manager answers only while the host does; without it the
+    // cue is simply not heard.
+    if (pmaMusicManager* music = pmaMusicManager::getInstance())
+        music->playLevelMusic(context.world, cue);
+    return true;
+}
 } // namespace ZendelGame

@@ -7,6 +7,7 @@
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+#include "Play/PlayMain/pmaSessionManager.h"
 
 namespace ZendelGame
 {
@@ -34,7 +35,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_RemoveFromTeam::s_definition(&pliComAction_RemoveFromTeam_Metadata::s_instance, nullptr, 0);
+    pliComAction_RemoveFromTeam::s_definition(&pliComAction_RemoveFromTeam_Metadata::s_instance,
+                                              &pliComAction_RemoveFromTeam::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_RemoveFromTeam, "RemoveFromTeam", &s_callbacks)
 
@@ -50,4 +52,13 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 gcoLibPropertyTable s_propertyTable("RemoveFromTeam", &pliComAction_RemoveFromTeam_Metadata::s_instance, s_properties,
                                     1);
 } // namespace
+
+bool pliComAction_RemoveFromTeam::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    (void)context;
+    const auto* self = static_cast<const pliComAction_RemoveFromTeam*>(command);
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->removeSessionCompanion(self->slot);
+    return true;
+}
 } // namespace ZendelGame

@@ -7,6 +7,8 @@
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 
 namespace ZendelGame
 {
@@ -34,7 +36,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_SetLastCheckpoint::s_definition(&pliComAction_SetLastCheckpoint_Metadata::s_instance, nullptr, 1);
+    pliComAction_SetLastCheckpoint::s_definition(&pliComAction_SetLastCheckpoint_Metadata::s_instance,
+                                                 &pliComAction_SetLastCheckpoint::execute, 1);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_SetLastCheckpoint, "SetLastCheckpoint", &s_callbacks)
 
@@ -51,4 +54,20 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 gcoLibPropertyTable s_propertyTable("SetLastCheckpoint", &pliComAction_SetLastCheckpoint_Metadata::s_instance,
                                     s_properties, 1);
 } // namespace
+
+bool pliComAction_SetLastCheckpoint::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    (void)command;
+    pgmGAcGameState* state = pgmGAcGameState::findInWorld(context.world);
+    if (!state)
+        return false;
+    // A save in the middle of a dialogue would not restore it: the dialogue
+    // player saves when its dialogue ends. The waypoint name is only shown
+    // to the editor; the checkpoint is the autosave itself.
+    if (pciGacDialogPlayer* player = pciGacDialogPlayer::fromObject(context.subject))
+        player->setSaveAtEnd(true);
+    else
+        state->requestAutosave();
+    return true;
+}
 } // namespace ZendelGame

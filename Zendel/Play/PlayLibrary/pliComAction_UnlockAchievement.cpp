@@ -7,6 +7,7 @@
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+#include "Play/PlayMain/pmaGameManager.h"
 
 namespace ZendelGame
 {
@@ -37,7 +38,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_UnlockAchievement::s_definition(&pliComAction_UnlockAchievement_Metadata::s_instance, nullptr, 0);
+    pliComAction_UnlockAchievement::s_definition(&pliComAction_UnlockAchievement_Metadata::s_instance,
+                                                 &pliComAction_UnlockAchievement::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_UnlockAchievement, "UnlockAchievement", &s_callbacks)
 
@@ -54,4 +56,13 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 gcoLibPropertyTable s_propertyTable("UnlockAchievement", &pliComAction_UnlockAchievement_Metadata::s_instance,
                                     s_properties, 1);
 } // namespace
+
+bool pliComAction_UnlockAchievement::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    (void)context;
+    const auto* self = static_cast<const pliComAction_UnlockAchievement*>(command);
+    if (pmaGameManager* game = pmaGameManager::getInstance())
+        game->unlockAchievement(uint32_t(self->achievement));
+    return true;
+}
 } // namespace ZendelGame

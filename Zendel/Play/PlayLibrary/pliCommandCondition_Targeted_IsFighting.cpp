@@ -3,6 +3,8 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+#include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
 
 namespace ZendelGame
 {
@@ -26,11 +28,27 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
 
 gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
                                      &pliCommandCondition_Targeted_IsFighting::s_definition);
+
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_IsFighting::testActor);
+}
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_IsFighting::s_definition(&pliCommandCondition_Targeted_IsFighting_Metadata::s_instance,
-                                                          nullptr);
+                                                          &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsFighting, "isFighting", &s_callbacks)
+
+bool pliCommandCondition_Targeted_IsFighting::testActor(const pliCommandCondition_Targeted& targeted,
+                                                        const pliConditionContext& context, gcoGameObject* actor)
+{
+    (void)targeted;
+    (void)context;
+    pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor);
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    return character && fights && fights->isActorInFight(character);
+}
 } // namespace ZendelGame

@@ -3,6 +3,8 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmCharacterUtils.h"
 
 namespace ZendelGame
 {
@@ -26,11 +28,25 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
 
 gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
                                      &pliCommandCondition_Targeted_IsPlayer::s_definition);
+
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_IsPlayer::testActor);
+}
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_IsPlayer::s_definition(&pliCommandCondition_Targeted_IsPlayer_Metadata::s_instance,
-                                                        nullptr);
+                                                        &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsPlayer, "isPlayer", &s_callbacks)
+
+bool pliCommandCondition_Targeted_IsPlayer::testActor(const pliCommandCondition_Targeted& targeted,
+                                                      const pliConditionContext& context, gcoGameObject* actor)
+{
+    (void)targeted;
+    (void)context;
+    return pgmIsPlayerTypeCharacter(gcoInstanceAs<gcoGameActor>(actor));
+}
 } // namespace ZendelGame

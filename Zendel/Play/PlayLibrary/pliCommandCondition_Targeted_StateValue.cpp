@@ -6,6 +6,10 @@
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+#include "Common/CommonCore/zdEnumDictionary.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmCharacterStateValueNames.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
 
 namespace ZendelGame
 {
@@ -40,13 +44,34 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
 
 gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
                                      &pliCommandCondition_Targeted_StateValue::s_definition);
+
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_StateValue::testActor);
+}
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_StateValue::s_definition(&pliCommandCondition_Targeted_StateValue_Metadata::s_instance,
-                                                          nullptr);
+                                                          &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_StateValue, "stateValue", &s_callbacks)
+
+bool pliCommandCondition_Targeted_StateValue::testActor(const pliCommandCondition_Targeted& targeted,
+                                                        const pliConditionContext& context, gcoGameObject* actor)
+{
+    (void)context;
+    const auto& condition = static_cast<const pliCommandCondition_Targeted_StateValue&>(targeted);
+    const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor);
+    const pgmCharacterState* state = character ? character->getCharacterState() : nullptr;
+    const CommonCore::zdEnumDictionaryEntry* names = pgmCharacterStateValueNames(condition.type.m_value);
+    if (!state || !names || !condition.value.get())
+        return false;
+    bool found = false;
+    const int32_t wanted = *CommonCore::findEnumValueByName(names, condition.value.get(), &found);
+    return found && state->getStateValue(condition.type.m_value) == wanted;
+}
 
 // --- editor properties
 namespace

@@ -14,5 +14,9 @@ struct pliCommandCondition_Targeted_StateValue : pliCommandCondition_Targeted_St
 {
     // The kind's record, listed by pliCommandConditionDefinition.
     static pliCommandConditionDefinition s_definition;
+
+    // The kind's question about one actor.
+    static bool testActor(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                          gcoGameObject* actor);
 };
 } // namespace ZendelGame

@@ -6,6 +6,8 @@
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+#include "Common/CommonCore/zdStringUtil.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
 
 namespace ZendelGame
 {
@@ -30,12 +32,26 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
 
 gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
                                      &pliCommandCondition_Targeted_Tag::s_definition);
+
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context, &pliCommandCondition_Targeted_Tag::testActor);
+}
 } // namespace
 
 constinit pliCommandConditionDefinition
-    pliCommandCondition_Targeted_Tag::s_definition(&pliCommandCondition_Targeted_Tag_Metadata::s_instance, nullptr);
+    pliCommandCondition_Targeted_Tag::s_definition(&pliCommandCondition_Targeted_Tag_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Tag, "tag", &s_callbacks)
+
+bool pliCommandCondition_Targeted_Tag::testActor(const pliCommandCondition_Targeted& targeted,
+                                                 const pliConditionContext& context, gcoGameObject* actor)
+{
+    (void)context;
+    const auto& condition = static_cast<const pliCommandCondition_Targeted_Tag&>(targeted);
+    const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor);
+    return character && CommonCore::zdStringUtil::isEqual(character->getCharacterTag().c_str(), condition.value.get());
+}
 
 // --- editor properties
 namespace

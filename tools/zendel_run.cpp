@@ -243,6 +243,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                 failed = true;
             }
         }
+        const std::string music = host.sound().currentMusic();
+        std::printf("  music:     %s\n", music.empty() ? "silence" : music.c_str());
         constexpr long kPlayFrames = 30;
         for (long i = 0; i < kPlayFrames; ++i)
             run.step(kFrameSeconds);

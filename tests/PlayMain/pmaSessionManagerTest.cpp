@@ -335,6 +335,8 @@ TEST_F(pmaSessionManagerTest, EndingAGameWithoutASessionStillEndsItsSession)
     EXPECT_FALSE(sessions->isBusy());
 }
 
+// No level is entered, so the loading screen the requests put up comes down
+// when they end instead of hiding the game for good.
 TEST_F(pmaSessionManagerTest, ALevelThatCannotLoadLeavesNoSessionAndNoWorld)
 {
     host.worlds().failLevel("castle.zle");
@@ -342,8 +344,42 @@ TEST_F(pmaSessionManagerTest, ALevelThatCannotLoadLeavesNoSessionAndNoWorld)
     EXPECT_FALSE(sessions->isSessionActive());
     EXPECT_FALSE(sessions->isBusy());
     EXPECT_TRUE(host.worlds().worldNames().empty());
-    EXPECT_GE(run([&](bool* done) { sessions->requestLoadLevel("castle.zle", nullptr, done, true); }), 0);
+    EXPECT_FALSE(puiStateTop::getInstance()->isLoadingScreenShown());
+    bool done = false;
+    sessions->requestLoadLevel("castle.zle", nullptr, &done, true);
+    EXPECT_TRUE(puiStateTop::getInstance()->isLoadingScreenShown());
+    framesUntil([&] { return done; });
+    EXPECT_TRUE(done);
     EXPECT_EQ(host.worlds().getActiveWorld(), 0u);
+    EXPECT_FALSE(puiStateTop::getInstance()->isLoadingScreenShown());
+}
+
+// A save whose session has no game state, or whose game state names no
+// level, has nowhere to be played: the load ends with the game still playing
+// its level, the save's world gone and no loading screen.
+TEST_F(pmaSessionManagerTest, ASaveThatNamesNoLevelLeavesTheGamePlaying)
+{
+    ASSERT_GT(newGame(), 0);
+    const Zendel::zdiHandle level = host.worlds().getActiveWorld();
+    for (const bool withGameState : {false, true})
+    {
+        SCOPED_TRACE(withGameState);
+        Zendel::zdiHandle saveWorld = 0;
+        ASSERT_TRUE(host.worlds().createSession("level_gameSession_save", 0, &saveWorld));
+        if (withGameState)
+        {
+            pmaWorldGameStateScope save(saveWorld);
+            ASSERT_NE(pgmGAcGameState::createInWorld(save.getWorld()), nullptr);
+        }
+        EXPECT_GE(run([&](bool* done) { sessions->requestLoadGame(saveWorld, false, done); }), 0);
+        EXPECT_EQ(host.worlds().find(saveWorld), nullptr);
+        EXPECT_EQ(host.worlds().getActiveWorld(), level);
+        EXPECT_TRUE(sessions->isSessionActive());
+        EXPECT_FALSE(puiStateTop::getInstance()->isLoadingScreenShown());
+        pmaWorldGameStateScope playing(level);
+        ASSERT_NE(playing.getGameState(), nullptr);
+        EXPECT_EQ(playing.getGameState()->getPlayerCharacterCount(), 2u);
+    }
 }
 
 // Every host task of a new game, a save, a load and the end of the game is

@@ -14,9 +14,12 @@
 #include "Play/PlayGame/pgmGAcCompanionGameState.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaGameSessionScope.h"
+#include "Play/PlayMain/pmaMusicManager.h"
 #include "Play/PlayMain/pmaSaveHeader.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 #include "Play/PlayMain/pmaWorldGameStateScope.h"
+#include "hostLibraryService.h"
+#include "hostLibrarySource.h"
 
 #include <algorithm>
 #include <cstring>
@@ -335,6 +338,47 @@ TEST_F(pmaSessionManagerTest, EndingAGameWithoutASessionStillEndsItsSession)
     EXPECT_FALSE(sessions->isBusy());
 }
 
+// The music follows the levels the session enters: each level's own when
+// a game starts or moves on, and the music saved with the game when a save
+// is loaded.
+TEST_F(pmaSessionManagerTest, EnteredLevelsPlayTheirMusicAndALoadResumesTheSavedOne)
+{
+    ZendelHost::LibrarySource source;
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(source.compile(R"({
+      "library": "music_library.zli",
+      "pliMusicLibrary": { "levels": {
+        "castle.zle": { "levelStartCue": { "music": { "bank": "music/castle.pgz", "sound": "castle_theme" } } },
+        "town.zle": {
+          "levelStartCue": { "music": { "bank": "music/town.pgz", "sound": "town_theme" } },
+          "cues": { "Tension": { "music": { "bank": "music/town.pgz", "sound": "town_tension" } } } } } } })",
+                               "music.json", file))
+        << source.error();
+    ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
+    auto heard = [&]
+    {
+        host.advanceTime(5.0); // past any cross-fade
+        return host.sound().currentMusic();
+    };
+
+    ASSERT_GT(newGame(), 0);
+    EXPECT_EQ(heard(), "castle_theme");
+    ASSERT_GT(run([&](bool* done) { sessions->requestLoadLevel("town.zle", nullptr, done, true); }), 0);
+    EXPECT_EQ(heard(), "town_theme");
+    pmaMusicManager::getInstance()->playLevelMusic(host.worlds().find(host.worlds().getActiveWorld()), "Tension");
+    EXPECT_EQ(heard(), "town_tension");
+    int32_t result = -1;
+    ASSERT_GT(save(8, result), 0);
+    ASSERT_EQ(result, 0);
+
+    ASSERT_GT(newGame(), 0);
+    EXPECT_EQ(heard(), "castle_theme");
+    sessions->loadSaveSlot(8);
+    framesUntil([&] { return !sessions->isBusy(); });
+    ASSERT_STREQ(activeName(), "town.zle");
+    EXPECT_EQ(heard(), "town_tension");
+}
+
 // No level is entered, so the loading screen the requests put up comes down
 // when they end instead of hiding the game for good.
 TEST_F(pmaSessionManagerTest, ALevelThatCannotLoadLeavesNoSessionAndNoWorld)
@@ -445,6 +489,8 @@ TEST_F(pmaSessionManagerTest, MemoryRefusedAtAnyStepCrashesNothingAndLeaksNothin
         // name) may have been the block refused.
         EXPECT_LE(memory().liveSince(0).size(), baseline);
         EXPECT_FALSE(sessions->isBusy());
+        // A request that could not be made leaves no loading screen up.
+        EXPECT_FALSE(puiStateTop::getInstance()->isLoadingScreenShown());
         EXPECT_EQ(host.worlds().openSessionCount(), 0u);
         host.saves().forgetWorld(0);
     }

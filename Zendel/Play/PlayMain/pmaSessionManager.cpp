@@ -225,8 +225,11 @@ void pmaSessionManager::makeLevelActive(Zendel::zdiHandle level)
     Zendel::zdiWorldService* service = worlds();
     if (!service)
         return;
+    // Entering the level takes the loading screen down (the world event); a
+    // level that was active already is not entered again.
+    const bool entered = service->getActiveWorld() != level;
     service->setActiveWorld(level);
-    if (level != 0 && service->getActiveWorld() == level)
+    if (level != 0 && entered && service->getActiveWorld() == level)
         m_loadingScreenOwed = false;
 }
 

@@ -329,6 +329,29 @@ TEST_F(ActionControllerTest, AMissingClipAnEmptySetAndTheSameActionOfferedAgainL
         EXPECT_NE(host.animation().events()[i].event.code, Zendel::zdiAnimationEventCode::STARTED);
 }
 
+TEST_F(ActionControllerTest, TwoPlaysInOneFrameRefillOneSpareAndUnknownNamesChangeNothing)
+{
+    frame(0.0);
+    auto play = [&](const char* name)
+    { return controller().playActionByName(name, true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO); };
+    play("attack");
+    pgmAction* first = controller().getCurrentAction();
+    play("hit"); // the same frame: the same spare, now playing "hit"
+    EXPECT_EQ(controller().getCurrentAction(), first);
+    EXPECT_EQ(first->getActionData(), controller().findActionData("hit"));
+    frame(0.05);
+    play("attack"); // after an update the other spare is filled
+    EXPECT_NE(controller().getCurrentAction(), first);
+    pgmAction* second = controller().getCurrentAction();
+    EXPECT_EQ(play("no_such_action"), nullptr);
+    EXPECT_EQ(controller().getCurrentAction(), second);
+
+    // Durations from the host's clip lengths: a sequence adds its entries.
+    const std::pair<const char*, float> durations[] = {{"attack", 1.5f}, {"hit", 0.6f}, {"no_such_action", 0.0f}};
+    for (const auto& [name, seconds] : durations)
+        EXPECT_FLOAT_EQ(controller().getActionDuration(name), seconds) << name;
+}
+
 TEST_F(ActionControllerTest, TheBlenderOrdersOffersByPriorityThenSlotAndAppliesOnlyTheMaskedSlots)
 {
     frame(0.0);

@@ -8,6 +8,7 @@
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmActionManager.h"
 #include "Play/PlayGame/pgmAnimationRequest.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
@@ -466,6 +467,58 @@ TEST_F(ActionControllerTest, APlainControllerPlaysItsIdleFromItsDefinitionAndSto
     const pgmActionSlot* slot = controller->getBlender().findSlot(pgmActionSlotMask_ACTION);
     EXPECT_EQ(slot->handle, now[1].handle);
     EXPECT_EQ(slot->current.action->phase, pgmActionPhase_STARTED);
+}
+
+TEST_F(ActionControllerTest, EditorPropertiesPlayReadStancesAndShowTheSlots)
+{
+    frame(0.0);
+    gcoPropertyInterface properties;
+    gcoGameObject* object = &controller();
+    char text[256];
+    auto read = [&](gcoGameObject* from, const char* name)
+    { return properties.getText(text, sizeof(text), from, name) ? std::string(text) : std::string("(refused)"); };
+
+    // Enumerations by their position in the names, which is the value for stances and phases.
+    auto position = [&](gcoGameObject* from, const char* name)
+    {
+        int32_t at = -1;
+        return properties.getEnum(from, name, &at) ? at : -1;
+    };
+    EXPECT_EQ(position(object, "ACTION\\Stance"), pliLibEActionStance_NORMAL);
+    EXPECT_TRUE(properties.setEnum(object, "ACTION\\Stance", pliLibEActionStance_ALERTED));
+    EXPECT_EQ(controller().getStoredStance(), pliLibEActionStance_ALERTED);
+    EXPECT_EQ(position(object, "ACTION\\DesiredStance"), pliLibEActionStance_ALERTED);
+
+    EXPECT_EQ(read(object, "DEBUG\\WantedMainActionName"), "---");
+    EXPECT_TRUE(properties.setFromText(object, "ACTION\\MainAction", "attack", 7));
+    frame(0.05);
+    EXPECT_EQ(read(object, "ACTION\\MainAction"), "attack");
+    EXPECT_EQ(position(object, "DEBUG\\WantedMainActionState"), pgmActionPhase_STARTED);
+    EXPECT_EQ(read(object, "DEBUG\\ActionAnimName"), "swing");
+
+    // The blender and its ACTION slot, as the editor walks to them.
+    gcoGameObject* blender = nullptr;
+    ASSERT_TRUE(properties.getObjectReference(
+        &blender, object,
+        gcoGameObjectDefinition::findProperty(&pgmGCoActionController::s_classDefinition, "ACTION\\ActionBlender"), 0));
+    gcoGameObject* slot = nullptr;
+    ASSERT_TRUE(properties.getObjectReference(
+        &slot, blender, gcoGameObjectDefinition::findProperty(&pgmActionBlender::s_classDefinition, "SLOT\\Action"),
+        0));
+    EXPECT_EQ(slot, controller().getBlender().findSlot(pgmActionSlotMask_ACTION));
+    EXPECT_EQ(read(slot, "REQUEST\\ToAction"), "attack");
+    EXPECT_EQ(properties.getInt(slot, "CURRENT\\Priority"), pgmActionPriority_NORMAL);
+    EXPECT_NE(read(slot, "HISTORY\\History0").find("TO    attack || swing"), std::string::npos);
+    EXPECT_EQ(read(slot, "HISTORY\\History9"), "");
+
+    // The reactive action, then the skip button stopping everything.
+    EXPECT_TRUE(properties.setFromText(object, "ACTION\\ReactiveAction", "hit", 4));
+    EXPECT_EQ(read(object, "DEBUG\\WantedReactiveActionName"), "hit");
+    EXPECT_TRUE(properties.setBool(object, "DEBUG\\Skip", true));
+    EXPECT_EQ(controller().getCurrentAction(), nullptr);
+    EXPECT_EQ(read(object, "FOLLOW\\FollowTarget"), "NULL");
+    EXPECT_TRUE(properties.setFromText(object, "FOLLOW\\FollowTarget", "hero", 5));
+    EXPECT_EQ(controller().getFollowTarget(), hero());
 }
 
 TEST_F(ActionControllerTest, TheManagerGivesOneHeavyUpdateAFrameAtTwentyFivePerSecondLongestWaitFirst)

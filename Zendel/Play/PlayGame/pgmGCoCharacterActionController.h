@@ -106,6 +106,9 @@ public:
     // Follows the actor (observed); null stops following.
     void setFollowTarget(gcoGameActor* actor);
     gcoGameActor* getFollowTarget() const { return m_followTarget; }
+    // The game actor of that engine name in the owner's world; an empty name
+    // stops following.
+    void setFollowTargetByName(const char* name);
     bool isFollowing() const { return m_following; }
     // Whether the manager's heavy turn is worth giving: the character has
     // somewhere to go.
@@ -147,4 +150,7 @@ private:
 // The actor's character action controller: a character's cached one, else
 // its component of the class; null without.
 pgmGCoCharacterActionController* pgmGetCharacterActionController(gcoGameActor* actor);
+// The game actor bound to the engine object of that name in the world; null
+// when there is none or it is not an actor.
+gcoGameActor* pgmFindGameActor(Zendel::zdiWorld* world, const char* name);
 } // namespace ZendelGame

@@ -14,7 +14,9 @@
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
+#include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliECharacterStateType.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliGCoActionController.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
@@ -519,6 +521,53 @@ TEST_F(ActionControllerTest, EditorPropertiesPlayReadStancesAndShowTheSlots)
     EXPECT_EQ(read(object, "FOLLOW\\FollowTarget"), "NULL");
     EXPECT_TRUE(properties.setFromText(object, "FOLLOW\\FollowTarget", "hero", 5));
     EXPECT_EQ(controller().getFollowTarget(), hero());
+}
+
+TEST_F(ActionControllerTest, TheMovementInputWalksRunsOrStopsAlongTheCamera)
+{
+    pgmGCoCharacterActionController& actions = controller();
+    const CommonCore::zdVec3 east{2.0f, 0.0f, -1.0f}; // flattened and normalised: +x ahead
+    struct Case
+    {
+        float forward, side;
+        bool moves;
+        float speed;
+        CommonCore::zdVec3 velocity;
+    };
+    const Case cases[] = {
+        {0.9f, 0.0f, true, 250.0f, {250.0f, 0.0f, 0.0f}},    {0.5f, 0.0f, true, 80.0f, {80.0f, 0.0f, 0.0f}},
+        {0.0f, 0.5f, true, 80.0f, {0.0f, -80.0f, 0.0f}},     // right of +x is -y
+        {3.0f, 4.0f, true, 250.0f, {150.0f, -200.0f, 0.0f}}, // past 1: cut to the unit circle
+        {0.005f, 0.0f, false, 0.0f, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.forward << ", " << c.side);
+        EXPECT_EQ(actions.applyMovementInput(c.forward, c.side, east), c.moves);
+        EXPECT_EQ(actions.inputMode,
+                  c.moves ? pgmGCoCharacterActionController::kInputMove : pgmGCoCharacterActionController::kInputStop);
+        EXPECT_FLOAT_EQ(actions.inputSpeed, c.speed);
+        EXPECT_NEAR((actions.inputVelocityRaw - c.velocity).length(), 0.0f, 1e-3f);
+    }
+    // Forbidden to move: a stop, however far the stick is pushed.
+    pgmSetCharacterStateValue(hero(), pliECharacterStateType_ALLOW_DISPLACEMENT, 1);
+    EXPECT_FALSE(actions.applyMovementInput(1.0f, 0.0f, east));
+    EXPECT_EQ(actions.inputMode, pgmGCoCharacterActionController::kInputStop);
+    EXPECT_EQ(actions.inputSpeed, 0.0f);
+    pgmSetCharacterStateValue(hero(), pliECharacterStateType_ALLOW_DISPLACEMENT, 0);
+
+    // The direct movement settles on the walk or the run speed the window
+    // stayed nearest, never their mean.
+    gcoFrameData frameData;
+    frameData.durations[0] = 0.04f;
+    const float speeds[] = {250.0f, 250.0f, 80.0f}; // 0.12 s, mostly running
+    for (float speed : speeds)
+    {
+        actions.applyMovementInput(speed == 250.0f ? 1.0f : 0.5f, 0.0f, east);
+        actions.updateSliced(&frameData, false);
+    }
+    EXPECT_NEAR(actions.moveVector.length(), 250.0f, 1e-3f);
+    EXPECT_EQ(actions.inputMode, pgmGCoCharacterActionController::kInputNone);
 }
 
 TEST_F(ActionControllerTest, TheManagerGivesOneHeavyUpdateAFrameAtTwentyFivePerSecondLongestWaitFirst)

@@ -133,14 +133,21 @@ bool pgmGCoCharacterActionController::readMovementInput()
 {
     pcoInputManager* inputs = pcoInputManager::getInstanceGuarded();
     Zendel::zdiPlayerInput* input = inputs ? inputs->getPlayerInput() : nullptr;
-    float forward = readCommand(input, kForwardCommands[0]) + readCommand(input, kForwardCommands[1]);
-    float side = readCommand(input, kSideCommands[0]) + readCommand(input, kSideCommands[1]);
+    const float forward = readCommand(input, kForwardCommands[0]) + readCommand(input, kForwardCommands[1]);
+    const float side = readCommand(input, kSideCommands[0]) + readCommand(input, kSideCommands[1]);
     readCommand(input, kSpareAxisCommand);
-
     CommonCore::zdVec3 camera;
     gcoCameraHelpers::getCamDirection(gcoCameraHelpers::getActiveCamera(), camera);
+    return applyMovementInput(forward, side, camera);
+}
+
+bool pgmGCoCharacterActionController::applyMovementInput(float forward, float side,
+                                                         const CommonCore::zdVec3& cameraDirection)
+{
+    CommonCore::zdVec3 camera = cameraDirection;
     camera.z = 0.0f;
     const float cameraLength = camera.length();
+    // Without a camera (or one looking straight down) the world's +y is ahead.
     const CommonCore::zdVec3 f = cameraLength > 0.0f ? camera / cameraLength : CommonCore::zdVec3{0.0f, 1.0f, 0.0f};
 
     float deflection = std::sqrt(side * side + forward * forward);

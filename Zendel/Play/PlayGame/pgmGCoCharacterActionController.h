@@ -122,6 +122,12 @@ public:
     // Some slot plays a definition whose displacement speed is above speed.
     bool isDisplacementSpeedAbove(float speed) const;
 
+    // The movement input given its axes (forward and side, -1 to 1 each) and
+    // the camera's view direction: a deflection past kRunDeflection runs,
+    // another above the dead zone walks, along the camera's flattened
+    // direction; a smaller one, or a character whose state forbids
+    // displacement, stops. True when it moves.
+    bool applyMovementInput(float forward, float side, const CommonCore::zdVec3& cameraDirection);
     // The direct movement of the movement input (part of updateSliced):
     // averages the asked speed over kSpeedWindow and sets moveVector.
     void updateDirectMovement(float dt);

@@ -238,6 +238,8 @@ TEST_F(ActionControllerTest, AnActionInterruptedByAnotherEndsAtTheHostTimeUnless
     EXPECT_NEAR(attack->interruptTime, 0.3f, 1e-3f); // swing started 0.3 s before
     frame(0.1);
     EXPECT_EQ(playing(), (std::vector<std::string>{"~swing@1", "hit@1"}));
+    // A stop asked without blend time fades the layer over 0.2 s: half way now.
+    EXPECT_NEAR(host.animation().playing(scene().find(*level, "hero")->getId())[0].weight, 0.5f, 1e-3f);
     pgmAction* hit = controller().getCurrentAction();
     ASSERT_NE(hit, attack);
     EXPECT_EQ(hit->phase, pgmActionPhase_STARTED);
@@ -330,6 +332,46 @@ TEST_F(ActionControllerTest, AMissingClipAnEmptySetAndTheSameActionOfferedAgainL
     EXPECT_TRUE(controller().getBlender().requestedActions.isEmpty());
     for (size_t i = before; i < host.animation().events().size(); ++i)
         EXPECT_NE(host.animation().events()[i].event.code, Zendel::zdiAnimationEventCode::STARTED);
+}
+
+TEST_F(ActionControllerTest, StopsTakeTheSlotsTheirMaskPriorityHandleDefinitionOrTypeName)
+{
+    struct Case
+    {
+        const char* label;
+        void (*stop)(pgmGCoCharacterActionController&, pgmAction&);
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"the ACTION bit",
+         [](auto& c, auto&) { c.stopActionsByMask(pgmActionSlotMask_ACTION, pgmActionPriority_NORMAL, -1.0f); }, true},
+        {"another bit",
+         [](auto& c, auto&) { c.stopActionsByMask(pgmActionSlotMask_FACIAL, pgmActionPriority_HIGH, -1.0f); }, false},
+        {"a lower priority", [](auto& c, auto&) { c.stopActionsUpToPriority(pgmActionPriority_LOW, -1.0f); }, false},
+        {"up to its priority", [](auto& c, auto&) { c.stopActionsUpToPriority(pgmActionPriority_NORMAL, -1.0f); },
+         true},
+        {"its handle", [](auto& c, auto& a) { c.stopByAnimationHandle(a.animationHandle, -1.0f); }, true},
+        {"another handle", [](auto& c, auto& a) { c.stopByAnimationHandle(a.animationHandle + 1000, -1.0f); }, false},
+        {"the action", [](auto& c, auto& a) { c.stopAction(&a, -1.0f); }, true},
+        {"its type in the stance", [](auto& c, auto&) { c.stopActionById(pliLibEActionType_HURT, -1.0f); }, true},
+        {"another type", [](auto& c, auto&) { c.stopActionById(pliLibEActionType_TO_ALERTED, -1.0f); }, false},
+        {"not moving (DISPLACEMENT only)", [](auto& c, auto&) { c.setMoving(false); }, false},
+    };
+    frame(0.0);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        controller().setMoving(true);
+        controller().stopAllActions();
+        controller().playActionByName("hit", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+        pgmAction* hit = controller().getCurrentAction();
+        frame(0.02);
+        ASSERT_EQ(hit->phase, pgmActionPhase_STARTED);
+        const pgmActionSlot* slot = controller().getBlender().findSlot(pgmActionSlotMask_ACTION);
+        c.stop(controller(), *hit);
+        EXPECT_EQ(slot->state == pgmActionSlotState_IDLE, c.stopped);
+        EXPECT_EQ(controller().getCurrentAction() == nullptr, c.stopped); // a single entry ends with its slot
+    }
 }
 
 TEST_F(ActionControllerTest, TwoPlaysInOneFrameRefillOneSpareAndUnknownNamesChangeNothing)

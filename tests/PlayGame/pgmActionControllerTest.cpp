@@ -11,6 +11,7 @@
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmActionManager.h"
 #include "Play/PlayGame/pgmAnimationRequest.h"
+#include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
@@ -374,6 +375,31 @@ TEST_F(ActionControllerTest, StopsTakeTheSlotsTheirMaskPriorityHandleDefinitionO
     }
 }
 
+TEST_F(ActionControllerTest, TheCharacterFastMotionScalesTheRequestAndAStoppedCharacterHoldsItsAnimation)
+{
+    frame(0.0);
+    struct Case
+    {
+        float fastMotion;
+        float clipTimeAfterTenthOfASecond;
+    };
+    // A factor of 0 holds the clip (its times are not divided by zero); below 0 as 0.
+    const Case cases[] = {{2.0f, 0.2f}, {0.0f, 0.0f}, {-1.0f, 0.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fastMotion);
+        controller().stopAllActions();
+        hero()->getCharacterState()->setFastMotion(c.fastMotion);
+        controller().playActionByName("hit", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+        frame(0.0);
+        frame(0.1);
+        const auto now = host.animation().playing(scene().find(*level, "hero")->getId());
+        ASSERT_FALSE(now.empty());
+        EXPECT_EQ(now.back().clip, "hit");
+        EXPECT_NEAR(now.back().time, c.clipTimeAfterTenthOfASecond, 1e-3f);
+    }
+}
+
 TEST_F(ActionControllerTest, TwoPlaysInOneFrameRefillOneSpareAndUnknownNamesChangeNothing)
 {
     frame(0.0);
@@ -653,6 +679,10 @@ TEST_F(ActionControllerTest, TheManagerGivesOneHeavyUpdateAFrameAtTwentyFivePerS
             EXPECT_NEAR((mine[k] - mine[k - 1]) / 60.0, 0.4, 0.02);
     }
     EXPECT_NEAR(turns, 4 * 25, 1);
+
+    // A rate of 0 or less would make the period infinite or negative: kept.
+    manager->setHeavyPerSecond(0.0);
+    EXPECT_EQ(manager->getHeavyPerSecond(), pgmActionManager::kDefaultHeavyPerSecond);
 
     // Slicing off: every character is heavy every frame.
     manager->setUpdateFlags(pgmActionManager::kFlagSecond);

@@ -99,10 +99,13 @@ void pgmActionSlot::play(Zendel::zdiEngineObject* engineObject, const char* name
     pgmAnimationRequest::init(request);
     request.reserved = 0;
     request.animationName.set(name);
-    request.blendInTime = blendIn / speedFactor;
-    request.speed = speedFactor;
-    request.startTime = startTime / speedFactor;
-    request.duration = duration / speedFactor;
+    // A character whose animation speed is 0 (or broken below) holds its
+    // animations; its times are not divided by that speed.
+    const float divisor = speedFactor > 0.0f ? speedFactor : 1.0f;
+    request.blendInTime = blendIn / divisor;
+    request.speed = speedFactor > 0.0f ? speedFactor : 0.0f;
+    request.startTime = startTime / divisor;
+    request.duration = duration / divisor;
     if (action)
         action->fillAnimationRequest(request);
     static_assert(sizeof(request) == sizeof(Zendel::zdiAnimationRequest), "one record, read by the host as it is");
@@ -183,9 +186,7 @@ void pgmActionSlot::apply(float time)
         history[0].time = time;
     }
     plan.speedFactor = pgmGetAnimationSpeedFactor(actor);
-    // A factor of 0 (or a broken state) would divide the request's times by
-    // zero: such a character plays at normal speed.
-    const float speedFactor = plan.speedFactor > 0.0f ? plan.speedFactor : 1.0f;
+    const float speedFactor = plan.speedFactor;
 
     switch (plan.kind)
     {

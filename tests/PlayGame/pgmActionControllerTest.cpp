@@ -53,20 +53,13 @@ protected:
     {
         GameStateTest::SetUp();
         ASSERT_TRUE(host.animation().catalogue().loadText(kControllerCatalogue, "hero.json"));
-        // The engine hands each animation event to the game object bound to its object.
+        // The engine hands each animation event to the actor bound to its object.
         host.animation().setEventSink(
             [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
             {
                 ZendelHost::EngineObject* object = scene().object(id);
-                if (gcoGameObject* bound = object ? object->getGameObject() : nullptr)
-                    if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(bound))
-                    {
-                        actor->onGameEvent(&event);
-                        // Other actors hand their events on as an animated object does.
-                        if (!pgmGAcCharacter::fromActor(actor))
-                            if (pgmGCoActionController* controller = pgmGetActionController(actor))
-                                controller->forwardAnimationEvent(&event);
-                    }
+                if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object ? object->getGameObject() : nullptr))
+                    actor->onGameEvent(&event);
             });
         loadActions({
             {"idle", {"idle"}, pliEAnimationSlotType_DISPLACEMENT, pliEAnimationMode_LOOP, 33},
@@ -512,6 +505,13 @@ TEST_F(ActionControllerTest, APlainControllerPlaysItsIdleFromItsDefinitionAndSto
     EXPECT_EQ(pgmGetActionController(door), controller);
 
     const Zendel::zdiEngineId id = scene().find(*level, "door")->getId();
+    // An animated object hands its animation events to its controller.
+    host.animation().setEventSink(
+        [&](Zendel::zdiEngineId to, const gcoGameEvent& event)
+        {
+            if (to == id)
+                controller->forwardAnimationEvent(&event);
+        });
     gcoFrameData frameData;
     auto step = [&](double dt)
     {

@@ -393,6 +393,32 @@ TEST_F(ActionControllerTest, TheCharacterFastMotionScalesTheRequestAndAStoppedCh
     }
 }
 
+TEST_F(ActionControllerTest, ABusySlotDropsAReactiveActionAndMakesAnotherWaitForItsEnd)
+{
+    frame(0.0);
+    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    frame(0.05);
+    frame(0.05); // "swing" plays, without a transition that may interrupt it
+
+    // The reactive action cannot start at once: it is dropped after the blend.
+    controller().playSecondaryActionByName("hit", pgmActionPriority_HIGH, 0.0f, false, pgmActionBlendMode_FROM_INFO);
+    ASSERT_NE(controller().getSecondaryAction(), nullptr);
+    frame(0.05);
+    EXPECT_EQ(controller().getSecondaryAction(), nullptr);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"swing@1"}));
+
+    // A current action asked without stopping the slot waits for the end of
+    // the animation playing, then starts.
+    controller().playActionByName("hit", false, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO);
+    pgmAction* hit = controller().getCurrentAction();
+    frame(0.05);
+    EXPECT_EQ(hit->phase, pgmActionPhase_WAITING);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"swing@1"}));
+    frame(1.0); // "swing" ends at 1.05
+    EXPECT_EQ(hit->phase, pgmActionPhase_STARTED);
+    EXPECT_EQ(playing().back(), "hit@1");
+}
+
 TEST_F(ActionControllerTest, TwoPlaysInOneFrameRefillOneSpareAndUnknownNamesChangeNothing)
 {
     frame(0.0);

@@ -39,6 +39,12 @@ struct ControllerActionSpec
     int32_t slot;
     int32_t mode;
     int32_t stanceEffect; // a stance effect on the first entry; 33: none
+    // One transition into this action from another ("" for none): its
+    // animation, blend-in of that animation, and whether it interrupts.
+    const char* transitionFrom = "";
+    const char* transitionAnim = "";
+    float blendFrom = 0.0f;
+    bool interrupt = false;
 };
 
 // Clips of the hero's animation file, with their lengths.
@@ -71,6 +77,15 @@ protected:
              pliEAnimationMode_NORMAL,
              pliLibEActionStance_ALERTED},
             {"broken", {"no_such_clip"}, pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, 33},
+            {"parry",
+             {"hit"},
+             pliEAnimationSlotType_ACTION,
+             pliEAnimationMode_NORMAL,
+             33,
+             "attack",
+             "draw",
+             0.3f,
+             true},
         });
     }
     void TearDown() override
@@ -107,6 +122,16 @@ protected:
                 sequence[0].effectSet = set;
             }
             action.sequence.set(sequence, uint32_t(spec.clips.size()));
+            if (*spec.transitionFrom)
+            {
+                auto* transition = m_builder.createArray<pliTransitionInfo>(1);
+                EXPECT_TRUE(transition->fromAction.assign(spec.transitionFrom));
+                EXPECT_TRUE(transition->toAction.assign("THIS"));
+                EXPECT_TRUE(transition->transitionAnim.assign(spec.transitionAnim));
+                transition->blendFrom = spec.blendFrom;
+                transition->interrupt = spec.interrupt;
+                action.transitions.set(transition, 1);
+            }
         }
         auto* library = m_builder.create<pliActionLibrary>();
         library->actions.getArray().set(actions, uint32_t(specs.size()));
@@ -417,6 +442,24 @@ TEST_F(ActionControllerTest, ABusySlotDropsAReactiveActionAndMakesAnotherWaitFor
     frame(1.0); // "swing" ends at 1.05
     EXPECT_EQ(hit->phase, pgmActionPhase_STARTED);
     EXPECT_EQ(playing().back(), "hit@1");
+}
+
+TEST_F(ActionControllerTest, AnInterruptingTransitionCutsTheSlotShortWithItsOwnAnimationAndBlend)
+{
+    frame(0.0);
+    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    pgmAction* attack = controller().getCurrentAction();
+    frame(0.05);
+    frame(0.05);
+    // "parry" owns a transition from "attack" that interrupts, playing "draw" blended in over 0.3 s.
+    controller().playActionByName("parry", false, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO);
+    frame(0.05);
+    const pgmActionSlot* slot = controller().getBlender().findSlot(pgmActionSlotMask_ACTION);
+    EXPECT_EQ(slot->history[0].plan.kind, pgmBlendPlanKind_TRANSITION);
+    EXPECT_EQ(playing().back(), "draw@1");
+    EXPECT_TRUE(attack->interrupted);
+    frame(0.15);
+    EXPECT_NEAR(host.animation().playing(scene().find(*level, "hero")->getId()).back().weight, 0.5f, 1e-3f);
 }
 
 TEST_F(ActionControllerTest, TwoPlaysInOneFrameRefillOneSpareAndUnknownNamesChangeNothing)

@@ -45,6 +45,7 @@ struct ControllerActionSpec
     const char* transitionAnim = "";
     float blendFrom = 0.0f;
     bool interrupt = false;
+    int32_t mood = 0; // the mood it expresses (pliEChaMood); 0: none
 };
 
 // Clips of the hero's animation file, with their lengths.
@@ -86,6 +87,16 @@ protected:
              "draw",
              0.3f,
              true},
+            {"angry_face",
+             {"frown"},
+             pliEAnimationSlotType_FACIAL,
+             pliEAnimationMode_LOOP,
+             33,
+             "",
+             "",
+             0.0f,
+             false,
+             pliEChaMood_ANGRY},
         });
     }
     void TearDown() override
@@ -122,6 +133,12 @@ protected:
                 sequence[0].effectSet = set;
             }
             action.sequence.set(sequence, uint32_t(spec.clips.size()));
+            if (spec.mood != 0)
+            {
+                auto* mood = m_builder.create<pliMoodInfo>();
+                mood->type = pliEChaMood(spec.mood);
+                action.mood = mood;
+            }
             if (*spec.transitionFrom)
             {
                 auto* transition = m_builder.createArray<pliTransitionInfo>(1);
@@ -174,7 +191,8 @@ protected:
         if (!m_hero)
             m_hero = spawnHero("hero", definition({{"idle", pliLibEActionType_IDLE},
                                                    {"hit", pliLibEActionType_HURT},
-                                                   {"to_alerted", pliLibEActionType_TO_ALERTED}}));
+                                                   {"to_alerted", pliLibEActionType_TO_ALERTED},
+                                                   {"angry_face", pliLibEActionType_MOOD}}));
         return m_hero;
     }
     pgmGCoCharacterActionController& controller() { return *hero()->getActionController(); }
@@ -460,6 +478,22 @@ TEST_F(ActionControllerTest, AnInterruptingTransitionCutsTheSlotShortWithItsOwnA
     EXPECT_TRUE(attack->interrupted);
     frame(0.15);
     EXPECT_NEAR(host.animation().playing(scene().find(*level, "hero")->getId()).back().weight, 0.5f, 1e-3f);
+}
+
+TEST_F(ActionControllerTest, TheMoodOfTheCharacterPlaysOnTheFaceBesideTheAction)
+{
+    frame(0.0);
+    EXPECT_EQ(controller().getMoodAction(), nullptr);
+    pgmSetCharacterStateValue(hero(), pliECharacterStateType_MOOD, pliEChaMood_ANGRY);
+    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    frame(0.05);
+    ASSERT_NE(controller().getMoodAction(), nullptr);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"swing@1", "frown@2"}));
+    // Calm again: the face's slot lets the mood go.
+    pgmSetCharacterStateValue(hero(), pliECharacterStateType_MOOD, 0);
+    frame(0.05);
+    EXPECT_EQ(controller().getMoodAction(), nullptr);
+    EXPECT_EQ(controller().getBlender().findSlot(pgmActionSlotMask_FACIAL)->blendPlan.kind, pgmBlendPlanKind_WAIT);
 }
 
 TEST_F(ActionControllerTest, TwoPlaysInOneFrameRefillOneSpareAndUnknownNamesChangeNothing)

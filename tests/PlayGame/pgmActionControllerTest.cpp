@@ -32,7 +32,7 @@ using namespace ZendelGame;
 
 namespace
 {
-struct ControllerActionSpec
+struct ControllerActionRow
 {
     const char* id;
     std::vector<const char*> clips; // played in order
@@ -105,53 +105,53 @@ protected:
         GameStateTest::TearDown();
     }
 
-    void loadActions(const std::vector<ControllerActionSpec>& specs)
+    void loadActions(const std::vector<ControllerActionRow>& rows)
     {
-        auto* actions = m_builder.createArray<pliActionInfo>(uint32_t(specs.size()));
-        for (size_t i = 0; i < specs.size(); ++i)
+        auto* actions = m_builder.createArray<pliActionInfo>(uint32_t(rows.size()));
+        for (size_t i = 0; i < rows.size(); ++i)
         {
-            const ControllerActionSpec& spec = specs[i];
+            const ControllerActionRow& row = rows[i];
             pliActionInfo& action = actions[i];
-            action.id_action.setName(m_builder.text(spec.id));
-            action.slotType = pliEAnimationSlotType(spec.slot);
-            action.mode = pliEAnimationMode(spec.mode);
+            action.id_action.setName(m_builder.text(row.id));
+            action.slotType = pliEAnimationSlotType(row.slot);
+            action.mode = pliEAnimationMode(row.mode);
             action.behaviourRandomWeight = 1u;
-            auto* sequence = m_builder.createArray<pliAnimationInfo>(uint32_t(spec.clips.size()));
-            for (size_t j = 0; j < spec.clips.size(); ++j)
+            auto* sequence = m_builder.createArray<pliAnimationInfo>(uint32_t(row.clips.size()));
+            for (size_t j = 0; j < row.clips.size(); ++j)
             {
-                EXPECT_TRUE(sequence[j].name.assign(spec.clips[j]));
+                EXPECT_TRUE(sequence[j].name.assign(row.clips[j]));
                 sequence[j].randomWeight = -1.0f;
             }
-            if (spec.stanceEffect != 33)
+            if (row.stanceEffect != 33)
             {
                 auto* stance = m_builder.create<pliSkillEffectStance>();
-                stance->value = pliLibEEffectStance(spec.stanceEffect);
+                stance->value = pliLibEEffectStance(row.stanceEffect);
                 auto* set = m_builder.create<pliEffectSet>();
                 auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliEffect>>(1);
                 slots[0] = stance;
                 set->effects.set(slots, 1);
                 sequence[0].effectSet = set;
             }
-            action.sequence.set(sequence, uint32_t(spec.clips.size()));
-            if (spec.mood != 0)
+            action.sequence.set(sequence, uint32_t(row.clips.size()));
+            if (row.mood != 0)
             {
                 auto* mood = m_builder.create<pliMoodInfo>();
-                mood->type = pliEChaMood(spec.mood);
+                mood->type = pliEChaMood(row.mood);
                 action.mood = mood;
             }
-            if (*spec.transitionFrom)
+            if (*row.transitionFrom)
             {
                 auto* transition = m_builder.createArray<pliTransitionInfo>(1);
-                EXPECT_TRUE(transition->fromAction.assign(spec.transitionFrom));
+                EXPECT_TRUE(transition->fromAction.assign(row.transitionFrom));
                 EXPECT_TRUE(transition->toAction.assign("THIS"));
-                EXPECT_TRUE(transition->transitionAnim.assign(spec.transitionAnim));
-                transition->blendFrom = spec.blendFrom;
-                transition->interrupt = spec.interrupt;
+                EXPECT_TRUE(transition->transitionAnim.assign(row.transitionAnim));
+                transition->blendFrom = row.blendFrom;
+                transition->interrupt = row.interrupt;
                 action.transitions.set(transition, 1);
             }
         }
         auto* library = m_builder.create<pliActionLibrary>();
-        library->actions.getArray().set(actions, uint32_t(specs.size()));
+        library->actions.getArray().set(actions, uint32_t(rows.size()));
         ASSERT_TRUE(library->actions.rebuild());
         ASSERT_TRUE(load(library, "library_play_action.zli"));
     }

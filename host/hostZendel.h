@@ -218,6 +218,10 @@ public:
     LeaderboardService& leaderboards() { return m_leaderboards; }
     // Debug-menu refreshes asked for by the module.
     int debugMenuRefreshes() const { return m_debugMenuRefreshes; }
+    // The end of a frame, after the game's update: the asynchronous physics
+    // queries asked during the frame are answered (the game reads them on the
+    // next frame, as an engine delivers them).
+    void endFrame() { m_physics.endFrame(); }
     // --- player inputs, the input configuration and the input contexts
     InputService& input() { return m_input; }
     // The start of a frame's input: the commands fed last frame are

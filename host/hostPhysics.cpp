@@ -771,6 +771,22 @@ void PhysicsService::releaseQuery(Zendel::zdiQueryShape* first, Zendel::zdiQuery
     }
 }
 
+namespace
+{
+// A level mesh is ground seen from above (rays meet both its sides): its last
+// triangle is turned, when it faces down, to face up.
+void faceUp(const std::vector<float>& vertices, std::vector<int>& triangles)
+{
+    int* t = &triangles[triangles.size() - 3];
+    const float* a = &vertices[size_t(t[0]) * 3];
+    const float* b = &vertices[size_t(t[1]) * 3];
+    const float* c = &vertices[size_t(t[2]) * 3];
+    const float normalZ = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+    if (normalZ < 0.0f)
+        std::swap(t[1], t[2]);
+}
+} // namespace
+
 void PhysicsService::staticTriangles(const Zendel::zdiWorld* world, std::vector<float>& vertices,
                                      std::vector<int>& triangles) const
 {
@@ -828,6 +844,8 @@ void PhysicsService::staticTriangles(const Zendel::zdiWorld* world, std::vector<
                             v.setValue(f[0], f[1], f[2]);
                         }
                         triangles.push_back(vertex(frame(v)));
+                        if (k == 2)
+                            faceUp(vertices, triangles);
                     }
             }
         }

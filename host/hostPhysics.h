@@ -154,7 +154,8 @@ public:
     int shapeFaults() const { return m_shapeFaults; }
 
     // --- the static geometry of a world as triangles (boxes as 12), for the
-    // navigation mesh: xyz per vertex, three vertex indices per triangle.
+    // navigation mesh: xyz per vertex, three vertex indices per triangle,
+    // wound counter-clockwise seen from outside (mesh triangles facing up).
     void staticTriangles(const Zendel::zdiWorld* world, std::vector<float>& vertices,
                          std::vector<int>& triangles) const;
     // Changes whenever a world's static geometry is added or removed.

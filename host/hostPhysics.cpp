@@ -1,5 +1,7 @@
 #include "hostPhysics.h"
 
+#include "Interfaces/zdiEngineObject.h"
+
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -152,6 +154,18 @@ struct CharacterBody
     btVector3 pending{0, 0, 0};
     float verticalSpeed = 0.0f;
     bool onGround = false;
+    // A surface whose normal's z reaches this is ground it stands on.
+    float groundNormalZ = PhysicsService::kGroundNormalZ;
+    // Module bodies: moved by the module alone, carrying their engine object.
+    bool driven = false;
+    Zendel::zdiEngineObject* node = nullptr;
+    float zOffset = 0.0f;
+    int32_t groupNumber = -1;
+    bool enabled = true;
+    bool pushable = true;
+    float repulsion = 0.0f;
+    uint32_t lastMask = 0;
+    int moves = 0;
     std::unique_ptr<btCapsuleShapeZ> shape;
     std::unique_ptr<btCollisionObject> body;
 };
@@ -548,7 +562,8 @@ enum class Slide
 // Moves the character by `motion`, stopping a skin off what it meets and
 // sliding on. True when it met ground (a surface it can stand on) while
 // moving down; moving down onto ground ends the move there.
-bool slideMove(WorldPhysics& physics, CharacterBody& c, const btVector3& motion, Slide slide)
+bool slideMove(WorldPhysics& physics, CharacterBody& c, const btVector3& motion, Slide slide,
+               uint8_t* contacts = nullptr)
 {
     bool ground = false;
     btVector3 remaining = motion;
@@ -568,7 +583,11 @@ bool slideMove(WorldPhysics& physics, CharacterBody& c, const btVector3& motion,
         // To the contact, then a skin off the surface.
         c.foot += remaining * fraction + normal * kSkin;
         remaining *= (1.0f - fraction);
-        const bool standable = normal.z() >= PhysicsService::kGroundNormalZ;
+        const bool standable = normal.z() >= c.groundNormalZ;
+        if (contacts)
+            contacts[standable                        ? Zendel::zdiBodyContactBelow
+                     : normal.z() <= -c.groundNormalZ ? Zendel::zdiBodyContactAbove
+                                                      : Zendel::zdiBodyContactSides] = 1;
         if (standable && motion.z() < 0.0f && motion.x() == 0.0f && motion.y() == 0.0f)
             return true;
         ground = ground || (standable && remaining.z() <= 0.0f);
@@ -639,7 +658,8 @@ int PhysicsService::step(float seconds)
         ++steps;
         for (auto& [key, physics] : m_impl->worlds)
             for (CharacterBody& c : physics->characters)
-                stepCharacter(*physics, c, kFixedStep);
+                if (!c.driven)
+                    stepCharacter(*physics, c, kFixedStep);
     }
     return steps;
 }
@@ -850,5 +870,176 @@ void PhysicsService::staticTriangles(const Zendel::zdiWorld* world, std::vector<
             }
         }
     }
+}
+
+// --- character controller for the module
+
+namespace
+{
+void placeBody(WorldPhysics& physics, CharacterBody& c)
+{
+    c.body->setWorldTransform(capsuleTransform(c.foot, c.height));
+    physics.world.updateSingleAabb(c.body.get());
+}
+
+// The engine object follows its body.
+void placeNode(const CharacterBody& c)
+{
+    if (!c.node)
+        return;
+    const float position[3] = {float(c.foot.x()), float(c.foot.y()), float(c.foot.z()) - c.zOffset};
+    c.node->setPosition(position);
+}
+
+btVector3 footOfNode(Zendel::zdiEngineObject& node, float zOffset)
+{
+    const float* p = node.getPosition();
+    return btVector3(p[0], p[1], p[2] + zOffset);
+}
+
+bool finite3(float x, float y, float z) { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
+} // namespace
+
+Zendel::zdiBodyHandle PhysicsService::createController(Zendel::zdiEngineObject* object, float zOffset, float height,
+                                                       float radius, float, float slopeLimit, float, int32_t group,
+                                                       bool enabled, bool)
+{
+    if (!object || !object->getWorld() || !(height >= 0.0f) || group < 0 || group > 31 || !std::isfinite(zOffset))
+        return 0;
+    Character character{object->getWorld(), {}, radius, height + 2.0f * radius, 1u << group, 0, object->getId()};
+    const btVector3 foot = footOfNode(*object, zOffset);
+    character.position = fromBt(foot);
+    const CharacterId id = addCharacter(character);
+    WorldPhysics* physics = nullptr;
+    CharacterBody* c = m_impl->character(id, &physics);
+    if (!c)
+        return 0;
+    c->driven = true;
+    c->node = object;
+    c->zOffset = zOffset;
+    c->groupNumber = group;
+    if (slopeLimit > 0.0f && slopeLimit < 90.0f)
+        c->groundNormalZ = std::cos(slopeLimit * float(SIMD_RADS_PER_DEG));
+    if (!enabled)
+        setControllerEnabled(id, false);
+    return id;
+}
+
+void PhysicsService::destroyController(Zendel::zdiBodyHandle body)
+{
+    const CharacterBody* c = m_impl->character(body);
+    if (c && c->driven)
+        removeCharacter(body);
+}
+
+void PhysicsService::move(Zendel::zdiBodyHandle body, float x, float y, float z, float, uint32_t mask, float,
+                          uint8_t contacts[3], bool)
+{
+    uint8_t met[3] = {0, 0, 0};
+    WorldPhysics* physics = nullptr;
+    CharacterBody* c = m_impl->character(body, &physics);
+    if (c && c->driven && c->enabled && finite3(x, y, z))
+    {
+        c->mask = mask;
+        c->lastMask = mask;
+        ++c->moves;
+        const btVector3 motion(x, y, z);
+        slideMove(*physics, *c, motion, Slide::Level, met);
+        // Not rising: ground just under the foot is met below, as a
+        // character standing still touches the floor it stands on.
+        if (!met[Zendel::zdiBodyContactBelow] && motion.z() <= 0.0f && mask != 0)
+        {
+            const btVector3 before = c->foot;
+            uint8_t probe[3] = {0, 0, 0};
+            slideMove(*physics, *c, btVector3(0, 0, -kSnap), Slide::Along, probe);
+            met[Zendel::zdiBodyContactBelow] = probe[Zendel::zdiBodyContactBelow];
+            c->foot = before;
+        }
+        placeBody(*physics, *c);
+        placeNode(*c);
+    }
+    if (contacts)
+        for (int i = 0; i < 3; ++i)
+            contacts[i] = met[i];
+}
+
+void PhysicsService::setCollisionGroup(Zendel::zdiBodyHandle body, int32_t group)
+{
+    WorldPhysics* physics = nullptr;
+    CharacterBody* c = m_impl->character(body, &physics);
+    if (!c || !c->driven || group < 0 || group > 31)
+        return;
+    c->groupNumber = group;
+    if (c->enabled)
+        c->body->getBroadphaseHandle()->m_collisionFilterGroup = bits(1u << group);
+}
+
+int32_t PhysicsService::getCollisionGroup(Zendel::zdiBodyHandle body)
+{
+    const CharacterBody* c = m_impl->character(body);
+    return c && c->driven ? c->groupNumber : -1;
+}
+
+void PhysicsService::setControllerPushable(Zendel::zdiBodyHandle body, bool pushable)
+{
+    if (CharacterBody* c = m_impl->character(body))
+        c->pushable = pushable;
+}
+
+void PhysicsService::setControllerEnabled(Zendel::zdiBodyHandle body, bool enabled)
+{
+    CharacterBody* c = m_impl->character(body);
+    if (!c || !c->driven || c->enabled == enabled)
+        return;
+    c->enabled = enabled;
+    // A disabled body keeps its place but no query or sweep meets it.
+    c->body->getBroadphaseHandle()->m_collisionFilterGroup = enabled ? bits(1u << c->groupNumber) : 0;
+}
+
+void PhysicsService::setRepulsionFactor(Zendel::zdiBodyHandle body, float factor)
+{
+    if (CharacterBody* c = m_impl->character(body))
+        c->repulsion = factor;
+}
+
+void PhysicsService::syncFromObject(Zendel::zdiBodyHandle body)
+{
+    WorldPhysics* physics = nullptr;
+    CharacterBody* c = m_impl->character(body, &physics);
+    if (!c || !c->driven || !c->node)
+        return;
+    c->foot = footOfNode(*c->node, c->zOffset);
+    placeBody(*physics, *c);
+}
+
+void PhysicsService::setVelocity(Zendel::zdiBodyHandle body, const float position[3])
+{
+    WorldPhysics* physics = nullptr;
+    CharacterBody* c = m_impl->character(body, &physics);
+    if (!c || !c->driven || !position || !finite3(position[0], position[1], position[2]))
+        return;
+    c->foot = btVector3(position[0], position[1], position[2] + c->zOffset);
+    placeBody(*physics, *c);
+    placeNode(*c);
+}
+
+bool PhysicsService::getPosition(Zendel::zdiBodyHandle body, float position[3])
+{
+    const CharacterBody* c = m_impl->character(body);
+    if (!c || !c->driven || !position)
+        return false;
+    position[0] = float(c->foot.x());
+    position[1] = float(c->foot.y());
+    position[2] = float(c->foot.z()) - c->zOffset;
+    return true;
+}
+
+bool PhysicsService::bodyState(Zendel::zdiBodyHandle body, BodyState& state) const
+{
+    const CharacterBody* c = m_impl->character(body);
+    if (!c || !c->driven)
+        return false;
+    state = {c->pushable, c->enabled, c->repulsion, c->lastMask, c->moves};
+    return true;
 }
 } // namespace ZendelHost

@@ -21,6 +21,7 @@
 // links it.
 
 #include "Interfaces/zdiPhysicsService.h"
+#include "Interfaces/zdiRigidBodyService.h"
 
 #include <array>
 #include <cstdint>
@@ -30,7 +31,7 @@
 
 namespace ZendelHost
 {
-class PhysicsService final : public Zendel::zdiPhysicsService
+class PhysicsService final : public Zendel::zdiPhysicsService, public Zendel::zdiRigidBodyService
 {
 public:
     using Vector = std::array<float, 3>;
@@ -171,6 +172,38 @@ public:
                     const float direction[3], float maxDistance, uint32_t mask) override;
     bool rayCast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3], const float direction[3],
                  float length, Zendel::zdiEngineId ignored, uint32_t mask) override;
+
+    // --- character controller for the module (zdiRigidBodyService). Its
+    // bodies are characters driven by the module's moves alone: `step`
+    // leaves them (the module computes their fall), and each move places
+    // the engine object at the foot less the z offset. A body's handle is its
+    // character id. Pushability and repulsion are kept for the answer
+    // below; no body pushes another here.
+    Zendel::zdiBodyHandle createController(Zendel::zdiEngineObject* object, float zOffset, float height, float radius,
+                                           float density, float slopeLimit, float stepOffset, int32_t group,
+                                           bool enabled, bool flag) override;
+    void destroyController(Zendel::zdiBodyHandle body) override;
+    void move(Zendel::zdiBodyHandle body, float x, float y, float z, float time, uint32_t mask, float minDistance,
+              uint8_t contacts[3], bool flag) override;
+    void setCollisionGroup(Zendel::zdiBodyHandle body, int32_t group) override;
+    int32_t getCollisionGroup(Zendel::zdiBodyHandle body) override;
+    void setControllerPushable(Zendel::zdiBodyHandle body, bool pushable) override;
+    void setControllerEnabled(Zendel::zdiBodyHandle body, bool enabled) override;
+    void setRepulsionFactor(Zendel::zdiBodyHandle body, float factor) override;
+    void syncFromObject(Zendel::zdiBodyHandle body) override;
+    void setVelocity(Zendel::zdiBodyHandle body, const float position[3]) override;
+    bool getPosition(Zendel::zdiBodyHandle body, float position[3]) override;
+    // What a test reads of a body: pushable, enabled, repulsion factor, the
+    // mask of its last move and the moves made.
+    struct BodyState
+    {
+        bool pushable;
+        bool enabled;
+        float repulsion;
+        uint32_t lastMask;
+        int moves;
+    };
+    bool bodyState(Zendel::zdiBodyHandle body, BodyState& state) const;
 
 private:
     struct Impl;

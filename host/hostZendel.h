@@ -283,6 +283,7 @@ public:
     Zendel::zdiParameterService* getParameterService() override { return &m_parameters; }
     Zendel::zdiDebugDrawService* getDebugDrawService() override { return &m_debugDraw; }
     Zendel::zdiPhysicsService* getPhysicsService() override { return &m_physics; }
+    Zendel::zdiRigidBodyService* getRigidBodyService() override { return &m_physics; }
     Zendel::zdiLocalizationService* getLocalizationService() override { return &m_localization; }
     Zendel::zdiLibraryService* getLibraryService() override { return &m_libraries; }
     Zendel::zdiPathService* getPathService() override { return &m_paths; }

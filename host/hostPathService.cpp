@@ -181,12 +181,14 @@ struct PathService::NavMesh
         return true;
     }
 
-    // The nearest walkable point to a world point; 0 when there is none in reach.
-    dtPolyRef nearest(const float* world, const Settings& s, float* recastPoint) const
+    // The nearest walkable point to a world point (the ground below it when
+    // `ground` is set); 0 when there is none in reach.
+    dtPolyRef nearest(const float* world, const Settings& s, float* recastPoint, const float* ground = nullptr) const
     {
         float at[3];
-        toRecast(world, at);
-        const float extents[3] = {s.agentRadius * 4.0f, s.agentHeight * kSearchHeights, s.agentRadius * 4.0f};
+        toRecast(ground ? ground : world, at);
+        const float up = ground ? s.agentClimb + s.cellHeight * 2.0f : s.agentHeight * kSearchHeights;
+        const float extents[3] = {s.agentRadius * 4.0f, up, s.agentRadius * 4.0f};
         dtPolyRef ref = 0;
         if (dtStatusFailed(query->findNearestPoly(at, extents, &filter, &ref, recastPoint)))
             return 0;
@@ -238,8 +240,21 @@ PathService::NavMesh* PathService::meshOf(const Zendel::zdiWorld* world)
     return result->query ? result : nullptr;
 }
 
+uint64_t PathService::walkablePoint(const Zendel::zdiWorld* world, const NavMesh& mesh, const Point& at,
+                                    Zendel::zdiEngineId ignored, float* recastPoint)
+{
+    // The game asks from above the ground: the ground below decides the
+    // floor (a wall's top nearby is not where the walker stands).
+    Zendel::zdiPhysicsHit hit;
+    const float down[3] = {0.0f, 0.0f, -1.0f};
+    if (m_physics.rayCast(const_cast<Zendel::zdiWorld*>(world), &hit, at.data(), down,
+                          m_settings.agentHeight * kSearchHeights * 2.0f, ignored, ~0u))
+        return mesh.nearest(at.data(), m_settings, recastPoint, hit.position);
+    return mesh.nearest(at.data(), m_settings, recastPoint);
+}
+
 bool PathService::findRoute(const Zendel::zdiWorld* world, const Point& from, const Point& to, float maxDistance,
-                            std::vector<Point>& corners)
+                            std::vector<Point>& corners, Zendel::zdiEngineId ignored)
 {
     corners.clear();
     NavMesh* mesh = world ? meshOf(world) : nullptr;
@@ -247,8 +262,8 @@ bool PathService::findRoute(const Zendel::zdiWorld* world, const Point& from, co
         return false;
     float startPoint[3];
     float endPoint[3];
-    const dtPolyRef startRef = mesh->nearest(from.data(), m_settings, startPoint);
-    const dtPolyRef endRef = mesh->nearest(to.data(), m_settings, endPoint);
+    const auto startRef = dtPolyRef(walkablePoint(world, *mesh, from, ignored, startPoint));
+    const auto endRef = dtPolyRef(walkablePoint(world, *mesh, to, ignored, endPoint));
     if (!startRef || !endRef)
         return false;
     dtPolyRef polys[kMaxPolys];
@@ -353,7 +368,7 @@ void PathService::answer(Query& q)
     std::vector<Point> corners;
     const Point from{q.query.start[0], q.query.start[1], q.query.start[2]};
     const Point to{q.query.end[0], q.query.end[1], q.query.end[2]};
-    if (!findRoute(q.world, from, to, q.query.maxDistance, corners))
+    if (!findRoute(q.world, from, to, q.query.maxDistance, corners, q.query.object))
     {
         q.status = kQueryFailed;
         return;
@@ -397,23 +412,14 @@ void PathService::answer(Refresh& r)
         return;
     r.status = kRefreshFailed;
     const Query* held = find(r.handle);
-    NavMesh* mesh = held && held->status == kQueryDone ? meshOf(held->world) : nullptr;
-    if (!mesh)
+    if (!held || held->status != kQueryDone)
         return;
-    // From the route's last corner (its start when it has none) straight to the new goal.
-    const float* from = held->nodes.empty() ? held->query.start : held->nodes.back().position;
-    float fromPoint[3];
-    float goalPoint[3];
-    const dtPolyRef fromRef = mesh->nearest(from, m_settings, fromPoint);
-    if (!fromRef || !mesh->nearest(r.goal.data(), m_settings, goalPoint))
-        return;
-    float hitTime = 0.0f;
-    float normal[3];
-    int visited = 0;
-    dtPolyRef polys[kMaxPolys];
-    if (dtStatusSucceed(mesh->query->raycast(fromRef, fromPoint, goalPoint, &mesh->filter, &hitTime, normal, polys,
-                                             &visited, kMaxPolys)) &&
-        hitTime == FLT_MAX)
+    // A route on from the held route's last corner (its start when it has
+    // none) must reach the new goal.
+    const float* last = held->nodes.empty() ? held->query.start : held->nodes.back().position;
+    std::vector<Point> corners;
+    if (findRoute(held->world, {last[0], last[1], last[2]}, r.goal, held->query.maxDistance, corners,
+                  held->query.object))
         r.status = kRefreshDone;
 }
 

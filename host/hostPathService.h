@@ -14,8 +14,8 @@
 // walkable point reaches the goal, or ends within the query's maximum
 // distance of it; its nodes are the corners between start and goal. A start
 // or goal off the mesh, or a route ending farther away, fails (status 5).
-// A refresh of a found route succeeds when the goal can be walked to in a
-// straight line from the route's last corner.
+// A refresh of a found route succeeds when a route on from its last corner
+// reaches the new goal.
 //
 // Units are the game's (a character some 180 tall, 30 wide); the settings
 // give the agent and the voxel sizes. Recast and Detour stay behind this
@@ -81,8 +81,10 @@ public:
     void endFrame();
     // A route across the world's mesh now: the corners from start to goal
     // (both included); false when there is none (see above).
+    // The points may stand above the ground (the game raises them): the
+    // ground below them (never the `ignored` engine object) is where they are.
     bool findRoute(const Zendel::zdiWorld* world, const Point& from, const Point& to, float maxDistance,
-                   std::vector<Point>& corners);
+                   std::vector<Point>& corners, Zendel::zdiEngineId ignored = 0);
 
     // Every query asked, in order; the queries not released; the meshes built.
     const std::vector<Zendel::zdiPathQuery>& queries() const { return m_asked; }
@@ -125,6 +127,9 @@ private:
     Query* find(Zendel::zdiPathHandle handle);
     const Zendel::zdiWorld* worldOf(Zendel::zdiEngineId object);
     NavMesh* meshOf(const Zendel::zdiWorld* world);
+    // The mesh's polygon under a point (see findRoute), 0 for none.
+    uint64_t walkablePoint(const Zendel::zdiWorld* world, const NavMesh& mesh, const Point& at,
+                           Zendel::zdiEngineId ignored, float* recastPoint);
     void answer(Query& query);
     void answer(Refresh& refresh);
 

@@ -1,7 +1,8 @@
 // The host's path service on Recast and Detour: routes across a world's
 // static geometry, answered when the frame ends, that go around what stands
 // in the way; failures for goals off the mesh or out of reach; refreshes of a
-// held route for a moved goal.
+// held route for a moved goal. Query points stand above the ground, as the
+// game raises them.
 #include "support/HostFixture.h"
 
 #include <cmath>
@@ -151,7 +152,7 @@ TEST_F(PathServiceTest, GoalsOffTheMeshOrOutOfReachFail)
     EXPECT_EQ(paths().queries().size(), 3u);
 }
 
-TEST_F(PathServiceTest, AHeldRouteIsRefreshedForAGoalInSightOfItsLastCorner)
+TEST_F(PathServiceTest, AHeldRouteIsRefreshedForAGoalReachedFromItsLastCorner)
 {
     Zendel::zdiPathQuery fresh = query({-500, 0, 0}, {600, 100, 0});
     EXPECT_FALSE(paths().prepareRefresh(0, &fresh)); // nothing held
@@ -168,7 +169,8 @@ TEST_F(PathServiceTest, AHeldRouteIsRefreshedForAGoalInSightOfItsLastCorner)
     };
     const Case cases[] = {
         {"moved a little", {700, 200, 200}, PathService::kRefreshDone},
-        {"moved behind the wall", {-300, 0, 200}, Zendel::zdiPathService::kRefreshFailed},
+        {"moved round the wall", {-300, 0, 200}, PathService::kRefreshDone},
+        {"moved off the floor", {5000, 0, 200}, Zendel::zdiPathService::kRefreshFailed},
     };
     for (const Case& c : cases)
     {

@@ -20,6 +20,7 @@ constexpr int kMaxPolys = 512;
 constexpr int kMaxSearchNodes = 4096;
 constexpr int kVertsPerPoly = 6;
 constexpr unsigned short kWalkableFlag = 1;
+constexpr int kMaxCells = 1024;
 // The game asks from points raised above the ground; the nearest walkable
 // point is looked for this many agent heights up and down.
 constexpr float kSearchHeights = 2.0f;
@@ -102,6 +103,12 @@ struct PathService::NavMesh
         config.detailSampleDist = s.cellSize * 6.0f;
         config.detailSampleMaxError = s.cellHeight;
         rcCalcBounds(vertices.data(), vertexCount, config.bmin, config.bmax);
+        // A large world gets coarser cells: at most kMaxCells a side.
+        const float extent = std::max(config.bmax[0] - config.bmin[0], config.bmax[2] - config.bmin[2]);
+        config.cs = std::max(config.cs, extent / float(kMaxCells));
+        config.walkableRadius = int(std::ceil(s.agentRadius / config.cs));
+        config.maxEdgeLen = int(12.0f * s.agentRadius / config.cs);
+        config.detailSampleDist = config.cs * 6.0f;
         rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
         if (config.width <= 0 || config.height <= 0)
             return false;

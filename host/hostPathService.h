@@ -18,7 +18,8 @@
 // reaches the new goal.
 //
 // Units are the game's (a character some 180 tall, 30 wide); the settings
-// give the agent and the voxel sizes. Recast and Detour stay behind this
+// give the agent and the voxel sizes (a world wider than 1024 cells gets
+// coarser cells). Recast and Detour stay behind this
 // class (no header of theirs here), so only the host links them.
 
 #include "Interfaces/zdiPathService.h"

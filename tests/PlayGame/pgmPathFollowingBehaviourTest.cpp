@@ -120,6 +120,27 @@ TEST_F(PathFollowingTest, AStraightRequestNeverAsksTheHostAndHandsItsDestination
     EXPECT_FALSE(follower->isPathRequestPending());
 }
 
+TEST_F(PathFollowingTest, TheAnsweredRaysAreDrawnForDebugging)
+{
+    const pgmDisplacementRequest request = toPosition({-500, 800, 0});
+    follower->debugDrawQueries(true, true, true); // keeps the answers from now on
+    for (int frame = 0; frame < 8; ++frame)
+        step(request);
+    ASSERT_NE(follower->getChosenCandidate(), -1);
+    host.debugDraw().clear();
+    follower->debugDrawQueries(true, false, false);
+    const size_t best = host.debugDraw().lines().size();
+    EXPECT_GT(best, 0u);
+    for (const auto& line : host.debugDraw().lines())
+        EXPECT_EQ(std::max(line.red, line.green), 255); // the chosen candidate at full intensity
+    host.debugDraw().clear();
+    follower->debugDrawQueries(true, true, false);
+    EXPECT_GT(host.debugDraw().lines().size(), best); // and the others
+    host.debugDraw().clear();
+    follower->debugDrawQueries(false, false, false);
+    EXPECT_TRUE(host.debugDraw().lines().empty());
+}
+
 TEST_F(PathFollowingTest, AGoalOutOfReachReportsFailureAndNoPoint)
 {
     // A closed pen around (1200, 1200): its floor cannot be walked to.

@@ -159,6 +159,18 @@ TEST_F(PathFollowingTest, AGoalOutOfReachReportsFailureAndNoPoint)
     EXPECT_EQ(host.paths().queries()[1].lastQueryFound, 0); // the host learns the last one failed
 }
 
+TEST_F(PathFollowingTest, ARouteQueryDroppedInFlightIsNotTakenForAFailure)
+{
+    const pgmDisplacementRequest request = toPosition({600, 100, 0});
+    for (int frame = 0; frame < 6 && follower->getQueryState() != pgmPathFollowingBehaviour::kQueryHostRoute; ++frame)
+        step(request);
+    ASSERT_EQ(follower->getQueryState(), pgmPathFollowingBehaviour::kQueryHostRoute);
+    step(toPosition({700, -100, 0})); // another goal before the answer
+    EXPECT_NE(follower->getQueryState(), pgmPathFollowingBehaviour::kQueryHostRoute);
+    EXPECT_TRUE(follower->lastPathRequestSucceeded());
+    EXPECT_EQ(host.paths().badReleases(), 0);
+}
+
 TEST_F(PathFollowingTest, AChangedRequestKeepsItsRouteOnlyUnderTheSamePathKey)
 {
     int keyA = 0;

@@ -8,6 +8,7 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "hostLibrarySource.h"
 
 #include <filesystem>
@@ -50,6 +51,8 @@ protected:
         {
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoMovementController* movement = character->getMovementController())
+                movement->destroy(gcoGameObject::kDestroyFree);
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
         }
@@ -127,6 +130,8 @@ protected:
         {
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoMovementController* movement = character->getMovementController())
+                movement->destroy(gcoGameObject::kDestroyFree);
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
         }

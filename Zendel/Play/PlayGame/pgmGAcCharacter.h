@@ -24,6 +24,7 @@ class zdiEngineObject;
 namespace ZendelGame
 {
 class pgmCharacterState;
+class pgmGCoMovementController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSquad;
@@ -106,6 +107,9 @@ public:
     void setCharacterState(pgmCharacterState* state) { m_characterState = state; }
     // The equipment and inventory components, found (not made) by initComponents.
     gcoGameComponent* getEquipment() const { return m_equipment; }
+    // The movement controller, cached when the components are made (with
+    // its gravity and look-at stages and its body); null before or without.
+    pgmGCoMovementController* getMovementController() const { return m_movementController; }
     gcoGameComponent* getInventory() const { return m_inventory; }
 
     // --- targets
@@ -188,6 +192,7 @@ private:
 
     gcoGameActor* m_targets[kTargetSlotCount] = {};
     pgmCharacterState* m_characterState = nullptr;
+    pgmGCoMovementController* m_movementController = nullptr;
     gcoGameComponent* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;

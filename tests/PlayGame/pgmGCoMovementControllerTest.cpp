@@ -10,6 +10,7 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmMovementGravityRestriction.h"
 #include "Play/PlayGame/pgmMovementLookAtComputer.h"
@@ -56,12 +57,18 @@ protected:
         {
             pgmCharacterState* state = character->getCharacterState();
             pgmGCoMovementController* movement = character->getMovementController();
+            pgmGCoCharacterActionController* actions = character->getActionController();
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
             if (movement)
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (state)
                 state->destroy(gcoGameObject::kDestroyFree);
+            if (actions)
+            {
+                actions->release(true);
+                actions->destroy(gcoGameObject::kDestroyFree);
+            }
         }
         m_builder.clear();
         gcoGameObjectDefinition::destroyInstanceListTable(table);

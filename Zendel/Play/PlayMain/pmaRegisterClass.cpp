@@ -4,6 +4,7 @@
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoDiaryController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
@@ -38,6 +39,8 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcSquad::s_classDefinition,
     &pgmGAcSpawnCharacter::s_classDefinition,
     &pgmGCoMovementController::s_classDefinition,
+    &pgmGCoActionController::s_classDefinition,
+    &pgmGCoCharacterActionController::s_classDefinition,
     &pgmGCoInventory::s_classDefinition,
     &pgmGCoObjectsStateController::s_classDefinition,
     &pgmGCoQuestController::s_classDefinition,

@@ -24,6 +24,8 @@ class zdiEngineObject;
 namespace ZendelGame
 {
 class pgmCharacterState;
+class pgmGCoCharacterActionController;
+class pgmGCoMovementController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSquad;
@@ -82,6 +84,8 @@ public:
     void initComponents() override;
     // Observer part: every target slot holding the actor becomes null.
     void onActorDestroyed(gcoGameActor* actor) override;
+    // The host's animation events go to the action controller.
+    void onAnimationEvent(const gcoGameEvent* event) override;
 
     // --- definition
     const CommonCore::zdString& getCharacterTag() const { return m_characterTag; }
@@ -104,8 +108,13 @@ public:
     // engine object it is bound to.
     pgmCharacterState* getCharacterState() const { return m_characterState; }
     void setCharacterState(pgmCharacterState* state) { m_characterState = state; }
+    // The action controller, cached like the state (null before).
+    pgmGCoCharacterActionController* getActionController() const { return m_actionController; }
     // The equipment and inventory components, found (not made) by initComponents.
     gcoGameComponent* getEquipment() const { return m_equipment; }
+    // The movement controller, cached when the components are made (with
+    // its gravity and look-at stages and its body); null before or without.
+    pgmGCoMovementController* getMovementController() const { return m_movementController; }
     gcoGameComponent* getInventory() const { return m_inventory; }
 
     // --- targets
@@ -188,6 +197,8 @@ private:
 
     gcoGameActor* m_targets[kTargetSlotCount] = {};
     pgmCharacterState* m_characterState = nullptr;
+    pgmGCoCharacterActionController* m_actionController = nullptr;
+    pgmGCoMovementController* m_movementController = nullptr;
     gcoGameComponent* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;

@@ -39,6 +39,7 @@ class zdiPhysicsService;
 class zdiWorldService;
 class zdiSaveService;
 class zdiLeaderboardService;
+class zdiRigidBodyService;
 
 // The span of address space from which the host serves every module block.
 // Data-library records store 32-bit offsets from `base` in place of pointers.
@@ -162,6 +163,9 @@ public:
     virtual void refreshDebugMenu(uint32_t flags) = 0;
     // The session's user for the leaderboards (see zdiLeaderboardService.h).
     virtual zdiLeaderboardService* getLeaderboardService() = 0;
+
+    // --- characters' bodies (see zdiRigidBodyService.h)
+    virtual zdiRigidBodyService* getRigidBodyService() = 0;
 
 protected:
     ~zdiZendelInterface() = default;

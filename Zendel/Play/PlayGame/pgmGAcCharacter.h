@@ -25,6 +25,7 @@ namespace ZendelGame
 {
 class pgmCharacterState;
 class pgmGCoCharacterActionController;
+class pgmGCoMovementController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSquad;
@@ -111,6 +112,9 @@ public:
     pgmGCoCharacterActionController* getActionController() const { return m_actionController; }
     // The equipment and inventory components, found (not made) by initComponents.
     gcoGameComponent* getEquipment() const { return m_equipment; }
+    // The movement controller, cached when the components are made (with
+    // its gravity and look-at stages and its body); null before or without.
+    pgmGCoMovementController* getMovementController() const { return m_movementController; }
     gcoGameComponent* getInventory() const { return m_inventory; }
 
     // --- targets
@@ -194,6 +198,7 @@ private:
     gcoGameActor* m_targets[kTargetSlotCount] = {};
     pgmCharacterState* m_characterState = nullptr;
     pgmGCoCharacterActionController* m_actionController = nullptr;
+    pgmGCoMovementController* m_movementController = nullptr;
     gcoGameComponent* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;

@@ -17,6 +17,7 @@
 #include "hostLibraryWriter.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace ZendelGame;
@@ -122,6 +123,22 @@ protected:
         float p[3] = {};
         host.parameters().getVec3(host.getActiveCamera(), "CAMERA\\CamPosition", p);
         return {p[0], p[1], p[2]};
+    }
+    // A pad whose right stick is the camera stick of player input 0.
+    ZendelHost::Device* connectStick()
+    {
+        std::string why;
+        if (!host.input().loadConfigText(
+                R"({"configs": {"cam": [{"context": 0, "command": 10, "controls": ["right_x", "right_y"]}]}})", why))
+            return nullptr;
+        Zendel::zdiPlayerInput& input = host.input().player(0);
+        if (!input.loadConfig("cam"))
+            return nullptr;
+        input.setEnabled(true);
+        ZendelHost::Device* pad = host.devices().connect("pad0", "pad", 0);
+        if (pad)
+            input.attachDevice(pad);
+        return pad;
     }
     void inFight(gcoGameActor* actor)
     {
@@ -341,6 +358,46 @@ TEST_F(CameraActorTest, APointerAtTheBorderSteersWithinThePitchLimits)
     EXPECT_EQ(camera->angleZ().target, held);
 }
 
+TEST_F(CameraActorTest, TheStickSteersAlongItsDominantAxis)
+{
+    ZendelHost::Device* pad = connectStick();
+    ASSERT_NE(pad, nullptr);
+    camera->setFollowed(hero);
+    struct Case
+    {
+        float x, y;
+        bool yaw, pitch;
+    };
+    // A steady stick (read twice: each read averages with the last one's half).
+    const Case cases[] = {
+        {0.2f, 1.0f, false, true}, // the weak axis is dropped below half the strong one
+        {1.0f, 0.6f, true, true},
+        {1.0f, 0.4f, true, false},
+        {0.0f, 0.0f, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        pad->setControl("right_x", c.x);
+        pad->setControl("right_y", c.y);
+        float pitch = 0.0f, yaw = 0.0f;
+        camera->readInput(kCameraStep, 2.0f, pitch, yaw);
+        camera->readInput(kCameraStep, 2.0f, pitch, yaw);
+        EXPECT_EQ(yaw != 0.0f, c.yaw) << c.x << "," << c.y;
+        EXPECT_EQ(pitch != 0.0f, c.pitch) << c.x << "," << c.y;
+        if (c.yaw)
+        {
+            EXPECT_LT(yaw, 0.0f); // stick right turns the yaw down
+        }
+    }
+    // Full stick up: 2.25 * 2 / 30 per frame, not slowed while looking down.
+    pad->setControl("right_x", 0.0f);
+    pad->setControl("right_y", 1.0f);
+    float pitch = 0.0f, yaw = 0.0f;
+    camera->readInput(kCameraStep, 2.0f, pitch, yaw);
+    camera->readInput(kCameraStep, 2.0f, pitch, yaw);
+    EXPECT_NEAR(pitch, 0.15f, 1e-6f);
+}
+
 TEST_F(CameraActorTest, InAFightTheCameraTakesTheFightSettingAndTurnsToTheTarget)
 {
     pgmGAcCharacter* orc = spawn("orc", {0.0f, 500.0f, 0.0f});
@@ -365,6 +422,22 @@ TEST_F(CameraActorTest, InAFightTheCameraTakesTheFightSettingAndTurnsToTheTarget
     characters.back() = nullptr;
     EXPECT_EQ(camera->getLookTarget(), nullptr);
     frames(1);
+}
+
+TEST_F(CameraActorTest, AutoOrientationIgnoresStickYawButNotPitch)
+{
+    ZendelHost::Device* pad = connectStick();
+    ASSERT_NE(pad, nullptr);
+    pgmGAcCharacter* orc = spawn("orc", {0.0f, 500.0f, 0.0f});
+    camera->setFollowed(hero);
+    hero->setTargetByType(pgmTargetKind_LOCKED_TARGET, orc);
+    inFight(hero);
+    pad->setControl("right_x", 1.0f);
+    pad->setControl("right_y", 0.8f);
+    frames(10);
+    EXPECT_TRUE(camera->isAutoOrient());
+    EXPECT_NEAR(camera->angleZ().target, 0.0f, 1e-4f); // still facing the orc
+    EXPECT_GT(camera->angleX().target, pgmGAcCamera::kDefaultPitch);
 }
 
 TEST_F(CameraActorTest, AShakeRunsItsDurationAndLeavesNothingBehind)

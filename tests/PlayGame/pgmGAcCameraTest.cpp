@@ -168,6 +168,16 @@ TEST_F(CameraActorTest, TheWorldHasOneCameraFoundByItsEngineName)
     EXPECT_EQ(camera->getPosition(), zdVec3(0.0f, -1000.0f, 0.0f)); // placed once, when made
     EXPECT_TRUE(camera->isEnabled());
     EXPECT_STREQ(camera->getName(), "faeryCamera");
+    // Activated, a camera without scene node gets one.
+    ZendelHost::EngineObject& bare = host.scene().createObject(*world, "Bare");
+    gcoGameObject* made = gcoGameObjectDefinition::createByNameWithArg("Camera", bare.getHandle());
+    pgmGAcCamera* second = pgmGAcCamera::fromObject(made);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(bare.getSceneNode(), 0u);
+    second->activate();
+    EXPECT_NE(bare.getSceneNode(), 0u);
+    second->release(true);
+    second->destroy(gcoGameObject::kDestroyFree);
 
     // An object of that name holding another kind of actor is no camera.
     ZendelHost::World& other = host.scene().createWorld("Other");

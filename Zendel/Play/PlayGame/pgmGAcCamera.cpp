@@ -143,6 +143,14 @@ gcoGameObject* pgmGAcCamera::createWithArg(uintptr_t handle)
 
 pgmGAcCamera* pgmGAcCamera::fromObject(gcoGameObject* object) { return gcoInstanceAs<pgmGAcCamera>(object); }
 
+void pgmGAcCamera::activate()
+{
+    gcoGameActor::activate();
+    if (Zendel::zdiEngineObject* object = getEngineObject())
+        if (object->getSceneNode() == 0)
+            object->createSceneNode();
+}
+
 bool pgmGAcCamera::drawDebugDetails(const float*, uint32_t*) { return false; }
 
 void pgmGAcCamera::release(bool destroying)

@@ -6,6 +6,7 @@
 
 #include "Common/CommonCore/zdAngles.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Interfaces/zdiPhysicsService.h"
 #include "Play/PlayGame/pgmCameraNoise.h"
 #include "Play/PlayGame/pgmCharacterState.h"
@@ -189,6 +190,32 @@ TEST_F(CameraActorTest, TheWorldHasOneCameraFoundByItsEngineName)
     EXPECT_EQ(pgmFindGameCamera(&other), nullptr);
     start->release(true);
     start->destroy(gcoGameObject::kDestroyFree);
+}
+
+TEST_F(CameraActorTest, ThePropertiesReadTheCameraAndMeasureToTheFollowedActor)
+{
+    gcoPropertyInterface properties;
+    gcoGameObject* object = camera;
+    // Without a followed actor the measured distances answer -1.
+    EXPECT_EQ(properties.getFloat(object, "CAMERA\\RealCamDistance"), -1.0f);
+    EXPECT_EQ(properties.getFloat(object, "CAMERA\\RealCurrentCamDistance"), -1.0f);
+    camera->setFollowed(hero);
+    camera->recentre(false);
+    // From the character's foot: 450 behind a pivot 200 up.
+    const float measured = std::sqrt(450.0f * 450.0f + 200.0f * 200.0f);
+    EXPECT_NEAR(properties.getFloat(object, "CAMERA\\RealCurrentCamDistance"), measured, 0.01f);
+    EXPECT_NEAR(properties.getFloat(object, "CAMERA\\RealCamDistance"), measured, 0.01f);
+    EXPECT_EQ(properties.getFloat(object, "CAMERA\\CurrentCamDistance"), 450.0f);
+    EXPECT_TRUE(properties.setFloat(object, "CAMERA\\CamAngleXTarget", -0.5f));
+    EXPECT_EQ(camera->angleX().target, -0.5f);
+    EXPECT_FALSE(properties.setFloat(object, "CAMERA\\CamAngleXValue", 0.1f)); // read only
+    EXPECT_TRUE(properties.setBool(object, "CAMERA\\DebugCamera", true));
+    EXPECT_TRUE(camera->isDebugCamera());
+    // The debug camera draws itself instead of driving the host's view.
+    const zdVec3 before = hostPosition();
+    frames(1);
+    EXPECT_EQ(hostPosition(), before);
+    EXPECT_FALSE(host.debugDraw().shapes().empty());
 }
 
 TEST_F(CameraActorTest, FollowsBehindAndAboveWithTheExploreSetting)

@@ -37,6 +37,7 @@ TEST_F(CameraHandOffTest, TheTargetIsFollowedByTheWorldsCameraMadeOnDemand)
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(state->getCamera(), camera);
     EXPECT_EQ(camera->getFollowed(), hero);
+    EXPECT_NEAR(camera->position().current.x, 100.0f - 450.0f, 1e-3f); // made behind its target
     // The followed actor leaving the world leaves the camera without one.
     scene().destroyObject(hero->getEngineId());
     EXPECT_EQ(camera->getFollowed(), nullptr);

@@ -701,8 +701,15 @@ void pgmGAcGameState::setGameType(int32_t type)
 void pgmGAcGameState::setCameraTarget(gcoGameActor* actor)
 {
     m_cameraTarget = actor;
-    if (pgmGAcCamera* camera = actor ? getCamera() : pgmFindGameCamera(getWorld()))
-        camera->setFollowed(actor);
+    pgmGAcCamera* existing = pgmFindGameCamera(getWorld());
+    pgmGAcCamera* camera = existing ? existing : (actor ? getCamera() : nullptr);
+    if (!camera)
+        return;
+    camera->setFollowed(actor);
+    // A camera made only now missed the resume of the session's start: it
+    // starts behind its target rather than gliding in from where it was made.
+    if (!existing)
+        camera->resume();
 }
 
 pgmGAcCamera* pgmGAcGameState::getCamera() const

@@ -68,7 +68,7 @@ TEST_F(CameraHandOffTest, LeavingACutsceneSnapsBehindOrTakesOverTheView)
     EXPECT_FALSE(state->isCameraFreed());
 }
 
-TEST_F(CameraHandOffTest, ASnapshotTakesTheCamerasAngles)
+TEST_F(CameraHandOffTest, ASnapshotTakesTheCamerasAnglesAndARestoreGivesThemBack)
 {
     state->setCameraTarget(hero);
     pgmGAcCamera* camera = pgmFindGameCamera(level);
@@ -78,5 +78,14 @@ TEST_F(CameraHandOffTest, ASnapshotTakesTheCamerasAngles)
     state->captureForSnapshot(session, level, false);
     EXPECT_EQ(state->getCameraAngleX(), -0.25f);
     EXPECT_EQ(state->getCameraAngleZ(), 2.0f);
+
+    // Restored, the angles come back for one snap when the camera resumes.
+    state->setCameraAngles(-0.3f, 1.25f);
+    state->restoreSavedPlacement(session, level);
+    camera->resume();
+    EXPECT_TRUE(camera->isSnapPending());
+    camera->update(2.0, 1.0f / 30.0f, 1.0f);
+    EXPECT_EQ(camera->angleX().value, -0.3f);
+    EXPECT_EQ(camera->angleZ().value, 1.25f);
 }
 } // namespace

@@ -15,6 +15,7 @@
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayLibrary/pliCharCamera.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayMain/pmaGameActorManager.h"
 #include "hostLibraryWriter.h"
 
 #include <cmath>
@@ -209,6 +210,10 @@ TEST_F(CameraActorTest, ThePropertiesReadTheCameraAndMeasureToTheFollowedActor)
     EXPECT_TRUE(properties.setFloat(object, "CAMERA\\CamAngleXTarget", -0.5f));
     EXPECT_EQ(camera->angleX().target, -0.5f);
     EXPECT_FALSE(properties.setFloat(object, "CAMERA\\CamAngleXValue", 0.1f)); // read only
+    EXPECT_FALSE(camera->isDebugDisplayEnabled());
+    pmaGameActorManager::setDebugView(pmaGameActorManager::kViewCamera, true); // "VIEWDEBUG\Camera"
+    EXPECT_TRUE(camera->isDebugDisplayEnabled());
+    pmaGameActorManager::setDebugView(pmaGameActorManager::kViewCamera, false);
     EXPECT_TRUE(properties.setBool(object, "CAMERA\\DebugCamera", true));
     EXPECT_TRUE(camera->isDebugCamera());
     // The debug camera draws itself instead of driving the host's view.

@@ -24,6 +24,7 @@
 #include "Play/PlayGame/pgmGameSettingsManager.h"
 #include "Play/PlayLibrary/pliCharCamera.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayMain/pmaGameActorManager.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 
 #include <algorithm>
@@ -149,6 +150,11 @@ void pgmGAcCamera::activate()
     if (Zendel::zdiEngineObject* object = getEngineObject())
         if (object->getSceneNode() == 0)
             object->createSceneNode();
+}
+
+bool pgmGAcCamera::isDebugDisplayEnabled() const
+{
+    return pmaGameActorManager::getDebugView(pmaGameActorManager::kViewCamera) || gcoGameActor::isDebugDisplayEnabled();
 }
 
 bool pgmGAcCamera::drawDebugDetails(const float*, uint32_t*) { return false; }

@@ -285,25 +285,21 @@ TEST_F(CameraActorTest, AWallBehindPullsTheCameraInFrontOfItAtOnce)
 
 TEST_F(CameraActorTest, TheArenaWallOfTheSampleLevelKeepsTheCameraInside)
 {
-    // The sample level's east wall (data/levels/sample.json): 4 units high,
-    // at x 100 to 101; framing at the level's scale.
-    ASSERT_TRUE(host.physics().addBox({world, {100.0f, -100.0f, 0.0f}, {101.0f, 100.0f, 4.0f}, 1, 0}));
-    settings->cameraExplore = nullptr;
-    settings->defaultZOffset = 2.0f;
-    settings->defaultMinDist = 5.0f;
-    settings->defaultMaxDist = 30.0f;
-    settings->playerEpsilon = 0.1f;
-    settings->collOffset = 0.5f;
-    hero->setPosition({90.0f, 0.0f, 0.0f});
-    hero->setRotationDegrees({0.0f, 0.0f, 180.0f}); // facing the arena's centre, the wall behind
+    // The sample arena's east wall (1 m thick, 4 m high, its inner face at
+    // x = 100 m), with the character 2 m inside, facing the centre: the
+    // explore framing (3 m behind a pivot 2 m up) would put the camera 1 m
+    // into the wall.
+    ASSERT_TRUE(host.physics().addBox({world, {10000.0f, -10000.0f, 0.0f}, {10100.0f, 10000.0f, 400.0f}, 1, 0}));
+    hero->setPosition({9800.0f, 0.0f, 0.0f});
+    hero->setRotationDegrees({0.0f, 0.0f, 180.0f});
     camera->setFollowed(hero);
-    camera->setAngles(0.0f, CommonCore::kHalfPi);
+    camera->setAngles(0.0f, CommonCore::kHalfPi); // looking along -x
     camera->resume();
     frames(90);
     ASSERT_EQ(host.cameraRecord().frames().size(), 90u);
     for (const auto& view : host.cameraRecord().frames())
-        ASSERT_LE(view.position[0], 100.0f) << "frame " << view.frame; // at most against its face
-    EXPECT_LT(camera->distance().current, 10.5f);
+        ASSERT_LE(view.position[0], 10000.0f) << "frame " << view.frame; // at most against its face
+    EXPECT_LE(camera->distance().current, 200.5f);
 }
 
 TEST_F(CameraActorTest, CharactersBehindThePivotCountOnlyCloseOrWithGeometry)

@@ -62,9 +62,11 @@ TEST_F(CameraHandOffTest, LeavingACutsceneSnapsBehindOrTakesOverTheView)
     const float target[3] = {100.0f, 0.0f, 160.0f};
     host.parameters().setVec3(view, "CAMERA\\CamPosition", cut);
     host.parameters().setVec3(view, "CAMERA\\CamLookAt", target);
+    host.parameters().setFloat(view, "VIEW\\FOV", 40.0f);
     state->setGameType(pgmGAcGameState::EXPLORE);
     EXPECT_FALSE(camera->isSnapPending());
     EXPECT_EQ(camera->position().current, zdVec3(0.0f, 300.0f, 200.0f));
+    EXPECT_EQ(camera->fov().current, 40.0f); // the cutscene's, easing back to the game's
     EXPECT_FALSE(state->isCameraFreed());
 }
 

@@ -550,6 +550,8 @@ TEST_F(CameraActorTest, ACutsceneHoldsTheViewAndHandsItBack)
 
     // Handed back with a blend: the camera starts from the cutscene's view.
     host.setCameraInfoKind(2);
+    ASSERT_TRUE(host.parameters().setFloat(view, "VIEW\\FOV", 40.0f)); // the cutscene's lens
+    camera->captureFov();
     camera->recentre(true);
     EXPECT_EQ(camera->position().current, zdVec3(500.0f, 500.0f, 300.0f));
     EXPECT_FLOAT_EQ(camera->blend().current, 0.1f);
@@ -558,6 +560,10 @@ TEST_F(CameraActorTest, ACutsceneHoldsTheViewAndHandsItBack)
     EXPECT_NEAR(lookDirection.dot(view0), 1.0f, 1e-4f);
     frames(1);
     EXPECT_LT((hostPosition() - zdVec3(500.0f, 500.0f, 300.0f)).length(), 50.0f); // blends, no jump
+    float fov = 0.0f;
+    ASSERT_TRUE(host.parameters().getFloat(view, "VIEW\\FOV", &fov));
+    EXPECT_GT(fov, 40.0f); // easing back to the game's 60
+    EXPECT_LT(fov, 60.0f);
 
     // A recentre behind the actor this frame wins over a later take-over.
     camera->recentre(false);

@@ -721,6 +721,9 @@ void pgmGAcGameState::recentreCamera(bool resume)
 {
     if (pgmGAcCamera* camera = pgmFindGameCamera(getWorld()))
     {
+        // Taking over the cutscene's view starts from its field of view too.
+        if (resume)
+            camera->captureFov();
         camera->recentre(resume);
         camera->setSnapPending(!resume);
     }

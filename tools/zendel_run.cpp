@@ -287,6 +287,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                 failed = true;
             }
         }
+        const std::string music = host.sound().currentMusic();
+        std::printf("  music:     %s\n", music.empty() ? "silence" : music.c_str());
         // The host's view: the game camera writes its position, look-at
         // point and field of view to it, and the host takes them each frame.
         ZendelHost::EngineObject& view = host.scene().createObject(*world, "HostView");

@@ -90,4 +90,19 @@ TEST_F(CameraHandOffTest, ASnapshotTakesTheCamerasAnglesAndARestoreGivesThemBack
     EXPECT_EQ(camera->angleX().value, -0.3f);
     EXPECT_EQ(camera->angleZ().value, 1.25f);
 }
+TEST_F(CameraHandOffTest, ARestoreBeforeTheLevelHasACameraMakesItAtTheSavedAngles)
+{
+    state->setCameraAngles(-0.3f, 1.25f);
+    state->restoreSavedPlacement(session, level);
+    pgmGAcCamera* camera = pgmFindGameCamera(level);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->isSnapPending()); // resumed at once: nothing else will
+    EXPECT_EQ(camera->angleX().target, -0.3f);
+    EXPECT_EQ(camera->angleZ().target, 1.25f);
+    // A save right away keeps what was restored.
+    state->setCameraAngles(0.0f, 0.0f);
+    state->captureForSnapshot(session, level, false);
+    EXPECT_EQ(state->getCameraAngleX(), -0.3f);
+    EXPECT_EQ(state->getCameraAngleZ(), 1.25f);
+}
 } // namespace

@@ -40,6 +40,13 @@ class zdiWorldService;
 class zdiSaveService;
 class zdiLeaderboardService;
 class zdiRigidBodyService;
+class zdiRenderService;
+
+// What the host's view is showing: kind 2 is the game's own camera.
+struct zdiCameraInfo
+{
+    int32_t kind = 0;
+};
 
 // The span of address space from which the host serves every module block.
 // Data-library records store 32-bit offsets from `base` in place of pointers.
@@ -166,6 +173,11 @@ public:
 
     // --- characters' bodies (see zdiRigidBodyService.h)
     virtual zdiRigidBodyService* getRigidBodyService() = 0;
+    // --- the view
+    // What the host's view shows now (see zdiCameraInfo).
+    virtual zdiCameraInfo getCameraInfo() = 0;
+    // The renderer's settings that follow the game (see zdiRenderService.h).
+    virtual zdiRenderService* getRenderService() = 0;
 
 protected:
     ~zdiZendelInterface() = default;

@@ -10,6 +10,7 @@
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoEffectController.h"
 #include "hostLibrarySource.h"
 
 #include <filesystem>
@@ -58,6 +59,11 @@ protected:
             {
                 actions->release(true);
                 actions->destroy(gcoGameObject::kDestroyFree);
+            }
+            if (pgmGCoEffectController* effects = pgmGetEffectController(character))
+            {
+                effects->release(true);
+                effects->destroy(gcoGameObject::kDestroyFree);
             }
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
@@ -142,6 +148,11 @@ protected:
             {
                 actions->release(true);
                 actions->destroy(gcoGameObject::kDestroyFree);
+            }
+            if (pgmGCoEffectController* effects = pgmGetEffectController(character))
+            {
+                effects->release(true);
+                effects->destroy(gcoGameObject::kDestroyFree);
             }
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);

@@ -11,6 +11,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmMovementGravityRestriction.h"
 #include "Play/PlayGame/pgmMovementLookAtComputer.h"
@@ -58,6 +59,7 @@ protected:
             pgmCharacterState* state = character->getCharacterState();
             pgmGCoMovementController* movement = character->getMovementController();
             pgmGCoCharacterActionController* actions = character->getActionController();
+            pgmGCoEffectController* effects = pgmGetEffectController(character);
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
             if (movement)
@@ -68,6 +70,11 @@ protected:
             {
                 actions->release(true);
                 actions->destroy(gcoGameObject::kDestroyFree);
+            }
+            if (effects)
+            {
+                effects->release(true);
+                effects->destroy(gcoGameObject::kDestroyFree);
             }
         }
         m_builder.clear();

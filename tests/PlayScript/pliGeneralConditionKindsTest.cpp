@@ -10,6 +10,7 @@
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayGame/pgmEffectContext.h"
+#include "Play/PlayGame/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
@@ -235,7 +236,8 @@ TEST_F(KindTest, ControlledPlayerComparesTheControlledCharacterWithAnIndex)
 TEST_F(KindTest, AttackResultsAreReadFromTheEffectAmongTheParameters)
 {
     pgmGAcCharacter* hero = spawnCharacter("hero");
-    pgmEffectContext effectContext(hero);
+    pgmEffectInstanceContext effectContext;
+    effectContext.getHeader().setSubject(hero);
     auto* effect = static_cast<pgmEffect*>(pgmEffect::create());
     effect->setContext(&effectContext);
     pliConditionContext context(world, hero, nullptr);

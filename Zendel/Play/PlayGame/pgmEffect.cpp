@@ -1,6 +1,17 @@
 #include "Play/PlayGame/pgmEffect.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmEffectContainer.h"
+#include "Play/PlayGame/pgmEffectInstanceContext.h"
+#include "Play/PlayGame/pgmEffectLifeController.h"
+#include "Play/PlayGame/pgmEffectSet.h"
+#include "Play/PlayLibrary/pliEffect.h"
+
+#include <cfloat>
 
 namespace ZendelGame
 {
@@ -8,8 +19,238 @@ gcoGameObjectDefinition pgmEffect::s_classDefinition;
 
 const char* pgmEffect::getRegisteredName() { return "Effect"; }
 
-gcoGameObject* pgmEffect::create() { return CommonCore::create<pgmEffect>("PlayGame\\pgmEffect.h", __LINE__); }
+gcoGameObject* pgmEffect::create() { return CommonCore::create<pgmEffect>("PlayGame\\pgmEffect.cpp", __LINE__); }
 
 [[maybe_unused]] static const bool s_registered = pgmEffect::s_classDefinition.initWithFactory(
     &gcoGameObject::s_classDefinition, sizeof(pgmEffect), &pgmEffect::getRegisteredName, &pgmEffect::create);
+
+namespace
+{
+// The event of an engine object going away (its handle in the third word).
+constexpr int32_t kObjectEventKind = 3;
+constexpr int32_t kObjectRemovedCode = 3;
+} // namespace
+
+bool pgmEffect::bindDefinition(const pliEffect* definition)
+{
+    m_definition = definition;
+    if (!definition)
+        return true;
+    m_flags = uint32_t(definition->flags.m_value);
+    if (float(definition->duration) > 0.0f)
+        m_flags |= kFlagStopSelf;
+    return true;
+}
+
+bool pgmEffect::bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* context)
+{
+    m_context = context;
+    m_parent = parent;
+    m_blocked = parent && parent->getBlocked() ? kBlockedParent : 0;
+    setOwner(context ? context->getSubject() : nullptr);
+    if (context)
+        m_blocked |= context->mismatchBits(getTargetFlags());
+    if (m_blocked == 0)
+        return true;
+    m_state = kEnded;
+    return false;
+}
+
+void pgmEffect::clearContext() { m_context = nullptr; }
+
+void pgmEffect::activate()
+{
+    if (m_state != kEnded)
+        m_state = kRegistered;
+}
+
+void pgmEffect::schedule()
+{
+    if (m_state == kEnded)
+        return;
+    pgmEffectLifeController* life = m_context ? m_context->findLifeController() : nullptr;
+    const pgmEffectContainer* container = m_context ? m_context->getContainer() : nullptr;
+    const float offset = (container ? container->getContext().getStartOffset() : 0.0f) + m_extraDelay +
+                         (life ? life->getElapsed() : 0.0f);
+    const float total = life ? life->getDelay() : FLT_MAX;
+    const float startFrame = m_definition ? float(m_definition->startFrame) * kFrameTime : 0.0f;
+    const int32_t relativeTo = m_definition ? m_definition->startFrameRelativeTo.m_value : 0;
+    if (relativeTo == 0)
+        m_startTimer = startFrame - offset;
+    else if (relativeTo == 1 && life)
+        m_startTimer = total - startFrame - offset;
+    else
+        m_startTimer = 0.0f;
+
+    const float duration = m_definition ? float(m_definition->duration) : -1.0f;
+    m_hasEnd = duration >= 0.0f;
+    m_endTimer = m_hasEnd ? duration * kFrameTime + m_startTimer : -1.0f;
+    // A window that has already passed is never made WAITING.
+    const bool passed = m_hasEnd ? m_endTimer < 0.0f : (m_startTimer < 0.0f && total + m_startTimer < 0.0f);
+    if (passed)
+        finishIfRunning();
+    else
+        m_requestedState = kWaiting;
+}
+
+bool pgmEffect::requestStop(int32_t kind)
+{
+    const bool running = m_state >= kStarted;
+    bool allowed = true;
+    if (kind == kStopContainerEnd)
+        allowed = !(m_flags & (running ? kFlagStopSelf : kFlagKeepUnstartedOnEnd));
+    else if (kind == kStopContainerEndNow)
+        allowed = !(m_flags & (running ? kFlagKeepStartedOnEndNow : kFlagKeepUnstartedOnEndNow));
+    if (!allowed)
+        return false;
+    m_requestedState = kEnded;
+    // The end of a container still starts what has not started, then stops
+    // it; any other stop skips the start.
+    m_startTimer = kind == kStopContainerEnd && !running ? -1.0f : FLT_MAX;
+    return true;
+}
+
+void pgmEffect::finishIfRunning()
+{
+    if (m_state != kStarted)
+        return;
+    onStop();
+    m_state = kEnded;
+}
+
+void pgmEffect::stop()
+{
+    if ((m_flags & kFlagEndUnstartedSilently) && m_state < kStarted)
+    {
+        m_state = kEnded;
+        return;
+    }
+    if (m_state < kStarted)
+    {
+        m_startTimer = 0.0f;
+        m_endTimer = 0.0f;
+        m_state = kStarted;
+        onStart();
+    }
+    onStop();
+    m_state = kEnded;
+}
+
+float pgmEffect::scaledFrameTime(const gcoFrameData* frame) const
+{
+    const float dt = frame ? frame->durations[0] : 0.0f;
+    const gcoGameActor* owner = m_context ? m_context->getOwner() : nullptr;
+    return dt * pgmGetAnimationSpeedFactor(owner);
+}
+
+void pgmEffect::update(const gcoFrameData* frame)
+{
+    const float dt = scaledFrameTime(frame);
+    if (pgmEffectLifeController* life = m_context ? m_context->findLifeController() : nullptr)
+        life->applyToEffect(this, frame);
+
+    if (m_requestedState == kWaiting && m_state == kRegistered)
+        m_state = kWaiting;
+
+    if (m_requestedState == kEnded && m_state != kEnded)
+    {
+        if (m_startTimer < 0.0f && m_state < kStarted)
+        {
+            m_state = kStarted;
+            onStart();
+        }
+        if (m_flags & kFlagStartBeforeStop)
+        {
+            if (m_state < kStarted)
+            {
+                m_state = kStarted;
+                onStart();
+            }
+            onStop();
+        }
+        else if (m_state == kStarted)
+            onStop();
+        m_state = kEnded;
+    }
+
+    if (m_state == kWaiting)
+    {
+        if (m_startTimer <= 0.0f)
+        {
+            if (m_blocked == 0)
+            {
+                m_state = kStarted;
+                onStart();
+            }
+            else if (m_context && m_context->getContainer() &&
+                     m_context->getContainer()->getContext().getFinishUnstartable() != 0)
+            {
+                onStop();
+                m_state = kEnded;
+            }
+            else
+                pause();
+        }
+        m_startTimer -= dt;
+    }
+
+    if (m_hasEnd)
+    {
+        if (m_endTimer < 0.0f)
+            requestStop(kStopOwnDuration);
+        m_endTimer -= dt;
+    }
+
+    if (m_state == kEnded && frame && frame->skipWork == 0)
+        m_lingerTime -= frame->durations[1];
+}
+
+bool pgmEffect::isFinished() const { return m_state == kEnded || m_requestedState == kEnded; }
+
+void pgmEffect::onStart() {}
+
+void pgmEffect::onStop() {}
+
+bool pgmEffect::tryStart()
+{
+    if (m_state == kStarted || m_blocked != 0)
+        return false;
+    m_state = kWaiting;
+    return true;
+}
+
+bool pgmEffect::pause()
+{
+    if (m_state == kPaused)
+        return false;
+    if ((m_flags & kFlagStartBeforeStop) && m_state < kStarted)
+        onStart();
+    onStop();
+    m_state = kPaused;
+    return true;
+}
+
+void pgmEffect::onActorEvent(const gcoGameEvent* event)
+{
+    if (!event || event->kind != kObjectEventKind || event->code != kObjectRemovedCode || m_state == kEnded)
+        return;
+    if (m_context && m_context->concernsActor(Zendel::zdiHandle(event->param2)))
+        finishIfRunning();
+}
+
+void pgmEffect::checkStartCondition()
+{
+    if (m_blocked != 0)
+        pause();
+    else
+        tryStart();
+}
+
+uint32_t pgmEffect::getTargetFlags() const
+{
+    if (!m_definition)
+        return 0;
+    return (m_definition->onSelf ? kTargetLauncher : 0u) | (m_definition->onTarget ? kTargetTarget : 0u) |
+           (m_definition->onArea ? kTargetCollateral : 0u);
+}
 } // namespace ZendelGame

@@ -1,27 +1,122 @@
 #pragma once
-// pgmEffect: an effect at run time (damage, impacts, state changes and their
-// visual and sound parts). So far it carries what conditions read: its
-// effect context (pgmEffectContext), with the result of the attack that
-// launched it.
+// pgmEffect: the base of every gameplay effect at run time. It is made by the
+// effect factory from one effect definition, lives in the effect list of the
+// effect controller of the actor it applies to (its subject) and belongs to
+// one effect container through its instance context.
+//
+// State: NONE -> REGISTERED (activate) -> WAITING (scheduled by the
+// container's start) -> STARTED (start timer reached, nothing blocks it) ->
+// ENDED (stopped, its duration ran out or its container ended it). Timers
+// are definition frames of 1/30 s counted down with the frame time scaled by
+// the container owner's speed factor. The start and stop hooks (onStart,
+// onStop) are where each kind does and undoes its work.
 
 #include "Game/GameCore/gcoGameObject.h"
 
 namespace ZendelGame
 {
-class pgmEffectContext;
+class pgmEffectInstanceContext;
+class pgmEffectSet;
+struct gcoFrameData;
+struct gcoGameEvent;
+struct pliEffect;
 
 class pgmEffect : public gcoGameObject
 {
     GCO_DECLARE_CLASS()
 
 public:
+    enum State : int32_t
+    {
+        kNone = 0,
+        kRegistered = 1,
+        kPaused = 2,
+        kWaiting = 3,
+        kStarted = 4,
+        kEnded = 5,
+    };
+    // What asks an effect to stop.
+    enum StopKind : int32_t
+    {
+        kStopContainerEnd = 0,    // the container ends
+        kStopContainerEndNow = 1, // the container ends at once
+        kStopOwnDuration = 2,     // the effect's own duration ran out
+    };
+    // Run-time flags (the definition's flags, plus the kind's own).
+    static constexpr uint32_t kFlagEndUnstartedSilently = 0x01;
+    static constexpr uint32_t kFlagStartBeforeStop = 0x02;
+    static constexpr uint32_t kFlagKeepUnstartedOnEnd = 0x04;
+    static constexpr uint32_t kFlagKeepUnstartedOnEndNow = 0x08;
+    static constexpr uint32_t kFlagStopSelf = 0x10;
+    static constexpr uint32_t kFlagKeepStartedOnEndNow = 0x20;
+    // Target flags.
+    static constexpr uint32_t kTargetLauncher = 1;
+    static constexpr uint32_t kTargetTarget = 2;
+    static constexpr uint32_t kTargetCollateral = 4;
+    // Blocked bits beyond the target bits.
+    static constexpr uint32_t kBlockedNoTargetFlag = 8;
+    static constexpr uint32_t kBlockedParent = 0x40;
+    // One definition frame in seconds.
+    static constexpr float kFrameTime = 0.033333335f;
+
     pgmEffect() = default;
+    ~pgmEffect() override = default;
     static gcoGameObject* create();
 
-    pgmEffectContext* getContext() const { return m_context; }
-    void setContext(pgmEffectContext* context) { m_context = context; }
+    // --- operations each kind may override
+    // Stores the definition and takes its flags (STOP_SELF added for a
+    // positive duration).
+    virtual bool bindDefinition(const pliEffect* definition);
+    // Joins a container through its instance context, under a parent set or
+    // none; false (and ENDED) when the subject does not fit the target flags.
+    virtual bool bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* context);
+    virtual void clearContext();
+    virtual void activate();
+    // Computes the start and end timers when the container starts.
+    virtual void schedule();
+    // Asked to stop (StopKind); whether it accepted.
+    virtual bool requestStop(int32_t kind);
+    virtual void finishIfRunning();
+    virtual void stop();
+    virtual void update(const gcoFrameData* frame);
+    virtual bool isFinished() const;
+    virtual void onStart();
+    virtual void onStop();
+    virtual bool tryStart();
+    virtual bool pause();
+    virtual void onActorEvent(const gcoGameEvent* event);
+    virtual void checkStartCondition();
+    virtual uint32_t getTargetFlags() const;
 
-private:
-    pgmEffectContext* m_context = nullptr;
+    const pliEffect* getDefinition() const { return m_definition; }
+    pgmEffectInstanceContext* getContext() const { return m_context; }
+    void setContext(pgmEffectInstanceContext* context) { m_context = context; }
+    pgmEffectSet* getParent() const { return m_parent; }
+    int32_t getState() const { return m_state; }
+    int32_t getRequestedState() const { return m_requestedState; }
+    uint32_t getFlags() const { return m_flags; }
+    uint32_t getBlocked() const { return m_blocked; }
+    float getStartTimer() const { return m_startTimer; }
+    float getEndTimer() const { return m_endTimer; }
+    bool hasEnd() const { return m_hasEnd; }
+    float getLingerTime() const { return m_lingerTime; }
+    void setExtraDelay(float seconds) { m_extraDelay = seconds; }
+
+protected:
+    // The frame time of the frame, scaled by the container owner's speed.
+    float scaledFrameTime(const gcoFrameData* frame) const;
+
+    const pliEffect* m_definition = nullptr;
+    uint32_t m_blocked = 0;
+    float m_extraDelay = 0.0f;
+    pgmEffectInstanceContext* m_context = nullptr;
+    int32_t m_state = kNone;
+    int32_t m_requestedState = kNone;
+    uint32_t m_flags = 0;
+    float m_startTimer = 0.0f;
+    float m_endTimer = 0.0f;
+    bool m_hasEnd = false;
+    float m_lingerTime = 0.0f;
+    pgmEffectSet* m_parent = nullptr;
 };
 } // namespace ZendelGame

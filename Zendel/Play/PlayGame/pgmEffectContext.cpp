@@ -1,10 +1,25 @@
 #include "Play/PlayGame/pgmEffectContext.h"
 
-#include "Game/GameCore/gcoActionContext.h"
 #include "Play/PlayGame/pgmEffect.h"
 
 namespace ZendelGame
 {
+bool pgmEffectContext::copy(const pgmEffectContext& other)
+{
+    if (this == &other)
+        return true;
+    if (!m_header.copyParams(other.m_header.getParams()) || !m_areaTargets.assign(other.m_areaTargets))
+        return false;
+    m_header.setWorld(other.m_header.getWorld());
+    m_header.setSubject(other.m_header.getSubject());
+    m_header.setData(other.m_header.getData());
+    m_owner = other.m_owner;
+    m_target = other.m_target;
+    m_startOffset = other.m_startOffset;
+    m_finishUnstartable = other.m_finishUnstartable;
+    return true;
+}
+
 pgmEffect* pgmEffectContext::findEffect(const gcoActionContext& context)
 {
     for (auto* node = context.getParams().getHead(); node; node = node->getNext())

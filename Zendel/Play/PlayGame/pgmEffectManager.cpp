@@ -1,5 +1,14 @@
 #include "Play/PlayGame/pgmEffectManager.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Play/PlayGame/pgmEffect.h"
+#include "Play/PlayGame/pgmEffectContainer.h"
+#include "Play/PlayGame/pgmEffectInstanceContext.h"
+#include "Play/PlayGame/pgmEffectLifeController.h"
+#include "Play/PlayGame/pgmGCoEffectController.h"
+
 namespace ZendelGame
 {
 namespace
@@ -8,10 +17,188 @@ namespace
 // the host allocator.
 constexpr uint32_t kFactoryLine = 13;
 constexpr uint32_t kDestroyInstanceLine = 13;
+constexpr const char* kSource = "PlayGame\\pgmEffectManager.cpp";
+
+// The level event that a world is going away.
+constexpr int32_t kLevelEventKind = 2;
+constexpr int32_t kWorldLeftCode = 8;
+
+template <typename Step> void forEachEffectController(Zendel::zdiWorld* world, Step step)
+{
+    for (gcoGameActorClassIterator it(world, &pgmGCoEffectController::s_classDefinition); it.get(); it.next())
+    {
+        gcoGameLevelObject* object = it.get();
+        if (object->isEnabled() && object->isKindOf(&pgmGCoEffectController::s_classDefinition))
+            step(static_cast<pgmGCoEffectController*>(object));
+    }
+}
 } // namespace
 
 GCO_DEFINE_SINGLETON(pgmEffectManager, gcoManager, "EffectManager", "PlayGame\\pgmEffectManager", kFactoryLine,
                      "PlayGame\\pgmEffectManager", kDestroyInstanceLine)
 
-void pgmEffectManager::updateEffects(const gcoFrameData*, Zendel::zdiWorld*) {}
+pgmEffectManager::~pgmEffectManager()
+{
+    for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
+        destroyContainerAt(i);
+}
+
+bool pgmEffectManager::isDebugDrawOn()
+{
+    const pgmEffectManager* manager = getInstanceDirect();
+    return manager && manager->m_debugDraw;
+}
+
+void pgmEffectManager::destroyContainerAt(int32_t index)
+{
+    pgmEffectContainer* container = m_containers[index];
+    m_containers.removeAt(index);
+    // Effects still held for the container go with it, so that none is
+    // left pointing at a freed instance context.
+    while (container->getEntryCount() > 0)
+    {
+        pgmEffect* effect = container->getEntry(container->getEntryCount() - 1).effect;
+        pgmEffectInstanceContext* context = container->getEntry(container->getEntryCount() - 1).context;
+        if (pgmGCoEffectController* controller = pgmGetEffectController(context->getSubject()))
+            controller->forgetEffect(effect);
+        if (effect->getState() == pgmEffect::kStarted)
+            effect->finishIfRunning();
+        effect->clearContext();
+        container->removeEffect(effect);
+        m_factory.releaseEffect(effect);
+    }
+    container->clear(true);
+    CommonCore::destroy(container, kSource, __LINE__);
+}
+
+void pgmEffectManager::onGameEvent(const gcoGameEvent* event)
+{
+    if (!event || event->kind != kLevelEventKind || event->code != kWorldLeftCode || event->param0 == 0)
+        return;
+    auto* world = reinterpret_cast<Zendel::zdiWorld*>(event->param0);
+    forEachEffectController(world, [](pgmGCoEffectController* controller) { controller->releaseAllEffects(); });
+    for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
+        destroyContainerAt(i);
+}
+
+void pgmEffectManager::updateEffects(const gcoFrameData* frameData, Zendel::zdiWorld* world)
+{
+    if (!world)
+        return;
+    forEachEffectController(world, [](pgmGCoEffectController* controller) { controller->activateEffects(0); });
+    forEachEffectController(world,
+                            [frameData](pgmGCoEffectController* controller) { controller->updateEffects(frameData); });
+    for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
+    {
+        m_containers[i]->updateLife();
+        if (m_containers[i]->getLifeState() == pgmEffectContainer::kDead)
+            destroyContainerAt(i);
+    }
+}
+
+pgmEffectContainer* pgmEffectManager::createContainer(const pgmEffectContext& context)
+{
+    auto* container = CommonCore::create<pgmEffectContainer>(kSource, __LINE__);
+    if (!container)
+        return nullptr;
+    if (!container->getContext().copy(context) || !m_containers.pushBack(container))
+    {
+        CommonCore::destroy(container, kSource, __LINE__);
+        return nullptr;
+    }
+    return container;
+}
+
+pgmEffectContainer* pgmEffectManager::launchEffect(const pliEffect* definition, const pgmEffectContext& context,
+                                                   int32_t targetMask, bool startNow)
+{
+    pgmEffectContainer* container = createContainer(context);
+    if (!container)
+        return nullptr;
+    container->setTargetMask(targetMask);
+    launchIntoContainer(definition, container, startNow);
+    return container;
+}
+
+void pgmEffectManager::launchIntoContainer(const pliEffect* definition, pgmEffectContainer* container, bool startNow)
+{
+    if (!container)
+        return;
+    const pgmEffectContext& context = container->getContext();
+    const int32_t mask = container->getTargetMask();
+    if (mask & pgmEffectContainer::kTargetOwner)
+        addEffectForTarget(definition, container,
+                           pgmEffectSource(context.getOwner(), context.getTarget().attackResult));
+    if ((mask & pgmEffectContainer::kTargetTarget) && context.getTarget().actor)
+        addEffectForTarget(definition, container, context.getTarget());
+    if (mask & pgmEffectContainer::kTargetArea)
+        for (const pgmEffectSource& area : context.getAreaTargets())
+            if (area.actor)
+                addEffectForTarget(definition, container, area);
+    if (startNow)
+        container->start();
+}
+
+pgmEffect* pgmEffectManager::addEffectForTarget(const pliEffect* definition, pgmEffectContainer* container,
+                                                const pgmEffectSource& source)
+{
+    pgmGCoEffectController* controller = pgmGetEffectController(source.actor);
+    if (!controller || !container || !definition)
+        return nullptr;
+    auto* instance = CommonCore::create<pgmEffectInstanceContext>(kSource, __LINE__);
+    if (!instance)
+        return nullptr;
+    gcoActionContext& header = instance->getHeader();
+    const pgmEffectContext& launch = container->getContext();
+    bool built = header.copyParams(launch.getHeader().getParams());
+    // The container's controllers go in front, in container order: the most
+    // recent ends up first.
+    for (int32_t i = 0; built && i < container->getLifeControllerCount(); ++i)
+        built = header.addObjectParam(container->getLifeController(i));
+    pgmEffect* effect = nullptr;
+    if (built)
+    {
+        header.setData(launch.getHeader().getData());
+        header.setWorld(controller->getWorld());
+        header.setSubject(source.actor);
+        instance->setTargetActor(launch.getTarget().actor);
+        instance->getAttackResult() = source.attackResult;
+        instance->setContainer(container);
+        effect = controller->createEffect(definition, instance);
+    }
+    if (!effect || !container->addEntry(effect, instance))
+    {
+        if (effect)
+        {
+            controller->forgetEffect(effect);
+            m_factory.releaseEffect(effect);
+        }
+        CommonCore::destroy(instance, kSource, __LINE__);
+        return nullptr;
+    }
+    return effect;
+}
+
+void pgmEffectManager::removeEffectFromContainer(const pgmEffect* effect, pgmEffectContainer* container)
+{
+    if (container)
+        container->removeEffect(effect);
+}
+
+void pgmEffectManager::requestEnd(pgmEffectContainer* container)
+{
+    if (container)
+        container->requestEnd();
+}
+
+void pgmEffectManager::onActorRemoved(gcoGameActor* actor)
+{
+    if (!actor)
+        return;
+    for (int32_t i = 0; i < m_containers.getCount(); ++i)
+        m_containers[i]->onActorRemoved(actor);
+    for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
+        if (m_containers[i]->getLifeState() == pgmEffectContainer::kDead)
+            destroyContainerAt(i);
+}
 } // namespace ZendelGame

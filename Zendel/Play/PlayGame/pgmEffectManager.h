@@ -1,9 +1,14 @@
 #pragma once
-// The effect manager: effect controllers and running effects.
+// The effect manager: owns the effect factory and the live effect
+// containers, launches effect definitions into containers, and once a frame
+// steps every effect controller of the world and then every container,
+// freeing those that are over.
 //
 // A singleton of the game data object (registered name "EffectManager").
 
+#include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoSingleton.h"
+#include "Play/PlayGame/pgmEffectFactory.h"
 
 namespace Zendel
 {
@@ -12,7 +17,13 @@ class zdiWorld;
 
 namespace ZendelGame
 {
+class gcoGameActor;
+class pgmEffect;
+class pgmEffectContainer;
+class pgmEffectContext;
 struct gcoFrameData;
+struct pgmEffectSource;
+struct pliEffect;
 
 class pgmEffectManager : public gcoManager
 {
@@ -21,8 +32,56 @@ class pgmEffectManager : public gcoManager
 
 public:
     pgmEffectManager() = default;
+    // Every remaining container is destroyed without notification, its
+    // effects released first.
+    ~pgmEffectManager() override;
 
-    // The effect controllers and running effects; nothing without a world.
+    // The level going away ({2, 8} with its world): every effect of the
+    // world is released and every container freed.
+    void onGameEvent(const gcoGameEvent* event) override;
+
+    // Activates and updates every enabled effect controller of the world,
+    // then decides the life of every container (last to first), freeing the
+    // dead ones. Nothing without a world.
     virtual void updateEffects(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+
+    // --- launching
+    // A new container with its own copy of the context, appended to the
+    // list; null when the host refuses the memory.
+    pgmEffectContainer* createContainer(const pgmEffectContext& context);
+    // createContainer, the target mask, then launchIntoContainer.
+    pgmEffectContainer* launchEffect(const pliEffect* definition, const pgmEffectContext& context, int32_t targetMask,
+                                     bool startNow);
+    // One effect per target the container's mask chooses (owner, target,
+    // area targets); then, when startNow, the container starts.
+    void launchIntoContainer(const pliEffect* definition, pgmEffectContainer* container, bool startNow);
+    // The effect for one actor, stored in its effect controller; null for
+    // an actor without one, a definition without running effect, or a
+    // refused binding.
+    pgmEffect* addEffectForTarget(const pliEffect* definition, pgmEffectContainer* container,
+                                  const pgmEffectSource& source);
+    void removeEffectFromContainer(const pgmEffect* effect, pgmEffectContainer* container);
+    // A container asked to end: one that never started dies; one that runs
+    // ends when its life controllers let it.
+    void requestEnd(pgmEffectContainer* container);
+    // An actor's effect controller goes: the containers that involve it die.
+    void onActorRemoved(gcoGameActor* actor);
+
+    int32_t getContainerCount() const { return m_containers.getCount(); }
+    pgmEffectContainer* getContainer(int32_t index) const { return m_containers[index]; }
+    pgmEffectFactory& getFactory() { return m_factory; }
+    bool getDebugDraw() const { return m_debugDraw; }
+    void setDebugDraw(bool on) { m_debugDraw = on; }
+    // The manager's debug draw: failed effects are kept, ENDED ones linger.
+    static bool isDebugDrawOn();
+
+private:
+    // Observers and life-controller users are always told: they hold pointers
+    // into the container.
+    void destroyContainerAt(int32_t index);
+
+    bool m_debugDraw = false;
+    pgmEffectFactory m_factory;
+    CommonCore::zdVector<pgmEffectContainer*> m_containers;
 };
 } // namespace ZendelGame

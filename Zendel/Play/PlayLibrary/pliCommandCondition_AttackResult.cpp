@@ -8,6 +8,7 @@
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmEffect.h"
 #include "Play/PlayGame/pgmEffectContext.h"
+#include "Play/PlayGame/pgmEffectInstanceContext.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 
 namespace ZendelGame

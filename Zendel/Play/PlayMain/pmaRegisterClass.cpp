@@ -5,6 +5,7 @@
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoDiaryController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
@@ -41,6 +42,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoMovementController::s_classDefinition,
     &pgmGCoActionController::s_classDefinition,
     &pgmGCoCharacterActionController::s_classDefinition,
+    &pgmGCoEffectController::s_classDefinition,
     &pgmGCoInventory::s_classDefinition,
     &pgmGCoObjectsStateController::s_classDefinition,
     &pgmGCoQuestController::s_classDefinition,

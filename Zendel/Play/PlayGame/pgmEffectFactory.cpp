@@ -1,0 +1,48 @@
+#include "Play/PlayGame/pgmEffectFactory.h"
+
+#include "Play/PlayGame/pgmEffectManager.h"
+#include "Play/PlayGame/pgmEffectSet.h"
+#include "Play/PlayLibrary/pliEffectDisplayStateIcon.h"
+#include "Play/PlayLibrary/pliEffectSet.h"
+#include "Play/PlayLibrary/pliEffectTick.h"
+
+namespace ZendelGame
+{
+pgmEffectFactory* pgmEffectFactory::get()
+{
+    pgmEffectManager* manager = pgmEffectManager::getInstanceDirect();
+    return manager ? &manager->getFactory() : nullptr;
+}
+
+pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
+{
+    if (!definition)
+        return nullptr;
+    // Kinds derived from a set that run as their own class come first; they
+    // have none yet.
+    if (definition->isKindOf(pliEffectTick::getStaticMetadata()) ||
+        definition->isKindOf(pliEffectDisplayStateIcon::getStaticMetadata()))
+        return nullptr;
+    gcoGameObject* made = nullptr;
+    if (definition->isKindOf(pliEffectSet::getStaticMetadata()))
+        made = pgmEffectSet::create();
+    auto* effect = static_cast<pgmEffect*>(made);
+    if (!effect)
+        return nullptr;
+    ++m_effectsMade;
+    if (!effect->bindDefinition(definition) && !pgmEffectManager::isDebugDrawOn())
+    {
+        releaseEffect(effect);
+        return nullptr;
+    }
+    return effect;
+}
+
+void pgmEffectFactory::releaseEffect(pgmEffect* effect)
+{
+    if (!effect)
+        return;
+    ++m_effectsReleased;
+    effect->destroy(gcoGameObject::kDestroyFree);
+}
+} // namespace ZendelGame

@@ -1,0 +1,44 @@
+#pragma once
+// pgmEffectFactory: makes the running effect for an effect definition and
+// takes it back; the only way effects are made and freed. One lives in the
+// effect manager. It counts what it makes and releases, for the debug
+// display of live effects.
+//
+// Kinds it makes: an effect set (and a named entry of the effects library,
+// which is one) makes a pgmEffectSet. Every other definition type makes
+// nothing (null) until its running class exists; so do the definition types
+// derived from a set that run as a kind of their own (ticks, state icons).
+
+#include "Common/CommonCore/zdTypes.h"
+
+namespace ZendelGame
+{
+class pgmEffect;
+struct pliEffect;
+
+class pgmEffectFactory
+{
+public:
+    pgmEffectFactory() = default;
+    pgmEffectFactory(const pgmEffectFactory&) = delete;
+    pgmEffectFactory& operator=(const pgmEffectFactory&) = delete;
+
+    // The effect manager's factory; null without manager.
+    static pgmEffectFactory* get();
+
+    // Null for a null definition, a type without running class, no memory,
+    // or a refused binding (kept when the effect manager's debug draw is on).
+    pgmEffect* createEffect(const pliEffect* definition);
+    // Destroys and frees an effect this factory made; null is ignored.
+    void releaseEffect(pgmEffect* effect);
+
+    int32_t getEffectsMade() const { return m_effectsMade; }
+    int32_t getEffectsReleased() const { return m_effectsReleased; }
+    // Made minus released.
+    int32_t getLiveEffectCount() const { return m_effectsMade - m_effectsReleased; }
+
+private:
+    int32_t m_effectsMade = 0;
+    int32_t m_effectsReleased = 0;
+};
+} // namespace ZendelGame

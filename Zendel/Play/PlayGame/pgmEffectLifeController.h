@@ -1,0 +1,99 @@
+#pragma once
+// pgmEffectLifeController: decides how long the effects of a container live.
+// Whoever launches effects whose life hangs on something else (an action's
+// animation, a skill) adds one to the container and later sets its request
+// word; every frame each effect of the container lets it act on it first.
+// It keeps a list of users: when the last leaves, the container moves it to
+// its finished list and destroys it once no effect refers to it any more.
+
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoGameObject.h"
+
+namespace ZendelGame
+{
+class pgmEffect;
+class pgmEffectContainer;
+class pgmEffectLifeControllerObserver;
+struct gcoFrameData;
+
+class pgmEffectLifeController : public gcoGameObject
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    enum Request : int32_t
+    {
+        kRequestNone = 0,
+        kRequestEnd = 1,     // effects end at their natural point
+        kRequestStop = 2,    // effects are cut at once
+        kRequestEndNow = 3,  // effects end without starting those not started
+        kRequestSuspend = 4, // effects follow their start conditions
+    };
+    enum State : int32_t
+    {
+        kStateUnbound = 0,
+        kStateBound = 1,
+        kStateFinishedReferenced = 2,
+        kStateFinished = 3,
+        kStateReleased = 4,
+    };
+
+    pgmEffectLifeController() = default;
+    ~pgmEffectLifeController() override = default;
+    static gcoGameObject* create();
+
+    // Copies the request word.
+    bool copyInto(gcoGameObject* target) const override;
+    // Released: with destroying (notify), every user is told, in order; the
+    // users and the previous controller are forgotten.
+    void release(bool destroying) override;
+
+    virtual bool canApply(const pgmEffect* effect) const;
+    // Acts on one effect of the container by the request word.
+    virtual void applyToEffect(pgmEffect* effect, const gcoFrameData* frame);
+    // Seconds the controller's owner has already run.
+    virtual float getElapsed() const;
+    // Seconds from the container's start to the end of the owner's activity.
+    virtual float getDelay() const;
+    virtual float getTimeScale() const;
+    virtual void requestEnd();
+    virtual void requestStop();
+    virtual void requestEndNow();
+    // Suspends (word 0 -> 4) or resumes (4 -> 0); answers the old word.
+    virtual int32_t setSuspended(bool suspended);
+    virtual void clearRequest();
+
+    // A null user adds nothing.
+    void addUser(pgmEffectLifeControllerObserver* user, const char* name);
+    // Removes the first entry of that user; when none is left (found or
+    // not), the container is told.
+    void removeUser(pgmEffectLifeControllerObserver* user);
+    int32_t getUserCount() const { return m_users.getCount(); }
+    const char* getUserName(int32_t index) const;
+
+    int32_t getRequest() const { return m_request; }
+    int32_t getState() const { return m_state; }
+    void setState(int32_t state) { m_state = state; }
+    pgmEffectContainer* getContainer() const { return m_container; }
+    pgmEffectLifeController* getPrevious() const { return m_previous; }
+    void setPrevious(pgmEffectLifeController* previous) { m_previous = previous; }
+    // Bound to a container after the active controller `previous`.
+    void bind(pgmEffectContainer* container, pgmEffectLifeController* previous);
+
+protected:
+    int32_t m_request = kRequestNone;
+
+private:
+    struct User
+    {
+        const char* name;
+        pgmEffectLifeControllerObserver* user;
+        bool operator==(const User& other) const { return user == other.user; }
+    };
+
+    pgmEffectContainer* m_container = nullptr;
+    int32_t m_state = kStateUnbound;
+    pgmEffectLifeController* m_previous = nullptr;
+    CommonCore::zdVector<User> m_users;
+};
+} // namespace ZendelGame

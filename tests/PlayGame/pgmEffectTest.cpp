@@ -1,0 +1,327 @@
+// The effect run-time on characters of a level: effects held by their
+// subject's effect controller and stepped by the effect manager, their
+// states and stop requests, containers that die when their life
+// controllers let them, observers and users told on destruction.
+#include "PlayGame/GameStateFixture.h"
+
+#include "Game/GameCore/gcoFrameData.h"
+#include "Play/PlayGame/pgmActionEffectLifeController.h"
+#include "Play/PlayGame/pgmEffectContainer.h"
+#include "Play/PlayGame/pgmEffectContainerObserver.h"
+#include "Play/PlayGame/pgmEffectInstanceContext.h"
+#include "Play/PlayGame/pgmEffectLifeControllerObserver.h"
+#include "Play/PlayGame/pgmEffectManager.h"
+#include "Play/PlayGame/pgmEffectSet.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoEffectController.h"
+#include "Play/PlayLibrary/pliActionLibrary.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliEffectLibraryEntry.h"
+#include "Play/PlayLibrary/pliEffectSet.h"
+#include "Play/PlayLibrary/pliEffectSound.h"
+#include "Play/PlayLibrary/pliEffectTick.h"
+#include "Play/PlayLibrary/pliLibEActionStance.h"
+#include "Play/PlayLibrary/pliLibEActionType.h"
+
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+constexpr const char* kEffectCatalogue = R"({"file": "hero.anims", "clips": {
+    "swing": {"length": 1.0}, "recover": {"length": 0.5}, "hit": {"length": 0.6}}})";
+
+struct EffectObserverLog final : pgmEffectContainerObserver, pgmEffectLifeControllerObserver
+{
+    pgmEffectContainer* onContainerDestroyed(pgmEffectContainer* container) override
+    {
+        containers.push_back(container);
+        return container;
+    }
+    void onLifeControllerDestroyed(pgmEffectLifeController* controller) override { controllers.push_back(controller); }
+    std::vector<pgmEffectContainer*> containers;
+    std::vector<pgmEffectLifeController*> controllers;
+};
+
+class EffectTest : public ZendelTest::GameStateTest
+{
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        pgmEffectManager::setInstance(pgmEffectManager::create());
+        manager = pgmEffectManager::getInstanceDirect();
+        ASSERT_NE(manager, nullptr);
+    }
+    void TearDown() override
+    {
+        pgmEffectManager::destroyInstance();
+        GameStateTest::TearDown();
+    }
+
+    // An effect set: endless unless a duration (frames) is given; no auto
+    // stop unless asked; the children given.
+    pliEffectSet* effectSet(float duration = -1.0f, int32_t flags = 0, std::vector<pliEffect*> children = {},
+                            bool autoStop = false)
+    {
+        auto* set = m_builder.create<pliEffectSet>();
+        set->duration = duration;
+        set->flags = pliLibEEffectFlag(flags);
+        set->autoStop = autoStop;
+        if (!children.empty())
+        {
+            auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliEffect>>(uint32_t(children.size()));
+            for (size_t i = 0; i < children.size(); ++i)
+                slots[i] = children[i];
+            set->effects.set(slots, uint32_t(children.size()));
+        }
+        return set;
+    }
+
+    pgmGAcCharacter* character(const std::string& name)
+    {
+        auto* actor = pgmGAcCharacter::fromActor(spawn(*level, name, "PlayCharacter"));
+        EXPECT_NE(actor, nullptr);
+        actor->initComponents();
+        actor->setEnabled(true);
+        EXPECT_NE(pgmGetEffectController(actor), nullptr);
+        return actor;
+    }
+
+    // One frame of the effect manager.
+    void step(float dt)
+    {
+        frame.durations[0] = dt;
+        frame.durations[1] = dt;
+        manager->updateEffects(&frame, level);
+    }
+
+    // The first effect the actor holds, or null.
+    static pgmEffect* firstEffect(gcoGameActor* actor)
+    {
+        pgmGCoEffectController* controller = pgmGetEffectController(actor);
+        return controller && controller->countEffects() > 0 ? controller->getEffect(0) : nullptr;
+    }
+
+    pgmEffectManager* manager = nullptr;
+    gcoFrameData frame;
+};
+
+TEST_F(EffectTest, TheFactoryMakesSetsOnlyAndCountsWhatItMakes)
+{
+    pgmEffectFactory& factory = manager->getFactory();
+    pgmEffect* set = factory.createEffect(effectSet());
+    ASSERT_NE(set, nullptr);
+    EXPECT_TRUE(set->isKindOf(&pgmEffectSet::s_classDefinition));
+    pgmEffect* entry = factory.createEffect(m_builder.create<pliEffectLibraryEntry>());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isKindOf(&pgmEffectSet::s_classDefinition));
+    // A tick is a set by its definition but runs as a kind of its own; a
+    // sound has no running class yet; a set of such children binds nothing.
+    EXPECT_EQ(factory.createEffect(m_builder.create<pliEffectTick>()), nullptr);
+    EXPECT_EQ(factory.createEffect(m_builder.create<pliEffectSound>()), nullptr);
+    EXPECT_EQ(factory.createEffect(effectSet(-1.0f, 0, {m_builder.create<pliEffectSound>()})), nullptr);
+    EXPECT_EQ(factory.createEffect(nullptr), nullptr);
+    EXPECT_EQ(factory.getLiveEffectCount(), 2);
+    factory.releaseEffect(set);
+    factory.releaseEffect(entry);
+    EXPECT_EQ(factory.getLiveEffectCount(), 0);
+    EXPECT_EQ(factory.getEffectsMade(), 3); // the refused set counts made and released
+}
+
+TEST_F(EffectTest, EffectsRunOnTheirSubjectAndTheirContainerDiesWithThem)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGAcCharacter* foe = character("foe");
+    pgmEffectContext context(hero);
+    context.getTarget().actor = foe;
+    // Lasts 3 frames of 1/30 s, on the owner and the target.
+    pgmEffectContainer* container = manager->launchEffect(effectSet(3.0f), context, -1, true);
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->getEntryCount(), 2);
+    pgmEffect* onHero = firstEffect(hero);
+    pgmEffect* onFoe = firstEffect(foe);
+    ASSERT_NE(onHero, nullptr);
+    ASSERT_NE(onFoe, nullptr);
+    EXPECT_EQ(onHero->getContext()->getSubject(), hero);
+    EXPECT_EQ(onFoe->getContext()->getOwner(), hero);
+    EXPECT_EQ(onHero->getState(), pgmEffect::kNone);
+
+    step(0.0f);
+    EXPECT_EQ(onHero->getState(), pgmEffect::kStarted);
+    // Its duration counts from the schedule: 0.1 s.
+    step(0.06f);
+    step(0.06f);
+    EXPECT_EQ(onHero->getState(), pgmEffect::kStarted);
+    step(0.06f); // the end timer is below 0: it asks to stop
+    EXPECT_EQ(onHero->getRequestedState(), pgmEffect::kEnded);
+    EXPECT_EQ(manager->getContainerCount(), 1);
+    step(0.06f); // ENDED, released, and the empty container without controller dies
+    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
+    EXPECT_EQ(pgmGetEffectController(foe)->countEffects(), 0);
+    EXPECT_EQ(manager->getContainerCount(), 0);
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+}
+
+TEST_F(EffectTest, StopRequestsFollowTheFlagsAndTheState)
+{
+    pgmGAcCharacter* hero = character("hero");
+    struct Case
+    {
+        int32_t flags;
+        float duration;
+        bool started; // asked once started, else before
+        int32_t kind;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {0, -1.0f, false, pgmEffect::kStopContainerEnd, true},
+        {pgmEffect::kFlagKeepUnstartedOnEnd, -1.0f, false, pgmEffect::kStopContainerEnd, false},
+        {pgmEffect::kFlagKeepUnstartedOnEndNow, -1.0f, false, pgmEffect::kStopContainerEndNow, false},
+        {pgmEffect::kFlagKeepUnstartedOnEndNow, -1.0f, false, pgmEffect::kStopContainerEnd, true},
+        {0, -1.0f, true, pgmEffect::kStopContainerEndNow, true},
+        // A positive duration runs to its end even when its container ends.
+        {0, 30.0f, true, pgmEffect::kStopContainerEnd, false},
+        {0, 30.0f, true, pgmEffect::kStopContainerEndNow, true},
+        {pgmEffect::kFlagKeepStartedOnEndNow, -1.0f, true, pgmEffect::kStopContainerEndNow, false},
+        // SURVIVE_TO_CONTEXT refuses both container ends, in every state.
+        {0x3c, -1.0f, false, pgmEffect::kStopContainerEnd, false},
+        {0x3c, -1.0f, true, pgmEffect::kStopContainerEndNow, false},
+        {0x3c, -1.0f, true, pgmEffect::kStopOwnDuration, true},
+    };
+    for (const Case& each : cases)
+    {
+        pgmEffectContext context(hero);
+        pgmEffectContainer* container = manager->launchEffect(effectSet(each.duration, each.flags), context,
+                                                              pgmEffectContainer::kTargetOwner, true);
+        pgmEffect* effect = firstEffect(hero);
+        ASSERT_NE(effect, nullptr);
+        if (each.started)
+            step(0.0f);
+        EXPECT_EQ(effect->getState(), each.started ? pgmEffect::kStarted : pgmEffect::kNone);
+        EXPECT_EQ(effect->requestStop(each.kind), each.accepted) << each.flags << " " << each.kind;
+        EXPECT_EQ(effect->getRequestedState() == pgmEffect::kEnded, each.accepted);
+        pgmGetEffectController(hero)->releaseAllEffects();
+        EXPECT_EQ(container->getEntryCount(), 0);
+        step(0.0f);
+    }
+    EXPECT_EQ(manager->getContainerCount(), 0);
+}
+
+TEST_F(EffectTest, AContainerEndsWhenItsLifeControllerAllowsItAndTellsWhoWatchesIt)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmEffectContext context(hero);
+    // An empty launch with a controller that asks for nothing stays alive.
+    pgmEffectContainer* container = manager->createContainer(context);
+    ASSERT_NE(container, nullptr);
+    EffectObserverLog log;
+    EffectObserverLog gone;
+    container->addObserver(&log);
+    container->addObserver(&log); // registered once
+    container->addObserver(&gone);
+    container->removeObserver(&gone);
+    auto* life = static_cast<pgmEffectLifeController*>(
+        gcoGameObjectDefinition::create(&pgmEffectLifeController::s_classDefinition));
+    ASSERT_TRUE(container->addLifeController(life, &log, "test"));
+    EXPECT_EQ(container->getActiveLifeController(), life);
+    EXPECT_STREQ(life->getUserName(0), "test");
+    manager->launchIntoContainer(nullptr, container, true);
+    step(0.0f);
+    step(0.0f);
+    EXPECT_EQ(manager->getContainerCount(), 1);
+    // Suspended it still lives; suspending a controller that asks to end
+    // changes nothing.
+    EXPECT_EQ(life->setSuspended(true), pgmEffectLifeController::kRequestNone);
+    step(0.0f);
+    EXPECT_EQ(manager->getContainerCount(), 1);
+    life->requestEnd();
+    EXPECT_EQ(life->setSuspended(true), pgmEffectLifeController::kRequestEnd);
+    EXPECT_EQ(life->getRequest(), pgmEffectLifeController::kRequestEnd);
+    step(0.0f);
+    EXPECT_EQ(manager->getContainerCount(), 0);
+    EXPECT_EQ(log.containers, std::vector<pgmEffectContainer*>{container});
+    EXPECT_TRUE(gone.containers.empty());
+    EXPECT_EQ(log.controllers, std::vector<pgmEffectLifeController*>{life});
+
+    // A container never started dies when asked to end; a started one does not.
+    pgmEffectContainer* unstarted = manager->createContainer(context);
+    manager->requestEnd(unstarted);
+    EXPECT_EQ(unstarted->getLifeState(), pgmEffectContainer::kDead);
+    step(0.0f);
+    EXPECT_EQ(manager->getContainerCount(), 0);
+}
+
+TEST_F(EffectTest, AFinishedLifeControllerLivesOnWhileAnEffectStillRefersToIt)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmEffectContext context(hero);
+    pgmEffectContainer* container = manager->createContainer(context);
+    EffectObserverLog user;
+    auto* life = static_cast<pgmEffectLifeController*>(
+        gcoGameObjectDefinition::create(&pgmEffectLifeController::s_classDefinition));
+    container->addLifeController(life, &user, "user");
+    manager->launchIntoContainer(effectSet(), container, true);
+    pgmEffect* effect = firstEffect(hero);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getContext()->findLifeController(), life);
+    step(0.0f);
+    EXPECT_EQ(effect->getState(), pgmEffect::kStarted);
+
+    // The last user leaves: finished, but the effect's context still holds it.
+    life->removeUser(&user);
+    EXPECT_EQ(container->getActiveLifeController(), nullptr);
+    step(0.0f);
+    EXPECT_EQ(container->getFinishedControllerCount(), 1);
+    EXPECT_EQ(life->getState(), pgmEffectLifeController::kStateFinishedReferenced);
+    // Its stop request still reaches the effect, which ends; then both go.
+    life->requestStop();
+    step(0.0f);
+    EXPECT_EQ(manager->getContainerCount(), 0);
+    EXPECT_TRUE(user.controllers.empty()); // it had left
+}
+
+TEST_F(EffectTest, ASetRunsWhileAChildRunsAndWithAutoStopEndsWithThem)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmEffectContext context(hero);
+    // Children of 1 and 2 frames; an endless set over them, with auto stop.
+    manager->launchEffect(effectSet(-1.0f, 0, {effectSet(1.0f), effectSet(2.0f)}, true), context, -1, true);
+    auto* set = static_cast<pgmEffectSet*>(firstEffect(hero));
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->getChildCount(), 2);
+    step(0.0f);
+    EXPECT_EQ(set->getState(), pgmEffect::kStarted);
+    for (int i = 0; i < 4; ++i)
+        step(1.0f / 30.0f);
+    EXPECT_EQ(set->getChild(0)->getState(), pgmEffect::kEnded);
+    EXPECT_EQ(set->getChild(1)->getState(), pgmEffect::kStarted);
+    EXPECT_EQ(set->getState(), pgmEffect::kStarted);
+    step(1.0f / 30.0f);
+    step(1.0f / 30.0f);
+    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
+    EXPECT_EQ(manager->getContainerCount(), 0);
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+}
+
+TEST_F(EffectTest, AnActorGoingAwayEndsTheContainersThatInvolveIt)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGAcCharacter* foe = character("foe");
+    pgmEffectContext context(hero);
+    context.getTarget().actor = foe;
+    EffectObserverLog log;
+    pgmEffectContainer* container = manager->launchEffect(effectSet(), context, -1, true);
+    container->addObserver(&log);
+    step(0.0f);
+    manager->onActorRemoved(foe);
+    EXPECT_EQ(manager->getContainerCount(), 0);
+    EXPECT_EQ(log.containers.size(), 1u);
+    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
+    EXPECT_EQ(pgmGetEffectController(foe)->countEffects(), 0);
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+}
+
+} // namespace

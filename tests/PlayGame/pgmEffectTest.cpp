@@ -1,7 +1,9 @@
 // The effect run-time on characters of a level: effects held by their
 // subject's effect controller and stepped by the effect manager, their
 // states and stop requests, containers that die when their life
-// controllers let them, observers and users told on destruction.
+// controllers let them, observers and users told on destruction, and the
+// effects an action's animations carry: started with the animation, ended at
+// once when the action is interrupted, at their natural point otherwise.
 #include "PlayGame/GameStateFixture.h"
 
 #include "Game/GameCore/gcoFrameData.h"
@@ -324,4 +326,157 @@ TEST_F(EffectTest, AnActorGoingAwayEndsTheContainersThatInvolveIt)
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
 
+// Actions whose animations carry effects.
+class EffectActionTest : public EffectTest
+{
+protected:
+    void SetUp() override
+    {
+        EffectTest::SetUp();
+        ASSERT_TRUE(host.animation().catalogue().loadText(kEffectCatalogue, "hero.json"));
+        host.animation().setEventSink(
+            [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
+            {
+                ZendelHost::EngineObject* object = scene().object(id);
+                if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object ? object->getGameObject() : nullptr))
+                    actor->onGameEvent(&event);
+            });
+        // "attack" plays swing then recover; swing carries an endless set.
+        auto* actions = m_builder.createArray<pliActionInfo>(2);
+        const char* names[2] = {"attack", "hit"};
+        const std::vector<const char*> clips[2] = {{"swing", "recover"}, {"hit"}};
+        for (int i = 0; i < 2; ++i)
+        {
+            actions[i].id_action.setName(m_builder.text(names[i]));
+            actions[i].slotType = pliEAnimationSlotType_ACTION;
+            actions[i].mode = pliEAnimationMode_NORMAL;
+            auto* sequence = m_builder.createArray<pliAnimationInfo>(uint32_t(clips[i].size()));
+            for (size_t j = 0; j < clips[i].size(); ++j)
+            {
+                EXPECT_TRUE(sequence[j].name.assign(clips[i][j]));
+                sequence[j].randomWeight = -1.0f;
+            }
+            actions[i].sequence.set(sequence, uint32_t(clips[i].size()));
+        }
+        actions[0].sequence.at(0)->effectSet = effectSet(-1.0f, 0, {effectSet()});
+        auto* library = m_builder.create<pliActionLibrary>();
+        library->actions.getArray().set(actions, 2);
+        ASSERT_TRUE(library->actions.rebuild());
+        ASSERT_TRUE(load(library, "library_play_action.zli"));
+
+        hero = character("hero");
+        ASSERT_TRUE(host.animation().bindObject(scene().find(*level, "hero")->getId(), "hero.anims"));
+        hero->setCharacterElement(m_builder.create<pliCharacter>());
+        ASSERT_NE(hero->getActionController(), nullptr);
+    }
+    void TearDown() override
+    {
+        host.animation().setEventSink(nullptr);
+        EffectTest::TearDown();
+    }
+
+    pgmGCoCharacterActionController& actions() { return *hero->getActionController(); }
+
+    // One frame: the host's clock and animations, the action controller,
+    // then the effects.
+    void play(double dt)
+    {
+        host.advanceTime(dt);
+        host.animation().update();
+        frame.time = *host.getTime();
+        actions().applyPendingBlend();
+        frame.durations[0] = float(dt);
+        actions().update(&frame);
+        step(float(dt));
+    }
+
+    pgmGAcCharacter* hero = nullptr;
+};
+
+TEST_F(EffectActionTest, TheEffectsOfAnAnimationStartWithItAndEndAtItsEnd)
+{
+    play(0.0);
+    actions().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    pgmAction* attack = actions().getCurrentAction();
+    ASSERT_NE(attack, nullptr);
+    play(0.05);
+    pgmEffect* effect = firstEffect(hero);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getState(), pgmEffect::kStarted);
+    pgmEffectContainer* container = attack->getEffectContainer();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(effect->getContext()->getContainer(), container);
+    // The effects find what launched them.
+    EXPECT_EQ(container->findValue(pliActionInfo::getStaticMetadata()), attack->getActionData());
+    pgmActionEffectLifeController* life = effect->getContext()->findActionLifeController();
+    ASSERT_NE(life, nullptr);
+    EXPECT_EQ(life->action, attack);
+    EXPECT_FLOAT_EQ(life->getDelay(), 1.0f); // the clip's length
+    play(0.05);
+    EXPECT_NEAR(life->queryAnimationTime(), 0.05f, 1e-3f);
+
+    // swing runs out: its effects end at their natural point; the action
+    // goes on with recover under a controller of its own.
+    play(0.95);
+    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
+    EXPECT_EQ(attack->getEffectContainer(), container);
+    EXPECT_EQ(manager->getContainerCount(), 1);
+    // recover runs out: the action ends, lets its container go, and the
+    // container dies.
+    play(0.6);
+    play(0.0);
+    EXPECT_EQ(attack->phase, pgmActionPhase_ENDED);
+    EXPECT_EQ(attack->getEffectContainer(), nullptr);
+    EXPECT_EQ(manager->getContainerCount(), 0);
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+}
+
+TEST_F(EffectActionTest, AnInterruptedActionEndsItsEffectsAtOnce)
+{
+    play(0.0);
+    actions().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    pgmAction* attack = actions().getCurrentAction();
+    play(0.1);
+    pgmEffect* effect = firstEffect(hero);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getState(), pgmEffect::kStarted);
+    pgmActionEffectLifeController* life = effect->getContext()->findActionLifeController();
+    ASSERT_NE(life, nullptr);
+
+    actions().playActionByName("hit", true, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO);
+    EXPECT_TRUE(attack->interrupted);
+    EXPECT_EQ(attack->getEffectContainer(), nullptr); // an interrupted action lets go
+    EXPECT_EQ(life->getRequest(), pgmEffectLifeController::kRequestEndNow);
+    play(0.0);
+    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
+    // Only the container of hit (no effects, its animation still playing) is left.
+    ASSERT_EQ(manager->getContainerCount(), 1);
+    EXPECT_EQ(actions().getCurrentAction()->getEffectContainer(), manager->getContainer(0));
+}
+
+TEST_F(EffectActionTest, RequestStopEffectsCutsThemAtOnceAndReleasingAnActionEndsItsContainer)
+{
+    play(0.0);
+    pgmEffectContext context(hero);
+    actions().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO, &context);
+    pgmAction* attack = actions().getCurrentAction();
+    // The launch context's container is the action's from the start.
+    ASSERT_NE(attack->getEffectContainer(), nullptr);
+    EXPECT_EQ(manager->getContainerCount(), 1);
+    play(0.1);
+    ASSERT_NE(firstEffect(hero), nullptr);
+    actions().requestStopEffects();
+    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
+
+    // A released action asks the manager to end its container.
+    EffectObserverLog log;
+    pgmEffectContainer* container = attack->getEffectContainer();
+    ASSERT_NE(container, nullptr);
+    container->addObserver(&log);
+    attack->cancel();
+    EXPECT_EQ(attack->getEffectContainer(), nullptr);
+    play(0.0);
+    play(0.0);
+    EXPECT_EQ(log.containers.size(), 1u);
+}
 } // namespace

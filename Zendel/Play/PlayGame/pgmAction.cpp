@@ -4,6 +4,8 @@
 #include "Play/PlayGame/pgmAnimationRequest.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmEffectContainer.h"
+#include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmRandomFloat.h"
 #include "Play/PlayLibrary/pliActionInfo.h"
@@ -17,6 +19,33 @@ pgmAction::~pgmAction()
 {
     owner = nullptr;
     resetFields();
+    endEffectContainer();
+}
+
+pgmEffectContainer* pgmAction::onContainerDestroyed(pgmEffectContainer* container)
+{
+    pgmEffectContainer* previous = m_effectContainer;
+    if (container == m_effectContainer)
+        m_effectContainer = nullptr;
+    return previous;
+}
+
+void pgmAction::setEffectContainer(pgmEffectContainer* container)
+{
+    if (m_effectContainer)
+        m_effectContainer->removeObserver(this);
+    m_effectContainer = container;
+    if (container)
+        container->addObserver(this);
+}
+
+void pgmAction::endEffectContainer()
+{
+    if (!m_effectContainer)
+        return;
+    if (pgmEffectManager* manager = pgmEffectManager::getInstanceDirect())
+        manager->requestEnd(m_effectContainer);
+    setEffectContainer(nullptr);
 }
 
 void pgmAction::setPhase2() { phase = pgmActionPhase_WAITING; }
@@ -35,12 +64,14 @@ bool pgmAction::leaveController()
 
 void pgmAction::stop()
 {
+    setEffectContainer(nullptr);
     leaveController();
     phase = pgmActionPhase_ENDED;
 }
 
 bool pgmAction::finish()
 {
+    setEffectContainer(nullptr);
     const bool held = leaveController();
     phase = pgmActionPhase_ENDED;
     return held;
@@ -56,6 +87,7 @@ void pgmAction::restart()
 
 void pgmAction::onInterrupted(float time)
 {
+    setEffectContainer(nullptr);
     interruptTime = time;
     impactReaction = pgmGetCharacterState(owner)
                          ? pgmGetCharacterStateValue(owner, pliECharacterStateType_IMPACT_REACTION)
@@ -82,7 +114,12 @@ void pgmAction::reset(bool release)
 {
     resetFields();
     if (release)
+    {
+        endEffectContainer();
         leaveController();
+    }
+    else
+        setEffectContainer(nullptr); // unwatched too: no stale observer is left behind
 }
 
 int32_t pgmAction::pickWeightedIndex(const pliActionInfo& data, float pickValue)

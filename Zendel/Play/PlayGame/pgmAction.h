@@ -9,13 +9,19 @@
 // An action goes IDLE -> (WAITING while its slot cannot be interrupted) ->
 // STARTED each time one of its animations starts -> ENDED when its sequence
 // runs out or it is aborted; its controller brings it back to IDLE.
+//
+// The effects its animations carry are launched in one effect container the
+// action watches; a stopped or interrupted action lets go of it, and a
+// released one asks the effect manager to end it.
 
 #include "Play/PlayGame/pgmActionEnums.h"
+#include "Play/PlayGame/pgmEffectContainerObserver.h"
 
 namespace ZendelGame
 {
 class gcoGameActor;
 class pgmActionAnimation;
+class pgmEffectContainer;
 struct gcoFrameData;
 struct pgmAnimationRequest;
 struct pliActionInfo;
@@ -27,13 +33,18 @@ struct pgmActionUpdateContext
     gcoGameActor* owner = nullptr;
 };
 
-class pgmAction
+class pgmAction : public pgmEffectContainerObserver
 {
 public:
     pgmAction() = default;
     pgmAction(const pgmAction&) = delete;
     pgmAction& operator=(const pgmAction&) = delete;
-    virtual ~pgmAction();
+    // The container is asked to end and left; the controller is not told.
+    ~pgmAction() override;
+
+    // Forgets the container when it is the one going away; answers the
+    // container it held.
+    pgmEffectContainer* onContainerDestroyed(pgmEffectContainer* container) override;
 
     // --- phases
     // Planned while its slot plays an animation that cannot be interrupted.
@@ -75,6 +86,10 @@ public:
     // or an empty record.
     virtual void copyAnimation(pgmActionAnimation& out, const pgmActionAnimation& animation) const;
 
+    pgmEffectContainer* getEffectContainer() const { return m_effectContainer; }
+    // Leaves the old container's observers and watches the new one.
+    virtual void setEffectContainer(pgmEffectContainer* container);
+
     // release: the releasing reset (as cancel: the owner's action controller
     // forgets the action too); else only the fields.
     void reset(bool release);
@@ -104,6 +119,10 @@ public:
 
 private:
     void resetFields();
+    // The effect manager is asked to end the container, which is then left.
+    void endEffectContainer();
+
+    pgmEffectContainer* m_effectContainer = nullptr;
     // The owner's action controller forgets the action; whether it held it.
     bool leaveController();
 };

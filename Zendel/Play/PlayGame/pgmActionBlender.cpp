@@ -6,6 +6,7 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiAnimationService.h"
+#include "Play/PlayGame/pgmActionEffectLifeController.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmAction.h"
 
@@ -68,6 +69,13 @@ void pgmActionBlender::resetSlots()
         slot.current.clear();
         slot.setOwner(getOwner());
     }
+}
+
+void pgmActionBlender::requestStopEffects()
+{
+    for (pgmActionSlot& slot : slots)
+        if (pgmActionEffectLifeController* controller = slot.current.getLifeController())
+            controller->requestStop();
 }
 
 void pgmActionBlender::stopAll()

@@ -49,6 +49,8 @@ public:
     // Every slot aborts its animation and is emptied; then the host drops
     // every animation of the owner's engine object.
     void stopAll();
+    // The effects of every slot's current animation are cut.
+    void requestStopEffects();
     // Stops the slots sharing a bit with mask whose action has a priority
     // of at most maxPriority (or that have no action).
     void stopByMask(int32_t mask, int32_t maxPriority, float blendTime);

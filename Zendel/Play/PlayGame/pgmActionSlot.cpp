@@ -208,13 +208,14 @@ void pgmActionSlot::apply(float time)
                                 (entry ? float(entry->startFrame) / kFramesPerSecond : 0.0f);
         const float duration =
             entry && float(entry->duration) > 0.0f ? float(entry->duration) / kFramesPerSecond : -1.0f;
+        plan.startTime = startTime;
         play(engineObject, name, blendIn, startTime, duration, plan.to.action, speedFactor);
         if (handle != 0)
         {
             if (plan.kind == pgmBlendPlanKind_CONTINUE && plan.to.action)
                 plan.to.action->onContinue();
             current = plan.to;
-            current.startEffects(handle);
+            current.startEffects(handle, plan);
         }
         else
         {

@@ -30,6 +30,8 @@ struct pgmBlendPlan
     const pliTransitionInfo* transition = nullptr;
     // The character's animation speed factor, filled when the plan is carried out.
     float speedFactor = 1.0f;
+    // Seconds into the clip the animation starts at, filled likewise.
+    float startTime = 0.0f;
 };
 
 // A plan the slot carried out, at the blend's time; a free entry has time -1.

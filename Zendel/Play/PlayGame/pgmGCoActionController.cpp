@@ -15,6 +15,8 @@
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
+#include "Play/PlayGame/pgmEffectManager.h"
+#include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayLibrary/pliEffectVisitor.h"
 #include "Play/PlayLibrary/pliGCoActionController.h"
 #include "Play/PlayLibrary/pliGameActor.h"
@@ -311,7 +313,7 @@ void pgmGCoActionController::setCurrentAction(pgmAction* action, bool stopSlotFi
 }
 
 void pgmGCoActionController::playAction(const pliActionInfo* definition, bool stopSlotFirst, float startOffset,
-                                        int32_t priority, int32_t blendMode)
+                                        int32_t priority, int32_t blendMode, const pgmEffectContext* effectContext)
 {
     if (!definition)
         return;
@@ -322,22 +324,27 @@ void pgmGCoActionController::playAction(const pliActionInfo* definition, bool st
     spare.setPriority(priority);
     spare.setRequested(true);
     spare.blendMode = blendMode;
+    if (effectContext)
+        if (pgmEffectManager* effects = pgmEffectManager::getInstanceDirect())
+            spare.setEffectContainer(effects->createContainer(*effectContext));
     setCurrentAction(&spare, stopSlotFirst);
 }
 
 const pliActionInfo* pgmGCoActionController::playActionByName(const char* name, bool stopSlotFirst, float startOffset,
-                                                              int32_t priority, int32_t blendMode)
+                                                              int32_t priority, int32_t blendMode,
+                                                              const pgmEffectContext* effectContext)
 {
     const pliActionInfo* definition = findActionData(name);
-    playAction(definition, stopSlotFirst, startOffset, priority, blendMode);
+    playAction(definition, stopSlotFirst, startOffset, priority, blendMode, effectContext);
     return definition;
 }
 
 const pliActionInfo* pgmGCoActionController::playActionById(int32_t actionType, bool stopSlotFirst, float startOffset,
-                                                            int32_t priority, int32_t blendMode)
+                                                            int32_t priority, int32_t blendMode,
+                                                            const pgmEffectContext* effectContext)
 {
     const pliActionInfo* definition = m_actionSet.findAction(m_stance, actionType, getOwnerActor());
-    playAction(definition, stopSlotFirst, startOffset, priority, blendMode);
+    playAction(definition, stopSlotFirst, startOffset, priority, blendMode, effectContext);
     return definition;
 }
 
@@ -433,15 +440,32 @@ const pliActionInfo* pgmGCoActionController::playActionByNameDefault(const char*
     return playActionByName(name, true, m_delay, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
 }
 
-void pgmGCoActionController::playActionNow(const pliActionInfo* definition)
+void pgmGCoActionController::playActionNow(const pliActionInfo* definition, const pgmEffectContext* effectContext)
 {
     if (!definition)
         return;
     const int32_t mask = 1 << int32_t(definition->slotType.get());
     stopActionsByMask(mask, pgmActionPriority_NORMAL, 0.0f);
-    playAction(definition, true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    playAction(definition, true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO, effectContext);
     blend(mask, 0.0f);
     stopAllActions();
+    updateOwnerEffectsNow();
+}
+
+void pgmGCoActionController::requestStopEffects()
+{
+    m_blender.requestStopEffects();
+    updateOwnerEffectsNow();
+}
+
+void pgmGCoActionController::updateOwnerEffectsNow()
+{
+    // A frame without time: the effects only act on the requests they got.
+    if (pgmGCoEffectController* effects = pgmGetEffectController(getOwnerActor()))
+    {
+        const gcoFrameData still;
+        effects->update(&still);
+    }
 }
 
 const pliActionInfo* pgmGCoActionController::playActionNowByName(const char* name)

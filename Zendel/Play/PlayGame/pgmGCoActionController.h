@@ -27,6 +27,7 @@ struct zdLibBaseElement;
 namespace ZendelGame
 {
 class gcoGameActor;
+class pgmEffectContext;
 struct gcoFrameData;
 struct gcoGameEvent;
 
@@ -104,16 +105,19 @@ public:
     // its priority first.
     virtual void setCurrentAction(pgmAction* action, bool stopSlotFirst);
     // Fills the next spare action with the definition and makes it current;
-    // nothing without definition.
+    // nothing without definition. With an effect context, the effects of its
+    // animations are launched in a container made from that context.
     virtual void playAction(const pliActionInfo* definition, bool stopSlotFirst, float startOffset, int32_t priority,
-                            int32_t blendMode);
+                            int32_t blendMode, const pgmEffectContext* effectContext = nullptr);
     // playAction with the definition of that id; the definition, or null
     // (and nothing done) when the name is unknown.
     virtual const pliActionInfo* playActionByName(const char* name, bool stopSlotFirst, float startOffset,
-                                                  int32_t priority, int32_t blendMode);
+                                                  int32_t priority, int32_t blendMode,
+                                                  const pgmEffectContext* effectContext = nullptr);
     // playAction with the set's definition of that type in the stance.
     virtual const pliActionInfo* playActionById(int32_t actionType, bool stopSlotFirst, float startOffset,
-                                                int32_t priority, int32_t blendMode);
+                                                int32_t priority, int32_t blendMode,
+                                                const pgmEffectContext* effectContext = nullptr);
     // Something was played; nothing here.
     virtual void onActionPlayed();
     // Offers the idle and the current action and blends the slots of mask.
@@ -137,7 +141,13 @@ public:
     const pliActionInfo* playActionByNameDefault(const char* name);
     // Plays the definition in its slot and completes it at once (every
     // action stopped afterwards).
-    void playActionNow(const pliActionInfo* definition);
+    // Plays the definition at once (its slot stopped first, blended without
+    // time), stops everything again and has the owner's effects handle the
+    // stop at once.
+    void playActionNow(const pliActionInfo* definition, const pgmEffectContext* effectContext = nullptr);
+    // Every slot's animation cuts its effects; the owner's effect controller
+    // handles the request at once.
+    void requestStopEffects();
     const pliActionInfo* playActionNowByName(const char* name);
     // LAST_DESIRED stands for the last desired stance; ALERTED and OFFENSIVE
     // become the last desired stance. The owner hears {5, 26}.
@@ -182,6 +192,8 @@ protected:
     static int32_t findDeclaredStance(const pliActionInfo* definition);
     // The action's reset (releasing: the controller forgets it too).
     void releaseAction(pgmAction& action, bool releasing);
+    // One update of the owner's effect controller with a frame without time.
+    void updateOwnerEffectsNow();
 
     const CommonCore::zdLibBaseElement* m_libraryDefinition = nullptr;
     pgmAction* m_currentAction = nullptr;

@@ -23,6 +23,7 @@
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliEffectSound.h"
 #include "Play/PlayLibrary/pliEffectTick.h"
+#include "Play/PlayLibrary/pliEventEffectSet.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibEActionType.h"
 
@@ -89,8 +90,13 @@ protected:
         actor->initComponents();
         actor->setEnabled(true);
         EXPECT_NE(pgmGetEffectController(actor), nullptr);
+        // Enabling launches the character's passive, stance and rage event
+        // effects, each in a container of its own that lives on.
+        m_eventContainers = manager->getContainerCount();
         return actor;
     }
+    // Containers made since the last character was made.
+    int32_t launched() const { return manager->getContainerCount() - m_eventContainers; }
 
     // One frame of the effect manager.
     void step(float dt)
@@ -109,6 +115,7 @@ protected:
 
     pgmEffectManager* manager = nullptr;
     gcoFrameData frame;
+    int32_t m_eventContainers = 0;
 };
 
 TEST_F(EffectTest, TheFactoryMakesSetsOnlyAndCountsWhatItMakes)
@@ -159,11 +166,11 @@ TEST_F(EffectTest, EffectsRunOnTheirSubjectAndTheirContainerDiesWithThem)
     EXPECT_EQ(onHero->getState(), pgmEffect::kStarted);
     step(0.06f); // the end timer is below 0: it asks to stop
     EXPECT_EQ(onHero->getRequestedState(), pgmEffect::kEnded);
-    EXPECT_EQ(manager->getContainerCount(), 1);
+    EXPECT_EQ(launched(), 1);
     step(0.06f); // ENDED, released, and the empty container without controller dies
     EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
     EXPECT_EQ(pgmGetEffectController(foe)->countEffects(), 0);
-    EXPECT_EQ(manager->getContainerCount(), 0);
+    EXPECT_EQ(launched(), 0);
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
 
@@ -209,7 +216,7 @@ TEST_F(EffectTest, StopRequestsFollowTheFlagsAndTheState)
         EXPECT_EQ(container->getEntryCount(), 0);
         step(0.0f);
     }
-    EXPECT_EQ(manager->getContainerCount(), 0);
+    EXPECT_EQ(launched(), 0);
 }
 
 TEST_F(EffectTest, AContainerEndsWhenItsLifeControllerAllowsItAndTellsWhoWatchesIt)
@@ -233,17 +240,17 @@ TEST_F(EffectTest, AContainerEndsWhenItsLifeControllerAllowsItAndTellsWhoWatches
     manager->launchIntoContainer(nullptr, container, true);
     step(0.0f);
     step(0.0f);
-    EXPECT_EQ(manager->getContainerCount(), 1);
+    EXPECT_EQ(launched(), 1);
     // Suspended it still lives; suspending a controller that asks to end
     // changes nothing.
     EXPECT_EQ(life->setSuspended(true), pgmEffectLifeController::kRequestNone);
     step(0.0f);
-    EXPECT_EQ(manager->getContainerCount(), 1);
+    EXPECT_EQ(launched(), 1);
     life->requestEnd();
     EXPECT_EQ(life->setSuspended(true), pgmEffectLifeController::kRequestEnd);
     EXPECT_EQ(life->getRequest(), pgmEffectLifeController::kRequestEnd);
     step(0.0f);
-    EXPECT_EQ(manager->getContainerCount(), 0);
+    EXPECT_EQ(launched(), 0);
     EXPECT_EQ(log.containers, std::vector<pgmEffectContainer*>{container});
     EXPECT_TRUE(gone.containers.empty());
     EXPECT_EQ(log.controllers, std::vector<pgmEffectLifeController*>{life});
@@ -253,7 +260,7 @@ TEST_F(EffectTest, AContainerEndsWhenItsLifeControllerAllowsItAndTellsWhoWatches
     manager->requestEnd(unstarted);
     EXPECT_EQ(unstarted->getLifeState(), pgmEffectContainer::kDead);
     step(0.0f);
-    EXPECT_EQ(manager->getContainerCount(), 0);
+    EXPECT_EQ(launched(), 0);
 }
 
 TEST_F(EffectTest, AFinishedLifeControllerLivesOnWhileAnEffectStillRefersToIt)
@@ -281,7 +288,7 @@ TEST_F(EffectTest, AFinishedLifeControllerLivesOnWhileAnEffectStillRefersToIt)
     // Its stop request still reaches the effect, which ends; then both go.
     life->requestStop();
     step(0.0f);
-    EXPECT_EQ(manager->getContainerCount(), 0);
+    EXPECT_EQ(launched(), 0);
     EXPECT_TRUE(user.controllers.empty()); // it had left
 }
 
@@ -304,7 +311,7 @@ TEST_F(EffectTest, ASetRunsWhileAChildRunsAndWithAutoStopEndsWithThem)
     step(1.0f / 30.0f);
     step(1.0f / 30.0f);
     EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
-    EXPECT_EQ(manager->getContainerCount(), 0);
+    EXPECT_EQ(launched(), 0);
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
 
@@ -319,11 +326,53 @@ TEST_F(EffectTest, AnActorGoingAwayEndsTheContainersThatInvolveIt)
     container->addObserver(&log);
     step(0.0f);
     manager->onActorRemoved(foe);
-    EXPECT_EQ(manager->getContainerCount(), 0);
+    EXPECT_EQ(launched(), -3); // the foe's own event launches went too
     EXPECT_EQ(log.containers.size(), 1u);
     EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
     EXPECT_EQ(pgmGetEffectController(foe)->countEffects(), 0);
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+}
+
+TEST_F(EffectTest, EventEffectsOfTheDefinitionLaunchPerKindAndANewLaunchEndsThePrevious)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* sets = m_builder.createArray<pliEventEffectSet>(2);
+    sets[0].eventType = pliLibEEffectEventType(0); // PASSIVE
+    sets[0].duration = -1.0f;
+    sets[0].autoStop = false;                       // an empty set that runs until it is stopped
+    sets[1].eventType = pliLibEEffectEventType(10); // PLAYER_LEVEL_UP
+    sets[1].duration = -1.0f;
+    definition->eventEffectSets_Default.set(sets, 2);
+    hero->setCharacterElement(definition);
+    EXPECT_EQ(effects->getEventSetCount(), 2);
+
+    const pgmEffectSource none;
+    effects->launchEffectFrom(0, none, -1);
+    ASSERT_EQ(effects->countEffects(), 1);
+    pgmEffect* first = effects->getEffect(0);
+    EXPECT_EQ(first->getDefinition(), &sets[0]);
+    step(0.0f);
+    EXPECT_EQ(first->getState(), pgmEffect::kStarted);
+    const int32_t containers = launched();
+
+    // The same kind again: the first launch ends at once, the new one runs.
+    effects->launchEffectFrom(0, none, -1);
+    step(0.0f);
+    ASSERT_EQ(effects->countEffects(), 1);
+    EXPECT_NE(effects->getEffect(0), first);
+    EXPECT_EQ(effects->getEffect(0)->getState(), pgmEffect::kStarted);
+    EXPECT_EQ(launched(), containers);
+
+    // Another kind launches its own sets beside; a null definition takes
+    // every effect and forgets the sets.
+    effects->launchEffectFrom(10, none, -1);
+    ASSERT_EQ(effects->countEffects(), 2);
+    EXPECT_EQ(effects->getEffect(1)->getDefinition(), &sets[1]);
+    hero->setCharacterElement(nullptr);
+    EXPECT_EQ(effects->countEffects(), 0);
+    EXPECT_EQ(effects->getEventSetCount(), 0);
 }
 
 // Actions whose animations carry effects.
@@ -420,14 +469,14 @@ TEST_F(EffectActionTest, TheEffectsOfAnAnimationStartWithItAndEndAtItsEnd)
     play(0.95);
     EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
     EXPECT_EQ(attack->getEffectContainer(), container);
-    EXPECT_EQ(manager->getContainerCount(), 1);
+    EXPECT_EQ(launched(), 1);
     // recover runs out: the action ends, lets its container go, and the
     // container dies.
     play(0.6);
     play(0.0);
     EXPECT_EQ(attack->phase, pgmActionPhase_ENDED);
     EXPECT_EQ(attack->getEffectContainer(), nullptr);
-    EXPECT_EQ(manager->getContainerCount(), 0);
+    EXPECT_EQ(launched(), 0);
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
 
@@ -450,8 +499,8 @@ TEST_F(EffectActionTest, AnInterruptedActionEndsItsEffectsAtOnce)
     play(0.0);
     EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
     // Only the container of hit (no effects, its animation still playing) is left.
-    ASSERT_EQ(manager->getContainerCount(), 1);
-    EXPECT_EQ(actions().getCurrentAction()->getEffectContainer(), manager->getContainer(0));
+    ASSERT_EQ(launched(), 1);
+    EXPECT_EQ(actions().getCurrentAction()->getEffectContainer(), manager->getContainer(m_eventContainers));
 }
 
 TEST_F(EffectActionTest, RequestStopEffectsCutsThemAtOnceAndReleasingAnActionEndsItsContainer)
@@ -462,7 +511,7 @@ TEST_F(EffectActionTest, RequestStopEffectsCutsThemAtOnceAndReleasingAnActionEnd
     pgmAction* attack = actions().getCurrentAction();
     // The launch context's container is the action's from the start.
     ASSERT_NE(attack->getEffectContainer(), nullptr);
-    EXPECT_EQ(manager->getContainerCount(), 1);
+    EXPECT_EQ(launched(), 1);
     play(0.1);
     ASSERT_NE(firstEffect(hero), nullptr);
     actions().requestStopEffects();

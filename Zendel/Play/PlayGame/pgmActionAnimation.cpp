@@ -137,7 +137,8 @@ void pgmActionAnimation::startEffects(int32_t handle, const pgmBlendPlan& plan)
         controller->destroy(gcoGameObject::kDestroyFree);
         controller = nullptr;
     }
-    m_lifeController = controller;
+    // Only a controller that will tell this record of its release is kept.
+    m_lifeController = controller && controller->hasUser(this) ? controller : nullptr;
 
     // The effects find the action and the animation that launched them.
     container->removeValuesOfType(pliActionInfo::getStaticMetadata());

@@ -103,6 +103,11 @@ void pgmEffectLifeController::removeUser(pgmEffectLifeControllerObserver* user)
         m_container->onLifeControllerFinished(this);
 }
 
+bool pgmEffectLifeController::hasUser(const pgmEffectLifeControllerObserver* user) const
+{
+    return m_users.findIndex(User{nullptr, const_cast<pgmEffectLifeControllerObserver*>(user)}) >= 0;
+}
+
 const char* pgmEffectLifeController::getUserName(int32_t index) const
 {
     const User* entry = m_users.at(index);

@@ -69,6 +69,8 @@ public:
     // not), the container is told.
     void removeUser(pgmEffectLifeControllerObserver* user);
     int32_t getUserCount() const { return m_users.getCount(); }
+    // The user is listed (so it will be told of the release).
+    bool hasUser(const pgmEffectLifeControllerObserver* user) const;
     const char* getUserName(int32_t index) const;
 
     int32_t getRequest() const { return m_request; }

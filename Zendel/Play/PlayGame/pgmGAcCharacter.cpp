@@ -16,6 +16,7 @@
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
@@ -166,6 +167,8 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
     m_characterElement = element && element->isKindOf(pliCharacter::getStaticMetadata()) ? element : nullptr;
     if (m_characterElement)
         m_controlKind = m_characterElement->control.get();
+    if (pgmGCoEffectController* effects = pgmGetEffectController(this))
+        effects->applyActorDefinition(m_characterElement);
     if (m_actionController)
         m_actionController->setActionLibrary(m_characterElement);
 }

@@ -5,19 +5,30 @@
 // the controller activate its new effects, update them all and let go of the
 // ENDED ones (taken out of their container and released through the
 // factory).
+//
+// It also launches the actor's event effects: the event effect sets of the
+// component's definition and of the actor's definition, for one event kind
+// at a time (passive, stance, ...), each launch in a container of its own
+// whose life controller ends when the same kind is launched again.
 
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameComponent.h"
+#include "Play/PlayGame/pgmEffectLifeControllerObserver.h"
 
 namespace ZendelGame
 {
 class gcoGameActor;
 class pgmEffect;
+class pgmEffectContext;
 class pgmEffectInstanceContext;
+class pgmEventEffectLifeController;
 struct gcoFrameData;
+struct pgmEffectSource;
 struct pliEffect;
+struct pliEventEffectSet;
+struct pliGameActor;
 
-class pgmGCoEffectController : public gcoGameComponent
+class pgmGCoEffectController : public gcoGameComponent, public pgmEffectLifeControllerObserver
 {
     GCO_DECLARE_CLASS()
 
@@ -29,6 +40,28 @@ public:
     // Its effects are ended and released; the effect manager forgets the
     // containers that involve its actor.
     void release(bool destroying) override;
+    // The actor is remembered: it may be cleared before the release.
+    void setOwner(gcoGameObject* owner) override;
+    // Disabled: every effect goes. Enabled: the passive, stance and
+    // rage-at-minimum event effects are launched.
+    void applyEnabled(bool enabled) override;
+    // The event sets of the component's definition are registered.
+    void applyLibraryElement() override;
+    // Event life controllers are looked up live: nothing to forget.
+    void onLifeControllerDestroyed(pgmEffectLifeController* controller) override;
+
+    // With a definition its event sets are registered; with null every
+    // effect goes and the registered sets are forgotten.
+    void applyActorDefinition(const pliGameActor* definition);
+    // The event effects of that kind, launched by the actor at the source.
+    void launchEffectFrom(int32_t eventKind, const pgmEffectSource& source, int32_t targetMask);
+    // The registered event sets of that kind launched in a new container
+    // with a copy of the context; the previous launch of the kind ends at
+    // once. Nothing while the actor is not in the level.
+    void launchEventEffects(int32_t eventKind, const pgmEffectContext& context, int32_t targetMask);
+    // Up to count unfinished effects of that definition are asked to stop.
+    void stopEffectsOfDefinition(const pliEffect* definition, int32_t count);
+    int32_t getEventSetCount() const { return m_eventSets.getCount(); }
 
     // Makes the effect for the definition and binds it to the instance
     // context; null when the factory makes none or the binding is refused.
@@ -49,8 +82,15 @@ public:
 
 private:
     void releaseEffectAt(int32_t index);
+    // The effect manager drops the containers that involve the actor.
+    void leaveManager();
+    template <typename Sets> void registerEventSets(const Sets& sets);
+    // Every live life controller of this controller's event launches.
+    template <typename Step> void forEachEventController(Step step);
 
     CommonCore::zdVector<pgmEffect*> m_effects;
+    gcoGameActor* m_actor = nullptr;
+    CommonCore::zdVector<const pliEventEffectSet*> m_eventSets;
 };
 
 // The actor's effect controller; null without actor or controller.

@@ -15,5 +15,8 @@ class pgmGAcPlayer : public pgmGAcCharacter
 public:
     using pgmGAcCharacter::pgmGAcCharacter;
     static gcoGameObject* createWithArg(uintptr_t handle);
+
+    // The character's components, then the experience controller.
+    void initComponents() override;
 };
 } // namespace ZendelGame

@@ -7,6 +7,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "hostLibrarySource.h"
 
@@ -50,6 +51,8 @@ protected:
         {
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoGraphicController* graphic = character->getGraphicController())
+                graphic->destroy(gcoGameObject::kDestroyFree);
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
         }
@@ -127,6 +130,8 @@ protected:
         {
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoGraphicController* graphic = character->getGraphicController())
+                graphic->destroy(gcoGameObject::kDestroyFree);
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
         }

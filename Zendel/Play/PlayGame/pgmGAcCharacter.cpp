@@ -12,9 +12,13 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmBody.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGAcPlayer.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
@@ -40,18 +44,27 @@ constexpr const char* kOwnComponents[] = {
 // AUTO_TARGET, AUTO_TARGET_COMPANION, LOCKED_TARGET, LAST_AGGRESSOR,
 // LAST_AGGRESSOR_OFF; indexed here by kind.
 constexpr int32_t kSlotOfKind[10] = {-1, 1, 2, 3, 0, 4, 5, 6, 7, 8};
+
+constexpr const char* kBodySource = "PlayGame\\pgmGAcCharacter";
+constexpr uint32_t kBodyLine = 90;
 } // namespace
 
 gcoGameObjectDefinition pgmGAcCharacter::s_classDefinition;
 
 const char* pgmGAcCharacter::getRegisteredName() { return "PlayCharacter"; }
 
-pgmGAcCharacter::pgmGAcCharacter(const char* label) : gcoGameActor(label) {}
+pgmGAcCharacter::pgmGAcCharacter(const char* label) : gcoGameActor(label)
+{
+    m_body = CommonCore::create<pgmBody>(kBodySource, kBodyLine);
+    if (m_body)
+        m_body->setOwner(this);
+}
 
 pgmGAcCharacter::~pgmGAcCharacter()
 {
     for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
         setObservedTarget(slot, nullptr);
+    CommonCore::destroy(m_body, kBodySource, kBodyLine);
 }
 
 gcoGameObject* pgmGAcCharacter::createWithArg(uintptr_t handle)
@@ -97,12 +110,35 @@ void pgmGAcCharacter::initComponents()
         gcoGameComponent* component = getOrCreateComponent(name, true, false);
         if (name == kOwnComponents[0])
             m_characterState = pgmCharacterState::fromObject(component);
+        else if (pgmGCoGraphicController* graphic = pgmGCoGraphicController::fromObject(component))
+            m_graphicController = graphic;
     }
     m_equipment = findComponentByName("Equipment");
     m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
     reapplyCharacterElement();
     if (m_characterState)
         m_characterState->initialise(!m_characterTag.equals(kNoRefillTag));
+}
+
+void pgmGAcCharacter::onGameEvent(const gcoGameEvent* event)
+{
+    gcoGameActor::onGameEvent(event);
+    if (m_body)
+        m_body->handleGameEvent(event);
+}
+
+void pgmGAcCharacter::activate()
+{
+    gcoGameActor::activate();
+    if (getSceneNode())
+        resetBodyPose();
+}
+
+void pgmGAcCharacter::reactivate(int32_t argument)
+{
+    gcoGameActor::reactivate(argument);
+    if (getSceneNode())
+        resetBodyPose();
 }
 
 void pgmGAcCharacter::onActorDestroyed(gcoGameActor* actor)
@@ -145,7 +181,93 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
         }
     m_characterElement = element && element->isKindOf(pliCharacter::getStaticMetadata()) ? element : nullptr;
     if (m_characterElement)
+    {
+        if (m_body)
+            m_body->setConstraints(m_characterElement->bodyConstraints.get());
         m_controlKind = m_characterElement->control.get();
+    }
+    if (m_graphicController)
+        m_graphicController->setCharacterElement(m_characterElement);
+}
+
+// --- body and look
+
+void pgmGAcCharacter::resetBodyPose()
+{
+    if (!m_graphicController || !m_body)
+        return;
+    m_graphicController->refreshLookAt();
+    pgmBodyUpdateContext context;
+    getForwardAxis(context.reference);
+    context.reference = context.reference.normalized();
+    context.look = getLookDirection();
+    context.graphic = m_graphicController;
+    context.smooth = false;
+    m_body->update(context);
+}
+
+void pgmGAcCharacter::updateBody(float dt)
+{
+    if (!m_body)
+        return;
+    pgmBodyUpdateContext context;
+    context.elapsed = dt;
+    getForwardAxis(context.reference);
+    context.reference = context.reference.normalized();
+    context.look = getLookDirection();
+    context.graphic = m_graphicController;
+    m_body->update(context);
+}
+
+gcoGameActor* pgmGAcCharacter::getLookAtTarget() const { return getTargetByType(kLookAtTargetKind); }
+
+CommonCore::zdVec3 pgmGAcCharacter::getLookDirection() const
+{
+    CommonCore::zdVec3 forward;
+    getForwardAxis(forward);
+    forward = forward.normalized();
+    const gcoGameActor* target = getLookAtTarget();
+    CommonCore::zdVec3 from;
+    CommonCore::zdVec3 to;
+    if (!target || !pgmGetLookPosition(this, from) || !pgmGetLookPosition(target, to))
+        return forward;
+    const CommonCore::zdVec3 towards = to - from;
+    // A target at the eyes themselves gives no direction: straight ahead.
+    return towards.length() > 1.0e-4f ? towards.normalized() : forward;
+}
+
+void pgmGAcCharacter::setLookAtSpeedFactor(float factor)
+{
+    if (m_body)
+        m_body->setLookAtSpeedFactor(factor);
+}
+
+void pgmGAcCharacter::forceLookAt()
+{
+    if (!m_graphicController || !m_body)
+        return;
+    pgmBodyUpdateContext context;
+    getForwardAxis(context.reference);
+    context.reference = context.reference.normalized();
+    context.look = getLookDirection();
+    context.graphic = m_graphicController;
+    context.timeScale = 0.0f;
+    m_body->update(context);
+}
+
+void pgmGAcCharacter::rewardExperienceOnDeath()
+{
+    pgmGAcSpawnCharacter* spawn = getSpawnCharacter();
+    if (!spawn || spawn->isRewardGiven())
+        return;
+    const float reward = spawn->getExperienceReward();
+    if (reward > 0.0f)
+        if (pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld()))
+            for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)
+                if (pgmGAcCharacter* member = gameState->getPlayerCharacter(i))
+                    if (pgmCharacterState* state = member->getCharacterState())
+                        state->setIntermediateExperience(state->getIntermediateExperience() + reward);
+    spawn->setRewardGiven(true);
 }
 
 // --- targets
@@ -273,6 +395,8 @@ void pgmGAcCharacter::setDead(bool dead)
             if (other->getTargetByType(kind) == this)
                 other->setTargetByType(kind, nullptr);
     }
+    if (!isKindOf(&pgmGAcPlayer::s_classDefinition))
+        rewardExperienceOnDeath();
 }
 
 void pgmGAcCharacter::revive(float lifeFraction)
@@ -326,7 +450,12 @@ CommonCore::zdVec3 pgmGAcCharacter::getCapsuleTop() const
 
 // --- frame
 
-void pgmGAcCharacter::update(float dt) { regenerate(dt); }
+void pgmGAcCharacter::update(float dt)
+{
+    regenerate(dt);
+    if (m_graphicController)
+        m_graphicController->updateLookAt();
+}
 
 void pgmGAcCharacter::regenerate(float dt)
 {

@@ -34,6 +34,13 @@ public:
     // name when that name is longer than one character; null otherwise.
     pgmGAcSquad* findSquad() const;
 
+    // The experience the party banks when the character spawned here dies,
+    // given once.
+    float getExperienceReward() const { return m_experienceReward; }
+    void setExperienceReward(float experience) { m_experienceReward = experience; }
+    bool isRewardGiven() const { return m_rewardGiven; }
+    void setRewardGiven(bool given) { m_rewardGiven = given; }
+
 private:
     // Replaces the text only when the copy kept it (false otherwise).
     static bool assign(CommonCore::zdString& field, const char* text);
@@ -42,5 +49,7 @@ private:
     CommonCore::zdString m_squadName;
     CommonCore::zdString m_actorName;
     CommonCore::zdString m_tag;
+    float m_experienceReward = 0.0f;
+    bool m_rewardGiven = false;
 };
 } // namespace ZendelGame

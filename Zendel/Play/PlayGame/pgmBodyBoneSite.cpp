@@ -1,0 +1,158 @@
+#include "Play/PlayGame/pgmBodyBoneSite.h"
+
+#include "Common/CommonCore/zdAngles.h"
+#include "Common/CommonCore/zdYawPitch.h"
+#include "Play/PlayGame/pgmBody.h"
+#include "Play/PlayLibrary/pliBodyBoneSiteDefinition.h"
+#include "Play/PlayLibrary/pliBodyBoneSiteDefinitionConstraints.h"
+#include "Play/PlayLibrary/pliBodyDefinitionDesc.h"
+#include "Play/PlayLibrary/pliBoneSiteAxisConstraints.h"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace ZendelGame
+{
+namespace
+{
+constexpr float kDegree = std::numbers::pi_v<float> / 180.0f;
+constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
+constexpr float kUnits[4] = {kDegree, kDegree, kTurn, 1.0f};
+// The smoothing time of both angles when a site is made.
+constexpr float kInitialSmoothing = 0.1f;
+} // namespace
+
+gcoGameObjectDefinition pgmBodyBoneSite::s_classDefinition;
+
+const char* pgmBodyBoneSite::getRegisteredName() { return "PlayBodyBoneSite"; }
+
+[[maybe_unused]] static const bool s_registered = pgmBodyBoneSite::s_classDefinition.initAbstract(
+    &gcoGameObject::s_classDefinition, sizeof(pgmBodyBoneSite), &pgmBodyBoneSite::getRegisteredName);
+
+float pgmBodyBoneSite::unitOf(int32_t kind) { return kind >= 0 && kind < 4 ? kUnits[kind] : 1.0f; }
+
+pgmBodyBoneSite::pgmBodyBoneSite()
+{
+    m_angles.init(kInitialSmoothing);
+    for (int32_t i = 0; i < kParameterCount; ++i)
+    {
+        pgmBodyModifier& force = m_forceValues[i];
+        force.type = pgmBodyModifier::REPLACE;
+        force.axis = i / 4;
+        force.kind = i % 4;
+    }
+}
+
+pgmBodyBoneSite::~pgmBodyBoneSite()
+{
+    for (int32_t i = 0; i < kParameterCount; ++i)
+        m_parameters[i].unlink(&m_forceValues[i]);
+}
+
+const char* pgmBodyBoneSite::getName() const { return m_definition ? m_definition->name.get() : nullptr; }
+
+void pgmBodyBoneSite::setup(pgmBody* body, const pliBodyDefinitionDesc* bodyDefinition, int32_t index)
+{
+    m_body = body;
+    m_parentIndex = -1;
+    m_definition = bodyDefinition && index >= 0 && uint32_t(index) < bodyDefinition->boneSites.getCount()
+                       ? &bodyDefinition->boneSites[uint32_t(index)]
+                       : nullptr;
+    for (int32_t i = 0; i < kParameterCount; ++i)
+        m_forceValues[i].siteIndex = index;
+
+    const char* parent = m_definition ? m_definition->parent.get() : nullptr;
+    if (parent && *parent)
+        for (int32_t i = 0; i < index; ++i)
+        {
+            const char* name = bodyDefinition->boneSites[uint32_t(i)].name.get();
+            if (name && std::strcmp(name, parent) == 0)
+                m_parentIndex = i;
+        }
+
+    const pliBodyBoneSiteDefinitionConstraints* constraints = m_definition ? m_definition->constraints.get() : nullptr;
+    for (int32_t axis = YAW; axis <= PITCH; ++axis)
+    {
+        if (constraints)
+        {
+            const pliBoneSiteAxisConstraints& values =
+                axis == YAW ? *constraints->yaw.get() : *constraints->pitch.get();
+            const float fields[4] = {values.lower, values.upper, values.speed, values.smoothTime};
+            for (int32_t kind = 0; kind < 4; ++kind)
+                m_parameters[parameterIndex(axis, kind)].setBase(fields[kind] * kUnits[kind]);
+            continue;
+        }
+        // Without a definition each site further down the chain turns less.
+        const float share = index >= 1 ? 1.0f / float(index) : 1.0f;
+        m_parameters[parameterIndex(axis, LOWER)].setBase(-20.0f * share * kDegree);
+        m_parameters[parameterIndex(axis, UPPER)].setBase(20.0f * share * kDegree);
+        m_parameters[parameterIndex(axis, SPEED)].setBase(0.5f * kTurn);
+        m_parameters[parameterIndex(axis, SMOOTH_TIME)].setBase(0.5f);
+    }
+    m_angles.initFromDirection(CommonCore::zdVec3{0.0f, 1.0f, 0.0f});
+}
+
+float pgmBodyBoneSite::getParameter(int32_t axis, int32_t kind, bool inUserUnits) const
+{
+    if (axis < YAW || axis > PITCH || kind < 0 || kind >= 4)
+        return 0.0f;
+    const float value = m_parameters[parameterIndex(axis, kind)].evaluate();
+    return inUserUnits ? value / kUnits[kind] : value;
+}
+
+pgmBodyParameter* pgmBodyBoneSite::getParameterList(int32_t axis, int32_t kind)
+{
+    return axis >= YAW && axis <= PITCH && kind >= 0 && kind < 4 ? &m_parameters[parameterIndex(axis, kind)] : nullptr;
+}
+
+void pgmBodyBoneSite::copyCurrentToForce(bool flag)
+{
+    if (!flag)
+        return;
+    for (int32_t i = 0; i < kParameterCount; ++i)
+        m_forceValues[i].value = m_parameters[i].evaluate();
+}
+
+void pgmBodyBoneSite::update(const pgmBodyUpdateContext& context)
+{
+    if (m_useForce)
+        for (int32_t i = 0; i < kParameterCount; ++i)
+            if (!m_forceValues[i].isLinked())
+                m_parameters[i].link(&m_forceValues[i]);
+
+    pgmBodyBoneSite* parent = m_body && m_parentIndex >= 0 ? m_body->getSite(m_parentIndex) : nullptr;
+    if (parent)
+    {
+        const pgmSmoothedAnglePair& reference = parent->getAngles();
+        m_angles.yaw.target = CommonCore::angleStepClamped(
+            reference.yaw.value, m_angles.yaw.target, getParameter(YAW, LOWER, false), getParameter(YAW, UPPER, false));
+        m_angles.pitch.target =
+            CommonCore::angleStepClamped(reference.pitch.value, m_angles.pitch.target,
+                                         getParameter(PITCH, LOWER, false), getParameter(PITCH, UPPER, false));
+    }
+
+    // The speeds are evaluated but do not move anything.
+    if (context.smooth)
+    {
+        // A stopped clock (time scale 0 or less) holds the angles where they
+        // are instead of dividing the smoothing times by it.
+        if (context.timeScale > 0.0f)
+        {
+            m_angles.setSmoothingTimes(getParameter(YAW, SMOOTH_TIME, false) / context.timeScale,
+                                       getParameter(PITCH, SMOOTH_TIME, false) / context.timeScale);
+            m_angles.update(context.elapsed);
+        }
+    }
+    else
+        for (pgmSmoothedAngle* angle : {&m_angles.yaw, &m_angles.pitch})
+        {
+            angle->value = angle->target;
+            angle->velocity = 0.0f;
+        }
+
+    if (m_useForce)
+        for (int32_t i = 0; i < kParameterCount; ++i)
+            m_parameters[i].unlink(&m_forceValues[i]);
+}
+} // namespace ZendelGame

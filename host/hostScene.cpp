@@ -919,7 +919,6 @@ Zendel::zdiHandle Scene::createTriggerTarget(Zendel::zdiHandle object, const cha
         return 0;
     EngineObject& target = createObject(carrier->world(), name ? name : "", carrier);
     addStreamingTarget(target);
-    carrier->attachComponent(target.getId());
     return target.getHandle();
 }
 } // namespace ZendelHost

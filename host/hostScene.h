@@ -449,8 +449,8 @@ public:
     Zendel::zdiSceneNode findBone(Zendel::zdiHandle object, const char* name) override;
     void setShaderFloat(Zendel::zdiHandle object, const char* name, float value) override;
     void setShaderBool(Zendel::zdiHandle object, const char* name, bool value) override;
-    // A child object of that name attached to the object as a component
-    // object, with a streaming target as its sub-object.
+    // A child object of that name below the object, with a streaming target
+    // as its sub-object.
     Zendel::zdiHandle createTriggerTarget(Zendel::zdiHandle object, const char* name) override;
     // The engine objects made by createGameObject and duplicateObject, in call order.
     const std::vector<Zendel::zdiEngineId>& createdObjects() const { return m_created; }

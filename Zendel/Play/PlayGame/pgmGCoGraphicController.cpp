@@ -163,10 +163,12 @@ void pgmGCoGraphicController::onAttach()
 
 // --- definition and model
 
-void pgmGCoGraphicController::setCharacterElement(const pliCharacter* element)
+void pgmGCoGraphicController::setCharacterElement(const pliGameActor* element)
 {
-    m_characterElement = element;
-    if (!element)
+    m_characterElement = element && element->isKindOf(pliCharacter::getStaticMetadata())
+                             ? static_cast<const pliCharacter*>(element)
+                             : nullptr;
+    if (!m_characterElement)
         m_headNode = m_leftEyeNode = m_rightEyeNode = 0;
 }
 

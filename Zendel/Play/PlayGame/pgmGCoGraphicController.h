@@ -21,6 +21,7 @@ namespace ZendelGame
 {
 class gcoGameActor;
 struct pliCharacter;
+struct pliGameActor;
 struct pliBodyConstraints;
 struct pliModel;
 
@@ -48,7 +49,9 @@ public:
     void onAttach() override;
 
     // --- definition
-    void setCharacterElement(const pliCharacter* element);
+    // Keeps the element when it is a character definition (null otherwise:
+    // another game-actor definition has no character's model or body).
+    void setCharacterElement(const pliGameActor* element);
     const pliCharacter* getCharacterElement() const { return m_characterElement; }
 
     // --- model

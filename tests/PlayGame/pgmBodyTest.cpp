@@ -365,3 +365,45 @@ TEST_F(BodyTest, EverySetSendsTheWholeShaderCache)
     EXPECT_EQ(scene().shaderCalls().size(), 2u) << "a model refresh sends the cache again";
 }
 } // namespace
+
+namespace
+{
+TEST_F(BodyTest, TheEditorReachesTheBodyAndItsSites)
+{
+    hero->setCharacterElement(neckAndHead());
+    gcoPropertyInterface properties;
+    gcoGameObject* character = hero;
+    EXPECT_TRUE(properties.setFloat(character, "DEBUG\\LookAtSpeedFactor", 2.0f));
+    EXPECT_TRUE(properties.setFloat(character, "DEBUG\\LookAtSpeedFactor", -1.0f));
+    EXPECT_EQ(body->getLookAtSpeedFactor(), 2.0f) << "only a positive factor is kept";
+    gcoGameObject* reached = nullptr;
+    ASSERT_TRUE(properties.getObjectReference(
+        &reached, character, gcoGameObjectDefinition::findProperty(&pgmGAcCharacter::s_classDefinition, "PLAYER\\Body"),
+        0));
+    EXPECT_EQ(reached, body);
+
+    gcoGameObject* bodyObject = body;
+    EXPECT_TRUE(properties.setEnum(bodyObject, "BODY\\Mode", pliLibEBodyConstraintsMode_EYES));
+    EXPECT_EQ(body->getMode(), pliLibEBodyConstraintsMode_EYES);
+    EXPECT_TRUE(properties.setFromText(bodyObject, "BODY\\ForceRestrictionId", "calm", 0));
+    EXPECT_STREQ(body->getForcedRestrictionId().c_str(), "calm");
+    ASSERT_TRUE(properties.getObjectReference(
+        &reached, bodyObject, gcoGameObjectDefinition::findProperty(&pgmBody::s_classDefinition, "BODY\\Site1"), 0));
+    ASSERT_EQ(reached, body->getSite(1));
+    ASSERT_TRUE(properties.getObjectReference(
+        &reached, bodyObject, gcoGameObjectDefinition::findProperty(&pgmBody::s_classDefinition, "BODY\\Site7"), 0));
+    EXPECT_EQ(reached, nullptr) << "a body of two sites";
+
+    gcoGameObject* site = body->getSite(1);
+    char text[16];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), site, "SITE\\Name"));
+    EXPECT_STREQ(text, "head");
+    EXPECT_NEAR(properties.getFloat(site, "SITE\\YawUpper"), 5.0f, 1e-4f);
+    EXPECT_FALSE(properties.setFloat(site, "SITE\\YawUpper", 9.0f)) << "read only";
+    EXPECT_TRUE(properties.setFloat(site, "DEBUG\\ForceYawUpper", 7.0f));
+    EXPECT_NEAR(body->getSite(1)->getForceValue(Site::YAW, Site::UPPER).value, 7.0f * kBodyDegree, 1e-6f);
+    EXPECT_TRUE(properties.setBool(site, "DEBUG\\CopyCurrentConstraints", true));
+    EXPECT_FALSE(properties.getBool(site, "DEBUG\\CopyCurrentConstraints"));
+    EXPECT_NEAR(properties.getFloat(site, "DEBUG\\ForceYawUpper"), 5.0f, 1e-4f);
+}
+} // namespace

@@ -4,6 +4,8 @@
 #include "Common/CommonCore/zdYawPitch.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Play/PlayGame/pgmBodyBoneSite.h"
 #include "Play/PlayGame/pgmCharacterStateValueNames.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
@@ -246,4 +248,102 @@ void pgmBody::update(pgmBodyUpdateContext context)
         context.graphic->setBoneSiteAngles(own, parentAngles, i);
     }
 }
+} // namespace ZendelGame
+
+// --- the property table "PlayBody": smoothing, mode, forced restriction and
+// the first eight sites.
+namespace ZendelGame
+{
+namespace
+{
+bool getNoSmooth(bool* out, gcoGameObject** object, int32_t)
+{
+    pgmBody* body = gcoInstanceAs<pgmBody>(object);
+    if (!body || !out)
+        return false;
+    *out = body->isNoSmooth();
+    return true;
+}
+bool setNoSmooth(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmBody* body = gcoInstanceAs<pgmBody>(object);
+    if (!body || !value)
+        return false;
+    body->setNoSmooth(*value);
+    return true;
+}
+bool getMode(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmBody* body = gcoInstanceAs<pgmBody>(object);
+    if (!body || !out)
+        return false;
+    *out = body->getMode();
+    return true;
+}
+bool setMode(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmBody* body = gcoInstanceAs<pgmBody>(object);
+    if (!body || !value)
+        return false;
+    body->setMode(*value);
+    return true;
+}
+bool getRestriction(const char** out, gcoGameObject** object, int32_t)
+{
+    pgmBody* body = gcoInstanceAs<pgmBody>(object);
+    if (!body || !out)
+        return false;
+    *out = body->getForcedRestrictionId().c_str();
+    return true;
+}
+bool setRestriction(gcoGameObject** object, const char* value, int32_t)
+{
+    pgmBody* body = gcoInstanceAs<pgmBody>(object);
+    if (!body || !value)
+        return false;
+    body->setForcedRestriction(value);
+    return true;
+}
+template <int32_t Index> bool getSite(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    pgmBody* body = gcoInstanceAs<pgmBody>(object);
+    if (!body || !out)
+        return false;
+    *out = body->getSite(Index);
+    return true;
+}
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, names);
+    return descriptor;
+}
+using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("BODY\\NoSmooth", gcoPropertyType::BOOL, &getNoSmooth, &setNoSmooth),
+    describe("BODY\\Mode", gcoPropertyType::ENUM, &getMode, &setMode, pliLibEBodyConstraintsModeEnumDict),
+    describe("BODY\\ForceRestrictionId", gcoPropertyType::TEXT, &getRestriction, &setRestriction),
+    describe("BODY\\Site0", gcoPropertyType::OBJECT, &getSite<0>, ObjectSetter(nullptr)),
+    describe("BODY\\Site1", gcoPropertyType::OBJECT, &getSite<1>, ObjectSetter(nullptr)),
+    describe("BODY\\Site2", gcoPropertyType::OBJECT, &getSite<2>, ObjectSetter(nullptr)),
+    describe("BODY\\Site3", gcoPropertyType::OBJECT, &getSite<3>, ObjectSetter(nullptr)),
+    describe("BODY\\Site4", gcoPropertyType::OBJECT, &getSite<4>, ObjectSetter(nullptr)),
+    describe("BODY\\Site5", gcoPropertyType::OBJECT, &getSite<5>, ObjectSetter(nullptr)),
+    describe("BODY\\Site6", gcoPropertyType::OBJECT, &getSite<6>, ObjectSetter(nullptr)),
+    describe("BODY\\Site7", gcoPropertyType::OBJECT, &getSite<7>, ObjectSetter(nullptr)),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("PlayBody", &pgmBody::s_classDefinition, s_descriptorList, kPropertyCount);
+} // namespace
 } // namespace ZendelGame

@@ -2,6 +2,8 @@
 
 #include "Common/CommonCore/zdAngles.h"
 #include "Common/CommonCore/zdYawPitch.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Play/PlayGame/pgmBody.h"
 #include "Play/PlayLibrary/pliBodyBoneSiteDefinition.h"
 #include "Play/PlayLibrary/pliBodyBoneSiteDefinitionConstraints.h"
@@ -155,4 +157,138 @@ void pgmBodyBoneSite::update(const pgmBodyUpdateContext& context)
         for (int32_t i = 0; i < kParameterCount; ++i)
             m_parameters[i].unlink(&m_forceValues[i]);
 }
+} // namespace ZendelGame
+
+// --- the property table "PlayBodyBoneSite": the name, the current angles and
+// the evaluated parameters (read only), the debug overrides.
+namespace ZendelGame
+{
+namespace
+{
+using Site = pgmBodyBoneSite;
+
+bool getName(const char** out, gcoGameObject** object, int32_t)
+{
+    Site* site = gcoInstanceAs<Site>(object);
+    if (!site || !out)
+        return false;
+    *out = site->getName() ? site->getName() : "";
+    return true;
+}
+template <int32_t Axis> bool getCurrent(float* out, gcoGameObject** object, int32_t)
+{
+    Site* site = gcoInstanceAs<Site>(object);
+    if (!site || !out)
+        return false;
+    const pgmSmoothedAngle& angle = Axis == Site::YAW ? site->getAngles().yaw : site->getAngles().pitch;
+    *out = angle.value / kDegree;
+    return true;
+}
+template <int32_t Axis, int32_t Kind> bool getEvaluated(float* out, gcoGameObject** object, int32_t)
+{
+    Site* site = gcoInstanceAs<Site>(object);
+    if (!site || !out)
+        return false;
+    *out = site->getParameter(Axis, Kind, true);
+    return true;
+}
+template <int32_t Axis, int32_t Kind> bool getForce(float* out, gcoGameObject** object, int32_t)
+{
+    Site* site = gcoInstanceAs<Site>(object);
+    if (!site || !out)
+        return false;
+    *out = site->getForceValue(Axis, Kind).value / Site::unitOf(Kind);
+    return true;
+}
+template <int32_t Axis, int32_t Kind> bool setForce(gcoGameObject** object, const float* value, int32_t)
+{
+    Site* site = gcoInstanceAs<Site>(object);
+    if (!site || !value)
+        return false;
+    site->getForceValue(Axis, Kind).value = *value * Site::unitOf(Kind);
+    return true;
+}
+bool getUseForce(bool* out, gcoGameObject** object, int32_t)
+{
+    Site* site = gcoInstanceAs<Site>(object);
+    if (!site || !out)
+        return false;
+    *out = site->isForceUsed();
+    return true;
+}
+bool setUseForce(gcoGameObject** object, const bool* value, int32_t)
+{
+    Site* site = gcoInstanceAs<Site>(object);
+    if (!site || !value)
+        return false;
+    site->setForceUsed(*value);
+    return true;
+}
+bool getCopy(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!gcoInstanceAs<Site>(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+bool setCopy(gcoGameObject** object, const bool* value, int32_t)
+{
+    Site* site = gcoInstanceAs<Site>(object);
+    if (!site || !value)
+        return false;
+    site->copyCurrentToForce(*value);
+    return true;
+}
+
+template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+using FloatSetter = bool (*)(gcoGameObject**, const float*, int32_t);
+using TextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
+template <int32_t Axis, int32_t Kind> gcoPropertyDescriptor evaluated(const char* name)
+{
+    return describe(name, gcoPropertyType::FLOAT, &getEvaluated<Axis, Kind>, FloatSetter(nullptr));
+}
+template <int32_t Axis, int32_t Kind> gcoPropertyDescriptor force(const char* name)
+{
+    return describe(name, gcoPropertyType::FLOAT, &getForce<Axis, Kind>, &setForce<Axis, Kind>);
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("SITE\\Name", gcoPropertyType::TEXT, &getName, TextSetter(nullptr)),
+    describe("SITE\\YawCurr", gcoPropertyType::FLOAT, &getCurrent<Site::YAW>, FloatSetter(nullptr)),
+    describe("SITE\\PitchCurr", gcoPropertyType::FLOAT, &getCurrent<Site::PITCH>, FloatSetter(nullptr)),
+    evaluated<Site::YAW, Site::LOWER>("SITE\\YawLower"),
+    evaluated<Site::YAW, Site::UPPER>("SITE\\YawUpper"),
+    evaluated<Site::YAW, Site::SPEED>("SITE\\YawSpeed"),
+    evaluated<Site::YAW, Site::SMOOTH_TIME>("SITE\\YawSmoothTime"),
+    evaluated<Site::PITCH, Site::LOWER>("SITE\\PitchLower"),
+    evaluated<Site::PITCH, Site::UPPER>("SITE\\PitchUpper"),
+    evaluated<Site::PITCH, Site::SPEED>("SITE\\PitchSpeed"),
+    evaluated<Site::PITCH, Site::SMOOTH_TIME>("SITE\\PitchSmoothTime"),
+    describe("DEBUG\\UseForceConstraints", gcoPropertyType::BOOL, &getUseForce, &setUseForce),
+    force<Site::YAW, Site::LOWER>("DEBUG\\ForceYawLower"),
+    force<Site::YAW, Site::UPPER>("DEBUG\\ForceYawUpper"),
+    force<Site::YAW, Site::SPEED>("DEBUG\\ForceYawSpeed"),
+    force<Site::YAW, Site::SMOOTH_TIME>("DEBUG\\ForceYawSmoothTime"),
+    force<Site::PITCH, Site::LOWER>("DEBUG\\ForcePitchLower"),
+    force<Site::PITCH, Site::UPPER>("DEBUG\\ForcePitchUpper"),
+    force<Site::PITCH, Site::SPEED>("DEBUG\\ForcePitchSpeed"),
+    force<Site::PITCH, Site::SMOOTH_TIME>("DEBUG\\ForcePitchSmoothTime"),
+    describe("DEBUG\\CopyCurrentConstraints", gcoPropertyType::BOOL, &getCopy, &setCopy),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("PlayBodyBoneSite", &pgmBodyBoneSite::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
 } // namespace ZendelGame

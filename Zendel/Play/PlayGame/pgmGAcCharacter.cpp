@@ -657,6 +657,48 @@ bool setDummyName(gcoGameObject** object, const char* value, int32_t)
     return true;
 }
 
+// The body: the object itself, its look-at speed factor and a look-at step.
+bool getBody(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->getBody();
+    return true;
+}
+bool getLookAtSpeedFactor(float* out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->getBody() ? character->getBody()->getLookAtSpeedFactor() : 0.0f;
+    return true;
+}
+bool setLookAtSpeedFactor(gcoGameObject** object, const float* value, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !value)
+        return false;
+    character->setLookAtSpeedFactor(*value);
+    return true;
+}
+bool getForceLookAt(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!characterOf(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+bool setForceLookAt(gcoGameObject** object, const bool*, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character)
+        return false;
+    character->forceLookAt();
+    return true;
+}
+using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
+
 using Dummy = Character::DebugDummy;
 gcoPropertyDescriptor s_descriptors[] = {
     describe("PLAYER\\IsInputTarget", gcoPropertyType::BOOL, &getInputTarget, &setInputTarget),
@@ -690,6 +732,10 @@ gcoPropertyDescriptor s_descriptors[] = {
              &NamedTarget<pgmTargetKind_LAST_ORDERED>::set),
     describe("Player\\TargetAUTO_TARGET", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_AUTO_TARGET>::get,
              &NamedTarget<pgmTargetKind_AUTO_TARGET>::set),
+    // The body.
+    describe("PLAYER\\Body", gcoPropertyType::OBJECT, &getBody, ObjectSetter(nullptr)),
+    describe("DEBUG\\LookAtSpeedFactor", gcoPropertyType::FLOAT, &getLookAtSpeedFactor, &setLookAtSpeedFactor),
+    describe("DEBUG\\ForceLookAt", gcoPropertyType::BOOL, &getForceLookAt, &setForceLookAt),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

@@ -127,8 +127,15 @@ TEST_F(ActorKindsTest, AMobsDeathBanksItsSpawnRewardForThePartyOnce)
     auto* spawnPoint = gcoInstanceAs<pgmGAcSpawnCharacter>(spawn(*level, "OrcSpawn01", "SpawnCharacter"));
     ASSERT_NE(spawnPoint, nullptr);
     spawnPoint->setExperienceReward(50.0f);
-    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "OrcSpawn01");
+    ASSERT_TRUE(spawnPoint->setTag("orc") && spawnPoint->setActorName("orc_1"));
+    pgmGAcCharacter* orc = spawnPoint->spawnMob();
     ASSERT_NE(orc, nullptr);
+    EXPECT_TRUE(orc->isKindOf(&pgmGAcMob::s_classDefinition));
+    EXPECT_STREQ(orc->getName(), "orc_1");
+    EXPECT_EQ(spawnPoint->getSpawnedCharacter(), orc);
+    EXPECT_EQ(orc->getSpawnCharacter(), spawnPoint);
+    EXPECT_EQ(spawnPoint->spawnMob(), nullptr) << "the name is taken";
+    EXPECT_EQ(spawnPoint->getSpawnedCharacter(), orc);
     host.setTime(3.0);
     orc->setDead(true);
     for (uint32_t i = 0; i < 2; ++i)

@@ -33,6 +33,10 @@ public:
     // The squad actor ("PlaySquad") of the spawn's world named by the squad
     // name when that name is longer than one character; null otherwise.
     pgmGAcSquad* findSquad() const;
+    // A mob of the tag on a new engine object of the actor name, whose spawn
+    // point is this one; it becomes the spawned character. Null (and no
+    // change) when the mob cannot be made (see pgmGAcMob::createMob).
+    pgmGAcCharacter* spawnMob();
 
     // The experience the party banks when the character spawned here dies,
     // given once.

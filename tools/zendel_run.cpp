@@ -272,6 +272,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                 failed = true;
             }
         }
+        const std::string music = host.sound().currentMusic();
+        std::printf("  music:     %s\n", music.empty() ? "silence" : music.c_str());
         if (options.experience > 0.0f && !party.empty())
         {
             SessionRun::Member hero = party.front();

@@ -319,6 +319,18 @@ TEST_F(BodyTest, TheCharacterLooksFromItsEyesElseAboveItsHead)
     EXPECT_EQ(at, (CommonCore::zdVec3{100.0f, 10.0f, 170.0f}));
     EXPECT_TRUE(pgmGetHeadPosition(hero, at));
     EXPECT_EQ(at, (CommonCore::zdVec3{100.0f, 0.0f, 160.0f}));
+
+    // The body looks towards its target's eyes; a target at its own eyes
+    // gives no direction, so it looks ahead.
+    auto* other = pgmGAcCharacter::fromActor(spawn(*level, "other", "PlayCharacter"));
+    ASSERT_NE(other, nullptr);
+    other->setPosition({100.0f, 100.0f, 170.0f});
+    hero->setLookAtTarget(other);
+    EXPECT_EQ(hero->getLookDirection(), (CommonCore::zdVec3{0.0f, 1.0f, 0.0f}));
+    hero->setLookAtTarget(hero);
+    EXPECT_EQ(hero->getLookDirection(), (CommonCore::zdVec3{1.0f, 0.0f, 0.0f}));
+    hero->setLookAtTarget(nullptr);
+
     hero->setCharacterElement(nullptr);
     EXPECT_EQ(graphic->getHeadNode(), 0u) << "no definition, no bones";
 }

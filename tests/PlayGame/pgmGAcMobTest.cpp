@@ -20,6 +20,8 @@
 #include "Play/PlayLibrary/pliModel.h"
 #include "Play/PlayLibrary/pliTradeSettings.h"
 
+#include <algorithm>
+
 using namespace ZendelGame;
 
 namespace
@@ -192,6 +194,9 @@ TEST_F(ActorKindsTest, PlayersCarryTheirTriggersAndFollowLibraryReloads)
     gcoGameEvent loaded = event(gcoGameEventKind::LIBRARY, 1);
     hero->onGameEvent(&loaded);
     ASSERT_NE(hero->getCharacterElement(), nullptr);
+    const std::vector<std::string>& loadedNow = host.resources().immediateLoads();
+    EXPECT_NE(std::find(loadedNow.begin(), loadedNow.end(), "chars/hero.mdl"), loadedNow.end())
+        << "the definition's files load at once";
     const Zendel::zdiHandle model = hero->getGraphicController()->getSceneModel();
     ASSERT_NE(model, 0u);
     EXPECT_EQ(scene().modelInstance(model)->file, "chars/hero.mdl");

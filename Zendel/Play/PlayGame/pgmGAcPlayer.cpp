@@ -7,11 +7,13 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoStaticTriggerTarget.h"
+#include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 #include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiTriggerVolume.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
+#include "Play/PlayLibrary/pliCharacter.h"
 
 namespace ZendelGame
 {
@@ -126,6 +128,12 @@ void pgmGAcPlayer::onGameEvent(const gcoGameEvent* event)
     else if (event->kind == gcoGameEventKind::LIBRARY && event->code == 1)
     {
         reapplyCharacterElement();
+        // The definition's files are loaded at once: the look is rebuilt now.
+        if (pliCharacter* definition = getCharacterElement())
+        {
+            gcoSynchronousLoadingProxy proxy;
+            pliGameActor::collectResources(proxy, definition, true);
+        }
         refreshLook();
         if (Zendel::zdiAnimationService* animation =
                 Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService))

@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,7 @@
 
 namespace
 {
+constexpr float kViewFov = 60.0f;
 constexpr double kFrameSeconds = 1.0 / 30.0;
 
 #ifndef ZENDEL_DEFAULT_DATA
@@ -131,6 +133,7 @@ struct SessionRun
         game.processSessionRequests(0);
         host.animation().update();
         host.async().runPending();
+        host.endFrame();
         ++frames;
     }
     // Loading frames until the condition holds and the host has nothing
@@ -213,6 +216,48 @@ struct SessionRun
     }
 };
 
+// The game camera's path over the play frames: where it started and ended,
+// what it looked at, and a point every ten frames.
+void reportCameraPath(const std::vector<ZendelHost::CameraRecord::Frame>& path)
+{
+    if (path.empty())
+    {
+        std::printf("camera:      no view set by the game\n");
+        return;
+    }
+    const auto& first = path.front();
+    const auto& last = path.back();
+    std::printf("camera:      %zu frames, fov %.1f, from (%.1f, %.1f, %.1f) to (%.1f, %.1f, %.1f) looking at "
+                "(%.1f, %.1f, %.1f)\n",
+                path.size(), last.fov, first.position[0], first.position[1], first.position[2], last.position[0],
+                last.position[1], last.position[2], last.lookAt[0], last.lookAt[1], last.lookAt[2]);
+    // The view's pitch (degrees, negative looking down): the camera keeps it
+    // within -36 to 27.
+    float lowest = 90.0f, highest = -90.0f;
+    for (const auto& view : path)
+    {
+        const float d[3] = {view.lookAt[0] - view.position[0], view.lookAt[1] - view.position[1],
+                            view.lookAt[2] - view.position[2]};
+        const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        if (!(length > 0.0f))
+            continue;
+        const float pitch = std::asin(std::clamp(d[2] / length, -1.0f, 1.0f)) * 57.295776f;
+        lowest = std::min(lowest, pitch);
+        highest = std::max(highest, pitch);
+    }
+    if (lowest <= highest)
+        std::printf("  pitch:     %.1f to %.1f degrees\n", lowest, highest);
+    std::string points;
+    for (size_t i = 0; i < path.size(); i += 10)
+    {
+        char point[64];
+        std::snprintf(point, sizeof(point), " (%.0f, %.0f, %.0f)", path[i].position[0], path[i].position[1],
+                      path[i].position[2]);
+        points += point;
+    }
+    std::printf("  path:     %s\n", points.c_str());
+}
+
 // loopDeviceEvents: the device events the frame loop posted before.
 bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
                  const Options& options, size_t loopDeviceEvents)
@@ -283,9 +328,19 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
             std::printf("experience:  %s +%.0f: level %d -> %d, skill points %d -> %d, xp %.0f\n", hero.name.c_str(),
                         options.experience, level, hero.level, skillPoints, hero.skillPoints, hero.experience);
         }
+        // The host's view: the game camera writes its position, look-at
+        // point and field of view to it, and the host takes them each frame.
+        ZendelHost::EngineObject& view = host.scene().createObject(*world, "HostView");
+        host.setActiveCamera(view.getId());
+        host.parameters().setFloat(view.getId(), "VIEW\\FOV", kViewFov);
+        host.cameraRecord().clear();
         constexpr long kPlayFrames = 30;
         for (long i = 0; i < kPlayFrames; ++i)
+        {
             run.step(kFrameSeconds);
+            host.recordCamera(run.frames);
+        }
+        reportCameraPath(host.cameraRecord().frames());
 
         // Save, load that save, save again: the two saves hold the same game.
         game.requestSave();
@@ -609,6 +664,7 @@ int main(int argc, char** argv)
             host.animation().update();
             // The host's background work of this frame: the module polls it on the next.
             host.async().runPending();
+            host.endFrame();
             const uint64_t allocations = memory.allocationCount() - allocationsBefore;
             frameAllocations += allocations;
             mostAllocations = std::max(mostAllocations, allocations);

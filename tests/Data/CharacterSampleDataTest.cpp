@@ -9,6 +9,8 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "hostLibrarySource.h"
 
 #include <filesystem>
@@ -53,6 +55,13 @@ protected:
                 state->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoGraphicController* graphic = character->getGraphicController())
                 graphic->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoMovementController* movement = character->getMovementController())
+                movement->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoCharacterActionController* actions = character->getActionController())
+            {
+                actions->release(true);
+                actions->destroy(gcoGameObject::kDestroyFree);
+            }
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
         }
@@ -132,6 +141,13 @@ protected:
                 state->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoGraphicController* graphic = character->getGraphicController())
                 graphic->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoMovementController* movement = character->getMovementController())
+                movement->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoCharacterActionController* actions = character->getActionController())
+            {
+                actions->release(true);
+                actions->destroy(gcoGameObject::kDestroyFree);
+            }
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
         }

@@ -4,7 +4,11 @@
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayGame/pgmSkillManager.h"
+#include "Play/PlayMain/pmaGameManager.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -65,6 +69,37 @@ TEST_F(RecordingGameTest, AFrameReachesTheManagersInTheirFixedOrder)
     enterWorld();
     game->update(&frame);
     EXPECT_EQ(steps(), kFrameWithWorld);
+}
+
+TEST_F(RecordingGameTest, TheWorldsGameCameraRunsRightAfterTheMovementStep)
+{
+    ZendelHost::World& world = enterWorld();
+    const Zendel::zdiEngineId view = host.scene().createObject(world, "View").getId();
+    host.setActiveCamera(view);
+    ZendelHost::EngineObject& spot = host.scene().createObject(world, "Spot");
+    gcoGameObject* followed = gcoGameObjectDefinition::createByNameWithArg("StartPlayer", spot.getHandle());
+    pgmGAcCamera* camera = pgmGetOrCreateGameCamera(&world, {});
+    ASSERT_TRUE(followed && camera);
+    camera->setFollowed(static_cast<gcoGameActor*>(followed));
+    std::vector<bool> viewSet;
+    ZendelTest::RecordingManagers::onStep() = [&](const std::string&)
+    {
+        float position[3];
+        viewSet.push_back(host.parameters().getVec3(view, "CAMERA\\CamPosition", position));
+    };
+    game->update(&frame);
+    ZendelTest::RecordingManagers::onStep() = nullptr;
+    ASSERT_EQ(steps(), kFrameWithWorld);
+    const auto at = [&](const char* step) {
+        return viewSet[size_t(std::find(kFrameWithWorld.begin(), kFrameWithWorld.end(), step) -
+                              kFrameWithWorld.begin())];
+    };
+    EXPECT_FALSE(at("MovementManager.updateMovementControllers"));
+    EXPECT_TRUE(at("WaypointPathManager.update"));
+    camera->release(true);
+    camera->destroy(gcoGameObject::kDestroyFree);
+    followed->release(true);
+    followed->destroy(gcoGameObject::kDestroyFree);
 }
 
 TEST_F(RecordingGameTest, AFrameWithoutAWorldRunsOnlyTheWorldFreeSteps)
@@ -131,6 +166,10 @@ TEST_F(GameDataTest, LevelEventsReachTheWorldHooks)
     const gcoGameEvent entered = event(gcoGameEventKind::LEVEL, 7, reinterpret_cast<intptr_t>(&world));
     gcoManager::broadcast(&entered);
     EXPECT_EQ(host.platform().presence(7), "castle.zle");
+    // The loaded level's game camera is made and becomes the game manager's.
+    pgmGAcCamera* camera = pgmFindGameCamera(&world);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(pmaGameManager::getInstance()->getCamera(), camera);
 
     const gcoGameEvent collect = event(gcoGameEventKind::LEVEL, 4, reinterpret_cast<intptr_t>(&world), 42);
     gcoManager::broadcast(&collect);
@@ -148,6 +187,8 @@ TEST_F(GameDataTest, LevelEventsReachTheWorldHooks)
         gcoManager::broadcast(&other);
     }
     EXPECT_EQ(host.resources().loads().size(), 5u);
+    camera->release(true);
+    camera->destroy(gcoGameObject::kDestroyFree);
 }
 
 TEST_F(GameDataTest, TestCharacterLevelsGiveTheirSuffix)

@@ -19,6 +19,8 @@
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcPlayer.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
@@ -110,6 +112,10 @@ void pgmGAcCharacter::initComponents()
         gcoGameComponent* component = getOrCreateComponent(name, true, false);
         if (name == kOwnComponents[0])
             m_characterState = pgmCharacterState::fromObject(component);
+        else if (name == kOwnComponents[2])
+            m_actionController = gcoInstanceAs<pgmGCoCharacterActionController>(component);
+        else if (name == kOwnComponents[4])
+            m_movementController = gcoInstanceAs<pgmGCoMovementController>(component);
         else if (pgmGCoGraphicController* graphic = pgmGCoGraphicController::fromObject(component))
             m_graphicController = graphic;
     }
@@ -118,6 +124,20 @@ void pgmGAcCharacter::initComponents()
     reapplyCharacterElement();
     if (m_characterState)
         m_characterState->initialise(!m_characterTag.equals(kNoRefillTag));
+    // Movement: a character falls and looks at things; its body takes the
+    // definition's capsule.
+    if (m_movementController)
+    {
+        m_movementController->addGravityStage();
+        m_movementController->addLookAtStage();
+        m_movementController->initBody(m_characterElement);
+    }
+}
+
+void pgmGAcCharacter::onAnimationEvent(const gcoGameEvent* event)
+{
+    if (m_actionController)
+        m_actionController->forwardAnimationEvent(event);
 }
 
 void pgmGAcCharacter::onGameEvent(const gcoGameEvent* event)
@@ -188,6 +208,8 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
     }
     if (m_graphicController)
         m_graphicController->setCharacterElement(m_characterElement);
+    if (m_actionController)
+        m_actionController->setActionLibrary(m_characterElement);
 }
 
 // --- body and look

@@ -26,6 +26,8 @@ namespace ZendelGame
 class pgmBody;
 class pgmCharacterState;
 class pgmGCoGraphicController;
+class pgmGCoCharacterActionController;
+class pgmGCoMovementController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSquad;
@@ -89,6 +91,8 @@ public:
     // The base part; with a scene node, the body's pose is reset.
     void activate() override;
     void reactivate(int32_t argument) override;
+    // The host's animation events go to the action controller.
+    void onAnimationEvent(const gcoGameEvent* event) override;
 
     // --- definition
     const CommonCore::zdString& getCharacterTag() const { return m_characterTag; }
@@ -111,8 +115,13 @@ public:
     // engine object it is bound to.
     pgmCharacterState* getCharacterState() const { return m_characterState; }
     void setCharacterState(pgmCharacterState* state) { m_characterState = state; }
+    // The action controller, cached like the state (null before).
+    pgmGCoCharacterActionController* getActionController() const { return m_actionController; }
     // The equipment and inventory components, found (not made) by initComponents.
     gcoGameComponent* getEquipment() const { return m_equipment; }
+    // The movement controller, cached when the components are made (with
+    // its gravity and look-at stages and its body); null before or without.
+    pgmGCoMovementController* getMovementController() const { return m_movementController; }
     gcoGameComponent* getInventory() const { return m_inventory; }
 
     // --- targets
@@ -225,6 +234,8 @@ private:
     pgmCharacterState* m_characterState = nullptr;
     pgmGCoGraphicController* m_graphicController = nullptr;
     pgmBody* m_body = nullptr;
+    pgmGCoCharacterActionController* m_actionController = nullptr;
+    pgmGCoMovementController* m_movementController = nullptr;
     gcoGameComponent* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;

@@ -46,6 +46,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcCompanionGameState.h"
 #include "Play/PlayGame/pgmGAcPlayer.h"
@@ -70,6 +71,12 @@
 
 namespace ZendelGame
 {
+namespace
+{
+// Where a world's game camera is made when the game state asks for one first.
+constexpr CommonCore::zdVec3 kCameraStartPosition(0.0f, -1000.0f, 0.0f);
+} // namespace
+
 gcoGameObjectDefinition pgmGAcGameState::s_classDefinition;
 
 const char* pgmGAcGameState::getRegisteredName() { return "GameState"; }
@@ -687,10 +694,42 @@ void pgmGAcGameState::setGold(int32_t amount)
 
 void pgmGAcGameState::setGameType(int32_t type)
 {
-    // Leaving a cutscene gives the camera back the state it had.
+    // Leaving a cutscene gives the camera back: it takes over the cutscene's
+    // view when the camera was freed, else snaps behind its target.
     if (m_gameType == CUTSCENE)
+    {
+        recentreCamera(m_cameraFreed);
         m_cameraFreed = false;
+    }
     m_gameType = type;
+}
+
+void pgmGAcGameState::setCameraTarget(gcoGameActor* actor)
+{
+    m_cameraTarget = actor;
+    pgmGAcCamera* existing = pgmFindGameCamera(getWorld());
+    pgmGAcCamera* camera = existing ? existing : (actor ? getCamera() : nullptr);
+    if (!camera)
+        return;
+    camera->setFollowed(actor);
+    // A camera made only now missed the resume of the session's start: it
+    // starts behind its target rather than gliding in from where it was made.
+    if (!existing)
+        camera->resume();
+}
+
+pgmGAcCamera* pgmGAcGameState::getCamera() const { return pgmGetOrCreateGameCamera(getWorld(), kCameraStartPosition); }
+
+void pgmGAcGameState::recentreCamera(bool resume)
+{
+    if (pgmGAcCamera* camera = pgmFindGameCamera(getWorld()))
+    {
+        // Taking over the cutscene's view starts from its field of view too.
+        if (resume)
+            camera->captureFov();
+        camera->recentre(resume);
+        camera->setSnapPending(!resume);
+    }
 }
 
 void pgmGAcGameState::requestAutosave()
@@ -958,6 +997,16 @@ void pgmGAcGameState::placePartyInRow(const CommonCore::zdVec3& position, float 
 void pgmGAcGameState::restoreSavedPlacement(Zendel::zdiWorld* sessionWorld, Zendel::zdiWorld* levelWorld)
 {
     m_cameraTarget = getControlledCharacter();
+    // The level may not have announced its camera yet: it is made here then,
+    // and resumes at once to snap to the saved angles.
+    const bool cameraExisted = pgmFindGameCamera(levelWorld) != nullptr;
+    if (pgmGAcCamera* camera = pgmGetOrCreateGameCamera(levelWorld, kCameraStartPosition))
+    {
+        camera->setFollowed(m_cameraTarget);
+        camera->setAngles(m_cameraAngleX, m_cameraAngleZ);
+        if (!cameraExisted)
+            camera->resume();
+    }
     Zendel::zdiSceneService* scene = sceneService();
     if (!scene || !levelWorld)
         return;
@@ -992,6 +1041,11 @@ void pgmGAcGameState::restoreSavedPlacement(Zendel::zdiWorld* sessionWorld, Zend
 void pgmGAcGameState::captureForSnapshot(Zendel::zdiWorld* sessionWorld, Zendel::zdiWorld* levelWorld,
                                          bool keepInSession)
 {
+    pgmGAcCamera* camera = pgmFindGameCamera(getWorld());
+    if (!camera)
+        camera = pgmFindGameCamera(levelWorld);
+    if (camera)
+        setCameraAngles(camera->angleX().target, camera->angleZ().target);
     if (pmaMusicManager* music = pmaMusicManager::getInstance())
     {
         if (keepInSession)

@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoCameraHelpers.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -15,14 +16,17 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliCollision.h"
 #include "Play/PlayLibrary/pliOnFightEvent.h"
+#include "Play/PlayLibrary/pliSkill.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ZendelGame
 {
@@ -40,6 +44,41 @@ constexpr const char* kOwnComponents[] = {
 // AUTO_TARGET, AUTO_TARGET_COMPANION, LOCKED_TARGET, LAST_AGGRESSOR,
 // LAST_AGGRESSOR_OFF; indexed here by kind.
 constexpr int32_t kSlotOfKind[10] = {-1, 1, 2, 3, 0, 4, 5, 6, 7, 8};
+
+// The control kind that has the player drive the fight directly.
+constexpr int32_t kDirectControl = 1;
+
+// Target selection sounds, from the interface bank.
+constexpr const char* kUiBank = "bk_ui.pgz";
+constexpr const char* kTargetSelectSound = "ui_ingame_target_select";
+constexpr const char* kTargetDeselectSound = "ui_ingame_target_deselect";
+
+void playUiSound(const char* event)
+{
+    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+    {
+        uint32_t handle = 0;
+        host->playSound(&handle, 0, kUiBank, event, 0);
+    }
+}
+
+// A lock holds while its target stays a valid enemy within this edge distance.
+constexpr float kLockKeepDistance = 3000.0f;
+// A lost lock looks for a replacement within these limits around it.
+constexpr float kLockSearchAngle = 1.0995574f; // 63 degrees
+constexpr float kLockSearchDistance = 2500.0f;
+// The automatic targets: a quarter turn around the facing, and the range of
+// a search without skill.
+constexpr float kAutoTargetAngle = 1.5707964f;
+constexpr float kAutoTargetRange = 2000.0f;
+
+// The yaw from one actor to another, 0 when they stand at one point.
+float yawTo(const gcoGameActor& from, const gcoGameActor& to)
+{
+    float yaw = 0.0f;
+    pgmComputeYaw(yaw, from.getPosition(), to.getPosition());
+    return yaw;
+}
 } // namespace
 
 gcoGameObjectDefinition pgmGAcCharacter::s_classDefinition;
@@ -52,6 +91,9 @@ pgmGAcCharacter::~pgmGAcCharacter()
 {
     for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
         setObservedTarget(slot, nullptr);
+    // The fight manager's list follows its actors: this one leaves it.
+    if (pgmFightManager* fights = pgmFightManager::getInstanceDirect())
+        fights->removeFightingCharacter(this);
 }
 
 gcoGameObject* pgmGAcCharacter::createWithArg(uintptr_t handle)
@@ -177,8 +219,11 @@ gcoGameActor* pgmGAcCharacter::getTargetByType(int32_t kind) const
 void pgmGAcCharacter::setTargetByType(int32_t kind, gcoGameActor* actor)
 {
     const int32_t slot = slotOf(kind);
-    if (slot >= 0)
-        setObservedTarget(slot, actor);
+    if (slot < 0)
+        return;
+    setObservedTarget(slot, actor);
+    if (kind == pgmTargetKind_LOCKED_TARGET)
+        playUiSound(actor ? kTargetSelectSound : kTargetDeselectSound);
 }
 
 void pgmGAcCharacter::setTargetFromObject(int32_t kind, Zendel::zdiEngineObject* object)
@@ -195,6 +240,77 @@ void pgmGAcCharacter::setObservedTarget(int32_t slot, gcoGameActor* actor)
         previous->removeObserver(this);
     if (actor && !actor->hasObserver(this))
         actor->addObserver(this);
+}
+
+// --- target selection
+
+void pgmGAcCharacter::selectGuiTarget(int32_t direction)
+{
+    gcoGameActor* target = m_targets[kSlotOfKind[pgmTargetKind_GUI_SELECTION]];
+    if (!pgmSelectNextTarget(this, direction, target, m_cyclingState, m_continueCycling))
+        return;
+    setTargetByType(pgmTargetKind_GUI_SELECTION, target);
+    playUiSound(kTargetSelectSound);
+    m_continueCycling = true;
+}
+
+void pgmGAcCharacter::refreshLockedTarget()
+{
+    gcoGameActor* locked = getTargetByType(pgmTargetKind_LOCKED_TARGET);
+    if (!locked)
+        return;
+    if (pgmIsValidEnemyTarget(this, locked) && pgmGetCharacterEdgeDistance(this, locked) <= kLockKeepDistance)
+        return;
+    // setTargetByType announces the new lock, or its loss.
+    setTargetByType(pgmTargetKind_LOCKED_TARGET,
+                    pgmFindTargetInDirection(this, yawTo(*this, *locked), kLockSearchAngle, kLockSearchDistance, true,
+                                             pgmTargetSearchMode_ENEMIES));
+}
+
+void pgmGAcCharacter::cycleLockedTarget(int32_t direction)
+{
+    gcoGameActor* automatic = getTargetByType(pgmTargetKind_AUTO_TARGET);
+    if (direction == 0 && automatic)
+    {
+        setTargetByType(pgmTargetKind_LOCKED_TARGET, automatic);
+        return;
+    }
+    gcoGameActor* locked = getTargetByType(pgmTargetKind_LOCKED_TARGET);
+    if (!locked)
+        return;
+    const float reference = yawTo(*this, *locked);
+    float best = 6.2831855f;
+    pgmGAcCharacter* choice = nullptr;
+    for (gcoGameActorClassIterator it(getWorld(), &s_classDefinition); it.get(); it.next())
+    {
+        pgmGAcCharacter* other = fromActor(it.get());
+        if (!other || other == this || other == locked || !pgmFightManager::isActorAlive(other) ||
+            !pgmGetFightingCharacter(other) || pgmFightManager::isSameFaction(this, other))
+            continue;
+        const float delta = pgmAngleDifference(reference, yawTo(*this, *other));
+        if ((direction == 1 && delta > 0.0f) || (direction == 2 && delta < 0.0f))
+            continue;
+        if (std::fabs(delta) < best)
+        {
+            best = std::fabs(delta);
+            choice = other;
+        }
+    }
+    if (choice)
+        setTargetByType(pgmTargetKind_LOCKED_TARGET, choice);
+}
+
+void pgmGAcCharacter::autoTarget(const pliSkill* skill, int32_t kind, int32_t mode)
+{
+    float yaw = getRotation().z;
+    // During the tactical pause the player aims with the camera.
+    const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
+    CommonCore::zdVec3 cameraAngles;
+    if (gameState && gameState->isActivePause() &&
+        gcoCameraHelpers::getCamOrientation(gcoCameraHelpers::getActiveCamera(), cameraAngles))
+        yaw = cameraAngles.z + 1.5707964f;
+    const float range = skill ? pliSkill::getMaxRange(skill) : kAutoTargetRange;
+    setTargetByType(kind, pgmFindTargetInDirection(this, yaw, kAutoTargetAngle, range, true, mode));
 }
 
 // --- spawn
@@ -326,7 +442,16 @@ CommonCore::zdVec3 pgmGAcCharacter::getCapsuleTop() const
 
 // --- frame
 
-void pgmGAcCharacter::update(float dt) { regenerate(dt); }
+void pgmGAcCharacter::update(float dt)
+{
+    if (m_controlKind == kDirectControl)
+    {
+        refreshLockedTarget();
+        autoTarget(nullptr, pgmTargetKind_AUTO_TARGET, pgmTargetSearchMode_ENEMIES);
+        autoTarget(nullptr, pgmTargetKind_AUTO_TARGET_COMPANION, pgmTargetSearchMode_COMPANIONS);
+    }
+    regenerate(dt);
+}
 
 void pgmGAcCharacter::regenerate(float dt)
 {

@@ -15,6 +15,7 @@
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
+#include "Play/PlayGame/pgmTargetSelection.h"
 
 namespace Zendel
 {
@@ -28,6 +29,7 @@ struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSquad;
 class gcoGameComponent;
+struct pliSkill;
 
 // The kinds of target a character keeps.
 enum pgmTargetKind : int32_t
@@ -115,11 +117,38 @@ public:
     // other kinds null.
     gcoGameActor* getTargetByType(int32_t kind) const;
     // Replaces the slot of a kind 1 to 9 (others ignored), observing the new
-    // occupant and no longer the old one.
+    // occupant and no longer the old one. The locked target is announced by
+    // a sound: "ui_ingame_target_select" for an actor, else
+    // "ui_ingame_target_deselect" (also when the slot was empty).
     void setTargetByType(int32_t kind, gcoGameActor* actor);
     // The game actor bound to the engine object becomes the target of the
     // kind; an object bound to no actor (or null) clears it.
     void setTargetFromObject(int32_t kind, Zendel::zdiEngineObject* object);
+
+    // --- target selection
+    // The next GUI target by pgmSelectNextTarget (direction 0: the best, 1:
+    // next, 2: previous). On success GUI_SELECTION takes it, the selection
+    // sound plays and the next selection may continue the cycle; without a
+    // candidate nothing changes.
+    void selectGuiTarget(int32_t direction);
+    // A locked target that is no longer a valid enemy within 3000 of edge
+    // distance gives way to the best enemy around its direction (within 63
+    // degrees and 2500), or to none.
+    void refreshLockedTarget();
+    // Direction 0 with an automatic target locks it. Otherwise, with a lock,
+    // the living enemy whose direction is angularly nearest to the locked
+    // one's, clockwise of it (1), counter-clockwise (2) or on either side
+    // (0), becomes the lock; nothing when there is none.
+    void cycleLockedTarget(int32_t direction);
+    // The target of a kind becomes the best character of the mode around the
+    // character's facing (the camera's during the tactical pause) within a
+    // quarter turn and the skill's maximum range (2000 without skill; a skill
+    // without range finds nobody); none clears it.
+    void autoTarget(const pliSkill* skill, int32_t kind, int32_t mode);
+    // Whether the next GUI target selection continues the current cycle.
+    bool getContinueCycling() const { return m_continueCycling; }
+    void setContinueCycling(bool on) { m_continueCycling = on; }
+    const pgmTargetCyclingState& getCyclingState() const { return m_cyclingState; }
 
     // --- spawn
     // The name of the spawn point that brought the character in.
@@ -149,9 +178,11 @@ public:
     CommonCore::zdVec3 getCapsuleTop() const;
 
     // --- frame
-    // The per-frame character update: regeneration (while the character is
-    // not dead: every 0.05 s a tick over the time since the last one), the
-    // stun timer and the hit display.
+    // The per-frame character update: for a character of direct control the
+    // locked target is refreshed and the automatic targets (enemy, companion)
+    // recomputed; then regeneration (while the character is not dead: every
+    // 0.05 s a tick over the time since the last one), the stun timer and
+    // the hit display.
     void update(float dt);
     // One regeneration step of dt seconds (part of update).
     void regenerate(float dt);
@@ -187,6 +218,8 @@ private:
     void setObservedTarget(int32_t slot, gcoGameActor* actor);
 
     gcoGameActor* m_targets[kTargetSlotCount] = {};
+    pgmTargetCyclingState m_cyclingState;
+    bool m_continueCycling = false;
     pgmCharacterState* m_characterState = nullptr;
     gcoGameComponent* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;

@@ -1,10 +1,11 @@
 // Target selection on characters standing in a world: the evaluation of a
 // candidate, its measure, the sort and the cone pick, the GUI target cycle,
-// the direction search, and the character's locked and automatic targets
-// with their sounds.
+// the direction search, the character's locked and automatic targets with
+// their sounds, and the player's target inputs.
 #include "support/HostFixture.h"
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Play/PlayCore/pcoInputManager.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
@@ -48,6 +49,8 @@ protected:
     }
     void TearDown() override
     {
+        if (pad)
+            gcoInputManager::destroyInstance();
         for (auto* state : states)
             state->destroy(gcoGameObject::kDestroyFree);
         for (auto* character : characters)
@@ -96,6 +99,34 @@ protected:
     {
         return spawn(name, distance * std::cos(angle), -distance * std::sin(angle), 1);
     }
+    // The player's pad, its commands always on: buttons for the lock, the
+    // reset and the first switch, an axis for the second switch.
+    void plugPad()
+    {
+        ASSERT_NE(gcoInputManager::setInstance(pcoInputManager::create()), nullptr);
+        std::string why;
+        ASSERT_TRUE(host.input().loadConfigText(R"({"configs": {"player_config0": [
+            {"context": 0, "command": 36, "controls": ["x"]},
+            {"context": 0, "command": 37, "controls": ["y"]},
+            {"context": 0, "command": 39, "controls": ["rb"]},
+            {"context": 0, "command": 40, "controls": ["right_x"]}]}})",
+                                                why))
+            << why;
+        pad = host.devices().connect("pad0", "pad", 0);
+        ZendelHost::PlayerInput& player = host.input().player(0);
+        player.setEnabled(true);
+        player.attachDevice(pad);
+        ASSERT_TRUE(player.loadConfig("player_config0"));
+        gcoInputManager::getInstance()->selectPlayerInput(&player);
+    }
+    // One frame of the controlled character with these controls down.
+    void play(pgmGAcCharacter* character, std::initializer_list<std::pair<const char*, float>> controls)
+    {
+        pad->releaseAll();
+        for (const auto& [control, value] : controls)
+            pad->setControl(control, value);
+        character->updateByControl(0.0f);
+    }
     std::vector<std::string> soundEvents()
     {
         std::vector<std::string> events;
@@ -108,6 +139,7 @@ protected:
     ZendelHost::World* world = nullptr;
     pgmFightManager* fights = nullptr;
     Zendel::zdiEngineId camera = 0;
+    ZendelHost::Device* pad = nullptr;
     pgmGAcCharacter* hero = nullptr;
     std::vector<pgmGAcCharacter*> characters;
     std::vector<pgmCharacterState*> states;
@@ -367,5 +399,82 @@ TEST_F(TargetSelectionTest, ACharacterLeavesTheFightingCharactersWhenItGoes)
     orc->destroy(gcoGameObject::kDestroyFree);
     EXPECT_EQ(fights->getFightingCharacterCount(), 1);
     EXPECT_EQ(pgmGetFightingCharacter(hero)->getActor(), hero);
+}
+
+TEST_F(TargetSelectionTest, SkillControlSwitchesTheGuiTarget)
+{
+    plugPad();
+    pgmGAcCharacter* a = enemyAt("a", 150.0f, -0.3f);
+    pgmGAcCharacter* b = enemyAt("b", 160.0f, 0.1f);
+    pgmGAcCharacter* c = enemyAt("c", 170.0f, 0.5f);
+    pgmGAcCharacter* mob = hero; // now of skill control
+    pliCharacter* definition = hero->getCharacterElement();
+    definition->control = pliLibECtrlType(0);
+    hero->setCharacterElement(definition);
+
+    play(mob, {{"right_x", 1.0f}}); // SWITCH_TARGET2: the best first
+    EXPECT_EQ(mob->getTargetByType(pgmTargetKind_GUI_SELECTION), b);
+    play(mob, {{"right_x", 1.0f}}); // then the next
+    EXPECT_EQ(mob->getTargetByType(pgmTargetKind_GUI_SELECTION), c);
+    play(mob, {{"rb", 1.0f}}); // SWITCH_TARGET1: the previous
+    EXPECT_EQ(mob->getTargetByType(pgmTargetKind_GUI_SELECTION), b);
+    play(mob, {{"rb", 1.0f}});
+    EXPECT_EQ(mob->getTargetByType(pgmTargetKind_GUI_SELECTION), a);
+    // RESET_TARGET held: away from the best pick the cycle starts afresh...
+    play(mob, {{"rb", 1.0f}, {"y", 1.0f}});
+    EXPECT_EQ(mob->getTargetByType(pgmTargetKind_GUI_SELECTION), b);
+    // ...while on the best pick it goes on.
+    play(mob, {{"rb", 1.0f}, {"y", 1.0f}});
+    EXPECT_EQ(mob->getTargetByType(pgmTargetKind_GUI_SELECTION), a);
+
+    // Nothing while the control is suspended.
+    mob->setControlSuspension(1);
+    play(mob, {{"rb", 1.0f}});
+    EXPECT_EQ(mob->getTargetByType(pgmTargetKind_GUI_SELECTION), a);
+}
+
+TEST_F(TargetSelectionTest, DirectControlLocksAndSwitchesTheTarget)
+{
+    plugPad();
+    pgmGAcCharacter* left = enemyAt("left", 200.0f, -0.5f);
+    pgmGAcCharacter* ahead = enemyAt("ahead", 200.0f, 0.0f);
+    pgmGAcCharacter* right = enemyAt("right", 200.0f, 0.5f);
+
+    // Without automatic target the lock finds nothing.
+    play(hero, {{"x", 1.0f}});
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), nullptr);
+    // The lock takes the automatic target; the switch of that frame is ignored.
+    hero->setTargetByType(pgmTargetKind_AUTO_TARGET, ahead);
+    play(hero, {{"x", 1.0f}, {"rb", 1.0f}});
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), ahead);
+    play(hero, {{"rb", 1.0f}}); // SWITCH_TARGET1: clockwise
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), right);
+    play(hero, {{"right_x", -0.8f}}); // SWITCH_TARGET2 pushed the other way
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), ahead);
+    play(hero, {{"right_x", 0.4f}}); // pressed, though not held
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), left);
+
+    // Fight inputs forbidden: nothing.
+    hero->getCharacterState()->setStateValue(pliECharacterStateType_ALLOW_FIGHTINPUTS, 1);
+    play(hero, {{"x", 1.0f}});
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), left);
+    hero->getCharacterState()->setStateValue(pliECharacterStateType_ALLOW_FIGHTINPUTS, 0);
+
+    // The lock pressed with a lock releases it, the switch held then finds no lock.
+    const size_t heard = host.sound().sounds().size();
+    play(hero, {{"x", 1.0f}, {"rb", 1.0f}});
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), nullptr);
+    ASSERT_EQ(host.sound().sounds().size(), heard + 1);
+    EXPECT_EQ(soundEvents().back(), "ui_ingame_target_deselect");
+
+    // The frame update reads the input of an input target only.
+    hero->setTargetByType(pgmTargetKind_LOCKED_TARGET, left);
+    pad->releaseAll();
+    pad->setControl("rb", 1.0f);
+    hero->update(0.0f);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), left);
+    hero->setInputTarget(true);
+    hero->update(0.0f);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), ahead);
 }
 } // namespace

@@ -17,6 +17,7 @@
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmPlayerControlInput.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
@@ -313,6 +314,54 @@ void pgmGAcCharacter::autoTarget(const pliSkill* skill, int32_t kind, int32_t mo
     setTargetByType(kind, pgmFindTargetInDirection(this, yaw, kAutoTargetAngle, range, true, mode));
 }
 
+// --- player control
+
+void pgmGAcCharacter::updateByControl(float dt)
+{
+    if (m_controlSuspension == 1)
+        return;
+    if (m_controlKind == kDirectControl)
+        updateDirectControls(dt);
+    else
+        updateSkillControls();
+}
+
+void pgmGAcCharacter::updateSkillControls()
+{
+    using Input = pgmPlayerControlInput;
+    m_continueCycling = Input::getValue(pgmControlCommand_RESET_TARGET) == 0.0f;
+    if (Input::isHeld(pgmControlCommand_SWITCH_TARGET1))
+        selectGuiTarget(2);
+    if (Input::isHeld(pgmControlCommand_SWITCH_TARGET2))
+        selectGuiTarget(1);
+}
+
+void pgmGAcCharacter::updateDirectControls(float)
+{
+    using Input = pgmPlayerControlInput;
+    if (!m_characterState || m_characterState->isDead())
+        return;
+    constexpr int32_t kForbid = 1;
+    if (m_characterState->getStateValue(pliECharacterStateType_ALLOW_FIGHTINPUTS) == kForbid)
+        return;
+
+    // The lock input; the switches act only on a lock held before it.
+    const bool hadLock = getTargetByType(pgmTargetKind_LOCKED_TARGET) != nullptr;
+    if (Input::isPressed(pgmControlCommand_TQX_LOCK_TARGET))
+    {
+        if (hadLock)
+            setTargetByType(pgmTargetKind_LOCKED_TARGET, nullptr);
+        else
+            cycleLockedTarget(0);
+    }
+    if (hadLock && (Input::getValue(pgmControlCommand_SWITCH_TARGET2) < -Input::kHeldThreshold ||
+                    Input::isPressed(pgmControlCommand_SWITCH_TARGET2)))
+        cycleLockedTarget(2);
+    if (hadLock &&
+        (Input::isHeld(pgmControlCommand_SWITCH_TARGET1) || Input::isPressed(pgmControlCommand_SWITCH_TARGET1)))
+        cycleLockedTarget(1);
+}
+
 // --- spawn
 
 bool pgmGAcCharacter::setSpawnName(const char* name)
@@ -450,6 +499,8 @@ void pgmGAcCharacter::update(float dt)
         autoTarget(nullptr, pgmTargetKind_AUTO_TARGET, pgmTargetSearchMode_ENEMIES);
         autoTarget(nullptr, pgmTargetKind_AUTO_TARGET_COMPANION, pgmTargetSearchMode_COMPANIONS);
     }
+    if (m_inputTarget)
+        updateByControl(dt);
     regenerate(dt);
 }
 

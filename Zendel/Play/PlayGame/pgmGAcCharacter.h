@@ -145,6 +145,25 @@ public:
     // quarter turn and the skill's maximum range (2000 without skill; a skill
     // without range finds nobody); none clears it.
     void autoTarget(const pliSkill* skill, int32_t kind, int32_t mode);
+    // --- player control
+    // The player's input of the frame, for a character that takes it: nothing
+    // while the control is suspended (1); a character of direct control runs
+    // updateDirectControls, any other updateSkillControls.
+    virtual void updateByControl(float dt);
+    // Skill control: RESET_TARGET held makes the next GUI target selection
+    // start afresh; SWITCH_TARGET1 selects the previous GUI target,
+    // SWITCH_TARGET2 the next.
+    void updateSkillControls();
+    // Direct control, for a living character whose ALLOW_FIGHTINPUTS state
+    // does not forbid fight inputs: TQX_LOCK_TARGET locks the automatic
+    // target, or releases a lock; with a lock held before that press,
+    // SWITCH_TARGET2 (pressed, or pushed below -0.5) switches it
+    // counter-clockwise and SWITCH_TARGET1 (held or pressed) clockwise.
+    void updateDirectControls(float dt);
+    // While it is 1 the character ignores the player's input.
+    int32_t getControlSuspension() const { return m_controlSuspension; }
+    void setControlSuspension(int32_t suspension) { m_controlSuspension = suspension; }
+
     // Whether the next GUI target selection continues the current cycle.
     bool getContinueCycling() const { return m_continueCycling; }
     void setContinueCycling(bool on) { m_continueCycling = on; }
@@ -180,7 +199,7 @@ public:
     // --- frame
     // The per-frame character update: for a character of direct control the
     // locked target is refreshed and the automatic targets (enemy, companion)
-    // recomputed; then regeneration (while the character is not dead: every
+    // recomputed; the player's input for an input target; then regeneration (while the character is not dead: every
     // 0.05 s a tick over the time since the last one), the stun timer and
     // the hit display.
     void update(float dt);
@@ -217,6 +236,7 @@ private:
     static int32_t slotOf(int32_t kind);
     void setObservedTarget(int32_t slot, gcoGameActor* actor);
 
+    int32_t m_controlSuspension = 0;
     gcoGameActor* m_targets[kTargetSlotCount] = {};
     pgmTargetCyclingState m_cyclingState;
     bool m_continueCycling = false;

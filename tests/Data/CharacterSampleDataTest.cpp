@@ -8,6 +8,7 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "hostLibrarySource.h"
 
 #include <filesystem>
@@ -50,6 +51,11 @@ protected:
         {
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoCharacterActionController* actions = character->getActionController())
+            {
+                actions->release(true);
+                actions->destroy(gcoGameObject::kDestroyFree);
+            }
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
         }
@@ -127,6 +133,11 @@ protected:
         {
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoCharacterActionController* actions = character->getActionController())
+            {
+                actions->release(true);
+                actions->destroy(gcoGameObject::kDestroyFree);
+            }
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
         }

@@ -4,6 +4,7 @@
 #include "Play/PlayGame/pgmAnimationRequest.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmRandomFloat.h"
 #include "Play/PlayLibrary/pliActionInfo.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
@@ -26,9 +27,24 @@ void pgmAction::begin(int32_t handle)
     phase = pgmActionPhase_STARTED;
 }
 
-void pgmAction::stop() { phase = pgmActionPhase_ENDED; }
+bool pgmAction::leaveController()
+{
+    pgmGCoActionController* controller = pgmGetActionController(owner);
+    return controller && controller->forgetAction(this);
+}
 
-void pgmAction::finish() { stop(); }
+void pgmAction::stop()
+{
+    leaveController();
+    phase = pgmActionPhase_ENDED;
+}
+
+bool pgmAction::finish()
+{
+    const bool held = leaveController();
+    phase = pgmActionPhase_ENDED;
+    return held;
+}
 
 void pgmAction::restart()
 {
@@ -62,7 +78,12 @@ void pgmAction::resetFields()
     reserved = 0;
 }
 
-void pgmAction::reset(bool) { resetFields(); }
+void pgmAction::reset(bool release)
+{
+    resetFields();
+    if (release)
+        leaveController();
+}
 
 int32_t pgmAction::pickWeightedIndex(const pliActionInfo& data, float pickValue)
 {
@@ -147,6 +168,12 @@ void pgmAction::fillAnimationRequest(pgmAnimationRequest& request) const
         request.priorities[3] = pliEAnimationPriority_NORMAL;
         break;
     }
+    // A character whose mouth is taken (by a dialogue's lip sync) keeps it
+    // free unless the action overlaps the lip sync on purpose.
+    const pgmGCoCharacterActionController* controller = pgmGetCharacterActionController(owner);
+    const bool mouthAllowed = controller ? controller->isMouthAllowed() : true;
+    if (!mouthAllowed && blendMode != pgmActionBlendMode_OVERLAP_LIPSYNC)
+        request.priorities[3] = pliEAnimationPriority_NONE;
 }
 
 void pgmAction::copyAnimation(pgmActionAnimation& out, const pgmActionAnimation& animation) const

@@ -40,10 +40,11 @@ public:
     virtual void setPhase2();
     // One of its animations started in the host under that handle.
     virtual void begin(int32_t handle);
-    // The sequence ran out.
+    // The sequence ran out: ENDED, and the owner's action controller
+    // forgets the action.
     virtual void stop();
-    // Aborted: as stop.
-    virtual void finish();
+    // Aborted: as stop; answers whether the controller held the action.
+    virtual bool finish();
     // Ready to play again, with a new random value for its animation pick.
     virtual void restart();
     // A running animation of the action ended before its own end, at that
@@ -74,7 +75,8 @@ public:
     // or an empty record.
     virtual void copyAnimation(pgmActionAnimation& out, const pgmActionAnimation& animation) const;
 
-    // release: the releasing reset (as cancel); else only the fields.
+    // release: the releasing reset (as cancel: the owner's action controller
+    // forgets the action too); else only the fields.
     void reset(bool release);
     int32_t getSlotMask() const { return 1 << getSlotIndex(); }
 
@@ -102,5 +104,7 @@ public:
 
 private:
     void resetFields();
+    // The owner's action controller forgets the action; whether it held it.
+    bool leaveController();
 };
 } // namespace ZendelGame

@@ -50,6 +50,12 @@ void pgmActionAnimation::end(Zendel::zdiEngineObject* engineObject, int32_t hand
         action->stop();
 }
 
+void pgmActionAnimation::startEffects(int32_t handle)
+{
+    if (action)
+        action->begin(handle);
+}
+
 void pgmActionAnimation::abort()
 {
     if (action)

@@ -40,6 +40,8 @@ public:
     // The slot gave the animation up without playing it out: its action is
     // aborted (ENDED).
     void abort();
+    // The host accepted the animation under that handle: its action starts.
+    void startEffects(int32_t handle);
 
     pgmAction* action = nullptr;
     const char* nameOverride = nullptr;

@@ -1,8 +1,20 @@
 #pragma once
-// The action manager: the action controllers of characters and play actors.
+// The action manager: runs the action controllers in their places of the
+// frame.
+//
+// - updateCharacterActionsTimeSliced: the sliced update of the character
+//   action controllers. The heavy part of a character's displacement work
+//   (path requests) runs for one character per turn, heavyPerSecond turns a
+//   second (25 by default), the character that waited longest first and
+//   only one that has somewhere to go; every other character gets the light
+//   form of the same update. With slicing off every character gets a heavy
+//   update every frame.
+// - updateCharacterActions: the post-update of the character controllers.
+// - updatePlayActions: every action controller's update (after the skills).
 //
 // A singleton of the game data object (registered name "ActionManager").
 
+#include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoSingleton.h"
 
 namespace Zendel
@@ -12,6 +24,7 @@ class zdiWorld;
 
 namespace ZendelGame
 {
+class pgmGCoCharacterActionController;
 struct gcoFrameData;
 
 class pgmActionManager : public gcoManager
@@ -20,17 +33,39 @@ class pgmActionManager : public gcoManager
     GCO_DECLARE_SINGLETON(pgmActionManager)
 
 public:
+    static constexpr double kDefaultHeavyPerSecond = 25.0;
+    // Bits of the update flags.
+    static constexpr uint32_t kFlagSlicing = 1u << 0;
+    static constexpr uint32_t kFlagSecond = 1u << 1;
+
     pgmActionManager() = default;
 
-    // The time-sliced heavy update of the character action controllers
-    // (25 per second); nothing without a world.
+    // The sliced update of the enabled character action controllers of
+    // the world; nothing without a world.
     virtual void updateCharacterActionsTimeSliced(const gcoFrameData* frameData, Zendel::zdiWorld* world);
-
-    // The per-frame pass of the character action controllers; nothing without
+    // The post-update of the character action controllers; nothing without
     // a world.
     virtual void updateCharacterActions(const gcoFrameData* frameData, Zendel::zdiWorld* world);
-
-    // The play action controllers; nothing without a world.
+    // Every enabled action controller of the world (characters' included)
+    // is updated; nothing without a world.
     virtual void updatePlayActions(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+
+    // Bit 0: slicing on; bit 1: a second flag kept for the host.
+    uint32_t getUpdateFlags() const;
+    void setUpdateFlags(uint32_t flags);
+    bool isSlicingEnabled() const { return m_slicingEnabled; }
+    void setSlicingEnabled(bool on) { m_slicingEnabled = on; }
+    double getHeavyPerSecond() const { return m_heavyPerSecond; }
+    // Turns per second; a value of 0 or less keeps the current one.
+    void setHeavyPerSecond(double perSecond);
+
+private:
+    // The enabled character controllers of the frame, longest waiting first.
+    CommonCore::zdVector<pgmGCoCharacterActionController*> m_heavyList;
+    bool m_slicingEnabled = true;
+    bool m_secondFlag = true;
+    double m_heavyPerSecond = kDefaultHeavyPerSecond;
+    // Seconds until the next heavy turn.
+    float m_heavyTimer = 0.0f;
 };
 } // namespace ZendelGame

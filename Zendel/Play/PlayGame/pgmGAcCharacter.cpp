@@ -17,6 +17,7 @@
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmPlayerControlInput.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
@@ -140,12 +141,20 @@ void pgmGAcCharacter::initComponents()
         gcoGameComponent* component = getOrCreateComponent(name, true, false);
         if (name == kOwnComponents[0])
             m_characterState = pgmCharacterState::fromObject(component);
+        else if (name == kOwnComponents[2])
+            m_actionController = gcoInstanceAs<pgmGCoCharacterActionController>(component);
     }
     m_equipment = findComponentByName("Equipment");
     m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
     reapplyCharacterElement();
     if (m_characterState)
         m_characterState->initialise(!m_characterTag.equals(kNoRefillTag));
+}
+
+void pgmGAcCharacter::onAnimationEvent(const gcoGameEvent* event)
+{
+    if (m_actionController)
+        m_actionController->forwardAnimationEvent(event);
 }
 
 void pgmGAcCharacter::onActorDestroyed(gcoGameActor* actor)
@@ -189,6 +198,8 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
     m_characterElement = element && element->isKindOf(pliCharacter::getStaticMetadata()) ? element : nullptr;
     if (m_characterElement)
         m_controlKind = m_characterElement->control.get();
+    if (m_actionController)
+        m_actionController->setActionLibrary(m_characterElement);
 }
 
 // --- targets

@@ -25,6 +25,7 @@ class zdiEngineObject;
 namespace ZendelGame
 {
 class pgmCharacterState;
+class pgmGCoCharacterActionController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSquad;
@@ -84,6 +85,8 @@ public:
     void initComponents() override;
     // Observer part: every target slot holding the actor becomes null.
     void onActorDestroyed(gcoGameActor* actor) override;
+    // The host's animation events go to the action controller.
+    void onAnimationEvent(const gcoGameEvent* event) override;
 
     // --- definition
     const CommonCore::zdString& getCharacterTag() const { return m_characterTag; }
@@ -106,6 +109,8 @@ public:
     // engine object it is bound to.
     pgmCharacterState* getCharacterState() const { return m_characterState; }
     void setCharacterState(pgmCharacterState* state) { m_characterState = state; }
+    // The action controller, cached like the state (null before).
+    pgmGCoCharacterActionController* getActionController() const { return m_actionController; }
     // The equipment and inventory components, found (not made) by initComponents.
     gcoGameComponent* getEquipment() const { return m_equipment; }
     gcoGameComponent* getInventory() const { return m_inventory; }
@@ -241,6 +246,7 @@ private:
     pgmTargetCyclingState m_cyclingState;
     bool m_continueCycling = false;
     pgmCharacterState* m_characterState = nullptr;
+    pgmGCoCharacterActionController* m_actionController = nullptr;
     gcoGameComponent* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;

@@ -4,6 +4,7 @@
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoDiaryController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
@@ -32,10 +33,16 @@ namespace
 // The play classes in their fixed registration order (actors, then
 // components, then behaviours); a class joins at its place when it is written.
 gcoGameObjectDefinition* const kPlayClasses[] = {
-    &pgmGAcGameState::s_classDefinition,       &pgmGAcCharacter::s_classDefinition,
-    &pgmGAcSquad::s_classDefinition,           &pgmGAcSpawnCharacter::s_classDefinition,
-    &pgmGCoInventory::s_classDefinition,       &pgmGCoObjectsStateController::s_classDefinition,
-    &pgmGCoQuestController::s_classDefinition, &pgmGCoDiaryController::s_classDefinition,
+    &pgmGAcGameState::s_classDefinition,
+    &pgmGAcCharacter::s_classDefinition,
+    &pgmGAcSquad::s_classDefinition,
+    &pgmGAcSpawnCharacter::s_classDefinition,
+    &pgmGCoActionController::s_classDefinition,
+    &pgmGCoCharacterActionController::s_classDefinition,
+    &pgmGCoInventory::s_classDefinition,
+    &pgmGCoObjectsStateController::s_classDefinition,
+    &pgmGCoQuestController::s_classDefinition,
+    &pgmGCoDiaryController::s_classDefinition,
 };
 } // namespace
 

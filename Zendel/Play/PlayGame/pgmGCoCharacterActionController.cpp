@@ -1,0 +1,421 @@
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoCameraHelpers.h"
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayCore/pcoInputManager.h"
+#include "Play/PlayGame/pgmAnimationRequest.h"
+#include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayLibrary/pliActionInfo.h"
+#include "Play/PlayLibrary/pliActionLibrary.h"
+#include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliGameActor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmGCoCharacterActionController::s_classDefinition;
+
+const char* pgmGCoCharacterActionController::getRegisteredName() { return "CharacterActionController"; }
+
+[[maybe_unused]] static const bool s_registered = pgmGCoCharacterActionController::s_classDefinition.initWithArgFactory(
+    &pgmGCoActionController::s_classDefinition, sizeof(pgmGCoCharacterActionController),
+    &pgmGCoCharacterActionController::getRegisteredName, &pgmGCoCharacterActionController::createWithArg);
+
+namespace
+{
+// The movement commands of the input manager: forward and back, left and
+// right, and a fifth axis read with them that moves nothing.
+constexpr int32_t kForwardCommands[2] = {3, 4};
+constexpr int32_t kSideCommands[2] = {1, 2};
+constexpr int32_t kSpareAxisCommand = 5;
+constexpr int32_t kForbid = 1;
+
+float readCommand(Zendel::zdiPlayerInput* input, int32_t command)
+{
+    return input ? pcoInputManager::getCommandValue(input, command, 0) : 0.0f;
+}
+} // namespace
+
+pgmGCoCharacterActionController::pgmGCoCharacterActionController(Zendel::zdiEngineId engineComponent)
+    : pgmGCoActionController(engineComponent)
+{
+    m_blender.stopLayerAtEnd = false;
+}
+
+pgmGCoCharacterActionController::~pgmGCoCharacterActionController()
+{
+    if (m_followTarget)
+        m_followTarget->removeObserver(this);
+}
+
+gcoGameObject* pgmGCoCharacterActionController::createWithArg(uintptr_t engineComponent)
+{
+    void* block = CommonCore::memoryAlloc(static_cast<uint32_t>(sizeof(pgmGCoCharacterActionController)),
+                                          "PlayGame\\pgmGCoCharacterActionController.h", __LINE__, nullptr);
+    return block ? ::new (block) pgmGCoCharacterActionController(static_cast<Zendel::zdiEngineId>(engineComponent))
+                 : nullptr;
+}
+
+// --- overrides
+
+void pgmGCoCharacterActionController::release(bool destroying)
+{
+    pgmGCoActionController::release(destroying);
+    setFollowTarget(nullptr);
+    releaseAction(m_secondaryAction, destroying);
+    releaseAction(m_moodAction, destroying);
+}
+
+bool pgmGCoCharacterActionController::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "CharacterActionController");
+    return pgmGCoActionController::serialize(archive);
+}
+
+bool pgmGCoCharacterActionController::serializeState(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "CharacterActionController");
+    return pgmGCoActionController::serializeState(archive);
+}
+
+void pgmGCoCharacterActionController::onAttach()
+{
+    pgmGCoActionController::onAttach();
+    gcoGameActor* actor = getOwnerActor();
+    m_secondaryAction.owner = actor;
+    m_moodAction.owner = actor;
+    onActionsChanged();
+}
+
+void pgmGCoCharacterActionController::update(const gcoFrameData* frame)
+{
+    // displacement: the movement controller's per-frame settings come first.
+    m_blender.requestedActions.clear();
+    if (isPaused(frame))
+        return;
+    if (m_secondaryAction.actionData)
+    {
+        updateAction(m_secondaryAction, frame);
+        if (m_secondaryAction.phase == pgmActionPhase_ENDED &&
+            m_secondaryAction.getPriority() < pgmActionPriority_UNBREAKABLE)
+            playSecondaryAction(nullptr, pgmActionPriority_NORMAL, 0.0f, false, pgmActionBlendMode_FROM_INFO);
+    }
+    m_moodAction.stance = getStance();
+    m_moodAction.actionSet = &m_actionSet;
+    updateAction(m_moodAction, frame);
+    if (m_currentAction)
+    {
+        updateAction(*m_currentAction, frame);
+        if (m_currentAction->phase == pgmActionPhase_ENDED &&
+            m_currentAction->getPriority() < pgmActionPriority_UNBREAKABLE)
+            setCurrentAction(nullptr, false);
+    }
+    blend(kAllSlots, frame ? float(frame->time) : 0.0f);
+    // A reactive action plays at once or not at all.
+    if (m_secondaryAction.phase != pgmActionPhase_STARTED)
+        m_secondaryAction.actionData = nullptr;
+}
+
+bool pgmGCoCharacterActionController::readMovementInput()
+{
+    pcoInputManager* inputs = pcoInputManager::getInstanceGuarded();
+    Zendel::zdiPlayerInput* input = inputs ? inputs->getPlayerInput() : nullptr;
+    float forward = readCommand(input, kForwardCommands[0]) + readCommand(input, kForwardCommands[1]);
+    float side = readCommand(input, kSideCommands[0]) + readCommand(input, kSideCommands[1]);
+    readCommand(input, kSpareAxisCommand);
+
+    CommonCore::zdVec3 camera;
+    gcoCameraHelpers::getCamDirection(gcoCameraHelpers::getActiveCamera(), camera);
+    camera.z = 0.0f;
+    const float cameraLength = camera.length();
+    const CommonCore::zdVec3 f = cameraLength > 0.0f ? camera / cameraLength : CommonCore::zdVec3{0.0f, 1.0f, 0.0f};
+
+    float deflection = std::sqrt(side * side + forward * forward);
+    if (deflection > 1.0f)
+    {
+        side /= deflection;
+        forward /= deflection;
+        deflection = 1.0f;
+    }
+    if (deflection <= kDeadZone)
+    {
+        inputMode = kInputStop;
+        inputSpeed = 0.0f;
+        inputVelocityRaw = {};
+        return false;
+    }
+    const float speed = deflection > kRunDeflection ? kRunSpeed : kWalkSpeed;
+    const float dx = side / deflection;
+    const float dy = forward / deflection;
+    const CommonCore::zdVec3 right{f.y, -f.x, 0.0f};
+    inputVelocityRaw = (f * dy + right * dx) * speed;
+    if (pgmGetCharacterStateValue(getOwnerActor(), pliECharacterStateType_ALLOW_DISPLACEMENT) == kForbid)
+    {
+        inputMode = kInputStop;
+        inputSpeed = 0.0f;
+        return false;
+    }
+    inputVelocity = inputVelocityRaw;
+    inputMode = kInputMove;
+    inputSpeed = speed;
+    return true;
+}
+
+void pgmGCoCharacterActionController::setActionLibrary(const CommonCore::zdLibBaseElement* definition)
+{
+    m_libraryDefinition = definition;
+    if (definition && definition->isKindOf(pliGameActor::getStaticMetadata()))
+    {
+        m_actionSet.buildFromGameActor(static_cast<const pliGameActor*>(definition));
+        return;
+    }
+    m_actionSet.clear();
+    m_blender.resetSlots();
+    m_secondaryAction.cancel();
+    m_moodAction.cancel();
+    if (pgmAction* current = m_currentAction)
+    {
+        current->cancel();
+        m_currentAction = nullptr;
+    }
+}
+
+void pgmGCoCharacterActionController::onActionsChanged()
+{
+    m_blender.clearSlots();
+    m_blender.addSlot(pgmActionSlotMask_DISPLACEMENT);
+    m_blender.addSlot(pgmActionSlotMask_ACTION);
+    m_blender.addSlot(pgmActionSlotMask_FACIAL);
+}
+
+void pgmGCoCharacterActionController::stopActionsByMask(int32_t mask, int32_t maxPriority, float blendTime)
+{
+    pgmGCoActionController::stopActionsByMask(mask, maxPriority, blendTime);
+    inputMode = kInputNone;
+}
+
+void pgmGCoCharacterActionController::stopAllActions()
+{
+    pgmGCoActionController::stopAllActions();
+    inputMode = kInputNone;
+}
+
+void pgmGCoCharacterActionController::requestStance(int32_t stance, int32_t priority, int32_t blendMode, bool now)
+{
+    if (now && stance == m_stance && isDisplacementSpeedAbove(0.0f))
+        stopActionsByMask(pgmActionSlotMask_DISPLACEMENT, priority, 0.0f);
+    pgmGCoActionController::requestStance(stance, priority, blendMode, now);
+}
+
+void pgmGCoCharacterActionController::blend(int32_t mask, float time)
+{
+    CommonCore::zdVector<pgmAction*>& requested = m_blender.requestedActions;
+    requested.clear();
+    // displacement: the displacement action comes first while moving.
+    if (m_currentAction)
+        requested.pushBack(m_currentAction);
+    if (m_secondaryAction.actionData)
+        requested.pushBack(&m_secondaryAction);
+    if (m_moodAction.moodAction)
+        requested.pushBack(&m_moodAction);
+    m_blender.blend(mask, time);
+}
+
+int32_t pgmGCoCharacterActionController::getStance()
+{
+    const int32_t stance = pgmGCoActionController::getStance();
+    const int32_t current = m_currentAction ? findDeclaredStance(m_currentAction->getActionData()) : kNoStance;
+    if (current != kNoStance && current != stance)
+        return current;
+    const int32_t secondary = findDeclaredStance(m_secondaryAction.actionData);
+    return secondary != kNoStance ? secondary : stance;
+}
+
+pgmAction* pgmGCoCharacterActionController::pollRequestedAction()
+{
+    pgmAction* current = pgmGCoActionController::pollRequestedAction();
+    for (pgmAction* action : {static_cast<pgmAction*>(&m_secondaryAction), static_cast<pgmAction*>(&m_moodAction)})
+        if (action->phase == pgmActionPhase_ENDED)
+            action->cancel();
+    return current;
+}
+
+void pgmGCoCharacterActionController::onActorDestroyed(gcoGameActor* actor)
+{
+    if (actor == m_followTarget)
+    {
+        m_followTarget = nullptr;
+        m_following = false;
+    }
+}
+
+void pgmGCoCharacterActionController::updateSliced(const gcoFrameData* frame, bool heavy)
+{
+    heavyThisFrame = heavy;
+    // displacement: the path following and the displacement step of the
+    // current order run here, the path requests only when heavy.
+    if (inputMode != kInputNone)
+        updateDirectMovement(frame ? frame->durations[0] : 0.0f);
+    inputMode = kInputNone;
+}
+
+// --- secondary and mood actions
+
+void pgmGCoCharacterActionController::playSecondaryAction(const pliActionInfo* definition, int32_t priority,
+                                                          float startOffset, bool stopSlotFirst, int32_t blendMode)
+{
+    if (!definition)
+    {
+        m_secondaryAction.actionData = nullptr;
+        return;
+    }
+    if (stopSlotFirst)
+        stopActionsByMask(m_secondaryAction.getSlotMask(), priority, -1.0f);
+    m_secondaryAction.stop();
+    m_secondaryAction.cancel();
+    m_secondaryAction.setRequested(true);
+    m_secondaryAction.startOffset = startOffset;
+    m_secondaryAction.owner = getOwnerActor();
+    m_secondaryAction.setPriority(priority);
+    m_secondaryAction.blendMode = blendMode;
+    m_secondaryAction.actionData = definition;
+}
+
+const pliActionInfo* pgmGCoCharacterActionController::playSecondaryActionByName(const char* name, int32_t priority,
+                                                                                float startOffset, bool stopSlotFirst,
+                                                                                int32_t blendMode)
+{
+    const pliActionInfo* definition = pliActionLibrary::findActionFor(m_libraryDefinition, name, 0);
+    if (definition)
+        playSecondaryAction(definition, priority, startOffset, stopSlotFirst, blendMode);
+    return definition;
+}
+
+pgmActionSimple* pgmGCoCharacterActionController::getSecondaryAction()
+{
+    return m_secondaryAction.actionData ? &m_secondaryAction : nullptr;
+}
+
+void pgmGCoCharacterActionController::stopSecondaryAction() { stopSecondaryUpTo(pgmActionPriority_UNBREAKABLE); }
+
+void pgmGCoCharacterActionController::stopSecondaryUpTo(int32_t priority)
+{
+    if (m_secondaryAction.actionData && m_secondaryAction.getPriority() <= priority)
+        stopAction(&m_secondaryAction, -1.0f);
+}
+
+pgmActionMood* pgmGCoCharacterActionController::getMoodAction()
+{
+    return m_moodAction.moodAction ? &m_moodAction : nullptr;
+}
+
+// --- following
+
+void pgmGCoCharacterActionController::setFollowTarget(gcoGameActor* actor)
+{
+    if (m_followTarget == actor)
+        return;
+    if (m_followTarget)
+        m_followTarget->removeObserver(this);
+    m_following = false;
+    m_followTarget = actor;
+    if (actor)
+        actor->addObserver(this);
+}
+
+bool pgmGCoCharacterActionController::isHeavyUpdateWanted() const
+{
+    // displacement: also a current order whose request target is valid.
+    return m_followTarget != nullptr;
+}
+
+// --- slots
+
+void pgmGCoCharacterActionController::setMouthAllowed(bool allowed)
+{
+    m_mouthAllowed = allowed;
+    Zendel::zdiAnimationService* animations = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
+    const gcoGameActor* actor = getOwnerActor();
+    if (!animations || !actor)
+        return;
+    for (const pgmActionSlot& slot : m_blender.slots)
+    {
+        const pgmAction* action = slot.current.action;
+        if (!action)
+            continue;
+        pgmAnimationRequest request;
+        pgmAnimationRequest::init(request);
+        request.reserved = 0;
+        action->fillAnimationRequest(request);
+        animations->updateAnimationRequest(actor->getEngineObject(), action->animationHandle,
+                                           reinterpret_cast<const Zendel::zdiAnimationRequest*>(&request));
+    }
+}
+
+bool pgmGCoCharacterActionController::isAnySlotStarting() const
+{
+    for (const pgmActionSlot& slot : m_blender.slots)
+        if (slot.state == pgmActionSlotState_STARTING)
+            return true;
+    return false;
+}
+
+bool pgmGCoCharacterActionController::isDisplacementSpeedAbove(float speed) const
+{
+    for (const pgmActionSlot& slot : m_blender.slots)
+        if (slot.current.actionData && float(slot.current.actionData->displacement->speed) > speed)
+            return true;
+    return false;
+}
+
+void pgmGCoCharacterActionController::updateDirectMovement(float dt)
+{
+    // displacement: a moving definition that no order asked for stops here
+    // unless the input moves the character.
+    windowMinSpeed = std::min(windowMinSpeed, inputSpeed);
+    windowMaxSpeed = std::max(windowMaxSpeed, inputSpeed);
+    windowTime += dt;
+    windowWeighted += dt * inputSpeed;
+
+    const float moveLength = moveVector.length();
+    CommonCore::zdVec3 direction = moveLength > kDeadZone ? moveVector / moveLength : CommonCore::zdVec3{};
+    float magnitude = moveLength;
+    const float velocityLength = inputVelocity.length();
+    if (velocityLength > kDeadZone)
+        direction = inputVelocity / velocityLength;
+
+    if (windowTime > kSpeedWindow)
+    {
+        // The speed the window stayed nearest: a stick wavering between walk
+        // and run settles on one of them instead of their mean.
+        const float average = windowWeighted / windowTime;
+        magnitude = average - windowMinSpeed < windowMaxSpeed - average ? windowMinSpeed : windowMaxSpeed;
+        windowMinSpeed = inputSpeed;
+        windowMaxSpeed = inputSpeed;
+        windowTime = 0.0f;
+        windowWeighted = 0.0f;
+    }
+    moveVector = direction * magnitude;
+    // displacement: with a velocity the displacement action's step is set
+    // from moveVector.
+}
+
+pgmGCoCharacterActionController* pgmGetCharacterActionController(gcoGameActor* actor)
+{
+    if (!actor)
+        return nullptr;
+    if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor))
+        if (pgmGCoCharacterActionController* cached = character->getActionController())
+            return cached;
+    return gcoInstanceAs<pgmGCoCharacterActionController>(
+        actor->findComponent(&pgmGCoCharacterActionController::s_classDefinition));
+}
+} // namespace ZendelGame

@@ -19,11 +19,15 @@
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmPlayerControlInput.h"
+#include "Play/PlayGame/pgmRequestStanceChange.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliActionInfo.h"
 #include "Play/PlayLibrary/pliCollision.h"
+#include "Play/PlayLibrary/pliLibEActionStance.h"
+#include "Play/PlayLibrary/pliLibEActionType.h"
 #include "Play/PlayLibrary/pliOnFightEvent.h"
 #include "Play/PlayLibrary/pliSkill.h"
 
@@ -296,8 +300,9 @@ void pgmGAcCharacter::cycleLockedTarget(int32_t direction)
     for (gcoGameActorClassIterator it(getWorld(), &s_classDefinition); it.get(); it.next())
     {
         pgmGAcCharacter* other = fromActor(it.get());
-        if (!other || other == this || other == locked || !pgmFightManager::isActorAlive(other) ||
-            !pgmGetFightingCharacter(other) || pgmFightManager::isSameFaction(this, other))
+        if (!other || other == this || other == locked || pgmIsBurrowed(other) ||
+            !pgmFightManager::isActorAlive(other) || !pgmGetFightingCharacter(other) ||
+            pgmFightManager::isSameFaction(this, other))
             continue;
         const float delta = pgmAngleDifference(reference, yawTo(*this, *other));
         if ((direction == 1 && delta > 0.0f) || (direction == 2 && delta < 0.0f))
@@ -321,6 +326,9 @@ void pgmGAcCharacter::autoTarget(const pliSkill* skill, int32_t kind, int32_t mo
     if (gameState && gameState->isActivePause() &&
         gcoCameraHelpers::getCamOrientation(gcoCameraHelpers::getActiveCamera(), cameraAngles))
         yaw = cameraAngles.z + 1.5707964f;
+    // The direction the player pushes the character wins.
+    if (m_actionController && !(m_actionController->inputVelocityRaw == CommonCore::zdVec3()))
+        pgmComputeYaw(yaw, CommonCore::zdVec3(), m_actionController->inputVelocityRaw);
     const float range = skill ? pliSkill::getMaxRange(skill) : kAutoTargetRange;
     setTargetByType(kind, pgmFindTargetInDirection(this, yaw, kAutoTargetAngle, range, true, mode));
 }
@@ -340,21 +348,123 @@ void pgmGAcCharacter::updateByControl(float dt)
 void pgmGAcCharacter::updateSkillControls()
 {
     using Input = pgmPlayerControlInput;
+    if (m_actionController)
+        m_actionController->readMovementInput();
     m_continueCycling = Input::getValue(pgmControlCommand_RESET_TARGET) == 0.0f;
     if (Input::isHeld(pgmControlCommand_SWITCH_TARGET1))
         selectGuiTarget(2);
     if (Input::isHeld(pgmControlCommand_SWITCH_TARGET2))
         selectGuiTarget(1);
+    // The attack goes to the target chosen; without one it chooses first.
+    if (Input::isHeld(pgmControlCommand_ACTION1) && !m_targets[kSlotOfKind[pgmTargetKind_GUI_SELECTION]] &&
+        !m_targets[kSlotOfKind[pgmTargetKind_LAST_ORDERED]] && !m_targets[kSlotOfKind[pgmTargetKind_CURRENT_SKILL]])
+        selectGuiTarget(0);
 }
 
 void pgmGAcCharacter::updateDirectControls(float)
 {
     using Input = pgmPlayerControlInput;
-    if (!m_characterState || m_characterState->isDead())
-        return;
+    constexpr int32_t kAllow = 0;
     constexpr int32_t kForbid = 1;
-    if (m_characterState->getStateValue(pliECharacterStateType_ALLOW_FIGHTINPUTS) == kForbid)
+    constexpr int32_t NORMAL = pliLibEActionStance_NORMAL;
+    constexpr int32_t STEALTH = pliLibEActionStance_STEALTH;
+    constexpr int32_t CHARGE = pliLibEActionStance_CHARGE;
+    constexpr int32_t BLOCKING = pliLibEActionStance_BLOCKING;
+    constexpr int32_t LAST_DESIRED = pliLibEActionStance_LAST_DESIRED;
+    // Actions stopped for a roll or a block: every slot up to HIGH, half a second.
+    constexpr int32_t kStopPriority = 3;
+    constexpr float kStopBlend = 0.5f;
+
+    pgmGCoCharacterActionController* actions = m_actionController;
+    if (actions)
+        actions->readMovementInput();
+    pgmCharacterState* state = m_characterState;
+    if (!state)
         return;
+    const int32_t stance = actions ? actions->getStance() : int32_t(NORMAL);
+    // While something plays, the typed states say whether a skill may queue
+    // behind it and whether a reaction may cut it.
+    bool allowQueue = true;
+    bool allowReaction = true;
+    if (actions && (actions->getCurrentAction() || actions->getSecondaryAction()))
+    {
+        allowQueue = state->getStateValue(pliECharacterStateType_ALLOW_QUEUESKILL) == kAllow;
+        allowReaction = state->getStateValue(pliECharacterStateType_ALLOW_REACTION) == kAllow;
+    }
+    const bool noFight = state->getStateValue(pliECharacterStateType_ALLOW_FIGHTINPUTS) == kForbid;
+
+    // The fight commands. Launching a slot's skill is the skill controller's;
+    // what they do to the actions is done here.
+    const int32_t slot = noFight ? int32_t(pgmShortcutSlot_NONE) : Input::findDirectShortcut(stance, true);
+    const bool refused = slot == pgmShortcutSlot_NONE ||
+                         (stance == STEALTH && (slot == pgmShortcutSlot_ATTPUSH || slot == pgmShortcutSlot_ROLL));
+    if (!refused && actions)
+    {
+        bool launch = allowQueue;
+        if (allowReaction && slot == pgmShortcutSlot_ROLL &&
+            state->getAttribute(pliLibECharacterAttribute_EVADE) == 0.0f)
+        {
+            actions->stopActionsByMask(pgmGCoActionController::kAllSlots, kStopPriority, kStopBlend);
+            launch = true;
+        }
+        const int32_t now = actions->getStance();
+        if (launch && (slot == pgmShortcutSlot_ATTDAMAGE || slot == pgmShortcutSlot_ATTPUSH) &&
+            (now == NORMAL || now == CHARGE))
+        {
+            // The first attack out of the walking stances only draws the weapon.
+            if (const pliActionInfo* draw =
+                    actions->getActionSet().findAction(now, pliLibEActionType_TO_OFFENSIVE, this))
+                actions->playSecondaryActionByName(draw->getId(), pgmActionPriority_LOW, 0.0f, true,
+                                                   pgmActionBlendMode_FROM_INFO);
+        }
+    }
+
+    if (state->isDead() || (actions && !actions->canInterrupt(pgmActionPriority_HIGH)))
+        return;
+
+    // Sprint.
+    if (actions)
+    {
+        pgmFightManager* fights = pgmFightManager::getInstance();
+        const bool sprint = allowReaction && Input::isHeld(pgmControlCommand_TQX_SPRINT) &&
+                            !(fights && fights->isActorInFight(this)) && (stance == NORMAL || stance == CHARGE);
+        if (sprint && stance != CHARGE)
+            actions->setStance(CHARGE);
+        else if (!sprint && stance == CHARGE)
+            actions->setStance(NORMAL);
+    }
+    if (noFight)
+        return;
+
+    // Block.
+    if (actions)
+    {
+        bool block = Input::isHeld(pgmControlCommand_TQX_BLOCK);
+        const bool busy = actions->getCurrentAction() != nullptr;
+        if (m_blockLatch && (!block || !busy))
+            m_blockLatch = false;
+        if (m_blockLatch)
+            block = false;
+        const bool wantBlock = allowReaction && block && stance != NORMAL && stance != STEALTH && stance != CHARGE;
+        if (stance == BLOCKING && busy)
+        {
+            m_blockLatch = true;
+            actions->setStance(LAST_DESIRED);
+        }
+        else if (wantBlock && stance != BLOCKING)
+        {
+            if (busy)
+                actions->stopActionsByMask(pgmGCoActionController::kAllSlots, kStopPriority, kStopBlend);
+            actions->setStance(BLOCKING);
+        }
+        else if (!wantBlock && stance == BLOCKING)
+            actions->setStance(LAST_DESIRED);
+    }
+
+    // Stealth.
+    if (state->getStateValue(pliECharacterStateType_ALLOW_DISPLACEMENT) == kAllow &&
+        Input::isPressed(pgmControlCommand_TOGGLE_STEALTH))
+        pgmRequestStanceChange(this, stance == STEALTH ? NORMAL : STEALTH);
 
     // The lock input; the switches act only on a lock held before it.
     const bool hadLock = getTargetByType(pgmTargetKind_LOCKED_TARGET) != nullptr;

@@ -111,6 +111,7 @@ public:
     void setCharacterState(pgmCharacterState* state) { m_characterState = state; }
     // The action controller, cached like the state (null before).
     pgmGCoCharacterActionController* getActionController() const { return m_actionController; }
+    void setActionController(pgmGCoCharacterActionController* controller) { m_actionController = controller; }
     // The equipment and inventory components, found (not made) by initComponents.
     gcoGameComponent* getEquipment() const { return m_equipment; }
     gcoGameComponent* getInventory() const { return m_inventory; }
@@ -147,7 +148,8 @@ public:
     void cycleLockedTarget(int32_t direction);
     // The target of a kind becomes the best character of the mode around the
     // character's facing (the camera's during the tactical pause) within a
-    // quarter turn and the skill's maximum range (2000 without skill; a skill
+    // quarter turn (around the direction the player pushes the character,
+    // when it does) and the skill's maximum range (2000 without skill; a skill
     // without range finds nobody); none clears it.
     void autoTarget(const pliSkill* skill, int32_t kind, int32_t mode);
     // --- player control
@@ -155,15 +157,26 @@ public:
     // while the control is suspended (1); a character of direct control runs
     // updateDirectControls, any other updateSkillControls.
     virtual void updateByControl(float dt);
-    // Skill control: RESET_TARGET held makes the next GUI target selection
-    // start afresh; SWITCH_TARGET1 selects the previous GUI target,
-    // SWITCH_TARGET2 the next.
+    // Skill control: the movement input is read; RESET_TARGET held makes the
+    // next GUI target selection start afresh; SWITCH_TARGET1 selects the
+    // previous GUI target, SWITCH_TARGET2 the next; ACTION1 without any skill
+    // or GUI target selects the best one.
     void updateSkillControls();
-    // Direct control, for a living character whose ALLOW_FIGHTINPUTS state
-    // does not forbid fight inputs: TQX_LOCK_TARGET locks the automatic
-    // target, or releases a lock; with a lock held before that press,
-    // SWITCH_TARGET2 (pressed, or pushed below -0.5) switches it
-    // counter-clockwise and SWITCH_TARGET1 (held or pressed) clockwise.
+    // Direct control: the movement input is read. While fight inputs are
+    // allowed, an attack or push in stance NORMAL or CHARGE plays the
+    // stance's TO_OFFENSIVE action beside the current one, and a roll
+    // without evasion stops the actions. A living character that can be
+    // interrupted sprints (stance CHARGE) while TQX_SPRINT is held out of
+    // fights in stance NORMAL or CHARGE, and walks again (NORMAL) when it is
+    // released. Then, with fight inputs: TQX_BLOCK held blocks (stance
+    // BLOCKING) in a stance other than NORMAL, STEALTH or CHARGE, an action
+    // running in BLOCKING knocks it back to the last desired stance and
+    // latches the block off until the input is released or no action runs;
+    // TOGGLE_STEALTH enters or leaves STEALTH through the change action;
+    // TQX_LOCK_TARGET locks the automatic target, or releases a lock; with a
+    // lock held before that press, SWITCH_TARGET2 (pressed, or pushed below
+    // -0.5) switches it counter-clockwise and SWITCH_TARGET1 (held or
+    // pressed) clockwise.
     void updateDirectControls(float dt);
     // While it is 1 the character ignores the player's input.
     int32_t getControlSuspension() const { return m_controlSuspension; }
@@ -242,6 +255,8 @@ private:
     void setObservedTarget(int32_t slot, gcoGameActor* actor);
 
     int32_t m_controlSuspension = 0;
+    // Holds the block input off after an action knocked the character out of blocking.
+    bool m_blockLatch = false;
     gcoGameActor* m_targets[kTargetSlotCount] = {};
     pgmTargetCyclingState m_cyclingState;
     bool m_continueCycling = false;

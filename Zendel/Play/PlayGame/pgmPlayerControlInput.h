@@ -30,6 +30,20 @@ enum pgmControlCommand : int32_t
     pgmControlCommand_TOGGLE_STEALTH = 48,
 };
 
+// The skill controller's shortcut slots: ROLL, the attacks, "1" to "9" and
+// "0" (4 to 13), and NONE.
+enum pgmShortcutSlot : int32_t
+{
+    pgmShortcutSlot_ROLL = 0,
+    pgmShortcutSlot_ATTDAMAGE = 1,
+    pgmShortcutSlot_ATTFURTIVE = 2,
+    pgmShortcutSlot_ATTPUSH = 3,
+    pgmShortcutSlot_BIND_1 = 4,
+    pgmShortcutSlot_BIND_0 = 13,
+    pgmShortcutSlot_NONE = 14,
+    pgmShortcutSlot_COUNT = 15,
+};
+
 class pgmPlayerControlInput
 {
 public:
@@ -41,5 +55,13 @@ public:
     static bool isHeld(int32_t command);
     // The host's input service reports the command pressed this frame.
     static bool isPressed(int32_t command);
+
+    // Direct control in a stance: the slot the fight commands of the frame
+    // ask for (NONE when they ask for nothing). Roll, then each later
+    // command overriding: the attack (ATTFURTIVE in stance STEALTH), the
+    // push, "1" to "9", "0"; a roll in stance NORMAL or CHARGE counts for
+    // nothing unless "0" is held. mainActions off reads no attack, push or
+    // roll.
+    static int32_t findDirectShortcut(int32_t stance, bool mainActions);
 };
 } // namespace ZendelGame

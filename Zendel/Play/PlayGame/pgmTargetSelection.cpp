@@ -7,7 +7,9 @@
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliLibEActionStance.h"
 
 #include <cfloat>
 #include <cmath>
@@ -39,6 +41,16 @@ float yawBetween(const gcoGameActor& from, const gcoGameActor& to)
     return yaw;
 }
 
+} // namespace
+
+bool pgmIsBurrowed(gcoGameActor* actor)
+{
+    pgmGCoActionController* actions = pgmGetActionController(actor);
+    return actions && actions->getStance() == pliLibEActionStance_BURROW;
+}
+
+namespace
+{
 // value / limit, for a limit of 0 the value itself (0 for a candidate
 // that passed the "value <= limit" test).
 float ratioOf(float value, float limit) { return limit != 0.0f ? value / limit : value; }
@@ -52,7 +64,8 @@ void pgmEvaluateTargetCandidate(const gcoGameActor* actor, const CommonCore::zdV
     if (!character || !character->isEnabled() || character == actor)
         return;
     const pgmCharacterState* state = pgmGetCharacterState(character);
-    if (!state || state->isDead() || state->getStateValue(pliECharacterStateType_ALLOW_TARGETABLE) != kAllow)
+    if (!state || state->isDead() || pgmIsBurrowed(character) ||
+        state->getStateValue(pliECharacterStateType_ALLOW_TARGETABLE) != kAllow)
         return;
     const bool hostile = (flags & pgmTargetFlags_HOSTILE) && pgmFightManager::isHostile(actor, character);
     const bool same = (flags & pgmTargetFlags_SAME_FACTION) && pgmFightManager::isSameFaction(actor, character);
@@ -260,7 +273,7 @@ pgmGAcCharacter* pgmFindTargetInDirection(const gcoGameActor* actor, float yaw, 
     for (gcoGameActorClassIterator it(actor->getWorld(), &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
     {
         pgmGAcCharacter* candidate = pgmGAcCharacter::fromActor(it.get());
-        if (!candidate || candidate == actor)
+        if (!candidate || candidate == actor || pgmIsBurrowed(candidate))
             continue;
         if (aliveOnly && !pgmFightManager::isActorAlive(candidate))
             continue;

@@ -102,13 +102,16 @@ int32_t pgmPickTargetInCones(const pgmTargetCandidateArray& candidates, const pg
 // success; false (nothing changed) when there is no candidate.
 bool pgmSelectNextTarget(const gcoGameActor* actor, int32_t direction, gcoGameActor*& current,
                          pgmTargetCyclingState& state, bool continueCycling);
+// Whether the actor's action controller holds it in the stance BURROW
+// (underground: no target for anyone).
+bool pgmIsBurrowed(gcoGameActor* actor);
 // Whether other is a living fighting character of another faction than the
 // actor's, and not the actor.
 bool pgmIsValidEnemyTarget(const gcoGameActor* actor, const gcoGameActor* other);
 // The character of the actor's world with the best score
 // 1.5 (1 - angle / maxAngle) + (1 - edge distance / maxDistance) around the
 // yaw, within both limits; the first examined wins ties; null when none
-// scores above 0. A limit of 0 admits only a candidate exactly on it, which
+// scores above 0; burrowed characters are never found. A limit of 0 admits only a candidate exactly on it, which
 // then scores that term fully.
 pgmGAcCharacter* pgmFindTargetInDirection(const gcoGameActor* actor, float yaw, float maxAngle, float maxDistance,
                                           bool aliveOnly, int32_t mode);

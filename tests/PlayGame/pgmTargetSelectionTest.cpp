@@ -9,6 +9,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmTargetSelection.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliSkill.h"
@@ -365,6 +366,20 @@ TEST_F(TargetSelectionTest, DirectControlKeepsItsAutomaticTargets)
     EXPECT_EQ(hero->getTargetByType(pgmTargetKind_AUTO_TARGET), ahead);
     mob->update(0.0f); // not of direct control: no automatic target
     EXPECT_EQ(mob->getTargetByType(pgmTargetKind_AUTO_TARGET), nullptr);
+
+    // The companion target: a companion of the world's game state only.
+    pgmGAcCharacter* friendAhead = spawn("friendAhead", 100.0f, 10.0f, 0);
+    pgmGAcCharacter* companion = spawn("companion", 200.0f, -10.0f, 0);
+    ZendelHost::EngineObject& engine = host.scene().createObject(*world, "GameState");
+    auto* gameState =
+        gcoInstanceAs<pgmGAcGameState>(gcoGameObjectDefinition::createByNameWithArg("GameState", engine.getHandle()));
+    ASSERT_NE(gameState, nullptr);
+    ASSERT_TRUE(gameState->addCompanion(companion));
+    hero->update(0.0f);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_AUTO_TARGET_COMPANION), companion);
+    EXPECT_EQ(pgmFindTargetInDirection(hero, 0.0f, 1.5707964f, 2000.0f, true, 0), friendAhead);
+    gameState->release(true);
+    gameState->destroy(gcoGameObject::kDestroyFree);
 
     // A skill's range limits the search; a skill without range finds nobody.
     auto* skill = m_builder.create<pliSkill>();

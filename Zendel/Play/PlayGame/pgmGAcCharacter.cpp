@@ -483,6 +483,20 @@ void pgmGAcCharacter::updateDirectControls(float)
         cycleLockedTarget(1);
 }
 
+// --- camera
+
+bool pgmGAcCharacter::isCameraTarget() const
+{
+    const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
+    return gameState && gameState->getCameraTarget() == this;
+}
+
+void pgmGAcCharacter::makeCameraTarget()
+{
+    if (pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld()))
+        gameState->setCameraTarget(this);
+}
+
 // --- spawn
 
 bool pgmGAcCharacter::setSpawnName(const char* name)
@@ -782,6 +796,23 @@ bool setInputTarget(gcoGameObject** object, const bool* value, int32_t)
     character->setInputTarget(*value);
     return true;
 }
+bool getCameraTarget(bool* out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->isCameraTarget();
+    return true;
+}
+// Any value written makes the character the camera's target.
+bool setCameraTarget(gcoGameObject** object, const bool*, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character)
+        return false;
+    character->makeCameraTarget();
+    return true;
+}
 bool getSpawn(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
     Character* character = characterOf(object);
@@ -827,6 +858,7 @@ bool setDummyName(gcoGameObject** object, const char* value, int32_t)
 
 using Dummy = Character::DebugDummy;
 gcoPropertyDescriptor s_descriptors[] = {
+    describe("PLAYER\\IsCameraTarget", gcoPropertyType::BOOL, &getCameraTarget, &setCameraTarget),
     describe("PLAYER\\IsInputTarget", gcoPropertyType::BOOL, &getInputTarget, &setInputTarget),
     describe("CHARACTER\\Spawn", gcoPropertyType::OBJECT, &getSpawn, nullptr),
     describe("DEBUG\\Revive", gcoPropertyType::BOOL, &getRevive, &setRevive),

@@ -187,6 +187,13 @@ public:
     void setContinueCycling(bool on) { m_continueCycling = on; }
     const pgmTargetCyclingState& getCyclingState() const { return m_cyclingState; }
 
+    // --- camera
+    // Whether the world's game state names this character as the camera's target.
+    bool isCameraTarget() const;
+    // The world's game state takes this character as the camera's target
+    // (nothing without game state).
+    void makeCameraTarget();
+
     // --- spawn
     // The name of the spawn point that brought the character in.
     bool setSpawnName(const char* name);

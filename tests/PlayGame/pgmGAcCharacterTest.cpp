@@ -7,6 +7,7 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
@@ -308,6 +309,12 @@ TEST_F(CharacterActorTest, EditorPropertiesNameTargetsMoveAndRevive)
     EXPECT_EQ(gameState->getCameraTarget(), hero);
     EXPECT_TRUE(properties.getBool(object, "PLAYER\\IsCameraTarget"));
     EXPECT_FALSE(orc->isCameraTarget());
+    // The game state made the world's camera to follow the character.
+    if (pgmGAcCamera* camera = pgmFindGameCamera(world))
+    {
+        camera->release(true);
+        camera->destroy(gcoGameObject::kDestroyFree);
+    }
     gameState->release(true);
     gameState->destroy(gcoGameObject::kDestroyFree);
 

@@ -442,6 +442,16 @@ TEST_F(TargetSelectionTest, SkillControlSwitchesTheGuiTarget)
     play(mob, {{"rb", 1.0f}, {"y", 1.0f}});
     EXPECT_EQ(mob->getTargetByType(pgmTargetKind_GUI_SELECTION), a);
 
+    // The scroll wheel: down for the next, up for the previous.
+    host.devices().setPointer(true, 0, 0);
+    host.devices().setPointerScroll(-2);
+    play(mob, {});
+    EXPECT_EQ(mob->getTargetByType(pgmTargetKind_GUI_SELECTION), b);
+    host.devices().setPointerScroll(1);
+    play(mob, {});
+    EXPECT_EQ(mob->getTargetByType(pgmTargetKind_GUI_SELECTION), a);
+    host.devices().setPointerScroll(0);
+
     // Nothing while the control is suspended.
     mob->setControlSuspension(1);
     play(mob, {{"rb", 1.0f}});
@@ -468,6 +478,14 @@ TEST_F(TargetSelectionTest, DirectControlLocksAndSwitchesTheTarget)
     EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), ahead);
     play(hero, {{"right_x", 0.4f}}); // pressed, though not held
     EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), left);
+    host.devices().setPointer(true, 0, 0);
+    host.devices().setPointerScroll(-1); // the wheel down: clockwise
+    play(hero, {});
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), ahead);
+    host.devices().setPointerScroll(3);
+    play(hero, {});
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), left);
+    host.devices().setPointerScroll(0);
 
     // Fight inputs forbidden: nothing.
     hero->getCharacterState()->setStateValue(pliECharacterStateType_ALLOW_FIGHTINPUTS, 1);

@@ -351,9 +351,10 @@ void pgmGAcCharacter::updateSkillControls()
     if (m_actionController)
         m_actionController->readMovementInput();
     m_continueCycling = Input::getValue(pgmControlCommand_RESET_TARGET) == 0.0f;
-    if (Input::isHeld(pgmControlCommand_SWITCH_TARGET1))
+    const int32_t scroll = Input::getScrollDirection();
+    if (Input::isHeld(pgmControlCommand_SWITCH_TARGET1) || scroll > 0)
         selectGuiTarget(2);
-    if (Input::isHeld(pgmControlCommand_SWITCH_TARGET2))
+    if (Input::isHeld(pgmControlCommand_SWITCH_TARGET2) || scroll < 0)
         selectGuiTarget(1);
     // The attack goes to the target chosen; without one it chooses first.
     if (Input::isHeld(pgmControlCommand_ACTION1) && !m_targets[kSlotOfKind[pgmTargetKind_GUI_SELECTION]] &&
@@ -467,6 +468,7 @@ void pgmGAcCharacter::updateDirectControls(float)
         pgmRequestStanceChange(this, stance == STEALTH ? NORMAL : STEALTH);
 
     // The lock input; the switches act only on a lock held before it.
+    const int32_t scroll = Input::getScrollDirection();
     const bool hadLock = getTargetByType(pgmTargetKind_LOCKED_TARGET) != nullptr;
     if (Input::isPressed(pgmControlCommand_TQX_LOCK_TARGET))
     {
@@ -476,10 +478,10 @@ void pgmGAcCharacter::updateDirectControls(float)
             cycleLockedTarget(0);
     }
     if (hadLock && (Input::getValue(pgmControlCommand_SWITCH_TARGET2) < -Input::kHeldThreshold ||
-                    Input::isPressed(pgmControlCommand_SWITCH_TARGET2)))
+                    Input::isPressed(pgmControlCommand_SWITCH_TARGET2) || scroll > 0))
         cycleLockedTarget(2);
-    if (hadLock &&
-        (Input::isHeld(pgmControlCommand_SWITCH_TARGET1) || Input::isPressed(pgmControlCommand_SWITCH_TARGET1)))
+    if (hadLock && (Input::isHeld(pgmControlCommand_SWITCH_TARGET1) ||
+                    Input::isPressed(pgmControlCommand_SWITCH_TARGET1) || scroll < 0))
         cycleLockedTarget(1);
 }
 

@@ -158,8 +158,9 @@ public:
     // updateDirectControls, any other updateSkillControls.
     virtual void updateByControl(float dt);
     // Skill control: the movement input is read; RESET_TARGET held makes the
-    // next GUI target selection start afresh; SWITCH_TARGET1 selects the
-    // previous GUI target, SWITCH_TARGET2 the next; ACTION1 without any skill
+    // next GUI target selection start afresh; SWITCH_TARGET1 (or the scroll
+    // wheel up) selects the previous GUI target, SWITCH_TARGET2 (or the
+    // wheel down) the next; ACTION1 without any skill
     // or GUI target selects the best one.
     void updateSkillControls();
     // Direct control: the movement input is read. While fight inputs are
@@ -174,9 +175,9 @@ public:
     // latches the block off until the input is released or no action runs;
     // TOGGLE_STEALTH enters or leaves STEALTH through the change action;
     // TQX_LOCK_TARGET locks the automatic target, or releases a lock; with a
-    // lock held before that press, SWITCH_TARGET2 (pressed, or pushed below
-    // -0.5) switches it counter-clockwise and SWITCH_TARGET1 (held or
-    // pressed) clockwise.
+    // lock held before that press, SWITCH_TARGET2 (pressed, pushed below
+    // -0.5, or the wheel up) switches it counter-clockwise and
+    // SWITCH_TARGET1 (held, pressed, or the wheel down) clockwise.
     void updateDirectControls(float dt);
     // While it is 1 the character ignores the player's input.
     int32_t getControlSuspension() const { return m_controlSuspension; }

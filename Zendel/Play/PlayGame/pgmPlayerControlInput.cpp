@@ -1,5 +1,6 @@
 #include "Play/PlayGame/pgmPlayerControlInput.h"
 
+#include "Interfaces/zdiDeviceService.h"
 #include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCore/pcoInputManager.h"
@@ -20,6 +21,15 @@ bool pgmPlayerControlInput::isPressed(int32_t command)
 {
     Zendel::zdiInputService* inputs = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
     return inputs && inputs->isKeyPressed(command);
+}
+
+int32_t pgmPlayerControlInput::getScrollDirection()
+{
+    Zendel::zdiDeviceService* devices = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDeviceService);
+    int32_t delta = 0;
+    if (!devices || !devices->getPointerScroll(delta))
+        return 0;
+    return delta > 0 ? 1 : delta < 0 ? -1 : 0;
 }
 
 int32_t pgmPlayerControlInput::findDirectShortcut(int32_t stance, bool mainActions)

@@ -55,6 +55,9 @@ public:
     static bool isHeld(int32_t command);
     // The host's input service reports the command pressed this frame.
     static bool isPressed(int32_t command);
+    // The pointer's scroll wheel this frame: 1 up, -1 down, 0 for none (also
+    // without pointer device).
+    static int32_t getScrollDirection();
 
     // Direct control in a stance: the slot the fight commands of the frame
     // ask for (NONE when they ask for nothing). Roll, then each later

@@ -1,5 +1,7 @@
 #include "hostPhysics.h"
 
+#include "Interfaces/zdiEngineObject.h"
+
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -41,8 +43,9 @@ Zendel::zdiEngineId objectOf(const btCollisionObject* body)
 // The nearest body of the mask's groups, skipping the ignored engine object.
 struct RayCallback final : btCollisionWorld::ClosestRayResultCallback
 {
-    RayCallback(const btVector3& from, const btVector3& to, uint32_t mask, Zendel::zdiEngineId ignored)
-        : ClosestRayResultCallback(from, to), m_mask(mask), m_ignored(ignored)
+    RayCallback(const btVector3& from, const btVector3& to, uint32_t mask, Zendel::zdiEngineId ignored,
+                Zendel::zdiEngineId alsoIgnored)
+        : ClosestRayResultCallback(from, to), m_mask(mask), m_ignored(ignored), m_alsoIgnored(alsoIgnored)
     {
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override
@@ -50,10 +53,12 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback
         if ((groupOf(proxy) & m_mask) == 0)
             return false;
         const auto* body = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return m_ignored == 0 || objectOf(body) != m_ignored;
+        const Zendel::zdiEngineId object = objectOf(body);
+        return (m_ignored == 0 || object != m_ignored) && (m_alsoIgnored == 0 || object != m_alsoIgnored);
     }
     uint32_t m_mask;
     Zendel::zdiEngineId m_ignored;
+    Zendel::zdiEngineId m_alsoIgnored;
 };
 
 // The same for swept shapes; contacts the shape only grazes or leaves
@@ -156,6 +161,18 @@ struct CharacterBody
     btVector3 pending{0, 0, 0};
     float verticalSpeed = 0.0f;
     bool onGround = false;
+    // A surface whose normal's z reaches this is ground it stands on.
+    float groundNormalZ = PhysicsService::kGroundNormalZ;
+    // Module bodies: moved by the module alone, carrying their engine object.
+    bool driven = false;
+    Zendel::zdiEngineObject* node = nullptr;
+    float zOffset = 0.0f;
+    int32_t groupNumber = -1;
+    bool enabled = true;
+    bool pushable = true;
+    float repulsion = 0.0f;
+    uint32_t lastMask = 0;
+    int moves = 0;
     std::unique_ptr<btCapsuleShapeZ> shape;
     std::unique_ptr<btCollisionObject> body;
 };
@@ -184,6 +201,29 @@ btTransform capsuleTransform(const btVector3& foot, float height)
     return btTransform(btQuaternion::getIdentity(), foot + btVector3(0, 0, height * 0.5f));
 }
 } // namespace
+
+class PhysicsService::Shape final : public Zendel::zdiQueryShape
+{
+public:
+    Shape(Zendel::zdiWorld* w, const Zendel::zdiRayQuery& q) : world(w), query(q) {}
+    Zendel::zdiQueryShape* getNext() const override { return next; }
+    const Zendel::zdiRayQuery* getQuery() const override { return &query; }
+    int32_t getState() const override { return state; }
+    int32_t getResult(Zendel::zdiPhysicsHit* result) const override
+    {
+        if (result && state == kQueryHit)
+            *result = hit;
+        return state;
+    }
+
+    static constexpr int32_t kQueryPending = 1;
+
+    Zendel::zdiWorld* world;
+    Zendel::zdiRayQuery query;
+    int32_t state = kQueryPending;
+    Zendel::zdiPhysicsHit hit;
+    Shape* next = nullptr;
+};
 
 struct PhysicsService::Impl
 {
@@ -254,6 +294,7 @@ bool PhysicsService::addBox(const Box& box)
     body.shape = std::move(shape);
     m_impl->addStatic(m_impl->get(box.world), std::move(body), box.group, box.object,
                       btTransform(btQuaternion::getIdentity(), center));
+    ++m_geometryVersion;
     return true;
 }
 
@@ -271,11 +312,13 @@ bool PhysicsService::addMesh(const Mesh& mesh)
         body.triangles->addTriangle(toBt(mesh.vertices[t[0]]), toBt(mesh.vertices[t[1]]), toBt(mesh.vertices[t[2]]));
     body.shape = std::make_unique<btBvhTriangleMeshShape>(body.triangles.get(), true);
     m_impl->addStatic(m_impl->get(mesh.world), std::move(body), mesh.group, mesh.object, btTransform::getIdentity());
+    ++m_geometryVersion;
     return true;
 }
 
 void PhysicsService::clearBoxes()
 {
+    ++m_geometryVersion;
     for (auto& [key, physics] : m_impl->worlds)
     {
         for (StaticBody& s : physics->statics)
@@ -286,6 +329,10 @@ void PhysicsService::clearBoxes()
 
 void PhysicsService::clearWorld(Zendel::zdiWorld* world)
 {
+    ++m_geometryVersion;
+    for (Shape* shape : m_pendingShapes)
+        if (shape->world == world)
+            shape->state = Zendel::zdiQueryShape::kQueryCancelled;
     for (AsyncRay& ray : m_asyncRays)
         if (ray.world == world && ray.answer == Answer::Pending)
             ray.answer = Answer::Missed;
@@ -305,6 +352,9 @@ PhysicsService::Ticket PhysicsService::queueRayCast(Zendel::zdiWorld* world, con
 
 void PhysicsService::endFrame()
 {
+    for (Shape* shape : m_pendingShapes)
+        answerShape(*shape);
+    m_pendingShapes.clear();
     for (AsyncRay& ray : m_asyncRays)
         if (ray.answer == Answer::Pending)
             ray.answer =
@@ -353,7 +403,8 @@ bool PhysicsService::rayCast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit
 }
 
 bool PhysicsService::cast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3],
-                          const float direction[3], float length, Zendel::zdiEngineId ignored, uint32_t mask) const
+                          const float direction[3], float length, Zendel::zdiEngineId ignored, uint32_t mask,
+                          Zendel::zdiEngineId alsoIgnored) const
 {
     WorldPhysics* physics = m_impl->find(world);
     if (!physics || mask == 0 || !(length > 0.0f) || !std::isfinite(length))
@@ -366,7 +417,7 @@ bool PhysicsService::cast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, c
     if (along.fuzzyZero())
         return false;
     const btVector3 to = from + along * length;
-    RayCallback found(from, to, mask, ignored);
+    RayCallback found(from, to, mask, ignored, alsoIgnored);
     physics->world.rayTest(from, to, found);
     if (!found.hasHit())
         return false;
@@ -520,7 +571,8 @@ enum class Slide
 // Moves the character by `motion`, stopping a skin off what it meets and
 // sliding on. True when it met ground (a surface it can stand on) while
 // moving down; moving down onto ground ends the move there.
-bool slideMove(WorldPhysics& physics, CharacterBody& c, const btVector3& motion, Slide slide)
+bool slideMove(WorldPhysics& physics, CharacterBody& c, const btVector3& motion, Slide slide,
+               uint8_t* contacts = nullptr)
 {
     bool ground = false;
     btVector3 remaining = motion;
@@ -540,7 +592,11 @@ bool slideMove(WorldPhysics& physics, CharacterBody& c, const btVector3& motion,
         // To the contact, then a skin off the surface.
         c.foot += remaining * fraction + normal * kSkin;
         remaining *= (1.0f - fraction);
-        const bool standable = normal.z() >= PhysicsService::kGroundNormalZ;
+        const bool standable = normal.z() >= c.groundNormalZ;
+        if (contacts)
+            contacts[standable                        ? Zendel::zdiBodyContactBelow
+                     : normal.z() <= -c.groundNormalZ ? Zendel::zdiBodyContactAbove
+                                                      : Zendel::zdiBodyContactSides] = 1;
         if (standable && motion.z() < 0.0f && motion.x() == 0.0f && motion.y() == 0.0f)
             return true;
         ground = ground || (standable && remaining.z() <= 0.0f);
@@ -611,7 +667,8 @@ int PhysicsService::step(float seconds)
         ++steps;
         for (auto& [key, physics] : m_impl->worlds)
             for (CharacterBody& c : physics->characters)
-                stepCharacter(*physics, c, kFixedStep);
+                if (!c.driven)
+                    stepCharacter(*physics, c, kFixedStep);
     }
     return steps;
 }
@@ -635,5 +692,363 @@ float PhysicsService::verticalSpeed(CharacterId id) const
 {
     const CharacterBody* c = m_impl->character(id);
     return c ? c->verticalSpeed : 0.0f;
+}
+
+// --- the game's asynchronous query shapes
+
+PhysicsService::Shape* PhysicsService::liveShape(Zendel::zdiQueryShape* shape) const
+{
+    const auto found = m_shapes.find(shape);
+    return found == m_shapes.end() ? nullptr : found->second.get();
+}
+
+void PhysicsService::answerShape(Shape& shape) const
+{
+    if (shape.state != Shape::kQueryPending)
+        return;
+    if (!shape.world)
+    {
+        shape.state = Zendel::zdiQueryShape::kQueryCancelled;
+        return;
+    }
+    const Zendel::zdiRayQuery& q = shape.query;
+    shape.state = cast(shape.world, &shape.hit, q.start, q.direction, q.length, q.ignoredActor, q.mask, q.ignoredObject)
+                      ? Zendel::zdiQueryShape::kQueryHit
+                      : Zendel::zdiQueryShape::kQueryMissed;
+}
+
+void PhysicsService::appendShape(std::unique_ptr<Shape> owned, Zendel::zdiQueryShape** first,
+                                 Zendel::zdiQueryShape** last)
+{
+    Shape* tail = *last ? liveShape(*last) : nullptr;
+    if ((*last && !tail) || (tail && tail->next))
+    {
+        // Not the end of a chain of ours: nothing is linked.
+        ++m_shapeFaults;
+        return;
+    }
+    Shape* shape = owned.get();
+    m_shapes.emplace(shape, std::move(owned));
+    if (tail)
+        tail->next = shape;
+    else
+        *first = shape;
+    *last = shape;
+}
+
+void PhysicsService::runQuery(Zendel::zdiWorld* world, Zendel::zdiQueryShape** first, Zendel::zdiQueryShape** last,
+                              const Zendel::zdiRayQuery& query)
+{
+    if (!first || !last)
+    {
+        ++m_shapeFaults;
+        return;
+    }
+    auto owned = std::make_unique<Shape>(world, query);
+    Shape* shape = owned.get();
+    const size_t before = m_shapes.size();
+    appendShape(std::move(owned), first, last);
+    if (m_shapes.size() != before)
+        m_pendingShapes.push_back(shape);
+}
+
+void PhysicsService::collectResults(Zendel::zdiWorld* /*world*/, Zendel::zdiQueryShape* first,
+                                    Zendel::zdiQueryShape* last, Zendel::zdiQueryShape** resultFirst,
+                                    Zendel::zdiQueryShape** resultLast)
+{
+    if (!resultFirst || !resultLast)
+    {
+        ++m_shapeFaults;
+        return;
+    }
+    for (Zendel::zdiQueryShape* at = first; at;)
+    {
+        Shape* shape = liveShape(at);
+        if (!shape)
+        {
+            ++m_shapeFaults;
+            return;
+        }
+        if (shape->state != Shape::kQueryPending)
+        {
+            auto copy = std::make_unique<Shape>(shape->world, shape->query);
+            copy->state = shape->state;
+            copy->hit = shape->hit;
+            appendShape(std::move(copy), resultFirst, resultLast);
+        }
+        if (at == last)
+            break;
+        at = shape->next;
+    }
+}
+
+void PhysicsService::releaseQuery(Zendel::zdiQueryShape* first, Zendel::zdiQueryShape* last)
+{
+    for (Zendel::zdiQueryShape* at = first; at;)
+    {
+        Shape* shape = liveShape(at);
+        if (!shape)
+        {
+            ++m_shapeFaults;
+            return;
+        }
+        Shape* next = at == last ? nullptr : shape->next;
+        if (shape->state == Shape::kQueryPending)
+            m_pendingShapes.erase(std::find(m_pendingShapes.begin(), m_pendingShapes.end(), shape));
+        m_shapes.erase(at);
+        at = next;
+    }
+}
+
+namespace
+{
+// A level mesh is ground seen from above (rays meet both its sides): its last
+// triangle is turned, when it faces down, to face up.
+void faceUp(const std::vector<float>& vertices, std::vector<int>& triangles)
+{
+    int* t = &triangles[triangles.size() - 3];
+    const float* a = &vertices[size_t(t[0]) * 3];
+    const float* b = &vertices[size_t(t[1]) * 3];
+    const float* c = &vertices[size_t(t[2]) * 3];
+    const float normalZ = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+    if (normalZ < 0.0f)
+        std::swap(t[1], t[2]);
+}
+} // namespace
+
+void PhysicsService::staticTriangles(const Zendel::zdiWorld* world, std::vector<float>& vertices,
+                                     std::vector<int>& triangles) const
+{
+    const WorldPhysics* physics = m_impl->find(world);
+    if (!physics)
+        return;
+    auto vertex = [&](const btVector3& v)
+    {
+        vertices.push_back(float(v.x()));
+        vertices.push_back(float(v.y()));
+        vertices.push_back(float(v.z()));
+        return int(vertices.size() / 3 - 1);
+    };
+    for (const StaticBody& s : physics->statics)
+    {
+        const btTransform& frame = s.body->getWorldTransform();
+        if (s.shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+        {
+            const btVector3 half = static_cast<const btBoxShape&>(*s.shape).getHalfExtentsWithMargin();
+            int corner[8];
+            for (int i = 0; i < 8; ++i)
+                corner[i] = vertex(frame(btVector3((i & 1) ? half.x() : -half.x(), (i & 2) ? half.y() : -half.y(),
+                                                   (i & 4) ? half.z() : -half.z())));
+            // Two triangles per face, wound counter-clockwise seen from outside.
+            static constexpr int kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                                 {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+            for (const auto& f : kFaces)
+                for (int t : {f[0], f[1], f[2], f[0], f[2], f[3]})
+                    triangles.push_back(corner[t]);
+        }
+        else if (s.triangles)
+        {
+            const btTriangleMesh& mesh = *s.triangles;
+            const IndexedMeshArray& parts = mesh.getIndexedMeshArray();
+            for (int p = 0; p < parts.size(); ++p)
+            {
+                const btIndexedMesh& part = parts[p];
+                for (int t = 0; t < part.m_numTriangles; ++t)
+                    for (int k = 0; k < 3; ++k)
+                    {
+                        const unsigned char* indexBase = part.m_triangleIndexBase + t * part.m_triangleIndexStride;
+                        const int index = part.m_indexType == PHY_SHORT
+                                              ? int(reinterpret_cast<const unsigned short*>(indexBase)[k])
+                                              : int(reinterpret_cast<const unsigned int*>(indexBase)[k]);
+                        const unsigned char* at = part.m_vertexBase + index * part.m_vertexStride;
+                        btVector3 v;
+                        if (part.m_vertexType == PHY_DOUBLE)
+                        {
+                            const double* d = reinterpret_cast<const double*>(at);
+                            v.setValue(btScalar(d[0]), btScalar(d[1]), btScalar(d[2]));
+                        }
+                        else
+                        {
+                            const float* f = reinterpret_cast<const float*>(at);
+                            v.setValue(f[0], f[1], f[2]);
+                        }
+                        triangles.push_back(vertex(frame(v)));
+                        if (k == 2)
+                            faceUp(vertices, triangles);
+                    }
+            }
+        }
+    }
+}
+
+// --- character controller for the module
+
+namespace
+{
+void placeBody(WorldPhysics& physics, CharacterBody& c)
+{
+    c.body->setWorldTransform(capsuleTransform(c.foot, c.height));
+    physics.world.updateSingleAabb(c.body.get());
+}
+
+// The engine object follows its body.
+void placeNode(const CharacterBody& c)
+{
+    if (!c.node)
+        return;
+    const float position[3] = {float(c.foot.x()), float(c.foot.y()), float(c.foot.z()) - c.zOffset};
+    c.node->setPosition(position);
+}
+
+btVector3 footOfNode(Zendel::zdiEngineObject& node, float zOffset)
+{
+    const float* p = node.getPosition();
+    return btVector3(p[0], p[1], p[2] + zOffset);
+}
+
+bool finite3(float x, float y, float z) { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
+} // namespace
+
+Zendel::zdiBodyHandle PhysicsService::createController(Zendel::zdiEngineObject* object, float zOffset, float height,
+                                                       float radius, float, float slopeLimit, float, int32_t group,
+                                                       bool enabled, bool)
+{
+    if (!object || !object->getWorld() || !(height >= 0.0f) || group < 0 || group > 31 || !std::isfinite(zOffset))
+        return 0;
+    Character character{object->getWorld(), {}, radius, height + 2.0f * radius, 1u << group, 0, object->getId()};
+    const btVector3 foot = footOfNode(*object, zOffset);
+    character.position = fromBt(foot);
+    const CharacterId id = addCharacter(character);
+    WorldPhysics* physics = nullptr;
+    CharacterBody* c = m_impl->character(id, &physics);
+    if (!c)
+        return 0;
+    c->driven = true;
+    c->node = object;
+    c->zOffset = zOffset;
+    c->groupNumber = group;
+    if (slopeLimit > 0.0f && slopeLimit < 90.0f)
+        c->groundNormalZ = std::cos(slopeLimit * float(SIMD_RADS_PER_DEG));
+    if (!enabled)
+        setControllerEnabled(id, false);
+    return id;
+}
+
+void PhysicsService::destroyController(Zendel::zdiBodyHandle body)
+{
+    const CharacterBody* c = m_impl->character(body);
+    if (c && c->driven)
+        removeCharacter(body);
+}
+
+void PhysicsService::move(Zendel::zdiBodyHandle body, float x, float y, float z, float, uint32_t mask, float,
+                          uint8_t contacts[3], bool)
+{
+    uint8_t met[3] = {0, 0, 0};
+    WorldPhysics* physics = nullptr;
+    CharacterBody* c = m_impl->character(body, &physics);
+    if (c && c->driven && c->enabled && finite3(x, y, z))
+    {
+        c->mask = mask;
+        c->lastMask = mask;
+        ++c->moves;
+        const btVector3 motion(x, y, z);
+        slideMove(*physics, *c, motion, Slide::Level, met);
+        // Not rising: ground just under the foot is met below, as a
+        // character standing still touches the floor it stands on.
+        if (!met[Zendel::zdiBodyContactBelow] && motion.z() <= 0.0f && mask != 0)
+        {
+            const btVector3 before = c->foot;
+            uint8_t probe[3] = {0, 0, 0};
+            slideMove(*physics, *c, btVector3(0, 0, -kSnap), Slide::Along, probe);
+            met[Zendel::zdiBodyContactBelow] = probe[Zendel::zdiBodyContactBelow];
+            c->foot = before;
+        }
+        placeBody(*physics, *c);
+        placeNode(*c);
+    }
+    if (contacts)
+        for (int i = 0; i < 3; ++i)
+            contacts[i] = met[i];
+}
+
+void PhysicsService::setCollisionGroup(Zendel::zdiBodyHandle body, int32_t group)
+{
+    WorldPhysics* physics = nullptr;
+    CharacterBody* c = m_impl->character(body, &physics);
+    if (!c || !c->driven || group < 0 || group > 31)
+        return;
+    c->groupNumber = group;
+    if (c->enabled)
+        c->body->getBroadphaseHandle()->m_collisionFilterGroup = bits(1u << group);
+}
+
+int32_t PhysicsService::getCollisionGroup(Zendel::zdiBodyHandle body)
+{
+    const CharacterBody* c = m_impl->character(body);
+    return c && c->driven ? c->groupNumber : -1;
+}
+
+void PhysicsService::setControllerPushable(Zendel::zdiBodyHandle body, bool pushable)
+{
+    if (CharacterBody* c = m_impl->character(body))
+        c->pushable = pushable;
+}
+
+void PhysicsService::setControllerEnabled(Zendel::zdiBodyHandle body, bool enabled)
+{
+    CharacterBody* c = m_impl->character(body);
+    if (!c || !c->driven || c->enabled == enabled)
+        return;
+    c->enabled = enabled;
+    // A disabled body keeps its place but no query or sweep meets it.
+    c->body->getBroadphaseHandle()->m_collisionFilterGroup = enabled ? bits(1u << c->groupNumber) : 0;
+}
+
+void PhysicsService::setRepulsionFactor(Zendel::zdiBodyHandle body, float factor)
+{
+    if (CharacterBody* c = m_impl->character(body))
+        c->repulsion = factor;
+}
+
+void PhysicsService::syncFromObject(Zendel::zdiBodyHandle body)
+{
+    WorldPhysics* physics = nullptr;
+    CharacterBody* c = m_impl->character(body, &physics);
+    if (!c || !c->driven || !c->node)
+        return;
+    c->foot = footOfNode(*c->node, c->zOffset);
+    placeBody(*physics, *c);
+}
+
+void PhysicsService::setVelocity(Zendel::zdiBodyHandle body, const float position[3])
+{
+    WorldPhysics* physics = nullptr;
+    CharacterBody* c = m_impl->character(body, &physics);
+    if (!c || !c->driven || !position || !finite3(position[0], position[1], position[2]))
+        return;
+    c->foot = btVector3(position[0], position[1], position[2] + c->zOffset);
+    placeBody(*physics, *c);
+    placeNode(*c);
+}
+
+bool PhysicsService::getPosition(Zendel::zdiBodyHandle body, float position[3])
+{
+    const CharacterBody* c = m_impl->character(body);
+    if (!c || !c->driven || !position)
+        return false;
+    position[0] = float(c->foot.x());
+    position[1] = float(c->foot.y());
+    position[2] = float(c->foot.z()) - c->zOffset;
+    return true;
+}
+
+bool PhysicsService::bodyState(Zendel::zdiBodyHandle body, BodyState& state) const
+{
+    const CharacterBody* c = m_impl->character(body);
+    if (!c || !c->driven)
+        return false;
+    state = {c->pushable, c->enabled, c->repulsion, c->lastMask, c->moves};
+    return true;
 }
 } // namespace ZendelHost

@@ -21,15 +21,17 @@
 // links it.
 
 #include "Interfaces/zdiPhysicsService.h"
+#include "Interfaces/zdiRigidBodyService.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace ZendelHost
 {
-class PhysicsService final : public Zendel::zdiPhysicsService
+class PhysicsService final : public Zendel::zdiPhysicsService, public Zendel::zdiRigidBodyService
 {
 public:
     using Vector = std::array<float, 3>;
@@ -149,17 +151,68 @@ public:
     // The answer; a Hit writes `hit`. Missed and Hit forget the ticket.
     Answer takeRayResult(Ticket ticket, Zendel::zdiPhysicsHit* hit);
 
+    // --- the game's asynchronous query shapes (zdiQueryShape), answered by
+    // endFrame in the order they were asked. Shapes the game passes back are
+    // checked: an unknown shape is counted as a fault and left alone.
+    size_t liveShapeCount() const { return m_shapes.size(); }
+    int shapeFaults() const { return m_shapeFaults; }
+
+    // --- the static geometry of a world as triangles (boxes as 12), for the
+    // navigation mesh: xyz per vertex, three vertex indices per triangle,
+    // wound counter-clockwise seen from outside (mesh triangles facing up).
+    void staticTriangles(const Zendel::zdiWorld* world, std::vector<float>& vertices,
+                         std::vector<int>& triangles) const;
+    // Changes whenever a world's static geometry is added or removed.
+    uint64_t geometryVersion() const { return m_geometryVersion; }
+
     // --- zdiPhysicsService
+    void runQuery(Zendel::zdiWorld* world, Zendel::zdiQueryShape** first, Zendel::zdiQueryShape** last,
+                  const Zendel::zdiRayQuery& query) override;
+    void collectResults(Zendel::zdiWorld* world, Zendel::zdiQueryShape* first, Zendel::zdiQueryShape* last,
+                        Zendel::zdiQueryShape** resultFirst, Zendel::zdiQueryShape** resultLast) override;
+    void releaseQuery(Zendel::zdiQueryShape* first, Zendel::zdiQueryShape* last) override;
     bool findGround(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3],
                     const float direction[3], float maxDistance, uint32_t mask) override;
     bool rayCast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3], const float direction[3],
                  float length, Zendel::zdiEngineId ignored, uint32_t mask) override;
 
+    // --- character controller for the module (zdiRigidBodyService). Its
+    // bodies are characters driven by the module's moves alone: `step`
+    // leaves them (the module computes their fall), and each move places
+    // the engine object at the foot less the z offset. A body's handle is its
+    // character id. Pushability and repulsion are kept for the answer
+    // below; no body pushes another here.
+    Zendel::zdiBodyHandle createController(Zendel::zdiEngineObject* object, float zOffset, float height, float radius,
+                                           float density, float slopeLimit, float stepOffset, int32_t group,
+                                           bool enabled, bool flag) override;
+    void destroyController(Zendel::zdiBodyHandle body) override;
+    void move(Zendel::zdiBodyHandle body, float x, float y, float z, float time, uint32_t mask, float minDistance,
+              uint8_t contacts[3], bool flag) override;
+    void setCollisionGroup(Zendel::zdiBodyHandle body, int32_t group) override;
+    int32_t getCollisionGroup(Zendel::zdiBodyHandle body) override;
+    void setControllerPushable(Zendel::zdiBodyHandle body, bool pushable) override;
+    void setControllerEnabled(Zendel::zdiBodyHandle body, bool enabled) override;
+    void setRepulsionFactor(Zendel::zdiBodyHandle body, float factor) override;
+    void syncFromObject(Zendel::zdiBodyHandle body) override;
+    void setVelocity(Zendel::zdiBodyHandle body, const float position[3]) override;
+    bool getPosition(Zendel::zdiBodyHandle body, float position[3]) override;
+    // What a test reads of a body: pushable, enabled, repulsion factor, the
+    // mask of its last move and the moves made.
+    struct BodyState
+    {
+        bool pushable;
+        bool enabled;
+        float repulsion;
+        uint32_t lastMask;
+        int moves;
+    };
+    bool bodyState(Zendel::zdiBodyHandle body, BodyState& state) const;
+
 private:
     struct Impl;
 
     bool cast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3], const float direction[3],
-              float length, Zendel::zdiEngineId ignored, uint32_t mask) const;
+              float length, Zendel::zdiEngineId ignored, uint32_t mask, Zendel::zdiEngineId alsoIgnored = 0) const;
 
     struct AsyncRay
     {
@@ -174,8 +227,18 @@ private:
         Zendel::zdiPhysicsHit hit;
     };
 
+    class Shape;
+    void answerShape(Shape& shape) const;
+    Shape* liveShape(Zendel::zdiQueryShape* shape) const;
+    // Links a new shape (taking over `owned`) after *last.
+    void appendShape(std::unique_ptr<Shape> owned, Zendel::zdiQueryShape** first, Zendel::zdiQueryShape** last);
+
     std::unique_ptr<Impl> m_impl;
     std::vector<AsyncRay> m_asyncRays;
+    std::unordered_map<const Zendel::zdiQueryShape*, std::unique_ptr<Shape>> m_shapes;
+    std::vector<Shape*> m_pendingShapes; // in the order asked
+    int m_shapeFaults = 0;
+    uint64_t m_geometryVersion = 0;
     Ticket m_nextTicket = 1;
     std::vector<Query> m_queries;
 };

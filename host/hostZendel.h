@@ -219,6 +219,14 @@ public:
     LeaderboardService& leaderboards() { return m_leaderboards; }
     // Debug-menu refreshes asked for by the module.
     int debugMenuRefreshes() const { return m_debugMenuRefreshes; }
+    // The end of a frame, after the game's update: the asynchronous physics
+    // and route queries asked during the frame are answered (the game reads them on the
+    // next frame, as an engine delivers them).
+    void endFrame()
+    {
+        m_physics.endFrame();
+        m_paths.endFrame();
+    }
     // --- player inputs, the input configuration and the input contexts
     InputService& input() { return m_input; }
     // The start of a frame's input: the commands fed last frame are
@@ -283,6 +291,7 @@ public:
     Zendel::zdiParameterService* getParameterService() override { return &m_parameters; }
     Zendel::zdiDebugDrawService* getDebugDrawService() override { return &m_debugDraw; }
     Zendel::zdiPhysicsService* getPhysicsService() override { return &m_physics; }
+    Zendel::zdiRigidBodyService* getRigidBodyService() override { return &m_physics; }
     Zendel::zdiLocalizationService* getLocalizationService() override { return &m_localization; }
     Zendel::zdiLibraryService* getLibraryService() override { return &m_libraries; }
     Zendel::zdiPathService* getPathService() override { return &m_paths; }
@@ -361,7 +370,7 @@ private:
     PhysicsService m_physics;
     LocalizationService m_localization;
     LibraryService m_libraries;
-    PathService m_paths;
+    PathService m_paths{m_scene, m_physics};
     AnimationService m_animation{m_scene, m_time};
     PlatformService m_platform;
     AchievementService m_achievements;

@@ -130,6 +130,7 @@ struct SessionRun
         game.processSessionRequests(0);
         host.animation().update();
         host.async().runPending();
+        host.endFrame();
         ++frames;
     }
     // Loading frames until the condition holds and the host has nothing
@@ -595,6 +596,7 @@ int main(int argc, char** argv)
             host.animation().update();
             // The host's background work of this frame: the module polls it on the next.
             host.async().runPending();
+            host.endFrame();
             const uint64_t allocations = memory.allocationCount() - allocationsBefore;
             frameAllocations += allocations;
             mostAllocations = std::max(mostAllocations, allocations);

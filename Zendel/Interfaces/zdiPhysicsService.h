@@ -21,6 +21,42 @@ struct zdiPhysicsHit
     int32_t kind = 0;
 };
 
+// One ray of an asynchronous batch, as the game describes it. The two engine
+// objects are never hit (0: none); the index and the two flags are the
+// caller's and come back unchanged with the answer.
+struct zdiRayQuery
+{
+    float start[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    float direction[4] = {0.0f, 0.0f, 0.0f, 0.0f}; // unit length
+    float length = 0.0f;
+    uint32_t mask = 0;
+    zdiEngineId ignoredActor = 0;
+    int32_t userIndex = 0;
+    zdiEngineId ignoredObject = 0;
+    int32_t flags[2] = {0, 0};
+};
+
+// A ray of an asynchronous batch held by the host. Shapes are linked into a
+// chain (getNext, null after the last); a state below kQueryHit is still
+// pending.
+class zdiQueryShape
+{
+public:
+    static constexpr int32_t kQueryHit = 3;
+    static constexpr int32_t kQueryMissed = 4;
+    // Answered without an answer (its world went away): finished, neither hit nor miss.
+    static constexpr int32_t kQueryCancelled = 5;
+
+    virtual zdiQueryShape* getNext() const = 0;
+    virtual const zdiRayQuery* getQuery() const = 0;
+    virtual int32_t getState() const = 0;
+    // The state; for a hit the point and normal are written into `result`.
+    virtual int32_t getResult(zdiPhysicsHit* result) const = 0;
+
+protected:
+    ~zdiQueryShape() = default;
+};
+
 class zdiPhysicsService
 {
 public:
@@ -32,6 +68,18 @@ public:
     // vector) within length; the object ignored (0: none) is never hit.
     virtual bool rayCast(zdiWorld* world, zdiPhysicsHit* hit, const float origin[3], const float direction[3],
                          float length, zdiEngineId ignored, uint32_t mask) = 0;
+
+    // --- asynchronous rays, answered when the host's frame ends: the game
+    // asks during one frame and reads the answers from the next on.
+    // Adds a shape for the ray at the end of the chain from *first to *last
+    // (both null for an empty chain; both updated).
+    virtual void runQuery(zdiWorld* world, zdiQueryShape** first, zdiQueryShape** last, const zdiRayQuery& query) = 0;
+    // Appends a copy of every answered shape of the chain first..last to the
+    // result chain *resultFirst..*resultLast.
+    virtual void collectResults(zdiWorld* world, zdiQueryShape* first, zdiQueryShape* last, zdiQueryShape** resultFirst,
+                                zdiQueryShape** resultLast) = 0;
+    // Frees the shapes of the chain first..last (inclusive).
+    virtual void releaseQuery(zdiQueryShape* first, zdiQueryShape* last) = 0;
 
 protected:
     ~zdiPhysicsService() = default;

@@ -40,6 +40,7 @@ class zdiWorldService;
 class zdiSaveService;
 class zdiLeaderboardService;
 class zdiRenderService;
+class zdiRigidBodyService;
 
 // What the host's view is showing: kind 2 is the game's own camera.
 struct zdiCameraInfo
@@ -175,6 +176,9 @@ public:
     virtual zdiCameraInfo getCameraInfo() = 0;
     // The renderer's settings that follow the game (see zdiRenderService.h).
     virtual zdiRenderService* getRenderService() = 0;
+
+    // --- characters' bodies (see zdiRigidBodyService.h)
+    virtual zdiRigidBodyService* getRigidBodyService() = 0;
 
 protected:
     ~zdiZendelInterface() = default;

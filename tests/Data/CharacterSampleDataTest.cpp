@@ -8,6 +8,7 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "hostLibrarySource.h"
 
@@ -51,6 +52,8 @@ protected:
         {
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoMovementController* movement = character->getMovementController())
+                movement->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoCharacterActionController* actions = character->getActionController())
             {
                 actions->release(true);
@@ -133,6 +136,8 @@ protected:
         {
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoMovementController* movement = character->getMovementController())
+                movement->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoCharacterActionController* actions = character->getActionController())
             {
                 actions->release(true);

@@ -199,6 +199,20 @@ TEST_F(ActorTest, DestroyingAndDespawningUnlinkTheActor)
     destroyActor(c);
 }
 
+// The engine may destroy an actor before the component objects below it: its
+// components must not point at it any more once it is released.
+TEST_F(ActorTest, ReleasingAnActorLeavesItsComponentsWithoutOwner)
+{
+    TestActor* hero = spawnActor("Hero");
+    gcoGameComponent* component = makeComponent(hero, "ActorTestComponent");
+    ASSERT_NE(component, nullptr);
+    ASSERT_EQ(component->getOwner(), hero);
+    hero->release(true);
+    EXPECT_EQ(component->getOwner(), nullptr);
+    destroyActor(hero);
+    destroyActor(component);
+}
+
 TEST_F(ActorTest, ReleaseTellsEveryObserverOnceWhateverTheyDoMeanwhile)
 {
     TestActor* hero = spawnActor("Hero");

@@ -257,3 +257,73 @@ TEST_F(PhysicsTest, TheSameCallsGiveTheSamePath)
     EXPECT_EQ(run(a), run(b));
 }
 } // namespace
+
+// The module's character bodies: moved only by its moves, carrying their
+// engine object, reporting what they met.
+TEST_F(PhysicsTest, ModuleBodiesMoveTheirObjectAndReportContacts)
+{
+    EngineObject& object = host.scene().createObject(*world, "Walker");
+    const float start[3] = {0, 0, 5};
+    object.setPosition(start);
+    Zendel::zdiRigidBodyService& bodies = physics();
+    EXPECT_EQ(bodies.createController(&object, 0, 10, -1, 1, 0, 0, 8, true, false), 0u) << "no radius";
+    EXPECT_EQ(bodies.createController(&object, 0, 10, 2, 1, 0, 0, 32, true, false), 0u) << "no such group";
+    // Foot 1 above the object (z offset), straight part 10, radius 2.
+    const Zendel::zdiBodyHandle body = bodies.createController(&object, 1, 10, 2, 1, 0, 0, 8, true, false);
+    ASSERT_NE(body, 0u);
+    EXPECT_EQ(bodies.getCollisionGroup(body), 8);
+
+    // The fixed steps leave it: the module computes its fall.
+    physics().step(1.0f);
+    float position[3];
+    ASSERT_TRUE(bodies.getPosition(body, position));
+    EXPECT_FLOAT_EQ(position[2], 5.0f);
+
+    struct Step
+    {
+        const char* what;
+        float move[3];
+        uint32_t mask;
+        uint8_t contacts[3];
+        float x, z;
+    } steps[] = {
+        {"falling freely", {0, 0, -3}, 0x1, {0, 0, 0}, 0, 2},
+        {"onto the floor, stopped a skin above it", {0, 0, -10}, 0x1, {0, 0, 1}, 0, -1 + 0.01f},
+        {"standing still touches the floor", {0, 0, 0}, 0x1, {0, 0, 1}, 0, -1 + 0.01f},
+        {"walking into the wall (x 50) stops at its face", {100, 0, 0}, 0x21, {1, 0, 1}, 48 - 0.01f, -1 + 0.01f},
+        {"a mask without the floor falls through it", {0, 0, -5}, 0x20, {0, 0, 0}, 48 - 0.01f, -6 + 0.01f},
+    };
+    for (const Step& s : steps)
+    {
+        uint8_t contacts[3] = {9, 9, 9};
+        bodies.move(body, s.move[0], s.move[1], s.move[2], 0, s.mask, 0.9f, contacts, true);
+        ASSERT_TRUE(bodies.getPosition(body, position)) << s.what;
+        EXPECT_NEAR(position[0], s.x, 1e-3f) << s.what;
+        EXPECT_NEAR(position[2], s.z, 1e-3f) << s.what;
+        EXPECT_NEAR(object.getPosition()[2], s.z, 1e-3f) << "the object follows: " << s.what;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(contacts[i], s.contacts[i]) << s.what << " contact " << i;
+    }
+
+    // Placing, syncing from the object, disabling.
+    const float place[3] = {10, 10, 0};
+    bodies.setVelocity(body, place);
+    EXPECT_EQ(object.getPosition()[0], 10.0f);
+    const float moved[3] = {-5, 3, 2};
+    object.setPosition(moved);
+    bodies.syncFromObject(body);
+    ASSERT_TRUE(bodies.getPosition(body, position));
+    EXPECT_EQ(position[0], -5.0f);
+    Zendel::zdiPhysicsHit hit;
+    const float from[3] = {-5, 3, 50}, down[3] = {0, 0, -1};
+    ASSERT_TRUE(physics().rayCast(world, &hit, from, down, 100, 0, 1u << 8));
+    EXPECT_EQ(hit.object, object.getId());
+    bodies.setControllerEnabled(body, false);
+    EXPECT_FALSE(physics().rayCast(world, &hit, from, down, 100, 0, 1u << 8)) << "a disabled body is met by nothing";
+    uint8_t contacts[3];
+    bodies.move(body, 5, 0, 0, 0, 0x1, 0.9f, contacts, true);
+    ASSERT_TRUE(bodies.getPosition(body, position));
+    EXPECT_EQ(position[0], -5.0f) << "nor does it move";
+    bodies.destroyController(body);
+    EXPECT_FALSE(bodies.getPosition(body, position));
+}

@@ -239,6 +239,19 @@ TEST_F(ActionSetTest, RandomPicksFollowTheWeightsThroughTheModuleRandomSource)
     CommonCore::randomSeed(seed);
     EXPECT_EQ(id(set.pickRandomAction(NORMAL, pliLibEActionType_NORMAL, nullptr)), "heavy");
 
+    // More candidates than a pick gathers on the stack: the same picks.
+    std::vector<ActionEntry> many(40, ActionEntry{"never", pliLibEActionType_NORMAL});
+    many.push_back({"light", pliLibEActionType_NORMAL});
+    many.push_back({"heavy", pliLibEActionType_NORMAL});
+    pgmActionSet crowded;
+    ASSERT_TRUE(crowded.buildFromControllerDefinition(stances({{NORMAL, many}})));
+    CommonCore::randomSeed(1);
+    picks.clear();
+    for (int i = 0; i < 5; ++i)
+        picks.push_back(id(crowded.pickRandomAction(NORMAL, pliLibEActionType_NORMAL, nullptr)));
+    EXPECT_EQ(picks, (std::vector<std::string>{"light", "heavy", "light", "heavy", "heavy"}));
+    crowded.clear();
+
     // Nothing to pick: null, and no draw taken.
     CommonCore::randomSeed(1);
     EXPECT_EQ(set.pickRandomAction(NORMAL, pliLibEActionType_IDLE, nullptr), nullptr);

@@ -18,6 +18,8 @@
 #include "hostLibraryService.h"
 #include "hostLibraryWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -248,6 +250,46 @@ TEST_F(LevelLoaderTest, ALevelsCollisionGeometryAnswersTheWorldsQueries)
     ZendelHost::LevelLoader::unload(host, game_interface, other);
     EXPECT_EQ(host.physics().staticCount(gone), 0u);
     EXPECT_EQ(host.physics().staticCount(world), 2u);
+}
+
+// The host's routes run across the level's static geometry: a route between
+// the two sides of a box goes round it.
+TEST_F(LevelLoaderTest, ARouteAcrossALevelGoesRoundItsBox)
+{
+    const char* const level = R"({
+      "objects": [],
+      "collision": [
+        {"position": [0, 0, -50], "halfExtents": [3000, 3000, 50], "group": 1},
+        {"position": [0, 0, 150], "halfExtents": [100, 600, 150], "group": 1}
+      ]
+    })";
+    ASSERT_TRUE(loader.loadText(host, game_interface, *world, level, "box.json")) << loader.error();
+    Zendel::zdiPathQuery query;
+    const float from[3] = {-800, 0, 200};
+    const float to[3] = {800, 0, 200};
+    std::copy(from, from + 3, query.start);
+    std::copy(to, to + 3, query.end);
+    const Zendel::zdiPathHandle handle = host.paths().startQuery(query);
+    host.endFrame();
+    ASSERT_EQ(host.paths().getQueryStatus(handle), Zendel::zdiPathService::kQueryDone);
+    std::vector<std::array<float, 3>> points{{from[0], from[1], 0}};
+    for (int32_t i = 0; i < host.paths().getNodeCount(handle); ++i)
+    {
+        std::array<float, 3> p;
+        ASSERT_TRUE(host.paths().getNodePosition(host.paths().getNode(handle, i), p.data()));
+        points.push_back(p);
+    }
+    points.push_back({to[0], to[1], 0});
+    ASSERT_GE(points.size(), 3u);
+    for (size_t i = 1; i < points.size(); ++i)
+        for (int s = 0; s <= 50; ++s)
+        {
+            const float t = float(s) / 50.0f;
+            const float x = points[i - 1][0] + (points[i][0] - points[i - 1][0]) * t;
+            const float y = points[i - 1][1] + (points[i][1] - points[i - 1][1]) * t;
+            EXPECT_FALSE(x > -100 && x < 100 && y > -600 && y < 600) << x << ", " << y;
+        }
+    host.paths().releaseQuery(handle);
 }
 
 TEST_F(LevelLoaderTest, MalformedLevelsAreRefusedWithNothingLeft)

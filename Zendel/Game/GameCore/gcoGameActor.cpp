@@ -165,6 +165,14 @@ void gcoGameActor::release(bool destroying)
     // A released actor may wait a while for its destruction (the editor
     // destroys after a flush): class walks must no longer find it.
     unlinkInstance();
+    // Its components outlive it when the engine destroys the actor first:
+    // none may keep pointing at it.
+    forEachComponent(
+        [this](gcoGameComponent* component)
+        {
+            if (component->getOwner() == this)
+                component->setOwner(nullptr);
+        });
     gcoGameLevelObject::release(destroying);
 }
 

@@ -122,32 +122,42 @@ pliActionInfo* pgmActionSet::pickRandomAction(int32_t stance, int32_t actionType
         ++matching;
     if (matching == 0)
         return nullptr;
-    CommonCore::zdVector<pliActionInfo*> candidates;
-    if (!candidates.reserve(matching))
-        return nullptr;
+    // A controller picks its idle every frame: the usual handful of
+    // candidates is gathered on the stack, so that a frame allocates nothing.
+    constexpr int32_t kInlineCandidates = 32;
+    pliActionInfo* inlineCandidates[kInlineCandidates];
+    CommonCore::zdVector<pliActionInfo*> spill;
+    pliActionInfo** candidates = inlineCandidates;
+    if (matching > kInlineCandidates)
+    {
+        if (!spill.resize(matching))
+            return nullptr;
+        candidates = spill.getItems();
+    }
+    int32_t count = 0;
     uint64_t total = 0;
     for (pgmActionSetIterator it(this, stance, actionType); it.isValid(); it.next())
     {
         pliActionInfo* data = it.getActionData();
         if (!data || uint32_t(data->behaviourRandomWeight) == 0 || !checkCondition(*at(it.getIndex()), actor))
             continue;
-        candidates.pushBack(data);
+        candidates[count++] = data;
         total += uint32_t(data->behaviourRandomWeight);
     }
-    if (candidates.isEmpty())
+    if (count == 0)
         return nullptr;
 
     const uint64_t r = uint64_t(pgmRandomFloat(0.0f, float(total)));
     uint64_t running = 0;
-    for (pliActionInfo* data : candidates)
+    for (int32_t i = 0; i < count; ++i)
     {
-        const uint64_t weight = uint32_t(data->behaviourRandomWeight);
+        const uint64_t weight = uint32_t(candidates[i]->behaviourRandomWeight);
         if (r >= running && r < running + weight)
-            return data;
+            return candidates[i];
         running += weight;
     }
     // The draw at the top of its range, past every interval.
-    return candidates.back();
+    return candidates[count - 1];
 }
 
 bool pgmActionSet::hasStance(int32_t stance, bool exactStance) const

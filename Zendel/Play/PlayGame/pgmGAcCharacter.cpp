@@ -20,6 +20,7 @@
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmPlayerControlInput.h"
 #include "Play/PlayGame/pgmRequestStanceChange.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
@@ -147,12 +148,22 @@ void pgmGAcCharacter::initComponents()
             m_characterState = pgmCharacterState::fromObject(component);
         else if (name == kOwnComponents[2])
             m_actionController = gcoInstanceAs<pgmGCoCharacterActionController>(component);
+        else if (name == kOwnComponents[4])
+            m_movementController = gcoInstanceAs<pgmGCoMovementController>(component);
     }
     m_equipment = findComponentByName("Equipment");
     m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
     reapplyCharacterElement();
     if (m_characterState)
         m_characterState->initialise(!m_characterTag.equals(kNoRefillTag));
+    // Movement: a character falls and looks at things; its body takes the
+    // definition's capsule.
+    if (m_movementController)
+    {
+        m_movementController->addGravityStage();
+        m_movementController->addLookAtStage();
+        m_movementController->initBody(m_characterElement);
+    }
 }
 
 void pgmGAcCharacter::onAnimationEvent(const gcoGameEvent* event)

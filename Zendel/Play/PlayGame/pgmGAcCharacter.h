@@ -26,6 +26,7 @@ namespace ZendelGame
 {
 class pgmCharacterState;
 class pgmGCoCharacterActionController;
+class pgmGCoMovementController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSquad;
@@ -114,6 +115,9 @@ public:
     void setActionController(pgmGCoCharacterActionController* controller) { m_actionController = controller; }
     // The equipment and inventory components, found (not made) by initComponents.
     gcoGameComponent* getEquipment() const { return m_equipment; }
+    // The movement controller, cached when the components are made (with
+    // its gravity and look-at stages and its body); null before or without.
+    pgmGCoMovementController* getMovementController() const { return m_movementController; }
     gcoGameComponent* getInventory() const { return m_inventory; }
 
     // --- targets
@@ -270,6 +274,7 @@ private:
     bool m_continueCycling = false;
     pgmCharacterState* m_characterState = nullptr;
     pgmGCoCharacterActionController* m_actionController = nullptr;
+    pgmGCoMovementController* m_movementController = nullptr;
     gcoGameComponent* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;

@@ -1,5 +1,8 @@
 #pragma once
-// The movement manager: the movement controllers of characters.
+// The movement manager: drives every movement controller of a world at the
+// three moments of the frame the game manager gives it: the pipeline
+// (translation and facing), the host's moves, and the look directions
+// before the bodies are posed.
 //
 // A singleton of the game data object (registered name "MovementManager").
 
@@ -22,14 +25,24 @@ class pgmMovementManager : public gcoManager
 public:
     pgmMovementManager() = default;
 
-    // The frame's movement pass; nothing without a world.
+    // The frame's movement pass: every applied controller of the world
+    // prepares its frame and runs its pipeline for translation and facing;
+    // nothing without a world.
     virtual void updateMovementControllers(const gcoFrameData* frameData, Zendel::zdiWorld* world);
 
-    // The controller pass that the host runs between frames; nothing without a
-    // world.
+    // The moves the host asks for: every applied controller hands its
+    // frame's translation to its body; nothing without a world.
     virtual void updateControllerPass(float value, Zendel::zdiWorld* world);
 
-    // The editor-preview pass; nothing without a world.
+    // The look pass: every applied controller computes its look direction;
+    // nothing without a world.
     virtual void updatePreview(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+
+    // Turns the movement debug drawing of every controller on.
+    bool isDebugShown() const { return m_debugShowMovement; }
+    void setDebugShown(bool on) { m_debugShowMovement = on; }
+
+private:
+    bool m_debugShowMovement = false;
 };
 } // namespace ZendelGame

@@ -21,6 +21,7 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayMain/pmaGameManager.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 #include "Play/PlayMain/pmaRestoreVisibleCharactersOperation.h"
@@ -529,7 +530,12 @@ void pmaGameInterface::setActorMovementPosition(gcoGameActor* /*actor*/, const C
 
 void pmaGameInterface::setActorMovementVector(gcoGameActor* /*actor*/, const CommonCore::zdVec3* /*vector*/) {}
 
-bool pmaGameInterface::queryActionController(gcoGameActor* /*actor*/) { return false; }
+bool pmaGameInterface::queryActionController(gcoGameActor* actor)
+{
+    // An animation that ended during the host's step is followed at once.
+    pgmGCoActionController* controller = pgmGetActionController(actor);
+    return controller && controller->applyPendingBlend();
+}
 
 void pmaGameInterface::sendManagerMessage(gcoManager* manager, const gcoGameEvent* event)
 {

@@ -1,0 +1,67 @@
+#pragma once
+// The host's character bodies: upright capsules that an engine object
+// carries, moved by the game's requested translations with the engine's
+// collision answer. The game computes its own fall; a body never moves on
+// its own.
+//
+// Collision groups are numbers (0 to 31); a move's mask has bit (1 << g) for
+// each group g that the body meets. A body is placed from its engine object
+// with its z offset: the capsule's foot is the object's position plus
+// (0, 0, zOffset), and the object follows the body when it moves.
+
+#include "Interfaces/zdiSceneTypes.h"
+
+namespace Zendel
+{
+class zdiEngineObject;
+
+using zdiBodyHandle = uint32_t;
+
+// The contacts of a move: something beside, above and below the capsule.
+enum zdiBodyContact : int32_t
+{
+    zdiBodyContactSides = 0,
+    zdiBodyContactAbove = 1,
+    zdiBodyContactBelow = 2,
+};
+
+class zdiRigidBodyService
+{
+public:
+    // A capsule for the engine object (in its world): foot offset zOffset,
+    // height of its straight part (the whole capsule is height + 2 radius),
+    // the steepest slope it stands on (degrees; 0 or less: the engine's
+    // default) and the highest step it walks up, its collision group, and
+    // whether it starts enabled. The density and the last flag are the
+    // engine's. 0 when the host makes none (no object or world, a radius not
+    // above 0, a negative height, a group outside 0 to 31).
+    virtual zdiBodyHandle createController(zdiEngineObject* object, float zOffset, float height, float radius,
+                                           float density, float slopeLimit, float stepOffset, int32_t group,
+                                           bool enabled, bool flag) = 0;
+    virtual void destroyController(zdiBodyHandle body) = 0;
+    // Moves the body by (x, y, z), sliding along what the mask's groups
+    // hold, and its engine object with it. contacts[zdiBodyContact] is set
+    // to 1 for each side met (below: ground under the foot after the move),
+    // else 0. time, minDistance and flag are the engine's.
+    virtual void move(zdiBodyHandle body, float x, float y, float z, float time, uint32_t mask, float minDistance,
+                      uint8_t contacts[3], bool flag) = 0;
+    virtual void setCollisionGroup(zdiBodyHandle body, int32_t group) = 0;
+    // -1 for an unknown body.
+    virtual int32_t getCollisionGroup(zdiBodyHandle body) = 0;
+    virtual void setControllerPushable(zdiBodyHandle body, bool pushable) = 0;
+    // A disabled body is met by nothing and does not move.
+    virtual void setControllerEnabled(zdiBodyHandle body, bool enabled) = 0;
+    // How much other bodies push this one away.
+    virtual void setRepulsionFactor(zdiBodyHandle body, float factor) = 0;
+    // Places the body where its engine object stands now.
+    virtual void syncFromObject(zdiBodyHandle body) = 0;
+    // Places the body's engine object at the position (and the body with it),
+    // without a sweep.
+    virtual void setVelocity(zdiBodyHandle body, const float position[3]) = 0;
+    // The engine object's position the body gives; false for an unknown body.
+    virtual bool getPosition(zdiBodyHandle body, float position[3]) = 0;
+
+protected:
+    ~zdiRigidBodyService() = default;
+};
+} // namespace Zendel

@@ -1,0 +1,93 @@
+#pragma once
+// pgmRaycastRange: a batch of ray casts that the host answers later. The rays
+// are host query shapes linked into a chain from `first` to `last`; the holder
+// adds rays, polls getShapeFlags until nothing is pending, walks the chain to
+// read the answers and releases the batch:
+//
+//   range.release(true, true);
+//   range.query(ray);                       once per ray
+//   ... on later frames: (range.getShapeFlags() & kPending) == 0
+//   for (shape = range.getFirst(); ...; shape = shape->getNext()) shape->getResult(&hit);
+//   range.release(true, true);
+//
+// The owner (setOwner) is the holder's own owner; its world is the one the
+// rays are cast in. The range is embedded in its holder, which releases it
+// before it goes: the destructor does not call the host.
+
+#include "Game/GameCore/gcoGameObject.h"
+#include "Interfaces/zdiPhysicsService.h"
+
+namespace Zendel
+{
+class zdiWorld;
+}
+
+namespace ZendelGame
+{
+using pgmRayQuery = Zendel::zdiRayQuery;
+
+// The states of a query shape; any other value is still pending.
+enum pgmRaycastShapeState : int32_t
+{
+    pgmRaycastShapeState_Hit = Zendel::zdiQueryShape::kQueryHit,
+    pgmRaycastShapeState_Missed = Zendel::zdiQueryShape::kQueryMissed,
+    pgmRaycastShapeState_Cancelled = Zendel::zdiQueryShape::kQueryCancelled,
+};
+
+class pgmRaycastRange : public gcoGameObject
+{
+public:
+    // getShapeFlags bits.
+    static constexpr int kPending = 1;
+    static constexpr int kSomeHit = 2;
+    static constexpr int kSomeMiss = 4;
+
+    explicit pgmRaycastRange(bool ownsShapes = true) : m_ownsShapes(ownsShapes ? 1 : 0) {}
+    pgmRaycastRange(const pgmRaycastRange&) = delete;
+    pgmRaycastRange& operator=(const pgmRaycastRange&) = delete;
+    ~pgmRaycastRange() override = default;
+
+    using gcoGameObject::drawDebug;
+    using gcoGameObject::release;
+
+    // Links a shape at the end of the chain (nothing for null).
+    void appendShape(Zendel::zdiQueryShape* shape);
+    // Asks the host for one more ray at the end of the chain; false without a
+    // physics service.
+    bool query(const pgmRayQuery& ray);
+    // The OR over the chain: kPending for a ray not yet answered, kSomeHit for
+    // a hit, kSomeMiss for a miss (a cancelled ray adds nothing); 0 when empty.
+    int getShapeFlags() const;
+    // Frees the result chain (unless the answers are collected into it again),
+    // collects the answers when collectResults is set, frees the query chain
+    // when freeShapes and the range owns it, and forgets the query chain.
+    void release(bool freeShapes, bool withResults);
+    // Draws the result chain: hits from their point to the ray's end (flag 2,
+    // colour 0) and from the start to the point (flag 1, colour 1), misses
+    // along the whole ray (flag 4, colour 2). Colours are RGBA.
+    void drawDebug(const uint8_t colours[3][4], uint32_t flags) const;
+
+    Zendel::zdiQueryShape* getFirst() const { return m_first; }
+    Zendel::zdiQueryShape* getLast() const { return m_last; }
+    Zendel::zdiQueryShape* getResultFirst() const { return m_resultFirst; }
+    Zendel::zdiQueryShape* getResultLast() const { return m_resultLast; }
+    bool ownsShapes() const { return m_ownsShapes != 0; }
+    void setCollectResults(bool collect) { m_collectResults = collect ? 1 : 0; }
+    // Makes this range a view of another's chain (it must not own it).
+    void viewChain(Zendel::zdiQueryShape* first, Zendel::zdiQueryShape* last)
+    {
+        m_first = first;
+        m_last = last;
+    }
+    // The owner's world, or null.
+    Zendel::zdiWorld* getWorld() const;
+
+private:
+    uint8_t m_ownsShapes;
+    Zendel::zdiQueryShape* m_first = nullptr;
+    Zendel::zdiQueryShape* m_last = nullptr;
+    uint8_t m_collectResults = 0;
+    Zendel::zdiQueryShape* m_resultFirst = nullptr;
+    Zendel::zdiQueryShape* m_resultLast = nullptr;
+};
+} // namespace ZendelGame

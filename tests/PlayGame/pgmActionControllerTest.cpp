@@ -1,0 +1,522 @@
+// Action controllers on characters of a level, against the stand-in host's
+// animation: playing by name (clips, layers and blend-ins the host gets, the
+// sequence followed on the host's end events), interruption, stances with
+// their save, the blender's order and history, the edge cases a slot meets
+// (a clip the host lacks, an empty action set, the same action offered
+// again) and the action manager's sliced heavy update.
+#include "PlayGame/GameStateFixture.h"
+
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Play/PlayGame/pgmActionManager.h"
+#include "Play/PlayGame/pgmAnimationRequest.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayLibrary/pliActionLibrary.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliEffectSet.h"
+#include "Play/PlayLibrary/pliGCoActionController.h"
+#include "Play/PlayLibrary/pliLibEActionStance.h"
+#include "Play/PlayLibrary/pliLibEActionType.h"
+#include "Play/PlayLibrary/pliSkillEffectStance.h"
+#include "hostArchive.h"
+
+#include <string>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+struct ControllerActionSpec
+{
+    const char* id;
+    std::vector<const char*> clips; // played in order
+    int32_t slot;
+    int32_t mode;
+    int32_t stanceEffect; // a stance effect on the first entry; 33: none
+};
+
+// Clips of the hero's animation file, with their lengths.
+constexpr const char* kControllerCatalogue = R"({"file": "hero.anims", "clips": {
+    "idle": {"length": 2.0}, "swing": {"length": 1.0}, "recover": {"length": 0.5},
+    "hit": {"length": 0.6}, "draw": {"length": 0.4}, "frown": {"length": 3.0}}})";
+
+class ActionControllerTest : public ZendelTest::GameStateTest
+{
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        ASSERT_TRUE(host.animation().catalogue().loadText(kControllerCatalogue, "hero.json"));
+        // The engine hands each animation event to the game object bound to its object.
+        host.animation().setEventSink(
+            [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
+            {
+                ZendelHost::EngineObject* object = scene().object(id);
+                if (gcoGameObject* bound = object ? object->getGameObject() : nullptr)
+                    if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(bound))
+                    {
+                        actor->onGameEvent(&event);
+                        // Other actors hand their events on as an animated object does.
+                        if (!pgmGAcCharacter::fromActor(actor))
+                            if (pgmGCoActionController* controller = pgmGetActionController(actor))
+                                controller->forwardAnimationEvent(&event);
+                    }
+            });
+        loadActions({
+            {"idle", {"idle"}, pliEAnimationSlotType_DISPLACEMENT, pliEAnimationMode_LOOP, 33},
+            {"attack", {"swing", "recover"}, pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, 33},
+            {"hit", {"hit"}, pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, 33},
+            {"to_alerted",
+             {"draw"},
+             pliEAnimationSlotType_ACTION,
+             pliEAnimationMode_NORMAL,
+             pliLibEActionStance_ALERTED},
+            {"broken", {"no_such_clip"}, pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, 33},
+        });
+    }
+    void TearDown() override
+    {
+        host.animation().setEventSink(nullptr);
+        GameStateTest::TearDown();
+    }
+
+    void loadActions(const std::vector<ControllerActionSpec>& specs)
+    {
+        auto* actions = m_builder.createArray<pliActionInfo>(uint32_t(specs.size()));
+        for (size_t i = 0; i < specs.size(); ++i)
+        {
+            const ControllerActionSpec& spec = specs[i];
+            pliActionInfo& action = actions[i];
+            action.id_action.setName(m_builder.text(spec.id));
+            action.slotType = pliEAnimationSlotType(spec.slot);
+            action.mode = pliEAnimationMode(spec.mode);
+            action.behaviourRandomWeight = 1u;
+            auto* sequence = m_builder.createArray<pliAnimationInfo>(uint32_t(spec.clips.size()));
+            for (size_t j = 0; j < spec.clips.size(); ++j)
+            {
+                EXPECT_TRUE(sequence[j].name.assign(spec.clips[j]));
+                sequence[j].randomWeight = -1.0f;
+            }
+            if (spec.stanceEffect != 33)
+            {
+                auto* stance = m_builder.create<pliSkillEffectStance>();
+                stance->value = pliLibEEffectStance(spec.stanceEffect);
+                auto* set = m_builder.create<pliEffectSet>();
+                auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliEffect>>(1);
+                slots[0] = stance;
+                set->effects.set(slots, 1);
+                sequence[0].effectSet = set;
+            }
+            action.sequence.set(sequence, uint32_t(spec.clips.size()));
+        }
+        auto* library = m_builder.create<pliActionLibrary>();
+        library->actions.getArray().set(actions, uint32_t(specs.size()));
+        ASSERT_TRUE(library->actions.rebuild());
+        ASSERT_TRUE(load(library, "library_play_action.zli"));
+    }
+
+    // A character definition whose NORMAL stance holds these {name, type} entries.
+    pliCharacter* definition(const std::vector<std::pair<const char*, int32_t>>& entries)
+    {
+        auto* character = m_builder.create<pliCharacter>();
+        auto* stances = m_builder.createArray<pliStanceCharacter>(1);
+        stances[0].type = pliLibEActionStance_NORMAL;
+        auto* list = m_builder.createArray<pliActionCharacter>(uint32_t(entries.size()));
+        for (size_t i = 0; i < entries.size(); ++i)
+        {
+            EXPECT_TRUE(list[i].name.assign(entries[i].first));
+            list[i].type = pliLibEActionType(entries[i].second);
+        }
+        stances[0].actions.set(list, uint32_t(entries.size()));
+        character->stances.set(stances, 1);
+        return character;
+    }
+
+    // A character of the level with its components, playing from the hero's file.
+    pgmGAcCharacter* spawnHero(const std::string& name, pliCharacter* element)
+    {
+        auto* hero = pgmGAcCharacter::fromActor(spawn(*level, name, "PlayCharacter"));
+        EXPECT_NE(hero, nullptr);
+        hero->initComponents();
+        hero->setEnabled(true);
+        EXPECT_TRUE(host.animation().bindObject(scene().find(*level, name)->getId(), "hero.anims"));
+        hero->setCharacterElement(element);
+        EXPECT_NE(hero->getActionController(), nullptr);
+        return hero;
+    }
+
+    pgmGAcCharacter* hero()
+    {
+        if (!m_hero)
+            m_hero = spawnHero("hero", definition({{"idle", pliLibEActionType_IDLE},
+                                                   {"hit", pliLibEActionType_HURT},
+                                                   {"to_alerted", pliLibEActionType_TO_ALERTED}}));
+        return m_hero;
+    }
+    pgmGCoCharacterActionController& controller() { return *hero()->getActionController(); }
+
+    // One frame: the host's clock and animations move, then the controller updates.
+    void frame(double dt)
+    {
+        host.advanceTime(dt);
+        host.animation().update();
+        m_frame.time = *host.getTime();
+        m_frame.durations[0] = float(dt);
+        controller().applyPendingBlend();
+        controller().update(&m_frame);
+    }
+
+    // What the hero's object plays, newest last, as "clip@layer" (fading ones marked "~").
+    std::vector<std::string> playing()
+    {
+        std::vector<std::string> out;
+        for (const auto& p : host.animation().playing(scene().find(*level, "hero")->getId()))
+            out.push_back((p.fadingOut ? "~" : "") + p.clip + "@" + std::to_string(p.layer));
+        return out;
+    }
+
+    pgmGAcCharacter* m_hero = nullptr;
+    gcoFrameData m_frame;
+};
+
+TEST_F(ActionControllerTest, PlaysAnActionByNameThroughTheHostAndFollowsItsSequenceOnTheHostEvents)
+{
+    frame(0.0);
+    // A character's idle comes with its displacement: nothing plays yet.
+    EXPECT_TRUE(playing().empty());
+
+    const pliActionInfo* attack =
+        controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    ASSERT_NE(attack, nullptr);
+    pgmAction* action = controller().getCurrentAction();
+    ASSERT_NE(action, nullptr);
+    frame(0.05);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"swing@1"}));
+    EXPECT_EQ(action->phase, pgmActionPhase_STARTED);
+    // Blended in over the default 0.1 s: half way after 0.05 s.
+    frame(0.05);
+    EXPECT_NEAR(host.animation().playing(scene().find(*level, "hero")->getId()).back().weight, 0.5f, 1e-3f);
+
+    // The host's end of "swing" moves the slot on to "recover" at once (the
+    // pending blend), at the end's time.
+    frame(1.0);
+    EXPECT_EQ(playing().back(), "recover@1");
+    const pgmActionSlot* slot = controller().getBlender().findSlot(pgmActionSlotMask_ACTION);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_STREQ(slot->current.getAnimationName(), "recover");
+    EXPECT_EQ(controller().getCurrentAction(), action);
+
+    // The last entry's end ends the action; the controller lets it go.
+    frame(0.6);
+    EXPECT_EQ(action->phase, pgmActionPhase_ENDED);
+    EXPECT_EQ(controller().getCurrentAction(), nullptr);
+    EXPECT_FALSE(action->interrupted);
+    std::vector<std::string> history;
+    for (int32_t i = 0; i < pgmActionSlot::kHistorySize; ++i)
+        if (const char* line = const_cast<pgmActionSlot*>(slot)->getHistoryText(i))
+            history.push_back(line);
+    // The start, the continuation and the stop, newest first; free entries format to nothing.
+    ASSERT_EQ(history.size(), 3u);
+    EXPECT_NE(history[1].find("FROM   attack || swing    TO    attack || recover"), std::string::npos) << history[1];
+    EXPECT_NE(history[2].find("TO    attack || swing"), std::string::npos) << history[2];
+}
+
+TEST_F(ActionControllerTest, AnActionInterruptedByAnotherEndsAtTheHostTimeUnlessItIsUnbreakable)
+{
+    frame(0.0);
+    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    pgmAction* attack = controller().getCurrentAction();
+    frame(0.1);
+    frame(0.3);
+    controller().playActionByName("hit", true, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO);
+    EXPECT_TRUE(attack->interrupted);
+    EXPECT_NEAR(attack->interruptTime, 0.3f, 1e-3f); // swing started 0.3 s before
+    frame(0.1);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"~swing@1", "hit@1"}));
+    pgmAction* hit = controller().getCurrentAction();
+    ASSERT_NE(hit, attack);
+    EXPECT_EQ(hit->phase, pgmActionPhase_STARTED);
+
+    // An UNBREAKABLE current action refuses any other, even one stopping its slot first.
+    auto* spare = static_cast<pgmActionSimple*>(hit);
+    spare->setPriority(pgmActionPriority_UNBREAKABLE);
+    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_VERY_HIGH, pgmActionBlendMode_FROM_INFO);
+    EXPECT_EQ(controller().getCurrentAction(), hit);
+    EXPECT_FALSE(hit->interrupted);
+    EXPECT_FALSE(controller().canInterrupt(pgmActionPriority_VERY_HIGH));
+}
+
+TEST_F(ActionControllerTest, StancesChangeAreReportedWhilePlayedAndAreSavedAndRestored)
+{
+    frame(0.0);
+    controller().setStance(pliLibEActionStance_ALERTED);
+    EXPECT_EQ(controller().getLastDesiredStance(), pliLibEActionStance_ALERTED);
+    controller().setStance(pliLibEActionStance_STEALTH);
+    EXPECT_EQ(controller().getLastDesiredStance(), pliLibEActionStance_ALERTED); // only ALERTED and OFFENSIVE are kept
+    controller().setStance(pliLibEActionStance_NORMAL);
+
+    // The change to the last desired stance plays its action; the stance its
+    // animation declares is reported while it plays.
+    controller().requestStance(pliLibEActionStance_LAST_DESIRED, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO,
+                               false);
+    frame(0.05);
+    EXPECT_EQ(playing().back(), "draw@1");
+    EXPECT_EQ(controller().getStance(), pliLibEActionStance_ALERTED);
+    EXPECT_EQ(pgmGetActorStance(hero()), pliLibEActionStance_ALERTED);
+    EXPECT_EQ(controller().getStoredStance(), pliLibEActionStance_NORMAL);
+    // Asking for the stance already reported plays nothing more.
+    controller().requestStance(pliLibEActionStance_ALERTED, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO,
+                               false);
+    EXPECT_EQ(controller().getCurrentAction()->getActionData()->getId(), std::string("to_alerted"));
+    // A stance without change action is set at once.
+    controller().requestStance(pliLibEActionStance_OFFENSIVE, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO,
+                               true);
+    EXPECT_EQ(controller().getStoredStance(), pliLibEActionStance_OFFENSIVE);
+
+    ZendelHost::Archive saved;
+    saved.startWriting();
+    ASSERT_TRUE(controller().serializeState(saved));
+    EXPECT_EQ(saved.findValue("CurrentStance")->text, "OFFENSIVE");
+    EXPECT_EQ(saved.findValue("DesiredStance")->text, "OFFENSIVE");
+    controller().resetStances();
+    controller().setLastDesiredStance(pliLibEActionStance_ALERTED);
+    saved.startReading();
+    ASSERT_TRUE(controller().serializeState(saved));
+    EXPECT_EQ(controller().getStoredStance(), pliLibEActionStance_OFFENSIVE);
+    EXPECT_EQ(controller().getLastDesiredStance(), pliLibEActionStance_OFFENSIVE);
+}
+
+TEST_F(ActionControllerTest, AMissingClipAnEmptySetAndTheSameActionOfferedAgainLeaveTheSlotsSound)
+{
+    frame(0.0);
+    // The host refuses a clip its file lacks: the slot stays idle and the action ends.
+    controller().playActionByName("broken", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    pgmAction* broken = controller().getCurrentAction();
+    frame(0.05);
+    EXPECT_EQ(broken->phase, pgmActionPhase_ENDED);
+    EXPECT_EQ(controller().getBlender().findSlot(pgmActionSlotMask_ACTION)->state, pgmActionSlotState_IDLE);
+    EXPECT_TRUE(playing().empty());
+    ASSERT_FALSE(host.animation().refusals().empty());
+    EXPECT_NE(host.animation().refusals().back().find("no_such_clip"), std::string::npos);
+    frame(0.05);
+    EXPECT_EQ(controller().getCurrentAction(), nullptr);
+
+    // The action the slot plays, offered again while it plays: the slot waits
+    // instead of starting it over.
+    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    frame(0.05);
+    frame(0.05);
+    const pgmActionSlot* slot = controller().getBlender().findSlot(pgmActionSlotMask_ACTION);
+    const int32_t handle = slot->handle;
+    controller().blend(pgmGCoActionController::kAllSlots, 0.2f);
+    EXPECT_EQ(slot->blendPlan.kind, pgmBlendPlanKind_WAIT);
+    EXPECT_EQ(slot->handle, handle);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"swing@1"}));
+
+    // No definitions: nothing to find, nothing offered, nothing played.
+    hero()->setCharacterElement(nullptr);
+    EXPECT_EQ(controller().getCurrentAction(), nullptr);
+    EXPECT_EQ(controller().playActionById(pliLibEActionType_HURT, true, 0.0f, pgmActionPriority_NORMAL,
+                                          pgmActionBlendMode_FROM_INFO),
+              nullptr);
+    EXPECT_FALSE(controller().hasStance(pliLibEActionStance_NORMAL, false));
+    const size_t before = host.animation().events().size();
+    frame(0.05);
+    EXPECT_TRUE(controller().getBlender().requestedActions.isEmpty());
+    for (size_t i = before; i < host.animation().events().size(); ++i)
+        EXPECT_NE(host.animation().events()[i].event.code, Zendel::zdiAnimationEventCode::STARTED);
+}
+
+TEST_F(ActionControllerTest, TwoPlaysInOneFrameRefillOneSpareAndUnknownNamesChangeNothing)
+{
+    frame(0.0);
+    auto play = [&](const char* name)
+    { return controller().playActionByName(name, true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO); };
+    play("attack");
+    pgmAction* first = controller().getCurrentAction();
+    play("hit"); // the same frame: the same spare, now playing "hit"
+    EXPECT_EQ(controller().getCurrentAction(), first);
+    EXPECT_EQ(first->getActionData(), controller().findActionData("hit"));
+    frame(0.05);
+    play("attack"); // after an update the other spare is filled
+    EXPECT_NE(controller().getCurrentAction(), first);
+    pgmAction* second = controller().getCurrentAction();
+    EXPECT_EQ(play("no_such_action"), nullptr);
+    EXPECT_EQ(controller().getCurrentAction(), second);
+
+    // Durations from the host's clip lengths: a sequence adds its entries.
+    const std::pair<const char*, float> durations[] = {{"attack", 1.5f}, {"hit", 0.6f}, {"no_such_action", 0.0f}};
+    for (const auto& [name, seconds] : durations)
+        EXPECT_FLOAT_EQ(controller().getActionDuration(name), seconds) << name;
+}
+
+TEST_F(ActionControllerTest, TheBlenderOrdersOffersByPriorityThenSlotAndAppliesOnlyTheMaskedSlots)
+{
+    frame(0.0);
+    pgmActionBlender& blender = controller().getBlender();
+    const pliActionInfo* hitData = controller().findActionData("hit");
+    const pliActionInfo* attackData = controller().findActionData("attack");
+    auto offer = [&](pgmActionSimple& action, const pliActionInfo* data, int32_t priority)
+    {
+        action.owner = hero();
+        action.actionData = data;
+        action.priority = priority;
+        blender.requestedActions.pushBack(&action);
+    };
+    struct Case
+    {
+        const char* label;
+        int32_t firstPriority, secondPriority;
+        const pliActionInfo* planned; // what the ACTION slot plans
+    };
+    const Case cases[] = {
+        {"the higher priority wins", pgmActionPriority_NORMAL, pgmActionPriority_HIGH, attackData},
+        {"equal: the one offered first is planned last", pgmActionPriority_NORMAL, pgmActionPriority_NORMAL, hitData},
+        {"priority NONE never takes a slot", pgmActionPriority_NONE, pgmActionPriority_NONE, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        pgmActionSimple first, second;
+        blender.requestedActions.clear();
+        offer(first, hitData, c.firstPriority);
+        offer(second, attackData, c.secondPriority);
+        // The DISPLACEMENT slot alone is carried out: the ACTION slot plans but plays nothing.
+        blender.blend(pgmActionSlotMask_DISPLACEMENT, 1.0f);
+        const pgmActionSlot* slot = blender.findSlot(pgmActionSlotMask_ACTION);
+        EXPECT_EQ(slot->blendPlan.to.actionData, c.planned);
+        EXPECT_EQ(slot->state, pgmActionSlotState_IDLE);
+        EXPECT_EQ(slot->history[0].time, -1.0f);
+        blender.requestedActions.clear();
+        blender.forgetAction(&first);
+        blender.forgetAction(&second);
+    }
+    EXPECT_TRUE(playing().empty());
+}
+
+TEST_F(ActionControllerTest, AClearedMouthFlagDropsTheMouthClaimUnlessTheActionOverlapsLipSync)
+{
+    pliActionInfo* data = const_cast<pliActionInfo*>(controller().findActionData("hit"));
+    data->blendPriority_MOUTH = pliEAnimationPriority_HIGH;
+    controller().setMouthAllowed(false);
+    for (int32_t mode : {pgmActionBlendMode_FROM_INFO, pgmActionBlendMode_OVERLAP_LIPSYNC})
+    {
+        pgmActionSimple action;
+        action.owner = hero();
+        action.actionData = data;
+        action.blendMode = mode;
+        pgmAnimationRequest request;
+        pgmAnimationRequest::init(request);
+        action.fillAnimationRequest(request);
+        EXPECT_EQ(request.priorities[3],
+                  mode == pgmActionBlendMode_FROM_INFO ? pliEAnimationPriority_NONE : pliEAnimationPriority_HIGH);
+    }
+}
+
+TEST_F(ActionControllerTest, APlainControllerPlaysItsIdleFromItsDefinitionAndStopsTheLayerAtEachEnd)
+{
+    // An animated object's own controller, configured by a component definition.
+    gcoGameActor* door = spawn(*level, "door", "PlaySquad");
+    ASSERT_NE(door, nullptr);
+    ASSERT_TRUE(host.animation().bindObject(scene().find(*level, "door")->getId(), "hero.anims"));
+    auto* controller =
+        gcoInstanceAs<pgmGCoActionController>(door->getOrCreateComponent("PlayActionController", true, false));
+    ASSERT_NE(controller, nullptr);
+    door->setEnabled(true);
+    auto* element = m_builder.create<pliGCoActionController>();
+    auto* stances = m_builder.createArray<pliStanceCharacter>(1);
+    stances[0].type = pliLibEActionStance_ALERTED;
+    auto* entries = m_builder.createArray<pliActionCharacter>(1);
+    EXPECT_TRUE(entries[0].name.assign("idle"));
+    entries[0].type = pliLibEActionType_IDLE;
+    stances[0].actions.set(entries, 1);
+    element->stances.set(stances, 1);
+    element->startStance = pliLibEActionStance_ALERTED;
+    controller->setLibraryElement(element);
+    controller->applyLibraryElement();
+    EXPECT_EQ(controller->getStance(), pliLibEActionStance_ALERTED);
+    EXPECT_EQ(controller->getLastDesiredStance(), pliLibEActionStance_ALERTED);
+    EXPECT_EQ(pgmGetActionController(door), controller);
+
+    const Zendel::zdiEngineId id = scene().find(*level, "door")->getId();
+    gcoFrameData frameData;
+    auto step = [&](double dt)
+    {
+        host.advanceTime(dt);
+        host.animation().update();
+        controller->applyPendingBlend();
+        frameData.time = *host.getTime();
+        controller->update(&frameData);
+    };
+    step(0.0);
+    ASSERT_EQ(host.animation().playing(id).size(), 1u);
+    const int32_t first = host.animation().playing(id)[0].handle;
+    EXPECT_EQ(host.animation().playing(id)[0].clip, "idle");
+    EXPECT_EQ(host.animation().playing(id)[0].layer, 0);
+    // The loop's pass ends at 2 s: the layer is stopped and the idle picked again.
+    step(1.0);
+    step(1.05);
+    const auto now = host.animation().playing(id);
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_TRUE(now[0].handle == first && now[0].fadingOut);
+    EXPECT_EQ(now[1].clip, "idle");
+    EXPECT_FALSE(now[1].fadingOut);
+    const pgmActionSlot* slot = controller->getBlender().findSlot(pgmActionSlotMask_ACTION);
+    EXPECT_EQ(slot->handle, now[1].handle);
+    EXPECT_EQ(slot->current.action->phase, pgmActionPhase_STARTED);
+}
+
+TEST_F(ActionControllerTest, TheManagerGivesOneHeavyUpdateAFrameAtTwentyFivePerSecondLongestWaitFirst)
+{
+    auto* manager = static_cast<pgmActionManager*>(pgmActionManager::create());
+    ASSERT_NE(manager, nullptr);
+    pliCharacter* element = definition({{"idle", pliLibEActionType_IDLE}});
+    std::vector<pgmGCoCharacterActionController*> followers;
+    for (int i = 0; i < 10; ++i)
+    {
+        pgmGAcCharacter* character = spawnHero("follower" + std::to_string(i), element);
+        character->getActionController()->setFollowTarget(hero());
+        followers.push_back(character->getActionController());
+    }
+    pgmGCoCharacterActionController* idle = hero()->getActionController(); // nowhere to go
+
+    // 60 frames a second for 4 s: heavy turns in order, each follower about every 0.4 s.
+    std::vector<std::vector<int>> heavyFrames(followers.size());
+    gcoFrameData frameData;
+    frameData.durations[0] = 1.0f / 60.0f;
+    const int frames = 240;
+    for (int f = 0; f < frames; ++f)
+    {
+        manager->updateCharacterActionsTimeSliced(&frameData, level);
+        int heavyCount = 0;
+        for (size_t i = 0; i < followers.size(); ++i)
+            if (followers[i]->heavyThisFrame)
+            {
+                heavyFrames[i].push_back(f);
+                ++heavyCount;
+            }
+        EXPECT_LE(heavyCount, 1);
+        EXPECT_FALSE(idle->heavyThisFrame);
+    }
+    int turns = 0;
+    for (const std::vector<int>& mine : heavyFrames)
+    {
+        turns += int(mine.size());
+        ASSERT_GE(mine.size(), 2u);
+        for (size_t k = 1; k < mine.size(); ++k)
+            EXPECT_NEAR((mine[k] - mine[k - 1]) / 60.0, 0.4, 0.02);
+    }
+    EXPECT_NEAR(turns, 4 * 25, 1);
+
+    // Slicing off: every character is heavy every frame.
+    manager->setUpdateFlags(pgmActionManager::kFlagSecond);
+    EXPECT_EQ(manager->getUpdateFlags(), pgmActionManager::kFlagSecond);
+    manager->updateCharacterActionsTimeSliced(&frameData, level);
+    for (pgmGCoCharacterActionController* controller : followers)
+        EXPECT_TRUE(controller->heavyThisFrame);
+    EXPECT_TRUE(idle->heavyThisFrame);
+    manager->destroy(gcoGameObject::kDestroyFree);
+}
+} // namespace

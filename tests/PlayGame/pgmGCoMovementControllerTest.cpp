@@ -1,0 +1,366 @@
+// The movement controller on a character standing in a world with a floor:
+// its body, the manager's three passes, and the stages of its pipeline
+// (orientation, slide, gravity, look-at), the collision settings and the
+// root motion.
+#include "support/HostFixture.h"
+
+#include "Common/CommonCore/zdAngles.h"
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmMovementGravityRestriction.h"
+#include "Play/PlayGame/pgmMovementLookAtComputer.h"
+#include "Play/PlayGame/pgmMovementManager.h"
+#include "Play/PlayGame/pgmMovementOrientationComputer.h"
+#include "Play/PlayGame/pgmMovementSlideComputer.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliCollision.h"
+#include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "hostLibraryWriter.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace ZendelGame;
+using CommonCore::zdVec3;
+
+namespace
+{
+class MovementControllerTest : public ZendelTest::HostTest
+{
+protected:
+    static constexpr float kDt = 1.0f / 30.0f;
+
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        ASSERT_TRUE(gcoGameObjectDefinition::assignKindKeys());
+        ASSERT_TRUE(gcoGameObjectDefinition::buildLevelObjectClassTable());
+        table = gcoGameObjectDefinition::createInstanceListTable();
+        ASSERT_NE(table, nullptr);
+        world = &host.scene().createWorld("Level");
+        world->setInstanceListTable(table);
+        host.scene().setCurrentWorld(world);
+        host.scene().setComponentsOnDemand(true);
+        // A floor with its top at z 0 and a wall whose face is at x 500.
+        ASSERT_TRUE(host.physics().addBox({world, {-5000, -5000, -100}, {5000, 5000, 0}, 1, 0}));
+        ASSERT_TRUE(host.physics().addBox({world, {500, -5000, 0}, {600, 5000, 400}, 1, 0}));
+        frame.durations[0] = frame.durations[1] = kDt;
+    }
+    void TearDown() override
+    {
+        for (pgmGAcCharacter* character : characters)
+        {
+            pgmCharacterState* state = character->getCharacterState();
+            pgmGCoMovementController* movement = character->getMovementController();
+            pgmGCoCharacterActionController* actions = character->getActionController();
+            character->release(true);
+            character->destroy(gcoGameObject::kDestroyFree);
+            if (movement)
+                movement->destroy(gcoGameObject::kDestroyFree);
+            if (state)
+                state->destroy(gcoGameObject::kDestroyFree);
+            if (actions)
+            {
+                actions->release(true);
+                actions->destroy(gcoGameObject::kDestroyFree);
+            }
+        }
+        m_builder.clear();
+        gcoGameObjectDefinition::destroyInstanceListTable(table);
+        gcoGameObjectDefinition::freeLevelObjectClassTable();
+        HostTest::TearDown();
+    }
+    // A character with a capsule of radius 30 and straight part 100, turning
+    // half a turn a second, made with its components and enabled.
+    pgmGAcCharacter* spawn(const char* name, const zdVec3& position, int32_t blockType = 0)
+    {
+        ZendelHost::EngineObject& object = host.scene().createObject(*world, name);
+        auto* character = pgmGAcCharacter::fromActor(
+            gcoGameObjectDefinition::createByNameWithArg("PlayCharacter", object.getHandle()));
+        EXPECT_NE(character, nullptr);
+        characters.push_back(character);
+        character->setPosition(position);
+        auto* definition = m_builder.create<pliCharacter>();
+        definition->collision->capsuleRadius = 30.0f;
+        definition->collision->capsuleHeight = 100.0f;
+        definition->collision->capsuleBlockType = static_cast<pliLibECharacterBlockType>(blockType);
+        character->setCharacterElement(definition);
+        character->initComponents();
+        character->setEnabled(true);
+        if (pgmCharacterState* state = character->getCharacterState())
+            state->setAttributeBase(pliLibECharacterAttribute_ROTATION_SPEED, 0.5f);
+        return character;
+    }
+    // One frame as the game manager and the host run it: the pipeline, the
+    // root motion reported, the moves, the look pass.
+    void runFrame(const zdVec3& rootMotion = {})
+    {
+        manager.updateMovementControllers(&frame, world);
+        for (pgmGAcCharacter* character : characters)
+            if (pgmGCoMovementController* movement = character->getMovementController())
+                movement->addRootMotion(rootMotion);
+        manager.updateControllerPass(0.0f, world);
+        manager.updatePreview(&frame, world);
+    }
+    static float yawOf(const gcoGameActor& actor)
+    {
+        const zdVec3 x = actor.getAxisX();
+        return std::atan2(x.y, x.x);
+    }
+
+    gcoInstanceBucket* table = nullptr;
+    ZendelHost::World* world = nullptr;
+    gcoFrameData frame;
+    pgmMovementManager manager;
+    ZendelHost::LibraryBuilder m_builder;
+    std::vector<pgmGAcCharacter*> characters;
+};
+} // namespace
+
+TEST_F(MovementControllerTest, ACharacterMadeWithItsComponentsHasItsStagesAndBody)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    ASSERT_NE(movement, nullptr);
+    EXPECT_EQ(pgmGetMovementController(hero), movement);
+    EXPECT_NE(movement->getOrientation(), nullptr);
+    EXPECT_NE(movement->getSlide(), nullptr);
+    EXPECT_NE(movement->getGravity(), nullptr);
+    EXPECT_NE(movement->getLookAt(), nullptr);
+    ASSERT_NE(movement->getBody(), 0u);
+    EXPECT_TRUE(movement->isApplied());
+    EXPECT_EQ(movement->getCollisionGroup(), 8);
+    EXPECT_TRUE(movement->isGravityEnabled());
+}
+
+TEST_F(MovementControllerTest, GravityBringsACharacterAboveGroundDownToItWhereItRests)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 300});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    // The fall velocity changes by -980 dt each frame; a frame moves by the
+    // velocity of its start.
+    runFrame();
+    EXPECT_FLOAT_EQ(hero->getPosition().z, 300.0f) << "the first frame starts from rest";
+    runFrame();
+    EXPECT_NEAR(hero->getPosition().z, 300.0f - 980.0f * kDt * kDt, 1e-3f);
+    EXPECT_NEAR(movement->getGravity()->getFallVelocity().z, -2.0f * 980.0f * kDt, 1e-3f);
+    int frames = 2;
+    while (!movement->getContacts()[Zendel::zdiBodyContactBelow] && frames < 100)
+    {
+        runFrame();
+        ++frames;
+    }
+    EXPECT_LT(frames, 30) << "300 units fall in well under a second";
+    EXPECT_NEAR(hero->getPosition().z, 0.0f, 0.05f);
+    // On the ground the fall starts over from rest and the character stays.
+    for (int i = 0; i < 30; ++i)
+        runFrame();
+    EXPECT_NEAR(hero->getPosition().z, 0.0f, 0.05f);
+    EXPECT_GE(movement->getGravity()->getFallVelocity().z, -980.0f * kDt - 1e-3f);
+
+    // Without GRAVITY nothing falls.
+    hero->setPosition({0, 0, 200});
+    movement->teleportTo({0, 0, 200});
+    movement->setCollisionFlag(pgmCollisionFlag_GRAVITY, false);
+    EXPECT_FALSE(movement->isGravityEnabled());
+    for (int i = 0; i < 10; ++i)
+        runFrame();
+    EXPECT_FLOAT_EQ(hero->getPosition().z, 200.0f);
+}
+
+TEST_F(MovementControllerTest, OrientationTurnsAtTheTurnRateOnlyWhileItsTargetIsSet)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    // Half a turn a second: pi / 30 a frame.
+    const float step = 0.5f * CommonCore::kTwoPi * kDt;
+    for (int i = 1; i <= 3; ++i)
+    {
+        movement->getOrientation()->setTarget({0, 1, 0});
+        runFrame();
+        EXPECT_NEAR(yawOf(*hero), i * step, 1e-4f) << i;
+    }
+    runFrame();
+    EXPECT_NEAR(yawOf(*hero), 3 * step, 1e-4f) << "no target: the turn stops";
+    // Close to the target the last step stops on it.
+    for (int i = 0; i < 20; ++i)
+    {
+        movement->getOrientation()->setTarget({0, 1, 0});
+        runFrame();
+    }
+    EXPECT_NEAR(yawOf(*hero), CommonCore::kHalfPi, 1e-4f);
+
+    // Not able to move: neither pipeline nor turn.
+    movement->setMoveEnabled(false);
+    movement->getOrientation()->setTarget({-1, 0, 0});
+    runFrame();
+    EXPECT_NEAR(yawOf(*hero), CommonCore::kHalfPi, 1e-4f);
+}
+
+TEST_F(MovementControllerTest, SlideStepsOnceAndRootMotionCountsByItsWeight)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    runFrame();
+    movement->getSlide()->addOffset({10, 0, 0});
+    movement->getSlide()->addOffset({5, 0, 0});
+    runFrame();
+    EXPECT_NEAR(hero->getPosition().x, 15.0f, 1e-3f);
+    runFrame();
+    EXPECT_NEAR(hero->getPosition().x, 15.0f, 1e-3f) << "the offset is used once";
+
+    movement->setRootMotionWeight(0.5f);
+    runFrame({0, 20, 0});
+    EXPECT_NEAR(hero->getPosition().y, 10.0f, 1e-3f);
+    movement->setAcceptRootMotion(false);
+    runFrame({0, 20, 0});
+    EXPECT_NEAR(hero->getPosition().y, 10.0f, 1e-3f);
+    movement->setAcceptRootMotion(true);
+    movement->setRootMotionWeight(1.0f);
+
+    // Root motion into the wall (face at x 500, radius 30) stops there; the
+    // contact is beside.
+    for (int i = 0; i < 10; ++i)
+        runFrame({100, 0, 0});
+    EXPECT_NEAR(hero->getPosition().x, 470.0f, 0.05f);
+    EXPECT_EQ(movement->getContacts()[Zendel::zdiBodyContactSides], 1);
+}
+
+TEST_F(MovementControllerTest, LookAtChoosesItsSlotsInOrderAndKeepsTheFacingLevel)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGAcCharacter* friendBehind = spawn("Friend", {-500, 0, 0});
+    pgmGAcCharacter* foeAhead = spawn("Foe", {300, 400, 0});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    runFrame();
+    const zdVec3 forward = hero->getAxisX();
+    EXPECT_NEAR(movement->getState().getLookEntry(3).x, forward.x, 1e-4f) << "nothing to look at: the facing";
+
+    // Slot 7 (a flat direction) behind is not taken; slot 4 in front is; slot
+    // 1 is taken even behind and comes first.
+    movement->setLookAtDirection(-1.0f, 0.0f);
+    runFrame();
+    EXPECT_NEAR(movement->getState().getLookEntry(3).x, 1.0f, 1e-4f);
+    movement->setLookAtTarget(foeAhead, 4);
+    runFrame();
+    EXPECT_NEAR(movement->getState().getLookEntry(3).x, 0.6f, 1e-4f);
+    EXPECT_NEAR(movement->getState().getLookEntry(3).y, 0.8f, 1e-4f);
+    movement->setLookAtActor(friendBehind);
+    runFrame();
+    EXPECT_NEAR(movement->getState().getLookEntry(3).x, -1.0f, 1e-4f);
+
+    // A target that goes leaves its slot.
+    foeAhead->release(true);
+    EXPECT_EQ(movement->getLookAt()->getSlot(4).kind, pgmDisplacementTargetKind_NONE);
+    movement->setLookAtActor(nullptr);
+    runFrame();
+    EXPECT_NEAR(movement->getState().getLookEntry(3).x, 1.0f, 1e-4f);
+
+    // Disabled, the look follows the level facing.
+    movement->setLookAtActor(friendBehind);
+    movement->setLookAtEnabled(false);
+    runFrame();
+    EXPECT_NEAR(movement->getState().getLookEntry(3).x, 1.0f, 1e-4f);
+    EXPECT_EQ(movement->getState().getFacingEntry(3).z, 0.0f);
+}
+
+TEST_F(MovementControllerTest, CollisionSettingsGiveGroupsMasksAndTexts)
+{
+    struct BlockCase
+    {
+        int32_t blockType, blockCode, group;
+    } blocks[] = {{0, 2, 8}, {1, 3, 9}, {2, 4, 10}, {3, 5, 11}, {7, 2, 8}};
+    for (const BlockCase& c : blocks)
+    {
+        pgmGAcCharacter* character = spawn(("Block" + std::to_string(c.blockType)).c_str(), {0, 0, 0}, c.blockType);
+        pgmGCoMovementController* movement = character->getMovementController();
+        EXPECT_EQ(movement->getBlockCode(), c.blockCode) << c.blockType;
+        EXPECT_EQ(movement->getCollisionGroup(), c.group) << c.blockType;
+    }
+    struct GroupCase
+    {
+        int32_t blockCode, group;
+    } groups[] = {{0, 8}, {1, 9}, {2, 8}, {4, 10}, {5, 11}, {6, 12}, {7, 13}};
+    for (const GroupCase& c : groups)
+        EXPECT_EQ(pgmGCoMovementController::groupOf(c.blockCode), c.group) << c.blockCode;
+
+    pgmGCoMovementController* movement = characters[0]->getMovementController();
+    struct MaskCase
+    {
+        int32_t flags, blockBits;
+        uint32_t mask;
+    } masks[] = {{0, 0, 0},
+                 {pgmCollisionFlag_WITH_CHARACTERS, 0, 0x3F00},
+                 {pgmCollisionFlag_WITH_BACKGROUND, 0, 5},
+                 {1, 1, 13},
+                 {1, 2, 5 | 0x10},
+                 {1 | 4, 4, 5 | 0x20 | 0x40},
+                 {-1, 7, 0x3F7D}};
+    for (const MaskCase& c : masks)
+    {
+        movement->setBlockBits(7, false);
+        movement->setBlockBits(c.blockBits, true);
+        movement->applyCollisionFlags(c.flags);
+        EXPECT_EQ(movement->getMoveMask(), c.mask) << c.flags << " " << c.blockBits;
+    }
+
+    movement->applyCollisionFlags(-1);
+    EXPECT_TRUE(movement->setCapsuleState(1, false));
+    EXPECT_EQ(movement->getCollisionFlags() & 0x13, 0);
+    EXPECT_FALSE(movement->isGravityEnabled());
+    EXPECT_FALSE(movement->setCapsuleState(9, true));
+
+    struct TextCase
+    {
+        int32_t value;
+        const char* text;
+    } texts[] = {{0, "NONE"},
+                 {3, "WITH_CHARACTERS | WITH_BACKGROUND"},
+                 {-1, "GRAVITY | FROM_ALL | WITH_GAMEPLAY | WITH_CHARACTERS | WITH_BACKGROUND"},
+                 {0x10, "GRAVITY"}};
+    for (const TextCase& c : texts)
+    {
+        movement->applyCollisionFlags(c.value);
+        EXPECT_STREQ(movement->getCollisionFlagsText(), c.text);
+    }
+    CommonCore::zdString unknown;
+    pgmEnumToString(unknown, pgmCollisionFlagNames, 3, false);
+    EXPECT_STREQ(unknown.c_str(), "UNKNOWN");
+
+    // A typed state forbidding gravity switches the stage off; FROM_ALL off
+    // puts the body in group 1.
+    movement->applyCollisionFlags(-1);
+    characters[0]->getCharacterState()->setStateValue(pliECharacterStateType_ALLOW_GRAVITY, 1);
+    gcoGameEvent event;
+    event.kind = gcoGameEventKind::GAMEPLAY;
+    event.code = gcoGameplayEventCode::CHARACTER_STATE_CHANGED;
+    event.param1 = pliECharacterStateType_ALLOW_GRAVITY;
+    movement->onGameEvent(&event);
+    EXPECT_FALSE(movement->isGravityEnabled());
+    movement->setCollisionFlag(pgmCollisionFlag_FROM_ALL, false);
+    EXPECT_EQ(movement->getCollisionGroup(), 1);
+}
+
+TEST_F(MovementControllerTest, ToLocalIsTheFrameOfTheFinalFacing)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    hero->setRotationDegrees({0, 0, 90}); // facing +y
+    runFrame();
+    struct Case
+    {
+        zdVec3 world, local;
+    } cases[] = {{{0, 1, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 0, 0}}, {{-1, 0, 0}, {-1, 0, 0}}, {{0, 0, 1}, {0, 0, 1}}};
+    for (const Case& c : cases)
+    {
+        const zdVec3 local = movement->toLocal(c.world);
+        EXPECT_NEAR(local.x, c.local.x, 1e-4f);
+        EXPECT_NEAR(local.y, c.local.y, 1e-4f);
+        EXPECT_NEAR(local.z, c.local.z, 1e-4f);
+    }
+}

@@ -5,12 +5,14 @@
 #include "support/LibraryTest.h"
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayCore/pcoInputManager.h"
 #include "Play/PlayGame/pgmActionEnums.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmPlayerControlInput.h"
 #include "Play/PlayGame/pgmTargetSelection.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
@@ -304,5 +306,36 @@ TEST_F(PlayerControlTest, AutomaticTargetFollowsThePushedDirection)
     heroActions->inputVelocityRaw = {0.0f, 50.0f, 0.0f};
     hero->autoTarget(nullptr, pgmTargetKind_AUTO_TARGET, pgmTargetSearchMode_ENEMIES);
     EXPECT_EQ(hero->getTargetByType(pgmTargetKind_AUTO_TARGET), aside);
+}
+
+TEST_F(PlayerControlTest, DeathAndRevivalReachTheControllers)
+{
+    auto* movement = gcoInstanceAs<pgmGCoMovementController>(
+        gcoGameObjectDefinition::createByNameWithArg("PlayMovementController", 0));
+    ASSERT_NE(movement, nullptr);
+    movement->setOwner(hero);
+    hero->setMovementController(movement);
+    const int32_t withCharacters = pgmCollisionFlag_WITH_CHARACTERS | pgmCollisionFlag_FROM_ALL;
+    movement->setCollisionFlag(withCharacters, true);
+
+    hero->setDead(true);
+    EXPECT_FALSE(heroActions->isMoving());
+    EXPECT_EQ(movement->getCollisionFlags() & withCharacters, 0);
+    heroActions->setStance(kControlOffensive);
+    hero->revive(1.0f);
+    EXPECT_TRUE(heroActions->isMoving());
+    EXPECT_EQ(heroActions->getStance(), kControlNormal);
+    EXPECT_EQ(movement->getCollisionFlags() & withCharacters, withCharacters);
+
+    // The editor turns the character through its movement controller.
+    gcoPropertyInterface properties;
+    gcoGameObject* object = hero;
+    EXPECT_TRUE(properties.setVector3(object, "MOVEMENT\\AngleOrientation", 0.0f, 0.0f, 90.0f));
+    EXPECT_EQ(movement->getRotationDegrees(), (CommonCore::zdVec3{0.0f, 0.0f, 90.0f}));
+    EXPECT_EQ(properties.getVector3(object, "MOVEMENT\\AngleOrientation"), (CommonCore::zdVec3{0.0f, 0.0f, 90.0f}));
+
+    hero->setMovementController(nullptr);
+    movement->release(true);
+    movement->destroy(gcoGameObject::kDestroyFree);
 }
 } // namespace

@@ -496,6 +496,12 @@ void pgmGAcCharacter::updateDirectControls(float)
         cycleLockedTarget(1);
 }
 
+void pgmGAcCharacter::setPushable(bool on)
+{
+    if (m_movementController)
+        m_movementController->setPushable(on);
+}
+
 // --- camera
 
 bool pgmGAcCharacter::isCameraTarget() const
@@ -551,6 +557,11 @@ void pgmGAcCharacter::setDead(bool dead)
         setTargetByType(kind, nullptr);
     if (m_characterState)
         m_characterState->setDead(dead);
+    // The dead lie still, unless they have a dying stance to play out.
+    if (m_actionController)
+        m_actionController->setMoving(!dead || m_actionController->hasStance(pliLibEActionStance_DYING, true));
+    if (m_movementController)
+        m_movementController->setCollisionFlag(pgmCollisionFlag_WITH_CHARACTERS | pgmCollisionFlag_FROM_ALL, !dead);
 
     if (!dead)
     {
@@ -590,6 +601,13 @@ void pgmGAcCharacter::setDead(bool dead)
 
 void pgmGAcCharacter::revive(float lifeFraction)
 {
+    if (m_actionController)
+    {
+        m_actionController->setMoving(true);
+        if (m_actionController->getStance() != pliLibEActionStance_NORMAL)
+            m_actionController->requestStance(pliLibEActionStance_NORMAL, pgmActionPriority_NORMAL,
+                                              pgmActionBlendMode_FROM_INFO, false);
+    }
     if (m_characterState)
     {
         m_characterState->setLife(m_characterState->getLifeMax() * lifeFraction);
@@ -601,6 +619,8 @@ void pgmGAcCharacter::revive(float lifeFraction)
 
 void pgmGAcCharacter::resetForRespawn()
 {
+    if (m_actionController)
+        m_actionController->setMoving(true);
     if (m_characterState)
         m_characterState->initialise(true);
     setDead(false);
@@ -646,6 +666,9 @@ void pgmGAcCharacter::update(float dt)
         refreshLockedTarget();
         autoTarget(nullptr, pgmTargetKind_AUTO_TARGET, pgmTargetSearchMode_ENEMIES);
         autoTarget(nullptr, pgmTargetKind_AUTO_TARGET_COMPANION, pgmTargetSearchMode_COMPANIONS);
+        if (m_movementController)
+            m_movementController->setLookAtTarget(getTargetByType(pgmTargetKind_AUTO_TARGET),
+                                                  pgmTargetKind_AUTO_TARGET);
     }
     if (m_inputTarget)
         updateByControl(dt);
@@ -826,6 +849,25 @@ bool setCameraTarget(gcoGameObject** object, const bool*, int32_t)
     character->makeCameraTarget();
     return true;
 }
+// The movement controller's orientation, in degrees (zeros without one).
+bool getAngleOrientation(zdVec3* out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    pgmGCoMovementController* movement = character->getMovementController();
+    *out = movement ? movement->getRotationDegrees() : zdVec3();
+    return true;
+}
+bool setAngleOrientation(gcoGameObject** object, const zdVec3* value, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !value)
+        return false;
+    if (pgmGCoMovementController* movement = character->getMovementController())
+        movement->setRotationDegrees(*value);
+    return true;
+}
 bool getSpawn(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
     Character* character = characterOf(object);
@@ -873,6 +915,7 @@ using Dummy = Character::DebugDummy;
 gcoPropertyDescriptor s_descriptors[] = {
     describe("PLAYER\\IsCameraTarget", gcoPropertyType::BOOL, &getCameraTarget, &setCameraTarget),
     describe("PLAYER\\IsInputTarget", gcoPropertyType::BOOL, &getInputTarget, &setInputTarget),
+    describe("MOVEMENT\\AngleOrientation", gcoPropertyType::VECTOR3, &getAngleOrientation, &setAngleOrientation),
     describe("CHARACTER\\Spawn", gcoPropertyType::OBJECT, &getSpawn, nullptr),
     describe("DEBUG\\Revive", gcoPropertyType::BOOL, &getRevive, &setRevive),
     describe("DEBUG\\PositioningBox", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::positioningBox>::get,

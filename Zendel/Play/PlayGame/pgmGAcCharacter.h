@@ -118,6 +118,9 @@ public:
     // The movement controller, cached when the components are made (with
     // its gravity and look-at stages and its body); null before or without.
     pgmGCoMovementController* getMovementController() const { return m_movementController; }
+    void setMovementController(pgmGCoMovementController* controller) { m_movementController = controller; }
+    // Whether other characters can push this one (the movement controller's).
+    void setPushable(bool on);
     gcoGameComponent* getInventory() const { return m_inventory; }
 
     // --- targets
@@ -215,8 +218,12 @@ public:
     // skill, GUI and ordered targets it resolves to. Alive: the state comes
     // back, the spawn point's squad (or the spawn point) receives
     // {5, 42, 0, 0, 0} and the death direction states go back to ANY.
+    // The action controller stops moving the dead (unless a DYING stance is
+    // to play) and the movement controller leaves them out of the
+    // characters' collisions.
     void setDead(bool dead);
-    // Life to the fraction of its maximum, full concentration, no rage, alive.
+    // Life to the fraction of its maximum, full concentration, no rage, alive,
+    // moving again and back to stance NORMAL.
     void revive(float lifeFraction);
     // The state initialised afresh (full gauges, default typed states), alive.
     void resetForRespawn();

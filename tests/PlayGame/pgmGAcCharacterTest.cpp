@@ -318,6 +318,22 @@ TEST_F(CharacterActorTest, EditorPropertiesNameTargetsMoveAndRevive)
     gameState->release(true);
     gameState->destroy(gcoGameObject::kDestroyFree);
 
+    // The debug dummy: a green box at the positioning box, local to the character.
+    hero->setPosition({100.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(properties.setVector3(object, "DEBUG\\PositioningBox", 0.0f, 10.0f, 5.0f));
+    hero->drawDebugDetails(nullptr, nullptr);
+    EXPECT_TRUE(host.debugDraw().shapes().empty());
+    EXPECT_TRUE(properties.setBool(object, "DEBUG\\ShowDummy", true));
+    hero->drawDebugDetails(nullptr, nullptr);
+    ASSERT_EQ(host.debugDraw().shapes().size(), 1u);
+    const auto& box = host.debugDraw().shapes()[0];
+    EXPECT_FALSE(box.sphere);
+    EXPECT_EQ(box.green, 255);
+    EXPECT_EQ(box.red, 0);
+    // 10 forward (+X unturned) and 5 up from the character.
+    EXPECT_EQ(box.center, (ZendelHost::Vec3{110.0f, 0.0f, 5.0f}));
+    EXPECT_EQ(box.size, (ZendelHost::Vec3{20.0f, 20.0f, 20.0f}));
+
     hero->setDead(true);
     EXPECT_TRUE(properties.setBool(object, "DEBUG\\Revive", true));
     EXPECT_FALSE(hero->isDead());

@@ -9,6 +9,7 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
@@ -51,6 +52,9 @@ constexpr const char* kOwnComponents[] = {
 // AUTO_TARGET, AUTO_TARGET_COMPANION, LOCKED_TARGET, LAST_AGGRESSOR,
 // LAST_AGGRESSOR_OFF; indexed here by kind.
 constexpr int32_t kSlotOfKind[10] = {-1, 1, 2, 3, 0, 4, 5, 6, 7, 8};
+
+// The debug drawing's layer.
+constexpr int32_t kDebugLayer = 1;
 
 // The control kind that has the player drive the fight directly.
 constexpr int32_t kDirectControl = 1;
@@ -177,6 +181,20 @@ void pgmGAcCharacter::onActorDestroyed(gcoGameActor* actor)
     for (gcoGameActor*& target : m_targets)
         if (target == actor)
             target = nullptr;
+}
+
+bool pgmGAcCharacter::drawDebugDetails(const float* transform, uint32_t* debugFlags)
+{
+    gcoGameActor::drawDebugDetails(transform, debugFlags);
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (m_debugDummy.show && draw)
+    {
+        const CommonCore::zdVec3 center = pgmLocalToWorldPosition(*this, m_debugDummy.positioningBox);
+        const float at[3] = {center.x, center.y, center.z};
+        const float size[3] = {20.0f, 20.0f, 20.0f};
+        draw->drawBox(at, size, 0, 255, 0, 255, kDebugLayer);
+    }
+    return drawDebug(transform, debugFlags);
 }
 
 // --- definition

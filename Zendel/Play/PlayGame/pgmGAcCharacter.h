@@ -86,6 +86,9 @@ public:
     void initComponents() override;
     // Observer part: every target slot holding the actor becomes null.
     void onActorDestroyed(gcoGameActor* actor) override;
+    // The base pass; with the debug dummy shown, a green box of 20 at the
+    // positioning box (local to the character); then drawDebug.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
     // The host's animation events go to the action controller.
     void onAnimationEvent(const gcoGameEvent* event) override;
 

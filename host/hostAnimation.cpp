@@ -423,8 +423,9 @@ void AnimationService::advance(Zendel::zdiEngineId id, ObjectState& s, double st
     }
     removeFaded(s);
 
-    // The object's forward axis in the world: its second row, unscaled.
-    const double ax = world[4], ay = world[5], az = world[6];
+    // The object's forward axis in the world: its first row (the game's
+    // actors face along their x axis), unscaled.
+    const double ax = world[0], ay = world[1], az = world[2];
     const double scale = std::sqrt(ax * ax + ay * ay + az * az);
     RootMotion& m = s.motion;
     m.local[1] += float(forward);

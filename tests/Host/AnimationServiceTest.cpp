@@ -348,8 +348,8 @@ TEST_F(AnimationServiceTest, RootMotionIsGatheredPerObjectInItsFrameAndTheWorldU
     EXPECT_NEAR(m.local[0], 0.0f, 1e-4);
     EXPECT_NEAR(m.local[1], 50.0f, 1e-4);
     EXPECT_NEAR(m.turn, 5.0f, 1e-4);
-    EXPECT_NEAR(m.world[0], -50.0f, 1e-3) << "forward turned a quarter to the left";
-    EXPECT_NEAR(m.world[1], 0.0f, 1e-3);
+    EXPECT_NEAR(m.world[0], 0.0f, 1e-3) << "forward (the x axis) turned a quarter to the left";
+    EXPECT_NEAR(m.world[1], 50.0f, 1e-3);
     EXPECT_EQ(hero->getPosition()[0], 0.0f) << "the object itself is not moved";
     EXPECT_EQ(anim().takeRootMotion(hero->getId()).local[1], 0.0f) << "taken once";
 

@@ -366,7 +366,10 @@ TEST_F(ActionControllerTest, AMissingClipAnEmptySetAndTheSameActionOfferedAgainL
     EXPECT_FALSE(controller().hasStance(pliLibEActionStance_NORMAL, false));
     const size_t before = host.animation().events().size();
     frame(0.05);
-    EXPECT_TRUE(controller().getBlender().requestedActions.isEmpty());
+    // Only the displacement action, always offered while moving, is left.
+    const auto& requested = controller().getBlender().requestedActions;
+    ASSERT_EQ(requested.getCount(), 1);
+    EXPECT_EQ(requested[0], &controller().getDisplacementAction());
     for (size_t i = before; i < host.animation().events().size(); ++i)
         EXPECT_NE(host.animation().events()[i].event.code, Zendel::zdiAnimationEventCode::STARTED);
 }

@@ -16,6 +16,8 @@
 #include "Play/PlayGame/pgmAnimationRequest.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmMakeDisplacementOrder.h"
 #include "Play/PlayLibrary/pliActionInfo.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
@@ -75,6 +77,10 @@ void pgmGCoCharacterActionController::release(bool destroying)
 {
     pgmGCoActionController::release(destroying);
     setFollowTarget(nullptr);
+    cancelDisplacement(nullptr);
+    m_previousOrder = pgmDisplacementOrder();
+    m_pathFollowing.release(destroying);
+    releaseAction(m_displacementAction, destroying);
     releaseAction(m_secondaryAction, destroying);
     releaseAction(m_moodAction, destroying);
 }
@@ -95,6 +101,8 @@ void pgmGCoCharacterActionController::onAttach()
 {
     pgmGCoActionController::onAttach();
     gcoGameActor* actor = getOwnerActor();
+    m_displacementAction.owner = actor;
+    m_pathFollowing.setOwner(actor);
     m_secondaryAction.owner = actor;
     m_moodAction.owner = actor;
     onActionsChanged();
@@ -102,10 +110,25 @@ void pgmGCoCharacterActionController::onAttach()
 
 void pgmGCoCharacterActionController::update(const gcoFrameData* frame)
 {
-    // displacement: the movement controller's per-frame settings come first.
+    // The movement controller's settings of the frame: the animations' root
+    // motion counts whole until the displacement action says otherwise.
+    gcoGameActor* owner = getOwnerActor();
+    if (pgmGCoMovementController* movement = pgmGetMovementController(owner))
+    {
+        movement->setRootMotionWeight(1.0f);
+        movement->setAcceptRootMotion(true);
+        const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(owner);
+        movement->setLookAtEnabled(!(character && character->isDead()));
+        movement->setLookAtTarget(m_following ? m_followTarget : nullptr, 4);
+    }
     m_blender.requestedActions.clear();
     if (isPaused(frame))
         return;
+    if (isMoving())
+    {
+        m_displacementAction.restart();
+        updateAction(m_displacementAction, frame);
+    }
     if (m_secondaryAction.actionData)
     {
         updateAction(m_secondaryAction, frame);
@@ -127,6 +150,9 @@ void pgmGCoCharacterActionController::update(const gcoFrameData* frame)
     // A reactive action plays at once or not at all.
     if (m_secondaryAction.phase != pgmActionPhase_STARTED)
         m_secondaryAction.actionData = nullptr;
+    m_displacementAction.resetStep();
+    if (m_following)
+        cancelDisplacement(nullptr);
 }
 
 bool pgmGCoCharacterActionController::readMovementInput()
@@ -191,6 +217,7 @@ void pgmGCoCharacterActionController::setActionLibrary(const CommonCore::zdLibBa
     }
     m_actionSet.clear();
     m_blender.resetSlots();
+    m_displacementAction.cancel();
     m_secondaryAction.cancel();
     m_moodAction.cancel();
     if (pgmAction* current = m_currentAction)
@@ -231,7 +258,8 @@ void pgmGCoCharacterActionController::blend(int32_t mask, float time)
 {
     CommonCore::zdVector<pgmAction*>& requested = m_blender.requestedActions;
     requested.clear();
-    // displacement: the displacement action comes first while moving.
+    if (isMoving())
+        requested.pushBack(&m_displacementAction);
     if (m_currentAction)
         requested.pushBack(m_currentAction);
     if (m_secondaryAction.actionData)
@@ -254,7 +282,8 @@ int32_t pgmGCoCharacterActionController::getStance()
 pgmAction* pgmGCoCharacterActionController::pollRequestedAction()
 {
     pgmAction* current = pgmGCoActionController::pollRequestedAction();
-    for (pgmAction* action : {static_cast<pgmAction*>(&m_secondaryAction), static_cast<pgmAction*>(&m_moodAction)})
+    for (pgmAction* action : {static_cast<pgmAction*>(&m_secondaryAction), static_cast<pgmAction*>(&m_moodAction),
+                              static_cast<pgmAction*>(&m_displacementAction)})
         if (action->phase == pgmActionPhase_ENDED)
             action->cancel();
     return current;
@@ -267,13 +296,24 @@ void pgmGCoCharacterActionController::onActorDestroyed(gcoGameActor* actor)
         m_followTarget = nullptr;
         m_following = false;
     }
+    if (actor == m_previousOrder.request.target.actor || actor == m_previousOrder.facingTarget.actor)
+    {
+        cancelDisplacement(nullptr);
+        m_previousOrder = pgmDisplacementOrder();
+    }
+    // No order keeps pointing at an actor that went.
+    if (actor == m_currentOrder.request.target.actor || actor == m_currentOrder.facingTarget.actor)
+        m_currentOrder = pgmDisplacementOrder();
 }
 
 void pgmGCoCharacterActionController::updateSliced(const gcoFrameData* frame, bool heavy)
 {
     heavyThisFrame = heavy;
-    // displacement: the path following and the displacement step of the
-    // current order run here, the path requests only when heavy.
+    m_displacementAction.setActionSet(&m_actionSet, getStance());
+    m_pathFollowing.setHeavyTurn(heavy);
+    m_pathFollowing.setRequest(m_currentOrder.request);
+    m_displacementAction.resetStep();
+    getDisplacementController()->computeStep(m_currentOrder, *this, m_displacementAction, frame);
     if (inputMode != kInputNone)
         updateDirectMovement(frame ? frame->durations[0] : 0.0f);
     inputMode = kInputNone;
@@ -338,15 +378,60 @@ void pgmGCoCharacterActionController::setFollowTarget(gcoGameActor* actor)
     if (m_followTarget)
         m_followTarget->removeObserver(this);
     m_following = false;
+    cancelDisplacement(nullptr);
     m_followTarget = actor;
     if (actor)
         actor->addObserver(this);
 }
 
+// --- displacement orders
+
+bool pgmGCoCharacterActionController::startDisplacement(const pgmDisplacementOrder& order)
+{
+    if (order.request.target.isValid())
+        inputVelocity = CommonCore::zdVec3();
+    m_currentOrder = order;
+    return order.built != 0;
+}
+
+void pgmGCoCharacterActionController::cancelDisplacement(const void* requester)
+{
+    if (!requester || requester == m_currentOrder.requester)
+        m_currentOrder = pgmDisplacementOrder();
+}
+
+pgmDisplacementController* pgmGCoCharacterActionController::getDisplacementController()
+{
+    return m_currentOrder.controller ? m_currentOrder.controller : &m_basicController;
+}
+
+bool pgmGCoCharacterActionController::isDisplacementReached(float tolerance) const
+{
+    return m_currentOrder.request.isReached(getOwnerActor(), tolerance, true);
+}
+
+bool pgmGCoCharacterActionController::isFacingOrientationTarget() const
+{
+    const gcoGameActor* actor = getOwnerActor();
+    if (!m_currentOrder.facingTarget.isValid() || !actor)
+        return true;
+    return m_currentOrder.request.isFacing(*actor, 0.9f);
+}
+
+void pgmGCoCharacterActionController::refreshFollowOrder()
+{
+    m_following = false;
+    if (!m_currentOrder.request.target.isValid() && m_followTarget)
+    {
+        m_currentOrder = pgmMakeDisplacementOrder(m_followTarget, 1, 200.0f, 400.0f, 50.0f, nullptr);
+        m_following = true;
+    }
+    m_previousOrder = m_currentOrder;
+}
+
 bool pgmGCoCharacterActionController::isHeavyUpdateWanted() const
 {
-    // displacement: also a current order whose request target is valid.
-    return m_followTarget != nullptr;
+    return m_followTarget != nullptr || m_currentOrder.request.target.isValid();
 }
 
 // --- slots
@@ -390,8 +475,10 @@ bool pgmGCoCharacterActionController::isDisplacementSpeedAbove(float speed) cons
 
 void pgmGCoCharacterActionController::updateDirectMovement(float dt)
 {
-    // displacement: a moving definition that no order asked for stops here
-    // unless the input moves the character.
+    // A moving definition that no order asked for stops unless the input
+    // moves the character.
+    if (!m_currentOrder.request.target.isValid() && inputMode != kInputMove && isDisplacementSpeedAbove(0.0f))
+        stopActionsByMask(pgmActionSlotMask_DISPLACEMENT, pgmActionPriority_NORMAL, 0.05f);
     windowMinSpeed = std::min(windowMinSpeed, inputSpeed);
     windowMaxSpeed = std::max(windowMaxSpeed, inputSpeed);
     windowTime += dt;
@@ -416,8 +503,22 @@ void pgmGCoCharacterActionController::updateDirectMovement(float dt)
         windowWeighted = 0.0f;
     }
     moveVector = direction * magnitude;
-    // displacement: with a velocity the displacement action's step is set
-    // from moveVector.
+    const float velocity = inputVelocity.length();
+    const gcoGameActor* actor = getOwnerActor();
+    if (!(velocity > kDeadZone) || !actor)
+        return;
+    const CommonCore::zdVec3 position = actor->getPosition();
+    const pgmSpeedRange range{kWalkSpeed, magnitude, 400.0f};
+    if (inputMode == kInputMove)
+    {
+        const float length = moveVector.length();
+        m_displacementAction.getStep().set(position + moveVector,
+                                           length > 0.0f ? moveVector / length : CommonCore::zdVec3(), range, -1.0f,
+                                           pgmDisplacementMode_INPUT, -1.0f);
+    }
+    else
+        m_displacementAction.getStep().set(position, inputVelocity / velocity, range, -1.0f, pgmDisplacementMode_INPUT,
+                                           -1.0f);
 }
 
 pgmGCoCharacterActionController* pgmGetCharacterActionController(gcoGameActor* actor)

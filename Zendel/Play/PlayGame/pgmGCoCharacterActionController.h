@@ -13,6 +13,10 @@
 // Saved state: the section "CharacterActionController" version 1, then the
 // base's.
 
+#include "Play/PlayGame/pgmActionDisplacement.h"
+#include "Play/PlayGame/pgmDisplacementController_Basic.h"
+#include "Play/PlayGame/pgmDisplacementOrder.h"
+#include "Play/PlayGame/pgmPathFollowingBehaviour.h"
 #include "Common/CommonCore/zdVec3.h"
 #include "Play/PlayGame/pgmActionMood.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
@@ -104,6 +108,24 @@ public:
 
     // --- following
     // Follows the actor (observed); null stops following.
+    // --- displacement orders
+    // The order becomes the current one (a valid target drops the input's
+    // velocity); answers the order's built flag.
+    bool startDisplacement(const pgmDisplacementOrder& order);
+    // Ends the current order when the requester issued it (null: any).
+    void cancelDisplacement(const void* requester);
+    const pgmDisplacementOrder& getCurrentOrder() const { return m_currentOrder; }
+    // The current order's controller, else the basic one.
+    pgmDisplacementController* getDisplacementController();
+    bool isDisplacementReached(float tolerance) const;
+    // True without facing target.
+    bool isFacingOrientationTarget() const;
+    // While no other order is given, an order to reach the follow target.
+    void refreshFollowOrder();
+    pgmActionDisplacement& getDisplacementAction() { return m_displacementAction; }
+    pgmPathFollowingBehaviour& getPathFollowing() { return m_pathFollowing; }
+    void releasePath() { m_pathFollowing.releasePath(); }
+
     void setFollowTarget(gcoGameActor* actor);
     gcoGameActor* getFollowTarget() const { return m_followTarget; }
     // The game actor of that engine name in the owner's world; an empty name
@@ -146,6 +168,11 @@ public:
     float windowWeighted = 0.0f;
 
 private:
+    pgmActionDisplacement m_displacementAction;
+    pgmDisplacementController_Basic m_basicController;
+    pgmDisplacementOrder m_currentOrder;
+    pgmDisplacementOrder m_previousOrder;
+    pgmPathFollowingBehaviour m_pathFollowing;
     pgmActionSimple m_secondaryAction;
     pgmActionMood m_moodAction;
     bool m_following = false;

@@ -20,6 +20,7 @@
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayMain/pmaGameManager.h"
@@ -526,9 +527,21 @@ uint32_t pmaGameInterface::selectValue(uint32_t, const uint32_t* value, bool sel
 
 uint32_t pmaGameInterface::readValue(uint32_t, const uint32_t* value, uint32_t, uint32_t) { return value ? *value : 0; }
 
-void pmaGameInterface::setActorMovementPosition(gcoGameActor* /*actor*/, const CommonCore::zdVec3* /*position*/) {}
+void pmaGameInterface::setActorMovementPosition(gcoGameActor* actor, const CommonCore::zdVec3* position)
+{
+    // The root translation of the actor's animations, as the host took it.
+    pgmGCoMovementController* movement = pgmGetMovementController(actor);
+    if (movement && position)
+        movement->addRootMotion(*position);
+}
 
-void pmaGameInterface::setActorMovementVector(gcoGameActor* /*actor*/, const CommonCore::zdVec3* /*vector*/) {}
+void pmaGameInterface::setActorMovementVector(gcoGameActor* actor, const CommonCore::zdVec3* vector)
+{
+    // The root rotation of the actor's animations, in degrees.
+    pgmGCoMovementController* movement = pgmGetMovementController(actor);
+    if (movement && vector)
+        movement->addRootRotation(*vector);
+}
 
 bool pmaGameInterface::queryActionController(gcoGameActor* actor)
 {

@@ -1,0 +1,170 @@
+// A character ordered somewhere: the basic displacement controller, the
+// displacement action's choice of walk or idle, the root motion of the
+// stand-in host's animations and the movement controller's body together
+// bring it there, facing what the order says.
+#include "PlayGame/GameStateFixture.h"
+
+#include "Common/CommonCore/zdAngles.h"
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Play/PlayGame/pgmActionDisplacement.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmMakeDisplacementOrder.h"
+#include "Play/PlayGame/pgmMovementManager.h"
+#include "Play/PlayLibrary/pliActionLibrary.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliLibEActionStance.h"
+#include "Play/PlayLibrary/pliLibEActionType.h"
+
+#include <cmath>
+
+using namespace ZendelGame;
+using CommonCore::zdVec3;
+
+namespace
+{
+// A walk moving 200 a second and a standing idle.
+constexpr const char* kArrivalCatalogue = R"({"file": "walker.anims", "clips": {
+    "idle": {"length": 2.0}, "walk": {"length": 1.0, "speed": 200.0}}})";
+
+class DisplacementArrivalTest : public ZendelTest::GameStateTest
+{
+protected:
+    static constexpr float kDt = 1.0f / 30.0f;
+
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        ASSERT_TRUE(host.animation().catalogue().loadText(kArrivalCatalogue, "walker.json"));
+        host.animation().setEventSink(
+            [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
+            {
+                ZendelHost::EngineObject* object = scene().object(id);
+                if (gcoGameObject* bound = object ? object->getGameObject() : nullptr)
+                    if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(bound))
+                        actor->onGameEvent(&event);
+            });
+        ASSERT_TRUE(host.physics().addBox({level, {-5000, -5000, -100}, {5000, 5000, 0}, 1, 0}));
+
+        auto* actions = m_builder.createArray<pliActionInfo>(2);
+        const struct
+        {
+            const char* id;
+            float speed;
+        } specs[] = {{"walk", 200.0f}, {"idle", 0.0f}};
+        for (uint32_t i = 0; i < 2; ++i)
+        {
+            pliActionInfo& action = actions[i];
+            action.id_action.setName(m_builder.text(specs[i].id));
+            action.slotType = pliEAnimationSlotType_DISPLACEMENT;
+            action.mode = pliEAnimationMode_LOOP;
+            action.displacement->speed = specs[i].speed;
+            // The legs' claim: the walk's root motion moves the character.
+            action.blendPriority_LEGS = pliEAnimationPriority_NORMAL;
+            auto* sequence = m_builder.createArray<pliAnimationInfo>(1);
+            EXPECT_TRUE(sequence[0].name.assign(specs[i].id));
+            sequence[0].randomWeight = -1.0f;
+            action.sequence.set(sequence, 1);
+        }
+        auto* library = m_builder.create<pliActionLibrary>();
+        library->actions.getArray().set(actions, 2);
+        ASSERT_TRUE(library->actions.rebuild());
+        ASSERT_TRUE(load(library, "library_play_action.zli"));
+
+        auto* character = m_builder.create<pliCharacter>();
+        auto* stances = m_builder.createArray<pliStanceCharacter>(1);
+        stances[0].type = pliLibEActionStance_NORMAL;
+        auto* list = m_builder.createArray<pliActionCharacter>(2);
+        for (uint32_t i = 0; i < 2; ++i)
+        {
+            EXPECT_TRUE(list[i].name.assign(specs[i].id));
+            list[i].type = pliLibEActionType_DISPLACEMENT;
+        }
+        stances[0].actions.set(list, 2);
+        character->stances.set(stances, 1);
+        character->collision->capsuleRadius = 30.0f;
+        character->collision->capsuleHeight = 100.0f;
+
+        walker = pgmGAcCharacter::fromActor(spawn(*level, "walker", "PlayCharacter"));
+        ASSERT_NE(walker, nullptr);
+        walker->setPosition({0, 0, 0});
+        walker->setRotationDegrees({0, 0, 90});
+        walker->setCharacterElement(character);
+        walker->initComponents();
+        walker->setEnabled(true);
+        // Its action controller takes the action set from the definition.
+        walker->setCharacterElement(character);
+        ASSERT_TRUE(host.animation().bindObject(walker->getEngineId(), "walker.anims"));
+        walker->getCharacterState()->setAttributeBase(pliLibECharacterAttribute_ROTATION_SPEED, 1.0f);
+        ASSERT_NE(walker->getActionController(), nullptr);
+        ASSERT_NE(walker->getMovementController(), nullptr);
+    }
+    void TearDown() override
+    {
+        host.animation().setEventSink(nullptr);
+        GameStateTest::TearDown();
+    }
+    // One frame as the game and the host run it: the heavy and per-frame
+    // updates of the actions, the movement pipeline, the host's animation
+    // step whose root motion the host hands over, the moves and the looks.
+    void frame()
+    {
+        pgmGCoCharacterActionController& actions = *walker->getActionController();
+        m_frame.time = *host.getTime();
+        m_frame.durations[0] = m_frame.durations[1] = kDt;
+        actions.updateSliced(&m_frame, true);
+        actions.applyPendingBlend();
+        actions.update(&m_frame);
+        movement.updateMovementControllers(&m_frame, level);
+        host.advanceTime(kDt);
+        host.animation().update();
+        const auto root = host.animation().takeRootMotion(walker->getEngineId());
+        walker->getMovementController()->addRootMotion({root.world[0], root.world[1], root.world[2]});
+        walker->getMovementController()->addRootRotation({0.0f, 0.0f, root.turn});
+        movement.updateControllerPass(0.0f, level);
+        movement.updatePreview(&m_frame, level);
+        host.endFrame();
+    }
+
+    pgmGAcCharacter* walker = nullptr;
+    pgmMovementManager movement;
+    gcoFrameData m_frame;
+};
+} // namespace
+
+TEST_F(DisplacementArrivalTest, ACharacterOrderedToAPlaceWalksThereAndFacesTheWayItIsTold)
+{
+    const zdVec3 destination{600.0f, 300.0f, 0.0f};
+    pgmDisplacementOrder order =
+        pgmMakeDisplacementOrderToPositionFacing(destination, {0.0f, -1.0f, 0.0f}, 200.0f, 30.0f, nullptr);
+    // A straight route: the level has no navigation mesh here.
+    order.request.pathMode = 0;
+    pgmGCoCharacterActionController& actions = *walker->getActionController();
+    ASSERT_TRUE(actions.startDisplacement(order));
+
+    bool walked = false;
+    int frames = 0;
+    while (actions.getCurrentOrder().request.target.isValid() && frames < 300)
+    {
+        frame();
+        walked |= actions.getDisplacementAction().getActionData() &&
+                  actions.getDisplacementAction().getActionData()->displacement->speed > 0.0f;
+        ++frames;
+    }
+    EXPECT_TRUE(walked) << "it walked on the walk's root motion";
+    EXPECT_LT(frames, 300) << "the order ended";
+    // The walk still fading out when the order ends carries it a step on.
+    for (int i = 0; i < 30; ++i)
+        frame();
+    const zdVec3 at = walker->getPosition();
+    EXPECT_NEAR(at.x, destination.x, 5.0f);
+    EXPECT_NEAR(at.y, destination.y, 5.0f);
+    EXPECT_NEAR(at.z, 0.0f, 0.05f) << "on the floor";
+    // Faced as told: within the 0.95 of a direction target.
+    EXPECT_GT(walker->getAxisX().dot({0.0f, -1.0f, 0.0f}), 0.95f);
+    // About 671 units at 200 a second, plus the turns and the approach.
+    EXPECT_GT(frames, 90);
+}

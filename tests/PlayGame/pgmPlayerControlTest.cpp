@@ -140,7 +140,6 @@ protected:
         character->setCharacterElement(definition);
         character->setFightFaction(faction);
         character->setEnabled(true);
-        EXPECT_NE(fights->addFightingCharacter(character), nullptr);
         characters.push_back(character);
         return character;
     }

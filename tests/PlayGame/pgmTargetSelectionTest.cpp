@@ -85,12 +85,10 @@ protected:
         state->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 100.0f);
         state->setLife(100.0f);
         character->setCharacterState(state);
-        character->setFightFaction(faction);
+        character->setFightFaction(faction); // which makes it a fighting character
         character->setEnabled(true);
-        if (fighting)
-        {
-            EXPECT_NE(fights->addFightingCharacter(character), nullptr);
-        }
+        if (!fighting)
+            fights->removeFightingCharacter(character);
         characters.push_back(character);
         states.push_back(state);
         return character;
@@ -407,6 +405,12 @@ TEST_F(TargetSelectionTest, ACharacterLeavesTheFightingCharactersWhenItGoes)
     EXPECT_FALSE(pgmGetFightingCharacter(orc)->isEngaged());
     EXPECT_TRUE(pgmIsValidEnemyTarget(hero, orc));
     EXPECT_FALSE(pgmIsValidEnemyTarget(hero, hero));
+    // A character without faction does not fight.
+    orc->setFightFaction(-1);
+    EXPECT_EQ(pgmGetFightingCharacter(orc), nullptr);
+    EXPECT_FALSE(pgmIsValidEnemyTarget(hero, orc));
+    orc->setFightFaction(1);
+    EXPECT_EQ(fights->getFightingCharacterCount(), 2);
     characters.pop_back();
     states.pop_back();
     orc->getCharacterState()->destroy(gcoGameObject::kDestroyFree);

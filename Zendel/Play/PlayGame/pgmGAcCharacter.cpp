@@ -520,6 +520,18 @@ void pgmGAcCharacter::setPushable(bool on)
         m_movementController->setPushable(on);
 }
 
+void pgmGAcCharacter::setFightFaction(int32_t faction)
+{
+    m_fightFaction = faction;
+    if (pgmFightManager* fights = pgmFightManager::getInstance())
+    {
+        if (faction >= 0)
+            fights->addFightingCharacter(this);
+        else
+            fights->removeFightingCharacter(this);
+    }
+}
+
 // --- camera
 
 bool pgmGAcCharacter::isCameraTarget() const

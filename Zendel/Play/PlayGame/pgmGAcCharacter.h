@@ -265,9 +265,11 @@ public:
     DebugDummy& getDebugDummy() { return m_debugDummy; }
 
     // The fight faction (0 allies, 1 enemies); -1 for a character that does
-    // not fight. Characters of different factions are hostile.
+    // not fight. Characters of different factions are hostile. A character
+    // of a faction stands in the fight manager's list of fighting characters
+    // (when there is a fight manager); -1 takes it out.
     int32_t getFightFaction() const { return m_fightFaction; }
-    void setFightFaction(int32_t faction) { m_fightFaction = faction; }
+    void setFightFaction(int32_t faction);
 
     static constexpr int32_t kTargetSlotCount = 9;
 

@@ -317,7 +317,12 @@ TEST_F(PlayerControlTest, DeathAndRevivalReachTheControllers)
     const int32_t withCharacters = pgmCollisionFlag_WITH_CHARACTERS | pgmCollisionFlag_FROM_ALL;
     movement->setCollisionFlag(withCharacters, true);
 
+    pgmDisplacementOrder order;
+    order.requester = this; // some walk the character was given
+    heroActions->startDisplacement(order);
+    ASSERT_EQ(heroActions->getCurrentOrder().requester, this);
     hero->setDead(true);
+    EXPECT_EQ(heroActions->getCurrentOrder().requester, nullptr);
     EXPECT_FALSE(heroActions->isMoving());
     EXPECT_EQ(movement->getCollisionFlags() & withCharacters, 0);
     heroActions->setStance(kControlOffensive);

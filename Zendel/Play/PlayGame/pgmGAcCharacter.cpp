@@ -587,9 +587,13 @@ void pgmGAcCharacter::setDead(bool dead)
         setTargetByType(kind, nullptr);
     if (m_characterState)
         m_characterState->setDead(dead);
-    // The dead lie still, unless they have a dying stance to play out.
+    // Whatever the character was walking to is forgotten; the dead lie
+    // still, unless they have a dying stance to play out.
     if (m_actionController)
+    {
+        m_actionController->cancelDisplacement(nullptr);
         m_actionController->setMoving(!dead || m_actionController->hasStance(pliLibEActionStance_DYING, true));
+    }
     if (m_movementController)
         m_movementController->setCollisionFlag(pgmCollisionFlag_WITH_CHARACTERS | pgmCollisionFlag_FROM_ALL, !dead);
 

@@ -221,8 +221,8 @@ public:
     // skill, GUI and ordered targets it resolves to. Alive: the state comes
     // back, the spawn point's squad (or the spawn point) receives
     // {5, 42, 0, 0, 0} and the death direction states go back to ANY.
-    // The action controller stops moving the dead (unless a DYING stance is
-    // to play) and the movement controller leaves them out of the
+    // The action controller drops its displacement order and stops moving
+    // the dead (unless a DYING stance is to play) and the movement controller leaves them out of the
     // characters' collisions.
     void setDead(bool dead);
     // Life to the fraction of its maximum, full concentration, no rage, alive,

@@ -128,6 +128,7 @@ struct SessionRun
         game.update(&frame);
         game.processSessionRequests(0);
         host.animation().update();
+        host.deliverMovement(game);
         host.async().runPending();
         host.endFrame();
         ++frames;
@@ -555,8 +556,10 @@ int main(int argc, char** argv)
             auto start = std::chrono::steady_clock::now();
             game->update(&frame);
             game->processSessionRequests(0);
-            moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             host.animation().update();
+            // The characters' root motion and moves are the module's work too.
+            host.deliverMovement(*game);
+            moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             // The host's background work of this frame: the module polls it on the next.
             host.async().runPending();
             host.endFrame();

@@ -32,7 +32,18 @@ public:
         int32_t layer;
     };
 
+    // A box (size is the edge lengths) or a sphere (size.x the radius).
+    struct Shape
+    {
+        bool sphere;
+        Vec3 center;
+        Vec3 size;
+        uint8_t red, green, blue, alpha;
+        int32_t layer;
+    };
+
     const std::vector<Gizmo>& gizmos() const { return m_gizmos; }
+    const std::vector<Shape>& shapes() const { return m_shapes; }
     const std::vector<Line>& lines() const { return m_lines; }
     const std::vector<ScreenText>& screenTexts() const { return m_screenTexts; }
     void clear()
@@ -40,6 +51,7 @@ public:
         m_gizmos.clear();
         m_lines.clear();
         m_screenTexts.clear();
+        m_shapes.clear();
     }
 
     void drawGizmo(const float matrix[16], float size, int32_t layer) override;
@@ -47,8 +59,21 @@ public:
                   int32_t layer) override;
     void drawScreenText(float x, float y, float red, float green, float blue, float alpha, const char* format,
                         ...) override;
+    void drawBox(const float center[3], const float size[3], uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha,
+                 int32_t layer) override
+    {
+        m_shapes.push_back(
+            {false, {center[0], center[1], center[2]}, {size[0], size[1], size[2]}, red, green, blue, alpha, layer});
+    }
+    void drawSphere(const float center[3], float radius, uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha,
+                    int32_t layer) override
+    {
+        m_shapes.push_back(
+            {true, {center[0], center[1], center[2]}, {radius, radius, radius}, red, green, blue, alpha, layer});
+    }
 
 private:
+    std::vector<Shape> m_shapes;
     std::vector<Gizmo> m_gizmos;
     std::vector<Line> m_lines;
     std::vector<ScreenText> m_screenTexts;

@@ -34,6 +34,12 @@ public:
     void previewSettings(const Zendel::zdiGraphicSettings& settings) override { m_previewed.push_back(settings); }
     bool applySettings(const Zendel::zdiGraphicSettings& settings) override;
     int32_t getQualityPreset() override { return m_preset; }
+    // The screen is the current display mode.
+    void getResolution(int32_t& width, int32_t& height) override
+    {
+        width = m_first;
+        height = m_second;
+    }
 
 private:
     int32_t m_first = 1920;

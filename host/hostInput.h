@@ -92,6 +92,30 @@ public:
     void removeListener(int32_t handle) override;
     const Zendel::zdiDeviceEvent* getEvents(int32_t handle, uint32_t& count) override;
     void clearEvents(int32_t handle) override;
+    // The pointer a test places (none until it does).
+    void setPointer(bool present, int32_t x, int32_t y)
+    {
+        m_pointerPresent = present;
+        m_pointerX = x;
+        m_pointerY = y;
+    }
+    // The scroll a test sets for the frames that follow (with a pointer only).
+    void setPointerScroll(int32_t delta) { m_pointerScroll = delta; }
+    bool getPointerScroll(int32_t& delta) override
+    {
+        if (!m_pointerPresent)
+            return false;
+        delta = m_pointerScroll;
+        return true;
+    }
+    bool getPointerPosition(int32_t& x, int32_t& y) override
+    {
+        if (!m_pointerPresent)
+            return false;
+        x = m_pointerX;
+        y = m_pointerY;
+        return true;
+    }
 
 private:
     struct Listener
@@ -103,6 +127,10 @@ private:
     Listener* listener(int32_t handle);
 
     bool m_pointer = false;
+    bool m_pointerPresent = false;
+    int32_t m_pointerX = 0;
+    int32_t m_pointerY = 0;
+    int32_t m_pointerScroll = 0;
     bool m_verbose = false;
     std::vector<std::unique_ptr<Device>> m_devices;
     std::vector<Listener> m_listeners;

@@ -1,6 +1,7 @@
 #include "hostParameters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace ZendelHost
@@ -21,11 +22,12 @@ const ParameterService::Value* ParameterService::value(Zendel::zdiEngineId objec
     return nullptr;
 }
 
-bool ParameterService::store(Zendel::zdiEngineId object, const char* name, Value value)
+bool ParameterService::store(Zendel::zdiEngineId object, const char* name, Value value, bool logged)
 {
     if (!name || !m_scene.object(object))
         return false;
-    m_writes.push_back(name);
+    if (logged)
+        m_writes.push_back(name);
     std::vector<Entry>& entries = m_values[object];
     for (Entry& entry : entries)
         if (entry.name == name)
@@ -117,7 +119,31 @@ bool ParameterService::getFloat(Zendel::zdiEngineId object, const char* name, fl
 
 bool ParameterService::setVec3(Zendel::zdiEngineId object, const char* name, const float value[3])
 {
-    return value && store(object, name, Vec3{value[0], value[1], value[2]});
+    if (!value || !store(object, name, Vec3{value[0], value[1], value[2]}))
+        return false;
+    if (std::strcmp(name, kCamPosition) == 0 || std::strcmp(name, kCamLookAt) == 0)
+        deriveCameraView(object);
+    return true;
+}
+
+void ParameterService::deriveCameraView(Zendel::zdiEngineId object)
+{
+    const Value* position = value(object, kCamPosition);
+    const Value* lookAt = value(object, kCamLookAt);
+    if (!position || !lookAt || !std::holds_alternative<Vec3>(*position) || !std::holds_alternative<Vec3>(*lookAt))
+        return;
+    const Vec3& from = std::get<Vec3>(*position);
+    const Vec3& to = std::get<Vec3>(*lookAt);
+    const float d[3] = {to[0] - from[0], to[1] - from[1], to[2] - from[2]};
+    const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (!(length > 0.0f))
+        return; // a camera looking at itself keeps its last view
+    const Vec3 direction{d[0] / length, d[1] / length, d[2] / length};
+    const float pitch = std::asin(std::clamp(direction[2], -1.0f, 1.0f));
+    const float heading = std::atan2(direction[1], direction[0]);
+    constexpr float kToDegrees = 57.295776f;
+    store(object, kCamDirection, direction, false);
+    store(object, kCamOrientation, Vec3{pitch * kToDegrees + 90.0f, 0.0f, heading * kToDegrees - 90.0f}, false);
 }
 
 namespace

@@ -7,6 +7,13 @@
 // "Name" is not stored: it reads and renames the engine object itself. The
 // engine refuses an empty name and a name that another object of the same
 // world already carries.
+//
+// Cameras: writing "CAMERA\CamPosition" or "CAMERA\CamLookAt" of an object
+// that has both derives, as the engine's camera does, its view direction
+// "CAMERA\CamDirection" (unit) and "CAMERA\CamOrientation" (degrees: x the
+// pitch + 90, y 0, z the heading - 90, so that a camera at rest looks down
+// -z and the game reads x - 90 as its pitch and z + 90 as its heading).
+// These derived values are not listed in writes().
 
 #include "Interfaces/zdiParameterService.h"
 #include "hostScene.h"
@@ -49,7 +56,13 @@ private:
         std::string name;
         Value value;
     };
-    bool store(Zendel::zdiEngineId object, const char* name, Value value);
+    static constexpr const char* kCamPosition = "CAMERA\\CamPosition";
+    static constexpr const char* kCamLookAt = "CAMERA\\CamLookAt";
+    static constexpr const char* kCamDirection = "CAMERA\\CamDirection";
+    static constexpr const char* kCamOrientation = "CAMERA\\CamOrientation";
+
+    bool store(Zendel::zdiEngineId object, const char* name, Value value, bool logged = true);
+    void deriveCameraView(Zendel::zdiEngineId object);
     const Value* lookup(Zendel::zdiEngineId object, const char* name);
     const Value* lookupById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter);
 

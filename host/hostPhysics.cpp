@@ -27,6 +27,13 @@ PhysicsService::Vector fromBt(const btVector3& v) { return {float(v.x()), float(
 // Group bits travel in Bullet's (signed) filter words unchanged.
 int bits(uint32_t value) { return static_cast<int>(value); }
 uint32_t groupOf(const btBroadphaseProxy* proxy) { return static_cast<uint32_t>(proxy->m_collisionFilterGroup); }
+// Character bodies are the only capsules.
+int32_t hitKindOf(const btCollisionObject* body)
+{
+    return body->getCollisionShape()->getShapeType() == CAPSULE_SHAPE_PROXYTYPE
+               ? ZendelHost::PhysicsService::kHitCharacter
+               : ZendelHost::PhysicsService::kHitStatic;
+}
 
 Zendel::zdiEngineId objectOf(const btCollisionObject* body)
 {
@@ -428,6 +435,7 @@ bool PhysicsService::cast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, c
         }
         hit->object = objectOf(found.m_collisionObject);
         hit->distance = distance;
+        hit->kind = hitKindOf(found.m_collisionObject);
     }
     return true;
 }
@@ -459,6 +467,7 @@ bool answer(SweepCallback& found, Zendel::zdiPhysicsHit* hit, float length)
         }
         hit->object = objectOf(found.m_hitCollisionObject);
         hit->distance = float(found.m_closestHitFraction) * length;
+        hit->kind = hitKindOf(found.m_hitCollisionObject);
     }
     return true;
 }

@@ -42,6 +42,9 @@ public:
     static constexpr float kGravity = 9.81f;
     // A surface whose normal's z reaches this is ground a character stands on.
     static constexpr float kGroundNormalZ = 0.7f;
+    // The kinds of body a hit reports (zdiPhysicsHit::kind).
+    static constexpr int32_t kHitStatic = 1;
+    static constexpr int32_t kHitCharacter = 8;
 
     // An axis-aligned static box.
     struct Box

@@ -9,6 +9,7 @@
 #include "hostAchievements.h"
 #include "hostAnimation.h"
 #include "hostAsync.h"
+#include "hostCamera.h"
 #include "hostDebugDraw.h"
 #include "hostGraphicSettings.h"
 #include "hostGui.h"
@@ -255,6 +256,13 @@ public:
     const std::vector<std::pair<std::string, float>>& volumeCalls() const { return m_volumeCalls; }
     const std::vector<bool>& controlOptionCalls() const { return m_controlOptionCalls; }
     void setActiveCamera(Zendel::zdiEngineId camera) { m_activeCamera = camera; }
+    // --- the view: whose camera is shown (kind 2: the game's), the focus
+    // points handed over, and the active camera's view taken per frame
+    void setCameraInfoKind(int32_t kind) { m_cameraInfo.kind = kind; }
+    RenderService& render() { return m_render; }
+    CameraRecord& cameraRecord() { return m_cameraRecord; }
+    // Takes the active camera's view into the record for the frame.
+    void recordCamera(int64_t frame) { m_cameraRecord.capture(frame, m_parameters, m_activeCamera); }
     // --- mixer snapshots applied by the module, in order (name, fade seconds)
     const std::vector<std::pair<std::string, float>>& mixerSnapshots() const { return m_mixerSnapshots; }
     void clearMixerSnapshots() { m_mixerSnapshots.clear(); }
@@ -303,6 +311,8 @@ public:
     Zendel::zdiAchievementService* getAchievementService() override { return &m_achievements; }
     Zendel::zdiAsyncService* getAsyncService() override { return &m_async; }
     uint32_t getActiveCamera() override { return m_activeCamera; }
+    Zendel::zdiCameraInfo getCameraInfo() override { return m_cameraInfo; }
+    Zendel::zdiRenderService* getRenderService() override { return &m_render; }
     Zendel::zdiGraphicSettingsService* getGraphicSettingsService() override { return &m_graphicSettings; }
     Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }
     Zendel::zdiGuiService* getGuiService() override { return &m_gui; }
@@ -377,6 +387,9 @@ private:
     AchievementService m_achievements;
     AsyncService m_async;
     Zendel::zdiEngineId m_activeCamera = 0;
+    Zendel::zdiCameraInfo m_cameraInfo{2};
+    RenderService m_render;
+    CameraRecord m_cameraRecord;
     GraphicSettingsService m_graphicSettings;
     DeviceService m_devices;
     bool m_devicesPresent = true;

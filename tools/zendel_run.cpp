@@ -50,6 +50,7 @@
 
 namespace
 {
+constexpr float kViewFov = 60.0f;
 constexpr double kFrameSeconds = 1.0 / 30.0;
 
 #ifndef ZENDEL_DEFAULT_DATA
@@ -186,6 +187,32 @@ struct SessionRun
     }
 };
 
+// The game camera's path over the play frames: where it started and ended,
+// what it looked at, and a point every ten frames.
+void reportCameraPath(const std::vector<ZendelHost::CameraRecord::Frame>& path)
+{
+    if (path.empty())
+    {
+        std::printf("camera:      no view set by the game\n");
+        return;
+    }
+    const auto& first = path.front();
+    const auto& last = path.back();
+    std::printf("camera:      %zu frames, fov %.1f, from (%.1f, %.1f, %.1f) to (%.1f, %.1f, %.1f) looking at "
+                "(%.1f, %.1f, %.1f)\n",
+                path.size(), last.fov, first.position[0], first.position[1], first.position[2], last.position[0],
+                last.position[1], last.position[2], last.lookAt[0], last.lookAt[1], last.lookAt[2]);
+    std::string points;
+    for (size_t i = 0; i < path.size(); i += 10)
+    {
+        char point[64];
+        std::snprintf(point, sizeof(point), " (%.0f, %.0f, %.0f)", path[i].position[0], path[i].position[1],
+                      path[i].position[2]);
+        points += point;
+    }
+    std::printf("  path:     %s\n", points.c_str());
+}
+
 // loopDeviceEvents: the device events the frame loop posted before.
 bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
                  const Options& options, size_t loopDeviceEvents)
@@ -245,9 +272,19 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                 failed = true;
             }
         }
+        // The host's view: the game camera writes its position, look-at
+        // point and field of view to it, and the host takes them each frame.
+        ZendelHost::EngineObject& view = host.scene().createObject(*world, "HostView");
+        host.setActiveCamera(view.getId());
+        host.parameters().setFloat(view.getId(), "VIEW\\FOV", kViewFov);
+        host.cameraRecord().clear();
         constexpr long kPlayFrames = 30;
         for (long i = 0; i < kPlayFrames; ++i)
+        {
             run.step(kFrameSeconds);
+            host.recordCamera(run.frames);
+        }
+        reportCameraPath(host.cameraRecord().frames());
 
         // Save, load that save, save again: the two saves hold the same game.
         game.requestSave();

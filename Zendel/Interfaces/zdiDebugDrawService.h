@@ -15,6 +15,11 @@ public:
     // Text on the screen at pixel (x, y); colour channels 0 to 1; printf-style format.
     virtual void drawScreenText(float x, float y, float red, float green, float blue, float alpha, const char* format,
                                 ...) = 0;
+    // An axis-aligned box of the given edge lengths centred on a point.
+    virtual void drawBox(const float center[3], const float size[3], uint8_t red, uint8_t green, uint8_t blue,
+                         uint8_t alpha, int32_t layer) = 0;
+    virtual void drawSphere(const float center[3], float radius, uint8_t red, uint8_t green, uint8_t blue,
+                            uint8_t alpha, int32_t layer) = 0;
 
 protected:
     ~zdiDebugDrawService() = default;

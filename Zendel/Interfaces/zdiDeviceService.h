@@ -59,6 +59,12 @@ public:
     // order; null (count 0) when none. Valid until clearEvents.
     virtual const zdiDeviceEvent* getEvents(int32_t handle, uint32_t& count) = 0;
     virtual void clearEvents(int32_t handle) = 0;
+    // The pointer's position in screen pixels; false when the player has no
+    // pointer device.
+    virtual bool getPointerPosition(int32_t& x, int32_t& y) = 0;
+    // The turn of the pointer's scroll wheel this frame (above 0 up, below 0
+    // down); false when the player has no pointer device.
+    virtual bool getPointerScroll(int32_t& delta) = 0;
 
 protected:
     ~zdiDeviceService() = default;

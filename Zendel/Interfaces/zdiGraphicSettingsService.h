@@ -21,6 +21,8 @@ public:
     virtual bool applySettings(const zdiGraphicSettings& settings) = 0;
     // The platform's quality preset: 0 none, 1 low, 2 medium, 3 high.
     virtual int32_t getQualityPreset() = 0;
+    // The size of the rendered screen in pixels.
+    virtual void getResolution(int32_t& width, int32_t& height) = 0;
 
 protected:
     ~zdiGraphicSettingsService() = default;

@@ -10,13 +10,15 @@ namespace Zendel
 class zdiWorld;
 
 // What a query met: the point, the surface normal there, the engine object
-// hit and the distance from the origin.
+// hit, the distance from the origin and the kind of body hit (the host's
+// classification: 8 to 13 are characters).
 struct zdiPhysicsHit
 {
     float position[3] = {0.0f, 0.0f, 0.0f};
     float normal[3] = {0.0f, 0.0f, 0.0f};
     zdiEngineId object = 0;
     float distance = 0.0f;
+    int32_t kind = 0;
 };
 
 // One ray of an asynchronous batch, as the game describes it. The two engine

@@ -39,7 +39,14 @@ class zdiPhysicsService;
 class zdiWorldService;
 class zdiSaveService;
 class zdiLeaderboardService;
+class zdiRenderService;
 class zdiRigidBodyService;
+
+// What the host's view is showing: kind 2 is the game's own camera.
+struct zdiCameraInfo
+{
+    int32_t kind = 0;
+};
 
 // The span of address space from which the host serves every module block.
 // Data-library records store 32-bit offsets from `base` in place of pointers.
@@ -163,6 +170,12 @@ public:
     virtual void refreshDebugMenu(uint32_t flags) = 0;
     // The session's user for the leaderboards (see zdiLeaderboardService.h).
     virtual zdiLeaderboardService* getLeaderboardService() = 0;
+
+    // --- the view
+    // What the host's view shows now (see zdiCameraInfo).
+    virtual zdiCameraInfo getCameraInfo() = 0;
+    // The renderer's settings that follow the game (see zdiRenderService.h).
+    virtual zdiRenderService* getRenderService() = 0;
 
     // --- characters' bodies (see zdiRigidBodyService.h)
     virtual zdiRigidBodyService* getRigidBodyService() = 0;

@@ -4,7 +4,9 @@
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayGame/pgmSkillManager.h"
+#include "Play/PlayMain/pmaGameManager.h"
 
 namespace
 {
@@ -131,6 +133,10 @@ TEST_F(GameDataTest, LevelEventsReachTheWorldHooks)
     const gcoGameEvent entered = event(gcoGameEventKind::LEVEL, 7, reinterpret_cast<intptr_t>(&world));
     gcoManager::broadcast(&entered);
     EXPECT_EQ(host.platform().presence(7), "castle.zle");
+    // The loaded level's game camera is made and becomes the game manager's.
+    pgmGAcCamera* camera = pgmFindGameCamera(&world);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(pmaGameManager::getInstance()->getCamera(), camera);
 
     const gcoGameEvent collect = event(gcoGameEventKind::LEVEL, 4, reinterpret_cast<intptr_t>(&world), 42);
     gcoManager::broadcast(&collect);
@@ -148,6 +154,8 @@ TEST_F(GameDataTest, LevelEventsReachTheWorldHooks)
         gcoManager::broadcast(&other);
     }
     EXPECT_EQ(host.resources().loads().size(), 5u);
+    camera->release(true);
+    camera->destroy(gcoGameObject::kDestroyFree);
 }
 
 TEST_F(GameDataTest, TestCharacterLevelsGiveTheirSuffix)

@@ -1,11 +1,15 @@
 #include "Game/GameCore/gcoGameManager.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdFileName.h"
 #include "Common/CommonCore/zdLibraryManagerBase.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorManager.h"
 #include "Game/GameCore/gcoLibraryManager.h"
 #include "Game/GameCore/gcoRegisterClass.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiZendelInterface.h"
 
 namespace ZendelGame
 {
@@ -59,5 +63,40 @@ bool gcoGameManager::loadLibrary(const char* libraryName)
         return false;
     CommonCore::zdFileName name(libraryName);
     return libraries->loadBinaryLibrary(name);
+}
+
+Zendel::zdiHandle* gcoGameManager::findOrCreateObject(Zendel::zdiHandle* out, Zendel::zdiWorld* world, const char* name,
+                                                      const char* className)
+{
+    if (!out)
+        return out;
+    *out = 0;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    if (!scene || !world || !name || !className)
+        return out;
+    Zendel::zdiEngineObject* object = scene->findObjectByName(world, name);
+    if (!object)
+    {
+        const Zendel::zdiHandle made = scene->createGameObject(world, className, name);
+        object = made ? scene->getObjectLink(made) : nullptr;
+        if (!object)
+            return out;
+    }
+    if (!object->getGameObject())
+    {
+        gcoGameObject* made = gcoGameObjectDefinition::createByNameWithArg(className, object->getHandle());
+        if (!made)
+            return out;
+        if (!object->getGameObject())
+        {
+            // Not an actor class: nothing bound it to the object, so it goes.
+            constexpr uint32_t kUnboundFreeLine = 131;
+            made->destroy(0);
+            CommonCore::memoryFree(made, "GameCore\\gcoGameManager", kUnboundFreeLine);
+            return out;
+        }
+    }
+    *out = object->getHandle();
+    return out;
 }
 } // namespace ZendelGame

@@ -16,6 +16,11 @@
 
 #include "Game/GameCore/gcoSingleton.h"
 
+namespace Zendel
+{
+class zdiWorld;
+}
+
 namespace ZendelGame
 {
 struct gcoFrameData;
@@ -50,6 +55,14 @@ public:
     virtual bool loadGameLibraries();
     // Nothing in the base.
     virtual void preloadResources(uint32_t resourceContext);
+
+    // The engine object of that name in the world, made (of the class's
+    // engine class) when missing, and given a game object of the named class
+    // when it has none. Answers its handle through out: 0 when nothing could
+    // be made (no world or scene, the engine refused, or the class made no
+    // object).
+    static Zendel::zdiHandle* findOrCreateObject(Zendel::zdiHandle* out, Zendel::zdiWorld* world, const char* name,
+                                                 const char* className);
 
     // The data library that the base loads.
     static constexpr const char* kCutsceneTracksLibrary = "cutscene_tracks_definition.zli";

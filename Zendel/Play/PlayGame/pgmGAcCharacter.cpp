@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoCameraHelpers.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -15,16 +16,24 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmPlayerControlInput.h"
+#include "Play/PlayGame/pgmRequestStanceChange.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliActionInfo.h"
 #include "Play/PlayLibrary/pliCollision.h"
+#include "Play/PlayLibrary/pliLibEActionStance.h"
+#include "Play/PlayLibrary/pliLibEActionType.h"
 #include "Play/PlayLibrary/pliOnFightEvent.h"
+#include "Play/PlayLibrary/pliSkill.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ZendelGame
 {
@@ -42,6 +51,41 @@ constexpr const char* kOwnComponents[] = {
 // AUTO_TARGET, AUTO_TARGET_COMPANION, LOCKED_TARGET, LAST_AGGRESSOR,
 // LAST_AGGRESSOR_OFF; indexed here by kind.
 constexpr int32_t kSlotOfKind[10] = {-1, 1, 2, 3, 0, 4, 5, 6, 7, 8};
+
+// The control kind that has the player drive the fight directly.
+constexpr int32_t kDirectControl = 1;
+
+// Target selection sounds, from the interface bank.
+constexpr const char* kUiBank = "bk_ui.pgz";
+constexpr const char* kTargetSelectSound = "ui_ingame_target_select";
+constexpr const char* kTargetDeselectSound = "ui_ingame_target_deselect";
+
+void playUiSound(const char* event)
+{
+    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+    {
+        uint32_t handle = 0;
+        host->playSound(&handle, 0, kUiBank, event, 0);
+    }
+}
+
+// A lock holds while its target stays a valid enemy within this edge distance.
+constexpr float kLockKeepDistance = 3000.0f;
+// A lost lock looks for a replacement within these limits around it.
+constexpr float kLockSearchAngle = 1.0995574f; // 63 degrees
+constexpr float kLockSearchDistance = 2500.0f;
+// The automatic targets: a quarter turn around the facing, and the range of
+// a search without skill.
+constexpr float kAutoTargetAngle = 1.5707964f;
+constexpr float kAutoTargetRange = 2000.0f;
+
+// The yaw from one actor to another, 0 when they stand at one point.
+float yawTo(const gcoGameActor& from, const gcoGameActor& to)
+{
+    float yaw = 0.0f;
+    pgmComputeYaw(yaw, from.getPosition(), to.getPosition());
+    return yaw;
+}
 } // namespace
 
 gcoGameObjectDefinition pgmGAcCharacter::s_classDefinition;
@@ -54,6 +98,9 @@ pgmGAcCharacter::~pgmGAcCharacter()
 {
     for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
         setObservedTarget(slot, nullptr);
+    // The fight manager's list follows its actors: this one leaves it.
+    if (pgmFightManager* fights = pgmFightManager::getInstanceDirect())
+        fights->removeFightingCharacter(this);
 }
 
 gcoGameObject* pgmGAcCharacter::createWithArg(uintptr_t handle)
@@ -199,8 +246,11 @@ gcoGameActor* pgmGAcCharacter::getTargetByType(int32_t kind) const
 void pgmGAcCharacter::setTargetByType(int32_t kind, gcoGameActor* actor)
 {
     const int32_t slot = slotOf(kind);
-    if (slot >= 0)
-        setObservedTarget(slot, actor);
+    if (slot < 0)
+        return;
+    setObservedTarget(slot, actor);
+    if (kind == pgmTargetKind_LOCKED_TARGET)
+        playUiSound(actor ? kTargetSelectSound : kTargetDeselectSound);
 }
 
 void pgmGAcCharacter::setTargetFromObject(int32_t kind, Zendel::zdiEngineObject* object)
@@ -217,6 +267,247 @@ void pgmGAcCharacter::setObservedTarget(int32_t slot, gcoGameActor* actor)
         previous->removeObserver(this);
     if (actor && !actor->hasObserver(this))
         actor->addObserver(this);
+}
+
+// --- target selection
+
+void pgmGAcCharacter::selectGuiTarget(int32_t direction)
+{
+    gcoGameActor* target = m_targets[kSlotOfKind[pgmTargetKind_GUI_SELECTION]];
+    if (!pgmSelectNextTarget(this, direction, target, m_cyclingState, m_continueCycling))
+        return;
+    setTargetByType(pgmTargetKind_GUI_SELECTION, target);
+    playUiSound(kTargetSelectSound);
+    m_continueCycling = true;
+}
+
+void pgmGAcCharacter::refreshLockedTarget()
+{
+    gcoGameActor* locked = getTargetByType(pgmTargetKind_LOCKED_TARGET);
+    if (!locked)
+        return;
+    if (pgmIsValidEnemyTarget(this, locked) && pgmGetCharacterEdgeDistance(this, locked) <= kLockKeepDistance)
+        return;
+    // setTargetByType announces the new lock, or its loss.
+    setTargetByType(pgmTargetKind_LOCKED_TARGET,
+                    pgmFindTargetInDirection(this, yawTo(*this, *locked), kLockSearchAngle, kLockSearchDistance, true,
+                                             pgmTargetSearchMode_ENEMIES));
+}
+
+void pgmGAcCharacter::cycleLockedTarget(int32_t direction)
+{
+    gcoGameActor* automatic = getTargetByType(pgmTargetKind_AUTO_TARGET);
+    if (direction == 0 && automatic)
+    {
+        setTargetByType(pgmTargetKind_LOCKED_TARGET, automatic);
+        return;
+    }
+    gcoGameActor* locked = getTargetByType(pgmTargetKind_LOCKED_TARGET);
+    if (!locked)
+        return;
+    const float reference = yawTo(*this, *locked);
+    float best = 6.2831855f;
+    pgmGAcCharacter* choice = nullptr;
+    for (gcoGameActorClassIterator it(getWorld(), &s_classDefinition); it.get(); it.next())
+    {
+        pgmGAcCharacter* other = fromActor(it.get());
+        if (!other || other == this || other == locked || pgmIsBurrowed(other) ||
+            !pgmFightManager::isActorAlive(other) || !pgmGetFightingCharacter(other) ||
+            pgmFightManager::isSameFaction(this, other))
+            continue;
+        const float delta = pgmAngleDifference(reference, yawTo(*this, *other));
+        if ((direction == 1 && delta > 0.0f) || (direction == 2 && delta < 0.0f))
+            continue;
+        if (std::fabs(delta) < best)
+        {
+            best = std::fabs(delta);
+            choice = other;
+        }
+    }
+    if (choice)
+        setTargetByType(pgmTargetKind_LOCKED_TARGET, choice);
+}
+
+void pgmGAcCharacter::autoTarget(const pliSkill* skill, int32_t kind, int32_t mode)
+{
+    float yaw = getRotation().z;
+    // During the tactical pause the player aims with the camera.
+    const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
+    CommonCore::zdVec3 cameraAngles;
+    if (gameState && gameState->isActivePause() &&
+        gcoCameraHelpers::getCamOrientation(gcoCameraHelpers::getActiveCamera(), cameraAngles))
+        yaw = cameraAngles.z + 1.5707964f;
+    // The direction the player pushes the character wins.
+    if (m_actionController && !(m_actionController->inputVelocityRaw == CommonCore::zdVec3()))
+        pgmComputeYaw(yaw, CommonCore::zdVec3(), m_actionController->inputVelocityRaw);
+    const float range = skill ? pliSkill::getMaxRange(skill) : kAutoTargetRange;
+    setTargetByType(kind, pgmFindTargetInDirection(this, yaw, kAutoTargetAngle, range, true, mode));
+}
+
+// --- player control
+
+void pgmGAcCharacter::updateByControl(float dt)
+{
+    if (m_controlSuspension == 1)
+        return;
+    if (m_controlKind == kDirectControl)
+        updateDirectControls(dt);
+    else
+        updateSkillControls();
+}
+
+void pgmGAcCharacter::updateSkillControls()
+{
+    using Input = pgmPlayerControlInput;
+    if (m_actionController)
+        m_actionController->readMovementInput();
+    m_continueCycling = Input::getValue(pgmControlCommand_RESET_TARGET) == 0.0f;
+    const int32_t scroll = Input::getScrollDirection();
+    if (Input::isHeld(pgmControlCommand_SWITCH_TARGET1) || scroll > 0)
+        selectGuiTarget(2);
+    if (Input::isHeld(pgmControlCommand_SWITCH_TARGET2) || scroll < 0)
+        selectGuiTarget(1);
+    // The attack goes to the target chosen; without one it chooses first.
+    if (Input::isHeld(pgmControlCommand_ACTION1) && !m_targets[kSlotOfKind[pgmTargetKind_GUI_SELECTION]] &&
+        !m_targets[kSlotOfKind[pgmTargetKind_LAST_ORDERED]] && !m_targets[kSlotOfKind[pgmTargetKind_CURRENT_SKILL]])
+        selectGuiTarget(0);
+}
+
+void pgmGAcCharacter::updateDirectControls(float)
+{
+    using Input = pgmPlayerControlInput;
+    constexpr int32_t kAllow = 0;
+    constexpr int32_t kForbid = 1;
+    constexpr int32_t NORMAL = pliLibEActionStance_NORMAL;
+    constexpr int32_t STEALTH = pliLibEActionStance_STEALTH;
+    constexpr int32_t CHARGE = pliLibEActionStance_CHARGE;
+    constexpr int32_t BLOCKING = pliLibEActionStance_BLOCKING;
+    constexpr int32_t LAST_DESIRED = pliLibEActionStance_LAST_DESIRED;
+    // Actions stopped for a roll or a block: every slot up to HIGH, half a second.
+    constexpr int32_t kStopPriority = 3;
+    constexpr float kStopBlend = 0.5f;
+
+    pgmGCoCharacterActionController* actions = m_actionController;
+    if (actions)
+        actions->readMovementInput();
+    pgmCharacterState* state = m_characterState;
+    if (!state)
+        return;
+    const int32_t stance = actions ? actions->getStance() : int32_t(NORMAL);
+    // While something plays, the typed states say whether a skill may queue
+    // behind it and whether a reaction may cut it.
+    bool allowQueue = true;
+    bool allowReaction = true;
+    if (actions && (actions->getCurrentAction() || actions->getSecondaryAction()))
+    {
+        allowQueue = state->getStateValue(pliECharacterStateType_ALLOW_QUEUESKILL) == kAllow;
+        allowReaction = state->getStateValue(pliECharacterStateType_ALLOW_REACTION) == kAllow;
+    }
+    const bool noFight = state->getStateValue(pliECharacterStateType_ALLOW_FIGHTINPUTS) == kForbid;
+
+    // The fight commands. Launching a slot's skill is the skill controller's;
+    // what they do to the actions is done here.
+    const int32_t slot = noFight ? int32_t(pgmShortcutSlot_NONE) : Input::findDirectShortcut(stance, true);
+    const bool refused = slot == pgmShortcutSlot_NONE ||
+                         (stance == STEALTH && (slot == pgmShortcutSlot_ATTPUSH || slot == pgmShortcutSlot_ROLL));
+    if (!refused && actions)
+    {
+        bool launch = allowQueue;
+        if (allowReaction && slot == pgmShortcutSlot_ROLL &&
+            state->getAttribute(pliLibECharacterAttribute_EVADE) == 0.0f)
+        {
+            actions->stopActionsByMask(pgmGCoActionController::kAllSlots, kStopPriority, kStopBlend);
+            launch = true;
+        }
+        const int32_t now = actions->getStance();
+        if (launch && (slot == pgmShortcutSlot_ATTDAMAGE || slot == pgmShortcutSlot_ATTPUSH) &&
+            (now == NORMAL || now == CHARGE))
+        {
+            // The first attack out of the walking stances only draws the weapon.
+            if (const pliActionInfo* draw =
+                    actions->getActionSet().findAction(now, pliLibEActionType_TO_OFFENSIVE, this))
+                actions->playSecondaryActionByName(draw->getId(), pgmActionPriority_LOW, 0.0f, true,
+                                                   pgmActionBlendMode_FROM_INFO);
+        }
+    }
+
+    if (state->isDead() || (actions && !actions->canInterrupt(pgmActionPriority_HIGH)))
+        return;
+
+    // Sprint.
+    if (actions)
+    {
+        pgmFightManager* fights = pgmFightManager::getInstance();
+        const bool sprint = allowReaction && Input::isHeld(pgmControlCommand_TQX_SPRINT) &&
+                            !(fights && fights->isActorInFight(this)) && (stance == NORMAL || stance == CHARGE);
+        if (sprint && stance != CHARGE)
+            actions->setStance(CHARGE);
+        else if (!sprint && stance == CHARGE)
+            actions->setStance(NORMAL);
+    }
+    if (noFight)
+        return;
+
+    // Block.
+    if (actions)
+    {
+        bool block = Input::isHeld(pgmControlCommand_TQX_BLOCK);
+        const bool busy = actions->getCurrentAction() != nullptr;
+        if (m_blockLatch && (!block || !busy))
+            m_blockLatch = false;
+        if (m_blockLatch)
+            block = false;
+        const bool wantBlock = allowReaction && block && stance != NORMAL && stance != STEALTH && stance != CHARGE;
+        if (stance == BLOCKING && busy)
+        {
+            m_blockLatch = true;
+            actions->setStance(LAST_DESIRED);
+        }
+        else if (wantBlock && stance != BLOCKING)
+        {
+            if (busy)
+                actions->stopActionsByMask(pgmGCoActionController::kAllSlots, kStopPriority, kStopBlend);
+            actions->setStance(BLOCKING);
+        }
+        else if (!wantBlock && stance == BLOCKING)
+            actions->setStance(LAST_DESIRED);
+    }
+
+    // Stealth.
+    if (state->getStateValue(pliECharacterStateType_ALLOW_DISPLACEMENT) == kAllow &&
+        Input::isPressed(pgmControlCommand_TOGGLE_STEALTH))
+        pgmRequestStanceChange(this, stance == STEALTH ? NORMAL : STEALTH);
+
+    // The lock input; the switches act only on a lock held before it.
+    const int32_t scroll = Input::getScrollDirection();
+    const bool hadLock = getTargetByType(pgmTargetKind_LOCKED_TARGET) != nullptr;
+    if (Input::isPressed(pgmControlCommand_TQX_LOCK_TARGET))
+    {
+        if (hadLock)
+            setTargetByType(pgmTargetKind_LOCKED_TARGET, nullptr);
+        else
+            cycleLockedTarget(0);
+    }
+    if (hadLock && (Input::getValue(pgmControlCommand_SWITCH_TARGET2) < -Input::kHeldThreshold ||
+                    Input::isPressed(pgmControlCommand_SWITCH_TARGET2) || scroll > 0))
+        cycleLockedTarget(2);
+    if (hadLock && (Input::isHeld(pgmControlCommand_SWITCH_TARGET1) ||
+                    Input::isPressed(pgmControlCommand_SWITCH_TARGET1) || scroll < 0))
+        cycleLockedTarget(1);
+}
+
+// --- camera
+
+bool pgmGAcCharacter::isCameraTarget() const
+{
+    const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
+    return gameState && gameState->getCameraTarget() == this;
+}
+
+void pgmGAcCharacter::makeCameraTarget()
+{
+    if (pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld()))
+        gameState->setCameraTarget(this);
 }
 
 // --- spawn
@@ -348,7 +639,18 @@ CommonCore::zdVec3 pgmGAcCharacter::getCapsuleTop() const
 
 // --- frame
 
-void pgmGAcCharacter::update(float dt) { regenerate(dt); }
+void pgmGAcCharacter::update(float dt)
+{
+    if (m_controlKind == kDirectControl)
+    {
+        refreshLockedTarget();
+        autoTarget(nullptr, pgmTargetKind_AUTO_TARGET, pgmTargetSearchMode_ENEMIES);
+        autoTarget(nullptr, pgmTargetKind_AUTO_TARGET_COMPANION, pgmTargetSearchMode_COMPANIONS);
+    }
+    if (m_inputTarget)
+        updateByControl(dt);
+    regenerate(dt);
+}
 
 void pgmGAcCharacter::regenerate(float dt)
 {
@@ -507,6 +809,23 @@ bool setInputTarget(gcoGameObject** object, const bool* value, int32_t)
     character->setInputTarget(*value);
     return true;
 }
+bool getCameraTarget(bool* out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->isCameraTarget();
+    return true;
+}
+// Any value written makes the character the camera's target.
+bool setCameraTarget(gcoGameObject** object, const bool*, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character)
+        return false;
+    character->makeCameraTarget();
+    return true;
+}
 bool getSpawn(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
     Character* character = characterOf(object);
@@ -552,6 +871,7 @@ bool setDummyName(gcoGameObject** object, const char* value, int32_t)
 
 using Dummy = Character::DebugDummy;
 gcoPropertyDescriptor s_descriptors[] = {
+    describe("PLAYER\\IsCameraTarget", gcoPropertyType::BOOL, &getCameraTarget, &setCameraTarget),
     describe("PLAYER\\IsInputTarget", gcoPropertyType::BOOL, &getInputTarget, &setInputTarget),
     describe("CHARACTER\\Spawn", gcoPropertyType::OBJECT, &getSpawn, nullptr),
     describe("DEBUG\\Revive", gcoPropertyType::BOOL, &getRevive, &setRevive),

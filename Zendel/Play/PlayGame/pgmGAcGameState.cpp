@@ -46,6 +46,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcCompanionGameState.h"
 #include "Play/PlayGame/pgmGAcPlayer.h"
@@ -687,10 +688,35 @@ void pgmGAcGameState::setGold(int32_t amount)
 
 void pgmGAcGameState::setGameType(int32_t type)
 {
-    // Leaving a cutscene gives the camera back the state it had.
+    // Leaving a cutscene gives the camera back: it takes over the cutscene's
+    // view when the camera was freed, else snaps behind its target.
     if (m_gameType == CUTSCENE)
+    {
+        recentreCamera(m_cameraFreed);
         m_cameraFreed = false;
+    }
     m_gameType = type;
+}
+
+void pgmGAcGameState::setCameraTarget(gcoGameActor* actor)
+{
+    m_cameraTarget = actor;
+    if (pgmGAcCamera* camera = actor ? getCamera() : pgmFindGameCamera(getWorld()))
+        camera->setFollowed(actor);
+}
+
+pgmGAcCamera* pgmGAcGameState::getCamera() const
+{
+    return pgmGetOrCreateGameCamera(getWorld(), CommonCore::zdVec3(0.0f, -1000.0f, 0.0f));
+}
+
+void pgmGAcGameState::recentreCamera(bool resume)
+{
+    if (pgmGAcCamera* camera = pgmFindGameCamera(getWorld()))
+    {
+        camera->recentre(resume);
+        camera->setSnapPending(!resume);
+    }
 }
 
 void pgmGAcGameState::requestAutosave()
@@ -958,6 +984,11 @@ void pgmGAcGameState::placePartyInRow(const CommonCore::zdVec3& position, float 
 void pgmGAcGameState::restoreSavedPlacement(Zendel::zdiWorld* sessionWorld, Zendel::zdiWorld* levelWorld)
 {
     m_cameraTarget = getControlledCharacter();
+    if (pgmGAcCamera* camera = pgmFindGameCamera(levelWorld))
+    {
+        camera->setFollowed(m_cameraTarget);
+        camera->setAngles(m_cameraAngleX, m_cameraAngleZ);
+    }
     Zendel::zdiSceneService* scene = sceneService();
     if (!scene || !levelWorld)
         return;
@@ -992,6 +1023,11 @@ void pgmGAcGameState::restoreSavedPlacement(Zendel::zdiWorld* sessionWorld, Zend
 void pgmGAcGameState::captureForSnapshot(Zendel::zdiWorld* sessionWorld, Zendel::zdiWorld* levelWorld,
                                          bool keepInSession)
 {
+    pgmGAcCamera* camera = pgmFindGameCamera(getWorld());
+    if (!camera)
+        camera = pgmFindGameCamera(levelWorld);
+    if (camera)
+        setCameraAngles(camera->angleX().target, camera->angleZ().target);
     if (pmaMusicManager* music = pmaMusicManager::getInstance())
     {
         if (keepInSession)

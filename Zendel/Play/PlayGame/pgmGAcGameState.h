@@ -30,6 +30,7 @@ struct zdEnumDictionaryEntry;
 
 namespace ZendelGame
 {
+class pgmGAcCamera;
 struct gcoFrameData;
 class pgmGAcCharacter;
 class pgmGAcCompanionGameState;
@@ -217,7 +218,16 @@ public:
 
     // --- camera
     gcoGameActor* getCameraTarget() const { return m_cameraTarget; }
-    void setCameraTarget(gcoGameActor* actor) { m_cameraTarget = actor; }
+    // The camera target; the world's game camera (made when missing) follows it.
+    void setCameraTarget(gcoGameActor* actor);
+    // The game camera of the state's world, made when missing; null when
+    // none can be made.
+    pgmGAcCamera* getCamera() const;
+    // The camera given back after a cutscene or dialogue: true takes over
+    // the host's view and blends back, false snaps behind the target.
+    void recentreCamera(bool resume);
+    bool isCameraFreed() const { return m_cameraFreed; }
+    void setCameraFreed(bool freed) { m_cameraFreed = freed; }
     float getCameraAngleX() const { return m_cameraAngleX; }
     float getCameraAngleZ() const { return m_cameraAngleZ; }
     void setCameraAngles(float x, float z)

@@ -23,6 +23,8 @@
 #include "Play/PlayGame/pgmActionManager.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcCamera.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmMovementManager.h"
 #include "Play/PlayGame/pgmQuestManager.h"
 #include "Play/PlayGame/pgmSkillManager.h"
@@ -243,6 +245,7 @@ void pmaGameManager::update(const gcoFrameData* frameData)
         effects->updateEffects(frameData, world);
     if (pgmMovementManager* movement = pgmMovementManager::getInstanceDirect())
         movement->updateMovementControllers(frameData, world);
+    updateGameCamera(world, frameData);
     if (pgmWaypointPathManager* paths = pgmWaypointPathManager::getInstanceDirect())
         paths->update(world);
     if (pciCutCurveEditorManager* curves = pciCutCurveEditorManager::getInstance())
@@ -419,6 +422,16 @@ bool pmaGameManager::getTestCharacterSuffix(const char* levelFileName, char* suf
     return true;
 }
 
+void pmaGameManager::updateGameCamera(Zendel::zdiWorld* world, const gcoFrameData* frameData)
+{
+    pgmGAcCamera* camera = pgmFindGameCamera(world);
+    if (!camera || !frameData)
+        return;
+    pgmGAcGameState* state = pgmGAcGameState::findInWorld(world);
+    const float scale = state ? state->getTimeScale() : 1.0f;
+    camera->update(frameData->time, frameData->durations[0], scale);
+}
+
 // --- editor
 
 void pmaGameManager::updateMovementControllers(Zendel::zdiWorld* world, float value)
@@ -435,8 +448,7 @@ void pmaGameManager::updateEditorPreview(Zendel::zdiWorld* world, const gcoFrame
     {
         if (pgmMovementManager* movement = pgmMovementManager::getInstanceDirect())
             movement->updatePreview(frameData, world);
-        // The world's game camera joins the preview here once the camera actor
-        // exists.
+        updateGameCamera(world, frameData);
         if (pciCinematicManager* cinematics = pciCinematicManager::getInstance())
             cinematics->updatePreview(frameData, world);
         if (Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService))

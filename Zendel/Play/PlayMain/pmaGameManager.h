@@ -61,6 +61,9 @@ public:
     void preloadResources(uint32_t resourceContext) override;
 
     // --- the game's own operations
+    // The frame's camera step: the game camera of the world, on the frame's
+    // time with the time scale of the world's game state (1 without one).
+    virtual void updateGameCamera(Zendel::zdiWorld* world, const gcoFrameData* frameData);
     // The movement manager's controller pass; nothing without a world.
     virtual void updateMovementControllers(Zendel::zdiWorld* world, float value);
     // The editor's preview frame: movement, game camera, cinematics and the
@@ -80,6 +83,8 @@ public:
 
     // --- fields read by other subsystems
     gcoGameObject* getCamera() const { return m_camera; }
+    // The current world's game camera, handed over when a level is loaded.
+    void setCamera(gcoGameObject* camera) { m_camera = camera; }
     bool isWorldAnimationPending() const { return m_worldAnimationPending != 0; }
     bool drawReputation() const { return m_drawReputation != 0; }
     bool drawInteractions() const { return m_drawInteractions != 0; }

@@ -14,11 +14,13 @@
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayLibrary/pliCompanion.h"
 #include "Play/PlayLibrary/pliCompanionLibrary.h"
+#include "Play/PlayMain/pmaGameManager.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 
 #include <cstring>
@@ -43,6 +45,8 @@ constexpr int32_t kPauseOff = 15;
 // Level events: a level was loaded, a level is unloaded.
 constexpr int32_t kLevelLoaded = 7;
 constexpr int32_t kLevelUnloaded = 8;
+// Where a level's game camera starts when the level has none.
+constexpr CommonCore::zdVec3 kCameraStartPosition(0.0f, -1000.0f, 0.0f);
 // Input contexts switched with the game types.
 constexpr int32_t kContextPlay = 1;
 constexpr int32_t kContextFight = 2;
@@ -343,11 +347,19 @@ void pmaGameStateManager::onGameEvent(const gcoGameEvent* event)
         return;
     if (event->kind == gcoGameEventKind::LEVEL && event->code == kLevelLoaded)
     {
+        // The loaded world's game camera becomes the game manager's camera.
+        pgmGAcCamera* camera =
+            pgmGetOrCreateGameCamera(reinterpret_cast<Zendel::zdiWorld*>(event->param0), kCameraStartPosition);
+        if (pmaGameManager* game = pmaGameManager::getInstance())
+            game->setCamera(camera);
         if (puiStateTop* top = puiStateTop::getInstance())
             top->showLoadingScreen(false, nullptr);
     }
     else if (event->kind == gcoGameEventKind::LEVEL && event->code == kLevelUnloaded)
     {
+        // The level's camera goes with its world.
+        if (pmaGameManager* game = pmaGameManager::getInstance())
+            game->setCamera(nullptr);
         m_appliedDebugFlags = 0;
         sendGui(true, kGuiTop, kGuiClose, kHudState);
         postGameplayEvent(kGameTypeLeft, 0, pgmGAcGameState::FIGHT);
@@ -359,6 +371,9 @@ void pmaGameStateManager::onGameEvent(const gcoGameEvent* event)
         if (gcoWorldHelpers::getCurrentWorld())
             sendGui(false, kGuiTop, kGuiOpen, kHudState);
         requestGameType(pgmGAcGameState::EXPLORE, 0);
+        const pmaGameManager* game = pmaGameManager::getInstance();
+        if (pgmGAcCamera* camera = game ? pgmGAcCamera::fromObject(game->getCamera()) : nullptr)
+            camera->resume();
     }
     else if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == kSessionEnded)
         sendGui(true, kGuiTop, kGuiClose, kHudState);

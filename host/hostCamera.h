@@ -1,0 +1,54 @@
+#pragma once
+// The stand-in host's view: what the game makes of the active camera.
+//
+// The game writes its camera's position, look-at point and field of view as
+// parameters of the active camera object ("CAMERA\CamPosition",
+// "CAMERA\CamLookAt", "VIEW\FOV"). `CameraRecord::capture` takes them once
+// per frame (the frame's owner calls it after the game's frame), so a test
+// or the runner can show the path the camera took. The render service keeps
+// the focus points the game hands it; the camera info says whose view is
+// shown (kind 2: the game's own camera; a cutscene that takes the view sets
+// another kind).
+
+#include "Interfaces/zdiRenderService.h"
+#include "Interfaces/zdiSceneTypes.h"
+#include "hostScene.h"
+
+#include <vector>
+
+namespace ZendelHost
+{
+class ParameterService;
+
+class RenderService final : public Zendel::zdiRenderService
+{
+public:
+    const std::vector<Vec3>& focusPoints() const { return m_focusPoints; }
+    void setFocusPoint(const float point[3]) override { m_focusPoints.push_back({point[0], point[1], point[2]}); }
+
+private:
+    std::vector<Vec3> m_focusPoints;
+};
+
+class CameraRecord
+{
+public:
+    struct Frame
+    {
+        int64_t frame;
+        Vec3 position;
+        Vec3 lookAt;
+        float fov;
+    };
+
+    // The active camera's view for the frame; nothing is taken from a camera
+    // that has no position yet (its look-at is then the position, its field
+    // of view 0 when not set).
+    void capture(int64_t frame, ParameterService& parameters, Zendel::zdiEngineId camera);
+    const std::vector<Frame>& frames() const { return m_frames; }
+    void clear() { m_frames.clear(); }
+
+private:
+    std::vector<Frame> m_frames;
+};
+} // namespace ZendelHost

@@ -38,7 +38,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +135,16 @@ struct SessionRun
         host.async().runPending();
         host.endFrame();
         ++frames;
+        recordHero();
+    }
+    // The hero's place after each frame of the session's level.
+    std::vector<std::array<float, 3>> heroPath;
+    void recordHero()
+    {
+        ZendelHost::World* world = host.worlds().find(host.worlds().getActiveWorld());
+        ZendelHost::EngineObject* hero = world ? host.scene().find(*world, "Hero") : nullptr;
+        if (hero)
+            heroPath.push_back({hero->getPosition()[0], hero->getPosition()[1], hero->getPosition()[2]});
     }
     // Loading frames until the condition holds and the host has nothing
     // queued; false when it does not within the limit.
@@ -213,6 +225,33 @@ void reportCameraPath(const std::vector<ZendelHost::CameraRecord::Frame>& path)
     std::printf("  path:     %s\n", points.c_str());
 }
 
+// The hero's path over the session's frames in its level: where it started
+// and ended, the distance it covered on the ground, and a point every ten
+// frames.
+void reportHeroPath(const std::vector<std::array<float, 3>>& path)
+{
+    if (path.empty())
+    {
+        std::printf("hero:        not in the level\n");
+        return;
+    }
+    double distance = 0.0;
+    for (size_t i = 1; i < path.size(); ++i)
+        distance += std::hypot(double(path[i][0] - path[i - 1][0]), double(path[i][1] - path[i - 1][1]));
+    const auto& first = path.front();
+    const auto& last = path.back();
+    std::printf("hero:        %zu frames, from (%.1f, %.1f, %.1f) to (%.1f, %.1f, %.1f), %.1f covered\n", path.size(),
+                first[0], first[1], first[2], last[0], last[1], last[2], distance);
+    std::string points;
+    for (size_t i = 0; i < path.size(); i += 10)
+    {
+        char point[64];
+        std::snprintf(point, sizeof(point), " (%.0f, %.0f, %.0f)", path[i][0], path[i][1], path[i][2]);
+        points += point;
+    }
+    std::printf("  path:     %s\n", points.c_str());
+}
+
 // loopDeviceEvents: the device events the frame loop posted before.
 bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
                  const Options& options, size_t loopDeviceEvents)
@@ -238,7 +277,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     host.saves().setFolder(saves.string());
     const Zendel::zdiUserId user = host.platform().getCurrentUser();
 
-    SessionRun run{host, game, &options.input, options.frames, {}};
+    SessionRun run{host, game, &options.input, options.frames, {}, 0, {}};
     bool failed = false;
     game.beginGameSession();
     game.loadLevel(options.level.c_str());
@@ -285,6 +324,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
             host.recordCamera(run.frames);
         }
         reportCameraPath(host.cameraRecord().frames());
+        reportHeroPath(run.heroPath);
 
         // Save, load that save, save again: the two saves hold the same game.
         game.requestSave();

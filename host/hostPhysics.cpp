@@ -816,6 +816,18 @@ void faceUp(const std::vector<float>& vertices, std::vector<int>& triangles)
 }
 } // namespace
 
+bool PhysicsService::sweepCast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3],
+                               const float direction[3], float length, float radius, Zendel::zdiEngineId ignored,
+                               uint32_t mask)
+{
+    if (!origin || !direction || !(length > 0.0f) || !(radius > 0.0f))
+        return false;
+    const Vector from{origin[0], origin[1], origin[2]};
+    const Vector to{origin[0] + direction[0] * length, origin[1] + direction[1] * length,
+                    origin[2] + direction[2] * length};
+    return sweepSphere(world, hit, from, to, radius, ignored, mask);
+}
+
 void PhysicsService::staticTriangles(const Zendel::zdiWorld* world, std::vector<float>& vertices,
                                      std::vector<int>& triangles) const
 {

@@ -171,6 +171,8 @@ public:
     void collectResults(Zendel::zdiWorld* world, Zendel::zdiQueryShape* first, Zendel::zdiQueryShape* last,
                         Zendel::zdiQueryShape** resultFirst, Zendel::zdiQueryShape** resultLast) override;
     void releaseQuery(Zendel::zdiQueryShape* first, Zendel::zdiQueryShape* last) override;
+    bool sweepCast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3], const float direction[3],
+                   float length, float radius, Zendel::zdiEngineId ignored, uint32_t mask) override;
     bool findGround(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3],
                     const float direction[3], float maxDistance, uint32_t mask) override;
     bool rayCast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3], const float direction[3],

@@ -243,6 +243,11 @@ Zendel::zdiSceneNode Scene::addSceneNode(EngineObject& object, const Vec3& min, 
     return node;
 }
 
+Zendel::zdiSceneNode EngineObject::createSceneNode()
+{
+    return m_node ? m_node : m_scene.addSceneNode(*this, {-1.0f, -1.0f, -1.0f}, {1.0f, 1.0f, 1.0f});
+}
+
 EngineObject* Scene::object(Zendel::zdiEngineId id)
 {
     auto it = m_objects.find(id);

@@ -211,6 +211,8 @@ public:
     Zendel::zdiEngineId firstComponent() override;
     Zendel::zdiEngineId nextComponent(Zendel::zdiEngineId current) override;
     Zendel::zdiHandle getSubObject(int32_t kind) override;
+    // A node of unit bounds around the object, unless it has one.
+    Zendel::zdiSceneNode createSceneNode() override;
 
     Matrix worldMatrix() const { return composeTransform(m_position, m_rotation, m_scale); }
 

@@ -184,12 +184,34 @@ Zendel::zdiHandle WorldService::getActiveWorld()
 
 void WorldService::setActiveWorld(Zendel::zdiHandle world)
 {
-    if (World* previous = m_host.scene().currentWorld())
-        previous->setActive(false);
+    World* previous = m_host.scene().currentWorld();
     World* next = find(world);
+    if (previous == next)
+        return;
+    if (previous)
+        previous->setActive(false);
     if (next)
         next->setActive(true);
     m_host.scene().setCurrentWorld(next);
+    // As an engine does, the game hears that a world was left (code 8) and
+    // entered (code 7), so that its objects apply their enabled state. At
+    // once rather than on the next frame: the left world must still exist
+    // while the game walks its objects, and the replace or unload that
+    // follows a switch destroys it in this frame's pending work.
+    if (!m_game)
+        return;
+    auto tell = [this](int32_t code, World* changed)
+    {
+        ZendelGame::gcoGameEvent event;
+        event.kind = 2;
+        event.code = code;
+        event.param0 = reinterpret_cast<intptr_t>(static_cast<Zendel::zdiWorld*>(changed));
+        m_game->sendManagerMessage(nullptr, &event);
+    };
+    if (previous)
+        tell(8, previous);
+    if (next)
+        tell(7, next);
 }
 
 bool WorldService::createSession(const char* name, uint32_t /*flags*/, Zendel::zdiHandle* outWorld)

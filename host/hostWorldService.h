@@ -101,6 +101,8 @@ public:
     Zendel::zdiWorldSession* getSession(Zendel::zdiHandle world) override;
     void releaseSession(Zendel::zdiWorldSession* session) override;
     Zendel::zdiHandle getActiveWorld() override;
+    // Sends the game {2, 8, left world} and {2, 7, entered world} at once,
+    // when the active world changes.
     void setActiveWorld(Zendel::zdiHandle world) override;
     bool createSession(const char* name, uint32_t flags, Zendel::zdiHandle* outWorld) override;
     Zendel::zdiAsyncHandle loadLevelWorld(const char* levelName, const Zendel::zdiWorldStartData* start) override;

@@ -214,6 +214,22 @@ void reportCameraPath(const std::vector<ZendelHost::CameraRecord::Frame>& path)
                 "(%.1f, %.1f, %.1f)\n",
                 path.size(), last.fov, first.position[0], first.position[1], first.position[2], last.position[0],
                 last.position[1], last.position[2], last.lookAt[0], last.lookAt[1], last.lookAt[2]);
+    // The view's pitch (degrees, negative looking down): the camera keeps it
+    // within -36 to 27.
+    float lowest = 90.0f, highest = -90.0f;
+    for (const auto& view : path)
+    {
+        const float d[3] = {view.lookAt[0] - view.position[0], view.lookAt[1] - view.position[1],
+                            view.lookAt[2] - view.position[2]};
+        const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        if (!(length > 0.0f))
+            continue;
+        const float pitch = std::asin(std::clamp(d[2] / length, -1.0f, 1.0f)) * 57.295776f;
+        lowest = std::min(lowest, pitch);
+        highest = std::max(highest, pitch);
+    }
+    if (lowest <= highest)
+        std::printf("  pitch:     %.1f to %.1f degrees\n", lowest, highest);
     std::string points;
     for (size_t i = 0; i < path.size(); i += 10)
     {
@@ -311,6 +327,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                 failed = true;
             }
         }
+        const std::string music = host.sound().currentMusic();
+        std::printf("  music:     %s\n", music.empty() ? "silence" : music.c_str());
         // The host's view: the game camera writes its position, look-at
         // point and field of view to it, and the host takes them each frame.
         ZendelHost::EngineObject& view = host.scene().createObject(*world, "HostView");

@@ -62,6 +62,10 @@ public:
     // engine); 0 when the object has none of that kind.
     virtual zdiHandle getSubObject(int32_t kind) = 0;
 
+    // Makes the object's scene node when it has none; answers the node (0
+    // when the engine makes none).
+    virtual zdiSceneNode createSceneNode() = 0;
+
 protected:
     ~zdiEngineObject() = default;
 };

@@ -80,6 +80,11 @@ public:
                                 zdiQueryShape** resultLast) = 0;
     // Frees the shapes of the chain first..last (inclusive).
     virtual void releaseQuery(zdiQueryShape* first, zdiQueryShape* last) = 0;
+    // The first collision of a sphere of the radius swept from origin along
+    // direction (a unit vector) within length, never with the ignored
+    // object; true with the hit written (distance: how far the sphere went).
+    virtual bool sweepCast(zdiWorld* world, zdiPhysicsHit* hit, const float origin[3], const float direction[3],
+                           float length, float radius, zdiEngineId ignored, uint32_t mask) = 0;
 
 protected:
     ~zdiPhysicsService() = default;

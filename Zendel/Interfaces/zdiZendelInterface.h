@@ -39,8 +39,8 @@ class zdiPhysicsService;
 class zdiWorldService;
 class zdiSaveService;
 class zdiLeaderboardService;
-class zdiRenderService;
 class zdiRigidBodyService;
+class zdiRenderService;
 
 // What the host's view is showing: kind 2 is the game's own camera.
 struct zdiCameraInfo
@@ -171,14 +171,13 @@ public:
     // The session's user for the leaderboards (see zdiLeaderboardService.h).
     virtual zdiLeaderboardService* getLeaderboardService() = 0;
 
+    // --- characters' bodies (see zdiRigidBodyService.h)
+    virtual zdiRigidBodyService* getRigidBodyService() = 0;
     // --- the view
     // What the host's view shows now (see zdiCameraInfo).
     virtual zdiCameraInfo getCameraInfo() = 0;
     // The renderer's settings that follow the game (see zdiRenderService.h).
     virtual zdiRenderService* getRenderService() = 0;
-
-    // --- characters' bodies (see zdiRigidBodyService.h)
-    virtual zdiRigidBodyService* getRigidBodyService() = 0;
 
 protected:
     ~zdiZendelInterface() = default;

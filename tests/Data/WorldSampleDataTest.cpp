@@ -66,9 +66,9 @@ TEST_F(WorldSampleDataTest, TheGateAndTheChestAreInteractiveObjectsOfTheirKinds)
     EXPECT_NE(chest->cameraCollisionBox.get(), nullptr);
 }
 
-TEST_F(WorldSampleDataTest, TheCastleHasItsMapMusicSequencesAndCredits)
+TEST_F(WorldSampleDataTest, TheSampleLevelHasItsMapMusicSequencesAndCredits)
 {
-    pliMap* valley = pliMapsLibrary::findMap("castle", "valley");
+    pliMap* valley = pliMapsLibrary::findMap("sample", "valley");
     ASSERT_NE(valley, nullptr);
     uint32_t placed = 0;
     for (uint32_t i = 0; i < pliMap::getMarkerCount(valley); ++i)
@@ -84,17 +84,17 @@ TEST_F(WorldSampleDataTest, TheCastleHasItsMapMusicSequencesAndCredits)
     // The objective's key names a step of a quest the library has.
     EXPECT_NE(pliQuestLibrary::findQuestElement(pliMap::getMarker(valley, 0)->locKey.get() + 1), nullptr);
 
-    EXPECT_TRUE(pliMusic::isPlayable(pliMusicLibrary::findLevelStartCue("castle")->music.get()));
+    EXPECT_TRUE(pliMusic::isPlayable(pliMusicLibrary::findLevelStartCue("sample.zle")->music.get()));
     for (const char* squadName : {"Orcs", "Goblins"})
     {
-        pliSquadCue* squad = pliMusicLibrary::findSquadCue("castle", squadName);
+        pliSquadCue* squad = pliMusicLibrary::findSquadCue("sample.zle", squadName);
         ASSERT_NE(squad, nullptr) << squadName;
         EXPECT_TRUE(pliMusic::isPlayable(squad->music.get()));
         EXPECT_TRUE(pliMusic::isPlayable(squad->engaged.get()));
         EXPECT_TRUE(pliMusic::isPlayable(squad->winJingle.get()));
         EXPECT_TRUE(pliMusic::isPlayable(squad->nextMusicExplo.get()));
     }
-    EXPECT_NE(pliMusicLibrary::findDialogNodeCue("castle", "$Mira_Intro"), nullptr);
+    EXPECT_NE(pliMusicLibrary::findDialogNodeCue("sample.zle", "$Mira_Intro"), nullptr);
 
     Collector collector;
     pliSequence2dLibrary::collectResources(collector, "seq_valley_tale");

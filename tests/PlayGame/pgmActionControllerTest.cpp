@@ -8,12 +8,16 @@
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmActionManager.h"
 #include "Play/PlayGame/pgmAnimationRequest.h"
+#include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
+#include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliECharacterStateType.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliGCoActionController.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
@@ -28,13 +32,20 @@ using namespace ZendelGame;
 
 namespace
 {
-struct ControllerActionSpec
+struct ControllerActionRow
 {
     const char* id;
     std::vector<const char*> clips; // played in order
     int32_t slot;
     int32_t mode;
     int32_t stanceEffect; // a stance effect on the first entry; 33: none
+    // One transition into this action from another ("" for none): its
+    // animation, blend-in of that animation, and whether it interrupts.
+    const char* transitionFrom = "";
+    const char* transitionAnim = "";
+    float blendFrom = 0.0f;
+    bool interrupt = false;
+    int32_t mood = 0; // the mood it expresses (pliEChaMood); 0: none
 };
 
 // Clips of the hero's animation file, with their lengths.
@@ -49,20 +60,13 @@ protected:
     {
         GameStateTest::SetUp();
         ASSERT_TRUE(host.animation().catalogue().loadText(kControllerCatalogue, "hero.json"));
-        // The engine hands each animation event to the game object bound to its object.
+        // The engine hands each animation event to the actor bound to its object.
         host.animation().setEventSink(
             [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
             {
                 ZendelHost::EngineObject* object = scene().object(id);
-                if (gcoGameObject* bound = object ? object->getGameObject() : nullptr)
-                    if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(bound))
-                    {
-                        actor->onGameEvent(&event);
-                        // Other actors hand their events on as an animated object does.
-                        if (!pgmGAcCharacter::fromActor(actor))
-                            if (pgmGCoActionController* controller = pgmGetActionController(actor))
-                                controller->forwardAnimationEvent(&event);
-                    }
+                if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object ? object->getGameObject() : nullptr))
+                    actor->onGameEvent(&event);
             });
         loadActions({
             {"idle", {"idle"}, pliEAnimationSlotType_DISPLACEMENT, pliEAnimationMode_LOOP, 33},
@@ -74,6 +78,25 @@ protected:
              pliEAnimationMode_NORMAL,
              pliLibEActionStance_ALERTED},
             {"broken", {"no_such_clip"}, pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, 33},
+            {"parry",
+             {"hit"},
+             pliEAnimationSlotType_ACTION,
+             pliEAnimationMode_NORMAL,
+             33,
+             "attack",
+             "draw",
+             0.3f,
+             true},
+            {"angry_face",
+             {"frown"},
+             pliEAnimationSlotType_FACIAL,
+             pliEAnimationMode_LOOP,
+             33,
+             "",
+             "",
+             0.0f,
+             false,
+             pliEChaMood_ANGRY},
         });
     }
     void TearDown() override
@@ -82,37 +105,53 @@ protected:
         GameStateTest::TearDown();
     }
 
-    void loadActions(const std::vector<ControllerActionSpec>& specs)
+    void loadActions(const std::vector<ControllerActionRow>& rows)
     {
-        auto* actions = m_builder.createArray<pliActionInfo>(uint32_t(specs.size()));
-        for (size_t i = 0; i < specs.size(); ++i)
+        auto* actions = m_builder.createArray<pliActionInfo>(uint32_t(rows.size()));
+        for (size_t i = 0; i < rows.size(); ++i)
         {
-            const ControllerActionSpec& spec = specs[i];
+            const ControllerActionRow& row = rows[i];
             pliActionInfo& action = actions[i];
-            action.id_action.setName(m_builder.text(spec.id));
-            action.slotType = pliEAnimationSlotType(spec.slot);
-            action.mode = pliEAnimationMode(spec.mode);
+            action.id_action.setName(m_builder.text(row.id));
+            action.slotType = pliEAnimationSlotType(row.slot);
+            action.mode = pliEAnimationMode(row.mode);
             action.behaviourRandomWeight = 1u;
-            auto* sequence = m_builder.createArray<pliAnimationInfo>(uint32_t(spec.clips.size()));
-            for (size_t j = 0; j < spec.clips.size(); ++j)
+            auto* sequence = m_builder.createArray<pliAnimationInfo>(uint32_t(row.clips.size()));
+            for (size_t j = 0; j < row.clips.size(); ++j)
             {
-                EXPECT_TRUE(sequence[j].name.assign(spec.clips[j]));
+                EXPECT_TRUE(sequence[j].name.assign(row.clips[j]));
                 sequence[j].randomWeight = -1.0f;
             }
-            if (spec.stanceEffect != 33)
+            if (row.stanceEffect != 33)
             {
                 auto* stance = m_builder.create<pliSkillEffectStance>();
-                stance->value = pliLibEEffectStance(spec.stanceEffect);
+                stance->value = pliLibEEffectStance(row.stanceEffect);
                 auto* set = m_builder.create<pliEffectSet>();
                 auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliEffect>>(1);
                 slots[0] = stance;
                 set->effects.set(slots, 1);
                 sequence[0].effectSet = set;
             }
-            action.sequence.set(sequence, uint32_t(spec.clips.size()));
+            action.sequence.set(sequence, uint32_t(row.clips.size()));
+            if (row.mood != 0)
+            {
+                auto* mood = m_builder.create<pliMoodInfo>();
+                mood->type = pliEChaMood(row.mood);
+                action.mood = mood;
+            }
+            if (*row.transitionFrom)
+            {
+                auto* transition = m_builder.createArray<pliTransitionInfo>(1);
+                EXPECT_TRUE(transition->fromAction.assign(row.transitionFrom));
+                EXPECT_TRUE(transition->toAction.assign("THIS"));
+                EXPECT_TRUE(transition->transitionAnim.assign(row.transitionAnim));
+                transition->blendFrom = row.blendFrom;
+                transition->interrupt = row.interrupt;
+                action.transitions.set(transition, 1);
+            }
         }
         auto* library = m_builder.create<pliActionLibrary>();
-        library->actions.getArray().set(actions, uint32_t(specs.size()));
+        library->actions.getArray().set(actions, uint32_t(rows.size()));
         ASSERT_TRUE(library->actions.rebuild());
         ASSERT_TRUE(load(library, "library_play_action.zli"));
     }
@@ -152,7 +191,8 @@ protected:
         if (!m_hero)
             m_hero = spawnHero("hero", definition({{"idle", pliLibEActionType_IDLE},
                                                    {"hit", pliLibEActionType_HURT},
-                                                   {"to_alerted", pliLibEActionType_TO_ALERTED}}));
+                                                   {"to_alerted", pliLibEActionType_TO_ALERTED},
+                                                   {"angry_face", pliLibEActionType_MOOD}}));
         return m_hero;
     }
     pgmGCoCharacterActionController& controller() { return *hero()->getActionController(); }
@@ -235,6 +275,8 @@ TEST_F(ActionControllerTest, AnActionInterruptedByAnotherEndsAtTheHostTimeUnless
     EXPECT_NEAR(attack->interruptTime, 0.3f, 1e-3f); // swing started 0.3 s before
     frame(0.1);
     EXPECT_EQ(playing(), (std::vector<std::string>{"~swing@1", "hit@1"}));
+    // A stop asked without blend time fades the layer over 0.2 s: half way now.
+    EXPECT_NEAR(host.animation().playing(scene().find(*level, "hero")->getId())[0].weight, 0.5f, 1e-3f);
     pgmAction* hit = controller().getCurrentAction();
     ASSERT_NE(hit, attack);
     EXPECT_EQ(hit->phase, pgmActionPhase_STARTED);
@@ -330,6 +372,131 @@ TEST_F(ActionControllerTest, AMissingClipAnEmptySetAndTheSameActionOfferedAgainL
     EXPECT_EQ(requested[0], &controller().getDisplacementAction());
     for (size_t i = before; i < host.animation().events().size(); ++i)
         EXPECT_NE(host.animation().events()[i].event.code, Zendel::zdiAnimationEventCode::STARTED);
+}
+
+TEST_F(ActionControllerTest, StopsTakeTheSlotsTheirMaskPriorityHandleDefinitionOrTypeName)
+{
+    struct Case
+    {
+        const char* label;
+        void (*stop)(pgmGCoCharacterActionController&, pgmAction&);
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"the ACTION bit",
+         [](auto& c, auto&) { c.stopActionsByMask(pgmActionSlotMask_ACTION, pgmActionPriority_NORMAL, -1.0f); }, true},
+        {"another bit",
+         [](auto& c, auto&) { c.stopActionsByMask(pgmActionSlotMask_FACIAL, pgmActionPriority_HIGH, -1.0f); }, false},
+        {"a lower priority", [](auto& c, auto&) { c.stopActionsUpToPriority(pgmActionPriority_LOW, -1.0f); }, false},
+        {"up to its priority", [](auto& c, auto&) { c.stopActionsUpToPriority(pgmActionPriority_NORMAL, -1.0f); },
+         true},
+        {"its handle", [](auto& c, auto& a) { c.stopByAnimationHandle(a.animationHandle, -1.0f); }, true},
+        {"another handle", [](auto& c, auto& a) { c.stopByAnimationHandle(a.animationHandle + 1000, -1.0f); }, false},
+        {"the action", [](auto& c, auto& a) { c.stopAction(&a, -1.0f); }, true},
+        {"its type in the stance", [](auto& c, auto&) { c.stopActionById(pliLibEActionType_HURT, -1.0f); }, true},
+        {"another type", [](auto& c, auto&) { c.stopActionById(pliLibEActionType_TO_ALERTED, -1.0f); }, false},
+        {"not moving (DISPLACEMENT only)", [](auto& c, auto&) { c.setMoving(false); }, false},
+    };
+    frame(0.0);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        controller().setMoving(true);
+        controller().stopAllActions();
+        controller().playActionByName("hit", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+        pgmAction* hit = controller().getCurrentAction();
+        frame(0.02);
+        ASSERT_EQ(hit->phase, pgmActionPhase_STARTED);
+        const pgmActionSlot* slot = controller().getBlender().findSlot(pgmActionSlotMask_ACTION);
+        c.stop(controller(), *hit);
+        EXPECT_EQ(slot->state == pgmActionSlotState_IDLE, c.stopped);
+        EXPECT_EQ(controller().getCurrentAction() == nullptr, c.stopped); // a single entry ends with its slot
+    }
+}
+
+TEST_F(ActionControllerTest, TheCharacterFastMotionScalesTheRequestAndAStoppedCharacterHoldsItsAnimation)
+{
+    frame(0.0);
+    struct Case
+    {
+        float fastMotion;
+        float clipTimeAfterTenthOfASecond;
+    };
+    // A factor of 0 holds the clip (its times are not divided by zero); below 0 as 0.
+    const Case cases[] = {{2.0f, 0.2f}, {0.0f, 0.0f}, {-1.0f, 0.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fastMotion);
+        controller().stopAllActions();
+        hero()->getCharacterState()->setFastMotion(c.fastMotion);
+        controller().playActionByName("hit", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+        frame(0.0);
+        frame(0.1);
+        const auto now = host.animation().playing(scene().find(*level, "hero")->getId());
+        ASSERT_FALSE(now.empty());
+        EXPECT_EQ(now.back().clip, "hit");
+        EXPECT_NEAR(now.back().time, c.clipTimeAfterTenthOfASecond, 1e-3f);
+    }
+}
+
+TEST_F(ActionControllerTest, ABusySlotDropsAReactiveActionAndMakesAnotherWaitForItsEnd)
+{
+    frame(0.0);
+    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    frame(0.05);
+    frame(0.05); // "swing" plays, without a transition that may interrupt it
+
+    // The reactive action cannot start at once: it is dropped after the blend.
+    controller().playSecondaryActionByName("hit", pgmActionPriority_HIGH, 0.0f, false, pgmActionBlendMode_FROM_INFO);
+    ASSERT_NE(controller().getSecondaryAction(), nullptr);
+    frame(0.05);
+    EXPECT_EQ(controller().getSecondaryAction(), nullptr);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"swing@1"}));
+
+    // A current action asked without stopping the slot waits for the end of
+    // the animation playing, then starts.
+    controller().playActionByName("hit", false, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO);
+    pgmAction* hit = controller().getCurrentAction();
+    frame(0.05);
+    EXPECT_EQ(hit->phase, pgmActionPhase_WAITING);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"swing@1"}));
+    frame(1.0); // "swing" ends at 1.05
+    EXPECT_EQ(hit->phase, pgmActionPhase_STARTED);
+    EXPECT_EQ(playing().back(), "hit@1");
+}
+
+TEST_F(ActionControllerTest, AnInterruptingTransitionCutsTheSlotShortWithItsOwnAnimationAndBlend)
+{
+    frame(0.0);
+    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    pgmAction* attack = controller().getCurrentAction();
+    frame(0.05);
+    frame(0.05);
+    // "parry" owns a transition from "attack" that interrupts, playing "draw" blended in over 0.3 s.
+    controller().playActionByName("parry", false, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO);
+    frame(0.05);
+    const pgmActionSlot* slot = controller().getBlender().findSlot(pgmActionSlotMask_ACTION);
+    EXPECT_EQ(slot->history[0].plan.kind, pgmBlendPlanKind_TRANSITION);
+    EXPECT_EQ(playing().back(), "draw@1");
+    EXPECT_TRUE(attack->interrupted);
+    frame(0.15);
+    EXPECT_NEAR(host.animation().playing(scene().find(*level, "hero")->getId()).back().weight, 0.5f, 1e-3f);
+}
+
+TEST_F(ActionControllerTest, TheMoodOfTheCharacterPlaysOnTheFaceBesideTheAction)
+{
+    frame(0.0);
+    EXPECT_EQ(controller().getMoodAction(), nullptr);
+    pgmSetCharacterStateValue(hero(), pliECharacterStateType_MOOD, pliEChaMood_ANGRY);
+    controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    frame(0.05);
+    ASSERT_NE(controller().getMoodAction(), nullptr);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"swing@1", "frown@2"}));
+    // Calm again: the face's slot lets the mood go.
+    pgmSetCharacterStateValue(hero(), pliECharacterStateType_MOOD, 0);
+    frame(0.05);
+    EXPECT_EQ(controller().getMoodAction(), nullptr);
+    EXPECT_EQ(controller().getBlender().findSlot(pgmActionSlotMask_FACIAL)->blendPlan.kind, pgmBlendPlanKind_WAIT);
 }
 
 TEST_F(ActionControllerTest, TwoPlaysInOneFrameRefillOneSpareAndUnknownNamesChangeNothing)
@@ -444,6 +611,13 @@ TEST_F(ActionControllerTest, APlainControllerPlaysItsIdleFromItsDefinitionAndSto
     EXPECT_EQ(pgmGetActionController(door), controller);
 
     const Zendel::zdiEngineId id = scene().find(*level, "door")->getId();
+    // An animated object hands its animation events to its controller.
+    host.animation().setEventSink(
+        [&](Zendel::zdiEngineId to, const gcoGameEvent& event)
+        {
+            if (to == id)
+                controller->forwardAnimationEvent(&event);
+        });
     gcoFrameData frameData;
     auto step = [&](double dt)
     {
@@ -469,6 +643,105 @@ TEST_F(ActionControllerTest, APlainControllerPlaysItsIdleFromItsDefinitionAndSto
     const pgmActionSlot* slot = controller->getBlender().findSlot(pgmActionSlotMask_ACTION);
     EXPECT_EQ(slot->handle, now[1].handle);
     EXPECT_EQ(slot->current.action->phase, pgmActionPhase_STARTED);
+}
+
+TEST_F(ActionControllerTest, EditorPropertiesPlayReadStancesAndShowTheSlots)
+{
+    frame(0.0);
+    gcoPropertyInterface properties;
+    gcoGameObject* object = &controller();
+    char text[256];
+    auto read = [&](gcoGameObject* from, const char* name)
+    { return properties.getText(text, sizeof(text), from, name) ? std::string(text) : std::string("(refused)"); };
+
+    // Enumerations by their position in the names, which is the value for stances and phases.
+    auto position = [&](gcoGameObject* from, const char* name)
+    {
+        int32_t at = -1;
+        return properties.getEnum(from, name, &at) ? at : -1;
+    };
+    EXPECT_EQ(position(object, "ACTION\\Stance"), pliLibEActionStance_NORMAL);
+    EXPECT_TRUE(properties.setEnum(object, "ACTION\\Stance", pliLibEActionStance_ALERTED));
+    EXPECT_EQ(controller().getStoredStance(), pliLibEActionStance_ALERTED);
+    EXPECT_EQ(position(object, "ACTION\\DesiredStance"), pliLibEActionStance_ALERTED);
+
+    EXPECT_EQ(read(object, "DEBUG\\WantedMainActionName"), "---");
+    EXPECT_TRUE(properties.setFromText(object, "ACTION\\MainAction", "attack", 7));
+    frame(0.05);
+    EXPECT_EQ(read(object, "ACTION\\MainAction"), "attack");
+    EXPECT_EQ(position(object, "DEBUG\\WantedMainActionState"), pgmActionPhase_STARTED);
+    EXPECT_EQ(read(object, "DEBUG\\ActionAnimName"), "swing");
+
+    // The blender and its ACTION slot, as the editor walks to them.
+    gcoGameObject* blender = nullptr;
+    ASSERT_TRUE(properties.getObjectReference(
+        &blender, object,
+        gcoGameObjectDefinition::findProperty(&pgmGCoActionController::s_classDefinition, "ACTION\\ActionBlender"), 0));
+    gcoGameObject* slot = nullptr;
+    ASSERT_TRUE(properties.getObjectReference(
+        &slot, blender, gcoGameObjectDefinition::findProperty(&pgmActionBlender::s_classDefinition, "SLOT\\Action"),
+        0));
+    EXPECT_EQ(slot, controller().getBlender().findSlot(pgmActionSlotMask_ACTION));
+    EXPECT_EQ(read(slot, "REQUEST\\ToAction"), "attack");
+    EXPECT_EQ(properties.getInt(slot, "CURRENT\\Priority"), pgmActionPriority_NORMAL);
+    EXPECT_NE(read(slot, "HISTORY\\History0").find("TO    attack || swing"), std::string::npos);
+    EXPECT_EQ(read(slot, "HISTORY\\History9"), "");
+
+    // The reactive action, then the skip button stopping everything.
+    EXPECT_TRUE(properties.setFromText(object, "ACTION\\ReactiveAction", "hit", 4));
+    EXPECT_EQ(read(object, "DEBUG\\WantedReactiveActionName"), "hit");
+    EXPECT_TRUE(properties.setBool(object, "DEBUG\\Skip", true));
+    EXPECT_EQ(controller().getCurrentAction(), nullptr);
+    EXPECT_EQ(read(object, "FOLLOW\\FollowTarget"), "NULL");
+    EXPECT_TRUE(properties.setFromText(object, "FOLLOW\\FollowTarget", "hero", 5));
+    EXPECT_EQ(controller().getFollowTarget(), hero());
+}
+
+TEST_F(ActionControllerTest, TheMovementInputWalksRunsOrStopsAlongTheCamera)
+{
+    pgmGCoCharacterActionController& actions = controller();
+    const CommonCore::zdVec3 east{2.0f, 0.0f, -1.0f}; // flattened and normalised: +x ahead
+    struct Case
+    {
+        float forward, side;
+        bool moves;
+        float speed;
+        CommonCore::zdVec3 velocity;
+    };
+    const Case cases[] = {
+        {0.9f, 0.0f, true, 250.0f, {250.0f, 0.0f, 0.0f}},    {0.5f, 0.0f, true, 80.0f, {80.0f, 0.0f, 0.0f}},
+        {0.0f, 0.5f, true, 80.0f, {0.0f, -80.0f, 0.0f}},     // right of +x is -y
+        {3.0f, 4.0f, true, 250.0f, {150.0f, -200.0f, 0.0f}}, // past 1: cut to the unit circle
+        {0.005f, 0.0f, false, 0.0f, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.forward << ", " << c.side);
+        EXPECT_EQ(actions.applyMovementInput(c.forward, c.side, east), c.moves);
+        EXPECT_EQ(actions.inputMode,
+                  c.moves ? pgmGCoCharacterActionController::kInputMove : pgmGCoCharacterActionController::kInputStop);
+        EXPECT_FLOAT_EQ(actions.inputSpeed, c.speed);
+        EXPECT_NEAR((actions.inputVelocityRaw - c.velocity).length(), 0.0f, 1e-3f);
+    }
+    // Forbidden to move: a stop, however far the stick is pushed.
+    pgmSetCharacterStateValue(hero(), pliECharacterStateType_ALLOW_DISPLACEMENT, 1);
+    EXPECT_FALSE(actions.applyMovementInput(1.0f, 0.0f, east));
+    EXPECT_EQ(actions.inputMode, pgmGCoCharacterActionController::kInputStop);
+    EXPECT_EQ(actions.inputSpeed, 0.0f);
+    pgmSetCharacterStateValue(hero(), pliECharacterStateType_ALLOW_DISPLACEMENT, 0);
+
+    // The direct movement settles on the walk or the run speed the window
+    // stayed nearest, never their mean.
+    gcoFrameData frameData;
+    frameData.durations[0] = 0.04f;
+    const float speeds[] = {250.0f, 250.0f, 80.0f}; // 0.12 s, mostly running
+    for (float speed : speeds)
+    {
+        actions.applyMovementInput(speed == 250.0f ? 1.0f : 0.5f, 0.0f, east);
+        actions.updateSliced(&frameData, false);
+    }
+    EXPECT_NEAR(actions.moveVector.length(), 250.0f, 1e-3f);
+    EXPECT_EQ(actions.inputMode, pgmGCoCharacterActionController::kInputNone);
 }
 
 TEST_F(ActionControllerTest, TheManagerGivesOneHeavyUpdateAFrameAtTwentyFivePerSecondLongestWaitFirst)
@@ -512,6 +785,10 @@ TEST_F(ActionControllerTest, TheManagerGivesOneHeavyUpdateAFrameAtTwentyFivePerS
             EXPECT_NEAR((mine[k] - mine[k - 1]) / 60.0, 0.4, 0.02);
     }
     EXPECT_NEAR(turns, 4 * 25, 1);
+
+    // A rate of 0 or less would make the period infinite or negative: kept.
+    manager->setHeavyPerSecond(0.0);
+    EXPECT_EQ(manager->getHeavyPerSecond(), pgmActionManager::kDefaultHeavyPerSecond);
 
     // Slicing off: every character is heavy every frame.
     manager->setUpdateFlags(pgmActionManager::kFlagSecond);

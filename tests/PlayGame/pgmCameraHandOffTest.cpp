@@ -37,6 +37,7 @@ TEST_F(CameraHandOffTest, TheTargetIsFollowedByTheWorldsCameraMadeOnDemand)
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(state->getCamera(), camera);
     EXPECT_EQ(camera->getFollowed(), hero);
+    EXPECT_NEAR(camera->position().current.x, 100.0f - 450.0f, 1e-3f); // made behind its target
     // The followed actor leaving the world leaves the camera without one.
     scene().destroyObject(hero->getEngineId());
     EXPECT_EQ(camera->getFollowed(), nullptr);
@@ -61,13 +62,15 @@ TEST_F(CameraHandOffTest, LeavingACutsceneSnapsBehindOrTakesOverTheView)
     const float target[3] = {100.0f, 0.0f, 160.0f};
     host.parameters().setVec3(view, "CAMERA\\CamPosition", cut);
     host.parameters().setVec3(view, "CAMERA\\CamLookAt", target);
+    host.parameters().setFloat(view, "VIEW\\FOV", 40.0f);
     state->setGameType(pgmGAcGameState::EXPLORE);
     EXPECT_FALSE(camera->isSnapPending());
     EXPECT_EQ(camera->position().current, zdVec3(0.0f, 300.0f, 200.0f));
+    EXPECT_EQ(camera->fov().current, 40.0f); // the cutscene's, easing back to the game's
     EXPECT_FALSE(state->isCameraFreed());
 }
 
-TEST_F(CameraHandOffTest, ASnapshotTakesTheCamerasAngles)
+TEST_F(CameraHandOffTest, ASnapshotTakesTheCamerasAnglesAndARestoreGivesThemBack)
 {
     state->setCameraTarget(hero);
     pgmGAcCamera* camera = pgmFindGameCamera(level);
@@ -77,5 +80,29 @@ TEST_F(CameraHandOffTest, ASnapshotTakesTheCamerasAngles)
     state->captureForSnapshot(session, level, false);
     EXPECT_EQ(state->getCameraAngleX(), -0.25f);
     EXPECT_EQ(state->getCameraAngleZ(), 2.0f);
+
+    // Restored, the angles come back for one snap when the camera resumes.
+    state->setCameraAngles(-0.3f, 1.25f);
+    state->restoreSavedPlacement(session, level);
+    camera->resume();
+    EXPECT_TRUE(camera->isSnapPending());
+    camera->update(2.0, 1.0f / 30.0f, 1.0f);
+    EXPECT_EQ(camera->angleX().value, -0.3f);
+    EXPECT_EQ(camera->angleZ().value, 1.25f);
+}
+TEST_F(CameraHandOffTest, ARestoreBeforeTheLevelHasACameraMakesItAtTheSavedAngles)
+{
+    state->setCameraAngles(-0.3f, 1.25f);
+    state->restoreSavedPlacement(session, level);
+    pgmGAcCamera* camera = pgmFindGameCamera(level);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->isSnapPending()); // resumed at once: nothing else will
+    EXPECT_EQ(camera->angleX().target, -0.3f);
+    EXPECT_EQ(camera->angleZ().target, 1.25f);
+    // A save right away keeps what was restored.
+    state->setCameraAngles(0.0f, 0.0f);
+    state->captureForSnapshot(session, level, false);
+    EXPECT_EQ(state->getCameraAngleX(), -0.3f);
+    EXPECT_EQ(state->getCameraAngleZ(), 1.25f);
 }
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "Common/CommonCore/zdAngles.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Interfaces/zdiPhysicsService.h"
 #include "Play/PlayGame/pgmCameraNoise.h"
 #include "Play/PlayGame/pgmCharacterState.h"
@@ -14,6 +15,7 @@
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayLibrary/pliCharCamera.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayMain/pmaGameActorManager.h"
 #include "hostLibraryWriter.h"
 
 #include <cmath>
@@ -168,6 +170,16 @@ TEST_F(CameraActorTest, TheWorldHasOneCameraFoundByItsEngineName)
     EXPECT_EQ(camera->getPosition(), zdVec3(0.0f, -1000.0f, 0.0f)); // placed once, when made
     EXPECT_TRUE(camera->isEnabled());
     EXPECT_STREQ(camera->getName(), "faeryCamera");
+    // Activated, a camera without scene node gets one.
+    ZendelHost::EngineObject& bare = host.scene().createObject(*world, "Bare");
+    gcoGameObject* made = gcoGameObjectDefinition::createByNameWithArg("Camera", bare.getHandle());
+    pgmGAcCamera* second = pgmGAcCamera::fromObject(made);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(bare.getSceneNode(), 0u);
+    second->activate();
+    EXPECT_NE(bare.getSceneNode(), 0u);
+    second->release(true);
+    second->destroy(gcoGameObject::kDestroyFree);
 
     // An object of that name holding another kind of actor is no camera.
     ZendelHost::World& other = host.scene().createWorld("Other");
@@ -179,6 +191,36 @@ TEST_F(CameraActorTest, TheWorldHasOneCameraFoundByItsEngineName)
     EXPECT_EQ(pgmFindGameCamera(&other), nullptr);
     start->release(true);
     start->destroy(gcoGameObject::kDestroyFree);
+}
+
+TEST_F(CameraActorTest, ThePropertiesReadTheCameraAndMeasureToTheFollowedActor)
+{
+    gcoPropertyInterface properties;
+    gcoGameObject* object = camera;
+    // Without a followed actor the measured distances answer -1.
+    EXPECT_EQ(properties.getFloat(object, "CAMERA\\RealCamDistance"), -1.0f);
+    EXPECT_EQ(properties.getFloat(object, "CAMERA\\RealCurrentCamDistance"), -1.0f);
+    camera->setFollowed(hero);
+    camera->recentre(false);
+    // From the character's foot: 450 behind a pivot 200 up.
+    const float measured = std::sqrt(450.0f * 450.0f + 200.0f * 200.0f);
+    EXPECT_NEAR(properties.getFloat(object, "CAMERA\\RealCurrentCamDistance"), measured, 0.01f);
+    EXPECT_NEAR(properties.getFloat(object, "CAMERA\\RealCamDistance"), measured, 0.01f);
+    EXPECT_EQ(properties.getFloat(object, "CAMERA\\CurrentCamDistance"), 450.0f);
+    EXPECT_TRUE(properties.setFloat(object, "CAMERA\\CamAngleXTarget", -0.5f));
+    EXPECT_EQ(camera->angleX().target, -0.5f);
+    EXPECT_FALSE(properties.setFloat(object, "CAMERA\\CamAngleXValue", 0.1f)); // read only
+    EXPECT_FALSE(camera->isDebugDisplayEnabled());
+    pmaGameActorManager::setDebugView(pmaGameActorManager::kViewCamera, true); // "VIEWDEBUG\Camera"
+    EXPECT_TRUE(camera->isDebugDisplayEnabled());
+    pmaGameActorManager::setDebugView(pmaGameActorManager::kViewCamera, false);
+    EXPECT_TRUE(properties.setBool(object, "CAMERA\\DebugCamera", true));
+    EXPECT_TRUE(camera->isDebugCamera());
+    // The debug camera draws itself instead of driving the host's view.
+    const zdVec3 before = hostPosition();
+    frames(1);
+    EXPECT_EQ(hostPosition(), before);
+    EXPECT_FALSE(host.debugDraw().shapes().empty());
 }
 
 TEST_F(CameraActorTest, FollowsBehindAndAboveWithTheExploreSetting)
@@ -243,25 +285,21 @@ TEST_F(CameraActorTest, AWallBehindPullsTheCameraInFrontOfItAtOnce)
 
 TEST_F(CameraActorTest, TheArenaWallOfTheSampleLevelKeepsTheCameraInside)
 {
-    // The sample level's east wall (data/levels/sample.json): 4 units high,
-    // at x 100 to 101; framing at the level's scale.
-    ASSERT_TRUE(host.physics().addBox({world, {100.0f, -100.0f, 0.0f}, {101.0f, 100.0f, 4.0f}, 1, 0}));
-    settings->cameraExplore = nullptr;
-    settings->defaultZOffset = 2.0f;
-    settings->defaultMinDist = 5.0f;
-    settings->defaultMaxDist = 30.0f;
-    settings->playerEpsilon = 0.1f;
-    settings->collOffset = 0.5f;
-    hero->setPosition({90.0f, 0.0f, 0.0f});
-    hero->setRotationDegrees({0.0f, 0.0f, 180.0f}); // facing the arena's centre, the wall behind
+    // The sample arena's east wall (1 m thick, 4 m high, its inner face at
+    // x = 100 m), with the character 2 m inside, facing the centre: the
+    // explore framing (3 m behind a pivot 2 m up) would put the camera 1 m
+    // into the wall.
+    ASSERT_TRUE(host.physics().addBox({world, {10000.0f, -10000.0f, 0.0f}, {10100.0f, 10000.0f, 400.0f}, 1, 0}));
+    hero->setPosition({9800.0f, 0.0f, 0.0f});
+    hero->setRotationDegrees({0.0f, 0.0f, 180.0f});
     camera->setFollowed(hero);
-    camera->setAngles(0.0f, CommonCore::kHalfPi);
+    camera->setAngles(0.0f, CommonCore::kHalfPi); // looking along -x
     camera->resume();
     frames(90);
     ASSERT_EQ(host.cameraRecord().frames().size(), 90u);
     for (const auto& view : host.cameraRecord().frames())
-        ASSERT_LE(view.position[0], 100.0f) << "frame " << view.frame; // at most against its face
-    EXPECT_LT(camera->distance().current, 10.5f);
+        ASSERT_LE(view.position[0], 10000.0f) << "frame " << view.frame; // at most against its face
+    EXPECT_LE(camera->distance().current, 200.5f);
 }
 
 TEST_F(CameraActorTest, CharactersBehindThePivotCountOnlyCloseOrWithGeometry)
@@ -512,6 +550,8 @@ TEST_F(CameraActorTest, ACutsceneHoldsTheViewAndHandsItBack)
 
     // Handed back with a blend: the camera starts from the cutscene's view.
     host.setCameraInfoKind(2);
+    ASSERT_TRUE(host.parameters().setFloat(view, "VIEW\\FOV", 40.0f)); // the cutscene's lens
+    camera->captureFov();
     camera->recentre(true);
     EXPECT_EQ(camera->position().current, zdVec3(500.0f, 500.0f, 300.0f));
     EXPECT_FLOAT_EQ(camera->blend().current, 0.1f);
@@ -520,6 +560,10 @@ TEST_F(CameraActorTest, ACutsceneHoldsTheViewAndHandsItBack)
     EXPECT_NEAR(lookDirection.dot(view0), 1.0f, 1e-4f);
     frames(1);
     EXPECT_LT((hostPosition() - zdVec3(500.0f, 500.0f, 300.0f)).length(), 50.0f); // blends, no jump
+    float fov = 0.0f;
+    ASSERT_TRUE(host.parameters().getFloat(view, "VIEW\\FOV", &fov));
+    EXPECT_GT(fov, 40.0f); // easing back to the game's 60
+    EXPECT_LT(fov, 60.0f);
 
     // A recentre behind the actor this frame wins over a later take-over.
     camera->recentre(false);

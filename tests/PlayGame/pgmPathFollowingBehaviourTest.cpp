@@ -120,6 +120,27 @@ TEST_F(PathFollowingTest, AStraightRequestNeverAsksTheHostAndHandsItsDestination
     EXPECT_FALSE(follower->isPathRequestPending());
 }
 
+TEST_F(PathFollowingTest, TheAnsweredRaysAreDrawnForDebugging)
+{
+    const pgmDisplacementRequest request = toPosition({-500, 800, 0});
+    follower->debugDrawQueries(true, true, true); // keeps the answers from now on
+    for (int frame = 0; frame < 8; ++frame)
+        step(request);
+    ASSERT_NE(follower->getChosenCandidate(), -1);
+    host.debugDraw().clear();
+    follower->debugDrawQueries(true, false, false);
+    const size_t best = host.debugDraw().lines().size();
+    EXPECT_GT(best, 0u);
+    for (const auto& line : host.debugDraw().lines())
+        EXPECT_EQ(std::max(line.red, line.green), 255); // the chosen candidate at full intensity
+    host.debugDraw().clear();
+    follower->debugDrawQueries(true, true, false);
+    EXPECT_GT(host.debugDraw().lines().size(), best); // and the others
+    host.debugDraw().clear();
+    follower->debugDrawQueries(false, false, false);
+    EXPECT_TRUE(host.debugDraw().lines().empty());
+}
+
 TEST_F(PathFollowingTest, AGoalOutOfReachReportsFailureAndNoPoint)
 {
     // A closed pen around (1200, 1200): its floor cannot be walked to.
@@ -136,6 +157,18 @@ TEST_F(PathFollowingTest, AGoalOutOfReachReportsFailureAndNoPoint)
     ASSERT_GE(host.paths().queries().size(), 2u);
     EXPECT_EQ(host.paths().queries()[0].lastQueryFound, 1);
     EXPECT_EQ(host.paths().queries()[1].lastQueryFound, 0); // the host learns the last one failed
+}
+
+TEST_F(PathFollowingTest, ARouteQueryDroppedInFlightIsNotTakenForAFailure)
+{
+    const pgmDisplacementRequest request = toPosition({600, 100, 0});
+    for (int frame = 0; frame < 6 && follower->getQueryState() != pgmPathFollowingBehaviour::kQueryHostRoute; ++frame)
+        step(request);
+    ASSERT_EQ(follower->getQueryState(), pgmPathFollowingBehaviour::kQueryHostRoute);
+    step(toPosition({700, -100, 0})); // another goal before the answer
+    EXPECT_NE(follower->getQueryState(), pgmPathFollowingBehaviour::kQueryHostRoute);
+    EXPECT_TRUE(follower->lastPathRequestSucceeded());
+    EXPECT_EQ(host.paths().badReleases(), 0);
 }
 
 TEST_F(PathFollowingTest, AChangedRequestKeepsItsRouteOnlyUnderTheSamePathKey)

@@ -5,6 +5,7 @@
 #include "PathWorldFixture.h"
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmSurroundingSlotBehaviour.h"
 
 #include <cfloat>
@@ -89,6 +90,13 @@ TEST_F(SurroundingSlotTest, ANearHolderKeepsItsSlotUnlessPlacedAnew)
     slots->addRangeRequest(attacker, 2, 0.0f, 100.0f);
     update();
     ASSERT_EQ(slotIndexOf(attacker), 0);
+
+    // The keeping distance is the editor's "SLOT\Trigger_Change".
+    gcoPropertyInterface properties;
+    gcoGameObject* object = slots;
+    EXPECT_EQ(properties.getFloat(object, "SLOT\\Trigger_Change"), 600.0f);
+    EXPECT_TRUE(properties.setFloat(object, "SLOT\\Trigger_Change", 700.0f));
+    EXPECT_EQ(slots->keepDistance, 700.0f);
 
     attacker->setPosition({300, 300, 0}); // slot 1's point is now the nearest
     struct Case

@@ -69,6 +69,37 @@ TEST_F(HostSessionServicesTest, LevelsLoadAsTasksAndFailingLevelsLeaveNoWorld)
     EXPECT_TRUE(host.worlds().worldNames().empty());
 }
 
+// Changing the active world tells the game, as an engine does, which world
+// was left and which entered: the left world's actors apply their disabled
+// state, then the entered world's their enabled state. Activating the world
+// that is already active tells nothing.
+TEST_F(HostSessionServicesTest, ChangingTheActiveWorldTellsTheGameWhatWasLeftAndEntered)
+{
+    host.worlds().addLevel("castle.zle", simpleLevel("castle.zle"));
+    host.worlds().addLevel("town.zle", simpleLevel("town.zle"));
+    const Zendel::zdiHandle castle = loadLevel("castle.zle");
+    const Zendel::zdiHandle town = loadLevel("town.zle");
+    auto stateOf = [&](Zendel::zdiHandle world) { return pgmGAcGameState::findInWorld(host.worlds().find(world)); };
+    ASSERT_NE(stateOf(castle), nullptr);
+    ASSERT_NE(stateOf(town), nullptr);
+    EXPECT_FALSE(stateOf(castle)->isApplied());
+
+    host.worlds().setActiveWorld(castle);
+    EXPECT_TRUE(stateOf(castle)->isApplied());
+    EXPECT_FALSE(stateOf(town)->isApplied());
+    host.worlds().setActiveWorld(town);
+    EXPECT_FALSE(stateOf(castle)->isApplied());
+    EXPECT_TRUE(stateOf(town)->isApplied());
+
+    stateOf(town)->applyEnabled(false);
+    host.worlds().setActiveWorld(town);
+    EXPECT_FALSE(stateOf(town)->isApplied()); // not entered again
+    stateOf(town)->applyEnabled(true);
+    host.worlds().setActiveWorld(0);
+    EXPECT_FALSE(stateOf(town)->isApplied());
+    EXPECT_EQ(host.worlds().getActiveWorld(), 0u);
+}
+
 TEST_F(HostSessionServicesTest, SaveLoadSaveGivesTheSameBytesAndKeepsLevelStates)
 {
     host.worlds().addLevel("castle.zle", simpleLevel("castle.zle"));

@@ -8,6 +8,8 @@
 #include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayMain/pmaGameManager.h"
 
+#include <algorithm>
+
 namespace
 {
 using namespace ZendelGame;
@@ -67,6 +69,37 @@ TEST_F(RecordingGameTest, AFrameReachesTheManagersInTheirFixedOrder)
     enterWorld();
     game->update(&frame);
     EXPECT_EQ(steps(), kFrameWithWorld);
+}
+
+TEST_F(RecordingGameTest, TheWorldsGameCameraRunsRightAfterTheMovementStep)
+{
+    ZendelHost::World& world = enterWorld();
+    const Zendel::zdiEngineId view = host.scene().createObject(world, "View").getId();
+    host.setActiveCamera(view);
+    ZendelHost::EngineObject& spot = host.scene().createObject(world, "Spot");
+    gcoGameObject* followed = gcoGameObjectDefinition::createByNameWithArg("StartPlayer", spot.getHandle());
+    pgmGAcCamera* camera = pgmGetOrCreateGameCamera(&world, {});
+    ASSERT_TRUE(followed && camera);
+    camera->setFollowed(static_cast<gcoGameActor*>(followed));
+    std::vector<bool> viewSet;
+    ZendelTest::RecordingManagers::onStep() = [&](const std::string&)
+    {
+        float position[3];
+        viewSet.push_back(host.parameters().getVec3(view, "CAMERA\\CamPosition", position));
+    };
+    game->update(&frame);
+    ZendelTest::RecordingManagers::onStep() = nullptr;
+    ASSERT_EQ(steps(), kFrameWithWorld);
+    const auto at = [&](const char* step) {
+        return viewSet[size_t(std::find(kFrameWithWorld.begin(), kFrameWithWorld.end(), step) -
+                              kFrameWithWorld.begin())];
+    };
+    EXPECT_FALSE(at("MovementManager.updateMovementControllers"));
+    EXPECT_TRUE(at("WaypointPathManager.update"));
+    camera->release(true);
+    camera->destroy(gcoGameObject::kDestroyFree);
+    followed->release(true);
+    followed->destroy(gcoGameObject::kDestroyFree);
 }
 
 TEST_F(RecordingGameTest, AFrameWithoutAWorldRunsOnlyTheWorldFreeSteps)

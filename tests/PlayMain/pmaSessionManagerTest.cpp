@@ -14,9 +14,12 @@
 #include "Play/PlayGame/pgmGAcCompanionGameState.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaGameSessionScope.h"
+#include "Play/PlayMain/pmaMusicManager.h"
 #include "Play/PlayMain/pmaSaveHeader.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 #include "Play/PlayMain/pmaWorldGameStateScope.h"
+#include "hostLibraryService.h"
+#include "hostLibrarySource.h"
 
 #include <algorithm>
 #include <cstring>
@@ -335,6 +338,49 @@ TEST_F(pmaSessionManagerTest, EndingAGameWithoutASessionStillEndsItsSession)
     EXPECT_FALSE(sessions->isBusy());
 }
 
+// The music follows the levels the session enters: each level's own when
+// a game starts or moves on, and the music saved with the game when a save
+// is loaded.
+TEST_F(pmaSessionManagerTest, EnteredLevelsPlayTheirMusicAndALoadResumesTheSavedOne)
+{
+    ZendelHost::LibrarySource source;
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(source.compile(R"({
+      "library": "music_library.zli",
+      "pliMusicLibrary": { "levels": {
+        "castle.zle": { "levelStartCue": { "music": { "bank": "music/castle.pgz", "sound": "castle_theme" } } },
+        "town.zle": {
+          "levelStartCue": { "music": { "bank": "music/town.pgz", "sound": "town_theme" } },
+          "cues": { "Tension": { "music": { "bank": "music/town.pgz", "sound": "town_tension" } } } } } } })",
+                               "music.json", file))
+        << source.error();
+    ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
+    auto heard = [&]
+    {
+        host.advanceTime(5.0); // past any cross-fade
+        return host.sound().currentMusic();
+    };
+
+    ASSERT_GT(newGame(), 0);
+    EXPECT_EQ(heard(), "castle_theme");
+    ASSERT_GT(run([&](bool* done) { sessions->requestLoadLevel("town.zle", nullptr, done, true); }), 0);
+    EXPECT_EQ(heard(), "town_theme");
+    pmaMusicManager::getInstance()->playLevelMusic(host.worlds().find(host.worlds().getActiveWorld()), "Tension");
+    EXPECT_EQ(heard(), "town_tension");
+    int32_t result = -1;
+    ASSERT_GT(save(8, result), 0);
+    ASSERT_EQ(result, 0);
+
+    ASSERT_GT(newGame(), 0);
+    EXPECT_EQ(heard(), "castle_theme");
+    sessions->loadSaveSlot(8);
+    framesUntil([&] { return !sessions->isBusy(); });
+    ASSERT_STREQ(activeName(), "town.zle");
+    EXPECT_EQ(heard(), "town_tension");
+}
+
+// No level is entered, so the loading screen the requests put up comes down
+// when they end instead of hiding the game for good.
 TEST_F(pmaSessionManagerTest, ALevelThatCannotLoadLeavesNoSessionAndNoWorld)
 {
     host.worlds().failLevel("castle.zle");
@@ -342,8 +388,42 @@ TEST_F(pmaSessionManagerTest, ALevelThatCannotLoadLeavesNoSessionAndNoWorld)
     EXPECT_FALSE(sessions->isSessionActive());
     EXPECT_FALSE(sessions->isBusy());
     EXPECT_TRUE(host.worlds().worldNames().empty());
-    EXPECT_GE(run([&](bool* done) { sessions->requestLoadLevel("castle.zle", nullptr, done, true); }), 0);
+    EXPECT_FALSE(puiStateTop::getInstance()->isLoadingScreenShown());
+    bool done = false;
+    sessions->requestLoadLevel("castle.zle", nullptr, &done, true);
+    EXPECT_TRUE(puiStateTop::getInstance()->isLoadingScreenShown());
+    framesUntil([&] { return done; });
+    EXPECT_TRUE(done);
     EXPECT_EQ(host.worlds().getActiveWorld(), 0u);
+    EXPECT_FALSE(puiStateTop::getInstance()->isLoadingScreenShown());
+}
+
+// A save whose session has no game state, or whose game state names no
+// level, has nowhere to be played: the load ends with the game still playing
+// its level, the save's world gone and no loading screen.
+TEST_F(pmaSessionManagerTest, ASaveThatNamesNoLevelLeavesTheGamePlaying)
+{
+    ASSERT_GT(newGame(), 0);
+    const Zendel::zdiHandle level = host.worlds().getActiveWorld();
+    for (const bool withGameState : {false, true})
+    {
+        SCOPED_TRACE(withGameState);
+        Zendel::zdiHandle saveWorld = 0;
+        ASSERT_TRUE(host.worlds().createSession("level_gameSession_save", 0, &saveWorld));
+        if (withGameState)
+        {
+            pmaWorldGameStateScope save(saveWorld);
+            ASSERT_NE(pgmGAcGameState::createInWorld(save.getWorld()), nullptr);
+        }
+        EXPECT_GE(run([&](bool* done) { sessions->requestLoadGame(saveWorld, false, done); }), 0);
+        EXPECT_EQ(host.worlds().find(saveWorld), nullptr);
+        EXPECT_EQ(host.worlds().getActiveWorld(), level);
+        EXPECT_TRUE(sessions->isSessionActive());
+        EXPECT_FALSE(puiStateTop::getInstance()->isLoadingScreenShown());
+        pmaWorldGameStateScope playing(level);
+        ASSERT_NE(playing.getGameState(), nullptr);
+        EXPECT_EQ(playing.getGameState()->getPlayerCharacterCount(), 2u);
+    }
 }
 
 // Every host task of a new game, a save, a load and the end of the game is
@@ -409,6 +489,8 @@ TEST_F(pmaSessionManagerTest, MemoryRefusedAtAnyStepCrashesNothingAndLeaksNothin
         // name) may have been the block refused.
         EXPECT_LE(memory().liveSince(0).size(), baseline);
         EXPECT_FALSE(sessions->isBusy());
+        // A request that could not be made leaves no loading screen up.
+        EXPECT_FALSE(puiStateTop::getInstance()->isLoadingScreenShown());
         EXPECT_EQ(host.worlds().openSessionCount(), 0u);
         host.saves().forgetWorld(0);
     }

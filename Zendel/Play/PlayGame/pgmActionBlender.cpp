@@ -3,6 +3,8 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmAction.h"
@@ -180,4 +182,40 @@ pgmActionSlot* pgmActionBlender::findSlot(int32_t mask)
             return &slot;
     return nullptr;
 }
+
+// --- the property table "ActionBlender": its first slot of each kind.
+namespace
+{
+template <int32_t Mask> bool getSlot(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    pgmActionBlender* blender = gcoInstanceAs<pgmActionBlender>(object);
+    if (!blender || !out)
+        return false;
+    *out = blender->findSlot(Mask);
+    return true;
+}
+
+gcoPropertyDescriptor describeSlot(const char* name, bool (*get)(gcoGameObject**, gcoGameObject**, int32_t))
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::OBJECT, false);
+    descriptor.value.init(get, nullptr, 0, 0, 0, nullptr);
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describeSlot("SLOT\\Displacement", &getSlot<pgmActionSlotMask_DISPLACEMENT>),
+    describeSlot("SLOT\\Action", &getSlot<pgmActionSlotMask_ACTION>),
+    describeSlot("SLOT\\Facial", &getSlot<pgmActionSlotMask_FACIAL>),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("ActionBlender", &pgmActionBlender::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
 } // namespace ZendelGame

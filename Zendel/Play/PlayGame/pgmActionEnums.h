@@ -3,6 +3,7 @@
 // who may interrupt whom, how an action's animations claim body parts, and
 // the bits of the blender's slots (slot index n has bit 1 << n).
 
+#include "Common/CommonCore/zdEnumDictionary.h"
 #include "Common/CommonCore/zdTypes.h"
 
 namespace ZendelGame
@@ -14,6 +15,12 @@ enum pgmActionPhase : int32_t
     pgmActionPhase_WAITING = 2,
     pgmActionPhase_STARTED = 3,
     pgmActionPhase_ENDED = 4,
+};
+
+// The phase names of the debug views.
+inline constexpr CommonCore::zdEnumDictionaryEntry pgmActionPhaseEnumDict[] = {
+    {"NONE", pgmActionPhase_NONE},       {"IDLE", pgmActionPhase_IDLE},   {"WAITING", pgmActionPhase_WAITING},
+    {"STARTED", pgmActionPhase_STARTED}, {"ENDED", pgmActionPhase_ENDED}, {nullptr, pgmActionPhase_NONE},
 };
 
 enum pgmActionPriority : int32_t

@@ -4,6 +4,8 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmAction.h"
@@ -97,10 +99,13 @@ void pgmActionSlot::play(Zendel::zdiEngineObject* engineObject, const char* name
     pgmAnimationRequest::init(request);
     request.reserved = 0;
     request.animationName.set(name);
-    request.blendInTime = blendIn / speedFactor;
-    request.speed = speedFactor;
-    request.startTime = startTime / speedFactor;
-    request.duration = duration / speedFactor;
+    // A character whose animation speed is 0 (or broken below) holds its
+    // animations; its times are not divided by that speed.
+    const float divisor = speedFactor > 0.0f ? speedFactor : 1.0f;
+    request.blendInTime = blendIn / divisor;
+    request.speed = speedFactor > 0.0f ? speedFactor : 0.0f;
+    request.startTime = startTime / divisor;
+    request.duration = duration / divisor;
     if (action)
         action->fillAnimationRequest(request);
     static_assert(sizeof(request) == sizeof(Zendel::zdiAnimationRequest), "one record, read by the host as it is");
@@ -181,9 +186,7 @@ void pgmActionSlot::apply(float time)
         history[0].time = time;
     }
     plan.speedFactor = pgmGetAnimationSpeedFactor(actor);
-    // A factor of 0 (or a broken state) would divide the request's times by
-    // zero: such a character plays at normal speed.
-    const float speedFactor = plan.speedFactor > 0.0f ? plan.speedFactor : 1.0f;
+    const float speedFactor = plan.speedFactor;
 
     switch (plan.kind)
     {
@@ -258,4 +261,117 @@ const char* pgmActionSlot::getHistoryText(int32_t index)
         return nullptr;
     return historyText.c_str();
 }
+
+// --- the property table "ActionBlenderSlot": the planned priority, the last
+// plan and the history lines.
+namespace
+{
+using Slot = pgmActionSlot;
+
+template <typename Get> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, nullptr, 0, 0, 0, nullptr);
+    return descriptor;
+}
+
+Slot* slotOf(gcoGameObject** object) { return gcoInstanceAs<Slot>(object); }
+
+// A text of the slot's last plan.
+template <const char* (*Read)(const pgmBlendPlan&)> bool getPlanText(const char** out, gcoGameObject** object, int32_t)
+{
+    Slot* slot = slotOf(object);
+    if (!slot || !out)
+        return false;
+    const char* text = Read(slot->blendPlan);
+    *out = text ? text : "";
+    return true;
+}
+const char* fromAction(const pgmBlendPlan& plan)
+{
+    return plan.from.actionData && plan.from.actionData->getId() ? plan.from.actionData->getId() : "---";
+}
+const char* toAction(const pgmBlendPlan& plan)
+{
+    return plan.to.actionData && plan.to.actionData->getId() ? plan.to.actionData->getId() : "---";
+}
+const char* fromAnim(const pgmBlendPlan& plan)
+{
+    const pliAnimationInfo* entry = plan.from.getEntry();
+    return entry ? entry->name.get() : plan.from.nameOverride;
+}
+const char* toAnim(const pgmBlendPlan& plan) { return plan.to.nameOverride; }
+const char* transitionName(const pgmBlendPlan& plan)
+{
+    if (!plan.transition)
+        return nullptr;
+    return CommonCore::isNullOrEmpty(plan.transition->transitionAnim) ? plan.to.nameOverride
+                                                                      : plan.transition->transitionAnim.get();
+}
+
+bool getPriority(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Slot* slot = slotOf(object);
+    if (!slot || !out)
+        return false;
+    *out = slot->currentPriority;
+    return true;
+}
+bool getInterrupt(bool* out, gcoGameObject** object, int32_t)
+{
+    Slot* slot = slotOf(object);
+    if (!slot || !out)
+        return false;
+    *out = slot->blendPlan.transition && slot->blendPlan.transition->interrupt;
+    return true;
+}
+bool getBlend(float* out, gcoGameObject** object, int32_t)
+{
+    Slot* slot = slotOf(object);
+    if (!slot || !out)
+        return false;
+    *out = slot->blendPlan.transition ? float(slot->blendPlan.transition->blendTo) : -1.0f;
+    return true;
+}
+template <int32_t Index> bool getHistory(const char** out, gcoGameObject** object, int32_t)
+{
+    Slot* slot = slotOf(object);
+    if (!slot || !out)
+        return false;
+    const char* line = slot->getHistoryText(Index);
+    *out = line ? line : "";
+    return true;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("CURRENT\\Priority", gcoPropertyType::INT, &getPriority),
+    describe("REQUEST\\FromAction", gcoPropertyType::TEXT, &getPlanText<&fromAction>),
+    describe("REQUEST\\ToAction", gcoPropertyType::TEXT, &getPlanText<&toAction>),
+    describe("REQUEST\\FromAnim", gcoPropertyType::TEXT, &getPlanText<&fromAnim>),
+    describe("REQUEST\\ToAnim", gcoPropertyType::TEXT, &getPlanText<&toAnim>),
+    describe("REQUEST\\TransitionName", gcoPropertyType::TEXT, &getPlanText<&transitionName>),
+    describe("REQUEST\\TransitionInterrupt", gcoPropertyType::BOOL, &getInterrupt),
+    describe("REQUEST\\TransitionBlend", gcoPropertyType::FLOAT, &getBlend),
+    describe("HISTORY\\History0", gcoPropertyType::TEXT, &getHistory<0>),
+    describe("HISTORY\\History1", gcoPropertyType::TEXT, &getHistory<1>),
+    describe("HISTORY\\History2", gcoPropertyType::TEXT, &getHistory<2>),
+    describe("HISTORY\\History3", gcoPropertyType::TEXT, &getHistory<3>),
+    describe("HISTORY\\History4", gcoPropertyType::TEXT, &getHistory<4>),
+    describe("HISTORY\\History5", gcoPropertyType::TEXT, &getHistory<5>),
+    describe("HISTORY\\History6", gcoPropertyType::TEXT, &getHistory<6>),
+    describe("HISTORY\\History7", gcoPropertyType::TEXT, &getHistory<7>),
+    describe("HISTORY\\History8", gcoPropertyType::TEXT, &getHistory<8>),
+    describe("HISTORY\\History9", gcoPropertyType::TEXT, &getHistory<9>),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("ActionBlenderSlot", &pgmActionSlot::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
 } // namespace ZendelGame

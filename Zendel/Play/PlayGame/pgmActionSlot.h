@@ -64,7 +64,8 @@ public:
     // action controller.
     void stop(float blendTime);
     // Asks the host for the animation `name` (nothing for null), the times
-    // divided by the speed factor; the action fills the layer, mode and
+    // divided by the speed factor (a factor of 0 or less holds the clip at
+    // speed 0, its times undivided); the action fills the layer, mode and
     // body-part claims. STARTING when the host answered a handle, IDLE
     // otherwise.
     void play(Zendel::zdiEngineObject* engineObject, const char* name, float blendIn, float startTime, float duration,

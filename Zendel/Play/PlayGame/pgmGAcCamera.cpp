@@ -24,6 +24,7 @@
 #include "Play/PlayGame/pgmGameSettingsManager.h"
 #include "Play/PlayLibrary/pliCharCamera.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayMain/pmaGameActorManager.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 
 #include <algorithm>
@@ -142,6 +143,19 @@ gcoGameObject* pgmGAcCamera::createWithArg(uintptr_t handle)
 }
 
 pgmGAcCamera* pgmGAcCamera::fromObject(gcoGameObject* object) { return gcoInstanceAs<pgmGAcCamera>(object); }
+
+void pgmGAcCamera::activate()
+{
+    gcoGameActor::activate();
+    if (Zendel::zdiEngineObject* object = getEngineObject())
+        if (object->getSceneNode() == 0)
+            object->createSceneNode();
+}
+
+bool pgmGAcCamera::isDebugDisplayEnabled() const
+{
+    return pmaGameActorManager::getDebugView(pmaGameActorManager::kViewCamera) || gcoGameActor::isDebugDisplayEnabled();
+}
 
 bool pgmGAcCamera::drawDebugDetails(const float*, uint32_t*) { return false; }
 

@@ -71,6 +71,11 @@ public:
     using gcoGameObject::destroy;
 
     // --- overrides
+    // The actor's activation, then the engine object gets a scene node when
+    // it has none (the view is placed through it).
+    void activate() override;
+    // The camera's debug view ("VIEWDEBUG\Camera" of the actor manager), or the actor's.
+    bool isDebugDisplayEnabled() const override;
     // Draws nothing of its own.
     bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
     // Drops the followed actor and the look target, then the base part.

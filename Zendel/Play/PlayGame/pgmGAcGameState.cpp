@@ -71,6 +71,12 @@
 
 namespace ZendelGame
 {
+namespace
+{
+// Where a world's game camera is made when the game state asks for one first.
+constexpr CommonCore::zdVec3 kCameraStartPosition(0.0f, -1000.0f, 0.0f);
+} // namespace
+
 gcoGameObjectDefinition pgmGAcGameState::s_classDefinition;
 
 const char* pgmGAcGameState::getRegisteredName() { return "GameState"; }
@@ -701,19 +707,26 @@ void pgmGAcGameState::setGameType(int32_t type)
 void pgmGAcGameState::setCameraTarget(gcoGameActor* actor)
 {
     m_cameraTarget = actor;
-    if (pgmGAcCamera* camera = actor ? getCamera() : pgmFindGameCamera(getWorld()))
-        camera->setFollowed(actor);
+    pgmGAcCamera* existing = pgmFindGameCamera(getWorld());
+    pgmGAcCamera* camera = existing ? existing : (actor ? getCamera() : nullptr);
+    if (!camera)
+        return;
+    camera->setFollowed(actor);
+    // A camera made only now missed the resume of the session's start: it
+    // starts behind its target rather than gliding in from where it was made.
+    if (!existing)
+        camera->resume();
 }
 
-pgmGAcCamera* pgmGAcGameState::getCamera() const
-{
-    return pgmGetOrCreateGameCamera(getWorld(), CommonCore::zdVec3(0.0f, -1000.0f, 0.0f));
-}
+pgmGAcCamera* pgmGAcGameState::getCamera() const { return pgmGetOrCreateGameCamera(getWorld(), kCameraStartPosition); }
 
 void pgmGAcGameState::recentreCamera(bool resume)
 {
     if (pgmGAcCamera* camera = pgmFindGameCamera(getWorld()))
     {
+        // Taking over the cutscene's view starts from its field of view too.
+        if (resume)
+            camera->captureFov();
         camera->recentre(resume);
         camera->setSnapPending(!resume);
     }
@@ -984,10 +997,15 @@ void pgmGAcGameState::placePartyInRow(const CommonCore::zdVec3& position, float 
 void pgmGAcGameState::restoreSavedPlacement(Zendel::zdiWorld* sessionWorld, Zendel::zdiWorld* levelWorld)
 {
     m_cameraTarget = getControlledCharacter();
-    if (pgmGAcCamera* camera = pgmFindGameCamera(levelWorld))
+    // The level may not have announced its camera yet: it is made here then,
+    // and resumes at once to snap to the saved angles.
+    const bool cameraExisted = pgmFindGameCamera(levelWorld) != nullptr;
+    if (pgmGAcCamera* camera = pgmGetOrCreateGameCamera(levelWorld, kCameraStartPosition))
     {
         camera->setFollowed(m_cameraTarget);
         camera->setAngles(m_cameraAngleX, m_cameraAngleZ);
+        if (!cameraExisted)
+            camera->resume();
     }
     Zendel::zdiSceneService* scene = sceneService();
     if (!scene || !levelWorld)

@@ -5,6 +5,8 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -504,4 +506,193 @@ int32_t pgmGetActorStance(gcoGameActor* actor)
     pgmGCoActionController* controller = pgmGetActionController(actor);
     return controller ? controller->getStance() : int32_t(pliLibEActionStance_NORMAL);
 }
+
+// --- the property table "PlayActionController": buttons that stop, the
+// stances, the action asked for and its state.
+namespace
+{
+using Controller = pgmGCoActionController;
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, dictionary);
+    return descriptor;
+}
+
+Controller* controllerOf(gcoGameObject** object) { return gcoInstanceAs<Controller>(object); }
+
+// The id of the current action's definition; `none` without one.
+const char* currentActionId(const Controller& controller, const char* none)
+{
+    const pgmAction* action = controller.getCurrentAction();
+    const pliActionInfo* data = action ? action->getActionData() : nullptr;
+    const char* id = data ? data->getId() : nullptr;
+    return id ? id : none;
+}
+
+// A button: reads false; writing presses it.
+template <void (*Press)(Controller&)> struct Button
+{
+    static bool get(bool* out, gcoGameObject** object, int32_t)
+    {
+        if (!controllerOf(object) || !out)
+            return false;
+        *out = false;
+        return true;
+    }
+    static bool set(gcoGameObject** object, const bool*, int32_t)
+    {
+        Controller* controller = controllerOf(object);
+        if (!controller)
+            return false;
+        Press(*controller);
+        return true;
+    }
+};
+void pressStop(Controller& controller) { controller.stopActionsUpToPriority(pgmActionPriority_UNBREAKABLE, -1.0f); }
+void pressSkip(Controller& controller) { controller.stopAllActions(); }
+
+bool getBlender(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = &controller->getBlender();
+    return true;
+}
+bool getStance(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getStoredStance();
+    return true;
+}
+bool setStance(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setStance(*value);
+    return true;
+}
+bool getDesiredStance(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getLastDesiredStance();
+    return true;
+}
+bool setDesiredStance(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setLastDesiredStance(*value);
+    return true;
+}
+bool getMainAction(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = currentActionId(*controller, "");
+    return true;
+}
+bool setMainAction(gcoGameObject** object, const char* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->playActionByName(value, true, controller->getDelay(), pgmActionPriority_NORMAL,
+                                 pgmActionBlendMode_FROM_INFO);
+    return true;
+}
+bool setPlayAndSkip(gcoGameObject** object, const char* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->playActionNowByName(value);
+    return true;
+}
+bool getDelay(float* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getDelay();
+    return true;
+}
+bool setDelay(gcoGameObject** object, const float* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setDelay(*value);
+    return true;
+}
+bool getChangeStance(int32_t* out, gcoGameObject** object, int32_t)
+{
+    if (!controllerOf(object) || !out)
+        return false;
+    *out = Controller::kNoStance;
+    return true;
+}
+bool setChangeStance(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->requestStance(*value, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO, true);
+    return true;
+}
+bool getWantedName(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = currentActionId(*controller, "---");
+    return true;
+}
+bool getWantedState(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    const pgmAction* action = controller->getCurrentAction();
+    *out = action ? action->phase : int32_t(pgmActionPhase_NONE);
+    return true;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("DEBUG\\Stop", gcoPropertyType::BOOL, &Button<&pressStop>::get, &Button<&pressStop>::set),
+    describe("DEBUG\\Skip", gcoPropertyType::BOOL, &Button<&pressSkip>::get, &Button<&pressSkip>::set),
+    describe("ACTION\\ActionBlender", gcoPropertyType::OBJECT, &getBlender, nullptr),
+    describe("ACTION\\Stance", gcoPropertyType::ENUM, &getStance, &setStance, pliLibEActionStanceEnumDict),
+    describe("ACTION\\DesiredStance", gcoPropertyType::ENUM, &getDesiredStance, &setDesiredStance,
+             pliLibEActionStanceEnumDict),
+    describe("ACTION\\MainAction", gcoPropertyType::TEXT, &getMainAction, &setMainAction),
+    describe("ACTION\\Delay", gcoPropertyType::FLOAT, &getDelay, &setDelay),
+    describe("ACTION\\PlayAndSkipAction", gcoPropertyType::TEXT, &getMainAction, &setPlayAndSkip),
+    describe("ACTION\\PlayChangeStance", gcoPropertyType::ENUM, &getChangeStance, &setChangeStance,
+             pliLibEActionStanceEnumDict),
+    describe("DEBUG\\WantedMainActionName", gcoPropertyType::TEXT, &getWantedName, nullptr),
+    describe("DEBUG\\WantedMainActionState", gcoPropertyType::ENUM, &getWantedState, nullptr, pgmActionPhaseEnumDict),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("PlayActionController", &pgmGCoActionController::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
 } // namespace ZendelGame

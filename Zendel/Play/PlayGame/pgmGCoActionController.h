@@ -21,7 +21,7 @@
 
 namespace CommonCore
 {
-class zdLibBaseElement;
+struct zdLibBaseElement;
 }
 
 namespace ZendelGame

@@ -1,10 +1,15 @@
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdNamePattern.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoCameraHelpers.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCore/pcoInputManager.h"
@@ -154,14 +159,21 @@ bool pgmGCoCharacterActionController::readMovementInput()
 {
     pcoInputManager* inputs = pcoInputManager::getInstanceGuarded();
     Zendel::zdiPlayerInput* input = inputs ? inputs->getPlayerInput() : nullptr;
-    float forward = readCommand(input, kForwardCommands[0]) + readCommand(input, kForwardCommands[1]);
-    float side = readCommand(input, kSideCommands[0]) + readCommand(input, kSideCommands[1]);
+    const float forward = readCommand(input, kForwardCommands[0]) + readCommand(input, kForwardCommands[1]);
+    const float side = readCommand(input, kSideCommands[0]) + readCommand(input, kSideCommands[1]);
     readCommand(input, kSpareAxisCommand);
-
     CommonCore::zdVec3 camera;
     gcoCameraHelpers::getCamDirection(gcoCameraHelpers::getActiveCamera(), camera);
+    return applyMovementInput(forward, side, camera);
+}
+
+bool pgmGCoCharacterActionController::applyMovementInput(float forward, float side,
+                                                         const CommonCore::zdVec3& cameraDirection)
+{
+    CommonCore::zdVec3 camera = cameraDirection;
     camera.z = 0.0f;
     const float cameraLength = camera.length();
+    // Without a camera (or one looking straight down) the world's +y is ahead.
     const CommonCore::zdVec3 f = cameraLength > 0.0f ? camera / cameraLength : CommonCore::zdVec3{0.0f, 1.0f, 0.0f};
 
     float deflection = std::sqrt(side * side + forward * forward);
@@ -519,4 +531,144 @@ pgmGCoCharacterActionController* pgmGetCharacterActionController(gcoGameActor* a
     return gcoInstanceAs<pgmGCoCharacterActionController>(
         actor->findComponent(&pgmGCoCharacterActionController::s_classDefinition));
 }
+
+void pgmGCoCharacterActionController::setFollowTargetByName(const char* name)
+{
+    setFollowTarget(CommonCore::isNullOrEmpty(name) ? nullptr : pgmFindGameActor(getWorld(), name));
+}
+
+gcoGameActor* pgmFindGameActor(Zendel::zdiWorld* world, const char* name)
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    if (!scene || !world || !name)
+        return nullptr;
+    return gcoInstanceAs<gcoGameActor>(scene->getGameObject(world->getHandle(), name));
+}
+
+// --- the property table "CharacterActionController": following, moving,
+// the reactive action and what the slots play.
+namespace
+{
+using Controller = pgmGCoCharacterActionController;
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, dictionary);
+    return descriptor;
+}
+
+Controller* controllerOf(gcoGameObject** object) { return gcoInstanceAs<Controller>(object); }
+
+const char* idOr(const pliActionInfo* data, const char* none)
+{
+    const char* id = data ? data->getId() : nullptr;
+    return id ? id : none;
+}
+
+bool getFollowTarget(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    const char* name = controller->getFollowTarget() ? controller->getFollowTarget()->getName() : nullptr;
+    *out = name ? name : "NULL";
+    return true;
+}
+bool setFollowTarget(gcoGameObject** object, const char* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setFollowTargetByName(value);
+    return true;
+}
+bool getMoving(bool* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->isMoving();
+    return true;
+}
+bool setMoving(gcoGameObject** object, const bool* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setMoving(*value);
+    return true;
+}
+bool getReactiveAction(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    const pgmActionSimple* secondary = controller->getSecondaryAction();
+    *out = idOr(secondary ? secondary->actionData : nullptr, "");
+    return true;
+}
+bool setReactiveAction(gcoGameObject** object, const char* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->playSecondaryActionByName(value, pgmActionPriority_VERY_HIGH, 0.0f, false,
+                                          pgmActionBlendMode_FROM_INFO);
+    return true;
+}
+// The name the first slot serving the bit plays ("" when none).
+template <int32_t Mask> bool getSlotAnimation(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    const pgmActionSlot* slot = controller->getBlender().findSlot(Mask);
+    const char* name = slot ? slot->current.getAnimationName() : nullptr;
+    *out = name ? name : "";
+    return true;
+}
+bool getWantedReactiveName(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    const pgmActionSimple* secondary = controller->getSecondaryAction();
+    *out = idOr(secondary ? secondary->actionData : nullptr, "---");
+    return true;
+}
+bool getWantedReactiveState(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    const pgmActionSimple* secondary = controller->getSecondaryAction();
+    *out = secondary ? secondary->phase : int32_t(pgmActionPhase_NONE);
+    return true;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("FOLLOW\\FollowTarget", gcoPropertyType::TEXT, &getFollowTarget, &setFollowTarget),
+    describe("DEBUG\\Moving", gcoPropertyType::BOOL, &getMoving, &setMoving),
+    describe("ACTION\\ReactiveAction", gcoPropertyType::TEXT, &getReactiveAction, &setReactiveAction),
+    describe("DEBUG\\DisplacementAnimName", gcoPropertyType::TEXT, &getSlotAnimation<pgmActionSlotMask_DISPLACEMENT>,
+             nullptr),
+    describe("DEBUG\\ActionAnimName", gcoPropertyType::TEXT, &getSlotAnimation<pgmActionSlotMask_ACTION>, nullptr),
+    describe("DEBUG\\WantedReactiveActionName", gcoPropertyType::TEXT, &getWantedReactiveName, nullptr),
+    describe("DEBUG\\WantedReactiveActionState", gcoPropertyType::ENUM, &getWantedReactiveState, nullptr,
+             pgmActionPhaseEnumDict),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("CharacterActionController", &pgmGCoCharacterActionController::s_classDefinition,
+                                 s_descriptorList, kPropertyCount);
+} // namespace
 } // namespace ZendelGame

@@ -128,6 +128,9 @@ public:
 
     void setFollowTarget(gcoGameActor* actor);
     gcoGameActor* getFollowTarget() const { return m_followTarget; }
+    // The game actor of that engine name in the owner's world; an empty name
+    // stops following.
+    void setFollowTargetByName(const char* name);
     bool isFollowing() const { return m_following; }
     // Whether the manager's heavy turn is worth giving: the character has
     // somewhere to go.
@@ -141,6 +144,12 @@ public:
     // Some slot plays a definition whose displacement speed is above speed.
     bool isDisplacementSpeedAbove(float speed) const;
 
+    // The movement input given its axes (forward and side, -1 to 1 each) and
+    // the camera's view direction: a deflection past kRunDeflection runs,
+    // another above the dead zone walks, along the camera's flattened
+    // direction; a smaller one, or a character whose state forbids
+    // displacement, stops. True when it moves.
+    bool applyMovementInput(float forward, float side, const CommonCore::zdVec3& cameraDirection);
     // The direct movement of the movement input (part of updateSliced):
     // averages the asked speed over kSpeedWindow and sets moveVector.
     void updateDirectMovement(float dt);
@@ -174,4 +183,7 @@ private:
 // The actor's character action controller: a character's cached one, else
 // its component of the class; null without.
 pgmGCoCharacterActionController* pgmGetCharacterActionController(gcoGameActor* actor);
+// The game actor bound to the engine object of that name in the world; null
+// when there is none or it is not an actor.
+gcoGameActor* pgmFindGameActor(Zendel::zdiWorld* world, const char* name);
 } // namespace ZendelGame

@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
@@ -800,5 +801,50 @@ void pgmPathFollowingBehaviour::choose()
     }
     m_following = free ? 1 : 0;
     m_lookAheadStage = 0;
+}
+
+void pgmPathFollowingBehaviour::debugDrawQueries(bool showBest, bool showOther, bool showAll)
+{
+    m_lookAheadRange.setCollectResults(showBest || showOther);
+    m_refreshRange.setCollectResults(showAll);
+    m_directRange.setCollectResults(showAll);
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!draw)
+        return;
+    constexpr int32_t kLayer = 5;
+    auto drawChain = [&](const pgmRaycastRange& range, bool lookAhead)
+    {
+        for (const Zendel::zdiQueryShape* shape = range.getResultFirst(); shape; shape = shape->getNext())
+        {
+            const pgmRayQuery* ray = shape->getQuery();
+            const bool best = lookAhead && ray &&
+                              (uint32_t(ray->userIndex) & 0x0FFFFFFFu) == (uint32_t(m_chosenCandidate) & 0x0FFFFFFFu);
+            const bool shown = !lookAhead || (best ? showBest : showOther);
+            if (ray && shown)
+            {
+                const uint8_t intensity = !lookAhead || best ? 255 : 150;
+                const float end[3] = {ray->start[0] + ray->direction[0] * ray->length,
+                                      ray->start[1] + ray->direction[1] * ray->length,
+                                      ray->start[2] + ray->direction[2] * ray->length};
+                Zendel::zdiPhysicsHit hit;
+                if (shape->getResult(&hit) == pgmRaycastShapeState_Hit)
+                {
+                    draw->drawLine(ray->start, hit.position, intensity, intensity, 0, 255, kLayer);
+                    draw->drawLine(hit.position, end, intensity, 0, 0, 255, kLayer);
+                }
+                else
+                    draw->drawLine(ray->start, end, 0, intensity, 0, 255, kLayer);
+            }
+            if (shape == range.getResultLast())
+                break;
+        }
+    };
+    if (showBest || showOther)
+        drawChain(m_lookAheadRange, true);
+    if (showAll)
+    {
+        drawChain(m_refreshRange, false);
+        drawChain(m_directRange, false);
+    }
 }
 } // namespace ZendelGame

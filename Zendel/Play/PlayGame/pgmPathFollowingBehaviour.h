@@ -95,6 +95,13 @@ public:
     // radius), else 200/3 and a third of the lateral spacing.
     void setActorDimensions(const gcoGameActor* character);
 
+    // Draws the answered rays: the look-ahead of the chosen candidate (show
+    // best, full intensity) and of the others (show other, 150); with show
+    // all also the refresh and direct-line rays. A hit is yellow to its point
+    // and red beyond, a miss green. The answers are kept for drawing from the
+    // next batch on.
+    void debugDrawQueries(bool showBest, bool showOther, bool showAll);
+
     void setHeavyTurn(bool heavy) { m_heavyTurn = heavy ? 1 : 0; }
     bool isPathRequestPending() const { return m_pathRequestPending != 0; }
     bool lastPathRequestSucceeded() const { return m_lastPathRequestSuccess != 0; }

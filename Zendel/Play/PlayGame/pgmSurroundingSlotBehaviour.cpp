@@ -3,6 +3,8 @@
 #include "Common/CommonCore/zdAngles.h"
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterState.h"
@@ -39,6 +41,67 @@ gcoGameObject* pgmSurroundingSlotBehaviour::create()
 {
     return CommonCore::create<pgmSurroundingSlotBehaviour>("PlayGame\\pgmSurroundingSlotBehaviour", __LINE__);
 }
+
+namespace
+{
+using Slots = pgmSurroundingSlotBehaviour;
+
+// "SLOT\DebugDraw" and "SLOT\Trigger_Change" (how near a holder must stay to keep its slot).
+struct DebugDrawProperty
+{
+    static bool get(bool* out, gcoGameObject** object, int32_t)
+    {
+        Slots* slots = gcoInstanceAs<Slots>(object);
+        if (!slots || !out)
+            return false;
+        *out = slots->debugDraw != 0;
+        return true;
+    }
+    static bool set(gcoGameObject** object, const bool* value, int32_t)
+    {
+        Slots* slots = gcoInstanceAs<Slots>(object);
+        if (!slots || !value)
+            return false;
+        slots->debugDraw = *value ? 1 : 0;
+        return true;
+    }
+};
+struct KeepDistanceProperty
+{
+    static bool get(float* out, gcoGameObject** object, int32_t)
+    {
+        Slots* slots = gcoInstanceAs<Slots>(object);
+        if (!slots || !out)
+            return false;
+        *out = slots->keepDistance;
+        return true;
+    }
+    static bool set(gcoGameObject** object, const float* value, int32_t)
+    {
+        Slots* slots = gcoInstanceAs<Slots>(object);
+        if (!slots || !value)
+            return false;
+        slots->keepDistance = *value;
+        return true;
+    }
+};
+
+template <typename Property> gcoPropertyDescriptor describe(const char* name, int32_t type)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(&Property::get, &Property::set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe<DebugDrawProperty>("SLOT\\DebugDraw", gcoPropertyType::BOOL),
+    describe<KeepDistanceProperty>("SLOT\\Trigger_Change", gcoPropertyType::FLOAT),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount] = {&s_descriptors[0], &s_descriptors[1]};
+gcoPropertyTable s_propertyTable("SurroundingSlot", &pgmSurroundingSlotBehaviour::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
 
 [[maybe_unused]] static const bool s_registered = pgmSurroundingSlotBehaviour::s_classDefinition.initWithFactory(
     &gcoGameObject::s_classDefinition, sizeof(pgmSurroundingSlotBehaviour),

@@ -65,11 +65,6 @@ Zendel::zdiHandle activeWorld()
     Zendel::zdiWorldService* service = worlds();
     return service ? service->getActiveWorld() : 0;
 }
-void showLoadingScreen(const char* levelName)
-{
-    if (puiStateTop* top = puiStateTop::getInstance())
-        top->showLoadingScreen(true, levelName);
-}
 // The session's input context (1) on or off.
 void setSessionInput(bool on)
 {
@@ -204,6 +199,38 @@ void pmaSessionManager::processRequests()
                 break;
         }
     }
+    closeLoadingScreenWhenIdle();
+}
+
+void pmaSessionManager::showLoadingScreen(const char* levelName)
+{
+    if (puiStateTop* top = puiStateTop::getInstance())
+    {
+        top->showLoadingScreen(true, levelName);
+        m_loadingScreenOwed = true;
+    }
+}
+
+void pmaSessionManager::closeLoadingScreenWhenIdle()
+{
+    if (!m_loadingScreenOwed || isBusy())
+        return;
+    m_loadingScreenOwed = false;
+    if (puiStateTop* top = puiStateTop::getInstance())
+        top->showLoadingScreen(false, nullptr);
+}
+
+void pmaSessionManager::makeLevelActive(Zendel::zdiHandle level)
+{
+    Zendel::zdiWorldService* service = worlds();
+    if (!service)
+        return;
+    // Entering the level takes the loading screen down (the world event); a
+    // level that was active already is not entered again.
+    const bool entered = service->getActiveWorld() != level;
+    service->setActiveWorld(level);
+    if (level != 0 && entered && service->getActiveWorld() == level)
+        m_loadingScreenOwed = false;
 }
 
 // --- issuing requests
@@ -221,10 +248,14 @@ pmaSessionRequest* pmaSessionManager::requestLoadLevel(const char* levelName, co
     showLoadingScreen(levelName);
     auto* request = makeRequest<pcoSessionLoadLevelRequest>();
     if (!request)
+    {
+        closeLoadingScreenWhenIdle();
         return nullptr;
+    }
     if (!copyName(request->levelName, levelName) || !copyText(request->startPoint, startPoint))
     {
         dropRequest(request);
+        closeLoadingScreenWhenIdle();
         return nullptr;
     }
     request->setDone(done);
@@ -237,10 +268,14 @@ pmaSessionRequest* pmaSessionManager::requestNewGame(const char* levelName, cons
     showLoadingScreen(levelName);
     auto* request = makeRequest<pcoSessionNewGameRequest>();
     if (!request)
+    {
+        closeLoadingScreenWhenIdle();
         return nullptr;
+    }
     if (!copyName(request->levelName, levelName) || !copyText(request->startPoint, startPoint))
     {
         dropRequest(request);
+        closeLoadingScreenWhenIdle();
         return nullptr;
     }
     request->setDone(done);
@@ -259,7 +294,10 @@ pmaSessionRequest* pmaSessionManager::requestLoadGame(Zendel::zdiHandle saveWorl
     showLoadingScreen(levelName.isEmpty() ? "" : levelName.c_str());
     auto* request = makeRequest<pcoSessionLoadGameRequest>();
     if (!request)
+    {
+        closeLoadingScreenWhenIdle();
         return nullptr;
+    }
     request->carryOver = carryOver;
     request->saveSession.world = saveWorld;
     request->setDone(done);
@@ -322,7 +360,10 @@ pmaSessionRequest* pmaSessionManager::requestSaveAndLoad(bool* done)
         host->refreshDebugMenu(0);
     auto* request = makeRequest<pcoSessionSaveLoadRequest>();
     if (!request)
+    {
+        closeLoadingScreenWhenIdle();
         return nullptr;
+    }
     request->setDone(done);
     m_saveStack.push(request);
     return request;
@@ -533,8 +574,7 @@ void pmaSessionManager::loadLevel(pmaSessionRequestStack& stack, pmaSessionReque
         const Zendel::zdiHandle level = request->levelWorld;
         if (m_sessionActive)
             holdSnapshot(level);
-        if (Zendel::zdiWorldService* service = worlds())
-            service->setActiveWorld(level);
+        makeLevelActive(level);
         stack.pop();
     }
 }
@@ -542,20 +582,39 @@ void pmaSessionManager::loadLevel(pmaSessionRequestStack& stack, pmaSessionReque
 void pmaSessionManager::loadGame(pmaSessionRequestStack& stack, pmaSessionRequest* base)
 {
     auto* request = static_cast<pcoSessionLoadGameRequest*>(base);
+    // No level to play the save in: the save's world goes.
+    auto dropSave = [&]
+    {
+        if (Zendel::zdiWorldService* service = worlds(); service && request->saveSession.world)
+            waitAndRelease(service->unloadWorld(request->saveSession.world));
+        request->saveSession.world = 0;
+        stack.pop();
+    };
     if (!request->started)
     {
-        if (activeWorld() != 0 && m_sessionActive)
-            parkActiveWorld(true);
+        // The save is read before anything is parked: a save that names no
+        // level (no game state, or none kept in it) leaves the game being
+        // played as it is, where a switch without a level name would unload
+        // it. A copy the host refused is read again on the next visit.
         CommonCore::zdString levelName;
         CommonCore::zdVector<CommonCore::zdString> tags;
         {
             pmaWorldGameStateScope save(request->saveSession.world);
             if (pgmGAcGameState* state = save.getGameState())
             {
-                levelName = state->getLevelName().getString();
-                state->collectPlayerTags(tags);
+                const CommonCore::zdString& saved = state->getLevelName().getString();
+                levelName = saved;
+                if (CommonCore::isLostCopy(levelName, saved) || !state->collectPlayerTags(tags))
+                    return;
             }
         }
+        if (levelName.isEmpty())
+        {
+            dropSave();
+            return;
+        }
+        if (activeWorld() != 0 && m_sessionActive)
+            parkActiveWorld(true);
         if (pushSwitchLevel(stack, levelName.c_str(), "", &tags, &request->levelWorld))
             request->started = true;
         return;
@@ -564,12 +623,9 @@ void pmaSessionManager::loadGame(pmaSessionRequestStack& stack, pmaSessionReques
     {
         if (request->levelWorld == 0)
         {
-            // No level to play the save in: the save's world goes, the
-            // current session (if any) stays as it is.
-            if (Zendel::zdiWorldService* service = worlds(); service && request->saveSession.world)
-                waitAndRelease(service->unloadWorld(request->saveSession.world));
-            request->saveSession.world = 0;
-            stack.pop();
+            // The level could not be loaded: the current session (if any)
+            // stays as it is.
+            dropSave();
             return;
         }
         if (pushSessionSwitch(stack, m_sessionActive ? &m_session : nullptr, &request->saveSession, request->levelWorld,
@@ -587,8 +643,7 @@ void pmaSessionManager::loadGame(pmaSessionRequestStack& stack, pmaSessionReques
         request->finished = true;
         const Zendel::zdiHandle level = request->levelWorld;
         restoreLevelState(level);
-        if (Zendel::zdiWorldService* service = worlds())
-            service->setActiveWorld(level);
+        makeLevelActive(level);
         stack.pop();
     }
 }
@@ -631,8 +686,7 @@ void pmaSessionManager::newGame(pmaSessionRequestStack& stack, pmaSessionRequest
         const Zendel::zdiHandle level = request->levelWorld;
         if (m_sessionActive)
             holdSnapshot(level);
-        if (Zendel::zdiWorldService* service = worlds())
-            service->setActiveWorld(level);
+        makeLevelActive(level);
         stack.pop();
     }
 }

@@ -146,11 +146,23 @@ private:
     // Runs a level-resources request to its end on a stack of its own, waiting on the host.
     void runLevelResources(pmaGameSessionRecord* from, pmaGameSessionRecord* to, Zendel::zdiHandle levelWorld);
 
+    // The loading screen of a load asked for. The game-state manager takes it
+    // down when the host reports the new level entered; a load that ends
+    // without a level enters none, so once no request is left and none made
+    // a level active since the screen came up, the manager takes it down
+    // itself rather than leave the game behind it.
+    void showLoadingScreen(const char* levelName);
+    void closeLoadingScreenWhenIdle();
+    // Makes the level the host's active world.
+    void makeLevelActive(Zendel::zdiHandle level);
+
     bool m_sessionActive = false;
     pmaGameSessionRecord m_session;
     Zendel::zdiSnapshotHandle m_heldSnapshot = 0;
     pmaSaveHeader m_heldHeader;
     pmaSessionRequestStack m_levelStack;
     pmaSessionRequestStack m_saveStack;
+    // The loading screen is up for a load and no level was made active since.
+    bool m_loadingScreenOwed = false;
 };
 } // namespace ZendelGame

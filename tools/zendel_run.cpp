@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -132,9 +133,20 @@ struct SessionRun
         game.update(&frame);
         game.processSessionRequests(0);
         host.animation().update();
+        host.deliverMovement(game);
         host.async().runPending();
         host.endFrame();
         ++frames;
+        recordHero();
+    }
+    // The hero's place after each frame of the session's level.
+    std::vector<std::array<float, 3>> heroPath;
+    void recordHero()
+    {
+        ZendelHost::World* world = host.worlds().find(host.worlds().getActiveWorld());
+        ZendelHost::EngineObject* hero = world ? host.scene().find(*world, "Hero") : nullptr;
+        if (hero)
+            heroPath.push_back({hero->getPosition()[0], hero->getPosition()[1], hero->getPosition()[2]});
     }
     // Loading frames until the condition holds and the host has nothing
     // queued; false when it does not within the limit.
@@ -258,6 +270,33 @@ void reportCameraPath(const std::vector<ZendelHost::CameraRecord::Frame>& path)
     std::printf("  path:     %s\n", points.c_str());
 }
 
+// The hero's path over the session's frames in its level: where it started
+// and ended, the distance it covered on the ground, and a point every ten
+// frames.
+void reportHeroPath(const std::vector<std::array<float, 3>>& path)
+{
+    if (path.empty())
+    {
+        std::printf("hero:        not in the level\n");
+        return;
+    }
+    double distance = 0.0;
+    for (size_t i = 1; i < path.size(); ++i)
+        distance += std::hypot(double(path[i][0] - path[i - 1][0]), double(path[i][1] - path[i - 1][1]));
+    const auto& first = path.front();
+    const auto& last = path.back();
+    std::printf("hero:        %zu frames, from (%.1f, %.1f, %.1f) to (%.1f, %.1f, %.1f), %.1f covered\n", path.size(),
+                first[0], first[1], first[2], last[0], last[1], last[2], distance);
+    std::string points;
+    for (size_t i = 0; i < path.size(); i += 10)
+    {
+        char point[64];
+        std::snprintf(point, sizeof(point), " (%.0f, %.0f, %.0f)", path[i][0], path[i][1], path[i][2]);
+        points += point;
+    }
+    std::printf("  path:     %s\n", points.c_str());
+}
+
 // loopDeviceEvents: the device events the frame loop posted before.
 bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
                  const Options& options, size_t loopDeviceEvents)
@@ -283,7 +322,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     host.saves().setFolder(saves.string());
     const Zendel::zdiUserId user = host.platform().getCurrentUser();
 
-    SessionRun run{host, game, &options.input, options.frames, {}};
+    SessionRun run{host, game, &options.input, options.frames, {}, 0, {}};
     bool failed = false;
     game.beginGameSession();
     game.loadLevel(options.level.c_str());
@@ -341,6 +380,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
             host.recordCamera(run.frames);
         }
         reportCameraPath(host.cameraRecord().frames());
+        reportHeroPath(run.heroPath);
 
         // Save, load that save, save again: the two saves hold the same game.
         game.requestSave();
@@ -660,8 +700,10 @@ int main(int argc, char** argv)
             auto start = std::chrono::steady_clock::now();
             game->update(&frame);
             game->processSessionRequests(0);
-            moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             host.animation().update();
+            // The characters' root motion and moves are the module's work too.
+            host.deliverMovement(*game);
+            moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             // The host's background work of this frame: the module polls it on the next.
             host.async().runPending();
             host.endFrame();

@@ -11,6 +11,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmMovementGravityRestriction.h"
 #include "Play/PlayGame/pgmMovementLookAtComputer.h"
@@ -58,8 +59,11 @@ protected:
             pgmCharacterState* state = character->getCharacterState();
             pgmGCoMovementController* movement = character->getMovementController();
             pgmGCoCharacterActionController* actions = character->getActionController();
+            pgmGCoGraphicController* graphic = character->getGraphicController();
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
+            if (graphic)
+                graphic->destroy(gcoGameObject::kDestroyFree);
             if (movement)
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (state)

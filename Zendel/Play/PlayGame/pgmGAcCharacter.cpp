@@ -12,9 +12,13 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmBody.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGAcPlayer.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
@@ -42,18 +46,27 @@ constexpr const char* kOwnComponents[] = {
 // AUTO_TARGET, AUTO_TARGET_COMPANION, LOCKED_TARGET, LAST_AGGRESSOR,
 // LAST_AGGRESSOR_OFF; indexed here by kind.
 constexpr int32_t kSlotOfKind[10] = {-1, 1, 2, 3, 0, 4, 5, 6, 7, 8};
+
+constexpr const char* kBodySource = "PlayGame\\pgmGAcCharacter";
+constexpr uint32_t kBodyLine = 90;
 } // namespace
 
 gcoGameObjectDefinition pgmGAcCharacter::s_classDefinition;
 
 const char* pgmGAcCharacter::getRegisteredName() { return "PlayCharacter"; }
 
-pgmGAcCharacter::pgmGAcCharacter(const char* label) : gcoGameActor(label) {}
+pgmGAcCharacter::pgmGAcCharacter(const char* label) : gcoGameActor(label)
+{
+    m_body = CommonCore::create<pgmBody>(kBodySource, kBodyLine);
+    if (m_body)
+        m_body->setOwner(this);
+}
 
 pgmGAcCharacter::~pgmGAcCharacter()
 {
     for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
         setObservedTarget(slot, nullptr);
+    CommonCore::destroy(m_body, kBodySource, kBodyLine);
 }
 
 gcoGameObject* pgmGAcCharacter::createWithArg(uintptr_t handle)
@@ -103,6 +116,8 @@ void pgmGAcCharacter::initComponents()
             m_actionController = gcoInstanceAs<pgmGCoCharacterActionController>(component);
         else if (name == kOwnComponents[4])
             m_movementController = gcoInstanceAs<pgmGCoMovementController>(component);
+        else if (pgmGCoGraphicController* graphic = pgmGCoGraphicController::fromObject(component))
+            m_graphicController = graphic;
     }
     m_equipment = findComponentByName("Equipment");
     m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
@@ -123,6 +138,27 @@ void pgmGAcCharacter::onAnimationEvent(const gcoGameEvent* event)
 {
     if (m_actionController)
         m_actionController->forwardAnimationEvent(event);
+}
+
+void pgmGAcCharacter::onGameEvent(const gcoGameEvent* event)
+{
+    gcoGameActor::onGameEvent(event);
+    if (m_body)
+        m_body->handleGameEvent(event);
+}
+
+void pgmGAcCharacter::activate()
+{
+    gcoGameActor::activate();
+    if (getSceneNode())
+        resetBodyPose();
+}
+
+void pgmGAcCharacter::reactivate(int32_t argument)
+{
+    gcoGameActor::reactivate(argument);
+    if (getSceneNode())
+        resetBodyPose();
 }
 
 void pgmGAcCharacter::onActorDestroyed(gcoGameActor* actor)
@@ -165,9 +201,95 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
         }
     m_characterElement = element && element->isKindOf(pliCharacter::getStaticMetadata()) ? element : nullptr;
     if (m_characterElement)
+    {
+        if (m_body)
+            m_body->setConstraints(m_characterElement->bodyConstraints.get());
         m_controlKind = m_characterElement->control.get();
+    }
+    if (m_graphicController)
+        m_graphicController->setCharacterElement(m_characterElement);
     if (m_actionController)
         m_actionController->setActionLibrary(m_characterElement);
+}
+
+// --- body and look
+
+void pgmGAcCharacter::resetBodyPose()
+{
+    if (!m_graphicController || !m_body)
+        return;
+    m_graphicController->refreshLookAt();
+    pgmBodyUpdateContext context;
+    getForwardAxis(context.reference);
+    context.reference = context.reference.normalized();
+    context.look = getLookDirection();
+    context.graphic = m_graphicController;
+    context.smooth = false;
+    m_body->update(context);
+}
+
+void pgmGAcCharacter::updateBody(float dt)
+{
+    if (!m_body)
+        return;
+    pgmBodyUpdateContext context;
+    context.elapsed = dt;
+    getForwardAxis(context.reference);
+    context.reference = context.reference.normalized();
+    context.look = getLookDirection();
+    context.graphic = m_graphicController;
+    m_body->update(context);
+}
+
+gcoGameActor* pgmGAcCharacter::getLookAtTarget() const { return getTargetByType(kLookAtTargetKind); }
+
+CommonCore::zdVec3 pgmGAcCharacter::getLookDirection() const
+{
+    CommonCore::zdVec3 forward;
+    getForwardAxis(forward);
+    forward = forward.normalized();
+    const gcoGameActor* target = getLookAtTarget();
+    CommonCore::zdVec3 from;
+    CommonCore::zdVec3 to;
+    if (!target || !pgmGetLookPosition(this, from) || !pgmGetLookPosition(target, to))
+        return forward;
+    const CommonCore::zdVec3 towards = to - from;
+    // A target at the eyes themselves gives no direction: straight ahead.
+    return towards.length() > 1.0e-4f ? towards.normalized() : forward;
+}
+
+void pgmGAcCharacter::setLookAtSpeedFactor(float factor)
+{
+    if (m_body)
+        m_body->setLookAtSpeedFactor(factor);
+}
+
+void pgmGAcCharacter::forceLookAt()
+{
+    if (!m_graphicController || !m_body)
+        return;
+    pgmBodyUpdateContext context;
+    getForwardAxis(context.reference);
+    context.reference = context.reference.normalized();
+    context.look = getLookDirection();
+    context.graphic = m_graphicController;
+    context.timeScale = 0.0f;
+    m_body->update(context);
+}
+
+void pgmGAcCharacter::rewardExperienceOnDeath()
+{
+    pgmGAcSpawnCharacter* spawn = getSpawnCharacter();
+    if (!spawn || spawn->isRewardGiven())
+        return;
+    const float reward = spawn->getExperienceReward();
+    if (reward > 0.0f)
+        if (pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld()))
+            for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)
+                if (pgmGAcCharacter* member = gameState->getPlayerCharacter(i))
+                    if (pgmCharacterState* state = member->getCharacterState())
+                        state->setIntermediateExperience(state->getIntermediateExperience() + reward);
+    spawn->setRewardGiven(true);
 }
 
 // --- targets
@@ -295,6 +417,8 @@ void pgmGAcCharacter::setDead(bool dead)
             if (other->getTargetByType(kind) == this)
                 other->setTargetByType(kind, nullptr);
     }
+    if (!isKindOf(&pgmGAcPlayer::s_classDefinition))
+        rewardExperienceOnDeath();
 }
 
 void pgmGAcCharacter::revive(float lifeFraction)
@@ -348,7 +472,12 @@ CommonCore::zdVec3 pgmGAcCharacter::getCapsuleTop() const
 
 // --- frame
 
-void pgmGAcCharacter::update(float dt) { regenerate(dt); }
+void pgmGAcCharacter::update(float dt)
+{
+    regenerate(dt);
+    if (m_graphicController)
+        m_graphicController->updateLookAt();
+}
 
 void pgmGAcCharacter::regenerate(float dt)
 {
@@ -550,6 +679,48 @@ bool setDummyName(gcoGameObject** object, const char* value, int32_t)
     return true;
 }
 
+// The body: the object itself, its look-at speed factor and a look-at step.
+bool getBody(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->getBody();
+    return true;
+}
+bool getLookAtSpeedFactor(float* out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->getBody() ? character->getBody()->getLookAtSpeedFactor() : 0.0f;
+    return true;
+}
+bool setLookAtSpeedFactor(gcoGameObject** object, const float* value, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !value)
+        return false;
+    character->setLookAtSpeedFactor(*value);
+    return true;
+}
+bool getForceLookAt(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!characterOf(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+bool setForceLookAt(gcoGameObject** object, const bool*, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character)
+        return false;
+    character->forceLookAt();
+    return true;
+}
+using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
+
 using Dummy = Character::DebugDummy;
 gcoPropertyDescriptor s_descriptors[] = {
     describe("PLAYER\\IsInputTarget", gcoPropertyType::BOOL, &getInputTarget, &setInputTarget),
@@ -583,6 +754,10 @@ gcoPropertyDescriptor s_descriptors[] = {
              &NamedTarget<pgmTargetKind_LAST_ORDERED>::set),
     describe("Player\\TargetAUTO_TARGET", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_AUTO_TARGET>::get,
              &NamedTarget<pgmTargetKind_AUTO_TARGET>::set),
+    // The body.
+    describe("PLAYER\\Body", gcoPropertyType::OBJECT, &getBody, ObjectSetter(nullptr)),
+    describe("DEBUG\\LookAtSpeedFactor", gcoPropertyType::FLOAT, &getLookAtSpeedFactor, &setLookAtSpeedFactor),
+    describe("DEBUG\\ForceLookAt", gcoPropertyType::BOOL, &getForceLookAt, &setForceLookAt),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

@@ -23,7 +23,9 @@ class zdiEngineObject;
 
 namespace ZendelGame
 {
+class pgmBody;
 class pgmCharacterState;
+class pgmGCoGraphicController;
 class pgmGCoCharacterActionController;
 class pgmGCoMovementController;
 struct pliCharacter;
@@ -84,6 +86,11 @@ public:
     void initComponents() override;
     // Observer part: every target slot holding the actor becomes null.
     void onActorDestroyed(gcoGameActor* actor) override;
+    // The base part, then the body (look-at mode changes).
+    void onGameEvent(const gcoGameEvent* event) override;
+    // The base part; with a scene node, the body's pose is reset.
+    void activate() override;
+    void reactivate(int32_t argument) override;
     // The host's animation events go to the action controller.
     void onAnimationEvent(const gcoGameEvent* event) override;
 
@@ -129,6 +136,32 @@ public:
     // The game actor bound to the engine object becomes the target of the
     // kind; an object bound to no actor (or null) clears it.
     void setTargetFromObject(int32_t kind, Zendel::zdiEngineObject* object);
+
+    // --- body and look
+    // The character's own body (made with the character, never null unless
+    // the host refused its memory).
+    pgmBody* getBody() const { return m_body; }
+    // The graphic controller component, cached when the components are made.
+    pgmGCoGraphicController* getGraphicController() const { return m_graphicController; }
+    // The look-at bones registered again, then one body update that snaps
+    // every site to where it looks (no graphic controller: nothing).
+    void resetBodyPose();
+    // One body update of dt seconds: the body faces the character's forward
+    // direction and looks towards its look-at target.
+    void updateBody(float dt);
+    // The actor the body turns to (the automatic target); null: ahead.
+    gcoGameActor* getLookAtTarget() const;
+    void setLookAtTarget(gcoGameActor* actor) { setTargetByType(kLookAtTargetKind, actor); }
+    // Where the body looks: towards the look-at target's look position, else
+    // straight ahead (the forward direction).
+    CommonCore::zdVec3 getLookDirection() const;
+    // The body's look-at speed factor (kept when positive).
+    void setLookAtSpeedFactor(float factor);
+    // One body update on the spot with smoothing (cutscene keys).
+    void forceLookAt();
+    // With a spawn point whose reward is not given yet: every party member
+    // with a state banks the reward as intermediate experience; given once.
+    void rewardExperienceOnDeath();
 
     // --- spawn
     // The name of the spawn point that brought the character in.
@@ -189,6 +222,8 @@ public:
     void setFightFaction(int32_t faction) { m_fightFaction = faction; }
 
     static constexpr int32_t kTargetSlotCount = 9;
+    // The body looks at the automatic target.
+    static constexpr int32_t kLookAtTargetKind = pgmTargetKind_AUTO_TARGET;
 
 private:
     // The slot of a kind 1 to 9, or -1.
@@ -197,6 +232,8 @@ private:
 
     gcoGameActor* m_targets[kTargetSlotCount] = {};
     pgmCharacterState* m_characterState = nullptr;
+    pgmGCoGraphicController* m_graphicController = nullptr;
+    pgmBody* m_body = nullptr;
     pgmGCoCharacterActionController* m_actionController = nullptr;
     pgmGCoMovementController* m_movementController = nullptr;
     gcoGameComponent* m_equipment = nullptr;

@@ -10,6 +10,7 @@
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliComAction_LaunchAction.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_LastStanceInStack.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Stance.h"
 #include "Play/PlayLibrary/pliEffectSet.h"

@@ -15,6 +15,8 @@
 //   cold_load_ms, cold_load_faults  the first load of the process, into
 //                          memory the host has never handed out
 //   best_ratio_to_memcpy   fastest load / fastest memcpy of the run
+//   best_load_ms, best_check_ms, best_memcpy_ms  the fastest of each in the
+//                          run (best_load_ms - best_check_ms: the relocation)
 // Take the minimum over several runs on a shared machine.
 
 #include "Common/CommonCore/zdLibDeclare.h"
@@ -163,7 +165,7 @@ void BM_LoadLibrary16MB(benchmark::State& state)
     const uint8_t* typeFixups = setup.file.data() + setup.layout.fixups() + 4 * size_t(setup.layout.pointerFixups);
     CommonCore::zdLibImageValidator validator;
     double loadSeconds = 0.0, copySeconds = 0.0, freshSeconds = 0.0, checkSeconds = 0.0;
-    double bestLoad = 1e9, bestCopy = 1e9;
+    double bestLoad = 1e9, bestCopy = 1e9, bestCheck = 1e9;
     long loadFaults = 0, freshFaults = 0;
     static double coldSeconds = -1.0;
     static long coldFaults = 0;
@@ -214,6 +216,7 @@ void BM_LoadLibrary16MB(benchmark::State& state)
         loadFaults += faults1 - faults0;
         bestLoad = std::min(bestLoad, seconds(t1, t2));
         bestCopy = std::min(bestCopy, seconds(t0, t1));
+        bestCheck = std::min(bestCheck, seconds(t2, t3));
         state.SetIterationTime(seconds(t1, t2));
     }
     if (!loaded)
@@ -221,6 +224,7 @@ void BM_LoadLibrary16MB(benchmark::State& state)
     double n = double(warmLoads > 0 ? warmLoads : 1);
     state.counters["data_MB"] = double(setup.layout.dataSize) / (1024.0 * 1024.0);
     state.counters["records"] = double(setup.records);
+    state.counters["swap_runs"] = double(setup.layout.runs32) + double(setup.layout.runs64);
     state.counters["load_ms"] = 1000.0 * loadSeconds / n;
     state.counters["check_ms"] = 1000.0 * checkSeconds / n;
     state.counters["relocate_ms"] = 1000.0 * (loadSeconds - checkSeconds) / n;
@@ -231,6 +235,9 @@ void BM_LoadLibrary16MB(benchmark::State& state)
     state.counters["ratio_to_memcpy"] = copySeconds > 0.0 ? loadSeconds / copySeconds : 0.0;
     state.counters["ratio_to_fresh_memcpy"] = freshSeconds > 0.0 ? loadSeconds / freshSeconds : 0.0;
     state.counters["best_ratio_to_memcpy"] = warmLoads > 0 ? bestLoad / bestCopy : 0.0;
+    state.counters["best_load_ms"] = warmLoads > 0 ? 1000.0 * bestLoad : 0.0;
+    state.counters["best_check_ms"] = warmLoads > 0 ? 1000.0 * bestCheck : 0.0;
+    state.counters["best_memcpy_ms"] = warmLoads > 0 ? 1000.0 * bestCopy : 0.0;
     state.counters["cold_load_ms"] = 1000.0 * coldSeconds;
     state.counters["cold_load_faults"] = double(coldFaults);
 }

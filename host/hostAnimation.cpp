@@ -72,7 +72,32 @@ AnimationService::ObjectState* AnimationService::state(Zendel::zdiEngineObject* 
     if (!object)
         return nullptr;
     auto it = m_objects.find(object->getId());
-    return it == m_objects.end() ? nullptr : &it->second;
+    if (it != m_objects.end())
+        return &it->second;
+    // An object nobody bound takes the animations that ship with its
+    // animated model, as an engine's model resource names its animation set.
+    std::string file = modelAnimationFile(object);
+    if (file.empty())
+        return nullptr;
+    auto made = m_objects.emplace(object->getId(), ObjectState()).first;
+    made->second.file = std::move(file);
+    return &made->second;
+}
+
+// The catalogue file beside the object's model file, of the same name
+// ("characters/hero/hero.mdl" plays "characters/hero/hero.zas"); "" when the
+// object has no model or the catalogue no such file.
+std::string AnimationService::modelAnimationFile(Zendel::zdiEngineObject* object) const
+{
+    const ModelInstance* model = m_scene.modelInstance(m_scene.getModelInstance(object->getHandle()));
+    if (!model)
+        return std::string();
+    const size_t dot = model->file.find_last_of('.');
+    const size_t slash = model->file.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return std::string();
+    std::string file = model->file.substr(0, dot) + ".zas";
+    return m_catalogue.findFile(file) ? file : std::string();
 }
 
 AnimationService::Instance* AnimationService::find(Zendel::zdiEngineObject* object, int32_t handle)
@@ -111,9 +136,10 @@ int32_t AnimationService::findAnimation(Zendel::zdiEngineObject* object, const Z
     if (!text || !*text)
         return refuse(who + ": findAnimation without an animation name");
     const std::string name = text;
-    ObjectState& s = m_objects[object->getId()];
-    if (s.file.empty())
+    ObjectState* bound = state(object);
+    if (!bound || bound->file.empty())
         return refuse(who + ": \"" + name + "\" asked of an object without an animation file");
+    ObjectState& s = *bound;
     const AnimationClip* clip = m_catalogue.findClip(s.file, name);
     if (!clip)
         return refuse(who + ": the animation file \"" + s.file + "\" has no clip \"" + name + "\"");

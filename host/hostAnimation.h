@@ -159,6 +159,7 @@ private:
     };
 
     ObjectState* state(Zendel::zdiEngineObject* object);
+    std::string modelAnimationFile(Zendel::zdiEngineObject* object) const;
     Instance* find(Zendel::zdiEngineObject* object, int32_t handle);
     void fadeOut(Instance& instance, float fade);
     void removeFaded(ObjectState& state);

@@ -99,6 +99,15 @@ public:
         m_pointerX = x;
         m_pointerY = y;
     }
+    // The scroll a test sets for the frames that follow (with a pointer only).
+    void setPointerScroll(int32_t delta) { m_pointerScroll = delta; }
+    bool getPointerScroll(int32_t& delta) override
+    {
+        if (!m_pointerPresent)
+            return false;
+        delta = m_pointerScroll;
+        return true;
+    }
     bool getPointerPosition(int32_t& x, int32_t& y) override
     {
         if (!m_pointerPresent)
@@ -121,6 +130,7 @@ private:
     bool m_pointerPresent = false;
     int32_t m_pointerX = 0;
     int32_t m_pointerY = 0;
+    int32_t m_pointerScroll = 0;
     bool m_verbose = false;
     std::vector<std::unique_ptr<Device>> m_devices;
     std::vector<Listener> m_listeners;

@@ -146,7 +146,11 @@ std::string enumNames(const CommonCore::zdEnumDictionaryEntry* dictionary)
 {
     std::string out;
     for (const CommonCore::zdEnumDictionaryEntry* e = dictionary; e && e->name; ++e)
-        out += (out.empty() ? "" : " ") + std::string(e->name) + "=" + std::to_string(e->value);
+    {
+        if (!out.empty())
+            out += ' ';
+        out.append(e->name).append("=").append(std::to_string(e->value));
+    }
     return out;
 }
 

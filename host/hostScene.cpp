@@ -1,9 +1,12 @@
 #include "hostScene.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace ZendelHost
 {
@@ -238,7 +241,7 @@ Zendel::zdiSceneNode Scene::addSceneNode(EngineObject& object, const Vec3& min, 
     if (object.m_node)
         m_nodes.erase(object.m_node);
     Zendel::zdiSceneNode node = m_nextNode++;
-    m_nodes[node] = SceneNode{object.getId(), true, min, max};
+    m_nodes[node] = SceneNode{object.getId(), true, min, max, {}, {}};
     object.m_node = node;
     return node;
 }
@@ -526,6 +529,13 @@ bool Scene::getNodeTransform(Zendel::zdiSceneNode node, float matrix[16])
     auto it = m_nodes.find(node);
     EngineObject* o = it == m_nodes.end() ? nullptr : object(it->second.object);
     Matrix m = o ? o->worldMatrix() : identityMatrix();
+    if (o)
+    {
+        // A bone sits at its offset in the object's space.
+        const Vec3& offset = it->second.boneOffset;
+        for (int column = 0; column < 3; ++column)
+            m[12 + column] += offset[0] * m[column] + offset[1] * m[4 + column] + offset[2] * m[8 + column];
+    }
     std::copy(m.begin(), m.end(), matrix);
     return o != nullptr;
 }
@@ -698,5 +708,222 @@ Zendel::zdiEngineObject* Scene::nextWorldObject(Zendel::zdiWorld* world, Zendel:
     if (at == target->m_objects.end() || ++at == target->m_objects.end())
         return nullptr;
     return object(*at);
+}
+} // namespace ZendelHost
+
+// --- the look of characters
+namespace ZendelHost
+{
+const LookAtSite* ModelInstance::site(int32_t index) const
+{
+    for (const LookAtSite& entry : sites)
+        if (entry.index == index)
+            return &entry;
+    return nullptr;
+}
+
+Zendel::zdiSceneNode Scene::addBone(EngineObject& object, const std::string& name, const Vec3& offset)
+{
+    Zendel::zdiSceneNode node = m_nextNode++;
+    SceneNode record;
+    record.object = object.getId();
+    record.bone = name;
+    record.boneOffset = offset;
+    m_nodes[node] = record;
+    return node;
+}
+
+const SceneModel* Scene::sceneModel(Zendel::zdiSceneNode model) const
+{
+    auto it = m_sceneModels.find(model);
+    return it == m_sceneModels.end() ? nullptr : &it->second;
+}
+
+const ModelInstance* Scene::modelInstance(Zendel::zdiHandle instance) const
+{
+    auto it = m_instances.find(instance);
+    return it == m_instances.end() ? nullptr : &it->second;
+}
+
+float Scene::shaderValue(Zendel::zdiHandle object, const std::string& name) const
+{
+    for (auto it = m_shaderCalls.rbegin(); it != m_shaderCalls.rend(); ++it)
+        if (it->object == object && it->name == name)
+            return it->value;
+    return std::numeric_limits<float>::quiet_NaN();
+}
+
+Zendel::zdiSceneNode Scene::attachModel(Zendel::zdiHandle object, const char* const* parts, uint32_t count,
+                                        bool persistent)
+{
+    EngineObject* o = objectByHandle(object);
+    if (!o)
+        return 0;
+    Zendel::zdiSceneNode node = m_nextNode++;
+    m_nodes[node] = SceneNode{o->getId(), true, {}, {}, {}, {}};
+    SceneModel model;
+    model.object = o->getId();
+    model.persistent = persistent;
+    for (uint32_t i = 0; parts && i < count; ++i)
+        model.parts.emplace_back(parts[i] ? parts[i] : "");
+    m_sceneModels[node] = std::move(model);
+    m_objectModels[o->getId()] = node;
+    return node;
+}
+
+void Scene::destroyModel(Zendel::zdiSceneNode model)
+{
+    auto it = m_sceneModels.find(model);
+    if (it == m_sceneModels.end())
+        return;
+    auto shown = m_objectModels.find(it->second.object);
+    if (shown != m_objectModels.end() && shown->second == model)
+        m_objectModels.erase(shown);
+    m_nodes.erase(model);
+    m_attachments.erase(model);
+    m_sceneModels.erase(it);
+}
+
+Zendel::zdiSceneNode Scene::getObjectModel(Zendel::zdiHandle object)
+{
+    EngineObject* o = objectByHandle(object);
+    if (!o)
+        return 0;
+    auto it = m_objectModels.find(o->getId());
+    return it != m_objectModels.end() ? it->second : o->getSceneNode();
+}
+
+Zendel::zdiHandle Scene::createModelInstance(Zendel::zdiHandle object, const char* file, const char* name)
+{
+    EngineObject* o = objectByHandle(object);
+    if (!o)
+        return 0;
+    auto bound = m_objectInstances.find(o->getId());
+    if (bound != m_objectInstances.end())
+        m_instances[bound->second].object = 0;
+    Zendel::zdiHandle handle = m_nextInstance++;
+    ModelInstance instance;
+    instance.object = o->getId();
+    instance.file = file ? file : "";
+    instance.name = name ? name : "";
+    m_instances[handle] = std::move(instance);
+    m_objectInstances[o->getId()] = handle;
+    return handle;
+}
+
+void Scene::initModelInstance(Zendel::zdiHandle instance, bool fresh)
+{
+    auto it = m_instances.find(instance);
+    if (it != m_instances.end())
+        ++(fresh ? it->second.freshInits : it->second.inits);
+}
+
+void Scene::refreshModelInstance(Zendel::zdiHandle instance)
+{
+    auto it = m_instances.find(instance);
+    if (it != m_instances.end())
+        ++it->second.refreshes;
+}
+
+void Scene::destroyModelInstance(Zendel::zdiHandle instance)
+{
+    auto it = m_instances.find(instance);
+    if (it == m_instances.end())
+        return;
+    auto bound = m_objectInstances.find(it->second.object);
+    if (bound != m_objectInstances.end() && bound->second == instance)
+        m_objectInstances.erase(bound);
+    m_instances.erase(it);
+    m_destroyedInstances.push_back(instance);
+}
+
+Zendel::zdiHandle Scene::getModelInstance(Zendel::zdiHandle object)
+{
+    EngineObject* o = objectByHandle(object);
+    auto it = o ? m_objectInstances.find(o->getId()) : m_objectInstances.end();
+    return it == m_objectInstances.end() ? 0 : it->second;
+}
+
+void Scene::clearLookAtSites(Zendel::zdiHandle instance)
+{
+    auto it = m_instances.find(instance);
+    if (it != m_instances.end())
+        it->second.sites.clear();
+}
+
+void Scene::addLookAtSite(Zendel::zdiHandle instance, const char* bone, int32_t index, float weight)
+{
+    auto it = m_instances.find(instance);
+    if (it == m_instances.end())
+        return;
+    LookAtSite site;
+    site.bone = bone ? bone : "";
+    site.index = index;
+    site.weight = weight;
+    it->second.sites.push_back(site);
+}
+
+void Scene::setLookAtSiteAngles(Zendel::zdiHandle instance, int32_t index, float yaw, float pitch, float parentYaw,
+                                float parentPitch)
+{
+    auto it = m_instances.find(instance);
+    if (it == m_instances.end())
+        return;
+    for (LookAtSite& site : it->second.sites)
+        if (site.index == index)
+        {
+            site.yaw = yaw;
+            site.pitch = pitch;
+            site.parentYaw = parentYaw;
+            site.parentPitch = parentPitch;
+            ++site.updates;
+        }
+}
+
+void Scene::setLookAtEnabled(Zendel::zdiHandle instance, bool enabled)
+{
+    auto it = m_instances.find(instance);
+    if (it != m_instances.end())
+        it->second.lookAtEnabled = enabled;
+}
+
+void Scene::setInverseKinematics(Zendel::zdiHandle instance, bool enabled)
+{
+    auto it = m_instances.find(instance);
+    if (it != m_instances.end())
+        it->second.inverseKinematics = enabled;
+}
+
+Zendel::zdiSceneNode Scene::findBone(Zendel::zdiHandle object, const char* name)
+{
+    EngineObject* o = objectByHandle(object);
+    if (!o || !name)
+        return 0;
+    for (const auto& [node, record] : m_nodes)
+        if (record.object == o->getId() && !record.bone.empty() && record.bone == name)
+            return node;
+    return 0;
+}
+
+void Scene::setShaderFloat(Zendel::zdiHandle object, const char* name, float value)
+{
+    if (name)
+        m_shaderCalls.push_back({object, name, false, value});
+}
+
+void Scene::setShaderBool(Zendel::zdiHandle object, const char* name, bool value)
+{
+    if (name)
+        m_shaderCalls.push_back({object, name, true, value ? 1.0f : 0.0f});
+}
+
+Zendel::zdiHandle Scene::createTriggerTarget(Zendel::zdiHandle object, const char* name)
+{
+    EngineObject* carrier = objectByHandle(object);
+    if (!carrier)
+        return 0;
+    EngineObject& target = createObject(carrier->world(), name ? name : "", carrier);
+    addStreamingTarget(target);
+    return target.getHandle();
 }
 } // namespace ZendelHost

@@ -280,6 +280,55 @@ struct SceneNode
     bool visible = true;
     Vec3 min{0.0f, 0.0f, 0.0f};
     Vec3 max{0.0f, 0.0f, 0.0f};
+    // A bone's name and its offset in the object's space (empty for a plain node).
+    std::string bone;
+    Vec3 boneOffset{0.0f, 0.0f, 0.0f};
+};
+
+// A scene model built from part files for an object (attachModel).
+struct SceneModel
+{
+    Zendel::zdiEngineId object = 0;
+    std::vector<std::string> parts;
+    bool persistent = false;
+};
+
+// One look-at site of an instance's skeleton and the last angles it was given.
+struct LookAtSite
+{
+    std::string bone;
+    int32_t index = 0;
+    float weight = 0.0f;
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    float parentYaw = 0.0f;
+    float parentPitch = 0.0f;
+    int updates = 0;
+};
+
+// An animated model instance bound to an object.
+struct ModelInstance
+{
+    Zendel::zdiEngineId object = 0;
+    std::string file;
+    std::string name;
+    int freshInits = 0;
+    int inits = 0;
+    int refreshes = 0;
+    bool lookAtEnabled = true;
+    bool inverseKinematics = true;
+    std::vector<LookAtSite> sites;
+    // The site of an index, or null.
+    const LookAtSite* site(int32_t index) const;
+};
+
+// A shader parameter as the module set it.
+struct ShaderCall
+{
+    Zendel::zdiHandle object = 0;
+    std::string name;
+    bool isBool = false;
+    float value = 0.0f;
 };
 
 // How a model node hangs on another node: on what (0: nothing), on which
@@ -339,6 +388,18 @@ public:
     void setComponentsOnDemand(bool onDemand) { m_componentsOnDemand = onDemand; }
     static bool isComponentObjectName(const std::string& name);
 
+    // --- the look of characters (set-up for tests and what the module asked)
+    // Gives the object a bone: a scene node at an offset in the object's space.
+    Zendel::zdiSceneNode addBone(EngineObject& object, const std::string& name, const Vec3& offset);
+    const SceneModel* sceneModel(Zendel::zdiSceneNode model) const;
+    const ModelInstance* modelInstance(Zendel::zdiHandle instance) const;
+    // Instances ever destroyed, in order.
+    const std::vector<Zendel::zdiHandle>& destroyedInstances() const { return m_destroyedInstances; }
+    const std::vector<ShaderCall>& shaderCalls() const { return m_shaderCalls; }
+    void clearShaderCalls() { m_shaderCalls.clear(); }
+    // The value last set for a shader parameter of the object (NaN when never set).
+    float shaderValue(Zendel::zdiHandle object, const std::string& name) const;
+
     // --- zdiSceneService
     Zendel::zdiEngineObject* getObjectLink(Zendel::zdiHandle handle) override { return objectByHandle(handle); }
     Zendel::zdiEngineComponent* getComponentList(Zendel::zdiEngineId id) override;
@@ -372,6 +433,27 @@ public:
     Zendel::zdiEngineObject* findObjectByName(Zendel::zdiWorld* world, const char* name) override;
     Zendel::zdiEngineObject* firstWorldObject(Zendel::zdiWorld* world) override;
     Zendel::zdiEngineObject* nextWorldObject(Zendel::zdiWorld* world, Zendel::zdiEngineObject* current) override;
+    Zendel::zdiSceneNode attachModel(Zendel::zdiHandle object, const char* const* parts, uint32_t count,
+                                     bool persistent) override;
+    void destroyModel(Zendel::zdiSceneNode model) override;
+    Zendel::zdiSceneNode getObjectModel(Zendel::zdiHandle object) override;
+    Zendel::zdiHandle createModelInstance(Zendel::zdiHandle object, const char* file, const char* name) override;
+    void initModelInstance(Zendel::zdiHandle instance, bool fresh) override;
+    void refreshModelInstance(Zendel::zdiHandle instance) override;
+    void destroyModelInstance(Zendel::zdiHandle instance) override;
+    Zendel::zdiHandle getModelInstance(Zendel::zdiHandle object) override;
+    void clearLookAtSites(Zendel::zdiHandle instance) override;
+    void addLookAtSite(Zendel::zdiHandle instance, const char* bone, int32_t index, float weight) override;
+    void setLookAtSiteAngles(Zendel::zdiHandle instance, int32_t index, float yaw, float pitch, float parentYaw,
+                             float parentPitch) override;
+    void setLookAtEnabled(Zendel::zdiHandle instance, bool enabled) override;
+    void setInverseKinematics(Zendel::zdiHandle instance, bool enabled) override;
+    Zendel::zdiSceneNode findBone(Zendel::zdiHandle object, const char* name) override;
+    void setShaderFloat(Zendel::zdiHandle object, const char* name, float value) override;
+    void setShaderBool(Zendel::zdiHandle object, const char* name, bool value) override;
+    // A child object of that name below the object, with a streaming target
+    // as its sub-object.
+    Zendel::zdiHandle createTriggerTarget(Zendel::zdiHandle object, const char* name) override;
     // The engine objects made by createGameObject and duplicateObject, in call order.
     const std::vector<Zendel::zdiEngineId>& createdObjects() const { return m_created; }
 
@@ -401,5 +483,13 @@ private:
     int m_nameCounter = 0;
     bool m_componentsOnDemand = false;
     int m_previewRefreshes = 0;
+    std::map<Zendel::zdiSceneNode, SceneModel> m_sceneModels;
+    // The scene model each object shows (attachModel's).
+    std::map<Zendel::zdiEngineId, Zendel::zdiSceneNode> m_objectModels;
+    std::map<Zendel::zdiHandle, ModelInstance> m_instances;
+    std::map<Zendel::zdiEngineId, Zendel::zdiHandle> m_objectInstances;
+    std::vector<Zendel::zdiHandle> m_destroyedInstances;
+    std::vector<ShaderCall> m_shaderCalls;
+    Zendel::zdiHandle m_nextInstance = 0x60000000;
 };
 } // namespace ZendelHost

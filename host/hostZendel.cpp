@@ -1,6 +1,8 @@
 #include "hostZendel.h"
 
 #include "Common/CommonCore/zdStreamingItem.h"
+#include "Common/CommonCore/zdVec3.h"
+#include "Game/GameCore/ginGameInterface.h"
 
 // The host calls a streaming item by its virtual-table slots, as an engine
 // would, without the module's type information (hidden in the shared
@@ -187,5 +189,31 @@ void Host::errorMsg(Zendel::zdEErrorType type, const char* sourcePath, uint32_t 
     }
     report.answerOut = answer;
     m_errors.push_back(std::move(report));
+}
+
+// The game is reached through its interface, as the runner does, without the
+// module's type information.
+HOST_ITEM_CALL void Host::deliverMovement(ZendelGame::ginGameInterface& game)
+{
+    World* world = m_scene.currentWorld();
+    if (!world)
+        return;
+    for (Zendel::zdiEngineId id : world->objects())
+    {
+        EngineObject* object = m_scene.object(id);
+        ZendelGame::gcoGameObject* bound = object ? object->getGameObject() : nullptr;
+        if (!bound)
+            continue;
+        const AnimationService::RootMotion motion = m_animation.takeRootMotion(id);
+        if (motion.world == std::array<float, 3>{} && motion.turn == 0.0f)
+            continue;
+        // The game checks that the object is an actor with a movement controller.
+        auto* actor = reinterpret_cast<ZendelGame::gcoGameActor*>(bound);
+        const CommonCore::zdVec3 translation{motion.world[0], motion.world[1], motion.world[2]};
+        const CommonCore::zdVec3 turn{0.0f, 0.0f, motion.turn};
+        game.setActorMovementPosition(actor, &translation);
+        game.setActorMovementVector(actor, &turn);
+    }
+    game.updateMovementControllers(world, 0.0f);
 }
 } // namespace ZendelHost

@@ -36,6 +36,11 @@
 #include <string>
 #include <vector>
 
+namespace ZendelGame
+{
+class ginGameInterface;
+}
+
 namespace ZendelHost
 {
 struct ErrorReport
@@ -227,6 +232,12 @@ public:
         m_physics.endFrame();
         m_paths.endFrame();
     }
+    // The host's part of a frame after its animation step, as an engine runs
+    // its characters: the root motion each object of the current world
+    // gathered goes to the game object bound to it (translation in the
+    // world, then the turn in degrees), then the game is asked for the moves
+    // of its movement controllers.
+    void deliverMovement(ZendelGame::ginGameInterface& game);
     // --- player inputs, the input configuration and the input contexts
     InputService& input() { return m_input; }
     // The start of a frame's input: the commands fed last frame are

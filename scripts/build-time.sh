@@ -4,13 +4,19 @@
 # the CPU time, the machine's load before and after, and the compile time per
 # part (module, host, tests, other) from ninja's log. To compare two trees,
 # time them back to back in one sitting: the machine is shared.
+# The compiler is the one scripts/test.sh picks (clang when there is one);
+# CC and CXX choose another (CC=gcc CXX=g++ for a tree whose tests build
+# with gcc).
 #   bash scripts/build-time.sh [source-dir] [build-dir]
 set -euo pipefail
+if [[ -z "${CXX:-}" ]] && command -v clang++ >/dev/null; then
+  export CC=clang CXX=clang++
+fi
 src=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 build=${2:-/tmp/zendel-build-time-$$}
 rm -rf "$build"
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDEL_SANITIZE=ON >/dev/null
-echo "tree: $src ($(git -C "$src" rev-parse --short HEAD 2>/dev/null || echo '?'))"
+echo "tree: $src ($(git -C "$src" rev-parse --short HEAD 2>/dev/null || echo '?')), compiler: $(${CXX:-c++} --version | head -n 1)"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 start=$(date +%s.%N)
 CCACHE_DISABLE=1 /usr/bin/time -f "cpu: %U s user, %S s system" cmake --build "$build" >"$build/build.log" 2>"$build/time.log" ||

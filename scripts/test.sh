@@ -6,6 +6,13 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/format.sh --check
 build=${ZENDEL_BUILD_DIR:-build/test}
+# A new build folder takes clang when there is one (it compiles the
+# sanitized build about twice as fast as gcc); CC and CXX choose otherwise.
+# A folder keeps the compiler it was made with. gcc still builds the module
+# in the optimised build (scripts/run.sh).
+if [[ -z "${CXX:-}" ]] && command -v clang++ >/dev/null; then
+  export CC=clang CXX=clang++
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDEL_SANITIZE=ON >/dev/null
 cmake --build "$build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}

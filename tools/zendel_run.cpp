@@ -1,7 +1,7 @@
 // Runner: drives the module the way a host engine does and prints a report.
 //
 //   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE] [--input SCRIPT]
-//              [--level LEVEL] [--saves FOLDER] [--seed N]
+//              [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N]
 //
 // It loads libZendelGame.so with dlopen (by default the one built beside the
 // program), initialises it with the stand-in host, has it load its data
@@ -29,15 +29,16 @@
 #include "Common/CommonCore/zdLibRefusal.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/ginGameInterface.h"
 #include "Interfaces/zdiPropertyInterface.h"
-#include "Play/PlayGame/pgmCharacterState.h"
 #include "hostLevel.h"
 #include "hostModule.h"
 #include "hostZendel.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -82,6 +83,8 @@ struct Options
     std::string level = "sample.zle";
     std::string saves;
     uint32_t seed = ZendelHost::Host::kDefaultRandomSeed;
+    // Experience given to the controlled character once the new game runs.
+    float experience = 0.0f;
 };
 
 std::string compiledName(std::string name)
@@ -130,9 +133,20 @@ struct SessionRun
         game.update(&frame);
         game.processSessionRequests(0);
         host.animation().update();
+        host.deliverMovement(game);
         host.async().runPending();
         host.endFrame();
         ++frames;
+        recordHero();
+    }
+    // The hero's place after each frame of the session's level.
+    std::vector<std::array<float, 3>> heroPath;
+    void recordHero()
+    {
+        ZendelHost::World* world = host.worlds().find(host.worlds().getActiveWorld());
+        ZendelHost::EngineObject* hero = world ? host.scene().find(*world, "Hero") : nullptr;
+        if (hero)
+            heroPath.push_back({hero->getPosition()[0], hero->getPosition()[1], hero->getPosition()[2]});
     }
     // Loading frames until the condition holds and the host has nothing
     // queued; false when it does not within the limit.
@@ -146,22 +160,49 @@ struct SessionRun
         }
         return false;
     }
-    // A party member as its "CharacterState" component shows it.
+    // A party member as its "CharacterState" component shows it; its level
+    // and skill points as its "ExperienceController" reads its experience.
     struct Member
     {
         std::string name;
+        ZendelGame::gcoGameActor* actor = nullptr;
         bool hasState = false;
         float life = 0.0f;
         float lifeMax = 0.0f;
+        float experience = 0.0f;
         int32_t level = 0;
+        int32_t skillPoints = 0;
     };
+    ZendelGame::gcoGameComponent* component(ZendelGame::gcoGameActor* actor, const char* className)
+    {
+        ZendelGame::gcoGameComponent* found = nullptr;
+        game.findActorComponent(&found, actor, className);
+        return found;
+    }
+    void read(Member& member)
+    {
+        Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
+        ZendelGame::gcoGameObject* state = component(member.actor, "CharacterState");
+        member.hasState = state && properties;
+        if (!member.hasState)
+            return;
+        member.life = properties->getFloat(state, "JAUGES\\LifePoint");
+        member.lifeMax = properties->getFloat(state, "ATTRIBUTES\\LIFE_MAX");
+        member.experience = properties->getFloat(state, "JAUGES\\ExperiencePoint");
+        // The controller's debug experience says what the table makes of it.
+        if (ZendelGame::gcoGameObject* levels = component(member.actor, "ExperienceController"))
+        {
+            properties->setFloat(levels, "EXPERIENCE\\DebugXp", member.experience);
+            member.level = properties->getInt(levels, "EXPERIENCE\\DebugLevel");
+            member.skillPoints = properties->getInt(levels, "EXPERIENCE\\DebugSkillPoints");
+        }
+    }
     std::vector<Member> party()
     {
         std::vector<Member> members;
         ZendelHost::World* world = host.worlds().find(host.worlds().getActiveWorld());
         if (!world)
             return members;
-        Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
         for (Zendel::zdiEngineId id : world->objects())
         {
             ZendelHost::EngineObject* object = host.scene().object(id);
@@ -169,21 +210,21 @@ struct SessionRun
             const char* className = bound ? game.getObjectName(bound) : nullptr;
             if (!className || std::strcmp(className, "PlayPlayer") != 0)
                 continue;
-            Member member{object->name()};
-            ZendelGame::gcoGameComponent* component = nullptr;
-            game.findActorComponent(&component, static_cast<ZendelGame::gcoGameActor*>(bound), "CharacterState");
-            if (component && properties)
-            {
-                member.hasState = true;
-                member.life = properties->getFloat(component, "JAUGES\\LifePoint");
-                member.lifeMax = properties->getFloat(component, "ATTRIBUTES\\LIFE_MAX");
-                // The level is no published property: the component found
-                // under that class name is the character state.
-                member.level = static_cast<const ZendelGame::pgmCharacterState*>(component)->getLevel();
-            }
+            Member member{object->name(), static_cast<ZendelGame::gcoGameActor*>(bound)};
+            read(member);
             members.push_back(member);
         }
         return members;
+    }
+    // Gives the member experience through its state's editor property (a
+    // notified change, as the game's rewards are).
+    void giveExperience(Member& member, float amount)
+    {
+        Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
+        ZendelGame::gcoGameObject* state = component(member.actor, "CharacterState");
+        if (properties && state)
+            properties->setFloat(state, "JAUGES\\ExperiencePoint", member.experience + amount);
+        read(member);
     }
 };
 
@@ -229,6 +270,33 @@ void reportCameraPath(const std::vector<ZendelHost::CameraRecord::Frame>& path)
     std::printf("  path:     %s\n", points.c_str());
 }
 
+// The hero's path over the session's frames in its level: where it started
+// and ended, the distance it covered on the ground, and a point every ten
+// frames.
+void reportHeroPath(const std::vector<std::array<float, 3>>& path)
+{
+    if (path.empty())
+    {
+        std::printf("hero:        not in the level\n");
+        return;
+    }
+    double distance = 0.0;
+    for (size_t i = 1; i < path.size(); ++i)
+        distance += std::hypot(double(path[i][0] - path[i - 1][0]), double(path[i][1] - path[i - 1][1]));
+    const auto& first = path.front();
+    const auto& last = path.back();
+    std::printf("hero:        %zu frames, from (%.1f, %.1f, %.1f) to (%.1f, %.1f, %.1f), %.1f covered\n", path.size(),
+                first[0], first[1], first[2], last[0], last[1], last[2], distance);
+    std::string points;
+    for (size_t i = 0; i < path.size(); i += 10)
+    {
+        char point[64];
+        std::snprintf(point, sizeof(point), " (%.0f, %.0f, %.0f)", path[i][0], path[i][1], path[i][2]);
+        points += point;
+    }
+    std::printf("  path:     %s\n", points.c_str());
+}
+
 // loopDeviceEvents: the device events the frame loop posted before.
 bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
                  const Options& options, size_t loopDeviceEvents)
@@ -254,7 +322,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     host.saves().setFolder(saves.string());
     const Zendel::zdiUserId user = host.platform().getCurrentUser();
 
-    SessionRun run{host, game, &options.input, options.frames, {}};
+    SessionRun run{host, game, &options.input, options.frames, {}, 0, {}};
     bool failed = false;
     game.beginGameSession();
     game.loadLevel(options.level.c_str());
@@ -280,8 +348,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         for (const SessionRun::Member& member : party)
         {
             if (member.hasState)
-                std::printf("  party:     %s life %.2f/%.2f level %d\n", member.name.c_str(), member.life,
-                            member.lifeMax, member.level);
+                std::printf("  party:     %s life %.2f/%.2f level %d xp %.0f skill points %d\n", member.name.c_str(),
+                            member.life, member.lifeMax, member.level, member.experience, member.skillPoints);
             else
             {
                 std::printf("  party:     %s has no character state\n", member.name.c_str());
@@ -290,6 +358,15 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         }
         const std::string music = host.sound().currentMusic();
         std::printf("  music:     %s\n", music.empty() ? "silence" : music.c_str());
+        if (options.experience > 0.0f && !party.empty())
+        {
+            SessionRun::Member hero = party.front();
+            const int32_t level = hero.level;
+            const int32_t skillPoints = hero.skillPoints;
+            run.giveExperience(hero, options.experience);
+            std::printf("experience:  %s +%.0f: level %d -> %d, skill points %d -> %d, xp %.0f\n", hero.name.c_str(),
+                        options.experience, level, hero.level, skillPoints, hero.skillPoints, hero.experience);
+        }
         // The host's view: the game camera writes its position, look-at
         // point and field of view to it, and the host takes them each frame.
         ZendelHost::EngineObject& view = host.scene().createObject(*world, "HostView");
@@ -303,6 +380,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
             host.recordCamera(run.frames);
         }
         reportCameraPath(host.cameraRecord().frames());
+        reportHeroPath(run.heroPath);
 
         // Save, load that save, save again: the two saves hold the same game.
         game.requestSave();
@@ -348,7 +426,7 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n"
-                 "                  [--level LEVEL] [--saves FOLDER] [--seed N]\n");
+                 "                  [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N]\n");
 }
 
 bool parse(int argc, char** argv, Options& options)
@@ -402,6 +480,17 @@ bool parse(int argc, char** argv, Options& options)
                 return false;
             }
             options.seed = static_cast<uint32_t>(seed);
+        }
+        else if (argument == "--experience")
+        {
+            char* end = nullptr;
+            options.experience = std::strtof(value.c_str(), &end);
+            if (value.empty() || !end || *end || !(options.experience >= 0.0f) || options.experience > 1.0e9f)
+            {
+                std::fprintf(stderr, "zendel-run: --experience needs an amount from 0 to 1e9, not '%s'\n",
+                             value.c_str());
+                return false;
+            }
         }
         else if (argument == "--frames")
         {
@@ -611,8 +700,10 @@ int main(int argc, char** argv)
             auto start = std::chrono::steady_clock::now();
             game->update(&frame);
             game->processSessionRequests(0);
-            moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             host.animation().update();
+            // The characters' root motion and moves are the module's work too.
+            host.deliverMovement(*game);
+            moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             // The host's background work of this frame: the module polls it on the next.
             host.async().runPending();
             host.endFrame();

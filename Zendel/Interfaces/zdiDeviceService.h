@@ -62,6 +62,9 @@ public:
     // The pointer's position in screen pixels; false when the player has no
     // pointer device.
     virtual bool getPointerPosition(int32_t& x, int32_t& y) = 0;
+    // The turn of the pointer's scroll wheel this frame (above 0 up, below 0
+    // down); false when the player has no pointer device.
+    virtual bool getPointerScroll(int32_t& delta) = 0;
 
 protected:
     ~zdiDeviceService() = default;

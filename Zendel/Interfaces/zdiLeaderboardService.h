@@ -13,6 +13,8 @@ public:
     virtual void setUser(zdiUserId user) = 0;
     // Forgets the user and whatever the session gathered.
     virtual void reset() = 0;
+    // Posts a user's score on a board (the game posts its experience on board 0).
+    virtual void writeScore(int32_t board, zdiUserId user, double score) = 0;
 
 protected:
     ~zdiLeaderboardService() = default;

@@ -102,6 +102,47 @@ public:
     // preview of the GUI world has two); its handle, 0 when the engine refuses.
     virtual zdiHandle createLight(zdiHandle worldRoot) = 0;
 
+    // --- the look of characters: scene models, animated model instances,
+    // their look-at bones, bones found by name and shader parameters
+    // The scene model built for an engine object from model part files
+    // (persistent: kept while the level streams); it replaces the object's
+    // default model. 0 for an unknown object.
+    virtual zdiSceneNode attachModel(zdiHandle object, const char* const* parts, uint32_t count, bool persistent) = 0;
+    // Destroys a scene model made by attachModel (nothing for an unknown one).
+    virtual void destroyModel(zdiSceneNode model) = 0;
+    // The scene model the object shows now (attachModel's, else its default
+    // scene node); 0 when it has none.
+    virtual zdiSceneNode getObjectModel(zdiHandle object) = 0;
+    // A new animated model instance of the model file and name, bound to the
+    // object (an instance bound before is unbound); 0 for an unknown object.
+    virtual zdiHandle createModelInstance(zdiHandle object, const char* file, const char* name) = 0;
+    // (Re)initialises an instance; fresh: just created.
+    virtual void initModelInstance(zdiHandle instance, bool fresh) = 0;
+    // Tells an instance its object changed around it.
+    virtual void refreshModelInstance(zdiHandle instance) = 0;
+    // Unbinds an instance from its object and destroys it.
+    virtual void destroyModelInstance(zdiHandle instance) = 0;
+    // The animated model instance bound to the object, or 0.
+    virtual zdiHandle getModelInstance(zdiHandle object) = 0;
+    // Look-at sites of an instance's skeleton: bones that turn by the angles
+    // the game gives (radians), each site by its index.
+    virtual void clearLookAtSites(zdiHandle instance) = 0;
+    virtual void addLookAtSite(zdiHandle instance, const char* bone, int32_t index, float weight) = 0;
+    virtual void setLookAtSiteAngles(zdiHandle instance, int32_t index, float yaw, float pitch, float parentYaw,
+                                     float parentPitch) = 0;
+    virtual void setLookAtEnabled(zdiHandle instance, bool enabled) = 0;
+    // Inverse kinematics of every sub-node of the instance on or off.
+    virtual void setInverseKinematics(zdiHandle instance, bool enabled) = 0;
+    // The node of the object's bone of that name, or 0 (its world transform
+    // through getNodeTransform).
+    virtual zdiSceneNode findBone(zdiHandle object, const char* name) = 0;
+    // A named shader parameter of the object's materials.
+    virtual void setShaderFloat(zdiHandle object, const char* name, float value) = 0;
+    virtual void setShaderBool(zdiHandle object, const char* name, bool value) = 0;
+    // A streaming trigger target of that name attached below the object (it
+    // makes the streaming volumes it enters load); 0 for an unknown object.
+    virtual zdiHandle createTriggerTarget(zdiHandle object, const char* name) = 0;
+
 protected:
     ~zdiSceneService() = default;
 };

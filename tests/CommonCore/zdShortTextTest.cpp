@@ -56,7 +56,10 @@ TEST(zdShortText, RefusesMissingBufferOrFormat)
     EXPECT_EQ(CommonCore::formatShortText(buffer, 0, "%d", 1), -1);
     EXPECT_EQ(buffer[0], 'z');
     const char* noFormat = nullptr;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
     EXPECT_EQ(CommonCore::formatShortText(buffer, sizeof(buffer), noFormat), -1);
+#pragma GCC diagnostic pop
     EXPECT_EQ(buffer[0], '\0');
 }
 } // namespace

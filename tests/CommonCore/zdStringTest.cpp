@@ -365,7 +365,8 @@ TEST_F(StringTest, CopyAndMoveKeepTheStorageRules)
     zdString b;
     b = a;
     EXPECT_EQ(b.getBufsize(), 4u); // the source's length, not its capacity
-    b = b;
+    const zdString& self = b;
+    b = self;
     EXPECT_EQ(text(b), "abc");
     zdString moved(std::move(b));
     EXPECT_EQ(b.c_str(), nullptr);

@@ -7,6 +7,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
@@ -53,6 +54,8 @@ protected:
         {
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoGraphicController* graphic = character->getGraphicController())
+                graphic->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoMovementController* movement = character->getMovementController())
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoCharacterActionController* actions = character->getActionController())
@@ -142,6 +145,8 @@ protected:
         {
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoGraphicController* graphic = character->getGraphicController())
+                graphic->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoMovementController* movement = character->getMovementController())
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoCharacterActionController* actions = character->getActionController())

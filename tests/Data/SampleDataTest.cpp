@@ -197,7 +197,7 @@ TEST_F(SampleDataTest, EveryNameALibraryUsesForARecordOfAnotherIsFoundByTheGames
     for (const char* id :
          {"infomessage_quests_new_quest", "infomessage_quests_new_step", "infomessage_quests_success_step",
           "infomessage_quests_fail_step", "infomessage_quests_success_quest", "infomessage_quests_update_counter",
-          "quickinfo_xp_gained", "quickinfo_loot_added", "quickinfo_level_up"})
+          "quickinfo_xp_gained", "quickinfo_loot_added", "quickinfo_level_up", "quickinfo_level_up_skills"})
     {
         const pliInfoMessage* message = pliInfoMessageLibrary::findInfoMessage(id);
         ASSERT_NE(message, nullptr) << id;

@@ -196,7 +196,15 @@ TEST_F(ActorTest, DestroyingAndDespawningUnlinkTheActor)
     c->release(false); // released, not yet destroyed: no longer walked
     EXPECT_TRUE(listed(world).empty());
     EXPECT_EQ(engineOf(c)->getGameObject(), c);
+    // A component the host reaches after its actor went keeps no pointer to it.
+    gcoGameComponent* component = makeComponent(c, "ActorTestComponent");
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->getOwner(), c);
+    c->release(true);
+    EXPECT_EQ(component->getOwner(), nullptr);
     destroyActor(c);
+    component->release(true);
+    component->destroy(gcoGameObject::kDestroyFree);
 }
 
 // The engine may destroy an actor before the component objects below it: its

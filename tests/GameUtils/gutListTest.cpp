@@ -93,7 +93,8 @@ TEST_F(HostTest, GutListCopiesCreateAndRefusal)
 
     gutList copy(*list);
     EXPECT_EQ(values(copy), (std::vector<int>{0, 1, 2, 3}));
-    copy = copy; // nothing
+    const gutList& self = copy;
+    copy = self; // nothing
     EXPECT_EQ(copy.count(), 4u);
 
     gutList target;

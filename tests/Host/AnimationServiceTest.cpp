@@ -490,3 +490,23 @@ TEST_F(AnimationServiceTest, AnObjectThatIsDestroyedIsForgotten)
     (void)walk;
 }
 } // namespace
+
+namespace
+{
+TEST_F(AnimationServiceTest, AnObjectNobodyBoundPlaysTheAnimationsBesideItsModel)
+{
+    ASSERT_TRUE(anim().catalogue().loadText(
+        R"({ "file": "chars/knight.zas", "clips": { "swing": { "length": 1.0 } } })", "knight.json"))
+        << anim().catalogue().error();
+    EngineObject& modelled = host.scene().createObject(*world, "Modelled");
+    EngineObject& stranger = host.scene().createObject(*world, "Stranger");
+    EngineObject& bare = host.scene().createObject(*world, "Bare");
+    ASSERT_NE(host.scene().createModelInstance(modelled.getHandle(), "chars/knight.mdl", "knight"), 0u);
+    ASSERT_NE(host.scene().createModelInstance(stranger.getHandle(), "elsewhere/knight.mdl", "knight"), 0u);
+    zdiAnimationRequest r = request("swing", 1);
+    EXPECT_GT(anim().findAnimation(&modelled, &r), 0);
+    EXPECT_EQ(anim().animationFile(modelled.getId()), "chars/knight.zas");
+    EXPECT_EQ(anim().findAnimation(&stranger, &r), 0) << "no such file beside its model";
+    EXPECT_EQ(anim().findAnimation(&bare, &r), 0) << "no model, no binding";
+}
+} // namespace

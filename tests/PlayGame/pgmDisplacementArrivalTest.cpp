@@ -168,3 +168,27 @@ TEST_F(DisplacementArrivalTest, ACharacterOrderedToAPlaceWalksThereAndFacesTheWa
     // About 671 units at 200 a second, plus the turns and the approach.
     EXPECT_GT(frames, 90);
 }
+
+TEST_F(DisplacementArrivalTest, WithoutToleranceAnOrderEndsAQuarterSecondOfTravelShortWithoutApproach)
+{
+    const zdVec3 destination{0.0f, 600.0f, 0.0f};
+    pgmDisplacementOrder order = pgmMakeDisplacementOrderToPosition(destination, 200.0f, 0.0f, nullptr);
+    order.request.pathMode = 0;
+    pgmGCoCharacterActionController& actions = *walker->getActionController();
+    ASSERT_TRUE(actions.startDisplacement(order));
+    int frames = 0;
+    bool approached = false;
+    while (actions.getCurrentOrder().request.target.isValid() && frames < 300)
+    {
+        frame();
+        approached |= walker->getMovementController()->getRootMotionWeight() < 1.0f;
+        ++frames;
+    }
+    ASSERT_LT(frames, 300);
+    EXPECT_FALSE(approached) << "no timed approach: root motion alone";
+    // Within 200 x 0.25 of the goal when it stops asking for steps; the walk
+    // fading out carries it a little further.
+    const float left = destination.y - walker->getPosition().y;
+    EXPECT_LT(left, 50.0f);
+    EXPECT_GT(left, 0.0f);
+}

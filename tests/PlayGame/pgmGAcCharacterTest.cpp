@@ -7,7 +7,9 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayLibrary/pliAttributes.h"
@@ -296,6 +298,41 @@ TEST_F(CharacterActorTest, EditorPropertiesNameTargetsMoveAndRevive)
     EXPECT_EQ(properties.getVector3(object, "DEBUG\\DummySize"), (CommonCore::zdVec3{20.0f, 20.0f, 20.0f}));
     ASSERT_TRUE(properties.getText(text, sizeof(text), object, "DEBUG\\DummyName"));
     EXPECT_STREQ(text, "syncro");
+
+    // The camera's target is the world's game state's to keep.
+    EXPECT_FALSE(properties.getBool(object, "PLAYER\\IsCameraTarget"));
+    ZendelHost::EngineObject& engine = host.scene().createObject(*world, "GameState");
+    auto* gameState =
+        gcoInstanceAs<pgmGAcGameState>(gcoGameObjectDefinition::createByNameWithArg("GameState", engine.getHandle()));
+    ASSERT_NE(gameState, nullptr);
+    EXPECT_TRUE(properties.setBool(object, "PLAYER\\IsCameraTarget", false)); // any value
+    EXPECT_EQ(gameState->getCameraTarget(), hero);
+    EXPECT_TRUE(properties.getBool(object, "PLAYER\\IsCameraTarget"));
+    EXPECT_FALSE(orc->isCameraTarget());
+    // The game state made the world's camera to follow the character.
+    if (pgmGAcCamera* camera = pgmFindGameCamera(world))
+    {
+        camera->release(true);
+        camera->destroy(gcoGameObject::kDestroyFree);
+    }
+    gameState->release(true);
+    gameState->destroy(gcoGameObject::kDestroyFree);
+
+    // The debug dummy: a green box at the positioning box, local to the character.
+    hero->setPosition({100.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(properties.setVector3(object, "DEBUG\\PositioningBox", 0.0f, 10.0f, 5.0f));
+    hero->drawDebugDetails(nullptr, nullptr);
+    EXPECT_TRUE(host.debugDraw().shapes().empty());
+    EXPECT_TRUE(properties.setBool(object, "DEBUG\\ShowDummy", true));
+    hero->drawDebugDetails(nullptr, nullptr);
+    ASSERT_EQ(host.debugDraw().shapes().size(), 1u);
+    const auto& box = host.debugDraw().shapes()[0];
+    EXPECT_FALSE(box.sphere);
+    EXPECT_EQ(box.green, 255);
+    EXPECT_EQ(box.red, 0);
+    // 10 forward (+X unturned) and 5 up from the character.
+    EXPECT_EQ(box.center, (ZendelHost::Vec3{110.0f, 0.0f, 5.0f}));
+    EXPECT_EQ(box.size, (ZendelHost::Vec3{20.0f, 20.0f, 20.0f}));
 
     hero->setDead(true);
     EXPECT_TRUE(properties.setBool(object, "DEBUG\\Revive", true));

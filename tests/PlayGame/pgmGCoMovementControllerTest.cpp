@@ -12,6 +12,7 @@
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmMovementGravityRestriction.h"
 #include "Play/PlayGame/pgmMovementLookAtComputer.h"
@@ -60,8 +61,11 @@ protected:
             pgmGCoMovementController* movement = character->getMovementController();
             pgmGCoCharacterActionController* actions = character->getActionController();
             pgmGCoEffectController* effects = pgmGetEffectController(character);
+            pgmGCoGraphicController* graphic = character->getGraphicController();
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
+            if (graphic)
+                graphic->destroy(gcoGameObject::kDestroyFree);
             if (movement)
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (state)

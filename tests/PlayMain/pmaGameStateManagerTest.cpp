@@ -319,6 +319,15 @@ TEST_F(GameStateManagerTest, DebugSwitchesActOnlyWhileTheHostsSwitchIsOn)
     manager->setDebugFlag(pmaGameStateManager::kGodModePlayers, false);
     manager->update(world);
     EXPECT_FALSE(heroState->getCheatGodMode());
+
+    // The level switch puts the first player at the start of its debug level.
+    manager->setDebugLevel(0, 5);
+    manager->setDebugFlag(pmaGameStateManager::kPlayer1Level, true);
+    manager->update(world);
+    EXPECT_EQ(heroState->getLevel(), 5);
+    EXPECT_EQ(heroState->getExperience(), 2000.0f);
+    EXPECT_EQ(manager->getDebugLevel(0), 5);
+    EXPECT_EQ(manager->getDebugFlags() & pmaGameStateManager::kPlayer1Level, 0u) << "one-shot";
     EXPECT_FALSE(properties.getBool(manager, "GAME\\ApplyTeam")) << "always reads false";
 }
 } // namespace

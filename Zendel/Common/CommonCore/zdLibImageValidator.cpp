@@ -93,6 +93,7 @@ void zdLibImageValidator::release()
     m_opCount = m_opCapacity = 0;
     m_programs = nullptr;
     m_programCount = 0;
+    m_aheadProgram = nullptr;
 }
 
 uint32_t zdLibImageValidator::readWord(uint32_t offset) const
@@ -213,6 +214,7 @@ bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLi
     m_tableActive = false;
     m_unclaimedSteps = 0;
     m_kindKnown = false;
+    m_aheadProgram = nullptr;
     m_stepBudget = uint64_t(size / 4) + typeFixupCount;
     if (!rootType || m_windowOffset == 0)
         return refuse(zdLibERefusal::PointerOutside, 0);
@@ -288,12 +290,18 @@ void zdLibImageValidator::prefetchTargets(uint32_t record, bool slots)
 {
     // Only a hint: whatever it reads lies inside the buffer, and nothing it
     // finds is taken as checked.
-    const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(readWord(record));
-    if (!type)
-        return;
-    const Program* program = programOf(type);
-    if (!program)
-        return;
+    // Listed records that follow each other are mostly of one type: the
+    // program found for the last type word is kept.
+    const uint32_t word = readWord(record);
+    if (word != m_aheadWord || !m_aheadProgram)
+    {
+        const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(word);
+        m_aheadProgram = type ? programOf(type) : nullptr;
+        m_aheadWord = word;
+        if (!m_aheadProgram)
+            return;
+    }
+    const Program* program = m_aheadProgram;
     const uint32_t end = program->first + program->count;
     for (uint32_t i = program->first; i < end; ++i)
     {

@@ -220,6 +220,9 @@ private:
     uint32_t m_kindSize = 0;
     uint32_t m_kindAlignment = 1;
     const zdLibElementMetadata* m_kindTarget = nullptr;
+    // The last type word prefetchTargets looked up, and its program.
+    uint32_t m_aheadWord = 0;
+    const Program* m_aheadProgram = nullptr;
     zdLibRefusal m_refusal;
 };
 } // namespace CommonCore

@@ -8,6 +8,9 @@
 #include "Interfaces/zdiLibraryService.h"
 
 #include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace CommonCore
 {
@@ -149,7 +152,7 @@ bool readLayout(const uint8_t* file, uint32_t size, const char* platform, FileLa
 
 // Swaps `count` 32-bit words at `p`, sixteen bytes at a time where the
 // compiler offers vectors.
-void swapWords32(char* p, uint64_t count)
+void swapWords32Vector(char* p, uint64_t count)
 {
     typedef uint32_t Vector __attribute__((vector_size(16)));
     uint64_t w = 0;
@@ -163,6 +166,33 @@ void swapWords32(char* p, uint64_t count)
     for (; w < count; ++w)
         storeWord(p + 4 * w, __builtin_bswap32(loadWord(p + 4 * w)));
 }
+
+#if defined(__x86_64__)
+// The same with one byte shuffle per 32 bytes, on processors that have it.
+__attribute__((target("avx2"))) void swapWords32Shuffle(char* p, uint64_t count)
+{
+    const __m256i order = _mm256_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12, 3, 2, 1, 0, 7, 6, 5, 4,
+                                           11, 10, 9, 8, 15, 14, 13, 12);
+    uint64_t w = 0;
+    for (; w + 8 <= count; w += 8)
+    {
+        __m256i* at = reinterpret_cast<__m256i*>(p + 4 * w);
+        _mm256_storeu_si256(at, _mm256_shuffle_epi8(_mm256_loadu_si256(at), order));
+    }
+    for (; w < count; ++w)
+        storeWord(p + 4 * w, __builtin_bswap32(loadWord(p + 4 * w)));
+}
+
+void swapWords32(char* p, uint64_t count)
+{
+    if (__builtin_cpu_supports("avx2"))
+        swapWords32Shuffle(p, count);
+    else
+        swapWords32Vector(p, count);
+}
+#else
+void swapWords32(char* p, uint64_t count) { swapWords32Vector(p, count); }
+#endif
 
 void swapWords64(char* p, uint64_t count)
 {

@@ -102,7 +102,13 @@ float pgmDisplacementCost(const zdVec3& move, const zdVec3& facing, float speed,
     return facingCost + pace + turn;
 }
 
-pgmActionDisplacement::pgmActionDisplacement() { m_push.smoothingTime = 0.5f; }
+pgmActionDisplacement::pgmActionDisplacement()
+{
+    m_push.smoothingTime = 0.5f;
+    // The choice list is made once, with the action, not during a frame; a
+    // refused block leaves it to grow when first used.
+    m_candidates.reserve(CommonCore::zdVector<Candidate>::kGrowth);
+}
 
 void pgmActionDisplacement::resetStep()
 {

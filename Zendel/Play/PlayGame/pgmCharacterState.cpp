@@ -11,6 +11,12 @@
 #include "Play/PlayGame/pgmCharacterStateFormMob.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoExperienceController.h"
+#include "Play/PlayGame/pgmQuickInfo.h"
+#include "Play/PlayGUI/puiGuiManager.h"
+#include "Game/GameGUI/guiMessagesPool.h"
+#include "Interfaces/zdiLeaderboardService.h"
+#include "Interfaces/zdiPlatformService.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 #include "Play/PlayLibrary/pliAttributes.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -18,6 +24,7 @@
 #include "Play/PlayLibrary/pliSkillParameters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace ZendelGame
@@ -27,6 +34,9 @@ namespace
 constexpr const char* kSource = "PlayGame\\pgmCharacterState";
 constexpr uint32_t kHitDisplayLine = 30;
 constexpr uint32_t kFormLine = 31;
+// The fight-bars screen and its message that the bars changed.
+constexpr int32_t kFightBarsScreen = 80;
+constexpr int32_t kRefreshBarsMessage = 78;
 
 // The names of the main attributes in saved games, in point order.
 constexpr const char* kUsedKeys[4] = {"UsedStrength", "UsedEndurance", "UsedAgility", "UsedMind"};
@@ -227,13 +237,198 @@ void pgmCharacterState::initialise(bool refill)
     setRage(0.0f);
 }
 
-void pgmCharacterState::setIntermediateExperienceNow(float experience)
+// --- experience and levels
+
+pgmGCoExperienceController* pgmCharacterState::getExperienceController() const
+{
+    pgmGAcCharacter* owner = getOwnerCharacter();
+    return owner ? pgmGCoExperienceController::fromObject(
+                       owner->findComponent(&pgmGCoExperienceController::s_classDefinition))
+                 : nullptr;
+}
+
+pgmLevelTable pgmCharacterState::getLevelTable() const
+{
+    const pgmGCoExperienceController* controller = getExperienceController();
+    return controller ? controller->getTable() : pgmGetDefaultLevelTable();
+}
+
+int32_t pgmCharacterState::getLevel() const { return getLevelTable().getLevelForExperience(m_experience); }
+
+void pgmCharacterState::setLevel(int32_t level) { setExperience(getLevelTable().getExperienceForLevel(level), true); }
+
+float pgmCharacterState::getLevelProgress() const { return getLevelTable().getLevelProgress(m_experience); }
+
+void pgmCharacterState::addExperience(float amount, bool notify)
+{
+    if (amount != 0.0f)
+        setExperience(m_experience + amount, notify);
+}
+
+void pgmCharacterState::setExperience(float value, bool notify)
+{
+    if (value == m_experience)
+        return;
+    const pgmLevelTable table = getLevelTable();
+    // The gain as the quick info shows it, truncated (and kept in range).
+    const double gain = std::clamp(double(value) - double(m_experience), double(INT32_MIN), double(INT32_MAX));
+    const int32_t gained = std::isnan(gain) ? 0 : int32_t(gain);
+    const int32_t oldLevel = table.getLevelForExperience(m_experience);
+    m_experience = value;
+    const int32_t newLevel = table.getLevelForExperience(m_experience);
+
+    pgmGAcCharacter* owner = getOwnerCharacter();
+    Zendel::zdiWorld* world = getWorld();
+    if (!world && owner)
+        world = owner->getWorld();
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(world);
+    const bool isControlled = owner && gameState && gameState->getControlledCharacter() == owner;
+
+    if (notify && isControlled)
+    {
+        pgmQuickInfo gainInfo("quickinfo_xp_gained");
+        gainInfo.intParams.pushBack(gained);
+        gameState->addQuickInfo(gainInfo);
+    }
+
+    if (newLevel > oldLevel)
+    {
+        gcoGameEvent event;
+        event.kind = gcoGameEventKind::GAMEPLAY;
+        event.code = gcoGameplayEventCode::PLAYER_LEVEL_UP;
+        if (owner)
+            owner->onGameEvent(&event);
+        if (puiGuiManager* gui = puiGuiManager::getInstance())
+            gui->onGameEvent(&event);
+        if (guiMessagesPool* pool = guiMessagesPool::getInstance())
+            pool->postMessage(kFightBarsScreen, kRefreshBarsMessage, 0, 0, 0);
+
+        const int32_t newSkills = table.getSkillPointsAtLevel(newLevel) - table.getSkillPointsAtLevel(oldLevel);
+        const int32_t newPerks = table.getPerkPointsAtLevel(newLevel) - table.getPerkPointsAtLevel(oldLevel);
+        if (isControlled)
+        {
+            gameState->addQuickInfo(pgmQuickInfo("quickinfo_level_up", newLevel));
+            pgmQuickInfo points("quickinfo_level_up_skills");
+            points.intParams.pushBack(newSkills);
+            points.intParams.pushBack(newPerks);
+            gameState->addQuickInfo(points);
+        }
+        m_hasNewSkillPoints = newSkills > 0;
+        m_hasNewPerksPoints = newPerks > 0;
+    }
+    publishExperience();
+}
+
+void pgmCharacterState::publishExperience() const
+{
+    Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
+    Zendel::zdiLeaderboardService* board = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLeaderboardService);
+    if (platform && board)
+        board->writeScore(0, platform->getCurrentUser(), double(m_experience));
+}
+
+void pgmCharacterState::setIntermediateExperience(float experience)
 {
     m_intermediateExperience = experience;
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     if (const double* now = host ? host->getTime() : nullptr)
         m_intermediateStamp = *now;
 }
+
+double pgmCharacterState::getIntermediateExperienceAge() const
+{
+    if (m_intermediateStamp == -1.0)
+        return -1.0;
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    const double* now = host ? host->getTime() : nullptr;
+    return now ? *now - m_intermediateStamp : -1.0;
+}
+
+bool pgmCharacterState::consumeIntermediateExperience(float amount)
+{
+    if (amount > m_intermediateExperience)
+        return false;
+    m_intermediateExperience -= amount;
+    if (m_intermediateExperience == 0.0f)
+        m_intermediateStamp = -1.0;
+    return true;
+}
+
+void pgmCharacterState::transferIntermediateExperience(float amount)
+{
+    if (consumeIntermediateExperience(amount) && amount != 0.0f)
+        setExperience(m_experience + amount, false);
+}
+
+// --- points
+
+int32_t pgmCharacterState::getSkillPointsLeft() const
+{
+    return int32_t(int64_t(getLevelTable().getSkillPointsAtLevel(getLevel())) - int64_t(m_usedSkillPoints));
+}
+
+void pgmCharacterState::spendSkillPoint()
+{
+    if (getSkillPointsLeft() <= 0)
+        return;
+    ++m_usedSkillPoints;
+    if (getSkillPointsLeft() <= 0)
+        m_hasNewSkillPoints = false;
+}
+
+void pgmCharacterState::resetSkillPoints()
+{
+    m_usedSkillPoints = 0;
+    m_hasNewSkillPoints = false;
+}
+
+int32_t pgmCharacterState::getUnspentPerkPoints() const
+{
+    return int32_t(int64_t(getLevelTable().getPerkPointsAtLevel(getLevel())) - int64_t(m_usedPerksPoints));
+}
+
+void pgmCharacterState::spendPerkPoints(int32_t count)
+{
+    m_usedPerksPoints += uint32_t(count);
+    if (getUnspentPerkPoints() <= 0)
+        m_hasNewPerksPoints = false;
+}
+
+int32_t pgmCharacterState::getAttributePointsLeft() const
+{
+    int64_t left = getLevelTable().getAttributePointsAtLevel(getLevel());
+    for (int32_t i = 0; i < 4; ++i)
+        left -= int64_t(m_pendingPoints[i]) + int64_t(m_usedPoints[i]);
+    return int32_t(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
+}
+
+void pgmCharacterState::addPendingAttributePoint(int32_t attribute)
+{
+    if (isMain(attribute - 1) && getAttributePointsLeft() != 0)
+        ++m_pendingPoints[attribute - 1];
+}
+
+void pgmCharacterState::removePendingAttributePoint(int32_t attribute)
+{
+    if (isMain(attribute - 1) && m_pendingPoints[attribute - 1] > 0)
+        --m_pendingPoints[attribute - 1];
+}
+
+bool pgmCharacterState::hasPendingAttributePoints() const
+{
+    return std::any_of(m_pendingPoints, m_pendingPoints + 4, [](uint32_t points) { return points != 0; });
+}
+
+void pgmCharacterState::commitPendingAttributePoints()
+{
+    for (int32_t i = 0; i < 4; ++i)
+        m_usedPoints[i] += m_pendingPoints[i];
+    clearPendingAttributePoints();
+}
+
+void pgmCharacterState::clearPendingAttributePoints() { std::fill(m_pendingPoints, m_pendingPoints + 4, 0u); }
+
+void pgmCharacterState::clearUsedAttributePoints() { std::fill(m_usedPoints, m_usedPoints + 4, 0u); }
 
 void pgmCharacterState::setUsedPoints(int32_t index, uint32_t points)
 {
@@ -641,8 +836,8 @@ gcoPropertyDescriptor s_descriptors[] = {
     real<&State::getLife, &State::setLife>("JAUGES\\LifePoint"),
     real<&State::getConcentration, &State::setConcentration>("JAUGES\\ConcentrationPercent"),
     real<&State::getRage, &State::setRage>("JAUGES\\RagePercent"),
-    real<&State::getExperience, &State::setExperienceRaw>("JAUGES\\ExperiencePoint"),
-    real<&State::getIntermediateExperience, &State::setIntermediateExperienceNow>("JAUGES\\IntermediateExperience"),
+    real<&State::getExperience, &State::setExperienceNotified>("JAUGES\\ExperiencePoint"),
+    real<&State::getIntermediateExperience, &State::setIntermediateExperience>("JAUGES\\IntermediateExperience"),
     boolean<&State::canBeControlled, &State::setCanBeControlled>("CONTROL\\CanBeControlled"),
     boolean<&State::canFollow, &State::setCanFollow>("FOLLOW\\CanFollow"),
     boolean<&State::canBeFollowed, &State::setCanBeFollowed>("FOLLOW\\CanBeFollowed"),

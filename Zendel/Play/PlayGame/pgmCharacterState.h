@@ -27,6 +27,7 @@
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Play/PlayGame/pgmCharacterQuickInfo.h"
 #include "Play/PlayGame/pgmCharacterStateValueNames.h"
+#include "Play/PlayGame/pgmLevelTable.h"
 #include "Play/PlayGame/pgmValueStack.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
 #include "Play/PlayLibrary/pliLibECharacterAttribute.h"
@@ -37,6 +38,7 @@ struct pliSkill;
 struct pliSkillParameters;
 class pgmCharacterStateFormBase;
 class pgmGAcCharacter;
+class pgmGCoExperienceController;
 
 // One attribute entry.
 struct pgmCharacterAttribute
@@ -169,14 +171,53 @@ public:
     void initialise(bool refill);
     const pgmCharacterStateFormBase* getForm() const { return m_form; }
 
-    // --- experience and points
+    // --- experience and levels
+    // The owner character's experience controller, or null.
+    pgmGCoExperienceController* getExperienceController() const;
+    // The owner's level table; the game's curve when the owner has no
+    // experience controller (mobs), so that their levels read the same.
+    pgmLevelTable getLevelTable() const;
     float getExperience() const { return m_experience; }
+    // The experience as it is, without notification (saved games).
     void setExperienceRaw(float experience) { m_experience = experience; }
+    // Nothing when the value is the current experience. Otherwise it is
+    // stored; for the controlled character with notify a quick info
+    // "quickinfo_xp_gained" (the gain as an integer) goes to the game state;
+    // a level-up reaches the owner and the GUI manager as {5, 34, 0, 0, 0},
+    // the fight-bars screen as a message, the controlled character's game
+    // state as the quick infos "quickinfo_level_up" (the level) and
+    // "quickinfo_level_up_skills" (the new skill and perk points), and sets
+    // the new-point flags; then the experience is published.
+    void setExperience(float value, bool notify);
+    void setExperienceNotified(float value) { setExperience(value, true); }
+    // setExperience(experience + amount) unless amount is 0.
+    void addExperience(float amount, bool notify);
+    // The level of the experience.
+    int32_t getLevel() const;
+    // The experience becomes the start of the level (with notification).
+    void setLevel(int32_t level);
+    // The share of the current level covered; -1 when its span is not positive.
+    float getLevelProgress() const;
+    // The experience to the host's leaderboard (board 0, the current user).
+    void publishExperience() const;
+
+    // --- intermediate experience, banked during fights
     float getIntermediateExperience() const { return m_intermediateExperience; }
-    void setIntermediateExperience(float experience) { m_intermediateExperience = experience; }
-    // Stores the intermediate experience with the host's time as its stamp.
-    void setIntermediateExperienceNow(float experience);
+    // Stores the banked value and stamps it with the host's time.
+    void setIntermediateExperience(float experience);
+    // The banked value as it is (saved games).
+    void setIntermediateExperienceRaw(float experience) { m_intermediateExperience = experience; }
     double getIntermediateStamp() const { return m_intermediateStamp; }
+    // Seconds since the stamp; -1 without one.
+    double getIntermediateExperienceAge() const;
+    // False (and nothing) when amount exceeds the banked value; else the
+    // banked value drops by amount, and the stamp goes when it reaches 0.
+    bool consumeIntermediateExperience(float amount);
+    // Consumes the amount and, unless refused or 0, adds it to the
+    // experience without the gain's quick info.
+    void transferIntermediateExperience(float amount);
+
+    // --- points
     // Index 0 to 3: STRENGTH, ENDURANCE, AGILITY, MIND (others read 0, change nothing).
     uint32_t getUsedPoints(int32_t index) const { return isMain(index) ? m_usedPoints[index] : 0; }
     void setUsedPoints(int32_t index, uint32_t points);
@@ -186,6 +227,7 @@ public:
     // of an attribute value (pliLibECharacterAttribute): STRENGTH 1 to MIND 4
     // have them, every other value changes nothing.
     void addExtraPoints(int32_t attribute, int32_t points);
+    void addExtraAttributePoints(int32_t attribute, int32_t points) { addExtraPoints(attribute, points); }
     uint32_t getPendingPoints(int32_t index) const { return isMain(index) ? m_pendingPoints[index] : 0; }
     void setPendingPoints(int32_t index, uint32_t points);
     uint32_t getUsedSkillPoints() const { return m_usedSkillPoints; }
@@ -197,9 +239,26 @@ public:
     bool hasNewPerksPoints() const { return m_hasNewPerksPoints; }
     void setHasNewPerksPoints(bool on) { m_hasNewPerksPoints = on; }
 
-    // --- level (kept until the experience controller derives it)
-    int32_t getLevel() const { return m_level; }
-    void setLevel(int32_t level) { m_level = level; }
+    // Skill points the levels granted minus those used (negative when more
+    // were used than granted).
+    int32_t getSkillPointsLeft() const;
+    // Uses one when any is left; the new-point flag goes when none is left.
+    void spendSkillPoint();
+    void resetSkillPoints();
+    int32_t getUnspentPerkPoints() const;
+    bool hasPerkPoints(int32_t count) const { return getUnspentPerkPoints() >= count; }
+    // Uses count perk points (the caller checks hasPerkPoints first).
+    void spendPerkPoints(int32_t count);
+    // Attribute points the levels granted minus the pending and used ones.
+    int32_t getAttributePointsLeft() const;
+    // Index 1 to 4 (STRENGTH to MIND): one more pending point when any is left.
+    void addPendingAttributePoint(int32_t attribute);
+    void removePendingAttributePoint(int32_t attribute);
+    bool hasPendingAttributePoints() const;
+    // The pending points become used points.
+    void commitPendingAttributePoints();
+    void clearPendingAttributePoints();
+    void clearUsedAttributePoints();
 
     // --- skill costs
     // A cost of the skill scaled by (1 + the matching cost multiplier); 0
@@ -309,6 +368,5 @@ private:
     CommonCore::zdVector<pgmCharacterQuickInfo> m_quickInfos;
     float m_fastMotion = 1.0f;
     CommonCore::zdVector<StateIcon> m_stateIcons;
-    int32_t m_level = 0;
 };
 } // namespace ZendelGame

@@ -70,11 +70,17 @@ bool pgmFightManager::engageFighter(const gcoGameActor* actor)
 {
     if (!actor || isActorInFight(actor))
         return actor != nullptr;
-    return m_engagedFighters.pushBack(actor);
+    if (!m_engagedFighters.pushBack(actor))
+        return false;
+    if (pgmFightingCharacter* fighting = getFightingCharacter(actor))
+        fighting->setEngaged(1);
+    return true;
 }
 
 void pgmFightManager::disengageFighter(const gcoGameActor* actor)
 {
+    if (pgmFightingCharacter* fighting = getFightingCharacter(actor))
+        fighting->setEngaged(0);
     for (int32_t i = 0; i < m_engagedFighters.getCount(); ++i)
     {
         if (m_engagedFighters[i] == actor)
@@ -83,6 +89,58 @@ void pgmFightManager::disengageFighter(const gcoGameActor* actor)
             return;
         }
     }
+}
+
+void pgmFightManager::disengageAll()
+{
+    m_engagedFighters.clear();
+    for (int32_t i = 0; i < m_fightingCharacters.getCount(); ++i)
+        m_fightingCharacters[i].setEngaged(0);
+}
+
+pgmFightingCharacter* pgmFightManager::addFightingCharacter(const gcoGameActor* actor)
+{
+    if (!actor)
+        return nullptr;
+    if (pgmFightingCharacter* known = getFightingCharacter(actor))
+        return known;
+    pgmFightingCharacter record(actor);
+    record.setEngaged(isActorInFight(actor) ? 1 : 0);
+    if (!m_fightingCharacters.pushBack(record))
+        return nullptr;
+    return &m_fightingCharacters[m_fightingCharacters.getCount() - 1];
+}
+
+void pgmFightManager::removeFightingCharacter(const gcoGameActor* actor)
+{
+    for (int32_t i = 0; i < m_fightingCharacters.getCount(); ++i)
+    {
+        if (m_fightingCharacters[i].getActor() == actor)
+        {
+            m_fightingCharacters.removeAt(i);
+            return;
+        }
+    }
+}
+
+pgmFightingCharacter* pgmFightManager::getFightingCharacter(const gcoGameActor* actor)
+{
+    if (!actor)
+        return nullptr;
+    for (int32_t i = 0; i < m_fightingCharacters.getCount(); ++i)
+        if (m_fightingCharacters[i].getActor() == actor)
+            return &m_fightingCharacters[i];
+    return nullptr;
+}
+
+bool pgmFightManager::isSameFaction(const gcoGameActor* actor, const gcoGameActor* other)
+{
+    pgmFightManager* fights = getInstance();
+    if (!fights || !fights->getFightingCharacter(actor) || !fights->getFightingCharacter(other))
+        return false;
+    const pgmGAcCharacter* first = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor));
+    const pgmGAcCharacter* second = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(other));
+    return first && second && first->getFightFaction() == second->getFightFaction();
 }
 
 void pgmFightManager::updateFightState(Zendel::zdiWorld*, const gcoFrameData*) {}

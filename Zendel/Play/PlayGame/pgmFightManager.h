@@ -6,6 +6,7 @@
 
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoSingleton.h"
+#include "Play/PlayGame/pgmFightingCharacter.h"
 
 namespace Zendel
 {
@@ -38,14 +39,31 @@ public:
     // Whether the actor is engaged in the running fight.
     bool isActorInFight(const gcoGameActor* actor) const;
     // Engages an actor (once); false when the host refuses memory. Actors
-    // leave with disengageFighter, and all of them when the fight ends.
+    // leave with disengageFighter, and all of them when the fight ends. The
+    // engaged word of the actor's fighting character follows (1 / 0).
     bool engageFighter(const gcoGameActor* actor);
     void disengageFighter(const gcoGameActor* actor);
-    void disengageAll() { m_engagedFighters.clear(); }
+    void disengageAll();
+
+    // --- the fighting characters: the characters that take part in fights,
+    // in the order they joined. Target selection walks them.
+    // The actor's record, made when it has none; null for null or when the
+    // host refuses memory. A new record is engaged when the actor is.
+    pgmFightingCharacter* addFightingCharacter(const gcoGameActor* actor);
+    // Drops the actor's record (a character leaves the list when it goes).
+    void removeFightingCharacter(const gcoGameActor* actor);
+    // The actor's record, or null.
+    pgmFightingCharacter* getFightingCharacter(const gcoGameActor* actor);
+    int32_t getFightingCharacterCount() const { return m_fightingCharacters.getCount(); }
+    pgmFightingCharacter& getFightingCharacterAt(int32_t index) { return m_fightingCharacters[index]; }
+    // Whether both actors have fighting characters and share a fight faction.
+    static bool isSameFaction(const gcoGameActor* actor, const gcoGameActor* other);
 
 private:
     // Compared by identity only, never followed.
     CommonCore::zdVector<const gcoGameActor*> m_engagedFighters;
+    // Their actors are followed: a character removes itself when it goes.
+    CommonCore::zdVector<pgmFightingCharacter> m_fightingCharacters;
 
 public:
     // The state of the current fight; nothing without a world.

@@ -2,30 +2,43 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoCameraHelpers.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmBody.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGAcPlayer.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
+#include "Play/PlayGame/pgmPlayerControlInput.h"
+#include "Play/PlayGame/pgmRequestStanceChange.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliActionInfo.h"
 #include "Play/PlayLibrary/pliCollision.h"
+#include "Play/PlayLibrary/pliLibEActionStance.h"
+#include "Play/PlayLibrary/pliLibEActionType.h"
 #include "Play/PlayLibrary/pliOnFightEvent.h"
+#include "Play/PlayLibrary/pliSkill.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ZendelGame
 {
@@ -43,18 +56,67 @@ constexpr const char* kOwnComponents[] = {
 // AUTO_TARGET, AUTO_TARGET_COMPANION, LOCKED_TARGET, LAST_AGGRESSOR,
 // LAST_AGGRESSOR_OFF; indexed here by kind.
 constexpr int32_t kSlotOfKind[10] = {-1, 1, 2, 3, 0, 4, 5, 6, 7, 8};
+
+constexpr const char* kBodySource = "PlayGame\\pgmGAcCharacter";
+constexpr uint32_t kBodyLine = 90;
+// The debug drawing's layer.
+constexpr int32_t kDebugLayer = 1;
+
+// The control kind that has the player drive the fight directly.
+constexpr int32_t kDirectControl = 1;
+
+// Target selection sounds, from the interface bank.
+constexpr const char* kUiBank = "bk_ui.pgz";
+constexpr const char* kTargetSelectSound = "ui_ingame_target_select";
+constexpr const char* kTargetDeselectSound = "ui_ingame_target_deselect";
+
+void playUiSound(const char* event)
+{
+    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+    {
+        uint32_t handle = 0;
+        host->playSound(&handle, 0, kUiBank, event, 0);
+    }
+}
+
+// A lock holds while its target stays a valid enemy within this edge distance.
+constexpr float kLockKeepDistance = 3000.0f;
+// A lost lock looks for a replacement within these limits around it.
+constexpr float kLockSearchAngle = 1.0995574f; // 63 degrees
+constexpr float kLockSearchDistance = 2500.0f;
+// The automatic targets: a quarter turn around the facing, and the range of
+// a search without skill.
+constexpr float kAutoTargetAngle = 1.5707964f;
+constexpr float kAutoTargetRange = 2000.0f;
+
+// The yaw from one actor to another, 0 when they stand at one point.
+float yawTo(const gcoGameActor& from, const gcoGameActor& to)
+{
+    float yaw = 0.0f;
+    pgmComputeYaw(yaw, from.getPosition(), to.getPosition());
+    return yaw;
+}
 } // namespace
 
 gcoGameObjectDefinition pgmGAcCharacter::s_classDefinition;
 
 const char* pgmGAcCharacter::getRegisteredName() { return "PlayCharacter"; }
 
-pgmGAcCharacter::pgmGAcCharacter(const char* label) : gcoGameActor(label) {}
+pgmGAcCharacter::pgmGAcCharacter(const char* label) : gcoGameActor(label)
+{
+    m_body = CommonCore::create<pgmBody>(kBodySource, kBodyLine);
+    if (m_body)
+        m_body->setOwner(this);
+}
 
 pgmGAcCharacter::~pgmGAcCharacter()
 {
     for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
         setObservedTarget(slot, nullptr);
+    CommonCore::destroy(m_body, kBodySource, kBodyLine);
+    // The fight manager's list follows its actors: this one leaves it.
+    if (pgmFightManager* fights = pgmFightManager::getInstanceDirect())
+        fights->removeFightingCharacter(this);
 }
 
 gcoGameObject* pgmGAcCharacter::createWithArg(uintptr_t handle)
@@ -104,6 +166,8 @@ void pgmGAcCharacter::initComponents()
             m_actionController = gcoInstanceAs<pgmGCoCharacterActionController>(component);
         else if (name == kOwnComponents[4])
             m_movementController = gcoInstanceAs<pgmGCoMovementController>(component);
+        else if (pgmGCoGraphicController* graphic = pgmGCoGraphicController::fromObject(component))
+            m_graphicController = graphic;
     }
     m_equipment = findComponentByName("Equipment");
     m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
@@ -126,11 +190,46 @@ void pgmGAcCharacter::onAnimationEvent(const gcoGameEvent* event)
         m_actionController->forwardAnimationEvent(event);
 }
 
+void pgmGAcCharacter::onGameEvent(const gcoGameEvent* event)
+{
+    gcoGameActor::onGameEvent(event);
+    if (m_body)
+        m_body->handleGameEvent(event);
+}
+
+void pgmGAcCharacter::activate()
+{
+    gcoGameActor::activate();
+    if (getSceneNode())
+        resetBodyPose();
+}
+
+void pgmGAcCharacter::reactivate(int32_t argument)
+{
+    gcoGameActor::reactivate(argument);
+    if (getSceneNode())
+        resetBodyPose();
+}
+
 void pgmGAcCharacter::onActorDestroyed(gcoGameActor* actor)
 {
     for (gcoGameActor*& target : m_targets)
         if (target == actor)
             target = nullptr;
+}
+
+bool pgmGAcCharacter::drawDebugDetails(const float* transform, uint32_t* debugFlags)
+{
+    gcoGameActor::drawDebugDetails(transform, debugFlags);
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (m_debugDummy.show && draw)
+    {
+        const CommonCore::zdVec3 center = pgmLocalToWorldPosition(*this, m_debugDummy.positioningBox);
+        const float at[3] = {center.x, center.y, center.z};
+        const float size[3] = {20.0f, 20.0f, 20.0f};
+        draw->drawBox(at, size, 0, 255, 0, 255, kDebugLayer);
+    }
+    return drawDebug(transform, debugFlags);
 }
 
 // --- definition
@@ -166,11 +265,97 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
         }
     m_characterElement = element && element->isKindOf(pliCharacter::getStaticMetadata()) ? element : nullptr;
     if (m_characterElement)
+    {
+        if (m_body)
+            m_body->setConstraints(m_characterElement->bodyConstraints.get());
         m_controlKind = m_characterElement->control.get();
+    }
     if (pgmGCoEffectController* effects = pgmGetEffectController(this))
         effects->applyActorDefinition(m_characterElement);
+    if (m_graphicController)
+        m_graphicController->setCharacterElement(m_characterElement);
     if (m_actionController)
         m_actionController->setActionLibrary(m_characterElement);
+}
+
+// --- body and look
+
+void pgmGAcCharacter::resetBodyPose()
+{
+    if (!m_graphicController || !m_body)
+        return;
+    m_graphicController->refreshLookAt();
+    pgmBodyUpdateContext context;
+    getForwardAxis(context.reference);
+    context.reference = context.reference.normalized();
+    context.look = getLookDirection();
+    context.graphic = m_graphicController;
+    context.smooth = false;
+    m_body->update(context);
+}
+
+void pgmGAcCharacter::updateBody(float dt)
+{
+    if (!m_body)
+        return;
+    pgmBodyUpdateContext context;
+    context.elapsed = dt;
+    getForwardAxis(context.reference);
+    context.reference = context.reference.normalized();
+    context.look = getLookDirection();
+    context.graphic = m_graphicController;
+    m_body->update(context);
+}
+
+gcoGameActor* pgmGAcCharacter::getLookAtTarget() const { return getTargetByType(kLookAtTargetKind); }
+
+CommonCore::zdVec3 pgmGAcCharacter::getLookDirection() const
+{
+    CommonCore::zdVec3 forward;
+    getForwardAxis(forward);
+    forward = forward.normalized();
+    const gcoGameActor* target = getLookAtTarget();
+    CommonCore::zdVec3 from;
+    CommonCore::zdVec3 to;
+    if (!target || !pgmGetLookPosition(this, from) || !pgmGetLookPosition(target, to))
+        return forward;
+    const CommonCore::zdVec3 towards = to - from;
+    // A target at the eyes themselves gives no direction: straight ahead.
+    return towards.length() > 1.0e-4f ? towards.normalized() : forward;
+}
+
+void pgmGAcCharacter::setLookAtSpeedFactor(float factor)
+{
+    if (m_body)
+        m_body->setLookAtSpeedFactor(factor);
+}
+
+void pgmGAcCharacter::forceLookAt()
+{
+    if (!m_graphicController || !m_body)
+        return;
+    pgmBodyUpdateContext context;
+    getForwardAxis(context.reference);
+    context.reference = context.reference.normalized();
+    context.look = getLookDirection();
+    context.graphic = m_graphicController;
+    context.timeScale = 0.0f;
+    m_body->update(context);
+}
+
+void pgmGAcCharacter::rewardExperienceOnDeath()
+{
+    pgmGAcSpawnCharacter* spawn = getSpawnCharacter();
+    if (!spawn || spawn->isRewardGiven())
+        return;
+    const float reward = spawn->getExperienceReward();
+    if (reward > 0.0f)
+        if (pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld()))
+            for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)
+                if (pgmGAcCharacter* member = gameState->getPlayerCharacter(i))
+                    if (pgmCharacterState* state = member->getCharacterState())
+                        state->setIntermediateExperience(state->getIntermediateExperience() + reward);
+    spawn->setRewardGiven(true);
 }
 
 // --- targets
@@ -202,8 +387,11 @@ gcoGameActor* pgmGAcCharacter::getTargetByType(int32_t kind) const
 void pgmGAcCharacter::setTargetByType(int32_t kind, gcoGameActor* actor)
 {
     const int32_t slot = slotOf(kind);
-    if (slot >= 0)
-        setObservedTarget(slot, actor);
+    if (slot < 0)
+        return;
+    setObservedTarget(slot, actor);
+    if (kind == pgmTargetKind_LOCKED_TARGET)
+        playUiSound(actor ? kTargetSelectSound : kTargetDeselectSound);
 }
 
 void pgmGAcCharacter::setTargetFromObject(int32_t kind, Zendel::zdiEngineObject* object)
@@ -220,6 +408,265 @@ void pgmGAcCharacter::setObservedTarget(int32_t slot, gcoGameActor* actor)
         previous->removeObserver(this);
     if (actor && !actor->hasObserver(this))
         actor->addObserver(this);
+}
+
+// --- target selection
+
+void pgmGAcCharacter::selectGuiTarget(int32_t direction)
+{
+    gcoGameActor* target = m_targets[kSlotOfKind[pgmTargetKind_GUI_SELECTION]];
+    if (!pgmSelectNextTarget(this, direction, target, m_cyclingState, m_continueCycling))
+        return;
+    setTargetByType(pgmTargetKind_GUI_SELECTION, target);
+    playUiSound(kTargetSelectSound);
+    m_continueCycling = true;
+}
+
+void pgmGAcCharacter::refreshLockedTarget()
+{
+    gcoGameActor* locked = getTargetByType(pgmTargetKind_LOCKED_TARGET);
+    if (!locked)
+        return;
+    if (pgmIsValidEnemyTarget(this, locked) && pgmGetCharacterEdgeDistance(this, locked) <= kLockKeepDistance)
+        return;
+    // setTargetByType announces the new lock, or its loss.
+    setTargetByType(pgmTargetKind_LOCKED_TARGET,
+                    pgmFindTargetInDirection(this, yawTo(*this, *locked), kLockSearchAngle, kLockSearchDistance, true,
+                                             pgmTargetSearchMode_ENEMIES));
+}
+
+void pgmGAcCharacter::cycleLockedTarget(int32_t direction)
+{
+    gcoGameActor* automatic = getTargetByType(pgmTargetKind_AUTO_TARGET);
+    if (direction == 0 && automatic)
+    {
+        setTargetByType(pgmTargetKind_LOCKED_TARGET, automatic);
+        return;
+    }
+    gcoGameActor* locked = getTargetByType(pgmTargetKind_LOCKED_TARGET);
+    if (!locked)
+        return;
+    const float reference = yawTo(*this, *locked);
+    float best = 6.2831855f;
+    pgmGAcCharacter* choice = nullptr;
+    for (gcoGameActorClassIterator it(getWorld(), &s_classDefinition); it.get(); it.next())
+    {
+        pgmGAcCharacter* other = fromActor(it.get());
+        if (!other || other == this || other == locked || pgmIsBurrowed(other) ||
+            !pgmFightManager::isActorAlive(other) || !pgmGetFightingCharacter(other) ||
+            pgmFightManager::isSameFaction(this, other))
+            continue;
+        const float delta = pgmAngleDifference(reference, yawTo(*this, *other));
+        if ((direction == 1 && delta > 0.0f) || (direction == 2 && delta < 0.0f))
+            continue;
+        if (std::fabs(delta) < best)
+        {
+            best = std::fabs(delta);
+            choice = other;
+        }
+    }
+    if (choice)
+        setTargetByType(pgmTargetKind_LOCKED_TARGET, choice);
+}
+
+void pgmGAcCharacter::autoTarget(const pliSkill* skill, int32_t kind, int32_t mode)
+{
+    float yaw = getRotation().z;
+    // During the tactical pause the player aims with the camera.
+    const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
+    CommonCore::zdVec3 cameraAngles;
+    if (gameState && gameState->isActivePause() &&
+        gcoCameraHelpers::getCamOrientation(gcoCameraHelpers::getActiveCamera(), cameraAngles))
+        yaw = cameraAngles.z + 1.5707964f;
+    // The direction the player pushes the character wins.
+    if (m_actionController && !(m_actionController->inputVelocityRaw == CommonCore::zdVec3()))
+        pgmComputeYaw(yaw, CommonCore::zdVec3(), m_actionController->inputVelocityRaw);
+    const float range = skill ? pliSkill::getMaxRange(skill) : kAutoTargetRange;
+    setTargetByType(kind, pgmFindTargetInDirection(this, yaw, kAutoTargetAngle, range, true, mode));
+}
+
+// --- player control
+
+void pgmGAcCharacter::updateByControl(float dt)
+{
+    if (m_controlSuspension == 1)
+        return;
+    if (m_controlKind == kDirectControl)
+        updateDirectControls(dt);
+    else
+        updateSkillControls();
+}
+
+void pgmGAcCharacter::updateSkillControls()
+{
+    using Input = pgmPlayerControlInput;
+    if (m_actionController)
+        m_actionController->readMovementInput();
+    m_continueCycling = Input::getValue(pgmControlCommand_RESET_TARGET) == 0.0f;
+    const int32_t scroll = Input::getScrollDirection();
+    if (Input::isHeld(pgmControlCommand_SWITCH_TARGET1) || scroll > 0)
+        selectGuiTarget(2);
+    if (Input::isHeld(pgmControlCommand_SWITCH_TARGET2) || scroll < 0)
+        selectGuiTarget(1);
+    // The attack goes to the target chosen; without one it chooses first.
+    if (Input::isHeld(pgmControlCommand_ACTION1) && !m_targets[kSlotOfKind[pgmTargetKind_GUI_SELECTION]] &&
+        !m_targets[kSlotOfKind[pgmTargetKind_LAST_ORDERED]] && !m_targets[kSlotOfKind[pgmTargetKind_CURRENT_SKILL]])
+        selectGuiTarget(0);
+}
+
+void pgmGAcCharacter::updateDirectControls(float)
+{
+    using Input = pgmPlayerControlInput;
+    constexpr int32_t kAllow = 0;
+    constexpr int32_t kForbid = 1;
+    constexpr int32_t NORMAL = pliLibEActionStance_NORMAL;
+    constexpr int32_t STEALTH = pliLibEActionStance_STEALTH;
+    constexpr int32_t CHARGE = pliLibEActionStance_CHARGE;
+    constexpr int32_t BLOCKING = pliLibEActionStance_BLOCKING;
+    constexpr int32_t LAST_DESIRED = pliLibEActionStance_LAST_DESIRED;
+    // Actions stopped for a roll or a block: every slot up to HIGH, half a second.
+    constexpr int32_t kStopPriority = 3;
+    constexpr float kStopBlend = 0.5f;
+
+    pgmGCoCharacterActionController* actions = m_actionController;
+    if (actions)
+        actions->readMovementInput();
+    pgmCharacterState* state = m_characterState;
+    if (!state)
+        return;
+    const int32_t stance = actions ? actions->getStance() : int32_t(NORMAL);
+    // While something plays, the typed states say whether a skill may queue
+    // behind it and whether a reaction may cut it.
+    bool allowQueue = true;
+    bool allowReaction = true;
+    if (actions && (actions->getCurrentAction() || actions->getSecondaryAction()))
+    {
+        allowQueue = state->getStateValue(pliECharacterStateType_ALLOW_QUEUESKILL) == kAllow;
+        allowReaction = state->getStateValue(pliECharacterStateType_ALLOW_REACTION) == kAllow;
+    }
+    const bool noFight = state->getStateValue(pliECharacterStateType_ALLOW_FIGHTINPUTS) == kForbid;
+
+    // The fight commands. Launching a slot's skill is the skill controller's;
+    // what they do to the actions is done here.
+    const int32_t slot = noFight ? int32_t(pgmShortcutSlot_NONE) : Input::findDirectShortcut(stance, true);
+    const bool refused = slot == pgmShortcutSlot_NONE ||
+                         (stance == STEALTH && (slot == pgmShortcutSlot_ATTPUSH || slot == pgmShortcutSlot_ROLL));
+    if (!refused && actions)
+    {
+        bool launch = allowQueue;
+        if (allowReaction && slot == pgmShortcutSlot_ROLL &&
+            state->getAttribute(pliLibECharacterAttribute_EVADE) == 0.0f)
+        {
+            actions->stopActionsByMask(pgmGCoActionController::kAllSlots, kStopPriority, kStopBlend);
+            launch = true;
+        }
+        const int32_t now = actions->getStance();
+        if (launch && (slot == pgmShortcutSlot_ATTDAMAGE || slot == pgmShortcutSlot_ATTPUSH) &&
+            (now == NORMAL || now == CHARGE))
+        {
+            // The first attack out of the walking stances only draws the weapon.
+            if (const pliActionInfo* draw =
+                    actions->getActionSet().findAction(now, pliLibEActionType_TO_OFFENSIVE, this))
+                actions->playSecondaryActionByName(draw->getId(), pgmActionPriority_LOW, 0.0f, true,
+                                                   pgmActionBlendMode_FROM_INFO);
+        }
+    }
+
+    if (state->isDead() || (actions && !actions->canInterrupt(pgmActionPriority_HIGH)))
+        return;
+
+    // Sprint.
+    if (actions)
+    {
+        pgmFightManager* fights = pgmFightManager::getInstance();
+        const bool sprint = allowReaction && Input::isHeld(pgmControlCommand_TQX_SPRINT) &&
+                            !(fights && fights->isActorInFight(this)) && (stance == NORMAL || stance == CHARGE);
+        if (sprint && stance != CHARGE)
+            actions->setStance(CHARGE);
+        else if (!sprint && stance == CHARGE)
+            actions->setStance(NORMAL);
+    }
+    if (noFight)
+        return;
+
+    // Block.
+    if (actions)
+    {
+        bool block = Input::isHeld(pgmControlCommand_TQX_BLOCK);
+        const bool busy = actions->getCurrentAction() != nullptr;
+        if (m_blockLatch && (!block || !busy))
+            m_blockLatch = false;
+        if (m_blockLatch)
+            block = false;
+        const bool wantBlock = allowReaction && block && stance != NORMAL && stance != STEALTH && stance != CHARGE;
+        if (stance == BLOCKING && busy)
+        {
+            m_blockLatch = true;
+            actions->setStance(LAST_DESIRED);
+        }
+        else if (wantBlock && stance != BLOCKING)
+        {
+            if (busy)
+                actions->stopActionsByMask(pgmGCoActionController::kAllSlots, kStopPriority, kStopBlend);
+            actions->setStance(BLOCKING);
+        }
+        else if (!wantBlock && stance == BLOCKING)
+            actions->setStance(LAST_DESIRED);
+    }
+
+    // Stealth.
+    if (state->getStateValue(pliECharacterStateType_ALLOW_DISPLACEMENT) == kAllow &&
+        Input::isPressed(pgmControlCommand_TOGGLE_STEALTH))
+        pgmRequestStanceChange(this, stance == STEALTH ? NORMAL : STEALTH);
+
+    // The lock input; the switches act only on a lock held before it.
+    const int32_t scroll = Input::getScrollDirection();
+    const bool hadLock = getTargetByType(pgmTargetKind_LOCKED_TARGET) != nullptr;
+    if (Input::isPressed(pgmControlCommand_TQX_LOCK_TARGET))
+    {
+        if (hadLock)
+            setTargetByType(pgmTargetKind_LOCKED_TARGET, nullptr);
+        else
+            cycleLockedTarget(0);
+    }
+    if (hadLock && (Input::getValue(pgmControlCommand_SWITCH_TARGET2) < -Input::kHeldThreshold ||
+                    Input::isPressed(pgmControlCommand_SWITCH_TARGET2) || scroll > 0))
+        cycleLockedTarget(2);
+    if (hadLock && (Input::isHeld(pgmControlCommand_SWITCH_TARGET1) ||
+                    Input::isPressed(pgmControlCommand_SWITCH_TARGET1) || scroll < 0))
+        cycleLockedTarget(1);
+}
+
+void pgmGAcCharacter::setPushable(bool on)
+{
+    if (m_movementController)
+        m_movementController->setPushable(on);
+}
+
+void pgmGAcCharacter::setFightFaction(int32_t faction)
+{
+    m_fightFaction = faction;
+    if (pgmFightManager* fights = pgmFightManager::getInstance())
+    {
+        if (faction >= 0)
+            fights->addFightingCharacter(this);
+        else
+            fights->removeFightingCharacter(this);
+    }
+}
+
+// --- camera
+
+bool pgmGAcCharacter::isCameraTarget() const
+{
+    const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
+    return gameState && gameState->getCameraTarget() == this;
+}
+
+void pgmGAcCharacter::makeCameraTarget()
+{
+    if (pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld()))
+        gameState->setCameraTarget(this);
 }
 
 // --- spawn
@@ -263,6 +710,15 @@ void pgmGAcCharacter::setDead(bool dead)
         setTargetByType(kind, nullptr);
     if (m_characterState)
         m_characterState->setDead(dead);
+    // Whatever the character was walking to is forgotten; the dead lie
+    // still, unless they have a dying stance to play out.
+    if (m_actionController)
+    {
+        m_actionController->cancelDisplacement(nullptr);
+        m_actionController->setMoving(!dead || m_actionController->hasStance(pliLibEActionStance_DYING, true));
+    }
+    if (m_movementController)
+        m_movementController->setCollisionFlag(pgmCollisionFlag_WITH_CHARACTERS | pgmCollisionFlag_FROM_ALL, !dead);
 
     if (!dead)
     {
@@ -298,10 +754,19 @@ void pgmGAcCharacter::setDead(bool dead)
             if (other->getTargetByType(kind) == this)
                 other->setTargetByType(kind, nullptr);
     }
+    if (!isKindOf(&pgmGAcPlayer::s_classDefinition))
+        rewardExperienceOnDeath();
 }
 
 void pgmGAcCharacter::revive(float lifeFraction)
 {
+    if (m_actionController)
+    {
+        m_actionController->setMoving(true);
+        if (m_actionController->getStance() != pliLibEActionStance_NORMAL)
+            m_actionController->requestStance(pliLibEActionStance_NORMAL, pgmActionPriority_NORMAL,
+                                              pgmActionBlendMode_FROM_INFO, false);
+    }
     if (m_characterState)
     {
         m_characterState->setLife(m_characterState->getLifeMax() * lifeFraction);
@@ -313,6 +778,8 @@ void pgmGAcCharacter::revive(float lifeFraction)
 
 void pgmGAcCharacter::resetForRespawn()
 {
+    if (m_actionController)
+        m_actionController->setMoving(true);
     if (m_characterState)
         m_characterState->initialise(true);
     setDead(false);
@@ -351,7 +818,23 @@ CommonCore::zdVec3 pgmGAcCharacter::getCapsuleTop() const
 
 // --- frame
 
-void pgmGAcCharacter::update(float dt) { regenerate(dt); }
+void pgmGAcCharacter::update(float dt)
+{
+    if (m_controlKind == kDirectControl)
+    {
+        refreshLockedTarget();
+        autoTarget(nullptr, pgmTargetKind_AUTO_TARGET, pgmTargetSearchMode_ENEMIES);
+        autoTarget(nullptr, pgmTargetKind_AUTO_TARGET_COMPANION, pgmTargetSearchMode_COMPANIONS);
+        if (m_movementController)
+            m_movementController->setLookAtTarget(getTargetByType(pgmTargetKind_AUTO_TARGET),
+                                                  pgmTargetKind_AUTO_TARGET);
+    }
+    if (m_inputTarget)
+        updateByControl(dt);
+    regenerate(dt);
+    if (m_graphicController)
+        m_graphicController->updateLookAt();
+}
 
 void pgmGAcCharacter::regenerate(float dt)
 {
@@ -510,6 +993,42 @@ bool setInputTarget(gcoGameObject** object, const bool* value, int32_t)
     character->setInputTarget(*value);
     return true;
 }
+bool getCameraTarget(bool* out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->isCameraTarget();
+    return true;
+}
+// Any value written makes the character the camera's target.
+bool setCameraTarget(gcoGameObject** object, const bool*, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character)
+        return false;
+    character->makeCameraTarget();
+    return true;
+}
+// The movement controller's orientation, in degrees (zeros without one).
+bool getAngleOrientation(zdVec3* out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    pgmGCoMovementController* movement = character->getMovementController();
+    *out = movement ? movement->getRotationDegrees() : zdVec3();
+    return true;
+}
+bool setAngleOrientation(gcoGameObject** object, const zdVec3* value, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !value)
+        return false;
+    if (pgmGCoMovementController* movement = character->getMovementController())
+        movement->setRotationDegrees(*value);
+    return true;
+}
 bool getSpawn(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
     Character* character = characterOf(object);
@@ -553,9 +1072,53 @@ bool setDummyName(gcoGameObject** object, const char* value, int32_t)
     return true;
 }
 
+// The body: the object itself, its look-at speed factor and a look-at step.
+bool getBody(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->getBody();
+    return true;
+}
+bool getLookAtSpeedFactor(float* out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->getBody() ? character->getBody()->getLookAtSpeedFactor() : 0.0f;
+    return true;
+}
+bool setLookAtSpeedFactor(gcoGameObject** object, const float* value, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !value)
+        return false;
+    character->setLookAtSpeedFactor(*value);
+    return true;
+}
+bool getForceLookAt(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!characterOf(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+bool setForceLookAt(gcoGameObject** object, const bool*, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character)
+        return false;
+    character->forceLookAt();
+    return true;
+}
+using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
+
 using Dummy = Character::DebugDummy;
 gcoPropertyDescriptor s_descriptors[] = {
+    describe("PLAYER\\IsCameraTarget", gcoPropertyType::BOOL, &getCameraTarget, &setCameraTarget),
     describe("PLAYER\\IsInputTarget", gcoPropertyType::BOOL, &getInputTarget, &setInputTarget),
+    describe("MOVEMENT\\AngleOrientation", gcoPropertyType::VECTOR3, &getAngleOrientation, &setAngleOrientation),
     describe("CHARACTER\\Spawn", gcoPropertyType::OBJECT, &getSpawn, nullptr),
     describe("DEBUG\\Revive", gcoPropertyType::BOOL, &getRevive, &setRevive),
     describe("DEBUG\\PositioningBox", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::positioningBox>::get,
@@ -586,6 +1149,10 @@ gcoPropertyDescriptor s_descriptors[] = {
              &NamedTarget<pgmTargetKind_LAST_ORDERED>::set),
     describe("Player\\TargetAUTO_TARGET", gcoPropertyType::TEXT, &NamedTarget<pgmTargetKind_AUTO_TARGET>::get,
              &NamedTarget<pgmTargetKind_AUTO_TARGET>::set),
+    // The body.
+    describe("PLAYER\\Body", gcoPropertyType::OBJECT, &getBody, ObjectSetter(nullptr)),
+    describe("DEBUG\\LookAtSpeedFactor", gcoPropertyType::FLOAT, &getLookAtSpeedFactor, &setLookAtSpeedFactor),
+    describe("DEBUG\\ForceLookAt", gcoPropertyType::BOOL, &getForceLookAt, &setForceLookAt),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

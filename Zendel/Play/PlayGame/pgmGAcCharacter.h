@@ -15,6 +15,7 @@
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
+#include "Play/PlayGame/pgmTargetSelection.h"
 
 namespace Zendel
 {
@@ -23,13 +24,16 @@ class zdiEngineObject;
 
 namespace ZendelGame
 {
+class pgmBody;
 class pgmCharacterState;
+class pgmGCoGraphicController;
 class pgmGCoCharacterActionController;
 class pgmGCoMovementController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSquad;
 class gcoGameComponent;
+struct pliSkill;
 
 // The kinds of target a character keeps.
 enum pgmTargetKind : int32_t
@@ -84,6 +88,14 @@ public:
     void initComponents() override;
     // Observer part: every target slot holding the actor becomes null.
     void onActorDestroyed(gcoGameActor* actor) override;
+    // The base part, then the body (look-at mode changes).
+    void onGameEvent(const gcoGameEvent* event) override;
+    // The base part; with a scene node, the body's pose is reset.
+    void activate() override;
+    void reactivate(int32_t argument) override;
+    // The base pass; with the debug dummy shown, a green box of 20 at the
+    // positioning box (local to the character); then drawDebug.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
     // The host's animation events go to the action controller.
     void onAnimationEvent(const gcoGameEvent* event) override;
 
@@ -110,11 +122,15 @@ public:
     void setCharacterState(pgmCharacterState* state) { m_characterState = state; }
     // The action controller, cached like the state (null before).
     pgmGCoCharacterActionController* getActionController() const { return m_actionController; }
+    void setActionController(pgmGCoCharacterActionController* controller) { m_actionController = controller; }
     // The equipment and inventory components, found (not made) by initComponents.
     gcoGameComponent* getEquipment() const { return m_equipment; }
     // The movement controller, cached when the components are made (with
     // its gravity and look-at stages and its body); null before or without.
     pgmGCoMovementController* getMovementController() const { return m_movementController; }
+    void setMovementController(pgmGCoMovementController* controller) { m_movementController = controller; }
+    // Whether other characters can push this one (the movement controller's).
+    void setPushable(bool on);
     gcoGameComponent* getInventory() const { return m_inventory; }
 
     // --- targets
@@ -124,11 +140,102 @@ public:
     // other kinds null.
     gcoGameActor* getTargetByType(int32_t kind) const;
     // Replaces the slot of a kind 1 to 9 (others ignored), observing the new
-    // occupant and no longer the old one.
+    // occupant and no longer the old one. The locked target is announced by
+    // a sound: "ui_ingame_target_select" for an actor, else
+    // "ui_ingame_target_deselect" (also when the slot was empty).
     void setTargetByType(int32_t kind, gcoGameActor* actor);
     // The game actor bound to the engine object becomes the target of the
     // kind; an object bound to no actor (or null) clears it.
     void setTargetFromObject(int32_t kind, Zendel::zdiEngineObject* object);
+
+    // --- body and look
+    // The character's own body (made with the character, never null unless
+    // the host refused its memory).
+    pgmBody* getBody() const { return m_body; }
+    // The graphic controller component, cached when the components are made.
+    pgmGCoGraphicController* getGraphicController() const { return m_graphicController; }
+    // The look-at bones registered again, then one body update that snaps
+    // every site to where it looks (no graphic controller: nothing).
+    void resetBodyPose();
+    // One body update of dt seconds: the body faces the character's forward
+    // direction and looks towards its look-at target.
+    void updateBody(float dt);
+    // The actor the body turns to (the automatic target); null: ahead.
+    gcoGameActor* getLookAtTarget() const;
+    void setLookAtTarget(gcoGameActor* actor) { setTargetByType(kLookAtTargetKind, actor); }
+    // Where the body looks: towards the look-at target's look position, else
+    // straight ahead (the forward direction).
+    CommonCore::zdVec3 getLookDirection() const;
+    // The body's look-at speed factor (kept when positive).
+    void setLookAtSpeedFactor(float factor);
+    // One body update on the spot with smoothing (cutscene keys).
+    void forceLookAt();
+    // With a spawn point whose reward is not given yet: every party member
+    // with a state banks the reward as intermediate experience; given once.
+    void rewardExperienceOnDeath();
+    // --- target selection
+    // The next GUI target by pgmSelectNextTarget (direction 0: the best, 1:
+    // next, 2: previous). On success GUI_SELECTION takes it, the selection
+    // sound plays and the next selection may continue the cycle; without a
+    // candidate nothing changes.
+    void selectGuiTarget(int32_t direction);
+    // A locked target that is no longer a valid enemy within 3000 of edge
+    // distance gives way to the best enemy around its direction (within 63
+    // degrees and 2500), or to none.
+    void refreshLockedTarget();
+    // Direction 0 with an automatic target locks it. Otherwise, with a lock,
+    // the living enemy whose direction is angularly nearest to the locked
+    // one's, clockwise of it (1), counter-clockwise (2) or on either side
+    // (0), becomes the lock; nothing when there is none.
+    void cycleLockedTarget(int32_t direction);
+    // The target of a kind becomes the best character of the mode around the
+    // character's facing (the camera's during the tactical pause) within a
+    // quarter turn (around the direction the player pushes the character,
+    // when it does) and the skill's maximum range (2000 without skill; a skill
+    // without range finds nobody); none clears it.
+    void autoTarget(const pliSkill* skill, int32_t kind, int32_t mode);
+    // --- player control
+    // The player's input of the frame, for a character that takes it: nothing
+    // while the control is suspended (1); a character of direct control runs
+    // updateDirectControls, any other updateSkillControls.
+    virtual void updateByControl(float dt);
+    // Skill control: the movement input is read; RESET_TARGET held makes the
+    // next GUI target selection start afresh; SWITCH_TARGET1 (or the scroll
+    // wheel up) selects the previous GUI target, SWITCH_TARGET2 (or the
+    // wheel down) the next; ACTION1 without any skill
+    // or GUI target selects the best one.
+    void updateSkillControls();
+    // Direct control: the movement input is read. While fight inputs are
+    // allowed, an attack or push in stance NORMAL or CHARGE plays the
+    // stance's TO_OFFENSIVE action beside the current one, and a roll
+    // without evasion stops the actions. A living character that can be
+    // interrupted sprints (stance CHARGE) while TQX_SPRINT is held out of
+    // fights in stance NORMAL or CHARGE, and walks again (NORMAL) when it is
+    // released. Then, with fight inputs: TQX_BLOCK held blocks (stance
+    // BLOCKING) in a stance other than NORMAL, STEALTH or CHARGE, an action
+    // running in BLOCKING knocks it back to the last desired stance and
+    // latches the block off until the input is released or no action runs;
+    // TOGGLE_STEALTH enters or leaves STEALTH through the change action;
+    // TQX_LOCK_TARGET locks the automatic target, or releases a lock; with a
+    // lock held before that press, SWITCH_TARGET2 (pressed, pushed below
+    // -0.5, or the wheel up) switches it counter-clockwise and
+    // SWITCH_TARGET1 (held, pressed, or the wheel down) clockwise.
+    void updateDirectControls(float dt);
+    // While it is 1 the character ignores the player's input.
+    int32_t getControlSuspension() const { return m_controlSuspension; }
+    void setControlSuspension(int32_t suspension) { m_controlSuspension = suspension; }
+
+    // Whether the next GUI target selection continues the current cycle.
+    bool getContinueCycling() const { return m_continueCycling; }
+    void setContinueCycling(bool on) { m_continueCycling = on; }
+    const pgmTargetCyclingState& getCyclingState() const { return m_cyclingState; }
+
+    // --- camera
+    // Whether the world's game state names this character as the camera's target.
+    bool isCameraTarget() const;
+    // The world's game state takes this character as the camera's target
+    // (nothing without game state).
+    void makeCameraTarget();
 
     // --- spawn
     // The name of the spawn point that brought the character in.
@@ -146,8 +253,12 @@ public:
     // skill, GUI and ordered targets it resolves to. Alive: the state comes
     // back, the spawn point's squad (or the spawn point) receives
     // {5, 42, 0, 0, 0} and the death direction states go back to ANY.
+    // The action controller drops its displacement order and stops moving
+    // the dead (unless a DYING stance is to play) and the movement controller leaves them out of the
+    // characters' collisions.
     void setDead(bool dead);
-    // Life to the fraction of its maximum, full concentration, no rage, alive.
+    // Life to the fraction of its maximum, full concentration, no rage, alive,
+    // moving again and back to stance NORMAL.
     void revive(float lifeFraction);
     // The state initialised afresh (full gauges, default typed states), alive.
     void resetForRespawn();
@@ -158,9 +269,11 @@ public:
     CommonCore::zdVec3 getCapsuleTop() const;
 
     // --- frame
-    // The per-frame character update: regeneration (while the character is
-    // not dead: every 0.05 s a tick over the time since the last one), the
-    // stun timer and the hit display.
+    // The per-frame character update: for a character of direct control the
+    // locked target is refreshed and the automatic targets (enemy, companion)
+    // recomputed; the player's input for an input target; then regeneration (while the character is not dead: every
+    // 0.05 s a tick over the time since the last one), the stun timer and
+    // the hit display.
     void update(float dt);
     // One regeneration step of dt seconds (part of update).
     void regenerate(float dt);
@@ -184,19 +297,30 @@ public:
     DebugDummy& getDebugDummy() { return m_debugDummy; }
 
     // The fight faction (0 allies, 1 enemies); -1 for a character that does
-    // not fight. Characters of different factions are hostile.
+    // not fight. Characters of different factions are hostile. A character
+    // of a faction stands in the fight manager's list of fighting characters
+    // (when there is a fight manager); -1 takes it out.
     int32_t getFightFaction() const { return m_fightFaction; }
-    void setFightFaction(int32_t faction) { m_fightFaction = faction; }
+    void setFightFaction(int32_t faction);
 
     static constexpr int32_t kTargetSlotCount = 9;
+    // The body looks at the automatic target.
+    static constexpr int32_t kLookAtTargetKind = pgmTargetKind_AUTO_TARGET;
 
 private:
     // The slot of a kind 1 to 9, or -1.
     static int32_t slotOf(int32_t kind);
     void setObservedTarget(int32_t slot, gcoGameActor* actor);
 
+    int32_t m_controlSuspension = 0;
+    // Holds the block input off after an action knocked the character out of blocking.
+    bool m_blockLatch = false;
     gcoGameActor* m_targets[kTargetSlotCount] = {};
+    pgmTargetCyclingState m_cyclingState;
+    bool m_continueCycling = false;
     pgmCharacterState* m_characterState = nullptr;
+    pgmGCoGraphicController* m_graphicController = nullptr;
+    pgmBody* m_body = nullptr;
     pgmGCoCharacterActionController* m_actionController = nullptr;
     pgmGCoMovementController* m_movementController = nullptr;
     gcoGameComponent* m_equipment = nullptr;

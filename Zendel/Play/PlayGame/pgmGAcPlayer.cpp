@@ -1,7 +1,43 @@
 #include "Play/PlayGame/pgmGAcPlayer.h"
 
+#include "Common/CommonCore/zdString.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoDynamicTrigger.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameCore/gcoStaticTriggerTarget.h"
+#include "Game/GameCore/gcoSynchronousLoadingProxy.h"
+#include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiTriggerVolume.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+
 namespace ZendelGame
 {
+namespace
+{
+// The triggers by which the world notices a player: component name, cylinder
+// radius, lowest and highest height, filter.
+struct PlayerTrigger
+{
+    const char* component;
+    float radius;
+    float lowest;
+    float highest;
+    uint32_t filter;
+};
+constexpr PlayerTrigger kPlayerTriggers[] = {
+    {"TriggerFight", 3000.0f, -500.0f, 500.0f, pgmGAcPlayer::kFilterMob},
+    {"TriggerSpawn", 2000.0f, -500.0f, 500.0f, pgmGAcPlayer::kFilterSpawn},
+    {"TriggerInteraction", 250.0f, -300.0f, 300.0f, pgmGAcPlayer::kFilterInteraction},
+};
+// The static triggers a player's target reports to.
+constexpr uint32_t kStaticTargetMask = 2;
+} // namespace
+
 gcoGameObjectDefinition pgmGAcPlayer::s_classDefinition;
 
 const char* pgmGAcPlayer::getRegisteredName() { return "PlayPlayer"; }
@@ -14,4 +50,120 @@ gcoGameObject* pgmGAcPlayer::createWithArg(uintptr_t handle)
 [[maybe_unused]] static const bool s_registered =
     pgmGAcPlayer::s_classDefinition.initWithArgFactory(&pgmGAcCharacter::s_classDefinition, sizeof(pgmGAcPlayer),
                                                        &pgmGAcPlayer::getRegisteredName, &pgmGAcPlayer::createWithArg);
+
+bool pgmGAcPlayer::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "PlayPlayer");
+    return pgmGAcCharacter::serialize(archive);
+}
+
+void pgmGAcPlayer::initComponents()
+{
+    pgmGAcCharacter::initComponents();
+    if (pgmGCoGraphicController* graphic = getGraphicController())
+        graphic->setModelFlag(true);
+    getOrCreateComponent("ExperienceController", true, false);
+
+    for (const PlayerTrigger& trigger : kPlayerTriggers)
+    {
+        // The fight, spawn and interaction triggers are classes of the fights.
+        if (!gcoGameObjectDefinition::findByName(trigger.component))
+            continue;
+        if (auto* made = gcoInstanceAs<gcoDynamicTrigger>(getOrCreateComponent(trigger.component, true, false)))
+        {
+            made->setCylinderShape(trigger.radius, trigger.lowest, trigger.highest);
+            made->setFilterMask(trigger.filter);
+        }
+    }
+    if (auto* target = gcoInstanceAs<gcoStaticTriggerTarget>(getOrCreateComponent("StaticTriggerTarget", true, false)))
+        target->setFilterMask(kStaticTargetMask);
+
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    const Zendel::zdiHandle handle = getHandle();
+    if (!scene || !handle)
+        return;
+    if (!m_streamingTarget)
+    {
+        CommonCore::zdString name;
+        name.format("streamingTriggerTarget_%s", getName() ? getName() : "");
+        m_streamingTarget = scene->createTriggerTarget(handle, name.c_str());
+    }
+    if (!m_triggerVolume)
+    {
+        Zendel::zdiEngineId volumeObject = 0;
+        Zendel::zdiTriggerVolume* volume = nullptr;
+        if (scene->createTriggerShape(&volumeObject, handle, &volume) && volume)
+        {
+            m_triggerVolume = volume;
+            volume->setFilterMask(kFilterPlayer);
+            volume->setEnabled(true);
+        }
+    }
+}
+
+void pgmGAcPlayer::setEnabled(bool enabled)
+{
+    pgmGAcCharacter::setEnabled(enabled);
+    if (m_triggerVolume)
+        m_triggerVolume->setEnabled(enabled);
+}
+
+void pgmGAcPlayer::refreshLook()
+{
+    if (pgmGCoGraphicController* graphic = getGraphicController())
+    {
+        graphic->rebuildModel(true);
+        graphic->refreshModel();
+    }
+    resetBodyPose();
+}
+
+void pgmGAcPlayer::onGameEvent(const gcoGameEvent* event)
+{
+    pgmGAcCharacter::onGameEvent(event);
+    if (!event)
+        return;
+    if (event->kind == gcoGameEventKind::LIBRARY && event->code == 0)
+        setCharacterElement(nullptr);
+    else if (event->kind == gcoGameEventKind::LIBRARY && event->code == 1)
+    {
+        reapplyCharacterElement();
+        // The definition's files are loaded at once: the look is rebuilt now.
+        if (pliCharacter* definition = getCharacterElement())
+        {
+            gcoSynchronousLoadingProxy proxy;
+            pliGameActor::collectResources(proxy, definition, true);
+        }
+        refreshLook();
+        if (Zendel::zdiAnimationService* animation =
+                Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService))
+            animation->refreshObject(getEngineObject());
+    }
+    else if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == gcoGameplayEventCode::EQUIPMENT_CHANGED)
+        refreshLook();
+}
+
+// --- the property table "PlayPlayer": the tag, read only (the party's
+// player states give it).
+namespace
+{
+bool getTag(const char** out, gcoGameObject** object, int32_t)
+{
+    pgmGAcPlayer* player = gcoInstanceAs<pgmGAcPlayer>(object);
+    if (!player || !out)
+        return false;
+    *out = player->getCharacterTag().c_str();
+    return true;
+}
+
+gcoPropertyDescriptor makeTagDescriptor()
+{
+    gcoPropertyDescriptor descriptor("PLAYER\\CharacterTag", nullptr, gcoPropertyType::TEXT, false);
+    descriptor.value.init(&getTag, nullptr, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_tagDescriptor = makeTagDescriptor();
+gcoPropertyDescriptor* s_descriptorList[] = {&s_tagDescriptor};
+gcoPropertyTable s_propertyTable("PlayPlayer", &pgmGAcPlayer::s_classDefinition, s_descriptorList, 1);
+} // namespace
 } // namespace ZendelGame

@@ -3,6 +3,7 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmGAcMob.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 
 namespace ZendelGame
@@ -39,5 +40,12 @@ pgmGAcSquad* pgmGAcSpawnCharacter::findSquad() const
     Zendel::zdiWorld* world = getWorld();
     gcoGameObject* found = scene && world ? scene->getGameObject(world->getHandle(), m_squadName.c_str()) : nullptr;
     return found && found->isKindOf(&pgmGAcSquad::s_classDefinition) ? static_cast<pgmGAcSquad*>(found) : nullptr;
+}
+pgmGAcCharacter* pgmGAcSpawnCharacter::spawnMob()
+{
+    pgmGAcMob* mob = pgmGAcMob::createMob(getWorld(), m_actorName.c_str(), m_tag.c_str(), getName());
+    if (mob)
+        m_character = mob;
+    return mob;
 }
 } // namespace ZendelGame

@@ -33,6 +33,17 @@ public:
     // The squad actor ("PlaySquad") of the spawn's world named by the squad
     // name when that name is longer than one character; null otherwise.
     pgmGAcSquad* findSquad() const;
+    // A mob of the tag on a new engine object of the actor name, whose spawn
+    // point is this one; it becomes the spawned character. Null (and no
+    // change) when the mob cannot be made (see pgmGAcMob::createMob).
+    pgmGAcCharacter* spawnMob();
+
+    // The experience the party banks when the character spawned here dies,
+    // given once.
+    float getExperienceReward() const { return m_experienceReward; }
+    void setExperienceReward(float experience) { m_experienceReward = experience; }
+    bool isRewardGiven() const { return m_rewardGiven; }
+    void setRewardGiven(bool given) { m_rewardGiven = given; }
 
 private:
     // Replaces the text only when the copy kept it (false otherwise).
@@ -42,5 +53,7 @@ private:
     CommonCore::zdString m_squadName;
     CommonCore::zdString m_actorName;
     CommonCore::zdString m_tag;
+    float m_experienceReward = 0.0f;
+    bool m_rewardGiven = false;
 };
 } // namespace ZendelGame

@@ -61,7 +61,14 @@ bool pgmMovementLookAtComputer::computePhase(pgmMovementContext& context)
 
 bool pgmMovementLookAtComputer::chooseTarget(const gcoGameActor& owner, const zdVec3& forward, zdVec3& out) const
 {
-    const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(owner.getWorld());
+    // The game state is found by name in the world: asked only when a slot
+    // other than 1 could count.
+    bool otherSlots = false;
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+        otherSlots |= slot != 1 && m_slots[slot].kind != pgmDisplacementTargetKind_NONE;
+    if (!otherSlots && m_slots[1].kind == pgmDisplacementTargetKind_NONE)
+        return false;
+    const pgmGAcGameState* gameState = otherSlots ? pgmGAcGameState::findInWorld(owner.getWorld()) : nullptr;
     const bool onlyActor = gameState && gameState->getGameType() == kOnlyLookAtActorGameType;
     for (int32_t slot = 0; slot < kSlotCount; ++slot)
     {

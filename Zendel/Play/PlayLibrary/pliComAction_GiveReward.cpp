@@ -7,6 +7,9 @@
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+#include "Game/GameGUI/guiMessagesPool.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGiveLoot.h"
 
 namespace ZendelGame
 {
@@ -39,7 +42,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_GiveReward::s_definition(&pliComAction_GiveReward_Metadata::s_instance, nullptr, 0);
+    pliComAction_GiveReward::s_definition(&pliComAction_GiveReward_Metadata::s_instance,
+                                          &pliComAction_GiveReward::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_GiveReward, "GiveReward", &s_callbacks)
 
@@ -57,4 +61,25 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
      true);
 gcoLibPropertyTable s_propertyTable("GiveReward", &pliComAction_GiveReward_Metadata::s_instance, s_properties, 2);
 } // namespace
+
+bool pliComAction_GiveReward::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    // The in-game root screen shows what was received.
+    constexpr int32_t kGuiInGameState = 36;
+    constexpr int32_t kGuiLootReceivedKind = 19;
+    const auto* self = static_cast<const pliComAction_GiveReward*>(command);
+    const char* lootTag = self->lootTag.get();
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.world);
+    if (!lootTag || !lootTag[0] || !gameState)
+        return false;
+    CommonCore::zdVector<pgmInventoryEntry> given;
+    bool rare = false;
+    const bool visible = self->isVisible;
+    pgmGiveLoot(context.world, gameState, lootTag, &given, &rare, visible);
+    // The screen reads the list during the call: it lives until the end of this one.
+    if (visible && (!given.isEmpty() || rare))
+        if (guiMessagesPool* pool = guiMessagesPool::getInstance())
+            pool->sendMessage(kGuiInGameState, kGuiLootReceivedKind, 0, 0, reinterpret_cast<intptr_t>(&given));
+    return true;
+}
 } // namespace ZendelGame

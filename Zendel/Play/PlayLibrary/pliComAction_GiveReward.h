@@ -14,5 +14,7 @@ struct pliComAction_GiveReward : pliComAction_GiveReward_Base
 {
     // The kind's record, listed by pliCommandActionLibItemDefinition.
     static pliCommandActionLibItemDefinition s_definition;
+
+    static bool execute(const pliCommandActionLibItem* command, const pliCommandContext& context);
 };
 } // namespace ZendelGame

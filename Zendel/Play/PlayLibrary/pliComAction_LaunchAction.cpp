@@ -7,6 +7,9 @@
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmActionEnums.h"
+#include "Play/PlayGame/pgmGCoActionController.h"
 
 namespace ZendelGame
 {
@@ -47,7 +50,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_LaunchAction::s_definition(&pliComAction_LaunchAction_Metadata::s_instance, nullptr, 0);
+    pliComAction_LaunchAction::s_definition(&pliComAction_LaunchAction_Metadata::s_instance,
+                                            &pliComAction_LaunchAction::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchAction, "LaunchAction", &s_callbacks)
 
@@ -70,4 +74,29 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_pr
      true);
 gcoLibPropertyTable s_propertyTable("LaunchAction", &pliComAction_LaunchAction_Metadata::s_instance, s_properties, 3);
 } // namespace
+
+bool pliComAction_LaunchAction::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto* self = static_cast<const pliComAction_LaunchAction*>(command);
+    gcoGameActor* performer = self->onObject.m_value == pliEActionEffectLauncherTarget_ACTOR
+                                  ? gcoInstanceAs<gcoGameActor>(static_cast<gcoGameObject*>(context.subject))
+                                  : context.target;
+    if (!performer)
+        return false;
+    // Either a name or a type names the action, never both.
+    const char* name = self->actionName.get();
+    const bool byName = name && name[0];
+    const bool byType = self->actionType.m_value != pliLibEActionType_NONE;
+    if (byName == byType)
+        return false;
+    pgmGCoActionController* controller = pgmGetActionController(performer);
+    if (!controller)
+        return false;
+    if (byName)
+        controller->playActionByNameDefault(name);
+    else
+        controller->playActionById(self->actionType.m_value, true, 0.0f, pgmActionPriority_NORMAL,
+                                   pgmActionBlendMode_FROM_INFO);
+    return true;
+}
 } // namespace ZendelGame

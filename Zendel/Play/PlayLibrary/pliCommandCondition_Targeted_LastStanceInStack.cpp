@@ -5,6 +5,8 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
 namespace ZendelGame
@@ -48,10 +50,16 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
 
 gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
                                      &pliCommandCondition_Targeted_LastStanceInStack::s_definition);
+
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_LastStanceInStack::testActor);
+}
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_LastStanceInStack::s_definition(
-    &pliCommandCondition_Targeted_LastStanceInStack_Metadata::s_instance, nullptr);
+    &pliCommandCondition_Targeted_LastStanceInStack_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_LastStanceInStack, "lastStanceInStack", &s_callbacks)
 
@@ -69,4 +77,13 @@ gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_LastStanceInSt
                                     &pliCommandCondition_Targeted_LastStanceInStack_Metadata::s_instance, s_properties,
                                     1);
 } // namespace
+
+bool pliCommandCondition_Targeted_LastStanceInStack::testActor(const pliCommandCondition_Targeted& targeted,
+                                                               const pliConditionContext& context, gcoGameObject* actor)
+{
+    (void)context;
+    const auto& self = static_cast<const pliCommandCondition_Targeted_LastStanceInStack&>(targeted);
+    // What the actor reports: a playing animation's declared stance first, NORMAL without controller.
+    return pgmGetActorStance(gcoInstanceAs<gcoGameActor>(actor)) == self.value.m_value;
+}
 } // namespace ZendelGame

@@ -13,5 +13,9 @@ struct pliCommandCondition_Targeted_LastStanceInStack : pliCommandCondition_Targ
 {
     // The kind's record, listed by pliCommandConditionDefinition.
     static pliCommandConditionDefinition s_definition;
+
+    // The kind's question about one actor: the stance the actor reports.
+    static bool testActor(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                          gcoGameObject* actor);
 };
 } // namespace ZendelGame

@@ -6,6 +6,8 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
 namespace ZendelGame
@@ -107,11 +109,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
 
 gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
                                      &pliCommandCondition_Targeted_Stance::s_definition);
+
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_Stance::testActor);
+}
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Stance::s_definition(&pliCommandCondition_Targeted_Stance_Metadata::s_instance,
-                                                      nullptr);
+                                                      &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Stance, "stance", &s_callbacks)
 
@@ -128,4 +136,14 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_Stance",
                                     &pliCommandCondition_Targeted_Stance_Metadata::s_instance, s_properties, 1);
 } // namespace
+
+bool pliCommandCondition_Targeted_Stance::testActor(const pliCommandCondition_Targeted& targeted,
+                                                    const pliConditionContext& context, gcoGameObject* actor)
+{
+    (void)context;
+    const auto& self = static_cast<const pliCommandCondition_Targeted_Stance&>(targeted);
+    // The stance the controller holds, not the one a playing animation declares.
+    pgmGCoActionController* controller = pgmGetActionController(gcoInstanceAs<gcoGameActor>(actor));
+    return controller && controller->getStoredStance() == self.value.m_value;
+}
 } // namespace ZendelGame

@@ -530,7 +530,8 @@ uint32_t pmaGameInterface::readValue(uint32_t, const uint32_t* value, uint32_t, 
 void pmaGameInterface::setActorMovementPosition(gcoGameActor* actor, const CommonCore::zdVec3* position)
 {
     // The root translation of the actor's animations, as the host took it.
-    pgmGCoMovementController* movement = pgmGetMovementController(actor);
+    // The host may hand any bound object: only actors have a controller.
+    pgmGCoMovementController* movement = pgmGetMovementController(gcoInstanceAs<gcoGameActor>(actor));
     if (movement && position)
         movement->addRootMotion(*position);
 }
@@ -538,7 +539,7 @@ void pmaGameInterface::setActorMovementPosition(gcoGameActor* actor, const Commo
 void pmaGameInterface::setActorMovementVector(gcoGameActor* actor, const CommonCore::zdVec3* vector)
 {
     // The root rotation of the actor's animations, in degrees.
-    pgmGCoMovementController* movement = pgmGetMovementController(actor);
+    pgmGCoMovementController* movement = pgmGetMovementController(gcoInstanceAs<gcoGameActor>(actor));
     if (movement && vector)
         movement->addRootRotation(*vector);
 }

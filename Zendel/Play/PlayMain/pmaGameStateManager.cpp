@@ -473,6 +473,18 @@ void pmaGameStateManager::applyDebugFlags(Zendel::zdiWorld* world)
         state->setDifficulty(m_debugDifficulty);
         m_debugFlags &= ~kApplyDifficulty;
     }
+    for (uint32_t player = 0; player < 2; ++player)
+    {
+        const uint32_t bit = player == 0 ? kPlayer1Level : kPlayer2Level;
+        if (!(m_debugFlags & bit))
+            continue;
+        if (pgmCharacterState* characterState = pgmGetCharacterState(state->getPlayerCharacter(player)))
+        {
+            characterState->setLevel(m_debugLevel[player]);
+            m_debugLevel[player] = characterState->getLevel();
+        }
+        m_debugFlags &= ~bit;
+    }
     if (m_debugFlags & kRequestAutoSave)
     {
         state->requestAutosave();

@@ -60,6 +60,9 @@ public:
         kGodModePlayers = 1u << 3,
         kApplyDifficulty = 1u << 4,
         kGodModeMobs = 1u << 5,
+        // The first and the second player character go to the start of their debug level.
+        kPlayer1Level = 1u << 14,
+        kPlayer2Level = 1u << 15,
         kRequestAutoSave = 1u << 20,
         kApplyTeam = 1u << 21,
     };

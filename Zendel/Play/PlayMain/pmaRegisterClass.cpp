@@ -7,6 +7,7 @@
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoDiaryController.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
@@ -39,6 +40,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcCharacter::s_classDefinition,
     &pgmGAcSquad::s_classDefinition,
     &pgmGAcSpawnCharacter::s_classDefinition,
+    &pgmGCoGraphicController::s_classDefinition,
     &pgmGCoMovementController::s_classDefinition,
     &pgmGCoActionController::s_classDefinition,
     &pgmGCoCharacterActionController::s_classDefinition,

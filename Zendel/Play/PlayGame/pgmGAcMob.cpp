@@ -1,0 +1,137 @@
+#include "Play/PlayGame/pgmGAcMob.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActorManager.h"
+#include "Game/GameCore/gcoGameComponent.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliTradeSettings.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmGAcMob::s_classDefinition;
+
+const char* pgmGAcMob::getRegisteredName() { return "PlayMob"; }
+
+gcoGameObject* pgmGAcMob::createWithArg(uintptr_t handle)
+{
+    return createAroundHandle<pgmGAcMob>(handle, "PlayGame\\pgmGAcMob.h", __LINE__);
+}
+
+[[maybe_unused]] static const bool s_registered = pgmGAcMob::s_classDefinition.initWithArgFactory(
+    &pgmGAcCharacter::s_classDefinition, sizeof(pgmGAcMob), &pgmGAcMob::getRegisteredName, &pgmGAcMob::createWithArg);
+
+pgmGAcMob* pgmGAcMob::createMob(Zendel::zdiWorld* world, const char* name, const char* tag, const char* spawnName)
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    if (!scene || !world)
+        return nullptr;
+    if (name && *name && scene->findObjectByName(world, name))
+        return nullptr;
+    const Zendel::zdiHandle handle = scene->createGameObject(world, tag, name);
+    if (!handle)
+        return nullptr;
+    gcoGameActorManager* actors = gcoGameActorManager::getInstance();
+    gcoGameActor* actor =
+        actors ? actors->createActorByName(getRegisteredName(), handle)
+               : gcoInstanceAs<gcoGameActor>(gcoGameObjectDefinition::createByNameWithArg(getRegisteredName(), handle));
+    pgmGAcMob* mob = gcoInstanceAs<pgmGAcMob>(actor);
+    if (!mob)
+    {
+        if (actor)
+            actor->despawn();
+        else if (Zendel::zdiEngineObject* object = scene->getObjectLink(handle))
+            scene->destroyObject(object->getId());
+        return nullptr;
+    }
+    mob->setCharacterTag(tag);
+    mob->setSpawnName(spawnName);
+    mob->initComponents();
+    if (mob->getCharacterElement())
+        return mob;
+    mob->despawn();
+    return nullptr;
+}
+
+void pgmGAcMob::release(bool destroying)
+{
+    gcoGameComponent* equipment = getEquipment();
+    pgmGAcCharacter::release(destroying);
+    if (equipment)
+        equipment->release(destroying);
+}
+
+bool pgmGAcMob::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "PlayMob");
+    return pgmGAcCharacter::serialize(archive);
+}
+
+void pgmGAcMob::initComponents()
+{
+    // Equipment is a class of the world's items: the mob has it only when
+    // the game holds that class.
+    if (gcoGameObjectDefinition::findByName("Equipment"))
+        getOrCreateComponent("Equipment", true, false);
+    pliGameActor* found = getCharacterTag().isEmpty() ? nullptr : pliGameActor::findByName(getCharacterTag().c_str());
+    if (!found || !found->isKindOf(pliCharacter::getStaticMetadata()))
+        return;
+    const pliTradeSettings* trade = static_cast<pliCharacter*>(found)->tradeSettings.get();
+    if (trade && (trade->canBuy || trade->canSell) && (!trade->canSell || trade->inventoryItems.getCount() != 0))
+        getOrCreateComponent("Inventory", true, false);
+    pgmGAcCharacter::initComponents();
+}
+
+void pgmGAcMob::onGameEvent(const gcoGameEvent* event)
+{
+    pgmGAcCharacter::onGameEvent(event);
+    if (!event || event->kind != gcoGameEventKind::LIBRARY)
+        return;
+    if (event->code == 0)
+        setCharacterElement(nullptr);
+    else if (event->code == 1)
+        reapplyCharacterElement();
+}
+
+bool pgmGAcMob::changeCharacterTag(const char* tag)
+{
+    setCharacterElement(nullptr);
+    const bool stored = setCharacterTag(tag);
+    reapplyCharacterElement();
+    return stored;
+}
+
+// --- the property table "PlayMob"
+namespace
+{
+bool getTag(const char** out, gcoGameObject** object, int32_t)
+{
+    pgmGAcMob* mob = gcoInstanceAs<pgmGAcMob>(object);
+    if (!mob || !out)
+        return false;
+    *out = mob->getCharacterTag().c_str();
+    return true;
+}
+bool setTag(gcoGameObject** object, const char* value, int32_t)
+{
+    pgmGAcMob* mob = gcoInstanceAs<pgmGAcMob>(object);
+    return mob && value && mob->changeCharacterTag(value);
+}
+
+gcoPropertyDescriptor makeTagDescriptor()
+{
+    gcoPropertyDescriptor descriptor("PLAYER\\CharacterTag", nullptr, gcoPropertyType::TEXT, false);
+    descriptor.value.init(&getTag, &setTag, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_tagDescriptor = makeTagDescriptor();
+gcoPropertyDescriptor* s_descriptorList[] = {&s_tagDescriptor};
+gcoPropertyTable s_propertyTable("PlayMob", &pgmGAcMob::s_classDefinition, s_descriptorList, 1);
+} // namespace
+} // namespace ZendelGame

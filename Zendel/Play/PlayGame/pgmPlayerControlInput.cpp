@@ -1,0 +1,53 @@
+#include "Play/PlayGame/pgmPlayerControlInput.h"
+
+#include "Interfaces/zdiDeviceService.h"
+#include "Interfaces/zdiInputService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayCore/pcoInputManager.h"
+#include "Play/PlayLibrary/pliLibEActionStance.h"
+
+namespace ZendelGame
+{
+
+float pgmPlayerControlInput::getValue(int32_t command)
+{
+    gcoInputManager* inputs = gcoInputManager::getInstance();
+    return inputs ? pcoInputManager::getCommandValue(inputs->getPlayerInput(), command, 0) : 0.0f;
+}
+
+bool pgmPlayerControlInput::isHeld(int32_t command) { return getValue(command) > kHeldThreshold; }
+
+bool pgmPlayerControlInput::isPressed(int32_t command)
+{
+    Zendel::zdiInputService* inputs = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
+    return inputs && inputs->isKeyPressed(command);
+}
+
+int32_t pgmPlayerControlInput::getScrollDirection()
+{
+    Zendel::zdiDeviceService* devices = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDeviceService);
+    int32_t delta = 0;
+    if (!devices || !devices->getPointerScroll(delta))
+        return 0;
+    return delta > 0 ? 1 : delta < 0 ? -1 : 0;
+}
+
+int32_t pgmPlayerControlInput::findDirectShortcut(int32_t stance, bool mainActions)
+{
+    int32_t slot = mainActions && isHeld(pgmControlCommand_TQX_ROLL) ? pgmShortcutSlot_ROLL : pgmShortcutSlot_NONE;
+    if (mainActions && isHeld(pgmControlCommand_TQX_ATT_DAMAGE))
+        slot = stance == pliLibEActionStance_STEALTH ? pgmShortcutSlot_ATTFURTIVE : pgmShortcutSlot_ATTDAMAGE;
+    if (mainActions && isHeld(pgmControlCommand_TQX_ATT_PUSH))
+        slot = pgmShortcutSlot_ATTPUSH;
+    for (int32_t bind = 0; bind < 9; ++bind)
+        if (isHeld(pgmControlCommand_ACTION_BIND_1 + bind))
+            slot = pgmShortcutSlot_BIND_1 + bind;
+    const bool bind0 = isHeld(pgmControlCommand_ACTION_BIND_0);
+    if (bind0)
+        slot = pgmShortcutSlot_BIND_0;
+    else if (slot == pgmShortcutSlot_ROLL &&
+             (stance == pliLibEActionStance_NORMAL || stance == pliLibEActionStance_CHARGE))
+        slot = pgmShortcutSlot_NONE;
+    return slot;
+}
+} // namespace ZendelGame

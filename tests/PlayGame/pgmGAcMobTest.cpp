@@ -1,0 +1,271 @@
+// The actors around the character: mobs made from their tag (with traders'
+// inventories and the reward of their spawn point), players with their
+// experience controller, triggers and library reloads, the interface's
+// character model and the editor's test actor.
+#include "PlayGame/GameStateFixture.h"
+
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "Game/GameCore/gcoStaticTriggerTarget.h"
+#include "Game/GameLibrary/gliGameActorLibrary.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcHUDCharacter.h"
+#include "Play/PlayGame/pgmGAcMob.h"
+#include "Play/PlayGame/pgmGAcPlayer.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcTestBodyPart.h"
+#include "Play/PlayGame/pgmGCoExperienceController.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliModel.h"
+#include "Play/PlayLibrary/pliTradeSettings.h"
+
+#include <algorithm>
+
+using namespace ZendelGame;
+
+namespace
+{
+// A level with a party of two, and a game-actor library of characters (the
+// orc, a seller without goods, a buyer, the two players) and a crate that is
+// no character.
+class ActorKindsTest : public ZendelTest::GameStateTest
+{
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        const char* tags[] = {"orc", "seller", "buyer", "hero", "mage"};
+        constexpr uint32_t kCount = 6;
+        auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<gliGameActor>>(kCount);
+        for (uint32_t i = 0; i < 5; ++i)
+        {
+            auto* character = m_builder.create<pliCharacter>();
+            character->tag.setName(m_builder.text(tags[i]));
+            character->model->file.assign((std::string("chars/") + tags[i] + ".mdl").c_str());
+            slots[i].set(character);
+            if (i == 1 || i == 2)
+            {
+                auto* trade = m_builder.create<pliTradeSettings>();
+                trade->canSell = i == 1;
+                trade->canBuy = i == 2;
+                character->tradeSettings = trade;
+            }
+        }
+        auto* crate = m_builder.create<pliGameActor>();
+        crate->tag.setName(m_builder.text("Crate"));
+        slots[5].set(crate);
+        auto* library = m_builder.create<gliGameActorLibrary>();
+        library->gameActors.getArray().set(slots, kCount);
+        ASSERT_TRUE(library->gameActors.rebuild());
+        ASSERT_TRUE(load(library, gliGameActorLibrary::getStaticMetadata(), "library_gameactor.zli"));
+        loadPlayers({"hero", "mage"});
+        gameState = newSessionState();
+        ASSERT_NE(gameState, nullptr);
+        gameState->spawnSessionCharacters(session, level);
+        ASSERT_EQ(gameState->getPlayerCharacterCount(), 2u);
+    }
+    static gcoGameEvent event(int32_t kind, int32_t code)
+    {
+        gcoGameEvent made;
+        made.kind = kind;
+        made.code = code;
+        return made;
+    }
+
+    pgmGAcGameState* gameState = nullptr;
+};
+
+TEST_F(ActorKindsTest, MobsComeFromTheirTagOrNotAtAll)
+{
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "OrcSpawn01");
+    ASSERT_NE(orc, nullptr);
+    EXPECT_STREQ(orc->getName(), "orc_1");
+    ASSERT_NE(orc->getCharacterElement(), nullptr);
+    EXPECT_NE(orc->getCharacterState(), nullptr);
+    EXPECT_NE(orc->getGraphicController(), nullptr);
+    EXPECT_EQ(orc->getInventory(), nullptr) << "no trader";
+
+    // A taken name makes nothing; a tag that is no character is undone.
+    const size_t made = scene().createdObjects().size();
+    EXPECT_EQ(pgmGAcMob::createMob(level, "orc_1", "orc", ""), nullptr);
+    EXPECT_EQ(scene().createdObjects().size(), made);
+    EXPECT_EQ(pgmGAcMob::createMob(level, "crate_1", "Crate", ""), nullptr);
+    EXPECT_EQ(scene().find(*level, "crate_1"), nullptr) << "despawned";
+    EXPECT_EQ(pgmGAcMob::createMob(nullptr, "orc_2", "orc", ""), nullptr);
+
+    // A mob whose tag is no character gets no character components.
+    auto* crate = gcoInstanceAs<pgmGAcMob>(spawn(*level, "crate_2", "PlayMob"));
+    ASSERT_NE(crate, nullptr);
+    crate->setCharacterTag("Crate");
+    crate->initComponents();
+    EXPECT_EQ(crate->findComponentByName("CharacterState"), nullptr);
+
+    // Traders: one that sells nothing listed has no inventory, a buyer has one.
+    pgmGAcMob* seller = pgmGAcMob::createMob(level, "seller_1", "seller", "");
+    pgmGAcMob* buyer = pgmGAcMob::createMob(level, "buyer_1", "buyer", "");
+    ASSERT_TRUE(seller && buyer);
+    EXPECT_EQ(seller->getInventory(), nullptr);
+    EXPECT_NE(buyer->getInventory(), nullptr);
+
+    // The editor's tag write loads the other definition; a reload comes back.
+    gcoPropertyInterface properties;
+    gcoGameObject* object = orc;
+    EXPECT_TRUE(properties.setFromText(object, "PLAYER\\CharacterTag", "seller", 0));
+    char text[32];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "PLAYER\\CharacterTag"));
+    EXPECT_STREQ(text, "seller");
+    EXPECT_EQ(orc->getCharacterElement(), pliGameActor::findByName("seller"));
+    gcoGameEvent unloading = event(gcoGameEventKind::LIBRARY, 0);
+    orc->onGameEvent(&unloading);
+    EXPECT_EQ(orc->getCharacterElement(), nullptr);
+    gcoGameEvent loaded = event(gcoGameEventKind::LIBRARY, 1);
+    orc->onGameEvent(&loaded);
+    EXPECT_EQ(orc->getCharacterElement(), pliGameActor::findByName("seller"));
+}
+
+TEST_F(ActorKindsTest, AMobsDeathBanksItsSpawnRewardForThePartyOnce)
+{
+    auto* spawnPoint = gcoInstanceAs<pgmGAcSpawnCharacter>(spawn(*level, "OrcSpawn01", "SpawnCharacter"));
+    ASSERT_NE(spawnPoint, nullptr);
+    spawnPoint->setExperienceReward(50.0f);
+    ASSERT_TRUE(spawnPoint->setTag("orc") && spawnPoint->setActorName("orc_1"));
+    pgmGAcCharacter* orc = spawnPoint->spawnMob();
+    ASSERT_NE(orc, nullptr);
+    EXPECT_TRUE(orc->isKindOf(&pgmGAcMob::s_classDefinition));
+    EXPECT_STREQ(orc->getName(), "orc_1");
+    EXPECT_EQ(spawnPoint->getSpawnedCharacter(), orc);
+    EXPECT_EQ(orc->getSpawnCharacter(), spawnPoint);
+    EXPECT_EQ(spawnPoint->spawnMob(), nullptr) << "the name is taken";
+    EXPECT_EQ(spawnPoint->getSpawnedCharacter(), orc);
+    host.setTime(3.0);
+    orc->setDead(true);
+    for (uint32_t i = 0; i < 2; ++i)
+    {
+        pgmCharacterState* state = gameState->getPlayerCharacter(i)->getCharacterState();
+        EXPECT_EQ(state->getIntermediateExperience(), 50.0f) << i;
+        EXPECT_EQ(state->getIntermediateStamp(), 3.0) << i;
+    }
+    orc->revive(1.0f);
+    orc->setDead(true);
+    EXPECT_EQ(gameState->getPlayerCharacter(0)->getCharacterState()->getIntermediateExperience(), 50.0f)
+        << "given once";
+    // A player's death rewards nothing.
+    gameState->getPlayerCharacter(1)->setDead(true);
+    EXPECT_EQ(gameState->getPlayerCharacter(0)->getCharacterState()->getIntermediateExperience(), 50.0f);
+}
+
+TEST_F(ActorKindsTest, PlayersCarryTheirTriggersAndFollowLibraryReloads)
+{
+    auto* hero = gcoInstanceAs<pgmGAcPlayer>(gameState->getPlayerCharacter(0));
+    ASSERT_NE(hero, nullptr);
+    EXPECT_NE(hero->findComponent(&pgmGCoExperienceController::s_classDefinition), nullptr);
+    auto* target = gcoInstanceAs<gcoStaticTriggerTarget>(hero->findComponentByName("StaticTriggerTarget"));
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(target->getVolume(), nullptr);
+    EXPECT_EQ(static_cast<ZendelHost::TriggerVolume*>(target->getVolume())->filterMask(), 2u);
+
+    auto* volume = static_cast<ZendelHost::TriggerVolume*>(hero->getTriggerVolume());
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->filterMask(), pgmGAcPlayer::kFilterPlayer);
+    EXPECT_TRUE(volume->isEnabled());
+    hero->setEnabled(false);
+    EXPECT_FALSE(volume->isEnabled());
+    hero->setEnabled(true);
+    EXPECT_TRUE(volume->isEnabled());
+    ZendelHost::EngineObject* streaming = scene().find(*level, "streamingTriggerTarget_hero");
+    ASSERT_NE(streaming, nullptr);
+    EXPECT_EQ(streaming->parent(), scene().find(*level, "hero"));
+    EXPECT_NE(streaming->getSubObject(ZendelHost::Scene::kStreamingTargetKind), 0u);
+    EXPECT_TRUE(hero->getGraphicController()->getModelFlag());
+
+    gcoPropertyInterface properties;
+    gcoGameObject* object = hero;
+    char text[32];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "PLAYER\\CharacterTag"));
+    EXPECT_STREQ(text, "hero");
+    EXPECT_FALSE(properties.setFromText(object, "PLAYER\\CharacterTag", "mage", 0)) << "read only";
+
+    // Unloading drops the definition; loading applies it with the look.
+    gcoGameEvent unloading = event(gcoGameEventKind::LIBRARY, 0);
+    hero->onGameEvent(&unloading);
+    EXPECT_EQ(hero->getCharacterElement(), nullptr);
+    EXPECT_EQ(hero->getGraphicController()->getCharacterElement(), nullptr);
+    gcoGameEvent loaded = event(gcoGameEventKind::LIBRARY, 1);
+    hero->onGameEvent(&loaded);
+    ASSERT_NE(hero->getCharacterElement(), nullptr);
+    const std::vector<std::string>& loadedNow = host.resources().immediateLoads();
+    EXPECT_NE(std::find(loadedNow.begin(), loadedNow.end(), "chars/hero.mdl"), loadedNow.end())
+        << "the definition's files load at once";
+    const Zendel::zdiHandle model = hero->getGraphicController()->getSceneModel();
+    ASSERT_NE(model, 0u);
+    EXPECT_EQ(scene().modelInstance(model)->file, "chars/hero.mdl");
+    const ZendelHost::SceneModel* built = scene().sceneModel(hero->getGraphicController()->getBuiltModel());
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->persistent);
+
+    // An equipment change rebuilds the scene model and keeps the instance.
+    const Zendel::zdiSceneNode before = hero->getGraphicController()->getBuiltModel();
+    gcoGameEvent equipped = event(gcoGameEventKind::GAMEPLAY, gcoGameplayEventCode::EQUIPMENT_CHANGED);
+    hero->onGameEvent(&equipped);
+    EXPECT_NE(hero->getGraphicController()->getBuiltModel(), before);
+    EXPECT_EQ(hero->getGraphicController()->getSceneModel(), model);
+}
+
+TEST_F(ActorKindsTest, TheInterfaceCharacterShowsADefinitionWithoutLogic)
+{
+    auto* hud = gcoInstanceAs<pgmGAcHUDCharacter>(spawn(*level, "hud", "HudCharacter"));
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->setCharacterName("orc"));
+    hud->initComponents();
+    pgmGCoGraphicController* graphic = hud->getGraphicController();
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(hud->getDefinition(), pliGameActor::findByName("orc"));
+    EXPECT_FALSE(graphic->isLookAtEnabled());
+    EXPECT_TRUE(graphic->getModelFlag());
+    EXPECT_FALSE(hud->isLoaded());
+    EXPECT_EQ(hud->findComponentByName("CharacterState"), nullptr);
+
+    gcoGameEvent equipped = event(gcoGameEventKind::GAMEPLAY, gcoGameplayEventCode::EQUIPMENT_CHANGED);
+    hud->onGameEvent(&equipped);
+    EXPECT_TRUE(hud->isLoaded());
+    ASSERT_NE(graphic->getSceneModel(), 0u);
+    EXPECT_EQ(scene().modelInstance(graphic->getSceneModel())->file, "chars/orc.mdl");
+
+    // A name that is no character: no definition, and the graphic controller
+    // keeps none either (a crate has no character's model to read).
+    ASSERT_TRUE(hud->setCharacterName("Crate"));
+    hud->reloadDefinition();
+    EXPECT_EQ(hud->getDefinition(), nullptr);
+    EXPECT_EQ(graphic->getCharacterElement(), nullptr);
+    hud->refreshModel();
+
+    ASSERT_TRUE(hud->setCharacterName("orc"));
+    gcoGameEvent loaded = event(gcoGameEventKind::LIBRARY, 1);
+    hud->onGameEvent(&loaded);
+    EXPECT_NE(hud->getDefinition(), nullptr);
+    gcoGameEvent unloading = event(gcoGameEventKind::LIBRARY, 0);
+    hud->onGameEvent(&unloading);
+    EXPECT_EQ(hud->getDefinition(), nullptr);
+    EXPECT_EQ(hud->getPreview(), nullptr);
+}
+
+TEST_F(ActorKindsTest, TheTestActorShowsTheModelOfItsTag)
+{
+    pgmGAcTestBodyPart* tester = pgmGAcTestBodyPart::create(level, "tester");
+    ASSERT_NE(tester, nullptr);
+    EXPECT_STREQ(tester->getCharacterTag().c_str(), "imperium_1h_1");
+    EXPECT_EQ(tester->getDefinition(), nullptr) << "not in this library";
+    EXPECT_TRUE(tester->isEnabled());
+    EXPECT_EQ(pgmGAcTestBodyPart::create(level, "tester"), nullptr) << "the name is taken";
+
+    gcoPropertyInterface properties;
+    gcoGameObject* object = tester;
+    EXPECT_TRUE(properties.setFromText(object, "TESTBODYPART\\CharacterTag", "mage", 0));
+    EXPECT_EQ(tester->getDefinition(), pliGameActor::findByName("mage"));
+    pgmGCoGraphicController* graphic = tester->getGraphicController();
+    ASSERT_NE(graphic, nullptr);
+    ASSERT_NE(graphic->getSceneModel(), 0u);
+    EXPECT_EQ(scene().modelInstance(graphic->getSceneModel())->file, "chars/mage.mdl");
+}
+} // namespace

@@ -1,0 +1,345 @@
+// The direct control of a character with its action controller: the
+// shortcut a frame's fight commands ask for, the weapon drawn by a first
+// attack, sprint, block with its latch, stealth through the change action,
+// and burrowed characters out of every target search.
+#include "support/LibraryTest.h"
+
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayCore/pcoInputManager.h"
+#include "Play/PlayGame/pgmActionEnums.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmPlayerControlInput.h"
+#include "Play/PlayGame/pgmTargetSelection.h"
+#include "Play/PlayLibrary/pliActionLibrary.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliLibEActionStance.h"
+#include "Play/PlayLibrary/pliLibEActionType.h"
+
+#include <string>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+constexpr int32_t kControlNormal = pliLibEActionStance_NORMAL;
+constexpr int32_t kControlOffensive = pliLibEActionStance_OFFENSIVE;
+constexpr int32_t kControlStealth = pliLibEActionStance_STEALTH;
+constexpr int32_t kControlCharge = pliLibEActionStance_CHARGE;
+constexpr int32_t kControlBlocking = pliLibEActionStance_BLOCKING;
+
+class PlayerControlTest : public ZendelTest::LibraryTest
+{
+protected:
+    void SetUp() override
+    {
+        LibraryTest::SetUp();
+        ASSERT_TRUE(gcoGameObjectDefinition::assignKindKeys());
+        ASSERT_TRUE(gcoGameObjectDefinition::buildLevelObjectClassTable());
+        table = gcoGameObjectDefinition::createInstanceListTable();
+        ASSERT_NE(table, nullptr);
+        world = &host.scene().createWorld("Level");
+        world->setInstanceListTable(table);
+        host.scene().setCurrentWorld(world);
+        fights = static_cast<pgmFightManager*>(pgmFightManager::create());
+        ASSERT_NE(fights, nullptr);
+        pgmFightManager::setInstance(fights);
+
+        // The actions of the stances: drawing the weapon, sneaking, a swing.
+        auto* actions = m_builder.createArray<pliActionInfo>(3);
+        const char* ids[] = {"draw", "sneak", "swing"};
+        for (int i = 0; i < 3; ++i)
+            actions[i].id_action.setName(m_builder.text(ids[i]));
+        auto* library = m_builder.create<pliActionLibrary>();
+        library->actions.getArray().set(actions, 3);
+        ASSERT_TRUE(library->actions.rebuild());
+        ASSERT_TRUE(load(library, "library_play_action.zli"));
+
+        // Every command the controls read, on a pad control named after it.
+        std::string config = R"({"configs": {"player_config0": [)";
+        for (int32_t command : {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 48})
+            config += (command == 21 ? "" : ",") + std::string(R"({"context": 0, "command": )") +
+                      std::to_string(command) + R"(, "controls": ["c)" + std::to_string(command) + R"("]})";
+        config += "]}}";
+        std::string why;
+        ASSERT_TRUE(host.input().loadConfigText(config, why)) << why;
+        ASSERT_NE(gcoInputManager::setInstance(pcoInputManager::create()), nullptr);
+        pad = host.devices().connect("pad0", "pad", 0);
+        ZendelHost::PlayerInput& player = host.input().player(0);
+        player.setEnabled(true);
+        player.attachDevice(pad);
+        ASSERT_TRUE(player.loadConfig("player_config0"));
+        gcoInputManager::getInstance()->selectPlayerInput(&player);
+
+        hero = spawn("hero", 0.0f, 0);
+        heroActions = hero->getActionController();
+    }
+    void TearDown() override
+    {
+        gcoInputManager::destroyInstance();
+        for (pgmGAcCharacter* character : characters)
+        {
+            character->getCharacterState()->destroy(gcoGameObject::kDestroyFree);
+            pgmGCoCharacterActionController* actions = character->getActionController();
+            actions->release(true);
+            actions->destroy(gcoGameObject::kDestroyFree);
+            character->release(true);
+            character->destroy(gcoGameObject::kDestroyFree);
+        }
+        pgmFightManager::destroyInstance();
+        gcoGameObjectDefinition::destroyInstanceListTable(table);
+        gcoGameObjectDefinition::freeLevelObjectClassTable();
+        LibraryTest::TearDown();
+    }
+
+    // A fighting character of direct control with a state and an action
+    // controller whose stances NORMAL and CHARGE draw the weapon and NORMAL
+    // sneaks into STEALTH.
+    pgmGAcCharacter* spawn(const char* name, float x, int32_t faction)
+    {
+        ZendelHost::EngineObject& object = host.scene().createObject(*world, name);
+        const float position[3] = {x, 0.0f, 0.0f};
+        object.setPosition(position);
+        auto* character = pgmGAcCharacter::fromActor(
+            gcoGameObjectDefinition::createByNameWithArg("PlayCharacter", object.getHandle()));
+        EXPECT_NE(character, nullptr);
+        auto* definition = m_builder.create<pliCharacter>();
+        definition->control = pliLibECtrlType(1);
+        auto* stances = m_builder.createArray<pliStanceCharacter>(2);
+        auto* normal = m_builder.createArray<pliActionCharacter>(2);
+        EXPECT_TRUE(normal[0].name.assign("draw"));
+        normal[0].type = pliLibEActionType_TO_OFFENSIVE;
+        EXPECT_TRUE(normal[1].name.assign("sneak"));
+        normal[1].type = pliLibEActionType_TO_STEALTH;
+        stances[0].type = pliLibEActionStance(kControlNormal);
+        stances[0].actions.set(normal, 2);
+        auto* charge = m_builder.createArray<pliActionCharacter>(1);
+        EXPECT_TRUE(charge[0].name.assign("draw"));
+        charge[0].type = pliLibEActionType_TO_OFFENSIVE;
+        stances[1].type = pliLibEActionStance(kControlCharge);
+        stances[1].actions.set(charge, 1);
+        definition->stances.set(stances, 2);
+
+        auto* state = pgmCharacterState::fromObject(gcoGameObjectDefinition::createByNameWithArg("CharacterState", 0));
+        EXPECT_NE(state, nullptr);
+        state->setOwner(character);
+        state->initialise(true);
+        state->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 100.0f);
+        state->setLife(100.0f);
+        character->setCharacterState(state);
+        auto* actions = gcoInstanceAs<pgmGCoCharacterActionController>(
+            gcoGameObjectDefinition::createByNameWithArg("CharacterActionController", 0));
+        EXPECT_NE(actions, nullptr);
+        actions->setOwner(character);
+        character->setActionController(actions);
+        character->setCharacterElement(definition);
+        character->setFightFaction(faction);
+        character->setEnabled(true);
+        characters.push_back(character);
+        return character;
+    }
+    // The commands held this frame (set on their pad controls).
+    void hold(std::initializer_list<int32_t> commands)
+    {
+        pad->releaseAll();
+        for (int32_t command : commands)
+            pad->setControl("c" + std::to_string(command), 1.0f);
+    }
+    void play(std::initializer_list<int32_t> commands)
+    {
+        hold(commands);
+        hero->updateByControl(0.0f);
+    }
+    std::string secondary()
+    {
+        const pgmActionSimple* action = heroActions->getSecondaryAction();
+        return action && action->getActionData() ? action->getActionData()->getId() : "";
+    }
+
+    gcoInstanceBucket* table = nullptr;
+    ZendelHost::World* world = nullptr;
+    pgmFightManager* fights = nullptr;
+    ZendelHost::Device* pad = nullptr;
+    pgmGAcCharacter* hero = nullptr;
+    pgmGCoCharacterActionController* heroActions = nullptr;
+    std::vector<pgmGAcCharacter*> characters;
+};
+
+TEST_F(PlayerControlTest, FightCommandsChooseTheirShortcut)
+{
+    constexpr int32_t ATTACK = 21, PUSH = 22, ROLL = 24, BIND_3 = 28, BIND_5 = 30, BIND_0 = 35;
+    struct Case
+    {
+        int32_t stance;
+        std::vector<int32_t> held;
+        int32_t slot;
+    };
+    const Case cases[] = {
+        {kControlNormal, {}, pgmShortcutSlot_NONE},
+        {kControlNormal, {ROLL}, pgmShortcutSlot_NONE}, // no roll out of the walking stances
+        {kControlCharge, {ROLL}, pgmShortcutSlot_NONE},
+        {kControlOffensive, {ROLL}, pgmShortcutSlot_ROLL},
+        {kControlNormal, {ROLL, BIND_5}, pgmShortcutSlot_BIND_1 + 4},
+        {kControlNormal, {ROLL, BIND_0}, pgmShortcutSlot_BIND_0},
+        {kControlOffensive, {ATTACK}, pgmShortcutSlot_ATTDAMAGE},
+        {kControlStealth, {ATTACK}, pgmShortcutSlot_ATTFURTIVE},
+        {kControlOffensive, {ATTACK, PUSH}, pgmShortcutSlot_ATTPUSH},
+        {kControlOffensive, {ATTACK, BIND_3}, pgmShortcutSlot_BIND_1 + 2},
+        {kControlOffensive, {BIND_3, BIND_0}, pgmShortcutSlot_BIND_0},
+    };
+    for (const Case& c : cases)
+    {
+        pad->releaseAll();
+        for (int32_t command : c.held)
+            pad->setControl("c" + std::to_string(command), 1.0f);
+        EXPECT_EQ(pgmPlayerControlInput::findDirectShortcut(c.stance, true), c.slot)
+            << "stance " << c.stance << ", first command " << (c.held.empty() ? 0 : c.held[0]);
+    }
+    // Without the main actions only the numbered shortcuts count.
+    hold({ATTACK, ROLL});
+    EXPECT_EQ(pgmPlayerControlInput::findDirectShortcut(kControlOffensive, false), pgmShortcutSlot_NONE);
+}
+
+TEST_F(PlayerControlTest, AFirstAttackDrawsTheWeapon)
+{
+    play({21});
+    EXPECT_EQ(secondary(), "draw");
+    heroActions->playSecondaryAction(nullptr, 0, 0.0f, false, 0);
+    play({22}); // a push too
+    EXPECT_EQ(secondary(), "draw");
+    heroActions->playSecondaryAction(nullptr, 0, 0.0f, false, 0);
+    heroActions->setStance(kControlOffensive); // the weapon is out: nothing to draw
+    play({21});
+    EXPECT_EQ(secondary(), "");
+    // No fight inputs: nothing.
+    heroActions->setStance(kControlNormal);
+    hero->getCharacterState()->setStateValue(pliECharacterStateType_ALLOW_FIGHTINPUTS, 1);
+    play({21});
+    EXPECT_EQ(secondary(), "");
+}
+
+TEST_F(PlayerControlTest, SprintHoldsOutOfFights)
+{
+    play({25});
+    EXPECT_EQ(heroActions->getStance(), kControlCharge);
+    play({25});
+    EXPECT_EQ(heroActions->getStance(), kControlCharge);
+    play({});
+    EXPECT_EQ(heroActions->getStance(), kControlNormal);
+    // In a fight the sprint stops, and does not start.
+    play({25});
+    ASSERT_TRUE(fights->engageFighter(hero));
+    play({25});
+    EXPECT_EQ(heroActions->getStance(), kControlNormal);
+    play({25});
+    EXPECT_EQ(heroActions->getStance(), kControlNormal);
+    // Not out of the fight stances either.
+    fights->disengageAll();
+    heroActions->setStance(kControlOffensive);
+    play({25});
+    EXPECT_EQ(heroActions->getStance(), kControlOffensive);
+}
+
+TEST_F(PlayerControlTest, BlockFromFightStancesWithItsLatch)
+{
+    play({23}); // not while walking
+    EXPECT_EQ(heroActions->getStance(), kControlNormal);
+    heroActions->setStance(kControlOffensive);
+    play({23});
+    EXPECT_EQ(heroActions->getStance(), kControlBlocking);
+    play({});
+    EXPECT_EQ(heroActions->getStance(), kControlOffensive); // the last desired stance
+
+    // An action running while blocking knocks the block off; held, the
+    // input stays off until no action runs.
+    play({23});
+    heroActions->playActionByName("swing", false, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    ASSERT_NE(heroActions->getCurrentAction(), nullptr);
+    play({23});
+    EXPECT_EQ(heroActions->getStance(), kControlOffensive);
+    play({23});
+    EXPECT_EQ(heroActions->getStance(), kControlOffensive);
+    heroActions->forgetAction(heroActions->getCurrentAction());
+    ASSERT_EQ(heroActions->getCurrentAction(), nullptr);
+    play({23});
+    EXPECT_EQ(heroActions->getStance(), kControlBlocking);
+}
+
+TEST_F(PlayerControlTest, StealthTogglesThroughTheChangeAction)
+{
+    play({48});
+    EXPECT_EQ(secondary(), "sneak");
+    // Without displacement nothing changes.
+    heroActions->playSecondaryAction(nullptr, 0, 0.0f, false, 0);
+    hero->getCharacterState()->setStateValue(pliECharacterStateType_ALLOW_DISPLACEMENT, 1);
+    play({48});
+    EXPECT_EQ(secondary(), "");
+}
+
+TEST_F(PlayerControlTest, BurrowedCharactersAreNoTargets)
+{
+    pgmGAcCharacter* mole = spawn("mole", 200.0f, 1);
+    pgmTargetCandidate record;
+    pgmEvaluateTargetCandidate(hero, {1.0f, 0.0f, 0.0f}, mole, 14, record);
+    EXPECT_EQ(record.verdict, pgmTargetVerdict_VALID);
+    EXPECT_EQ(pgmFindTargetInDirection(hero, 0.0f, 1.0f, 1000.0f, true, 2), mole);
+
+    mole->getActionController()->setStance(pliLibEActionStance_BURROW);
+    pgmEvaluateTargetCandidate(hero, {1.0f, 0.0f, 0.0f}, mole, 14, record);
+    EXPECT_EQ(record.verdict, pgmTargetVerdict_REJECTED);
+    EXPECT_EQ(pgmFindTargetInDirection(hero, 0.0f, 1.0f, 1000.0f, true, 2), nullptr);
+}
+
+TEST_F(PlayerControlTest, AutomaticTargetFollowsThePushedDirection)
+{
+    pgmGAcCharacter* ahead = spawn("ahead", 300.0f, 1);
+    pgmGAcCharacter* aside = spawn("aside", 0.0f, 1);
+    aside->setPosition({0.0f, 300.0f, 0.0f});
+    hero->autoTarget(nullptr, pgmTargetKind_AUTO_TARGET, pgmTargetSearchMode_ENEMIES);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_AUTO_TARGET), ahead);
+    heroActions->inputVelocityRaw = {0.0f, 50.0f, 0.0f};
+    hero->autoTarget(nullptr, pgmTargetKind_AUTO_TARGET, pgmTargetSearchMode_ENEMIES);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_AUTO_TARGET), aside);
+}
+
+TEST_F(PlayerControlTest, DeathAndRevivalReachTheControllers)
+{
+    auto* movement = gcoInstanceAs<pgmGCoMovementController>(
+        gcoGameObjectDefinition::createByNameWithArg("PlayMovementController", 0));
+    ASSERT_NE(movement, nullptr);
+    movement->setOwner(hero);
+    hero->setMovementController(movement);
+    const int32_t withCharacters = pgmCollisionFlag_WITH_CHARACTERS | pgmCollisionFlag_FROM_ALL;
+    movement->setCollisionFlag(withCharacters, true);
+
+    pgmDisplacementOrder order;
+    order.requester = this; // some walk the character was given
+    heroActions->startDisplacement(order);
+    ASSERT_EQ(heroActions->getCurrentOrder().requester, this);
+    hero->setDead(true);
+    EXPECT_EQ(heroActions->getCurrentOrder().requester, nullptr);
+    EXPECT_FALSE(heroActions->isMoving());
+    EXPECT_EQ(movement->getCollisionFlags() & withCharacters, 0);
+    heroActions->setStance(kControlOffensive);
+    hero->revive(1.0f);
+    EXPECT_TRUE(heroActions->isMoving());
+    EXPECT_EQ(heroActions->getStance(), kControlNormal);
+    EXPECT_EQ(movement->getCollisionFlags() & withCharacters, withCharacters);
+
+    // The editor turns the character through its movement controller.
+    gcoPropertyInterface properties;
+    gcoGameObject* object = hero;
+    EXPECT_TRUE(properties.setVector3(object, "MOVEMENT\\AngleOrientation", 0.0f, 0.0f, 90.0f));
+    EXPECT_EQ(movement->getRotationDegrees(), (CommonCore::zdVec3{0.0f, 0.0f, 90.0f}));
+    EXPECT_EQ(properties.getVector3(object, "MOVEMENT\\AngleOrientation"), (CommonCore::zdVec3{0.0f, 0.0f, 90.0f}));
+
+    hero->setMovementController(nullptr);
+    movement->release(true);
+    movement->destroy(gcoGameObject::kDestroyFree);
+}
+} // namespace

@@ -21,9 +21,12 @@
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoActionController.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGameSettingsManager.h"
 #include "Play/PlayLibrary/pliCharCamera.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayMain/pmaGameActorManager.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 
@@ -320,9 +323,14 @@ void pgmGAcCamera::recentre(bool resume)
         return;
     const zdVec3 pivot = m_followed->getPosition() + zdVec3(0.0f, 0.0f, getZOffset());
     const pliCharCamera* settings = getCameraSettings();
-    // Ground contact of the last move is the movement controller's; without
-    // one the camera stands at its default distance.
-    const float back = settings ? float(settings->defaultMaxDist) : kFallbackMaxDist;
+    // On the ground the camera comes in to its ground distance; in the air,
+    // or for an actor that does not move by itself, it stands at its default
+    // distance.
+    const pgmGCoMovementController* movement = pgmGetMovementController(m_followed);
+    const bool grounded = movement && movement->hasGroundContact();
+    float back = kFallbackMaxDist;
+    if (settings)
+        back = grounded ? float(settings->groundDist) : float(settings->defaultMaxDist);
     const zdVec3 position = pivot - m_followed->getAxisX() * back;
     m_distanceSpeed = 1.0f;
     m_distance.snapTo((position - pivot).length());
@@ -494,6 +502,9 @@ void pgmGAcCamera::update(double time, float timeStep, float timeScale)
     zdVec3 direction;
     if (!gcoCameraHelpers::getCamDirection(gcoCameraHelpers::getActiveCamera(), direction))
         direction = toWorldDirection({0.0f, 1.0f, 0.0f});
+    // The character's movement steers relative to what the player sees.
+    if (pgmGCoMovementController* movement = pgmGetMovementController(m_followed))
+        movement->setCameraDirection({direction.x, direction.y, 0.0f});
     zdVec3 right, up;
     pgmMakeBasisFromDirection(direction, right, up);
     CommonCore::zdMatrix44 transform;
@@ -513,8 +524,11 @@ void pgmGAcCamera::selectLookTarget()
         m_autoOrient = target != nullptr;
         setObserved(m_lookTarget, target);
     }
+    // A character that has drawn for a fight is framed as fighting before the
+    // fight manager engages it.
     const pgmFightManager* fights = pgmFightManager::getInstance();
-    const bool inFight = fights && fights->isActorInFight(m_followed);
+    const bool inFight = (fights && fights->isActorInFight(m_followed)) ||
+                         (character && pgmGetActorStance(m_followed) == pliLibEActionStance_OFFENSIVE);
     if (!inFight)
     {
         m_autoOrient = false;
@@ -691,7 +705,16 @@ float pgmGAcCamera::evaluateHit(Zendel::zdiWorld* world, const zdVec3& localDire
 float pgmGAcCamera::probeCollisions(Zendel::zdiWorld* world, gcoGameActor* followed, const zdVec3& pivot, float wanted,
                                     Zendel::zdiPhysicsHit* hitOut, float push[4])
 {
-    (void)followed; // its body's collision group is the movement controller's to lend
+    // The followed character's own body must not stop the rays: for the
+    // probe its body is put in group 1, which the probe masks leave out.
+    // Without a body the host knows (no group to give back) there is
+    // nothing for the rays to meet.
+    pgmGCoMovementController* movement = pgmGetMovementController(followed);
+    const int32_t ownGroup = movement && movement->getBody() ? movement->getCollisionGroup() : -1;
+    if (ownGroup < 0)
+        movement = nullptr;
+    if (movement)
+        movement->setCollisionGroup(1);
     if (m_debugCamera)
         drawBox(pivot, 20.0f, 125, 125, 0);
     const zdVec3 backward(0.0f, -1.0f, 0.0f);
@@ -743,6 +766,8 @@ float pgmGAcCamera::probeCollisions(Zendel::zdiWorld* world, gcoGameActor* follo
         const float projection = p.dot(ray.normal) / normalLength;
         push[ray.push] = projection >= 0.0f && projection <= normalLength ? projection : 0.0f;
     }
+    if (movement)
+        movement->setCollisionGroup(ownGroup);
     return best;
 }
 

@@ -148,6 +148,12 @@ public:
     pgmMovementState& getState() { return m_state; }
     const pgmMovementState& getState() const { return m_state; }
     const uint8_t* getContacts() const { return m_contacts; }
+    // The moves since the pipeline last ran met ground below the body.
+    bool hasGroundContact() const { return m_contacts[2] != 0; }
+    // The horizontal view direction of the game camera, handed over by the
+    // camera each frame for the character it follows.
+    void setCameraDirection(const CommonCore::zdVec3& direction) { m_cameraDirection = direction; }
+    const CommonCore::zdVec3& getCameraDirection() const { return m_cameraDirection; }
     bool hasHorizontalMove() const;
     // v in the frame of the final facing: +y forward, +x right, +z up.
     CommonCore::zdVec3 toLocal(const CommonCore::zdVec3& v) const;
@@ -198,6 +204,7 @@ private:
     CommonCore::zdVec3 m_lastPosition;
     CommonCore::zdVec3 m_velocity;
     CommonCore::zdVec3 m_lastMove;
+    CommonCore::zdVec3 m_cameraDirection{0.0f, 1.0f, 0.0f};
     bool m_debugShow = false;
     CommonCore::zdString m_text;
 };

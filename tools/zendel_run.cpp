@@ -141,12 +141,17 @@ struct SessionRun
     }
     // The hero's place after each frame of the session's level.
     std::vector<std::array<float, 3>> heroPath;
+    // The animation file the host plays on the hero (found through its model
+    // instance; empty while it has none).
+    std::string heroAnimations;
     void recordHero()
     {
         ZendelHost::World* world = host.worlds().find(host.worlds().getActiveWorld());
         ZendelHost::EngineObject* hero = world ? host.scene().find(*world, "Hero") : nullptr;
-        if (hero)
-            heroPath.push_back({hero->getPosition()[0], hero->getPosition()[1], hero->getPosition()[2]});
+        if (!hero)
+            return;
+        heroPath.push_back({hero->getPosition()[0], hero->getPosition()[1], hero->getPosition()[2]});
+        heroAnimations = host.animation().animationFile(hero->getId());
     }
     // Loading frames until the condition holds and the host has nothing
     // queued; false when it does not within the limit.
@@ -273,7 +278,7 @@ void reportCameraPath(const std::vector<ZendelHost::CameraRecord::Frame>& path)
 // The hero's path over the session's frames in its level: where it started
 // and ended, the distance it covered on the ground, and a point every ten
 // frames.
-void reportHeroPath(const std::vector<std::array<float, 3>>& path)
+void reportHeroPath(const std::vector<std::array<float, 3>>& path, const std::string& animations)
 {
     if (path.empty())
     {
@@ -295,6 +300,7 @@ void reportHeroPath(const std::vector<std::array<float, 3>>& path)
         points += point;
     }
     std::printf("  path:     %s\n", points.c_str());
+    std::printf("  plays:     %s\n", animations.empty() ? "no animations (no model instance)" : animations.c_str());
 }
 
 // loopDeviceEvents: the device events the frame loop posted before.
@@ -322,7 +328,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     host.saves().setFolder(saves.string());
     const Zendel::zdiUserId user = host.platform().getCurrentUser();
 
-    SessionRun run{host, game, &options.input, options.frames, {}, 0, {}};
+    SessionRun run{host, game, &options.input, options.frames, {}, 0, {}, {}};
     bool failed = false;
     game.beginGameSession();
     game.loadLevel(options.level.c_str());
@@ -380,7 +386,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
             host.recordCamera(run.frames);
         }
         reportCameraPath(host.cameraRecord().frames());
-        reportHeroPath(run.heroPath);
+        reportHeroPath(run.heroPath, run.heroAnimations);
 
         // Save, load that save, save again: the two saves hold the same game.
         game.requestSave();

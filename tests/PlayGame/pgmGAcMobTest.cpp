@@ -155,6 +155,29 @@ TEST_F(ActorKindsTest, AMobsDeathBanksItsSpawnRewardForThePartyOnce)
     EXPECT_EQ(gameState->getPlayerCharacter(0)->getCharacterState()->getIntermediateExperience(), 50.0f);
 }
 
+TEST_F(ActorKindsTest, APlayerSpawnedIntoALevelWearsTheModelOfItsDefinition)
+{
+    // The host animates a character through its model instance: a party
+    // member spawned without one never plays a clip and never moves.
+    for (uint32_t i = 0; i < 2; ++i)
+    {
+        pgmGAcCharacter* player = gameState->getPlayerCharacter(i);
+        ASSERT_NE(player, nullptr);
+        const Zendel::zdiHandle model = player->getGraphicController()->getSceneModel();
+        ASSERT_NE(model, 0u) << player->getName();
+        EXPECT_EQ(scene().modelInstance(model)->file, std::string("chars/") + player->getName() + ".mdl");
+        const ZendelHost::SceneModel* built = scene().sceneModel(player->getGraphicController()->getBuiltModel());
+        ASSERT_NE(built, nullptr) << player->getName();
+        EXPECT_TRUE(built->persistent);
+    }
+    // Stored and spawned again: one instance, the same file.
+    gameState->storeCharactersInSession(level, session);
+    gameState->spawnSessionCharacters(session, level);
+    const Zendel::zdiHandle again = gameState->getPlayerCharacter(0)->getGraphicController()->getSceneModel();
+    ASSERT_NE(again, 0u);
+    EXPECT_EQ(scene().modelInstance(again)->file, "chars/hero.mdl");
+}
+
 TEST_F(ActorKindsTest, PlayersCarryTheirTriggersAndFollowLibraryReloads)
 {
     auto* hero = gcoInstanceAs<pgmGAcPlayer>(gameState->getPlayerCharacter(0));

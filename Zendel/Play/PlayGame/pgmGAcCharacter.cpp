@@ -294,6 +294,31 @@ void pgmGAcCharacter::resetBodyPose()
     m_body->update(context);
 }
 
+void pgmGAcCharacter::refreshAppearance(bool flag)
+{
+    if (m_graphicController)
+        m_graphicController->rebuildModel(flag);
+    if (m_actionController)
+        m_actionController->onActionsChanged();
+    if (flag)
+        enablePhysicsBody();
+}
+
+void pgmGAcCharacter::enablePhysicsBody()
+{
+    if (m_graphicController)
+        m_graphicController->refreshModel();
+    resetBodyPose();
+}
+
+void pgmGAcCharacter::disablePhysicsBody()
+{
+    if (m_graphicController)
+        m_graphicController->disableLookAt();
+}
+
+void pgmGAcCharacter::finishPlayerSpawn() { refreshAppearance(true); }
+
 void pgmGAcCharacter::updateBody(float dt)
 {
     if (!m_body)

@@ -157,6 +157,18 @@ public:
     // The look-at bones registered again, then one body update that snaps
     // every site to where it looks (no graphic controller: nothing).
     void resetBodyPose();
+    // The look after a definition or equipment change: the scene model built
+    // again (persistent with the flag) and the actions told; with the flag
+    // also enablePhysicsBody.
+    void refreshAppearance(bool flag);
+    // The animated model instance from the definition (what the host plays
+    // the character's animations on), then the body's pose snapped.
+    virtual void enablePhysicsBody();
+    // The look-at sites cleared and the model instance released.
+    virtual void disablePhysicsBody();
+    // Completes a player character just spawned into a level: its look,
+    // model instance and actions, as on a spawn.
+    void finishPlayerSpawn();
     // One body update of dt seconds: the body faces the character's forward
     // direction and looks towards its look-at target.
     void updateBody(float dt);

@@ -179,6 +179,9 @@ pgmGAcCharacter* pgmGAcPlayerGameState::spawnCharacter(Zendel::zdiWorld* levelWo
     }
     pgmMovePlayerComponents(m_engineObject, player->getEngineObject(), true);
     player->initComponents();
+    // Without its model instance the host has nothing to animate it with:
+    // no locomotion, no root motion, a hero that never moves.
+    player->finishPlayerSpawn();
     return player;
 }
 

@@ -106,5 +106,35 @@ TEST_F(AnimationSampleDataTest, EverySampleCharacterHasAClipForEachAnimationItsA
             EXPECT_NE(file->findClip(clip), nullptr) << file->source << " lacks \"" << clip << "\"";
     }
 }
+// A transition is written on the action it leaves; unless its leaving side
+// names that owner as "THIS" the choice never takes it and the hand-over
+// (its animation, its blends, its interrupt) never plays.
+TEST_F(AnimationSampleDataTest, EverySampleTransitionIsChosenWhenItsActionHandsOver)
+{
+    const pliActionLibrary* library = pliActionLibrary::getLoaded();
+    ASSERT_NE(library, nullptr);
+    const auto& actions = library->actions.getArray();
+    int checked = 0;
+    for (uint32_t a = 0; a < actions.getCount(); ++a)
+    {
+        const pliActionInfo& from = actions.get()[a];
+        for (uint32_t t = 0; t < from.transitions.getCount(); ++t)
+        {
+            const pliTransitionInfo& transition = from.transitions.get()[t];
+            SCOPED_TRACE(std::string(from.getId()) + " -> " + transition.toAction.get());
+            const pliActionInfo* to = pliActionLibrary::findAction(transition.toAction.get());
+            ASSERT_NE(to, nullptr);
+            const char* fromAnim = transition.fromAnim.get() && *transition.fromAnim.get()
+                                       ? transition.fromAnim.get()
+                                       : from.sequence.get()[0].name.get();
+            const pliTransitionInfo* chosen = nullptr;
+            int32_t start = -1;
+            EXPECT_TRUE(pliActionLibrary::findTransition(&from, fromAnim, to, chosen, start, 0));
+            EXPECT_EQ(chosen, &transition);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 4);
+}
 } // namespace
 } // namespace ZendelTest

@@ -89,7 +89,10 @@ void collectReferences(const Json& value, const std::string& source, std::vector
     for (const auto& [key, field] : value.items())
     {
         auto kind = kFields.find(key);
-        if (kind != kFields.end() && field.is_string() && !field.get<std::string>().empty())
+        // A transition's side may be a word instead of an action's name.
+        const bool word = (key == "fromAction" || key == "toAction") && field.is_string() &&
+                          (field == "THIS" || field == "IDLE" || field == "DEFAULT");
+        if (kind != kFields.end() && field.is_string() && !field.get<std::string>().empty() && !word)
             out.push_back({kind->second, field.get<std::string>(), source});
         if (key == "stances")
             for (const Json& stance : field)

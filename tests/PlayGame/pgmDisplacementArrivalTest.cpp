@@ -26,9 +26,11 @@ using CommonCore::zdVec3;
 
 namespace
 {
-// A walk moving 200 a second and a standing idle.
+// A walk moving 200 a second, a standing idle and the short step from the
+// idle into the walk.
 constexpr const char* kArrivalCatalogue = R"({"file": "walker.anims", "clips": {
-    "idle": {"length": 2.0}, "walk": {"length": 1.0, "speed": 200.0}}})";
+    "idle": {"length": 2.0}, "idle_to_walk": {"length": 0.4, "speed": 60.0},
+    "walk": {"length": 1.0, "speed": 200.0}}})";
 
 class DisplacementArrivalTest : public ZendelTest::GameStateTest
 {
@@ -68,6 +70,18 @@ protected:
             EXPECT_TRUE(sequence[0].name.assign(specs[i].id));
             sequence[0].randomWeight = -1.0f;
             action.sequence.set(sequence, 1);
+            if (i == 1)
+            {
+                // The idle hands over to the walk through a step of its own,
+                // without interrupting the idle's pass.
+                auto* transition = m_builder.createArray<pliTransitionInfo>(1);
+                EXPECT_TRUE(transition->fromAction.assign("THIS"));
+                EXPECT_TRUE(transition->toAction.assign("walk"));
+                EXPECT_TRUE(transition->transitionAnim.assign("idle_to_walk"));
+                transition->blendFrom = 0.1f;
+                transition->blendTo = 0.2f;
+                action.transitions.set(transition, 1);
+            }
         }
         auto* library = m_builder.create<pliActionLibrary>();
         library->actions.getArray().set(actions, 2);
@@ -191,4 +205,44 @@ TEST_F(DisplacementArrivalTest, WithoutToleranceAnOrderEndsAQuarterSecondOfTrave
     const float left = destination.y - walker->getPosition().y;
     EXPECT_LT(left, 50.0f);
     EXPECT_GT(left, 0.0f);
+}
+
+TEST_F(DisplacementArrivalTest, AStandingCharacterSentOffWaitsForTheIdlesPassThenStepsIntoTheWalk)
+{
+    pgmGCoCharacterActionController& actions = *walker->getActionController();
+    // Standing: the displacement slot plays the idle.
+    for (int i = 0; i < 10; ++i)
+        frame();
+    pgmActionSlot* slot = actions.getBlender().findSlot(pgmActionSlotMask_DISPLACEMENT);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_EQ(slot->state, pgmActionSlotState_PLAYING);
+
+    pgmDisplacementOrder order = pgmMakeDisplacementOrderToPosition({0.0f, 900.0f, 0.0f}, 200.0f, 0.0f, nullptr);
+    order.request.pathMode = 0;
+    ASSERT_TRUE(actions.startDisplacement(order));
+    // The clips the slot's animation played, in order, and the frame each began.
+    std::vector<std::pair<std::string, int>> clips;
+    float yWhenStepping = -1.0f;
+    for (int f = 0; f < 90; ++f)
+    {
+        frame();
+        for (const auto& playing : host.animation().playing(walker->getEngineId()))
+            if (playing.handle == slot->handle && (clips.empty() || clips.back().first != playing.clip))
+            {
+                clips.emplace_back(playing.clip, f);
+                if (playing.clip == "idle_to_walk")
+                    yWhenStepping = walker->getPosition().y;
+            }
+    }
+    ASSERT_EQ(clips.size(), 3u);
+    EXPECT_EQ(clips[0].first, "idle");
+    EXPECT_EQ(clips[1].first, "idle_to_walk");
+    EXPECT_EQ(clips[2].first, "walk");
+    // The idle's 2 s pass ends 10 frames in already played: the walk waits
+    // for it, then the step plays its 0.4 s.
+    EXPECT_NEAR(clips[1].second, 50, 2);
+    EXPECT_NEAR(clips[2].second - clips[1].second, 12, 2);
+    EXPECT_NEAR(yWhenStepping, 0.0f, 1.0f) << "no step before the idle's pass ended";
+    // Walking at 200 a second for about a second.
+    EXPECT_GT(walker->getPosition().y, 150.0f);
 }

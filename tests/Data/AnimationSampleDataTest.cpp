@@ -135,6 +135,14 @@ TEST_F(AnimationSampleDataTest, EverySampleTransitionIsChosenWhenItsActionHandsO
         }
     }
     EXPECT_GE(checked, 4);
+
+    // A standing character sets off at once: the idle, a loop of long
+    // passes, gives way to the walk without waiting for a pass to end.
+    const pliTransitionInfo* setOff = nullptr;
+    int32_t start = -1;
+    ASSERT_TRUE(pliActionLibrary::findTransition(pliActionLibrary::findAction("Idle"), "idle_01",
+                                                 pliActionLibrary::findAction("Walk"), setOff, start, 0));
+    EXPECT_TRUE(setOff->interrupt);
 }
 } // namespace
 } // namespace ZendelTest

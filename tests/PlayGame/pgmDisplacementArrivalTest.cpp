@@ -207,8 +207,20 @@ TEST_F(DisplacementArrivalTest, WithoutToleranceAnOrderEndsAQuarterSecondOfTrave
     EXPECT_GT(left, 0.0f);
 }
 
-TEST_F(DisplacementArrivalTest, AStandingCharacterSentOffWaitsForTheIdlesPassThenStepsIntoTheWalk)
+// A standing character sent off: the hand-over from the idle into the walk
+// waits for the idle's pass to end, or cuts it short when it interrupts;
+// either way the step plays, then the walk, which moves it.
+class DisplacementArrivalStepTest : public DisplacementArrivalTest, public ::testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(DisplacementArrivalStepTest, AStandingCharacterSentOffStepsIntoTheWalkWhenTheIdleGivesWay)
+{
+    const bool interrupt = GetParam();
+    pliActionInfo* idle = pliActionLibrary::findAction("idle");
+    ASSERT_NE(idle, nullptr);
+    ASSERT_EQ(idle->transitions.getCount(), 1u);
+    const_cast<pliTransitionInfo&>(idle->transitions.get()[0]).interrupt = interrupt;
     pgmGCoCharacterActionController& actions = *walker->getActionController();
     // Standing: the displacement slot plays the idle.
     for (int i = 0; i < 10; ++i)
@@ -221,28 +233,33 @@ TEST_F(DisplacementArrivalTest, AStandingCharacterSentOffWaitsForTheIdlesPassThe
     order.request.pathMode = 0;
     ASSERT_TRUE(actions.startDisplacement(order));
     // The clips the slot's animation played, in order, and the frame each began.
-    std::vector<std::pair<std::string, int>> clips;
+    std::vector<std::string> clips;
+    std::vector<int> began;
     float yWhenStepping = -1.0f;
     for (int f = 0; f < 90; ++f)
     {
         frame();
         for (const auto& playing : host.animation().playing(walker->getEngineId()))
-            if (playing.handle == slot->handle && (clips.empty() || clips.back().first != playing.clip))
+            if (playing.handle == slot->handle && (clips.empty() || clips.back() != playing.clip))
             {
-                clips.emplace_back(playing.clip, f);
+                clips.push_back(playing.clip);
+                began.push_back(f);
                 if (playing.clip == "idle_to_walk")
                     yWhenStepping = walker->getPosition().y;
             }
     }
-    ASSERT_EQ(clips.size(), 3u);
-    EXPECT_EQ(clips[0].first, "idle");
-    EXPECT_EQ(clips[1].first, "idle_to_walk");
-    EXPECT_EQ(clips[2].first, "walk");
-    // The idle's 2 s pass ends 10 frames in already played: the walk waits
-    // for it, then the step plays its 0.4 s.
-    EXPECT_NEAR(clips[1].second, 50, 2);
-    EXPECT_NEAR(clips[2].second - clips[1].second, 12, 2);
-    EXPECT_NEAR(yWhenStepping, 0.0f, 1.0f) << "no step before the idle's pass ended";
-    // Walking at 200 a second for about a second.
-    EXPECT_GT(walker->getPosition().y, 150.0f);
+    const std::vector<std::string> expected = interrupt ? std::vector<std::string>{"idle_to_walk", "walk"}
+                                                        : std::vector<std::string>{"idle", "idle_to_walk", "walk"};
+    ASSERT_EQ(clips, expected);
+    const size_t step = clips.size() - 2;
+    // Waiting, the step comes when the idle's 2 s pass ends (10 frames of it
+    // were played standing); interrupting, at once.
+    EXPECT_NEAR(began[step], interrupt ? 0 : 50, 2);
+    // The step plays its 0.4 s, then the walk.
+    EXPECT_NEAR(began[step + 1] - began[step], 12, 2);
+    EXPECT_NEAR(yWhenStepping, 0.0f, 1.0f) << "no move before the step";
+    // Walking at 200 a second for the rest.
+    EXPECT_GT(walker->getPosition().y, 200.0f * float(90 - began[step + 1]) / 30.0f - 30.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(WaitingOrInterrupting, DisplacementArrivalStepTest, ::testing::Bool());

@@ -575,6 +575,18 @@ int main(int argc, char** argv)
 
     if (game)
     {
+        // The host's animation starts and ends go to the actor bound to the
+        // engine object, as an engine hands them to its game objects: the
+        // action blender learns from them when an animation may give way.
+        host.animation().setEventSink(
+            [&host, game](Zendel::zdiEngineId id, const ZendelGame::gcoGameEvent& event)
+            {
+                ZendelHost::EngineObject* object = host.scene().object(id);
+                ZendelGame::gcoGameObject* bound = object ? object->getGameObject() : nullptr;
+                if (bound && game->isGameActor(bound))
+                    static_cast<ZendelGame::gcoGameActor*>(bound)->onGameEvent(&event);
+            });
+
         int created = 0;
         std::string missingManagers;
         for (const char* name : ZendelHost::kListedManagerNames)

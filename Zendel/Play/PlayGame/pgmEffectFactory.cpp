@@ -2,9 +2,11 @@
 
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
+#include "Play/PlayGame/pgmEffectSkillSetFurtive.h"
 #include "Play/PlayLibrary/pliEffectDisplayStateIcon.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliEffectTick.h"
+#include "Play/PlayLibrary/pliSkillEffectSetFurtive.h"
 
 namespace ZendelGame
 {
@@ -26,6 +28,8 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
     gcoGameObject* made = nullptr;
     if (definition->isKindOf(pliEffectSet::getStaticMetadata()))
         made = pgmEffectSet::create();
+    else if (definition->isKindOf(pliSkillEffectSetFurtive::getStaticMetadata()))
+        made = pgmEffectSkillSetFurtive::create();
     auto* effect = static_cast<pgmEffect*>(made);
     if (!effect)
         return nullptr;

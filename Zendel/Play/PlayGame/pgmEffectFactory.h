@@ -5,7 +5,8 @@
 // display of live effects.
 //
 // Kinds it makes: an effect set (and a named entry of the effects library,
-// which is one) makes a pgmEffectSet. Every other definition type makes
+// which is one) makes a pgmEffectSet; the furtive skill effect makes a
+// pgmEffectSkillSetFurtive. Every other definition type makes
 // nothing (null) until its running class exists; so do the definition types
 // derived from a set that run as a kind of their own (ticks, state icons).
 

@@ -7,18 +7,25 @@
 #include "PlayGame/GameStateFixture.h"
 
 #include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmActionEffectLifeController.h"
 #include "Play/PlayGame/pgmEffectContainer.h"
 #include "Play/PlayGame/pgmEffectContainerObserver.h"
+#include "Play/PlayGame/pgmEffectFilterByInfo.h"
+#include "Play/PlayGame/pgmEffectFilterByType.h"
+#include "Play/PlayGame/pgmEffectFilterStarted.h"
 #include "Play/PlayGame/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/pgmEffectLifeControllerObserver.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
+#include "Play/PlayGame/pgmEffectSkill.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliEffectLibrary.h"
 #include "Play/PlayLibrary/pliEffectLibraryEntry.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliEffectSound.h"
@@ -26,6 +33,7 @@
 #include "Play/PlayLibrary/pliEventEffectSet.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibEActionType.h"
+#include "Play/PlayLibrary/pliSkillEffectSetFurtive.h"
 
 #include <vector>
 
@@ -98,6 +106,33 @@ protected:
     // Containers made since the last character was made.
     int32_t launched() const { return manager->getContainerCount() - m_eventContainers; }
 
+    // Loads an effects library of endless entries, each with that many
+    // children that make the subject furtive. The builder is emptied.
+    void loadEffects(const std::vector<std::pair<const char*, int32_t>>& entries)
+    {
+        auto* root = m_builder.create<pliEffectLibrary>();
+        auto* records = m_builder.createArray<pliEffectLibraryEntry>(uint32_t(entries.size()));
+        for (size_t i = 0; i < entries.size(); ++i)
+        {
+            records[i].id_effect.setName(m_builder.text(entries[i].first));
+            records[i].duration = -1.0f;
+            const auto children = uint32_t(entries[i].second);
+            auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliEffect>>(children);
+            for (uint32_t k = 0; k < children; ++k)
+            {
+                auto* furtive = m_builder.create<pliSkillEffectSetFurtive>();
+                furtive->value = true;
+                furtive->onSelf = true;
+                furtive->duration = -1.0f;
+                slots[k] = furtive;
+            }
+            records[i].effects.set(slots, children);
+        }
+        root->effects.getArray().set(records, uint32_t(entries.size()));
+        ASSERT_TRUE(root->effects.rebuild());
+        ASSERT_TRUE(load(root, pliEffectLibrary::kFileName));
+    }
+
     // One frame of the effect manager.
     void step(float dt)
     {
@@ -110,7 +145,7 @@ protected:
     static pgmEffect* firstEffect(gcoGameActor* actor)
     {
         pgmGCoEffectController* controller = pgmGetEffectController(actor);
-        return controller && controller->countEffects() > 0 ? controller->getEffect(0) : nullptr;
+        return controller && controller->getEffectCount() > 0 ? controller->getEffect(0) : nullptr;
     }
 
     pgmEffectManager* manager = nullptr;
@@ -168,8 +203,8 @@ TEST_F(EffectTest, EffectsRunOnTheirSubjectAndTheirContainerDiesWithThem)
     EXPECT_EQ(onHero->getRequestedState(), pgmEffect::kEnded);
     EXPECT_EQ(launched(), 1);
     step(0.06f); // ENDED, released, and the empty container without controller dies
-    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
-    EXPECT_EQ(pgmGetEffectController(foe)->countEffects(), 0);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
+    EXPECT_EQ(pgmGetEffectController(foe)->getEffectCount(), 0);
     EXPECT_EQ(launched(), 0);
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
@@ -310,7 +345,7 @@ TEST_F(EffectTest, ASetRunsWhileAChildRunsAndWithAutoStopEndsWithThem)
     EXPECT_EQ(set->getState(), pgmEffect::kStarted);
     step(1.0f / 30.0f);
     step(1.0f / 30.0f);
-    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
     EXPECT_EQ(launched(), 0);
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
@@ -328,8 +363,8 @@ TEST_F(EffectTest, AnActorGoingAwayEndsTheContainersThatInvolveIt)
     manager->onActorRemoved(foe);
     EXPECT_EQ(launched(), -3); // the foe's own event launches went too
     EXPECT_EQ(log.containers.size(), 1u);
-    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
-    EXPECT_EQ(pgmGetEffectController(foe)->countEffects(), 0);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
+    EXPECT_EQ(pgmGetEffectController(foe)->getEffectCount(), 0);
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
 
@@ -350,7 +385,7 @@ TEST_F(EffectTest, EventEffectsOfTheDefinitionLaunchPerKindAndANewLaunchEndsTheP
 
     const pgmEffectSource none;
     effects->launchEffectFrom(0, none, -1);
-    ASSERT_EQ(effects->countEffects(), 1);
+    ASSERT_EQ(effects->getEffectCount(), 1);
     pgmEffect* first = effects->getEffect(0);
     EXPECT_EQ(first->getDefinition(), &sets[0]);
     step(0.0f);
@@ -360,7 +395,7 @@ TEST_F(EffectTest, EventEffectsOfTheDefinitionLaunchPerKindAndANewLaunchEndsTheP
     // The same kind again: the first launch ends at once, the new one runs.
     effects->launchEffectFrom(0, none, -1);
     step(0.0f);
-    ASSERT_EQ(effects->countEffects(), 1);
+    ASSERT_EQ(effects->getEffectCount(), 1);
     EXPECT_NE(effects->getEffect(0), first);
     EXPECT_EQ(effects->getEffect(0)->getState(), pgmEffect::kStarted);
     EXPECT_EQ(launched(), containers);
@@ -368,11 +403,127 @@ TEST_F(EffectTest, EventEffectsOfTheDefinitionLaunchPerKindAndANewLaunchEndsTheP
     // Another kind launches its own sets beside; a null definition takes
     // every effect and forgets the sets.
     effects->launchEffectFrom(10, none, -1);
-    ASSERT_EQ(effects->countEffects(), 2);
+    ASSERT_EQ(effects->getEffectCount(), 2);
     EXPECT_EQ(effects->getEffect(1)->getDefinition(), &sets[1]);
     hero->setCharacterElement(nullptr);
-    EXPECT_EQ(effects->countEffects(), 0);
+    EXPECT_EQ(effects->getEffectCount(), 0);
     EXPECT_EQ(effects->getEventSetCount(), 0);
+}
+
+// Named effects are library entries launched on the actor; the queries
+// look into the children of sets, and the debug properties drive the same
+// operations.
+TEST_F(EffectTest, NamedEffectsAreLaunchedCountedAndStopped)
+{
+    loadEffects({{"shield", 1}, {"haste", 0}});
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    effects->launchNamedEffect("shield");
+    effects->launchNamedEffect("shield");
+    effects->launchNamedEffect("nothing");
+    EXPECT_EQ(launched(), 2) << "no container for a name without entry";
+    EXPECT_EQ(effects->getEffectCount(), 2);
+    EXPECT_EQ(effects->countEffectsNamed("shield"), 2);
+    EXPECT_TRUE(effects->hasEffectNamed("shield"));
+    EXPECT_FALSE(effects->hasEffectNamed("haste"));
+    EXPECT_EQ(effects->countEffectsNamed("nothing"), 0);
+
+    // Two entries, each with its furtive child.
+    const pgmEffectFilter all;
+    const pgmEffectFilterByType sets(&pgmEffectSet::s_classDefinition);
+    const pgmEffectFilterByType skills(&pgmEffectSkill::s_classDefinition);
+    const pgmEffectFilterStarted started;
+    const struct
+    {
+        const char* name;
+        const pgmEffectFilter& filter;
+        int32_t count;
+    } cases[] = {{"all", all, 4}, {"sets", sets, 2}, {"skill effects", skills, 2}, {"started", started, 0}};
+    for (const auto& each : cases)
+        EXPECT_EQ(effects->countEffects(each.filter), each.count) << each.name;
+    // The effect that asks is left out.
+    CommonCore::zdVector<pgmEffect*> found;
+    ASSERT_TRUE(effects->collectEffects(found, pgmEffectFilterByInfo("shield", effects->getEffect(0))));
+    ASSERT_EQ(found.getCount(), 1);
+    EXPECT_EQ(found[0], effects->getEffect(1));
+
+    // The debug properties drive the same operations.
+    gcoPropertyInterface properties;
+    gcoGameObject* object = effects;
+    char text[64];
+    auto read = [&](const char* name)
+    { return properties.getText(text, sizeof(text), object, name) ? std::string(text) : std::string("(refused)"); };
+    EXPECT_EQ(properties.getInt(object, "EFFECTS\\EffectCount"), 0) << "no name to count";
+    ASSERT_TRUE(properties.setFromText(object, "EFFECTS\\EffectToCount", "shield", 7));
+    EXPECT_EQ(properties.getInt(object, "EFFECTS\\EffectCount"), 2);
+    ASSERT_TRUE(properties.setFromText(object, "EFFECTS\\AddEffect", "haste", 6));
+    EXPECT_EQ(read("EFFECTS\\AddEffect"), "");
+    EXPECT_EQ(effects->countEffectsNamed("haste"), 1);
+    EXPECT_EQ(read("EFFECTS\\DebugEffect0"), "berserk_start");
+    EXPECT_EQ(read("EFFECTS\\DebugEffect1"), "berserk_end");
+    ASSERT_TRUE(properties.setFromText(object, "EFFECTS\\DebugEffect1", "haste", 6));
+    ASSERT_TRUE(properties.setBool(object, "EFFECTS\\ActiveEffect1", true));
+    EXPECT_FALSE(properties.getBool(object, "EFFECTS\\ActiveEffect1"));
+    EXPECT_EQ(effects->countEffectsNamed("haste"), 2);
+
+    // One shield is asked to stop before it starts: its child never runs;
+    // the other one's child makes the hero furtive.
+    ASSERT_TRUE(properties.setFromText(object, "EFFECTS\\RemoveEffect", "shield", 7));
+    EXPECT_EQ(effects->countEffectsNamed("shield"), 2) << "a stop takes a frame";
+    step(0.0f);
+    EXPECT_EQ(effects->countEffectsNamed("shield"), 1);
+    EXPECT_EQ(properties.getInt(object, "EFFECTS\\EffectCount"), 1);
+    EXPECT_EQ(effects->countEffects(started), 2) << "a shield and its child; the empty haste sets are over";
+    EXPECT_TRUE(hero->isFurtive());
+}
+
+// The actor's game events launch its stance and level-up effects; a game
+// state backup takes every effect. A character whose interaction controller
+// is not active forgets its passive sets.
+TEST_F(EffectTest, GameEventsLaunchTheirEventEffects)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* sets = m_builder.createArray<pliEventEffectSet>(3);
+    const int32_t kinds[] = {1, 10, 0}; // STANCE, PLAYER_LEVEL_UP, PASSIVE
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        sets[i].eventType = pliLibEEffectEventType(kinds[i]);
+        sets[i].duration = -1.0f;
+    }
+    definition->eventEffectSets_Default.set(sets, 3);
+    hero->setCharacterElement(definition);
+
+    // Each launch shows as a new effect of its set at once.
+    gcoGameEvent event;
+    event.kind = gcoGameEventKind::GAMEPLAY;
+    const struct
+    {
+        int32_t code;
+        const pliEffect* launched;
+    } cases[] = {
+        {gcoGameplayEventCode::STANCE_CHANGED, &sets[0]},   {gcoGameplayEventCode::PLAYER_LEVEL_UP, &sets[1]},
+        {gcoGameplayEventCode::EQUIPMENT_CHANGED, nullptr}, {gcoGameplayEventCode::QUEST_STATE, nullptr},
+        {gcoGameplayEventCode::STANCE_CHANGED, &sets[0]},
+    };
+    for (const auto& each : cases)
+    {
+        const int32_t before = effects->getEffectCount();
+        event.code = each.code;
+        hero->onGameEvent(&event);
+        ASSERT_EQ(effects->getEffectCount(), before + (each.launched ? 1 : 0)) << each.code;
+        if (each.launched)
+            EXPECT_EQ(effects->getEffect(before)->getDefinition(), each.launched) << each.code;
+    }
+    // A game state backup takes every effect at once.
+    event.code = gcoGameplayEventCode::GAME_STATE_BACKUP;
+    hero->onGameEvent(&event);
+    EXPECT_EQ(effects->getEffectCount(), 0);
+
+    EXPECT_EQ(effects->getEventSetCount(), 3);
+    effects->dropPassiveEventSets();
+    EXPECT_EQ(effects->getEventSetCount(), 2);
 }
 
 // Actions whose animations carry effects.
@@ -467,7 +618,7 @@ TEST_F(EffectActionTest, TheEffectsOfAnAnimationStartWithItAndEndAtItsEnd)
     // swing runs out: its effects end at their natural point; the action
     // goes on with recover under a controller of its own.
     play(0.95);
-    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
     EXPECT_EQ(attack->getEffectContainer(), container);
     EXPECT_EQ(launched(), 1);
     // recover runs out: the action ends, lets its container go, and the
@@ -497,7 +648,7 @@ TEST_F(EffectActionTest, AnInterruptedActionEndsItsEffectsAtOnce)
     EXPECT_EQ(attack->getEffectContainer(), nullptr); // an interrupted action lets go
     EXPECT_EQ(life->getRequest(), pgmEffectLifeController::kRequestEndNow);
     play(0.0);
-    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
     // Only the container of hit (no effects, its animation still playing) is left.
     ASSERT_EQ(launched(), 1);
     EXPECT_EQ(actions().getCurrentAction()->getEffectContainer(), manager->getContainer(m_eventContainers));
@@ -515,7 +666,7 @@ TEST_F(EffectActionTest, RequestStopEffectsCutsThemAtOnceAndReleasingAnActionEnd
     play(0.1);
     ASSERT_NE(firstEffect(hero), nullptr);
     actions().requestStopEffects();
-    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
 
     // A released action asks the manager to end its container.
     EffectObserverLog log;

@@ -201,4 +201,12 @@ void pgmEffectManager::onActorRemoved(gcoGameActor* actor)
         if (m_containers[i]->getLifeState() == pgmEffectContainer::kDead)
             destroyContainerAt(i);
 }
+
+void pgmEffectManager::forwardActorEvent(const gcoGameEvent* event, gcoGameActor* actor)
+{
+    if (!event || !actor)
+        return;
+    for (int32_t i = 0; i < m_containers.getCount(); ++i)
+        m_containers[i]->forwardActorEvent(event, actor);
+}
 } // namespace ZendelGame

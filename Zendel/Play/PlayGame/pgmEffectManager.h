@@ -66,6 +66,9 @@ public:
     void requestEnd(pgmEffectContainer* container);
     // An actor's effect controller goes: the containers that involve it die.
     void onActorRemoved(gcoGameActor* actor);
+    // A game event the actor received reaches the effects of every container
+    // that involves it.
+    void forwardActorEvent(const gcoGameEvent* event, gcoGameActor* actor);
 
     int32_t getContainerCount() const { return m_containers.getCount(); }
     pgmEffectContainer* getContainer(int32_t index) const { return m_containers[index]; }

@@ -9,6 +9,7 @@
 #include "Play/PlayGame/pgmGCoDiaryController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
+#include "Play/PlayGame/pgmGCoLoot.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
@@ -44,6 +45,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoMovementController::s_classDefinition,
     &pgmGCoActionController::s_classDefinition,
     &pgmGCoCharacterActionController::s_classDefinition,
+    &pgmGCoLoot::s_classDefinition,
     &pgmGCoEffectController::s_classDefinition,
     &pgmGCoInventory::s_classDefinition,
     &pgmGCoObjectsStateController::s_classDefinition,

@@ -10,6 +10,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmActionEffectLifeController.h"
+#include "Play/PlayGame/pgmCondition.h"
 #include "Play/PlayGame/pgmEffectContainer.h"
 #include "Play/PlayGame/pgmEffectContainerObserver.h"
 #include "Play/PlayGame/pgmEffectFilterByInfo.h"
@@ -25,6 +26,8 @@
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliCommandCondition_Set.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Furtive.h"
 #include "Play/PlayLibrary/pliEffectLibrary.h"
 #include "Play/PlayLibrary/pliEffectLibraryEntry.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
@@ -105,6 +108,18 @@ protected:
     }
     // Containers made since the last character was made.
     int32_t launched() const { return manager->getContainerCount() - m_eventContainers; }
+
+    // A condition set that holds while the launcher is furtive.
+    pliCommandCondition_Set* whileFurtive()
+    {
+        auto* furtive = m_builder.create<pliCommandCondition_Targeted_Furtive>();
+        furtive->onSelf = true;
+        auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliCommandCondition>>(1);
+        slots[0] = furtive;
+        auto* set = m_builder.create<pliCommandCondition_Set>();
+        set->conditions.set(slots, 1);
+        return set;
+    }
 
     // Loads an effects library of endless entries, each with that many
     // children that make the subject furtive. The builder is emptied.
@@ -524,6 +539,90 @@ TEST_F(EffectTest, GameEventsLaunchTheirEventEffects)
     EXPECT_EQ(effects->getEventSetCount(), 3);
     effects->dropPassiveEventSets();
     EXPECT_EQ(effects->getEventSetCount(), 2);
+}
+
+// A start condition is tested when the effect binds: where unstartable
+// effects end, one that fails is refused; elsewhere it waits, paused.
+TEST_F(EffectTest, AStartConditionDecidesWhetherItsEffectStarts)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    pliEffectSet* guarded = effectSet();
+    guarded->onSelf = true;
+    guarded->conditionSet = whileFurtive();
+    const struct
+    {
+        int32_t finishUnstartable;
+        bool furtive;
+        int32_t kept;
+        int32_t state;
+    } cases[] = {
+        {1, true, 1, pgmEffect::kStarted},
+        {1, false, 0, 0},
+        {0, false, 1, pgmEffect::kPaused},
+        {0, true, 1, pgmEffect::kStarted},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.finishUnstartable * 10 + int32_t(each.furtive));
+        hero->setFurtive(each.furtive);
+        pgmEffectContext context(hero);
+        context.setFinishUnstartable(each.finishUnstartable);
+        manager->launchEffect(guarded, context, pgmEffectContainer::kTargetOwner, true);
+        ASSERT_EQ(effects->getEffectCount(), each.kept);
+        step(0.0f);
+        if (each.kept)
+        {
+            EXPECT_EQ(effects->getEffect(0)->getState(), each.state);
+            EXPECT_NE(effects->getEffect(0)->getCondition(), nullptr);
+        }
+        effects->releaseAllEffects();
+        step(0.0f);
+        EXPECT_EQ(manager->getFactory().getLiveConditionCount(), 0) << "conditions go with their effects";
+    }
+    // A definition without condition set gets no condition.
+    pgmEffectContext context(hero);
+    manager->launchEffect(effectSet(), context, pgmEffectContainer::kTargetOwner, true);
+    ASSERT_EQ(effects->getEffectCount(), 1);
+    EXPECT_EQ(effects->getEffect(0)->getCondition(), nullptr);
+}
+
+// Passive event effects follow their start condition, which they check
+// again every half second.
+TEST_F(EffectTest, PassiveEffectsFollowTheirConditionEveryHalfSecond)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* sets = m_builder.createArray<pliEventEffectSet>(1);
+    sets[0].eventType = pliLibEEffectEventType(0); // PASSIVE
+    sets[0].duration = -1.0f;
+    sets[0].autoStop = false; // runs while it may, even without children
+    sets[0].onSelf = true;
+    sets[0].conditionSet = whileFurtive();
+    definition->eventEffectSets_Default.set(sets, 1);
+    hero->setCharacterElement(definition);
+    effects->launchEffectFrom(0, pgmEffectSource(), -1);
+    ASSERT_EQ(effects->getEffectCount(), 1) << "a passive launch keeps an effect whose condition fails";
+    pgmEffect* passive = effects->getEffect(0);
+
+    const struct
+    {
+        float dt;
+        bool furtive;
+        int32_t state;
+    } frames[] = {
+        {0.0f, false, pgmEffect::kPaused}, // the first frame checks at once
+        {0.25f, true, pgmEffect::kPaused}, // not yet checked again
+        {0.3f, true, pgmEffect::kStarted}, {0.2f, false, pgmEffect::kStarted}, {0.35f, false, pgmEffect::kPaused},
+    };
+    for (const auto& each : frames)
+    {
+        hero->setFurtive(each.furtive);
+        step(each.dt);
+        ASSERT_EQ(effects->getEffectCount(), 1) << each.dt << " " << each.furtive;
+        EXPECT_EQ(passive->getState(), each.state) << each.dt << " " << each.furtive;
+    }
 }
 
 // Actions whose animations carry effects.

@@ -5,10 +5,13 @@
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmCondition.h"
 #include "Play/PlayGame/pgmEffectContainer.h"
+#include "Play/PlayGame/pgmEffectFactory.h"
 #include "Play/PlayGame/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/pgmEffectLifeController.h"
 #include "Play/PlayGame/pgmEffectSet.h"
+#include "Play/PlayLibrary/pliCommandCondition_Set.h"
 #include "Play/PlayLibrary/pliEffect.h"
 
 #include <cfloat>
@@ -31,6 +34,15 @@ constexpr int32_t kObjectEventKind = 3;
 constexpr int32_t kObjectRemovedCode = 3;
 } // namespace
 
+pgmEffect::~pgmEffect()
+{
+    if (!m_condition)
+        return;
+    // The factory outlives every effect it made.
+    if (pgmEffectFactory* factory = pgmEffectFactory::get())
+        factory->releaseCondition(m_condition);
+}
+
 bool pgmEffect::bindDefinition(const pliEffect* definition)
 {
     m_definition = definition;
@@ -39,7 +51,18 @@ bool pgmEffect::bindDefinition(const pliEffect* definition)
     m_flags = uint32_t(definition->flags.m_value);
     if (float(definition->duration) > 0.0f)
         m_flags |= kFlagStopSelf;
+    if (!m_condition)
+        if (pgmEffectFactory* factory = pgmEffectFactory::get())
+            m_condition = factory->createCondition(definition->conditionSet.get());
     return true;
+}
+
+bool pgmEffect::conditionHolds() const { return !m_condition || m_condition->getResult(); }
+
+bool pgmEffect::finishesUnstartable() const
+{
+    const pgmEffectContainer* container = m_context ? m_context->getContainer() : nullptr;
+    return container && container->getContext().getFinishUnstartable() != 0;
 }
 
 bool pgmEffect::bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* context)
@@ -50,7 +73,21 @@ bool pgmEffect::bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* co
     setOwner(context ? context->getSubject() : nullptr);
     if (context)
         m_blocked |= context->mismatchBits(getTargetFlags());
-    if (m_blocked == 0)
+    if (m_condition && context)
+    {
+        // The condition sees the launch as the effect does: the subject's
+        // world, the container's owner as subject, the launch target, the
+        // effect's parameters and the effect itself.
+        gcoGameActor* subject = context->getSubject();
+        pliConditionContext conditionContext(subject ? subject->getWorld() : nullptr, context->getOwner(),
+                                             context->getTargetActor());
+        conditionContext.copyParams(context->getHeader().getParams());
+        conditionContext.addObjectParam(this);
+        m_condition->bind(conditionContext);
+        const pgmEffectContainer* container = context->getContainer();
+        m_blocked |= m_condition->getBlockBits(container ? container->getContext().getFinishUnstartable() : 0);
+    }
+    if (m_blocked == 0 && (conditionHolds() || !finishesUnstartable()))
         return true;
     m_state = kEnded;
     return false;
@@ -177,13 +214,12 @@ void pgmEffect::update(const gcoFrameData* frame)
     {
         if (m_startTimer <= 0.0f)
         {
-            if (m_blocked == 0)
+            if (m_blocked == 0 && conditionHolds())
             {
                 m_state = kStarted;
                 onStart();
             }
-            else if (m_context && m_context->getContainer() &&
-                     m_context->getContainer()->getContext().getFinishUnstartable() != 0)
+            else if (finishesUnstartable())
             {
                 onStop();
                 m_state = kEnded;
@@ -213,7 +249,7 @@ void pgmEffect::onStop() {}
 
 bool pgmEffect::tryStart()
 {
-    if (m_state == kStarted || m_blocked != 0)
+    if (m_state == kStarted || m_blocked != 0 || !conditionHolds())
         return false;
     m_state = kWaiting;
     return true;
@@ -240,7 +276,9 @@ void pgmEffect::onActorEvent(const gcoGameEvent* event)
 
 void pgmEffect::checkStartCondition()
 {
-    if (m_blocked != 0)
+    if (m_condition && m_context && m_context->fitsTargetFlags(getTargetFlags()))
+        m_condition->reevaluate();
+    if (m_blocked != 0 || !conditionHolds())
         pause();
     else
         tryStart();

@@ -10,11 +10,18 @@
 // are definition frames of 1/30 s counted down with the frame time scaled by
 // the container owner's speed factor. The start and stop hooks (onStart,
 // onStop) are where each kind does and undoes its work.
+//
+// A definition with a condition set gives the effect a start condition,
+// evaluated when the effect is bound and again on request (under a
+// suspended life controller, every frame): the effect starts only while it
+// holds. In a container that ends unstartable effects a condition that
+// fails at binding refuses the effect; otherwise the effect pauses.
 
 #include "Game/GameCore/gcoGameObject.h"
 
 namespace ZendelGame
 {
+class pgmCondition;
 class pgmEffectInstanceContext;
 class pgmEffectSet;
 struct gcoFrameData;
@@ -60,7 +67,8 @@ public:
     static constexpr float kFrameTime = 0.033333335f;
 
     pgmEffect() = default;
-    ~pgmEffect() override = default;
+    // A start condition still held goes back to the effect factory.
+    ~pgmEffect() override;
     static gcoGameObject* create();
 
     // --- operations each kind may override
@@ -89,6 +97,14 @@ public:
     virtual uint32_t getTargetFlags() const;
 
     const pliEffect* getDefinition() const { return m_definition; }
+    pgmCondition* getCondition() const { return m_condition; }
+    // Hands the start condition over (to be released); the effect keeps none.
+    pgmCondition* takeCondition()
+    {
+        pgmCondition* condition = m_condition;
+        m_condition = nullptr;
+        return condition;
+    }
     pgmEffectInstanceContext* getContext() const { return m_context; }
     void setContext(pgmEffectInstanceContext* context) { m_context = context; }
     pgmEffectSet* getParent() const { return m_parent; }
@@ -105,6 +121,10 @@ public:
 protected:
     // The frame time of the frame, scaled by the container owner's speed.
     float scaledFrameTime(const gcoFrameData* frame) const;
+    // No start condition, or it holds.
+    bool conditionHolds() const;
+    // Whether the container ends effects whose start is refused.
+    bool finishesUnstartable() const;
 
     const pliEffect* m_definition = nullptr;
     uint32_t m_blocked = 0;
@@ -118,5 +138,6 @@ protected:
     bool m_hasEnd = false;
     float m_lingerTime = 0.0f;
     pgmEffectSet* m_parent = nullptr;
+    pgmCondition* m_condition = nullptr;
 };
 } // namespace ZendelGame

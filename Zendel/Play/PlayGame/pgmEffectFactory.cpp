@@ -1,5 +1,7 @@
 #include "Play/PlayGame/pgmEffectFactory.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Play/PlayGame/pgmCondition.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
 #include "Play/PlayGame/pgmEffectSkillSetFurtive.h"
@@ -47,6 +49,33 @@ void pgmEffectFactory::releaseEffect(pgmEffect* effect)
     if (!effect)
         return;
     ++m_effectsReleased;
+    // Its condition comes back here before the effect goes (its children,
+    // released by its destructor, do the same).
+    releaseCondition(effect->takeCondition());
     effect->destroy(gcoGameObject::kDestroyFree);
+}
+
+pgmCondition* pgmEffectFactory::createCondition(const pliCommandCondition* definition)
+{
+    if (!definition)
+        return nullptr;
+    auto* condition = CommonCore::create<pgmCondition>("PlayGame\\pgmEffectFactory.cpp", __LINE__);
+    if (!condition)
+        return nullptr;
+    ++m_conditionsMade;
+    if (!condition->setDefinition(definition))
+    {
+        releaseCondition(condition);
+        return nullptr;
+    }
+    return condition;
+}
+
+void pgmEffectFactory::releaseCondition(pgmCondition* condition)
+{
+    if (!condition)
+        return;
+    ++m_conditionsReleased;
+    condition->destroy(gcoGameObject::kDestroyFree);
 }
 } // namespace ZendelGame

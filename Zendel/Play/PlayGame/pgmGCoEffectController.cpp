@@ -259,8 +259,9 @@ void pgmGCoEffectController::launchEventEffects(int32_t eventKind, const pgmEffe
     pgmEffectContext copy;
     if (!copy.copy(context))
         return;
-    if (eventKind != kEventPassive)
-        copy.setFinishUnstartable(1);
+    // Passive effects wait for their conditions; the others end when they
+    // cannot start.
+    copy.setFinishUnstartable(eventKind != kEventPassive ? 1 : 0);
     pgmEffectContainer* container = manager->createContainer(copy);
     if (!container)
         return;

@@ -492,6 +492,34 @@ TEST_F(EffectTest, NamedEffectsAreLaunchedCountedAndStopped)
     EXPECT_TRUE(hero->isFurtive());
 }
 
+// Releasing every effect finishes the running ones; one that never started
+// does nothing on its way out.
+TEST_F(EffectTest, ReleasingEveryEffectRunsNothingThatDidNotStart)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* cloak = m_builder.create<pliSkillEffectSetFurtive>();
+    cloak->value = true;
+    cloak->onSelf = true;
+    cloak->duration = -1.0f;
+    pgmEffectContext context(hero);
+    manager->launchEffect(cloak, context, pgmEffectContainer::kTargetOwner, true);
+    ASSERT_EQ(effects->getEffectCount(), 1);
+    effects->releaseAllEffects();
+    EXPECT_EQ(effects->getEffectCount(), 0);
+    EXPECT_FALSE(hero->isFurtive());
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+    step(0.0f);
+    EXPECT_EQ(launched(), 0) << "the emptied container goes";
+
+    // Launched again and run, it does its work once.
+    manager->launchEffect(cloak, context, pgmEffectContainer::kTargetOwner, true);
+    step(0.0f);
+    EXPECT_TRUE(hero->isFurtive());
+    step(0.0f);
+    EXPECT_EQ(effects->getEffectCount(), 0) << "it stops itself";
+}
+
 // The actor's game events launch its stance and level-up effects; a game
 // state backup takes every effect. A character whose interaction controller
 // is not active forgets its passive sets.

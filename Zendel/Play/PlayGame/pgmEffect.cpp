@@ -101,6 +101,8 @@ void pgmEffect::activate()
         m_state = kRegistered;
 }
 
+void pgmEffect::activateDefault(int32_t) { activate(); }
+
 void pgmEffect::schedule()
 {
     if (m_state == kEnded)

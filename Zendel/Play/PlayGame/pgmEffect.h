@@ -80,6 +80,9 @@ public:
     virtual bool bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* context);
     virtual void clearContext();
     virtual void activate();
+    // activate; kinds that attach engine objects show their default
+    // presentation here (the editor's first effect of a definition).
+    virtual void activateDefault(int32_t word);
     // Computes the start and end timers when the container starts.
     virtual void schedule();
     // Asked to stop (StopKind); whether it accepted.

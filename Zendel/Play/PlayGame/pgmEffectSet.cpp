@@ -84,6 +84,13 @@ void pgmEffectSet::activate()
         child->activate();
 }
 
+void pgmEffectSet::activateDefault(int32_t word)
+{
+    pgmEffect::activate();
+    for (pgmEffect* child : m_children)
+        child->activateDefault(word);
+}
+
 void pgmEffectSet::schedule()
 {
     pgmEffect::schedule();

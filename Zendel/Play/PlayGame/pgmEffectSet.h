@@ -24,6 +24,7 @@ public:
     bool bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* context) override;
     void clearContext() override;
     void activate() override;
+    void activateDefault(int32_t word) override;
     void schedule() override;
     bool requestStop(int32_t kind) override;
     void finishIfRunning() override;

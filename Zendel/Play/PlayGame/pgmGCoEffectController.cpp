@@ -327,11 +327,22 @@ pgmEffect* pgmGCoEffectController::createEffect(const pliEffect* definition, pgm
     return effect;
 }
 
-void pgmGCoEffectController::activateEffects(int32_t)
+void pgmGCoEffectController::activateEffects(int32_t word)
 {
+    const bool game = CommonCore::isGameMode();
     for (int32_t i = 0; i < m_effects.getCount(); ++i)
-        if (m_effects[i]->getState() == pgmEffect::kNone)
-            m_effects[i]->activate();
+    {
+        pgmEffect* effect = m_effects[i];
+        if (effect->getState() != pgmEffect::kNone)
+            continue;
+        // In the editor the first effect of each definition shows its
+        // default presentation.
+        const pliEffect* definition = effect->getDefinition();
+        if (game || m_activatedDefinitions.findIndex(definition) >= 0 || !m_activatedDefinitions.pushBack(definition))
+            effect->activate();
+        else
+            effect->activateDefault(word);
+    }
 }
 
 void pgmGCoEffectController::releaseEffectAt(int32_t index)
@@ -394,12 +405,14 @@ void pgmGCoEffectController::forgetEffect(const pgmEffect* effect)
 
 void pgmGCoEffectController::releaseAllEffects()
 {
-    for (int32_t i = m_effects.getCount() - 1; i >= 0; --i)
+    // In order of addition. Only running effects get their stop hook: one
+    // that never started leaves no work of its own to undo.
+    while (!m_effects.isEmpty())
     {
-        if (m_effects[i]->getState() != pgmEffect::kEnded)
-            m_effects[i]->stop();
-        releaseEffectAt(i);
+        m_effects[0]->finishIfRunning();
+        releaseEffectAt(0);
     }
+    m_activatedDefinitions.clear();
 }
 
 pgmGCoEffectController* pgmGetEffectController(gcoGameActor* actor)

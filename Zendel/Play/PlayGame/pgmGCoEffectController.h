@@ -107,7 +107,8 @@ public:
     // Makes the effect for the definition and binds it to the instance
     // context; null when the factory makes none or the binding is refused.
     pgmEffect* createEffect(const pliEffect* definition, pgmEffectInstanceContext* context);
-    // Effects still in state NONE are activated.
+    // Effects still in state NONE are activated; in the editor the first of
+    // each definition is activated with its default presentation.
     void activateEffects(int32_t word);
     // Every half second the PASSIVE event effects re-check their start
     // conditions; every effect is updated (last to first), then the ENDED
@@ -117,7 +118,8 @@ public:
     void update(const gcoFrameData* frame);
     // Drops the effect from the list without releasing it.
     void forgetEffect(const pgmEffect* effect);
-    // Every effect is ended, leaves its container and is released.
+    // Every effect, in order, is finished when running, leaves its
+    // container and is released.
     void releaseAllEffects();
 
     int32_t getEffectCount() const { return m_effects.getCount(); }
@@ -145,6 +147,8 @@ private:
     float m_passiveTimer = -1.0f;
     // Work list of the queries.
     CommonCore::zdVector<pgmEffect*> m_scratch;
+    // Editor only: the definitions whose first effect was activated.
+    CommonCore::zdVector<const pliEffect*> m_activatedDefinitions;
     CommonCore::zdString m_countName;
     CommonCore::zdString m_debugNames[2];
 };

@@ -520,6 +520,63 @@ TEST_F(EffectTest, ReleasingEveryEffectRunsNothingThatDidNotStart)
     EXPECT_EQ(effects->getEffectCount(), 0) << "it stops itself";
 }
 
+// With its log shown, the controller's new effects report what happens to
+// them, a set's children one level deeper.
+TEST_F(EffectTest, ShownLogsReportTheEffectsEvents)
+{
+    loadEffects({{"shield", 1}});
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    gcoPropertyInterface properties;
+    ASSERT_TRUE(properties.setBool(effects, "EFFECTS\\ShowLog", true));
+    pgmEffectDebugLog& log = manager->getDebugLog();
+    log.clear();
+    effects->launchNamedEffect("shield");
+    step(0.0f);
+    step(0.0f);
+    effects->releaseAllEffects();
+    std::vector<std::string> lines;
+    for (int32_t i = 0; i < log.getCount(); ++i)
+        lines.push_back(log.getLine(i));
+    EXPECT_EQ(lines, std::vector<std::string>({" GAINS shield", ". GAINS Invisible : true", " STARTS shield",
+                                               ". STARTS Invisible : true", ". STOPS Invisible : true",
+                                               " LOOSES shield", ". LOOSES Invisible : true"}));
+
+    // An event launch names its event kind.
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* sets = m_builder.createArray<pliEventEffectSet>(1);
+    sets[0].eventType = pliLibEEffectEventType(1); // STANCE
+    sets[0].duration = -1.0f;
+    definition->eventEffectSets_Default.set(sets, 1);
+    hero->setCharacterElement(definition);
+    log.clear();
+    effects->launchEffectFrom(1, pgmEffectSource(), -1);
+    EXPECT_STREQ(log.getLine(0), " [ Event STANCE ]  GAINS EffectSet");
+
+    // Without it, new effects report nothing.
+    effects->releaseAllEffects();
+    ASSERT_TRUE(properties.setBool(effects, "EFFECTS\\ShowLog", false));
+    log.clear();
+    effects->launchNamedEffect("shield");
+    step(0.0f);
+    EXPECT_EQ(log.getCount(), 0);
+}
+
+// The log keeps the latest lines, oldest first.
+TEST(EffectDebugLog, KeepsTheLatestLinesOldestFirst)
+{
+    pgmEffectDebugLog log;
+    for (int32_t i = 0; i < pgmEffectDebugLog::kLineCount + 5; ++i)
+        log.add(std::to_string(i).c_str());
+    ASSERT_EQ(log.getCount(), pgmEffectDebugLog::kLineCount);
+    EXPECT_STREQ(log.getLine(0), "5");
+    EXPECT_STREQ(log.getLine(pgmEffectDebugLog::kLineCount - 1),
+                 std::to_string(pgmEffectDebugLog::kLineCount + 4).c_str());
+    EXPECT_STREQ(log.getLine(pgmEffectDebugLog::kLineCount), "");
+    log.add(std::string(pgmEffectDebugLog::kLineSize * 2, 'x').c_str());
+    EXPECT_EQ(std::string(log.getLine(pgmEffectDebugLog::kLineCount - 1)).size(), pgmEffectDebugLog::kLineSize - 1);
+}
+
 // The actor's game events launch its stance and level-up effects; a game
 // state backup takes every effect. A character whose interaction controller
 // is not active forgets its passive sets.

@@ -10,11 +10,13 @@
 #include "Play/PlayGame/pgmEffectFactory.h"
 #include "Play/PlayGame/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/pgmEffectLifeController.h"
+#include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
 #include "Play/PlayLibrary/pliCommandCondition_Set.h"
 #include "Play/PlayLibrary/pliEffect.h"
 
 #include <cfloat>
+#include <cstdio>
 
 namespace ZendelGame
 {
@@ -153,6 +155,7 @@ void pgmEffect::finishIfRunning()
 {
     if (m_state != kStarted)
         return;
+    lose(0);
     onStop();
     m_state = kEnded;
 }
@@ -245,9 +248,56 @@ void pgmEffect::update(const gcoFrameData* frame)
 
 bool pgmEffect::isFinished() const { return m_state == kEnded || m_requestedState == kEnded; }
 
-void pgmEffect::onStart() {}
+void pgmEffect::onStart() { notify(kEventStarts, m_depth); }
 
-void pgmEffect::onStop() {}
+void pgmEffect::onStop() { notify(kEventStops, m_depth); }
+
+void pgmEffect::gain(uint32_t eventMask, int32_t depth)
+{
+    if (m_depth < 0)
+        m_depth = depth;
+    m_eventMask = eventMask;
+    notify(kEventGains, depth);
+}
+
+void pgmEffect::lose(int32_t)
+{
+    notify(kEventLooses, m_depth);
+    m_eventMask = 0;
+    m_depth = -1;
+}
+
+void pgmEffect::notify(uint32_t event, int32_t depth)
+{
+    if (!(m_eventMask & event) || depth < 0)
+        return;
+    pgmEffectManager* manager = pgmEffectManager::getInstanceDirect();
+    if (!manager)
+        return;
+    const char* word = event == kEventGains    ? " GAINS "
+                       : event == kEventStarts ? " STARTS "
+                       : event == kEventStops  ? " STOPS "
+                                               : " LOOSES ";
+    // The target's label, what the life controller says of the launch, a
+    // dot per nesting level, the event and the effect's own line.
+    char line[1024];
+    const gcoGameActor* target = m_context ? m_context->getTargetActor() : nullptr;
+    int32_t length = std::snprintf(line, sizeof(line), "%s", target ? target->getLabel().c_str() : "");
+    CommonCore::zdString text;
+    if (pgmEffectLifeController* life = m_context ? m_context->findLifeController() : nullptr)
+        life->getDebugText(text);
+    if (text.len() > 1 && length < int32_t(sizeof(line)))
+        length += std::snprintf(line + length, sizeof(line) - size_t(length), " [ %s ] ", text.c_str());
+    for (int32_t i = 0; i < depth && length < int32_t(sizeof(line)) - 1; ++i)
+        line[length++] = '.';
+    text.clear();
+    getDebugText(text);
+    if (length < int32_t(sizeof(line)))
+        std::snprintf(line + length, sizeof(line) - size_t(length), "%s%s", word, text.c_str() ? text.c_str() : "");
+    manager->getDebugLog().add(line);
+}
+
+void pgmEffect::getDebugText(CommonCore::zdString& out) const { out = getClassName(); }
 
 bool pgmEffect::tryStart()
 {

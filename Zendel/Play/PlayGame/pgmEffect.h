@@ -17,6 +17,7 @@
 // holds. In a container that ends unstartable effects a condition that
 // fails at binding refuses the effect; otherwise the effect pauses.
 
+#include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoGameObject.h"
 
 namespace ZendelGame
@@ -56,6 +57,11 @@ public:
     static constexpr uint32_t kFlagKeepUnstartedOnEndNow = 0x08;
     static constexpr uint32_t kFlagStopSelf = 0x10;
     static constexpr uint32_t kFlagKeepStartedOnEndNow = 0x20;
+    // Debug events an effect may report to the effect debug log.
+    static constexpr uint32_t kEventGains = 1;
+    static constexpr uint32_t kEventStarts = 2;
+    static constexpr uint32_t kEventStops = 4;
+    static constexpr uint32_t kEventLooses = 8;
     // Target flags.
     static constexpr uint32_t kTargetLauncher = 1;
     static constexpr uint32_t kTargetTarget = 2;
@@ -91,8 +97,18 @@ public:
     virtual void stop();
     virtual void update(const gcoFrameData* frame);
     virtual bool isFinished() const;
+    // The start and stop hooks report their event; kinds call them first.
     virtual void onStart();
     virtual void onStop();
+    // Reporting of debug events: gain takes the events to report (and a
+    // nesting depth, unless one is set) and reports itself; lose reports
+    // itself and stops reporting.
+    virtual void gain(uint32_t eventMask, int32_t depth);
+    virtual void lose(int32_t word);
+    // One line to the effect debug log when the event is reported.
+    virtual void notify(uint32_t event, int32_t depth);
+    // The line that names the effect in the log: its class name here.
+    virtual void getDebugText(CommonCore::zdString& out) const;
     virtual bool tryStart();
     virtual bool pause();
     virtual void onActorEvent(const gcoGameEvent* event);
@@ -119,6 +135,7 @@ public:
     float getEndTimer() const { return m_endTimer; }
     bool hasEnd() const { return m_hasEnd; }
     float getLingerTime() const { return m_lingerTime; }
+    uint32_t getEventMask() const { return m_eventMask; }
     void setExtraDelay(float seconds) { m_extraDelay = seconds; }
 
 protected:
@@ -142,5 +159,7 @@ protected:
     float m_lingerTime = 0.0f;
     pgmEffectSet* m_parent = nullptr;
     pgmCondition* m_condition = nullptr;
+    int32_t m_depth = -1;
+    uint32_t m_eventMask = 0;
 };
 } // namespace ZendelGame

@@ -33,6 +33,11 @@ public:
     bool tryStart() override;
     bool pause() override;
     void onActorEvent(const gcoGameEvent* event) override;
+    // The set reports, then its children one level deeper.
+    void gain(uint32_t eventMask, int32_t depth) override;
+    void lose(int32_t word) override;
+    // The entry's name for a named effect, else "EffectSet".
+    void getDebugText(CommonCore::zdString& out) const override;
     // Every bit: a set is never blocked by the target test.
     uint32_t getTargetFlags() const override;
 

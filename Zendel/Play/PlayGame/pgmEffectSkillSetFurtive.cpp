@@ -34,4 +34,10 @@ void pgmEffectSkillSetFurtive::onStart()
         character->setFurtive(definition->value);
     requestStop(kStopOwnDuration);
 }
+
+void pgmEffectSkillSetFurtive::getDebugText(CommonCore::zdString& out) const
+{
+    const auto* definition = static_cast<const pliSkillEffectSetFurtive*>(m_definition);
+    out.format("Invisible : %s", definition && definition->value ? "true" : "false");
+}
 } // namespace ZendelGame

@@ -18,5 +18,7 @@ public:
     // The base, then STOP_SELF: once started it runs to its own stop.
     bool bindDefinition(const pliEffect* definition) override;
     void onStart() override;
+    // "Invisible : true" or "Invisible : false".
+    void getDebugText(CommonCore::zdString& out) const override;
 };
 } // namespace ZendelGame

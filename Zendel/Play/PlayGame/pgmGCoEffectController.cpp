@@ -149,6 +149,15 @@ void pgmGCoEffectController::onGameEvent(const gcoGameEvent* event)
     }
 }
 
+bool pgmGCoEffectController::drawDebugDetails(const float* transform, uint32_t* debugFlags)
+{
+    bool drawn = gcoGameComponent::drawDebugDetails(transform, debugFlags);
+    if (m_debugDraw)
+        for (int32_t i = 0; i < m_effects.getCount(); ++i)
+            drawn = m_effects[i]->drawDebugDetails(transform, debugFlags) || drawn;
+    return drawn;
+}
+
 bool pgmGCoEffectController::serialize(Zendel::zdiArchive& archive)
 {
     gcoArchiveVersion version(archive, 1, "PlayEffectController");
@@ -319,11 +328,14 @@ pgmEffect* pgmGCoEffectController::createEffect(const pliEffect* definition, pgm
     pgmEffect* effect = factory ? factory->createEffect(definition) : nullptr;
     if (!effect)
         return nullptr;
-    if ((!effect->bindContainer(nullptr, context) && !pgmEffectManager::isDebugDrawOn()) || !m_effects.pushBack(effect))
+    const bool bound = effect->bindContainer(nullptr, context);
+    if ((!bound && !pgmEffectManager::isDebugDrawOn()) || !m_effects.pushBack(effect))
     {
         factory->releaseEffect(effect);
         return nullptr;
     }
+    if (bound && m_showLog)
+        effect->gain(~0u, 0);
     return effect;
 }
 
@@ -353,6 +365,8 @@ void pgmGCoEffectController::releaseEffectAt(int32_t index)
     if (!effect->getParent() && context && context->getContainer())
         if (pgmEffectManager* manager = pgmEffectManager::getInstanceDirect())
             manager->removeEffectFromContainer(effect, context->getContainer());
+    if (m_showLog)
+        effect->lose(0);
     effect->clearContext();
     if (pgmEffectFactory* factory = pgmEffectFactory::get())
         factory->releaseEffect(effect);
@@ -525,7 +539,42 @@ template <typename Get, typename Set> gcoPropertyDescriptor describe(const char*
 }
 using IntSetter = bool (*)(gcoGameObject**, const int32_t*, int32_t);
 
+bool getShowLog(bool* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getShowLog();
+    return true;
+}
+bool setShowLog(gcoGameObject** object, const bool* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setShowLog(*value);
+    return true;
+}
+bool getDebugDraw(bool* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getDebugDraw();
+    return true;
+}
+bool setDebugDraw(gcoGameObject** object, const bool* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setDebugDraw(*value);
+    return true;
+}
+
 gcoPropertyDescriptor s_descriptors[] = {
+    describe("EFFECTS\\ShowLog", gcoPropertyType::BOOL, &getShowLog, &setShowLog),
+    describe("EFFECTS\\DebugDraw", gcoPropertyType::BOOL, &getDebugDraw, &setDebugDraw),
     describe("EFFECTS\\AddEffect", gcoPropertyType::TEXT, &Command<&Controller::launchNamedEffect>::get,
              &Command<&Controller::launchNamedEffect>::set),
     describe("EFFECTS\\RemoveEffect", gcoPropertyType::TEXT, &Command<&Controller::stopNamedEffect>::get,

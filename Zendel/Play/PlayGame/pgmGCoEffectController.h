@@ -66,6 +66,8 @@ public:
     // an equipment change reaches the containers of the actor, a level up
     // launches the level-up effects, code 35 releases every effect.
     void onGameEvent(const gcoGameEvent* event) override;
+    // With the debug draw on, every effect draws its debug details.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
     // The section "PlayEffectController" (nothing of its own), then the base.
     bool serialize(Zendel::zdiArchive& archive) override;
 
@@ -99,6 +101,10 @@ public:
     // One unfinished effect of the entry of that name asked to stop.
     void stopNamedEffect(const char* name);
 
+    bool getShowLog() const { return m_showLog; }
+    void setShowLog(bool on) { m_showLog = on; }
+    bool getDebugDraw() const { return m_debugDraw; }
+    void setDebugDraw(bool on) { m_debugDraw = on; }
     const char* getCountName() const { return m_countName.c_str(); }
     void setCountName(const char* name) { m_countName = name; }
     const char* getDebugEffectName(int32_t index) const { return m_debugNames[index & 1].c_str(); }
@@ -143,6 +149,8 @@ private:
 
     gcoGameActor* m_actor = nullptr;
     CommonCore::zdVector<const pliEventEffectSet*> m_eventSets;
+    bool m_showLog = false;
+    bool m_debugDraw = false;
     // Seconds until the passive effects re-check their conditions.
     float m_passiveTimer = -1.0f;
     // Work list of the queries.

@@ -164,7 +164,7 @@ pgmEffect* pgmEffectManager::addEffectForTarget(const pliEffect* definition, pgm
         instance->setTargetActor(launch.getTarget().actor);
         instance->getAttackResult() = source.attackResult;
         instance->setContainer(container);
-        effect = controller->createEffect(definition, instance);
+        effect = controller->addEffect(definition, instance);
     }
     if (!effect || !container->addEntry(effect, instance))
     {

@@ -322,7 +322,7 @@ void pgmGCoEffectController::leaveManager()
         manager->onActorRemoved(actor);
 }
 
-pgmEffect* pgmGCoEffectController::createEffect(const pliEffect* definition, pgmEffectInstanceContext* context)
+pgmEffect* pgmGCoEffectController::addEffect(const pliEffect* definition, pgmEffectInstanceContext* context)
 {
     pgmEffectFactory* factory = pgmEffectFactory::get();
     pgmEffect* effect = factory ? factory->createEffect(definition) : nullptr;

@@ -112,7 +112,7 @@ public:
 
     // Makes the effect for the definition and binds it to the instance
     // context; null when the factory makes none or the binding is refused.
-    pgmEffect* createEffect(const pliEffect* definition, pgmEffectInstanceContext* context);
+    pgmEffect* addEffect(const pliEffect* definition, pgmEffectInstanceContext* context);
     // Effects still in state NONE are activated; in the editor the first of
     // each definition is activated with its default presentation.
     void activateEffects(int32_t word);

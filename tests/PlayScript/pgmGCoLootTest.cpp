@@ -4,11 +4,17 @@
 // data and its state is saved.
 #include "PlayScript/ScriptWorldFixture.h"
 
+#include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Game/GameGUI/guiMessagesPool.h"
+#include "Play/PlayGame/pgmEffectContext.h"
+#include "Play/PlayGame/pgmEffectManager.h"
+#include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGCoLoot.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliEffectLoot.h"
 #include "Play/PlayLibrary/pliLootLibrary.h"
 #include "Play/PlayLibrary/pliLootSettings.h"
 #include "hostArchive.h"
@@ -236,5 +242,84 @@ TEST_F(LootComponentTest, TheIdIsDesignDataAndTheStateIsSaved)
     ASSERT_TRUE(properties.setEnum(copy, "LOOT\\State", pgmGCoLoot::kNotGiven));
     EXPECT_EQ(copy->getLootState(), pgmGCoLoot::kNotGiven);
     EXPECT_TRUE(copy->giveOwnLoot(hero));
+}
+
+// The loot effect gives to the party of its owner's world: straight from the
+// library, or through the owner's loot component, which gives only once.
+TEST_F(LootComponentTest, TheLootEffectGivesToThePartyThroughTheOwnersComponent)
+{
+    pgmEffectManager::setInstance(pgmEffectManager::create());
+    pgmEffectManager* manager = pgmEffectManager::getInstanceDirect();
+    pgmGCoInventory* party = gameState->getInventory();
+    ASSERT_NE(party, nullptr);
+    auto* chestLoots = m_builder.create<pliLootSettings>();
+    auto* ids = m_builder.createArray<pliLootId>(1);
+    EXPECT_TRUE(ids[0].lootId.assign("chest"));
+    chestLoots->loots.set(ids, 1);
+    auto* listing = m_builder.create<pliCharacter>();
+    listing->lootSettings = chestLoots;
+    auto* nothing = m_builder.create<pliCharacter>();
+
+    const struct
+    {
+        const char* name;
+        const char* componentId; // null: no loot component
+        pliCharacter* definition;
+        const char* effectId;
+        bool direct;
+        int32_t swords;
+        int32_t state;
+        bool event;
+    } cases[] = {
+        {"direct", nullptr, nullptr, "chest", true, 2, -1, true},
+        {"no component", nullptr, nullptr, "chest", false, 0, -1, false},
+        {"own id", "chest", nullptr, "", false, 2, pgmGCoLoot::kGiven, true},
+        {"own id kept", "chest", nullptr, "rare", false, 0, pgmGCoLoot::kNotGiven, false},
+        {"effect id", "", nullptr, "chest", false, 2, pgmGCoLoot::kGiven, true},
+        {"definition list", "", listing, "", false, 2, pgmGCoLoot::kGiven, true},
+        {"nothing to give", "", nothing, "", false, 0, pgmGCoLoot::kNotGiven, true},
+    };
+    gcoFrameData frame;
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        host.clearPostedEvents();
+        const int32_t before = party->getItemCount(pgmItemKey("item_sword"));
+        pgmGAcCharacter* owner = spawnCharacter(std::string("owner_") + each.name);
+        addComponents(owner, {"PlayEffectController"});
+        pgmGCoLoot* loot = nullptr;
+        if (each.componentId)
+        {
+            addComponents(owner, {"Loot"});
+            loot = gcoInstanceAs<pgmGCoLoot>(owner->getOrCreateComponent("Loot", true, false));
+            ASSERT_NE(loot, nullptr);
+            loot->setLootId(each.componentId);
+        }
+        owner->setCharacterElement(each.definition);
+        owner->setEnabled(true); // the effect manager steps enabled controllers
+        auto* effect = m_builder.create<pliEffectLoot>();
+        effect->onSelf = true;
+        effect->lootId.assign(each.effectId);
+        effect->forceNoComponent = each.direct;
+        effect->lootEvent.assign("loot_opened");
+        const pgmEffectContext context(owner);
+        ASSERT_NE(manager->launchEffect(effect, context, -1, true), nullptr);
+        for (int32_t i = 0; i < 3; ++i)
+            manager->updateEffects(&frame, world);
+        EXPECT_EQ(party->getItemCount(pgmItemKey("item_sword")) - before, each.swords);
+        EXPECT_EQ(count("item_sword"), 0) << "the party receives, not the hero";
+        if (loot)
+            EXPECT_EQ(loot->getLootState(), each.state);
+        bool posted = false;
+        for (const gcoGameEvent& event : host.postedEvents())
+            posted = posted || (event.code == gcoGameplayEventCode::GENERIC &&
+                                std::string(reinterpret_cast<const char*>(event.param0)) == "loot_opened");
+        EXPECT_EQ(posted, each.event);
+        EXPECT_EQ(pgmGetEffectController(owner)->getEffectCount(), 0) << "it stops itself";
+        owner->setCharacterElement(nullptr);
+        effect->lootId.release();
+        effect->lootEvent.release();
+    }
+    pgmEffectManager::destroyInstance();
 }
 } // namespace

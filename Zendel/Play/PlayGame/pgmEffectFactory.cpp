@@ -2,10 +2,12 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Play/PlayGame/pgmCondition.h"
+#include "Play/PlayGame/pgmEffectLoot.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
 #include "Play/PlayGame/pgmEffectSkillSetFurtive.h"
 #include "Play/PlayLibrary/pliEffectDisplayStateIcon.h"
+#include "Play/PlayLibrary/pliEffectLoot.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliEffectTick.h"
 #include "Play/PlayLibrary/pliSkillEffectSetFurtive.h"
@@ -32,6 +34,8 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectSet::create();
     else if (definition->isKindOf(pliSkillEffectSetFurtive::getStaticMetadata()))
         made = pgmEffectSkillSetFurtive::create();
+    else if (definition->isKindOf(pliEffectLoot::getStaticMetadata()))
+        made = pgmEffectLoot::create();
     auto* effect = static_cast<pgmEffect*>(made);
     if (!effect)
         return nullptr;

@@ -672,6 +672,46 @@ TEST_F(EffectTest, AStartConditionDecidesWhetherItsEffectStarts)
     EXPECT_EQ(effects->getEffect(0)->getCondition(), nullptr);
 }
 
+// A start condition answers for the launch it was bound to and blocks its
+// effect when the container ends unstartable effects; a targeted condition
+// that picks nobody blocks it for good.
+TEST_F(EffectTest, AStartConditionKeepsItsAnswerAndItsBlockBits)
+{
+    pgmGAcCharacter* hero = character("hero");
+    auto* nobody = m_builder.create<pliCommandCondition_Targeted_Furtive>();
+    pgmEffectFactory& factory = manager->getFactory();
+    EXPECT_EQ(factory.createCondition(nullptr), nullptr);
+    const struct
+    {
+        const pliCommandCondition* definition;
+        bool furtive;
+        int32_t finishUnstartable;
+        bool result;
+        uint32_t bits;
+    } cases[] = {
+        {whileFurtive(), true, 1, true, 0},
+        {whileFurtive(), false, 1, false, pgmCondition::kBlockedNotOk},
+        {whileFurtive(), false, 0, false, 0},
+        {nobody, true, 0, false, pgmCondition::kBlockedTargetMissing},
+        {nobody, true, 1, false, pgmCondition::kBlockedNotOk | pgmCondition::kBlockedTargetMissing},
+    };
+    for (const auto& each : cases)
+    {
+        pgmCondition* condition = factory.createCondition(each.definition);
+        ASSERT_NE(condition, nullptr);
+        hero->setFurtive(each.furtive);
+        condition->bind(pliConditionContext(level, hero, nullptr));
+        EXPECT_EQ(condition->getResult(), each.result);
+        EXPECT_EQ(condition->getBlockBits(each.finishUnstartable), each.bits);
+        // The answer is kept until it is asked again.
+        hero->setFurtive(!each.furtive);
+        EXPECT_EQ(condition->getResult(), each.result);
+        EXPECT_EQ(condition->reevaluate(), each.definition != nobody && !each.furtive);
+        factory.releaseCondition(condition);
+    }
+    EXPECT_EQ(factory.getLiveConditionCount(), 0);
+}
+
 // Passive event effects follow their start condition, which they check
 // again every half second.
 TEST_F(EffectTest, PassiveEffectsFollowTheirConditionEveryHalfSecond)

@@ -24,6 +24,7 @@
 #include "Play/PlayLibrary/pliESkillLaunchFailure.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliSkill.h"
+#include "Play/PlayLibrary/pliSkillCharacter.h"
 #include "Play/PlayLibrary/pliSkillLibrary.h"
 
 namespace ZendelGame
@@ -186,12 +187,16 @@ void pgmGCoSkillController::setSkillSets(const pliCharacter* definition)
 {
     m_characterDefinition = definition;
     if (definition)
+    {
+        m_skillInfos.build(definition);
         return;
+    }
     m_state = pgmSkillControllerState_IDLE;
     if (m_currentSkill)
         m_currentSkill->endSkill(pgmSkillEndReason_DEACTIVATED);
     getStepAction()->cancel();
     stopAllSkills(pgmSkillEndReason_DEACTIVATED);
+    m_skillInfos.clear();
 }
 
 // --- querying
@@ -220,6 +225,33 @@ const pliActionSkillSet* pgmGCoSkillController::getCurrentLauncher() const
 const pliSkill* pgmGCoSkillController::findSkillDefinition(const char* name)
 {
     return pliSkillLibrary::findSkill(name);
+}
+
+int32_t pgmGCoSkillController::getCurrentStance() const
+{
+    return m_actionController ? m_actionController->getStance() : int32_t(pliLibEActionStance_NORMAL);
+}
+
+const pliSkill* pgmGCoSkillController::findFirstUsableSkill(int32_t purpose) const
+{
+    return m_skillInfos.findFirstByPurpose(getCurrentStance(), purpose);
+}
+
+bool pgmGCoSkillController::hasSkillNamed(const char* name) const
+{
+    return m_skillInfos.findByName(getCurrentStance(), name) != nullptr;
+}
+
+const pgmSkillInfo* pgmGCoSkillController::findSkillInfo(const pliSkill* definition) const
+{
+    const int32_t stance = getCurrentStance();
+    for (int32_t i = 0; i < m_skillInfos.getCount(); ++i)
+    {
+        const pgmSkillInfo* info = m_skillInfos.at(i);
+        if (info->skill == definition && (info->stance == stance || info->stance == pliLibEActionStance_ALL))
+            return info;
+    }
+    return nullptr;
 }
 
 const pliSkillEffectStance* pgmGCoSkillController::getActiveSkillStance() const
@@ -286,10 +318,19 @@ gcoGameActor* pgmGCoSkillController::chooseTargetFor(const pliSkill* definition)
 bool pgmGCoSkillController::checkLaunch(const pliSkill* definition, gcoGameActor* target, bool inPlace,
                                         int32_t& reason) const
 {
-    const int32_t code = pgmConditionChecker::checkSkill(definition, getOwnerActor(), target, inPlace);
-    if (code == pliESkillLaunchFailure_NONE)
-        return true;
+    gcoGameActor* owner = getOwnerActor();
+    const int32_t code = pgmConditionChecker::checkSkill(definition, owner, target, inPlace);
+    bool passed = code == pliESkillLaunchFailure_NONE;
     reason = reasonOfCode(code);
+    if (passed)
+        if (const pgmSkillInfo* info = findSkillInfo(definition))
+            if (const pliCommandCondition_Set* conditions = info->entry ? info->entry->conditionSet.get() : nullptr)
+            {
+                pgmConditionChecker::ConditionSetCheck check = pgmConditionChecker::getConditionSetCheck();
+                passed = check && check(conditions, owner, target);
+            }
+    if (passed)
+        return true;
     if (reason == 0)
         reason = pgmSkillEndReason_SKILL_CONDITION_NOT_REACHABLE;
     return false;
@@ -354,6 +395,11 @@ bool pgmGCoSkillController::launchSkillDefinition(const pliSkill* definition, co
 bool pgmGCoSkillController::launchSkillByName(const char* name, const pliConditionContext& context, int32_t flags)
 {
     return launchSkillDefinition(findSkillDefinition(name), context, flags);
+}
+
+bool pgmGCoSkillController::launchSkillByPurpose(int32_t purpose, const pliConditionContext& context, int32_t flags)
+{
+    return launchSkillDefinition(findFirstUsableSkill(purpose), context, flags);
 }
 
 bool pgmGCoSkillController::launchSkillAtBestTarget(const pliSkill* definition, int32_t flags)

@@ -28,6 +28,7 @@
 #include "Play/PlayGame/pgmActionSimple.h"
 #include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmSkillDisplacementController.h"
+#include "Play/PlayGame/pgmSkillInfoList.h"
 
 namespace ZendelGame
 {
@@ -75,8 +76,9 @@ public:
     // The character's action controller (the character sets it).
     void setActionController(pgmGCoActionController* controller) { m_actionController = controller; }
     pgmGCoActionController* getActionController() const { return m_actionController; }
-    // The definition whose skill sets the character uses; null ends the
-    // current skill and every queued one (DEACTIVATED) and goes IDLE.
+    // The definition whose skill sets the character uses (its skill info
+    // list is built from them); null ends the current skill and every queued
+    // one (DEACTIVATED), empties the list and goes IDLE.
     void setSkillSets(const pliCharacter* definition);
     const pliCharacter* getCharacterDefinition() const { return m_characterDefinition; }
 
@@ -91,6 +93,14 @@ public:
     const pliActionSkillSet* getCurrentLauncher() const;
     // The skill library's skill of that id, or null.
     static const pliSkill* findSkillDefinition(const char* name);
+    // The character's skills per stance.
+    const pgmSkillInfoList& getSkillInfos() const { return m_skillInfos; }
+    // The first skill of the purpose in the action controller's stance.
+    const pliSkill* findFirstUsableSkill(int32_t purpose) const;
+    // A skill of that name in the current stance.
+    bool hasSkillNamed(const char* name) const;
+    // The record of the current stance whose skill is the definition, or null.
+    const pgmSkillInfo* findSkillInfo(const pliSkill* definition) const;
     // The stance effect of the definition of the last queued skill that
     // gives one, searching back to the first, then the current skill's.
     const pliSkillEffectStance* getActiveSkillStance() const;
@@ -105,8 +115,9 @@ public:
     // an attack of damage, push or blinding) that passes the skill's launch
     // check; else the first one when the skill needs a target; else null.
     gcoGameActor* chooseTargetFor(const pliSkill* definition) const;
-    // The launch check of a definition against a target: false with the
-    // reason (a checker code + 26, or 11 when no finer one applies).
+    // The launch check of a definition against a target, then the
+    // condition set the character's skill set gives the skill: false with
+    // the reason (a checker code + 26, or 11 when no finer one applies).
     bool checkLaunch(const pliSkill* definition, gcoGameActor* target, bool inPlace, int32_t& reason) const;
     bool checkSkillLaunch(const pgmSkill* skill, bool inPlace, int32_t& reason) const;
     bool canLaunch(const pliSkill* definition, gcoGameActor* target, bool inPlace) const;
@@ -115,6 +126,7 @@ public:
     bool launchSkill(pgmSkill* skill, int32_t flags);
     bool launchSkillDefinition(const pliSkill* definition, const pliConditionContext& context, int32_t flags);
     bool launchSkillByName(const char* name, const pliConditionContext& context, int32_t flags);
+    bool launchSkillByPurpose(int32_t purpose, const pliConditionContext& context, int32_t flags);
     // Launches at the best target (chooseTargetFor); answers false even
     // when it launched.
     bool launchSkillAtBestTarget(const pliSkill* definition, int32_t flags);
@@ -192,6 +204,7 @@ public:
 private:
     gcoGameActor* getOwnerActor() const;
     int32_t getAllowNextSkill() const;
+    int32_t getCurrentStance() const;
     // The step action runs with a priority above the limit.
     bool isStepRunningAbove(int32_t priority) const;
     // The end path of the current skill; a fallback given becomes current
@@ -211,6 +224,7 @@ private:
     const pliCharacter* m_characterDefinition = nullptr;
     pgmGCoActionController* m_actionController = nullptr;
     pgmSkill* m_currentSkill = nullptr;
+    pgmSkillInfoList m_skillInfos;
     CommonCore::zdVector<pgmSkill*> m_queue;
     pgmActionSimple m_stepActions[2];
     int32_t m_stepIndex = 0;

@@ -319,6 +319,8 @@ TEST_F(ConditionCheckerTest, LaunchCheckAnswersTheFirstFailureWithItsCode)
     }
 
     // In a fight, the fight conditions turn around.
+    caster->setEnabled(true);
+    caster->setFightFaction(0);
     ASSERT_TRUE(fights->engageFighter(caster));
     EXPECT_EQ(pgmConditionChecker::checkSkill(skill({fighting(true)}), caster, target, true),
               pliESkillLaunchFailure_NONE);

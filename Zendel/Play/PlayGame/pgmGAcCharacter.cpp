@@ -681,7 +681,7 @@ void pgmGAcCharacter::setFightFaction(int32_t faction)
     if (pgmFightManager* fights = pgmFightManager::getInstance())
     {
         if (faction >= 0)
-            fights->addFightingCharacter(this);
+            fights->getInstanceData().enlist(this, faction);
         else
             fights->removeFightingCharacter(this);
     }

@@ -8,6 +8,7 @@
 #include "Play/PlayGame/pgmConditionChecker.h"
 #include "Play/PlayGame/pgmDisplacementOrder.h"
 #include "Play/PlayGame/pgmEffectContainer.h"
+#include "Play/PlayGame/pgmFightInstance.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
@@ -298,6 +299,10 @@ void pgmSkill::start()
     m_launchEffectContext.getTarget() = pgmEffectSource(target);
     if (!m_definition)
         return;
+    if (pgmFightManager* fights = pgmFightManager::getInstance())
+        fights->markStayInFight(target, owner);
+    pgmFightManager::resolveAttack(owner, target, pgmIsBehind(owner, target), false, m_definition, m_attackResult,
+                                   true);
     updateAreaTargets();
     if (m_definition->target.get() != pliLibESkillTarget_AOE)
         m_launchEffectContext.getTarget() = pgmEffectSource(target, m_attackResult);
@@ -364,6 +369,32 @@ void pgmSkill::updateAreaTargets()
         return;
     m_areaActors.clear();
     m_areaTargets.clear();
+    m_launchEffectContext.getAreaTargets().clear();
+    const pgmFightManager* fights = pgmFightManager::getInstance();
+    gcoGameActor* owner = getOwnerActor();
+    if (!fights || !owner)
+        return;
+    pgmFightQuery query;
+    query.angle = m_definition->aoeAngle;
+    query.range = m_definition->aoeRadius;
+    query.sideMode = 0;
+    query.lifeMode = 0;
+    query.source = owner;
+    query.centre = owner;
+    fights->getInstanceData().collectMatching(query, m_areaActors);
+    if (!m_areaTargets.resize(m_areaActors.getCount()))
+        return;
+    // Every actor of the area meets the attack as the owner faces its target.
+    gcoGameActor* target = getTarget();
+    const bool facing = target && !pgmIsBehind(target, owner);
+    for (int32_t i = 0; i < m_areaActors.getCount(); ++i)
+    {
+        m_areaTargets[i].actor = m_areaActors[i];
+        pgmFightManager::resolveAttack(owner, m_areaActors[i], facing, false, m_definition, m_areaTargets[i].result,
+                                       true);
+        // The step's effects reach every actor of the area with its result.
+        m_launchEffectContext.getAreaTargets().pushBack(pgmEffectSource(m_areaActors[i], m_areaTargets[i].result));
+    }
 }
 
 // --- the steps

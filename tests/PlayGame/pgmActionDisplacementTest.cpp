@@ -9,6 +9,7 @@
 #include "Play/PlayGame/pgmActionSet.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
@@ -101,8 +102,8 @@ protected:
     void TearDown() override
     {
         gcoGameComponent* components[] = {character->getMovementController(), character->getCharacterState(),
-                                          character->getActionController(), character->getGraphicController(),
-                                          pgmGetEffectController(character)};
+                                          character->getActionController(),   character->getGraphicController(),
+                                          pgmGetEffectController(character),  character->getSkillTreeController()};
         character->release(true);
         character->destroy(gcoGameObject::kDestroyFree);
         for (gcoGameComponent* component : components)

@@ -26,6 +26,7 @@
 #include "Play/PlayGame/pgmPlayerControlInput.h"
 #include "Play/PlayGame/pgmRequestStanceChange.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
@@ -168,6 +169,8 @@ void pgmGAcCharacter::initComponents()
             m_movementController = gcoInstanceAs<pgmGCoMovementController>(component);
         else if (pgmGCoGraphicController* graphic = pgmGCoGraphicController::fromObject(component))
             m_graphicController = graphic;
+        else if (pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::fromObject(component))
+            m_skillTreeController = tree;
     }
     m_equipment = findComponentByName("Equipment");
     m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
@@ -274,6 +277,8 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
         effects->applyActorDefinition(m_characterElement);
     if (m_graphicController)
         m_graphicController->setCharacterElement(m_characterElement);
+    if (m_skillTreeController)
+        m_skillTreeController->setSkillTree(m_characterElement);
     if (m_actionController)
         m_actionController->setActionLibrary(m_characterElement);
 }

@@ -12,6 +12,7 @@
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayScript/pscScriptManager.h"
 
 namespace ZendelGame
@@ -48,6 +49,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoInventory::s_classDefinition,
     &pgmGCoObjectsStateController::s_classDefinition,
     &pgmGCoQuestController::s_classDefinition,
+    &pgmGCoSkillTreeController::s_classDefinition,
     &pgmGCoDiaryController::s_classDefinition,
 };
 } // namespace

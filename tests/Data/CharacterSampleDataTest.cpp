@@ -9,6 +9,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
@@ -63,6 +64,8 @@ protected:
                 state->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoGraphicController* graphic = character->getGraphicController())
                 graphic->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoSkillTreeController* skillTree = character->getSkillTreeController())
+                skillTree->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoMovementController* movement = character->getMovementController())
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoCharacterActionController* actions = character->getActionController())
@@ -160,6 +163,8 @@ protected:
                 state->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoGraphicController* graphic = character->getGraphicController())
                 graphic->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoSkillTreeController* skillTree = character->getSkillTreeController())
+                skillTree->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoMovementController* movement = character->getMovementController())
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoCharacterActionController* actions = character->getActionController())

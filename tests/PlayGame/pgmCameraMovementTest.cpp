@@ -10,6 +10,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
@@ -101,10 +102,13 @@ protected:
             }
             pgmGCoEffectController* effects = pgmGetEffectController(hero);
             pgmGCoGraphicController* graphic = hero->getGraphicController();
+            gcoGameComponent* skillTree = hero->getSkillTreeController();
             hero->release(true);
             hero->destroy(gcoGameObject::kDestroyFree);
             if (graphic)
                 graphic->destroy(gcoGameObject::kDestroyFree);
+            if (skillTree)
+                skillTree->destroy(gcoGameObject::kDestroyFree);
             if (movement)
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (state)

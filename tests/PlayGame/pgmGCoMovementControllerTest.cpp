@@ -10,6 +10,7 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
@@ -69,10 +70,13 @@ protected:
             }
             pgmGCoEffectController* effects = pgmGetEffectController(character);
             pgmGCoGraphicController* graphic = character->getGraphicController();
+            gcoGameComponent* skillTree = character->getSkillTreeController();
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
             if (graphic)
                 graphic->destroy(gcoGameObject::kDestroyFree);
+            if (skillTree)
+                skillTree->destroy(gcoGameObject::kDestroyFree);
             if (movement)
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (state)

@@ -27,6 +27,7 @@
 #include "Play/PlayGame/pgmRequestStanceChange.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
@@ -171,6 +172,8 @@ void pgmGAcCharacter::initComponents()
             m_movementController = gcoInstanceAs<pgmGCoMovementController>(component);
         else if (pgmGCoGraphicController* graphic = pgmGCoGraphicController::fromObject(component))
             m_graphicController = graphic;
+        else if (pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::fromObject(component))
+            m_skillTreeController = tree;
     }
     if (m_skillController)
         m_skillController->setActionController(m_actionController);
@@ -279,6 +282,8 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
         effects->applyActorDefinition(m_characterElement);
     if (m_graphicController)
         m_graphicController->setCharacterElement(m_characterElement);
+    if (m_skillTreeController)
+        m_skillTreeController->setSkillTree(m_characterElement);
     if (m_actionController)
         m_actionController->setActionLibrary(m_characterElement);
     if (m_skillController)

@@ -30,6 +30,7 @@ class pgmGCoGraphicController;
 class pgmGCoCharacterActionController;
 class pgmGCoMovementController;
 class pgmGCoSkillController;
+class pgmGCoSkillTreeController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSquad;
@@ -137,6 +138,10 @@ public:
     // before or without); it is handed the action controller and, with each
     // definition, the definition's skill sets.
     pgmGCoSkillController* getSkillController() const { return m_skillController; }
+    // The skill-tree controller, cached when the components are made (null
+    // before or without); it follows the definition (setCharacterElement).
+    pgmGCoSkillTreeController* getSkillTreeController() const { return m_skillTreeController; }
+    void setSkillTreeController(pgmGCoSkillTreeController* controller) { m_skillTreeController = controller; }
 
     // --- targets
     // Kinds 1, 2 and 4 fall back on each other (CURRENT_SKILL: LAST_ORDERED,
@@ -341,6 +346,7 @@ private:
     pgmGCoCharacterActionController* m_actionController = nullptr;
     pgmGCoMovementController* m_movementController = nullptr;
     pgmGCoSkillController* m_skillController = nullptr;
+    pgmGCoSkillTreeController* m_skillTreeController = nullptr;
     gcoGameComponent* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;

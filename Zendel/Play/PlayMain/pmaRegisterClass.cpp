@@ -13,6 +13,7 @@
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayScript/pscScriptManager.h"
 
 namespace ZendelGame
@@ -50,6 +51,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoInventory::s_classDefinition,
     &pgmGCoObjectsStateController::s_classDefinition,
     &pgmGCoQuestController::s_classDefinition,
+    &pgmGCoSkillTreeController::s_classDefinition,
     &pgmGCoDiaryController::s_classDefinition,
 };
 } // namespace

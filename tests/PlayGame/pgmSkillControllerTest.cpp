@@ -14,7 +14,9 @@
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
+#include "Play/PlayGame/pgmSkillCharge.h"
 #include "Play/PlayGame/pgmSkillEffectLifeController.h"
+#include "Play/PlayGame/pgmSkillGoTo.h"
 #include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -50,6 +52,7 @@ struct SkillRow
     const char* fallback = "";
     float concentrationCost = 0.0f;
     int32_t purpose = pliLibESkillPurpose_NONE;
+    int32_t type = pliLibESkillType_ACTIVE;
 };
 
 class SkillControllerTest : public ZendelTest::GameStateTest
@@ -141,7 +144,7 @@ protected:
             skill.id_skill.setName(m_builder.text(row.id));
             EXPECT_TRUE(skill.name.assign(row.id));
             EXPECT_TRUE(skill.fallbackSkill.assign(row.fallback));
-            skill.type = pliLibESkillType_ACTIVE;
+            skill.type = pliLibESkillType(row.type);
             skill.target = pliLibESkillTarget_SELF;
             skill.purpose = pliLibESkillPurpose(row.purpose);
             skill.skillParameters->concentrationCost = row.concentrationCost;
@@ -510,5 +513,107 @@ TEST_F(SkillControllerTest, TheManagerMakesAndFreesSkillsAndSkipsFramesThatAskIt
     m_frame.skipWork = 0;
     frame();
     EXPECT_EQ(skills().getQueuedCount(), 0);
+}
+
+TEST_F(SkillControllerTest, TheManagerMakesTheKindTheDefinitionsTypeAsks)
+{
+    struct Row
+    {
+        int32_t type;
+        const char* className;
+    };
+    const Row rows[] = {{pliLibESkillType_CHARGE, "SkillCharge"},
+                        {pliLibESkillType_GOTO, "Skill"},
+                        {pliLibESkillType_THROW, "Skill"},
+                        {pliLibESkillType_DUO, "Skill"}};
+    std::vector<SkillRow> skillRows;
+    for (const Row& row : rows)
+        skillRows.push_back({m_builder.text(std::to_string(row.type).c_str()),
+                             {{"slash"}},
+                             "",
+                             0.0f,
+                             pliLibESkillPurpose_NONE,
+                             row.type});
+    loadSkills(skillRows);
+    pgmSkillManager& manager = *pgmSkillManager::getInstanceDirect();
+    const pliConditionContext context(level, hero(), nullptr);
+    for (const Row& row : rows)
+    {
+        pgmSkill* skill = manager.createSkill(pliSkillLibrary::findSkill(std::to_string(row.type).c_str()), context);
+        ASSERT_NE(skill, nullptr);
+        EXPECT_STREQ(skill->getClassName(), row.className) << row.type;
+        manager.releaseSkill(skill);
+    }
+}
+
+TEST_F(SkillControllerTest, AChargeRunsInTheChargeStanceUntilItIsStopped)
+{
+    loadSkills({{"rush", {{"slash"}}, "", 0.0f, pliLibESkillPurpose_NONE, pliLibESkillType_CHARGE}});
+    ASSERT_TRUE(launch("rush"));
+    ASSERT_TRUE(frameUntilState(pgmSkillControllerState_SKILL_PLAYING));
+    auto* charge = static_cast<pgmSkillCharge*>(skills().getCurrentSkill());
+    ASSERT_STREQ(charge->getClassName(), "SkillCharge");
+    // The first step selection starts the run: the controller gets ready
+    // again, 0 to 350 of the target.
+    frame();
+    EXPECT_EQ(charge->getPhase(), pgmSkillCharge::kCharging);
+    EXPECT_EQ(actions().getStoredStance(), pliLibEActionStance_CHARGE);
+    EXPECT_FLOAT_EQ(charge->getMaxDistance(), 350.0f);
+    EXPECT_FALSE(charge->isInterruptible());
+    EXPECT_FALSE(charge->canBeCancelled());
+    // There: it arrives and the character takes its last desired stance again;
+    // no launcher plays and the charge stays.
+    for (int32_t i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(charge->getPhase(), pgmSkillCharge::kArrived);
+    EXPECT_EQ(skills().getState(), pgmSkillControllerState_SKILL_PLAYING);
+    EXPECT_EQ(skills().getCurrentSkill(), charge);
+    EXPECT_EQ(actions().getStoredStance(), actions().getLastDesiredStance());
+    EXPECT_EQ(playingClip(), "");
+
+    actions().setStance(pliLibEActionStance_CHARGE);
+    skills().cancelLastSkill(false);
+    EXPECT_EQ(skills().getCurrentSkill(), nullptr);
+    EXPECT_EQ(actions().getStoredStance(), actions().getLastDesiredStance());
+}
+
+TEST_F(SkillControllerTest, AGoToAsksForItsDestinationFacingWhatItLooksAt)
+{
+    const pliConditionContext context(level, hero(), nullptr);
+    pgmGAcCharacter* foe = pgmGAcCharacter::fromActor(spawn(*level, "foe", "PlayCharacter"));
+    ASSERT_NE(foe, nullptr);
+    struct Row
+    {
+        const char* name;
+        pgmSkillGoTo skill;
+        int32_t destinationKind;
+        float maximum;
+    };
+    Row rows[] = {
+        {"place", pgmSkillGoTo(context, CommonCore::zdVec3{300.0f, 0.0f, 0.0f}), pgmDisplacementTargetKind_POSITION,
+         -1.0f},
+        {"actor band", pgmSkillGoTo(context, foe, 250.0f, 50.0f), pgmDisplacementTargetKind_ACTOR_NEAR, 300.0f},
+        {"place facing actor", pgmSkillGoTo(context, CommonCore::zdVec3{0.0f, 300.0f, 0.0f}, foe),
+         pgmDisplacementTargetKind_POSITION, -1.0f},
+    };
+    for (Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        pgmDisplacementOrder order;
+        int32_t mode = 0;
+        row.skill.setSpeed(250.0f);
+        row.skill.computeDisplacement(order, mode);
+        EXPECT_EQ(mode, pgmSkillDisplacementController::kModeMove);
+        EXPECT_EQ(order.request.target.kind, row.destinationKind);
+        EXPECT_FLOAT_EQ(order.request.maxDistance, row.maximum);
+        EXPECT_FLOAT_EQ(order.request.arrivalTolerance, pgmSkillGoTo::kTolerance);
+        EXPECT_FLOAT_EQ(order.speed, 250.0f);
+        EXPECT_EQ(order.controller, &skills().getDisplacementController());
+        EXPECT_TRUE(order.facingTarget.isValid());
+        EXPECT_TRUE(row.skill.needsPositioning());
+        EXPECT_EQ(row.skill.getPurpose(), 0);
+    }
+    rows[0].skill.setPurpose(28);
+    EXPECT_EQ(rows[0].skill.getPurpose(), 28);
 }
 } // namespace

@@ -182,6 +182,8 @@ public:
 
     // --- state
     int32_t getState() const { return m_state; }
+    // A skill kind sends the controller back to an earlier state (the charge).
+    void setState(int32_t state) { m_state = state; }
     int32_t getQueuedCount() const { return m_queue.getCount(); }
     pgmSkill* getQueuedSkill(int32_t index) const { return m_queue.isIndexValid(index) ? m_queue[index] : nullptr; }
     // The step action in use.

@@ -5,6 +5,8 @@
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
+#include "Play/PlayGame/pgmSkillCharge.h"
+#include "Play/PlayGame/pgmSkillGoTo.h"
 #include "Play/PlayLibrary/pliSkill.h"
 
 namespace ZendelGame
@@ -16,6 +18,8 @@ namespace
 constexpr uint32_t kFactoryLine = 13;
 constexpr uint32_t kDestroyInstanceLine = 13;
 constexpr const char* kSource = "PlayGame\\pgmSkillManager";
+constexpr uint32_t kChargeLine = 61;
+constexpr uint32_t kGoToLine = 65;
 constexpr uint32_t kSkillLine = 73;
 constexpr uint32_t kReleaseLine = 94;
 } // namespace
@@ -27,7 +31,20 @@ pgmSkill* pgmSkillManager::createSkill(const pliSkill* definition, const pliCond
 {
     if (!definition)
         return nullptr;
-    pgmSkill* skill = CommonCore::create<pgmSkill>(kSource, kSkillLine, definition, context);
+    pgmSkill* skill = nullptr;
+    switch (definition->type.get())
+    {
+    case pliLibESkillType_CHARGE:
+        skill = CommonCore::create<pgmSkillCharge>(kSource, kChargeLine, definition, context);
+        break;
+    case pliLibESkillType_GOTO:
+        skill = CommonCore::create<pgmSkillGoTo>(kSource, kGoToLine, definition, context);
+        break;
+    default:
+        // The crossing kind is not built: a cross plays as a plain skill.
+        skill = CommonCore::create<pgmSkill>(kSource, kSkillLine, definition, context);
+        break;
+    }
     if (!skill)
         return nullptr;
     if (!m_skills.pushBack(skill))

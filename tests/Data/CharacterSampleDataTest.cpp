@@ -9,7 +9,9 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "hostLibrarySource.h"
@@ -52,10 +54,18 @@ protected:
     {
         for (pgmGAcCharacter* character : characters)
         {
+            // The skill controller first: its step actions leave the action controller.
+            if (pgmGCoSkillController* skills = character->getSkillController())
+            {
+                skills->release(true);
+                skills->destroy(gcoGameObject::kDestroyFree);
+            }
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoGraphicController* graphic = character->getGraphicController())
                 graphic->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoSkillTreeController* skillTree = character->getSkillTreeController())
+                skillTree->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoMovementController* movement = character->getMovementController())
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoCharacterActionController* actions = character->getActionController())
@@ -143,10 +153,18 @@ protected:
     {
         for (pgmGAcCharacter* character : characters)
         {
+            // The skill controller first: its step actions leave the action controller.
+            if (pgmGCoSkillController* skills = character->getSkillController())
+            {
+                skills->release(true);
+                skills->destroy(gcoGameObject::kDestroyFree);
+            }
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoGraphicController* graphic = character->getGraphicController())
                 graphic->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoSkillTreeController* skillTree = character->getSkillTreeController())
+                skillTree->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoMovementController* movement = character->getMovementController())
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoCharacterActionController* actions = character->getActionController())

@@ -29,6 +29,8 @@ class pgmCharacterState;
 class pgmGCoGraphicController;
 class pgmGCoCharacterActionController;
 class pgmGCoMovementController;
+class pgmGCoSkillController;
+class pgmGCoSkillTreeController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSquad;
@@ -132,6 +134,14 @@ public:
     // Whether other characters can push this one (the movement controller's).
     void setPushable(bool on);
     gcoGameComponent* getInventory() const { return m_inventory; }
+    // The skill controller, cached when the components are made (null
+    // before or without); it is handed the action controller and, with each
+    // definition, the definition's skill sets.
+    pgmGCoSkillController* getSkillController() const { return m_skillController; }
+    // The skill-tree controller, cached when the components are made (null
+    // before or without); it follows the definition (setCharacterElement).
+    pgmGCoSkillTreeController* getSkillTreeController() const { return m_skillTreeController; }
+    void setSkillTreeController(pgmGCoSkillTreeController* controller) { m_skillTreeController = controller; }
 
     // --- targets
     // Kinds 1, 2 and 4 fall back on each other (CURRENT_SKILL: LAST_ORDERED,
@@ -340,6 +350,8 @@ private:
     pgmBody* m_body = nullptr;
     pgmGCoCharacterActionController* m_actionController = nullptr;
     pgmGCoMovementController* m_movementController = nullptr;
+    pgmGCoSkillController* m_skillController = nullptr;
+    pgmGCoSkillTreeController* m_skillTreeController = nullptr;
     gcoGameComponent* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;

@@ -7,6 +7,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmSkillTree.h"
 #include "Play/PlayGame/pgmSkillTreeItem.h"
@@ -14,6 +15,7 @@
 #include "Play/PlayLibrary/pliLibESkillTreeType.h"
 #include "Play/PlayLibrary/pliSkill.h"
 #include "Play/PlayLibrary/pliSkillLibrary.h"
+#include "Play/PlayMain/pmaDebugManager.h"
 #include "hostArchive.h"
 
 #include <string>
@@ -241,6 +243,30 @@ TEST_F(SkillTreeControllerTest, DebugPropertiesNameAnItemAndListThePages)
     EXPECT_NE(content.find("\t\t\t SkillTreeItem 'slash2' IsUnlocked = 'true'\n"), std::string::npos);
     EXPECT_NE(content.find("\t\t\t SkillTreeItem 'to_techno' IsUnlocked = 'false'\n"), std::string::npos);
     EXPECT_NE(content.find("SkillTree 'TECHNO'"), std::string::npos);
+}
+
+TEST_F(SkillTreeControllerTest, TheDebugShortcutsBindTheControlledCharactersItemsByTheSkillTable)
+{
+    constexpr int32_t kRoll = 11;
+    constexpr int32_t kWeapon = 12;
+    pmaDebugManager::setShortcutSkill(Controller::ROLL, kRoll);
+    EXPECT_EQ(tree->getSkillBind(Controller::ROLL), nullptr) << "no game state";
+    pgmGAcGameState* state = makeGameState({makeCharacter("Mira", "mira"), hero});
+    ASSERT_NE(state, nullptr);
+    state->setControlledCharacter(hero);
+
+    pmaDebugManager::setShortcutSkill(Controller::ROLL, kRoll);
+    EXPECT_EQ(tree->getSkillBind(Controller::ROLL), item("skill_melee_roll"));
+    EXPECT_STREQ(pmaDebugManager::getShortcutSkillName(Controller::ROLL), "skill_melee_roll");
+    tree->setSkillBind(Controller::ATTDAMAGE, item("slash1"));
+    EXPECT_EQ(pmaDebugManager::getShortcutSkillName(Controller::ATTDAMAGE), nullptr) << "not in the table";
+    EXPECT_EQ(pmaDebugManager::getShortcutSkillName(Controller::ATTPUSH), nullptr) << "a free shortcut";
+    for (int32_t type : {kWeapon, 99}) // not in the tree; not in the table
+    {
+        tree->setSkillBind(Controller::ROLL, item("slash1"));
+        pmaDebugManager::setShortcutSkill(Controller::ROLL, type);
+        EXPECT_EQ(tree->getSkillBind(Controller::ROLL), nullptr) << type;
+    }
 }
 
 // --- saved games

@@ -15,6 +15,7 @@
 #include "Play/PlayLibrary/pliLibESkillTreeType.h"
 #include "Play/PlayLibrary/pliSkill.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "hostLibrarySource.h"
@@ -57,6 +58,12 @@ protected:
     {
         for (pgmGAcCharacter* character : characters)
         {
+            // The skill controller first: its step actions leave the action controller.
+            if (pgmGCoSkillController* skills = character->getSkillController())
+            {
+                skills->release(true);
+                skills->destroy(gcoGameObject::kDestroyFree);
+            }
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoGraphicController* graphic = character->getGraphicController())
@@ -174,6 +181,12 @@ protected:
     {
         for (pgmGAcCharacter* character : characters)
         {
+            // The skill controller first: its step actions leave the action controller.
+            if (pgmGCoSkillController* skills = character->getSkillController())
+            {
+                skills->release(true);
+                skills->destroy(gcoGameObject::kDestroyFree);
+            }
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoGraphicController* graphic = character->getGraphicController())

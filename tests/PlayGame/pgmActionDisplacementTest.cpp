@@ -13,6 +13,7 @@
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmMovementSlideComputer.h"
 #include "Play/PlayLibrary/pliDisplacementInfo.h"
@@ -101,6 +102,12 @@ protected:
     }
     void TearDown() override
     {
+        // First: its step actions leave the action controller.
+        if (pgmGCoSkillController* skills = character->getSkillController())
+        {
+            skills->release(true);
+            skills->destroy(gcoGameObject::kDestroyFree);
+        }
         gcoGameComponent* components[] = {character->getMovementController(), character->getCharacterState(),
                                           character->getActionController(),   character->getGraphicController(),
                                           pgmGetEffectController(character),  character->getSkillTreeController()};

@@ -15,6 +15,7 @@
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmMovementManager.h"
 #include "Play/PlayLibrary/pliCharCamera.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -93,6 +94,12 @@ protected:
         {
             pgmCharacterState* state = hero->getCharacterState();
             pgmGCoCharacterActionController* actions = hero->getActionController();
+            if (pgmGCoSkillController* skills = hero->getSkillController())
+            {
+                // First: its step actions leave the action controller.
+                skills->release(true);
+                skills->destroy(gcoGameObject::kDestroyFree);
+            }
             pgmGCoEffectController* effects = pgmGetEffectController(hero);
             pgmGCoGraphicController* graphic = hero->getGraphicController();
             gcoGameComponent* skillTree = hero->getSkillTreeController();

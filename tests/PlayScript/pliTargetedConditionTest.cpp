@@ -353,6 +353,8 @@ TEST_F(TargetedTest, IsFightingAsksTheFightManager)
     pgmFightManager* fights = pgmFightManager::getInstance();
     ASSERT_NE(fights, nullptr);
     EXPECT_FALSE(pliCommandCondition::check(fighting, onOrc, nullptr));
+    orc->setEnabled(true);
+    orc->setFightFaction(1);
     fights->engageFighter(orc);
     fights->engageFighter(door);
     EXPECT_TRUE(pliCommandCondition::check(fighting, onOrc, nullptr));

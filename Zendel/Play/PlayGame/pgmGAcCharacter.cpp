@@ -26,6 +26,7 @@
 #include "Play/PlayGame/pgmPlayerControlInput.h"
 #include "Play/PlayGame/pgmRequestStanceChange.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
@@ -163,6 +164,8 @@ void pgmGAcCharacter::initComponents()
         gcoGameComponent* component = getOrCreateComponent(name, true, false);
         if (name == kOwnComponents[0])
             m_characterState = pgmCharacterState::fromObject(component);
+        else if (name == kOwnComponents[1])
+            m_skillController = gcoInstanceAs<pgmGCoSkillController>(component);
         else if (name == kOwnComponents[2])
             m_actionController = gcoInstanceAs<pgmGCoCharacterActionController>(component);
         else if (name == kOwnComponents[4])
@@ -172,6 +175,8 @@ void pgmGAcCharacter::initComponents()
         else if (pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::fromObject(component))
             m_skillTreeController = tree;
     }
+    if (m_skillController)
+        m_skillController->setActionController(m_actionController);
     m_equipment = findComponentByName("Equipment");
     m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
     reapplyCharacterElement();
@@ -281,6 +286,8 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
         m_skillTreeController->setSkillTree(m_characterElement);
     if (m_actionController)
         m_actionController->setActionLibrary(m_characterElement);
+    if (m_skillController)
+        m_skillController->setSkillSets(m_characterElement);
 }
 
 // --- body and look
@@ -679,7 +686,7 @@ void pgmGAcCharacter::setFightFaction(int32_t faction)
     if (pgmFightManager* fights = pgmFightManager::getInstance())
     {
         if (faction >= 0)
-            fights->addFightingCharacter(this);
+            fights->getInstanceData().enlist(this, faction);
         else
             fights->removeFightingCharacter(this);
     }

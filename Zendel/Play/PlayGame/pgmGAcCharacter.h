@@ -29,6 +29,7 @@ class pgmCharacterState;
 class pgmGCoGraphicController;
 class pgmGCoCharacterActionController;
 class pgmGCoMovementController;
+class pgmGCoSkillController;
 class pgmGCoSkillTreeController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
@@ -133,6 +134,10 @@ public:
     // Whether other characters can push this one (the movement controller's).
     void setPushable(bool on);
     gcoGameComponent* getInventory() const { return m_inventory; }
+    // The skill controller, cached when the components are made (null
+    // before or without); it is handed the action controller and, with each
+    // definition, the definition's skill sets.
+    pgmGCoSkillController* getSkillController() const { return m_skillController; }
     // The skill-tree controller, cached when the components are made (null
     // before or without); it follows the definition (setCharacterElement).
     pgmGCoSkillTreeController* getSkillTreeController() const { return m_skillTreeController; }
@@ -340,6 +345,7 @@ private:
     pgmBody* m_body = nullptr;
     pgmGCoCharacterActionController* m_actionController = nullptr;
     pgmGCoMovementController* m_movementController = nullptr;
+    pgmGCoSkillController* m_skillController = nullptr;
     pgmGCoSkillTreeController* m_skillTreeController = nullptr;
     gcoGameComponent* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;

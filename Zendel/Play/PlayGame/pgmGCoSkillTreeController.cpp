@@ -12,6 +12,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkillTree.h"
 #include "Play/PlayGame/pgmSkillTreeItem.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -21,7 +22,6 @@
 #include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliDescriptionLineResult.h"
 #include "Play/PlayLibrary/pliSkill.h"
-#include "Play/PlayLibrary/pliSkillLibrary.h"
 #include "Play/PlayLibrary/pliSkillTreeLibrary.h"
 
 #include <cstdio>
@@ -256,7 +256,7 @@ const pliSkill* pgmGCoSkillTreeController::getSkillOfItem(const pgmSkillTreeItem
     const pliSkillTreeItem* definition = item ? item->getDefinition() : nullptr;
     if (!definition || definition->associatedSkillId.c_str()[0] == '\0' || !pgmGAcCharacter::fromActor(getOwner()))
         return nullptr;
-    return pliSkillLibrary::findSkillFor(getOwner(), definition->associatedSkillId.get(), 0);
+    return pgmGCoSkillController::findSkillDefinition(definition->associatedSkillId.get());
 }
 
 bool pgmGCoSkillTreeController::unlockItemByName(const char* name)

@@ -123,8 +123,9 @@ public:
     // item's conditions, or null.
     pgmSkillTreeItem* findPrerequisite(const pgmSkillTreeItem* item) const;
 
-    // The skill the item grants (its associatedSkillId in the skill library),
-    // for a character owner; null for an empty id or another owner.
+    // The skill the item grants (its associatedSkillId, looked up as the
+    // skill controller looks skills up), for a character owner; null for an
+    // empty id or another owner.
     const pliSkill* getSkillOfItem(const pgmSkillTreeItem* item) const;
 
     // Unlocks the item of that name and adds a point to its page (also when

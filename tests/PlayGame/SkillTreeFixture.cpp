@@ -27,13 +27,17 @@ constexpr const char* kSkillTreeFixtureSource = R"({
             "idSkillTree": "COMBAT", "publicName": "#COMBAT", "icon": "combat.png",
             "skillTreeLinks": [{ "idSkillTree": "to_techno", "idSkillTreeType": "TECHNO" }],
             "skillTreeItems": [
-              { "idSkillTree": "slash1", "associatedSkillId": "melee_attack" },
+              {
+                "idSkillTree": "slash1", "associatedSkillId": "melee_attack",
+                "description": { "mainEntry": { "text": "#SLASH_LEVEL_1" } }
+              },
               {
                 "idSkillTree": "slash2", "associatedSkillId": "melee_attack",
                 "conditions": [{ "$type": "pliCommandCondition_SkillTreeItemLevel", "idSkillTree": "slash1", "levelMin": 1 }]
               },
               {
                 "idSkillTree": "slash3",
+                "description": { "mainEntry": { "text": "#SLASH_LEVEL_3" } },
                 "conditions": [{ "$type": "pliCommandCondition_SkillTreeItemLevel", "idSkillTree": "slash2", "levelMin": 2 }]
               },
               {

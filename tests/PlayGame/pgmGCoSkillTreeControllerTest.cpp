@@ -4,6 +4,7 @@
 #include "PlayGame/SkillTreeFixture.h"
 
 #include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdUniString.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
@@ -12,6 +13,7 @@
 #include "Play/PlayGame/pgmSkillTree.h"
 #include "Play/PlayGame/pgmSkillTreeItem.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliLibESkillTreeType.h"
 #include "Play/PlayLibrary/pliSkill.h"
 #include "Play/PlayLibrary/pliSkillLibrary.h"
@@ -128,6 +130,12 @@ TEST_F(SkillTreeControllerTest, ItemsUnlockWithEnoughPointsAndTheirPrerequisite)
     }
     EXPECT_TRUE(tree->isPageAvailable(pliLibESkillTreeType_TECHNO));
     EXPECT_FALSE(tree->isPageAvailable(pliLibESkillTreeType_ART));
+    // The same question in a context: the TECHNO page opens for a subject with 3 COMBAT points.
+    pgmGAcCharacter* novice = makeCharacter("Novice", "hero");
+    for (pgmGAcCharacter* subject : {hero, novice})
+        EXPECT_EQ(
+            tree->isPageTypeAvailable(pliConditionContext(nullptr, subject, nullptr), pliLibESkillTreeType_TECHNO),
+            subject == hero);
     EXPECT_FALSE(tree->unlockItemByName("nothing"));
     EXPECT_FALSE(tree->canUnlockItem(nullptr));
     EXPECT_EQ(tree->getItemStatus(nullptr), Controller::STATUS_NO_ITEM);
@@ -147,6 +155,14 @@ TEST_F(SkillTreeControllerTest, LevelChainsPrerequisitesAndRequiredPoints)
     EXPECT_EQ(tree->findPrerequisite(item("slash2")), nullptr) << "a level condition is no prerequisite";
     EXPECT_EQ(tree->getPointsRequired(item("kick")), 2) << "the last points condition";
     EXPECT_EQ(tree->getPointsRequired(item("slash1")), 0);
+
+    // Level descriptions: the main line of the chain's entry, when it has one.
+    host.localization().setText("#SLASH_LEVEL_3", u"Third slash");
+    CommonCore::zdUniString text;
+    ASSERT_TRUE(tree->getLevelDescription(item("slash1"), 2, text));
+    EXPECT_EQ(std::u16string(text.c_str()), u"Third slash");
+    for (int32_t level : {1, 3, -1}) // slash2 has no description; past the chain's end
+        EXPECT_FALSE(tree->getLevelDescription(item("slash1"), level, text)) << level;
 }
 
 TEST_F(SkillTreeControllerTest, UnlockingAnnouncesAnItemOnce)

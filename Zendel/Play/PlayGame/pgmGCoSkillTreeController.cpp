@@ -8,6 +8,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameCore/gcoWorldHelpers.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
@@ -177,6 +178,15 @@ bool pgmGCoSkillTreeController::isPageAvailable(int32_t type)
 {
     const pgmSkillTree* page = findPage(type);
     return page && pliSkillTree::checkConditions(page->getTreeDefinition(), this, getSubject());
+}
+
+bool pgmGCoSkillTreeController::isPageTypeAvailable(const pliConditionContext& context, int32_t type) const
+{
+    const pgmSkillTree* page = findPage(type);
+    if (!page || !page->getTreeDefinition())
+        return false;
+    const pliConditionContext here(gcoWorldHelpers::getCurrentWorld(), context.getSubject(), context.getTarget());
+    return holdsIn(page->getTreeDefinition()->conditions, here);
 }
 
 // --- items

@@ -105,6 +105,8 @@ public:
     int32_t getPointsSpent(int32_t type) const;
     // The page exists and its tree's conditions hold for the owner.
     bool isPageAvailable(int32_t type);
+    // The same for the context's subject and target in the current world.
+    bool isPageTypeAvailable(const pliConditionContext& context, int32_t type) const;
 
     // --- items
     pgmSkillTreeItem* findItemState(const pliSkillTreeItem* definition) const;

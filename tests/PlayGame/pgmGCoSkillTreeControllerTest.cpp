@@ -136,6 +136,9 @@ TEST_F(SkillTreeControllerTest, ItemsUnlockWithEnoughPointsAndTheirPrerequisite)
         EXPECT_EQ(
             tree->isPageTypeAvailable(pliConditionContext(nullptr, subject, nullptr), pliLibESkillTreeType_TECHNO),
             subject == hero);
+    // The book finds an item by name only while its conditions hold for the one asking.
+    EXPECT_EQ(tree->findItemByNameIf("kick", pliConditionContext(world, hero, nullptr)), item("kick"));
+    EXPECT_EQ(tree->findItemByNameIf("kick", pliConditionContext(world, novice, nullptr)), nullptr);
     EXPECT_FALSE(tree->unlockItemByName("nothing"));
     EXPECT_FALSE(tree->canUnlockItem(nullptr));
     EXPECT_EQ(tree->getItemStatus(nullptr), Controller::STATUS_NO_ITEM);

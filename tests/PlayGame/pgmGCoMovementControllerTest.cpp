@@ -9,6 +9,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
@@ -240,6 +241,22 @@ TEST_F(MovementControllerTest, SlideStepsOnceAndRootMotionCountsByItsWeight)
         runFrame({100, 0, 0});
     EXPECT_NEAR(hero->getPosition().x, 470.0f, 0.05f);
     EXPECT_EQ(movement->getContacts()[Zendel::zdiBodyContactSides], 1);
+}
+
+TEST_F(MovementControllerTest, APlacedCharacterMovesOnFromItsNewPlace)
+{
+    // A load or a start point places the party: the body goes with the
+    // object, and a direct movement pending from before is dropped.
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    runFrame();
+    hero->getActionController()->moveVector = zdVec3(250, 0, 0);
+    pgmGAcGameState::placeCharacter(hero, {300, -200, 0}, 1.0f);
+    EXPECT_EQ(hero->getActionController()->moveVector, zdVec3());
+    for (int i = 0; i < 3; ++i)
+        runFrame();
+    EXPECT_NEAR(hero->getPosition().x, 300.0f, 1e-3f);
+    EXPECT_NEAR(hero->getPosition().y, -200.0f, 1e-3f);
+    EXPECT_NEAR(hero->getMovementController()->getBodyPosition().x, 300.0f, 1e-3f);
 }
 
 TEST_F(MovementControllerTest, LookAtChoosesItsSlotsInOrderAndKeepsTheFacingLevel)

@@ -183,6 +183,42 @@ TEST_F(DisplacementArrivalTest, ACharacterOrderedToAPlaceWalksThereAndFacesTheWa
     EXPECT_GT(frames, 90);
 }
 
+TEST_F(DisplacementArrivalTest, ACharacterOrderedBehindABoxIsRoutedRoundItAndArrivesFacingAsTold)
+{
+    // A box stands across the straight line; the host's route goes round it.
+    const zdVec3 boxMin{200.0f, -300.0f, 0.0f};
+    const zdVec3 boxMax{300.0f, 300.0f, 300.0f};
+    ASSERT_TRUE(host.physics().addBox({level, {boxMin.x, boxMin.y, boxMin.z}, {boxMax.x, boxMax.y, boxMax.z}, 1, 0}));
+    const zdVec3 destination{600.0f, 0.0f, 0.0f};
+    pgmDisplacementOrder order =
+        pgmMakeDisplacementOrderToPositionFacing(destination, {0.0f, 1.0f, 0.0f}, 200.0f, 30.0f, nullptr);
+    order.request.pathMode = 2;
+    pgmGCoCharacterActionController& actions = *walker->getActionController();
+    ASSERT_TRUE(actions.startDisplacement(order));
+
+    int frames = 0;
+    float widest = 0.0f;
+    while (actions.getCurrentOrder().request.target.isValid() && frames < 600)
+    {
+        frame();
+        const zdVec3 at = walker->getPosition();
+        ASSERT_FALSE(at.x > boxMin.x && at.x < boxMax.x && at.y > boxMin.y && at.y < boxMax.y)
+            << "frame " << frames << " at " << at.x << ", " << at.y;
+        widest = std::max(widest, std::fabs(at.y));
+        ++frames;
+    }
+    ASSERT_LT(frames, 600) << "the order ended";
+    EXPECT_FALSE(host.paths().queries().empty()) << "the blocked line asked the host for a route";
+    EXPECT_GT(widest, boxMax.y) << "it went round the box's end";
+    for (int i = 0; i < 30; ++i)
+        frame();
+    const zdVec3 at = walker->getPosition();
+    EXPECT_NEAR(at.x, destination.x, 5.0f);
+    EXPECT_NEAR(at.y, destination.y, 5.0f);
+    EXPECT_NEAR(at.z, 0.0f, 0.05f);
+    EXPECT_GT(walker->getAxisX().dot({0.0f, 1.0f, 0.0f}), 0.95f) << "facing as the order says";
+}
+
 TEST_F(DisplacementArrivalTest, WithoutToleranceAnOrderEndsAQuarterSecondOfTravelShortWithoutApproach)
 {
     const zdVec3 destination{0.0f, 600.0f, 0.0f};

@@ -8,6 +8,7 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
@@ -257,6 +258,70 @@ TEST_F(MovementControllerTest, APlacedCharacterMovesOnFromItsNewPlace)
     EXPECT_NEAR(hero->getPosition().x, 300.0f, 1e-3f);
     EXPECT_NEAR(hero->getPosition().y, -200.0f, 1e-3f);
     EXPECT_NEAR(hero->getMovementController()->getBodyPosition().x, 300.0f, 1e-3f);
+}
+
+TEST_F(MovementControllerTest, TheSmoothedVelocityFollowsTheVelocityOverAboutASecond)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    runFrame();
+    runFrame();
+    // 10 a frame: 300 a second along y.
+    float previous = 0.0f;
+    for (int i = 0; i < 60; ++i)
+    {
+        movement->getSlide()->addOffset({0, 10, 0});
+        runFrame();
+        const float smoothed = movement->getSmoothedVelocity().y;
+        if (i > 0)
+        {
+            EXPECT_NEAR(movement->getVelocity().y, 300.0f, 0.05f) << i;
+            EXPECT_GE(smoothed, previous) << i;
+        }
+        if (i == 1)
+            EXPECT_LT(smoothed, 100.0f) << "eased in";
+        previous = smoothed;
+    }
+    EXPECT_NEAR(previous, 300.0f, 3.0f) << "settled after two seconds";
+    // A frame without time keeps both.
+    frame.durations[0] = frame.durations[1] = 0.0f;
+    runFrame();
+    EXPECT_NEAR(movement->getSmoothedVelocity().y, previous, 1e-3f);
+}
+
+TEST_F(MovementControllerTest, EditorPropertiesReadAndSetTheControllerAndTheManager)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    gcoPropertyInterface properties;
+    char text[128];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), movement, "MOVEMENT\\CollisionMask"));
+    EXPECT_STREQ(text, "GRAVITY | FROM_ALL | WITH_GAMEPLAY | WITH_CHARACTERS | WITH_BACKGROUND");
+    movement->applyCollisionFlags(pgmCollisionFlag_WITH_BACKGROUND | pgmCollisionFlag_WITH_CHARACTERS);
+    ASSERT_TRUE(properties.getText(text, sizeof(text), movement, "MOVEMENT\\CollisionMask"));
+    EXPECT_STREQ(text, "WITH_CHARACTERS | WITH_BACKGROUND");
+    EXPECT_FALSE(properties.getBool(movement, "MOVEMENT\\GravityEnabled")) << "GRAVITY is off";
+    EXPECT_FALSE(properties.setBool(movement, "MOVEMENT\\GravityEnabled", true)) << "read only";
+
+    int32_t position = -1;
+    EXPECT_TRUE(properties.setEnum(movement, "MOVEMENT\\RepulsionPower", 2));
+    EXPECT_EQ(movement->getRepulsionLevel(), 2);
+    EXPECT_TRUE(properties.getEnum(movement, "MOVEMENT\\RepulsionPower", &position));
+    EXPECT_EQ(position, 2);
+
+    EXPECT_TRUE(properties.setVector3(movement, "MOVEMENT\\AngleOrientation", 0, 0, 90));
+    EXPECT_NEAR(hero->getAxisX().y, 1.0f, 1e-4f);
+    EXPECT_TRUE(properties.setBool(movement, "MOVEMENT\\MoveEnable", false));
+    EXPECT_FALSE(movement->isMoveEnabled());
+    EXPECT_TRUE(properties.setVector3(movement, "MOVEMENT\\AngleOrientation", 0, 0, 0));
+    EXPECT_NEAR(hero->getAxisX().y, 1.0f, 1e-4f) << "no turn while moving is off";
+    EXPECT_TRUE(properties.setBool(movement, "MOVEMENT\\DebugShowMovement", true));
+    EXPECT_TRUE(movement->isDebugShown());
+
+    EXPECT_TRUE(properties.setBool(&manager, "MOVEMENT\\DebugShowMovement", true));
+    EXPECT_TRUE(manager.isDebugShown());
+    pgmMovementManager other;
+    EXPECT_FALSE(manager.copyInto(&other));
 }
 
 TEST_F(MovementControllerTest, LookAtChoosesItsSlotsInOrderAndKeepsTheFacingLevel)

@@ -9,6 +9,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayGame/pgmActionManager.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
@@ -322,6 +323,48 @@ TEST_F(MovementControllerTest, EditorPropertiesReadAndSetTheControllerAndTheMana
     EXPECT_TRUE(manager.isDebugShown());
     pgmMovementManager other;
     EXPECT_FALSE(manager.copyInto(&other));
+}
+
+TEST_F(MovementControllerTest, TheActionManagersPostUpdateFindsTheFootstepMaterialBelowEachCharacter)
+{
+    // A grass platform, 10 high; the rest of the floor is of the default stone.
+    ASSERT_TRUE(host.physics().addBox(
+        {world, {1000, -500, 0}, {2000, 500, 10}, 1, 0, ZendelHost::PhysicsService::materialId("grass")}));
+    pgmGAcCharacter* onStone = spawn("OnStone", {0, 0, 0});
+    pgmGAcCharacter* onGrass = spawn("OnGrass", {1500, 0, 10});
+    pgmActionManager actions;
+    gcoPropertyInterface properties;
+    auto material = [&](pgmGAcCharacter* character)
+    { return properties.getInt(character->getActionController(), "FOOSTSTEPS\\CurrentFootstepMaterial"); };
+
+    // Asked in one frame, answered when the host's frame ends, read in the next.
+    actions.updateCharacterActions(&frame, world);
+    const Zendel::zdiGroundQueryHandle first = onGrass->getActionController()->getGroundQuery();
+    EXPECT_NE(first, 0u);
+    actions.updateCharacterActions(&frame, world);
+    EXPECT_EQ(onGrass->getActionController()->getGroundQuery(), first) << "still running: kept";
+    EXPECT_EQ(material(onGrass), 0);
+    host.endFrame();
+    actions.updateCharacterActions(&frame, world);
+    EXPECT_EQ(material(onGrass), 1);
+    EXPECT_EQ(material(onStone), 0);
+    EXPECT_NE(onGrass->getActionController()->getGroundQuery(), first) << "the next one asked";
+    EXPECT_EQ(host.physics().liveGroundQueryCount(), 2u) << "one each";
+
+    // The query went down from 50 above the feet, over 500, past the character itself.
+    onGrass->setPosition({0, 0, 0});
+    host.endFrame();
+    actions.updateCharacterActions(&frame, world);
+    EXPECT_EQ(material(onGrass), 1) << "the answer of where it stood";
+    host.endFrame();
+    actions.updateCharacterActions(&frame, world);
+    EXPECT_EQ(material(onGrass), 0);
+
+    // Without a world nothing is asked; released, the query goes.
+    onStone->getActionController()->release(true);
+    EXPECT_EQ(onStone->getActionController()->getGroundQuery(), 0u);
+    actions.updateCharacterActions(&frame, nullptr);
+    EXPECT_EQ(host.physics().liveGroundQueryCount(), 1u);
 }
 
 TEST_F(MovementControllerTest, LookAtChoosesItsSlotsInOrderAndKeepsTheFacingLevel)

@@ -11,6 +11,7 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiPhysicsService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCore/pcoInputManager.h"
 #include "Play/PlayGame/pgmAnimationRequest.h"
@@ -80,6 +81,10 @@ void pgmGCoCharacterActionController::release(bool destroying)
     cancelDisplacement(nullptr);
     m_previousOrder = pgmDisplacementOrder();
     m_pathFollowing.release(destroying);
+    if (destroying && m_groundQuery)
+        if (Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService))
+            physics->releaseGroundQuery(m_groundQuery);
+    m_groundQuery = 0;
     releaseAction(m_displacementAction, destroying);
     releaseAction(m_secondaryAction, destroying);
     releaseAction(m_moodAction, destroying);
@@ -304,6 +309,39 @@ void pgmGCoCharacterActionController::onActorDestroyed(gcoGameActor* actor)
     // No order keeps pointing at an actor that went.
     if (actor == m_currentOrder.request.target.actor || actor == m_currentOrder.facingTarget.actor)
         m_currentOrder = pgmDisplacementOrder();
+}
+
+void pgmGCoCharacterActionController::postUpdate(const gcoFrameData*, Zendel::zdiWorld* world)
+{
+    Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService);
+    gcoGameActor* owner = getOwnerActor();
+    if (!world || !physics)
+        return;
+    if (m_groundQuery)
+    {
+        Zendel::zdiPhysicsHit hit;
+        const int32_t state = physics->getGroundQueryResult(m_groundQuery, &hit);
+        if (state == Zendel::zdiPhysicsService::kGroundQueryRunning)
+            return;
+        if (state == Zendel::zdiQueryShape::kQueryHit)
+            m_footstepMaterial = hit.material;
+        physics->releaseGroundQuery(m_groundQuery);
+        m_groundQuery = 0;
+    }
+    if (!owner)
+        return;
+    // Down from a little above the feet, never meeting the character itself.
+    Zendel::zdiGroundQuery query;
+    const CommonCore::zdVec3 position = owner->getPosition();
+    query.start[0] = position.x;
+    query.start[1] = position.y;
+    query.start[2] = position.z + 50.0f;
+    query.length = 500.0f;
+    query.ignored[0] = query.ignored[1] = owner->getEngineId();
+    query.kind = 2;
+    query.flags = 1;
+    query.time = -1.0f;
+    m_groundQuery = physics->startGroundQuery(world, query);
 }
 
 void pgmGCoCharacterActionController::updateSliced(const gcoFrameData* frame, bool heavy)
@@ -649,6 +687,15 @@ bool getWantedReactiveState(int32_t* out, gcoGameObject** object, int32_t)
     return true;
 }
 
+bool getFootstepMaterial(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getFootstepMaterial();
+    return true;
+}
+
 gcoPropertyDescriptor s_descriptors[] = {
     describe("FOLLOW\\FollowTarget", gcoPropertyType::TEXT, &getFollowTarget, &setFollowTarget),
     describe("DEBUG\\Moving", gcoPropertyType::BOOL, &getMoving, &setMoving),
@@ -659,6 +706,7 @@ gcoPropertyDescriptor s_descriptors[] = {
     describe("DEBUG\\WantedReactiveActionName", gcoPropertyType::TEXT, &getWantedReactiveName, nullptr),
     describe("DEBUG\\WantedReactiveActionState", gcoPropertyType::ENUM, &getWantedReactiveState, nullptr,
              pgmActionPhaseEnumDict),
+    describe("FOOSTSTEPS\\CurrentFootstepMaterial", gcoPropertyType::INT, &getFootstepMaterial, nullptr),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

@@ -10,6 +10,10 @@
 // longest waiting first, 25 a second) and the light form of the same
 // update the other frames (updateSliced).
 //
+// After the frame's heavy turn every controller runs its post-update: it
+// keeps one ground query below its character going in the host, and the
+// material of the ground last found is the one its footsteps sound on.
+//
 // Saved state: the section "CharacterActionController" version 1, then the
 // base's.
 
@@ -17,6 +21,7 @@
 #include "Play/PlayGame/pgmDisplacementController_Basic.h"
 #include "Play/PlayGame/pgmDisplacementOrder.h"
 #include "Play/PlayGame/pgmPathFollowingBehaviour.h"
+#include "Interfaces/zdiPhysicsService.h"
 #include "Common/CommonCore/zdVec3.h"
 #include "Play/PlayGame/pgmActionMood.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
@@ -90,6 +95,12 @@ public:
     // --- added operations
     // The sliced update: heavy when the manager gives this controller its turn.
     virtual void updateSliced(const gcoFrameData* frame, bool heavy);
+    // Takes the answer of the pending ground query when the host has it (a
+    // hit gives the footstep material) and asks the next one, down from 50
+    // above the character over 500; nothing without world.
+    virtual void postUpdate(const gcoFrameData* frame, Zendel::zdiWorld* world);
+    int32_t getFootstepMaterial() const { return m_footstepMaterial; }
+    Zendel::zdiGroundQueryHandle getGroundQuery() const { return m_groundQuery; }
 
     // --- secondary and mood actions
     // Plays the definition as secondary action (null drops it); stopSlotFirst
@@ -178,6 +189,8 @@ private:
     bool m_following = false;
     gcoGameActor* m_followTarget = nullptr;
     bool m_mouthAllowed = true;
+    int32_t m_footstepMaterial = 0;
+    Zendel::zdiGroundQueryHandle m_groundQuery = 0;
 };
 
 // The actor's character action controller: a character's cached one, else

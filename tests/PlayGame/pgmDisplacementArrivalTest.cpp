@@ -32,6 +32,13 @@ constexpr const char* kArrivalCatalogue = R"({"file": "walker.anims", "clips": {
     "idle": {"length": 2.0}, "idle_to_walk": {"length": 0.4, "speed": 60.0},
     "walk": {"length": 1.0, "speed": 200.0}}})";
 
+pgmDisplacementTarget arrivalPlaceOf(gcoGameActor* post)
+{
+    pgmDisplacementTarget target;
+    target.setActor(post, pgmDisplacementTargetKind_ACTOR_PLACE);
+    return target;
+}
+
 class DisplacementArrivalTest : public ZendelTest::GameStateTest
 {
 protected:
@@ -217,6 +224,49 @@ TEST_F(DisplacementArrivalTest, ACharacterOrderedBehindABoxIsRoutedRoundItAndArr
     EXPECT_NEAR(at.y, destination.y, 5.0f);
     EXPECT_NEAR(at.z, 0.0f, 0.05f);
     EXPECT_GT(walker->getAxisX().dot({0.0f, 1.0f, 0.0f}), 0.95f) << "facing as the order says";
+}
+
+TEST_F(DisplacementArrivalTest, OrdersObserveTheActorsTheyNameAndEndWhenTheyGo)
+{
+    pgmGCoCharacterActionController& actions = *walker->getActionController();
+    gcoGameActor* guard = spawn(*level, "guard", "PlayCharacter");
+    gcoGameActor* post = spawn(*level, "post", "PlayCharacter");
+    ASSERT_TRUE(guard && post);
+    guard->setPosition({400, 0, 0});
+    post->setPosition({0, 400, 0});
+
+    // An order to the guard, facing the post: both are observed while it runs.
+    pgmDisplacementTarget toGuard;
+    toGuard.setActor(guard, pgmDisplacementTargetKind_ACTOR_NEAR);
+    pgmDisplacementTarget facingPost;
+    facingPost.setActor(post, pgmDisplacementTargetKind_ACTOR_NEAR);
+    ASSERT_TRUE(
+        actions.startDisplacement(pgmMakeDisplacementOrderToTarget(toGuard, facingPost, 200.0f, 30.0f, nullptr)));
+    EXPECT_TRUE(guard->hasObserver(&actions));
+    EXPECT_TRUE(post->hasObserver(&actions));
+    actions.cancelDisplacement(nullptr);
+    EXPECT_FALSE(guard->hasObserver(&actions));
+    EXPECT_FALSE(post->hasObserver(&actions));
+
+    // Followed and ordered again: the follow order is kept as the previous
+    // one too. When the guard goes, both orders end and nothing is left
+    // pointing at it, nor observing the post.
+    actions.setFollowTarget(guard);
+    actions.refreshFollowOrder();
+    ASSERT_EQ(actions.getCurrentOrder().request.target.actor, guard);
+    frame();
+    scene().destroyObject(guard->getEngineId());
+    EXPECT_FALSE(actions.getCurrentOrder().request.target.isValid());
+    EXPECT_EQ(actions.getFollowTarget(), nullptr);
+    for (int i = 0; i < 5; ++i)
+        frame();
+
+    ASSERT_TRUE(actions.startDisplacement(
+        pgmMakeDisplacementOrderToTarget(arrivalPlaceOf(post), facingPost, 200.0f, 30.0f, nullptr)));
+    scene().destroyObject(post->getEngineId());
+    EXPECT_FALSE(actions.getCurrentOrder().request.target.isValid());
+    EXPECT_FALSE(actions.getCurrentOrder().facingTarget.isValid());
+    frame();
 }
 
 TEST_F(DisplacementArrivalTest, WithoutToleranceAnOrderEndsAQuarterSecondOfTravelShortWithoutApproach)

@@ -62,6 +62,8 @@ pgmGCoCharacterActionController::~pgmGCoCharacterActionController()
 {
     if (m_followTarget)
         m_followTarget->removeObserver(this);
+    replaceOrder(m_currentOrder, pgmDisplacementOrder());
+    replaceOrder(m_previousOrder, pgmDisplacementOrder());
 }
 
 gcoGameObject* pgmGCoCharacterActionController::createWithArg(uintptr_t engineComponent)
@@ -79,7 +81,7 @@ void pgmGCoCharacterActionController::release(bool destroying)
     pgmGCoActionController::release(destroying);
     setFollowTarget(nullptr);
     cancelDisplacement(nullptr);
-    m_previousOrder = pgmDisplacementOrder();
+    replaceOrder(m_previousOrder, pgmDisplacementOrder());
     m_pathFollowing.release(destroying);
     if (destroying && m_groundQuery)
         if (Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService))
@@ -304,11 +306,11 @@ void pgmGCoCharacterActionController::onActorDestroyed(gcoGameActor* actor)
     if (actor == m_previousOrder.request.target.actor || actor == m_previousOrder.facingTarget.actor)
     {
         cancelDisplacement(nullptr);
-        m_previousOrder = pgmDisplacementOrder();
+        replaceOrder(m_previousOrder, pgmDisplacementOrder());
     }
     // No order keeps pointing at an actor that went.
     if (actor == m_currentOrder.request.target.actor || actor == m_currentOrder.facingTarget.actor)
-        m_currentOrder = pgmDisplacementOrder();
+        replaceOrder(m_currentOrder, pgmDisplacementOrder());
 }
 
 void pgmGCoCharacterActionController::postUpdate(const gcoFrameData*, Zendel::zdiWorld* world)
@@ -428,14 +430,33 @@ bool pgmGCoCharacterActionController::startDisplacement(const pgmDisplacementOrd
 {
     if (order.request.target.isValid())
         inputVelocity = CommonCore::zdVec3();
-    m_currentOrder = order;
+    replaceOrder(m_currentOrder, order);
     return order.built != 0;
+}
+
+void pgmGCoCharacterActionController::replaceOrder(pgmDisplacementOrder& record, const pgmDisplacementOrder& order)
+{
+    // Each actor once; one named by the old and the new order stays observed
+    // as it is.
+    gcoGameActor* const before[2] = {
+        record.request.target.actor,
+        record.facingTarget.actor != record.request.target.actor ? record.facingTarget.actor : nullptr};
+    gcoGameActor* const after[2] = {order.request.target.actor, order.facingTarget.actor != order.request.target.actor
+                                                                    ? order.facingTarget.actor
+                                                                    : nullptr};
+    for (gcoGameActor* actor : after)
+        if (actor && actor != before[0] && actor != before[1])
+            actor->addObserver(this);
+    for (gcoGameActor* actor : before)
+        if (actor && actor != after[0] && actor != after[1])
+            actor->removeObserver(this);
+    record = order;
 }
 
 void pgmGCoCharacterActionController::cancelDisplacement(const void* requester)
 {
     if (!requester || requester == m_currentOrder.requester)
-        m_currentOrder = pgmDisplacementOrder();
+        replaceOrder(m_currentOrder, pgmDisplacementOrder());
 }
 
 pgmDisplacementController* pgmGCoCharacterActionController::getDisplacementController()
@@ -458,13 +479,14 @@ bool pgmGCoCharacterActionController::isFacingOrientationTarget() const
 
 void pgmGCoCharacterActionController::refreshFollowOrder()
 {
+    replaceOrder(m_previousOrder, pgmDisplacementOrder());
     m_following = false;
     if (!m_currentOrder.request.target.isValid() && m_followTarget)
     {
-        m_currentOrder = pgmMakeDisplacementOrder(m_followTarget, 1, 200.0f, 400.0f, 50.0f, nullptr);
+        replaceOrder(m_currentOrder, pgmMakeDisplacementOrder(m_followTarget, 1, 200.0f, 400.0f, 50.0f, nullptr));
         m_following = true;
     }
-    m_previousOrder = m_currentOrder;
+    replaceOrder(m_previousOrder, m_currentOrder);
 }
 
 bool pgmGCoCharacterActionController::isHeavyUpdateWanted() const

@@ -179,6 +179,11 @@ public:
     float windowWeighted = 0.0f;
 
 private:
+    // Puts the order in one of the two order records; the controller
+    // observes the actors the record names (target and facing), so that an
+    // actor that goes takes the orders about it along.
+    void replaceOrder(pgmDisplacementOrder& record, const pgmDisplacementOrder& order);
+
     pgmActionDisplacement m_displacementAction;
     pgmDisplacementController_Basic m_basicController;
     pgmDisplacementOrder m_currentOrder;

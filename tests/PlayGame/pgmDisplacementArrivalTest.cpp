@@ -269,6 +269,56 @@ TEST_F(DisplacementArrivalTest, OrdersObserveTheActorsTheyNameAndEndWhenTheyGo)
     frame();
 }
 
+TEST_F(DisplacementArrivalTest, AttackersOrdersShareTheSurroundingSlotsOfTheirTarget)
+{
+    auto* boss = pgmGAcCharacter::fromActor(spawn(*level, "boss", "PlayCharacter"));
+    auto* second = pgmGAcCharacter::fromActor(spawn(*level, "second", "PlayCharacter"));
+    ASSERT_TRUE(boss && second);
+    boss->initComponents();
+    second->initComponents();
+    boss->setPosition({600, 0, 0});
+    second->setPosition({600, 900, 0});
+    pgmSurroundingSlotBehaviour& slots = boss->getActionController()->getSurroundingSlots();
+
+    // Slot mode 2: no destination before the target's slots are handed out.
+    const pgmDisplacementRequest request =
+        pgmMakeDisplacementOrderToActorInRange(boss, 2, 0.0f, 50.0f, 200.0f, 30.0f, nullptr).request;
+    zdVec3 first, later;
+    EXPECT_FALSE(request.computeDestination(walker, nullptr, first, nullptr));
+    request.reserveSurroundingSlot(walker);
+    request.reserveSurroundingSlot(second);
+    EXPECT_EQ(slots.getRequestCount(), 2);
+    EXPECT_TRUE(boss->getActionController()->isSurroundingSlotFree(walker)) << "a slot is free";
+    slots.update(kDt, false, nullptr, 0, false);
+    ASSERT_TRUE(slots.holdsSlot(walker) && slots.holdsSlot(second));
+
+    // The first placed comes along its own line; a later one from its slot's point.
+    ASSERT_TRUE(request.computeDestination(walker, nullptr, first, nullptr));
+    EXPECT_NEAR(first.y, 0.0f, 1e-3f);
+    EXPECT_LT(first.x, 600.0f);
+    ASSERT_TRUE(request.computeDestination(second, nullptr, later, nullptr));
+    zdVec3 point;
+    bool laterAssigned = false;
+    ASSERT_TRUE(slots.getSlotPoint(second, point, laterAssigned));
+    ASSERT_TRUE(laterAssigned);
+    const zdVec3 towardsSlot = (point - boss->getPosition()).normalized();
+    const zdVec3 towardsDestination = (later - boss->getPosition()).normalized();
+    EXPECT_GT(towardsSlot.dot(towardsDestination), 0.999f);
+
+    // Slot mode 1, or a target without an action controller, takes no slot.
+    pgmDisplacementRequest free = request;
+    free.slotMode = 1;
+    free.reserveSurroundingSlot(walker);
+    EXPECT_EQ(slots.getRequestCount(), 0);
+    slots.update(kDt, false, nullptr, 0, false);
+    EXPECT_TRUE(free.computeDestination(walker, nullptr, first, nullptr));
+    gcoGameActor* squad = spawn(*level, "squad", "PlaySquad");
+    pgmDisplacementRequest toSquad = request;
+    toSquad.target.setActor(squad, pgmDisplacementTargetKind_ACTOR_NEAR);
+    toSquad.reserveSurroundingSlot(walker);
+    EXPECT_TRUE(toSquad.computeDestination(walker, nullptr, first, nullptr));
+}
+
 TEST_F(DisplacementArrivalTest, WithoutToleranceAnOrderEndsAQuarterSecondOfTravelShortWithoutApproach)
 {
     const zdVec3 destination{0.0f, 600.0f, 0.0f};

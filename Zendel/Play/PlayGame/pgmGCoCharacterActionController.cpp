@@ -83,6 +83,7 @@ void pgmGCoCharacterActionController::release(bool destroying)
     cancelDisplacement(nullptr);
     replaceOrder(m_previousOrder, pgmDisplacementOrder());
     m_pathFollowing.release(destroying);
+    m_surroundingSlots.release(destroying);
     if (destroying && m_groundQuery)
         if (Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService))
             physics->releaseGroundQuery(m_groundQuery);
@@ -110,6 +111,7 @@ void pgmGCoCharacterActionController::onAttach()
     gcoGameActor* actor = getOwnerActor();
     m_displacementAction.owner = actor;
     m_pathFollowing.setOwner(actor);
+    m_surroundingSlots.setOwner(actor);
     m_secondaryAction.owner = actor;
     m_moodAction.owner = actor;
     onActionsChanged();
@@ -485,8 +487,14 @@ void pgmGCoCharacterActionController::refreshFollowOrder()
     {
         replaceOrder(m_currentOrder, pgmMakeDisplacementOrder(m_followTarget, 1, 200.0f, 400.0f, 50.0f, nullptr));
         m_following = true;
+        m_currentOrder.request.reserveSurroundingSlot(getOwnerActor());
     }
     replaceOrder(m_previousOrder, m_currentOrder);
+}
+
+bool pgmGCoCharacterActionController::isSurroundingSlotFree(const gcoGameActor* actor) const
+{
+    return m_surroundingSlots.holdsSlot(actor) || m_surroundingSlots.hasFreeSlot();
 }
 
 bool pgmGCoCharacterActionController::isHeavyUpdateWanted() const

@@ -21,6 +21,7 @@
 #include "Play/PlayGame/pgmDisplacementController_Basic.h"
 #include "Play/PlayGame/pgmDisplacementOrder.h"
 #include "Play/PlayGame/pgmPathFollowingBehaviour.h"
+#include "Play/PlayGame/pgmSurroundingSlotBehaviour.h"
 #include "Interfaces/zdiPhysicsService.h"
 #include "Common/CommonCore/zdVec3.h"
 #include "Play/PlayGame/pgmActionMood.h"
@@ -135,6 +136,10 @@ public:
     void refreshFollowOrder();
     pgmActionDisplacement& getDisplacementAction() { return m_displacementAction; }
     pgmPathFollowingBehaviour& getPathFollowing() { return m_pathFollowing; }
+    // The places around this character that its attackers' requests share.
+    pgmSurroundingSlotBehaviour& getSurroundingSlots() { return m_surroundingSlots; }
+    // The actor may approach: it holds one of the slots or one is free.
+    bool isSurroundingSlotFree(const gcoGameActor* actor) const;
     void releasePath() { m_pathFollowing.releasePath(); }
 
     void setFollowTarget(gcoGameActor* actor);
@@ -189,6 +194,7 @@ private:
     pgmDisplacementOrder m_currentOrder;
     pgmDisplacementOrder m_previousOrder;
     pgmPathFollowingBehaviour m_pathFollowing;
+    pgmSurroundingSlotBehaviour m_surroundingSlots;
     pgmActionSimple m_secondaryAction;
     pgmActionMood m_moodAction;
     bool m_following = false;

@@ -10,15 +10,19 @@
 #include "Play/PlayGame/pgmActionDisplacement.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcWaypointPath.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmMakeDisplacementOrder.h"
 #include "Play/PlayGame/pgmMovementManager.h"
+#include "Play/PlayGame/pgmPathDisplacementController.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibEActionType.h"
+#include "hostArchive.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ZendelGame;
@@ -317,6 +321,79 @@ TEST_F(DisplacementArrivalTest, AttackersOrdersShareTheSurroundingSlotsOfTheirTa
     toSquad.target.setActor(squad, pgmDisplacementTargetKind_ACTOR_NEAR);
     toSquad.reserveSurroundingSlot(walker);
     EXPECT_TRUE(toSquad.computeDestination(walker, nullptr, first, nullptr));
+}
+
+TEST_F(DisplacementArrivalTest, APathControllerWalksTheCharacterAlongAWaypointPathToItsEnd)
+{
+    const zdVec3 points[] = {{0, 300, 0}, {300, 300, 0}, {300, 600, 0}};
+    pgmGAcWaypointPath* waypoints[3] = {};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        CommonCore::zdString name;
+        pgmGAcWaypointPath::formatWaypointName(name, "patrol", i, false);
+        waypoints[i] = gcoInstanceAs<pgmGAcWaypointPath>(spawn(*level, name.c_str(), "WaypointPath"));
+        ASSERT_NE(waypoints[i], nullptr);
+        waypoints[i]->setPosition(points[i]);
+        waypoints[i]->setPathName("patrol");
+        waypoints[i]->setIndex(i);
+    }
+    pgmPathDisplacementController path;
+    path.setMode(pgmPathDisplacementMode_ONCE);
+    path.setPath(walker, "patrol");
+    ASSERT_EQ(path.getState(), pgmPathDisplacementState_PATROLING);
+    // The point a look-ahead along the path, on the ground.
+    EXPECT_NEAR(path.getPosition().x, 100.0f, 1e-3f);
+    EXPECT_NEAR(path.getPosition().y, 300.0f, 1e-3f);
+    EXPECT_GT(path.getDirection().x, 0.0f);
+
+    // As a patrol drives it: an order to the point; once there, the point
+    // moves on and the next order follows, until the path is done.
+    pgmGCoCharacterActionController& actions = *walker->getActionController();
+    bool started = false;
+    bool finished = false;
+    float nearestCorner = 1.0e9f;
+    int frames = 0;
+    for (; frames < 900; ++frames)
+    {
+        if (!actions.getCurrentOrder().request.target.isValid())
+        {
+            if (started)
+                path.resume(walker);
+            pgmDisplacementOrder order;
+            path.computeOrder(walker, walker, order, 200.0f, -1.0f, 0.0f);
+            if (!order.request.target.isValid())
+            {
+                finished = true;
+                break;
+            }
+            EXPECT_EQ(order.controller, &path);
+            actions.startDisplacement(order);
+            started = true;
+        }
+        frame();
+        nearestCorner = std::min(nearestCorner, (walker->getPosition() - points[1]).length());
+    }
+    EXPECT_TRUE(finished) << "after " << frames << " frames in state " << path.getState();
+    EXPECT_EQ(path.getState(), pgmPathDisplacementState_NONE);
+    EXPECT_EQ(path.getWaypointIndex(), -1);
+    EXPECT_LT(nearestCorner, 150.0f) << "it went round the corner";
+    EXPECT_LT((walker->getPosition() - points[2]).length(), 60.0f);
+
+    // Saved and read back: the place on the path, without direction.
+    ZendelHost::Archive saved;
+    saved.startWriting();
+    path.startAt(walker, 1);
+    const zdVec3 at = path.getPosition();
+    ASSERT_TRUE(path.serialize(saved));
+    EXPECT_EQ(saved.findValue("State")->text, "PATROLING");
+    EXPECT_EQ(saved.findValue("Mode")->text, "ONCE");
+    pgmPathDisplacementController read;
+    saved.startReading();
+    ASSERT_TRUE(read.serialize(saved));
+    EXPECT_EQ(read.getState(), pgmPathDisplacementState_PATROLING);
+    EXPECT_EQ(read.getWaypointIndex(), path.getWaypointIndex());
+    EXPECT_EQ(read.getPosition(), at);
+    EXPECT_EQ(read.getDirection(), zdVec3());
 }
 
 TEST_F(DisplacementArrivalTest, WithoutToleranceAnOrderEndsAQuarterSecondOfTravelShortWithoutApproach)

@@ -27,6 +27,7 @@
 #include "Play/PlayLibrary/pliECharacterStateType.h"
 #include "hostLibraryWriter.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -365,6 +366,54 @@ TEST_F(MovementControllerTest, TheActionManagersPostUpdateFindsTheFootstepMateri
     EXPECT_EQ(onStone->getActionController()->getGroundQuery(), 0u);
     actions.updateCharacterActions(&frame, nullptr);
     EXPECT_EQ(host.physics().liveGroundQueryCount(), 1u);
+}
+
+TEST_F(MovementControllerTest, DebugDrawingShowsTheLastMoveAndTheTurnLeft)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    runFrame();
+    movement->getSlide()->addOffset({0, 4, 0});
+    runFrame();
+    const auto& arrows = host.debugDraw().arrows();
+    auto rgb = [](const ZendelHost::DebugDrawService::Arrow& arrow) {
+        return std::array<int, 3>{arrow.red, arrow.green, arrow.blue};
+    };
+    const float transform[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 10, 20, 30, 1};
+    EXPECT_FALSE(movement->drawDebug(transform, nullptr)) << "the movement debug is off";
+    EXPECT_TRUE(arrows.empty());
+    movement->setDebugShown(true);
+    EXPECT_TRUE(movement->drawDebug(transform, nullptr));
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(arrows[0].from, (ZendelHost::Vec3{10, 20, 180}));
+    EXPECT_NEAR(arrows[0].vector[1], 200.0f, 1e-3f) << "the last move, 50 times";
+    EXPECT_EQ(arrows[0].headSize, 50.0f);
+    EXPECT_EQ(rgb(arrows[0]), (std::array<int, 3>{190, 20, 20}));
+    EXPECT_EQ(arrows[0].layer, 4);
+
+    // The details: whatever the switches, the look direction from the head;
+    // then the orientation's target. A quarter turn left at half a turn a
+    // second takes 0.5 s: red, and its arc is drawn in steps.
+    host.debugDraw().clear();
+    movement->setDebugShown(false);
+    movement->getOrientation()->setTarget({0, 1, 0});
+    EXPECT_TRUE(movement->drawDebugDetails(transform, nullptr));
+    ASSERT_EQ(arrows.size(), 2u);
+    const zdVec3 look = movement->getState().getLookEntry(3) * 50.0f;
+    EXPECT_EQ(arrows[0].vector, (ZendelHost::Vec3{look.x, look.y, look.z}));
+    EXPECT_EQ(arrows[0].headSize, 10.0f);
+    EXPECT_EQ(rgb(arrows[0]), (std::array<int, 3>{190, 20, 20}));
+    EXPECT_EQ(arrows[1].from, (ZendelHost::Vec3{0, 4, 20}));
+    EXPECT_NEAR(arrows[1].vector[1], 50.0f, 1e-3f);
+    EXPECT_EQ(rgb(arrows[1]), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(host.debugDraw().lines().size(), 16u);
+    // Faced already: green, no arc.
+    host.debugDraw().clear();
+    movement->getOrientation()->setTarget(hero->getAxisX());
+    movement->drawDebugDetails(transform, nullptr);
+    ASSERT_EQ(arrows.size(), 2u);
+    EXPECT_EQ(rgb(arrows[1]), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_TRUE(host.debugDraw().lines().empty());
 }
 
 TEST_F(MovementControllerTest, LookAtChoosesItsSlotsInOrderAndKeepsTheFacingLevel)

@@ -14,7 +14,10 @@
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Interfaces/zdiDebugDrawService.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
+#include "Play/PlayGame/pgmMovementManager.h"
 #include "Play/PlayGame/pgmMovementGravityRestriction.h"
 #include "Play/PlayGame/pgmMovementLookAtComputer.h"
 #include "Play/PlayGame/pgmMovementOrientationComputer.h"
@@ -134,6 +137,45 @@ bool pgmGCoMovementController::serialize(Zendel::zdiArchive& archive)
 {
     gcoArchiveVersion version(archive, 1, "PlayMovementController");
     return gcoGameComponent::serialize(archive);
+}
+
+namespace
+{
+constexpr uint8_t kDebugRed = 190, kDebugGreen = 20, kDebugBlue = 20;
+constexpr int32_t kDebugLayer = 4;
+
+// The last move as an arrow above the actor, when the movement debug is on.
+bool drawLastMove(const pgmGCoMovementController& controller, const float* transform)
+{
+    const pgmMovementManager* manager = pgmMovementManager::getInstance();
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!draw || !transform || !(controller.isDebugShown() || (manager && manager->isDebugShown())))
+        return false;
+    const float from[3] = {transform[12], transform[13], transform[14] + 150.0f};
+    const zdVec3 move = controller.getLastMove() * 50.0f;
+    const float vector[3] = {move.x, move.y, move.z};
+    draw->drawArrow(from, vector, 50.0f, kDebugRed, kDebugGreen, kDebugBlue, 255, kDebugLayer);
+    return true;
+}
+} // namespace
+
+bool pgmGCoMovementController::drawDebug(const float* transform, uint32_t*) { return drawLastMove(*this, transform); }
+
+bool pgmGCoMovementController::drawDebugDetails(const float* transform, uint32_t*)
+{
+    drawLastMove(*this, transform);
+    gcoGameActor* actor = getActor();
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    zdVec3 head;
+    if (draw && actor && pgmGetHeadPosition(actor, head))
+    {
+        const float from[3] = {head.x, head.y, head.z};
+        const zdVec3 look = m_state.getLookEntry(3) * 50.0f;
+        const float vector[3] = {look.x, look.y, look.z};
+        draw->drawArrow(from, vector, 10.0f, kDebugRed, kDebugGreen, kDebugBlue, 255, kDebugLayer);
+    }
+    m_sequence.drawStageDebug(actor);
+    return true;
 }
 
 bool pgmGCoMovementController::serializeState(Zendel::zdiArchive& archive)

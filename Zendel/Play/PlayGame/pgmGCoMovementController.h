@@ -78,6 +78,12 @@ public:
     // A typed-state change {5, 36, 0, type} reaches onCharacterStateChanged.
     void onGameEvent(const gcoGameEvent* event) override;
     void onAttach() override {}
+    // With the movement debug switched on (the manager's or this one's): the
+    // last move, 50 times longer, as an arrow from 150 above the actor.
+    bool drawDebug(const float* transform, uint32_t* debugFlags) override;
+    // The same arrow; then the look direction from the head and what each
+    // stage draws (the orientation's target and the turn left).
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
 
     // --- frame
     // The start of the frame: last translation and velocity from where the

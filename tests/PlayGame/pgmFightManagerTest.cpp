@@ -6,6 +6,7 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmAttackResult.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmFightManager.h"
@@ -341,6 +342,24 @@ TEST_F(FightManagerTest, DamageStaysWithinTheBoundsOfLife)
     EXPECT_TRUE(state->isDead());
     fights->applyDamage({-50.0f, orc, hero});
     EXPECT_TRUE(state->isDead());
+}
+
+TEST_F(FightManagerTest, TheEditorsDamageHurtsTheCharacterThroughTheFight)
+{
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    gcoPropertyInterface properties;
+    gcoGameObject* object = orc;
+    EXPECT_EQ(properties.getFloat(object, "DEBUG\\ApplyDamage"), 0.0f);
+    EXPECT_TRUE(properties.setFloat(object, "DEBUG\\ApplyDamage", 30.0f));
+    EXPECT_EQ(life(orc), 70.0f);
+    EXPECT_EQ(fights->getEngagement(orc), pgmFightEngagement_FIGHTING);
+    EXPECT_TRUE(properties.setFloat(object, "DEBUG\\ApplyDamage", -10.0f));
+    EXPECT_EQ(life(orc), 80.0f);
+    EXPECT_TRUE(properties.setFloat(object, "DEBUG\\ApplyDamage", 500.0f));
+    EXPECT_TRUE(pgmGetCharacterState(orc)->isDead());
+    host.setValid(false);
+    EXPECT_FALSE(properties.setFloat(object, "DEBUG\\ApplyDamage", 1.0f)) << "no fight manager";
+    host.setValid(true);
 }
 
 // --- attack resolution

@@ -10,6 +10,7 @@
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "hostLibrarySource.h"
@@ -52,6 +53,12 @@ protected:
     {
         for (pgmGAcCharacter* character : characters)
         {
+            // The skill controller first: its step actions leave the action controller.
+            if (pgmGCoSkillController* skills = character->getSkillController())
+            {
+                skills->release(true);
+                skills->destroy(gcoGameObject::kDestroyFree);
+            }
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoGraphicController* graphic = character->getGraphicController())
@@ -143,6 +150,12 @@ protected:
     {
         for (pgmGAcCharacter* character : characters)
         {
+            // The skill controller first: its step actions leave the action controller.
+            if (pgmGCoSkillController* skills = character->getSkillController())
+            {
+                skills->release(true);
+                skills->destroy(gcoGameObject::kDestroyFree);
+            }
             if (pgmCharacterState* state = character->getCharacterState())
                 state->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoGraphicController* graphic = character->getGraphicController())

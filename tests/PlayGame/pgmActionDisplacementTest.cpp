@@ -12,6 +12,7 @@
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmMovementSlideComputer.h"
 #include "Play/PlayLibrary/pliDisplacementInfo.h"
@@ -103,6 +104,12 @@ protected:
         gcoGameComponent* components[] = {character->getMovementController(), character->getCharacterState(),
                                           character->getActionController(), character->getGraphicController(),
                                           pgmGetEffectController(character)};
+        // First: its step actions leave the action controller.
+        if (pgmGCoSkillController* skills = character->getSkillController())
+        {
+            skills->release(true);
+            skills->destroy(gcoGameObject::kDestroyFree);
+        }
         character->release(true);
         character->destroy(gcoGameObject::kDestroyFree);
         for (gcoGameComponent* component : components)

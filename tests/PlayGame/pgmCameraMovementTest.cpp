@@ -14,6 +14,7 @@
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmMovementManager.h"
 #include "Play/PlayLibrary/pliCharCamera.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -92,6 +93,12 @@ protected:
         {
             pgmCharacterState* state = hero->getCharacterState();
             pgmGCoCharacterActionController* actions = hero->getActionController();
+            if (pgmGCoSkillController* skills = hero->getSkillController())
+            {
+                // First: its step actions leave the action controller.
+                skills->release(true);
+                skills->destroy(gcoGameObject::kDestroyFree);
+            }
             pgmGCoEffectController* effects = pgmGetEffectController(hero);
             pgmGCoGraphicController* graphic = hero->getGraphicController();
             hero->release(true);

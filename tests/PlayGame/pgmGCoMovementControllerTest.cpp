@@ -14,6 +14,7 @@
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmMovementGravityRestriction.h"
 #include "Play/PlayGame/pgmMovementLookAtComputer.h"
 #include "Play/PlayGame/pgmMovementManager.h"
@@ -60,6 +61,12 @@ protected:
             pgmCharacterState* state = character->getCharacterState();
             pgmGCoMovementController* movement = character->getMovementController();
             pgmGCoCharacterActionController* actions = character->getActionController();
+            if (pgmGCoSkillController* skills = character->getSkillController())
+            {
+                // First: its step actions leave the action controller.
+                skills->release(true);
+                skills->destroy(gcoGameObject::kDestroyFree);
+            }
             pgmGCoEffectController* effects = pgmGetEffectController(character);
             pgmGCoGraphicController* graphic = character->getGraphicController();
             character->release(true);

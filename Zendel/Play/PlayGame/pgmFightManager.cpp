@@ -1,6 +1,7 @@
 #include "Play/PlayGame/pgmFightManager.h"
 
 #include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmAttackResult.h"
@@ -12,6 +13,7 @@
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmNotifySpawnAndSquad.h"
 #include "Play/PlayGame/pgmRandomFloat.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -257,7 +259,19 @@ void pgmFightManager::updateFightState(Zendel::zdiWorld* world, const gcoFrameDa
 // elsewhere in the frame until the fight's own passes take them over.
 void pgmFightManager::updateBehaviourControllers(Zendel::zdiWorld*, const gcoFrameData*) {}
 
-void pgmFightManager::updateFighters(Zendel::zdiWorld*, const gcoFrameData*) {}
+void pgmFightManager::updateFighters(Zendel::zdiWorld* world, const gcoFrameData* frameData)
+{
+    if (!world || (frameData && frameData->skipWork))
+        return;
+    // The skills' positioning reaches the characters' displacement before
+    // their action controllers run.
+    for (gcoGameActorClassIterator it(world, &pgmGCoSkillController::s_classDefinition); it.get(); it.next())
+    {
+        gcoGameLevelObject* object = it.get();
+        if (object->isApplied() && object->isKindOf(&pgmGCoSkillController::s_classDefinition))
+            static_cast<pgmGCoSkillController*>(object)->updateDisplacement(frameData);
+    }
+}
 
 // --- ending a fight
 

@@ -26,6 +26,7 @@
 #include "Play/PlayGame/pgmPlayerControlInput.h"
 #include "Play/PlayGame/pgmRequestStanceChange.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
@@ -162,6 +163,8 @@ void pgmGAcCharacter::initComponents()
         gcoGameComponent* component = getOrCreateComponent(name, true, false);
         if (name == kOwnComponents[0])
             m_characterState = pgmCharacterState::fromObject(component);
+        else if (name == kOwnComponents[1])
+            m_skillController = gcoInstanceAs<pgmGCoSkillController>(component);
         else if (name == kOwnComponents[2])
             m_actionController = gcoInstanceAs<pgmGCoCharacterActionController>(component);
         else if (name == kOwnComponents[4])
@@ -169,6 +172,8 @@ void pgmGAcCharacter::initComponents()
         else if (pgmGCoGraphicController* graphic = pgmGCoGraphicController::fromObject(component))
             m_graphicController = graphic;
     }
+    if (m_skillController)
+        m_skillController->setActionController(m_actionController);
     m_equipment = findComponentByName("Equipment");
     m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
     reapplyCharacterElement();
@@ -276,6 +281,8 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
         m_graphicController->setCharacterElement(m_characterElement);
     if (m_actionController)
         m_actionController->setActionLibrary(m_characterElement);
+    if (m_skillController)
+        m_skillController->setSkillSets(m_characterElement);
 }
 
 // --- body and look

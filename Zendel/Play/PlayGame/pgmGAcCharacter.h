@@ -29,6 +29,7 @@ class pgmCharacterState;
 class pgmGCoGraphicController;
 class pgmGCoCharacterActionController;
 class pgmGCoMovementController;
+class pgmGCoSkillController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSquad;
@@ -132,6 +133,10 @@ public:
     // Whether other characters can push this one (the movement controller's).
     void setPushable(bool on);
     gcoGameComponent* getInventory() const { return m_inventory; }
+    // The skill controller, cached when the components are made (null
+    // before or without); it is handed the action controller and, with each
+    // definition, the definition's skill sets.
+    pgmGCoSkillController* getSkillController() const { return m_skillController; }
 
     // --- targets
     // Kinds 1, 2 and 4 fall back on each other (CURRENT_SKILL: LAST_ORDERED,
@@ -335,6 +340,7 @@ private:
     pgmBody* m_body = nullptr;
     pgmGCoCharacterActionController* m_actionController = nullptr;
     pgmGCoMovementController* m_movementController = nullptr;
+    pgmGCoSkillController* m_skillController = nullptr;
     gcoGameComponent* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;

@@ -12,6 +12,7 @@
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayScript/pscScriptManager.h"
 
 namespace ZendelGame
@@ -44,6 +45,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoMovementController::s_classDefinition,
     &pgmGCoActionController::s_classDefinition,
     &pgmGCoCharacterActionController::s_classDefinition,
+    &pgmGCoSkillController::s_classDefinition,
     &pgmGCoEffectController::s_classDefinition,
     &pgmGCoInventory::s_classDefinition,
     &pgmGCoObjectsStateController::s_classDefinition,

@@ -12,10 +12,13 @@
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmNotifySpawnAndSquad.h"
+#include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmTargetSelection.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -28,6 +31,35 @@ constexpr const char* kFighterSource = "PlayGame\\pgmFightInstance";
 constexpr int32_t kDyingFront = 67, kDyingFrontViolent = 68, kDyingBack = 69, kDyingBackViolent = 70, kDeath = 16;
 // Height tolerance of the area queries.
 constexpr float kQueryHalfHeight = 200.0f;
+// The skill controller state of a skill that is playing.
+constexpr int32_t kSkillPlaying = 3;
+// Skills launched by the artificial intelligence.
+constexpr int32_t kLaunchedByAI = 4;
+// Attacks further than this (edge distance and reach) take no turn.
+constexpr float kAttackTurnReach = 650.0f;
+// How fast a waiting fighter's claim to a turn grows, by its aggressivity.
+constexpr float kAggressivityScale = 90.0f, kAggressivityBase = 10.0f;
+
+pgmGCoSkillController* skillsOf(const pgmFightingCharacter& fighter)
+{
+    return pgmGCoSkillController::getFromActor(fighter.getActor());
+}
+
+bool isPlaying(const pgmGCoSkillController* skills) { return skills && skills->getState() == kSkillPlaying; }
+
+// An attack of the artificial intelligence close enough to its target to
+// need a turn.
+bool isAttackTurnCandidate(const pgmSkill* skill)
+{
+    if (!skill || skill->getFightFlag() || !skill->hasLaunchFlags(kLaunchedByAI))
+        return false;
+    const int32_t purpose = skill->getPurpose();
+    gcoGameActor* target = skill->getTarget();
+    if (purpose < 1 || purpose > 12 || !target)
+        return false;
+    return pgmGetCharacterEdgeDistance(skill->getOwnerActor(), target) <= kAttackTurnReach &&
+           skill->getMaxDistance() <= kAttackTurnReach && skill->getPositioningMode() != 1;
+}
 
 bool isDeadFighter(const pgmFightingCharacter& fighter) { return !pgmFightManager::isFighterAlive(&fighter); }
 
@@ -48,7 +80,11 @@ void pgmFightInstance::onActorDestroyed(gcoGameActor* actor)
         pgmFightingCharacter* gone = m_fighters[i];
         m_fighters.removeAt(i);
         for (pgmFightingCharacter* fighter : m_fighters)
+        {
             fighter->forgetOpponent(gone);
+            if (pgmGCoSkillController* skills = skillsOf(*fighter))
+                skills->cancelSkillsOnTarget(actor);
+        }
         // The actor forgot its observers already; its fighter still holds a
         // pushed state value of a component that goes with it.
         CommonCore::destroy(gone, kFighterSource, __LINE__);
@@ -209,9 +245,76 @@ void pgmFightInstance::playPendingDeaths()
 
 void pgmFightInstance::updateFight(const gcoFrameData* frame)
 {
-    (void)frame;
     validate();
+    countAttackers();
+    grantAttackTurns(frame ? frame->durations[0] : 0.0f);
     playPendingDeaths();
+}
+
+void pgmFightInstance::countAttackers()
+{
+    for (pgmFightingCharacter* p : m_fighters)
+    {
+        int32_t attackers = 0, targetedBy = 0;
+        for (pgmFightingCharacter* q : m_fighters)
+        {
+            if (q == p)
+                continue;
+            const pgmGCoSkillController* skills = skillsOf(*q);
+            const pgmSkill* skill = skills ? skills->getCurrentSkill() : nullptr;
+            const bool aimsAtP = skill && skill->getTarget() == p->getActor();
+            if (aimsAtP && isPlaying(skills) && isAttackTurnCandidate(skill))
+                ++attackers;
+            if (aimsAtP && pgmFightManager::isFighterAlive(q) && q->isHostileTo(*p))
+                ++targetedBy;
+        }
+        p->setAttackers(attackers);
+        p->setTargetedBy(targetedBy);
+    }
+}
+
+void pgmFightInstance::grantAttackTurns(float frameTime)
+{
+    for (pgmFightingCharacter* fighter : m_fighters)
+    {
+        const pgmCharacterState* state = fighter->getCharacterState();
+        const float aggressivity = state ? state->getAttribute(pliLibECharacterAttribute_BEHAVIOUR_AGGRESSIVITY) : 0.0f;
+        fighter->setAggressivityWait(fighter->getAggressivityWait() +
+                                     (aggressivity * kAggressivityScale + kAggressivityBase) * frameTime);
+    }
+    // The longest waiting first; ties keep their order (an insertion sort:
+    // the list is short and nearly sorted from the last frame).
+    for (int32_t i = 1; i < m_fighters.getCount(); ++i)
+    {
+        pgmFightingCharacter* moving = m_fighters[i];
+        int32_t j = i;
+        for (; j > 0 && m_fighters[j - 1]->getAggressivityWait() < moving->getAggressivityWait(); --j)
+            m_fighters[j] = m_fighters[j - 1];
+        m_fighters[j] = moving;
+    }
+    renumber();
+    for (pgmFightingCharacter* fighter : m_fighters)
+    {
+        pgmGCoSkillController* skills = skillsOf(*fighter);
+        if (!skills)
+            continue;
+        if (isPlaying(skills))
+        {
+            fighter->setAggressivityWait(0.0f);
+            continue;
+        }
+        pgmSkill* skill = skills->getCurrentSkill();
+        if (!skill)
+            continue;
+        skill->setHeldBack(false);
+        pgmFightingCharacter* target = isAttackTurnCandidate(skill) ? find(skill->getTarget()) : nullptr;
+        if (!target)
+            continue;
+        if (target->getAttackers() < 1)
+            target->setAttackers(target->getAttackers() + 1);
+        else
+            skill->setHeldBack(true);
+    }
 }
 
 void pgmFightInstance::updateStopping(const gcoFrameData* frame)
@@ -225,8 +328,9 @@ void pgmFightInstance::updateStopping(const gcoFrameData* frame)
         fighter->setDisengageTimer(fighter->getDisengageTimer() - dt);
         if (!fighter->getStayInFight() && !(fights && fights->isActorInFight(fighter->getActor())))
             continue;
-        // Nothing is left playing for a character without a running skill.
-        fighter->disengage();
+        // A fighter finishes the attack it plays, within its delay.
+        if (fighter->getDisengageTimer() < 0.0f || !isPlaying(skillsOf(*fighter)))
+            fighter->disengage();
     }
 }
 

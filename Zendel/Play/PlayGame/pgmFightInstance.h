@@ -103,6 +103,13 @@ public:
     // squad learn of the death.
     static void playDeath(pgmFightingCharacter& fighter);
 
+    // How many fighters play an attack on each fighter, and how many living
+    // hostile fighters aim their skill at it.
+    void countAttackers();
+    // Every target takes one attack at a time: the longest waiting attacker
+    // whose target is free keeps its turn, the others' skills are held back.
+    void grantAttackTurns(float frameTime);
+
 private:
     void renumber();
     void destroyFighter(pgmFightingCharacter* fighter);

@@ -718,6 +718,10 @@ void pgmFightManager::applyDamage(const pgmDamage& damage)
     if (damage.amount <= 0.0f || !target)
         return;
     pgmNotifySpawnAndSquad(damage.target, pgmNotifySpawnAndSquad_CHARACTER_TOOK_DAMAGE);
+    // A hit stops an auto-attack that was only waiting.
+    if (pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(damage.target))
+        if (skills->getAutoAttack() == 2)
+            skills->setAutoAttack(0);
     const GameState* gameState = GameState::findInWorld(damage.target->getWorld());
     if (gameState && gameState->isPlayerCharacter(damage.target))
         if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(damage.target))

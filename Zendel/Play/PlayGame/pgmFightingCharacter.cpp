@@ -5,12 +5,19 @@
 #include "Play/PlayGame/pgmFightInstance.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
 
 #include <algorithm>
 
 namespace ZendelGame
 {
+namespace
+{
+// The end reason of a skill whose character leaves the fight.
+constexpr int32_t kDisengagedReason = 3;
+} // namespace
+
 pgmFightingCharacter* pgmGetFightingCharacter(const gcoGameActor* actor)
 {
     pgmFightManager* fights = pgmFightManager::getInstance();
@@ -61,6 +68,8 @@ void pgmFightingCharacter::disengage()
         character->setTargetByType(pgmTargetKind_LAST_ORDERED, nullptr);
         character->setTargetByType(pgmTargetKind_GUI_SELECTION, nullptr);
     }
+    if (pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(m_actor))
+        skills->cancelCurrentSkill(kDisengagedReason);
     releasePushable();
 }
 

@@ -14,6 +14,7 @@
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliLibESkillTarget.h"
 #include "Play/PlayLibrary/pliSkill.h"
 #include "hostLibraryWriter.h"
 
@@ -360,6 +361,69 @@ TEST_F(FightManagerTest, TheEditorsDamageHurtsTheCharacterThroughTheFight)
     host.setValid(false);
     EXPECT_FALSE(properties.setFloat(object, "DEBUG\\ApplyDamage", 1.0f)) << "no fight manager";
     host.setValid(true);
+}
+
+TEST_F(FightManagerTest, SkillTargetsAndAreaQueriesFollowTheSides)
+{
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    pgmGAcCharacter* goblin = spawn("goblin", 1);
+    pgmGAcCharacter* hero = spawn("hero", 0);
+    pgmGAcCharacter* far = spawn("far", 0);
+    pgmGAcCharacter* fallen = spawn("fallen", 0);
+    goblin->setPosition({50.0f, 0.0f, 0.0f});
+    hero->setPosition({100.0f, 0.0f, 0.0f});
+    far->setPosition({500.0f, 0.0f, 0.0f});
+    fallen->setPosition({-100.0f, 0.0f, 0.0f});
+    pgmGetCharacterState(fallen)->setLife(0.0f);
+    auto* skill = m_builder.create<pliSkill>();
+
+    struct Case
+    {
+        int32_t kind;
+        gcoGameActor* target;
+        bool expected;
+    };
+    const Case cases[] = {
+        {pliLibESkillTarget_UNIQUE, hero, true},  {pliLibESkillTarget_UNIQUE, goblin, false},
+        {pliLibESkillTarget_ALLY, goblin, true},  {pliLibESkillTarget_ALLY, hero, false},
+        {pliLibESkillTarget_AOE, hero, true},     {pliLibESkillTarget_AOE, orc, false},
+        {pliLibESkillTarget_SELF, nullptr, true}, {pliLibESkillTarget_UNIQUE, nullptr, false},
+    };
+    for (const Case& c : cases)
+    {
+        skill->target = static_cast<pliLibESkillTarget>(c.kind);
+        gcoGameActor* target = c.target;
+        EXPECT_EQ(pgmFightInstance::isValidSkillTarget(skill, orc, target, 0, nullptr), c.expected)
+            << c.kind << " " << (c.target ? c.target->getLabel().c_str() : "none");
+    }
+    // A dead owner uses nothing.
+    skill->target = pliLibESkillTarget_SELF;
+    gcoGameActor* none = nullptr;
+    EXPECT_FALSE(pgmFightInstance::isValidSkillTarget(skill, fallen, none, 0, nullptr));
+
+    // Living enemies of the orc within 300 around it.
+    pgmFightQuery query;
+    query.range = 300.0f;
+    query.sideMode = 0;
+    query.lifeMode = 0;
+    query.source = orc;
+    query.centre = orc;
+    CommonCore::zdVector<gcoGameActor*> found;
+    fights->getInstanceData().collectMatching(query, found);
+    ASSERT_EQ(found.getCount(), 1);
+    EXPECT_EQ(found[0], hero);
+    // The dead of the other side, anywhere ahead of the orc (it faces +X).
+    query.range = 0.0f;
+    query.lifeMode = 1;
+    found.clear();
+    fights->getInstanceData().collectMatching(query, found);
+    ASSERT_EQ(found.getCount(), 1);
+    EXPECT_EQ(found[0], fallen);
+    query.lifeMode = 2;
+    query.angle = 3.1415927f;
+    found.clear();
+    fights->getInstanceData().collectMatching(query, found);
+    EXPECT_EQ(found.getCount(), 2) << "the fallen lies behind";
 }
 
 // --- attack resolution

@@ -5,6 +5,7 @@
 #include "Game/GameCore/gcoGameActor.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmConditionChecker.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
@@ -16,7 +17,10 @@
 #include "Play/PlayGame/pgmNotifySpawnAndSquad.h"
 #include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmTargetSelection.h"
+#include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliESkillLaunchFailure.h"
+#include "Play/PlayLibrary/pliSkill.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -443,6 +447,49 @@ void pgmFightInstance::collectMatching(const pgmFightQuery& query, CommonCore::z
     for (const pgmFightingCharacter* fighter : m_fighters)
         if (matchesQuery(query, fighter->getActor()))
             out.pushBack(fighter->getActor());
+}
+
+bool pgmFightInstance::isValidSkillTarget(const pliSkill* skill, gcoGameActor* owner, gcoGameActor*& target,
+                                          int32_t flags, int32_t* failureOut)
+{
+    const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(owner);
+    const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
+    if (definition && definition->isPlayer())
+    {
+        const int32_t failure = pgmConditionChecker::checkSkill(skill, owner, target, flags != 0);
+        if (failureOut)
+            *failureOut = failure;
+        return failure == pliESkillLaunchFailure_NONE;
+    }
+    if (!skill || !owner || !pgmFightManager::isActorAlive(owner))
+        return false;
+    const bool targetOn = target && target->isApplied();
+    bool fits = false;
+    switch (skill->target.m_value)
+    {
+    case pliLibESkillTarget_ALLY:
+        fits = targetOn && pgmFightManager::isSameFaction(owner, target);
+        break;
+    case pliLibESkillTarget_UNIQUE:
+        fits = targetOn && pgmFightManager::isHostile(owner, target);
+        break;
+    case pliLibESkillTarget_AOE:
+        fits = owner->isApplied() && target != owner;
+        break;
+    case pliLibESkillTarget_SELF:
+        fits = owner->isApplied();
+        break;
+    case pliLibESkillTarget_OTHER_PLAYER:
+    {
+        const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(owner->getWorld());
+        target = gameState ? gameState->getOtherPlayerCharacterOf(owner) : nullptr;
+        fits = pgmFightManager::canBeInFight(target);
+        break;
+    }
+    default:
+        break;
+    }
+    return fits && pgmConditionChecker::checkSkill(skill, owner, target, false) == pliESkillLaunchFailure_NONE;
 }
 
 void pgmFightInstance::playDeath(pgmFightingCharacter& fighter)

@@ -14,6 +14,7 @@ namespace ZendelGame
 {
 class gcoGameActor;
 class pgmGAcSquad;
+struct pliSkill;
 
 struct gcoFrameData;
 
@@ -97,6 +98,15 @@ public:
     void collectAll(CommonCore::zdVector<gcoGameActor*>& out) const;
     void collectMatching(const pgmFightQuery& query, CommonCore::zdVector<gcoGameActor*>& out) const;
     bool matchesQuery(const pgmFightQuery& query, gcoGameActor* candidate) const;
+
+    // Whether the owner may use the skill on the target: a player's own
+    // launch check (its failure code in failureOut; flags ask the range
+    // test too); for others, a living owner and a target of the kind the
+    // skill aims at (an ally, an enemy, another, itself, or the party's
+    // other player character, which the target becomes), then the launch
+    // check without the range.
+    static bool isValidSkillTarget(const pliSkill* skill, gcoGameActor* owner, gcoGameActor*& target, int32_t flags,
+                                   int32_t* failureOut);
 
     // Plays the death of a fighter that died: its dying action when the set
     // has one, else the character is dead at once. Either way its spawn and

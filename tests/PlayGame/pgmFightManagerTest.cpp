@@ -426,6 +426,36 @@ TEST_F(FightManagerTest, SkillTargetsAndAreaQueriesFollowTheSides)
     EXPECT_EQ(found.getCount(), 2) << "the fallen lies behind";
 }
 
+TEST_F(FightManagerTest, TheDebugMenuShowsAndSwitchesTheFight)
+{
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    fights->addActorWithSources(orc, pgmFightSide_ENEMY, 3 | 1024);
+    fights->engage(orc, orc);
+    gcoPropertyInterface properties;
+    gcoGameObject* object = fights;
+    char text[128];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "FIGHT_CHARACTERS\\FightChar0"));
+    EXPECT_STREQ(text, "orc(PlayCharacter) [ENEMY] - FIGHTING - PLA3 | DEAD");
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "FIGHT_CHARACTERS\\FightChar1"));
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(properties.getInt(object, "FIGHTMANAGER\\CharactersCount"), 1);
+    int32_t state = -1;
+    ASSERT_TRUE(properties.getEnum(object, "FIGHTMANAGER\\FightState", &state));
+    EXPECT_EQ(state, pgmFightManagerState_DETECTING);
+
+    EXPECT_TRUE(properties.setBool(object, "FIGHTMANAGER\\EndlessFight", true));
+    EXPECT_TRUE(fights->isEndlessFight());
+    EXPECT_TRUE(properties.getBool(object, "BEHAVIOURS\\AllowBehaviours"));
+    EXPECT_TRUE(properties.setBool(object, "FIGHTMANAGER\\DumpFightInfo", true));
+    EXPECT_TRUE(fights->isDumpRequested());
+    frame();
+    EXPECT_FALSE(fights->isDumpRequested()) << "taken by the update";
+    EXPECT_TRUE(properties.setBool(object, "FIGHTMANAGER\\ClearFight", true));
+    EXPECT_FALSE(properties.getBool(object, "FIGHTMANAGER\\ClearFight"));
+    EXPECT_EQ(fights->getCharactersCount(), 0);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING) << "clearing keeps the state";
+}
+
 // --- attack resolution
 
 class AttackResolutionTest : public FightManagerTest

@@ -296,6 +296,64 @@ TEST_F(FightManagerTest, AFightThatLosesItsEngagementDetectsAgain)
     EXPECT_EQ(fights->getFightState(), pgmFightManagerState_IDLE);
 }
 
+TEST_F(FightManagerTest, GameTypesStartAndStopTheFight)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    makeGameState(hero);
+    auto gameType = [this](int32_t type)
+    {
+        gcoGameEvent event{gcoGameEventKind::GAMEPLAY, gcoGameplayEventCode::GAME_TYPE_START, 0, type, 0};
+        fights->onGameEvent(&event);
+    };
+    gameType(pgmGAcGameState::FIGHT);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING);
+    gameType(pgmGAcGameState::MENU);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING) << "a menu changes nothing";
+    fights->areOpponents(orc, hero);
+    // A cutscene stops the fight at once, its fighters freed.
+    gameType(pgmGAcGameState::CUTSCENE);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_IDLE);
+    EXPECT_EQ(fights->getCharactersCount(), 0);
+    EXPECT_EQ(postedCodes(), std::vector<int32_t>{gcoGameplayEventCode::FIGHT_END});
+    fights->setActive(false);
+    gameType(pgmGAcGameState::FIGHT);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DEACTIVATED) << "ignored while deactivated";
+}
+
+TEST_F(FightManagerTest, AnEndlessFightRevivesItsDeadAndAFallenPartyHearsTheGameOver)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    pgmGAcGameState* gameState = makeGameState(hero);
+    fights->startDetecting();
+    fights->areOpponents(orc, hero);
+    fights->applyDamage({10.0f, hero, orc});
+    frame();
+    ASSERT_EQ(fights->getFightState(), pgmFightManagerState_FIGHT);
+    gameState->setGameType(pgmGAcGameState::FIGHT);
+
+    fights->setEndlessFight(true);
+    fights->applyDamage({FLT_MAX, hero, orc});
+    fights->endFight(world, true);
+    EXPECT_FALSE(pgmGetCharacterState(orc)->isDead());
+    EXPECT_EQ(fights->getEngagement(orc), pgmFightEngagement_FIGHTING);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_FIGHT);
+    EXPECT_EQ(postedCodes(), std::vector<int32_t>{gcoGameplayEventCode::FIGHT_ENGAGED}) << "no FIGHT_END";
+    fights->setEndlessFight(false);
+
+    // The party falls: the fight stops, ends, and the game over plays once.
+    fights->applyDamage({FLT_MAX, orc, hero});
+    frame();
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_STOPPING);
+    frame();
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_IDLE);
+    EXPECT_TRUE(fights->isGameOverPlayed());
+    gcoGameEvent entered{gcoGameEventKind::LEVEL, 7, 0, 0, 0};
+    fights->onGameEvent(&entered);
+    EXPECT_FALSE(fights->isGameOverPlayed()) << "a new level, a new chance";
+}
+
 TEST_F(FightManagerTest, DamageStaysWithinTheBoundsOfLife)
 {
     pgmGAcCharacter* hero = spawn("hero", -1, true);

@@ -1,0 +1,182 @@
+// Attack turns: characters whose artificial intelligence launched attacks on
+// one target take turns; the others' skills are held back.
+#include "PlayGame/GameStateFixture.h"
+
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmEffectManager.h"
+#include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmSkill.h"
+#include "Play/PlayGame/pgmSkillManager.h"
+#include "Play/PlayLibrary/pliActionLibrary.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliLibEActionStance.h"
+#include "Play/PlayLibrary/pliLibEActionType.h"
+#include "Play/PlayLibrary/pliSkillLibrary.h"
+
+#include <iterator>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+constexpr const char* kFightTurnsCatalogue = R"({"file": "fighter.anims", "clips": {
+    "idle": {"length": 2.0}, "swing": {"length": 5.0}}})";
+// Launched in place (no positioning) by the artificial intelligence.
+constexpr int32_t kFightTurnsAILaunch = 1 | 4;
+
+class FightTurnsTest : public ZendelTest::GameStateTest
+{
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        ASSERT_TRUE(host.animation().catalogue().loadText(kFightTurnsCatalogue, "fighter.json"));
+        pgmSkillManager::setInstance(pgmSkillManager::create());
+        pgmEffectManager::setInstance(pgmEffectManager::create());
+        fights = static_cast<pgmFightManager*>(pgmFightManager::create());
+        pgmFightManager::setInstance(fights);
+        loadLibraries();
+    }
+    void TearDown() override
+    {
+        pgmFightManager::destroyInstance();
+        for (pgmGAcCharacter* character : m_fighters)
+            if (pgmGCoSkillController* skills = character->getSkillController())
+            {
+                // Before the action controller: its step actions leave it.
+                skills->release(true);
+                skills->destroy(gcoGameObject::kDestroyFree);
+            }
+        pgmSkillManager::destroyInstance();
+        pgmEffectManager::destroyInstance();
+        GameStateTest::TearDown();
+    }
+
+    // idle and a long "strike" attack.
+    void loadLibraries()
+    {
+        struct Row
+        {
+            const char* id;
+            const char* clip;
+            int32_t slot;
+            int32_t mode;
+        };
+        const Row rows[] = {{"idle", "idle", pliEAnimationSlotType_DISPLACEMENT, pliEAnimationMode_LOOP},
+                            {"slash", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL}};
+        const uint32_t count = uint32_t(std::size(rows));
+        auto* actions = m_builder.createArray<pliActionInfo>(count);
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            actions[i].id_action.setName(m_builder.text(rows[i].id));
+            actions[i].slotType = pliEAnimationSlotType(rows[i].slot);
+            actions[i].mode = pliEAnimationMode(rows[i].mode);
+            auto* sequence = m_builder.createArray<pliAnimationInfo>(1);
+            EXPECT_TRUE(sequence[0].name.assign(rows[i].clip));
+            sequence[0].randomWeight = -1.0f;
+            actions[i].sequence.set(sequence, 1);
+        }
+        auto* actionLibrary = m_builder.create<pliActionLibrary>();
+        actionLibrary->actions.getArray().set(actions, count);
+        ASSERT_TRUE(actionLibrary->actions.rebuild());
+        ASSERT_TRUE(load(actionLibrary, "library_play_action.zli"));
+
+        auto* skill = m_builder.createArray<pliSkill>(1);
+        skill->id_skill.setName(m_builder.text("strike"));
+        EXPECT_TRUE(skill->name.assign("strike"));
+        skill->type = pliLibESkillType_ACTIVE;
+        skill->target = pliLibESkillTarget_UNIQUE;
+        skill->purpose = pliLibESkillPurpose_ATTACK_DAMAGE;
+        auto* launcher = m_builder.createArray<pliActionSkillSet>(1);
+        EXPECT_TRUE(launcher->id_action.assign("slash"));
+        skill->actionLaunchers.set(launcher, 1);
+        auto* skillLibrary = m_builder.create<pliSkillLibrary>();
+        skillLibrary->skills.getArray().set(skill, 1);
+        ASSERT_TRUE(skillLibrary->skills.rebuild());
+        ASSERT_TRUE(load(skillLibrary, "library_skills.zli"));
+    }
+
+    // A living fighter of the faction at x, with its components.
+    pgmGAcCharacter* fighter(const char* name, float x, int32_t faction, float aggressivity)
+    {
+        auto* definition = m_builder.create<pliCharacter>();
+        auto* stances = m_builder.createArray<pliStanceCharacter>(1);
+        stances[0].type = pliLibEActionStance_NORMAL;
+        auto* list = m_builder.createArray<pliActionCharacter>(1);
+        EXPECT_TRUE(list[0].name.assign("idle"));
+        list[0].type = pliLibEActionType_IDLE;
+        stances[0].actions.set(list, 1);
+        definition->stances.set(stances, 1);
+        auto* character = pgmGAcCharacter::fromActor(spawn(*level, name, "PlayCharacter"));
+        EXPECT_NE(character, nullptr);
+        character->initComponents();
+        character->setEnabled(true);
+        EXPECT_TRUE(host.animation().bindObject(scene().find(*level, name)->getId(), "fighter.anims"));
+        character->setCharacterElement(definition);
+        character->setPosition({x, 0.0f, 0.0f});
+        pgmCharacterState* state = character->getCharacterState();
+        state->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 100.0f);
+        state->setLife(100.0f);
+        state->setAttributeBase(pliLibECharacterAttribute_BEHAVIOUR_AGGRESSIVITY, aggressivity);
+        character->setFightFaction(faction);
+        m_fighters.push_back(character);
+        return character;
+    }
+    bool attack(pgmGAcCharacter* attacker, pgmGAcCharacter* target)
+    {
+        const pliConditionContext context(level, attacker, target);
+        return attacker->getSkillController()->launchSkillByName("strike", context, kFightTurnsAILaunch);
+    }
+    // The skill controllers and actions, then the fight instance's frame.
+    void frame()
+    {
+        host.advanceTime(0.1);
+        host.animation().update();
+        m_frame.time = *host.getTime();
+        m_frame.durations[0] = 0.1f;
+        pgmSkillManager::getInstanceDirect()->updateSkillControllers(&m_frame, level);
+        for (pgmGAcCharacter* character : m_fighters)
+            character->getActionController()->update(&m_frame);
+        fights->getInstanceData().updateFight(&m_frame);
+    }
+    static pgmSkill* skillOf(pgmGAcCharacter* character) { return character->getSkillController()->getCurrentSkill(); }
+
+    pgmFightManager* fights = nullptr;
+    std::vector<pgmGAcCharacter*> m_fighters;
+    gcoFrameData m_frame;
+};
+
+TEST_F(FightTurnsTest, OneTargetTakesOneAttackAtATime)
+{
+    pgmGAcCharacter* hero = fighter("hero", 0.0f, 0, 0.0f);
+    pgmGAcCharacter* eager = fighter("eager", 100.0f, 1, 1.0f);
+    pgmGAcCharacter* calm = fighter("calm", -100.0f, 1, 0.0f);
+    ASSERT_TRUE(attack(calm, hero));
+    ASSERT_TRUE(attack(eager, hero));
+    frame();
+    ASSERT_NE(skillOf(eager), nullptr);
+    ASSERT_NE(skillOf(calm), nullptr);
+    // The longer wait (grown by aggressivity) goes first and keeps the turn.
+    EXPECT_EQ(fights->getFightingCharacter(eager)->getRank(), 0);
+    EXPECT_FALSE(skillOf(eager)->isHeldBack());
+    EXPECT_TRUE(skillOf(calm)->isHeldBack());
+
+    // Once the eager one plays its attack, it counts before any new turn.
+    for (int32_t i = 0; i < 20 && eager->getSkillController()->getState() != pgmSkillControllerState_SKILL_PLAYING; ++i)
+        frame();
+    ASSERT_EQ(eager->getSkillController()->getState(), pgmSkillControllerState_SKILL_PLAYING);
+    EXPECT_EQ(fights->getFightingCharacter(hero)->getAttackers(), 1);
+    EXPECT_EQ(fights->getFightingCharacter(hero)->getTargetedBy(), 2);
+    EXPECT_EQ(fights->getFightingCharacter(eager)->getAggressivityWait(), 0.0f);
+    EXPECT_TRUE(skillOf(calm)->isHeldBack());
+    EXPECT_NE(calm->getSkillController()->getState(), pgmSkillControllerState_SKILL_PLAYING);
+}
+} // namespace

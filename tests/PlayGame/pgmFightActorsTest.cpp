@@ -1,10 +1,12 @@
-// Attack turns: characters whose artificial intelligence launched attacks on
-// one target take turns; the others' skills are held back.
+// Fights of characters that act: attackers whose artificial intelligence
+// launched attacks on one target take turns (the others' skills are held
+// back), and the dead play the dying action of their fall.
 #include "PlayGame/GameStateFixture.h"
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmAction.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmFightManager.h"
@@ -27,18 +29,18 @@ using namespace ZendelGame;
 
 namespace
 {
-constexpr const char* kFightTurnsCatalogue = R"({"file": "fighter.anims", "clips": {
+constexpr const char* kFightActorsCatalogue = R"({"file": "fighter.anims", "clips": {
     "idle": {"length": 2.0}, "swing": {"length": 5.0}}})";
 // Launched in place (no positioning) by the artificial intelligence.
-constexpr int32_t kFightTurnsAILaunch = 1 | 4;
+constexpr int32_t kFightActorsAILaunch = 1 | 4;
 
-class FightTurnsTest : public ZendelTest::GameStateTest
+class FightActorsTest : public ZendelTest::GameStateTest
 {
 protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        ASSERT_TRUE(host.animation().catalogue().loadText(kFightTurnsCatalogue, "fighter.json"));
+        ASSERT_TRUE(host.animation().catalogue().loadText(kFightActorsCatalogue, "fighter.json"));
         pgmSkillManager::setInstance(pgmSkillManager::create());
         pgmEffectManager::setInstance(pgmEffectManager::create());
         fights = static_cast<pgmFightManager*>(pgmFightManager::create());
@@ -71,7 +73,12 @@ protected:
             int32_t mode;
         };
         const Row rows[] = {{"idle", "idle", pliEAnimationSlotType_DISPLACEMENT, pliEAnimationMode_LOOP},
-                            {"slash", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL}};
+                            {"slash", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL},
+                            {"fall_front", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL},
+                            {"fall_front_violent", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL},
+                            {"fall_back", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL},
+                            {"fall_back_violent", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL},
+                            {"collapse", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL}};
         const uint32_t count = uint32_t(std::size(rows));
         auto* actions = m_builder.createArray<pliActionInfo>(count);
         for (uint32_t i = 0; i < count; ++i)
@@ -104,16 +111,28 @@ protected:
         ASSERT_TRUE(load(skillLibrary, "library_skills.zli"));
     }
 
-    // A living fighter of the faction at x, with its components.
-    pgmGAcCharacter* fighter(const char* name, float x, int32_t faction, float aggressivity)
+    struct TypedAction
+    {
+        int32_t type;
+        const char* name;
+    };
+    // A living fighter of the faction at x, with its components; its NORMAL
+    // stance has the idle and the given actions.
+    pgmGAcCharacter* fighter(const char* name, float x, int32_t faction, float aggressivity,
+                             const std::vector<TypedAction>& more = {})
     {
         auto* definition = m_builder.create<pliCharacter>();
         auto* stances = m_builder.createArray<pliStanceCharacter>(1);
         stances[0].type = pliLibEActionStance_NORMAL;
-        auto* list = m_builder.createArray<pliActionCharacter>(1);
+        auto* list = m_builder.createArray<pliActionCharacter>(uint32_t(more.size() + 1));
         EXPECT_TRUE(list[0].name.assign("idle"));
         list[0].type = pliLibEActionType_IDLE;
-        stances[0].actions.set(list, 1);
+        for (size_t i = 0; i < more.size(); ++i)
+        {
+            EXPECT_TRUE(list[i + 1].name.assign(more[i].name));
+            list[i + 1].type = pliLibEActionType(more[i].type);
+        }
+        stances[0].actions.set(list, uint32_t(more.size() + 1));
         definition->stances.set(stances, 1);
         auto* character = pgmGAcCharacter::fromActor(spawn(*level, name, "PlayCharacter"));
         EXPECT_NE(character, nullptr);
@@ -123,6 +142,7 @@ protected:
         character->setCharacterElement(definition);
         character->setPosition({x, 0.0f, 0.0f});
         pgmCharacterState* state = character->getCharacterState();
+        state->setGodModeAllowed(false);
         state->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 100.0f);
         state->setLife(100.0f);
         state->setAttributeBase(pliLibECharacterAttribute_BEHAVIOUR_AGGRESSIVITY, aggressivity);
@@ -133,7 +153,7 @@ protected:
     bool attack(pgmGAcCharacter* attacker, pgmGAcCharacter* target)
     {
         const pliConditionContext context(level, attacker, target);
-        return attacker->getSkillController()->launchSkillByName("strike", context, kFightTurnsAILaunch);
+        return attacker->getSkillController()->launchSkillByName("strike", context, kFightActorsAILaunch);
     }
     // The skill controllers and actions, then the fight instance's frame.
     void frame()
@@ -154,7 +174,7 @@ protected:
     gcoFrameData m_frame;
 };
 
-TEST_F(FightTurnsTest, OneTargetTakesOneAttackAtATime)
+TEST_F(FightActorsTest, OneTargetTakesOneAttackAtATime)
 {
     pgmGAcCharacter* hero = fighter("hero", 0.0f, 0, 0.0f);
     pgmGAcCharacter* eager = fighter("eager", 100.0f, 1, 1.0f);
@@ -178,5 +198,58 @@ TEST_F(FightTurnsTest, OneTargetTakesOneAttackAtATime)
     EXPECT_EQ(fights->getFightingCharacter(eager)->getAggressivityWait(), 0.0f);
     EXPECT_TRUE(skillOf(calm)->isHeldBack());
     EXPECT_NE(calm->getSkillController()->getState(), pgmSkillControllerState_SKILL_PLAYING);
+}
+
+TEST_F(FightActorsTest, TheDeadPlayTheDyingActionOfTheirFall)
+{
+    const std::vector<TypedAction> all = {{pliLibEActionType_HURT_DYING_FRONT, "fall_front"},
+                                          {pliLibEActionType_HURT_DYING_FRONTVIOLENT, "fall_front_violent"},
+                                          {pliLibEActionType_HURT_DYING_BACK, "fall_back"},
+                                          {pliLibEActionType_HURT_DYING_BACKVIOLENT, "fall_back_violent"},
+                                          {pliLibEActionType_DEATH, "collapse"}};
+    const std::vector<TypedAction> frontOrDeath = {{pliLibEActionType_HURT_DYING_FRONT, "fall_front"},
+                                                   {pliLibEActionType_DEATH, "collapse"}};
+    const std::vector<TypedAction> deathOnly = {{pliLibEActionType_DEATH, "collapse"}};
+    struct Case
+    {
+        const char* name;
+        const std::vector<TypedAction>* actions;
+        bool behind, violent;
+        const char* expected; // null: dead at once, nothing played
+    };
+    const Case cases[] = {
+        {"behind_violent", &all, true, true, "fall_front"},
+        {"behind", &all, true, false, "fall_front_violent"},
+        {"violent", &all, false, true, "fall_back"},
+        {"plain", &all, false, false, "fall_back_violent"},
+        {"fallback_front", &frontOrDeath, false, false, "fall_front"},
+        {"fallback_death", &deathOnly, true, false, "collapse"},
+        {"nothing", nullptr, false, false, nullptr},
+    };
+    pgmGAcCharacter* hero = fighter("hero", 0.0f, 0, 0.0f);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        pgmGAcCharacter* victim = fighter(c.name, 100.0f, 1, 0.0f, c.actions ? *c.actions : std::vector<TypedAction>{});
+        pgmSetCharacterStateValue(victim, pliECharacterStateType_IS_DEATH_BEHIND, c.behind ? 1 : 0);
+        pgmSetCharacterStateValue(victim, pliECharacterStateType_IS_DEATH_VIOLENT, c.violent ? 1 : 0);
+        victim->setTargetByType(pgmTargetKind_GUI_SELECTION, hero);
+        fights->applyDamage({1000.0f, hero, victim});
+        ASSERT_TRUE(fights->getFightingCharacter(victim)->isDeathPending());
+        frame();
+        EXPECT_FALSE(fights->getFightingCharacter(victim)->isDeathPending());
+        const pgmAction* playing = victim->getActionController()->getCurrentAction();
+        const pliActionInfo* data = playing ? playing->getActionData() : nullptr;
+        if (c.expected)
+        {
+            ASSERT_NE(data, nullptr);
+            EXPECT_STREQ(data->getId(), c.expected);
+        }
+        else
+        {
+            EXPECT_EQ(data, nullptr);
+            EXPECT_EQ(victim->getTargetByType(pgmTargetKind_GUI_SELECTION), nullptr) << "made dead at once";
+        }
+    }
 }
 } // namespace

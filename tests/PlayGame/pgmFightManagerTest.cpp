@@ -283,7 +283,10 @@ TEST_F(FightManagerTest, AFightThatLosesItsEngagementDetectsAgain)
     fights->disengageAll();
     frame();
     EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING);
-    EXPECT_EQ(fights->getCharactersCount(), 0) << "the fight ended; its fighters were let go";
+    // The fight ended and let its fighters go; the orc's faction keeps it
+    // listed, out of the fight.
+    EXPECT_EQ(fights->getCharactersCount(), 1);
+    EXPECT_EQ(fights->getEngagement(orc), pgmFightEngagement_NONE);
     EXPECT_EQ(postedCodes(), (std::vector<int32_t>{gcoGameplayEventCode::FIGHT_ENGAGED, gcoGameplayEventCode::FIGHT_END,
                                                    gcoGameplayEventCode::FIGHT_DISENGAGED}));
     // Leaving the level deactivates the manager; entering one wakes it.
@@ -311,10 +314,12 @@ TEST_F(FightManagerTest, GameTypesStartAndStopTheFight)
     gameType(pgmGAcGameState::MENU);
     EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING) << "a menu changes nothing";
     fights->areOpponents(orc, hero);
-    // A cutscene stops the fight at once, its fighters freed.
+    // A cutscene stops the fight at once, its fighters freed (the hero's
+    // record goes; the orc's faction lists it again).
     gameType(pgmGAcGameState::CUTSCENE);
     EXPECT_EQ(fights->getFightState(), pgmFightManagerState_IDLE);
-    EXPECT_EQ(fights->getCharactersCount(), 0);
+    EXPECT_EQ(fights->getFightingCharacter(hero), nullptr);
+    EXPECT_EQ(fights->getEngagement(orc), pgmFightEngagement_NONE);
     EXPECT_EQ(postedCodes(), std::vector<int32_t>{gcoGameplayEventCode::FIGHT_END});
     fights->setActive(false);
     gameType(pgmGAcGameState::FIGHT);
@@ -510,7 +515,8 @@ TEST_F(FightManagerTest, TheDebugMenuShowsAndSwitchesTheFight)
     EXPECT_FALSE(fights->isDumpRequested()) << "taken by the update";
     EXPECT_TRUE(properties.setBool(object, "FIGHTMANAGER\\ClearFight", true));
     EXPECT_FALSE(properties.getBool(object, "FIGHTMANAGER\\ClearFight"));
-    EXPECT_EQ(fights->getCharactersCount(), 0);
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "FIGHT_CHARACTERS\\FightChar0"));
+    EXPECT_STREQ(text, "orc(PlayCharacter) [ENEMY] - NONE - NONE") << "listed afresh by its faction";
     EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING) << "clearing keeps the state";
 }
 

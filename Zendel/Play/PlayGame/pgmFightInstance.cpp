@@ -73,7 +73,11 @@ bool isEnemyCharacter(const pgmFightingCharacter& fighter)
 }
 } // namespace
 
-pgmFightInstance::~pgmFightInstance() { clear(true); }
+pgmFightInstance::~pgmFightInstance()
+{
+    for (pgmFightingCharacter* fighter : m_fighters)
+        destroyFighter(fighter);
+}
 
 void pgmFightInstance::onActorDestroyed(gcoGameActor* actor)
 {
@@ -148,14 +152,24 @@ void pgmFightInstance::clear(bool destroyFighters)
 {
     // The instance is the fighters' only owner: a fight that ends keeping
     // its fighters still lets them go, and a character that fights again
-    // joins afresh.
+    // joins afresh. A living character of a fight faction stays listed, out
+    // of the fight, as it was before it.
     (void)destroyFighters;
+    CommonCore::zdVector<pgmGAcCharacter*> standing;
     for (pgmFightingCharacter* fighter : m_fighters)
+    {
+        pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
+        if (character && character->getFightFaction() >= 0 && !isDeadFighter(*fighter) &&
+            pgmFightManager::canBeInFight(character))
+            standing.pushBack(character);
         destroyFighter(fighter);
+    }
     m_fighters.clear();
     m_opposition = false;
     m_engaged = false;
     m_sideFlags = 0;
+    for (pgmGAcCharacter* character : standing)
+        enlist(character, character->getFightFaction());
 }
 
 pgmFightingCharacter* pgmFightInstance::find(const gcoGameActor* actor) const

@@ -58,7 +58,8 @@ public:
     void removeActor(gcoGameActor* actor);
     // Every fighter goes and is freed, whether or not the fight asks to
     // destroy them (no one else holds them); opposition, engagement and
-    // sides are cleared.
+    // sides are cleared. Living characters of a fight faction join again,
+    // out of the fight.
     void clear(bool destroyFighters);
 
     pgmFightingCharacter* find(const gcoGameActor* actor) const;

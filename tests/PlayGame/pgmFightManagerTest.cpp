@@ -14,6 +14,7 @@
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliEffectDirectDamage.h"
 #include "Play/PlayLibrary/pliLibESkillTarget.h"
 #include "Play/PlayLibrary/pliSkill.h"
 #include "hostLibraryWriter.h"
@@ -70,6 +71,7 @@ protected:
         EXPECT_NE(character, nullptr);
         auto* definition = m_builder.create<pliCharacter>();
         definition->type = player ? pliLibECharacterType_PLAYER : pliLibECharacterType_NONE;
+        definition->fight->canBeAttackedByAI = true;
         character->setCharacterElement(definition);
         auto* state = pgmCharacterState::fromObject(gcoGameObjectDefinition::createByNameWithArg("CharacterState", 0));
         state->setOwner(character);
@@ -518,6 +520,32 @@ TEST_F(FightManagerTest, TheDebugMenuShowsAndSwitchesTheFight)
     ASSERT_TRUE(properties.getText(text, sizeof(text), object, "FIGHT_CHARACTERS\\FightChar0"));
     EXPECT_STREQ(text, "orc(PlayCharacter) [ENEMY] - NONE - NONE") << "listed afresh by its faction";
     EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING) << "clearing keeps the state";
+
+    // A trigger's sources: the fighter goes with the last of them.
+    pgmGAcCharacter* goblin = spawn("goblin", -1);
+    fights->addActorWithSources(goblin, pgmFightSide_ENEMY, 1 | 2);
+    fights->removeActorSources(goblin, 1);
+    EXPECT_NE(fights->getFightingCharacter(goblin), nullptr);
+    fights->removeActorSources(goblin, 2);
+    EXPECT_EQ(fights->getFightingCharacter(goblin), nullptr);
+}
+
+TEST_F(FightManagerTest, TheDebugCommandsKillTheLivingEnemies)
+{
+    pgmGAcCharacter* hero = spawn("hero", 0);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    pgmGAcCharacter* goblin = spawn("goblin", 1);
+    pgmGAcCharacter* troll = spawn("troll", 1);
+    troll->getCharacterElement()->fight->canBeAttackedByAI = false;
+    EXPECT_EQ(fights->countSide(pgmFightSide_ENEMY), 2) << "the troll cannot be attacked";
+    EXPECT_EQ(fights->countSide(pgmFightSide_ALLY), 1);
+    fights->getInstanceData().killIfEnemy(hero);
+    EXPECT_FALSE(pgmGetCharacterState(hero)->isDead()) << "not an enemy";
+    fights->getInstanceData().killAllEnemies();
+    for (pgmGAcCharacter* enemy : {orc, goblin, troll})
+        EXPECT_TRUE(pgmGetCharacterState(enemy)->isDead()) << enemy->getLabel().c_str();
+    EXPECT_EQ(fights->countSide(pgmFightSide_ENEMY), 0);
+    EXPECT_FALSE(pgmGetCharacterState(hero)->isDead());
 }
 
 // --- attack resolution
@@ -650,5 +678,23 @@ TEST_F(AttackResolutionTest, AvoidancesTakeTheirPrecedence)
     const pgmAttackResult behind = resolve(true);
     EXPECT_EQ(behind.resultCode, pgmAttackResult::kNone);
     EXPECT_FALSE(behind.targetResisted);
+}
+
+TEST_F(AttackResolutionTest, DirectDamageIsTheElementsAlone)
+{
+    auto* direct = m_builder.create<pliEffectDirectDamage>();
+    direct->damageAttribute = A::pliLibECharacterAttribute_STRENGTH;
+    direct->damagePhyMult = 2.0f;
+    direct->damageElecMult = 1.0f;
+    set(target, A::pliLibECharacterAttribute_DEFENSE_PHY, 0.5f);
+    // Neither resistance nor absorption nor critical touch it.
+    set(target, A::pliLibECharacterAttribute_STUN_RESIST, 1.0f);
+    set(target, A::pliLibECharacterAttribute_DAMAGE_ABSORB_SHIELD, 0.5f);
+    pgmAttackResult result;
+    result.resultCode = pgmAttackResult::kHit;
+    pgmFightManager::computeDamage(attacker, target, direct, result);
+    EXPECT_EQ(result.resultCode, pgmAttackResult::kNone);
+    EXPECT_FLOAT_EQ(result.damage, 40.0f * 2.0f * 0.5f + 40.0f);
+    EXPECT_FALSE(result.shieldAbsorbed);
 }
 } // namespace

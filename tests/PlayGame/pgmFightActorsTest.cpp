@@ -252,4 +252,22 @@ TEST_F(FightActorsTest, TheDeadPlayTheDyingActionOfTheirFall)
         }
     }
 }
+
+TEST_F(FightActorsTest, ADeathWaitsForAnActionItMayNotCutShort)
+{
+    pgmGAcCharacter* hero = fighter("hero", 0.0f, 0, 0.0f);
+    pgmGAcCharacter* orc = fighter("orc", 100.0f, 1, 0.0f, {{pliLibEActionType_DEATH, "collapse"}});
+    pgmGCoCharacterActionController* actions = orc->getActionController();
+    actions->playActionByName("slash", true, 0.0f, pgmActionPriority_UNBREAKABLE, pgmActionBlendMode_FROM_INFO);
+    fights->applyDamage({1000.0f, hero, orc});
+    frame();
+    EXPECT_TRUE(fights->getFightingCharacter(orc)->isDeathPending());
+    ASSERT_NE(actions->getCurrentAction(), nullptr);
+    EXPECT_STREQ(actions->getCurrentAction()->getActionData()->getId(), "slash");
+    actions->stopAllActions();
+    frame();
+    EXPECT_FALSE(fights->getFightingCharacter(orc)->isDeathPending());
+    ASSERT_NE(actions->getCurrentAction(), nullptr);
+    EXPECT_STREQ(actions->getCurrentAction()->getActionData()->getId(), "collapse");
+}
 } // namespace

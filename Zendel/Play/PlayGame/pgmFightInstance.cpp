@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmAction.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmConditionChecker.h"
@@ -35,6 +36,8 @@ constexpr const char* kFighterSource = "PlayGame\\pgmFightInstance";
 constexpr int32_t kDyingFront = 67, kDyingFrontViolent = 68, kDyingBack = 69, kDyingBackViolent = 70, kDeath = 16;
 // Height tolerance of the area queries.
 constexpr float kQueryHalfHeight = 200.0f;
+// The priority the dying action plays at.
+constexpr int32_t kDeathPriority = pgmActionPriority_UNBREAKABLE;
 // The skill controller state of a skill that is playing.
 constexpr int32_t kSkillPlaying = 3;
 // Skills launched by the artificial intelligence.
@@ -249,12 +252,27 @@ void pgmFightInstance::resetFighters(bool disengage)
         fighter->reset(disengage);
 }
 
+bool pgmFightInstance::canPlayDeath(const pgmFightingCharacter& fighter)
+{
+    gcoGameActor* actor = fighter.getActor();
+    if (!actor || !actor->isEnabled())
+        return false;
+    // An action the death may not cut short plays out first.
+    pgmGCoActionController* actions = pgmGetActionController(actor);
+    const pgmAction* current = actions ? actions->getCurrentAction() : nullptr;
+    if (current && current->getPriority() >= kDeathPriority)
+        return false;
+    auto* characterActions = gcoInstanceAs<pgmGCoCharacterActionController>(actions);
+    const pgmAction* secondary = characterActions ? characterActions->getSecondaryAction() : nullptr;
+    return !secondary || secondary->getPriority() < kDeathPriority;
+}
+
 void pgmFightInstance::playPendingDeaths()
 {
     for (int32_t i = 0; i < m_fighters.getCount(); ++i)
     {
         pgmFightingCharacter* fighter = m_fighters[i];
-        if (!fighter->isDeathPending())
+        if (!fighter->isDeathPending() || !canPlayDeath(*fighter))
             continue;
         fighter->setDeathPending(false);
         playDeath(*fighter);
@@ -527,10 +545,10 @@ void pgmFightInstance::playDeath(pgmFightingCharacter& fighter)
             }
         }
         if (chosen != 0)
-            actions->playActionById(chosen, true, 0.0f, pgmActionPriority_UNBREAKABLE, pgmActionBlendMode_FROM_INFO);
+            actions->playActionById(chosen, true, 0.0f, kDeathPriority, pgmActionBlendMode_FROM_INFO);
         else if (actions->findActionData("death"))
         {
-            actions->playActionByName("death", true, 0.0f, pgmActionPriority_UNBREAKABLE, pgmActionBlendMode_FROM_INFO);
+            actions->playActionByName("death", true, 0.0f, kDeathPriority, pgmActionBlendMode_FROM_INFO);
             chosen = kDeath;
         }
     }

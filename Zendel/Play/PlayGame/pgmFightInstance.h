@@ -113,6 +113,9 @@ public:
     // has one, else the character is dead at once. Either way its spawn and
     // squad learn of the death.
     static void playDeath(pgmFightingCharacter& fighter);
+    // A switched-on fighter whose current and secondary actions the dying
+    // action may cut short.
+    static bool canPlayDeath(const pgmFightingCharacter& fighter);
 
     // How many fighters play an attack on each fighter, and how many living
     // hostile fighters aim their skill at it.

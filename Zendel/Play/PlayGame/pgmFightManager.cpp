@@ -95,8 +95,6 @@ float elementalDamage(float power, float phy, float elec, float fire, const pgmC
 GCO_DEFINE_SINGLETON(pgmFightManager, gcoManager, "FightManager", "PlayGame\\pgmFightManager", kFactoryLine,
                      "PlayGame\\pgmFightManager", kDestroyInstanceLine)
 
-pgmFightManager::~pgmFightManager() { m_instance.clear(true); }
-
 // --- events and state control
 
 void pgmFightManager::onGameEvent(const gcoGameEvent* event)

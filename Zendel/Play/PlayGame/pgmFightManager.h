@@ -56,7 +56,6 @@ class pgmFightManager : public gcoManager
 
 public:
     pgmFightManager() = default;
-    ~pgmFightManager() override;
 
     // Level left or about to be saved: the fight goes and the manager waits
     // (DEACTIVATED); level entered: IDLE again. A FIGHT game type starts

@@ -16,8 +16,11 @@
 #include "Play/PlayGame/pgmGAcTestBodyPart.h"
 #include "Play/PlayGame/pgmGCoExperienceController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliCollision.h"
 #include "Play/PlayLibrary/pliModel.h"
+#include "Play/PlayLibrary/pliRagdoll.h"
 #include "Play/PlayLibrary/pliTradeSettings.h"
 
 #include <algorithm>
@@ -43,6 +46,14 @@ protected:
             auto* character = m_builder.create<pliCharacter>();
             character->tag.setName(m_builder.text(tags[i]));
             character->model->file.assign((std::string("chars/") + tags[i] + ".mdl").c_str());
+            // A capsule, which the host makes a rigid body of.
+            character->collision->capsuleRadius = 40.0f;
+            if (i == 0)
+            {
+                auto* ragdoll = m_builder.create<pliRagdoll>();
+                ragdoll->file.assign("chars/orc.rag");
+                character->ragdoll = ragdoll;
+            }
             slots[i].set(character);
             if (i == 1 || i == 2)
             {
@@ -122,6 +133,74 @@ TEST_F(ActorKindsTest, MobsComeFromTheirTagOrNotAtAll)
     gcoGameEvent loaded = event(gcoGameEventKind::LIBRARY, 1);
     orc->onGameEvent(&loaded);
     EXPECT_EQ(orc->getCharacterElement(), pliGameActor::findByName("seller"));
+}
+
+TEST_F(ActorKindsTest, AMobsBodyLeavesTheWorldAndItsModelGoesWithItsResources)
+{
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    ASSERT_NE(orc, nullptr);
+    orc->refreshAppearance(true);
+    const Zendel::zdiBodyHandle body = orc->getRigidBody();
+    ASSERT_NE(body, 0u);
+    ZendelHost::PhysicsService::BodyState state;
+    ASSERT_TRUE(host.physics().bodyState(body, state));
+    EXPECT_TRUE(state.active);
+    ASSERT_NE(orc->getGraphicController()->getSceneModel(), 0u);
+
+    // Unloaded: out of the world (a move leaves it), without its model.
+    orc->disablePhysicsBody();
+    ASSERT_TRUE(host.physics().bodyState(body, state));
+    EXPECT_FALSE(state.active);
+    EXPECT_EQ(orc->getGraphicController()->getSceneModel(), 0u);
+    uint8_t contacts[3] = {};
+    host.physics().move(body, 100.0f, 0.0f, 0.0f, 0.0f, ~0u, 0.0f, contacts, false);
+    ASSERT_TRUE(host.physics().bodyState(body, state));
+    EXPECT_EQ(state.moves, 0);
+
+    // Loaded again: back in the world with its model.
+    orc->enablePhysicsBody();
+    ASSERT_TRUE(host.physics().bodyState(body, state));
+    EXPECT_TRUE(state.active);
+    EXPECT_NE(orc->getGraphicController()->getSceneModel(), 0u);
+}
+
+TEST_F(ActorKindsTest, TheRagdollTakesTheBodyOverOnlyWithARagdollFile)
+{
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    pgmGAcMob* buyer = pgmGAcMob::createMob(level, "buyer_1", "buyer", "");
+    ASSERT_TRUE(orc && buyer);
+    ZendelHost::PhysicsService::BodyState state;
+
+    // No ragdoll in the definition: the flag alone.
+    buyer->setRagdollEnabled(true);
+    EXPECT_TRUE(buyer->isRagdollEnabled());
+    ASSERT_TRUE(host.physics().bodyState(buyer->getRigidBody(), state));
+    EXPECT_FALSE(state.ragdollActive);
+    EXPECT_TRUE(state.ragdollFile.empty());
+    EXPECT_TRUE(buyer->getMovementController()->isMoveEnabled());
+
+    // The editor's switch brings the bodies up to date, then hands the orc
+    // over to its ragdoll, loaded once.
+    gcoPropertyInterface properties;
+    gcoGameObject* object = orc;
+    const int syncs = host.physics().worldSyncs();
+    EXPECT_TRUE(properties.setBool(object, "PLAYER\\RagdollEnable", true));
+    EXPECT_EQ(host.physics().worldSyncs(), syncs + 1);
+    EXPECT_TRUE(orc->isRagdollEnabled());
+    ASSERT_TRUE(host.physics().bodyState(orc->getRigidBody(), state));
+    EXPECT_TRUE(state.ragdollActive);
+    EXPECT_EQ(state.ragdollFile, "chars/orc.rag");
+    EXPECT_FALSE(orc->getMovementController()->isMoveEnabled());
+    EXPECT_FALSE(orc->getGraphicController()->isLookAtEnabled());
+
+    // Revival gives the body back to the game.
+    orc->setDead(true);
+    orc->setDead(false);
+    EXPECT_FALSE(orc->isRagdollEnabled());
+    ASSERT_TRUE(host.physics().bodyState(orc->getRigidBody(), state));
+    EXPECT_FALSE(state.ragdollActive);
+    EXPECT_TRUE(orc->getMovementController()->isMoveEnabled());
+    EXPECT_TRUE(orc->getGraphicController()->isLookAtEnabled());
 }
 
 TEST_F(ActorKindsTest, AMobsDeathBanksItsSpawnRewardForThePartyOnce)

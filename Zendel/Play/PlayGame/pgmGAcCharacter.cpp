@@ -11,6 +11,7 @@
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiRigidBodyService.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -35,6 +36,7 @@
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibEActionType.h"
 #include "Play/PlayLibrary/pliOnFightEvent.h"
+#include "Play/PlayLibrary/pliRagdoll.h"
 #include "Play/PlayLibrary/pliSkill.h"
 
 #include <algorithm>
@@ -304,17 +306,57 @@ void pgmGAcCharacter::refreshAppearance(bool flag)
         enablePhysicsBody();
 }
 
+// The character's rigid body in the host: its movement controller's capsule.
+Zendel::zdiBodyHandle pgmGAcCharacter::getRigidBody() const
+{
+    return m_movementController ? m_movementController->getBody() : 0;
+}
+
 void pgmGAcCharacter::enablePhysicsBody()
 {
     if (m_graphicController)
         m_graphicController->refreshModel();
+    if (Zendel::zdiRigidBodyService* bodies = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRigidBodyService))
+        if (const Zendel::zdiBodyHandle body = getRigidBody())
+            bodies->setBodyActive(body, true);
     resetBodyPose();
 }
 
 void pgmGAcCharacter::disablePhysicsBody()
 {
+    if (Zendel::zdiRigidBodyService* bodies = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRigidBodyService))
+        if (const Zendel::zdiBodyHandle body = getRigidBody())
+            bodies->setBodyActive(body, false);
     if (m_graphicController)
         m_graphicController->disableLookAt();
+}
+
+void pgmGAcCharacter::setRagdollEnabled(bool enable)
+{
+    m_ragdollEnabled = enable;
+    const pliRagdoll* ragdoll = m_characterElement ? m_characterElement->ragdoll.get() : nullptr;
+    const char* file = ragdoll ? ragdoll->file.get() : nullptr;
+    Zendel::zdiRigidBodyService* bodies = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRigidBodyService);
+    const Zendel::zdiBodyHandle body = getRigidBody();
+    if (!file || !*file || !body || !bodies)
+        return;
+    if (enable)
+    {
+        // The ragdoll takes over from every action.
+        if (m_actionController)
+            m_actionController->stopActionsByMask(pgmGCoActionController::kAllSlots, pgmActionPriority_UNBREAKABLE,
+                                                  -1.0f);
+        if (!bodies->hasRagdoll(body))
+        {
+            bodies->loadRagdoll(body, file);
+            bodies->setBodyActive(body, true);
+        }
+    }
+    bodies->setRagdollActive(body, enable);
+    if (m_movementController)
+        m_movementController->setMoveEnabled(!enable);
+    if (m_graphicController)
+        m_graphicController->setLookAtEnabled(!enable);
 }
 
 void pgmGAcCharacter::finishPlayerSpawn() { refreshAppearance(true); }
@@ -747,6 +789,8 @@ void pgmGAcCharacter::setDead(bool dead)
 
     if (!dead)
     {
+        if (m_ragdollEnabled)
+            setRagdollEnabled(false);
         // The spawn point's squad (or the spawn point) learns of the revival.
         if (pgmGAcSpawnCharacter* spawn = getSpawnCharacter())
         {
@@ -1137,12 +1181,32 @@ bool setForceLookAt(gcoGameObject** object, const bool*, int32_t)
     character->forceLookAt();
     return true;
 }
+// The ragdoll switch: the host's bodies are brought up to date first.
+bool getRagdollEnable(bool* out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->isRagdollEnabled();
+    return true;
+}
+bool setRagdollEnable(gcoGameObject** object, const bool* value, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !value)
+        return false;
+    if (Zendel::zdiRigidBodyService* bodies = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRigidBodyService))
+        bodies->syncWorld(character->getWorld());
+    character->setRagdollEnabled(*value);
+    return true;
+}
 using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
 
 using Dummy = Character::DebugDummy;
 gcoPropertyDescriptor s_descriptors[] = {
     describe("PLAYER\\IsCameraTarget", gcoPropertyType::BOOL, &getCameraTarget, &setCameraTarget),
     describe("PLAYER\\IsInputTarget", gcoPropertyType::BOOL, &getInputTarget, &setInputTarget),
+    describe("PLAYER\\RagdollEnable", gcoPropertyType::BOOL, &getRagdollEnable, &setRagdollEnable),
     describe("MOVEMENT\\AngleOrientation", gcoPropertyType::VECTOR3, &getAngleOrientation, &setAngleOrientation),
     describe("CHARACTER\\Spawn", gcoPropertyType::OBJECT, &getSpawn, nullptr),
     describe("DEBUG\\Revive", gcoPropertyType::BOOL, &getRevive, &setRevive),

@@ -20,7 +20,8 @@
 namespace Zendel
 {
 class zdiEngineObject;
-}
+using zdiBodyHandle = uint32_t;
+} // namespace Zendel
 
 namespace ZendelGame
 {
@@ -164,8 +165,17 @@ public:
     // The animated model instance from the definition (what the host plays
     // the character's animations on), then the body's pose snapped.
     virtual void enablePhysicsBody();
-    // The look-at sites cleared and the model instance released.
+    // The look-at sites cleared and the rigid body taken out of the world.
     virtual void disablePhysicsBody();
+    // The host's rigid body of the character (its movement controller's
+    // capsule); 0 without one.
+    Zendel::zdiBodyHandle getRigidBody() const;
+    // The flag is kept. With the definition's ragdoll file and a rigid body:
+    // on, every action stops, the host loads the ragdoll when the body has
+    // none, the body goes limp and neither moves by the game nor looks at
+    // things; off gives the body back to the game.
+    void setRagdollEnabled(bool enable);
+    bool isRagdollEnabled() const { return m_ragdollEnabled; }
     // Completes a player character just spawned into a level: its look,
     // model instance and actions, as on a spawn.
     void finishPlayerSpawn();
@@ -344,6 +354,7 @@ private:
     CommonCore::zdString m_spawnName;
     CommonCore::zdString m_characterTag;
     bool m_inputTarget = false;
+    bool m_ragdollEnabled = false;
     DebugDummy m_debugDummy;
 };
 } // namespace ZendelGame

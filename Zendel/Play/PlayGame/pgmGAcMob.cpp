@@ -10,6 +10,7 @@
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliTradeSettings.h"
 
@@ -97,6 +98,14 @@ void pgmGAcMob::onGameEvent(const gcoGameEvent* event)
         setCharacterElement(nullptr);
     else if (event->code == 1)
         reapplyCharacterElement();
+}
+
+void pgmGAcMob::disablePhysicsBody()
+{
+    pgmGAcCharacter::disablePhysicsBody();
+    if (pgmGCoGraphicController* graphic =
+            pgmGCoGraphicController::fromObject(findComponent(&pgmGCoGraphicController::s_classDefinition)))
+        graphic->releaseModel();
 }
 
 bool pgmGAcMob::changeCharacterTag(const char* tag)

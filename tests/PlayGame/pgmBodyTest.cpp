@@ -319,6 +319,8 @@ TEST_F(BodyTest, TheCharacterLooksFromItsEyesElseAboveItsHead)
     EXPECT_EQ(at, (CommonCore::zdVec3{100.0f, 10.0f, 170.0f}));
     EXPECT_TRUE(pgmGetHeadPosition(hero, at));
     EXPECT_EQ(at, (CommonCore::zdVec3{100.0f, 0.0f, 160.0f}));
+    // An interaction prompt stands 30 above the head.
+    EXPECT_EQ(hero->getPromptAnchor(), (CommonCore::zdVec3{100.0f, 0.0f, 190.0f}));
 
     // The body looks towards its target's eyes; a target at its own eyes
     // gives no direction, so it looks ahead.

@@ -14,6 +14,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayLibrary/pliAttributes.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliCollision.h"
 #include "Play/PlayLibrary/pliOnFightEvent.h"
 #include "hostArchive.h"
 #include "hostLibraryWriter.h"
@@ -156,6 +157,19 @@ TEST_F(CharacterActorTest, DeathClearsTheTargetsOthersResolveToAndRevivalRestore
     EXPECT_FALSE(orc->isDead());
     EXPECT_EQ(state->getLife(), 40.0f);
     EXPECT_EQ(state->getStateValue(pliECharacterStateType_MOOD), 0);
+}
+
+TEST_F(CharacterActorTest, WithoutAGraphicControllerThePromptStandsOnTheCapsule)
+{
+    pgmGAcCharacter* orc = spawn("orc");
+    orc->setPosition({10.0f, 20.0f, 5.0f});
+    auto* collision = const_cast<pliCollision*>(orc->getCharacterElement()->collision.get());
+    ASSERT_NE(collision, nullptr);
+    collision->capsuleHeight = 100.0f;
+    collision->capsuleRadius = 40.0f;
+    collision->capsuleZOffset = 10.0f;
+    EXPECT_EQ(orc->getPromptAnchor(), (CommonCore::zdVec3{10.0f, 20.0f, 195.0f}));
+    EXPECT_EQ(orc->getPromptAnchor(), orc->getCapsuleTop());
 }
 
 TEST_F(CharacterActorTest, RegenerationTicksEveryTwentiethOfASecond)

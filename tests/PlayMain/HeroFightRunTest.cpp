@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -40,6 +41,28 @@ protected:
         host.libraries().setFolder(ZENDEL_DATA_DIR);
         host.worlds().setLevelFolder(std::string(ZENDEL_DATA_DIR) + "/levels");
         game_interface.loadGameLibraries();
+    }
+
+    void TearDown() override
+    {
+        level.reset(); // the level world is held no longer
+        SessionTest::TearDown();
+    }
+
+    // A new game in the sample level, played until it runs; its game state.
+    ZendelGame::pgmGAcGameState* newGame()
+    {
+        ZendelGame::pmaSessionManager* sessions = ZendelGame::pmaSessionManager::getInstance();
+        if (!sessions)
+            return nullptr;
+        bool done = false;
+        sessions->requestNewGame("sample.zle", nullptr, &done);
+        for (int i = 0; i < 600 && !(done && host.worlds().getActiveWorld()); ++i)
+            play();
+        if (!done)
+            return nullptr;
+        level = std::make_unique<ZendelGame::pmaWorldGameStateScope>(host.worlds().getActiveWorld());
+        return level->getGameState();
     }
 
     // A frame as the runner plays it.
@@ -71,6 +94,7 @@ protected:
 
     Zendel::zdiWorld* world = nullptr;
     int64_t frames = 0;
+    std::unique_ptr<ZendelGame::pmaWorldGameStateScope> level;
 };
 
 // Degrees between the view's direction and the direction to a point.
@@ -85,15 +109,7 @@ float offAxisDegrees(const ZendelHost::CameraRecord::Frame& view, const zdVec3& 
 
 TEST_F(HeroFightRunTest, TheHeroLocksTheOrcTheCameraFramesBothBeforeTheWallAndTheRewardLevelsHimUp)
 {
-    pmaSessionManager* sessions = pmaSessionManager::getInstance();
-    ASSERT_NE(sessions, nullptr);
-    bool done = false;
-    sessions->requestNewGame("sample.zle", nullptr, &done);
-    for (int i = 0; i < 600 && !(done && host.worlds().getActiveWorld()); ++i)
-        play();
-    ASSERT_TRUE(done);
-    pmaWorldGameStateScope level(host.worlds().getActiveWorld());
-    pgmGAcGameState* gameState = level.getGameState();
+    pgmGAcGameState* gameState = newGame();
     ASSERT_NE(gameState, nullptr);
     pgmGAcCharacter* hero = gameState->getControlledCharacter();
     ASSERT_NE(hero, nullptr);
@@ -200,5 +216,20 @@ TEST_F(HeroFightRunTest, TheHeroLocksTheOrcTheCameraFramesBothBeforeTheWallAndTh
     }
     EXPECT_TRUE(levelShown);
     EXPECT_TRUE(pointsShown);
+}
+// A fallen hero hands the control to the companion, who takes it with the
+// next frame of the game-state manager.
+TEST_F(HeroFightRunTest, AFallenHeroHandsControlToTheLivingCompanion)
+{
+    pgmGAcGameState* gameState = newGame();
+    ASSERT_NE(gameState, nullptr);
+    ASSERT_EQ(gameState->getPlayerCharacterCount(), 2u);
+    pgmGAcCharacter* hero = gameState->getPlayerCharacter(0);
+    pgmGAcCharacter* mira = gameState->getPlayerCharacter(1);
+    ASSERT_EQ(gameState->getControlledCharacter(), hero);
+    hero->setDead(true);
+    ASSERT_TRUE(hero->isDead());
+    play();
+    EXPECT_EQ(gameState->getControlledCharacter(), mira);
 }
 } // namespace

@@ -23,6 +23,7 @@
 #include "Play/PlayGame/pgmGAcPlayer.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmEffectContext.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmPlayerControlInput.h"
 #include "Play/PlayGame/pgmRequestStanceChange.h"
@@ -31,6 +32,9 @@
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliEffectLibrary.h"
+#include "Play/PlayLibrary/pliEffectLibraryEntry.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
 #include "Play/PlayLibrary/pliActionInfo.h"
 #include "Play/PlayLibrary/pliCollision.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
@@ -823,6 +827,15 @@ void pgmGAcCharacter::setDead(bool dead)
             if (other->getTargetByType(kind) == this)
                 other->setTargetByType(kind, nullptr);
     }
+    requestControlSwitch();
+    // The character's passive, stance and death event effects.
+    if (pgmGCoEffectController* effects = pgmGetEffectController(this))
+    {
+        constexpr int32_t kDeathEventKinds[] = {0, 1, 7};
+        const pgmEffectSource none;
+        for (int32_t kind : kDeathEventKinds)
+            effects->launchEffectFrom(kind, none, -1);
+    }
     if (!isKindOf(&pgmGAcPlayer::s_classDefinition))
         rewardExperienceOnDeath();
 }
@@ -883,6 +896,41 @@ CommonCore::zdVec3 pgmGAcCharacter::getCapsuleTop() const
         top.z +=
             float(collision->capsuleHeight) + float(collision->capsuleZOffset) + 2.0f * float(collision->capsuleRadius);
     return top;
+}
+
+CommonCore::zdVec3 pgmGAcCharacter::getPromptAnchor() const
+{
+    constexpr float kAboveHead = 30.0f;
+    CommonCore::zdVec3 head;
+    if (!m_graphicController || !pgmGetHeadPosition(this, head))
+        return getCapsuleTop();
+    const CommonCore::zdVec3 position = getPosition();
+    return {position.x, position.y, head.z + kAboveHead};
+}
+
+void pgmGAcCharacter::playDeathIfDead()
+{
+    if (isDead() && m_actionController)
+        m_actionController->playActionById(pliLibEActionType_REVIVE_SOLO, true, 0.0f, pgmActionPriority_UNBREAKABLE,
+                                           pgmActionBlendMode_FROM_INFO);
+}
+
+void pgmGAcCharacter::endMeleeOverspeedEffect()
+{
+    pgmGCoEffectController* effects = pgmGetEffectController(this);
+    if (!effects)
+        return;
+    if (const pliEffectLibraryEntry* entry = pliEffectLibrary::findEntry("effect_skill_melee_overspeed"))
+        effects->stopEffectsOfDefinition(entry, 1);
+}
+
+void pgmGAcCharacter::requestControlSwitch()
+{
+    Zendel::zdiWorld* world = getWorld();
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(world);
+    pmaGameStateManager* manager = pmaGameStateManager::getInstance();
+    if (gameState && manager)
+        manager->requestSwitchCharacter(world, int32_t(gameState->chooseControllableIndex()));
 }
 
 // --- frame

@@ -289,6 +289,18 @@ public:
     void postFightEvents() const;
     // The top of the collision capsule: position + (0, 0, height + z offset + 2 radius).
     CommonCore::zdVec3 getCapsuleTop() const;
+    // Where an interaction prompt stands: 30 above the head (the graphic
+    // controller's head position), else the capsule top.
+    CommonCore::zdVec3 getPromptAnchor() const;
+    // A dead character plays its action REVIVE_SOLO (its lying pose).
+    void playDeathIfDead();
+    // Ends one running effect of the entry "effect_skill_melee_overspeed"
+    // (a cutscene starting ends the controlled character's overspeed).
+    void endMeleeOverspeedEffect();
+    // The game-state manager is asked to hand control in the character's
+    // world to the party member the game state picks (the controlled one
+    // while alive and controllable, else the next that is).
+    void requestControlSwitch();
 
     // --- frame
     // The per-frame character update: for a character of direct control the

@@ -4,6 +4,7 @@
 // character model and the editor's test actor.
 #include "PlayGame/GameStateFixture.h"
 
+#include "Common/CommonCore/zdResourceHandler.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Game/GameCore/gcoStaticTriggerTarget.h"
@@ -162,6 +163,73 @@ TEST_F(ActorKindsTest, AMobsBodyLeavesTheWorldAndItsModelGoesWithItsResources)
     ASSERT_TRUE(host.physics().bodyState(body, state));
     EXPECT_TRUE(state.active);
     EXPECT_NE(orc->getGraphicController()->getSceneModel(), 0u);
+}
+
+TEST_F(ActorKindsTest, ACharactersStreamingItemCarriesItsModelAndItsBodyFollowsTheLoads)
+{
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    ASSERT_NE(orc, nullptr);
+    orc->setEnabled(true);
+    scene().find(*level, "orc_1")->setStreamingHandle(0x777);
+    pgmCharacterResources& item = orc->getResources();
+
+    // Registered: the model's file, the item waiting until asked for.
+    host.resources().clearItemCalls();
+    orc->registerStreamingResources();
+    ASSERT_EQ(item.getHandles().getCount(), 1);
+    EXPECT_EQ(host.resources().requests().back().second, "chars/orc.mdl");
+    EXPECT_FALSE(item.isActive());
+    gcoGameActor::StreamingItemArray list, items;
+    orc->collectStreamingItems(list, items);
+    ASSERT_EQ(items.getCount(), 1);
+    EXPECT_EQ(items[0], &item);
+
+    // A reload: what the definition needs beside its model comes at once,
+    // the item registers afresh and is asked for; the orc stays enabled.
+    const size_t before = host.resources().immediateLoads().size();
+    orc->reloadResources();
+    const std::vector<std::string>& loads = host.resources().immediateLoads();
+    EXPECT_NE(std::find(loads.begin() + long(before), loads.end(), "chars/orc.rag"), loads.end());
+    EXPECT_EQ(std::find(loads.begin() + long(before), loads.end(), "chars/orc.mdl"), loads.end());
+    EXPECT_TRUE(item.isActive());
+    ASSERT_EQ(item.getHandles().getCount(), 1);
+    EXPECT_TRUE(orc->isEnabled());
+    EXPECT_EQ(host.resources().itemState(&item), Zendel::zdiItemLoading);
+
+    // The host's answers move the body in and out of the world.
+    ZendelHost::PhysicsService::BodyState state;
+    ASSERT_TRUE(host.resources().finishItemLoad(&item));
+    ASSERT_TRUE(host.physics().bodyState(orc->getRigidBody(), state));
+    EXPECT_TRUE(state.active);
+    EXPECT_NE(orc->getGraphicController()->getSceneModel(), 0u);
+    ASSERT_TRUE(host.resources().unloadItem(&item));
+    ASSERT_TRUE(host.physics().bodyState(orc->getRigidBody(), state));
+    EXPECT_FALSE(state.active);
+    EXPECT_EQ(orc->getGraphicController()->getSceneModel(), 0u);
+}
+
+// The names a template hands on.
+class TemplateNames : public CommonCore::zdResourceHandler
+{
+public:
+    void addResource(const char* name) override { names.push_back(name ? name : ""); }
+    bool has(const std::string& name) const { return std::find(names.begin(), names.end(), name) != names.end(); }
+    std::vector<std::string> names;
+};
+
+TEST_F(ActorKindsTest, ACharacterTemplateHandsOnItsFilesWithOrWithoutModels)
+{
+    TemplateNames withModels, withoutModels, crate, unknown;
+    pgmApplyCharacterTemplate(withModels, "orc", level, nullptr, 0);
+    pgmApplyCharacterTemplate(withoutModels, "orc", level, nullptr, 2);
+    pgmApplyCharacterTemplate(crate, "Crate", level, nullptr, 0);
+    pgmApplyCharacterTemplate(unknown, "nobody", level, nullptr, 0);
+    EXPECT_TRUE(withModels.has("chars/orc.mdl"));
+    EXPECT_TRUE(withModels.has("chars/orc.rag"));
+    EXPECT_FALSE(withoutModels.has("chars/orc.mdl"));
+    EXPECT_TRUE(withoutModels.has("chars/orc.rag"));
+    EXPECT_TRUE(crate.names.empty()) << "no character";
+    EXPECT_TRUE(unknown.names.empty());
 }
 
 TEST_F(ActorKindsTest, TheRagdollTakesTheBodyOverOnlyWithARagdollFile)

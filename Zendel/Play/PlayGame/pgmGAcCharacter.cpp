@@ -8,6 +8,9 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameCore/gcoStreamingItemProxy.h"
+#include "Game/GameCore/gcoSynchronousLoadingProxy.h"
+#include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiEngineObject.h"
@@ -188,6 +191,53 @@ void pgmGAcCharacter::initComponents()
         m_movementController->addLookAtStage();
         m_movementController->initBody(m_characterElement);
     }
+}
+
+void pgmGAcCharacter::registerStreamingResources()
+{
+    if (m_graphicController)
+        m_graphicController->rebuildModel(false);
+    if (m_actionController)
+        m_actionController->onActionsChanged();
+    gcoStreamingItemProxy proxy(&m_resources);
+    if (m_graphicController && m_graphicController->getCharacterElement())
+        pliGameActor::collectModelResources(proxy, m_graphicController->getCharacterElement()->model.get());
+    m_resources.setActive(false);
+}
+
+void pgmGAcCharacter::collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items)
+{
+    gcoGameActor::collectStreamingItems(list, items);
+    items.pushBack(&m_resources);
+}
+
+void pgmGAcCharacter::reloadResources()
+{
+    const bool enabled = isEnabled();
+    setEnabled(false);
+    gcoSynchronousLoadingProxy proxy;
+    pliGameActor* found = m_characterTag.isEmpty() ? nullptr : pliGameActor::findByName(m_characterTag.c_str());
+    if (found && found->isKindOf(pliCharacter::getStaticMetadata()))
+        pliGameActor::collectResources(proxy, found, false);
+    m_resources.releaseAllHandles();
+    m_resources.releaseAll();
+    registerStreamingResources();
+    m_resources.setActive(true);
+    m_resources.requestLoad();
+    if (Zendel::zdiAnimationService* animations =
+            Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService))
+        animations->refreshObject(getEngineObject());
+    setEnabled(enabled);
+}
+
+void pgmApplyCharacterTemplate(CommonCore::zdResourceHandler& handler, const char* name, Zendel::zdiWorld*,
+                               gcoGameActor*, int32_t mode)
+{
+    const pliGameActor* found = name && *name ? pliGameActor::findByName(name) : nullptr;
+    if (!found || !found->isKindOf(pliCharacter::getStaticMetadata()))
+        return;
+    constexpr int32_t kWithoutModels = 2;
+    pliGameActor::collectResources(handler, found, mode != kWithoutModels);
 }
 
 void pgmGAcCharacter::onAnimationEvent(const gcoGameEvent* event)

@@ -15,11 +15,18 @@
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
+#include "Play/PlayGame/pgmCharacterResources.h"
 #include "Play/PlayGame/pgmTargetSelection.h"
+
+namespace CommonCore
+{
+class zdResourceHandler;
+}
 
 namespace Zendel
 {
 class zdiEngineObject;
+class zdiWorld;
 using zdiBodyHandle = uint32_t;
 } // namespace Zendel
 
@@ -99,6 +106,12 @@ public:
     bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
     // The host's animation events go to the action controller.
     void onAnimationEvent(const gcoGameEvent* event) override;
+    // The look is built again and the actions told; the model files of the
+    // definition are registered on the character's streaming item, which
+    // waits inactive until asked for.
+    void registerStreamingResources() override;
+    // The base part's items, then the character's own streaming item.
+    void collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items) override;
 
     // --- definition
     const CommonCore::zdString& getCharacterTag() const { return m_characterTag; }
@@ -167,6 +180,11 @@ public:
     virtual void enablePhysicsBody();
     // The look-at sites cleared and the rigid body taken out of the world.
     virtual void disablePhysicsBody();
+    // The character disabled meanwhile: what the definition needs loaded at
+    // once (without models), the streaming item emptied, registered again
+    // and asked for, the host's animations refreshed; enabled as before.
+    void reloadResources();
+    pgmCharacterResources& getResources() { return m_resources; }
     // The host's rigid body of the character (its movement controller's
     // capsule); 0 without one.
     Zendel::zdiBodyHandle getRigidBody() const;
@@ -368,5 +386,14 @@ private:
     bool m_inputTarget = false;
     bool m_ragdollEnabled = false;
     DebugDummy m_debugDummy;
+    pgmCharacterResources m_resources{this};
 };
+
+// What a character of the definition named `name` needs, handed to the
+// handler: nothing unless it names a character definition. Mode 0 and 1:
+// its resources with the models; mode 2: without. (The skill tree's,
+// equipment's, behaviours' and footsteps' resources belong to classes of
+// their own.)
+void pgmApplyCharacterTemplate(CommonCore::zdResourceHandler& handler, const char* name, Zendel::zdiWorld* world,
+                               gcoGameActor* spawn, int32_t mode);
 } // namespace ZendelGame

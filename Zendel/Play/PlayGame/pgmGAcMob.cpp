@@ -97,7 +97,10 @@ void pgmGAcMob::onGameEvent(const gcoGameEvent* event)
     if (event->code == 0)
         setCharacterElement(nullptr);
     else if (event->code == 1)
+    {
         reapplyCharacterElement();
+        reloadResources();
+    }
 }
 
 void pgmGAcMob::disablePhysicsBody()
@@ -113,6 +116,7 @@ bool pgmGAcMob::changeCharacterTag(const char* tag)
     setCharacterElement(nullptr);
     const bool stored = setCharacterTag(tag);
     reapplyCharacterElement();
+    reloadResources();
     return stored;
 }
 

@@ -31,6 +31,8 @@
 #include "Play/PlayGame/pgmPlayerControlInput.h"
 #include "Play/PlayGame/pgmRequestStanceChange.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmMatrixFromEulerAngles.h"
+#include "Play/PlayGame/pgmMovementManager.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
@@ -48,6 +50,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ZendelGame
 {
@@ -284,8 +287,80 @@ bool pgmGAcCharacter::drawDebugDetails(const float* transform, uint32_t* debugFl
         const float at[3] = {center.x, center.y, center.z};
         const float size[3] = {20.0f, 20.0f, 20.0f};
         draw->drawBox(at, size, 0, 255, 0, 255, kDebugLayer);
+        drawDummyBones(*draw);
     }
     return drawDebug(transform, debugFlags);
+}
+
+void pgmGAcCharacter::drawDummyBones(Zendel::zdiDebugDrawService& draw) const
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    const char* names = m_debugDummy.boneNames.c_str();
+    if (!scene || !names || !*names)
+        return;
+    // The dummy's own frame: its rotation (degrees) and offset, on the bone.
+    constexpr float kDegrees = 0.017453292f;
+    const CommonCore::zdVec3& rotation = m_debugDummy.rotation;
+    CommonCore::zdMatrix44 local =
+        pgmMatrixFromEulerAngles(rotation.x * kDegrees, rotation.y * kDegrees, rotation.z * kDegrees);
+    local.setTranslation(m_debugDummy.position);
+    const CommonCore::zdVec3& size = m_debugDummy.size;
+    const float extent[3] = {size.x, size.y, size.z};
+    char bone[64];
+    for (const char* cursor = names; *cursor;)
+    {
+        const char* token = cursor;
+        const char* end = std::strchr(token, ';');
+        const size_t length = end ? size_t(end - token) : std::strlen(token);
+        cursor = end ? end + 1 : token + length;
+        // A name longer than any bone's is no bone.
+        if (length == 0 || length >= sizeof(bone))
+            continue;
+        std::memcpy(bone, token, length);
+        bone[length] = '\0';
+        float nodeMatrix[16];
+        const Zendel::zdiSceneNode node = scene->findBone(getHandle(), bone);
+        if (!node || !scene->getNodeTransform(node, nodeMatrix))
+            continue;
+        const CommonCore::zdMatrix44 world =
+            local * CommonCore::zdMatrix44(nodeMatrix, nodeMatrix + 4, nodeMatrix + 8, nodeMatrix + 12);
+        const CommonCore::zdVec3 origin = world.getTranslation();
+        const float at[3] = {origin.x, origin.y, origin.z};
+        draw.drawBox(at, extent, 0, 0, 255, 255, kDebugLayer);
+        // Its axes, five times the size along each: x red, y green, z blue.
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            const CommonCore::zdVec3 tip = origin + world.getRowVec3(axis).normalized() * (5.0f * extent[axis]);
+            const float to[3] = {tip.x, tip.y, tip.z};
+            draw.drawLine(at, to, axis == 0 ? 255 : 0, axis == 1 ? 255 : 0, axis == 2 ? 255 : 0, 255, kDebugLayer);
+        }
+    }
+}
+
+bool pgmGAcCharacter::drawDebug(const float* transform, uint32_t* debugFlags)
+{
+    gcoGameActor::drawDebug(transform, debugFlags);
+    if (!m_movementController)
+        return false;
+    if (m_graphicController)
+        m_graphicController->drawDebugDetails(transform, debugFlags);
+    // The movement: where it goes and what it last moved, from above the head.
+    const pgmMovementManager* movement = pgmMovementManager::getInstanceDirect();
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (draw && movement && movement->isDebugShown())
+    {
+        constexpr float kAbove = 150.0f;
+        constexpr float kScale = 50.0f;
+        const CommonCore::zdVec3 from = getPosition() + CommonCore::zdVec3(0.0f, 0.0f, kAbove);
+        const float at[3] = {from.x, from.y, from.z};
+        const CommonCore::zdVec3 velocity = from + m_movementController->getVelocity();
+        const CommonCore::zdVec3 moved = from + m_movementController->getLastMove() * kScale;
+        const float toVelocity[3] = {velocity.x, velocity.y, velocity.z};
+        const float toMoved[3] = {moved.x, moved.y, moved.z};
+        draw->drawLine(at, toVelocity, 20, 190, 20, 255, kDebugLayer);
+        draw->drawLine(at, toMoved, 190, 20, 20, 255, kDebugLayer);
+    }
+    return gcoGameActor::drawDebug(transform, debugFlags);
 }
 
 // --- definition

@@ -25,6 +25,7 @@ class zdResourceHandler;
 
 namespace Zendel
 {
+class zdiDebugDrawService;
 class zdiEngineObject;
 class zdiWorld;
 using zdiBodyHandle = uint32_t;
@@ -104,6 +105,11 @@ public:
     // The base pass; with the debug dummy shown, a green box of 20 at the
     // positioning box (local to the character); then drawDebug.
     bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
+    // The base pass; without movement controller false. The graphic
+    // controller's details; with the movement manager's debug switch, the
+    // velocity (green) and 50 times the last move (red) from 150 above the
+    // character. Answers the base pass run again.
+    bool drawDebug(const float* transform, uint32_t* debugFlags) override;
     // The host's animation events go to the action controller.
     void onAnimationEvent(const gcoGameEvent* event) override;
     // The look is built again and the actions told; the model files of the
@@ -360,6 +366,9 @@ public:
     static constexpr int32_t kLookAtTargetKind = pgmTargetKind_AUTO_TARGET;
 
 private:
+    // The debug dummy's blue boxes at the named bones (';'-separated) with
+    // their axes as lines of five times the dummy size.
+    void drawDummyBones(Zendel::zdiDebugDrawService& draw) const;
     // The slot of a kind 1 to 9, or -1.
     static int32_t slotOf(int32_t kind);
     void setObservedTarget(int32_t slot, gcoGameActor* actor);

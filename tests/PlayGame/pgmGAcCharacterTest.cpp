@@ -19,6 +19,7 @@
 #include "hostArchive.h"
 #include "hostLibraryWriter.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -218,6 +219,35 @@ TEST_F(CharacterActorTest, TheDebugDummyMarksItsPlaceAndEachNamedBone)
     EXPECT_TRUE(host.debugDraw().shapes().empty());
     // Without a movement controller the character has nothing more to draw.
     EXPECT_FALSE(orc->drawDebug(nullptr, nullptr));
+}
+
+TEST_F(CharacterActorTest, TheStatesDebugTextShowsTheLifeWhereTheViewSeesTheCharacter)
+{
+    pgmGAcCharacter* orc = spawn("orc");
+    pgmCharacterState* state = orc->getCharacterState();
+    state->setLife(state->getLifeMax() / 2.0f);
+    orc->setPosition({100.0f, 0.0f, 0.0f});
+    // A view from the origin along +x: the orc stands in the screen's centre.
+    const Zendel::zdiEngineId view = host.scene().createObject(*world, "View").getId();
+    const float eye[3] = {0.0f, 0.0f, 0.0f}, target[3] = {1.0f, 0.0f, 0.0f};
+    ASSERT_TRUE(host.parameters().setVec3(view, "CAMERA\\CamPosition", eye));
+    ASSERT_TRUE(host.parameters().setVec3(view, "CAMERA\\CamLookAt", target));
+    ASSERT_TRUE(host.parameters().setFloat(view, "VIEW\\FOV", 60.0f));
+    host.debugDraw().clear();
+    state->drawDebugText();
+    EXPECT_TRUE(host.debugDraw().screenTexts().empty()) << "no active view";
+    host.setActiveCamera(view);
+    state->drawDebugText();
+    ASSERT_EQ(host.debugDraw().screenTexts().size(), 1u);
+    const auto& text = host.debugDraw().screenTexts()[0];
+    char expected[64];
+    std::snprintf(expected, sizeof(expected), "Life : %.2f / %.2f", double(state->getLife()),
+                  double(state->getLifeMax()));
+    EXPECT_EQ(text.text, expected);
+    EXPECT_NEAR(text.x, 540.0f, 1e-3f);
+    EXPECT_NEAR(text.y, 160.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(text.green, 0.5f);
+    EXPECT_FLOAT_EQ(text.red, 1.0f);
 }
 
 TEST_F(CharacterActorTest, RegenerationTicksEveryTwentiethOfASecond)

@@ -344,6 +344,8 @@ bool pgmGAcCharacter::drawDebug(const float* transform, uint32_t* debugFlags)
         return false;
     if (m_graphicController)
         m_graphicController->drawDebugDetails(transform, debugFlags);
+    if (m_characterState && pgmFightManager::s_debugStates)
+        m_characterState->drawDebugText();
     // The movement: where it goes and what it last moved, from above the head.
     const pgmMovementManager* movement = pgmMovementManager::getInstanceDirect();
     Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);

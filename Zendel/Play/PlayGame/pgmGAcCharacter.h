@@ -106,7 +106,8 @@ public:
     // positioning box (local to the character); then drawDebug.
     bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
     // The base pass; without movement controller false. The graphic
-    // controller's details; with the movement manager's debug switch, the
+    // controller's details; with the fight manager's state switch, the
+    // state's debug text; with the movement manager's debug switch, the
     // velocity (green) and 50 times the last move (red) from 150 above the
     // character. Answers the base pass run again.
     bool drawDebug(const float* transform, uint32_t* debugFlags) override;

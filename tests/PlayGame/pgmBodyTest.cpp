@@ -9,6 +9,8 @@
 #include "Play/PlayGame/pgmBodyBoneSite.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmMovementLookAtComputer.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayLibrary/pliBodyBoneSiteDefinition.h"
 #include "Play/PlayLibrary/pliBodyBoneSiteDefinitionConstraints.h"
@@ -390,6 +392,12 @@ TEST_F(BodyTest, TheEditorReachesTheBodyAndItsSites)
     EXPECT_TRUE(properties.setFloat(character, "DEBUG\\LookAtSpeedFactor", 2.0f));
     EXPECT_TRUE(properties.setFloat(character, "DEBUG\\LookAtSpeedFactor", -1.0f));
     EXPECT_EQ(body->getLookAtSpeedFactor(), 2.0f) << "only a positive factor is kept";
+    // A cutscene key gives the factor and the actor to look at.
+    hero->setLookAtSpeedFactorAndActor(3.0f, hero);
+    EXPECT_EQ(body->getLookAtSpeedFactor(), 3.0f);
+    ASSERT_NE(hero->getMovementController(), nullptr);
+    ASSERT_NE(hero->getMovementController()->getLookAt(), nullptr);
+    EXPECT_EQ(hero->getMovementController()->getLookAt()->getSlot(1).actor, hero);
     gcoGameObject* reached = nullptr;
     ASSERT_TRUE(properties.getObjectReference(
         &reached, character, gcoGameObjectDefinition::findProperty(&pgmGAcCharacter::s_classDefinition, "PLAYER\\Body"),

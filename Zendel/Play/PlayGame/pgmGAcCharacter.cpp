@@ -528,6 +528,13 @@ void pgmGAcCharacter::setLookAtSpeedFactor(float factor)
         m_body->setLookAtSpeedFactor(factor);
 }
 
+void pgmGAcCharacter::setLookAtSpeedFactorAndActor(float factor, gcoGameActor* actor)
+{
+    setLookAtSpeedFactor(factor);
+    if (m_movementController)
+        m_movementController->setLookAtActor(actor);
+}
+
 void pgmGAcCharacter::forceLookAt()
 {
     if (!m_graphicController || !m_body)

@@ -215,6 +215,8 @@ public:
     CommonCore::zdVec3 getLookDirection() const;
     // The body's look-at speed factor (kept when positive).
     void setLookAtSpeedFactor(float factor);
+    // The speed factor, and the movement's look-at actor (cutscene keys).
+    void setLookAtSpeedFactorAndActor(float factor, gcoGameActor* actor);
     // One body update on the spot with smoothing (cutscene keys).
     void forceLookAt();
     // With a spawn point whose reward is not given yet: every party member

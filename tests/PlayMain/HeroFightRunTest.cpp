@@ -217,9 +217,10 @@ TEST_F(HeroFightRunTest, TheHeroLocksTheOrcTheCameraFramesBothBeforeTheWallAndTh
     EXPECT_TRUE(levelShown);
     EXPECT_TRUE(pointsShown);
 }
-// A fallen hero hands the control to the companion, who takes it with the
-// next frame of the game-state manager.
-TEST_F(HeroFightRunTest, AFallenHeroHandsControlToTheLivingCompanion)
+// Control passes on to a living, controllable party member when the
+// controlled one may no longer be controlled or falls; the game-state
+// manager switches on its next frame.
+TEST_F(HeroFightRunTest, ControlPassesToTheMemberThatMayTakeIt)
 {
     pgmGAcGameState* gameState = newGame();
     ASSERT_NE(gameState, nullptr);
@@ -227,9 +228,17 @@ TEST_F(HeroFightRunTest, AFallenHeroHandsControlToTheLivingCompanion)
     pgmGAcCharacter* hero = gameState->getPlayerCharacter(0);
     pgmGAcCharacter* mira = gameState->getPlayerCharacter(1);
     ASSERT_EQ(gameState->getControlledCharacter(), hero);
-    hero->setDead(true);
-    ASSERT_TRUE(hero->isDead());
+
+    hero->getCharacterState()->setCanBeControlled(false);
     play();
     EXPECT_EQ(gameState->getControlledCharacter(), mira);
+
+    hero->getCharacterState()->setCanBeControlled(true);
+    play();
+    EXPECT_EQ(gameState->getControlledCharacter(), mira) << "the controlled one keeps it";
+    mira->setDead(true);
+    ASSERT_TRUE(mira->isDead());
+    play();
+    EXPECT_EQ(gameState->getControlledCharacter(), hero);
 }
 } // namespace

@@ -375,6 +375,28 @@ TEST_F(EffectTest, EventEffectsOfTheDefinitionLaunchPerKindAndANewLaunchEndsTheP
     EXPECT_EQ(effects->getEventSetCount(), 0);
 }
 
+TEST_F(EffectTest, ADeathLaunchesThePassiveStanceAndRageOnMinEffects)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
+    // PASSIVE, STANCE, RAGE_ON_MIN and IMPACT_RECEIVED: all but the last go with a death.
+    const int32_t kinds[] = {0, 1, 7, 9};
+    auto* sets = m_builder.createArray<pliEventEffectSet>(4);
+    for (uint32_t i = 0; i < 4; ++i)
+    {
+        sets[i].eventType = pliLibEEffectEventType(kinds[i]);
+        sets[i].duration = -1.0f;
+        sets[i].autoStop = false;
+    }
+    definition->eventEffectSets_Default.set(sets, 4);
+    hero->setCharacterElement(definition);
+    hero->setDead(true);
+    ASSERT_EQ(effects->countEffects(), 3);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(effects->getEffect(i)->getDefinition(), &sets[i]);
+}
+
 // Actions whose animations carry effects.
 class EffectActionTest : public EffectTest
 {

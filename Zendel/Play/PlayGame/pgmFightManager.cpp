@@ -33,6 +33,7 @@
 namespace ZendelGame
 {
 bool pgmFightManager::s_debugEvents = false;
+bool pgmFightManager::s_debugStates = false;
 
 namespace
 {

@@ -213,6 +213,8 @@ public:
     // The debug switch that shows the fight's debug events as floating infos
     // over the characters (off).
     static bool s_debugEvents;
+    // The debug switch that shows the characters' states over them (off).
+    static bool s_debugStates;
 
 private:
     pgmFightInstance m_instance;

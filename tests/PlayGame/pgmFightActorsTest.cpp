@@ -11,6 +11,7 @@
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
@@ -119,7 +120,7 @@ protected:
     // A living fighter of the faction at x, with its components; its NORMAL
     // stance has the idle and the given actions.
     pgmGAcCharacter* fighter(const char* name, float x, int32_t faction, float aggressivity,
-                             const std::vector<TypedAction>& more = {})
+                             const std::vector<TypedAction>& more = {}, const char* className = "PlayCharacter")
     {
         auto* definition = m_builder.create<pliCharacter>();
         auto* stances = m_builder.createArray<pliStanceCharacter>(1);
@@ -134,7 +135,7 @@ protected:
         }
         stances[0].actions.set(list, uint32_t(more.size() + 1));
         definition->stances.set(stances, 1);
-        auto* character = pgmGAcCharacter::fromActor(spawn(*level, name, "PlayCharacter"));
+        auto* character = pgmGAcCharacter::fromActor(spawn(*level, name, className));
         EXPECT_NE(character, nullptr);
         character->initComponents();
         character->setEnabled(true);
@@ -269,5 +270,47 @@ TEST_F(FightActorsTest, ADeathWaitsForAnActionItMayNotCutShort)
     EXPECT_FALSE(fights->getFightingCharacter(orc)->isDeathPending());
     ASSERT_NE(actions->getCurrentAction(), nullptr);
     EXPECT_STREQ(actions->getCurrentAction()->getActionData()->getId(), "collapse");
+}
+
+TEST_F(FightActorsTest, TheFightMovesThePartysAutomaticAttacks)
+{
+    pgmGAcCharacter* hero = fighter("hero", 0.0f, 0, 0.0f, {}, "PlayPlayer");
+    pgmGAcCharacter* mira = fighter("mira", 50.0f, 0, 0.0f, {}, "PlayPlayer");
+    pgmGAcCharacter* orc = fighter("orc", 100.0f, 1, 0.0f);
+    pgmGAcGameState* party = pgmGAcGameState::createInWorld(level);
+    ASSERT_NE(party, nullptr);
+    ASSERT_TRUE(party->addPlayerCharacter(hero));
+    ASSERT_TRUE(party->addPlayerCharacter(mira));
+    party->setControlledIndex(0);
+    pgmGCoSkillController& heroSkills = *hero->getSkillController();
+    pgmGCoSkillController& miraSkills = *mira->getSkillController();
+
+    struct Case
+    {
+        int32_t before, event, after;
+    };
+    // {mode before, event, mode after} on the party's second character.
+    const Case cases[] = {{0, 1, 1}, {2, 1, 1}, {1, 2, 2}, {0, 2, 2}, {2, 2, 2}, {0, 3, 1}, {1, 3, 1},
+                          {1, 4, 2}, {0, 4, 0}, {0, 5, 2}, {1, 5, 1}, {2, 0, 0}, {1, 7, 1}};
+    for (const Case& c : cases)
+    {
+        miraSkills.setAutoAttack(c.before);
+        mira->onAutoAttackEvent(c.event);
+        EXPECT_EQ(miraSkills.getAutoAttack(), c.after) << c.before << " " << c.event;
+    }
+
+    // A hit on a party member turns its automatic attack on and names the
+    // aggressor; the fight's engagement turns the others' off.
+    heroSkills.setAutoAttack(2);
+    miraSkills.setAutoAttack(1);
+    fights->startDetecting();
+    fights->applyDamage({5.0f, orc, hero});
+    EXPECT_EQ(heroSkills.getAutoAttack(), 1);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LAST_AGGRESSOR), orc);
+    fights->updateFightState(level, &m_frame);
+    ASSERT_EQ(fights->getFightState(), pgmFightManagerState_FIGHT);
+    EXPECT_EQ(heroSkills.getAutoAttack(), 1) << "the controlled character keeps it";
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LAST_AGGRESSOR), nullptr);
+    EXPECT_EQ(miraSkills.getAutoAttack(), 0);
 }
 } // namespace

@@ -427,6 +427,17 @@ bool pgmFightInstance::isEnemyInFight() const
     return false;
 }
 
+void pgmFightInstance::settleDeadCompanions()
+{
+    for (const pgmFightingCharacter* fighter : m_fighters)
+    {
+        pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
+        const pgmGAcGameState* gameState = character ? pgmGAcGameState::findInWorld(character->getWorld()) : nullptr;
+        if (gameState && gameState->isCompanion(character) && isDeadFighter(*fighter))
+            character->playDeathIfDead();
+    }
+}
+
 void pgmFightInstance::killAllEnemies()
 {
     // A killed fighter may leave the list on the way: walk a copy.

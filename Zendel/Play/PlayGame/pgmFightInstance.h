@@ -92,6 +92,8 @@ public:
     // At least one player fighter, and every one of them dead.
     bool arePlayersAllDown() const;
     bool isEnemyInFight() const;
+    // Dead companions lie in their dead pose.
+    void settleDeadCompanions();
     // Enemy characters still alive take a killing blow.
     void killAllEnemies();
     void killIfEnemy(gcoGameActor* actor);

@@ -50,6 +50,8 @@ using A = pliLibECharacterAttribute;
 constexpr int32_t kWorldEntered = 7, kWorldLeft = 8;
 // The fight outcomes spawns and squads read from FIGHT_END.
 constexpr int32_t kOutcomeCancelled = 0, kOutcomeWon = 1, kOutcomeLost = 2;
+// Auto-attack events of the party's characters.
+constexpr int32_t kAutoAttackFightEngaged = 0, kAutoAttackReceiveDamage = 3;
 // The party's pending experience waits this long after the last gain.
 constexpr double kExperienceCreditDelay = 4.0;
 
@@ -254,7 +256,16 @@ void pgmFightManager::updateFightState(Zendel::zdiWorld* world, const gcoFrameDa
         m_fightActive = false;
 
     if (m_fightActive != wasActive)
+    {
         postToHost(m_fightActive ? Code::FIGHT_ENGAGED : Code::FIGHT_DISENGAGED, 0);
+        // The party's automatic attacks start over with the fight.
+        const pgmFightingCharacter* first = m_instance.getAt(0);
+        const GameState* party =
+            m_fightActive && first ? GameState::findInWorld(first->getActor()->getWorld()) : nullptr;
+        for (uint32_t i = 0; party && i < party->getPlayerCharacterCount(); ++i)
+            if (pgmGAcCharacter* member = party->getPlayerCharacter(i))
+                member->onAutoAttackEvent(kAutoAttackFightEngaged);
+    }
     // The dump has nothing to write to: the request is only taken.
     m_dumpRequest = false;
 }
@@ -339,6 +350,8 @@ void pgmFightManager::endFight(Zendel::zdiWorld* world, bool destroyFighters)
     }
     creditPartyExperience(world);
     postToHost(Code::FIGHT_END, maxOutcome);
+    if (maxOutcome != kOutcomeLost)
+        m_instance.settleDeadCompanions();
     m_instance.clear(destroyFighters);
     m_fightState = pgmFightManagerState_IDLE;
 }
@@ -729,7 +742,10 @@ void pgmFightManager::applyDamage(const pgmDamage& damage)
     const GameState* gameState = GameState::findInWorld(damage.target->getWorld());
     if (gameState && gameState->isPlayerCharacter(damage.target))
         if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(damage.target))
+        {
+            character->onAutoAttackEvent(kAutoAttackReceiveDamage);
             character->setTargetByType(pgmTargetKind_LAST_AGGRESSOR, damage.attacker);
+        }
     engage(damage.attacker, damage.target);
 }
 

@@ -1049,6 +1049,50 @@ CommonCore::zdVec3 pgmGAcCharacter::getPromptAnchor() const
     return {position.x, position.y, head.z + kAboveHead};
 }
 
+void pgmGAcCharacter::onAutoAttackEvent(int32_t event)
+{
+    pgmGCoSkillController* skills = m_skillController;
+    if (!skills)
+        return;
+    const int32_t mode = skills->getAutoAttack();
+    auto forgetAggressors = [this]
+    {
+        setTargetByType(pgmTargetKind_LAST_AGGRESSOR, nullptr);
+        setTargetByType(pgmTargetKind_LAST_AGGRESSOR_OFF, nullptr);
+    };
+    switch (event)
+    {
+    case 0: // the fight engaged
+        if (pgmGetControlledCharacter(getWorld()) != this)
+            skills->setAutoAttack(0);
+        forgetAggressors();
+        break;
+    case 1: // the attack input stacked
+        if (mode == 0 || mode == 2)
+            skills->setAutoAttack(1);
+        forgetAggressors();
+        break;
+    case 2: // the attack input let go
+        if (mode == 0 || mode == 1)
+            skills->setAutoAttack(2);
+        break;
+    case 3: // damage received
+        if (mode == 0 || mode == 2)
+            skills->setAutoAttack(1);
+        break;
+    case 4: // the target died
+        if (mode == 1)
+            skills->setAutoAttack(2);
+        break;
+    case 5: // a defensive attack assisted
+        if (mode == 0)
+            skills->setAutoAttack(2);
+        break;
+    default:
+        break;
+    }
+}
+
 void pgmGAcCharacter::playDeathIfDead()
 {
     if (isDead() && m_actionController)

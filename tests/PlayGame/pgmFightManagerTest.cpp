@@ -12,6 +12,10 @@
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayMain/pmaMixerSnapshotManager.h"
+#include "Play/PlayMain/pmaMusicManager.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
 #include "Play/PlayLibrary/pliEffectDirectDamage.h"
@@ -20,6 +24,7 @@
 #include "hostLibraryWriter.h"
 
 #include <cfloat>
+#include <string>
 #include <vector>
 
 using namespace ZendelGame;
@@ -528,6 +533,36 @@ TEST_F(FightManagerTest, TheDebugMenuShowsAndSwitchesTheFight)
     EXPECT_NE(fights->getFightingCharacter(goblin), nullptr);
     fights->removeActorSources(goblin, 2);
     EXPECT_EQ(fights->getFightingCharacter(goblin), nullptr);
+}
+
+TEST_F(FightManagerTest, AnEnemySquadStartsItsFightMusic)
+{
+    ASSERT_NE(pmaMusicManager::setInstance(pmaMusicManager::create()), nullptr);
+    ASSERT_NE(pmaMixerSnapshotManager::setInstance(pmaMixerSnapshotManager::create()), nullptr);
+    pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance();
+    pgmGAcCharacter* loner = spawn("loner", 1);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    ZendelHost::EngineObject& campObject = host.scene().createObject(*world, "camp");
+    auto* camp = gcoInstanceAs<pgmGAcSpawnCharacter>(
+        gcoGameObjectDefinition::createByNameWithArg("SpawnCharacter", campObject.getHandle()));
+    ZendelHost::EngineObject& bandObject = host.scene().createObject(*world, "band");
+    auto* band =
+        gcoInstanceAs<pgmGAcSquad>(gcoGameObjectDefinition::createByNameWithArg("PlaySquad", bandObject.getHandle()));
+    ASSERT_TRUE(camp && band);
+    actors.push_back(camp);
+    actors.push_back(band);
+    ASSERT_TRUE(camp->setSquadName("band"));
+    // The squad's fight switches to the fight mix (its music, when the
+    // level's music names one for the squad, follows).
+    const std::string before = mixer->getCurrentSnapshot();
+    fights->startFightMusic();
+    EXPECT_EQ(std::string(mixer->getCurrentSnapshot()), before) << "nobody of a squad fights";
+    (void)loner;
+    ASSERT_TRUE(orc->setSpawnName("camp"));
+    fights->startFightMusic();
+    EXPECT_EQ(std::string(mixer->getCurrentSnapshot()), "fight");
+    pmaMixerSnapshotManager::destroyInstance();
+    pmaMusicManager::destroyInstance();
 }
 
 TEST_F(FightManagerTest, TheDebugCommandsKillTheLivingEnemies)

@@ -450,6 +450,23 @@ int32_t pgmFightManager::countSide(int32_t side) const
     return count;
 }
 
+void pgmFightManager::startFightMusic()
+{
+    pmaMusicManager* music = pmaMusicManager::getInstance();
+    for (int32_t i = 0; music && i < m_instance.getCount(); ++i)
+    {
+        const pgmFightingCharacter* fighter = m_instance.getAt(i);
+        const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
+        const pgmGAcSpawnCharacter* spawn = character ? character->getSpawnCharacter() : nullptr;
+        pgmGAcSquad* squad = spawn && fighter->getSide() == pgmFightSide_ENEMY ? spawn->findSquad() : nullptr;
+        if (squad)
+        {
+            music->startSquadFightMusic(squad->getWorld(), squad->getName());
+            return;
+        }
+    }
+}
+
 // --- sides
 
 int32_t pgmFightManager::getSideOf(const gcoGameActor* actor) const

@@ -118,6 +118,9 @@ public:
     int32_t getCharactersCount() const { return m_instance.getCount(); }
     // Living fighters of a side (characters only when the AI may attack them).
     int32_t countSide(int32_t side) const;
+    // The first enemy character whose spawn point belongs to a squad starts
+    // that squad's fight music (unless a squad fight already plays).
+    void startFightMusic();
 
     // --- sides
     // The side of the actor's fight offer; else ALLY for a party member or

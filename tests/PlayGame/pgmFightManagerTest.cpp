@@ -14,6 +14,7 @@
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayGame/pgmTargetCandidate.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 #include "Play/PlayMain/pmaMusicManager.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -217,6 +218,26 @@ TEST_F(FightManagerTest, AggressionMovesTowardsTheOpponentThatHurts)
         EXPECT_FLOAT_EQ(me->getAggroFor(c), s.troll);
     }
     EXPECT_EQ(me->getAggroTable().getCount(), 3);
+
+    // Distances to the candidates are held within [200, 1000]; an opponent
+    // that is no candidate has no distance factor.
+    orc->setPosition({100.0f, 0.0f, 0.0f});
+    goblin->setPosition({600.0f, 0.0f, 0.0f});
+    troll->setPosition({5000.0f, 0.0f, 0.0f});
+    CommonCore::zdVector<pgmTargetCandidate> candidates;
+    for (pgmGAcCharacter* candidate : {orc, goblin})
+    {
+        pgmTargetCandidate record;
+        record.init();
+        record.character = candidate;
+        ASSERT_TRUE(candidates.pushBack(record));
+    }
+    me->updateDistanceFactors(candidates);
+    EXPECT_EQ(candidates[0].distance, 200.0f);
+    EXPECT_EQ(candidates[1].distance, 600.0f);
+    EXPECT_FLOAT_EQ(me->getAggroTable()[0].distanceFactor, 0.0f);
+    EXPECT_FLOAT_EQ(me->getAggroTable()[1].distanceFactor, 0.5f);
+    EXPECT_FLOAT_EQ(me->getAggroTable()[2].distanceFactor, 0.0f);
 }
 
 TEST_F(FightManagerTest, EngagedFightersCannotBePushedUntilTheyDisengage)

@@ -6,6 +6,7 @@
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmTargetCandidate.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
 
 #include <algorithm>
@@ -149,6 +150,20 @@ float pgmFightingCharacter::getAggroFor(const pgmFightingCharacter* opponent) co
         if (entry.opponent == opponent)
             return entry.aggro;
     return 0.0f;
+}
+
+void pgmFightingCharacter::updateDistanceFactors(CommonCore::zdVector<pgmTargetCandidate>& candidates)
+{
+    constexpr float kNear = 200.0f, kFar = 1000.0f;
+    for (pgmTargetCandidate& candidate : candidates)
+        candidate.distance = std::clamp(pgmGetCharacterEdgeDistance(m_actor, candidate.character), kNear, kFar);
+    for (AggroEntry& entry : m_aggroTable)
+    {
+        entry.distanceFactor = 0.0f;
+        for (const pgmTargetCandidate& candidate : candidates)
+            if (candidate.character == entry.opponent->getActor())
+                entry.distanceFactor = (candidate.distance - kNear) / (kFar - kNear);
+    }
 }
 
 void pgmFightingCharacter::forgetOpponent(const pgmFightingCharacter* opponent)

@@ -581,6 +581,7 @@ TEST(EffectDebugLog, KeepsTheLatestLinesOldestFirst)
 // state backup takes every effect. A character whose interaction controller
 // is not active forgets its passive sets.
 TEST_F(EffectTest, GameEventsLaunchTheirEventEffects)
+TEST_F(EffectTest, ADeathLaunchesThePassiveStanceAndRageOnMinEffects)
 {
     pgmGAcCharacter* hero = character("hero");
     pgmGCoEffectController* effects = pgmGetEffectController(hero);
@@ -748,6 +749,21 @@ TEST_F(EffectTest, PassiveEffectsFollowTheirConditionEveryHalfSecond)
         ASSERT_EQ(effects->getEffectCount(), 1) << each.dt << " " << each.furtive;
         EXPECT_EQ(passive->getState(), each.state) << each.dt << " " << each.furtive;
     }
+    // PASSIVE, STANCE, RAGE_ON_MIN and IMPACT_RECEIVED: all but the last go with a death.
+    const int32_t kinds[] = {0, 1, 7, 9};
+    auto* sets = m_builder.createArray<pliEventEffectSet>(4);
+    for (uint32_t i = 0; i < 4; ++i)
+    {
+        sets[i].eventType = pliLibEEffectEventType(kinds[i]);
+        sets[i].duration = -1.0f;
+        sets[i].autoStop = false;
+    }
+    definition->eventEffectSets_Default.set(sets, 4);
+    hero->setCharacterElement(definition);
+    hero->setDead(true);
+    ASSERT_EQ(effects->countEffects(), 3);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(effects->getEffect(i)->getDefinition(), &sets[i]);
 }
 
 // Actions whose animations carry effects.

@@ -581,7 +581,6 @@ TEST(EffectDebugLog, KeepsTheLatestLinesOldestFirst)
 // state backup takes every effect. A character whose interaction controller
 // is not active forgets its passive sets.
 TEST_F(EffectTest, GameEventsLaunchTheirEventEffects)
-TEST_F(EffectTest, ADeathLaunchesThePassiveStanceAndRageOnMinEffects)
 {
     pgmGAcCharacter* hero = character("hero");
     pgmGCoEffectController* effects = pgmGetEffectController(hero);
@@ -749,6 +748,13 @@ TEST_F(EffectTest, PassiveEffectsFollowTheirConditionEveryHalfSecond)
         ASSERT_EQ(effects->getEffectCount(), 1) << each.dt << " " << each.furtive;
         EXPECT_EQ(passive->getState(), each.state) << each.dt << " " << each.furtive;
     }
+}
+
+TEST_F(EffectTest, ADeathLaunchesThePassiveStanceAndRageOnMinEffects)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
     // PASSIVE, STANCE, RAGE_ON_MIN and IMPACT_RECEIVED: all but the last go with a death.
     const int32_t kinds[] = {0, 1, 7, 9};
     auto* sets = m_builder.createArray<pliEventEffectSet>(4);
@@ -760,10 +766,37 @@ TEST_F(EffectTest, PassiveEffectsFollowTheirConditionEveryHalfSecond)
     }
     definition->eventEffectSets_Default.set(sets, 4);
     hero->setCharacterElement(definition);
+    const int32_t before = effects->getEffectCount();
     hero->setDead(true);
-    ASSERT_EQ(effects->countEffects(), 3);
+    ASSERT_EQ(effects->getEffectCount(), before + 3);
     for (int32_t i = 0; i < 3; ++i)
-        EXPECT_EQ(effects->getEffect(i)->getDefinition(), &sets[i]);
+        EXPECT_EQ(effects->getEffect(before + i)->getDefinition(), &sets[i]);
+}
+
+// A cutscene starting ends one running copy of the character's melee overspeed.
+TEST_F(EffectTest, TheMeleeOverspeedEndsOneCopyAtATime)
+{
+    loadEffects({{"effect_skill_melee_overspeed", 1}});
+    const pliEffectLibraryEntry* overspeed = pliEffectLibrary::findEntry("effect_skill_melee_overspeed");
+    ASSERT_NE(overspeed, nullptr);
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    effects->launchNamedEffect("effect_skill_melee_overspeed");
+    effects->launchNamedEffect("effect_skill_melee_overspeed");
+    auto running = [&]
+    {
+        int32_t count = 0;
+        for (int32_t i = 0; i < effects->getEffectCount(); ++i)
+            count += effects->getEffect(i)->getDefinition() == overspeed && !effects->getEffect(i)->isFinished();
+        return count;
+    };
+    ASSERT_EQ(running(), 2);
+    hero->endMeleeOverspeedEffect();
+    EXPECT_EQ(running(), 1);
+    hero->endMeleeOverspeedEffect();
+    EXPECT_EQ(running(), 0);
+    step(0.0f);
+    EXPECT_EQ(effects->countEffectsNamed("effect_skill_melee_overspeed"), 0);
 }
 
 // Actions whose animations carry effects.

@@ -9,9 +9,11 @@
 #include "Play/PlayGame/pgmActionSet.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmMovementSlideComputer.h"
 #include "Play/PlayLibrary/pliDisplacementInfo.h"
@@ -100,9 +102,15 @@ protected:
     }
     void TearDown() override
     {
+        // First: its step actions leave the action controller.
+        if (pgmGCoSkillController* skills = character->getSkillController())
+        {
+            skills->release(true);
+            skills->destroy(gcoGameObject::kDestroyFree);
+        }
         gcoGameComponent* components[] = {character->getMovementController(), character->getCharacterState(),
-                                          character->getActionController(), character->getGraphicController(),
-                                          pgmGetEffectController(character)};
+                                          character->getActionController(),   character->getGraphicController(),
+                                          pgmGetEffectController(character),  character->getSkillTreeController()};
         character->release(true);
         character->destroy(gcoGameObject::kDestroyFree);
         for (gcoGameComponent* component : components)

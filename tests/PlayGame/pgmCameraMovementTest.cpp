@@ -10,10 +10,12 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmMovementManager.h"
 #include "Play/PlayLibrary/pliCharCamera.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -92,12 +94,21 @@ protected:
         {
             pgmCharacterState* state = hero->getCharacterState();
             pgmGCoCharacterActionController* actions = hero->getActionController();
+            if (pgmGCoSkillController* skills = hero->getSkillController())
+            {
+                // First: its step actions leave the action controller.
+                skills->release(true);
+                skills->destroy(gcoGameObject::kDestroyFree);
+            }
             pgmGCoEffectController* effects = pgmGetEffectController(hero);
             pgmGCoGraphicController* graphic = hero->getGraphicController();
+            gcoGameComponent* skillTree = hero->getSkillTreeController();
             hero->release(true);
             hero->destroy(gcoGameObject::kDestroyFree);
             if (graphic)
                 graphic->destroy(gcoGameObject::kDestroyFree);
+            if (skillTree)
+                skillTree->destroy(gcoGameObject::kDestroyFree);
             if (movement)
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (state)

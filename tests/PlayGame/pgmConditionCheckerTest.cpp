@@ -319,6 +319,8 @@ TEST_F(ConditionCheckerTest, LaunchCheckAnswersTheFirstFailureWithItsCode)
     }
 
     // In a fight, the fight conditions turn around.
+    caster->setEnabled(true);
+    caster->setFightFaction(0);
     ASSERT_TRUE(fights->engageFighter(caster));
     EXPECT_EQ(pgmConditionChecker::checkSkill(skill({fighting(true)}), caster, target, true),
               pliESkillLaunchFailure_NONE);
@@ -393,6 +395,13 @@ TEST_F(ConditionCheckerTest, SingleTestsFollowTheirComparatorsAndLimits)
     EXPECT_TRUE(pgmConditionChecker::checkPoint(4, 7, 0, false, nullptr));
     EXPECT_TRUE(pgmConditionChecker::checkAttribute(0, 0, -1, nullptr));
     EXPECT_TRUE(pgmConditionChecker::checkAlive(pliEConditionAlive_DEAD, nullptr));
+    // A character without action controller stands NORMAL; a clear type
+    // asks for any other stance.
+    EXPECT_TRUE(pgmConditionChecker::checkStance(pliLibEActionStance_NORMAL, true, caster));
+    EXPECT_FALSE(pgmConditionChecker::checkStance(pliLibEActionStance_OFFENSIVE, true, caster));
+    EXPECT_FALSE(pgmConditionChecker::checkStance(pliLibEActionStance_NORMAL, false, caster));
+    EXPECT_TRUE(pgmConditionChecker::checkStance(pliLibEActionStance_OFFENSIVE, false, caster));
+    EXPECT_TRUE(pgmConditionChecker::checkStance(pliLibEActionStance_OFFENSIVE, true, nullptr));
     // The range test wants both characters.
     pliSkillCondition_Range* wide = range(0.0f, 1000.0f);
     EXPECT_TRUE(pgmConditionChecker::checkRange(*wide, caster, target));

@@ -146,6 +146,14 @@ protected:
     {
         fights = static_cast<pgmFightManager*>(pgmFightManager::create());
         pgmFightManager::setInstance(fights);
+        // A fighter is a living, switched-on character that offers a fight.
+        actor->setEnabled(true);
+        if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor))
+        {
+            character->getCharacterState()->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 100.0f);
+            character->getCharacterState()->setLife(100.0f);
+            character->setFightFaction(0);
+        }
         ASSERT_TRUE(fights->engageFighter(actor));
     }
 

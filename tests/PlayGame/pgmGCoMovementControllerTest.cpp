@@ -10,10 +10,12 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmMovementGravityRestriction.h"
 #include "Play/PlayGame/pgmMovementLookAtComputer.h"
 #include "Play/PlayGame/pgmMovementManager.h"
@@ -60,12 +62,21 @@ protected:
             pgmCharacterState* state = character->getCharacterState();
             pgmGCoMovementController* movement = character->getMovementController();
             pgmGCoCharacterActionController* actions = character->getActionController();
+            if (pgmGCoSkillController* skills = character->getSkillController())
+            {
+                // First: its step actions leave the action controller.
+                skills->release(true);
+                skills->destroy(gcoGameObject::kDestroyFree);
+            }
             pgmGCoEffectController* effects = pgmGetEffectController(character);
             pgmGCoGraphicController* graphic = character->getGraphicController();
+            gcoGameComponent* skillTree = character->getSkillTreeController();
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
             if (graphic)
                 graphic->destroy(gcoGameObject::kDestroyFree);
+            if (skillTree)
+                skillTree->destroy(gcoGameObject::kDestroyFree);
             if (movement)
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (state)

@@ -182,7 +182,7 @@ TEST_F(TargetSelectionTest, EvaluationJudgesEachCharacter)
         {hidden, 14, 3, false},                         // not targetable
         {dead, 14, 3, false},                           //
         {disabled, 14, 3, false}, {hero, 14, 3, false}, // the actor itself
-        {outsider, 14, 3, true},                        // no fighting character: measured, rejected
+        {outsider, 14, 3, false},                       // no fighting character: not hostile
     };
     for (const Case& c : cases)
     {

@@ -566,6 +566,7 @@ TEST_F(KindTest, AreEnemiesAsksWhetherTheSubjectIsHostileToTheTarget)
     pgmGAcCharacter* hero = spawnCharacter("hero");
     pgmGAcCharacter* ally = spawnCharacter("ally");
     pgmGAcCharacter* orc = spawnCharacter("orc");
+    startFightManager();
     hero->setFightFaction(0);
     ally->setFightFaction(0);
     orc->setFightFaction(1);

@@ -4,6 +4,7 @@
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayLibrary/pliESkillLaunchFailure.h"
 #include "Play/PlayLibrary/pliSkill.h"
@@ -85,7 +86,7 @@ int32_t pgmConditionChecker::checkSkill(const pliSkill* skill, const gcoGameActo
         else if (const auto* fighting = as<pliSkillCondition_IsFighting>(condition))
         {
             const bool wanted = fighting->value;
-            if (isFighting(caster) != wanted)
+            if (!checkFighting(wanted, caster))
                 return wanted ? pliESkillLaunchFailure_IMPOSSIBLE_NOT_IN_FIGHT
                               : pliESkillLaunchFailure_IMPOSSIBLE_IN_FIGHT;
         }
@@ -178,6 +179,15 @@ bool pgmConditionChecker::checkRange(const pliSkillCondition_Range& range, const
     const float distance = pgmGetCharacterEdgeDistance(caster, target);
     return distance >= float(range.minDist) && distance <= float(range.maxDist);
 }
+
+bool pgmConditionChecker::checkStance(int32_t value, bool type, gcoGameActor* actor)
+{
+    if (!actor)
+        return true;
+    return (pgmGetActorStance(actor) == value) == type;
+}
+
+bool pgmConditionChecker::checkFighting(bool value, const gcoGameActor* actor) { return isFighting(actor) == value; }
 
 bool pgmConditionChecker::compare(float left, int32_t comparator, float right, bool beyond)
 {

@@ -65,6 +65,13 @@ public:
     static bool checkRange(const pliSkillCondition_Range& range, const gcoGameActor* caster,
                            const gcoGameActor* target);
 
+    // The actor's stance (its action controller's; NORMAL without one)
+    // equals `value` when `type` is set, differs from it when clear; true
+    // without actor.
+    static bool checkStance(int32_t value, bool type, gcoGameActor* actor);
+    // Whether the fight manager has the actor in a fight equals `value`.
+    static bool checkFighting(bool value, const gcoGameActor* actor);
+
     // The comparison of a value (left) with a reference; `beyond` for a
     // comparator outside LESS..GREATER.
     static bool compare(float left, int32_t comparator, float right, bool beyond);

@@ -1,10 +1,31 @@
 #include "Play/PlayGame/pgmFightManager.h"
 
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmAttackResult.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmEffectContext.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayGame/pgmGCoEffectController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmNotifySpawnAndSquad.h"
+#include "Play/PlayGame/pgmRandomFloat.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliEffectDirectDamage.h"
+#include "Play/PlayLibrary/pliSkill.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
+#include "Play/PlayMain/pmaMusicManager.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 namespace ZendelGame
 {
@@ -17,10 +38,360 @@ namespace
 // the host allocator.
 constexpr uint32_t kFactoryLine = 13;
 constexpr uint32_t kDestroyInstanceLine = 13;
+
+using GameState = pgmGAcGameState;
+using Code = gcoGameplayEventCode;
+using A = pliLibECharacterAttribute;
+
+// Level events (kind 2): a world entered, a world left.
+constexpr int32_t kWorldEntered = 7, kWorldLeft = 8;
+// The fight outcomes spawns and squads read from FIGHT_END.
+constexpr int32_t kOutcomeCancelled = 0, kOutcomeWon = 1, kOutcomeLost = 2;
+// The party's pending experience waits this long after the last gain.
+constexpr double kExperienceCreditDelay = 4.0;
+
+// Effect-controller event kinds of the resource bounds.
+constexpr int32_t kLifeOnMax = 2, kLifeOnMin = 3, kConcentrationOnMax = 4, kConcentrationOnMin = 5, kRageOnMax = 6,
+                  kRageOnMin = 7;
+
+void postToHost(int32_t code, intptr_t outcome)
+{
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!host)
+        return;
+    gcoGameEvent event;
+    event.kind = gcoGameEventKind::GAMEPLAY;
+    event.code = code;
+    event.param1 = outcome;
+    host->postEvent(&event);
+}
+
+bool isControlledDead(Zendel::zdiWorld* world)
+{
+    const pgmCharacterState* state = pgmGetCharacterState(pgmGetControlledCharacter(world));
+    return state && state->isDead();
+}
+
+void launchBoundEvent(const gcoGameActor* actor, int32_t kind)
+{
+    if (pgmGCoEffectController* effects = pgmGetEffectController(const_cast<gcoGameActor*>(actor)))
+        effects->launchEffectFrom(kind, pgmEffectSource(nullptr, pgmAttackResult()), -1);
+}
+
+float attribute(const pgmCharacterState& state, int32_t index) { return state.getAttribute(index); }
+
+// The three elements of a hit, each product stored at float width.
+float elementalDamage(float power, float phy, float elec, float fire, const pgmCharacterState& target)
+{
+    const float firePart = fire * power * (1.0f - attribute(target, A::pliLibECharacterAttribute_DEFENSE_FIRE));
+    const float elecPart = elec * power * (1.0f - attribute(target, A::pliLibECharacterAttribute_DEFENSE_ELEC));
+    const float phyPart = phy * power * (1.0f - attribute(target, A::pliLibECharacterAttribute_DEFENSE_PHY));
+    return firePart + (elecPart + phyPart);
+}
 } // namespace
 
 GCO_DEFINE_SINGLETON(pgmFightManager, gcoManager, "FightManager", "PlayGame\\pgmFightManager", kFactoryLine,
                      "PlayGame\\pgmFightManager", kDestroyInstanceLine)
+
+pgmFightManager::~pgmFightManager() { m_instance.clear(true); }
+
+// --- events and state control
+
+void pgmFightManager::onGameEvent(const gcoGameEvent* event)
+{
+    if (!event)
+        return;
+    if ((event->kind == gcoGameEventKind::GAMEPLAY && event->code == Code::GAME_STATE_BACKUP) ||
+        (event->kind == gcoGameEventKind::LEVEL && event->code == kWorldLeft))
+    {
+        setActive(false);
+        return;
+    }
+    if (event->kind == gcoGameEventKind::LEVEL && event->code == kWorldEntered)
+    {
+        m_gameOverPlayed = false;
+        m_fightState = pgmFightManagerState_IDLE;
+        return;
+    }
+    if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == Code::GAME_TYPE_START &&
+        m_fightState != pgmFightManagerState_DEACTIVATED)
+    {
+        const intptr_t type = event->param1;
+        if (type == GameState::FIGHT)
+            startDetecting();
+        else if (type != GameState::EXPLORE && type != GameState::MENU)
+            stopFight(true);
+    }
+}
+
+void pgmFightManager::setActive(bool active)
+{
+    if (active)
+    {
+        m_fightState = pgmFightManagerState_IDLE;
+        return;
+    }
+    m_instance.clear(true);
+    m_fightState = pgmFightManagerState_DEACTIVATED;
+}
+
+void pgmFightManager::setFightState(int32_t state)
+{
+    if (state != m_fightState)
+        m_instance.setSideFlags(0);
+    m_fightState = state;
+}
+
+void pgmFightManager::startDetecting()
+{
+    if (m_fightState == pgmFightManagerState_IDLE)
+        m_fightState = pgmFightManagerState_DETECTING;
+}
+
+void pgmFightManager::stopFight(bool immediately)
+{
+    if (m_fightState != pgmFightManagerState_DETECTING && m_fightState != pgmFightManagerState_FIGHT)
+        return;
+    m_instance.resetFighters(false);
+    m_fightState = pgmFightManagerState_STOPPING;
+    if (immediately && m_instance.getCount() > 0)
+        endFight(m_instance.getAt(0)->getActor()->getWorld(), true);
+}
+
+void pgmFightManager::clearFight() { m_instance.clear(true); }
+
+// --- the frame
+
+void pgmFightManager::updateFightState(Zendel::zdiWorld* world, const gcoFrameData* frameData)
+{
+    if (!world || m_fightState == pgmFightManagerState_DEACTIVATED)
+        return;
+    const bool wasActive = m_fightActive;
+    GameState* gameState = GameState::findInWorld(world);
+    const int32_t gameType = gameState ? gameState->getGameType() : GameState::NOT_INITIALIZED;
+    pmaGameStateManager* gameTypes = pmaGameStateManager::getInstance();
+
+    if (m_fightState == pgmFightManagerState_DETECTING || m_fightState == pgmFightManagerState_FIGHT)
+    {
+        m_instance.updateFight(frameData);
+        m_fightActive = m_instance.isEngaged();
+        const bool playerAlive = !isControlledDead(world);
+        bool stopping = !playerAlive;
+        if (playerAlive && m_instance.hasOpposition())
+        {
+            if (m_instance.isEngaged())
+            {
+                m_fightState = pgmFightManagerState_FIGHT;
+                if (gameState && gameType != GameState::FIGHT && gameType != GameState::MENU && gameTypes)
+                    gameTypes->requestGameType(GameState::FIGHT, 0);
+            }
+            else if (m_fightState == pgmFightManagerState_FIGHT)
+            {
+                m_instance.resetFighters(true);
+                endFight(world, false);
+                m_fightState = pgmFightManagerState_DETECTING;
+            }
+        }
+        else
+            stopping = true;
+        if (stopping && gameState)
+        {
+            const bool live =
+                m_fightState == pgmFightManagerState_DETECTING || m_fightState == pgmFightManagerState_FIGHT;
+            if (gameType == GameState::EXPLORE && playerAlive && live)
+            {
+                m_instance.resetFighters(false);
+                m_fightState = pgmFightManagerState_STOPPING;
+            }
+            else if (gameType == GameState::FIGHT || gameType == GameState::MENU)
+            {
+                if (live)
+                {
+                    m_instance.resetFighters(false);
+                    m_fightState = pgmFightManagerState_STOPPING;
+                }
+                if (gameType != GameState::MENU && gameTypes)
+                    gameTypes->requestGameType(GameState::EXPLORE, 0);
+            }
+        }
+        // The party's pending experience is credited once every member's
+        // last gain is old enough.
+        if (gameState)
+        {
+            double youngest = DBL_MAX;
+            for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)
+                if (const pgmCharacterState* state = pgmGetCharacterState(gameState->getPlayerCharacter(i)))
+                    youngest = std::min(youngest, state->getIntermediateExperienceAge());
+            if (youngest > kExperienceCreditDelay)
+                creditPartyExperience(world);
+        }
+    }
+    else if (m_fightState == pgmFightManagerState_STOPPING)
+    {
+        m_instance.updateStopping(frameData);
+        m_fightActive = false;
+        const bool playersDown = m_instance.arePlayersAllDown();
+        if (!playersDown && m_instance.hasOpposition())
+        {
+            m_instance.resetFighters(true);
+            endFight(world, false);
+            m_fightState = pgmFightManagerState_DETECTING;
+        }
+        else
+        {
+            if (m_instance.areAllSettled())
+                endFight(world, true);
+            if (playersDown && !m_gameOverPlayed)
+            {
+                if (pmaMusicManager* music = pmaMusicManager::getInstance())
+                    music->playGameOver();
+                m_gameOverPlayed = true;
+            }
+        }
+    }
+    else
+        m_fightActive = false;
+
+    if (m_fightActive != wasActive)
+        postToHost(m_fightActive ? Code::FIGHT_ENGAGED : Code::FIGHT_DISENGAGED, 0);
+}
+
+// The behaviour controllers and the character action controllers run
+// elsewhere in the frame until the fight's own passes take them over.
+void pgmFightManager::updateBehaviourControllers(Zendel::zdiWorld*, const gcoFrameData*) {}
+
+void pgmFightManager::updateFighters(Zendel::zdiWorld* world, const gcoFrameData* frameData)
+{
+    if (!world || (frameData && frameData->skipWork))
+        return;
+    // The skills' positioning reaches the characters' displacement before
+    // their action controllers run.
+    for (gcoGameActorClassIterator it(world, &pgmGCoSkillController::s_classDefinition); it.get(); it.next())
+    {
+        gcoGameLevelObject* object = it.get();
+        if (object->isApplied() && object->isKindOf(&pgmGCoSkillController::s_classDefinition))
+            static_cast<pgmGCoSkillController*>(object)->updateDisplacement(frameData);
+    }
+}
+
+// --- ending a fight
+
+void pgmFightManager::endFight(Zendel::zdiWorld* world, bool destroyFighters)
+{
+    if (m_endlessFight)
+    {
+        for (int32_t i = 0; i < m_instance.getCount(); ++i)
+        {
+            pgmFightingCharacter* fighter = m_instance.getAt(i);
+            pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
+            if (!character || isFighterAlive(fighter))
+                continue;
+            // The body lies where the actor stands: it is near the ground.
+            character->revive(1.0f);
+            fighter->setEngagement(pgmFightEngagement_FIGHTING);
+        }
+        m_fightState = pgmFightManagerState_FIGHT;
+        return;
+    }
+    const bool playerAlive = !isControlledDead(world);
+    gcoGameEvent event;
+    event.kind = gcoGameEventKind::GAMEPLAY;
+    event.code = Code::FIGHT_END;
+    int32_t maxOutcome = kOutcomeCancelled;
+    auto outcomeOf = [playerAlive](bool enemyStanding)
+    {
+        if (playerAlive)
+            return enemyStanding ? kOutcomeCancelled : kOutcomeWon;
+        // No launcher tells yet whether a lost fight has its own actions.
+        return kOutcomeLost;
+    };
+    CommonCore::zdVector<pgmGAcSquad*> squads;
+    for (int32_t i = 0; i < m_instance.getCount(); ++i)
+    {
+        pgmFightingCharacter* fighter = m_instance.getAt(i);
+        const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
+        if (!character || fighter->getSide() != pgmFightSide_ENEMY)
+            continue;
+        pgmGAcSpawnCharacter* spawn = character->getSpawnCharacter();
+        if (!spawn)
+            continue;
+        if (pgmGAcSquad* squad = spawn->findSquad())
+        {
+            if (!squads.contains(squad))
+                squads.pushBack(squad);
+        }
+        else if (spawn->isEnabled())
+        {
+            const int32_t outcome = outcomeOf(m_instance.isSideStanding(pgmFightSide_ENEMY, nullptr));
+            event.param1 = outcome;
+            spawn->onGameEvent(&event);
+        }
+    }
+    for (pgmGAcSquad* squad : squads)
+    {
+        const int32_t outcome = outcomeOf(m_instance.isSideStanding(pgmFightSide_ENEMY, squad));
+        maxOutcome = std::max(maxOutcome, outcome);
+        event.param1 = outcome;
+        squad->onGameEvent(&event);
+    }
+    creditPartyExperience(world);
+    postToHost(Code::FIGHT_END, maxOutcome);
+    m_instance.clear(destroyFighters);
+    m_fightState = pgmFightManagerState_IDLE;
+}
+
+void pgmFightManager::creditPartyExperience(Zendel::zdiWorld* world)
+{
+    if (GameState* gameState = GameState::findInWorld(world))
+    {
+        for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)
+            if (pgmCharacterState* state = pgmGetCharacterState(gameState->getPlayerCharacter(i)))
+                state->transferIntermediateExperience(state->getIntermediateExperience());
+    }
+}
+
+// --- membership
+
+bool pgmFightManager::canBeInFight(const gcoGameActor* actor)
+{
+    if (!actor || !actor->isEnabled())
+        return false;
+    const pgmCharacterState* state = pgmGetCharacterState(actor);
+    return !state || state->canBeControlled();
+}
+
+int32_t pgmFightManager::findFightInteraction(const gcoGameActor* actor, bool checkConditions)
+{
+    (void)checkConditions;
+    const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor));
+    return character && character->getFightFaction() >= 0 ? character->getFightFaction() : -1;
+}
+
+bool pgmFightManager::isFightTeamMember(const gcoGameActor* actor, int32_t side)
+{
+    const int32_t offered = findFightInteraction(actor, true);
+    return offered >= 0 && offered == side;
+}
+
+bool pgmFightManager::canJoinFight(const gcoGameActor* actor, bool checkConditions) const
+{
+    if (m_fightState == pgmFightManagerState_DEACTIVATED || !actor || !actor->isEnabled())
+        return false;
+    const pgmCharacterState* state = pgmGetCharacterState(actor);
+    if (state && (!state->canBeControlled() || state->isDead()))
+        return false;
+    if (pgmIsPlayerTypeCharacter(actor))
+        return true;
+    return findFightInteraction(actor, checkConditions) >= 0;
+}
+
+bool pgmFightManager::isActorInFight(const gcoGameActor* actor) const
+{
+    if (!actor || !isFightRunning() || !canJoinFight(actor, false))
+        return false;
+    const pgmFightingCharacter* fighter = m_instance.find(actor);
+    return fighter && fighter->isEngaged();
+}
 
 bool pgmFightManager::isActorAlive(const gcoGameActor* actor)
 {
@@ -28,11 +399,351 @@ bool pgmFightManager::isActorAlive(const gcoGameActor* actor)
     return !state || !state->isDead();
 }
 
+bool pgmFightManager::isFighterAlive(const pgmFightingCharacter* fighter)
+{
+    const pgmCharacterState* state = fighter ? fighter->getCharacterState() : nullptr;
+    return !state || !state->isDead();
+}
+
+int32_t pgmFightManager::getEngagement(const gcoGameActor* actor) const
+{
+    const pgmFightingCharacter* fighter = m_instance.find(actor);
+    return fighter ? fighter->getEngagement() : pgmFightEngagement_NONE;
+}
+
+void pgmFightManager::setEngagement(const gcoGameActor* actor, int32_t engagement)
+{
+    if (pgmFightingCharacter* fighter = m_instance.find(actor))
+        fighter->setEngagement(engagement);
+}
+
+int32_t pgmFightManager::countSide(int32_t side) const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < m_instance.getCount(); ++i)
+    {
+        const pgmFightingCharacter* fighter = m_instance.getAt(i);
+        if (fighter->getSide() != side || !isFighterAlive(fighter))
+            continue;
+        const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
+        const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
+        if (definition && !definition->fight->canBeAttackedByAI)
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+// --- sides
+
+int32_t pgmFightManager::getSideOf(const gcoGameActor* actor) const
+{
+    const int32_t offered = findFightInteraction(actor, true);
+    if (offered >= 0)
+        return offered;
+    const GameState* gameState = actor ? GameState::findInWorld(actor->getWorld()) : nullptr;
+    if (!gameState)
+        return pgmFightSide_NONE;
+    if (gameState->isPlayerCharacter(actor) || gameState->isCompanion(actor))
+        return pgmFightSide_ALLY;
+    return pgmFightSide_NONE;
+}
+
+bool pgmFightManager::isSameFaction(const gcoGameActor* actor, const gcoGameActor* other)
+{
+    const pgmFightingCharacter* first = pgmGetFightingCharacter(actor);
+    const pgmFightingCharacter* second = pgmGetFightingCharacter(other);
+    return first && second && first->isSameSide(*second);
+}
+
+bool pgmFightManager::isHostile(const gcoGameActor* actor, const gcoGameActor* other)
+{
+    const pgmFightingCharacter* first = pgmGetFightingCharacter(actor);
+    const pgmFightingCharacter* second = pgmGetFightingCharacter(other);
+    return first && second && first->isHostileTo(*second);
+}
+
+bool pgmFightManager::areOpponents(gcoGameActor* actor, gcoGameActor* other)
+{
+    if (!actor || !other || m_fightState == pgmFightManagerState_DEACTIVATED)
+        return false;
+    pgmFightingCharacter* mine = m_instance.find(actor);
+    const int32_t side = getSideOf(actor);
+    if ((!mine || !mine->isEngaged()) && side != pgmFightSide_NONE)
+    {
+        if (!mine)
+            mine = m_instance.addActor(actor, side);
+        pgmFightingCharacter* theirs = m_instance.find(other);
+        const int32_t otherSide = getSideOf(other);
+        if (!theirs && otherSide != pgmFightSide_NONE)
+            theirs = m_instance.addActor(other, otherSide);
+        if (mine && theirs)
+            mine->engageTarget();
+    }
+    markStayInFight(actor, other);
+    return true;
+}
+
+void pgmFightManager::markStayInFight(const gcoGameActor* actor, const gcoGameActor* other)
+{
+    pgmFightingCharacter* mine = m_instance.find(actor);
+    const pgmFightingCharacter* theirs = m_instance.find(other);
+    if (mine && theirs && mine != theirs)
+        mine->setStayInFight(true);
+}
+
+void pgmFightManager::engage(const gcoGameActor* attacker, const gcoGameActor* target)
+{
+    pgmFightingCharacter* a = m_instance.find(attacker);
+    pgmFightingCharacter* b = m_instance.find(target);
+    if (a && b)
+        pgmFightingCharacter::engagePair(*a, *b);
+}
+
+pgmFightingCharacter* pgmFightManager::addActorWithSources(gcoGameActor* actor, int32_t side, uint32_t sources)
+{
+    pgmFightingCharacter* fighter = m_instance.addActor(actor, side);
+    if (fighter)
+        fighter->setSources(fighter->getSources() | sources);
+    startDetecting();
+    return fighter;
+}
+
+void pgmFightManager::removeActorSources(gcoGameActor* actor, uint32_t sources)
+{
+    pgmFightingCharacter* fighter = m_instance.find(actor);
+    if (!fighter)
+        return;
+    fighter->setSources(fighter->getSources() & ~sources);
+    if (fighter->getSources() == 0)
+        m_instance.removeActor(actor);
+}
+
+bool pgmFightManager::isFightGameType(int32_t gameType)
+{
+    return gameType == GameState::EXPLORE || gameType == GameState::FIGHT || gameType == GameState::MENU;
+}
+
+bool pgmFightManager::engageFighter(gcoGameActor* actor)
+{
+    const int32_t side = getSideOf(actor);
+    pgmFightingCharacter* fighter = m_instance.enlist(actor, side == pgmFightSide_NONE ? pgmFightSide_NEUTRAL : side);
+    if (!fighter)
+        return false;
+    fighter->setEngagement(pgmFightEngagement_FIGHTING);
+    startDetecting();
+    return true;
+}
+
+void pgmFightManager::disengageFighter(const gcoGameActor* actor)
+{
+    if (pgmFightingCharacter* fighter = m_instance.find(actor))
+        fighter->disengage();
+}
+
+bool pgmFightManager::areSidesFighting(uint32_t sides, int32_t mode) const
+{
+    const uint32_t engaged = getEngagedSides();
+    if (mode == 0)
+        return (sides & engaged) == sides;
+    return (sides & engaged) != 0;
+}
+
+// --- attacks
+
+bool pgmFightManager::rollChance(float chance, float cap)
+{
+    // The draw is taken whatever the chance.
+    const float draw = pgmRandomFloat(0.0f, 1.0f);
+    return draw < std::min(chance, cap);
+}
+
+void pgmFightManager::resolveAttack(gcoGameActor* attacker, gcoGameActor* target, bool fromBehind, bool forceAvoidance,
+                                    const pliSkill* skill, pgmAttackResult& result, bool roll)
+{
+    if (!target || !skill)
+        return;
+    const pgmAttackResult preset = result;
+    result = pgmAttackResult();
+    const pgmCharacterState* own = pgmGetCharacterState(attacker);
+    const pgmCharacterState* their = pgmGetCharacterState(target);
+    if (!own || !their)
+        return;
+    const pliSkillParameters& p = skill->getParameters();
+    if (fromBehind && !p.fromBehindAllowed)
+        return;
+    if (rollChance(attribute(*their, p.targetResistAttribute.m_value), 1.0f))
+    {
+        result.targetResisted = 1;
+        return;
+    }
+    if (forceAvoidance)
+    {
+        if (preset.resultCode >= pgmAttackResult::kParry && preset.resultCode <= pgmAttackResult::kDodge)
+        {
+            result.resultCode = preset.resultCode;
+            return;
+        }
+    }
+    else
+    {
+        const float bonus = attribute(*their, p.targetAvoidBonusAttribute.m_value);
+        auto chance = [&](int32_t index) { return attribute(*their, index); };
+        const bool att2 = p.parryAtt2Allowed && chance(A::pliLibECharacterAttribute_PARRY_ATT2) > 0.01f;
+        // Every roll is drawn before any is looked at.
+        struct Avoidance
+        {
+            bool allowed;
+            float chance;
+            int32_t code;
+        };
+        const Avoidance avoidances[] = {
+            {p.counterAllowed && (p.parryAllowed || att2),
+             chance(A::pliLibECharacterAttribute_PARRY_COUNTER) + 0.5f * bonus, pgmAttackResult::kParryCounter},
+            {p.counterAllowed && p.dodgeAllowed, chance(A::pliLibECharacterAttribute_DODGE_COUNTER) + 0.5f * bonus,
+             pgmAttackResult::kDodgeCounter},
+            {p.parryAllowed,
+             chance(fromBehind ? A::pliLibECharacterAttribute_PARRY_BEHIND : A::pliLibECharacterAttribute_PARRY) +
+                 bonus,
+             pgmAttackResult::kParry},
+            {p.parryRangedAllowed,
+             chance(fromBehind ? A::pliLibECharacterAttribute_PARRY_RANGED_BEHIND
+                               : A::pliLibECharacterAttribute_PARRY_RANGED) +
+                 bonus,
+             pgmAttackResult::kParryRanged},
+            {p.parryElecAllowed, chance(A::pliLibECharacterAttribute_PARRY_ELEC) + bonus, pgmAttackResult::kParryElec},
+            {p.parryAtt2Allowed,
+             chance(fromBehind ? A::pliLibECharacterAttribute_PARRY_ATT2_BEHIND
+                               : A::pliLibECharacterAttribute_PARRY_ATT2) +
+                 bonus,
+             pgmAttackResult::kParryAtt2},
+            {p.dodgeAllowed, chance(A::pliLibECharacterAttribute_DODGE) + bonus, pgmAttackResult::kDodge},
+        };
+        bool succeeded[7] = {};
+        for (int32_t i = 0; i < 7; ++i)
+            succeeded[i] = avoidances[i].allowed && rollChance(avoidances[i].chance, 1.0f);
+        for (int32_t i = 0; i < 7; ++i)
+        {
+            if (succeeded[i])
+            {
+                result.resultCode = avoidances[i].code;
+                return;
+            }
+        }
+    }
+
+    result.resultCode = pgmAttackResult::kHit;
+    float damage = elementalDamage(attribute(*own, p.damageAttribute.m_value), p.damagePhyMult, p.damageElecMult,
+                                   p.damageFireMult, *their);
+    const int32_t critical = p.criticalAttribute.m_value;
+    float criticalChance = attribute(*own, critical);
+    if (fromBehind)
+        criticalChance += attribute(*own, A::pliLibECharacterAttribute_CRITICAL_ALL_FROMBEHIND);
+    const float multiplier = (critical == A::pliLibECharacterAttribute_CRITICAL_MELEE_WEAPON ||
+                              critical == A::pliLibECharacterAttribute_CRITICAL_TECHNO_ARC ||
+                              critical == A::pliLibECharacterAttribute_CRITICAL_ART_RANGED)
+                                 ? 2.0f
+                                 : 1.0f;
+    const float evade = attribute(*their, A::pliLibECharacterAttribute_DAMAGE_ABSORB_EVADE);
+    if (evade > 0.0f)
+    {
+        result.evadeAbsorbed = 1;
+        damage = (1.0f - evade) * damage;
+    }
+    const float shield = attribute(*their, A::pliLibECharacterAttribute_DAMAGE_ABSORB_SHIELD);
+    if (shield > 0.0f)
+    {
+        const bool deflect =
+            roll ? rollChance(attribute(*their, A::pliLibECharacterAttribute_CRITICAL_TECHNO_SHIELD), 1.0f)
+                 : preset.fullyShieldAbsorbed != 0;
+        if (deflect)
+        {
+            result.resultCode = pgmAttackResult::kDeflect;
+            result.fullyShieldAbsorbed = 1;
+            damage = 0.0f;
+        }
+        else
+        {
+            result.shieldAbsorbed = 1;
+            damage = (1.0f - shield) * damage;
+        }
+    }
+    const bool crit = roll ? rollChance(criticalChance, 1.0f) : preset.critical != 0;
+    if (crit)
+    {
+        result.critical = 1;
+        damage = multiplier * damage;
+    }
+    result.damage = damage;
+}
+
+void pgmFightManager::computeDamage(gcoGameActor* attacker, gcoGameActor* target,
+                                    const pliEffectDirectDamage* definition, pgmAttackResult& result)
+{
+    if (!attacker || !target || !definition)
+        return;
+    result = pgmAttackResult();
+    const pgmCharacterState* own = pgmGetCharacterState(attacker);
+    const pgmCharacterState* their = pgmGetCharacterState(target);
+    if (!own || !their)
+        return;
+    result.damage = elementalDamage(attribute(*own, definition->damageAttribute.m_value), definition->damagePhyMult,
+                                    definition->damageElecMult, definition->damageFireMult, *their);
+}
+
+void pgmFightManager::applyDamage(const pgmDamage& damage)
+{
+    pgmCharacterState* state = pgmGetCharacterState(damage.target);
+    if (!state || state->isDead())
+        return;
+    if (state->getStateValue(pliECharacterStateType_ALLOW_TAKEDAMAGE) != 0 && damage.amount >= 0.0f)
+        return;
+    if (damage.attacker && !m_instance.find(damage.attacker))
+        m_instance.addActor(damage.attacker, pgmFightSide_NEUTRAL);
+    if (!m_instance.find(damage.target))
+        m_instance.addActor(damage.target, pgmFightSide_NEUTRAL);
+    pgmFightingCharacter* attacker = m_instance.find(damage.attacker);
+    pgmFightingCharacter* target = m_instance.find(damage.target);
+    if (attacker && target && damage.amount > 0.0f)
+    {
+        target->addAggro(attacker, damage.amount);
+        attacker->addAggro(target, 0.25f * damage.amount);
+    }
+    state->setLife(state->getLife() - damage.amount);
+    if (state->isDead())
+    {
+        if (target)
+            target->setDeathPending(true);
+        return;
+    }
+    if (damage.amount <= 0.0f || !target)
+        return;
+    pgmNotifySpawnAndSquad(damage.target, pgmNotifySpawnAndSquad_CHARACTER_TOOK_DAMAGE);
+    const GameState* gameState = GameState::findInWorld(damage.target->getWorld());
+    if (gameState && gameState->isPlayerCharacter(damage.target))
+        if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(damage.target))
+            character->setTargetByType(pgmTargetKind_LAST_AGGRESSOR, damage.attacker);
+    engage(damage.attacker, damage.target);
+}
+
+// --- resources
+
 void pgmFightManager::addLife(const gcoGameActor* actor, float amount)
 {
     pgmCharacterState* state = pgmGetCharacterState(actor);
-    if (state && amount != 0.0f)
-        state->setLife(std::min(std::max(state->getLife() + amount, 1.0f), state->getLifeMax()));
+    if (!state)
+        return;
+    const float maximum = state->getLifeMax();
+    float value = state->getLife() + amount;
+    if (value > maximum)
+        value = maximum;
+    else if (value < 1.0f)
+        value = std::min(1.0f, maximum);
+    state->setLife(value);
+    if (value == maximum)
+        launchBoundEvent(actor, kLifeOnMax);
+    else if (value == 1.0f)
+        launchBoundEvent(actor, kLifeOnMin);
 }
 
 // Energy changes are frozen by either cheat.
@@ -44,132 +755,28 @@ static bool energyFrozen(const pgmCharacterState& state)
 void pgmFightManager::addConcentration(const gcoGameActor* actor, float amount)
 {
     pgmCharacterState* state = pgmGetCharacterState(actor);
-    if (state && !energyFrozen(*state))
-        state->setConcentration(state->getConcentration() + amount);
+    if (!state || energyFrozen(*state))
+        return;
+    const float maximum = state->getConcentrationMax();
+    const float value = std::max(std::min(state->getConcentration() + amount, maximum), 0.0f);
+    state->setConcentration(value);
+    if (value == maximum)
+        launchBoundEvent(actor, kConcentrationOnMax);
+    else if (value == 0.0f)
+        launchBoundEvent(actor, kConcentrationOnMin);
 }
 
 void pgmFightManager::addRage(const gcoGameActor* actor, float amount)
 {
     pgmCharacterState* state = pgmGetCharacterState(actor);
-    if (state && !energyFrozen(*state))
-        state->setRage(state->getRage() + amount);
-}
-
-bool pgmFightManager::isActorInFight(const gcoGameActor* actor) const
-{
-    if (!actor)
-        return false;
-    for (int32_t i = 0; i < m_engagedFighters.getCount(); ++i)
-    {
-        if (m_engagedFighters[i] == actor)
-            return true;
-    }
-    return false;
-}
-
-bool pgmFightManager::engageFighter(const gcoGameActor* actor)
-{
-    if (!actor || isActorInFight(actor))
-        return actor != nullptr;
-    if (!m_engagedFighters.pushBack(actor))
-        return false;
-    if (pgmFightingCharacter* fighting = getFightingCharacter(actor))
-        fighting->setEngaged(1);
-    return true;
-}
-
-void pgmFightManager::disengageFighter(const gcoGameActor* actor)
-{
-    if (pgmFightingCharacter* fighting = getFightingCharacter(actor))
-        fighting->setEngaged(0);
-    for (int32_t i = 0; i < m_engagedFighters.getCount(); ++i)
-    {
-        if (m_engagedFighters[i] == actor)
-        {
-            m_engagedFighters.removeAt(i);
-            return;
-        }
-    }
-}
-
-void pgmFightManager::disengageAll()
-{
-    m_engagedFighters.clear();
-    for (int32_t i = 0; i < m_fightingCharacters.getCount(); ++i)
-        m_fightingCharacters[i].setEngaged(0);
-}
-
-pgmFightingCharacter* pgmFightManager::addFightingCharacter(const gcoGameActor* actor)
-{
-    if (!actor)
-        return nullptr;
-    if (pgmFightingCharacter* known = getFightingCharacter(actor))
-        return known;
-    pgmFightingCharacter record(actor);
-    record.setEngaged(isActorInFight(actor) ? 1 : 0);
-    if (!m_fightingCharacters.pushBack(record))
-        return nullptr;
-    return &m_fightingCharacters[m_fightingCharacters.getCount() - 1];
-}
-
-void pgmFightManager::removeFightingCharacter(const gcoGameActor* actor)
-{
-    for (int32_t i = 0; i < m_fightingCharacters.getCount(); ++i)
-    {
-        if (m_fightingCharacters[i].getActor() == actor)
-        {
-            m_fightingCharacters.removeAt(i);
-            return;
-        }
-    }
-}
-
-pgmFightingCharacter* pgmFightManager::getFightingCharacter(const gcoGameActor* actor)
-{
-    if (!actor)
-        return nullptr;
-    for (int32_t i = 0; i < m_fightingCharacters.getCount(); ++i)
-        if (m_fightingCharacters[i].getActor() == actor)
-            return &m_fightingCharacters[i];
-    return nullptr;
-}
-
-bool pgmFightManager::isSameFaction(const gcoGameActor* actor, const gcoGameActor* other)
-{
-    pgmFightManager* fights = getInstance();
-    if (!fights || !fights->getFightingCharacter(actor) || !fights->getFightingCharacter(other))
-        return false;
-    const pgmGAcCharacter* first = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor));
-    const pgmGAcCharacter* second = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(other));
-    return first && second && first->getFightFaction() == second->getFightFaction();
-}
-
-void pgmFightManager::updateFightState(Zendel::zdiWorld*, const gcoFrameData*) {}
-
-void pgmFightManager::updateBehaviourControllers(Zendel::zdiWorld*, const gcoFrameData*) {}
-
-void pgmFightManager::updateFighters(Zendel::zdiWorld*, const gcoFrameData*) {}
-
-void pgmFightManager::setFightState(int32_t state)
-{
-    if (state != m_fightState)
-        m_engagedSides = 0;
-    m_fightState = state;
-}
-
-bool pgmFightManager::areSidesFighting(uint32_t sides, int32_t mode) const
-{
-    if (mode == 0)
-        return (sides & m_engagedSides) == sides;
-    return (sides & m_engagedSides) != 0;
-}
-
-bool pgmFightManager::isHostile(const gcoGameActor* actor, const gcoGameActor* other)
-{
-    const pgmGAcCharacter* first = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor));
-    const pgmGAcCharacter* second = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(other));
-    if (!first || !second || first->getFightFaction() < 0 || second->getFightFaction() < 0)
-        return false;
-    return first->getFightFaction() != second->getFightFaction();
+    if (!state || energyFrozen(*state))
+        return;
+    const float maximum = state->getRageMax();
+    const float value = std::max(std::min(state->getRage() + amount, maximum), 0.0f);
+    state->setRage(value);
+    if (value == maximum)
+        launchBoundEvent(actor, kRageOnMax);
+    else if (value == 0.0f)
+        launchBoundEvent(actor, kRageOnMin);
 }
 } // namespace ZendelGame

@@ -1,12 +1,18 @@
 #pragma once
-// The fight manager: fights, their fighters and their resolution. Its three
-// frame passes skip their work when the frame data asks it.
+// The fight manager: the one fight of a level, who is in it and on which
+// side, how attacks end and how damage reaches a character. Each frame it
+// runs the fight's state machine (asking the game state for the FIGHT or
+// EXPLORE game type, posting the start and end of a fight to the host,
+// crediting the party's experience and telling spawns and squads how a
+// fight ended), then the behaviour controllers and the character action
+// controllers. The frame passes skip their work while the frame data says
+// the game is paused.
 //
 // A singleton of the game data object (registered name "FightManager").
 
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoSingleton.h"
-#include "Play/PlayGame/pgmFightingCharacter.h"
+#include "Play/PlayGame/pgmFightInstance.h"
 
 namespace Zendel
 {
@@ -16,7 +22,31 @@ class zdiWorld;
 namespace ZendelGame
 {
 struct gcoFrameData;
+struct gcoGameEvent;
+struct pgmAttackResult;
 class gcoGameActor;
+struct pliSkill;
+
+struct pliEffectDirectDamage;
+
+// The states of the fight.
+enum pgmFightManagerState : int32_t
+{
+    pgmFightManagerState_IDLE = 0,
+    pgmFightManagerState_DETECTING = 1,
+    pgmFightManagerState_FIGHT = 2,
+    pgmFightManagerState_STOPPING = 3,
+    pgmFightManagerState_RESPAWN = 4,
+    pgmFightManagerState_DEACTIVATED = 5,
+};
+
+// Damage on its way to a character: a negative amount heals.
+struct pgmDamage
+{
+    float amount = 0.0f;
+    gcoGameActor* attacker = nullptr;
+    gcoGameActor* target = nullptr;
+};
 
 class pgmFightManager : public gcoManager
 {
@@ -25,77 +55,135 @@ class pgmFightManager : public gcoManager
 
 public:
     pgmFightManager() = default;
+    ~pgmFightManager() override;
 
-    // --- fighters
-    // False only for an actor whose character state reports it dead.
-    static bool isActorAlive(const gcoGameActor* actor);
-    // Add to a character's pools (nothing without a character state or for
-    // an amount of 0). Life stays within [1, its maximum]: these never kill. Concentration and
-    // rage go through the state's setters and are ignored while its
-    // no-energy-cost or freeze-rage cheat is set.
-    static void addLife(const gcoGameActor* actor, float amount);
-    static void addConcentration(const gcoGameActor* actor, float amount);
-    static void addRage(const gcoGameActor* actor, float amount);
-    // Whether the actor is engaged in the running fight.
-    bool isActorInFight(const gcoGameActor* actor) const;
-    // Engages an actor (once); false when the host refuses memory. Actors
-    // leave with disengageFighter, and all of them when the fight ends. The
-    // engaged word of the actor's fighting character follows (1 / 0).
-    bool engageFighter(const gcoGameActor* actor);
-    void disengageFighter(const gcoGameActor* actor);
-    void disengageAll();
+    // Level left or about to be saved: the fight goes and the manager waits
+    // (DEACTIVATED); level entered: IDLE again. A FIGHT game type starts
+    // detecting; a type outside EXPLORE, FIGHT and MENU stops the fight.
+    void onGameEvent(const gcoGameEvent* event) override;
 
-    // --- the fighting characters: the characters that take part in fights,
-    // in the order they joined. Target selection walks them.
-    // The actor's record, made when it has none; null for null or when the
-    // host refuses memory. A new record is engaged when the actor is.
-    pgmFightingCharacter* addFightingCharacter(const gcoGameActor* actor);
-    // Drops the actor's record (a character leaves the list when it goes).
-    void removeFightingCharacter(const gcoGameActor* actor);
-    // The actor's record, or null.
-    pgmFightingCharacter* getFightingCharacter(const gcoGameActor* actor);
-    int32_t getFightingCharacterCount() const { return m_fightingCharacters.getCount(); }
-    pgmFightingCharacter& getFightingCharacterAt(int32_t index) { return m_fightingCharacters[index]; }
-    // Whether both actors have fighting characters and share a fight faction.
-    static bool isSameFaction(const gcoGameActor* actor, const gcoGameActor* other);
-
-private:
-    // Compared by identity only, never followed.
-    CommonCore::zdVector<const gcoGameActor*> m_engagedFighters;
-    // Their actors are followed: a character removes itself when it goes.
-    CommonCore::zdVector<pgmFightingCharacter> m_fightingCharacters;
-
-public:
-    // The state of the current fight; nothing without a world.
+    // --- frame passes (nothing without a world)
+    // The fight's state machine.
     virtual void updateFightState(Zendel::zdiWorld* world, const gcoFrameData* frameData);
-
-    // The behaviour controllers; nothing without a world.
+    // The behaviour controllers of the world.
     virtual void updateBehaviourControllers(Zendel::zdiWorld* world, const gcoFrameData* frameData);
-
-    // The fighters; nothing without a world.
+    // The character action controllers of the world.
     virtual void updateFighters(Zendel::zdiWorld* world, const gcoFrameData* frameData);
 
-    // --- the running fight
-    // The fight state: kNoFight (5) while no fight runs.
-    static constexpr int32_t kNoFight = 5;
+    // --- state control
+    static constexpr int32_t kNoFight = pgmFightManagerState_DEACTIVATED;
     int32_t getFightState() const { return m_fightState; }
-    // Starting a fight clears the engaged sides; ending one (kNoFight) too.
+    // Sets the state as it is (debug menu, tests); a change of state drops
+    // the engaged sides until the fight computes them again.
     void setFightState(int32_t state);
-    bool isFightRunning() const { return m_fightState != kNoFight && m_fightState != 0; }
+    bool isFightRunning() const { return m_fightState != kNoFight && m_fightState != pgmFightManagerState_IDLE; }
+    // true: IDLE; false: the fight goes (fighters freed) and DEACTIVATED.
+    void setActive(bool active);
+    // IDLE becomes DETECTING.
+    void startDetecting();
+    // A detecting or running fight resets its fighters and stops; at once
+    // (with its fighters freed) when asked and there is a fighter.
+    void stopFight(bool immediately);
+    // The fighters go; the state stays.
+    void clearFight();
+    // Ends the fight: outcomes to the enemies' spawns and squads, the
+    // party's experience credited, FIGHT_END posted, then IDLE. With the
+    // endless-fight switch dead fighters near the ground revive instead.
+    void endFight(Zendel::zdiWorld* world, bool destroyFighters);
+    // The whole pending experience of the party, and the spawns' rewards
+    // counted as given.
+    void creditPartyExperience(Zendel::zdiWorld* world);
+
+    // --- membership
+    // Enabled and, with a character state, allowed to be controlled.
+    static bool canBeInFight(const gcoGameActor* actor);
+    // Whether the actor may take part: a living player-type character, or
+    // an actor that offers a fight (with checkConditions, one available now).
+    bool canJoinFight(const gcoGameActor* actor, bool checkConditions) const;
+    // The side of the fight the actor offers; -1 when it offers none. A
+    // character offers a fight on the side of its fight faction.
+    static int32_t findFightInteraction(const gcoGameActor* actor, bool checkConditions);
+    static bool hasFightInteraction(const gcoGameActor* actor) { return findFightInteraction(actor, true) >= 0; }
+    static bool isFightTeamMember(const gcoGameActor* actor, int32_t side);
+    // Whether the actor is engaged in a running fight it may be in.
+    bool isActorInFight(const gcoGameActor* actor) const;
+    // False only for an actor whose character state reports it dead.
+    static bool isActorAlive(const gcoGameActor* actor);
+    static bool isFighterAlive(const pgmFightingCharacter* fighter);
+    pgmFightingCharacter* getFightingCharacter(const gcoGameActor* actor) const { return m_instance.find(actor); }
+    int32_t getEngagement(const gcoGameActor* actor) const;
+    int32_t getFightingType(const gcoGameActor* actor) const { return getEngagement(actor); }
+    void setEngagement(const gcoGameActor* actor, int32_t engagement);
+    bool isEnemyInFight() const { return m_instance.isEnemyInFight(); }
+    int32_t getCharactersCount() const { return m_instance.getCount(); }
+    // Living fighters of a side (characters only when the AI may attack them).
+    int32_t countSide(int32_t side) const;
+
+    // --- sides
+    // The side of the actor's fight offer; else ALLY for a party member or
+    // companion; pgmFightSide_NONE otherwise.
+    int32_t getSideOf(const gcoGameActor* actor) const;
+    static bool isSameFaction(const gcoGameActor* actor, const gcoGameActor* other);
+    static bool isHostile(const gcoGameActor* actor, const gcoGameActor* other);
+    // Brings a free actor (and its opponent) into the fight against each
+    // other; true unless either is null or the manager is DEACTIVATED.
+    bool areOpponents(gcoGameActor* actor, gcoGameActor* other);
+    void markStayInFight(const gcoGameActor* actor, const gcoGameActor* other);
+    // Both fighters (when they exist) are FIGHTING.
+    void engage(const gcoGameActor* attacker, const gcoGameActor* target);
+    // A fight trigger's actor joins with its source bits; IDLE starts detecting.
+    pgmFightingCharacter* addActorWithSources(gcoGameActor* actor, int32_t side, uint32_t sources);
+    void removeActorSources(gcoGameActor* actor, uint32_t sources);
+    static bool isFightGameType(int32_t gameType);
+
+    // Brings an actor straight into the fight on its side (NEUTRAL when it
+    // has none) as FIGHTING; an idle manager starts detecting. False for a
+    // null actor or one that cannot be in a fight.
+    bool engageFighter(gcoGameActor* actor);
+    void disengageFighter(const gcoGameActor* actor);
+    void disengageAll() { m_instance.resetFighters(true); }
+    void removeFightingCharacter(gcoGameActor* actor) { m_instance.removeActor(actor); }
+    int32_t getFightingCharacterCount() const { return m_instance.getCount(); }
+    pgmFightingCharacter* getFightingCharacterAt(int32_t index) const { return m_instance.getAt(index); }
+    pgmFightInstance& getInstanceData() { return m_instance; }
+    const pgmFightInstance& getInstanceData() const { return m_instance; }
 
     // The sides engaged in the running fight (pliLibEFightTargets bits: 1 a
-    // player-type character, 2 a companion, 8 faction 0, 16 faction 1), as
-    // the fight system brings them up to date while the fight runs.
-    void setEngagedSides(uint32_t mask) { m_engagedSides = mask; }
-    uint32_t getEngagedSides() const { return m_engagedSides; }
+    // player-type character, 2 a companion, 8 side ALLY, 16 side ENEMY).
+    uint32_t getEngagedSides() const { return m_instance.getSideFlags(); }
+    void setEngagedSides(uint32_t sides) { m_instance.setSideFlags(sides); }
     // Mode 0: every bit of sides is engaged; any other mode: at least one.
     bool areSidesFighting(uint32_t sides, int32_t mode) const;
 
-    // Whether the first actor is hostile to the second: both are characters
-    // that fight (a fight faction of 0 or more) in different factions. The
-    // fight manager's own data is not read.
-    static bool isHostile(const gcoGameActor* actor, const gcoGameActor* other);
+    // --- attacks and resources
+    // A uniform draw in [0, 1] below min(chance, cap).
+    static bool rollChance(float chance, float cap);
+    // Decides one attack into result. On entry result is a preset: with
+    // forceAvoidance its avoidance code is kept; without roll its critical
+    // and deflected outcomes are taken instead of rolled.
+    static void resolveAttack(gcoGameActor* attacker, gcoGameActor* target, bool fromBehind, bool forceAvoidance,
+                              const pliSkill* skill, pgmAttackResult& result, bool roll);
+    // The damage part alone (no resistance, avoidance, absorption or critical).
+    static void computeDamage(gcoGameActor* attacker, gcoGameActor* target, const pliEffectDirectDamage* definition,
+                              pgmAttackResult& result);
+    // Brings both characters into the fight, records aggression and
+    // changes the target's life; nothing to the dead, and nothing but healing
+    // to a character that may not take damage.
+    void applyDamage(const pgmDamage& damage);
+    // Add to a character's pools within their bounds; life never drops
+    // below 1 here. The bound reached launches its effect event.
+    static void addLife(const gcoGameActor* actor, float amount);
+    static void addConcentration(const gcoGameActor* actor, float amount);
+    static void addRage(const gcoGameActor* actor, float amount);
 
+    // --- debug switches
+    bool isEndlessFight() const { return m_endlessFight; }
+    void setEndlessFight(bool on) { m_endlessFight = on; }
+    bool isNoFight() const { return m_noFight; }
+    void setNoFight(bool on) { m_noFight = on; }
+    bool isAllSkillsAI() const { return m_allSkillsAI; }
+    bool areBehavioursAllowed() const { return m_allowBehaviours; }
+    bool isGameOverPlayed() const { return m_gameOverPlayed; }
     // The debug switch that shows the fight's debug events as floating infos
     // over the characters (off).
     static bool s_debugEvents;
@@ -103,7 +191,13 @@ public:
     static bool s_debugStates;
 
 private:
-    int32_t m_fightState = kNoFight;
-    uint32_t m_engagedSides = 0;
+    pgmFightInstance m_instance;
+    int32_t m_fightState = pgmFightManagerState_IDLE;
+    bool m_noFight = false;
+    bool m_endlessFight = false;
+    bool m_allSkillsAI = false;
+    bool m_allowBehaviours = true;
+    bool m_fightActive = false;
+    bool m_gameOverPlayed = false;
 };
 } // namespace ZendelGame

@@ -33,6 +33,8 @@
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmMatrixFromEulerAngles.h"
 #include "Play/PlayGame/pgmMovementManager.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
@@ -174,13 +176,19 @@ void pgmGAcCharacter::initComponents()
         gcoGameComponent* component = getOrCreateComponent(name, true, false);
         if (name == kOwnComponents[0])
             m_characterState = pgmCharacterState::fromObject(component);
+        else if (name == kOwnComponents[1])
+            m_skillController = gcoInstanceAs<pgmGCoSkillController>(component);
         else if (name == kOwnComponents[2])
             m_actionController = gcoInstanceAs<pgmGCoCharacterActionController>(component);
         else if (name == kOwnComponents[4])
             m_movementController = gcoInstanceAs<pgmGCoMovementController>(component);
         else if (pgmGCoGraphicController* graphic = pgmGCoGraphicController::fromObject(component))
             m_graphicController = graphic;
+        else if (pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::fromObject(component))
+            m_skillTreeController = tree;
     }
+    if (m_skillController)
+        m_skillController->setActionController(m_actionController);
     m_equipment = findComponentByName("Equipment");
     m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
     reapplyCharacterElement();
@@ -407,8 +415,12 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
         effects->applyActorDefinition(m_characterElement);
     if (m_graphicController)
         m_graphicController->setCharacterElement(m_characterElement);
+    if (m_skillTreeController)
+        m_skillTreeController->setSkillTree(m_characterElement);
     if (m_actionController)
         m_actionController->setActionLibrary(m_characterElement);
+    if (m_skillController)
+        m_skillController->setSkillSets(m_characterElement);
 }
 
 // --- body and look
@@ -854,7 +866,7 @@ void pgmGAcCharacter::setFightFaction(int32_t faction)
     if (pgmFightManager* fights = pgmFightManager::getInstance())
     {
         if (faction >= 0)
-            fights->addFightingCharacter(this);
+            fights->getInstanceData().enlist(this, faction);
         else
             fights->removeFightingCharacter(this);
     }

@@ -38,6 +38,8 @@ class pgmCharacterState;
 class pgmGCoGraphicController;
 class pgmGCoCharacterActionController;
 class pgmGCoMovementController;
+class pgmGCoSkillController;
+class pgmGCoSkillTreeController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSquad;
@@ -153,6 +155,14 @@ public:
     // Whether other characters can push this one (the movement controller's).
     void setPushable(bool on);
     gcoGameComponent* getInventory() const { return m_inventory; }
+    // The skill controller, cached when the components are made (null
+    // before or without); it is handed the action controller and, with each
+    // definition, the definition's skill sets.
+    pgmGCoSkillController* getSkillController() const { return m_skillController; }
+    // The skill-tree controller, cached when the components are made (null
+    // before or without); it follows the definition (setCharacterElement).
+    pgmGCoSkillTreeController* getSkillTreeController() const { return m_skillTreeController; }
+    void setSkillTreeController(pgmGCoSkillTreeController* controller) { m_skillTreeController = controller; }
 
     // --- targets
     // Kinds 1, 2 and 4 fall back on each other (CURRENT_SKILL: LAST_ORDERED,
@@ -364,6 +374,11 @@ public:
     int32_t getFightFaction() const { return m_fightFaction; }
     void setFightFaction(int32_t faction);
 
+    // The furtive flag: the character moves unseen (written by the furtive
+    // skill effect, read by the Furtive condition). Not saved.
+    bool isFurtive() const { return m_furtive != 0; }
+    void setFurtive(bool furtive) { m_furtive = furtive ? 1 : 0; }
+
     static constexpr int32_t kTargetSlotCount = 9;
     // The body looks at the automatic target.
     static constexpr int32_t kLookAtTargetKind = pgmTargetKind_AUTO_TARGET;
@@ -387,6 +402,8 @@ private:
     pgmBody* m_body = nullptr;
     pgmGCoCharacterActionController* m_actionController = nullptr;
     pgmGCoMovementController* m_movementController = nullptr;
+    pgmGCoSkillController* m_skillController = nullptr;
+    pgmGCoSkillTreeController* m_skillTreeController = nullptr;
     gcoGameComponent* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;
@@ -398,6 +415,7 @@ private:
     bool m_inputTarget = false;
     bool m_ragdollEnabled = false;
     DebugDummy m_debugDummy;
+    uint8_t m_furtive = 0;
     pgmCharacterResources m_resources{this};
 };
 

@@ -11,6 +11,8 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcPlayer.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayLibrary/pliCharacter.h"
 
 namespace ZendelGame
 {
@@ -147,8 +149,22 @@ bool pgmGAcPlayerGameState::serializeState(Zendel::zdiArchive& archive)
 void pgmGAcPlayerGameState::initComponents()
 {
     gcoGameActor::initComponents();
+    gcoGameComponent* skillTree = nullptr;
     for (const char* name : kCharacterComponents)
-        getOrCreateComponent(name, true, false);
+    {
+        gcoGameComponent* component = getOrCreateComponent(name, true, false);
+        if (name == kCharacterComponents[2])
+            skillTree = component;
+    }
+    // The skill tree takes the character's definition here too, so that a
+    // party member keeps its pages (and a loaded save reaches them) between levels.
+    if (pgmGCoSkillTreeController* controller = pgmGCoSkillTreeController::fromObject(skillTree))
+    {
+        pliGameActor* definition = pliGameActor::findByName(m_characterTag.c_str());
+        controller->setSkillTree(definition && definition->isKindOf(pliCharacter::getStaticMetadata())
+                                     ? static_cast<pliCharacter*>(definition)
+                                     : nullptr);
+    }
 }
 
 pgmGAcCharacter* pgmGAcPlayerGameState::spawnCharacter(Zendel::zdiWorld* levelWorld)

@@ -1,5 +1,7 @@
 #include "Play/PlayGame/pgmGCoActionController.h"
 
+#include "Play/PlayGame/pgmGCoSkillController.h"
+
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoFrameData.h"
@@ -527,6 +529,10 @@ pgmGCoActionController* pgmGetActionController(gcoGameActor* actor)
 
 int32_t pgmGetActorStance(gcoGameActor* actor)
 {
+    // A skill on its way declares the stance it brings the actor into.
+    if (const pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(actor))
+        if (const pliSkillEffectStance* stance = skills->getActiveSkillStance())
+            return int32_t(stance->value.get());
     pgmGCoActionController* controller = pgmGetActionController(actor);
     return controller ? controller->getStance() : int32_t(pliLibEActionStance_NORMAL);
 }

@@ -1,5 +1,14 @@
 #include "Play/PlayGame/pgmSkillManager.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmSkill.h"
+#include "Play/PlayGame/pgmSkillCharge.h"
+#include "Play/PlayGame/pgmSkillGoTo.h"
+#include "Play/PlayLibrary/pliSkill.h"
+
 namespace ZendelGame
 {
 namespace
@@ -8,10 +17,69 @@ namespace
 // the host allocator.
 constexpr uint32_t kFactoryLine = 13;
 constexpr uint32_t kDestroyInstanceLine = 13;
+constexpr const char* kSource = "PlayGame\\pgmSkillManager";
+constexpr uint32_t kChargeLine = 61;
+constexpr uint32_t kGoToLine = 65;
+constexpr uint32_t kSkillLine = 73;
+constexpr uint32_t kReleaseLine = 94;
 } // namespace
 
 GCO_DEFINE_SINGLETON(pgmSkillManager, gcoManager, "SkillManager", "PlayGame\\pgmSkillManager", kFactoryLine,
                      "PlayGame\\pgmSkillManager", kDestroyInstanceLine)
 
-void pgmSkillManager::updateSkillControllers(const gcoFrameData*, Zendel::zdiWorld*) {}
+pgmSkill* pgmSkillManager::createSkill(const pliSkill* definition, const pliConditionContext& context)
+{
+    if (!definition)
+        return nullptr;
+    pgmSkill* skill = nullptr;
+    switch (definition->type.get())
+    {
+    case pliLibESkillType_CHARGE:
+        skill = CommonCore::create<pgmSkillCharge>(kSource, kChargeLine, definition, context);
+        break;
+    case pliLibESkillType_GOTO:
+        skill = CommonCore::create<pgmSkillGoTo>(kSource, kGoToLine, definition, context);
+        break;
+    default:
+        // The crossing kind is not built: a cross plays as a plain skill.
+        skill = CommonCore::create<pgmSkill>(kSource, kSkillLine, definition, context);
+        break;
+    }
+    if (!skill)
+        return nullptr;
+    if (!m_skills.pushBack(skill))
+    {
+        CommonCore::destroy(skill, kSource, kReleaseLine);
+        return nullptr;
+    }
+    return skill;
+}
+
+bool pgmSkillManager::isListed(const pgmSkill* skill) const
+{
+    for (auto* node = m_skills.getHead(); node; node = node->getNext())
+        if (node->getValue() == skill)
+            return true;
+    return false;
+}
+
+void pgmSkillManager::releaseSkill(pgmSkill* skill)
+{
+    if (!skill)
+        return;
+    m_skills.removeValue(skill);
+    CommonCore::destroy(skill, kSource, kReleaseLine);
+}
+
+void pgmSkillManager::updateSkillControllers(const gcoFrameData* frameData, Zendel::zdiWorld* world)
+{
+    if (!world || (frameData && frameData->skipWork))
+        return;
+    for (gcoGameActorClassIterator it(world, &pgmGCoSkillController::s_classDefinition); it.get(); it.next())
+    {
+        gcoGameLevelObject* object = it.get();
+        if (object->isApplied() && object->isKindOf(&pgmGCoSkillController::s_classDefinition))
+            static_cast<pgmGCoSkillController*>(object)->update(frameData);
+    }
+}
 } // namespace ZendelGame

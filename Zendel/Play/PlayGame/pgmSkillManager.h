@@ -1,8 +1,10 @@
 #pragma once
-// The skill manager: skills launched by the characters, stepped each frame.
+// The skill manager: makes every running skill, owns it until it is
+// released, and steps the skill controllers of the world once per frame.
 //
 // A singleton of the game data object (registered name "SkillManager").
 
+#include "Common/CommonCore/zdList.h"
 #include "Game/GameCore/gcoSingleton.h"
 
 namespace Zendel
@@ -12,7 +14,10 @@ class zdiWorld;
 
 namespace ZendelGame
 {
+class pgmSkill;
+class pliConditionContext;
 struct gcoFrameData;
+struct pliSkill;
 
 class pgmSkillManager : public gcoManager
 {
@@ -21,8 +26,29 @@ class pgmSkillManager : public gcoManager
 
 public:
     pgmSkillManager() = default;
+    // The list's nodes go; skills still listed are the controllers' to end.
+    ~pgmSkillManager() override = default;
 
-    // The skill controllers; nothing without a world.
+    // A new skill of the class the definition's type selects (charge, go-to,
+    // or the plain skill), made with the definition and a copy of
+    // the context and appended to the list; null without definition or when
+    // the host refuses the memory.
+    pgmSkill* createSkill(const pliSkill* definition, const pliConditionContext& context);
+    // Unlisted (when listed), destroyed and freed; nothing for null.
+    void releaseSkill(pgmSkill* skill);
+    int32_t getSkillCount() const { return m_skills.getCount(); }
+    bool isListed(const pgmSkill* skill) const;
+
+    // The per-frame update of every enabled skill controller of the world;
+    // nothing without a world or on a frame whose skipWork is set.
     virtual void updateSkillControllers(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+
+    // "SKILL\ReplaySkillIfInterrupt": a debug switch nothing reads.
+    bool getReplaySkillIfInterrupt() const { return m_replaySkillIfInterrupt; }
+    void setReplaySkillIfInterrupt(bool on) { m_replaySkillIfInterrupt = on; }
+
+private:
+    CommonCore::zdList<pgmSkill*> m_skills;
+    bool m_replaySkillIfInterrupt = false;
 };
 } // namespace ZendelGame

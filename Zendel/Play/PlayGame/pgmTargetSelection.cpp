@@ -103,7 +103,7 @@ bool pgmCollectTargetCandidates(const gcoGameActor* actor, const CommonCore::zdV
     for (int32_t i = 0; i < fights->getFightingCharacterCount(); ++i)
     {
         pgmTargetCandidate record;
-        gcoGameActor* character = const_cast<gcoGameActor*>(fights->getFightingCharacterAt(i).getActor());
+        gcoGameActor* character = const_cast<gcoGameActor*>(fights->getFightingCharacterAt(i)->getActor());
         pgmEvaluateTargetCandidate(actor, direction, character, flags, record);
         if (record.verdict != pgmTargetVerdict_REJECTED && !out.pushBack(record))
             return false;

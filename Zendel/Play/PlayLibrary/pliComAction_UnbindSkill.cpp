@@ -4,6 +4,8 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmUnbindSkillShortcut.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
@@ -34,7 +36,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_UnbindSkill::s_definition(&pliComAction_UnbindSkill_Metadata::s_instance, nullptr, 0);
+    pliComAction_UnbindSkill::s_definition(&pliComAction_UnbindSkill_Metadata::s_instance,
+                                           &pliComAction_UnbindSkill::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_UnbindSkill, "UnbindSkill", &s_callbacks)
 
@@ -49,4 +52,14 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
      true);
 gcoLibPropertyTable s_propertyTable("UnbindSkill", &pliComAction_UnbindSkill_Metadata::s_instance, s_properties, 1);
 } // namespace
+
+bool pliComAction_UnbindSkill::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const char* name = static_cast<const pliComAction_UnbindSkill*>(command)->skillName.get();
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.world);
+    if (!name || !name[0] || !gameState)
+        return false;
+    pgmUnbindSkillShortcut(name, gameState);
+    return true;
+}
 } // namespace ZendelGame

@@ -11,5 +11,10 @@ struct pliComAction_UnbindSkill : pliComAction_UnbindSkill_Base
 {
     // The kind's record, listed by pliCommandActionLibItemDefinition.
     static pliCommandActionLibItemDefinition s_definition;
+
+    // Frees the shortcut of the party's first player character that holds
+    // the skill-tree item `skillName`. False for an empty name or without
+    // game state; true otherwise, also when no slot held the item.
+    static bool execute(const pliCommandActionLibItem* command, const pliCommandContext& context);
 };
 } // namespace ZendelGame

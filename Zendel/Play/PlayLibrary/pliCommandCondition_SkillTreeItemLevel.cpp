@@ -1,16 +1,55 @@
 #include "Play/PlayLibrary/pliCommandCondition_SkillTreeItemLevel.h"
 
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/pgmSkillTreeItem.h"
+#include "Play/PlayLibrary/pliSkillTreeLibrary.h"
+
+#include <cstdio>
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
 namespace ZendelGame
 {
 namespace
 {
+bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+{
+    const auto& condition = *static_cast<const pliCommandCondition_SkillTreeItemLevel*>(element);
+    return pliCommandCondition::checkWithCache(
+        cache, context, 0,
+        [&]
+        {
+            pgmGCoSkillTreeController* controller = pgmGCoSkillTreeController::getCachedOf(context.getSubject());
+            if (!controller)
+                return false;
+            const char* id = condition.idSkillTree.get();
+            if (!id)
+                return false;
+            const pliSkillTreeItem* item = pliSkillTreeLibrary::findItem(id);
+            if (!item)
+            {
+                // Levels are often named after the skill with "_1".
+                char numbered[65];
+                const int written = std::snprintf(numbered, sizeof(numbered), "%s_1", id);
+                if (written < 0 || written >= int(sizeof(numbered)))
+                    numbered[0] = '\0';
+                item = pliSkillTreeLibrary::findItem(numbered);
+            }
+            const pgmSkillTreeItem* state = item ? controller->findItemState(item) : nullptr;
+            if (!state)
+                return false;
+            const int32_t current = 1 + controller->getItemLevel(state);
+            if (condition.level.m_value != -1)
+                return current == condition.level.m_value;
+            return condition.levelMin.m_value <= current && current <= condition.levelMax.m_value;
+        });
+}
+
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SkillTreeItemLevel*>(element);
@@ -40,7 +79,7 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_SkillTreeItemLevel::s_definition(&pliCommandCondition_SkillTreeItemLevel_Metadata::s_instance,
-                                                         nullptr);
+                                                         &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreeItemLevel, "skillTreeItemLevel", &s_callbacks)
 

@@ -1,16 +1,35 @@
 #include "Play/PlayLibrary/pliCommandCondition_SkillTreeItemLevelMax_OLD.h"
 
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/pgmSkillTreeItem.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
 namespace ZendelGame
 {
 namespace
 {
+bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+{
+    const auto& condition = *static_cast<const pliCommandCondition_SkillTreeItemLevelMax_OLD*>(element);
+    return pliCommandCondition::checkWithCache(cache, context, 0,
+                                               [&]
+                                               {
+                                                   pgmGCoSkillTreeController* controller =
+                                                       pgmGCoSkillTreeController::getCachedOf(context.getSubject());
+                                                   if (!controller)
+                                                       return false;
+                                                   const pgmSkillTreeItem* state =
+                                                       controller->findItemStateById(condition.idSkillTree.get());
+                                                   return state && state->getLevel() <= condition.value.m_value;
+                                               });
+}
+
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SkillTreeItemLevelMax_OLD*>(element);
@@ -36,7 +55,7 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_SkillTreeItemLevelMax_OLD::s_definition(
-    &pliCommandCondition_SkillTreeItemLevelMax_OLD_Metadata::s_instance, nullptr);
+    &pliCommandCondition_SkillTreeItemLevelMax_OLD_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreeItemLevelMax_OLD, "SkillTreeItemLevelMax", &s_callbacks)
 

@@ -1,16 +1,40 @@
 #include "Play/PlayLibrary/pliCommandCondition_SkillTreeItemLevel_OLD.h"
 
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/pgmSkillTreeItem.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
 namespace ZendelGame
 {
 namespace
 {
+bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+{
+    const auto& condition = *static_cast<const pliCommandCondition_SkillTreeItemLevel_OLD*>(element);
+    return pliCommandCondition::checkWithCache(cache, context, 0,
+                                               [&]
+                                               {
+                                                   pgmGCoSkillTreeController* controller =
+                                                       pgmGCoSkillTreeController::getCachedOf(context.getSubject());
+                                                   if (!controller)
+                                                       return false;
+                                                   const pgmSkillTreeItem* state =
+                                                       controller->findItemStateById(condition.idSkillTree.get());
+                                                   if (!state)
+                                                       return false;
+                                                   const int32_t stored = state->getLevel();
+                                                   const int32_t min = condition.min.m_value;
+                                                   const int32_t max = condition.max.m_value;
+                                                   return (min == -1 || stored >= min) && (max == -1 || stored <= max);
+                                               });
+}
+
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SkillTreeItemLevel_OLD*>(element);
@@ -37,7 +61,7 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_SkillTreeItemLevel_OLD::s_definition(
-    &pliCommandCondition_SkillTreeItemLevel_OLD_Metadata::s_instance, nullptr);
+    &pliCommandCondition_SkillTreeItemLevel_OLD_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreeItemLevel_OLD, "SkillTreeItemLevel_OLD", &s_callbacks)
 

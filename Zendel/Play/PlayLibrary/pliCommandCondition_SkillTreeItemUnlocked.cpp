@@ -1,16 +1,35 @@
 #include "Play/PlayLibrary/pliCommandCondition_SkillTreeItemUnlocked.h"
 
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/pgmSkillTreeItem.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
 namespace ZendelGame
 {
 namespace
 {
+bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+{
+    const auto& condition = *static_cast<const pliCommandCondition_SkillTreeItemUnlocked*>(element);
+    return pliCommandCondition::checkWithCache(cache, context, 0,
+                                               [&]
+                                               {
+                                                   pgmGCoSkillTreeController* controller =
+                                                       pgmGCoSkillTreeController::getCachedOf(context.getSubject());
+                                                   if (!controller)
+                                                       return false;
+                                                   const pgmSkillTreeItem* state =
+                                                       controller->findItemStateById(condition.idSkillTree.get());
+                                                   return state && state->isUnlocked();
+                                               });
+}
+
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SkillTreeItemUnlocked*>(element);
@@ -33,7 +52,7 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_SkillTreeItemUnlocked::s_definition(
-    &pliCommandCondition_SkillTreeItemUnlocked_Metadata::s_instance, nullptr);
+    &pliCommandCondition_SkillTreeItemUnlocked_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreeItemUnlocked, "SkillTreeItemUnlocked", &s_callbacks)
 

@@ -1,16 +1,40 @@
 #include "Play/PlayLibrary/pliCommandCondition_SkillTreePointsSpent.h"
 
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/pgmSkillTreeItem.h"
+#include "Play/PlayGame/pgmSkillTree.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
 namespace ZendelGame
 {
 namespace
 {
+bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+{
+    const auto& condition = *static_cast<const pliCommandCondition_SkillTreePointsSpent*>(element);
+    return pliCommandCondition::checkWithCache(
+        cache, context, 0,
+        [&]
+        {
+            pgmGCoSkillTreeController* controller = pgmGCoSkillTreeController::getCachedOf(context.getSubject());
+            if (!controller)
+                return false;
+            const pgmSkillTree* page = controller->findPage(condition.skillTree.m_value);
+            if (!page)
+                return false;
+            const int32_t spent = page->getPointsSpent();
+            if (condition.pointsSpent.m_value != -1)
+                return spent == condition.pointsSpent.m_value;
+            return condition.pointsSpentMin.m_value <= spent && spent <= condition.pointsSpentMax.m_value;
+        });
+}
+
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_SkillTreePointsSpent*>(element);
@@ -39,7 +63,7 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_SkillTreePointsSpent::s_definition(
-    &pliCommandCondition_SkillTreePointsSpent_Metadata::s_instance, nullptr);
+    &pliCommandCondition_SkillTreePointsSpent_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreePointsSpent, "skillTreePointsSpent", &s_callbacks)
 

@@ -5,6 +5,9 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/pgmSkillTreeItem.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
 namespace ZendelGame
@@ -34,11 +37,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
 
 gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
                                      &pliCommandCondition_Targeted_SkillTree::s_definition);
+
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_SkillTree::testActor);
+}
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_SkillTree::s_definition(&pliCommandCondition_Targeted_SkillTree_Metadata::s_instance,
-                                                         nullptr);
+                                                         &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_SkillTree, "skillTree", &s_callbacks)
 
@@ -63,4 +72,19 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_pr
 gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_SkillTree",
                                     &pliCommandCondition_Targeted_SkillTree_Metadata::s_instance, s_properties, 3);
 } // namespace
+
+bool pliCommandCondition_Targeted_SkillTree::testActor(const pliCommandCondition_Targeted& targeted,
+                                                       const pliConditionContext& context, gcoGameObject* actor)
+{
+    (void)context;
+    const auto& self = static_cast<const pliCommandCondition_Targeted_SkillTree&>(targeted);
+    pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor);
+    pgmGCoSkillTreeController* controller = character ? pgmGCoSkillTreeController::getFromActor(character) : nullptr;
+    const pgmSkillTreeItem* state = controller ? controller->findItemStateById(self.idSkillTree.get()) : nullptr;
+    if (!state)
+        return false;
+    const int32_t level = state->getLevel();
+    return (self.min.m_value == -1 || level >= self.min.m_value) &&
+           (self.max.m_value == -1 || level <= self.max.m_value);
+}
 } // namespace ZendelGame

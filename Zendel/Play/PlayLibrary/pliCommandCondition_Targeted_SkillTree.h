@@ -14,5 +14,11 @@ struct pliCommandCondition_Targeted_SkillTree : pliCommandCondition_Targeted_Ski
 {
     // The kind's record, listed by pliCommandConditionDefinition.
     static pliCommandConditionDefinition s_definition;
+
+    // The kind's question about one actor: a character whose skill-tree
+    // controller has a state for the item, at a level within [min, max]
+    // (exactly -1 leaves a bound out).
+    static bool testActor(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                          gcoGameObject* actor);
 };
 } // namespace ZendelGame

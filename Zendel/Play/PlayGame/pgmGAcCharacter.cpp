@@ -34,6 +34,7 @@
 #include "Play/PlayGame/pgmMatrixFromEulerAngles.h"
 #include "Play/PlayGame/pgmMovementManager.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
@@ -927,6 +928,7 @@ void pgmGAcCharacter::setDead(bool dead)
         setTargetByType(kind, nullptr);
     if (m_characterState)
         m_characterState->setDead(dead);
+    stopSkillForLifeChange();
     // Whatever the character was walking to is forgotten; the dead lie
     // still, unless they have a dying stance to play out.
     if (m_actionController)
@@ -986,8 +988,16 @@ void pgmGAcCharacter::setDead(bool dead)
         rewardExperienceOnDeath();
 }
 
+void pgmGAcCharacter::stopSkillForLifeChange()
+{
+    // A skill ends with a death or a revival unless its step is above VERY_HIGH.
+    if (m_skillController)
+        m_skillController->stopCurrentSkill(pgmSkillEndReason_REVIVE_OR_DEAD, false, pgmActionPriority_VERY_HIGH);
+}
+
 void pgmGAcCharacter::revive(float lifeFraction)
 {
+    stopSkillForLifeChange();
     if (m_actionController)
     {
         m_actionController->setMoving(true);
@@ -1006,6 +1016,7 @@ void pgmGAcCharacter::revive(float lifeFraction)
 
 void pgmGAcCharacter::resetForRespawn()
 {
+    stopSkillForLifeChange();
     if (m_actionController)
         m_actionController->setMoving(true);
     if (m_characterState)
@@ -1068,6 +1079,52 @@ void pgmGAcCharacter::endMeleeOverspeedEffect()
         return;
     if (const pliEffectLibraryEntry* entry = pliEffectLibrary::findEntry("effect_skill_melee_overspeed"))
         effects->stopEffectsOfDefinition(entry, 1);
+}
+
+void pgmGAcCharacter::onAutoAttackEvent(int32_t event)
+{
+    if (!m_skillController)
+        return;
+    constexpr int32_t kAssist = pgmGCoSkillController::kAutoAttackAssist;
+    constexpr int32_t kOn = pgmGCoSkillController::kAutoAttackOn;
+    constexpr int32_t kOff = pgmGCoSkillController::kAutoAttackOff;
+    const int32_t mode = m_skillController->getAutoAttack();
+    auto forgetAggressors = [this]
+    {
+        setTargetByType(pgmTargetKind_LAST_AGGRESSOR, nullptr);
+        setTargetByType(pgmTargetKind_LAST_AGGRESSOR_OFF, nullptr);
+    };
+    switch (event)
+    {
+    case pgmAutoAttackEvent_FIGHT_ENGAGED:
+        if (pgmGetControlledCharacter(getWorld()) != this)
+            m_skillController->setAutoAttack(kAssist);
+        forgetAggressors();
+        break;
+    case pgmAutoAttackEvent_INPUT_STACK:
+        if (mode == kAssist || mode == kOff)
+            m_skillController->setAutoAttack(kOn);
+        forgetAggressors();
+        break;
+    case pgmAutoAttackEvent_INPUT_DESTACK:
+        if (mode == kAssist || mode == kOn)
+            m_skillController->setAutoAttack(kOff);
+        break;
+    case pgmAutoAttackEvent_RECEIVE_DAMAGE:
+        if (mode == kAssist || mode == kOff)
+            m_skillController->setAutoAttack(kOn);
+        break;
+    case pgmAutoAttackEvent_TARGET_DEAD:
+        if (mode == kOn)
+            m_skillController->setAutoAttack(kOff);
+        break;
+    case pgmAutoAttackEvent_ASSIST_DEFENSIVE_ATTACK:
+        if (mode == kAssist)
+            m_skillController->setAutoAttack(kOff);
+        break;
+    default:
+        break;
+    }
 }
 
 void pgmGAcCharacter::requestControlSwitch()

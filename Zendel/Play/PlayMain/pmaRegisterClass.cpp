@@ -4,6 +4,7 @@
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayGame/pgmGAcWaypointPath.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoDiaryController.h"
@@ -41,6 +42,8 @@ namespace
 gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcGameState::s_classDefinition,
     &pgmGAcCharacter::s_classDefinition,
+    &pgmWaypoint::s_classDefinition,
+    &pgmGAcWaypointPath::s_classDefinition,
     &pgmGAcSquad::s_classDefinition,
     &pgmGAcSpawnCharacter::s_classDefinition,
     &pgmGCoGraphicController::s_classDefinition,

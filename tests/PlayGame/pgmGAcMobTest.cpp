@@ -18,6 +18,7 @@
 #include "Play/PlayGame/pgmGCoExperienceController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliCollision.h"
 #include "Play/PlayLibrary/pliModel.h"
@@ -230,6 +231,51 @@ TEST_F(ActorKindsTest, ACharacterTemplateHandsOnItsFilesWithOrWithoutModels)
     EXPECT_TRUE(withoutModels.has("chars/orc.rag"));
     EXPECT_TRUE(crate.names.empty()) << "no character";
     EXPECT_TRUE(unknown.names.empty());
+}
+
+TEST_F(ActorKindsTest, AutoAttackEventsMoveTheSkillControllersMode)
+{
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    ASSERT_NE(orc, nullptr);
+    pgmGCoSkillController* skills = orc->getSkillController();
+    ASSERT_NE(skills, nullptr);
+    constexpr int32_t A = pgmGCoSkillController::kAutoAttackAssist;
+    constexpr int32_t ON = pgmGCoSkillController::kAutoAttackOn;
+    constexpr int32_t OFF = pgmGCoSkillController::kAutoAttackOff;
+    const struct
+    {
+        int32_t event;
+        int32_t from[3]; // the mode after the event from assist, on, off
+    } cases[] = {
+        {pgmAutoAttackEvent_FIGHT_ENGAGED, {A, A, A}},
+        {pgmAutoAttackEvent_INPUT_STACK, {ON, ON, ON}},
+        {pgmAutoAttackEvent_INPUT_DESTACK, {OFF, OFF, OFF}},
+        {pgmAutoAttackEvent_RECEIVE_DAMAGE, {ON, ON, ON}},
+        {pgmAutoAttackEvent_TARGET_DEAD, {A, OFF, OFF}},
+        {pgmAutoAttackEvent_ASSIST_DEFENSIVE_ATTACK, {OFF, ON, OFF}},
+        {6, {A, ON, OFF}},
+    };
+    for (const auto& each : cases)
+        for (int32_t start : {A, ON, OFF})
+        {
+            skills->setAutoAttack(start);
+            orc->onAutoAttackEvent(each.event);
+            EXPECT_EQ(skills->getAutoAttack(), each.from[start]) << each.event << " from " << start;
+        }
+
+    // Engaging and stacking forget the aggressors; the controlled character
+    // keeps its mode when a fight engages it.
+    orc->setTargetByType(pgmTargetKind_LAST_AGGRESSOR, orc);
+    orc->setTargetByType(pgmTargetKind_LAST_AGGRESSOR_OFF, orc);
+    orc->onAutoAttackEvent(pgmAutoAttackEvent_INPUT_STACK);
+    EXPECT_EQ(orc->getTargetByType(pgmTargetKind_LAST_AGGRESSOR), nullptr);
+    EXPECT_EQ(orc->getTargetByType(pgmTargetKind_LAST_AGGRESSOR_OFF), nullptr);
+    pgmGAcCharacter* hero = gameState->getControlledCharacter();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->getSkillController(), nullptr);
+    hero->getSkillController()->setAutoAttack(ON);
+    hero->onAutoAttackEvent(pgmAutoAttackEvent_FIGHT_ENGAGED);
+    EXPECT_EQ(hero->getSkillController()->getAutoAttack(), ON);
 }
 
 TEST_F(ActorKindsTest, TheRagdollTakesTheBodyOverOnlyWithARagdollFile)

@@ -31,10 +31,11 @@
 #include "Play/PlayGame/pgmPlayerControlInput.h"
 #include "Play/PlayGame/pgmRequestStanceChange.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
-#include "Play/PlayGame/pgmGCoSkillController.h"
-#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmMatrixFromEulerAngles.h"
 #include "Play/PlayGame/pgmMovementManager.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmSkill.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
@@ -927,6 +928,7 @@ void pgmGAcCharacter::setDead(bool dead)
         setTargetByType(kind, nullptr);
     if (m_characterState)
         m_characterState->setDead(dead);
+    stopSkillForLifeChange();
     // Whatever the character was walking to is forgotten; the dead lie
     // still, unless they have a dying stance to play out.
     if (m_actionController)
@@ -986,8 +988,16 @@ void pgmGAcCharacter::setDead(bool dead)
         rewardExperienceOnDeath();
 }
 
+void pgmGAcCharacter::stopSkillForLifeChange()
+{
+    // A skill ends with a death or a revival unless its step is above VERY_HIGH.
+    if (m_skillController)
+        m_skillController->stopCurrentSkill(pgmSkillEndReason_REVIVE_OR_DEAD, false, pgmActionPriority_VERY_HIGH);
+}
+
 void pgmGAcCharacter::revive(float lifeFraction)
 {
+    stopSkillForLifeChange();
     if (m_actionController)
     {
         m_actionController->setMoving(true);
@@ -1006,6 +1016,7 @@ void pgmGAcCharacter::revive(float lifeFraction)
 
 void pgmGAcCharacter::resetForRespawn()
 {
+    stopSkillForLifeChange();
     if (m_actionController)
         m_actionController->setMoving(true);
     if (m_characterState)
@@ -1054,50 +1065,6 @@ CommonCore::zdVec3 pgmGAcCharacter::getPromptAnchor() const
     return {position.x, position.y, head.z + kAboveHead};
 }
 
-void pgmGAcCharacter::onAutoAttackEvent(int32_t event)
-{
-    pgmGCoSkillController* skills = m_skillController;
-    if (!skills)
-        return;
-    const int32_t mode = skills->getAutoAttack();
-    auto forgetAggressors = [this]
-    {
-        setTargetByType(pgmTargetKind_LAST_AGGRESSOR, nullptr);
-        setTargetByType(pgmTargetKind_LAST_AGGRESSOR_OFF, nullptr);
-    };
-    switch (event)
-    {
-    case 0: // the fight engaged
-        if (pgmGetControlledCharacter(getWorld()) != this)
-            skills->setAutoAttack(0);
-        forgetAggressors();
-        break;
-    case 1: // the attack input stacked
-        if (mode == 0 || mode == 2)
-            skills->setAutoAttack(1);
-        forgetAggressors();
-        break;
-    case 2: // the attack input let go
-        if (mode == 0 || mode == 1)
-            skills->setAutoAttack(2);
-        break;
-    case 3: // damage received
-        if (mode == 0 || mode == 2)
-            skills->setAutoAttack(1);
-        break;
-    case 4: // the target died
-        if (mode == 1)
-            skills->setAutoAttack(2);
-        break;
-    case 5: // a defensive attack assisted
-        if (mode == 0)
-            skills->setAutoAttack(2);
-        break;
-    default:
-        break;
-    }
-}
-
 void pgmGAcCharacter::playDeathIfDead()
 {
     if (isDead() && m_actionController)
@@ -1112,6 +1079,52 @@ void pgmGAcCharacter::endMeleeOverspeedEffect()
         return;
     if (const pliEffectLibraryEntry* entry = pliEffectLibrary::findEntry("effect_skill_melee_overspeed"))
         effects->stopEffectsOfDefinition(entry, 1);
+}
+
+void pgmGAcCharacter::onAutoAttackEvent(int32_t event)
+{
+    if (!m_skillController)
+        return;
+    constexpr int32_t kAssist = pgmGCoSkillController::kAutoAttackAssist;
+    constexpr int32_t kOn = pgmGCoSkillController::kAutoAttackOn;
+    constexpr int32_t kOff = pgmGCoSkillController::kAutoAttackOff;
+    const int32_t mode = m_skillController->getAutoAttack();
+    auto forgetAggressors = [this]
+    {
+        setTargetByType(pgmTargetKind_LAST_AGGRESSOR, nullptr);
+        setTargetByType(pgmTargetKind_LAST_AGGRESSOR_OFF, nullptr);
+    };
+    switch (event)
+    {
+    case pgmAutoAttackEvent_FIGHT_ENGAGED:
+        if (pgmGetControlledCharacter(getWorld()) != this)
+            m_skillController->setAutoAttack(kAssist);
+        forgetAggressors();
+        break;
+    case pgmAutoAttackEvent_INPUT_STACK:
+        if (mode == kAssist || mode == kOff)
+            m_skillController->setAutoAttack(kOn);
+        forgetAggressors();
+        break;
+    case pgmAutoAttackEvent_INPUT_DESTACK:
+        if (mode == kAssist || mode == kOn)
+            m_skillController->setAutoAttack(kOff);
+        break;
+    case pgmAutoAttackEvent_RECEIVE_DAMAGE:
+        if (mode == kAssist || mode == kOff)
+            m_skillController->setAutoAttack(kOn);
+        break;
+    case pgmAutoAttackEvent_TARGET_DEAD:
+        if (mode == kOn)
+            m_skillController->setAutoAttack(kOff);
+        break;
+    case pgmAutoAttackEvent_ASSIST_DEFENSIVE_ATTACK:
+        if (mode == kAssist)
+            m_skillController->setAutoAttack(kOff);
+        break;
+    default:
+        break;
+    }
 }
 
 void pgmGAcCharacter::requestControlSwitch()
@@ -1344,24 +1357,6 @@ bool getSpawn(gcoGameObject** out, gcoGameObject** object, int32_t)
     *out = character->getSpawnCharacter();
     return true;
 }
-// Debug damage: the character hurts itself by the amount (a negative one
-// heals) through the fight manager, as a blow would.
-bool getApplyDamage(float* out, gcoGameObject** object, int32_t)
-{
-    if (!characterOf(object) || !out)
-        return false;
-    *out = 0.0f;
-    return true;
-}
-bool setApplyDamage(gcoGameObject** object, const float* value, int32_t)
-{
-    Character* character = characterOf(object);
-    pgmFightManager* fights = pgmFightManager::getInstance();
-    if (!character || !value || !fights)
-        return false;
-    fights->applyDamage(pgmDamage{*value, character, character});
-    return true;
-}
 bool getRevive(bool* out, gcoGameObject** object, int32_t)
 {
     if (!characterOf(object) || !out)
@@ -1465,7 +1460,6 @@ gcoPropertyDescriptor s_descriptors[] = {
     describe("PLAYER\\RagdollEnable", gcoPropertyType::BOOL, &getRagdollEnable, &setRagdollEnable),
     describe("MOVEMENT\\AngleOrientation", gcoPropertyType::VECTOR3, &getAngleOrientation, &setAngleOrientation),
     describe("CHARACTER\\Spawn", gcoPropertyType::OBJECT, &getSpawn, nullptr),
-    describe("DEBUG\\ApplyDamage", gcoPropertyType::FLOAT, &getApplyDamage, &setApplyDamage),
     describe("DEBUG\\Revive", gcoPropertyType::BOOL, &getRevive, &setRevive),
     describe("DEBUG\\PositioningBox", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::positioningBox>::get,
              &DummyField<zdVec3, &Dummy::positioningBox>::set),

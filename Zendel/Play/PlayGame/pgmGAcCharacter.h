@@ -61,6 +61,17 @@ enum pgmTargetKind : int32_t
     pgmTargetKind_LAST_AGGRESSOR_OFF = 9,
 };
 
+// What moves the skill controller's auto-attack mode.
+enum pgmAutoAttackEvent : int32_t
+{
+    pgmAutoAttackEvent_FIGHT_ENGAGED = 0,
+    pgmAutoAttackEvent_INPUT_STACK = 1,
+    pgmAutoAttackEvent_INPUT_DESTACK = 2,
+    pgmAutoAttackEvent_RECEIVE_DAMAGE = 3,
+    pgmAutoAttackEvent_TARGET_DEAD = 4,
+    pgmAutoAttackEvent_ASSIST_DEFENSIVE_ATTACK = 5,
+};
+
 class pgmGAcCharacter : public gcoGameActor, public gcoGameActorObserver
 {
     GCO_DECLARE_CLASS()
@@ -339,6 +350,13 @@ public:
     // Ends one running effect of the entry "effect_skill_melee_overspeed"
     // (a cutscene starting ends the controlled character's overspeed).
     void endMeleeOverspeedEffect();
+    // Moves the skill controller's auto-attack mode (0 assist, 1 on, 2 off):
+    // an engaged fight sets assist (not for the controlled character), an
+    // input stacked or damage received turns it on from assist or off, an
+    // input destacked turns it off from assist or on, a dead target turns it
+    // off from on, a defensive attack of an assist turns it off. Engaging and
+    // stacking also forget the last aggressors.
+    void onAutoAttackEvent(int32_t event);
     // The game-state manager is asked to hand control in the character's
     // world to the party member the game state picks (the controlled one
     // while alive and controllable, else the next that is).
@@ -395,6 +413,8 @@ private:
     // The slot of a kind 1 to 9, or -1.
     static int32_t slotOf(int32_t kind);
     void setObservedTarget(int32_t slot, gcoGameActor* actor);
+    // The skill controller's current skill ends (REVIVE_OR_DEAD).
+    void stopSkillForLifeChange();
 
     int32_t m_controlSuspension = 0;
     // Holds the block input off after an action knocked the character out of blocking.

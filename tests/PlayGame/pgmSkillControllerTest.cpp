@@ -7,6 +7,7 @@
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmEffectManager.h"
@@ -615,5 +616,53 @@ TEST_F(SkillControllerTest, AGoToAsksForItsDestinationFacingWhatItLooksAt)
     }
     rows[0].skill.setPurpose(28);
     EXPECT_EQ(rows[0].skill.getPurpose(), 28);
+}
+
+TEST_F(SkillControllerTest, DebugPropertiesShowTheControllerAndItsSkills)
+{
+    loadSkills(
+        {{"combo", {{"slash"}, {"finisher"}}, "", 0.0f, pliLibESkillPurpose_ATTACK_DAMAGE}, {"plain", {{"slash"}}}});
+    gcoPropertyInterface properties;
+    char text[128];
+    auto read = [&](gcoGameObject* from, const char* name)
+    { return properties.getText(text, sizeof(text), from, name) ? std::string(text) : std::string("(refused)"); };
+    // Enumerations by their position in the names, which is the value here.
+    auto position = [&](gcoGameObject* from, const char* name)
+    {
+        int32_t at = -1;
+        return properties.getEnum(from, name, &at) ? at : -1;
+    };
+    gcoGameObject* controller = &skills();
+    EXPECT_EQ(read(controller, "SKILL\\Skill"), "---");
+    EXPECT_EQ(position(controller, "SKILL\\AutoAttack"), pgmGCoSkillController::kAutoAttackOff);
+    // Writing the launch switch without a bound skill launches nothing.
+    EXPECT_TRUE(properties.setFromText(controller, "SKILL\\LaunchSkill", "true", 4));
+    EXPECT_EQ(skills().getQueuedCount(), 0);
+
+    pgmSkill* skill = playing("combo");
+    ASSERT_NE(skill, nullptr);
+    ASSERT_TRUE(launch("plain"));
+    EXPECT_EQ(position(controller, "SKILL\\State"), pgmSkillControllerState_SKILL_PLAYING);
+    EXPECT_EQ(read(controller, "SKILL\\Skill"), "combo");
+    // An attack ordered by the player.
+    EXPECT_EQ(position(controller, "SKILL\\AutoAttack"), pgmGCoSkillController::kAutoAttackOn);
+    gcoGameObject* current = nullptr;
+    ASSERT_TRUE(properties.getObjectReference(
+        &current, controller,
+        gcoGameObjectDefinition::findProperty(&pgmGCoSkillController::s_classDefinition, "SKILLQUEUE\\CurrentSkill"),
+        0));
+    EXPECT_EQ(current, skill);
+    EXPECT_EQ(read(current, "SKILL\\Name"), "combo");
+    EXPECT_EQ(position(current, "SKILL\\Purpose"), pliLibESkillPurpose_ATTACK_DAMAGE);
+    EXPECT_EQ(read(current, "SKILL\\CurrentActionIndex"), "0");
+    gcoGameObject* queued = nullptr;
+    ASSERT_TRUE(properties.getObjectReference(
+        &queued, controller,
+        gcoGameObjectDefinition::findProperty(&pgmGCoSkillController::s_classDefinition, "SKILLQUEUE\\QueuedSkill0"),
+        0));
+    EXPECT_EQ(read(queued, "SKILL\\Name"), "plain");
+
+    skills().stopCurrentSkill(pgmSkillEndReason_SKILL_CANCEL, true, 4);
+    EXPECT_EQ(position(controller, "SKILL\\LastClearReason"), pgmSkillEndReason_SKILL_CANCEL);
 }
 } // namespace

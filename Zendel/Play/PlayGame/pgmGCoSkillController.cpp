@@ -3,6 +3,8 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmConditionChecker.h"
@@ -15,6 +17,7 @@
 #include "Play/PlayGame/pgmGAcPlayer.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -61,6 +64,10 @@ constexpr float kStopBlend = 0.5f;
 constexpr const char* kNoActionText = "NO ACTION AVAILABLE";
 constexpr int32_t kDebugInfoKind = 6;
 constexpr const char* kNoPathEffect = "no_path_available";
+// The debug launch: the skill bound to the first skill slot, as the player
+// launches it (in place, carried flag 8).
+constexpr int32_t kLaunchBindSlot = 1;
+constexpr int32_t kPlayerLaunchFlags = 9;
 
 // The effect library entries of the player's launch failures, by code.
 const char* feedbackEffectName(int32_t code)
@@ -410,6 +417,24 @@ bool pgmGCoSkillController::launchSkillAtBestTarget(const pliSkill* definition, 
     const pliConditionContext context(owner->getWorld(), owner, chooseTargetFor(definition));
     launchSkillDefinition(definition, context, flags);
     return false;
+}
+
+const pliSkill* pgmGCoSkillController::resolveShortcutSkill(int32_t slot) const
+{
+    const pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::getFromActor(getOwnerActor());
+    return tree ? tree->getBoundSkill(slot) : nullptr;
+}
+
+bool pgmGCoSkillController::launchBoundSkill()
+{
+    const pliSkill* definition = resolveShortcutSkill(kLaunchBindSlot);
+    if (!definition)
+        return false;
+    if (m_actionController)
+        m_actionController->setStance(pliLibEActionStance_OFFENSIVE);
+    const int32_t before = m_queue.getCount();
+    launchSkillAtBestTarget(definition, kPlayerLaunchFlags);
+    return m_queue.getCount() > before;
 }
 
 void pgmGCoSkillController::payCurrentSkillCost(float fraction)
@@ -928,4 +953,103 @@ void pgmGCoSkillController::updateDisplacement(const gcoFrameData*)
         if (pgmGCoCharacterActionController* characterActions = pgmGetCharacterActionController(getOwnerActor()))
             characterActions->startDisplacement(order);
 }
+} // namespace ZendelGame
+
+// --- the property table "PlaySkillController": the switches, the state,
+// the current skill and the first queued ones.
+namespace ZendelGame
+{
+namespace
+{
+using Controller = pgmGCoSkillController;
+
+constexpr CommonCore::zdEnumDictionaryEntry kAutoAttackNames[] = {
+    {"ASSIST", Controller::kAutoAttackAssist},
+    {"ON", Controller::kAutoAttackOn},
+    {"OFF", Controller::kAutoAttackOff},
+    {nullptr, 0},
+};
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, dictionary);
+    return descriptor;
+}
+
+// A read of one value of the controller.
+template <typename T, T (*Read)(const Controller&)> bool get(T* out, gcoGameObject** object, int32_t)
+{
+    const Controller* controller = gcoInstanceAs<Controller>(object);
+    if (!controller || !out)
+        return false;
+    *out = Read(*controller);
+    return true;
+}
+// A write of one value of the controller.
+template <typename T, void (*Write)(Controller&, T)> bool set(gcoGameObject** object, const T* value, int32_t)
+{
+    Controller* controller = gcoInstanceAs<Controller>(object);
+    if (!controller || !value)
+        return false;
+    Write(*controller, *value);
+    return true;
+}
+
+bool readLog(const Controller& c) { return c.getLog(); }
+void writeLog(Controller& c, bool on) { c.setLog(on); }
+bool readFalse(const Controller&) { return false; }
+// Writing the launch switch launches the bound skill.
+void writeLaunch(Controller& c, bool on)
+{
+    if (on)
+        c.launchBoundSkill();
+}
+int32_t readState(const Controller& c) { return c.getState(); }
+const char* readSkill(const Controller& c) { return c.getCurrentSkillName(); }
+int32_t readReason(const Controller& c) { return c.getLastClearReason(); }
+float readReasonTime(const Controller& c) { return c.getLastClearReasonTime(); }
+bool readShowFightInfo(const Controller& c) { return c.getShowFightInfo(); }
+void writeShowFightInfo(Controller& c, bool on) { c.setShowFightInfo(on); }
+int32_t readAutoAttack(const Controller& c) { return c.getAutoAttack(); }
+void writeAutoAttack(Controller& c, int32_t mode) { c.setAutoAttack(mode); }
+bool readBlock(const Controller& c) { return c.getBlockMainActions(); }
+void writeBlock(Controller& c, bool on) { c.setBlockMainActions(on); }
+gcoGameObject* readCurrent(const Controller& c) { return c.getCurrentSkill(); }
+template <int32_t Index> gcoGameObject* readQueued(const Controller& c) { return c.getQueuedSkill(Index); }
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("SKILL\\Log", gcoPropertyType::BOOL, &get<bool, &readLog>, &set<bool, &writeLog>),
+    describe("SKILL\\LaunchSkill", gcoPropertyType::BOOL, &get<bool, &readFalse>, &set<bool, &writeLaunch>),
+    describe("SKILL\\State", gcoPropertyType::ENUM, &get<int32_t, &readState>, nullptr,
+             pgmSkillControllerStateEnumDict),
+    describe("SKILL\\Skill", gcoPropertyType::TEXT, &get<const char*, &readSkill>, nullptr),
+    describe("SKILL\\LastClearReason", gcoPropertyType::ENUM, &get<int32_t, &readReason>, nullptr,
+             pgmSkillEndReasonEnumDict),
+    describe("SKILL\\LastClearReasonTime", gcoPropertyType::FLOAT, &get<float, &readReasonTime>, nullptr),
+    describe("SKILL\\ShowFightInfo", gcoPropertyType::BOOL, &get<bool, &readShowFightInfo>,
+             &set<bool, &writeShowFightInfo>),
+    describe("SKILL\\AutoAttack", gcoPropertyType::ENUM, &get<int32_t, &readAutoAttack>,
+             &set<int32_t, &writeAutoAttack>, kAutoAttackNames),
+    describe("SKILL\\BlockMainActions", gcoPropertyType::BOOL, &get<bool, &readBlock>, &set<bool, &writeBlock>),
+    describe("SKILLQUEUE\\CurrentSkill", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readCurrent>, nullptr),
+    describe("SKILLQUEUE\\QueuedSkill0", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<0>>, nullptr),
+    describe("SKILLQUEUE\\QueuedSkill1", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<1>>, nullptr),
+    describe("SKILLQUEUE\\QueuedSkill2", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<2>>, nullptr),
+    describe("SKILLQUEUE\\QueuedSkill3", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<3>>, nullptr),
+    describe("SKILLQUEUE\\QueuedSkill4", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<4>>, nullptr),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("PlaySkillController", &pgmGCoSkillController::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
 } // namespace ZendelGame

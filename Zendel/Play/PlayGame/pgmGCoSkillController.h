@@ -130,6 +130,12 @@ public:
     // Launches at the best target (chooseTargetFor); answers false even
     // when it launched.
     bool launchSkillAtBestTarget(const pliSkill* definition, int32_t flags);
+    // The skill of the character's skill-tree item bound to slot 1 launched
+    // at the best target (flags 9) in the stance OFFENSIVE; false without one.
+    bool launchBoundSkill();
+    // The skill bound to a shortcut slot (0 to 14) of the character's skill
+    // tree, or null.
+    const pliSkill* resolveShortcutSkill(int32_t slot) const;
     // Pays a fraction of the current skill's costs (the pay effect).
     void payCurrentSkillCost(float fraction);
 

@@ -11,6 +11,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmEffectManager.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
@@ -25,6 +26,7 @@
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibEActionType.h"
+#include "Play/PlayLibrary/pliSkillCondition_Positioning.h"
 #include "Play/PlayLibrary/pliSkillEffectStance.h"
 #include "Play/PlayLibrary/pliSkillLibrary.h"
 
@@ -54,6 +56,10 @@ struct SkillRow
     float concentrationCost = 0.0f;
     int32_t purpose = pliLibESkillPurpose_NONE;
     int32_t type = pliLibESkillType_ACTIVE;
+    // With a value, a positioning condition of that target ray cast; the
+    // skill then aims at a target of its own.
+    int32_t rayCast = -1;
+    int32_t repulsion = pliLibEMovementRepulsionPowerType_NORMAL;
 };
 
 class SkillControllerTest : public ZendelTest::GameStateTest
@@ -149,6 +155,16 @@ protected:
             skill.target = pliLibESkillTarget_SELF;
             skill.purpose = pliLibESkillPurpose(row.purpose);
             skill.skillParameters->concentrationCost = row.concentrationCost;
+            skill.repulsionPower = pliLibEMovementRepulsionPowerType(row.repulsion);
+            if (row.rayCast >= 0)
+            {
+                skill.target = pliLibESkillTarget_UNIQUE;
+                auto* positioning = m_builder.create<pliSkillCondition_Positioning>();
+                positioning->targetRayCast = pliLibERayCastType(row.rayCast);
+                auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliSkillCondition>>(1);
+                slots[0] = positioning;
+                skill.conditions.set(slots, 1);
+            }
             auto* launchers = m_builder.createArray<pliActionSkillSet>(uint32_t(row.launchers.size()));
             for (size_t j = 0; j < row.launchers.size(); ++j)
             {
@@ -212,6 +228,7 @@ protected:
         pgmSkillManager::getInstanceDirect()->updateSkillControllers(&m_frame, level);
         actions().update(&m_frame);
         pgmEffectManager::getInstanceDirect()->updateEffects(&m_frame, level);
+        host.physics().endFrame();
     }
     // Frames until the controller is in the state (at most 50).
     bool frameUntilState(int32_t state)
@@ -664,5 +681,64 @@ TEST_F(SkillControllerTest, DebugPropertiesShowTheControllerAndItsSkills)
 
     skills().stopCurrentSkill(pgmSkillEndReason_SKILL_CANCEL, true, 4);
     EXPECT_EQ(position(controller, "SKILL\\LastClearReason"), pgmSkillEndReason_SKILL_CANCEL);
+}
+
+TEST_F(SkillControllerTest, AnInPlaceSkillMustProveItsLineOfSightWhileStarting)
+{
+    loadSkills({{"shot",
+                 {{"slash"}},
+                 "",
+                 0.0f,
+                 pliLibESkillPurpose_NONE,
+                 pliLibESkillType_ACTIVE,
+                 pliLibERayCastType_VISIBLE}});
+    gcoGameActor* foe = spawn(*level, "foe", "PlayCharacter");
+    ASSERT_NE(foe, nullptr);
+    foe->setPosition({600.0f, 0.0f, 0.0f});
+    hero()->setPosition({0.0f, 0.0f, 0.0f});
+    for (const bool wall : {false, true})
+    {
+        SCOPED_TRACE(wall);
+        if (wall)
+            ASSERT_TRUE(host.physics().addBox({level, {250.0f, -100.0f, -100.0f}, {350.0f, 100.0f, 500.0f}, 1, 0}));
+        const pliConditionContext context(level, hero(), foe);
+        ASSERT_TRUE(skills().launchSkillByName("shot", context, pgmSkillLaunchFlag_IN_PLACE));
+        frame();
+        pgmSkill* skill = skills().getCurrentSkill();
+        ASSERT_NE(skill, nullptr);
+        EXPECT_FALSE(skill->isSightConfirmed());
+        // The rays are asked, answered when the host's frame ends, then read.
+        frame();
+        frame();
+        if (wall)
+        {
+            EXPECT_EQ(skills().getCurrentSkill(), nullptr);
+            EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_NOT_IN_SIGHT);
+        }
+        else
+        {
+            EXPECT_TRUE(skill->isSightConfirmed());
+            EXPECT_EQ(skills().getState(), pgmSkillControllerState_SKILL_GETTING_READY);
+            skills().stopCurrentSkill(1, true, 4);
+        }
+    }
+}
+
+TEST_F(SkillControllerTest, ARunningSkillLendsItsRepulsionToTheMovement)
+{
+    loadSkills({{"shove",
+                 {{"slash"}},
+                 "",
+                 0.0f,
+                 pliLibESkillPurpose_NONE,
+                 pliLibESkillType_ACTIVE,
+                 -1,
+                 pliLibEMovementRepulsionPowerType_STRONG}});
+    pgmGCoMovementController* movement = hero()->getMovementController();
+    ASSERT_NE(movement, nullptr);
+    ASSERT_NE(playing("shove"), nullptr);
+    EXPECT_EQ(movement->getRepulsionLevel(), pliLibEMovementRepulsionPowerType_STRONG);
+    skills().stopCurrentSkill(pgmSkillEndReason_SKILL_CANCEL, true, 4);
+    EXPECT_EQ(movement->getRepulsionLevel(), pliLibEMovementRepulsionPowerType_NORMAL);
 }
 } // namespace

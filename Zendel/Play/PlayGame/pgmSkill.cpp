@@ -18,6 +18,7 @@
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmMakeDisplacementOrder.h"
 #include "Play/PlayGame/pgmRandomFloat.h"
@@ -233,6 +234,13 @@ void pgmSkill::endSkill(int32_t)
     m_definition = nullptr;
     setTarget(nullptr);
     m_launched = false;
+    applyRepulsion(pliLibEMovementRepulsionPowerType_NORMAL);
+}
+
+void pgmSkill::applyRepulsion(int32_t power) const
+{
+    if (pgmGCoMovementController* movement = pgmGetMovementController(getOwnerActor()))
+        movement->setRepulsionLevel(power);
 }
 
 bool pgmSkill::isInterruptible() const
@@ -321,6 +329,7 @@ void pgmSkill::start()
         }
         setStartPatience(kAiStartPatience, kAiStartTimeout);
     }
+    applyRepulsion(m_repulsionPower);
     if ((m_launchFlags & pgmSkillLaunchFlag_IN_PLACE) && m_raycastMode == pliLibERayCastType_VISIBLE && target)
         m_sightConfirmed = false;
 }

@@ -181,7 +181,8 @@ public:
     // --- the controller's operations
     // Timers and the line-of-sight test for the controller's state.
     virtual void update(const gcoFrameData* frame, int32_t controllerState);
-    // No step, no definition, no target, not launched.
+    // No step, no definition, no target, not launched; the owner's movement
+    // gets the normal repulsion back.
     virtual void endSkill(int32_t reason);
     // True without definition; else the canBeCanceled of the launcher at
     // the position of the step number, or the definition's past the end.
@@ -308,6 +309,8 @@ protected:
     void leaveLifeController();
     // The sight test of a starting skill.
     void updateSight();
+    // The owner's movement controller takes the repulsion power.
+    void applyRepulsion(int32_t power) const;
     // The scaled costs from the owner's state.
     void computeCosts();
 

@@ -741,4 +741,48 @@ TEST_F(SkillControllerTest, ARunningSkillLendsItsRepulsionToTheMovement)
     skills().stopCurrentSkill(pgmSkillEndReason_SKILL_CANCEL, true, 4);
     EXPECT_EQ(movement->getRepulsionLevel(), pliLibEMovementRepulsionPowerType_NORMAL);
 }
+
+TEST_F(SkillControllerTest, ALaunchAimsTheCharactersTargetsWhichARejectedGuiTargetClears)
+{
+    loadSkills({{"shot",
+                 {{"slash"}},
+                 "",
+                 0.0f,
+                 pliLibESkillPurpose_NONE,
+                 pliLibESkillType_ACTIVE,
+                 pliLibERayCastType_MOVABLE}});
+    // A character without state: never a valid GUI target.
+    gcoGameActor* foe = spawn(*level, "foe", "PlayCharacter");
+    ASSERT_NE(foe, nullptr);
+    struct Row
+    {
+        int32_t flags;
+        bool ordered;
+    };
+    for (const Row& row : {Row{pgmSkillLaunchFlag_FROM_AI, false}, Row{0, true}})
+    {
+        SCOPED_TRACE(row.flags);
+        hero()->setTargetByType(pgmTargetKind_LAST_ORDERED, nullptr);
+        const pliConditionContext context(level, hero(), foe);
+        ASSERT_TRUE(skills().launchSkillByName("shot", context, row.flags));
+        EXPECT_EQ(hero()->getTargetByType(pgmTargetKind_CURRENT_SKILL), foe);
+
+        // The debug lines name the queued skill and its target.
+        host.debugDraw().clear();
+        EXPECT_TRUE(skills().drawDebugDetails(nullptr, nullptr));
+        const auto& texts = host.debugDraw().screenTexts();
+        ASSERT_EQ(texts.size(), 5u);
+        EXPECT_EQ(texts[0].text, "Player hero");
+        EXPECT_EQ(texts[1].text, "STANCE: NORMAL");
+        EXPECT_EQ(texts[3].text, "Active Skill: --- Target: NONE");
+        EXPECT_EQ(texts[4].text, "Skill 0: shot Target: foe");
+
+        // The skill and GUI targets go; an order of the player stays (the
+        // others read it in their stead).
+        skills().dropInvalidTargets();
+        EXPECT_EQ(hero()->getTargetByType(pgmTargetKind_LAST_ORDERED) == foe, row.ordered);
+        EXPECT_EQ(hero()->getTargetByType(pgmTargetKind_CURRENT_SKILL) == foe, row.ordered);
+        skills().stopAllSkills(pgmSkillEndReason_SKILL_CANCEL);
+    }
+}
 } // namespace

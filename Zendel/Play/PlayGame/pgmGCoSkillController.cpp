@@ -5,6 +5,7 @@
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmConditionChecker.h"
@@ -19,6 +20,7 @@
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmSkillManager.h"
+#include "Play/PlayGame/pgmTargetSelection.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
@@ -68,6 +70,12 @@ constexpr const char* kNoPathEffect = "no_path_available";
 // launches it (in place, carried flag 8).
 constexpr int32_t kLaunchBindSlot = 1;
 constexpr int32_t kPlayerLaunchFlags = 9;
+// The evaluation of a GUI target: hostile or of the same faction.
+constexpr uint32_t kGuiTargetFlags = 2;
+// Where the debug lines go on the screen.
+constexpr float kDebugLeft = 20.0f;
+constexpr float kDebugTop = 100.0f;
+constexpr float kDebugLineHeight = 15.0f;
 
 // The effect library entries of the player's launch failures, by code.
 const char* feedbackEffectName(int32_t code)
@@ -165,6 +173,39 @@ void pgmGCoSkillController::applyEnabled(bool enabled)
         freeSkill(skill);
     m_queue.clear();
     m_state = pgmSkillControllerState_IDLE;
+}
+
+bool pgmGCoSkillController::drawDebugDetails(const float* transform, uint32_t* debugFlags)
+{
+    gcoGameComponent::drawDebugDetails(transform, debugFlags);
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    gcoGameActor* owner = getOwnerActor();
+    if (!draw || !owner)
+        return false;
+    auto nameOf = [](const gcoGameActor* actor)
+    {
+        const char* name = actor ? actor->getName() : nullptr;
+        return name ? name : "NONE";
+    };
+    float y = kDebugTop;
+    auto line = [&](auto... arguments)
+    {
+        draw->drawScreenText(kDebugLeft, y, 1.0f, 1.0f, 1.0f, 1.0f, arguments...);
+        y += kDebugLineHeight;
+    };
+    line("Player %s", nameOf(owner));
+    const char* stance = nullptr;
+    if (m_actionController)
+        for (const CommonCore::zdEnumDictionaryEntry* entry = pliLibEActionStanceEnumDict; entry->name; ++entry)
+            if (entry->value == m_actionController->getStance())
+                stance = entry->name;
+    line("STANCE: %s", stance ? stance : "NONE");
+    gcoGameActor* target = m_currentSkill ? m_currentSkill->getTarget() : nullptr;
+    line("distance: %f", target ? double((target->getPosition() - owner->getPosition()).length()) : 0.0);
+    line("Active Skill: %s Target: %s", getCurrentSkillName(), nameOf(target));
+    for (int32_t i = 0; i < m_queue.getCount(); ++i)
+        line("Skill %d: %s Target: %s", i, m_queue[i]->getName(), nameOf(m_queue[i]->getTarget()));
+    return true;
 }
 
 pgmGCoSkillController* pgmGCoSkillController::getFromActor(gcoGameActor* actor)
@@ -320,6 +361,25 @@ gcoGameActor* pgmGCoSkillController::chooseTargetFor(const pliSkill* definition)
         if (candidate && pgmConditionChecker::checkSkill(definition, owner, candidate, true) == 0)
             return candidate;
     return definition->getParameters().needTarget ? first : nullptr;
+}
+
+void pgmGCoSkillController::dropInvalidTargets()
+{
+    pgmGAcCharacter* owner = pgmGAcCharacter::fromActor(getOwnerActor());
+    if (!owner)
+        return;
+    gcoGameActor* target = owner->getTargetByType(pgmTargetKind_GUI_SELECTION);
+    bool valid = target != nullptr;
+    if (valid)
+    {
+        pgmTargetCandidate candidate;
+        pgmEvaluateTargetCandidate(owner, owner->getAxisX(), target, kGuiTargetFlags, candidate);
+        valid = candidate.verdict != pgmTargetVerdict_REJECTED;
+    }
+    if (valid)
+        return;
+    owner->setTargetByType(pgmTargetKind_GUI_SELECTION, nullptr);
+    owner->setTargetByType(pgmTargetKind_CURRENT_SKILL, nullptr);
 }
 
 bool pgmGCoSkillController::checkLaunch(const pliSkill* definition, gcoGameActor* target, bool inPlace,

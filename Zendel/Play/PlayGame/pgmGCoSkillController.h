@@ -67,6 +67,9 @@ public:
     // skill goes without being ended, the state is IDLE.
     void applyEnabled(bool enabled) override;
     void onAttach() override;
+    // Screen lines: the owner, its stance, the distance to the current
+    // skill's target, the active skill and each queued one with its target.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
 
     // The character's controller (cached by it), else the actor's component
     // of this class; null without.
@@ -115,6 +118,9 @@ public:
     // an attack of damage, push or blinding) that passes the skill's launch
     // check; else the first one when the skill needs a target; else null.
     gcoGameActor* chooseTargetFor(const pliSkill* definition) const;
+    // A GUI target the target evaluation rejects (or none at all) clears the
+    // owner's GUI_SELECTION and CURRENT_SKILL targets.
+    void dropInvalidTargets();
     // The launch check of a definition against a target, then the
     // condition set the character's skill set gives the skill: false with
     // the reason (a checker code + 26, or 11 when no finer one applies).

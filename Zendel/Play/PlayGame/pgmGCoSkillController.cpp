@@ -1069,6 +1069,16 @@ void writeLaunch(Controller& c, bool on)
 }
 int32_t readState(const Controller& c) { return c.getState(); }
 const char* readSkill(const Controller& c) { return c.getCurrentSkillName(); }
+// Writing a skill's name launches it at the best target, as the player does.
+bool writeSkill(gcoGameObject** object, const char* value, int32_t)
+{
+    Controller* controller = gcoInstanceAs<Controller>(object);
+    const pliSkill* definition = value ? Controller::findSkillDefinition(value) : nullptr;
+    if (!controller || !definition)
+        return false;
+    controller->launchSkillAtBestTarget(definition, kPlayerLaunchFlags);
+    return true;
+}
 int32_t readReason(const Controller& c) { return c.getLastClearReason(); }
 float readReasonTime(const Controller& c) { return c.getLastClearReasonTime(); }
 bool readShowFightInfo(const Controller& c) { return c.getShowFightInfo(); }
@@ -1085,7 +1095,7 @@ gcoPropertyDescriptor s_descriptors[] = {
     describe("SKILL\\LaunchSkill", gcoPropertyType::BOOL, &get<bool, &readFalse>, &set<bool, &writeLaunch>),
     describe("SKILL\\State", gcoPropertyType::ENUM, &get<int32_t, &readState>, nullptr,
              pgmSkillControllerStateEnumDict),
-    describe("SKILL\\Skill", gcoPropertyType::TEXT, &get<const char*, &readSkill>, nullptr),
+    describe("SKILL\\Skill", gcoPropertyType::TEXT, &get<const char*, &readSkill>, &writeSkill),
     describe("SKILL\\LastClearReason", gcoPropertyType::ENUM, &get<int32_t, &readReason>, nullptr,
              pgmSkillEndReasonEnumDict),
     describe("SKILL\\LastClearReasonTime", gcoPropertyType::FLOAT, &get<float, &readReasonTime>, nullptr),

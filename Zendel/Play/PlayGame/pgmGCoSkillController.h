@@ -22,6 +22,10 @@
 // (sight and checks proved) -> SKILL_PLAYING (in range, facing, ready) ->
 // IDLE (no step left, interrupted, replaced, stopped). Running skills are not
 // saved.
+//
+// Its debug properties ("SKILL\...", "SKILLQUEUE\...") show the state, the
+// current skill and the queue; writing a skill's name to "SKILL\Skill"
+// launches it as the player would.
 
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameComponent.h"

@@ -12,11 +12,13 @@
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmMakeDisplacementOrder.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmSkillCharge.h"
+#include "Play/PlayGame/pgmSkillCross.h"
 #include "Play/PlayGame/pgmSkillEffectLifeController.h"
 #include "Play/PlayGame/pgmSkillGoTo.h"
 #include "Play/PlayGame/pgmSkillManager.h"
@@ -542,6 +544,7 @@ TEST_F(SkillControllerTest, TheManagerMakesTheKindTheDefinitionsTypeAsks)
     };
     const Row rows[] = {{pliLibESkillType_CHARGE, "SkillCharge"},
                         {pliLibESkillType_GOTO, "Skill"},
+                        {pliLibESkillType_CROSS, "SkillCross"},
                         {pliLibESkillType_THROW, "Skill"},
                         {pliLibESkillType_DUO, "Skill"}};
     std::vector<SkillRow> skillRows;
@@ -784,5 +787,62 @@ TEST_F(SkillControllerTest, ALaunchAimsTheCharactersTargetsWhichARejectedGuiTarg
         EXPECT_EQ(hero()->getTargetByType(pgmTargetKind_CURRENT_SKILL) == foe, row.ordered);
         skills().stopAllSkills(pgmSkillEndReason_SKILL_CANCEL);
     }
+}
+
+TEST_F(SkillControllerTest, ACrossKeepsItsCharacterToItselfUntilItHasCrossed)
+{
+    loadSkills({{"cross", {{"slash"}, {"finisher"}}, "", 0.0f, pliLibESkillPurpose_CROSS, pliLibESkillType_CROSS},
+                {"next", {{"slash"}}}});
+    auto allowNext = [&] { return pgmGetCharacterStateValue(hero(), pliECharacterStateType_ALLOW_NEXTSKILL); };
+    ASSERT_EQ(allowNext(), 0);
+    ASSERT_TRUE(launch("cross"));
+    frame();
+    auto* cross = static_cast<pgmSkillCross*>(skills().getCurrentSkill());
+    ASSERT_NE(cross, nullptr);
+    ASSERT_STREQ(cross->getClassName(), "SkillCross");
+    // Started: the character may not chain, queue, look, move or be targeted.
+    for (const int32_t type : {pliECharacterStateType_ALLOW_LOOK_AT, pliECharacterStateType_ALLOW_DISPLACEMENT,
+                               pliECharacterStateType_ALLOW_QUEUESKILL, pliECharacterStateType_ALLOW_NEXTSKILL,
+                               pliECharacterStateType_ALLOW_TARGETABLE})
+        EXPECT_EQ(pgmGetCharacterStateValue(hero(), type), 1) << type;
+    EXPECT_TRUE(cross->isInterruptible());
+    EXPECT_FALSE(skills().allowsSaving());
+
+    // Standing at its start, it crosses (its first launcher), then leaves (its
+    // second); a skill queued meanwhile waits and cancelling does nothing.
+    ASSERT_TRUE(frameUntilState(pgmSkillControllerState_SKILL_PLAYING));
+    frame();
+    EXPECT_EQ(cross->getStep(), pgmSkillCross::kGoToEnd);
+    EXPECT_EQ(playingClip(), "swing");
+    EXPECT_FALSE(cross->isInterruptible());
+    ASSERT_TRUE(launch("next"));
+    skills().cancelLastSkill(false); // the queued one goes
+    ASSERT_TRUE(launch("next"));
+    skills().stopAllSkills(0);
+    skills().cancelLastSkill(false); // not the cross
+    EXPECT_EQ(skills().getCurrentSkill(), cross);
+    ASSERT_TRUE(launch("next"));
+    for (int32_t i = 0; i < 12 && playingClip() != "hit"; ++i)
+        frame();
+    EXPECT_EQ(cross->getStep(), pgmSkillCross::kEnd);
+    EXPECT_EQ(skills().getCurrentSkill(), cross);
+    for (int32_t i = 0; i < 12 && skills().getCurrentSkill() == cross; ++i)
+        frame();
+    EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_ENDED);
+    EXPECT_STREQ(skills().getCurrentSkillName(), "next");
+    EXPECT_EQ(allowNext(), 0);
+}
+
+TEST_F(SkillControllerTest, ACrossThatCannotReachItsStartGivesUp)
+{
+    loadSkills({{"cross", {{"slash"}}, "", 0.0f, pliLibESkillPurpose_CROSS, pliLibESkillType_CROSS}});
+    // The character is on its way elsewhere: the start is not reached.
+    actions().startDisplacement(pgmMakeDisplacementOrderToPosition({3000.0f, 0.0f, 0.0f}, 100.0f, 10.0f, nullptr));
+    ASSERT_TRUE(launch("cross"));
+    for (int32_t i = 0; i < 10 && skills().getLastClearReason() == 0; ++i)
+        frame(1.0);
+    EXPECT_EQ(skills().getCurrentSkill(), nullptr);
+    EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_GIVE_UP);
+    EXPECT_EQ(pgmGetCharacterStateValue(hero(), pliECharacterStateType_ALLOW_NEXTSKILL), 0);
 }
 } // namespace

@@ -19,6 +19,7 @@
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/pgmSkillCross.h"
 #include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayGame/pgmTargetSelection.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
@@ -339,7 +340,10 @@ bool pgmGCoSkillController::allowsSaving() const
 
 bool pgmGCoSkillController::canSkipCurrentSkill() const
 {
-    const pgmSkill* skill = getCurrentSkill();
+    pgmSkill* skill = getCurrentSkill();
+    if (const pgmSkillCross* cross = gcoInstanceAs<pgmSkillCross>(skill))
+        if (cross->canSkip())
+            return true;
     const int32_t purpose = skill ? skill->getPurpose() : 0;
     return purpose == pliLibESkillPurpose_INTERACT_CORPSE_HIDE ||
            purpose == pliLibESkillPurpose_INTERACT_CORPSE_FINISH_OFF;

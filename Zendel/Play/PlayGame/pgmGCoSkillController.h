@@ -116,7 +116,8 @@ public:
     // False while the active skill is a corpse, knockout, crossing, trap or
     // chest interaction (no autosave then).
     bool allowsSaving() const;
-    // The active skill hides or finishes off a corpse.
+    // The active skill hides or finishes off a corpse, or is a cross during
+    // a cutscene that lets it be skipped.
     bool canSkipCurrentSkill() const;
     // The automatic then locked target (locked first unless the purpose is
     // an attack of damage, push or blinding) that passes the skill's launch

@@ -845,4 +845,42 @@ TEST_F(SkillControllerTest, ACrossThatCannotReachItsStartGivesUp)
     EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_GIVE_UP);
     EXPECT_EQ(pgmGetCharacterStateValue(hero(), pliECharacterStateType_ALLOW_NEXTSKILL), 0);
 }
+
+TEST_F(SkillControllerTest, AnUnbreakableStepPlaysOutBeforeAQueuedSkillStarts)
+{
+    loadSkills({{"heavy", {{"slash", 5}}}, {"next", {{"finisher"}}}});
+    pgmSkill* heavy = playing("heavy");
+    ASSERT_NE(heavy, nullptr);
+    ASSERT_TRUE(launch("next"));
+    frame();
+    EXPECT_EQ(skills().getCurrentSkill(), heavy);
+    EXPECT_EQ(skills().getQueuedCount(), 1);
+    for (int32_t i = 0; i < 15 && skills().getQueuedCount() > 0; ++i)
+    {
+        EXPECT_EQ(skills().getCurrentSkill(), heavy);
+        frame();
+    }
+    // Once the step has ended the queued skill cuts the rest short.
+    EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_LAUNCH_NEXT_SKILL_BEFORE_SKILL_END);
+    EXPECT_STREQ(skills().getCurrentSkillName(), "next");
+    // Every skill made is accounted for: the current one only.
+    EXPECT_EQ(pgmSkillManager::getInstanceDirect()->getSkillCount(), 1);
+}
+
+TEST_F(SkillControllerTest, ADefinitionChangeEndsTheSkillsAndALaterLaunchLosesNone)
+{
+    loadSkills({{"plain", {{"slash"}}}});
+    ASSERT_NE(playing("plain"), nullptr);
+    ASSERT_TRUE(launch("plain"));
+    skills().setSkillSets(nullptr);
+    EXPECT_EQ(skills().getState(), pgmSkillControllerState_IDLE);
+    EXPECT_EQ(skills().getQueuedCount(), 0);
+    EXPECT_TRUE(skills().getSkillInfos().isEmpty());
+    // The ended skill is still held; the next launch takes its place.
+    EXPECT_EQ(pgmSkillManager::getInstanceDirect()->getSkillCount(), 1);
+    ASSERT_TRUE(launch("plain"));
+    frame();
+    EXPECT_STREQ(skills().getCurrentSkillName(), "plain");
+    EXPECT_EQ(pgmSkillManager::getInstanceDirect()->getSkillCount(), 1);
+}
 } // namespace

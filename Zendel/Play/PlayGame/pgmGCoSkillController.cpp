@@ -703,6 +703,14 @@ void pgmGCoSkillController::takeNextQueuedSkill()
 {
     if (m_queue.isEmpty())
         return;
+    // A skill still held (one a definition change ended) goes first: it is
+    // never simply forgotten.
+    if (m_currentSkill)
+    {
+        if (m_currentSkill->getDefinition())
+            m_currentSkill->endSkill(pgmSkillEndReason_LAUNCH_NEXT_SKILL_BEFORE_SKILL_END);
+        freeSkill(m_currentSkill);
+    }
     m_currentSkill = m_queue[0];
     m_queue.removeAt(0);
     m_displacement.status = pgmSkillDisplacementController::kStatusWorking;
@@ -748,10 +756,16 @@ void pgmGCoSkillController::update(const gcoFrameData* frame)
             updatePlaying();
         else
         {
-            // A skill waits behind the current one and may cut it short.
-            if (!isStepRunningAbove(pgmActionPriority_VERY_HIGH))
+            // A skill waits behind the current one and cuts it short, unless
+            // the current step is unbreakable: then the current skill plays
+            // on and the queued one waits for its end.
+            if (isStepRunningAbove(pgmActionPriority_VERY_HIGH))
+                updatePlaying();
+            else
+            {
                 endCurrent(pgmSkillEndReason_LAUNCH_NEXT_SKILL_BEFORE_SKILL_END, nullptr);
-            updateIdle();
+                updateIdle();
+            }
         }
         break;
     default:

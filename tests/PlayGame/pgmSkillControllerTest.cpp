@@ -25,6 +25,8 @@
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliEffectLibrary.h"
+#include "Play/PlayLibrary/pliEffectLibraryEntry.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibEActionType.h"
@@ -84,13 +86,6 @@ protected:
     }
     void TearDown() override
     {
-        if (m_hero)
-            if (pgmGCoSkillController* skills = m_hero->getSkillController())
-            {
-                // Before the action controller: its step actions leave it.
-                skills->release(true);
-                skills->destroy(gcoGameObject::kDestroyFree);
-            }
         host.animation().setEventSink(nullptr);
         pgmSkillManager::destroyInstance();
         pgmEffectManager::destroyInstance();
@@ -196,7 +191,7 @@ protected:
         list[0].type = pliLibEActionType_IDLE;
         stances[0].actions.set(list, 1);
         character->stances.set(stances, 1);
-        m_hero = pgmGAcCharacter::fromActor(spawn(*level, "hero", "PlayCharacter"));
+        m_hero = pgmGAcCharacter::fromActor(spawn(*level, "hero", m_heroClass));
         EXPECT_NE(m_hero, nullptr);
         m_hero->initComponents();
         m_hero->setEnabled(true);
@@ -260,6 +255,7 @@ protected:
     static constexpr int32_t kReactionCancel = 3;
 
     pgmGAcCharacter* m_hero = nullptr;
+    const char* m_heroClass = "PlayCharacter";
     gcoFrameData m_frame;
 };
 
@@ -882,5 +878,45 @@ TEST_F(SkillControllerTest, ADefinitionChangeEndsTheSkillsAndALaterLaunchLosesNo
     frame();
     EXPECT_STREQ(skills().getCurrentSkillName(), "plain");
     EXPECT_EQ(pgmSkillManager::getInstanceDirect()->getSkillCount(), 1);
+}
+
+TEST_F(SkillControllerTest, OnlyThePlayerSeesWhyALaunchFailed)
+{
+    // The feedback entries of the effect library.
+    auto* effects = m_builder.create<pliEffectLibrary>();
+    auto* entries = m_builder.createArray<pliEffectLibraryEntry>(2);
+    entries[0].id_effect.setName(m_builder.text("not_enough_concentration"));
+    entries[1].id_effect.setName(m_builder.text("no_path_available"));
+    effects->effects.getArray().set(entries, 2);
+    ASSERT_TRUE(effects->effects.rebuild());
+    ASSERT_TRUE(load(effects, pliEffectLibrary::kFileName));
+    loadSkills({{"costly", {{"slash"}}, "", 500.0f}, {"hide", {{"slash"}}, "", 0.0f}});
+    for (const char* className : {"PlayCharacter", "PlayPlayer"})
+    {
+        SCOPED_TRACE(className);
+        m_heroClass = className;
+        m_hero = nullptr;
+        hero();
+        pgmEffectManager& manager = *pgmEffectManager::getInstanceDirect();
+        const int32_t before = manager.getContainerCount();
+        ASSERT_TRUE(launch("costly"));
+        skills().update(&m_frame);
+        EXPECT_EQ(skills().getLastClearReason(), 29);
+        const bool player = std::string(className) == "PlayPlayer";
+        EXPECT_EQ(manager.getContainerCount() - before, player ? 1 : 0);
+        // A displacement that finds no way plays its own feedback, for anyone.
+        ASSERT_TRUE(launch("hide"));
+        skills().update(&m_frame);
+        ASSERT_NE(skills().getCurrentSkill(), nullptr);
+        skills().stopCurrentSkill(pgmSkillEndReason_SKILL_DISPLACEMENT_PATH_NOT_FOUND, false, 4);
+        EXPECT_EQ(manager.getContainerCount() - before, player ? 2 : 1);
+        if (pgmGCoSkillController* controller = m_hero->getSkillController())
+        {
+            controller->release(true);
+            controller->destroy(gcoGameObject::kDestroyFree);
+        }
+        scene().destroyObject(scene().find(*level, "hero")->getId());
+        m_hero = nullptr;
+    }
 }
 } // namespace

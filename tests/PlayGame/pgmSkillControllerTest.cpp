@@ -919,4 +919,57 @@ TEST_F(SkillControllerTest, OnlyThePlayerSeesWhyALaunchFailed)
         m_hero = nullptr;
     }
 }
+
+// The gauges as they will stand once the character's skills are paid for:
+// the current skill's unpaid share and every queued skill's costs, scaled by
+// the cost multipliers, whatever has been paid so far.
+TEST_F(SkillControllerTest, GaugesAfterSkillCostsCountTheUnpaidShareOfTheCurrentSkillAndTheQueue)
+{
+    loadSkills({{"combo", {{"slash"}, {"finisher"}}, "", 10.0f}, {"jab", {{"slash"}}, "", 5.0f}});
+    pliSkillLibrary::findSkill("combo")->skillParameters->lifeCost = 8.0f;
+    pliSkillLibrary::findSkill("jab")->skillParameters->rageCost = 6.0f;
+    pgmCharacterState* state = hero()->getCharacterState();
+    state->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 100.0f);
+    state->setAttributeBase(pliLibECharacterAttribute_RAGE_MAX, 100.0f);
+    state->setLife(100.0f);
+    state->setRage(50.0f);
+    // Concentration costs count double.
+    state->setAttributeBase(pliLibECharacterAttribute_CONCENTRATION_COST_MULT, 1.0f);
+    auto gauges = [&]
+    {
+        return std::vector<float>{state->getLifeAfterSkillCosts(), state->getConcentrationAfterSkillCosts(),
+                                  state->getRageAfterSkillCosts()};
+    };
+    EXPECT_EQ(gauges(), (std::vector<float>{100.0f, 100.0f, 50.0f}));
+
+    // Both queued.
+    ASSERT_TRUE(launch("combo"));
+    ASSERT_TRUE(launch("jab"));
+    EXPECT_EQ(gauges(), (std::vector<float>{92.0f, 70.0f, 44.0f}));
+
+    // "combo" current, "jab" queued: what is paid leaves the gauge and the
+    // share still owed together, so the answer holds through the payments.
+    skills().cancelLastSkill(true);
+    ASSERT_EQ(skills().getQueuedCount(), 1);
+    frame();
+    pgmSkill* combo = skills().getCurrentSkill();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(launch("jab"));
+    ASSERT_EQ(skills().getQueuedCount(), 1);
+    EXPECT_EQ(gauges(), (std::vector<float>{92.0f, 70.0f, 44.0f}));
+    for (float fraction : {0.25f, 0.75f, 0.5f})
+    {
+        combo->payCost(fraction);
+        EXPECT_EQ(gauges(), (std::vector<float>{92.0f, 70.0f, 44.0f})) << "after paying " << fraction;
+    }
+    EXPECT_FLOAT_EQ(state->getConcentration(), 80.0f);
+
+    // A state without character has no skills to pay for.
+    auto* alone = pgmCharacterState::fromObject(gcoGameObjectDefinition::createByNameWithArg("CharacterState", 0));
+    ASSERT_NE(alone, nullptr);
+    alone->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 100.0f);
+    alone->setLife(40.0f);
+    EXPECT_EQ(alone->getLifeAfterSkillCosts(), 40.0f);
+    alone->destroy(gcoGameObject::kDestroyFree);
+}
 } // namespace

@@ -12,6 +12,8 @@
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoExperienceController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmQuickInfo.h"
 #include "Play/PlayGUI/puiGuiManager.h"
 #include "Game/GameGUI/guiMessagesPool.h"
@@ -490,6 +492,49 @@ int32_t pgmCharacterState::checkSkillCosts(const pliSkillParameters* parameters)
 int32_t pgmCharacterState::checkSkillCosts(const pliSkill* skill) const
 {
     return checkSkillCosts(skill ? skill->skillParameters.get() : nullptr);
+}
+
+namespace
+{
+using SkillCost = float (pgmCharacterState::*)(const pliSkillParameters*) const;
+
+// The share of a skill's cost that is still to be paid: the whole for a
+// queued skill, what the payments so far left for the current one, nothing
+// for a skill that has ended (its definition is gone).
+float unpaidCost(const pgmCharacterState& state, const pgmSkill* skill, SkillCost cost)
+{
+    const pliSkill* definition = skill ? skill->getDefinition() : nullptr;
+    if (!definition)
+        return 0.0f;
+    const float unpaid = std::max(0.0f, 1.0f - skill->getPaidFraction());
+    return unpaid * (state.*cost)(definition->skillParameters.get());
+}
+
+float gaugeAfterSkillCosts(const pgmCharacterState& state, float gauge, SkillCost cost)
+{
+    const pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(state.getOwnerCharacter());
+    if (!skills)
+        return gauge;
+    gauge -= unpaidCost(state, skills->getCurrentSkill(), cost);
+    for (int32_t i = 0; i < skills->getQueuedCount(); ++i)
+        gauge -= unpaidCost(state, skills->getQueuedSkill(i), cost);
+    return gauge;
+}
+} // namespace
+
+float pgmCharacterState::getLifeAfterSkillCosts() const
+{
+    return gaugeAfterSkillCosts(*this, m_life, &pgmCharacterState::getSkillLifeCost);
+}
+
+float pgmCharacterState::getConcentrationAfterSkillCosts() const
+{
+    return gaugeAfterSkillCosts(*this, m_concentration, &pgmCharacterState::getSkillConcentrationCost);
+}
+
+float pgmCharacterState::getRageAfterSkillCosts() const
+{
+    return gaugeAfterSkillCosts(*this, m_rage, &pgmCharacterState::getSkillRageCost);
 }
 
 // --- typed states

@@ -271,6 +271,13 @@ public:
     // order concentration (3), rage (4), life (2).
     int32_t checkSkillCosts(const pliSkillParameters* parameters) const;
     int32_t checkSkillCosts(const pliSkill* skill) const;
+    // A gauge as it will stand once the owner's skills are paid for: minus
+    // what its current skill still has to pay (the unpaid share of its
+    // costs; nothing once it has ended) and the costs of every skill in its
+    // skill controller's queue. The gauge itself without skill controller.
+    float getLifeAfterSkillCosts() const;
+    float getConcentrationAfterSkillCosts() const;
+    float getRageAfterSkillCosts() const;
 
     // --- typed states (types are not validated beyond 0 to 24; others read -1
     // and change nothing but still announce)

@@ -972,4 +972,29 @@ TEST_F(SkillControllerTest, GaugesAfterSkillCostsCountTheUnpaidShareOfTheCurrent
     EXPECT_EQ(alone->getLifeAfterSkillCosts(), 40.0f);
     alone->destroy(gcoGameObject::kDestroyFree);
 }
+
+TEST_F(SkillControllerTest, OnlyACorpseSkillCanBeSkippedAndSkippingRunsThroughItsSteps)
+{
+    loadSkills({{"hide", {{"slash"}, {"finisher"}}, "", 0.0f, pliLibESkillPurpose_INTERACT_CORPSE_HIDE},
+                {"plain", {{"slash"}, {"finisher"}}}});
+    for (const char* id : {"plain", "hide"})
+    {
+        SCOPED_TRACE(id);
+        pgmSkill* skill = playing(id);
+        ASSERT_NE(skill, nullptr);
+        const bool skippable = std::string(id) == "hide";
+        EXPECT_EQ(skills().canSkipCurrentSkill(), skippable);
+        skills().skipCurrentSkill();
+        if (skippable)
+        {
+            EXPECT_EQ(skills().getCurrentSkill(), nullptr);
+            EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_SKIP);
+            EXPECT_EQ(actions().getCurrentAction(), nullptr);
+        }
+        else
+            EXPECT_EQ(skills().getCurrentSkill(), skill);
+        skills().stopCurrentSkill(1, true, 4);
+        frame(1.0);
+    }
+}
 } // namespace

@@ -663,7 +663,10 @@ void pgmGCoSkillController::skipCurrentSkill()
     const pliSkill* definition = m_currentSkill ? m_currentSkill->getDefinition() : nullptr;
     if (!definition)
         return;
-    while (m_currentSkill->getStepIndex() < int32_t(definition->actionLaunchers.getCount()))
+    // Bounded: a kind whose launcher index does not move (the charge) must
+    // not hold the frame forever.
+    const int32_t count = int32_t(definition->actionLaunchers.getCount());
+    for (int32_t guard = 0; guard <= count && m_currentSkill->getStepIndex() < count; ++guard)
     {
         if (m_actionController)
             m_actionController->stopAllActions();

@@ -262,6 +262,8 @@ protected:
 TEST_F(SkillControllerTest, ALaunchedSkillIsQueuedStartsPlaysEachStepAsAnActionAndEndsAsEnded)
 {
     loadSkills({{"combo", {{"slash"}, {"finisher"}}}});
+    hero();
+    const int32_t containers = pgmEffectManager::getInstanceDirect()->getContainerCount();
     ASSERT_TRUE(launch("combo"));
     EXPECT_EQ(skills().getQueuedCount(), 1);
     EXPECT_EQ(skills().getCurrentSkill(), nullptr);
@@ -303,6 +305,9 @@ TEST_F(SkillControllerTest, ALaunchedSkillIsQueuedStartsPlaysEachStepAsAnActionA
     EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_ENDED);
     EXPECT_EQ(skills().getCurrentSkill(), nullptr);
     EXPECT_EQ(pgmSkillManager::getInstanceDirect()->getSkillCount(), 0);
+    // The steps' containers are over and freed.
+    frame();
+    EXPECT_EQ(pgmEffectManager::getInstanceDirect()->getContainerCount(), containers);
 }
 
 TEST_F(SkillControllerTest, TheStopFamilyEndsWithItsReasonUnlessTheStepIsProtected)

@@ -11,6 +11,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmEffectManager.h"
+#include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmMakeDisplacementOrder.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
@@ -89,6 +90,8 @@ protected:
         host.animation().setEventSink(nullptr);
         pgmSkillManager::destroyInstance();
         pgmEffectManager::destroyInstance();
+        if (pgmFightManager::getInstanceDirect())
+            pgmFightManager::destroyInstance();
         GameStateTest::TearDown();
     }
 
@@ -1001,5 +1004,43 @@ TEST_F(SkillControllerTest, OnlyACorpseSkillCanBeSkippedAndSkippingRunsThroughIt
         skills().stopCurrentSkill(1, true, 4);
         frame(1.0);
     }
+}
+
+TEST_F(SkillControllerTest, AnAreaSkillMeetsEveryHostileFighterOfItsArea)
+{
+    pgmFightManager::setInstance(pgmFightManager::create());
+    loadSkills({{"sweep", {{"slash"}}}});
+    pliSkillLibrary::findSkill("sweep")->target = pliLibESkillTarget_AOE;
+    pliSkillLibrary::findSkill("sweep")->aoeRadius = 500.0f;
+    pliSkillLibrary::findSkill("sweep")->noPositionning = true;
+    pliSkillLibrary::findSkill("sweep")->actionLaunchers[0].targetRequired = false;
+    hero()->setPosition({0.0f, 0.0f, 0.0f});
+    hero()->setFightFaction(0);
+    struct Row
+    {
+        const char* name;
+        float x;
+        int32_t faction;
+    };
+    const Row rows[] = {{"near foe", 300.0f, 1}, {"far foe", 2000.0f, 1}, {"near friend", 200.0f, 0}};
+    std::vector<gcoGameActor*> actors;
+    for (const Row& row : rows)
+    {
+        auto* character = pgmGAcCharacter::fromActor(spawn(*level, row.name, "PlayCharacter"));
+        ASSERT_NE(character, nullptr);
+        character->initComponents();
+        character->setEnabled(true);
+        character->setPosition({row.x, 0.0f, 0.0f});
+        character->setFightFaction(row.faction);
+        actors.push_back(character);
+    }
+    pgmSkill* sweep = playing("sweep");
+    ASSERT_NE(sweep, nullptr);
+    ASSERT_EQ(sweep->getAreaTargets().getCount(), 1);
+    EXPECT_EQ(sweep->getAreaTargets()[0].actor, actors[0]);
+    skills().stopCurrentSkill(1, true, 4);
+    for (gcoGameActor* actor : actors)
+        pgmGAcCharacter::fromActor(actor)->setFightFaction(-1);
+    hero()->setFightFaction(-1);
 }
 } // namespace

@@ -1043,4 +1043,39 @@ TEST_F(SkillControllerTest, AnAreaSkillMeetsEveryHostileFighterOfItsArea)
         pgmGAcCharacter::fromActor(actor)->setFightFaction(-1);
     hero()->setFightFaction(-1);
 }
+
+TEST_F(SkillControllerTest, TheSkillDisplacementHoldsOrFailsByItsMode)
+{
+    hero()->setPosition({0.0f, 0.0f, 0.0f});
+    pgmSkillDisplacementController& displacement = skills().getDisplacementController();
+    struct Row
+    {
+        const char* name;
+        int32_t mode;
+        bool validTarget;
+        int32_t status;
+        int32_t reason;
+    };
+    const Row rows[] = {
+        {"move without target", pgmSkillDisplacementController::kModeMove, false, 1, 13},
+        {"hold while acting without target", pgmSkillDisplacementController::kModeHoldWhileActing, false, 1, 13},
+        {"hold", pgmSkillDisplacementController::kModeHold, false, 0, 0},
+        {"none", pgmSkillDisplacementController::kModeNone, true, 0, 0},
+        {"hold while acting", pgmSkillDisplacementController::kModeHoldWhileActing, true, 0, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        pgmDisplacementOrder order =
+            row.validTarget ? pgmMakeDisplacementOrderToPosition({500.0f, 0.0f, 0.0f}, 100.0f, 50.0f, &displacement)
+                            : pgmDisplacementOrder();
+        displacement.mode = row.mode;
+        displacement.computeStep(order, actions(), actions().getDisplacementAction(), &m_frame);
+        EXPECT_EQ(displacement.status, row.status);
+        EXPECT_EQ(displacement.failureReason, row.reason);
+        EXPECT_FALSE(displacement.inRange); // 500 away
+        if (row.status == 0)
+            EXPECT_EQ(actions().getDisplacementAction().getStep().mode, pgmDisplacementMode_IN_PLACE);
+    }
+}
 } // namespace

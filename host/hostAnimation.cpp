@@ -117,6 +117,8 @@ void AnimationService::fadeOut(Instance& instance, float fade)
         instance.weight = 0.0f;
     else if (!instance.fadingOut || 1.0f / fade > instance.fadeRate)
         instance.fadeRate = 1.0f / fade; // a second stop may only hurry it
+    if (!instance.fadingOut)
+        instance.fadeFrom = m_clock;
     instance.fadingOut = true;
 }
 
@@ -359,8 +361,12 @@ void AnimationService::advance(Zendel::zdiEngineId id, ObjectState& s, double st
         const double dt = std::max(0.0, stepStart + stepTime - start);
 
         // Blend weight.
+        // A blend-out runs from the moment it was asked for, as the
+        // animation that replaces it blends in from then: their weights
+        // stay complementary.
         if (i.fadingOut)
-            i.weight = std::max(0.0f, i.weight - float(dt) * i.fadeRate);
+            i.weight = std::max(
+                0.0f, i.weight - float(std::max(0.0, stepStart + stepTime - std::max(start, i.fadeFrom))) * i.fadeRate);
         else if (i.weight < 1.0f)
             i.weight = std::min(1.0f, i.weight + float(dt) * i.fadeRate);
 

@@ -137,6 +137,7 @@ private:
         double position = 0.0;               // clip time, counted on across loops
         double playTime = 0.0;               // host seconds played
         double startedAt = 0.0;              // the host's clock when it was asked for
+        double fadeFrom = 0.0;               // the host's clock when it began to blend out
         float weight = 0.0f;
         float fadeRate = 0.0f; // weight per second, towards 1 or (fading out) towards 0
         bool fadingOut = false;

@@ -32,6 +32,15 @@ public:
         int32_t layer;
     };
 
+    struct Arrow
+    {
+        Vec3 from;
+        Vec3 vector;
+        float headSize;
+        uint8_t red, green, blue, alpha;
+        int32_t layer;
+    };
+
     // A box (size is the edge lengths) or a sphere (size.x the radius).
     struct Shape
     {
@@ -45,6 +54,7 @@ public:
     const std::vector<Gizmo>& gizmos() const { return m_gizmos; }
     const std::vector<Shape>& shapes() const { return m_shapes; }
     const std::vector<Line>& lines() const { return m_lines; }
+    const std::vector<Arrow>& arrows() const { return m_arrows; }
     const std::vector<ScreenText>& screenTexts() const { return m_screenTexts; }
     void clear()
     {
@@ -52,6 +62,7 @@ public:
         m_lines.clear();
         m_screenTexts.clear();
         m_shapes.clear();
+        m_arrows.clear();
     }
 
     void drawGizmo(const float matrix[16], float size, int32_t layer) override;
@@ -72,7 +83,15 @@ public:
             {true, {center[0], center[1], center[2]}, {radius, radius, radius}, red, green, blue, alpha, layer});
     }
 
+    void drawArrow(const float from[3], const float vector[3], float headSize, uint8_t red, uint8_t green, uint8_t blue,
+                   uint8_t alpha, int32_t layer) override
+    {
+        m_arrows.push_back(
+            {{from[0], from[1], from[2]}, {vector[0], vector[1], vector[2]}, headSize, red, green, blue, alpha, layer});
+    }
+
 private:
+    std::vector<Arrow> m_arrows;
     std::vector<Shape> m_shapes;
     std::vector<Gizmo> m_gizmos;
     std::vector<Line> m_lines;

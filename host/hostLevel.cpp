@@ -50,6 +50,9 @@ bool checkCollision(const Json& c, const std::set<std::string>& names, std::stri
         return (why = "\"group\" must be collision-group bits (a whole number from 1 to 0xFFFFFFFF)"), false;
     if (c.contains("object") && (!c["object"].is_string() || !names.count(c["object"].get<std::string>())))
         return (why = "\"object\" must name an object of the level"), false;
+    if (c.contains("material") &&
+        (!c["material"].is_string() || PhysicsService::materialId(c["material"].get<std::string>()) < 0))
+        return (why = "\"material\" must name a material of the host (stone, grass, wood, ...)"), false;
     Vec3 v{};
     if (!readVec3(c, "position", v, why))
         return false;
@@ -90,6 +93,7 @@ void addCollision(Host& host, World& world, const Json& c)
     std::string why;
     readVec3(c, "position", position, why);
     const uint32_t group = c["group"].get<uint32_t>();
+    const int32_t material = c.contains("material") ? PhysicsService::materialId(c["material"].get<std::string>()) : 0;
     Zendel::zdiEngineId object = 0;
     if (c.contains("object"))
         if (EngineObject* found = host.scene().find(world, c["object"].get<std::string>()))
@@ -102,10 +106,11 @@ void addCollision(Host& host, World& world, const Json& c)
                                {position[0] - half[0], position[1] - half[1], position[2] - half[2]},
                                {position[0] + half[0], position[1] + half[1], position[2] + half[2]},
                                group,
-                               object});
+                               object,
+                               material});
         return;
     }
-    PhysicsService::Mesh mesh{&world, {}, {}, group, object};
+    PhysicsService::Mesh mesh{&world, {}, {}, group, object, material};
     for (const Json& p : c["vertices"])
         mesh.vertices.push_back(
             {p[0].get<float>() + position[0], p[1].get<float>() + position[1], p[2].get<float>() + position[2]});

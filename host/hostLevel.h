@@ -20,7 +20,7 @@
 //       }
 //     ],
 //     "collision": [                              optional: static geometry
-//       {"position": [0, 0, -1], "halfExtents": [50, 50, 1], "group": 1},
+//       {"position": [0, 0, -1], "halfExtents": [50, 50, 1], "group": 1, "material": "grass"},
 //       {"position": [10, 0, 0], "group": 1, "object": "Rock",
 //        "vertices": [[0, 0, 0], [2, 0, 0], [0, 2, 1]], "triangles": [[0, 1, 2]]}
 //     ]
@@ -28,8 +28,9 @@
 //
 // A collision entry is a box (half extents about its position) or a triangle
 // mesh (vertices relative to its position), with its collision-group bits (a
-// whole number, not 0) and optionally the level object it belongs to (queries
-// that ignore that object pass through it). It goes to the world's physics
+// whole number, not 0), optionally the level object it belongs to (queries
+// that ignore that object pass through it) and its physical material (a name
+// of PhysicsService::kMaterialNames, "stone" when not given). It goes to the world's physics
 // once the level has loaded; unloading the world removes it.
 //
 // Parameters are texts, numbers (floats) or [x, y, z]. A listed component

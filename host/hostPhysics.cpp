@@ -40,6 +40,10 @@ Zendel::zdiEngineId objectOf(const btCollisionObject* body)
     return static_cast<Zendel::zdiEngineId>(static_cast<uint32_t>(body->getUserIndex()));
 }
 
+// Static bodies keep their material in the second user index; characters
+// (which keep Bullet's -1 there) are of material 0.
+int32_t materialOf(const btCollisionObject* body) { return std::max(0, body->getUserIndex2()); }
+
 // The nearest body of the mask's groups, skipping the ignored engine object.
 struct RayCallback final : btCollisionWorld::ClosestRayResultCallback
 {
@@ -258,7 +262,7 @@ struct PhysicsService::Impl
                 }
         return nullptr;
     }
-    void addStatic(WorldPhysics& physics, StaticBody body, uint32_t group, Zendel::zdiEngineId object,
+    void addStatic(WorldPhysics& physics, StaticBody body, uint32_t group, Zendel::zdiEngineId object, int32_t material,
                    const btTransform& transform)
     {
         body.body = std::make_unique<btCollisionObject>();
@@ -266,6 +270,7 @@ struct PhysicsService::Impl
         body.body->setWorldTransform(transform);
         body.body->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         body.body->setUserIndex(static_cast<int>(object));
+        body.body->setUserIndex2(material);
         physics.world.addCollisionObject(body.body.get(), bits(group), bits(~0u));
         physics.statics.push_back(std::move(body));
     }
@@ -285,14 +290,14 @@ bool PhysicsService::addBox(const Box& box)
         half[i] = (box.maximum[i] - box.minimum[i]) * 0.5f;
         center[i] = (box.maximum[i] + box.minimum[i]) * 0.5f;
     }
-    if (box.group == 0)
+    if (box.group == 0 || box.material < 0 || box.material >= int32_t(std::size(kMaterialNames)))
         return false;
     StaticBody body;
     auto shape = std::make_unique<btBoxShape>(half);
     // No rounded margin: the faces are where the box says.
     shape->setMargin(0);
     body.shape = std::move(shape);
-    m_impl->addStatic(m_impl->get(box.world), std::move(body), box.group, box.object,
+    m_impl->addStatic(m_impl->get(box.world), std::move(body), box.group, box.object, box.material,
                       btTransform(btQuaternion::getIdentity(), center));
     ++m_geometryVersion;
     return true;
@@ -300,7 +305,8 @@ bool PhysicsService::addBox(const Box& box)
 
 bool PhysicsService::addMesh(const Mesh& mesh)
 {
-    if (mesh.triangles.empty() || mesh.group == 0)
+    if (mesh.triangles.empty() || mesh.group == 0 || mesh.material < 0 ||
+        mesh.material >= int32_t(std::size(kMaterialNames)))
         return false;
     for (const auto& t : mesh.triangles)
         for (uint32_t index : t)
@@ -311,7 +317,8 @@ bool PhysicsService::addMesh(const Mesh& mesh)
     for (const auto& t : mesh.triangles)
         body.triangles->addTriangle(toBt(mesh.vertices[t[0]]), toBt(mesh.vertices[t[1]]), toBt(mesh.vertices[t[2]]));
     body.shape = std::make_unique<btBvhTriangleMeshShape>(body.triangles.get(), true);
-    m_impl->addStatic(m_impl->get(mesh.world), std::move(body), mesh.group, mesh.object, btTransform::getIdentity());
+    m_impl->addStatic(m_impl->get(mesh.world), std::move(body), mesh.group, mesh.object, mesh.material,
+                      btTransform::getIdentity());
     ++m_geometryVersion;
     return true;
 }
@@ -336,6 +343,12 @@ void PhysicsService::clearWorld(Zendel::zdiWorld* world)
     for (AsyncRay& ray : m_asyncRays)
         if (ray.world == world && ray.answer == Answer::Pending)
             ray.answer = Answer::Missed;
+    for (auto& [handle, ground] : m_groundQueries)
+        if (ground.world == world)
+        {
+            ground.world = nullptr;
+            ground.state = Zendel::zdiPhysicsService::kGroundQueryNone;
+        }
     auto& worlds = m_impl->worlds;
     worlds.erase(std::remove_if(worlds.begin(), worlds.end(), [&](const auto& w) { return w.first == world; }),
                  worlds.end());
@@ -361,7 +374,44 @@ void PhysicsService::endFrame()
                 cast(ray.world, &ray.hit, ray.origin.data(), ray.direction.data(), ray.length, ray.ignored, ray.mask)
                     ? Answer::Hit
                     : Answer::Missed;
+    static constexpr float kDown[3] = {0.0f, 0.0f, -1.0f};
+    for (auto& [handle, ground] : m_groundQueries)
+        if (ground.state == kGroundQueryRunning)
+            ground.state = cast(ground.world, &ground.hit, ground.query.start, kDown, ground.query.length,
+                                ground.query.ignored[0], ~0u, ground.query.ignored[1])
+                               ? Zendel::zdiQueryShape::kQueryHit
+                               : Zendel::zdiQueryShape::kQueryMissed;
 }
+
+int32_t PhysicsService::materialId(const std::string& name)
+{
+    for (size_t i = 0; i < std::size(kMaterialNames); ++i)
+        if (name == kMaterialNames[i])
+            return int32_t(i);
+    return -1;
+}
+
+Zendel::zdiGroundQueryHandle PhysicsService::startGroundQuery(Zendel::zdiWorld* world,
+                                                              const Zendel::zdiGroundQuery& query)
+{
+    if (!world)
+        return 0;
+    const Zendel::zdiGroundQueryHandle handle = m_nextGroundQuery++;
+    m_groundQueries[handle] = {world, query, kGroundQueryRunning, {}};
+    return handle;
+}
+
+int32_t PhysicsService::getGroundQueryResult(Zendel::zdiGroundQueryHandle query, Zendel::zdiPhysicsHit* hit)
+{
+    const auto found = m_groundQueries.find(query);
+    if (found == m_groundQueries.end())
+        return kGroundQueryNone;
+    if (found->second.state == Zendel::zdiQueryShape::kQueryHit && hit)
+        *hit = found->second.hit;
+    return found->second.state;
+}
+
+void PhysicsService::releaseGroundQuery(Zendel::zdiGroundQueryHandle query) { m_groundQueries.erase(query); }
 
 PhysicsService::Answer PhysicsService::takeRayResult(Ticket ticket, Zendel::zdiPhysicsHit* hit)
 {
@@ -436,6 +486,7 @@ bool PhysicsService::cast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, c
         hit->object = objectOf(found.m_collisionObject);
         hit->distance = distance;
         hit->kind = hitKindOf(found.m_collisionObject);
+        hit->material = materialOf(found.m_collisionObject);
     }
     return true;
 }
@@ -468,6 +519,7 @@ bool answer(SweepCallback& found, Zendel::zdiPhysicsHit* hit, float length)
         hit->object = objectOf(found.m_hitCollisionObject);
         hit->distance = float(found.m_closestHitFraction) * length;
         hit->kind = hitKindOf(found.m_hitCollisionObject);
+        hit->material = materialOf(found.m_hitCollisionObject);
     }
     return true;
 }

@@ -10,6 +10,10 @@
 // normal there (unit length), the engine object and the distance along the
 // query. Ground and ray queries are recorded.
 //
+// Static geometry carries a physical material (an id of kMaterialNames, 0
+// by default) that hits on it report; characters report 0. Ground queries
+// are answered with the frame's end, as asynchronous rays are.
+//
 // Characters move only when `step` runs, in fixed steps of `kFixedStep`
 // seconds (time left over waits for the next call): each step a character
 // takes the displacement asked of it since the last step, sliding along what
@@ -25,7 +29,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +51,13 @@ public:
     // The kinds of body a hit reports (zdiPhysicsHit::kind).
     static constexpr int32_t kHitStatic = 1;
     static constexpr int32_t kHitCharacter = 8;
+    // The physical materials of static geometry, by id (the level file names
+    // them): the ground materials of the footsteps.
+    static constexpr const char* kMaterialNames[] = {"stone",  "grass", "wood",   "dirt",  "sand",
+                                                     "water",  "metal", "snow",   "mud",   "gravel",
+                                                     "carpet", "ice",   "leaves", "flesh", "glass"};
+    // The id of a material name, -1 for a name the host does not know.
+    static int32_t materialId(const std::string& name);
 
     // An axis-aligned static box.
     struct Box
@@ -54,6 +67,7 @@ public:
         Vector maximum;
         uint32_t group;
         Zendel::zdiEngineId object;
+        int32_t material = 0;
     };
     // A static triangle mesh: vertex positions in world space and three
     // vertex indices per triangle.
@@ -64,6 +78,7 @@ public:
         std::vector<std::array<uint32_t, 3>> triangles;
         uint32_t group;
         Zendel::zdiEngineId object;
+        int32_t material = 0;
     };
     // An upright capsule: `position` is its foot (the bottom of the lower
     // cap); `height` the whole height (at least twice the radius). It meets
@@ -177,6 +192,13 @@ public:
                     const float direction[3], float maxDistance, uint32_t mask) override;
     bool rayCast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3], const float direction[3],
                  float length, Zendel::zdiEngineId ignored, uint32_t mask) override;
+    // Down from the start over the length, against every body but the two
+    // ignored objects.
+    Zendel::zdiGroundQueryHandle startGroundQuery(Zendel::zdiWorld* world,
+                                                  const Zendel::zdiGroundQuery& query) override;
+    int32_t getGroundQueryResult(Zendel::zdiGroundQueryHandle query, Zendel::zdiPhysicsHit* hit) override;
+    void releaseGroundQuery(Zendel::zdiGroundQueryHandle query) override;
+    size_t liveGroundQueryCount() const { return m_groundQueries.size(); }
 
     // --- character controller for the module (zdiRigidBodyService). Its
     // bodies are characters driven by the module's moves alone: `step`
@@ -239,6 +261,15 @@ private:
     std::vector<AsyncRay> m_asyncRays;
     std::unordered_map<const Zendel::zdiQueryShape*, std::unique_ptr<Shape>> m_shapes;
     std::vector<Shape*> m_pendingShapes; // in the order asked
+    struct GroundQuery
+    {
+        Zendel::zdiWorld* world;
+        Zendel::zdiGroundQuery query;
+        int32_t state;
+        Zendel::zdiPhysicsHit hit;
+    };
+    std::map<Zendel::zdiGroundQueryHandle, GroundQuery> m_groundQueries;
+    Zendel::zdiGroundQueryHandle m_nextGroundQuery = 1;
     int m_shapeFaults = 0;
     uint64_t m_geometryVersion = 0;
     Ticket m_nextTicket = 1;

@@ -17,7 +17,9 @@ if ! cmake --build "$build" >"$log" 2>&1; then
   cat "$log"
   exit 1
 fi
+# Without arguments the runner plays the sample input script, so that the
+# report shows the hero walking, running and turning in the sample level.
 if [ $# -eq 0 ]; then
-  set -- --frames 60
+  set -- --frames 30 --play-frames 100 --input "$build/data/input/sample_input.json"
 fi
 "$build/zendel-run" "$@"

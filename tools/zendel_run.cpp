@@ -1,7 +1,8 @@
 // Runner: drives the module the way a host engine does and prints a report.
 //
 //   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE] [--input SCRIPT]
-//              [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--skill NAME]
+//              [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]
+//              [--skill NAME]
 //
 // It loads libZendelGame.so with dlopen (by default the one built beside the
 // program), initialises it with the stand-in host, has it load its data
@@ -19,7 +20,10 @@
 // host's fixed one), so a run is reproducible; the host's animation
 // catalogue (FOLDER/animations) is read before the module starts and the
 // host's animations step with every frame. The input script's frames count
-// on over the whole run: the frame loop's frames, then the session's.
+// on over the whole run: the frame loop's frames, then the session's. The
+// session plays --play-frames frames (default 30) in its level, the host's
+// input going to the party member the game's camera follows; the report
+// gives the hero's path and a digest of all its positions.
 // The exit status is non-zero when the module could not be loaded or
 // started, the animation catalogue could not be read, a library file present
 // was refused, start-up stopped before
@@ -75,6 +79,8 @@ struct Options
     // Device events by frame (hostInput.h); empty without --input.
     ZendelHost::InputScript input;
     long frames = 60;
+    // Frames of play in the session's level (at 30 a second).
+    long playFrames = 30;
     std::string module;
     std::string stage = "libraries";
     // The level the session's new game starts in (a file "<name>.json" of
@@ -224,8 +230,23 @@ struct SessionRun
         }
         return members;
     }
-    // Gives the member experience through its state's editor property (a
-    // notified change, as the game's rewards are).
+    // The host's input goes to the character the game's camera follows, as
+    // an engine's player object carries the editor flag "PLAYER\IsInputTarget"
+    // (the game sets no input target of its own). Answers its name, or empty
+    // when no party member is followed.
+    std::string giveInputToCameraTarget()
+    {
+        Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
+        if (!properties)
+            return {};
+        for (const Member& member : party())
+            if (properties->getBool(member.actor, "PLAYER\\IsCameraTarget"))
+            {
+                properties->setBool(member.actor, "PLAYER\\IsInputTarget", true);
+                return member.name;
+            }
+        return {};
+    }
     // The name of an enumeration property's value, or "?".
     std::string enumName(ZendelGame::gcoGameObject* object, const char* name)
     {
@@ -238,6 +259,8 @@ struct SessionRun
             return "?";
         return names[position - first];
     }
+    // Gives the member experience through its state's editor property (a
+    // notified change, as the game's rewards are).
     void giveExperience(Member& member, float amount)
     {
         Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
@@ -315,6 +338,17 @@ void reportHeroPath(const std::vector<std::array<float, 3>>& path, const std::st
         points += point;
     }
     std::printf("  path:     %s\n", points.c_str());
+    // Every position's bits, hashed in order (FNV-1a): two runs that walk
+    // the same path print the same digest.
+    uint64_t digest = 14695981039346656037ull;
+    for (const auto& position : path)
+    {
+        unsigned char bytes[sizeof(position)];
+        std::memcpy(bytes, position.data(), sizeof(bytes));
+        for (unsigned char byte : bytes)
+            digest = (digest ^ byte) * 1099511628211ull;
+    }
+    std::printf("  digest:    %016llx\n", static_cast<unsigned long long>(digest));
     std::printf("  plays:     %s\n", animations.empty() ? "no animations (no model instance)" : animations.c_str());
 }
 
@@ -412,8 +446,10 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         host.setActiveCamera(view.getId());
         host.parameters().setFloat(view.getId(), "VIEW\\FOV", kViewFov);
         host.cameraRecord().clear();
-        constexpr long kPlayFrames = 30;
-        for (long i = 0; i < kPlayFrames; ++i)
+        const std::string inputTarget = run.giveInputToCameraTarget();
+        std::printf("  input to:  %s\n",
+                    inputTarget.empty() ? "nobody (no party member is followed)" : inputTarget.c_str());
+        for (long i = 0; i < options.playFrames; ++i)
         {
             run.step(kFrameSeconds);
             host.recordCamera(run.frames);
@@ -476,7 +512,8 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n"
-                 "                  [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--skill NAME]\n");
+                 "                  [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]\n"
+                 "                  [--skill NAME]\n");
 }
 
 bool parse(int argc, char** argv, Options& options)
@@ -544,13 +581,15 @@ bool parse(int argc, char** argv, Options& options)
                 return false;
             }
         }
-        else if (argument == "--frames")
+        else if (argument == "--frames" || argument == "--play-frames")
         {
             char* end = nullptr;
-            options.frames = std::strtol(value.c_str(), &end, 10);
-            if (!end || *end || options.frames < 0)
+            long& count = argument == "--frames" ? options.frames : options.playFrames;
+            count = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || !end || *end || count < 0 || count > 1000000)
             {
-                std::fprintf(stderr, "zendel-run: --frames needs a count, not '%s'\n", value.c_str());
+                std::fprintf(stderr, "zendel-run: %s needs a count up to 1000000, not '%s'\n", argument.c_str(),
+                             value.c_str());
                 return false;
             }
         }

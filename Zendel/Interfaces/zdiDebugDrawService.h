@@ -20,6 +20,10 @@ public:
                          uint8_t alpha, int32_t layer) = 0;
     virtual void drawSphere(const float center[3], float radius, uint8_t red, uint8_t green, uint8_t blue,
                             uint8_t alpha, int32_t layer) = 0;
+    // An arrow from a point along a vector (its tip at from + vector), with
+    // a head of the given size.
+    virtual void drawArrow(const float from[3], const float vector[3], float headSize, uint8_t red, uint8_t green,
+                           uint8_t blue, uint8_t alpha, int32_t layer) = 0;
 
 protected:
     ~zdiDebugDrawService() = default;

@@ -10,8 +10,9 @@ namespace Zendel
 class zdiWorld;
 
 // What a query met: the point, the surface normal there, the engine object
-// hit, the distance from the origin and the kind of body hit (the host's
-// classification: 8 to 13 are characters).
+// hit, the distance from the origin, the kind of body hit (the host's
+// classification: 8 to 13 are characters) and the physical material of the
+// surface (the ground materials 0 to 14 of the footsteps).
 struct zdiPhysicsHit
 {
     float position[3] = {0.0f, 0.0f, 0.0f};
@@ -19,7 +20,23 @@ struct zdiPhysicsHit
     zdiEngineId object = 0;
     float distance = 0.0f;
     int32_t kind = 0;
+    int32_t material = 0;
 };
+
+// A ground query as the game describes it: down from start over length,
+// never meeting the two engine objects (0: none). The kind, the flags and
+// the time are the host's to read.
+struct zdiGroundQuery
+{
+    float start[3] = {0.0f, 0.0f, 0.0f};
+    float length = 0.0f;
+    zdiEngineId ignored[2] = {0, 0};
+    int32_t kind = 0;
+    int32_t flags = 0;
+    float time = -1.0f;
+};
+// A ground query held by the host; 0 is none.
+using zdiGroundQueryHandle = uint32_t;
 
 // One ray of an asynchronous batch, as the game describes it. The two engine
 // objects are never hit (0: none); the index and the two flags are the
@@ -85,6 +102,19 @@ public:
     // object; true with the hit written (distance: how far the sphere went).
     virtual bool sweepCast(zdiWorld* world, zdiPhysicsHit* hit, const float origin[3], const float direction[3],
                            float length, float radius, zdiEngineId ignored, uint32_t mask) = 0;
+
+    // --- ground queries, answered when the host's frame ends like the
+    // asynchronous rays. The state of a query: kGroundQueryRunning until then,
+    // then zdiQueryShape::kQueryHit (the hit written: point, normal, object,
+    // material) or kQueryMissed; kGroundQueryNone for an unknown handle or a
+    // query whose world went away.
+    static constexpr int32_t kGroundQueryNone = 0;
+    static constexpr int32_t kGroundQueryRunning = 1;
+    // 0 when the host takes no query.
+    virtual zdiGroundQueryHandle startGroundQuery(zdiWorld* world, const zdiGroundQuery& query) = 0;
+    virtual int32_t getGroundQueryResult(zdiGroundQueryHandle query, zdiPhysicsHit* hit) = 0;
+    // Forgets the query, answered or not.
+    virtual void releaseGroundQuery(zdiGroundQueryHandle query) = 0;
 
 protected:
     ~zdiPhysicsService() = default;

@@ -10,6 +10,10 @@
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/pgmSkillTree.h"
+#include "Play/PlayGame/pgmSkillTreeItem.h"
+#include "Play/PlayLibrary/pliLibESkillTreeType.h"
+#include "Play/PlayLibrary/pliSkill.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
@@ -98,6 +102,30 @@ protected:
     ZendelHost::World* world = nullptr;
     std::vector<pgmGAcCharacter*> characters;
 };
+
+// The hero's skill tree: its second attack follows the first once a point
+// is spent, and a bound item launches the attack skill.
+TEST_F(CharacterSampleDataTest, TheHerosSecondAttackFollowsTheFirst)
+{
+    pgmGCoSkillTreeController* tree = make("Hero")->getSkillTreeController();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(tree->findPage(pliLibESkillTreeType_COMBAT), nullptr);
+    pgmSkillTreeItem* first = tree->findItemStateByName("melee_attack1");
+    pgmSkillTreeItem* second = tree->findItemStateByName("melee_attack2");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(tree->canUnlockItem(first));
+    EXPECT_FALSE(tree->canUnlockItem(second));
+    ASSERT_TRUE(tree->unlockItemByName("melee_attack1"));
+    EXPECT_TRUE(tree->canUnlockItem(second));
+    EXPECT_EQ(tree->findPrerequisite(second), first);
+    ASSERT_TRUE(tree->unlockItemByName("melee_attack2"));
+    EXPECT_EQ(tree->getItemStatus(first), pgmGCoSkillTreeController::STATUS_LEVEL_2);
+
+    tree->setSkillBind(pgmGCoSkillTreeController::ATTDAMAGE, first);
+    ASSERT_NE(tree->getBoundSkill(pgmGCoSkillTreeController::ATTDAMAGE), nullptr);
+    EXPECT_STREQ(tree->getBoundSkill(pgmGCoSkillTreeController::ATTDAMAGE)->getId(), "melee_attack");
+    EXPECT_EQ(make("Orc")->getSkillTreeController()->getPageCount(), 0) << "no skill tree of its own";
+}
 
 TEST_F(CharacterSampleDataTest, SampleCharactersTakeTheirAttributesFromTheData)
 {

@@ -298,6 +298,25 @@ TEST_F(AnimationServiceTest, ANewAnimationBlendsOverWhatItsLayerPlayedWhichThenR
     EXPECT_FLOAT_EQ(now[1].weight, 1.0f);
     EXPECT_EQ(anim().getAnimationTime(hero, swing), -1.0f);
 
+    // Asked for while the clock ran ahead of the step (a game's frame), the
+    // new animation and the one it replaces blend from that moment: their
+    // weights stay complementary.
+    const int32_t run = play("strafe", 1, zdiAnimationMode::LOOP);
+    step(0.1);
+    host.advanceTime(0.1);
+    const int32_t walk = play("walk", 1, zdiAnimationMode::LOOP, 0.3f);
+    anim().update();
+    for (int i = 0; i < 3; ++i)
+    {
+        now = anim().playing(hero->getId());
+        ASSERT_EQ(now.size(), 3u) << i;
+        EXPECT_EQ(now[1].handle, run);
+        EXPECT_EQ(now[2].handle, walk);
+        EXPECT_NEAR(now[1].weight + now[2].weight, 1.0f, 1e-5) << i;
+        EXPECT_NEAR(now[2].weight, 0.333333f * float(i), 1e-5) << i;
+        step(0.1);
+    }
+
     // An animation replaced before the host's step never reports its start.
     const int32_t brief = play("swing", 0);
     play("idle", 0);

@@ -2,6 +2,7 @@
 // sweeps, and capsule characters falling, standing and sliding in fixed steps.
 #include "support/HostFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -233,6 +234,48 @@ TEST_F(PhysicsTest, AsynchronousRaysAreAnsweredWhenTheFrameEnds)
     physics().clearWorld(world);
     EXPECT_EQ(physics().takeRayResult(lost, &hit), Answer::Missed);
     EXPECT_EQ(physics().takeRayResult(0, &hit), Answer::Unknown);
+}
+
+TEST_F(PhysicsTest, GroundQueriesAreAnsweredWhenTheFrameEndsWithTheGroundsMaterial)
+{
+    // Grass on the floor's right half; the query never meets the objects it ignores.
+    ASSERT_TRUE(physics().addBox({world, {0, -100, 0}, {100, 100, 1}, 0x1, 0, PhysicsService::materialId("grass")}));
+    EXPECT_FALSE(physics().addBox({world, {0, 0, 0}, {1, 1, 1}, 0x1, 0, 99})) << "no such material";
+    auto ask = [&](const Vector& start, Zendel::zdiEngineId ignored)
+    {
+        Zendel::zdiGroundQuery query;
+        std::copy(start.begin(), start.end(), query.start);
+        query.length = 500.0f;
+        query.ignored[0] = query.ignored[1] = ignored;
+        return physics().startGroundQuery(world, query);
+    };
+    const Zendel::zdiGroundQueryHandle onGrass = ask({20, 0, 50}, 0);
+    const Zendel::zdiGroundQueryHandle onStone = ask({-80, 0, 50}, 0);
+    const Zendel::zdiGroundQueryHandle throughWall = ask({55, 0, 150}, 7);
+    ASSERT_NE(onGrass, 0u);
+    Zendel::zdiPhysicsHit hit;
+    EXPECT_EQ(physics().getGroundQueryResult(onGrass, &hit), Zendel::zdiPhysicsService::kGroundQueryRunning);
+    physics().endFrame();
+    ASSERT_EQ(physics().getGroundQueryResult(onGrass, &hit), Zendel::zdiQueryShape::kQueryHit);
+    EXPECT_EQ(hit.material, 1);
+    EXPECT_EQ(hit.position[2], 1.0f);
+    ASSERT_EQ(physics().getGroundQueryResult(onStone, &hit), Zendel::zdiQueryShape::kQueryHit);
+    EXPECT_EQ(hit.material, 0);
+    ASSERT_EQ(physics().getGroundQueryResult(throughWall, &hit), Zendel::zdiQueryShape::kQueryHit);
+    EXPECT_EQ(hit.position[2], 1.0f) << "the ignored wall let it through to the grass";
+    const Zendel::zdiGroundQueryHandle below = ask({20, 0, -200}, 0);
+    physics().endFrame();
+    EXPECT_EQ(physics().getGroundQueryResult(below, &hit), Zendel::zdiQueryShape::kQueryMissed);
+    EXPECT_EQ(physics().liveGroundQueryCount(), 4u) << "answers are kept until released";
+
+    for (Zendel::zdiGroundQueryHandle handle : {onGrass, onStone, throughWall})
+        physics().releaseGroundQuery(handle);
+    EXPECT_EQ(physics().getGroundQueryResult(onGrass, &hit), Zendel::zdiPhysicsService::kGroundQueryNone);
+    // A query whose world goes is answered with nothing.
+    const Zendel::zdiGroundQueryHandle lost = ask({20, 0, 50}, 0);
+    physics().clearWorld(world);
+    physics().endFrame();
+    EXPECT_EQ(physics().getGroundQueryResult(lost, &hit), Zendel::zdiPhysicsService::kGroundQueryNone);
 }
 
 TEST_F(PhysicsTest, TheSameCallsGiveTheSamePath)

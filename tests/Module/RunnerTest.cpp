@@ -2,6 +2,7 @@
 // data folder with a corrupted and an unreadable library or a broken
 // animation catalogue.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -161,6 +162,89 @@ TEST_F(RunnerTest, TheSessionIsDrivenByTheInputScriptAndReportsSeedAnimationsAnd
     // A seed the host cannot take is refused before anything runs.
     for (const char* seed : {"4294967296", "-1", "12x"})
         EXPECT_EQ(runRunner(std::string("--seed ") + seed).status, 2) << seed;
+}
+
+// The hero's line of the report: frames, distance covered and the digest
+// of its positions.
+struct HeroWalk
+{
+    int frames = 0;
+    double covered = -1.0;
+    std::string digest;
+};
+
+HeroWalk readHeroWalk(const std::string& report)
+{
+    HeroWalk walk;
+    std::smatch match;
+    if (std::regex_search(report, match, std::regex("\nhero: +([0-9]+) frames, from .*, ([0-9.]+) covered\n")))
+    {
+        walk.frames = std::stoi(match[1]);
+        walk.covered = std::stod(match[2]);
+    }
+    if (std::regex_search(report, match, std::regex("\n  digest: +([0-9a-f]{16})\n")))
+        walk.digest = match[1];
+    return walk;
+}
+
+TEST_F(RunnerTest, TheScriptedHeroWalksRunsAndTurnsTheSamePathEveryRun)
+{
+    // The script's frames count from the frame loop's first; the session's
+    // play frames follow its loading frames.
+    const std::string arguments = "--data " + m_folder.string() + " --frames 30 --play-frames 100 --input " +
+                                  (m_folder / "input" / "sample_input.json").string();
+    RunResult first = runRunner(arguments);
+    RunResult second = runRunner(arguments);
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_NE(first.output.find("\n  input to:  Hero\n"), std::string::npos) << first.output;
+    const HeroWalk one = readHeroWalk(first.output);
+    const HeroWalk two = readHeroWalk(second.output);
+    ASSERT_GE(one.frames, 100) << first.output;
+    ASSERT_EQ(one.digest.size(), 16u) << first.output;
+    EXPECT_EQ(one.digest, two.digest) << "every position of the path, bit for bit";
+    EXPECT_EQ(one.covered, two.covered);
+
+    // What the data gives. The script walks with the pad's stick half
+    // pushed (80 asked: the walk), then runs with W (250 asked: the run)
+    // and turns with D, until every key is up.
+    using Json = nlohmann::json;
+    auto readJson = [](const std::filesystem::path& path)
+    {
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return Json::parse(text.str(), nullptr, false, true);
+    };
+    const Json script = readJson(m_folder / "input" / "sample_input.json");
+    const Json clips = readJson(m_folder / "animations" / "hero.json")["clips"];
+    ASSERT_TRUE(script.is_array());
+    ASSERT_TRUE(clips.is_object());
+    double walkFrom = -1, runFrom = -1, stopAt = -1;
+    for (const Json& event : script)
+    {
+        const double frame = event.value("frame", -1.0);
+        if (event.value("axis", "") == "left_y" && event.value("value", 0.0) > 0.01 &&
+            event.value("value", 0.0) <= 0.85)
+            walkFrom = frame;
+        if (event.value("press", "") == "key_w")
+            runFrom = frame;
+        if (event.value("release", "") == "key_d")
+            stopAt = frame;
+    }
+    ASSERT_TRUE(walkFrom >= 0 && walkFrom < runFrom && runFrom < stopAt) << script.dump();
+    auto speed = [&](const char* clip) { return clips[clip].value("speed", 0.0); };
+    const double setOff = clips["idle_to_walk"].value("length", 0.0);
+    // The input's pace changes once it has been held for the 0.1 s that the
+    // direct movement averages over: the walk sets off 0.1 s late with the
+    // step into it, walks on for the rest of its time; the run comes 0.1 s
+    // after W, the walk carrying the hero until then.
+    constexpr double kWindow = 0.1, kFrame = 1.0 / 30.0;
+    const double walkTime = (runFrom - walkFrom) * kFrame;
+    const double runTime = (stopAt - runFrom) * kFrame;
+    const double expected =
+        setOff * speed("idle_to_walk") + (walkTime - setOff) * speed("walk") + (runTime - kWindow) * speed("run");
+    EXPECT_NEAR(one.covered, expected, expected * 0.05) << first.output;
 }
 
 TEST_F(RunnerTest, AnAnimationCatalogueThatCannotBeReadFailsTheRunWithTheError)

@@ -1,6 +1,7 @@
 #include "PlayGame/SkillTreeFixture.h"
 
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "hostLibrarySource.h"
@@ -26,13 +27,17 @@ constexpr const char* kSkillTreeFixtureSource = R"({
             "idSkillTree": "COMBAT", "publicName": "#COMBAT", "icon": "combat.png",
             "skillTreeLinks": [{ "idSkillTree": "to_techno", "idSkillTreeType": "TECHNO" }],
             "skillTreeItems": [
-              { "idSkillTree": "slash1", "associatedSkillId": "melee_attack" },
+              {
+                "idSkillTree": "slash1", "associatedSkillId": "melee_attack",
+                "description": { "mainEntry": { "text": "#SLASH_LEVEL_1" } }
+              },
               {
                 "idSkillTree": "slash2", "associatedSkillId": "melee_attack",
                 "conditions": [{ "$type": "pliCommandCondition_SkillTreeItemLevel", "idSkillTree": "slash1", "levelMin": 1 }]
               },
               {
                 "idSkillTree": "slash3",
+                "description": { "mainEntry": { "text": "#SLASH_LEVEL_3" } },
                 "conditions": [{ "$type": "pliCommandCondition_SkillTreeItemLevel", "idSkillTree": "slash2", "levelMin": 2 }]
               },
               {
@@ -48,7 +53,7 @@ constexpr const char* kSkillTreeFixtureSource = R"({
           {
             "idSkillTree": "TECHNO", "publicName": "#TECHNO", "icon": "techno.png",
             "conditions": [{ "$type": "pliCommandCondition_SkillTreePointsSpent", "skillTree": "COMBAT", "pointsSpentMin": 3 }],
-            "skillTreeItems": [{ "idSkillTree": "shock" }, { "idSkillTree": "bolt_1" }]
+            "skillTreeItems": [{ "idSkillTree": "shock" }, { "idSkillTree": "bolt_1" }, { "idSkillTree": "skill_melee_roll" }]
           }
         ]
       },
@@ -143,6 +148,20 @@ pgmGAcCharacter* SkillTreeTest::makeCharacter(const char* name, const char* skil
         EXPECT_TRUE(definition->skillTreeId.assign(skillTreeId));
     character->setCharacterElement(definition);
     return character;
+}
+
+pgmGAcGameState* SkillTreeTest::makeGameState(const std::vector<pgmGAcCharacter*>& players)
+{
+    ZendelHost::EngineObject& object = host.scene().createObject(*world, pgmGAcGameState::kObjectName);
+    auto* state =
+        gcoInstanceAs<pgmGAcGameState>(gcoGameObjectDefinition::createByNameWithArg("GameState", object.getHandle()));
+    EXPECT_NE(state, nullptr);
+    if (!state)
+        return nullptr;
+    components.push_back(state);
+    for (pgmGAcCharacter* player : players)
+        EXPECT_TRUE(state->addPlayerCharacter(player));
+    return state;
 }
 
 void SkillTreeTest::loadSampleSkills()

@@ -3,7 +3,7 @@
 // a small skill-tree library: the set "hero" has a COMBAT page (the levels
 // slash1 < slash2 < slash3 of one skill, kick that needs slash1 unlocked and
 // 2 points spent in COMBAT, and a link to_techno) and a TECHNO page open
-// from 3 COMBAT points (shock, bolt_1); the set "mira" has one ART page.
+// from 3 COMBAT points (shock, bolt_1, skill_melee_roll); the set "mira" has one ART page.
 
 #include "support/LibraryTest.h"
 
@@ -14,6 +14,7 @@
 namespace ZendelGame
 {
 class pgmGAcCharacter;
+class pgmGAcGameState;
 class pgmGCoSkillTreeController;
 class pgmSkillTreeItem;
 } // namespace ZendelGame
@@ -33,6 +34,8 @@ protected:
     ZendelGame::pgmGAcCharacter* makeBareCharacter(const char* name);
     // A controller of no character, built from the set "hero".
     ZendelGame::pgmGCoSkillTreeController* makeController(ZendelGame::pgmGAcCharacter* owner);
+    // The level's game state ("GameState"), with these player characters in order.
+    ZendelGame::pgmGAcGameState* makeGameState(const std::vector<ZendelGame::pgmGAcCharacter*>& players);
     // The sample data's skill library (library_skills.json).
     void loadSampleSkills();
     // The state of that name in the hero's controller.

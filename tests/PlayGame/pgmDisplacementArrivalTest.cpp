@@ -10,15 +10,19 @@
 #include "Play/PlayGame/pgmActionDisplacement.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcWaypointPath.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmMakeDisplacementOrder.h"
 #include "Play/PlayGame/pgmMovementManager.h"
+#include "Play/PlayGame/pgmPathDisplacementController.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibEActionType.h"
+#include "hostArchive.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ZendelGame;
@@ -31,6 +35,13 @@ namespace
 constexpr const char* kArrivalCatalogue = R"({"file": "walker.anims", "clips": {
     "idle": {"length": 2.0}, "idle_to_walk": {"length": 0.4, "speed": 60.0},
     "walk": {"length": 1.0, "speed": 200.0}}})";
+
+pgmDisplacementTarget arrivalPlaceOf(gcoGameActor* post)
+{
+    pgmDisplacementTarget target;
+    target.setActor(post, pgmDisplacementTargetKind_ACTOR_PLACE);
+    return target;
+}
 
 class DisplacementArrivalTest : public ZendelTest::GameStateTest
 {
@@ -181,6 +192,208 @@ TEST_F(DisplacementArrivalTest, ACharacterOrderedToAPlaceWalksThereAndFacesTheWa
     EXPECT_GT(walker->getAxisX().dot({0.0f, -1.0f, 0.0f}), 0.95f);
     // About 671 units at 200 a second, plus the turns and the approach.
     EXPECT_GT(frames, 90);
+}
+
+TEST_F(DisplacementArrivalTest, ACharacterOrderedBehindABoxIsRoutedRoundItAndArrivesFacingAsTold)
+{
+    // A box stands across the straight line; the host's route goes round it.
+    const zdVec3 boxMin{200.0f, -300.0f, 0.0f};
+    const zdVec3 boxMax{300.0f, 300.0f, 300.0f};
+    ASSERT_TRUE(host.physics().addBox({level, {boxMin.x, boxMin.y, boxMin.z}, {boxMax.x, boxMax.y, boxMax.z}, 1, 0}));
+    const zdVec3 destination{600.0f, 0.0f, 0.0f};
+    pgmDisplacementOrder order =
+        pgmMakeDisplacementOrderToPositionFacing(destination, {0.0f, 1.0f, 0.0f}, 200.0f, 30.0f, nullptr);
+    order.request.pathMode = 2;
+    pgmGCoCharacterActionController& actions = *walker->getActionController();
+    ASSERT_TRUE(actions.startDisplacement(order));
+
+    int frames = 0;
+    float widest = 0.0f;
+    while (actions.getCurrentOrder().request.target.isValid() && frames < 600)
+    {
+        frame();
+        const zdVec3 at = walker->getPosition();
+        ASSERT_FALSE(at.x > boxMin.x && at.x < boxMax.x && at.y > boxMin.y && at.y < boxMax.y)
+            << "frame " << frames << " at " << at.x << ", " << at.y;
+        widest = std::max(widest, std::fabs(at.y));
+        ++frames;
+    }
+    ASSERT_LT(frames, 600) << "the order ended";
+    EXPECT_FALSE(host.paths().queries().empty()) << "the blocked line asked the host for a route";
+    EXPECT_GT(widest, boxMax.y) << "it went round the box's end";
+    for (int i = 0; i < 30; ++i)
+        frame();
+    const zdVec3 at = walker->getPosition();
+    EXPECT_NEAR(at.x, destination.x, 5.0f);
+    EXPECT_NEAR(at.y, destination.y, 5.0f);
+    EXPECT_NEAR(at.z, 0.0f, 0.05f);
+    EXPECT_GT(walker->getAxisX().dot({0.0f, 1.0f, 0.0f}), 0.95f) << "facing as the order says";
+}
+
+TEST_F(DisplacementArrivalTest, OrdersObserveTheActorsTheyNameAndEndWhenTheyGo)
+{
+    pgmGCoCharacterActionController& actions = *walker->getActionController();
+    gcoGameActor* guard = spawn(*level, "guard", "PlayCharacter");
+    gcoGameActor* post = spawn(*level, "post", "PlayCharacter");
+    ASSERT_TRUE(guard && post);
+    guard->setPosition({400, 0, 0});
+    post->setPosition({0, 400, 0});
+
+    // An order to the guard, facing the post: both are observed while it runs.
+    pgmDisplacementTarget toGuard;
+    toGuard.setActor(guard, pgmDisplacementTargetKind_ACTOR_NEAR);
+    pgmDisplacementTarget facingPost;
+    facingPost.setActor(post, pgmDisplacementTargetKind_ACTOR_NEAR);
+    ASSERT_TRUE(
+        actions.startDisplacement(pgmMakeDisplacementOrderToTarget(toGuard, facingPost, 200.0f, 30.0f, nullptr)));
+    EXPECT_TRUE(guard->hasObserver(&actions));
+    EXPECT_TRUE(post->hasObserver(&actions));
+    actions.cancelDisplacement(nullptr);
+    EXPECT_FALSE(guard->hasObserver(&actions));
+    EXPECT_FALSE(post->hasObserver(&actions));
+
+    // Followed and ordered again: the follow order is kept as the previous
+    // one too. When the guard goes, both orders end and nothing is left
+    // pointing at it, nor observing the post.
+    actions.setFollowTarget(guard);
+    actions.refreshFollowOrder();
+    ASSERT_EQ(actions.getCurrentOrder().request.target.actor, guard);
+    frame();
+    scene().destroyObject(guard->getEngineId());
+    EXPECT_FALSE(actions.getCurrentOrder().request.target.isValid());
+    EXPECT_EQ(actions.getFollowTarget(), nullptr);
+    for (int i = 0; i < 5; ++i)
+        frame();
+
+    ASSERT_TRUE(actions.startDisplacement(
+        pgmMakeDisplacementOrderToTarget(arrivalPlaceOf(post), facingPost, 200.0f, 30.0f, nullptr)));
+    scene().destroyObject(post->getEngineId());
+    EXPECT_FALSE(actions.getCurrentOrder().request.target.isValid());
+    EXPECT_FALSE(actions.getCurrentOrder().facingTarget.isValid());
+    frame();
+}
+
+TEST_F(DisplacementArrivalTest, AttackersOrdersShareTheSurroundingSlotsOfTheirTarget)
+{
+    auto* boss = pgmGAcCharacter::fromActor(spawn(*level, "boss", "PlayCharacter"));
+    auto* second = pgmGAcCharacter::fromActor(spawn(*level, "second", "PlayCharacter"));
+    ASSERT_TRUE(boss && second);
+    boss->initComponents();
+    second->initComponents();
+    boss->setPosition({600, 0, 0});
+    second->setPosition({600, 900, 0});
+    pgmSurroundingSlotBehaviour& slots = boss->getActionController()->getSurroundingSlots();
+
+    // Slot mode 2: no destination before the target's slots are handed out.
+    const pgmDisplacementRequest request =
+        pgmMakeDisplacementOrderToActorInRange(boss, 2, 0.0f, 50.0f, 200.0f, 30.0f, nullptr).request;
+    zdVec3 first, later;
+    EXPECT_FALSE(request.computeDestination(walker, nullptr, first, nullptr));
+    request.reserveSurroundingSlot(walker);
+    request.reserveSurroundingSlot(second);
+    EXPECT_EQ(slots.getRequestCount(), 2);
+    EXPECT_TRUE(boss->getActionController()->isSurroundingSlotFree(walker)) << "a slot is free";
+    slots.update(kDt, false, nullptr, 0, false);
+    ASSERT_TRUE(slots.holdsSlot(walker) && slots.holdsSlot(second));
+
+    // The first placed comes along its own line; a later one from its slot's point.
+    ASSERT_TRUE(request.computeDestination(walker, nullptr, first, nullptr));
+    EXPECT_NEAR(first.y, 0.0f, 1e-3f);
+    EXPECT_LT(first.x, 600.0f);
+    ASSERT_TRUE(request.computeDestination(second, nullptr, later, nullptr));
+    zdVec3 point;
+    bool laterAssigned = false;
+    ASSERT_TRUE(slots.getSlotPoint(second, point, laterAssigned));
+    ASSERT_TRUE(laterAssigned);
+    const zdVec3 towardsSlot = (point - boss->getPosition()).normalized();
+    const zdVec3 towardsDestination = (later - boss->getPosition()).normalized();
+    EXPECT_GT(towardsSlot.dot(towardsDestination), 0.999f);
+
+    // Slot mode 1, or a target without an action controller, takes no slot.
+    pgmDisplacementRequest free = request;
+    free.slotMode = 1;
+    free.reserveSurroundingSlot(walker);
+    EXPECT_EQ(slots.getRequestCount(), 0);
+    slots.update(kDt, false, nullptr, 0, false);
+    EXPECT_TRUE(free.computeDestination(walker, nullptr, first, nullptr));
+    gcoGameActor* squad = spawn(*level, "squad", "PlaySquad");
+    pgmDisplacementRequest toSquad = request;
+    toSquad.target.setActor(squad, pgmDisplacementTargetKind_ACTOR_NEAR);
+    toSquad.reserveSurroundingSlot(walker);
+    EXPECT_TRUE(toSquad.computeDestination(walker, nullptr, first, nullptr));
+}
+
+TEST_F(DisplacementArrivalTest, APathControllerWalksTheCharacterAlongAWaypointPathToItsEnd)
+{
+    const zdVec3 points[] = {{0, 300, 0}, {300, 300, 0}, {300, 600, 0}};
+    pgmGAcWaypointPath* waypoints[3] = {};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        CommonCore::zdString name;
+        pgmGAcWaypointPath::formatWaypointName(name, "patrol", i, false);
+        waypoints[i] = gcoInstanceAs<pgmGAcWaypointPath>(spawn(*level, name.c_str(), "WaypointPath"));
+        ASSERT_NE(waypoints[i], nullptr);
+        waypoints[i]->setPosition(points[i]);
+        waypoints[i]->setPathName("patrol");
+        waypoints[i]->setIndex(i);
+    }
+    pgmPathDisplacementController path;
+    path.setMode(pgmPathDisplacementMode_ONCE);
+    path.setPath(walker, "patrol");
+    ASSERT_EQ(path.getState(), pgmPathDisplacementState_PATROLING);
+    // The point a look-ahead along the path, on the ground.
+    EXPECT_NEAR(path.getPosition().x, 100.0f, 1e-3f);
+    EXPECT_NEAR(path.getPosition().y, 300.0f, 1e-3f);
+    EXPECT_GT(path.getDirection().x, 0.0f);
+
+    // As a patrol drives it: an order to the point; once there, the point
+    // moves on and the next order follows, until the path is done.
+    pgmGCoCharacterActionController& actions = *walker->getActionController();
+    bool started = false;
+    bool finished = false;
+    float nearestCorner = 1.0e9f;
+    int frames = 0;
+    for (; frames < 900; ++frames)
+    {
+        if (!actions.getCurrentOrder().request.target.isValid())
+        {
+            if (started)
+                path.resume(walker);
+            pgmDisplacementOrder order;
+            path.computeOrder(walker, walker, order, 200.0f, -1.0f, 0.0f);
+            if (!order.request.target.isValid())
+            {
+                finished = true;
+                break;
+            }
+            EXPECT_EQ(order.controller, &path);
+            actions.startDisplacement(order);
+            started = true;
+        }
+        frame();
+        nearestCorner = std::min(nearestCorner, (walker->getPosition() - points[1]).length());
+    }
+    EXPECT_TRUE(finished) << "after " << frames << " frames in state " << path.getState();
+    EXPECT_EQ(path.getState(), pgmPathDisplacementState_NONE);
+    EXPECT_EQ(path.getWaypointIndex(), -1);
+    EXPECT_LT(nearestCorner, 150.0f) << "it went round the corner";
+    EXPECT_LT((walker->getPosition() - points[2]).length(), 60.0f);
+
+    // Saved and read back: the place on the path, without direction.
+    ZendelHost::Archive saved;
+    saved.startWriting();
+    path.startAt(walker, 1);
+    const zdVec3 at = path.getPosition();
+    ASSERT_TRUE(path.serialize(saved));
+    EXPECT_EQ(saved.findValue("State")->text, "PATROLING");
+    EXPECT_EQ(saved.findValue("Mode")->text, "ONCE");
+    pgmPathDisplacementController read;
+    saved.startReading();
+    ASSERT_TRUE(read.serialize(saved));
+    EXPECT_EQ(read.getState(), pgmPathDisplacementState_PATROLING);
+    EXPECT_EQ(read.getWaypointIndex(), path.getWaypointIndex());
+    EXPECT_EQ(read.getPosition(), at);
+    EXPECT_EQ(read.getDirection(), zdVec3());
 }
 
 TEST_F(DisplacementArrivalTest, WithoutToleranceAnOrderEndsAQuarterSecondOfTravelShortWithoutApproach)

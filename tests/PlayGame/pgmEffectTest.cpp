@@ -7,18 +7,28 @@
 #include "PlayGame/GameStateFixture.h"
 
 #include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmActionEffectLifeController.h"
+#include "Play/PlayGame/pgmCondition.h"
 #include "Play/PlayGame/pgmEffectContainer.h"
 #include "Play/PlayGame/pgmEffectContainerObserver.h"
+#include "Play/PlayGame/pgmEffectFilterByInfo.h"
+#include "Play/PlayGame/pgmEffectFilterByType.h"
+#include "Play/PlayGame/pgmEffectFilterStarted.h"
 #include "Play/PlayGame/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/pgmEffectLifeControllerObserver.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
+#include "Play/PlayGame/pgmEffectSkill.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliCommandCondition_Set.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Furtive.h"
+#include "Play/PlayLibrary/pliEffectLibrary.h"
 #include "Play/PlayLibrary/pliEffectLibraryEntry.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliEffectSound.h"
@@ -26,6 +36,7 @@
 #include "Play/PlayLibrary/pliEventEffectSet.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibEActionType.h"
+#include "Play/PlayLibrary/pliSkillEffectSetFurtive.h"
 
 #include <vector>
 
@@ -98,6 +109,45 @@ protected:
     // Containers made since the last character was made.
     int32_t launched() const { return manager->getContainerCount() - m_eventContainers; }
 
+    // A condition set that holds while the launcher is furtive.
+    pliCommandCondition_Set* whileFurtive()
+    {
+        auto* furtive = m_builder.create<pliCommandCondition_Targeted_Furtive>();
+        furtive->onSelf = true;
+        auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliCommandCondition>>(1);
+        slots[0] = furtive;
+        auto* set = m_builder.create<pliCommandCondition_Set>();
+        set->conditions.set(slots, 1);
+        return set;
+    }
+
+    // Loads an effects library of endless entries, each with that many
+    // children that make the subject furtive. The builder is emptied.
+    void loadEffects(const std::vector<std::pair<const char*, int32_t>>& entries)
+    {
+        auto* root = m_builder.create<pliEffectLibrary>();
+        auto* records = m_builder.createArray<pliEffectLibraryEntry>(uint32_t(entries.size()));
+        for (size_t i = 0; i < entries.size(); ++i)
+        {
+            records[i].id_effect.setName(m_builder.text(entries[i].first));
+            records[i].duration = -1.0f;
+            const auto children = uint32_t(entries[i].second);
+            auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliEffect>>(children);
+            for (uint32_t k = 0; k < children; ++k)
+            {
+                auto* furtive = m_builder.create<pliSkillEffectSetFurtive>();
+                furtive->value = true;
+                furtive->onSelf = true;
+                furtive->duration = -1.0f;
+                slots[k] = furtive;
+            }
+            records[i].effects.set(slots, children);
+        }
+        root->effects.getArray().set(records, uint32_t(entries.size()));
+        ASSERT_TRUE(root->effects.rebuild());
+        ASSERT_TRUE(load(root, pliEffectLibrary::kFileName));
+    }
+
     // One frame of the effect manager.
     void step(float dt)
     {
@@ -110,7 +160,7 @@ protected:
     static pgmEffect* firstEffect(gcoGameActor* actor)
     {
         pgmGCoEffectController* controller = pgmGetEffectController(actor);
-        return controller && controller->countEffects() > 0 ? controller->getEffect(0) : nullptr;
+        return controller && controller->getEffectCount() > 0 ? controller->getEffect(0) : nullptr;
     }
 
     pgmEffectManager* manager = nullptr;
@@ -168,8 +218,8 @@ TEST_F(EffectTest, EffectsRunOnTheirSubjectAndTheirContainerDiesWithThem)
     EXPECT_EQ(onHero->getRequestedState(), pgmEffect::kEnded);
     EXPECT_EQ(launched(), 1);
     step(0.06f); // ENDED, released, and the empty container without controller dies
-    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
-    EXPECT_EQ(pgmGetEffectController(foe)->countEffects(), 0);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
+    EXPECT_EQ(pgmGetEffectController(foe)->getEffectCount(), 0);
     EXPECT_EQ(launched(), 0);
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
@@ -310,7 +360,7 @@ TEST_F(EffectTest, ASetRunsWhileAChildRunsAndWithAutoStopEndsWithThem)
     EXPECT_EQ(set->getState(), pgmEffect::kStarted);
     step(1.0f / 30.0f);
     step(1.0f / 30.0f);
-    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
     EXPECT_EQ(launched(), 0);
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
@@ -328,8 +378,8 @@ TEST_F(EffectTest, AnActorGoingAwayEndsTheContainersThatInvolveIt)
     manager->onActorRemoved(foe);
     EXPECT_EQ(launched(), -3); // the foe's own event launches went too
     EXPECT_EQ(log.containers.size(), 1u);
-    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
-    EXPECT_EQ(pgmGetEffectController(foe)->countEffects(), 0);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
+    EXPECT_EQ(pgmGetEffectController(foe)->getEffectCount(), 0);
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
 
@@ -350,7 +400,7 @@ TEST_F(EffectTest, EventEffectsOfTheDefinitionLaunchPerKindAndANewLaunchEndsTheP
 
     const pgmEffectSource none;
     effects->launchEffectFrom(0, none, -1);
-    ASSERT_EQ(effects->countEffects(), 1);
+    ASSERT_EQ(effects->getEffectCount(), 1);
     pgmEffect* first = effects->getEffect(0);
     EXPECT_EQ(first->getDefinition(), &sets[0]);
     step(0.0f);
@@ -360,7 +410,7 @@ TEST_F(EffectTest, EventEffectsOfTheDefinitionLaunchPerKindAndANewLaunchEndsTheP
     // The same kind again: the first launch ends at once, the new one runs.
     effects->launchEffectFrom(0, none, -1);
     step(0.0f);
-    ASSERT_EQ(effects->countEffects(), 1);
+    ASSERT_EQ(effects->getEffectCount(), 1);
     EXPECT_NE(effects->getEffect(0), first);
     EXPECT_EQ(effects->getEffect(0)->getState(), pgmEffect::kStarted);
     EXPECT_EQ(launched(), containers);
@@ -368,11 +418,336 @@ TEST_F(EffectTest, EventEffectsOfTheDefinitionLaunchPerKindAndANewLaunchEndsTheP
     // Another kind launches its own sets beside; a null definition takes
     // every effect and forgets the sets.
     effects->launchEffectFrom(10, none, -1);
-    ASSERT_EQ(effects->countEffects(), 2);
+    ASSERT_EQ(effects->getEffectCount(), 2);
     EXPECT_EQ(effects->getEffect(1)->getDefinition(), &sets[1]);
     hero->setCharacterElement(nullptr);
-    EXPECT_EQ(effects->countEffects(), 0);
+    EXPECT_EQ(effects->getEffectCount(), 0);
     EXPECT_EQ(effects->getEventSetCount(), 0);
+}
+
+// Named effects are library entries launched on the actor; the queries
+// look into the children of sets, and the debug properties drive the same
+// operations.
+TEST_F(EffectTest, NamedEffectsAreLaunchedCountedAndStopped)
+{
+    loadEffects({{"shield", 1}, {"haste", 0}});
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    effects->launchNamedEffect("shield");
+    effects->launchNamedEffect("shield");
+    effects->launchNamedEffect("nothing");
+    EXPECT_EQ(launched(), 2) << "no container for a name without entry";
+    EXPECT_EQ(effects->getEffectCount(), 2);
+    EXPECT_EQ(effects->countEffectsNamed("shield"), 2);
+    EXPECT_TRUE(effects->hasEffectNamed("shield"));
+    EXPECT_FALSE(effects->hasEffectNamed("haste"));
+    EXPECT_EQ(effects->countEffectsNamed("nothing"), 0);
+
+    // Two entries, each with its furtive child.
+    const pgmEffectFilter all;
+    const pgmEffectFilterByType sets(&pgmEffectSet::s_classDefinition);
+    const pgmEffectFilterByType skills(&pgmEffectSkill::s_classDefinition);
+    const pgmEffectFilterStarted started;
+    const struct
+    {
+        const char* name;
+        const pgmEffectFilter& filter;
+        int32_t count;
+    } cases[] = {{"all", all, 4}, {"sets", sets, 2}, {"skill effects", skills, 2}, {"started", started, 0}};
+    for (const auto& each : cases)
+        EXPECT_EQ(effects->countEffects(each.filter), each.count) << each.name;
+    // The effect that asks is left out.
+    CommonCore::zdVector<pgmEffect*> found;
+    ASSERT_TRUE(effects->collectEffects(found, pgmEffectFilterByInfo("shield", effects->getEffect(0))));
+    ASSERT_EQ(found.getCount(), 1);
+    EXPECT_EQ(found[0], effects->getEffect(1));
+
+    // The debug properties drive the same operations.
+    gcoPropertyInterface properties;
+    gcoGameObject* object = effects;
+    char text[64];
+    auto read = [&](const char* name)
+    { return properties.getText(text, sizeof(text), object, name) ? std::string(text) : std::string("(refused)"); };
+    EXPECT_EQ(properties.getInt(object, "EFFECTS\\EffectCount"), 0) << "no name to count";
+    ASSERT_TRUE(properties.setFromText(object, "EFFECTS\\EffectToCount", "shield", 7));
+    EXPECT_EQ(properties.getInt(object, "EFFECTS\\EffectCount"), 2);
+    ASSERT_TRUE(properties.setFromText(object, "EFFECTS\\AddEffect", "haste", 6));
+    EXPECT_EQ(read("EFFECTS\\AddEffect"), "");
+    EXPECT_EQ(effects->countEffectsNamed("haste"), 1);
+    EXPECT_EQ(read("EFFECTS\\DebugEffect0"), "berserk_start");
+    EXPECT_EQ(read("EFFECTS\\DebugEffect1"), "berserk_end");
+    ASSERT_TRUE(properties.setFromText(object, "EFFECTS\\DebugEffect1", "haste", 6));
+    ASSERT_TRUE(properties.setBool(object, "EFFECTS\\ActiveEffect1", true));
+    EXPECT_FALSE(properties.getBool(object, "EFFECTS\\ActiveEffect1"));
+    EXPECT_EQ(effects->countEffectsNamed("haste"), 2);
+
+    // One shield is asked to stop before it starts: its child never runs;
+    // the other one's child makes the hero furtive.
+    ASSERT_TRUE(properties.setFromText(object, "EFFECTS\\RemoveEffect", "shield", 7));
+    EXPECT_EQ(effects->countEffectsNamed("shield"), 2) << "a stop takes a frame";
+    step(0.0f);
+    EXPECT_EQ(effects->countEffectsNamed("shield"), 1);
+    EXPECT_EQ(properties.getInt(object, "EFFECTS\\EffectCount"), 1);
+    EXPECT_EQ(effects->countEffects(started), 2) << "a shield and its child; the empty haste sets are over";
+    EXPECT_TRUE(hero->isFurtive());
+}
+
+// Releasing every effect finishes the running ones; one that never started
+// does nothing on its way out.
+TEST_F(EffectTest, ReleasingEveryEffectRunsNothingThatDidNotStart)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* cloak = m_builder.create<pliSkillEffectSetFurtive>();
+    cloak->value = true;
+    cloak->onSelf = true;
+    cloak->duration = -1.0f;
+    pgmEffectContext context(hero);
+    manager->launchEffect(cloak, context, pgmEffectContainer::kTargetOwner, true);
+    ASSERT_EQ(effects->getEffectCount(), 1);
+    effects->releaseAllEffects();
+    EXPECT_EQ(effects->getEffectCount(), 0);
+    EXPECT_FALSE(hero->isFurtive());
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+    step(0.0f);
+    EXPECT_EQ(launched(), 0) << "the emptied container goes";
+
+    // Launched again and run, it does its work once.
+    manager->launchEffect(cloak, context, pgmEffectContainer::kTargetOwner, true);
+    step(0.0f);
+    EXPECT_TRUE(hero->isFurtive());
+    step(0.0f);
+    EXPECT_EQ(effects->getEffectCount(), 0) << "it stops itself";
+}
+
+// With its log shown, the controller's new effects report what happens to
+// them, a set's children one level deeper.
+TEST_F(EffectTest, ShownLogsReportTheEffectsEvents)
+{
+    loadEffects({{"shield", 1}});
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    gcoPropertyInterface properties;
+    ASSERT_TRUE(properties.setBool(effects, "EFFECTS\\ShowLog", true));
+    pgmEffectDebugLog& log = manager->getDebugLog();
+    log.clear();
+    effects->launchNamedEffect("shield");
+    step(0.0f);
+    step(0.0f);
+    effects->releaseAllEffects();
+    std::vector<std::string> lines;
+    for (int32_t i = 0; i < log.getCount(); ++i)
+        lines.push_back(log.getLine(i));
+    EXPECT_EQ(lines, std::vector<std::string>({" GAINS shield", ". GAINS Invisible : true", " STARTS shield",
+                                               ". STARTS Invisible : true", ". STOPS Invisible : true",
+                                               " LOOSES shield", ". LOOSES Invisible : true"}));
+
+    // An event launch names its event kind.
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* sets = m_builder.createArray<pliEventEffectSet>(1);
+    sets[0].eventType = pliLibEEffectEventType(1); // STANCE
+    sets[0].duration = -1.0f;
+    definition->eventEffectSets_Default.set(sets, 1);
+    hero->setCharacterElement(definition);
+    log.clear();
+    effects->launchEffectFrom(1, pgmEffectSource(), -1);
+    EXPECT_STREQ(log.getLine(0), " [ Event STANCE ]  GAINS EffectSet");
+
+    // Without it, new effects report nothing.
+    effects->releaseAllEffects();
+    ASSERT_TRUE(properties.setBool(effects, "EFFECTS\\ShowLog", false));
+    log.clear();
+    effects->launchNamedEffect("shield");
+    step(0.0f);
+    EXPECT_EQ(log.getCount(), 0);
+}
+
+// The log keeps the latest lines, oldest first.
+TEST(EffectDebugLog, KeepsTheLatestLinesOldestFirst)
+{
+    pgmEffectDebugLog log;
+    for (int32_t i = 0; i < pgmEffectDebugLog::kLineCount + 5; ++i)
+        log.add(std::to_string(i).c_str());
+    ASSERT_EQ(log.getCount(), pgmEffectDebugLog::kLineCount);
+    EXPECT_STREQ(log.getLine(0), "5");
+    EXPECT_STREQ(log.getLine(pgmEffectDebugLog::kLineCount - 1),
+                 std::to_string(pgmEffectDebugLog::kLineCount + 4).c_str());
+    EXPECT_STREQ(log.getLine(pgmEffectDebugLog::kLineCount), "");
+    log.add(std::string(pgmEffectDebugLog::kLineSize * 2, 'x').c_str());
+    EXPECT_EQ(std::string(log.getLine(pgmEffectDebugLog::kLineCount - 1)).size(), pgmEffectDebugLog::kLineSize - 1);
+}
+
+// The actor's game events launch its stance and level-up effects; a game
+// state backup takes every effect. A character whose interaction controller
+// is not active forgets its passive sets.
+TEST_F(EffectTest, GameEventsLaunchTheirEventEffects)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* sets = m_builder.createArray<pliEventEffectSet>(3);
+    const int32_t kinds[] = {1, 10, 0}; // STANCE, PLAYER_LEVEL_UP, PASSIVE
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        sets[i].eventType = pliLibEEffectEventType(kinds[i]);
+        sets[i].duration = -1.0f;
+    }
+    definition->eventEffectSets_Default.set(sets, 3);
+    hero->setCharacterElement(definition);
+
+    // Each launch shows as a new effect of its set at once.
+    gcoGameEvent event;
+    event.kind = gcoGameEventKind::GAMEPLAY;
+    const struct
+    {
+        int32_t code;
+        const pliEffect* launched;
+    } cases[] = {
+        {gcoGameplayEventCode::STANCE_CHANGED, &sets[0]},   {gcoGameplayEventCode::PLAYER_LEVEL_UP, &sets[1]},
+        {gcoGameplayEventCode::EQUIPMENT_CHANGED, nullptr}, {gcoGameplayEventCode::QUEST_STATE, nullptr},
+        {gcoGameplayEventCode::STANCE_CHANGED, &sets[0]},
+    };
+    for (const auto& each : cases)
+    {
+        const int32_t before = effects->getEffectCount();
+        event.code = each.code;
+        hero->onGameEvent(&event);
+        ASSERT_EQ(effects->getEffectCount(), before + (each.launched ? 1 : 0)) << each.code;
+        if (each.launched)
+            EXPECT_EQ(effects->getEffect(before)->getDefinition(), each.launched) << each.code;
+    }
+    // A game state backup takes every effect at once.
+    event.code = gcoGameplayEventCode::GAME_STATE_BACKUP;
+    hero->onGameEvent(&event);
+    EXPECT_EQ(effects->getEffectCount(), 0);
+
+    EXPECT_EQ(effects->getEventSetCount(), 3);
+    effects->dropPassiveEventSets();
+    EXPECT_EQ(effects->getEventSetCount(), 2);
+}
+
+// A start condition is tested when the effect binds: where unstartable
+// effects end, one that fails is refused; elsewhere it waits, paused.
+TEST_F(EffectTest, AStartConditionDecidesWhetherItsEffectStarts)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    pliEffectSet* guarded = effectSet();
+    guarded->onSelf = true;
+    guarded->conditionSet = whileFurtive();
+    const struct
+    {
+        int32_t finishUnstartable;
+        bool furtive;
+        int32_t kept;
+        int32_t state;
+    } cases[] = {
+        {1, true, 1, pgmEffect::kStarted},
+        {1, false, 0, 0},
+        {0, false, 1, pgmEffect::kPaused},
+        {0, true, 1, pgmEffect::kStarted},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.finishUnstartable * 10 + int32_t(each.furtive));
+        hero->setFurtive(each.furtive);
+        pgmEffectContext context(hero);
+        context.setFinishUnstartable(each.finishUnstartable);
+        manager->launchEffect(guarded, context, pgmEffectContainer::kTargetOwner, true);
+        ASSERT_EQ(effects->getEffectCount(), each.kept);
+        step(0.0f);
+        if (each.kept)
+        {
+            EXPECT_EQ(effects->getEffect(0)->getState(), each.state);
+            EXPECT_NE(effects->getEffect(0)->getCondition(), nullptr);
+        }
+        effects->releaseAllEffects();
+        step(0.0f);
+        EXPECT_EQ(manager->getFactory().getLiveConditionCount(), 0) << "conditions go with their effects";
+    }
+    // A definition without condition set gets no condition.
+    pgmEffectContext context(hero);
+    manager->launchEffect(effectSet(), context, pgmEffectContainer::kTargetOwner, true);
+    ASSERT_EQ(effects->getEffectCount(), 1);
+    EXPECT_EQ(effects->getEffect(0)->getCondition(), nullptr);
+}
+
+// A start condition answers for the launch it was bound to and blocks its
+// effect when the container ends unstartable effects; a targeted condition
+// that picks nobody blocks it for good.
+TEST_F(EffectTest, AStartConditionKeepsItsAnswerAndItsBlockBits)
+{
+    pgmGAcCharacter* hero = character("hero");
+    auto* nobody = m_builder.create<pliCommandCondition_Targeted_Furtive>();
+    pgmEffectFactory& factory = manager->getFactory();
+    EXPECT_EQ(factory.createCondition(nullptr), nullptr);
+    const struct
+    {
+        const pliCommandCondition* definition;
+        bool furtive;
+        int32_t finishUnstartable;
+        bool result;
+        uint32_t bits;
+    } cases[] = {
+        {whileFurtive(), true, 1, true, 0},
+        {whileFurtive(), false, 1, false, pgmCondition::kBlockedNotOk},
+        {whileFurtive(), false, 0, false, 0},
+        {nobody, true, 0, false, pgmCondition::kBlockedTargetMissing},
+        {nobody, true, 1, false, pgmCondition::kBlockedNotOk | pgmCondition::kBlockedTargetMissing},
+    };
+    for (const auto& each : cases)
+    {
+        pgmCondition* condition = factory.createCondition(each.definition);
+        ASSERT_NE(condition, nullptr);
+        hero->setFurtive(each.furtive);
+        condition->bind(pliConditionContext(level, hero, nullptr));
+        EXPECT_EQ(condition->getResult(), each.result);
+        EXPECT_EQ(condition->getBlockBits(each.finishUnstartable), each.bits);
+        // The answer is kept until it is asked again.
+        hero->setFurtive(!each.furtive);
+        EXPECT_EQ(condition->getResult(), each.result);
+        EXPECT_EQ(condition->reevaluate(), each.definition != nobody && !each.furtive);
+        factory.releaseCondition(condition);
+    }
+    EXPECT_EQ(factory.getLiveConditionCount(), 0);
+}
+
+// Passive event effects follow their start condition, which they check
+// again every half second.
+TEST_F(EffectTest, PassiveEffectsFollowTheirConditionEveryHalfSecond)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* sets = m_builder.createArray<pliEventEffectSet>(1);
+    sets[0].eventType = pliLibEEffectEventType(0); // PASSIVE
+    sets[0].duration = -1.0f;
+    sets[0].autoStop = false; // runs while it may, even without children
+    sets[0].onSelf = true;
+    sets[0].conditionSet = whileFurtive();
+    definition->eventEffectSets_Default.set(sets, 1);
+    hero->setCharacterElement(definition);
+    effects->launchEffectFrom(0, pgmEffectSource(), -1);
+    ASSERT_EQ(effects->getEffectCount(), 1) << "a passive launch keeps an effect whose condition fails";
+    pgmEffect* passive = effects->getEffect(0);
+
+    const struct
+    {
+        float dt;
+        bool furtive;
+        int32_t state;
+    } frames[] = {
+        {0.0f, false, pgmEffect::kPaused}, // the first frame checks at once
+        {0.25f, true, pgmEffect::kPaused}, // not yet checked again
+        {0.3f, true, pgmEffect::kStarted}, {0.2f, false, pgmEffect::kStarted}, {0.35f, false, pgmEffect::kPaused},
+    };
+    for (const auto& each : frames)
+    {
+        hero->setFurtive(each.furtive);
+        step(each.dt);
+        ASSERT_EQ(effects->getEffectCount(), 1) << each.dt << " " << each.furtive;
+        EXPECT_EQ(passive->getState(), each.state) << each.dt << " " << each.furtive;
+    }
 }
 
 // Actions whose animations carry effects.
@@ -467,7 +842,7 @@ TEST_F(EffectActionTest, TheEffectsOfAnAnimationStartWithItAndEndAtItsEnd)
     // swing runs out: its effects end at their natural point; the action
     // goes on with recover under a controller of its own.
     play(0.95);
-    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
     EXPECT_EQ(attack->getEffectContainer(), container);
     EXPECT_EQ(launched(), 1);
     // recover runs out: the action ends, lets its container go, and the
@@ -497,7 +872,7 @@ TEST_F(EffectActionTest, AnInterruptedActionEndsItsEffectsAtOnce)
     EXPECT_EQ(attack->getEffectContainer(), nullptr); // an interrupted action lets go
     EXPECT_EQ(life->getRequest(), pgmEffectLifeController::kRequestEndNow);
     play(0.0);
-    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
     // Only the container of hit (no effects, its animation still playing) is left.
     ASSERT_EQ(launched(), 1);
     EXPECT_EQ(actions().getCurrentAction()->getEffectContainer(), manager->getContainer(m_eventContainers));
@@ -515,7 +890,7 @@ TEST_F(EffectActionTest, RequestStopEffectsCutsThemAtOnceAndReleasingAnActionEnd
     play(0.1);
     ASSERT_NE(firstEffect(hero), nullptr);
     actions().requestStopEffects();
-    EXPECT_EQ(pgmGetEffectController(hero)->countEffects(), 0);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
 
     // A released action asks the manager to end its container.
     EffectObserverLog log;

@@ -8,7 +8,10 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayGame/pgmActionManager.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
@@ -26,6 +29,7 @@
 #include "Play/PlayLibrary/pliECharacterStateType.h"
 #include "hostLibraryWriter.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -251,6 +255,176 @@ TEST_F(MovementControllerTest, SlideStepsOnceAndRootMotionCountsByItsWeight)
         runFrame({100, 0, 0});
     EXPECT_NEAR(hero->getPosition().x, 470.0f, 0.05f);
     EXPECT_EQ(movement->getContacts()[Zendel::zdiBodyContactSides], 1);
+}
+
+TEST_F(MovementControllerTest, APlacedCharacterMovesOnFromItsNewPlace)
+{
+    // A load or a start point places the party: the body goes with the
+    // object, and a direct movement pending from before is dropped.
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    runFrame();
+    hero->getActionController()->moveVector = zdVec3(250, 0, 0);
+    pgmGAcGameState::placeCharacter(hero, {300, -200, 0}, 1.0f);
+    EXPECT_EQ(hero->getActionController()->moveVector, zdVec3());
+    for (int i = 0; i < 3; ++i)
+        runFrame();
+    EXPECT_NEAR(hero->getPosition().x, 300.0f, 1e-3f);
+    EXPECT_NEAR(hero->getPosition().y, -200.0f, 1e-3f);
+    EXPECT_NEAR(hero->getMovementController()->getBodyPosition().x, 300.0f, 1e-3f);
+}
+
+TEST_F(MovementControllerTest, TheSmoothedVelocityFollowsTheVelocityOverAboutASecond)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    runFrame();
+    runFrame();
+    // 10 a frame: 300 a second along y.
+    float previous = 0.0f;
+    for (int i = 0; i < 60; ++i)
+    {
+        movement->getSlide()->addOffset({0, 10, 0});
+        runFrame();
+        const float smoothed = movement->getSmoothedVelocity().y;
+        if (i > 0)
+        {
+            EXPECT_NEAR(movement->getVelocity().y, 300.0f, 0.05f) << i;
+            EXPECT_GE(smoothed, previous) << i;
+        }
+        if (i == 1)
+            EXPECT_LT(smoothed, 100.0f) << "eased in";
+        previous = smoothed;
+    }
+    EXPECT_NEAR(previous, 300.0f, 3.0f) << "settled after two seconds";
+    // A frame without time keeps both.
+    frame.durations[0] = frame.durations[1] = 0.0f;
+    runFrame();
+    EXPECT_NEAR(movement->getSmoothedVelocity().y, previous, 1e-3f);
+}
+
+TEST_F(MovementControllerTest, EditorPropertiesReadAndSetTheControllerAndTheManager)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    gcoPropertyInterface properties;
+    char text[128];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), movement, "MOVEMENT\\CollisionMask"));
+    EXPECT_STREQ(text, "GRAVITY | FROM_ALL | WITH_GAMEPLAY | WITH_CHARACTERS | WITH_BACKGROUND");
+    movement->applyCollisionFlags(pgmCollisionFlag_WITH_BACKGROUND | pgmCollisionFlag_WITH_CHARACTERS);
+    ASSERT_TRUE(properties.getText(text, sizeof(text), movement, "MOVEMENT\\CollisionMask"));
+    EXPECT_STREQ(text, "WITH_CHARACTERS | WITH_BACKGROUND");
+    EXPECT_FALSE(properties.getBool(movement, "MOVEMENT\\GravityEnabled")) << "GRAVITY is off";
+    EXPECT_FALSE(properties.setBool(movement, "MOVEMENT\\GravityEnabled", true)) << "read only";
+
+    int32_t position = -1;
+    EXPECT_TRUE(properties.setEnum(movement, "MOVEMENT\\RepulsionPower", 2));
+    EXPECT_EQ(movement->getRepulsionLevel(), 2);
+    EXPECT_TRUE(properties.getEnum(movement, "MOVEMENT\\RepulsionPower", &position));
+    EXPECT_EQ(position, 2);
+
+    EXPECT_TRUE(properties.setVector3(movement, "MOVEMENT\\AngleOrientation", 0, 0, 90));
+    EXPECT_NEAR(hero->getAxisX().y, 1.0f, 1e-4f);
+    EXPECT_TRUE(properties.setBool(movement, "MOVEMENT\\MoveEnable", false));
+    EXPECT_FALSE(movement->isMoveEnabled());
+    EXPECT_TRUE(properties.setVector3(movement, "MOVEMENT\\AngleOrientation", 0, 0, 0));
+    EXPECT_NEAR(hero->getAxisX().y, 1.0f, 1e-4f) << "no turn while moving is off";
+    EXPECT_TRUE(properties.setBool(movement, "MOVEMENT\\DebugShowMovement", true));
+    EXPECT_TRUE(movement->isDebugShown());
+
+    EXPECT_TRUE(properties.setBool(&manager, "MOVEMENT\\DebugShowMovement", true));
+    EXPECT_TRUE(manager.isDebugShown());
+    pgmMovementManager other;
+    EXPECT_FALSE(manager.copyInto(&other));
+}
+
+TEST_F(MovementControllerTest, TheActionManagersPostUpdateFindsTheFootstepMaterialBelowEachCharacter)
+{
+    // A grass platform, 10 high; the rest of the floor is of the default stone.
+    ASSERT_TRUE(host.physics().addBox(
+        {world, {1000, -500, 0}, {2000, 500, 10}, 1, 0, ZendelHost::PhysicsService::materialId("grass")}));
+    pgmGAcCharacter* onStone = spawn("OnStone", {0, 0, 0});
+    pgmGAcCharacter* onGrass = spawn("OnGrass", {1500, 0, 10});
+    pgmActionManager actions;
+    gcoPropertyInterface properties;
+    auto material = [&](pgmGAcCharacter* character)
+    { return properties.getInt(character->getActionController(), "FOOSTSTEPS\\CurrentFootstepMaterial"); };
+
+    // Asked in one frame, answered when the host's frame ends, read in the next.
+    actions.updateCharacterActions(&frame, world);
+    const Zendel::zdiGroundQueryHandle first = onGrass->getActionController()->getGroundQuery();
+    EXPECT_NE(first, 0u);
+    actions.updateCharacterActions(&frame, world);
+    EXPECT_EQ(onGrass->getActionController()->getGroundQuery(), first) << "still running: kept";
+    EXPECT_EQ(material(onGrass), 0);
+    host.endFrame();
+    actions.updateCharacterActions(&frame, world);
+    EXPECT_EQ(material(onGrass), 1);
+    EXPECT_EQ(material(onStone), 0);
+    EXPECT_NE(onGrass->getActionController()->getGroundQuery(), first) << "the next one asked";
+    EXPECT_EQ(host.physics().liveGroundQueryCount(), 2u) << "one each";
+
+    // The query went down from 50 above the feet, over 500, past the character itself.
+    onGrass->setPosition({0, 0, 0});
+    host.endFrame();
+    actions.updateCharacterActions(&frame, world);
+    EXPECT_EQ(material(onGrass), 1) << "the answer of where it stood";
+    host.endFrame();
+    actions.updateCharacterActions(&frame, world);
+    EXPECT_EQ(material(onGrass), 0);
+
+    // Without a world nothing is asked; released, the query goes.
+    onStone->getActionController()->release(true);
+    EXPECT_EQ(onStone->getActionController()->getGroundQuery(), 0u);
+    actions.updateCharacterActions(&frame, nullptr);
+    EXPECT_EQ(host.physics().liveGroundQueryCount(), 1u);
+}
+
+TEST_F(MovementControllerTest, DebugDrawingShowsTheLastMoveAndTheTurnLeft)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    runFrame();
+    movement->getSlide()->addOffset({0, 4, 0});
+    runFrame();
+    const auto& arrows = host.debugDraw().arrows();
+    auto rgb = [](const ZendelHost::DebugDrawService::Arrow& arrow) {
+        return std::array<int, 3>{arrow.red, arrow.green, arrow.blue};
+    };
+    const float transform[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 10, 20, 30, 1};
+    EXPECT_FALSE(movement->drawDebug(transform, nullptr)) << "the movement debug is off";
+    EXPECT_TRUE(arrows.empty());
+    movement->setDebugShown(true);
+    EXPECT_TRUE(movement->drawDebug(transform, nullptr));
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(arrows[0].from, (ZendelHost::Vec3{10, 20, 180}));
+    EXPECT_NEAR(arrows[0].vector[1], 200.0f, 1e-3f) << "the last move, 50 times";
+    EXPECT_EQ(arrows[0].headSize, 50.0f);
+    EXPECT_EQ(rgb(arrows[0]), (std::array<int, 3>{190, 20, 20}));
+    EXPECT_EQ(arrows[0].layer, 4);
+
+    // The details: whatever the switches, the look direction from the head;
+    // then the orientation's target. A quarter turn left at half a turn a
+    // second takes 0.5 s: red, and its arc is drawn in steps.
+    host.debugDraw().clear();
+    movement->setDebugShown(false);
+    movement->getOrientation()->setTarget({0, 1, 0});
+    EXPECT_TRUE(movement->drawDebugDetails(transform, nullptr));
+    ASSERT_EQ(arrows.size(), 2u);
+    const zdVec3 look = movement->getState().getLookEntry(3) * 50.0f;
+    EXPECT_EQ(arrows[0].vector, (ZendelHost::Vec3{look.x, look.y, look.z}));
+    EXPECT_EQ(arrows[0].headSize, 10.0f);
+    EXPECT_EQ(rgb(arrows[0]), (std::array<int, 3>{190, 20, 20}));
+    EXPECT_EQ(arrows[1].from, (ZendelHost::Vec3{0, 4, 20}));
+    EXPECT_NEAR(arrows[1].vector[1], 50.0f, 1e-3f);
+    EXPECT_EQ(rgb(arrows[1]), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(host.debugDraw().lines().size(), 16u);
+    // Faced already: green, no arc.
+    host.debugDraw().clear();
+    movement->getOrientation()->setTarget(hero->getAxisX());
+    movement->drawDebugDetails(transform, nullptr);
+    ASSERT_EQ(arrows.size(), 2u);
+    EXPECT_EQ(rgb(arrows[1]), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_TRUE(host.debugDraw().lines().empty());
 }
 
 TEST_F(MovementControllerTest, LookAtChoosesItsSlotsInOrderAndKeepsTheFacingLevel)

@@ -4,16 +4,20 @@
 #include "PlayGame/SkillTreeFixture.h"
 
 #include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdUniString.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmSkillTree.h"
 #include "Play/PlayGame/pgmSkillTreeItem.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliLibESkillTreeType.h"
 #include "Play/PlayLibrary/pliSkill.h"
 #include "Play/PlayLibrary/pliSkillLibrary.h"
+#include "Play/PlayMain/pmaDebugManager.h"
 #include "hostArchive.h"
 
 #include <string>
@@ -126,6 +130,15 @@ TEST_F(SkillTreeControllerTest, ItemsUnlockWithEnoughPointsAndTheirPrerequisite)
     }
     EXPECT_TRUE(tree->isPageAvailable(pliLibESkillTreeType_TECHNO));
     EXPECT_FALSE(tree->isPageAvailable(pliLibESkillTreeType_ART));
+    // The same question in a context: the TECHNO page opens for a subject with 3 COMBAT points.
+    pgmGAcCharacter* novice = makeCharacter("Novice", "hero");
+    for (pgmGAcCharacter* subject : {hero, novice})
+        EXPECT_EQ(
+            tree->isPageTypeAvailable(pliConditionContext(nullptr, subject, nullptr), pliLibESkillTreeType_TECHNO),
+            subject == hero);
+    // The book finds an item by name only while its conditions hold for the one asking.
+    EXPECT_EQ(tree->findItemByNameIf("kick", pliConditionContext(world, hero, nullptr)), item("kick"));
+    EXPECT_EQ(tree->findItemByNameIf("kick", pliConditionContext(world, novice, nullptr)), nullptr);
     EXPECT_FALSE(tree->unlockItemByName("nothing"));
     EXPECT_FALSE(tree->canUnlockItem(nullptr));
     EXPECT_EQ(tree->getItemStatus(nullptr), Controller::STATUS_NO_ITEM);
@@ -145,6 +158,14 @@ TEST_F(SkillTreeControllerTest, LevelChainsPrerequisitesAndRequiredPoints)
     EXPECT_EQ(tree->findPrerequisite(item("slash2")), nullptr) << "a level condition is no prerequisite";
     EXPECT_EQ(tree->getPointsRequired(item("kick")), 2) << "the last points condition";
     EXPECT_EQ(tree->getPointsRequired(item("slash1")), 0);
+
+    // Level descriptions: the main line of the chain's entry, when it has one.
+    host.localization().setText("#SLASH_LEVEL_3", u"Third slash");
+    CommonCore::zdUniString text;
+    ASSERT_TRUE(tree->getLevelDescription(item("slash1"), 2, text));
+    EXPECT_EQ(std::u16string(text.c_str()), u"Third slash");
+    for (int32_t level : {1, 3, -1}) // slash2 has no description; past the chain's end
+        EXPECT_FALSE(tree->getLevelDescription(item("slash1"), level, text)) << level;
 }
 
 TEST_F(SkillTreeControllerTest, UnlockingAnnouncesAnItemOnce)
@@ -241,6 +262,30 @@ TEST_F(SkillTreeControllerTest, DebugPropertiesNameAnItemAndListThePages)
     EXPECT_NE(content.find("\t\t\t SkillTreeItem 'slash2' IsUnlocked = 'true'\n"), std::string::npos);
     EXPECT_NE(content.find("\t\t\t SkillTreeItem 'to_techno' IsUnlocked = 'false'\n"), std::string::npos);
     EXPECT_NE(content.find("SkillTree 'TECHNO'"), std::string::npos);
+}
+
+TEST_F(SkillTreeControllerTest, TheDebugShortcutsBindTheControlledCharactersItemsByTheSkillTable)
+{
+    constexpr int32_t kRoll = 11;
+    constexpr int32_t kWeapon = 12;
+    pmaDebugManager::setShortcutSkill(Controller::ROLL, kRoll);
+    EXPECT_EQ(tree->getSkillBind(Controller::ROLL), nullptr) << "no game state";
+    pgmGAcGameState* state = makeGameState({makeCharacter("Mira", "mira"), hero});
+    ASSERT_NE(state, nullptr);
+    state->setControlledCharacter(hero);
+
+    pmaDebugManager::setShortcutSkill(Controller::ROLL, kRoll);
+    EXPECT_EQ(tree->getSkillBind(Controller::ROLL), item("skill_melee_roll"));
+    EXPECT_STREQ(pmaDebugManager::getShortcutSkillName(Controller::ROLL), "skill_melee_roll");
+    tree->setSkillBind(Controller::ATTDAMAGE, item("slash1"));
+    EXPECT_EQ(pmaDebugManager::getShortcutSkillName(Controller::ATTDAMAGE), nullptr) << "not in the table";
+    EXPECT_EQ(pmaDebugManager::getShortcutSkillName(Controller::ATTPUSH), nullptr) << "a free shortcut";
+    for (int32_t type : {kWeapon, 99}) // not in the tree; not in the table
+    {
+        tree->setSkillBind(Controller::ROLL, item("slash1"));
+        pmaDebugManager::setShortcutSkill(Controller::ROLL, type);
+        EXPECT_EQ(tree->getSkillBind(Controller::ROLL), nullptr) << type;
+    }
 }
 
 // --- saved games

@@ -25,6 +25,8 @@
 #include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_hasSkillPlaying.h"
+#include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
 #include "Play/PlayLibrary/pliEffectLibrary.h"
 #include "Play/PlayLibrary/pliEffectLibraryEntry.h"
@@ -1079,3 +1081,22 @@ TEST_F(SkillControllerTest, TheSkillDisplacementHoldsOrFailsByItsMode)
     }
 }
 } // namespace
+
+// The targeted hasSkillPlaying condition follows the controller's current
+// skill: not while the skill only waits in the queue, nor once it ended.
+TEST_F(SkillControllerTest, TheHasSkillPlayingConditionHoldsWhileACurrentSkillRuns)
+{
+    loadSkills({{"combo", {{"slash"}}}});
+    auto* condition = m_builder.create<pliCommandCondition_Targeted_hasSkillPlaying>();
+    condition->onSelf = true;
+    auto holds = [&]
+    { return pliCommandCondition::check(condition, pliConditionContext(level, hero(), nullptr), nullptr); };
+    EXPECT_FALSE(holds());
+    ASSERT_TRUE(launch("combo"));
+    EXPECT_FALSE(holds()) << "queued";
+    ASSERT_TRUE(frameUntilState(pgmSkillControllerState_SKILL_PLAYING));
+    EXPECT_TRUE(holds());
+    ASSERT_TRUE(frameUntilState(pgmSkillControllerState_IDLE));
+    EXPECT_FALSE(holds());
+    EXPECT_FALSE(pliCommandCondition::check(condition, pliConditionContext(level, nullptr, nullptr), nullptr));
+}

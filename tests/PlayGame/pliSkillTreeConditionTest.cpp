@@ -189,14 +189,8 @@ TEST_F(SkillTreeConditionTest, UnbindSkillFreesTheSlotOfTheFirstPlayer)
     const pliCommandContext here(world, nullptr, nullptr);
     EXPECT_FALSE(pliComAction_UnbindSkill::execute(command, here)) << "no game state";
 
-    ZendelHost::EngineObject& object = host.scene().createObject(*world, pgmGAcGameState::kObjectName);
-    auto* state =
-        gcoInstanceAs<pgmGAcGameState>(gcoGameObjectDefinition::createByNameWithArg("GameState", object.getHandle()));
-    ASSERT_NE(state, nullptr);
-    components.push_back(state);
     pgmGAcCharacter* mira = makeCharacter("Mira", "mira");
-    ASSERT_TRUE(state->addPlayerCharacter(hero));
-    ASSERT_TRUE(state->addPlayerCharacter(mira));
+    ASSERT_NE(makeGameState({hero, mira}), nullptr);
     tree->setSkillBind(pgmGCoSkillTreeController::NONE, item("slash1"));
     tree->setSkillBind(pgmGCoSkillTreeController::ATTPUSH, item("kick"));
     host.clearPostedEvents();

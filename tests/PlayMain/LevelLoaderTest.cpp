@@ -226,8 +226,8 @@ TEST_F(LevelLoaderTest, ALevelsCollisionGeometryAnswersTheWorldsQueries)
     const char* const level = R"({
       "objects": [{"name": "Ramp", "class": "Mesh"}],
       "collision": [
-        {"position": [0, 0, -0.5], "halfExtents": [50, 50, 0.5], "group": 1},
-        {"position": [10, 0, 2], "group": 2, "object": "Ramp",
+        {"position": [0, 0, -0.5], "halfExtents": [50, 50, 0.5], "group": 1, "material": "grass"},
+        {"position": [10, 0, 2], "group": 2, "object": "Ramp", "material": "wood",
          "vertices": [[-1, -1, 0], [1, -1, 0], [0, 1, 0]], "triangles": [[0, 1, 2]]}
       ]
     })";
@@ -239,8 +239,10 @@ TEST_F(LevelLoaderTest, ALevelsCollisionGeometryAnswersTheWorldsQueries)
     ASSERT_TRUE(host.physics().rayCast(world, &hit, aboveRamp, down, 100, 0, 0x3));
     EXPECT_EQ(hit.object, host.scene().find(*world, "Ramp")->getId());
     EXPECT_NEAR(hit.position[2], 2, 1e-4f);
+    EXPECT_EQ(hit.material, ZendelHost::PhysicsService::materialId("wood"));
     ASSERT_TRUE(host.physics().rayCast(world, &hit, aboveRamp, down, 100, hit.object, 0x3));
     EXPECT_EQ(hit.position[2], 0.0f);
+    EXPECT_EQ(hit.material, 1) << "grass";
 
     // Unloading a world takes its geometry with it; other worlds keep theirs.
     ZendelHost::World& other = host.scene().createWorld("other");
@@ -318,6 +320,8 @@ TEST_F(LevelLoaderTest, MalformedLevelsAreRefusedWithNothingLeft)
         {"{\"objects\": [], \"collision\": [{\"halfExtents\": [1, 1, 1]}]}", "\"group\""},
         {"{\"objects\": [], \"collision\": [{\"halfExtents\": [1, 0, 1], \"group\": 1}]}", "above 0"},
         {"{\"objects\": [], \"collision\": [{\"group\": 1}]}", "either"},
+        {"{\"objects\": [], \"collision\": [{\"group\": 1, \"material\": \"lava\", \"halfExtents\": [1, 1, 1]}]}",
+         "\"material\""},
         {"{\"objects\": [], \"collision\": [{\"group\": 1, \"object\": \"Nobody\", \"halfExtents\": [1, 1, 1]}]}",
          "\"object\""},
         {"{\"objects\": [], \"collision\": [{\"group\": 1, \"vertices\": [[0, 0, 0]], \"triangles\": [[0, 0, 1]]}]}",

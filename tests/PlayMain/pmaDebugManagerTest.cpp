@@ -15,6 +15,10 @@
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "hostLibrarySource.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayGame/pgmSkillTreeItem.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayLibrary/pliItemLibrary.h"
 #include "Play/PlayMain/pmaDebugManager.h"
@@ -257,6 +261,66 @@ TEST_F(DebugManagerTest, GodModeReachesThePartyOnceAtTheGameStateManagersDebugUp
     heroState->setCheatGodMode(true);
     states->update(world);
     EXPECT_FALSE(heroState->getCheatGodMode());
+}
+
+// The skill-tree switches: each change starts from a reset tree (and unspent
+// points), then unlocks the base items or the first or second upgrades.
+TEST_F(DebugManagerTest, SkillSwitchesResetThePartysTreesThenUnlockWhatTheyName)
+{
+    ZendelHost::LibrarySource source;
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(source.compile(R"({"library": "library_skilltree.zli", "pliSkillTreeLibrary": {"skillTreeCharacters": [
+        {"idCharacterTree": "hero", "skillTrees": [{"idSkillTree": "COMBAT", "publicName": "#C", "icon": "c.png",
+          "skillTreeItems": [
+            {"idSkillTree": "cut1"},
+            {"idSkillTree": "cut2", "conditions": [{"$type": "pliCommandCondition_SkillTreeItemLevel", "idSkillTree": "cut1"}]},
+            {"idSkillTree": "cut3", "conditions": [{"$type": "pliCommandCondition_SkillTreeItemLevel", "idSkillTree": "cut2"}]},
+            {"idSkillTree": "x1"},
+            {"idSkillTree": "x2", "conditions": [{"$type": "pliCommandCondition_SkillTreeItemLevel", "idSkillTree": "x1"}]},
+            {"idSkillTree": "lone"}]}]}]}})",
+                               "library_skilltree.json", file))
+        << source.error();
+    ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
+    ZendelHost::EngineObject& object = host.scene().createObject(*world, "hero");
+    auto* hero =
+        gcoInstanceAs<pgmGAcCharacter>(gcoGameObjectDefinition::createByNameWithArg("PlayPlayer", object.getHandle()));
+    ASSERT_NE(hero, nullptr);
+    hero->initComponents();
+    ZendelHost::LibraryBuilder builder;
+    auto* definition = builder.create<pliCharacter>();
+    ASSERT_TRUE(definition->skillTreeId.assign("hero"));
+    hero->setCharacterElement(definition);
+    state->addPlayerCharacter(hero);
+    pgmGCoSkillTreeController* tree = hero->getSkillTreeController();
+    ASSERT_NE(tree, nullptr);
+    pgmGetCharacterState(hero)->setUsedSkillPoints(3);
+    host.setGameStateFlag(true);
+    auto unlocked = [tree]
+    {
+        std::string names;
+        for (const char* name : {"cut1", "cut2", "cut3", "x1", "x2", "lone"})
+            if (tree->findItemStateByName(name)->isUnlocked())
+                names += std::string(names.empty() ? "" : " ") + name;
+        return names;
+    };
+
+    tree->unlockItemByName("lone");
+    ASSERT_TRUE(properties.setBool(manager, "DLL\\UnlockAllBaseSkills", true));
+    states->update(world);
+    EXPECT_EQ(unlocked(), "cut1 cut2 cut3 x1 x2") << "every level of a chain";
+    EXPECT_EQ(pgmGetCharacterState(hero)->getUsedSkillPoints(), 0u);
+    ASSERT_TRUE(properties.setBool(manager, "DLL\\UnlockAllBaseSkills", false));
+    states->setDebugFlag(pmaGameStateManager::kUnlockSecondUpgrades, true);
+    states->update(world);
+    EXPECT_EQ(unlocked(), "cut1 cut2 cut3") << "only chains with two upgrades";
+    states->setDebugFlag(pmaGameStateManager::kUnlockFirstUpgrades, true);
+    states->update(world);
+    EXPECT_EQ(states->getDebugFlags() & pmaGameStateManager::kUnlockSecondUpgrades, 0u) << "7 and 8 exclude each other";
+    EXPECT_EQ(unlocked(), "cut1 cut2 cut3 x1 x2");
+    ASSERT_TRUE(properties.setBool(manager, "DLL\\ResetAllSkills", true));
+    states->update(world);
+    EXPECT_EQ(unlocked(), "");
+    EXPECT_EQ(states->getDebugFlags() & (0xfu << 6), 0u) << "the reset clears the four switches";
 }
 
 TEST_F(DebugManagerTest, DifficultyAndPlayerLevelAreStoredWithTheirOneShotBitsWithoutRefresh)

@@ -4,7 +4,11 @@
 #include "PlayScript/ScriptWorldFixture.h"
 
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmEffect.h"
+#include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGCoEffectController.h"
+#include "Play/PlayGame/pgmGCoLoot.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -15,6 +19,9 @@
 #include "Play/PlayLibrary/pliCommandCondition_Targeted.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Alive.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_CharacterPoint.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_ContainsLoot.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_ExistingEffect.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Furtive.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsFightMember.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsFighting.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_IsPlayer.h"
@@ -29,6 +36,7 @@
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Tag.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_VoiceType.h"
 #include "Play/PlayLibrary/pliConditionCache.h"
+#include "Play/PlayLibrary/pliEffectLibrary.h"
 #include "hostArchive.h"
 
 #include <string>
@@ -46,6 +54,7 @@ protected:
         for (gliLibInstanciableElt* element : m_made)
             gliLibInstanciableElt::destroy(element);
         pgmFightManager::destroyInstance();
+        pgmEffectManager::destroyInstance();
         ScriptWorldTest::TearDown();
     }
     template <typename T> T* make()
@@ -337,6 +346,90 @@ TEST_F(TargetedTest, TagAndPlayerKindsAskOfTheCharacter)
                   each.expected)
             << each.actor->getLabel().c_str() << " " << each.type << " " << (each.value ? each.value : "null");
     }
+}
+
+// The furtive flag, the loot component's state and the effects running on
+// an actor; an actor without the character class or the component fails.
+TEST_F(TargetedTest, FurtiveLootAndEffectKindsAskOfTheActorsParts)
+{
+    // An effects library with one entry, and an effect manager to run it.
+    auto* library = m_builder.create<pliEffectLibrary>();
+    auto* entries = m_builder.createArray<pliEffectLibraryEntry>(1);
+    entries[0].id_effect.setName(m_builder.text("shield"));
+    entries[0].duration = -1.0f;
+    library->effects.getArray().set(entries, 1);
+    ASSERT_TRUE(library->effects.rebuild());
+    ASSERT_TRUE(loadLibrary(library, pliEffectLibrary::kFileName));
+    pgmEffectManager::setInstance(pgmEffectManager::create());
+
+    pgmGAcCharacter* hero = character("hero", true);
+    pgmGAcCharacter* chest = character("chest", true);
+    addComponents(hero, {"PlayEffectController"});
+    addComponents(chest, {"Loot", "PlayEffectController"});
+    pgmGCoLoot* loot = gcoInstanceAs<pgmGCoLoot>(chest->getOrCreateComponent("Loot", true, false));
+    ASSERT_NE(loot, nullptr);
+    gcoGameActor* door = spawn("door", "DialogPlayer");
+    hero->setFurtive(true);
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    ASSERT_NE(effects, nullptr);
+    effects->launchNamedEffect("shield");
+    effects->launchNamedEffect("shield");
+    ASSERT_EQ(effects->getEffectCount(), 2);
+
+    auto* furtive = make<pliCommandCondition_Targeted_Furtive>();
+    auto* containsLoot = make<pliCommandCondition_Targeted_ContainsLoot>();
+    furtive->onSelf = true;
+    containsLoot->onSelf = true;
+    const struct
+    {
+        gcoGameActor* actor;
+        int32_t lootState;
+        bool isFurtive, hasLoot;
+    } cases[] = {
+        {hero, 0, true, false},
+        {chest, pgmGCoLoot::kNotGiven, false, true},
+        {chest, pgmGCoLoot::kGiven, false, false},
+        {door, 0, false, false},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.actor->getLabel().c_str());
+        loot->setLootState(each.lootState);
+        const pliConditionContext context(world, each.actor, nullptr);
+        EXPECT_EQ(pliCommandCondition::check(furtive, context, nullptr), each.isFurtive);
+        EXPECT_EQ(pliCommandCondition::check(containsLoot, context, nullptr), each.hasLoot);
+    }
+
+    // Two shields run on the hero; an effect that asks does not count itself.
+    auto* existing = make<pliCommandCondition_Targeted_ExistingEffect>();
+    existing->onSelf = true;
+    pliConditionContext asking(world, hero, nullptr);
+    ASSERT_TRUE(asking.addObjectParam(effects->getEffect(0)));
+    const struct
+    {
+        gcoGameActor* actor;
+        const char* name;
+        int32_t countMin, countMax;
+        bool asked, expected;
+    } effectCases[] = {
+        {hero, "shield", 0, -1, false, true},   {hero, "shield", 2, 2, false, true},
+        {hero, "shield", 1, 1, false, false},   {hero, "shield", 3, -1, false, false},
+        {hero, "shield", 1, 1, true, true},     {hero, "nothing", 0, -1, false, true},
+        {hero, "nothing", 1, -1, false, false}, {hero, nullptr, 0, 0, false, true},
+        {chest, "shield", 0, -1, false, true},  {chest, "shield", 1, -1, false, false},
+        {door, "shield", 0, -1, false, false},
+    };
+    for (const auto& each : effectCases)
+    {
+        existing->id_effect.assign(each.name);
+        existing->countMin = each.countMin;
+        existing->countMax = each.countMax;
+        const pliConditionContext plain(world, each.actor, nullptr);
+        EXPECT_EQ(pliCommandCondition::check(existing, each.asked ? asking : plain, nullptr), each.expected)
+            << each.actor->getLabel().c_str() << " " << (each.name ? each.name : "null") << " [" << each.countMin
+            << ", " << each.countMax << "]" << (each.asked ? " asked by one" : "");
+    }
+    effects->releaseAllEffects();
 }
 
 // In a fight are the characters the fight manager has engaged; without the

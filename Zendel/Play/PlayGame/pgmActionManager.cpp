@@ -94,7 +94,13 @@ void pgmActionManager::updateCharacterActionsTimeSliced(const gcoFrameData* fram
     }
 }
 
-void pgmActionManager::updateCharacterActions(const gcoFrameData*, Zendel::zdiWorld*) {}
+void pgmActionManager::updateCharacterActions(const gcoFrameData* frameData, Zendel::zdiWorld* world)
+{
+    if (!world)
+        return;
+    forEachEnabled<pgmGCoCharacterActionController>(world, [&](pgmGCoCharacterActionController* controller)
+                                                    { controller->postUpdate(frameData, world); });
+}
 
 void pgmActionManager::updatePlayActions(const gcoFrameData* frameData, Zendel::zdiWorld* world)
 {

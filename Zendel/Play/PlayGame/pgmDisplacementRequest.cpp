@@ -3,6 +3,8 @@
 #include "Game/GameCore/gcoGameActor.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmDisplacementPath.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmSurroundingSlotBehaviour.h"
 
 #include <algorithm>
 
@@ -92,11 +94,30 @@ bool pgmDisplacementRequest::equals(const pgmDisplacementRequest& other) const
     return true;
 }
 
+namespace
+{
+// The surrounding slots of a target character that a request of that slot
+// mode takes part in: only with a requester, slot mode 2 or 3 and a target
+// with an action controller.
+const pgmSurroundingSlotBehaviour* slotsOf(gcoGameActor* target, const gcoGameActor* actor, int32_t slotMode)
+{
+    if (!actor || (slotMode != 2 && slotMode != 3))
+        return nullptr;
+    pgmGCoCharacterActionController* controller = pgmGetCharacterActionController(target);
+    return controller ? &controller->getSurroundingSlots() : nullptr;
+}
+} // namespace
+
 bool pgmDisplacementRequest::computeDestination(const gcoGameActor* actor, const pgmDisplacementPath* path,
                                                 zdVec3& destination, const zdVec3* position) const
 {
-    // Characters keep no surrounding slots of their own yet, so no slot
-    // position takes part: the range is measured from where the actor is.
+    zdVec3 slotPoint;
+    bool slotGiven = false;
+    if (const pgmSurroundingSlotBehaviour* slots = slotsOf(target.actor, actor, slotMode))
+    {
+        if (!slots->getSlotPoint(actor, slotPoint, slotGiven))
+            return false;
+    }
     if (type == pgmDisplacementRequestType_TARGET_OFFSET && target.actor)
     {
         destination = pgmLocalToWorldPosition(*target.actor, offset);
@@ -109,7 +130,7 @@ bool pgmDisplacementRequest::computeDestination(const gcoGameActor* actor, const
     }
 
     const zdVec3 targetPosition = target.getPosition();
-    const zdVec3 from = position ? *position : actor ? actor->getPosition() : targetPosition;
+    const zdVec3 from = slotGiven ? slotPoint : position ? *position : actor ? actor->getPosition() : targetPosition;
     zdVec3 d = from - targetPosition;
     d.z = 0.0f;
     const float dist = pgmLength2D(d);
@@ -132,7 +153,7 @@ bool pgmDisplacementRequest::computeDestination(const gcoGameActor* actor, const
     if (wanted < minimum)
         wanted = minimum;
 
-    if (path && path->getCount() > 0)
+    if (!slotGiven && path && path->getCount() > 0)
     {
         const float used = path->getPointBackFromEnd(maximum, destination, false);
         if (used < minimum)
@@ -141,6 +162,19 @@ bool pgmDisplacementRequest::computeDestination(const gcoGameActor* actor, const
     }
     destination = targetPosition + d * wanted;
     return true;
+}
+
+void pgmDisplacementRequest::reserveSurroundingSlot(gcoGameActor* actor) const
+{
+    pgmGCoCharacterActionController* controller =
+        actor && (slotMode == 2 || slotMode == 3) ? pgmGetCharacterActionController(target.actor) : nullptr;
+    if (!controller)
+        return;
+    pgmSurroundingSlotBehaviour& slots = controller->getSurroundingSlots();
+    if (type == pgmDisplacementRequestType_DISTANCE_RANGE)
+        slots.addRangeRequest(actor, slotMode, minDistance, maxDistance);
+    else if (type == pgmDisplacementRequestType_TARGET_OFFSET)
+        slots.addOffsetRequest(actor, slotMode, offset.x, offset.y, offset.z);
 }
 
 bool pgmDisplacementRequest::isWithin(const gcoGameActor* actor, const zdVec3& position, float tolerance,

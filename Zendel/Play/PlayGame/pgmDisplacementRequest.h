@@ -65,11 +65,18 @@ struct pgmDisplacementRequest
     // The target's (or a facing target's) offset: see pgmDisplacementTarget.
     CommonCore::zdVec3 getOffsetToTarget(const gcoGameActor& actor) const { return target.getOffsetToTarget(actor); }
 
+    // Asks the target actor's surrounding slots for a slot for the actor
+    // (a range or an offset request), when the target is a character with an
+    // action controller and the slot mode is 2 or 3.
+    void reserveSurroundingSlot(gcoGameActor* actor) const;
     // The point the actor must reach, assuming it stands at position (null:
     // where it stands). DISTANCE_RANGE stops within the range (both grown by
     // the melee ranges of target and actor when the target is an actor),
-    // along the given route's last segment when there is one. False when no
-    // destination exists.
+    // along the given route's last segment when there is one. With slot mode
+    // 2 or 3 towards a character with an action controller, the actor's slot
+    // of it counts: no slot (or a crowded one) gives no destination, and a
+    // slot placed after the first of its update takes the range from its
+    // point. False when no destination exists.
     bool computeDestination(const gcoGameActor* actor, const pgmDisplacementPath* path, CommonCore::zdVec3& destination,
                             const CommonCore::zdVec3* position) const;
     // Planar: the destination (for position) within tolerance of position.

@@ -5,13 +5,18 @@
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmCondition.h"
 #include "Play/PlayGame/pgmEffectContainer.h"
+#include "Play/PlayGame/pgmEffectFactory.h"
 #include "Play/PlayGame/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/pgmEffectLifeController.h"
+#include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
+#include "Play/PlayLibrary/pliCommandCondition_Set.h"
 #include "Play/PlayLibrary/pliEffect.h"
 
 #include <cfloat>
+#include <cstdio>
 
 namespace ZendelGame
 {
@@ -31,6 +36,15 @@ constexpr int32_t kObjectEventKind = 3;
 constexpr int32_t kObjectRemovedCode = 3;
 } // namespace
 
+pgmEffect::~pgmEffect()
+{
+    if (!m_condition)
+        return;
+    // The factory outlives every effect it made.
+    if (pgmEffectFactory* factory = pgmEffectFactory::get())
+        factory->releaseCondition(m_condition);
+}
+
 bool pgmEffect::bindDefinition(const pliEffect* definition)
 {
     m_definition = definition;
@@ -39,7 +53,18 @@ bool pgmEffect::bindDefinition(const pliEffect* definition)
     m_flags = uint32_t(definition->flags.m_value);
     if (float(definition->duration) > 0.0f)
         m_flags |= kFlagStopSelf;
+    if (!m_condition)
+        if (pgmEffectFactory* factory = pgmEffectFactory::get())
+            m_condition = factory->createCondition(definition->conditionSet.get());
     return true;
+}
+
+bool pgmEffect::conditionHolds() const { return !m_condition || m_condition->getResult(); }
+
+bool pgmEffect::finishesUnstartable() const
+{
+    const pgmEffectContainer* container = m_context ? m_context->getContainer() : nullptr;
+    return container && container->getContext().getFinishUnstartable() != 0;
 }
 
 bool pgmEffect::bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* context)
@@ -50,7 +75,21 @@ bool pgmEffect::bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* co
     setOwner(context ? context->getSubject() : nullptr);
     if (context)
         m_blocked |= context->mismatchBits(getTargetFlags());
-    if (m_blocked == 0)
+    if (m_condition && context)
+    {
+        // The condition sees the launch as the effect does: the subject's
+        // world, the container's owner as subject, the launch target, the
+        // effect's parameters and the effect itself.
+        gcoGameActor* subject = context->getSubject();
+        pliConditionContext conditionContext(subject ? subject->getWorld() : nullptr, context->getOwner(),
+                                             context->getTargetActor());
+        conditionContext.copyParams(context->getHeader().getParams());
+        conditionContext.addObjectParam(this);
+        m_condition->bind(conditionContext);
+        const pgmEffectContainer* container = context->getContainer();
+        m_blocked |= m_condition->getBlockBits(container ? container->getContext().getFinishUnstartable() : 0);
+    }
+    if (m_blocked == 0 && (conditionHolds() || !finishesUnstartable()))
         return true;
     m_state = kEnded;
     return false;
@@ -63,6 +102,8 @@ void pgmEffect::activate()
     if (m_state != kEnded)
         m_state = kRegistered;
 }
+
+void pgmEffect::activateDefault(int32_t) { activate(); }
 
 void pgmEffect::schedule()
 {
@@ -114,6 +155,7 @@ void pgmEffect::finishIfRunning()
 {
     if (m_state != kStarted)
         return;
+    lose(0);
     onStop();
     m_state = kEnded;
 }
@@ -177,13 +219,12 @@ void pgmEffect::update(const gcoFrameData* frame)
     {
         if (m_startTimer <= 0.0f)
         {
-            if (m_blocked == 0)
+            if (m_blocked == 0 && conditionHolds())
             {
                 m_state = kStarted;
                 onStart();
             }
-            else if (m_context && m_context->getContainer() &&
-                     m_context->getContainer()->getContext().getFinishUnstartable() != 0)
+            else if (finishesUnstartable())
             {
                 onStop();
                 m_state = kEnded;
@@ -207,13 +248,60 @@ void pgmEffect::update(const gcoFrameData* frame)
 
 bool pgmEffect::isFinished() const { return m_state == kEnded || m_requestedState == kEnded; }
 
-void pgmEffect::onStart() {}
+void pgmEffect::onStart() { notify(kEventStarts, m_depth); }
 
-void pgmEffect::onStop() {}
+void pgmEffect::onStop() { notify(kEventStops, m_depth); }
+
+void pgmEffect::gain(uint32_t eventMask, int32_t depth)
+{
+    if (m_depth < 0)
+        m_depth = depth;
+    m_eventMask = eventMask;
+    notify(kEventGains, depth);
+}
+
+void pgmEffect::lose(int32_t)
+{
+    notify(kEventLooses, m_depth);
+    m_eventMask = 0;
+    m_depth = -1;
+}
+
+void pgmEffect::notify(uint32_t event, int32_t depth)
+{
+    if (!(m_eventMask & event) || depth < 0)
+        return;
+    pgmEffectManager* manager = pgmEffectManager::getInstanceDirect();
+    if (!manager)
+        return;
+    const char* word = event == kEventGains    ? " GAINS "
+                       : event == kEventStarts ? " STARTS "
+                       : event == kEventStops  ? " STOPS "
+                                               : " LOOSES ";
+    // The target's label, what the life controller says of the launch, a
+    // dot per nesting level, the event and the effect's own line.
+    char line[1024];
+    const gcoGameActor* target = m_context ? m_context->getTargetActor() : nullptr;
+    int32_t length = std::snprintf(line, sizeof(line), "%s", target ? target->getLabel().c_str() : "");
+    CommonCore::zdString text;
+    if (pgmEffectLifeController* life = m_context ? m_context->findLifeController() : nullptr)
+        life->getDebugText(text);
+    if (text.len() > 1 && length < int32_t(sizeof(line)))
+        length += std::snprintf(line + length, sizeof(line) - size_t(length), " [ %s ] ", text.c_str());
+    for (int32_t i = 0; i < depth && length < int32_t(sizeof(line)) - 1; ++i)
+        line[length++] = '.';
+    text.clear();
+    getDebugText(text);
+    if (length < int32_t(sizeof(line)))
+        std::snprintf(line + length, sizeof(line) - size_t(length), "%s%s", word, text.c_str() ? text.c_str() : "");
+    manager->getDebugLog().add(line);
+}
+
+void pgmEffect::getDebugText(CommonCore::zdString& out) const { out = getClassName(); }
 
 bool pgmEffect::tryStart()
 {
-    if (m_state == kStarted || m_blocked != 0)
+    if (m_state == kStarted || m_blocked != 0 || !conditionHolds())
         return false;
     m_state = kWaiting;
     return true;
@@ -240,7 +328,9 @@ void pgmEffect::onActorEvent(const gcoGameEvent* event)
 
 void pgmEffect::checkStartCondition()
 {
-    if (m_blocked != 0)
+    if (m_condition && m_context && m_context->fitsTargetFlags(getTargetFlags()))
+        m_condition->reevaluate();
+    if (m_blocked != 0 || !conditionHolds())
         pause();
     else
         tryStart();

@@ -10,11 +10,19 @@
 // are definition frames of 1/30 s counted down with the frame time scaled by
 // the container owner's speed factor. The start and stop hooks (onStart,
 // onStop) are where each kind does and undoes its work.
+//
+// A definition with a condition set gives the effect a start condition,
+// evaluated when the effect is bound and again on request (under a
+// suspended life controller, every frame): the effect starts only while it
+// holds. In a container that ends unstartable effects a condition that
+// fails at binding refuses the effect; otherwise the effect pauses.
 
+#include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoGameObject.h"
 
 namespace ZendelGame
 {
+class pgmCondition;
 class pgmEffectInstanceContext;
 class pgmEffectSet;
 struct gcoFrameData;
@@ -49,6 +57,11 @@ public:
     static constexpr uint32_t kFlagKeepUnstartedOnEndNow = 0x08;
     static constexpr uint32_t kFlagStopSelf = 0x10;
     static constexpr uint32_t kFlagKeepStartedOnEndNow = 0x20;
+    // Debug events an effect may report to the effect debug log.
+    static constexpr uint32_t kEventGains = 1;
+    static constexpr uint32_t kEventStarts = 2;
+    static constexpr uint32_t kEventStops = 4;
+    static constexpr uint32_t kEventLooses = 8;
     // Target flags.
     static constexpr uint32_t kTargetLauncher = 1;
     static constexpr uint32_t kTargetTarget = 2;
@@ -60,7 +73,8 @@ public:
     static constexpr float kFrameTime = 0.033333335f;
 
     pgmEffect() = default;
-    ~pgmEffect() override = default;
+    // A start condition still held goes back to the effect factory.
+    ~pgmEffect() override;
     static gcoGameObject* create();
 
     // --- operations each kind may override
@@ -72,6 +86,9 @@ public:
     virtual bool bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* context);
     virtual void clearContext();
     virtual void activate();
+    // activate; kinds that attach engine objects show their default
+    // presentation here (the editor's first effect of a definition).
+    virtual void activateDefault(int32_t word);
     // Computes the start and end timers when the container starts.
     virtual void schedule();
     // Asked to stop (StopKind); whether it accepted.
@@ -80,8 +97,18 @@ public:
     virtual void stop();
     virtual void update(const gcoFrameData* frame);
     virtual bool isFinished() const;
+    // The start and stop hooks report their event; kinds call them first.
     virtual void onStart();
     virtual void onStop();
+    // Reporting of debug events: gain takes the events to report (and a
+    // nesting depth, unless one is set) and reports itself; lose reports
+    // itself and stops reporting.
+    virtual void gain(uint32_t eventMask, int32_t depth);
+    virtual void lose(int32_t word);
+    // One line to the effect debug log when the event is reported.
+    virtual void notify(uint32_t event, int32_t depth);
+    // The line that names the effect in the log: its class name here.
+    virtual void getDebugText(CommonCore::zdString& out) const;
     virtual bool tryStart();
     virtual bool pause();
     virtual void onActorEvent(const gcoGameEvent* event);
@@ -89,6 +116,14 @@ public:
     virtual uint32_t getTargetFlags() const;
 
     const pliEffect* getDefinition() const { return m_definition; }
+    pgmCondition* getCondition() const { return m_condition; }
+    // Hands the start condition over (to be released); the effect keeps none.
+    pgmCondition* takeCondition()
+    {
+        pgmCondition* condition = m_condition;
+        m_condition = nullptr;
+        return condition;
+    }
     pgmEffectInstanceContext* getContext() const { return m_context; }
     void setContext(pgmEffectInstanceContext* context) { m_context = context; }
     pgmEffectSet* getParent() const { return m_parent; }
@@ -100,11 +135,16 @@ public:
     float getEndTimer() const { return m_endTimer; }
     bool hasEnd() const { return m_hasEnd; }
     float getLingerTime() const { return m_lingerTime; }
+    uint32_t getEventMask() const { return m_eventMask; }
     void setExtraDelay(float seconds) { m_extraDelay = seconds; }
 
 protected:
     // The frame time of the frame, scaled by the container owner's speed.
     float scaledFrameTime(const gcoFrameData* frame) const;
+    // No start condition, or it holds.
+    bool conditionHolds() const;
+    // Whether the container ends effects whose start is refused.
+    bool finishesUnstartable() const;
 
     const pliEffect* m_definition = nullptr;
     uint32_t m_blocked = 0;
@@ -118,5 +158,8 @@ protected:
     bool m_hasEnd = false;
     float m_lingerTime = 0.0f;
     pgmEffectSet* m_parent = nullptr;
+    pgmCondition* m_condition = nullptr;
+    int32_t m_depth = -1;
+    uint32_t m_eventMask = 0;
 };
 } // namespace ZendelGame

@@ -5,7 +5,8 @@
 // display of live effects.
 //
 // Kinds it makes: an effect set (and a named entry of the effects library,
-// which is one) makes a pgmEffectSet. Every other definition type makes
+// which is one) makes a pgmEffectSet; the furtive skill effect makes a
+// pgmEffectSkillSetFurtive and the loot effect a pgmEffectLoot. Every other definition type makes
 // nothing (null) until its running class exists; so do the definition types
 // derived from a set that run as a kind of their own (ticks, state icons).
 
@@ -13,7 +14,9 @@
 
 namespace ZendelGame
 {
+class pgmCondition;
 class pgmEffect;
+struct pliCommandCondition;
 struct pliEffect;
 
 class pgmEffectFactory
@@ -32,13 +35,24 @@ public:
     // Destroys and frees an effect this factory made; null is ignored.
     void releaseEffect(pgmEffect* effect);
 
+    // The start condition for a condition definition; null for none or
+    // when the host refuses the memory.
+    pgmCondition* createCondition(const pliCommandCondition* definition);
+    // Destroys and frees a condition this factory made; null is ignored.
+    void releaseCondition(pgmCondition* condition);
+
     int32_t getEffectsMade() const { return m_effectsMade; }
     int32_t getEffectsReleased() const { return m_effectsReleased; }
     // Made minus released.
     int32_t getLiveEffectCount() const { return m_effectsMade - m_effectsReleased; }
 
+    // Conditions made minus released.
+    int32_t getLiveConditionCount() const { return m_conditionsMade - m_conditionsReleased; }
+
 private:
     int32_t m_effectsMade = 0;
     int32_t m_effectsReleased = 0;
+    int32_t m_conditionsMade = 0;
+    int32_t m_conditionsReleased = 0;
 };
 } // namespace ZendelGame

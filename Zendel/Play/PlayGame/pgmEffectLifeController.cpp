@@ -70,6 +70,7 @@ void pgmEffectLifeController::applyToEffect(pgmEffect* effect, const gcoFrameDat
 }
 
 float pgmEffectLifeController::getElapsed() const { return 0.0f; }
+void pgmEffectLifeController::getDebugText(CommonCore::zdString& out) const { out.clear(); }
 float pgmEffectLifeController::getDelay() const { return 0.0f; }
 float pgmEffectLifeController::getTimeScale() const { return 1.0f; }
 void pgmEffectLifeController::requestEnd() { m_request = kRequestEnd; }

@@ -7,6 +7,7 @@
 // its finished list and destroys it once no effect refers to it any more.
 
 #include "Common/CommonCore/zdVector.h"
+#include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoGameObject.h"
 
 namespace ZendelGame
@@ -62,6 +63,9 @@ public:
     // Suspends (word 0 -> 4) or resumes (4 -> 0); answers the old word.
     virtual int32_t setSuspended(bool suspended);
     virtual void clearRequest();
+    // What the controller says of its launch in the effect debug lines;
+    // nothing here.
+    virtual void getDebugText(CommonCore::zdString& out) const;
 
     // A null user adds nothing.
     void addUser(pgmEffectLifeControllerObserver* user, const char* name);

@@ -164,7 +164,7 @@ pgmEffect* pgmEffectManager::addEffectForTarget(const pliEffect* definition, pgm
         instance->setTargetActor(launch.getTarget().actor);
         instance->getAttackResult() = source.attackResult;
         instance->setContainer(container);
-        effect = controller->createEffect(definition, instance);
+        effect = controller->addEffect(definition, instance);
     }
     if (!effect || !container->addEntry(effect, instance))
     {
@@ -200,5 +200,13 @@ void pgmEffectManager::onActorRemoved(gcoGameActor* actor)
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
         if (m_containers[i]->getLifeState() == pgmEffectContainer::kDead)
             destroyContainerAt(i);
+}
+
+void pgmEffectManager::forwardActorEvent(const gcoGameEvent* event, gcoGameActor* actor)
+{
+    if (!event || !actor)
+        return;
+    for (int32_t i = 0; i < m_containers.getCount(); ++i)
+        m_containers[i]->forwardActorEvent(event, actor);
 }
 } // namespace ZendelGame

@@ -8,6 +8,7 @@
 
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoSingleton.h"
+#include "Play/PlayGame/pgmEffectDebugLog.h"
 #include "Play/PlayGame/pgmEffectFactory.h"
 
 namespace Zendel
@@ -66,10 +67,15 @@ public:
     void requestEnd(pgmEffectContainer* container);
     // An actor's effect controller goes: the containers that involve it die.
     void onActorRemoved(gcoGameActor* actor);
+    // A game event the actor received reaches the effects of every container
+    // that involves it.
+    void forwardActorEvent(const gcoGameEvent* event, gcoGameActor* actor);
 
     int32_t getContainerCount() const { return m_containers.getCount(); }
     pgmEffectContainer* getContainer(int32_t index) const { return m_containers[index]; }
     pgmEffectFactory& getFactory() { return m_factory; }
+    // Where effects that report their events write them.
+    pgmEffectDebugLog& getDebugLog() { return m_debugLog; }
     bool getDebugDraw() const { return m_debugDraw; }
     void setDebugDraw(bool on) { m_debugDraw = on; }
     // The manager's debug draw: failed effects are kept, ENDED ones linger.
@@ -82,6 +88,7 @@ private:
 
     bool m_debugDraw = false;
     pgmEffectFactory m_factory;
+    pgmEffectDebugLog m_debugLog;
     CommonCore::zdVector<pgmEffectContainer*> m_containers;
 };
 } // namespace ZendelGame

@@ -4,6 +4,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayGame/pgmEffectFactory.h"
 #include "Play/PlayGame/pgmEffectManager.h"
+#include "Play/PlayLibrary/pliEffectLibraryEntry.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 
 namespace ZendelGame
@@ -82,6 +83,36 @@ void pgmEffectSet::activate()
     pgmEffect::activate();
     for (pgmEffect* child : m_children)
         child->activate();
+}
+
+void pgmEffectSet::activateDefault(int32_t word)
+{
+    pgmEffect::activate();
+    for (pgmEffect* child : m_children)
+        child->activateDefault(word);
+}
+
+void pgmEffectSet::gain(uint32_t eventMask, int32_t depth)
+{
+    pgmEffect::gain(eventMask, depth);
+    for (pgmEffect* child : m_children)
+        child->gain(eventMask, depth + 1);
+}
+
+void pgmEffectSet::lose(int32_t word)
+{
+    pgmEffect::lose(word);
+    for (pgmEffect* child : m_children)
+        child->lose(word);
+}
+
+void pgmEffectSet::getDebugText(CommonCore::zdString& out) const
+{
+    const pliEffect* definition = getDefinition();
+    if (definition && definition->isKindOf(pliEffectLibraryEntry::getStaticMetadata()))
+        out = static_cast<const pliEffectLibraryEntry*>(definition)->getName();
+    else
+        out = "EffectSet";
 }
 
 void pgmEffectSet::schedule()

@@ -24,6 +24,7 @@ public:
     bool bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* context) override;
     void clearContext() override;
     void activate() override;
+    void activateDefault(int32_t word) override;
     void schedule() override;
     bool requestStop(int32_t kind) override;
     void finishIfRunning() override;
@@ -32,6 +33,11 @@ public:
     bool tryStart() override;
     bool pause() override;
     void onActorEvent(const gcoGameEvent* event) override;
+    // The set reports, then its children one level deeper.
+    void gain(uint32_t eventMask, int32_t depth) override;
+    void lose(int32_t word) override;
+    // The entry's name for a named effect, else "EffectSet".
+    void getDebugText(CommonCore::zdString& out) const override;
     // Every bit: a set is never blocked by the target test.
     uint32_t getTargetFlags() const override;
 

@@ -1,6 +1,7 @@
 #include "Play/PlayGame/pgmEventEffectLifeController.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Play/PlayLibrary/pliEventEffectSet.h"
 
 namespace ZendelGame
 {
@@ -38,5 +39,10 @@ bool pgmEventEffectLifeController::canApply(const pgmEffect* effect) const
     if (eventKind >= kFirstUntouchedKind && eventKind <= kLastUntouchedKind)
         return false;
     return pgmEffectLifeController::canApply(effect);
+}
+
+void pgmEventEffectLifeController::getDebugText(CommonCore::zdString& out) const
+{
+    out.format("Event %s", pliEventEffectSet::getEventTypeName(eventKind));
 }
 } // namespace ZendelGame

@@ -23,6 +23,8 @@ public:
     bool copyInto(gcoGameObject* target) const override;
     // False for event kinds 4 to 10; else the base rule.
     bool canApply(const pgmEffect* effect) const override;
+    // "Event " and the kind's name ("UNKNOWN" outside the kinds).
+    void getDebugText(CommonCore::zdString& out) const override;
 
     int32_t eventKind = kNoEvent;
 };

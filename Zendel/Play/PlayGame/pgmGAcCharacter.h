@@ -325,6 +325,11 @@ public:
     int32_t getFightFaction() const { return m_fightFaction; }
     void setFightFaction(int32_t faction);
 
+    // The furtive flag: the character moves unseen (written by the furtive
+    // skill effect, read by the Furtive condition). Not saved.
+    bool isFurtive() const { return m_furtive != 0; }
+    void setFurtive(bool furtive) { m_furtive = furtive ? 1 : 0; }
+
     static constexpr int32_t kTargetSlotCount = 9;
     // The body looks at the automatic target.
     static constexpr int32_t kLookAtTargetKind = pgmTargetKind_AUTO_TARGET;
@@ -357,5 +362,6 @@ private:
     CommonCore::zdString m_characterTag;
     bool m_inputTarget = false;
     DebugDummy m_debugDummy;
+    uint8_t m_furtive = 0;
 };
 } // namespace ZendelGame

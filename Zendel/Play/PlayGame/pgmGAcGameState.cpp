@@ -54,7 +54,9 @@
 #include "Play/PlayGame/pgmGAcStartPlayer.h"
 #include "Play/PlayGame/pgmGCoCodexController.h"
 #include "Play/PlayGame/pgmGCoDiaryController.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
 #include "Play/PlayGame/pgmGCoReputationController.h"
@@ -970,6 +972,12 @@ void pgmGAcGameState::placeCharacter(gcoGameActor* character, const CommonCore::
     character->setRotation(CommonCore::zdVec3(0.0f, 0.0f, yaw));
     if (auto* fight = gcoInstanceAs<gcoDynamicTrigger>(character->findComponentByName("TriggerFight")))
         fight->leaveAll();
+    // The body carries the object along every frame: it goes too, or the
+    // character is back where it stood at the next move.
+    if (pgmGCoMovementController* movement = pgmGetMovementController(character))
+        movement->teleportTo(position);
+    if (pgmGCoCharacterActionController* actions = pgmGetCharacterActionController(character))
+        actions->moveVector = CommonCore::zdVec3();
 }
 
 void pgmGAcGameState::placePartyInRow(const CommonCore::zdVec3& position, float yaw, const CommonCore::zdVec3& heading)

@@ -11,6 +11,7 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiPhysicsService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCore/pcoInputManager.h"
 #include "Play/PlayGame/pgmAnimationRequest.h"
@@ -61,6 +62,8 @@ pgmGCoCharacterActionController::~pgmGCoCharacterActionController()
 {
     if (m_followTarget)
         m_followTarget->removeObserver(this);
+    replaceOrder(m_currentOrder, pgmDisplacementOrder());
+    replaceOrder(m_previousOrder, pgmDisplacementOrder());
 }
 
 gcoGameObject* pgmGCoCharacterActionController::createWithArg(uintptr_t engineComponent)
@@ -78,8 +81,13 @@ void pgmGCoCharacterActionController::release(bool destroying)
     pgmGCoActionController::release(destroying);
     setFollowTarget(nullptr);
     cancelDisplacement(nullptr);
-    m_previousOrder = pgmDisplacementOrder();
+    replaceOrder(m_previousOrder, pgmDisplacementOrder());
     m_pathFollowing.release(destroying);
+    m_surroundingSlots.release(destroying);
+    if (destroying && m_groundQuery)
+        if (Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService))
+            physics->releaseGroundQuery(m_groundQuery);
+    m_groundQuery = 0;
     releaseAction(m_displacementAction, destroying);
     releaseAction(m_secondaryAction, destroying);
     releaseAction(m_moodAction, destroying);
@@ -103,6 +111,7 @@ void pgmGCoCharacterActionController::onAttach()
     gcoGameActor* actor = getOwnerActor();
     m_displacementAction.owner = actor;
     m_pathFollowing.setOwner(actor);
+    m_surroundingSlots.setOwner(actor);
     m_secondaryAction.owner = actor;
     m_moodAction.owner = actor;
     onActionsChanged();
@@ -299,11 +308,44 @@ void pgmGCoCharacterActionController::onActorDestroyed(gcoGameActor* actor)
     if (actor == m_previousOrder.request.target.actor || actor == m_previousOrder.facingTarget.actor)
     {
         cancelDisplacement(nullptr);
-        m_previousOrder = pgmDisplacementOrder();
+        replaceOrder(m_previousOrder, pgmDisplacementOrder());
     }
     // No order keeps pointing at an actor that went.
     if (actor == m_currentOrder.request.target.actor || actor == m_currentOrder.facingTarget.actor)
-        m_currentOrder = pgmDisplacementOrder();
+        replaceOrder(m_currentOrder, pgmDisplacementOrder());
+}
+
+void pgmGCoCharacterActionController::postUpdate(const gcoFrameData*, Zendel::zdiWorld* world)
+{
+    Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService);
+    gcoGameActor* owner = getOwnerActor();
+    if (!world || !physics)
+        return;
+    if (m_groundQuery)
+    {
+        Zendel::zdiPhysicsHit hit;
+        const int32_t state = physics->getGroundQueryResult(m_groundQuery, &hit);
+        if (state == Zendel::zdiPhysicsService::kGroundQueryRunning)
+            return;
+        if (state == Zendel::zdiQueryShape::kQueryHit)
+            m_footstepMaterial = hit.material;
+        physics->releaseGroundQuery(m_groundQuery);
+        m_groundQuery = 0;
+    }
+    if (!owner)
+        return;
+    // Down from a little above the feet, never meeting the character itself.
+    Zendel::zdiGroundQuery query;
+    const CommonCore::zdVec3 position = owner->getPosition();
+    query.start[0] = position.x;
+    query.start[1] = position.y;
+    query.start[2] = position.z + 50.0f;
+    query.length = 500.0f;
+    query.ignored[0] = query.ignored[1] = owner->getEngineId();
+    query.kind = 2;
+    query.flags = 1;
+    query.time = -1.0f;
+    m_groundQuery = physics->startGroundQuery(world, query);
 }
 
 void pgmGCoCharacterActionController::updateSliced(const gcoFrameData* frame, bool heavy)
@@ -390,14 +432,33 @@ bool pgmGCoCharacterActionController::startDisplacement(const pgmDisplacementOrd
 {
     if (order.request.target.isValid())
         inputVelocity = CommonCore::zdVec3();
-    m_currentOrder = order;
+    replaceOrder(m_currentOrder, order);
     return order.built != 0;
+}
+
+void pgmGCoCharacterActionController::replaceOrder(pgmDisplacementOrder& record, const pgmDisplacementOrder& order)
+{
+    // Each actor once; one named by the old and the new order stays observed
+    // as it is.
+    gcoGameActor* const before[2] = {
+        record.request.target.actor,
+        record.facingTarget.actor != record.request.target.actor ? record.facingTarget.actor : nullptr};
+    gcoGameActor* const after[2] = {order.request.target.actor, order.facingTarget.actor != order.request.target.actor
+                                                                    ? order.facingTarget.actor
+                                                                    : nullptr};
+    for (gcoGameActor* actor : after)
+        if (actor && actor != before[0] && actor != before[1])
+            actor->addObserver(this);
+    for (gcoGameActor* actor : before)
+        if (actor && actor != after[0] && actor != after[1])
+            actor->removeObserver(this);
+    record = order;
 }
 
 void pgmGCoCharacterActionController::cancelDisplacement(const void* requester)
 {
     if (!requester || requester == m_currentOrder.requester)
-        m_currentOrder = pgmDisplacementOrder();
+        replaceOrder(m_currentOrder, pgmDisplacementOrder());
 }
 
 pgmDisplacementController* pgmGCoCharacterActionController::getDisplacementController()
@@ -420,13 +481,20 @@ bool pgmGCoCharacterActionController::isFacingOrientationTarget() const
 
 void pgmGCoCharacterActionController::refreshFollowOrder()
 {
+    replaceOrder(m_previousOrder, pgmDisplacementOrder());
     m_following = false;
     if (!m_currentOrder.request.target.isValid() && m_followTarget)
     {
-        m_currentOrder = pgmMakeDisplacementOrder(m_followTarget, 1, 200.0f, 400.0f, 50.0f, nullptr);
+        replaceOrder(m_currentOrder, pgmMakeDisplacementOrder(m_followTarget, 1, 200.0f, 400.0f, 50.0f, nullptr));
         m_following = true;
+        m_currentOrder.request.reserveSurroundingSlot(getOwnerActor());
     }
-    m_previousOrder = m_currentOrder;
+    replaceOrder(m_previousOrder, m_currentOrder);
+}
+
+bool pgmGCoCharacterActionController::isSurroundingSlotFree(const gcoGameActor* actor) const
+{
+    return m_surroundingSlots.holdsSlot(actor) || m_surroundingSlots.hasFreeSlot();
 }
 
 bool pgmGCoCharacterActionController::isHeavyUpdateWanted() const
@@ -649,6 +717,15 @@ bool getWantedReactiveState(int32_t* out, gcoGameObject** object, int32_t)
     return true;
 }
 
+bool getFootstepMaterial(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getFootstepMaterial();
+    return true;
+}
+
 gcoPropertyDescriptor s_descriptors[] = {
     describe("FOLLOW\\FollowTarget", gcoPropertyType::TEXT, &getFollowTarget, &setFollowTarget),
     describe("DEBUG\\Moving", gcoPropertyType::BOOL, &getMoving, &setMoving),
@@ -659,6 +736,7 @@ gcoPropertyDescriptor s_descriptors[] = {
     describe("DEBUG\\WantedReactiveActionName", gcoPropertyType::TEXT, &getWantedReactiveName, nullptr),
     describe("DEBUG\\WantedReactiveActionState", gcoPropertyType::ENUM, &getWantedReactiveState, nullptr,
              pgmActionPhaseEnumDict),
+    describe("FOOSTSTEPS\\CurrentFootstepMaterial", gcoPropertyType::INT, &getFootstepMaterial, nullptr),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

@@ -10,6 +10,10 @@
 // longest waiting first, 25 a second) and the light form of the same
 // update the other frames (updateSliced).
 //
+// After the frame's heavy turn every controller runs its post-update: it
+// keeps one ground query below its character going in the host, and the
+// material of the ground last found is the one its footsteps sound on.
+//
 // Saved state: the section "CharacterActionController" version 1, then the
 // base's.
 
@@ -17,6 +21,8 @@
 #include "Play/PlayGame/pgmDisplacementController_Basic.h"
 #include "Play/PlayGame/pgmDisplacementOrder.h"
 #include "Play/PlayGame/pgmPathFollowingBehaviour.h"
+#include "Play/PlayGame/pgmSurroundingSlotBehaviour.h"
+#include "Interfaces/zdiPhysicsService.h"
 #include "Common/CommonCore/zdVec3.h"
 #include "Play/PlayGame/pgmActionMood.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
@@ -90,6 +96,12 @@ public:
     // --- added operations
     // The sliced update: heavy when the manager gives this controller its turn.
     virtual void updateSliced(const gcoFrameData* frame, bool heavy);
+    // Takes the answer of the pending ground query when the host has it (a
+    // hit gives the footstep material) and asks the next one, down from 50
+    // above the character over 500; nothing without world.
+    virtual void postUpdate(const gcoFrameData* frame, Zendel::zdiWorld* world);
+    int32_t getFootstepMaterial() const { return m_footstepMaterial; }
+    Zendel::zdiGroundQueryHandle getGroundQuery() const { return m_groundQuery; }
 
     // --- secondary and mood actions
     // Plays the definition as secondary action (null drops it); stopSlotFirst
@@ -124,6 +136,10 @@ public:
     void refreshFollowOrder();
     pgmActionDisplacement& getDisplacementAction() { return m_displacementAction; }
     pgmPathFollowingBehaviour& getPathFollowing() { return m_pathFollowing; }
+    // The places around this character that its attackers' requests share.
+    pgmSurroundingSlotBehaviour& getSurroundingSlots() { return m_surroundingSlots; }
+    // The actor may approach: it holds one of the slots or one is free.
+    bool isSurroundingSlotFree(const gcoGameActor* actor) const;
     void releasePath() { m_pathFollowing.releasePath(); }
 
     void setFollowTarget(gcoGameActor* actor);
@@ -168,16 +184,24 @@ public:
     float windowWeighted = 0.0f;
 
 private:
+    // Puts the order in one of the two order records; the controller
+    // observes the actors the record names (target and facing), so that an
+    // actor that goes takes the orders about it along.
+    void replaceOrder(pgmDisplacementOrder& record, const pgmDisplacementOrder& order);
+
     pgmActionDisplacement m_displacementAction;
     pgmDisplacementController_Basic m_basicController;
     pgmDisplacementOrder m_currentOrder;
     pgmDisplacementOrder m_previousOrder;
     pgmPathFollowingBehaviour m_pathFollowing;
+    pgmSurroundingSlotBehaviour m_surroundingSlots;
     pgmActionSimple m_secondaryAction;
     pgmActionMood m_moodAction;
     bool m_following = false;
     gcoGameActor* m_followTarget = nullptr;
     bool m_mouthAllowed = true;
+    int32_t m_footstepMaterial = 0;
+    Zendel::zdiGroundQueryHandle m_groundQuery = 0;
 };
 
 // The actor's character action controller: a character's cached one, else

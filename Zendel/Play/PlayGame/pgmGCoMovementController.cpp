@@ -7,12 +7,17 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Interfaces/zdiDebugDrawService.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
+#include "Play/PlayGame/pgmMovementManager.h"
 #include "Play/PlayGame/pgmMovementGravityRestriction.h"
 #include "Play/PlayGame/pgmMovementLookAtComputer.h"
 #include "Play/PlayGame/pgmMovementOrientationComputer.h"
@@ -20,6 +25,7 @@
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliCollision.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliEffectRepulsionPower.h"
 
 namespace ZendelGame
 {
@@ -133,6 +139,45 @@ bool pgmGCoMovementController::serialize(Zendel::zdiArchive& archive)
     return gcoGameComponent::serialize(archive);
 }
 
+namespace
+{
+constexpr uint8_t kDebugRed = 190, kDebugGreen = 20, kDebugBlue = 20;
+constexpr int32_t kDebugLayer = 4;
+
+// The last move as an arrow above the actor, when the movement debug is on.
+bool drawLastMove(const pgmGCoMovementController& controller, const float* transform)
+{
+    const pgmMovementManager* manager = pgmMovementManager::getInstance();
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!draw || !transform || !(controller.isDebugShown() || (manager && manager->isDebugShown())))
+        return false;
+    const float from[3] = {transform[12], transform[13], transform[14] + 150.0f};
+    const zdVec3 move = controller.getLastMove() * 50.0f;
+    const float vector[3] = {move.x, move.y, move.z};
+    draw->drawArrow(from, vector, 50.0f, kDebugRed, kDebugGreen, kDebugBlue, 255, kDebugLayer);
+    return true;
+}
+} // namespace
+
+bool pgmGCoMovementController::drawDebug(const float* transform, uint32_t*) { return drawLastMove(*this, transform); }
+
+bool pgmGCoMovementController::drawDebugDetails(const float* transform, uint32_t*)
+{
+    drawLastMove(*this, transform);
+    gcoGameActor* actor = getActor();
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    zdVec3 head;
+    if (draw && actor && pgmGetHeadPosition(actor, head))
+    {
+        const float from[3] = {head.x, head.y, head.z};
+        const zdVec3 look = m_state.getLookEntry(3) * 50.0f;
+        const float vector[3] = {look.x, look.y, look.z};
+        draw->drawArrow(from, vector, 10.0f, kDebugRed, kDebugGreen, kDebugBlue, 255, kDebugLayer);
+    }
+    m_sequence.drawStageDebug(actor);
+    return true;
+}
+
 bool pgmGCoMovementController::serializeState(Zendel::zdiArchive& archive)
 {
     gcoArchiveVersion version(archive, 1, "PlayMovementController");
@@ -190,7 +235,11 @@ void pgmGCoMovementController::prepareFrame(const gcoFrameData* frame)
     const float dt = frameStep(frame);
     // A frame without time keeps the last velocity.
     if (dt > 0.0f)
+    {
         m_velocity = m_state.getTranslationEntry(3) / dt;
+        m_smoothedVelocity.target = m_velocity;
+    }
+    m_smoothedVelocity.update(dt);
     m_lastPosition = position;
 }
 
@@ -615,6 +664,118 @@ void pgmEnumToString(CommonCore::zdString& text, const CommonCore::zdEnumDiction
         rest &= ~static_cast<uint32_t>(best->value);
     }
 }
+
+// --- editor properties: the rotation, the switches of moving and of the
+// debug drawing, the repulsion level, and what the collision flags say.
+namespace
+{
+using Controller = pgmGCoMovementController;
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, dictionary);
+    return descriptor;
+}
+
+Controller* controllerOf(gcoGameObject** object) { return gcoInstanceAs<Controller>(object); }
+
+bool getAngleOrientation(zdVec3* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getRotationDegrees();
+    return true;
+}
+bool setAngleOrientation(gcoGameObject** object, const zdVec3* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setRotationDegrees(*value);
+    return true;
+}
+template <bool (Controller::*Get)() const, void (Controller::*Set)(bool)> struct Switch
+{
+    static bool get(bool* out, gcoGameObject** object, int32_t)
+    {
+        Controller* controller = controllerOf(object);
+        if (!controller || !out)
+            return false;
+        *out = (controller->*Get)();
+        return true;
+    }
+    static bool set(gcoGameObject** object, const bool* value, int32_t)
+    {
+        Controller* controller = controllerOf(object);
+        if (!controller || !value)
+            return false;
+        (controller->*Set)(*value);
+        return true;
+    }
+};
+bool getRepulsionPower(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getRepulsionLevel();
+    return true;
+}
+bool setRepulsionPower(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setRepulsionLevel(*value);
+    return true;
+}
+bool getGravityEnabled(bool* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->isGravityEnabled();
+    return true;
+}
+bool getCollisionMask(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getCollisionFlagsText();
+    return true;
+}
+using BoolSetter = bool (*)(gcoGameObject**, const bool*, int32_t);
+using TextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("MOVEMENT\\AngleOrientation", gcoPropertyType::VECTOR3, &getAngleOrientation, &setAngleOrientation),
+    describe("MOVEMENT\\MoveEnable", gcoPropertyType::BOOL,
+             &Switch<&Controller::isMoveEnabled, &Controller::setMoveEnabled>::get,
+             &Switch<&Controller::isMoveEnabled, &Controller::setMoveEnabled>::set),
+    describe("MOVEMENT\\RepulsionPower", gcoPropertyType::ENUM, &getRepulsionPower, &setRepulsionPower,
+             pliLibEMovementRepulsionPowerTypeEnumDict),
+    describe("MOVEMENT\\DebugShowMovement", gcoPropertyType::BOOL,
+             &Switch<&Controller::isDebugShown, &Controller::setDebugShown>::get,
+             &Switch<&Controller::isDebugShown, &Controller::setDebugShown>::set),
+    describe("MOVEMENT\\GravityEnabled", gcoPropertyType::BOOL, &getGravityEnabled, BoolSetter(nullptr)),
+    describe("MOVEMENT\\CollisionMask", gcoPropertyType::TEXT, &getCollisionMask, TextSetter(nullptr)),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("PlayMovementController", &pgmGCoMovementController::s_classDefinition,
+                                 s_descriptorList, kPropertyCount);
+} // namespace
 
 [[maybe_unused]] static const bool s_registered = pgmGCoMovementController::s_classDefinition.initWithArgFactory(
     &gcoGameComponent::s_classDefinition, sizeof(pgmGCoMovementController),

@@ -21,6 +21,7 @@
 #include "Interfaces/zdiRigidBodyService.h"
 #include "Play/PlayGame/pgmMovementPhaseComputingSequence.h"
 #include "Play/PlayGame/pgmMovementState.h"
+#include "Play/PlayGame/pgmSmoothedVec3.h"
 
 namespace ZendelGame
 {
@@ -77,10 +78,17 @@ public:
     // A typed-state change {5, 36, 0, type} reaches onCharacterStateChanged.
     void onGameEvent(const gcoGameEvent* event) override;
     void onAttach() override {}
+    // With the movement debug switched on (the manager's or this one's): the
+    // last move, 50 times longer, as an arrow from 150 above the actor.
+    bool drawDebug(const float* transform, uint32_t* debugFlags) override;
+    // The same arrow; then the look direction from the head and what each
+    // stage draws (the orientation's target and the turn left).
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
 
     // --- frame
     // The start of the frame: last translation and velocity from where the
-    // actor stands now, facing of phase 0 from its forward axis.
+    // actor stands now (the smoothed velocity follows it over a second),
+    // facing of phase 0 from its forward axis.
     void prepareFrame(const gcoFrameData* frame);
     // The pipeline for the parts (pgmMovementPart bits) while applied and
     // able to move; with the facing part the actor turns to the result.
@@ -158,6 +166,8 @@ public:
     // v in the frame of the final facing: +y forward, +x right, +z up.
     CommonCore::zdVec3 toLocal(const CommonCore::zdVec3& v) const;
     const CommonCore::zdVec3& getVelocity() const { return m_velocity; }
+    // The velocity smoothed over about a second.
+    const CommonCore::zdVec3& getSmoothedVelocity() const { return m_smoothedVelocity.current; }
     const CommonCore::zdVec3& getLastMove() const { return m_lastMove; }
     bool isMoveEnabled() const { return m_moveEnabled; }
     void setMoveEnabled(bool on) { m_moveEnabled = on; }
@@ -202,6 +212,7 @@ private:
     float m_stepOffset = 0.0f;
     float m_slopeLimit = 0.0f;
     CommonCore::zdVec3 m_lastPosition;
+    pgmSmoothedVec3 m_smoothedVelocity{{}, {}, 1.0f, {}};
     CommonCore::zdVec3 m_velocity;
     CommonCore::zdVec3 m_lastMove;
     CommonCore::zdVec3 m_cameraDirection{0.0f, 1.0f, 0.0f};

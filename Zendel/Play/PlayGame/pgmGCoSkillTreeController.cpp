@@ -8,10 +8,12 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameCore/gcoWorldHelpers.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkillTree.h"
 #include "Play/PlayGame/pgmSkillTreeItem.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -21,7 +23,6 @@
 #include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliDescriptionLineResult.h"
 #include "Play/PlayLibrary/pliSkill.h"
-#include "Play/PlayLibrary/pliSkillLibrary.h"
 #include "Play/PlayLibrary/pliSkillTreeLibrary.h"
 
 #include <cstdio>
@@ -179,6 +180,15 @@ bool pgmGCoSkillTreeController::isPageAvailable(int32_t type)
     return page && pliSkillTree::checkConditions(page->getTreeDefinition(), this, getSubject());
 }
 
+bool pgmGCoSkillTreeController::isPageTypeAvailable(const pliConditionContext& context, int32_t type) const
+{
+    const pgmSkillTree* page = findPage(type);
+    if (!page || !page->getTreeDefinition())
+        return false;
+    const pliConditionContext here(gcoWorldHelpers::getCurrentWorld(), context.getSubject(), context.getTarget());
+    return holdsIn(page->getTreeDefinition()->conditions, here);
+}
+
 // --- items
 
 pgmSkillTreeItem* pgmGCoSkillTreeController::findItemState(const pliSkillTreeItem* definition) const
@@ -256,7 +266,7 @@ const pliSkill* pgmGCoSkillTreeController::getSkillOfItem(const pgmSkillTreeItem
     const pliSkillTreeItem* definition = item ? item->getDefinition() : nullptr;
     if (!definition || definition->associatedSkillId.c_str()[0] == '\0' || !pgmGAcCharacter::fromActor(getOwner()))
         return nullptr;
-    return pliSkillLibrary::findSkillFor(getOwner(), definition->associatedSkillId.get(), 0);
+    return pgmGCoSkillController::findSkillDefinition(definition->associatedSkillId.get());
 }
 
 bool pgmGCoSkillTreeController::unlockItemByName(const char* name)

@@ -105,6 +105,8 @@ public:
     int32_t getPointsSpent(int32_t type) const;
     // The page exists and its tree's conditions hold for the owner.
     bool isPageAvailable(int32_t type);
+    // The same for the context's subject and target in the current world.
+    bool isPageTypeAvailable(const pliConditionContext& context, int32_t type) const;
 
     // --- items
     pgmSkillTreeItem* findItemState(const pliSkillTreeItem* definition) const;
@@ -123,8 +125,9 @@ public:
     // item's conditions, or null.
     pgmSkillTreeItem* findPrerequisite(const pgmSkillTreeItem* item) const;
 
-    // The skill the item grants (its associatedSkillId in the skill library),
-    // for a character owner; null for an empty id or another owner.
+    // The skill the item grants (its associatedSkillId, looked up as the
+    // skill controller looks skills up), for a character owner; null for an
+    // empty id or another owner.
     const pliSkill* getSkillOfItem(const pgmSkillTreeItem* item) const;
 
     // Unlocks the item of that name and adds a point to its page (also when

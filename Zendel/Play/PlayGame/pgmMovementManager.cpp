@@ -1,6 +1,8 @@
 #include "Play/PlayGame/pgmMovementManager.h"
 
 #include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 
 namespace ZendelGame
@@ -32,6 +34,8 @@ template <typename Operation> void forEachApplied(Zendel::zdiWorld* world, Opera
 }
 } // namespace
 
+bool pgmMovementManager::copyInto(gcoGameObject*) const { return false; }
+
 void pgmMovementManager::updateMovementControllers(const gcoFrameData* frameData, Zendel::zdiWorld* world)
 {
     forEachApplied(world,
@@ -52,4 +56,29 @@ void pgmMovementManager::updatePreview(const gcoFrameData* frameData, Zendel::zd
     forEachApplied(world, [frameData](pgmGCoMovementController& controller)
                    { controller.update(frameData, pgmMovementPart_LOOK); });
 }
+
+namespace
+{
+bool getDebugShowMovement(bool* out, gcoGameObject** object, int32_t)
+{
+    auto* manager = gcoInstanceAs<pgmMovementManager>(object);
+    if (!manager || !out)
+        return false;
+    *out = manager->isDebugShown();
+    return true;
+}
+bool setDebugShowMovement(gcoGameObject** object, const bool* value, int32_t)
+{
+    auto* manager = gcoInstanceAs<pgmMovementManager>(object);
+    if (!manager || !value)
+        return false;
+    manager->setDebugShown(*value);
+    return true;
+}
+gcoPropertyDescriptor s_debugShowMovement("MOVEMENT\\DebugShowMovement", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* s_descriptorList[] = {&s_debugShowMovement};
+[[maybe_unused]] const bool s_descriptorReady =
+    (s_debugShowMovement.value.init(&getDebugShowMovement, &setDebugShowMovement, 0, 0, 0, nullptr), true);
+gcoPropertyTable s_propertyTable("MovementManager", &pgmMovementManager::s_classDefinition, s_descriptorList, 1);
+} // namespace
 } // namespace ZendelGame

@@ -4,7 +4,9 @@
 // (translation and facing), the host's moves, and the look directions
 // before the bodies are posed.
 //
-// A singleton of the game data object (registered name "MovementManager").
+// A singleton of the game data object (registered name "MovementManager");
+// its property "MOVEMENT\DebugShowMovement" turns the debug drawing of every
+// controller on.
 
 #include "Game/GameCore/gcoSingleton.h"
 
@@ -24,6 +26,9 @@ class pgmMovementManager : public gcoManager
 
 public:
     pgmMovementManager() = default;
+
+    // A manager is never copied: answers false.
+    bool copyInto(gcoGameObject* target) const override;
 
     // The frame's movement pass: every applied controller of the world
     // prepares its frame and runs its pipeline for translation and facing;

@@ -26,6 +26,10 @@ public:
     // The yaw and pitch of the last turn: where it started and where it aims.
     const CommonCore::zdYawPitch& getCurrent() const { return m_current; }
     const CommonCore::zdYawPitch& getTarget() const { return m_target; }
+    // The target direction, 50 long from 20 above the actor, green when the
+    // turn left takes no time, yellow at 0.2 s, red from 0.5 s; while turning
+    // the arc left to turn.
+    void drawStageDebug(gcoGameActor* actor) override;
 
 private:
     bool m_active = false;

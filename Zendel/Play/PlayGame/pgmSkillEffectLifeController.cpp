@@ -52,9 +52,8 @@ void pgmSkillEffectLifeController::setSkill(pgmSkill* skill)
     m_name = skill->getName();
 }
 
-CommonCore::zdString& pgmSkillEffectLifeController::getDebugText(CommonCore::zdString& out) const
+void pgmSkillEffectLifeController::getDebugText(CommonCore::zdString& out) const
 {
     out.format("SKILL : %s", m_name.c_str());
-    return out;
 }
 } // namespace ZendelGame

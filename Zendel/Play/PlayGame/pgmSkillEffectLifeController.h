@@ -35,7 +35,7 @@ public:
     gcoGameActor* getTarget() const { return m_target; }
     const char* getName() const { return m_name.c_str(); }
     // "SKILL : <name>" into out.
-    CommonCore::zdString& getDebugText(CommonCore::zdString& out) const;
+    void getDebugText(CommonCore::zdString& out) const override;
 
 private:
     CommonCore::zdString m_name;

@@ -2,12 +2,20 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmGCoLoot.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 
 namespace ZendelGame
 {
 namespace
 {
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_ContainsLoot::testActor);
+}
+
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(archive, 1,
@@ -29,7 +37,14 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_ContainsLoot::s_definition(
-    &pliCommandCondition_Targeted_ContainsLoot_Metadata::s_instance, nullptr);
+    &pliCommandCondition_Targeted_ContainsLoot_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_ContainsLoot, "containsLoot", &s_callbacks)
+
+bool pliCommandCondition_Targeted_ContainsLoot::testActor(const pliCommandCondition_Targeted&,
+                                                          const pliConditionContext&, gcoGameObject* actor)
+{
+    const pgmGCoLoot* loot = pgmGCoLoot::fromActor(gcoInstanceAs<gcoGameActor>(actor));
+    return loot && loot->getLootState() == pgmGCoLoot::kNotGiven;
+}
 } // namespace ZendelGame

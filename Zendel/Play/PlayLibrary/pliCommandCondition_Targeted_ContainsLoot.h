@@ -11,5 +11,8 @@ struct pliCommandCondition_Targeted_ContainsLoot : pliCommandCondition_Targeted_
 {
     // The kind's record, listed by pliCommandConditionDefinition.
     static pliCommandConditionDefinition s_definition;
+    // An actor whose loot component has not given its loot yet.
+    static bool testActor(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                          gcoGameObject* actor);
 };
 } // namespace ZendelGame

@@ -4,6 +4,10 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmGCoEffectController.h"
+#include "Play/PlayGame/pgmEffectFilterByInfo.h"
+#include "Play/PlayGame/pgmEffectContext.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
@@ -11,6 +15,12 @@ namespace ZendelGame
 {
 namespace
 {
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_ExistingEffect::testActor);
+}
+
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_ExistingEffect*>(element);
@@ -37,9 +47,22 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_ExistingEffect::s_definition(
-    &pliCommandCondition_Targeted_ExistingEffect_Metadata::s_instance, nullptr);
+    &pliCommandCondition_Targeted_ExistingEffect_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_ExistingEffect, "existingEffect", &s_callbacks)
+
+bool pliCommandCondition_Targeted_ExistingEffect::testActor(const pliCommandCondition_Targeted& targeted,
+                                                            const pliConditionContext& context, gcoGameObject* actor)
+{
+    const auto& self = static_cast<const pliCommandCondition_Targeted_ExistingEffect&>(targeted);
+    pgmGCoEffectController* effects = pgmGetEffectController(gcoInstanceAs<gcoGameActor>(actor));
+    if (!effects)
+        return false;
+    const pgmEffectFilterByInfo filter(self.id_effect.get(), pgmEffectContext::findEffect(context));
+    const int32_t count = effects->countEffects(filter);
+    const int32_t countMax = self.countMax;
+    return count >= int32_t(self.countMin) && (countMax < 0 || count <= countMax);
+}
 
 // --- editor properties
 namespace

@@ -14,5 +14,11 @@ struct pliCommandCondition_Targeted_ExistingEffect : pliCommandCondition_Targete
 {
     // The kind's record, listed by pliCommandConditionDefinition.
     static pliCommandConditionDefinition s_definition;
+    // An actor with an effect controller running between countMin and
+    // countMax (negative: no bound) unfinished effects of the library entry
+    // id_effect. The effect that asks (found among the context's
+    // parameters) is never counted.
+    static bool testActor(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                          gcoGameObject* actor);
 };
 } // namespace ZendelGame

@@ -2,12 +2,19 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 
 namespace ZendelGame
 {
 namespace
 {
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_Furtive::testActor);
+}
+
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(archive, 1,
@@ -30,7 +37,14 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Furtive::s_definition(&pliCommandCondition_Targeted_Furtive_Metadata::s_instance,
-                                                       nullptr);
+                                                       &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Furtive, "furtive", &s_callbacks)
+
+bool pliCommandCondition_Targeted_Furtive::testActor(const pliCommandCondition_Targeted&, const pliConditionContext&,
+                                                     gcoGameObject* actor)
+{
+    const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor);
+    return character && character->isFurtive();
+}
 } // namespace ZendelGame

@@ -11,5 +11,8 @@ struct pliCommandCondition_Targeted_Furtive : pliCommandCondition_Targeted_Furti
 {
     // The kind's record, listed by pliCommandConditionDefinition.
     static pliCommandConditionDefinition s_definition;
+    // A character whose furtive flag is set.
+    static bool testActor(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                          gcoGameObject* actor);
 };
 } // namespace ZendelGame

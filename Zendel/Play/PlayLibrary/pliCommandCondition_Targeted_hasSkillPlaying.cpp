@@ -3,6 +3,8 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 
 namespace ZendelGame
 {
@@ -26,10 +28,25 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
 
 gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
                                      &pliCommandCondition_Targeted_hasSkillPlaying::s_definition);
+
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_hasSkillPlaying::testActor);
+}
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_hasSkillPlaying::s_definition(
-    &pliCommandCondition_Targeted_hasSkillPlaying_Metadata::s_instance, nullptr);
+    &pliCommandCondition_Targeted_hasSkillPlaying_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_hasSkillPlaying, "hasSkillPlaying", &s_callbacks)
+
+bool pliCommandCondition_Targeted_hasSkillPlaying::testActor(const pliCommandCondition_Targeted& condition,
+                                                             const pliConditionContext& context, gcoGameObject* actor)
+{
+    (void)condition;
+    (void)context;
+    const pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(gcoInstanceAs<gcoGameActor>(actor));
+    return skills && skills->getCurrentSkill();
+}
 } // namespace ZendelGame

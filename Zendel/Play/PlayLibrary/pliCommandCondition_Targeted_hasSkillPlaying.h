@@ -11,5 +11,10 @@ struct pliCommandCondition_Targeted_hasSkillPlaying : pliCommandCondition_Target
 {
     // The kind's record, listed by pliCommandConditionDefinition.
     static pliCommandConditionDefinition s_definition;
+
+    // The kind's question about one actor: it has a skill controller whose
+    // current skill exists.
+    static bool testActor(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                          gcoGameObject* actor);
 };
 } // namespace ZendelGame

@@ -6,8 +6,11 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/pgmSkillTreeItem.h"
 #include "Play/PlayMain/pmaGameManager.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 
@@ -76,7 +79,56 @@ pgmGCoInventory* currentInventory()
     pgmGAcGameState* state = pgmGAcGameState::findInWorld(gcoWorldHelpers::getCurrentWorld());
     return state ? state->getInventory() : nullptr;
 }
+
+pgmGCoSkillTreeController* controlledSkillTree()
+{
+    pgmGAcGameState* state = pgmGAcGameState::findInWorld(gcoWorldHelpers::getCurrentWorld());
+    return state ? pgmGCoSkillTreeController::getFromActor(state->getControlledCharacter()) : nullptr;
+}
 } // namespace
+
+const CommonCore::zdEnumDictionaryEntry pmaDebugManager::kSkillTypeNames[] = {
+    {"NONE", 0},
+    {"skill_techno_shock", 1},
+    {"skill_techno_arc", 2},
+    {"skill_techno_shield", 3},
+    {"skill_techno_charge", 4},
+    {"skill_techno_explode", 5},
+    {"skill_melee_overspeed", 6},
+    {"skill_item_nailgun", 7},
+    {"skill_item_sand", 8},
+    {"skill_item_potionlife", 9},
+    {"skill_item_potionconcentration", 10},
+    {"skill_melee_roll", 11},
+    {"skill_melee_weapon", 12},
+    {"skill_melee_push", 13},
+    {"skill_art_furtive", 14},
+    {"skill_item_bomb", 15},
+    {"skill_item_trap", 16},
+    {"skill_item_potiondrug", 17},
+    {nullptr, 0},
+};
+
+void pmaDebugManager::setShortcutSkill(int32_t shortcut, int32_t skillType)
+{
+    pgmGCoSkillTreeController* tree = controlledSkillTree();
+    if (!tree)
+        return;
+    const char* name = CommonCore::findEnumNameByValue(kSkillTypeNames, skillType);
+    tree->setSkillBind(shortcut, tree->findItemStateByName(name ? name : "UNKNOWN"));
+}
+
+const char* pmaDebugManager::getShortcutSkillName(int32_t shortcut)
+{
+    pgmGCoSkillTreeController* tree = controlledSkillTree();
+    const pgmSkillTreeItem* item = tree ? tree->getSkillBind(shortcut) : nullptr;
+    if (!item)
+        return nullptr;
+    for (const CommonCore::zdEnumDictionaryEntry* entry = kSkillTypeNames; entry->name; ++entry)
+        if (item->getName() == entry->name)
+            return entry->name;
+    return nullptr;
+}
 
 bool pmaDebugManager::giveAllItemsOfType(int32_t itemType)
 {

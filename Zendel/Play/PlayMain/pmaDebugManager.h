@@ -50,6 +50,17 @@ public:
     // false without one.
     static bool giveGold();
 
+    // The skills the level scripts put on shortcuts, by number.
+    static const CommonCore::zdEnumDictionaryEntry kSkillTypeNames[];
+    // Binds to the shortcut the controlled character's skill-tree item named
+    // by the skill type in kSkillTypeNames ("UNKNOWN" for a number it lacks);
+    // a name the tree lacks frees the shortcut. Nothing without a current
+    // world, a controlled character or a skill-tree controller.
+    static void setShortcutSkill(int32_t shortcut, int32_t skillType);
+    // The kSkillTypeNames name of the item on that shortcut of the
+    // controlled character; null without one, or for an item not in the table.
+    static const char* getShortcutSkillName(int32_t shortcut);
+
     // A cutscene to play once in a level whose name contains the filter.
     void setCutscene(const char* levelFilter, const char* cutsceneName);
     const char* getCutsceneName() const { return m_cutsceneName.c_str(); }

@@ -17,6 +17,7 @@
 #include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayLibrary/pliCompanion.h"
 #include "Play/PlayLibrary/pliCompanionLibrary.h"
@@ -456,6 +457,37 @@ const char* pmaGameStateManager::getCompanionSelectName(int32_t slot) const
 
 // --- debug switches
 
+void pmaGameStateManager::applySkillTreeFlags(pgmGAcGameState& state, uint32_t changed)
+{
+    if (changed & kUnlockFirstUpgrades)
+        m_debugFlags &= ~kUnlockSecondUpgrades;
+    else if (changed & kUnlockSecondUpgrades)
+        m_debugFlags &= ~kUnlockFirstUpgrades;
+    const bool unlock = (changed & (kUnlockBaseSkills | kUnlockFirstUpgrades | kUnlockSecondUpgrades)) != 0;
+    const bool reset = (m_debugFlags & kResetSkills) != 0;
+    if (!unlock && !reset)
+        return;
+    for (uint32_t i = 0; i < state.getPlayerCharacterCount(); ++i)
+    {
+        pgmGAcCharacter* player = state.getPlayerCharacter(i);
+        // Every unlock starts from a reset tree and unspent points.
+        if (pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::getFromActor(player))
+        {
+            tree->resetLevels();
+            if (!reset && (m_debugFlags & kUnlockBaseSkills))
+                tree->unlockPrerequisiteItems();
+            if (!reset && (m_debugFlags & kUnlockFirstUpgrades))
+                tree->unlockChainLevel(0);
+            if (!reset && (m_debugFlags & kUnlockSecondUpgrades))
+                tree->unlockChainLevel(1);
+        }
+        if (pgmCharacterState* characterState = pgmGetCharacterState(player))
+            characterState->resetSkillPoints();
+    }
+    if (reset)
+        m_debugFlags &= ~(kUnlockBaseSkills | kUnlockFirstUpgrades | kUnlockSecondUpgrades | kResetSkills);
+}
+
 void pmaGameStateManager::applyDebugFlags(Zendel::zdiWorld* world)
 {
     pgmGAcGameState* state = pgmGAcGameState::findInWorld(world);
@@ -468,6 +500,7 @@ void pmaGameStateManager::applyDebugFlags(Zendel::zdiWorld* world)
             if (pgmCharacterState* characterState = pgmGetCharacterState(state->getPlayerCharacter(i)))
                 characterState->setCheatGodMode((m_debugFlags & kGodModePlayers) != 0);
     }
+    applySkillTreeFlags(*state, changed);
     if (m_debugFlags & kApplyDifficulty)
     {
         state->setDifficulty(m_debugDifficulty);

@@ -60,6 +60,12 @@ public:
         kGodModePlayers = 1u << 3,
         kApplyDifficulty = 1u << 4,
         kGodModeMobs = 1u << 5,
+        // The party's skill trees: base items, the first or the second
+        // upgrade of every chain (7 and 8 exclude each other), a reset (one-shot).
+        kUnlockBaseSkills = 1u << 6,
+        kUnlockFirstUpgrades = 1u << 7,
+        kUnlockSecondUpgrades = 1u << 8,
+        kResetSkills = 1u << 9,
         // The first and the second player character go to the start of their debug level.
         kPlayer1Level = 1u << 14,
         kPlayer2Level = 1u << 15,
@@ -132,6 +138,9 @@ public:
 
     // Applies the debug switches that changed since the last time.
     void applyDebugFlags(Zendel::zdiWorld* world);
+    // The skill-tree bits (6 to 9) for the party of the state, `changed`
+    // holding the bits changed since the last debug update.
+    void applySkillTreeFlags(pgmGAcGameState& state, uint32_t changed);
 
 private:
     void executeGameType(const pmaGameStateRequest& request, Zendel::zdiWorld* world);

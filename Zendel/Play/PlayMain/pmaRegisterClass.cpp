@@ -4,11 +4,13 @@
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayGame/pgmGAcWaypointPath.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoDiaryController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
+#include "Play/PlayGame/pgmGCoLoot.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
@@ -40,6 +42,8 @@ namespace
 gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcGameState::s_classDefinition,
     &pgmGAcCharacter::s_classDefinition,
+    &pgmWaypoint::s_classDefinition,
+    &pgmGAcWaypointPath::s_classDefinition,
     &pgmGAcSquad::s_classDefinition,
     &pgmGAcSpawnCharacter::s_classDefinition,
     &pgmGCoGraphicController::s_classDefinition,
@@ -47,6 +51,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoActionController::s_classDefinition,
     &pgmGCoCharacterActionController::s_classDefinition,
     &pgmGCoSkillController::s_classDefinition,
+    &pgmGCoLoot::s_classDefinition,
     &pgmGCoEffectController::s_classDefinition,
     &pgmGCoInventory::s_classDefinition,
     &pgmGCoObjectsStateController::s_classDefinition,

@@ -219,6 +219,13 @@ public:
     void setShowFightInfo(bool on) { m_showFightInfo = on; }
     int32_t getLastClearReason() const { return m_lastClearReason; }
     float getLastClearReasonTime() const { return m_lastClearTime; }
+    // The time of the last clear reason set (a revived character's is 0),
+    // no longer pending.
+    void setLastClearReasonTime(float time)
+    {
+        m_lastClearTime = time;
+        m_clearTimePending = false;
+    }
 
 private:
     gcoGameActor* getOwnerActor() const;

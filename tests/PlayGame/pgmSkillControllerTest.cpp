@@ -479,12 +479,13 @@ TEST_F(SkillControllerTest, AStepCutShortFollowsTheCharactersReaction)
         int32_t reaction;
         bool goesOn;
     };
-    for (const Row& row : {Row{kReactionCancel, false}, Row{kReactionRestart, true}})
+    for (const Row& row : {Row{kReactionCancel, false}, Row{kReactionRestart, true}, Row{kReactionPause, true}})
     {
         SCOPED_TRACE(row.reaction);
         pgmSkill* skill = playing("combo");
         ASSERT_NE(skill, nullptr);
         pgmSetCharacterStateValue(hero(), pliECharacterStateType_IMPACT_REACTION, row.reaction);
+        frame();
         // A hit of higher priority cuts the step short.
         actions().playActionByName("finisher", true, 0.0f, pgmActionPriority_VERY_HIGH, pgmActionBlendMode_FROM_INFO);
         frame();
@@ -496,9 +497,11 @@ TEST_F(SkillControllerTest, AStepCutShortFollowsTheCharactersReaction)
         }
         else
         {
-            // Started again from its first step.
+            // Started again from its first step, or (paused) that step
+            // resumed where it was cut.
             EXPECT_EQ(skills().getCurrentSkill(), skill);
             EXPECT_EQ(skill->getStepIndex(), 0);
+            EXPECT_EQ(skills().getStepAction()->startOffset > 0.0f, row.reaction == kReactionPause);
         }
         pgmSetCharacterStateValue(hero(), pliECharacterStateType_IMPACT_REACTION, kReactionCancel);
         skills().stopCurrentSkill(1, true, 4);

@@ -433,6 +433,19 @@ TEST_F(SkillControllerTest, AnEndWhileTheReactionPausesPaysTheCostsBack)
         pgmSetCharacterStateValue(hero(), pliECharacterStateType_IMPACT_REACTION, reaction);
         skills().stopCurrentSkill(pgmSkillEndReason_IMPACT, false, 4);
         EXPECT_FLOAT_EQ(state->getConcentration(), reaction == kReactionPause ? 100.0f : 55.0f);
+        // Paid back once only.
+        if (reaction == kReactionPause)
+        {
+            state->setConcentration(60.0f);
+            ASSERT_NE(playing("focus"), nullptr);
+            skills().payCurrentSkillCost(1.0f);
+            EXPECT_FLOAT_EQ(state->getConcentration(), 30.0f);
+            skills().getCurrentSkill()->refundCost();
+            skills().getCurrentSkill()->refundCost();
+            EXPECT_FLOAT_EQ(state->getConcentration(), 60.0f);
+            skills().stopCurrentSkill(pgmSkillEndReason_IMPACT, false, 4);
+            EXPECT_FLOAT_EQ(state->getConcentration(), 60.0f);
+        }
         pgmSetCharacterStateValue(hero(), pliECharacterStateType_IMPACT_REACTION, kReactionCancel);
         frame(2.0);
     }
@@ -988,14 +1001,19 @@ TEST_F(SkillControllerTest, GaugesAfterSkillCostsCountTheUnpaidShareOfTheCurrent
 
 TEST_F(SkillControllerTest, OnlyACorpseSkillCanBeSkippedAndSkippingRunsThroughItsSteps)
 {
-    loadSkills({{"hide", {{"slash"}, {"finisher"}}, "", 0.0f, pliLibESkillPurpose_INTERACT_CORPSE_HIDE},
-                {"plain", {{"slash"}, {"finisher"}}}});
-    for (const char* id : {"plain", "hide"})
+    // The charge's launcher index never moves: its skip must still end.
+    loadSkills(
+        {{"hide", {{"slash"}, {"finisher"}}, "", 0.0f, pliLibESkillPurpose_INTERACT_CORPSE_HIDE},
+         {"plain", {{"slash"}, {"finisher"}}},
+         {"hide and run", {{"slash"}}, "", 0.0f, pliLibESkillPurpose_INTERACT_CORPSE_HIDE, pliLibESkillType_CHARGE}});
+    for (const char* id : {"plain", "hide", "hide and run"})
     {
         SCOPED_TRACE(id);
-        pgmSkill* skill = playing(id);
+        ASSERT_TRUE(launch(id));
+        ASSERT_TRUE(frameUntilState(pgmSkillControllerState_SKILL_PLAYING));
+        pgmSkill* skill = skills().getCurrentSkill();
         ASSERT_NE(skill, nullptr);
-        const bool skippable = std::string(id) == "hide";
+        const bool skippable = std::string(id) != "plain";
         EXPECT_EQ(skills().canSkipCurrentSkill(), skippable);
         skills().skipCurrentSkill();
         if (skippable)
@@ -1006,6 +1024,7 @@ TEST_F(SkillControllerTest, OnlyACorpseSkillCanBeSkippedAndSkippingRunsThroughIt
         }
         else
             EXPECT_EQ(skills().getCurrentSkill(), skill);
+        actions().setStance(pliLibEActionStance_NORMAL);
         skills().stopCurrentSkill(1, true, 4);
         frame(1.0);
     }
@@ -1082,6 +1101,18 @@ TEST_F(SkillControllerTest, TheSkillDisplacementHoldsOrFailsByItsMode)
         if (row.status == 0)
             EXPECT_EQ(actions().getDisplacementAction().getStep().mode, pgmDisplacementMode_IN_PLACE);
     }
+}
+
+TEST_F(SkillControllerTest, ALauncherWhoseActionIsMissingIsPassedOver)
+{
+    loadSkills({{"gap", {{"nowhere"}, {"finisher"}}}});
+    ASSERT_TRUE(launch("gap"));
+    for (int32_t i = 0; i < 8 && playingClip() != "hit"; ++i)
+        frame();
+    EXPECT_EQ(playingClip(), "hit");
+    EXPECT_EQ(skills().getCurrentSkill()->getStepIndex(), 1);
+    EXPECT_TRUE(frameUntilState(pgmSkillControllerState_IDLE));
+    EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_ENDED);
 }
 } // namespace
 

@@ -279,7 +279,7 @@ std::vector<AnimationService::Playing> AnimationService::playing(Zendel::zdiEngi
         return out;
     for (const Instance& i : it->second.instances)
         out.push_back({i.handle, i.clip.name, i.layer, i.weight, float(clipTime(i.position, i.mode, i.clip.length)),
-                       i.fadingOut, i.ended});
+                       i.fadingOut, i.ended, i.priorities});
     return out;
 }
 

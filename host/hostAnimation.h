@@ -97,9 +97,10 @@ public:
         std::string clip;
         int32_t layer = 0;
         float weight = 0.0f;
-        float time = 0.0f;      // as getAnimationTime
-        bool fadingOut = false; // stopped or replaced, blending out
-        bool ended = false;     // reached its end, holding its last pose
+        float time = 0.0f;                   // as getAnimationTime
+        bool fadingOut = false;              // stopped or replaced, blending out
+        bool ended = false;                  // reached its end, holding its last pose
+        std::array<int32_t, 4> priorities{}; // by body part, as last requested
     };
     // The object's animations, oldest first.
     std::vector<Playing> playing(Zendel::zdiEngineId object) const;

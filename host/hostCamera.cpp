@@ -2,8 +2,51 @@
 
 #include "hostParameters.h"
 
+#include <array>
+#include <cmath>
+
 namespace ZendelHost
 {
+bool projectThroughCamera(ParameterService& parameters, Zendel::zdiEngineId camera, const float world[3], float width,
+                          float height, float screen[2])
+{
+    float eye[3], target[3], fov = 0.0f;
+    if (camera == 0 || !world || !screen || !parameters.getVec3(camera, "CAMERA\\CamPosition", eye) ||
+        !parameters.getVec3(camera, "CAMERA\\CamLookAt", target) || !parameters.getFloat(camera, "VIEW\\FOV", &fov) ||
+        !(fov > 0.0f && fov < 180.0f))
+        return false;
+    auto sub = [](const float* a, const float* b) {
+        return std::array<float, 3>{a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+    };
+    auto dot = [](const std::array<float, 3>& a, const std::array<float, 3>& b)
+    { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+    auto unit = [&](std::array<float, 3> v)
+    {
+        const float length = std::sqrt(dot(v, v));
+        if (length > 1.0e-6f)
+            for (float& c : v)
+                c /= length;
+        return v;
+    };
+    const std::array<float, 3> forward = unit(sub(target, eye));
+    // Right of the view on the ground plane (z up); a view straight up or
+    // down takes the world's x as its right.
+    std::array<float, 3> right = unit({forward[1], -forward[0], 0.0f});
+    if (dot(right, right) < 0.5f)
+        right = {1.0f, 0.0f, 0.0f};
+    const std::array<float, 3> up = {right[1] * forward[2] - right[2] * forward[1],
+                                     right[2] * forward[0] - right[0] * forward[2],
+                                     right[0] * forward[1] - right[1] * forward[0]};
+    const std::array<float, 3> d = sub(world, eye);
+    const float depth = dot(d, forward);
+    if (!(depth > 1.0e-3f))
+        return false;
+    const float focal = 0.5f * height / std::tan(0.5f * fov * 0.017453292f);
+    screen[0] = 0.5f * width + focal * dot(d, right) / depth;
+    screen[1] = 0.5f * height - focal * dot(d, up) / depth;
+    return true;
+}
+
 void CameraRecord::capture(int64_t frame, ParameterService& parameters, Zendel::zdiEngineId camera)
 {
     float position[3];

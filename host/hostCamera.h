@@ -30,6 +30,13 @@ private:
     std::vector<Vec3> m_focusPoints;
 };
 
+// The pixel of a screen of width by height at which the camera object's view
+// ("CAMERA\\CamPosition", "CAMERA\\CamLookAt", "VIEW\\FOV" vertical, degrees)
+// shows the point; false for a point not in front of it or a camera without a
+// position, a view direction or a field of view.
+bool projectThroughCamera(ParameterService& parameters, Zendel::zdiEngineId camera, const float world[3], float width,
+                          float height, float screen[2]);
+
 class CameraRecord
 {
 public:

@@ -177,6 +177,11 @@ struct CharacterBody
     float repulsion = 0.0f;
     uint32_t lastMask = 0;
     int moves = 0;
+    // Out of the world while inactive (its resources not loaded); in ragdoll
+    // mode the physics holds it and the module's moves leave it.
+    bool active = true;
+    std::string ragdollFile;
+    bool ragdollActive = false;
     std::unique_ptr<btCapsuleShapeZ> shape;
     std::unique_ptr<btCollisionObject> body;
 };
@@ -1011,7 +1016,7 @@ void PhysicsService::move(Zendel::zdiBodyHandle body, float x, float y, float z,
     uint8_t met[3] = {0, 0, 0};
     WorldPhysics* physics = nullptr;
     CharacterBody* c = m_impl->character(body, &physics);
-    if (c && c->driven && c->enabled && finite3(x, y, z))
+    if (c && c->driven && c->enabled && c->active && !c->ragdollActive && finite3(x, y, z))
     {
         c->mask = mask;
         c->lastMask = mask;
@@ -1043,7 +1048,7 @@ void PhysicsService::setCollisionGroup(Zendel::zdiBodyHandle body, int32_t group
     if (!c || !c->driven || group < 0 || group > 31)
         return;
     c->groupNumber = group;
-    if (c->enabled)
+    if (c->enabled && c->active)
         c->body->getBroadphaseHandle()->m_collisionFilterGroup = bits(1u << group);
 }
 
@@ -1066,7 +1071,50 @@ void PhysicsService::setControllerEnabled(Zendel::zdiBodyHandle body, bool enabl
         return;
     c->enabled = enabled;
     // A disabled body keeps its place but no query or sweep meets it.
-    c->body->getBroadphaseHandle()->m_collisionFilterGroup = enabled ? bits(1u << c->groupNumber) : 0;
+    c->body->getBroadphaseHandle()->m_collisionFilterGroup = enabled && c->active ? bits(1u << c->groupNumber) : 0;
+}
+
+void PhysicsService::setBodyActive(Zendel::zdiBodyHandle body, bool active)
+{
+    CharacterBody* c = m_impl->character(body);
+    if (!c || !c->driven)
+        return;
+    c->active = active;
+    c->body->getBroadphaseHandle()->m_collisionFilterGroup = c->enabled && active ? bits(1u << c->groupNumber) : 0;
+}
+
+void PhysicsService::loadRagdoll(Zendel::zdiBodyHandle body, const char* fileName)
+{
+    CharacterBody* c = m_impl->character(body);
+    if (c && c->driven && fileName && *fileName)
+        c->ragdollFile = fileName;
+}
+
+bool PhysicsService::hasRagdoll(Zendel::zdiBodyHandle body)
+{
+    const CharacterBody* c = m_impl->character(body);
+    return c && c->driven && !c->ragdollFile.empty();
+}
+
+void PhysicsService::setRagdollActive(Zendel::zdiBodyHandle body, bool active)
+{
+    CharacterBody* c = m_impl->character(body);
+    // Only a body with a ragdoll can hand itself over to it.
+    if (c && c->driven && (!active || !c->ragdollFile.empty()))
+        c->ragdollActive = active;
+}
+
+void PhysicsService::syncWorld(Zendel::zdiWorld* world)
+{
+    ++m_worldSyncs;
+    for (auto& [key, physics] : m_impl->worlds)
+        if (key == world)
+            for (CharacterBody& c : physics->characters)
+                if (c.driven && c.node)
+                {
+                    c.foot = footOfNode(*c.node, c.zOffset);
+                    placeBody(*physics, c);
+                }
 }
 
 void PhysicsService::setRepulsionFactor(Zendel::zdiBodyHandle body, float factor)
@@ -1112,7 +1160,7 @@ bool PhysicsService::bodyState(Zendel::zdiBodyHandle body, BodyState& state) con
     const CharacterBody* c = m_impl->character(body);
     if (!c || !c->driven)
         return false;
-    state = {c->pushable, c->enabled, c->repulsion, c->lastMask, c->moves};
+    state = {c->pushable, c->enabled, c->repulsion, c->lastMask, c->moves, c->active, c->ragdollFile, c->ragdollActive};
     return true;
 }
 } // namespace ZendelHost

@@ -220,6 +220,15 @@ public:
     void syncFromObject(Zendel::zdiBodyHandle body) override;
     void setVelocity(Zendel::zdiBodyHandle body, const float position[3]) override;
     bool getPosition(Zendel::zdiBodyHandle body, float position[3]) override;
+    void setBodyActive(Zendel::zdiBodyHandle body, bool active) override;
+    // The stand-in has no ragdoll physics: it keeps the ragdoll's file name
+    // and the mode, in which the module's moves leave the body alone.
+    void loadRagdoll(Zendel::zdiBodyHandle body, const char* fileName) override;
+    bool hasRagdoll(Zendel::zdiBodyHandle body) override;
+    void setRagdollActive(Zendel::zdiBodyHandle body, bool active) override;
+    void syncWorld(Zendel::zdiWorld* world) override;
+    // The world syncs asked for so far.
+    int worldSyncs() const { return m_worldSyncs; }
     // What a test reads of a body: pushable, enabled, repulsion factor, the
     // mask of its last move and the moves made.
     struct BodyState
@@ -229,6 +238,9 @@ public:
         float repulsion;
         uint32_t lastMask;
         int moves;
+        bool active;
+        std::string ragdollFile;
+        bool ragdollActive;
     };
     bool bodyState(Zendel::zdiBodyHandle body, BodyState& state) const;
 
@@ -272,6 +284,7 @@ private:
     Zendel::zdiGroundQueryHandle m_nextGroundQuery = 1;
     int m_shapeFaults = 0;
     uint64_t m_geometryVersion = 0;
+    int m_worldSyncs = 0;
     Ticket m_nextTicket = 1;
     std::vector<Query> m_queries;
 };

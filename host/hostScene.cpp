@@ -745,6 +745,13 @@ const ModelInstance* Scene::modelInstance(Zendel::zdiHandle instance) const
     return it == m_instances.end() ? nullptr : &it->second;
 }
 
+const ModelInstance* Scene::modelInstanceOf(Zendel::zdiEngineId object) const
+{
+    auto bound = m_objectInstances.find(object);
+    const ModelInstance* instance = bound == m_objectInstances.end() ? nullptr : modelInstance(bound->second);
+    return instance && instance->object == object ? instance : nullptr;
+}
+
 float Scene::shaderValue(Zendel::zdiHandle object, const std::string& name) const
 {
     for (auto it = m_shaderCalls.rbegin(); it != m_shaderCalls.rend(); ++it)

@@ -393,6 +393,8 @@ public:
     Zendel::zdiSceneNode addBone(EngineObject& object, const std::string& name, const Vec3& offset);
     const SceneModel* sceneModel(Zendel::zdiSceneNode model) const;
     const ModelInstance* modelInstance(Zendel::zdiHandle instance) const;
+    // The model instance the object wears now, or null.
+    const ModelInstance* modelInstanceOf(Zendel::zdiEngineId object) const;
     // Instances ever destroyed, in order.
     const std::vector<Zendel::zdiHandle>& destroyedInstances() const { return m_destroyedInstances; }
     const std::vector<ShaderCall>& shaderCalls() const { return m_shaderCalls; }

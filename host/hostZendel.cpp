@@ -216,4 +216,8 @@ HOST_ITEM_CALL void Host::deliverMovement(ZendelGame::ginGameInterface& game)
     }
     game.updateMovementControllers(world, 0.0f);
 }
+bool Host::projectToScreen(const float world[3], float screen[2])
+{
+    return projectThroughCamera(m_parameters, m_activeCamera, world, kScreenWidth, kScreenHeight, screen);
+}
 } // namespace ZendelHost

@@ -312,6 +312,11 @@ public:
     Zendel::zdiAsyncService* getAsyncService() override { return &m_async; }
     uint32_t getActiveCamera() override { return m_activeCamera; }
     Zendel::zdiCameraInfo getCameraInfo() override { return m_cameraInfo; }
+    // Through the active camera's position, look-at point and field of view
+    // (vertical, degrees) onto a screen of kScreenWidth by kScreenHeight.
+    bool projectToScreen(const float world[3], float screen[2]) override;
+    static constexpr float kScreenWidth = 1280.0f;
+    static constexpr float kScreenHeight = 720.0f;
     Zendel::zdiRenderService* getRenderService() override { return &m_render; }
     Zendel::zdiGraphicSettingsService* getGraphicSettingsService() override { return &m_graphicSettings; }
     Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }

@@ -161,7 +161,11 @@ struct SessionRun
             return;
         heroPath.push_back({hero->getPosition()[0], hero->getPosition()[1], hero->getPosition()[2]});
         heroAnimations = host.animation().animationFile(hero->getId());
+        const ZendelHost::ModelInstance* instance = host.scene().modelInstanceOf(hero->getId());
+        heroBones = instance ? instance->sites : std::vector<ZendelHost::LookAtSite>();
     }
+    // The hero's look-at bones as the host last turned them.
+    std::vector<ZendelHost::LookAtSite> heroBones;
     // Loading frames until the condition holds and the host has nothing
     // queued; false when it does not within the limit.
     template <typename Condition> bool loadUntil(Condition done, long limit = 600)
@@ -352,6 +356,20 @@ void reportHeroPath(const std::vector<std::array<float, 3>>& path, const std::st
     std::printf("  plays:     %s\n", animations.empty() ? "no animations (no model instance)" : animations.c_str());
 }
 
+// The hero's look-at bones: the angles (degrees) the body last gave each.
+void reportHeroBones(const std::vector<ZendelHost::LookAtSite>& bones)
+{
+    if (bones.empty())
+    {
+        std::printf("  bones:     no look-at bones\n");
+        return;
+    }
+    for (const ZendelHost::LookAtSite& bone : bones)
+        std::printf("  bone:      %s yaw %.1f pitch %.1f (parent yaw %.1f pitch %.1f), %d updates\n", bone.bone.c_str(),
+                    bone.yaw * 57.29578f, bone.pitch * 57.29578f, bone.parentYaw * 57.29578f,
+                    bone.parentPitch * 57.29578f, bone.updates);
+}
+
 // loopDeviceEvents: the device events the frame loop posted before.
 bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
                  const Options& options, size_t loopDeviceEvents)
@@ -377,7 +395,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     host.saves().setFolder(saves.string());
     const Zendel::zdiUserId user = host.platform().getCurrentUser();
 
-    SessionRun run{host, game, &options.input, options.frames, {}, 0, {}, {}};
+    SessionRun run{host, game, &options.input, options.frames, {}, 0, {}, {}, {}};
     bool failed = false;
     game.beginGameSession();
     game.loadLevel(options.level.c_str());
@@ -467,6 +485,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                         run.enumName(skills, "SKILL\\LastClearReason").c_str());
         reportCameraPath(host.cameraRecord().frames());
         reportHeroPath(run.heroPath, run.heroAnimations);
+        reportHeroBones(run.heroBones);
 
         // Save, load that save, save again: the two saves hold the same game.
         game.requestSave();

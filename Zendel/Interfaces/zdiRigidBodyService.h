@@ -14,6 +14,7 @@
 namespace Zendel
 {
 class zdiEngineObject;
+class zdiWorld;
 
 using zdiBodyHandle = uint32_t;
 
@@ -60,6 +61,16 @@ public:
     virtual void setVelocity(zdiBodyHandle body, const float position[3]) = 0;
     // The engine object's position the body gives; false for an unknown body.
     virtual bool getPosition(zdiBodyHandle body, float position[3]) = 0;
+    // An inactive body is out of the world: nothing meets it and it does not
+    // move (a character whose resources are not loaded).
+    virtual void setBodyActive(zdiBodyHandle body, bool active) = 0;
+    // The body's ragdoll, read from its file; whether it has one. A body in
+    // ragdoll mode is the physics' own: the game's moves leave it alone.
+    virtual void loadRagdoll(zdiBodyHandle body, const char* fileName) = 0;
+    virtual bool hasRagdoll(zdiBodyHandle body) = 0;
+    virtual void setRagdollActive(zdiBodyHandle body, bool active) = 0;
+    // Every body of the world placed where its engine object stands now.
+    virtual void syncWorld(zdiWorld* world) = 0;
 
 protected:
     ~zdiRigidBodyService() = default;

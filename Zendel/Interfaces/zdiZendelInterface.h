@@ -178,6 +178,10 @@ public:
     virtual zdiCameraInfo getCameraInfo() = 0;
     // The renderer's settings that follow the game (see zdiRenderService.h).
     virtual zdiRenderService* getRenderService() = 0;
+    // The screen pixel (x right, y down from the top left) at which the
+    // active view shows a world point; false when the point is not in front
+    // of the view or there is no view.
+    virtual bool projectToScreen(const float world[3], float screen[2]) = 0;
 
 protected:
     ~zdiZendelInterface() = default;

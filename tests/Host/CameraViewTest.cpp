@@ -63,3 +63,45 @@ TEST_F(HostTest, AHitTellsLevelGeometryFromCharacters)
     EXPECT_EQ(hit.kind, ZendelHost::PhysicsService::kHitStatic);
 }
 } // namespace
+
+namespace
+{
+// A view from the origin along +x with a vertical field of 90 degrees: half
+// the screen's height (360 pixels) is the distance ahead.
+TEST_F(HostTest, TheViewProjectsPointsInFrontOfItOntoTheScreen)
+{
+    ZendelHost::World& world = host.scene().createWorld("Level");
+    const Zendel::zdiEngineId camera = host.scene().createObject(world, "View").getId();
+    float screen[2] = {};
+    const float ahead[3] = {100.0f, 0.0f, 0.0f};
+    EXPECT_FALSE(host.projectToScreen(ahead, screen)) << "no active view";
+    host.setActiveCamera(camera);
+    const float origin[3] = {0.0f, 0.0f, 0.0f};
+    const float along[3] = {10.0f, 0.0f, 0.0f};
+    ASSERT_TRUE(host.parameters().setVec3(camera, "CAMERA\\CamPosition", origin));
+    ASSERT_TRUE(host.parameters().setVec3(camera, "CAMERA\\CamLookAt", along));
+    EXPECT_FALSE(host.projectToScreen(ahead, screen)) << "no field of view";
+    ASSERT_TRUE(host.parameters().setFloat(camera, "VIEW\\FOV", 90.0f));
+    struct Case
+    {
+        float world[3];
+        bool shown;
+        float x, y;
+    };
+    const Case cases[] = {
+        {{100.0f, 0.0f, 0.0f}, true, 640.0f, 360.0f},   // the centre
+        {{100.0f, 0.0f, 100.0f}, true, 640.0f, 0.0f},   // the top edge
+        {{100.0f, -50.0f, 0.0f}, true, 820.0f, 360.0f}, // right (the view's right is -y)
+        {{-100.0f, 0.0f, 0.0f}, false, 0.0f, 0.0f},     // behind
+        {{0.0f, 100.0f, 0.0f}, false, 0.0f, 0.0f},      // beside the eye
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_EQ(host.projectToScreen(c.world, screen), c.shown) << c.world[0] << " " << c.world[1];
+        if (!c.shown)
+            continue;
+        EXPECT_NEAR(screen[0], c.x, 1e-3f);
+        EXPECT_NEAR(screen[1], c.y, 1e-3f);
+    }
+}
+} // namespace

@@ -263,6 +263,51 @@ TEST_F(ActionControllerTest, PlaysAnActionByNameThroughTheHostAndFollowsItsSeque
     EXPECT_NE(history[2].find("TO    attack || swing"), std::string::npos) << history[2];
 }
 
+TEST_F(ActionControllerTest, ABodyPartsPriorityOfAPlayingActionIsReplacedOnTheHost)
+{
+    frame(0.0);
+    ASSERT_NE(
+        controller().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO),
+        nullptr);
+    const pgmAction* action = controller().getCurrentAction();
+    frame(0.05);
+    const Zendel::zdiEngineId id = scene().find(*level, "hero")->getId();
+    ASSERT_FALSE(host.animation().playing(id).empty());
+    const std::array<int32_t, 4> before = host.animation().playing(id).back().priorities;
+
+    // The head alone takes the new priority; the other parts keep the action's.
+    EXPECT_TRUE(pgmSetAnimationBlendPriority(hero(), action, 2, 7));
+    std::array<int32_t, 4> expected = before;
+    expected[2] = 7;
+    EXPECT_EQ(host.animation().playing(id).back().priorities, expected);
+
+    // Nothing without a character or an action, or for a part that is none.
+    EXPECT_FALSE(pgmSetAnimationBlendPriority(nullptr, action, 2, 1));
+    EXPECT_FALSE(pgmSetAnimationBlendPriority(hero(), nullptr, 2, 1));
+    EXPECT_FALSE(pgmSetAnimationBlendPriority(hero(), action, 4, 1));
+    EXPECT_EQ(host.animation().playing(id).back().priorities, expected);
+}
+
+TEST_F(ActionControllerTest, OnlyADeadCharacterPlaysItsLyingPose)
+{
+    pliCharacter* element = definition({{"idle", pliLibEActionType_IDLE}, {"hit", pliLibEActionType_REVIVE_SOLO}});
+    element->attributes->endurance = 40.0f; // some life to lose
+    pgmGAcCharacter* fallen = spawnHero("fallen", element);
+    pgmGCoCharacterActionController* actions = fallen->getActionController();
+    ASSERT_NE(fallen->getCharacterState(), nullptr);
+    fallen->getCharacterState()->initialise(true);
+    ASSERT_FALSE(fallen->isDead());
+    fallen->playDeathIfDead();
+    EXPECT_EQ(actions->getCurrentAction(), nullptr);
+    fallen->getCharacterState()->setDead(true);
+    fallen->playDeathIfDead();
+    const pgmAction* lying = actions->getCurrentAction();
+    ASSERT_NE(lying, nullptr);
+    ASSERT_NE(lying->getActionData(), nullptr);
+    EXPECT_STREQ(lying->getActionData()->getId(), "hit");
+    EXPECT_EQ(lying->getPriority(), pgmActionPriority_UNBREAKABLE);
+}
+
 TEST_F(ActionControllerTest, AnActionInterruptedByAnotherEndsAtTheHostTimeUnlessItIsUnbreakable)
 {
     frame(0.0);

@@ -9,6 +9,8 @@
 #include "Play/PlayGame/pgmBodyBoneSite.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmMovementLookAtComputer.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayLibrary/pliBodyBoneSiteDefinition.h"
 #include "Play/PlayLibrary/pliBodyBoneSiteDefinitionConstraints.h"
@@ -319,6 +321,8 @@ TEST_F(BodyTest, TheCharacterLooksFromItsEyesElseAboveItsHead)
     EXPECT_EQ(at, (CommonCore::zdVec3{100.0f, 10.0f, 170.0f}));
     EXPECT_TRUE(pgmGetHeadPosition(hero, at));
     EXPECT_EQ(at, (CommonCore::zdVec3{100.0f, 0.0f, 160.0f}));
+    // An interaction prompt stands 30 above the head.
+    EXPECT_EQ(hero->getPromptAnchor(), (CommonCore::zdVec3{100.0f, 0.0f, 190.0f}));
 
     // The body looks towards its target's eyes; a target at its own eyes
     // gives no direction, so it looks ahead.
@@ -388,6 +392,12 @@ TEST_F(BodyTest, TheEditorReachesTheBodyAndItsSites)
     EXPECT_TRUE(properties.setFloat(character, "DEBUG\\LookAtSpeedFactor", 2.0f));
     EXPECT_TRUE(properties.setFloat(character, "DEBUG\\LookAtSpeedFactor", -1.0f));
     EXPECT_EQ(body->getLookAtSpeedFactor(), 2.0f) << "only a positive factor is kept";
+    // A cutscene key gives the factor and the actor to look at.
+    hero->setLookAtSpeedFactorAndActor(3.0f, hero);
+    EXPECT_EQ(body->getLookAtSpeedFactor(), 3.0f);
+    ASSERT_NE(hero->getMovementController(), nullptr);
+    ASSERT_NE(hero->getMovementController()->getLookAt(), nullptr);
+    EXPECT_EQ(hero->getMovementController()->getLookAt()->getSlot(1).actor, hero);
     gcoGameObject* reached = nullptr;
     ASSERT_TRUE(properties.getObjectReference(
         &reached, character, gcoGameObjectDefinition::findProperty(&pgmGAcCharacter::s_classDefinition, "PLAYER\\Body"),

@@ -2,7 +2,9 @@
 // free unless something stands in it or beside its middle within the radius.
 #include "PathWorldFixture.h"
 
+#include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmClearanceTest.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
 
 using namespace ZendelGame;
 using CommonCore::zdVec3;
@@ -43,5 +45,30 @@ TEST_F(ClearanceTestTest, ACorridorIsBlockedByWhatStandsInItOrBesideItWithinItsR
         host.physics().clearBoxes();
         addBox({-2000, -2000, -10}, {2000, 2000, 0});
     }
+}
+} // namespace
+
+namespace
+{
+using ClearSightTest = ZendelTest::PathWorldTest;
+
+// Sight: ahead of the looker (within about 72 degrees of its facing) and no
+// obstacle between the two.
+TEST_F(ClearSightTest, ACharacterSeesWhatStandsAheadWithNothingBetween)
+{
+    addBox({-2000, -2000, -10}, {2000, 2000, 0});
+    pgmGAcCharacter* looker = spawnCharacter("looker", {0, 0, 0});
+    pgmGAcCharacter* ahead = spawnCharacter("ahead", {800, 0, 0});
+    pgmGAcCharacter* aside = spawnCharacter("aside", {100, 800, 0});
+    pgmGAcCharacter* behind = spawnCharacter("behind", {-800, 0, 0});
+    ASSERT_TRUE(looker && ahead && aside && behind);
+    looker->setRotation({0.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(pgmHasClearSightTo(looker, ahead));
+    EXPECT_FALSE(pgmHasClearSightTo(looker, aside));
+    EXPECT_FALSE(pgmHasClearSightTo(looker, behind));
+    EXPECT_FALSE(pgmHasClearSightTo(looker, nullptr));
+    EXPECT_FALSE(pgmHasClearSightTo(nullptr, ahead));
+    addBox({400, -500, 0}, {450, 500, 400});
+    EXPECT_FALSE(pgmHasClearSightTo(looker, ahead));
 }
 } // namespace

@@ -750,6 +750,55 @@ TEST_F(EffectTest, PassiveEffectsFollowTheirConditionEveryHalfSecond)
     }
 }
 
+TEST_F(EffectTest, ADeathLaunchesThePassiveStanceAndRageOnMinEffects)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
+    // PASSIVE, STANCE, RAGE_ON_MIN and IMPACT_RECEIVED: all but the last go with a death.
+    const int32_t kinds[] = {0, 1, 7, 9};
+    auto* sets = m_builder.createArray<pliEventEffectSet>(4);
+    for (uint32_t i = 0; i < 4; ++i)
+    {
+        sets[i].eventType = pliLibEEffectEventType(kinds[i]);
+        sets[i].duration = -1.0f;
+        sets[i].autoStop = false;
+    }
+    definition->eventEffectSets_Default.set(sets, 4);
+    hero->setCharacterElement(definition);
+    const int32_t before = effects->getEffectCount();
+    hero->setDead(true);
+    ASSERT_EQ(effects->getEffectCount(), before + 3);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(effects->getEffect(before + i)->getDefinition(), &sets[i]);
+}
+
+// A cutscene starting ends one running copy of the character's melee overspeed.
+TEST_F(EffectTest, TheMeleeOverspeedEndsOneCopyAtATime)
+{
+    loadEffects({{"effect_skill_melee_overspeed", 1}});
+    const pliEffectLibraryEntry* overspeed = pliEffectLibrary::findEntry("effect_skill_melee_overspeed");
+    ASSERT_NE(overspeed, nullptr);
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    effects->launchNamedEffect("effect_skill_melee_overspeed");
+    effects->launchNamedEffect("effect_skill_melee_overspeed");
+    auto running = [&]
+    {
+        int32_t count = 0;
+        for (int32_t i = 0; i < effects->getEffectCount(); ++i)
+            count += effects->getEffect(i)->getDefinition() == overspeed && !effects->getEffect(i)->isFinished();
+        return count;
+    };
+    ASSERT_EQ(running(), 2);
+    hero->endMeleeOverspeedEffect();
+    EXPECT_EQ(running(), 1);
+    hero->endMeleeOverspeedEffect();
+    EXPECT_EQ(running(), 0);
+    step(0.0f);
+    EXPECT_EQ(effects->countEffectsNamed("effect_skill_melee_overspeed"), 0);
+}
+
 // Actions whose animations carry effects.
 class EffectActionTest : public EffectTest
 {

@@ -6,17 +6,26 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmAttackResult.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayGame/pgmTargetCandidate.h"
+#include "Play/PlayMain/pmaMixerSnapshotManager.h"
+#include "Play/PlayMain/pmaMusicManager.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliEffectDirectDamage.h"
+#include "Play/PlayLibrary/pliLibESkillTarget.h"
 #include "Play/PlayLibrary/pliSkill.h"
 #include "hostLibraryWriter.h"
 
 #include <cfloat>
+#include <string>
 #include <vector>
 
 using namespace ZendelGame;
@@ -68,6 +77,7 @@ protected:
         EXPECT_NE(character, nullptr);
         auto* definition = m_builder.create<pliCharacter>();
         definition->type = player ? pliLibECharacterType_PLAYER : pliLibECharacterType_NONE;
+        definition->fight->canBeAttackedByAI = true;
         character->setCharacterElement(definition);
         auto* state = pgmCharacterState::fromObject(gcoGameObjectDefinition::createByNameWithArg("CharacterState", 0));
         state->setOwner(character);
@@ -208,6 +218,26 @@ TEST_F(FightManagerTest, AggressionMovesTowardsTheOpponentThatHurts)
         EXPECT_FLOAT_EQ(me->getAggroFor(c), s.troll);
     }
     EXPECT_EQ(me->getAggroTable().getCount(), 3);
+
+    // Distances to the candidates are held within [200, 1000]; an opponent
+    // that is no candidate has no distance factor.
+    orc->setPosition({100.0f, 0.0f, 0.0f});
+    goblin->setPosition({600.0f, 0.0f, 0.0f});
+    troll->setPosition({5000.0f, 0.0f, 0.0f});
+    CommonCore::zdVector<pgmTargetCandidate> candidates;
+    for (pgmGAcCharacter* candidate : {orc, goblin})
+    {
+        pgmTargetCandidate record;
+        record.init();
+        record.character = candidate;
+        ASSERT_TRUE(candidates.pushBack(record));
+    }
+    me->updateDistanceFactors(candidates);
+    EXPECT_EQ(candidates[0].distance, 200.0f);
+    EXPECT_EQ(candidates[1].distance, 600.0f);
+    EXPECT_FLOAT_EQ(me->getAggroTable()[0].distanceFactor, 0.0f);
+    EXPECT_FLOAT_EQ(me->getAggroTable()[1].distanceFactor, 0.5f);
+    EXPECT_FLOAT_EQ(me->getAggroTable()[2].distanceFactor, 0.0f);
 }
 
 TEST_F(FightManagerTest, EngagedFightersCannotBePushedUntilTheyDisengage)
@@ -281,7 +311,10 @@ TEST_F(FightManagerTest, AFightThatLosesItsEngagementDetectsAgain)
     fights->disengageAll();
     frame();
     EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING);
-    EXPECT_EQ(fights->getCharactersCount(), 0) << "the fight ended; its fighters were let go";
+    // The fight ended and let its fighters go; the orc's faction keeps it
+    // listed, out of the fight.
+    EXPECT_EQ(fights->getCharactersCount(), 1);
+    EXPECT_EQ(fights->getEngagement(orc), pgmFightEngagement_NONE);
     EXPECT_EQ(postedCodes(), (std::vector<int32_t>{gcoGameplayEventCode::FIGHT_ENGAGED, gcoGameplayEventCode::FIGHT_END,
                                                    gcoGameplayEventCode::FIGHT_DISENGAGED}));
     // Leaving the level deactivates the manager; entering one wakes it.
@@ -292,6 +325,66 @@ TEST_F(FightManagerTest, AFightThatLosesItsEngagementDetectsAgain)
     gcoGameEvent entered{gcoGameEventKind::LEVEL, 7, 0, 0, 0};
     fights->onGameEvent(&entered);
     EXPECT_EQ(fights->getFightState(), pgmFightManagerState_IDLE);
+}
+
+TEST_F(FightManagerTest, GameTypesStartAndStopTheFight)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    makeGameState(hero);
+    auto gameType = [this](int32_t type)
+    {
+        gcoGameEvent event{gcoGameEventKind::GAMEPLAY, gcoGameplayEventCode::GAME_TYPE_START, 0, type, 0};
+        fights->onGameEvent(&event);
+    };
+    gameType(pgmGAcGameState::FIGHT);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING);
+    gameType(pgmGAcGameState::MENU);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING) << "a menu changes nothing";
+    fights->areOpponents(orc, hero);
+    // A cutscene stops the fight at once, its fighters freed (the hero's
+    // record goes; the orc's faction lists it again).
+    gameType(pgmGAcGameState::CUTSCENE);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_IDLE);
+    EXPECT_EQ(fights->getFightingCharacter(hero), nullptr);
+    EXPECT_EQ(fights->getEngagement(orc), pgmFightEngagement_NONE);
+    EXPECT_EQ(postedCodes(), std::vector<int32_t>{gcoGameplayEventCode::FIGHT_END});
+    fights->setActive(false);
+    gameType(pgmGAcGameState::FIGHT);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DEACTIVATED) << "ignored while deactivated";
+}
+
+TEST_F(FightManagerTest, AnEndlessFightRevivesItsDeadAndAFallenPartyHearsTheGameOver)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    pgmGAcGameState* gameState = makeGameState(hero);
+    fights->startDetecting();
+    fights->areOpponents(orc, hero);
+    fights->applyDamage({10.0f, hero, orc});
+    frame();
+    ASSERT_EQ(fights->getFightState(), pgmFightManagerState_FIGHT);
+    gameState->setGameType(pgmGAcGameState::FIGHT);
+
+    fights->setEndlessFight(true);
+    fights->applyDamage({FLT_MAX, hero, orc});
+    fights->endFight(world, true);
+    EXPECT_FALSE(pgmGetCharacterState(orc)->isDead());
+    EXPECT_EQ(fights->getEngagement(orc), pgmFightEngagement_FIGHTING);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_FIGHT);
+    EXPECT_EQ(postedCodes(), std::vector<int32_t>{gcoGameplayEventCode::FIGHT_ENGAGED}) << "no FIGHT_END";
+    fights->setEndlessFight(false);
+
+    // The party falls: the fight stops, ends, and the game over plays once.
+    fights->applyDamage({FLT_MAX, orc, hero});
+    frame();
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_STOPPING);
+    frame();
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_IDLE);
+    EXPECT_TRUE(fights->isGameOverPlayed());
+    gcoGameEvent entered{gcoGameEventKind::LEVEL, 7, 0, 0, 0};
+    fights->onGameEvent(&entered);
+    EXPECT_FALSE(fights->isGameOverPlayed()) << "a new level, a new chance";
 }
 
 TEST_F(FightManagerTest, DamageStaysWithinTheBoundsOfLife)
@@ -341,6 +434,174 @@ TEST_F(FightManagerTest, DamageStaysWithinTheBoundsOfLife)
     EXPECT_TRUE(state->isDead());
     fights->applyDamage({-50.0f, orc, hero});
     EXPECT_TRUE(state->isDead());
+}
+
+TEST_F(FightManagerTest, TheEditorsDamageHurtsTheCharacterThroughTheFight)
+{
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    gcoPropertyInterface properties;
+    gcoGameObject* object = orc;
+    EXPECT_EQ(properties.getFloat(object, "DEBUG\\ApplyDamage"), 0.0f);
+    EXPECT_TRUE(properties.setFloat(object, "DEBUG\\ApplyDamage", 30.0f));
+    EXPECT_EQ(life(orc), 70.0f);
+    EXPECT_EQ(fights->getEngagement(orc), pgmFightEngagement_FIGHTING);
+    EXPECT_TRUE(properties.setFloat(object, "DEBUG\\ApplyDamage", -10.0f));
+    EXPECT_EQ(life(orc), 80.0f);
+    EXPECT_TRUE(properties.setFloat(object, "DEBUG\\ApplyDamage", 500.0f));
+    EXPECT_TRUE(pgmGetCharacterState(orc)->isDead());
+    host.setValid(false);
+    EXPECT_FALSE(properties.setFloat(object, "DEBUG\\ApplyDamage", 1.0f)) << "no fight manager";
+    host.setValid(true);
+}
+
+TEST_F(FightManagerTest, SkillTargetsAndAreaQueriesFollowTheSides)
+{
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    pgmGAcCharacter* goblin = spawn("goblin", 1);
+    pgmGAcCharacter* hero = spawn("hero", 0);
+    pgmGAcCharacter* far = spawn("far", 0);
+    pgmGAcCharacter* fallen = spawn("fallen", 0);
+    goblin->setPosition({50.0f, 0.0f, 0.0f});
+    hero->setPosition({100.0f, 0.0f, 0.0f});
+    far->setPosition({500.0f, 0.0f, 0.0f});
+    fallen->setPosition({-100.0f, 0.0f, 0.0f});
+    pgmGetCharacterState(fallen)->setLife(0.0f);
+    auto* skill = m_builder.create<pliSkill>();
+
+    struct Case
+    {
+        int32_t kind;
+        gcoGameActor* target;
+        bool expected;
+    };
+    const Case cases[] = {
+        {pliLibESkillTarget_UNIQUE, hero, true},  {pliLibESkillTarget_UNIQUE, goblin, false},
+        {pliLibESkillTarget_ALLY, goblin, true},  {pliLibESkillTarget_ALLY, hero, false},
+        {pliLibESkillTarget_AOE, hero, true},     {pliLibESkillTarget_AOE, orc, false},
+        {pliLibESkillTarget_SELF, nullptr, true}, {pliLibESkillTarget_UNIQUE, nullptr, false},
+    };
+    for (const Case& c : cases)
+    {
+        skill->target = static_cast<pliLibESkillTarget>(c.kind);
+        gcoGameActor* target = c.target;
+        EXPECT_EQ(pgmFightInstance::isValidSkillTarget(skill, orc, target, 0, nullptr), c.expected)
+            << c.kind << " " << (c.target ? c.target->getLabel().c_str() : "none");
+    }
+    // A dead owner uses nothing.
+    skill->target = pliLibESkillTarget_SELF;
+    gcoGameActor* none = nullptr;
+    EXPECT_FALSE(pgmFightInstance::isValidSkillTarget(skill, fallen, none, 0, nullptr));
+
+    // Living enemies of the orc within 300 around it.
+    pgmFightQuery query;
+    query.range = 300.0f;
+    query.sideMode = 0;
+    query.lifeMode = 0;
+    query.source = orc;
+    query.centre = orc;
+    CommonCore::zdVector<gcoGameActor*> found;
+    fights->getInstanceData().collectMatching(query, found);
+    ASSERT_EQ(found.getCount(), 1);
+    EXPECT_EQ(found[0], hero);
+    // The dead of the other side, anywhere ahead of the orc (it faces +X).
+    query.range = 0.0f;
+    query.lifeMode = 1;
+    found.clear();
+    fights->getInstanceData().collectMatching(query, found);
+    ASSERT_EQ(found.getCount(), 1);
+    EXPECT_EQ(found[0], fallen);
+    query.lifeMode = 2;
+    query.angle = 3.1415927f;
+    found.clear();
+    fights->getInstanceData().collectMatching(query, found);
+    EXPECT_EQ(found.getCount(), 2) << "the fallen lies behind";
+}
+
+TEST_F(FightManagerTest, TheDebugMenuShowsAndSwitchesTheFight)
+{
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    fights->addActorWithSources(orc, pgmFightSide_ENEMY, 3 | 1024);
+    fights->engage(orc, orc);
+    gcoPropertyInterface properties;
+    gcoGameObject* object = fights;
+    char text[128];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "FIGHT_CHARACTERS\\FightChar0"));
+    EXPECT_STREQ(text, "orc(PlayCharacter) [ENEMY] - FIGHTING - PLA3 | DEAD");
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "FIGHT_CHARACTERS\\FightChar1"));
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(properties.getInt(object, "FIGHTMANAGER\\CharactersCount"), 1);
+    int32_t state = -1;
+    ASSERT_TRUE(properties.getEnum(object, "FIGHTMANAGER\\FightState", &state));
+    EXPECT_EQ(state, pgmFightManagerState_DETECTING);
+
+    EXPECT_TRUE(properties.setBool(object, "FIGHTMANAGER\\EndlessFight", true));
+    EXPECT_TRUE(fights->isEndlessFight());
+    EXPECT_TRUE(properties.getBool(object, "BEHAVIOURS\\AllowBehaviours"));
+    EXPECT_TRUE(properties.setBool(object, "FIGHTMANAGER\\DumpFightInfo", true));
+    EXPECT_TRUE(fights->isDumpRequested());
+    frame();
+    EXPECT_FALSE(fights->isDumpRequested()) << "taken by the update";
+    EXPECT_TRUE(properties.setBool(object, "FIGHTMANAGER\\ClearFight", true));
+    EXPECT_FALSE(properties.getBool(object, "FIGHTMANAGER\\ClearFight"));
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "FIGHT_CHARACTERS\\FightChar0"));
+    EXPECT_STREQ(text, "orc(PlayCharacter) [ENEMY] - NONE - NONE") << "listed afresh by its faction";
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING) << "clearing keeps the state";
+
+    // A trigger's sources: the fighter goes with the last of them.
+    pgmGAcCharacter* goblin = spawn("goblin", -1);
+    fights->addActorWithSources(goblin, pgmFightSide_ENEMY, 1 | 2);
+    fights->removeActorSources(goblin, 1);
+    EXPECT_NE(fights->getFightingCharacter(goblin), nullptr);
+    fights->removeActorSources(goblin, 2);
+    EXPECT_EQ(fights->getFightingCharacter(goblin), nullptr);
+}
+
+TEST_F(FightManagerTest, AnEnemySquadStartsItsFightMusic)
+{
+    ASSERT_NE(pmaMusicManager::setInstance(pmaMusicManager::create()), nullptr);
+    ASSERT_NE(pmaMixerSnapshotManager::setInstance(pmaMixerSnapshotManager::create()), nullptr);
+    pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance();
+    pgmGAcCharacter* loner = spawn("loner", 1);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    ZendelHost::EngineObject& campObject = host.scene().createObject(*world, "camp");
+    auto* camp = gcoInstanceAs<pgmGAcSpawnCharacter>(
+        gcoGameObjectDefinition::createByNameWithArg("SpawnCharacter", campObject.getHandle()));
+    ZendelHost::EngineObject& bandObject = host.scene().createObject(*world, "band");
+    auto* band =
+        gcoInstanceAs<pgmGAcSquad>(gcoGameObjectDefinition::createByNameWithArg("PlaySquad", bandObject.getHandle()));
+    ASSERT_TRUE(camp && band);
+    actors.push_back(camp);
+    actors.push_back(band);
+    ASSERT_TRUE(camp->setSquadName("band"));
+    // The squad's fight switches to the fight mix (its music, when the
+    // level's music names one for the squad, follows).
+    const std::string before = mixer->getCurrentSnapshot();
+    fights->startFightMusic();
+    EXPECT_EQ(std::string(mixer->getCurrentSnapshot()), before) << "nobody of a squad fights";
+    (void)loner;
+    ASSERT_TRUE(orc->setSpawnName("camp"));
+    fights->startFightMusic();
+    EXPECT_EQ(std::string(mixer->getCurrentSnapshot()), "fight");
+    pmaMixerSnapshotManager::destroyInstance();
+    pmaMusicManager::destroyInstance();
+}
+
+TEST_F(FightManagerTest, TheDebugCommandsKillTheLivingEnemies)
+{
+    pgmGAcCharacter* hero = spawn("hero", 0);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    pgmGAcCharacter* goblin = spawn("goblin", 1);
+    pgmGAcCharacter* troll = spawn("troll", 1);
+    troll->getCharacterElement()->fight->canBeAttackedByAI = false;
+    EXPECT_EQ(fights->countSide(pgmFightSide_ENEMY), 2) << "the troll cannot be attacked";
+    EXPECT_EQ(fights->countSide(pgmFightSide_ALLY), 1);
+    fights->getInstanceData().killIfEnemy(hero);
+    EXPECT_FALSE(pgmGetCharacterState(hero)->isDead()) << "not an enemy";
+    fights->getInstanceData().killAllEnemies();
+    for (pgmGAcCharacter* enemy : {orc, goblin, troll})
+        EXPECT_TRUE(pgmGetCharacterState(enemy)->isDead()) << enemy->getLabel().c_str();
+    EXPECT_EQ(fights->countSide(pgmFightSide_ENEMY), 0);
+    EXPECT_FALSE(pgmGetCharacterState(hero)->isDead());
 }
 
 // --- attack resolution
@@ -473,5 +734,23 @@ TEST_F(AttackResolutionTest, AvoidancesTakeTheirPrecedence)
     const pgmAttackResult behind = resolve(true);
     EXPECT_EQ(behind.resultCode, pgmAttackResult::kNone);
     EXPECT_FALSE(behind.targetResisted);
+}
+
+TEST_F(AttackResolutionTest, DirectDamageIsTheElementsAlone)
+{
+    auto* direct = m_builder.create<pliEffectDirectDamage>();
+    direct->damageAttribute = A::pliLibECharacterAttribute_STRENGTH;
+    direct->damagePhyMult = 2.0f;
+    direct->damageElecMult = 1.0f;
+    set(target, A::pliLibECharacterAttribute_DEFENSE_PHY, 0.5f);
+    // Neither resistance nor absorption nor critical touch it.
+    set(target, A::pliLibECharacterAttribute_STUN_RESIST, 1.0f);
+    set(target, A::pliLibECharacterAttribute_DAMAGE_ABSORB_SHIELD, 0.5f);
+    pgmAttackResult result;
+    result.resultCode = pgmAttackResult::kHit;
+    pgmFightManager::computeDamage(attacker, target, direct, result);
+    EXPECT_EQ(result.resultCode, pgmAttackResult::kNone);
+    EXPECT_FLOAT_EQ(result.damage, 40.0f * 2.0f * 0.5f + 40.0f);
+    EXPECT_FALSE(result.shieldAbsorbed);
 }
 } // namespace

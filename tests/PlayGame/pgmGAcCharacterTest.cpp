@@ -14,10 +14,12 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayLibrary/pliAttributes.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliCollision.h"
 #include "Play/PlayLibrary/pliOnFightEvent.h"
 #include "hostArchive.h"
 #include "hostLibraryWriter.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -156,6 +158,96 @@ TEST_F(CharacterActorTest, DeathClearsTheTargetsOthersResolveToAndRevivalRestore
     EXPECT_FALSE(orc->isDead());
     EXPECT_EQ(state->getLife(), 40.0f);
     EXPECT_EQ(state->getStateValue(pliECharacterStateType_MOOD), 0);
+}
+
+TEST_F(CharacterActorTest, WithoutAGraphicControllerThePromptStandsOnTheCapsule)
+{
+    pgmGAcCharacter* orc = spawn("orc");
+    orc->setPosition({10.0f, 20.0f, 5.0f});
+    auto* collision = const_cast<pliCollision*>(orc->getCharacterElement()->collision.get());
+    ASSERT_NE(collision, nullptr);
+    collision->capsuleHeight = 100.0f;
+    collision->capsuleRadius = 40.0f;
+    collision->capsuleZOffset = 10.0f;
+    EXPECT_EQ(orc->getPromptAnchor(), (CommonCore::zdVec3{10.0f, 20.0f, 195.0f}));
+    EXPECT_EQ(orc->getPromptAnchor(), orc->getCapsuleTop());
+}
+
+TEST_F(CharacterActorTest, TheDebugDummyMarksItsPlaceAndEachNamedBone)
+{
+    pgmGAcCharacter* orc = spawn("orc");
+    orc->setPosition({100.0f, 0.0f, 0.0f});
+    ZendelHost::EngineObject& object = *host.scene().find(*world, "orc");
+    host.scene().addBone(object, "syncro", {0.0f, 0.0f, 50.0f});
+    host.scene().addBone(object, "hand", {10.0f, 0.0f, 80.0f});
+    pgmGAcCharacter::DebugDummy& dummy = orc->getDebugDummy();
+    dummy.show = true;
+    dummy.positioningBox = {0.0f, 0.0f, 100.0f};
+    dummy.boneNames = CommonCore::zdString("syncro;;no_such_bone;hand");
+    dummy.position = {0.0f, 0.0f, 5.0f};
+    dummy.rotation = {0.0f, 0.0f, 90.0f};
+    dummy.size = {2.0f, 3.0f, 4.0f};
+    host.debugDraw().clear();
+    orc->drawDebugDetails(nullptr, nullptr);
+
+    // The green box of the place, then a blue box on each bone that exists.
+    const auto& shapes = host.debugDraw().shapes();
+    ASSERT_EQ(shapes.size(), 3u);
+    EXPECT_EQ(shapes[0].green, 255);
+    EXPECT_FLOAT_EQ(shapes[0].center[2], 100.0f);
+    const float bones[2][3] = {{100.0f, 0.0f, 55.0f}, {110.0f, 0.0f, 85.0f}};
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(shapes[i + 1].blue, 255);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(shapes[i + 1].center[c], bones[i][c], 1e-3f) << i << c;
+        EXPECT_FLOAT_EQ(shapes[i + 1].size[1], 3.0f);
+    }
+    // Three axes a bone, five sizes long, turned by the dummy's rotation:
+    // its x axis along the world's y.
+    const auto& lines = host.debugDraw().lines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0].red, 255);
+    EXPECT_NEAR(lines[0].to[1] - lines[0].from[1], 10.0f, 1e-3f);
+    EXPECT_NEAR(lines[2].to[2] - lines[2].from[2], 20.0f, 1e-3f);
+    EXPECT_EQ(lines[2].blue, 255);
+
+    // Hidden: nothing.
+    dummy.show = false;
+    host.debugDraw().clear();
+    orc->drawDebugDetails(nullptr, nullptr);
+    EXPECT_TRUE(host.debugDraw().shapes().empty());
+    // Without a movement controller the character has nothing more to draw.
+    EXPECT_FALSE(orc->drawDebug(nullptr, nullptr));
+}
+
+TEST_F(CharacterActorTest, TheStatesDebugTextShowsTheLifeWhereTheViewSeesTheCharacter)
+{
+    pgmGAcCharacter* orc = spawn("orc");
+    pgmCharacterState* state = orc->getCharacterState();
+    state->setLife(state->getLifeMax() / 2.0f);
+    orc->setPosition({100.0f, 0.0f, 0.0f});
+    // A view from the origin along +x: the orc stands in the screen's centre.
+    const Zendel::zdiEngineId view = host.scene().createObject(*world, "View").getId();
+    const float eye[3] = {0.0f, 0.0f, 0.0f}, target[3] = {1.0f, 0.0f, 0.0f};
+    ASSERT_TRUE(host.parameters().setVec3(view, "CAMERA\\CamPosition", eye));
+    ASSERT_TRUE(host.parameters().setVec3(view, "CAMERA\\CamLookAt", target));
+    ASSERT_TRUE(host.parameters().setFloat(view, "VIEW\\FOV", 60.0f));
+    host.debugDraw().clear();
+    state->drawDebugText();
+    EXPECT_TRUE(host.debugDraw().screenTexts().empty()) << "no active view";
+    host.setActiveCamera(view);
+    state->drawDebugText();
+    ASSERT_EQ(host.debugDraw().screenTexts().size(), 1u);
+    const auto& text = host.debugDraw().screenTexts()[0];
+    char expected[64];
+    std::snprintf(expected, sizeof(expected), "Life : %.2f / %.2f", double(state->getLife()),
+                  double(state->getLifeMax()));
+    EXPECT_EQ(text.text, expected);
+    EXPECT_NEAR(text.x, 540.0f, 1e-3f);
+    EXPECT_NEAR(text.y, 160.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(text.green, 0.5f);
+    EXPECT_FLOAT_EQ(text.red, 1.0f);
 }
 
 TEST_F(CharacterActorTest, RegenerationTicksEveryTwentiethOfASecond)

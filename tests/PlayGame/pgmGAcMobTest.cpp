@@ -4,6 +4,7 @@
 // character model and the editor's test actor.
 #include "PlayGame/GameStateFixture.h"
 
+#include "Common/CommonCore/zdResourceHandler.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Game/GameCore/gcoStaticTriggerTarget.h"
@@ -16,8 +17,12 @@
 #include "Play/PlayGame/pgmGAcTestBodyPart.h"
 #include "Play/PlayGame/pgmGCoExperienceController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliCollision.h"
 #include "Play/PlayLibrary/pliModel.h"
+#include "Play/PlayLibrary/pliRagdoll.h"
 #include "Play/PlayLibrary/pliTradeSettings.h"
 
 #include <algorithm>
@@ -43,6 +48,14 @@ protected:
             auto* character = m_builder.create<pliCharacter>();
             character->tag.setName(m_builder.text(tags[i]));
             character->model->file.assign((std::string("chars/") + tags[i] + ".mdl").c_str());
+            // A capsule, which the host makes a rigid body of.
+            character->collision->capsuleRadius = 40.0f;
+            if (i == 0)
+            {
+                auto* ragdoll = m_builder.create<pliRagdoll>();
+                ragdoll->file.assign("chars/orc.rag");
+                character->ragdoll = ragdoll;
+            }
             slots[i].set(character);
             if (i == 1 || i == 2)
             {
@@ -122,6 +135,186 @@ TEST_F(ActorKindsTest, MobsComeFromTheirTagOrNotAtAll)
     gcoGameEvent loaded = event(gcoGameEventKind::LIBRARY, 1);
     orc->onGameEvent(&loaded);
     EXPECT_EQ(orc->getCharacterElement(), pliGameActor::findByName("seller"));
+}
+
+TEST_F(ActorKindsTest, AMobsBodyLeavesTheWorldAndItsModelGoesWithItsResources)
+{
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    ASSERT_NE(orc, nullptr);
+    orc->refreshAppearance(true);
+    const Zendel::zdiBodyHandle body = orc->getRigidBody();
+    ASSERT_NE(body, 0u);
+    ZendelHost::PhysicsService::BodyState state;
+    ASSERT_TRUE(host.physics().bodyState(body, state));
+    EXPECT_TRUE(state.active);
+    ASSERT_NE(orc->getGraphicController()->getSceneModel(), 0u);
+
+    // Unloaded: out of the world (a move leaves it), without its model.
+    orc->disablePhysicsBody();
+    ASSERT_TRUE(host.physics().bodyState(body, state));
+    EXPECT_FALSE(state.active);
+    EXPECT_EQ(orc->getGraphicController()->getSceneModel(), 0u);
+    uint8_t contacts[3] = {};
+    host.physics().move(body, 100.0f, 0.0f, 0.0f, 0.0f, ~0u, 0.0f, contacts, false);
+    ASSERT_TRUE(host.physics().bodyState(body, state));
+    EXPECT_EQ(state.moves, 0);
+
+    // Loaded again: back in the world with its model.
+    orc->enablePhysicsBody();
+    ASSERT_TRUE(host.physics().bodyState(body, state));
+    EXPECT_TRUE(state.active);
+    EXPECT_NE(orc->getGraphicController()->getSceneModel(), 0u);
+}
+
+TEST_F(ActorKindsTest, ACharactersStreamingItemCarriesItsModelAndItsBodyFollowsTheLoads)
+{
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    ASSERT_NE(orc, nullptr);
+    orc->setEnabled(true);
+    scene().find(*level, "orc_1")->setStreamingHandle(0x777);
+    pgmCharacterResources& item = orc->getResources();
+
+    // Registered: the model's file, the item waiting until asked for.
+    host.resources().clearItemCalls();
+    orc->registerStreamingResources();
+    ASSERT_EQ(item.getHandles().getCount(), 1);
+    EXPECT_EQ(host.resources().requests().back().second, "chars/orc.mdl");
+    EXPECT_FALSE(item.isActive());
+    gcoGameActor::StreamingItemArray list, items;
+    orc->collectStreamingItems(list, items);
+    ASSERT_EQ(items.getCount(), 1);
+    EXPECT_EQ(items[0], &item);
+
+    // A reload: what the definition needs beside its model comes at once,
+    // the item registers afresh and is asked for; the orc stays enabled.
+    const size_t before = host.resources().immediateLoads().size();
+    orc->reloadResources();
+    const std::vector<std::string>& loads = host.resources().immediateLoads();
+    EXPECT_NE(std::find(loads.begin() + long(before), loads.end(), "chars/orc.rag"), loads.end());
+    EXPECT_EQ(std::find(loads.begin() + long(before), loads.end(), "chars/orc.mdl"), loads.end());
+    EXPECT_TRUE(item.isActive());
+    ASSERT_EQ(item.getHandles().getCount(), 1);
+    EXPECT_TRUE(orc->isEnabled());
+    EXPECT_EQ(host.resources().itemState(&item), Zendel::zdiItemLoading);
+
+    // The host's answers move the body in and out of the world.
+    ZendelHost::PhysicsService::BodyState state;
+    ASSERT_TRUE(host.resources().finishItemLoad(&item));
+    ASSERT_TRUE(host.physics().bodyState(orc->getRigidBody(), state));
+    EXPECT_TRUE(state.active);
+    EXPECT_NE(orc->getGraphicController()->getSceneModel(), 0u);
+    ASSERT_TRUE(host.resources().unloadItem(&item));
+    ASSERT_TRUE(host.physics().bodyState(orc->getRigidBody(), state));
+    EXPECT_FALSE(state.active);
+    EXPECT_EQ(orc->getGraphicController()->getSceneModel(), 0u);
+}
+
+// The names a template hands on.
+class TemplateNames : public CommonCore::zdResourceHandler
+{
+public:
+    void addResource(const char* name) override { names.push_back(name ? name : ""); }
+    bool has(const std::string& name) const { return std::find(names.begin(), names.end(), name) != names.end(); }
+    std::vector<std::string> names;
+};
+
+TEST_F(ActorKindsTest, ACharacterTemplateHandsOnItsFilesWithOrWithoutModels)
+{
+    TemplateNames withModels, withoutModels, crate, unknown;
+    pgmApplyCharacterTemplate(withModels, "orc", level, nullptr, 0);
+    pgmApplyCharacterTemplate(withoutModels, "orc", level, nullptr, 2);
+    pgmApplyCharacterTemplate(crate, "Crate", level, nullptr, 0);
+    pgmApplyCharacterTemplate(unknown, "nobody", level, nullptr, 0);
+    EXPECT_TRUE(withModels.has("chars/orc.mdl"));
+    EXPECT_TRUE(withModels.has("chars/orc.rag"));
+    EXPECT_FALSE(withoutModels.has("chars/orc.mdl"));
+    EXPECT_TRUE(withoutModels.has("chars/orc.rag"));
+    EXPECT_TRUE(crate.names.empty()) << "no character";
+    EXPECT_TRUE(unknown.names.empty());
+}
+
+TEST_F(ActorKindsTest, AutoAttackEventsMoveTheSkillControllersMode)
+{
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    ASSERT_NE(orc, nullptr);
+    pgmGCoSkillController* skills = orc->getSkillController();
+    ASSERT_NE(skills, nullptr);
+    constexpr int32_t A = pgmGCoSkillController::kAutoAttackAssist;
+    constexpr int32_t ON = pgmGCoSkillController::kAutoAttackOn;
+    constexpr int32_t OFF = pgmGCoSkillController::kAutoAttackOff;
+    const struct
+    {
+        int32_t event;
+        int32_t from[3]; // the mode after the event from assist, on, off
+    } cases[] = {
+        {pgmAutoAttackEvent_FIGHT_ENGAGED, {A, A, A}},
+        {pgmAutoAttackEvent_INPUT_STACK, {ON, ON, ON}},
+        {pgmAutoAttackEvent_INPUT_DESTACK, {OFF, OFF, OFF}},
+        {pgmAutoAttackEvent_RECEIVE_DAMAGE, {ON, ON, ON}},
+        {pgmAutoAttackEvent_TARGET_DEAD, {A, OFF, OFF}},
+        {pgmAutoAttackEvent_ASSIST_DEFENSIVE_ATTACK, {OFF, ON, OFF}},
+        {6, {A, ON, OFF}},
+    };
+    for (const auto& each : cases)
+        for (int32_t start : {A, ON, OFF})
+        {
+            skills->setAutoAttack(start);
+            orc->onAutoAttackEvent(each.event);
+            EXPECT_EQ(skills->getAutoAttack(), each.from[start]) << each.event << " from " << start;
+        }
+
+    // Engaging and stacking forget the aggressors; the controlled character
+    // keeps its mode when a fight engages it.
+    orc->setTargetByType(pgmTargetKind_LAST_AGGRESSOR, orc);
+    orc->setTargetByType(pgmTargetKind_LAST_AGGRESSOR_OFF, orc);
+    orc->onAutoAttackEvent(pgmAutoAttackEvent_INPUT_STACK);
+    EXPECT_EQ(orc->getTargetByType(pgmTargetKind_LAST_AGGRESSOR), nullptr);
+    EXPECT_EQ(orc->getTargetByType(pgmTargetKind_LAST_AGGRESSOR_OFF), nullptr);
+    pgmGAcCharacter* hero = gameState->getControlledCharacter();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->getSkillController(), nullptr);
+    hero->getSkillController()->setAutoAttack(ON);
+    hero->onAutoAttackEvent(pgmAutoAttackEvent_FIGHT_ENGAGED);
+    EXPECT_EQ(hero->getSkillController()->getAutoAttack(), ON);
+}
+
+TEST_F(ActorKindsTest, TheRagdollTakesTheBodyOverOnlyWithARagdollFile)
+{
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    pgmGAcMob* buyer = pgmGAcMob::createMob(level, "buyer_1", "buyer", "");
+    ASSERT_TRUE(orc && buyer);
+    ZendelHost::PhysicsService::BodyState state;
+
+    // No ragdoll in the definition: the flag alone.
+    buyer->setRagdollEnabled(true);
+    EXPECT_TRUE(buyer->isRagdollEnabled());
+    ASSERT_TRUE(host.physics().bodyState(buyer->getRigidBody(), state));
+    EXPECT_FALSE(state.ragdollActive);
+    EXPECT_TRUE(state.ragdollFile.empty());
+    EXPECT_TRUE(buyer->getMovementController()->isMoveEnabled());
+
+    // The editor's switch brings the bodies up to date, then hands the orc
+    // over to its ragdoll, loaded once.
+    gcoPropertyInterface properties;
+    gcoGameObject* object = orc;
+    const int syncs = host.physics().worldSyncs();
+    EXPECT_TRUE(properties.setBool(object, "PLAYER\\RagdollEnable", true));
+    EXPECT_EQ(host.physics().worldSyncs(), syncs + 1);
+    EXPECT_TRUE(orc->isRagdollEnabled());
+    ASSERT_TRUE(host.physics().bodyState(orc->getRigidBody(), state));
+    EXPECT_TRUE(state.ragdollActive);
+    EXPECT_EQ(state.ragdollFile, "chars/orc.rag");
+    EXPECT_FALSE(orc->getMovementController()->isMoveEnabled());
+    EXPECT_FALSE(orc->getGraphicController()->isLookAtEnabled());
+
+    // Revival gives the body back to the game.
+    orc->setDead(true);
+    orc->setDead(false);
+    EXPECT_FALSE(orc->isRagdollEnabled());
+    ASSERT_TRUE(host.physics().bodyState(orc->getRigidBody(), state));
+    EXPECT_FALSE(state.ragdollActive);
+    EXPECT_TRUE(orc->getMovementController()->isMoveEnabled());
+    EXPECT_TRUE(orc->getGraphicController()->isLookAtEnabled());
 }
 
 TEST_F(ActorKindsTest, AMobsDeathBanksItsSpawnRewardForThePartyOnce)

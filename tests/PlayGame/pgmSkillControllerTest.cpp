@@ -1134,3 +1134,22 @@ TEST_F(SkillControllerTest, TheHasSkillPlayingConditionHoldsWhileACurrentSkillRu
     EXPECT_FALSE(holds());
     EXPECT_FALSE(pliCommandCondition::check(condition, pliConditionContext(level, nullptr, nullptr), nullptr));
 }
+
+// A death, a revival and a respawn each end the skill that plays.
+TEST_F(SkillControllerTest, DeathRevivalAndRespawnEndTheCurrentSkill)
+{
+    loadSkills({{"combo", {{"slash"}, {"finisher"}}}});
+    const std::function<void(pgmGAcCharacter&)> changes[] = {
+        [](pgmGAcCharacter& c) { c.setDead(true); },
+        [](pgmGAcCharacter& c) { c.revive(1.0f); },
+        [](pgmGAcCharacter& c) { c.resetForRespawn(); },
+    };
+    for (const auto& change : changes)
+    {
+        ASSERT_NE(playing("combo"), nullptr);
+        change(*hero());
+        EXPECT_EQ(skills().getCurrentSkill(), nullptr);
+        EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_REVIVE_OR_DEAD);
+        hero()->revive(1.0f);
+    }
+}

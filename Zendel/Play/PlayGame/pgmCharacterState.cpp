@@ -7,6 +7,7 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterStateFormMob.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
@@ -702,6 +703,27 @@ void pgmCharacterState::setCanBeControlled(bool on)
     pmaGameStateManager* manager = pmaGameStateManager::getInstance();
     if (state && manager)
         manager->requestSwitchCharacter(world, int32_t(state->chooseControllableIndex()));
+}
+
+// --- debug
+
+void pgmCharacterState::drawDebugText() const
+{
+    const pgmGAcCharacter* owner = getOwnerCharacter();
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    Zendel::zdiDebugDrawService* draw = host ? host->getDebugDrawService() : nullptr;
+    if (!owner || !draw)
+        return;
+    const CommonCore::zdVec3 position = owner->getPosition();
+    const float world[3] = {position.x, position.y, position.z};
+    float screen[2];
+    if (!host->projectToScreen(world, screen))
+        return;
+    constexpr float kLeft = 100.0f;
+    constexpr float kUp = 200.0f;
+    const float r = getLifeRatio();
+    draw->drawScreenText(screen[0] - kLeft, screen[1] - kUp, 1.0f, r, r, 1.0f, "Life : %.2f / %.2f", double(m_life),
+                         double(getLifeMax()));
 }
 
 // --- saved state

@@ -108,6 +108,10 @@ public:
 
     // The owner when it is a character, else null.
     pgmGAcCharacter* getOwnerCharacter() const;
+    // Debug overlay: "Life : LIFE / LIFE_MAX" on the screen, 100 pixels left
+    // of and 200 above where the view shows the owner, whiter the fuller
+    // its life. Nothing without owner, host or a view that shows it.
+    void drawDebugText() const;
 
     // --- attributes (an index outside the table reads 0 and changes nothing)
     float getAttribute(int32_t index) const;

@@ -3,10 +3,14 @@
 #include "Common/CommonCore/zdAngles.h"
 #include "Common/CommonCore/zdRandom.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiPhysicsService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmAction.h"
+#include "Play/PlayGame/pgmAnimationRequest.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmClearanceTest.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
@@ -836,5 +840,34 @@ bool pgmAttackResultMatches(int32_t required, int32_t actual)
     if (required == 15) // HURT_ANY: every hurt
         return actual == 15 || (actual >= 10 && actual <= 14) || actual == 16;
     return required == actual;
+}
+
+// --- sight and animation priorities
+
+bool pgmHasClearSightTo(const gcoGameActor* a, const gcoGameActor* b)
+{
+    constexpr float kSightCosine = 0.3f;
+    if (!a || !b || !(pgmFacingCosine(a, b) > kSightCosine))
+        return false;
+    pgmClearanceTest sweep;
+    sweep.start = a->getPosition();
+    sweep.end = b->getPosition();
+    return !sweep.run(a->getWorld(), a->getEngineId());
+}
+
+bool pgmSetAnimationBlendPriority(const gcoGameActor* character, const pgmAction* action, int32_t bodyPart,
+                                  int32_t priority)
+{
+    constexpr int32_t kBodyParts = 4;
+    if (!character || !action || bodyPart < 0 || bodyPart >= kBodyParts)
+        return false;
+    pgmAnimationRequest request;
+    pgmAnimationRequest::init(request);
+    action->fillAnimationRequest(request);
+    request.priorities[bodyPart] = priority;
+    Zendel::zdiAnimationService* animations = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
+    return animations &&
+           animations->updateAnimationRequest(character->getEngineObject(), action->animationHandle,
+                                              reinterpret_cast<const Zendel::zdiAnimationRequest*>(&request));
 }
 } // namespace ZendelGame

@@ -27,6 +27,7 @@ class zdiWorld;
 namespace ZendelGame
 {
 class gcoGameActor;
+class pgmAction;
 class pgmCharacterState;
 class pgmGAcCharacter;
 
@@ -164,6 +165,9 @@ float pgmGetAnimationSpeedFactor(const gcoGameActor* actor);
 float pgmGetControlledExpBonus(Zendel::zdiWorld* world);
 // Rolls the target's resistance to a reaction (one draw always taken).
 bool pgmRollReactionResistance(const gcoGameActor* target, int32_t impactorType, bool behind);
+// Whether a sees b: b lies ahead of a (facing cosine above 0.3) and a sweep
+// from a to b in a's world, a left out, meets nothing. False for null.
+bool pgmHasClearSightTo(const gcoGameActor* a, const gcoGameActor* b);
 
 // --- character state accessors
 // An actor's character state: a character's cached state, another actor's
@@ -197,4 +201,11 @@ int32_t pgmReactionActionType(int32_t impactor, int32_t attackResult, int32_t si
 int32_t pgmCounterSkillPurpose(int32_t attackResult);
 // Whether an actual attack result meets a required one.
 bool pgmAttackResultMatches(int32_t required, int32_t actual);
+// Replaces one body part's priority (0 LEGS, 1 CHEST, 2 HEAD, 3 MOUTH) of
+// the animation the action plays on the character: the action fills a fresh
+// request, the part's priority is set and the host updates the animation.
+// The host's answer; false without character or action (or a part out of
+// range).
+bool pgmSetAnimationBlendPriority(const gcoGameActor* character, const pgmAction* action, int32_t bodyPart,
+                                  int32_t priority);
 } // namespace ZendelGame

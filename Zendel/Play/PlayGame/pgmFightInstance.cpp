@@ -3,8 +3,10 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmAction.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmConditionChecker.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
@@ -12,10 +14,16 @@
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmNotifySpawnAndSquad.h"
+#include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmTargetSelection.h"
+#include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliESkillLaunchFailure.h"
+#include "Play/PlayLibrary/pliSkill.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -28,6 +36,37 @@ constexpr const char* kFighterSource = "PlayGame\\pgmFightInstance";
 constexpr int32_t kDyingFront = 67, kDyingFrontViolent = 68, kDyingBack = 69, kDyingBackViolent = 70, kDeath = 16;
 // Height tolerance of the area queries.
 constexpr float kQueryHalfHeight = 200.0f;
+// The priority the dying action plays at.
+constexpr int32_t kDeathPriority = pgmActionPriority_UNBREAKABLE;
+// The skill controller state of a skill that is playing.
+constexpr int32_t kSkillPlaying = 3;
+// Skills launched by the artificial intelligence.
+constexpr int32_t kLaunchedByAI = 4;
+// Attacks further than this (edge distance and reach) take no turn.
+constexpr float kAttackTurnReach = 650.0f;
+// How fast a waiting fighter's claim to a turn grows, by its aggressivity.
+constexpr float kAggressivityScale = 90.0f, kAggressivityBase = 10.0f;
+
+pgmGCoSkillController* skillsOf(const pgmFightingCharacter& fighter)
+{
+    return pgmGCoSkillController::getFromActor(fighter.getActor());
+}
+
+bool isPlaying(const pgmGCoSkillController* skills) { return skills && skills->getState() == kSkillPlaying; }
+
+// An attack of the artificial intelligence close enough to its target to
+// need a turn.
+bool isAttackTurnCandidate(const pgmSkill* skill)
+{
+    if (!skill || skill->getFightFlag() || !skill->hasLaunchFlags(kLaunchedByAI))
+        return false;
+    const int32_t purpose = skill->getPurpose();
+    gcoGameActor* target = skill->getTarget();
+    if (purpose < 1 || purpose > 12 || !target)
+        return false;
+    return pgmGetCharacterEdgeDistance(skill->getOwnerActor(), target) <= kAttackTurnReach &&
+           skill->getMaxDistance() <= kAttackTurnReach && skill->getPositioningMode() != 1;
+}
 
 bool isDeadFighter(const pgmFightingCharacter& fighter) { return !pgmFightManager::isFighterAlive(&fighter); }
 
@@ -37,7 +76,11 @@ bool isEnemyCharacter(const pgmFightingCharacter& fighter)
 }
 } // namespace
 
-pgmFightInstance::~pgmFightInstance() { clear(true); }
+pgmFightInstance::~pgmFightInstance()
+{
+    for (pgmFightingCharacter* fighter : m_fighters)
+        destroyFighter(fighter);
+}
 
 void pgmFightInstance::onActorDestroyed(gcoGameActor* actor)
 {
@@ -48,7 +91,11 @@ void pgmFightInstance::onActorDestroyed(gcoGameActor* actor)
         pgmFightingCharacter* gone = m_fighters[i];
         m_fighters.removeAt(i);
         for (pgmFightingCharacter* fighter : m_fighters)
+        {
             fighter->forgetOpponent(gone);
+            if (pgmGCoSkillController* skills = skillsOf(*fighter))
+                skills->cancelSkillsOnTarget(actor);
+        }
         // The actor forgot its observers already; its fighter still holds a
         // pushed state value of a component that goes with it.
         CommonCore::destroy(gone, kFighterSource, __LINE__);
@@ -108,14 +155,24 @@ void pgmFightInstance::clear(bool destroyFighters)
 {
     // The instance is the fighters' only owner: a fight that ends keeping
     // its fighters still lets them go, and a character that fights again
-    // joins afresh.
+    // joins afresh. A living character of a fight faction stays listed, out
+    // of the fight, as it was before it.
     (void)destroyFighters;
+    CommonCore::zdVector<pgmGAcCharacter*> standing;
     for (pgmFightingCharacter* fighter : m_fighters)
+    {
+        pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
+        if (character && character->getFightFaction() >= 0 && !isDeadFighter(*fighter) &&
+            pgmFightManager::canBeInFight(character))
+            standing.pushBack(character);
         destroyFighter(fighter);
+    }
     m_fighters.clear();
     m_opposition = false;
     m_engaged = false;
     m_sideFlags = 0;
+    for (pgmGAcCharacter* character : standing)
+        enlist(character, character->getFightFaction());
 }
 
 pgmFightingCharacter* pgmFightInstance::find(const gcoGameActor* actor) const
@@ -195,12 +252,27 @@ void pgmFightInstance::resetFighters(bool disengage)
         fighter->reset(disengage);
 }
 
+bool pgmFightInstance::canPlayDeath(const pgmFightingCharacter& fighter)
+{
+    gcoGameActor* actor = fighter.getActor();
+    if (!actor || !actor->isEnabled())
+        return false;
+    // An action the death may not cut short plays out first.
+    pgmGCoActionController* actions = pgmGetActionController(actor);
+    const pgmAction* current = actions ? actions->getCurrentAction() : nullptr;
+    if (current && current->getPriority() >= kDeathPriority)
+        return false;
+    auto* characterActions = gcoInstanceAs<pgmGCoCharacterActionController>(actions);
+    const pgmAction* secondary = characterActions ? characterActions->getSecondaryAction() : nullptr;
+    return !secondary || secondary->getPriority() < kDeathPriority;
+}
+
 void pgmFightInstance::playPendingDeaths()
 {
     for (int32_t i = 0; i < m_fighters.getCount(); ++i)
     {
         pgmFightingCharacter* fighter = m_fighters[i];
-        if (!fighter->isDeathPending())
+        if (!fighter->isDeathPending() || !canPlayDeath(*fighter))
             continue;
         fighter->setDeathPending(false);
         playDeath(*fighter);
@@ -209,9 +281,76 @@ void pgmFightInstance::playPendingDeaths()
 
 void pgmFightInstance::updateFight(const gcoFrameData* frame)
 {
-    (void)frame;
     validate();
+    countAttackers();
+    grantAttackTurns(frame ? frame->durations[0] : 0.0f);
     playPendingDeaths();
+}
+
+void pgmFightInstance::countAttackers()
+{
+    for (pgmFightingCharacter* p : m_fighters)
+    {
+        int32_t attackers = 0, targetedBy = 0;
+        for (pgmFightingCharacter* q : m_fighters)
+        {
+            if (q == p)
+                continue;
+            const pgmGCoSkillController* skills = skillsOf(*q);
+            const pgmSkill* skill = skills ? skills->getCurrentSkill() : nullptr;
+            const bool aimsAtP = skill && skill->getTarget() == p->getActor();
+            if (aimsAtP && isPlaying(skills) && isAttackTurnCandidate(skill))
+                ++attackers;
+            if (aimsAtP && pgmFightManager::isFighterAlive(q) && q->isHostileTo(*p))
+                ++targetedBy;
+        }
+        p->setAttackers(attackers);
+        p->setTargetedBy(targetedBy);
+    }
+}
+
+void pgmFightInstance::grantAttackTurns(float frameTime)
+{
+    for (pgmFightingCharacter* fighter : m_fighters)
+    {
+        const pgmCharacterState* state = fighter->getCharacterState();
+        const float aggressivity = state ? state->getAttribute(pliLibECharacterAttribute_BEHAVIOUR_AGGRESSIVITY) : 0.0f;
+        fighter->setAggressivityWait(fighter->getAggressivityWait() +
+                                     (aggressivity * kAggressivityScale + kAggressivityBase) * frameTime);
+    }
+    // The longest waiting first; ties keep their order (an insertion sort:
+    // the list is short and nearly sorted from the last frame).
+    for (int32_t i = 1; i < m_fighters.getCount(); ++i)
+    {
+        pgmFightingCharacter* moving = m_fighters[i];
+        int32_t j = i;
+        for (; j > 0 && m_fighters[j - 1]->getAggressivityWait() < moving->getAggressivityWait(); --j)
+            m_fighters[j] = m_fighters[j - 1];
+        m_fighters[j] = moving;
+    }
+    renumber();
+    for (pgmFightingCharacter* fighter : m_fighters)
+    {
+        pgmGCoSkillController* skills = skillsOf(*fighter);
+        if (!skills)
+            continue;
+        if (isPlaying(skills))
+        {
+            fighter->setAggressivityWait(0.0f);
+            continue;
+        }
+        pgmSkill* skill = skills->getCurrentSkill();
+        if (!skill)
+            continue;
+        skill->setHeldBack(false);
+        pgmFightingCharacter* target = isAttackTurnCandidate(skill) ? find(skill->getTarget()) : nullptr;
+        if (!target)
+            continue;
+        if (target->getAttackers() < 1)
+            target->setAttackers(target->getAttackers() + 1);
+        else
+            skill->setHeldBack(true);
+    }
 }
 
 void pgmFightInstance::updateStopping(const gcoFrameData* frame)
@@ -225,8 +364,9 @@ void pgmFightInstance::updateStopping(const gcoFrameData* frame)
         fighter->setDisengageTimer(fighter->getDisengageTimer() - dt);
         if (!fighter->getStayInFight() && !(fights && fights->isActorInFight(fighter->getActor())))
             continue;
-        // Nothing is left playing for a character without a running skill.
-        fighter->disengage();
+        // A fighter finishes the attack it plays, within its delay.
+        if (fighter->getDisengageTimer() < 0.0f || !isPlaying(skillsOf(*fighter)))
+            fighter->disengage();
     }
 }
 
@@ -287,6 +427,17 @@ bool pgmFightInstance::isEnemyInFight() const
     return false;
 }
 
+void pgmFightInstance::settleDeadCompanions()
+{
+    for (const pgmFightingCharacter* fighter : m_fighters)
+    {
+        pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
+        const pgmGAcGameState* gameState = character ? pgmGAcGameState::findInWorld(character->getWorld()) : nullptr;
+        if (gameState && gameState->isCompanion(character) && isDeadFighter(*fighter))
+            character->playDeathIfDead();
+    }
+}
+
 void pgmFightInstance::killAllEnemies()
 {
     // A killed fighter may leave the list on the way: walk a copy.
@@ -341,6 +492,49 @@ void pgmFightInstance::collectMatching(const pgmFightQuery& query, CommonCore::z
             out.pushBack(fighter->getActor());
 }
 
+bool pgmFightInstance::isValidSkillTarget(const pliSkill* skill, gcoGameActor* owner, gcoGameActor*& target,
+                                          int32_t flags, int32_t* failureOut)
+{
+    const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(owner);
+    const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
+    if (definition && definition->isPlayer())
+    {
+        const int32_t failure = pgmConditionChecker::checkSkill(skill, owner, target, flags != 0);
+        if (failureOut)
+            *failureOut = failure;
+        return failure == pliESkillLaunchFailure_NONE;
+    }
+    if (!skill || !owner || !pgmFightManager::isActorAlive(owner))
+        return false;
+    const bool targetOn = target && target->isApplied();
+    bool fits = false;
+    switch (skill->target.m_value)
+    {
+    case pliLibESkillTarget_ALLY:
+        fits = targetOn && pgmFightManager::isSameFaction(owner, target);
+        break;
+    case pliLibESkillTarget_UNIQUE:
+        fits = targetOn && pgmFightManager::isHostile(owner, target);
+        break;
+    case pliLibESkillTarget_AOE:
+        fits = owner->isApplied() && target != owner;
+        break;
+    case pliLibESkillTarget_SELF:
+        fits = owner->isApplied();
+        break;
+    case pliLibESkillTarget_OTHER_PLAYER:
+    {
+        const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(owner->getWorld());
+        target = gameState ? gameState->getOtherPlayerCharacterOf(owner) : nullptr;
+        fits = pgmFightManager::canBeInFight(target);
+        break;
+    }
+    default:
+        break;
+    }
+    return fits && pgmConditionChecker::checkSkill(skill, owner, target, false) == pliESkillLaunchFailure_NONE;
+}
+
 void pgmFightInstance::playDeath(pgmFightingCharacter& fighter)
 {
     gcoGameActor* actor = fighter.getActor();
@@ -362,10 +556,10 @@ void pgmFightInstance::playDeath(pgmFightingCharacter& fighter)
             }
         }
         if (chosen != 0)
-            actions->playActionById(chosen, true, 0.0f, pgmActionPriority_UNBREAKABLE, pgmActionBlendMode_FROM_INFO);
+            actions->playActionById(chosen, true, 0.0f, kDeathPriority, pgmActionBlendMode_FROM_INFO);
         else if (actions->findActionData("death"))
         {
-            actions->playActionByName("death", true, 0.0f, pgmActionPriority_UNBREAKABLE, pgmActionBlendMode_FROM_INFO);
+            actions->playActionByName("death", true, 0.0f, kDeathPriority, pgmActionBlendMode_FROM_INFO);
             chosen = kDeath;
         }
     }

@@ -14,6 +14,7 @@ namespace ZendelGame
 {
 class gcoGameActor;
 class pgmGAcSquad;
+struct pliSkill;
 
 struct gcoFrameData;
 
@@ -57,7 +58,8 @@ public:
     void removeActor(gcoGameActor* actor);
     // Every fighter goes and is freed, whether or not the fight asks to
     // destroy them (no one else holds them); opposition, engagement and
-    // sides are cleared.
+    // sides are cleared. Living characters of a fight faction join again,
+    // out of the fight.
     void clear(bool destroyFighters);
 
     pgmFightingCharacter* find(const gcoGameActor* actor) const;
@@ -90,6 +92,8 @@ public:
     // At least one player fighter, and every one of them dead.
     bool arePlayersAllDown() const;
     bool isEnemyInFight() const;
+    // Dead companions lie in their dead pose.
+    void settleDeadCompanions();
     // Enemy characters still alive take a killing blow.
     void killAllEnemies();
     void killIfEnemy(gcoGameActor* actor);
@@ -98,10 +102,29 @@ public:
     void collectMatching(const pgmFightQuery& query, CommonCore::zdVector<gcoGameActor*>& out) const;
     bool matchesQuery(const pgmFightQuery& query, gcoGameActor* candidate) const;
 
+    // Whether the owner may use the skill on the target: a player's own
+    // launch check (its failure code in failureOut; flags ask the range
+    // test too); for others, a living owner and a target of the kind the
+    // skill aims at (an ally, an enemy, another, itself, or the party's
+    // other player character, which the target becomes), then the launch
+    // check without the range.
+    static bool isValidSkillTarget(const pliSkill* skill, gcoGameActor* owner, gcoGameActor*& target, int32_t flags,
+                                   int32_t* failureOut);
+
     // Plays the death of a fighter that died: its dying action when the set
     // has one, else the character is dead at once. Either way its spawn and
     // squad learn of the death.
     static void playDeath(pgmFightingCharacter& fighter);
+    // A switched-on fighter whose current and secondary actions the dying
+    // action may cut short.
+    static bool canPlayDeath(const pgmFightingCharacter& fighter);
+
+    // How many fighters play an attack on each fighter, and how many living
+    // hostile fighters aim their skill at it.
+    void countAttackers();
+    // Every target takes one attack at a time: the longest waiting attacker
+    // whose target is free keeps its turn, the others' skills are held back.
+    void grantAttackTurns(float frameTime);
 
 private:
     void renumber();

@@ -3,6 +3,8 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmAttackResult.h"
 #include "Play/PlayGame/pgmCharacterState.h"
@@ -13,6 +15,7 @@
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmNotifySpawnAndSquad.h"
 #include "Play/PlayGame/pgmRandomFloat.h"
@@ -30,6 +33,7 @@
 namespace ZendelGame
 {
 bool pgmFightManager::s_debugEvents = false;
+bool pgmFightManager::s_debugStates = false;
 
 namespace
 {
@@ -46,6 +50,8 @@ using A = pliLibECharacterAttribute;
 constexpr int32_t kWorldEntered = 7, kWorldLeft = 8;
 // The fight outcomes spawns and squads read from FIGHT_END.
 constexpr int32_t kOutcomeCancelled = 0, kOutcomeWon = 1, kOutcomeLost = 2;
+// Auto-attack events of the party's characters.
+constexpr int32_t kAutoAttackFightEngaged = 0, kAutoAttackReceiveDamage = 3;
 // The party's pending experience waits this long after the last gain.
 constexpr double kExperienceCreditDelay = 4.0;
 
@@ -91,8 +97,6 @@ float elementalDamage(float power, float phy, float elec, float fire, const pgmC
 
 GCO_DEFINE_SINGLETON(pgmFightManager, gcoManager, "FightManager", "PlayGame\\pgmFightManager", kFactoryLine,
                      "PlayGame\\pgmFightManager", kDestroyInstanceLine)
-
-pgmFightManager::~pgmFightManager() { m_instance.clear(true); }
 
 // --- events and state control
 
@@ -252,7 +256,18 @@ void pgmFightManager::updateFightState(Zendel::zdiWorld* world, const gcoFrameDa
         m_fightActive = false;
 
     if (m_fightActive != wasActive)
+    {
         postToHost(m_fightActive ? Code::FIGHT_ENGAGED : Code::FIGHT_DISENGAGED, 0);
+        // The party's automatic attacks start over with the fight.
+        const pgmFightingCharacter* first = m_instance.getAt(0);
+        const GameState* party =
+            m_fightActive && first ? GameState::findInWorld(first->getActor()->getWorld()) : nullptr;
+        for (uint32_t i = 0; party && i < party->getPlayerCharacterCount(); ++i)
+            if (pgmGAcCharacter* member = party->getPlayerCharacter(i))
+                member->onAutoAttackEvent(kAutoAttackFightEngaged);
+    }
+    // The dump has nothing to write to: the request is only taken.
+    m_dumpRequest = false;
 }
 
 // The behaviour controllers and the character action controllers run
@@ -277,7 +292,7 @@ void pgmFightManager::updateFighters(Zendel::zdiWorld* world, const gcoFrameData
 
 void pgmFightManager::endFight(Zendel::zdiWorld* world, bool destroyFighters)
 {
-    if (m_endlessFight)
+    if (m_switches.endlessFight)
     {
         for (int32_t i = 0; i < m_instance.getCount(); ++i)
         {
@@ -335,6 +350,8 @@ void pgmFightManager::endFight(Zendel::zdiWorld* world, bool destroyFighters)
     }
     creditPartyExperience(world);
     postToHost(Code::FIGHT_END, maxOutcome);
+    if (maxOutcome != kOutcomeLost)
+        m_instance.settleDeadCompanions();
     m_instance.clear(destroyFighters);
     m_fightState = pgmFightManagerState_IDLE;
 }
@@ -431,6 +448,23 @@ int32_t pgmFightManager::countSide(int32_t side) const
         ++count;
     }
     return count;
+}
+
+void pgmFightManager::startFightMusic()
+{
+    pmaMusicManager* music = pmaMusicManager::getInstance();
+    for (int32_t i = 0; music && i < m_instance.getCount(); ++i)
+    {
+        const pgmFightingCharacter* fighter = m_instance.getAt(i);
+        const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
+        const pgmGAcSpawnCharacter* spawn = character ? character->getSpawnCharacter() : nullptr;
+        pgmGAcSquad* squad = spawn && fighter->getSide() == pgmFightSide_ENEMY ? spawn->findSquad() : nullptr;
+        if (squad)
+        {
+            music->startSquadFightMusic(squad->getWorld(), squad->getName());
+            return;
+        }
+    }
 }
 
 // --- sides
@@ -718,10 +752,17 @@ void pgmFightManager::applyDamage(const pgmDamage& damage)
     if (damage.amount <= 0.0f || !target)
         return;
     pgmNotifySpawnAndSquad(damage.target, pgmNotifySpawnAndSquad_CHARACTER_TOOK_DAMAGE);
+    // A hit stops an auto-attack that was only waiting.
+    if (pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(damage.target))
+        if (skills->getAutoAttack() == 2)
+            skills->setAutoAttack(0);
     const GameState* gameState = GameState::findInWorld(damage.target->getWorld());
     if (gameState && gameState->isPlayerCharacter(damage.target))
         if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(damage.target))
+        {
+            character->onAutoAttackEvent(kAutoAttackReceiveDamage);
             character->setTargetByType(pgmTargetKind_LAST_AGGRESSOR, damage.attacker);
+        }
     engage(damage.attacker, damage.target);
 }
 
@@ -778,4 +819,196 @@ void pgmFightManager::addRage(const gcoGameActor* actor, float amount)
     else if (value == 0.0f)
         launchBoundEvent(actor, kRageOnMin);
 }
+
+// --- debug texts and the property table
+
+const char* pgmFightManager::getFighterDebugText(int32_t index)
+{
+    static const CommonCore::zdEnumDictionaryEntry kSources[] = {{"NONE", 0}, {"PLA1", 1}, {"PLA2", 2}, {"PLA3", 3},
+                                                                 {"PLA4", 4}, {"PLA5", 5}, {"PLA6", 6}, {"PLA7", 7},
+                                                                 {"PLA8", 8}, {nullptr, 0}};
+    static const CommonCore::zdEnumDictionaryEntry kDead[] = {{"DEAD", 1024}, {nullptr, 0}};
+    static const char* const kSides[] = {"ALLY", "ENEMY", "NEUTRAL"};
+    static const char* const kEngagements[] = {"NONE", "ENGAGING", "FIGHTING"};
+    const pgmFightingCharacter* fighter = m_instance.getAt(index);
+    if (!fighter)
+        return nullptr;
+    const int32_t side = fighter->getSide();
+    const int32_t engagement = fighter->getEngagement();
+    CommonCore::zdString sources;
+    pgmEnumToString(sources, kSources, static_cast<int32_t>(fighter->getSources()), true);
+    pgmEnumToString(sources, kDead, static_cast<int32_t>(fighter->getSources()), true);
+    m_debugText.format("%s [%s] - %s - %s", fighter->getActor()->getLabel().c_str(),
+                       side >= 0 && side < 3 ? kSides[side] : "UNKNOWN",
+                       engagement >= 0 && engagement < 3 ? kEngagements[engagement] : "UNKNOWN", sources.c_str());
+    return m_debugText.c_str();
+}
+
+namespace
+{
+using Fights = pgmFightManager;
+using Switches = pgmFightManager::Switches;
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, names);
+    return descriptor;
+}
+
+template <bool Switches::*Field> struct Switch
+{
+    static bool get(bool* out, gcoGameObject** object, int32_t)
+    {
+        Fights* fights = gcoInstanceAs<Fights>(object);
+        if (!fights || !out)
+            return false;
+        *out = fights->getSwitches().*Field;
+        return true;
+    }
+    static bool set(gcoGameObject** object, const bool* value, int32_t)
+    {
+        Fights* fights = gcoInstanceAs<Fights>(object);
+        if (!fights || !value)
+            return false;
+        fights->getSwitches().*Field = *value;
+        return true;
+    }
+};
+
+bool getEventsOnCharacters(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!gcoInstanceAs<Fights>(object) || !out)
+        return false;
+    *out = Fights::s_debugEvents;
+    return true;
+}
+bool setEventsOnCharacters(gcoGameObject** object, const bool* value, int32_t)
+{
+    if (!gcoInstanceAs<Fights>(object) || !value)
+        return false;
+    Fights::s_debugEvents = *value;
+    return true;
+}
+bool setDetection(gcoGameObject** object, const bool* value, int32_t)
+{
+    Fights* fights = gcoInstanceAs<Fights>(object);
+    if (!fights || !value)
+        return false;
+    fights->setDebugDrawDetection(*value);
+    return true;
+}
+// The buttons read false; writing runs them.
+bool getButton(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!gcoInstanceAs<Fights>(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+bool setClearFight(gcoGameObject** object, const bool* value, int32_t)
+{
+    Fights* fights = gcoInstanceAs<Fights>(object);
+    if (!fights || !value)
+        return false;
+    fights->clearFight();
+    return true;
+}
+bool setDump(gcoGameObject** object, const bool* value, int32_t)
+{
+    Fights* fights = gcoInstanceAs<Fights>(object);
+    if (!fights || !value)
+        return false;
+    fights->requestDump();
+    return true;
+}
+bool setNothing(gcoGameObject** object, const bool* value, int32_t) { return gcoInstanceAs<Fights>(object) && value; }
+bool getState(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Fights* fights = gcoInstanceAs<Fights>(object);
+    if (!fights || !out)
+        return false;
+    *out = fights->getFightState();
+    return true;
+}
+bool getCount(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Fights* fights = gcoInstanceAs<Fights>(object);
+    if (!fights || !out)
+        return false;
+    *out = fights->getCharactersCount();
+    return true;
+}
+template <int32_t Index> bool getFighterText(const char** out, gcoGameObject** object, int32_t)
+{
+    Fights* fights = gcoInstanceAs<Fights>(object);
+    if (!fights || !out)
+        return false;
+    const char* text = fights->getFighterDebugText(Index);
+    *out = text ? text : "";
+    return true;
+}
+
+const CommonCore::zdEnumDictionaryEntry kStateNames[] = {
+    {"IDLE", 0}, {"DETECTING", 1}, {"FIGHT", 2}, {"STOPPING", 3}, {"RESPAWN", 4}, {"DEACTIVATED", 5}, {nullptr, 0}};
+
+using IntSetter = bool (*)(gcoGameObject**, const int32_t*, int32_t);
+using TextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("BEHAVIOURS\\AllowBehaviours", gcoPropertyType::BOOL, &Switch<&Switches::allowBehaviours>::get,
+             &Switch<&Switches::allowBehaviours>::set),
+    describe("BEHAVIOURS\\DebugDrawDetection", gcoPropertyType::BOOL, &Switch<&Switches::debugDrawDetection>::get,
+             &setDetection),
+    describe("BEHAVIOURS\\SimpleDebugDrawDetection", gcoPropertyType::BOOL,
+             &Switch<&Switches::simpleDebugDrawDetection>::get, &Switch<&Switches::simpleDebugDrawDetection>::set),
+    describe("BEHAVIOURS\\DebugDrawEventFightOnCharacter", gcoPropertyType::BOOL, &getEventsOnCharacters,
+             &setEventsOnCharacters),
+    describe("FIGHTMANAGER\\EndlessFight", gcoPropertyType::BOOL, &Switch<&Switches::endlessFight>::get,
+             &Switch<&Switches::endlessFight>::set),
+    describe("FIGHTMANAGER\\AllSkillsAI", gcoPropertyType::BOOL, &Switch<&Switches::allSkillsAI>::get,
+             &Switch<&Switches::allSkillsAI>::set),
+    describe("PLACEMENT\\AllowRaycasts", gcoPropertyType::BOOL, &Switch<&Switches::allowRaycasts>::get,
+             &Switch<&Switches::allowRaycasts>::set),
+    describe("FIGHTMANAGER\\DebugDraw", gcoPropertyType::BOOL, &Switch<&Switches::debugDraw>::get,
+             &Switch<&Switches::debugDraw>::set),
+    describe("FIGHTMANAGER\\NoFight", gcoPropertyType::BOOL, &Switch<&Switches::noFight>::get,
+             &Switch<&Switches::noFight>::set),
+    describe("FIGHTMANAGER\\DrawPV", gcoPropertyType::BOOL, &Switch<&Switches::drawPV>::get,
+             &Switch<&Switches::drawPV>::set),
+    describe("FIGHTMANAGER\\DrawFightInfo", gcoPropertyType::BOOL, &Switch<&Switches::drawFightInfo>::get,
+             &Switch<&Switches::drawFightInfo>::set),
+    describe("FIGHTMANAGER\\DrawSlots", gcoPropertyType::BOOL, &Switch<&Switches::drawSlots>::get,
+             &Switch<&Switches::drawSlots>::set),
+    describe("FIGHTMANAGER\\DrawTarget", gcoPropertyType::BOOL, &Switch<&Switches::drawTarget>::get,
+             &Switch<&Switches::drawTarget>::set),
+    describe("FIGHTMANAGER\\ClearFight", gcoPropertyType::BOOL, &getButton, &setClearFight),
+    describe("FIGHTMANAGER\\DumpFightInfo", gcoPropertyType::BOOL, &getButton, &setDump),
+    describe("FIGHTMANAGER\\FightState", gcoPropertyType::ENUM, &getState, IntSetter(nullptr), kStateNames),
+    describe("FIGHTMANAGER\\CharactersCount", gcoPropertyType::INT, &getCount, IntSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar0", gcoPropertyType::TEXT, &getFighterText<0>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar1", gcoPropertyType::TEXT, &getFighterText<1>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar2", gcoPropertyType::TEXT, &getFighterText<2>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar3", gcoPropertyType::TEXT, &getFighterText<3>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar4", gcoPropertyType::TEXT, &getFighterText<4>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar5", gcoPropertyType::TEXT, &getFighterText<5>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar6", gcoPropertyType::TEXT, &getFighterText<6>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar7", gcoPropertyType::TEXT, &getFighterText<7>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar8", gcoPropertyType::TEXT, &getFighterText<8>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar9", gcoPropertyType::TEXT, &getFighterText<9>, TextSetter(nullptr)),
+    describe("FIGHTMANAGER\\LogSquadsWithWinActions", gcoPropertyType::BOOL, &getButton, &setNothing),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+static_assert(kPropertyCount == 28);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("FightManager", &pgmFightManager::s_classDefinition, s_descriptorList, kPropertyCount);
+} // namespace
 } // namespace ZendelGame

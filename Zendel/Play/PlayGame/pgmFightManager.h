@@ -10,6 +10,7 @@
 //
 // A singleton of the game data object (registered name "FightManager").
 
+#include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoSingleton.h"
 #include "Play/PlayGame/pgmFightInstance.h"
@@ -55,7 +56,6 @@ class pgmFightManager : public gcoManager
 
 public:
     pgmFightManager() = default;
-    ~pgmFightManager() override;
 
     // Level left or about to be saved: the fight goes and the manager waits
     // (DEACTIVATED); level entered: IDLE again. A FIGHT game type starts
@@ -118,6 +118,9 @@ public:
     int32_t getCharactersCount() const { return m_instance.getCount(); }
     // Living fighters of a side (characters only when the AI may attack them).
     int32_t countSide(int32_t side) const;
+    // The first enemy character whose spawn point belongs to a squad starts
+    // that squad's fight music (unless a squad fight already plays).
+    void startFightMusic();
 
     // --- sides
     // The side of the actor's fight offer; else ALLY for a party member or
@@ -176,25 +179,52 @@ public:
     static void addConcentration(const gcoGameActor* actor, float amount);
     static void addRage(const gcoGameActor* actor, float amount);
 
-    // --- debug switches
-    bool isEndlessFight() const { return m_endlessFight; }
-    void setEndlessFight(bool on) { m_endlessFight = on; }
-    bool isNoFight() const { return m_noFight; }
-    void setNoFight(bool on) { m_noFight = on; }
-    bool isAllSkillsAI() const { return m_allSkillsAI; }
-    bool areBehavioursAllowed() const { return m_allowBehaviours; }
+    // --- debug switches (the host's debug menu shows them through the
+    // manager's property table)
+    struct Switches
+    {
+        bool noFight = false;            // while the game type is WALKOVER: no fight starts
+        bool drawPV = false;             // characters draw their life
+        bool drawFightInfo = false;      // skill controllers draw fight information
+        bool drawSlots = false;          // surrounding slots are drawn
+        bool drawTarget = false;         // characters draw their targets
+        bool endlessFight = false;       // a fight never ends: the dead revive
+        bool allSkillsAI = false;        // the AI may use every skill
+        bool allowBehaviours = true;     // behaviours may run
+        bool debugDrawDetection = false; // detection behaviours draw
+        bool simpleDebugDrawDetection = false;
+        bool allowRaycasts = true; // surrounding slots cast their rays
+        bool debugDraw = false;
+    };
+    Switches& getSwitches() { return m_switches; }
+    const Switches& getSwitches() const { return m_switches; }
+    bool isEndlessFight() const { return m_switches.endlessFight; }
+    void setEndlessFight(bool on) { m_switches.endlessFight = on; }
+    bool isNoFight() const { return m_switches.noFight; }
+    void setNoFight(bool on) { m_switches.noFight = on; }
+    bool isAllSkillsAI() const { return m_switches.allSkillsAI; }
+    bool areBehavioursAllowed() const { return m_switches.allowBehaviours; }
+    // Stores the switch (detection behaviours read it).
+    void setDebugDrawDetection(bool on) { m_switches.debugDrawDetection = on; }
     bool isGameOverPlayed() const { return m_gameOverPlayed; }
+    // A one-shot request for a dump of the fight; the next update takes it.
+    void requestDump() { m_dumpRequest = true; }
+    bool isDumpRequested() const { return m_dumpRequest; }
+    // "label [SIDE] - ENGAGEMENT - sources" of the fighter at the index;
+    // null past the last fighter.
+    const char* getFighterDebugText(int32_t index);
     // The debug switch that shows the fight's debug events as floating infos
     // over the characters (off).
     static bool s_debugEvents;
+    // The debug switch that shows the characters' states over them (off).
+    static bool s_debugStates;
 
 private:
     pgmFightInstance m_instance;
     int32_t m_fightState = pgmFightManagerState_IDLE;
-    bool m_noFight = false;
-    bool m_endlessFight = false;
-    bool m_allSkillsAI = false;
-    bool m_allowBehaviours = true;
+    Switches m_switches;
+    bool m_dumpRequest = false;
+    CommonCore::zdString m_debugText;
     bool m_fightActive = false;
     bool m_gameOverPlayed = false;
 };

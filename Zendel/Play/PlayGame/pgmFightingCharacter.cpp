@@ -5,12 +5,20 @@
 #include "Play/PlayGame/pgmFightInstance.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmTargetCandidate.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
 
 #include <algorithm>
 
 namespace ZendelGame
 {
+namespace
+{
+// The end reason of a skill whose character leaves the fight.
+constexpr int32_t kDisengagedReason = 3;
+} // namespace
+
 pgmFightingCharacter* pgmGetFightingCharacter(const gcoGameActor* actor)
 {
     pgmFightManager* fights = pgmFightManager::getInstance();
@@ -61,6 +69,8 @@ void pgmFightingCharacter::disengage()
         character->setTargetByType(pgmTargetKind_LAST_ORDERED, nullptr);
         character->setTargetByType(pgmTargetKind_GUI_SELECTION, nullptr);
     }
+    if (pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(m_actor))
+        skills->cancelCurrentSkill(kDisengagedReason);
     releasePushable();
 }
 
@@ -140,6 +150,20 @@ float pgmFightingCharacter::getAggroFor(const pgmFightingCharacter* opponent) co
         if (entry.opponent == opponent)
             return entry.aggro;
     return 0.0f;
+}
+
+void pgmFightingCharacter::updateDistanceFactors(CommonCore::zdVector<pgmTargetCandidate>& candidates)
+{
+    constexpr float kNear = 200.0f, kFar = 1000.0f;
+    for (pgmTargetCandidate& candidate : candidates)
+        candidate.distance = std::clamp(pgmGetCharacterEdgeDistance(m_actor, candidate.character), kNear, kFar);
+    for (AggroEntry& entry : m_aggroTable)
+    {
+        entry.distanceFactor = 0.0f;
+        for (const pgmTargetCandidate& candidate : candidates)
+            if (candidate.character == entry.opponent->getActor())
+                entry.distanceFactor = (candidate.distance - kNear) / (kFar - kNear);
+    }
 }
 
 void pgmFightingCharacter::forgetOpponent(const pgmFightingCharacter* opponent)

@@ -12,6 +12,7 @@ namespace ZendelGame
 class gcoGameActor;
 class pgmCharacterState;
 class pgmFightInstance;
+struct pgmTargetCandidate;
 
 // Fight sides (pliLibEFightingTeam); kNoSide for an actor that takes no side.
 enum pgmFightSide : int32_t
@@ -83,6 +84,10 @@ public:
     const CommonCore::zdVector<AggroEntry>& getAggroTable() const { return m_aggroTable; }
     // An entry at 0 for every other fighter of the instance not yet listed.
     void refreshAggroTable();
+    // The edge distance to each candidate, held within [200, 1000], is
+    // written into it; an entry whose opponent is a candidate takes the
+    // distance factor (distance - 200) / 800, the others 0.
+    void updateDistanceFactors(CommonCore::zdVector<pgmTargetCandidate>& candidates);
     // The entries of an opponent leave the table.
     void forgetOpponent(const pgmFightingCharacter* opponent);
 

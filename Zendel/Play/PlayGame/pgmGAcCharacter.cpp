@@ -8,9 +8,13 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameCore/gcoStreamingItemProxy.h"
+#include "Game/GameCore/gcoSynchronousLoadingProxy.h"
+#include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiRigidBodyService.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -22,25 +26,34 @@
 #include "Play/PlayGame/pgmGAcPlayer.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmEffectContext.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmPlayerControlInput.h"
 #include "Play/PlayGame/pgmRequestStanceChange.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmMatrixFromEulerAngles.h"
+#include "Play/PlayGame/pgmMovementManager.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliEffectLibrary.h"
+#include "Play/PlayLibrary/pliEffectLibraryEntry.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
 #include "Play/PlayLibrary/pliActionInfo.h"
 #include "Play/PlayLibrary/pliCollision.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibEActionType.h"
 #include "Play/PlayLibrary/pliOnFightEvent.h"
+#include "Play/PlayLibrary/pliRagdoll.h"
 #include "Play/PlayLibrary/pliSkill.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ZendelGame
 {
@@ -192,6 +205,53 @@ void pgmGAcCharacter::initComponents()
     }
 }
 
+void pgmGAcCharacter::registerStreamingResources()
+{
+    if (m_graphicController)
+        m_graphicController->rebuildModel(false);
+    if (m_actionController)
+        m_actionController->onActionsChanged();
+    gcoStreamingItemProxy proxy(&m_resources);
+    if (m_graphicController && m_graphicController->getCharacterElement())
+        pliGameActor::collectModelResources(proxy, m_graphicController->getCharacterElement()->model.get());
+    m_resources.setActive(false);
+}
+
+void pgmGAcCharacter::collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items)
+{
+    gcoGameActor::collectStreamingItems(list, items);
+    items.pushBack(&m_resources);
+}
+
+void pgmGAcCharacter::reloadResources()
+{
+    const bool enabled = isEnabled();
+    setEnabled(false);
+    gcoSynchronousLoadingProxy proxy;
+    pliGameActor* found = m_characterTag.isEmpty() ? nullptr : pliGameActor::findByName(m_characterTag.c_str());
+    if (found && found->isKindOf(pliCharacter::getStaticMetadata()))
+        pliGameActor::collectResources(proxy, found, false);
+    m_resources.releaseAllHandles();
+    m_resources.releaseAll();
+    registerStreamingResources();
+    m_resources.setActive(true);
+    m_resources.requestLoad();
+    if (Zendel::zdiAnimationService* animations =
+            Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService))
+        animations->refreshObject(getEngineObject());
+    setEnabled(enabled);
+}
+
+void pgmApplyCharacterTemplate(CommonCore::zdResourceHandler& handler, const char* name, Zendel::zdiWorld*,
+                               gcoGameActor*, int32_t mode)
+{
+    const pliGameActor* found = name && *name ? pliGameActor::findByName(name) : nullptr;
+    if (!found || !found->isKindOf(pliCharacter::getStaticMetadata()))
+        return;
+    constexpr int32_t kWithoutModels = 2;
+    pliGameActor::collectResources(handler, found, mode != kWithoutModels);
+}
+
 void pgmGAcCharacter::onAnimationEvent(const gcoGameEvent* event)
 {
     if (m_actionController)
@@ -236,8 +296,82 @@ bool pgmGAcCharacter::drawDebugDetails(const float* transform, uint32_t* debugFl
         const float at[3] = {center.x, center.y, center.z};
         const float size[3] = {20.0f, 20.0f, 20.0f};
         draw->drawBox(at, size, 0, 255, 0, 255, kDebugLayer);
+        drawDummyBones(*draw);
     }
     return drawDebug(transform, debugFlags);
+}
+
+void pgmGAcCharacter::drawDummyBones(Zendel::zdiDebugDrawService& draw) const
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    const char* names = m_debugDummy.boneNames.c_str();
+    if (!scene || !names || !*names)
+        return;
+    // The dummy's own frame: its rotation (degrees) and offset, on the bone.
+    constexpr float kDegrees = 0.017453292f;
+    const CommonCore::zdVec3& rotation = m_debugDummy.rotation;
+    CommonCore::zdMatrix44 local =
+        pgmMatrixFromEulerAngles(rotation.x * kDegrees, rotation.y * kDegrees, rotation.z * kDegrees);
+    local.setTranslation(m_debugDummy.position);
+    const CommonCore::zdVec3& size = m_debugDummy.size;
+    const float extent[3] = {size.x, size.y, size.z};
+    char bone[64];
+    for (const char* cursor = names; *cursor;)
+    {
+        const char* token = cursor;
+        const char* end = std::strchr(token, ';');
+        const size_t length = end ? size_t(end - token) : std::strlen(token);
+        cursor = end ? end + 1 : token + length;
+        // A name longer than any bone's is no bone.
+        if (length == 0 || length >= sizeof(bone))
+            continue;
+        std::memcpy(bone, token, length);
+        bone[length] = '\0';
+        float nodeMatrix[16];
+        const Zendel::zdiSceneNode node = scene->findBone(getHandle(), bone);
+        if (!node || !scene->getNodeTransform(node, nodeMatrix))
+            continue;
+        const CommonCore::zdMatrix44 world =
+            local * CommonCore::zdMatrix44(nodeMatrix, nodeMatrix + 4, nodeMatrix + 8, nodeMatrix + 12);
+        const CommonCore::zdVec3 origin = world.getTranslation();
+        const float at[3] = {origin.x, origin.y, origin.z};
+        draw.drawBox(at, extent, 0, 0, 255, 255, kDebugLayer);
+        // Its axes, five times the size along each: x red, y green, z blue.
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            const CommonCore::zdVec3 tip = origin + world.getRowVec3(axis).normalized() * (5.0f * extent[axis]);
+            const float to[3] = {tip.x, tip.y, tip.z};
+            draw.drawLine(at, to, axis == 0 ? 255 : 0, axis == 1 ? 255 : 0, axis == 2 ? 255 : 0, 255, kDebugLayer);
+        }
+    }
+}
+
+bool pgmGAcCharacter::drawDebug(const float* transform, uint32_t* debugFlags)
+{
+    gcoGameActor::drawDebug(transform, debugFlags);
+    if (!m_movementController)
+        return false;
+    if (m_graphicController)
+        m_graphicController->drawDebugDetails(transform, debugFlags);
+    if (m_characterState && pgmFightManager::s_debugStates)
+        m_characterState->drawDebugText();
+    // The movement: where it goes and what it last moved, from above the head.
+    const pgmMovementManager* movement = pgmMovementManager::getInstanceDirect();
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (draw && movement && movement->isDebugShown())
+    {
+        constexpr float kAbove = 150.0f;
+        constexpr float kScale = 50.0f;
+        const CommonCore::zdVec3 from = getPosition() + CommonCore::zdVec3(0.0f, 0.0f, kAbove);
+        const float at[3] = {from.x, from.y, from.z};
+        const CommonCore::zdVec3 velocity = from + m_movementController->getVelocity();
+        const CommonCore::zdVec3 moved = from + m_movementController->getLastMove() * kScale;
+        const float toVelocity[3] = {velocity.x, velocity.y, velocity.z};
+        const float toMoved[3] = {moved.x, moved.y, moved.z};
+        draw->drawLine(at, toVelocity, 20, 190, 20, 255, kDebugLayer);
+        draw->drawLine(at, toMoved, 190, 20, 20, 255, kDebugLayer);
+    }
+    return gcoGameActor::drawDebug(transform, debugFlags);
 }
 
 // --- definition
@@ -316,17 +450,57 @@ void pgmGAcCharacter::refreshAppearance(bool flag)
         enablePhysicsBody();
 }
 
+// The character's rigid body in the host: its movement controller's capsule.
+Zendel::zdiBodyHandle pgmGAcCharacter::getRigidBody() const
+{
+    return m_movementController ? m_movementController->getBody() : 0;
+}
+
 void pgmGAcCharacter::enablePhysicsBody()
 {
     if (m_graphicController)
         m_graphicController->refreshModel();
+    if (Zendel::zdiRigidBodyService* bodies = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRigidBodyService))
+        if (const Zendel::zdiBodyHandle body = getRigidBody())
+            bodies->setBodyActive(body, true);
     resetBodyPose();
 }
 
 void pgmGAcCharacter::disablePhysicsBody()
 {
+    if (Zendel::zdiRigidBodyService* bodies = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRigidBodyService))
+        if (const Zendel::zdiBodyHandle body = getRigidBody())
+            bodies->setBodyActive(body, false);
     if (m_graphicController)
         m_graphicController->disableLookAt();
+}
+
+void pgmGAcCharacter::setRagdollEnabled(bool enable)
+{
+    m_ragdollEnabled = enable;
+    const pliRagdoll* ragdoll = m_characterElement ? m_characterElement->ragdoll.get() : nullptr;
+    const char* file = ragdoll ? ragdoll->file.get() : nullptr;
+    Zendel::zdiRigidBodyService* bodies = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRigidBodyService);
+    const Zendel::zdiBodyHandle body = getRigidBody();
+    if (!file || !*file || !body || !bodies)
+        return;
+    if (enable)
+    {
+        // The ragdoll takes over from every action.
+        if (m_actionController)
+            m_actionController->stopActionsByMask(pgmGCoActionController::kAllSlots, pgmActionPriority_UNBREAKABLE,
+                                                  -1.0f);
+        if (!bodies->hasRagdoll(body))
+        {
+            bodies->loadRagdoll(body, file);
+            bodies->setBodyActive(body, true);
+        }
+    }
+    bodies->setRagdollActive(body, enable);
+    if (m_movementController)
+        m_movementController->setMoveEnabled(!enable);
+    if (m_graphicController)
+        m_graphicController->setLookAtEnabled(!enable);
 }
 
 void pgmGAcCharacter::finishPlayerSpawn() { refreshAppearance(true); }
@@ -365,6 +539,13 @@ void pgmGAcCharacter::setLookAtSpeedFactor(float factor)
 {
     if (m_body)
         m_body->setLookAtSpeedFactor(factor);
+}
+
+void pgmGAcCharacter::setLookAtSpeedFactorAndActor(float factor, gcoGameActor* actor)
+{
+    setLookAtSpeedFactor(factor);
+    if (m_movementController)
+        m_movementController->setLookAtActor(actor);
 }
 
 void pgmGAcCharacter::forceLookAt()
@@ -747,6 +928,7 @@ void pgmGAcCharacter::setDead(bool dead)
         setTargetByType(kind, nullptr);
     if (m_characterState)
         m_characterState->setDead(dead);
+    stopSkillForLifeChange();
     // Whatever the character was walking to is forgotten; the dead lie
     // still, unless they have a dying stance to play out.
     if (m_actionController)
@@ -759,6 +941,8 @@ void pgmGAcCharacter::setDead(bool dead)
 
     if (!dead)
     {
+        if (m_ragdollEnabled)
+            setRagdollEnabled(false);
         // The spawn point's squad (or the spawn point) learns of the revival.
         if (pgmGAcSpawnCharacter* spawn = getSpawnCharacter())
         {
@@ -791,12 +975,29 @@ void pgmGAcCharacter::setDead(bool dead)
             if (other->getTargetByType(kind) == this)
                 other->setTargetByType(kind, nullptr);
     }
+    requestControlSwitch();
+    // The character's passive, stance and death event effects.
+    if (pgmGCoEffectController* effects = pgmGetEffectController(this))
+    {
+        constexpr int32_t kDeathEventKinds[] = {0, 1, 7};
+        const pgmEffectSource none;
+        for (int32_t kind : kDeathEventKinds)
+            effects->launchEffectFrom(kind, none, -1);
+    }
     if (!isKindOf(&pgmGAcPlayer::s_classDefinition))
         rewardExperienceOnDeath();
 }
 
+void pgmGAcCharacter::stopSkillForLifeChange()
+{
+    // A skill ends with a death or a revival unless its step is above VERY_HIGH.
+    if (m_skillController)
+        m_skillController->stopCurrentSkill(pgmSkillEndReason_REVIVE_OR_DEAD, false, pgmActionPriority_VERY_HIGH);
+}
+
 void pgmGAcCharacter::revive(float lifeFraction)
 {
+    stopSkillForLifeChange();
     if (m_actionController)
     {
         m_actionController->setMoving(true);
@@ -815,6 +1016,7 @@ void pgmGAcCharacter::revive(float lifeFraction)
 
 void pgmGAcCharacter::resetForRespawn()
 {
+    stopSkillForLifeChange();
     if (m_actionController)
         m_actionController->setMoving(true);
     if (m_characterState)
@@ -851,6 +1053,87 @@ CommonCore::zdVec3 pgmGAcCharacter::getCapsuleTop() const
         top.z +=
             float(collision->capsuleHeight) + float(collision->capsuleZOffset) + 2.0f * float(collision->capsuleRadius);
     return top;
+}
+
+CommonCore::zdVec3 pgmGAcCharacter::getPromptAnchor() const
+{
+    constexpr float kAboveHead = 30.0f;
+    CommonCore::zdVec3 head;
+    if (!m_graphicController || !pgmGetHeadPosition(this, head))
+        return getCapsuleTop();
+    const CommonCore::zdVec3 position = getPosition();
+    return {position.x, position.y, head.z + kAboveHead};
+}
+
+void pgmGAcCharacter::playDeathIfDead()
+{
+    if (isDead() && m_actionController)
+        m_actionController->playActionById(pliLibEActionType_REVIVE_SOLO, true, 0.0f, pgmActionPriority_UNBREAKABLE,
+                                           pgmActionBlendMode_FROM_INFO);
+}
+
+void pgmGAcCharacter::endMeleeOverspeedEffect()
+{
+    pgmGCoEffectController* effects = pgmGetEffectController(this);
+    if (!effects)
+        return;
+    if (const pliEffectLibraryEntry* entry = pliEffectLibrary::findEntry("effect_skill_melee_overspeed"))
+        effects->stopEffectsOfDefinition(entry, 1);
+}
+
+void pgmGAcCharacter::onAutoAttackEvent(int32_t event)
+{
+    if (!m_skillController)
+        return;
+    constexpr int32_t kAssist = pgmGCoSkillController::kAutoAttackAssist;
+    constexpr int32_t kOn = pgmGCoSkillController::kAutoAttackOn;
+    constexpr int32_t kOff = pgmGCoSkillController::kAutoAttackOff;
+    const int32_t mode = m_skillController->getAutoAttack();
+    auto forgetAggressors = [this]
+    {
+        setTargetByType(pgmTargetKind_LAST_AGGRESSOR, nullptr);
+        setTargetByType(pgmTargetKind_LAST_AGGRESSOR_OFF, nullptr);
+    };
+    switch (event)
+    {
+    case pgmAutoAttackEvent_FIGHT_ENGAGED:
+        if (pgmGetControlledCharacter(getWorld()) != this)
+            m_skillController->setAutoAttack(kAssist);
+        forgetAggressors();
+        break;
+    case pgmAutoAttackEvent_INPUT_STACK:
+        if (mode == kAssist || mode == kOff)
+            m_skillController->setAutoAttack(kOn);
+        forgetAggressors();
+        break;
+    case pgmAutoAttackEvent_INPUT_DESTACK:
+        if (mode == kAssist || mode == kOn)
+            m_skillController->setAutoAttack(kOff);
+        break;
+    case pgmAutoAttackEvent_RECEIVE_DAMAGE:
+        if (mode == kAssist || mode == kOff)
+            m_skillController->setAutoAttack(kOn);
+        break;
+    case pgmAutoAttackEvent_TARGET_DEAD:
+        if (mode == kOn)
+            m_skillController->setAutoAttack(kOff);
+        break;
+    case pgmAutoAttackEvent_ASSIST_DEFENSIVE_ATTACK:
+        if (mode == kAssist)
+            m_skillController->setAutoAttack(kOff);
+        break;
+    default:
+        break;
+    }
+}
+
+void pgmGAcCharacter::requestControlSwitch()
+{
+    Zendel::zdiWorld* world = getWorld();
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(world);
+    pmaGameStateManager* manager = pmaGameStateManager::getInstance();
+    if (gameState && manager)
+        manager->requestSwitchCharacter(world, int32_t(gameState->chooseControllableIndex()));
 }
 
 // --- frame
@@ -1149,12 +1432,32 @@ bool setForceLookAt(gcoGameObject** object, const bool*, int32_t)
     character->forceLookAt();
     return true;
 }
+// The ragdoll switch: the host's bodies are brought up to date first.
+bool getRagdollEnable(bool* out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->isRagdollEnabled();
+    return true;
+}
+bool setRagdollEnable(gcoGameObject** object, const bool* value, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !value)
+        return false;
+    if (Zendel::zdiRigidBodyService* bodies = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRigidBodyService))
+        bodies->syncWorld(character->getWorld());
+    character->setRagdollEnabled(*value);
+    return true;
+}
 using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
 
 using Dummy = Character::DebugDummy;
 gcoPropertyDescriptor s_descriptors[] = {
     describe("PLAYER\\IsCameraTarget", gcoPropertyType::BOOL, &getCameraTarget, &setCameraTarget),
     describe("PLAYER\\IsInputTarget", gcoPropertyType::BOOL, &getInputTarget, &setInputTarget),
+    describe("PLAYER\\RagdollEnable", gcoPropertyType::BOOL, &getRagdollEnable, &setRagdollEnable),
     describe("MOVEMENT\\AngleOrientation", gcoPropertyType::VECTOR3, &getAngleOrientation, &setAngleOrientation),
     describe("CHARACTER\\Spawn", gcoPropertyType::OBJECT, &getSpawn, nullptr),
     describe("DEBUG\\Revive", gcoPropertyType::BOOL, &getRevive, &setRevive),

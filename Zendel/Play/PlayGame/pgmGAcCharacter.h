@@ -15,12 +15,21 @@
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
+#include "Play/PlayGame/pgmCharacterResources.h"
 #include "Play/PlayGame/pgmTargetSelection.h"
+
+namespace CommonCore
+{
+class zdResourceHandler;
+}
 
 namespace Zendel
 {
+class zdiDebugDrawService;
 class zdiEngineObject;
-}
+class zdiWorld;
+using zdiBodyHandle = uint32_t;
+} // namespace Zendel
 
 namespace ZendelGame
 {
@@ -50,6 +59,17 @@ enum pgmTargetKind : int32_t
     pgmTargetKind_LOCKED_TARGET = 7,
     pgmTargetKind_LAST_AGGRESSOR = 8,
     pgmTargetKind_LAST_AGGRESSOR_OFF = 9,
+};
+
+// What moves the skill controller's auto-attack mode.
+enum pgmAutoAttackEvent : int32_t
+{
+    pgmAutoAttackEvent_FIGHT_ENGAGED = 0,
+    pgmAutoAttackEvent_INPUT_STACK = 1,
+    pgmAutoAttackEvent_INPUT_DESTACK = 2,
+    pgmAutoAttackEvent_RECEIVE_DAMAGE = 3,
+    pgmAutoAttackEvent_TARGET_DEAD = 4,
+    pgmAutoAttackEvent_ASSIST_DEFENSIVE_ATTACK = 5,
 };
 
 class pgmGAcCharacter : public gcoGameActor, public gcoGameActorObserver
@@ -98,8 +118,20 @@ public:
     // The base pass; with the debug dummy shown, a green box of 20 at the
     // positioning box (local to the character); then drawDebug.
     bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
+    // The base pass; without movement controller false. The graphic
+    // controller's details; with the fight manager's state switch, the
+    // state's debug text; with the movement manager's debug switch, the
+    // velocity (green) and 50 times the last move (red) from 150 above the
+    // character. Answers the base pass run again.
+    bool drawDebug(const float* transform, uint32_t* debugFlags) override;
     // The host's animation events go to the action controller.
     void onAnimationEvent(const gcoGameEvent* event) override;
+    // The look is built again and the actions told; the model files of the
+    // definition are registered on the character's streaming item, which
+    // waits inactive until asked for.
+    void registerStreamingResources() override;
+    // The base part's items, then the character's own streaming item.
+    void collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items) override;
 
     // --- definition
     const CommonCore::zdString& getCharacterTag() const { return m_characterTag; }
@@ -174,8 +206,22 @@ public:
     // The animated model instance from the definition (what the host plays
     // the character's animations on), then the body's pose snapped.
     virtual void enablePhysicsBody();
-    // The look-at sites cleared and the model instance released.
+    // The look-at sites cleared and the rigid body taken out of the world.
     virtual void disablePhysicsBody();
+    // The character disabled meanwhile: what the definition needs loaded at
+    // once (without models), the streaming item emptied, registered again
+    // and asked for, the host's animations refreshed; enabled as before.
+    void reloadResources();
+    pgmCharacterResources& getResources() { return m_resources; }
+    // The host's rigid body of the character (its movement controller's
+    // capsule); 0 without one.
+    Zendel::zdiBodyHandle getRigidBody() const;
+    // The flag is kept. With the definition's ragdoll file and a rigid body:
+    // on, every action stops, the host loads the ragdoll when the body has
+    // none, the body goes limp and neither moves by the game nor looks at
+    // things; off gives the body back to the game.
+    void setRagdollEnabled(bool enable);
+    bool isRagdollEnabled() const { return m_ragdollEnabled; }
     // Completes a player character just spawned into a level: its look,
     // model instance and actions, as on a spawn.
     void finishPlayerSpawn();
@@ -190,6 +236,8 @@ public:
     CommonCore::zdVec3 getLookDirection() const;
     // The body's look-at speed factor (kept when positive).
     void setLookAtSpeedFactor(float factor);
+    // The speed factor, and the movement's look-at actor (cutscene keys).
+    void setLookAtSpeedFactorAndActor(float factor, gcoGameActor* actor);
     // One body update on the spot with smoothing (cutscene keys).
     void forceLookAt();
     // With a spawn point whose reward is not given yet: every party member
@@ -289,6 +337,30 @@ public:
     void postFightEvents() const;
     // The top of the collision capsule: position + (0, 0, height + z offset + 2 radius).
     CommonCore::zdVec3 getCapsuleTop() const;
+    // Where an interaction prompt stands: 30 above the head (the graphic
+    // controller's head position), else the capsule top.
+    CommonCore::zdVec3 getPromptAnchor() const;
+    // A dead character plays its action REVIVE_SOLO (its lying pose).
+    void playDeathIfDead();
+    // Moves the skill controller's auto-attack mode (0 off, 1 on, 2 waiting)
+    // on a fight event: FIGHT_ENGAGED 0 (off, except for the controlled
+    // character; the last aggressors are forgotten), INPUT_STACK 1,
+    // INPUT_DESTACK 2, RECEIVE_DAMAGE 3, TARGET_DEAD 4, ASSIST_DEFENSIVE 5.
+    void onAutoAttackEvent(int32_t event);
+    // Ends one running effect of the entry "effect_skill_melee_overspeed"
+    // (a cutscene starting ends the controlled character's overspeed).
+    void endMeleeOverspeedEffect();
+    // Moves the skill controller's auto-attack mode (0 assist, 1 on, 2 off):
+    // an engaged fight sets assist (not for the controlled character), an
+    // input stacked or damage received turns it on from assist or off, an
+    // input destacked turns it off from assist or on, a dead target turns it
+    // off from on, a defensive attack of an assist turns it off. Engaging and
+    // stacking also forget the last aggressors.
+    void onAutoAttackEvent(int32_t event);
+    // The game-state manager is asked to hand control in the character's
+    // world to the party member the game state picks (the controlled one
+    // while alive and controllable, else the next that is).
+    void requestControlSwitch();
 
     // --- frame
     // The per-frame character update: for a character of direct control the
@@ -335,9 +407,14 @@ public:
     static constexpr int32_t kLookAtTargetKind = pgmTargetKind_AUTO_TARGET;
 
 private:
+    // The debug dummy's blue boxes at the named bones (';'-separated) with
+    // their axes as lines of five times the dummy size.
+    void drawDummyBones(Zendel::zdiDebugDrawService& draw) const;
     // The slot of a kind 1 to 9, or -1.
     static int32_t slotOf(int32_t kind);
     void setObservedTarget(int32_t slot, gcoGameActor* actor);
+    // The skill controller's current skill ends (REVIVE_OR_DEAD).
+    void stopSkillForLifeChange();
 
     int32_t m_controlSuspension = 0;
     // Holds the block input off after an action knocked the character out of blocking.
@@ -361,7 +438,17 @@ private:
     CommonCore::zdString m_spawnName;
     CommonCore::zdString m_characterTag;
     bool m_inputTarget = false;
+    bool m_ragdollEnabled = false;
     DebugDummy m_debugDummy;
     uint8_t m_furtive = 0;
+    pgmCharacterResources m_resources{this};
 };
+
+// What a character of the definition named `name` needs, handed to the
+// handler: nothing unless it names a character definition. Mode 0 and 1:
+// its resources with the models; mode 2: without. (The skill tree's,
+// equipment's, behaviours' and footsteps' resources belong to classes of
+// their own.)
+void pgmApplyCharacterTemplate(CommonCore::zdResourceHandler& handler, const char* name, Zendel::zdiWorld* world,
+                               gcoGameActor* spawn, int32_t mode);
 } // namespace ZendelGame

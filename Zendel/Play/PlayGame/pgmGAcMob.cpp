@@ -10,6 +10,7 @@
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliTradeSettings.h"
 
@@ -96,7 +97,18 @@ void pgmGAcMob::onGameEvent(const gcoGameEvent* event)
     if (event->code == 0)
         setCharacterElement(nullptr);
     else if (event->code == 1)
+    {
         reapplyCharacterElement();
+        reloadResources();
+    }
+}
+
+void pgmGAcMob::disablePhysicsBody()
+{
+    pgmGAcCharacter::disablePhysicsBody();
+    if (pgmGCoGraphicController* graphic =
+            pgmGCoGraphicController::fromObject(findComponent(&pgmGCoGraphicController::s_classDefinition)))
+        graphic->releaseModel();
 }
 
 bool pgmGAcMob::changeCharacterTag(const char* tag)
@@ -104,6 +116,7 @@ bool pgmGAcMob::changeCharacterTag(const char* tag)
     setCharacterElement(nullptr);
     const bool stored = setCharacterTag(tag);
     reapplyCharacterElement();
+    reloadResources();
     return stored;
 }
 

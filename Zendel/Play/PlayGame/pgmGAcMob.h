@@ -45,6 +45,8 @@ public:
     // The character's version; library unloading (4, 0) drops the
     // definition, loading (4, 1) applies it again.
     void onGameEvent(const gcoGameEvent* event) override;
+    // The character's version, then the model is released.
+    void disablePhysicsBody() override;
 
     // The tag becomes the definition's name: the definition is dropped, the
     // tag stored and the definition applied again.

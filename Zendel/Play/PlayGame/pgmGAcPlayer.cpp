@@ -12,6 +12,8 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiTriggerVolume.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmEffectContext.h"
+#include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 
@@ -108,16 +110,6 @@ void pgmGAcPlayer::setEnabled(bool enabled)
         m_triggerVolume->setEnabled(enabled);
 }
 
-void pgmGAcPlayer::refreshLook()
-{
-    if (pgmGCoGraphicController* graphic = getGraphicController())
-    {
-        graphic->rebuildModel(true);
-        graphic->refreshModel();
-    }
-    resetBodyPose();
-}
-
 void pgmGAcPlayer::onGameEvent(const gcoGameEvent* event)
 {
     pgmGAcCharacter::onGameEvent(event);
@@ -129,18 +121,26 @@ void pgmGAcPlayer::onGameEvent(const gcoGameEvent* event)
     {
         reapplyCharacterElement();
         // The definition's files are loaded at once: the look is rebuilt now.
-        if (pliCharacter* definition = getCharacterElement())
-        {
-            gcoSynchronousLoadingProxy proxy;
-            pliGameActor::collectResources(proxy, definition, true);
-        }
-        refreshLook();
+        gcoSynchronousLoadingProxy proxy;
+        pgmApplyCharacterTemplate(proxy, getCharacterTag().c_str(), getWorld(), nullptr, 0);
+        refreshAppearance(true);
         if (Zendel::zdiAnimationService* animation =
                 Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService))
             animation->refreshObject(getEngineObject());
     }
     else if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == gcoGameplayEventCode::EQUIPMENT_CHANGED)
-        refreshLook();
+    {
+        if (pgmGCoGraphicController* graphic = getGraphicController())
+            graphic->rebuildModel(true);
+        enablePhysicsBody();
+        // What the new equipment brings: the passive and stance effects again.
+        if (pgmGCoEffectController* effects = pgmGetEffectController(this))
+        {
+            const pgmEffectSource none;
+            for (int32_t kind : {0, 1})
+                effects->launchEffectFrom(kind, none, -1);
+        }
+    }
 }
 
 // --- the property table "PlayPlayer": the tag, read only (the party's

@@ -52,9 +52,6 @@ public:
     Zendel::zdiHandle getStreamingTriggerTarget() const { return m_streamingTarget; }
 
 private:
-    // The look again: scene model, model instance, body pose.
-    void refreshLook();
-
     Zendel::zdiTriggerVolume* m_triggerVolume = nullptr;
     Zendel::zdiHandle m_streamingTarget = 0;
 };

@@ -4,6 +4,13 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGAcPlayer.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
@@ -42,7 +49,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_AddToFight::s_definition(&pliComAction_AddToFight_Metadata::s_instance, nullptr, 0);
+    pliComAction_AddToFight::s_definition(&pliComAction_AddToFight_Metadata::s_instance,
+                                          &pliComAction_AddToFight::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AddToFight, "AddToFight", &s_callbacks)
 
@@ -63,4 +71,62 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_pr
      true);
 gcoLibPropertyTable s_propertyTable("AddToFight", &pliComAction_AddToFight_Metadata::s_instance, s_properties, 3);
 } // namespace
+
+namespace
+{
+// The actor joins against the opponent when the fight manager accepts it.
+void engageAgainst(pgmFightManager& fights, gcoGameActor* actor, gcoGameActor* opponent)
+{
+    if (actor && fights.canJoinFight(actor, true))
+        fights.areOpponents(actor, opponent);
+}
+} // namespace
+
+bool pliComAction_AddToFight::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto* self = static_cast<const pliComAction_AddToFight*>(command);
+    gcoGameLevelObject* actor = nullptr;
+    gcoGameActor* opponent = context.target;
+    if (self->onSelf)
+    {
+        actor = context.subject;
+        opponent = context.target;
+    }
+    else if (self->onTarget)
+    {
+        actor = context.target;
+        opponent = gcoInstanceAs<gcoGameActor>(static_cast<gcoGameObject*>(context.subject));
+    }
+    else
+    {
+        const char* name = self->actorName.get();
+        if (!name || !name[0])
+            return false;
+        actor = pgmFindGameActor(context.world, name);
+    }
+    if (!actor)
+        return false;
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    if (!fights)
+        return true;
+    if (const pgmGAcSquad* squad = gcoInstanceAs<pgmGAcSquad>(static_cast<gcoGameObject*>(actor)))
+    {
+        CommonCore::zdVector<pgmGAcCharacter*> members;
+        squad->collectMembers(members);
+        for (pgmGAcCharacter* member : members)
+            engageAgainst(*fights, member, opponent);
+    }
+    else if (const auto* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(static_cast<gcoGameObject*>(actor)))
+        engageAgainst(*fights, spawn->getSpawnedCharacter(), opponent);
+    else if (auto* player = gcoInstanceAs<pgmGAcPlayer>(static_cast<gcoGameObject*>(actor)))
+    {
+        engageAgainst(*fights, player, opponent);
+        if (const pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.world))
+            for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)
+                engageAgainst(*fights, gameState->getPlayerCharacter(i), opponent);
+    }
+    else if (auto* character = gcoInstanceAs<pgmGAcCharacter>(static_cast<gcoGameObject*>(actor)))
+        engageAgainst(*fights, character, opponent);
+    return true;
+}
 } // namespace ZendelGame

@@ -15,5 +15,13 @@ struct pliComAction_AddToFight : pliComAction_AddToFight_Base
 {
     // The kind's record, listed by pliCommandActionLibItemDefinition.
     static pliCommandActionLibItemDefinition s_definition;
+
+    // Chooses the actor and its opponent (onSelf: the subject against the
+    // target; onTarget: the target against the subject; else the named
+    // actor against the target) and brings into the fight, against the
+    // opponent, whoever the actor stands for and the fight manager accepts:
+    // a squad's members, a spawn point's character, a player and the whole
+    // party, or a character. True once an actor was chosen.
+    static bool execute(const pliCommandActionLibItem* command, const pliCommandContext& context);
 };
 } // namespace ZendelGame

@@ -4,6 +4,8 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
@@ -30,11 +32,17 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
 
 gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
                                      &pliCommandCondition_Targeted_CanFight::s_definition);
+
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_CanFight::testActor);
+}
 } // namespace
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_CanFight::s_definition(&pliCommandCondition_Targeted_CanFight_Metadata::s_instance,
-                                                        nullptr);
+                                                        &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_CanFight, "canFight", &s_callbacks)
 
@@ -51,4 +59,15 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_CanFight",
                                     &pliCommandCondition_Targeted_CanFight_Metadata::s_instance, s_properties, 1);
 } // namespace
+
+bool pliCommandCondition_Targeted_CanFight::testActor(const pliCommandCondition_Targeted& targeted,
+                                                      const pliConditionContext& context, gcoGameObject* actor)
+{
+    (void)context;
+    const auto& condition = static_cast<const pliCommandCondition_Targeted_CanFight&>(targeted);
+    pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor);
+    const pgmFightManager* fights = pgmFightManager::getInstance();
+    return character && fights && fights->canJoinFight(character, true) &&
+           pgmFightManager::findFightInteraction(character, condition.checkConditions) >= 0;
+}
 } // namespace ZendelGame

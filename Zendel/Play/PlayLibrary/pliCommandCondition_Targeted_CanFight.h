@@ -11,5 +11,10 @@ struct pliCommandCondition_Targeted_CanFight : pliCommandCondition_Targeted_CanF
 {
     // The kind's record, listed by pliCommandConditionDefinition.
     static pliCommandConditionDefinition s_definition;
+
+    // A character the fight manager accepts that offers a fight (available
+    // now only with checkConditions).
+    static bool testActor(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                          gcoGameObject* actor);
 };
 } // namespace ZendelGame

@@ -12,5 +12,10 @@ struct pliCommandCondition_Targeted_FightingType : pliCommandCondition_Targeted_
 {
     // The kind's record, listed by pliCommandConditionDefinition.
     static pliCommandConditionDefinition s_definition;
+
+    // A character whose fight record's engagement (NONE 0, ENGAGING 1,
+    // FIGHTING 2; NONE without one) equals the value.
+    static bool testActor(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                          gcoGameObject* actor);
 };
 } // namespace ZendelGame

@@ -4,6 +4,8 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
@@ -30,10 +32,16 @@ void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt*
 
 gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
                                      &pliCommandCondition_Targeted_IsFightMember::s_definition);
+
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_IsFightMember::testActor);
+}
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_IsFightMember::s_definition(
-    &pliCommandCondition_Targeted_IsFightMember_Metadata::s_instance, nullptr);
+    &pliCommandCondition_Targeted_IsFightMember_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsFightMember, "isFightTeamMember", &s_callbacks)
 
@@ -50,4 +58,12 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_IsFightMember",
                                     &pliCommandCondition_Targeted_IsFightMember_Metadata::s_instance, s_properties, 1);
 } // namespace
+
+bool pliCommandCondition_Targeted_IsFightMember::testActor(const pliCommandCondition_Targeted& targeted,
+                                                           const pliConditionContext& context, gcoGameObject* actor)
+{
+    (void)context;
+    const auto& condition = static_cast<const pliCommandCondition_Targeted_IsFightMember&>(targeted);
+    return pgmFightManager::isFightTeamMember(gcoInstanceAs<gcoGameActor>(actor), condition.team.m_value);
+}
 } // namespace ZendelGame

@@ -12,5 +12,9 @@ struct pliCommandCondition_Targeted_IsFightMember : pliCommandCondition_Targeted
 {
     // The kind's record, listed by pliCommandConditionDefinition.
     static pliCommandConditionDefinition s_definition;
+
+    // The actor's available fight offer is on the team.
+    static bool testActor(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                          gcoGameObject* actor);
 };
 } // namespace ZendelGame

@@ -36,6 +36,8 @@
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/pgmMatrixFromEulerAngles.h"
+#include "Play/PlayGame/pgmMovementManager.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
@@ -1357,6 +1359,24 @@ bool getSpawn(gcoGameObject** out, gcoGameObject** object, int32_t)
     *out = character->getSpawnCharacter();
     return true;
 }
+// Debug damage: the character hurts itself by the amount (a negative one
+// heals) through the fight manager, as a blow would.
+bool getApplyDamage(float* out, gcoGameObject** object, int32_t)
+{
+    if (!characterOf(object) || !out)
+        return false;
+    *out = 0.0f;
+    return true;
+}
+bool setApplyDamage(gcoGameObject** object, const float* value, int32_t)
+{
+    Character* character = characterOf(object);
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    if (!character || !value || !fights)
+        return false;
+    fights->applyDamage(pgmDamage{*value, character, character});
+    return true;
+}
 bool getRevive(bool* out, gcoGameObject** object, int32_t)
 {
     if (!characterOf(object) || !out)
@@ -1460,6 +1480,7 @@ gcoPropertyDescriptor s_descriptors[] = {
     describe("PLAYER\\RagdollEnable", gcoPropertyType::BOOL, &getRagdollEnable, &setRagdollEnable),
     describe("MOVEMENT\\AngleOrientation", gcoPropertyType::VECTOR3, &getAngleOrientation, &setAngleOrientation),
     describe("CHARACTER\\Spawn", gcoPropertyType::OBJECT, &getSpawn, nullptr),
+    describe("DEBUG\\ApplyDamage", gcoPropertyType::FLOAT, &getApplyDamage, &setApplyDamage),
     describe("DEBUG\\Revive", gcoPropertyType::BOOL, &getRevive, &setRevive),
     describe("DEBUG\\PositioningBox", gcoPropertyType::VECTOR3, &DummyField<zdVec3, &Dummy::positioningBox>::get,
              &DummyField<zdVec3, &Dummy::positioningBox>::set),

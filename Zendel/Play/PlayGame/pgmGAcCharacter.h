@@ -342,11 +342,6 @@ public:
     CommonCore::zdVec3 getPromptAnchor() const;
     // A dead character plays its action REVIVE_SOLO (its lying pose).
     void playDeathIfDead();
-    // Moves the skill controller's auto-attack mode (0 off, 1 on, 2 waiting)
-    // on a fight event: FIGHT_ENGAGED 0 (off, except for the controlled
-    // character; the last aggressors are forgotten), INPUT_STACK 1,
-    // INPUT_DESTACK 2, RECEIVE_DAMAGE 3, TARGET_DEAD 4, ASSIST_DEFENSIVE 5.
-    void onAutoAttackEvent(int32_t event);
     // Ends one running effect of the entry "effect_skill_melee_overspeed"
     // (a cutscene starting ends the controlled character's overspeed).
     void endMeleeOverspeedEffect();

@@ -143,6 +143,7 @@ struct SessionRun
         game.processSessionRequests(0);
         host.animation().update();
         host.deliverMovement(game);
+        host.deliverPreview(game, frame);
         host.async().runPending();
         host.endFrame();
         ++frames;
@@ -823,8 +824,9 @@ int main(int argc, char** argv)
             game->update(&frame);
             game->processSessionRequests(0);
             host.animation().update();
-            // The characters' root motion and moves are the module's work too.
+            // The characters' root motion, moves, bodies and the camera are the module's work too.
             host.deliverMovement(*game);
+            host.deliverPreview(*game, frame);
             moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             // The host's background work of this frame: the module polls it on the next.
             host.async().runPending();

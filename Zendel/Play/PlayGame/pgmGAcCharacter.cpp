@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoCameraHelpers.h"
+#include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -507,15 +508,24 @@ void pgmGAcCharacter::setRagdollEnabled(bool enable)
 
 void pgmGAcCharacter::finishPlayerSpawn() { refreshAppearance(true); }
 
-void pgmGAcCharacter::updateBody(float dt)
+void pgmGAcCharacter::updateBody(const gcoFrameData* frameData)
 {
     if (!m_body)
         return;
     pgmBodyUpdateContext context;
-    context.elapsed = dt;
-    getForwardAxis(context.reference);
-    context.reference = context.reference.normalized();
-    context.look = getLookDirection();
+    context.elapsed = frameData ? frameData->durations[0] : 0.0f;
+    if (m_movementController)
+    {
+        const pgmMovementState& state = m_movementController->getState();
+        context.reference = state.getFacingEntry(1);
+        context.look = state.getLookEntry(3);
+    }
+    else
+    {
+        getForwardAxis(context.reference);
+        context.reference = context.reference.normalized();
+        context.look = getLookDirection();
+    }
     context.graphic = m_graphicController;
     m_body->update(context);
 }

@@ -33,6 +33,7 @@ using zdiBodyHandle = uint32_t;
 
 namespace ZendelGame
 {
+struct gcoFrameData;
 class pgmBody;
 class pgmCharacterState;
 class pgmGCoGraphicController;
@@ -225,9 +226,12 @@ public:
     // Completes a player character just spawned into a level: its look,
     // model instance and actions, as on a spawn.
     void finishPlayerSpawn();
-    // One body update of dt seconds: the body faces the character's forward
-    // direction and looks towards its look-at target.
-    void updateBody(float dt);
+    // The frame's body update (the movement manager's look pass, after the
+    // moves): smoothed over the frame's time step, the body faces the
+    // movement's facing direction and looks along the look direction the
+    // pass has just computed. Without a movement controller: the forward
+    // direction and the look towards the look-at target.
+    void updateBody(const gcoFrameData* frameData);
     // The actor the body turns to (the automatic target); null: ahead.
     gcoGameActor* getLookAtTarget() const;
     void setLookAtTarget(gcoGameActor* actor) { setTargetByType(kLookAtTargetKind, actor); }

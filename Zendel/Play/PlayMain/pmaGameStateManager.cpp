@@ -17,6 +17,8 @@
 #include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayLibrary/pliCompanion.h"
@@ -218,7 +220,7 @@ void pmaGameStateManager::executeGameType(const pmaGameStateRequest& request, Ze
         return;
     const int32_t old = state->getGameType();
     postGameplayEvent(kGameTypeLeft, reinterpret_cast<intptr_t>(state), old);
-    leaveGameType(*state, old);
+    leaveGameType(*state, old, world);
     state->setGameType(request.value);
     if (Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService))
         input->resetContext(0);
@@ -226,7 +228,25 @@ void pmaGameStateManager::executeGameType(const pmaGameStateRequest& request, Ze
     postGameplayEvent(kGameTypeEntered, reinterpret_cast<intptr_t>(state), request.value);
 }
 
-void pmaGameStateManager::leaveGameType(pgmGAcGameState& state, int32_t type)
+void pmaGameStateManager::releaseCharactersFromCutscene(Zendel::zdiWorld* world)
+{
+    if (!world)
+        return;
+    for (gcoGameActorClassIterator it(world, &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
+    {
+        auto* character = static_cast<pgmGAcCharacter*>(it.get());
+        if (pgmGCoMovementController* movement = character->getMovementController())
+        {
+            movement->setLookAtActor(nullptr);
+            movement->setCollisionFlag(
+                pgmCollisionFlag_WITH_BACKGROUND | pgmCollisionFlag_WITH_CHARACTERS | pgmCollisionFlag_GRAVITY, true);
+        }
+        if (pgmGCoCharacterActionController* actions = character->getActionController())
+            actions->moveVector = CommonCore::zdVec3();
+    }
+}
+
+void pmaGameStateManager::leaveGameType(pgmGAcGameState& state, int32_t type, Zendel::zdiWorld* world)
 {
     switch (type)
     {
@@ -237,6 +257,7 @@ void pmaGameStateManager::leaveGameType(pgmGAcGameState& state, int32_t type)
         activateMixer(kMixerPlay);
         break;
     case pgmGAcGameState::CUTSCENE:
+        releaseCharactersFromCutscene(world);
         deactivateMixer(kMixerCutscene);
         break;
     default:

@@ -186,6 +186,23 @@ TEST_F(GameStateManagerTest, LeavingACutsceneHandsTheCharactersBack)
         << "the gameplay bit is not the cutscene's to give back";
 }
 
+// A cutscene takes the view with its rendering switch and gives it back with
+// both switches off.
+TEST_F(GameStateManagerTest, ACutsceneTakesTheViewAndGivesItBack)
+{
+    ZendelHost::RenderService& render = host.render();
+    manager->requestGameType(pgmGAcGameState::CUTSCENE, 0);
+    manager->update(world);
+    EXPECT_TRUE(render.inCutsceneView());
+    EXPECT_EQ(render.cutsceneSwitch(), 1);
+    render.setSecondCutsceneSwitch(1);
+    manager->requestGameType(pgmGAcGameState::EXPLORE, 0);
+    manager->update(world);
+    EXPECT_FALSE(render.inCutsceneView());
+    EXPECT_EQ(render.cutsceneSwitch(), 0);
+    EXPECT_EQ(render.secondCutsceneSwitch(), 0);
+}
+
 TEST_F(GameStateManagerTest, ACharacterSwitchMovesControlAndCamera)
 {
     auto* first = spawn<pgmGAcCharacter>("hero", "PlayPlayer");

@@ -1093,6 +1093,12 @@ void pgmGAcCharacter::endMeleeOverspeedEffect()
         effects->stopEffectsOfDefinition(entry, 1);
 }
 
+void pgmGAcCharacter::playMeleeOverspeedEffect()
+{
+    if (pgmGCoEffectController* effects = pgmGetEffectController(this))
+        effects->launchNamedEffect("effect_skill_melee_overspeed");
+}
+
 void pgmGAcCharacter::onAutoAttackEvent(int32_t event)
 {
     if (!m_skillController)

@@ -349,6 +349,10 @@ public:
     // Ends one running effect of the entry "effect_skill_melee_overspeed"
     // (a cutscene starting ends the controlled character's overspeed).
     void endMeleeOverspeedEffect();
+    // Launches the library effect "effect_skill_melee_overspeed" on the
+    // character (nothing without an effect controller): a cutscene starting
+    // gives the controlled character its overspeed.
+    void playMeleeOverspeedEffect();
     // Moves the skill controller's auto-attack mode (0 assist, 1 on, 2 off):
     // an engaged fight sets assist (not for the controlled character), an
     // input stacked or damage received turns it on from assist or off, an

@@ -151,6 +151,9 @@ private:
     // would be walked on the next frame) and it collides again with the
     // background, the characters and under gravity.
     static void releaseCharactersFromCutscene(Zendel::zdiWorld* world);
+    // A cutscene takes the characters: skills end, the party's busy actions
+    // stop, and the controlled character gets its overspeed.
+    static void holdCharactersForCutscene(const pgmGAcGameState& state, Zendel::zdiWorld* world);
     void enterGameType(pgmGAcGameState& state, int32_t type, Zendel::zdiWorld* world);
     void setModes(int32_t first, int32_t second, int32_t third);
 

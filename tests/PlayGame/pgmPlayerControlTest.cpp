@@ -613,4 +613,25 @@ TEST_F(PlayerControlTest, DirectControlLaunchesTheFrameShortcutInPlaceOfTheQueue
         EXPECT_EQ(secondary(), c.secondary);
     }
 }
+
+TEST_F(PlayerControlTest, TheFrameDropsAGuiTargetThatIsNoEnemy)
+{
+    armSkills();
+    pgmGAcCharacter* foe = spawn("foe", 200.0f, 1);
+    pgmGAcCharacter* ally = spawn("ally", -200.0f, 0);
+    struct Case
+    {
+        pgmGAcCharacter* target;
+        bool blocked;
+        bool kept;
+    };
+    for (const Case& c : {Case{foe, false, true}, Case{ally, false, false}, Case{ally, true, true}})
+    {
+        SCOPED_TRACE(testing::Message() << c.target->getName() << (c.blocked ? " blocked" : ""));
+        skills->setBlockMainActions(c.blocked);
+        hero->setTargetByType(pgmTargetKind_GUI_SELECTION, c.target);
+        hero->update(0.0f);
+        EXPECT_EQ(hero->getTargetByType(pgmTargetKind_GUI_SELECTION) == c.target, c.kept);
+    }
+}
 } // namespace

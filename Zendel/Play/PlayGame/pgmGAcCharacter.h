@@ -171,6 +171,8 @@ public:
     // before or without); it is handed the action controller and, with each
     // definition, the definition's skill sets.
     pgmGCoSkillController* getSkillController() const { return m_skillController; }
+    // Caches another skill controller, handing it the action controller.
+    void setSkillController(pgmGCoSkillController* controller);
     // The skill-tree controller, cached when the components are made (null
     // before or without); it follows the definition (setCharacterElement).
     pgmGCoSkillTreeController* getSkillTreeController() const { return m_skillTreeController; }
@@ -273,16 +275,25 @@ public:
     // while the control is suspended (1); a character of direct control runs
     // updateDirectControls, any other updateSkillControls.
     virtual void updateByControl(float dt);
-    // Skill control: the movement input is read; RESET_TARGET held makes the
-    // next GUI target selection start afresh; SWITCH_TARGET1 (or the scroll
-    // wheel up) selects the previous GUI target, SWITCH_TARGET2 (or the
-    // wheel down) the next; ACTION1 without any skill
-    // or GUI target selects the best one.
+    // Skill control (needs the skill controller): the movement input is
+    // read; RESET_TARGET held makes the next GUI target selection start
+    // afresh; SWITCH_TARGET1 (or the scroll wheel up) selects the previous
+    // GUI target, SWITCH_TARGET2 (or the wheel down) the next. Unless the
+    // main actions are blocked, ACTION1 launches the ATTDAMAGE shortcut
+    // (selecting the best GUI target first when the character aims at
+    // nothing), else the first shortcut slot whose command is held is
+    // launched; a launch turns the automatic attacks on. CANCEL drops the
+    // last queued skill (or ends the current one) and turns them off. A
+    // current skill of the artificial intelligence ends when the character
+    // is moved, and moving turns the automatic attacks off.
     void updateSkillControls();
     // Direct control: the movement input is read. While fight inputs are
-    // allowed, an attack or push in stance NORMAL or CHARGE plays the
-    // stance's TO_OFFENSIVE action beside the current one, and a roll
-    // without evasion stops the actions. A living character that can be
+    // allowed and no order of the tactical pause is queued, the frame's
+    // shortcut slot (the main actions only unless blocked) replaces the
+    // queued skills: an attack or push in stance NORMAL or CHARGE only plays
+    // the stance's TO_OFFENSIVE action beside the current one, any other
+    // slot launches its skill; a roll without evasion stops the actions
+    // first and may cut a running action. A living character that can be
     // interrupted sprints (stance CHARGE) while TQX_SPRINT is held out of
     // fights in stance NORMAL or CHARGE, and walks again (NORMAL) when it is
     // released. Then, with fight inputs: TQX_BLOCK held blocks (stance
@@ -410,6 +421,9 @@ public:
     static constexpr int32_t kLookAtTargetKind = pgmTargetKind_AUTO_TARGET;
 
 private:
+    // The skill of the shortcut slot launched at the best target as the
+    // player launches (nothing without skill).
+    void launchShortcut(int32_t slot);
     // The debug dummy's blue boxes at the named bones (';'-separated) with
     // their axes as lines of five times the dummy size.
     void drawDummyBones(Zendel::zdiDebugDrawService& draw) const;

@@ -68,9 +68,8 @@ constexpr const char* kNoActionText = "NO ACTION AVAILABLE";
 constexpr int32_t kDebugInfoKind = 6;
 constexpr const char* kNoPathEffect = "no_path_available";
 // The debug launch: the skill bound to the first skill slot, as the player
-// launches it (in place, carried flag 8).
+// launches it.
 constexpr int32_t kLaunchBindSlot = 1;
-constexpr int32_t kPlayerLaunchFlags = 9;
 // The evaluation of a GUI target: hostile or of the same faction.
 constexpr uint32_t kGuiTargetFlags = 2;
 // Where the debug lines go on the screen.
@@ -624,6 +623,13 @@ void pgmGCoSkillController::cancelLastSkill(bool force)
         endCurrent(pgmSkillEndReason_SKILL_CANCEL, nullptr);
 }
 
+void pgmGCoSkillController::interruptCurrentSkill()
+{
+    const pgmSkill* skill = getCurrentSkill();
+    if (skill && skill->hasLaunchFlags(pgmSkillLaunchFlag_FROM_AI) && !isStepRunningAbove(kStopPriorityLimit))
+        endCurrent(pgmSkillEndReason_SKILL_INTERRUPT, nullptr);
+}
+
 void pgmGCoSkillController::cancelSkillsOnTarget(const gcoGameActor* target)
 {
     if (m_currentSkill && m_currentSkill->getTarget() == target && !isStepRunningAbove(pgmActionPriority_UNBREAKABLE))
@@ -1097,7 +1103,7 @@ bool writeSkill(gcoGameObject** object, const char* value, int32_t)
     const pliSkill* definition = value ? Controller::findSkillDefinition(value) : nullptr;
     if (!controller || !definition)
         return false;
-    controller->launchSkillAtBestTarget(definition, kPlayerLaunchFlags);
+    controller->launchSkillAtBestTarget(definition, Controller::kPlayerLaunchFlags);
     return true;
 }
 int32_t readReason(const Controller& c) { return c.getLastClearReason(); }

@@ -56,6 +56,8 @@ public:
     static constexpr int32_t kAutoAttackOff = 2;
     // The priority limit the stop paths are given.
     static constexpr int32_t kStopPriorityLimit = 4;
+    // The player's launches: in place, and flag 8 carried for the callers.
+    static constexpr int32_t kPlayerLaunchFlags = 9;
 
     explicit pgmGCoSkillController(Zendel::zdiEngineId engineComponent = 0);
     // Every skill it holds is ended and released.
@@ -169,6 +171,10 @@ public:
     // current one when forced or interruptible and not running above
     // VERY_HIGH.
     void cancelLastSkill(bool force);
+    // A current skill the artificial intelligence launched ends
+    // (SKILL_INTERRUPT) unless its step action runs above VERY_HIGH: the
+    // player takes the character back.
+    void interruptCurrentSkill();
     // Every skill aimed at the target ends (SKILL_CANCEL); the current one
     // unless its step action runs above UNBREAKABLE.
     void cancelSkillsOnTarget(const gcoGameActor* target);

@@ -1,12 +1,13 @@
 // Scripts making characters use skills: the command that has the subject or
-// the target launch a skill by name or purpose at the other party, queued on
-// the launcher's own skill controller.
+// the target launch a skill by name or purpose at the other party, and the
+// assassination, both queued on the launcher's own skill controller.
 #include "PlayScript/ScriptWorldFixture.h"
 
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliComAction_Assassinate.h"
 #include "Play/PlayLibrary/pliComAction_LaunchSkill.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
@@ -203,5 +204,82 @@ TEST_F(SkillCommandsTest, LaunchSkillQueuesOnTheChosenLaunchersController)
         EXPECT_EQ(queued(hero), each.heroQueues);
         EXPECT_EQ(queued(foe), each.foeQueues);
     }
+}
+
+// The assassin is the subject character, the victim the target character;
+// the skill is the library's assassination skill, launched in the background.
+TEST_F(SkillCommandsTest, AssassinateQueuesTheAssassinationSkillAtTheVictim)
+{
+    loadSkills({{"strike", pliLibESkillPurpose_ATTACK_DAMAGE}, {"gop_assassinat", pliLibESkillPurpose_NONE}});
+    enum Who
+    {
+        NOBODY,
+        HERO,
+        FOE,
+        STATUE,
+        NAMELESS,
+        PROP
+    };
+    const struct
+    {
+        const char* label;
+        Who subject, target;
+        bool result;
+        SkillCommandsList heroQueues;
+    } cases[] = {
+        {"a character at a character", HERO, FOE, true, {"gop_assassinat>foe/4"}},
+        {"the assassin is gone", NOBODY, FOE, false, {}},
+        {"the victim is gone", HERO, NOBODY, false, {}},
+        {"a victim that is no character", HERO, PROP, false, {}},
+        {"an assassin that is no character", PROP, HERO, false, {}},
+        {"an assassin without definition", NAMELESS, FOE, false, {}},
+        {"an assassin without controller", STATUE, FOE, false, {}},
+    };
+    int32_t index = 0;
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.label);
+        const std::string suffix = std::to_string(index++);
+        pgmGAcCharacter* hero = fighter("hero" + suffix);
+        pgmGAcCharacter* foe = fighter("foe" + suffix);
+        m_roles = {{hero, "hero"}, {foe, "foe"}};
+        pgmGAcCharacter* statue = spawnCharacter("statue" + suffix); // no components
+        statue->setCharacterElement(m_element);
+        pgmGAcCharacter* nameless = spawnCharacter("nameless" + suffix);
+        addComponents(nameless, {"PlaySkillController"});
+        gcoGameActor* prop = spawn("prop" + suffix, "DialogPlayer"); // an actor, no character
+        auto pick = [&](Who who) -> gcoGameActor*
+        {
+            switch (who)
+            {
+            case HERO:
+                return hero;
+            case FOE:
+                return foe;
+            case STATUE:
+                return statue;
+            case NAMELESS:
+                return nameless;
+            case PROP:
+                return prop;
+            default:
+                return nullptr;
+            }
+        };
+        auto* command = make<pliComAction_Assassinate>();
+        EXPECT_EQ(run(command, pliCommandContext(world, pick(each.subject), pick(each.target))), each.result);
+        EXPECT_EQ(queued(hero), each.heroQueues);
+        EXPECT_EQ(queued(nameless), SkillCommandsList{});
+    }
+}
+
+// Without the assassination skill in the library nothing is launched.
+TEST_F(SkillCommandsTest, AssassinateNeedsTheLibrarysAssassinationSkill)
+{
+    loadSkills({{"strike", pliLibESkillPurpose_ATTACK_DAMAGE}});
+    pgmGAcCharacter* hero = fighter("hero");
+    pgmGAcCharacter* foe = fighter("foe");
+    EXPECT_FALSE(run(make<pliComAction_Assassinate>(), pliCommandContext(world, hero, foe)));
+    EXPECT_EQ(queued(hero), SkillCommandsList{});
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcMob.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 
@@ -18,7 +19,7 @@ gcoGameObject* pgmGAcSpawnCharacter::createWithArg(uintptr_t handle)
 }
 
 [[maybe_unused]] static const bool s_registered = pgmGAcSpawnCharacter::s_classDefinition.initWithArgFactory(
-    &gcoGameActor::s_classDefinition, sizeof(pgmGAcSpawnCharacter), &pgmGAcSpawnCharacter::getRegisteredName,
+    &pgmGAcSpawn::s_classDefinition, sizeof(pgmGAcSpawnCharacter), &pgmGAcSpawnCharacter::getRegisteredName,
     &pgmGAcSpawnCharacter::createWithArg);
 
 bool pgmGAcSpawnCharacter::assign(CommonCore::zdString& field, const char* text)
@@ -41,6 +42,18 @@ pgmGAcSquad* pgmGAcSpawnCharacter::findSquad() const
     gcoGameObject* found = scene && world ? scene->getGameObject(world->getHandle(), m_squadName.c_str()) : nullptr;
     return found && found->isKindOf(&pgmGAcSquad::s_classDefinition) ? static_cast<pgmGAcSquad*>(found) : nullptr;
 }
+void pgmGAcSpawnCharacter::showActor()
+{
+    if (m_character)
+        m_character->setEnabled(true);
+}
+
+void pgmGAcSpawnCharacter::hideActor()
+{
+    if (m_character)
+        m_character->setEnabled(false);
+}
+
 pgmGAcCharacter* pgmGAcSpawnCharacter::spawnMob()
 {
     pgmGAcMob* mob = pgmGAcMob::createMob(getWorld(), m_actorName.c_str(), m_tag.c_str(), getName());

@@ -3,22 +3,28 @@
 // character into the level; it knows the character it spawned and the name
 // of the squad the character belongs to, the name it gives the actor it
 // spawns (`actorName`) and the game-actor definition it spawns (`tag`).
+// The spawn rule shows the character by switching it on and hides it by
+// switching it off.
 
 #include "Common/CommonCore/zdString.h"
-#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmGAcSpawn.h"
 
 namespace ZendelGame
 {
 class pgmGAcCharacter;
 class pgmGAcSquad;
 
-class pgmGAcSpawnCharacter : public gcoGameActor
+class pgmGAcSpawnCharacter : public pgmGAcSpawn
 {
     GCO_DECLARE_CLASS()
 
 public:
-    using gcoGameActor::gcoGameActor;
+    using pgmGAcSpawn::pgmGAcSpawn;
     static gcoGameObject* createWithArg(uintptr_t handle);
+
+    // --- overrides
+    void showActor() override;
+    void hideActor() override;
 
     // The character spawned here, or null.
     pgmGAcCharacter* getSpawnedCharacter() const { return m_character; }

@@ -16,6 +16,8 @@
 #include "Play/PlayGame/pgmGCoQuestController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/pgmGCoTriggerFight.h"
+#include "Play/PlayGame/pgmGCoTriggerSpawn.h"
 #include "Play/PlayScript/pscScriptManager.h"
 
 namespace ZendelGame
@@ -44,6 +46,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcCharacter::s_classDefinition,
     &pgmWaypoint::s_classDefinition,
     &pgmGAcWaypointPath::s_classDefinition,
+    &pgmGAcSpawn::s_classDefinition,
     &pgmGAcSquad::s_classDefinition,
     &pgmGAcSpawnCharacter::s_classDefinition,
     &pgmGCoGraphicController::s_classDefinition,
@@ -51,6 +54,8 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoActionController::s_classDefinition,
     &pgmGCoCharacterActionController::s_classDefinition,
     &pgmGCoSkillController::s_classDefinition,
+    &pgmGCoTriggerFight::s_classDefinition,
+    &pgmGCoTriggerSpawn::s_classDefinition,
     &pgmGCoLoot::s_classDefinition,
     &pgmGCoEffectController::s_classDefinition,
     &pgmGCoInventory::s_classDefinition,

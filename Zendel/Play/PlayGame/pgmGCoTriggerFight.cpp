@@ -1,0 +1,126 @@
+#include "Play/PlayGame/pgmGCoTriggerFight.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmFightingCharacter.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGAcSpawn.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmGCoTriggerFight::s_classDefinition;
+
+const char* pgmGCoTriggerFight::getRegisteredName() { return "TriggerFight"; }
+
+gcoGameObject* pgmGCoTriggerFight::createWithArg(uintptr_t id)
+{
+    return CommonCore::create<pgmGCoTriggerFight>("PlayGame\\pgmGCoTriggerFight.cpp", __LINE__,
+                                                  static_cast<Zendel::zdiEngineId>(id));
+}
+
+[[maybe_unused]] static const bool s_registered = pgmGCoTriggerFight::s_classDefinition.initWithArgFactory(
+    &gcoDynamicTrigger::s_classDefinition, sizeof(pgmGCoTriggerFight), &pgmGCoTriggerFight::getRegisteredName,
+    &pgmGCoTriggerFight::createWithArg);
+
+namespace
+{
+pgmGAcGameState* gameStateOf(const gcoGameObject* owner)
+{
+    const auto* actor = gcoInstanceAs<gcoGameActor>(const_cast<gcoGameObject*>(owner));
+    return actor ? pgmGAcGameState::findInWorld(actor->getWorld()) : nullptr;
+}
+
+// A party member or companion that can fight joins as an ally, with no source.
+void enlistAlly(pgmFightManager& fights, gcoGameActor* member)
+{
+    if (member && fights.canJoinFight(member, true))
+        fights.addActorWithSources(member, pgmFightSide_ALLY, 0);
+}
+} // namespace
+
+pgmGCoTriggerFight::pgmGCoTriggerFight(Zendel::zdiEngineId engineComponent) : gcoDynamicTrigger(engineComponent)
+{
+    setEventMask(kEventEnter | kEventLeave);
+}
+
+bool pgmGCoTriggerFight::acceptsObject(gcoGameActor* actor)
+{
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    const pgmGAcGameState* gameState = gameStateOf(getOwner());
+    if (!fights || !actor || !gameState || !pgmFightManager::isFightGameType(gameState->getGameType()))
+        return false;
+    if (fights->isNoFight())
+        return false;
+    const auto* owner = gcoInstanceAs<gcoGameActor>(getOwner());
+    if (!fights->canJoinFight(owner, true) || !actor->isEnabled())
+        return false;
+    return !gameState->isCompanion(actor);
+}
+
+void pgmGCoTriggerFight::onObjectEnter(gcoGameActor* actor)
+{
+    if (pgmGAcCharacter::fromActor(actor))
+        startFightWith(actor);
+}
+
+void pgmGCoTriggerFight::onObjectLeave(gcoGameActor* actor)
+{
+    if (pgmGAcCharacter::fromActor(actor))
+        leaveFight(actor);
+}
+
+bool pgmGCoTriggerFight::acceptsMessage(const gcoGameEvent* event)
+{
+    return !(event && event->kind == gcoGameEventKind::GAMEPLAY &&
+             event->code == gcoGameplayEventCode::EQUIPMENT_CHANGED);
+}
+
+void pgmGCoTriggerFight::onGameEvent(const gcoGameEvent* event)
+{
+    if (!event)
+        return;
+    if (acceptsMessage(event))
+        gcoDynamicTrigger::onGameEvent(event);
+    if (event->kind != gcoGameEventKind::GAMEPLAY)
+        return;
+    // By index: joining or leaving may make an actor drop out.
+    for (int32_t i = 0; i < getInsideCount(); ++i)
+    {
+        gcoGameActor* actor = pgmGAcCharacter::fromActor(getInside(i));
+        if (!actor)
+            continue;
+        if (pgmFightManager::hasFightInteraction(actor))
+            startFightWith(actor);
+        else
+            leaveFight(actor);
+    }
+}
+
+void pgmGCoTriggerFight::startFightWith(gcoGameActor* actor)
+{
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    if (!fights || !actor || !fights->canJoinFight(actor, true))
+        return;
+    const int32_t side = pgmFightManager::findFightInteraction(actor, true);
+    if (pgmGAcGameState* gameState = gameStateOf(getOwner()))
+    {
+        for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)
+            enlistAlly(*fights, gameState->getPlayerCharacter(i));
+        for (uint32_t i = 0; i < gameState->getCompanionCount(); ++i)
+            enlistAlly(*fights, gameState->getCompanion(i));
+    }
+    const auto* owner = gcoInstanceAs<gcoGameActor>(getOwner());
+    fights->addActorWithSources(actor, side, pgmGAcSpawn::initiatorBitOf(owner));
+}
+
+void pgmGCoTriggerFight::leaveFight(gcoGameActor* actor)
+{
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    if (!fights || !actor || fights->getEngagement(actor) != pgmFightEngagement_NONE)
+        return;
+    const auto* owner = gcoInstanceAs<gcoGameActor>(getOwner());
+    fights->removeActorSources(actor, pgmGAcSpawn::initiatorBitOf(owner));
+}
+} // namespace ZendelGame

@@ -1,0 +1,212 @@
+#include "Play/PlayGame/pgmGCoInteractionController.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmInteraction.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliGCoInteractionController.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmGCoInteractionController::s_classDefinition;
+
+const char* pgmGCoInteractionController::getRegisteredName() { return "InteractionController"; }
+
+namespace
+{
+constexpr const char* kSource = "PlayGame\\pgmGCoInteractionController";
+constexpr uint32_t kCreateLine = 24;
+constexpr uint32_t kDestructorLine = 115;
+constexpr uint32_t kCopyLine = 145;
+constexpr uint32_t kAddLine = 427;
+constexpr uint32_t kRemoveLine = 504;
+constexpr uint32_t kClearLine = 526;
+} // namespace
+
+gcoGameObject* pgmGCoInteractionController::createWithArg(uintptr_t id)
+{
+    return CommonCore::create<pgmGCoInteractionController>(kSource, kCreateLine, static_cast<Zendel::zdiEngineId>(id));
+}
+
+[[maybe_unused]] static const bool s_registered = pgmGCoInteractionController::s_classDefinition.initWithArgFactory(
+    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoInteractionController),
+    &pgmGCoInteractionController::getRegisteredName, &pgmGCoInteractionController::createWithArg);
+
+pgmGCoInteractionController::~pgmGCoInteractionController()
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        destroyInteraction(m_interactions[i], kDestructorLine);
+    m_interactions.clear();
+}
+
+pgmGCoInteractionController* pgmGCoInteractionController::fromActor(gcoGameActor* actor)
+{
+    if (!actor)
+        return nullptr;
+    if (const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor))
+        return character->getInteractionController();
+    return gcoInstanceAs<pgmGCoInteractionController>(actor->findComponent(&s_classDefinition));
+}
+
+bool pgmGCoInteractionController::getActiveFlag(gcoGameActor* actor)
+{
+    const pgmGCoInteractionController* controller = fromActor(actor);
+    return controller && controller->getFightOfferFlag();
+}
+
+pgmInteraction* pgmGCoInteractionController::createInteraction(uint32_t line) const
+{
+    pgmInteraction* interaction = CommonCore::create<pgmInteraction>(kSource, line);
+    if (interaction)
+        interaction->setOwner(getOwner());
+    return interaction;
+}
+
+void pgmGCoInteractionController::destroyInteraction(pgmInteraction* interaction, uint32_t line) const
+{
+    CommonCore::destroy(interaction, kSource, line);
+}
+
+bool pgmGCoInteractionController::copyInto(gcoGameObject* target) const
+{
+    auto* other = gcoInstanceAs<pgmGCoInteractionController>(target);
+    if (!other || other == this || !gcoGameComponent::copyInto(target))
+        return false;
+    bool complete = true;
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+    {
+        // A null entry keeps its index in the copy.
+        pgmInteraction* copy = nullptr;
+        if (const pgmInteraction* source = m_interactions[i])
+        {
+            copy = other->createInteraction(kCopyLine);
+            complete = copy && source->copyInto(copy) && complete;
+        }
+        if (!other->m_interactions.pushBack(copy))
+        {
+            destroyInteraction(copy, kCopyLine);
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+void pgmGCoInteractionController::onGameEvent(const gcoGameEvent* event)
+{
+    gcoGameComponent::onGameEvent(event);
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (pgmInteraction* interaction = m_interactions[i])
+            interaction->getConditions().onGameEvent(event);
+}
+
+void pgmGCoInteractionController::onAttach()
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (pgmInteraction* interaction = m_interactions[i])
+            interaction->setOwner(getOwner());
+}
+
+void pgmGCoInteractionController::applyLibraryElement()
+{
+    gcoGameComponent::applyLibraryElement();
+    const gliGameComponent* element = getLibraryElement();
+    if (element && element->isKindOf(pliGCoInteractionController::getStaticMetadata()))
+        addInteractionsFromDefinitions(static_cast<const pliGCoInteractionController*>(element)->interactions);
+}
+
+int32_t pgmGCoInteractionController::addInteraction()
+{
+    pgmInteraction* interaction = createInteraction(kAddLine);
+    if (!interaction)
+        return -1;
+    if (!m_interactions.pushBack(interaction))
+    {
+        destroyInteraction(interaction, kAddLine);
+        return -1;
+    }
+    return m_interactions.getCount() - 1;
+}
+
+int32_t pgmGCoInteractionController::addInteractionFromDefinition(const pliInteraction& definition)
+{
+    const int32_t index = addInteraction();
+    if (index >= 0)
+        m_interactions[index]->applyDefinition(definition);
+    return index;
+}
+
+void pgmGCoInteractionController::addInteractionsFromDefinitions(
+    const CommonCore::zdLibArray<pliInteraction>& definitions)
+{
+    for (const pliInteraction& definition : definitions)
+        addInteractionFromDefinition(definition);
+}
+
+void pgmGCoInteractionController::setInteractionsFromCharacter(const pliCharacter* definition)
+{
+    clearInteractions();
+    if (definition)
+        addInteractionsFromDefinitions(definition->interactions);
+}
+
+int32_t pgmGCoInteractionController::addInteractionCopy(const pgmInteraction& source)
+{
+    const int32_t index = addInteraction();
+    if (index >= 0)
+        source.copyInto(m_interactions[index]);
+    return index;
+}
+
+void pgmGCoInteractionController::addInteractionsOfActor(gcoGameActor* actor)
+{
+    auto* other =
+        actor ? gcoInstanceAs<pgmGCoInteractionController>(actor->findComponent(&s_classDefinition)) : nullptr;
+    // Copying from itself would never end: the list grows as it is walked.
+    if (!other || other == this)
+        return;
+    for (int32_t i = 0; i < other->m_interactions.getCount(); ++i)
+        if (const pgmInteraction* source = other->m_interactions[i])
+            addInteractionCopy(*source);
+}
+
+void pgmGCoInteractionController::removeInteraction(int32_t index)
+{
+    if (index < 0 || index >= m_interactions.getCount())
+        return;
+    destroyInteraction(m_interactions[index], kRemoveLine);
+    m_interactions.removeAt(index);
+}
+
+void pgmGCoInteractionController::clearInteractions()
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        destroyInteraction(m_interactions[i], kClearLine);
+    m_interactions.clear();
+}
+
+pgmInteraction* pgmGCoInteractionController::getInteraction(int32_t index) const
+{
+    return index >= 0 && index < m_interactions.getCount() ? m_interactions[index] : nullptr;
+}
+
+pgmInteraction* pgmGCoInteractionController::findFightInteraction(bool requireAvailable) const
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+    {
+        pgmInteraction* interaction = m_interactions[i];
+        if (interaction && interaction->getInteractionType() == pliLibEInteractionType_FIGHT &&
+            (!requireAvailable || interaction->isAvailable(nullptr)))
+            return interaction;
+    }
+    return nullptr;
+}
+
+bool pgmGCoInteractionController::hasAvailableInteraction() const
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (m_interactions[i] && m_interactions[i]->getLastAvailability())
+            return true;
+    return false;
+}
+} // namespace ZendelGame

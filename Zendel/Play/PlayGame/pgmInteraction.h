@@ -1,0 +1,107 @@
+#pragma once
+// pgmInteraction: one thing an actor offers the player (fight it, talk to it,
+// leave the level, ...): its kind, how it is confirmed, the key of its prompt
+// text, the input slot and line-of-sight rule of the prompt, the conditions
+// under which it is offered and the commands it runs, plus the markers that
+// place it on the actor. Interactions live in their actor's interaction
+// controller, which owns them; the owner word is the offering actor.
+//
+// Availability is the condition list's verdict, kept in the list: whoever
+// asks later (the hasAvailableInteraction condition) reads that last result.
+
+#include "Common/CommonCore/zdMatrix44.h"
+#include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoGameObject.h"
+#include "Play/PlayGame/pgmActionList.h"
+#include "Play/PlayGame/pgmConditionList.h"
+#include "Play/PlayLibrary/pliLibEFightingTeam.h"
+#include "Play/PlayLibrary/pliLibEInteractValidationType.h"
+#include "Play/PlayLibrary/pliLibEInteractionRaycastMode.h"
+#include "Play/PlayLibrary/pliLibEInteractionSlot.h"
+#include "Play/PlayLibrary/pliLibEInteractionType.h"
+
+namespace ZendelGame
+{
+class gcoGameActor;
+struct pliInteraction;
+struct pliInteractionMarker;
+
+// An attachment point of an actor: a node of its engine object ("ROOT": the
+// actor's own transform) and a transform relative to it. Markers are copied
+// by value and rebuilt from definitions, never archived.
+struct pgmSInteractionMarker
+{
+    gcoGameActor* owner = nullptr;
+    int32_t type = 0;
+    CommonCore::zdString node;
+    CommonCore::zdMatrix44 localMatrix;
+};
+
+class pgmInteraction : public gcoGameObject
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    pgmInteraction();
+    pgmInteraction(const pgmInteraction&) = delete;
+    pgmInteraction& operator=(const pgmInteraction&) = delete;
+    ~pgmInteraction() override = default;
+
+    // --- overrides
+    // Kind, confirmation, text key, team, slot, line-of-sight rule and both
+    // lists go along; markers do not.
+    bool copyInto(gcoGameObject* target) const override;
+    // The lists speak for the interaction's actor through the interaction.
+    void setOwner(gcoGameObject* owner) override;
+
+    // Evaluates the conditions with {owner's world, owner, target} and the
+    // interaction itself as object parameter; the list keeps the answer.
+    bool isAvailable(gcoGameActor* target);
+    // Runs the commands with {owner's world, owner, target, this}, tells the
+    // owner (event ACTION) and records the list's Once conditions for the
+    // owner. False without an owner (nothing runs then).
+    bool execute(gcoGameActor* target);
+    // The condition list's verdict of its latest evaluation.
+    bool getLastAvailability() const { return m_conditions.getLastResult(); }
+
+    // Fills the interaction from a definition record: kind, confirmation,
+    // text key, team, slot, line-of-sight rule, clones of its conditions and
+    // commands (the lists emptied first) and its markers.
+    void applyDefinition(const pliInteraction& definition);
+
+    // The first marker of that type, or null.
+    const pgmSInteractionMarker* findMarker(int32_t type) const;
+    // The marker of the definition's type: the existing one unchanged, else
+    // a new one built from the record (null when it cannot be kept).
+    const pgmSInteractionMarker* addMarker(const pliInteractionMarker& definition);
+    int32_t getMarkerCount() const { return m_markers.getCount(); }
+
+    gcoGameActor* getOwnerActor() const;
+    int32_t getInteractionType() const { return m_interactionType; }
+    void setInteractionType(int32_t type) { m_interactionType = type; }
+    int32_t getValidationType() const { return m_validationType; }
+    void setValidationType(int32_t type) { m_validationType = type; }
+    int32_t getFightTeam() const { return m_fightTeam; }
+    void setFightTeam(int32_t team) { m_fightTeam = team; }
+    int32_t getInteractionSlot() const { return m_interactionSlot; }
+    int32_t getRaycastMode() const { return m_raycastMode; }
+    const char* getLocKey() const { return m_locKey.c_str(); }
+    void setLocKey(const char* key) { m_locKey = key; }
+    pgmConditionList& getConditions() { return m_conditions; }
+    pgmActionList& getActions() { return m_actions; }
+    const pgmConditionList& getConditions() const { return m_conditions; }
+    const pgmActionList& getActions() const { return m_actions; }
+
+private:
+    int32_t m_interactionType = pliLibEInteractionType_NONE;
+    int32_t m_validationType = pliLibEInteractValidationType_NONE;
+    CommonCore::zdString m_locKey;
+    int32_t m_fightTeam = pliLibEFightingTeam_ENEMY;
+    pgmConditionList m_conditions;
+    pgmActionList m_actions;
+    int32_t m_interactionSlot = pliLibEInteractionSlot_INTERACTION_DOWN;
+    CommonCore::zdVector<pgmSInteractionMarker> m_markers;
+    int32_t m_raycastMode = pliLibEInteractionRaycastMode_EXCEPT_SELF;
+};
+} // namespace ZendelGame

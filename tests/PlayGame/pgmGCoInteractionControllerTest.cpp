@@ -10,6 +10,10 @@
 #include "Play/PlayGame/pgmInteraction.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_hasAvailableInteraction.h"
 #include "Play/PlayLibrary/pliConditionContext.h"
+#include "Play/PlayLibrary/pliComAction_LaunchDialog.h"
+#include "Play/PlayLibrary/pliCommandCondition_OnFight.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Alive.h"
+#include "hostArchive.h"
 #include "hostLibrarySource.h"
 
 #include <string>
@@ -82,6 +86,42 @@ protected:
         event.kind = gcoGameEventKind::LEVEL;
         event.code = 6;
         actor->onGameEvent(&event);
+    }
+
+    // The kinds of the own conditions, by class name, empty slots as "".
+    static std::vector<std::string> conditionKinds(const pgmInteraction* interaction)
+    {
+        std::vector<std::string> kinds;
+        for (int32_t i = 0; i < interaction->getConditions().getOwnCount(); ++i)
+        {
+            const pliCommandCondition* condition = interaction->getConditions().getOwnCondition(i);
+            kinds.emplace_back(condition ? condition->getMetadata()->getName() : "");
+        }
+        while (!kinds.empty() && kinds.back().empty())
+            kinds.pop_back();
+        return kinds;
+    }
+
+    // Stored data made older: the section's version and integer values
+    // (kept as written when absent).
+    static void interactionAge(ZendelHost::Archive& archive, int32_t version,
+                               const std::vector<std::pair<std::string, int32_t>>& integers)
+    {
+        std::vector<ZendelHost::Archive::Entry> entries = archive.entries();
+        for (ZendelHost::Archive::Entry& entry : entries)
+        {
+            if (entry.kind != ZendelHost::Archive::EntryKind::Value)
+                continue;
+            if (entry.key == "InteractionClassVersion")
+                entry.integer = version;
+            for (const auto& [key, value] : integers)
+                if (entry.key == key)
+                {
+                    entry.valueKind = ZendelHost::Archive::ValueKind::Integer;
+                    entry.integer = value;
+                }
+        }
+        archive.assign(std::move(entries));
     }
 
     static std::vector<std::string> keysOf(const pgmGCoInteractionController* controller)
@@ -218,5 +258,198 @@ TEST_F(InteractionControllerTest, AvailabilityIsKeptByTheConditionsAndRunningTel
     loose->setOwner(nullptr);
     EXPECT_FALSE(loose->execute(nullptr));
     EXPECT_EQ(host.postedEvents().size(), before + 1);
+}
+
+TEST_F(InteractionControllerTest, PresetsSetTheCommonInteractions)
+{
+    pgmGCoInteractionController* controller = character("Nobody", "nobody")->getInteractionController();
+    pgmInteraction* interaction = controller->getInteraction(controller->addInteraction());
+    ASSERT_NE(interaction, nullptr);
+    EXPECT_EQ(interaction->getInteractionType(), pliLibEInteractionType_NONE);
+    EXPECT_EQ(interaction->getFightTeam(), pliLibEFightingTeam_ENEMY);
+
+    interaction->applyPreset(pgmInteraction::PRESET_TALK);
+    EXPECT_EQ(interaction->getInteractionType(), pliLibEInteractionType_GENERAL_NEAR);
+    EXPECT_EQ(interaction->getValidationType(), pliLibEInteractValidationType_NEED_CONFIRMATION);
+    EXPECT_STREQ(interaction->getLocKey(), "#GUI_INT_SPEAK_TO");
+    const auto* dialogue = interaction->getActions().getOwnAction(0);
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_TRUE(dialogue->isKindOf(pliComAction_LaunchDialog::getStaticMetadata()));
+    EXPECT_STREQ(static_cast<const pliComAction_LaunchDialog*>(dialogue)->dialogName.get(), "Talk");
+    EXPECT_EQ(conditionKinds(interaction),
+              (std::vector<std::string>{"pliCommandCondition_OnFight", "pliCommandCondition_Targeted_Alive"}));
+    EXPECT_TRUE(bool(interaction->getConditions().getOwnCondition(0)->isFalse));
+    const auto* alive =
+        static_cast<const pliCommandCondition_Targeted_Alive*>(interaction->getConditions().getOwnCondition(1));
+    EXPECT_TRUE(bool(alive->onSelf) && bool(alive->value) && !bool(alive->isFalse));
+
+    interaction->applyPreset(pgmInteraction::PRESET_FIGHT);
+    EXPECT_EQ(interaction->getInteractionType(), pliLibEInteractionType_FIGHT);
+    EXPECT_EQ(interaction->getValidationType(), pliLibEInteractValidationType_AUTO);
+    EXPECT_STREQ(interaction->getLocKey(), "#GUI_INT_MURDER");
+    EXPECT_EQ(interaction->getActions().getOwnAction(0), nullptr) << "no commands";
+    interaction->applyPreset(pgmInteraction::PRESET_EXIT);
+    EXPECT_EQ(interaction->getInteractionType(), pliLibEInteractionType_EXIT);
+    EXPECT_STREQ(interaction->getLocKey(), "#GUI_INT_MURDER") << "only the type";
+    interaction->applyPreset(7);
+    EXPECT_EQ(interaction->getInteractionType(), pliLibEInteractionType_EXIT);
+}
+
+// Design data round-trips, and older data is brought up to date as it is read.
+TEST_F(InteractionControllerTest, DesignDataRoundTripsAndOlderDataIsMigrated)
+{
+    pgmGCoInteractionController* source = character("Source", "nobody")->getInteractionController();
+    pgmInteraction* talk = source->getInteraction(source->addInteraction());
+    talk->applyPreset(pgmInteraction::PRESET_TALK);
+    talk->setInteractionSlot(pliLibEInteractionSlot_INTERACTION_INFO);
+    talk->setRaycastMode(pliLibEInteractionRaycastMode_IF_MARKER);
+    talk->setFightTeam(pliLibEFightingTeam_ALLY);
+    source->getInteraction(source->addInteraction())->applyPreset(pgmInteraction::PRESET_FIGHT);
+
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(source->serialize(archive));
+    archive.startReading();
+    pgmGCoInteractionController* copy = character("Copy", "nobody")->getInteractionController();
+    ASSERT_TRUE(copy->serialize(archive));
+    ASSERT_EQ(keysOf(copy), (std::vector<std::string>{"#GUI_INT_SPEAK_TO", "#GUI_INT_MURDER"}));
+    const pgmInteraction* read = copy->getInteraction(0);
+    EXPECT_EQ(read->getInteractionType(), pliLibEInteractionType_GENERAL_NEAR);
+    EXPECT_EQ(read->getValidationType(), pliLibEInteractValidationType_NEED_CONFIRMATION);
+    EXPECT_EQ(read->getInteractionSlot(), pliLibEInteractionSlot_INTERACTION_INFO);
+    EXPECT_EQ(read->getRaycastMode(), pliLibEInteractionRaycastMode_IF_MARKER);
+    EXPECT_EQ(read->getFightTeam(), pliLibEFightingTeam_ALLY);
+    EXPECT_EQ(read->getOwner(), copy->getOwner());
+    EXPECT_EQ(conditionKinds(read), conditionKinds(talk));
+    EXPECT_EQ(copy->getInteraction(1)->getInteractionType(), pliLibEInteractionType_FIGHT);
+
+    // One interaction written as talk (dialogue, no conditions) or fight,
+    // then read as an older version.
+    const std::string onFight = "pliCommandCondition_OnFight", alive = "pliCommandCondition_Targeted_Alive";
+    const struct
+    {
+        int32_t version;
+        bool fight;
+        int32_t storedRaycast;
+        int32_t validation;
+        int32_t team;
+        int32_t raycast;
+        std::vector<std::string> conditions;
+    } rows[] = {
+        {2,
+         true,
+         3,
+         pliLibEInteractValidationType_AUTO,
+         pliLibEFightingTeam_ENEMY,
+         pliLibEInteractionRaycastMode_EXCEPT_SELF,
+         {}},
+        {4,
+         false,
+         3,
+         pliLibEInteractValidationType_NEED_CONFIRMATION,
+         pliLibEFightingTeam_NEUTRAL,
+         pliLibEInteractionRaycastMode_EXCEPT_SELF,
+         {onFight, alive}},
+        {8,
+         false,
+         1,
+         pliLibEInteractValidationType_NEED_CONFIRMATION,
+         pliLibEFightingTeam_NEUTRAL,
+         pliLibEInteractionRaycastMode_EXCEPT_SELF,
+         {alive}},
+        {9,
+         false,
+         3,
+         pliLibEInteractValidationType_NEED_CONFIRMATION,
+         pliLibEFightingTeam_NEUTRAL,
+         pliLibEInteractionRaycastMode_EXCEPT_SELF,
+         {alive}},
+        {10,
+         false,
+         3,
+         pliLibEInteractValidationType_NEED_CONFIRMATION,
+         pliLibEFightingTeam_NEUTRAL,
+         pliLibEInteractionRaycastMode_IF_MARKER,
+         {alive}},
+        {11,
+         false,
+         3,
+         pliLibEInteractValidationType_NEED_CONFIRMATION,
+         pliLibEFightingTeam_NEUTRAL,
+         pliLibEInteractionRaycastMode_IF_MARKER,
+         {}},
+    };
+    int32_t made = 0;
+    for (const auto& row : rows)
+    {
+        pgmGCoInteractionController* writer =
+            character("Old_" + std::to_string(made++), "nobody")->getInteractionController();
+        pgmInteraction* old = writer->getInteraction(writer->addInteraction());
+        old->setInteractionType(row.fight ? pliLibEInteractionType_FIGHT : pliLibEInteractionType_GENERAL_NEAR);
+        old->setValidationType(pliLibEInteractValidationType_NEED_CONFIRMATION);
+        old->setFightTeam(pliLibEFightingTeam_NEUTRAL);
+        old->setRaycastMode(row.storedRaycast);
+        old->setLocKey("#OLD");
+        old->getActions().setAction(0, pliComAction_LaunchDialog::getStaticMetadata());
+        ZendelHost::Archive stored;
+        stored.startWriting();
+        ASSERT_TRUE(old->serialize(stored));
+        interactionAge(stored, row.version,
+                       {{"interactionType", old->getInteractionType()},
+                        {"interactValidationType", pliLibEInteractValidationType_NEED_CONFIRMATION}});
+        stored.startReading();
+        pgmInteraction* loaded = writer->getInteraction(writer->addInteraction());
+        ASSERT_TRUE(loaded->serialize(stored));
+        EXPECT_EQ(loaded->getValidationType(), row.validation) << row.version;
+        EXPECT_EQ(loaded->getFightTeam(), row.team) << row.version;
+        EXPECT_EQ(loaded->getRaycastMode(), row.raycast) << row.version;
+        EXPECT_EQ(conditionKinds(loaded), row.conditions) << row.version;
+        EXPECT_STREQ(loaded->getLocKey(), row.fight ? "#GUI_INT_MURDER" : "#OLD") << row.version;
+        EXPECT_EQ(loaded->getActions().getOwnAction(0) != nullptr, !row.fight) << row.version;
+    }
+}
+
+// Markers place the prompt; without one it stands above the owner.
+TEST_F(InteractionControllerTest, MarkersPlaceThePromptAndDecideTheLineOfSight)
+{
+    pgmGAcCharacter* guard = character("Guard", "guard");
+    pgmGCoInteractionController* controller = guard->getInteractionController();
+    pgmInteraction* talk = controller->getInteraction(0);
+    pgmInteraction* fight = controller->getInteraction(1);
+
+    guard->setPosition({100.0f, 200.0f, 10.0f});
+    const CommonCore::zdVec3 prompt = talk->getPromptPosition();
+    EXPECT_FLOAT_EQ(prompt.x, 100.0f);
+    EXPECT_FLOAT_EQ(prompt.y, 200.0f);
+    EXPECT_FLOAT_EQ(prompt.z, 10.0f) << "the ROOT marker follows the actor";
+    const CommonCore::zdVec3 anchor = guard->getPromptAnchor();
+    const CommonCore::zdVec3 above = fight->getPromptPosition();
+    EXPECT_FLOAT_EQ(above.x, anchor.x);
+    EXPECT_FLOAT_EQ(above.z, anchor.z);
+    EXPECT_FALSE(talk->areMarkersResolvable()) << "the hand bone does not exist";
+    EXPECT_TRUE(fight->areMarkersResolvable());
+
+    const struct
+    {
+        pgmInteraction* interaction;
+        int32_t mode;
+        bool expected;
+    } rows[] = {
+        {talk, pliLibEInteractionRaycastMode_NONE, false},       {talk, pliLibEInteractionRaycastMode_ALL, true},
+        {talk, pliLibEInteractionRaycastMode_EXCEPT_SELF, true}, {talk, pliLibEInteractionRaycastMode_IF_MARKER, true},
+        {fight, pliLibEInteractionRaycastMode_IF_MARKER, false},
+    };
+    for (const auto& row : rows)
+    {
+        row.interaction->setRaycastMode(row.mode);
+        EXPECT_EQ(row.interaction->needsRaycast(), row.expected) << row.mode;
+    }
+
+    pgmInteractionRef ref{controller, 1};
+    EXPECT_EQ(ref.getInteraction(), fight);
+    EXPECT_EQ(ref.getOwner(), guard);
+    ref.index = controller->getInteractionCount();
+    EXPECT_EQ(ref.getInteraction(), nullptr);
+    EXPECT_EQ((pgmInteractionRef{nullptr, 0}).getOwner(), nullptr);
 }
 } // namespace

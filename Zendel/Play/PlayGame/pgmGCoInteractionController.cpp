@@ -1,7 +1,9 @@
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmInteraction.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -19,6 +21,9 @@ constexpr const char* kSource = "PlayGame\\pgmGCoInteractionController";
 constexpr uint32_t kCreateLine = 24;
 constexpr uint32_t kDestructorLine = 115;
 constexpr uint32_t kCopyLine = 145;
+constexpr uint32_t kReadLine = 168;
+// More interactions than this is not level data an actor can hold.
+constexpr int32_t kMaxStoredInteractions = 4096;
 constexpr uint32_t kAddLine = 427;
 constexpr uint32_t kRemoveLine = 504;
 constexpr uint32_t kClearLine = 526;
@@ -90,6 +95,35 @@ bool pgmGCoInteractionController::copyInto(gcoGameObject* target) const
         }
     }
     return complete;
+}
+
+bool pgmGCoInteractionController::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, getRegisteredName());
+    const bool reading = archive.isReading();
+    int32_t count = m_interactions.getCount();
+    archive.serializeInt("interactionCount", count);
+    int32_t first = 0;
+    if (reading)
+    {
+        if (count < 0 || count > kMaxStoredInteractions)
+            return false;
+        first = m_interactions.getCount();
+        for (int32_t i = 0; i < count; ++i)
+        {
+            pgmInteraction* interaction = createInteraction(kReadLine);
+            if (!interaction || !m_interactions.pushBack(interaction))
+            {
+                destroyInteraction(interaction, kReadLine);
+                return false;
+            }
+        }
+    }
+    bool complete = true;
+    for (int32_t i = first; i < m_interactions.getCount(); ++i)
+        if (pgmInteraction* interaction = m_interactions[i])
+            complete = interaction->serialize(archive) && complete;
+    return gcoGameComponent::serialize(archive) && complete;
 }
 
 void pgmGCoInteractionController::onGameEvent(const gcoGameEvent* event)

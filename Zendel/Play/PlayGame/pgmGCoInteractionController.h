@@ -46,6 +46,10 @@ public:
     // The level-object and component parts, then fresh copies of every
     // interaction bound to the target's owner.
     bool copyInto(gcoGameObject* target) const override;
+    // Design data: section "InteractionController" version 1 with
+    // "interactionCount", then every interaction's own section, then the
+    // component part. Reading appends to the list.
+    bool serialize(Zendel::zdiArchive& archive) override;
     // Every interaction's condition list hears the event (a gameplay event
     // makes it re-evaluate and keep its result).
     void onGameEvent(const gcoGameEvent* event) override;

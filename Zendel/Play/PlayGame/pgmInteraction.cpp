@@ -1,11 +1,22 @@
 #include "Play/PlayGame/pgmInteraction.h"
 
+#include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmQuestManager.h"
+#include "Play/PlayLibrary/pliComAction_LaunchDialog.h"
+#include "Play/PlayLibrary/pliCommandCondition_OnFight.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_Alive.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliInteraction.h"
+
+#include <cstring>
 
 #include <utility>
 
@@ -18,6 +29,57 @@ const char* pgmInteraction::getRegisteredName() { return "Interaction"; }
 // Made by its controller, never by name.
 [[maybe_unused]] static const bool s_registered = pgmInteraction::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(pgmInteraction), &pgmInteraction::getRegisteredName);
+
+namespace
+{
+constexpr const char* kRootNode = "ROOT";
+// How far above a non-character owner the prompt stands.
+constexpr float kPromptHeight = 100.0f;
+
+// The engine node of that name on the actor's object; 0 when none.
+Zendel::zdiSceneNode findOwnerNode(const gcoGameActor* owner, const char* name)
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    return owner && scene && name && name[0] ? scene->findBone(owner->getHandle(), name) : 0;
+}
+} // namespace
+
+// --- markers and references
+
+CommonCore::zdMatrix44 pgmSInteractionMarker::computeWorldMatrix() const
+{
+    if (!owner)
+        return localMatrix;
+    if (node.equals(kRootNode))
+        return localMatrix * owner->getWorldMatrix();
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    const Zendel::zdiSceneNode found = findOwnerNode(owner, node.c_str());
+    CommonCore::zdMatrix44 nodeMatrix;
+    if (!found || !scene->getNodeTransform(found, &nodeMatrix.m[0][0]))
+        return localMatrix;
+    return localMatrix * nodeMatrix;
+}
+
+CommonCore::zdVec3 pgmSInteractionMarker::computeWorldPosition() const { return computeWorldMatrix().getTranslation(); }
+
+bool pgmSInteractionMarker::isUsable() const
+{
+    if (node.isEmpty())
+        return false;
+    return node.equals(kRootNode) || findOwnerNode(owner, node.c_str()) != 0;
+}
+
+gcoGameActor* pgmInteractionRef::getOwner() const
+{
+    return controller ? gcoInstanceAs<gcoGameActor>(controller->getOwner()) : nullptr;
+}
+
+pgmInteraction* pgmInteractionRef::getInteraction() const
+{
+    return controller ? controller->getInteraction(index) : nullptr;
+}
+
+// --- interaction
 
 pgmInteraction::pgmInteraction()
 {
@@ -48,6 +110,8 @@ bool pgmInteraction::copyInto(gcoGameObject* target) const
     other->m_fightTeam = m_fightTeam;
     other->m_interactionSlot = m_interactionSlot;
     other->m_raycastMode = m_raycastMode;
+    other->m_fxNames[0] = m_fxNames[0];
+    other->m_fxNames[1] = m_fxNames[1];
     other->m_conditions.clear();
     other->m_actions.clear();
     return m_conditions.copyTo(other->m_conditions) && m_actions.copyTo(other->m_actions);
@@ -101,6 +165,162 @@ void pgmInteraction::applyDefinition(const pliInteraction& definition)
     }
     for (const pliInteractionMarker& marker : definition.markers)
         addMarker(marker);
+}
+
+CommonCore::zdVec3 pgmInteraction::getPromptPosition() const
+{
+    if (const pgmSInteractionMarker* marker = findMarker(pliLibEInteractionMarkerType_INTERACTION))
+        return marker->computeWorldPosition();
+    const gcoGameActor* owner = getOwnerActor();
+    if (const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(owner)))
+        return character->getPromptAnchor();
+    if (!owner)
+        return {0.0f, 0.0f, kPromptHeight};
+    CommonCore::zdVec3 position = owner->getPosition();
+    position.z += kPromptHeight;
+    return position;
+}
+
+bool pgmInteraction::needsRaycast() const
+{
+    switch (m_raycastMode)
+    {
+    case pliLibEInteractionRaycastMode_ALL:
+    case pliLibEInteractionRaycastMode_EXCEPT_SELF:
+        return true;
+    case pliLibEInteractionRaycastMode_IF_MARKER:
+        return findMarker(pliLibEInteractionMarkerType_INTERACTION) != nullptr;
+    default:
+        return false;
+    }
+}
+
+bool pgmInteraction::areMarkersResolvable() const
+{
+    for (int32_t i = 0; i < m_markers.getCount(); ++i)
+        if (!m_markers[i].isUsable())
+            return false;
+    return true;
+}
+
+void pgmInteraction::applyPreset(int32_t preset)
+{
+    switch (preset)
+    {
+    case PRESET_FIGHT:
+        m_interactionType = pliLibEInteractionType_FIGHT;
+        m_validationType = pliLibEInteractValidationType_AUTO;
+        m_locKey = "#GUI_INT_MURDER";
+        m_actions.clear();
+        m_fightTeam = pliLibEFightingTeam_ENEMY;
+        break;
+    case PRESET_TALK:
+    {
+        m_interactionType = pliLibEInteractionType_GENERAL_NEAR;
+        m_validationType = pliLibEInteractValidationType_NEED_CONFIRMATION;
+        m_locKey = "#GUI_INT_SPEAK_TO";
+        m_actions.clear();
+        if (auto* dialogue = static_cast<pliComAction_LaunchDialog*>(
+                m_actions.setAction(0, pliComAction_LaunchDialog::getStaticMetadata())))
+            dialogue->dialogName.assign("Talk");
+        // Not while a fight runs, and only while the owner lives.
+        m_conditions.setConditionType(0, 0);
+        if (pliCommandCondition* notInFight =
+                m_conditions.setCondition(0, pliCommandCondition_OnFight::getStaticMetadata()))
+            notInFight->isFalse = true;
+        m_conditions.setConditionType(1, 0);
+        if (auto* alive = static_cast<pliCommandCondition_Targeted_Alive*>(
+                m_conditions.setCondition(1, pliCommandCondition_Targeted_Alive::getStaticMetadata())))
+        {
+            alive->onSelf = true;
+            alive->value = true;
+        }
+        break;
+    }
+    case PRESET_EXIT:
+        m_interactionType = pliLibEInteractionType_EXIT;
+        break;
+    default:
+        break;
+    }
+}
+
+// --- design data
+
+void pgmInteraction::addDialogueCondition(CommonCore::zdLibElementMetadata* kind, bool isFalse)
+{
+    bool dialogue = false;
+    for (int32_t i = 0; i < m_actions.getOwnCount() && !dialogue; ++i)
+    {
+        const pliCommandActionLibItem* action = m_actions.getOwnAction(i);
+        dialogue = action && action->isKindOf(pliComAction_LaunchDialog::getStaticMetadata());
+    }
+    if (!dialogue)
+        return;
+    int32_t freeSlot = -1;
+    for (int32_t i = 0; i < m_conditions.getOwnCount(); ++i)
+    {
+        const pliCommandCondition* condition = m_conditions.getOwnCondition(i);
+        if (condition && condition->isKindOf(kind))
+            return;
+        if (!condition && freeSlot < 0)
+            freeSlot = i;
+    }
+    if (freeSlot < 0)
+        return;
+    pliCommandCondition* added = m_conditions.setCondition(freeSlot, kind);
+    if (!added)
+        return;
+    added->isFalse = isFalse;
+    if (added->isKindOf(pliCommandCondition_Targeted_Alive::getStaticMetadata()))
+    {
+        auto* alive = static_cast<pliCommandCondition_Targeted_Alive*>(added);
+        alive->onSelf = true;
+        alive->value = true;
+    }
+}
+
+bool pgmInteraction::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, kVersion, getRegisteredName());
+    const bool reading = archive.isReading();
+    const uint32_t stored = reading ? version.getStoredVersion() : kVersion;
+    if (stored < 7)
+        archive.serializeInt("interactionType", m_interactionType);
+    else
+        archive.serializeEnum("interactionType", m_interactionType, pliLibEInteractionTypeEnumDict);
+    archive.serializeString("interactionLocKey", m_locKey);
+    if (stored > 1)
+    {
+        if (stored < 7)
+            archive.serializeInt("interactValidationType", m_validationType);
+        else
+            archive.serializeEnum("interactValidationType", m_validationType, pliLibEInteractValidationTypeEnumDict);
+    }
+    m_conditions.serialize(archive);
+    m_actions.serialize(archive);
+    archive.serializeString("fxName", m_fxNames[0]);
+    archive.serializeString("fxName2", m_fxNames[1]);
+    if (reading && stored < 3 && m_interactionType == pliLibEInteractionType_FIGHT)
+        applyPreset(PRESET_FIGHT);
+    if (stored >= 4)
+        archive.serializeEnum("fightTeam", m_fightTeam, pliLibEFightingTeamEnumDict);
+    if (reading && stored < 5)
+        addDialogueCondition(pliCommandCondition_OnFight::getStaticMetadata(), true);
+    if (stored >= 6)
+        archive.serializeEnum("interactionSlot", m_interactionSlot, pliLibEInteractionSlotEnumDict);
+    if (stored >= 8)
+    {
+        archive.serializeEnum("raycastMode", m_raycastMode, pliLibEInteractionRaycastModeEnumDict);
+        // Version 8 stored a mode that was never chosen.
+        if (reading && stored == 8)
+            m_raycastMode = pliLibEInteractionRaycastMode_EXCEPT_SELF;
+    }
+    if (reading && stored < 10 && m_raycastMode == pliLibEInteractionRaycastMode_IF_MARKER)
+        m_raycastMode = pliLibEInteractionRaycastMode_EXCEPT_SELF;
+    if (reading && stored < 11)
+        addDialogueCondition(pliCommandCondition_Targeted_Alive::getStaticMetadata(), false);
+    return gcoGameObject::serialize(archive);
 }
 
 const pgmSInteractionMarker* pgmInteraction::findMarker(int32_t type) const

@@ -21,11 +21,17 @@
 #include "Play/PlayLibrary/pliLibEInteractionSlot.h"
 #include "Play/PlayLibrary/pliLibEInteractionType.h"
 
+namespace CommonCore
+{
+class zdLibElementMetadata;
+}
+
 namespace ZendelGame
 {
 class gcoGameActor;
 struct pliInteraction;
 struct pliInteractionMarker;
+class pgmInteraction;
 
 // An attachment point of an actor: a node of its engine object ("ROOT": the
 // actor's own transform) and a transform relative to it. Markers are copied
@@ -36,6 +42,29 @@ struct pgmSInteractionMarker
     int32_t type = 0;
     CommonCore::zdString node;
     CommonCore::zdMatrix44 localMatrix;
+
+    // The local matrix carried by the owner's transform ("ROOT", compared
+    // case-sensitively) or by the node's world transform; the local matrix
+    // alone without owner or node.
+    CommonCore::zdMatrix44 computeWorldMatrix() const;
+    CommonCore::zdVec3 computeWorldPosition() const;
+    // False for an empty node name; true for "ROOT"; else whether the owner
+    // has a bone or node of that name.
+    bool isUsable() const;
+};
+
+// One interaction named by its position in a controller's list; it may name
+// another one after a removal.
+class pgmGCoInteractionController;
+struct pgmInteractionRef
+{
+    pgmGCoInteractionController* controller = nullptr;
+    int32_t index = 0;
+
+    // The controller's owner; null without controller.
+    gcoGameActor* getOwner() const;
+    // The interaction at the index; null without controller or out of range.
+    pgmInteraction* getInteraction() const;
 };
 
 class pgmInteraction : public gcoGameObject
@@ -43,6 +72,16 @@ class pgmInteraction : public gcoGameObject
     GCO_DECLARE_CLASS()
 
 public:
+    // Current version of the "Interaction" section.
+    static constexpr uint32_t kVersion = 11;
+    // What the editor's preset sets at once.
+    enum Preset : int32_t
+    {
+        PRESET_NONE = 0,
+        PRESET_FIGHT = 1,
+        PRESET_TALK = 2,
+        PRESET_EXIT = 3,
+    };
     pgmInteraction();
     pgmInteraction(const pgmInteraction&) = delete;
     pgmInteraction& operator=(const pgmInteraction&) = delete;
@@ -54,6 +93,14 @@ public:
     bool copyInto(gcoGameObject* target) const override;
     // The lists speak for the interaction's actor through the interaction.
     void setOwner(gcoGameObject* owner) override;
+    // Design data: section "Interaction" (see kVersion); older data is
+    // brought up to date as it is read.
+    bool serialize(Zendel::zdiArchive& archive) override;
+
+    // FIGHT: a fight against an ENEMY team, confirmed at once, no commands.
+    // TALK: a dialogue "Talk" confirmed by the player, offered while no fight
+    // runs and the owner lives. EXIT: an exit. Anything else changes nothing.
+    void applyPreset(int32_t preset);
 
     // Evaluates the conditions with {owner's world, owner, target} and the
     // interaction itself as object parameter; the list keeps the answer.
@@ -77,6 +124,16 @@ public:
     const pgmSInteractionMarker* addMarker(const pliInteractionMarker& definition);
     int32_t getMarkerCount() const { return m_markers.getCount(); }
 
+    // Where the prompt stands: the first INTERACTION marker's world
+    // position; else above a character's head (its head bone 30 higher, or
+    // its capsule's height above its position); else 100 above the owner.
+    CommonCore::zdVec3 getPromptPosition() const;
+    // Whether the prompt needs a free line of sight (IF_MARKER: only with an
+    // INTERACTION marker).
+    bool needsRaycast() const;
+    // Whether every marker's node exists on the owner (true for none).
+    bool areMarkersResolvable() const;
+
     gcoGameActor* getOwnerActor() const;
     int32_t getInteractionType() const { return m_interactionType; }
     void setInteractionType(int32_t type) { m_interactionType = type; }
@@ -85,7 +142,10 @@ public:
     int32_t getFightTeam() const { return m_fightTeam; }
     void setFightTeam(int32_t team) { m_fightTeam = team; }
     int32_t getInteractionSlot() const { return m_interactionSlot; }
+    void setInteractionSlot(int32_t slot) { m_interactionSlot = slot; }
     int32_t getRaycastMode() const { return m_raycastMode; }
+    void setRaycastMode(int32_t mode) { m_raycastMode = mode; }
+    const char* getFxName(int32_t index) const { return m_fxNames[index & 1].c_str(); }
     const char* getLocKey() const { return m_locKey.c_str(); }
     void setLocKey(const char* key) { m_locKey = key; }
     pgmConditionList& getConditions() { return m_conditions; }
@@ -94,6 +154,13 @@ public:
     const pgmActionList& getActions() const { return m_actions; }
 
 private:
+    // When the first command is a dialogue and no condition of that kind is
+    // in the first array, one is added in the first free condition slot.
+    void addDialogueCondition(CommonCore::zdLibElementMetadata* kind, bool isFalse);
+
+    // The effect files that mark the interaction in the world (kept with the
+    // design data).
+    CommonCore::zdString m_fxNames[2];
     int32_t m_interactionType = pliLibEInteractionType_NONE;
     int32_t m_validationType = pliLibEInteractValidationType_NONE;
     CommonCore::zdString m_locKey;

@@ -4,7 +4,9 @@
 // the hasAvailableInteraction condition); running an interaction.
 #include "PlayGame/GameStateFixture.h"
 
+#include "Common/CommonCore/zdResourceHandler.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmInteraction.h"
@@ -451,5 +453,59 @@ TEST_F(InteractionControllerTest, MarkersPlaceThePromptAndDecideTheLineOfSight)
     ref.index = controller->getInteractionCount();
     EXPECT_EQ(ref.getInteraction(), nullptr);
     EXPECT_EQ((pgmInteractionRef{nullptr, 0}).getOwner(), nullptr);
+}
+
+// The editor adds and removes interactions through buttons that read false,
+// reaches the first six, and edits one through its own table.
+TEST_F(InteractionControllerTest, TheEditorAddsReachesAndRemovesInteractions)
+{
+    gcoGameObject* controller = character("Nobody", "nobody")->getInteractionController();
+    auto* interactions = static_cast<pgmGCoInteractionController*>(controller);
+    gcoPropertyInterface properties;
+    auto reach = [&](const char* name)
+    {
+        gcoGameObject* reached = nullptr;
+        EXPECT_TRUE(properties.getObjectReference(
+            &reached, controller,
+            gcoGameObjectDefinition::findProperty(&pgmGCoInteractionController::s_classDefinition, name), 0));
+        return reached;
+    };
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(properties.setBool(controller, "INTERACTIONS\\AddInteraction", true));
+    EXPECT_FALSE(properties.getBool(controller, "INTERACTIONS\\AddInteraction"));
+    ASSERT_EQ(interactions->getInteractionCount(), 3);
+    const pgmInteraction* second = interactions->getInteraction(1);
+    EXPECT_EQ(reach("INTERACTIONS\\Interaction2"), second);
+    EXPECT_NE(reach("INTERACTIONS\\Interaction3"), nullptr);
+
+    ASSERT_TRUE(properties.setBool(controller, "INTERACTIONS\\RemoveInteraction1", true));
+    EXPECT_FALSE(properties.getBool(controller, "INTERACTIONS\\RemoveInteraction1"));
+    EXPECT_EQ(reach("INTERACTIONS\\Interaction1"), second);
+    EXPECT_EQ(reach("INTERACTIONS\\Interaction3"), nullptr);
+    EXPECT_TRUE(properties.setBool(controller, "INTERACTIONS\\RemoveInteraction6", true));
+    EXPECT_EQ(interactions->getInteractionCount(), 2);
+
+    gcoGameObject* interaction = interactions->getInteraction(0);
+    ASSERT_TRUE(properties.setEnum(interaction, "INTERAC\\InteractionPreset", pgmInteraction::PRESET_FIGHT));
+    EXPECT_EQ(interactions->getInteraction(0)->getInteractionType(), pliLibEInteractionType_FIGHT);
+    int32_t preset = -1;
+    ASSERT_TRUE(properties.getEnum(interaction, "INTERAC\\InteractionPreset", &preset));
+    EXPECT_EQ(preset, pgmInteraction::PRESET_NONE) << "a preset is applied, not kept";
+    ASSERT_TRUE(properties.setEnum(interaction, "INTERAC\\RaycastMode", pliLibEInteractionRaycastMode_IF_MARKER));
+    EXPECT_EQ(interactions->getInteraction(0)->getRaycastMode(), pliLibEInteractionRaycastMode_IF_MARKER);
+    char text[32];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), interaction, "INTERAC\\InteractionLocKey"));
+    EXPECT_STREQ(text, "#GUI_INT_MURDER");
+
+    // The effect files set here are the resources the controller needs.
+    ASSERT_TRUE(properties.setFromText(interaction, "INTERAC\\FxName2", "fx/glow.pfx", 12));
+    ASSERT_TRUE(properties.setFromText(interactions->getInteraction(1), "INTERAC\\FxName1", "fx/ring.pfx", 12));
+    struct NameList : CommonCore::zdResourceHandler
+    {
+        std::vector<std::string> names;
+        void addResource(const char* name) override { names.emplace_back(name); }
+    } collected;
+    interactions->collectResources(collected);
+    EXPECT_EQ(collected.names, (std::vector<std::string>{"fx/glow.pfx", "fx/ring.pfx"}));
 }
 } // namespace

@@ -3,6 +3,8 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmInteraction.h"
@@ -134,6 +136,13 @@ void pgmGCoInteractionController::onGameEvent(const gcoGameEvent* event)
             interaction->getConditions().onGameEvent(event);
 }
 
+void pgmGCoInteractionController::collectResources(CommonCore::zdResourceHandler& handler)
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (const pgmInteraction* interaction = m_interactions[i])
+            interaction->collectResources(handler);
+}
+
 void pgmGCoInteractionController::onAttach()
 {
     for (int32_t i = 0; i < m_interactions.getCount(); ++i)
@@ -243,4 +252,77 @@ bool pgmGCoInteractionController::hasAvailableInteraction() const
             return true;
     return false;
 }
+
+// --- the property table "InteractionController": a button that adds an
+// interaction, the first six interactions and a button removing each.
+namespace
+{
+pgmGCoInteractionController* controllerOf(gcoGameObject** object)
+{
+    return gcoInstanceAs<pgmGCoInteractionController>(object);
+}
+
+bool getButton(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!controllerOf(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+bool pressAdd(gcoGameObject** object, const bool*, int32_t)
+{
+    pgmGCoInteractionController* controller = controllerOf(object);
+    return controller && controller->addInteraction() >= 0;
+}
+template <int32_t Index> bool getInteractionAt(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    pgmGCoInteractionController* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getInteraction(Index);
+    return true;
+}
+template <int32_t Index> bool pressRemove(gcoGameObject** object, const bool*, int32_t)
+{
+    pgmGCoInteractionController* controller = controllerOf(object);
+    if (!controller)
+        return false;
+    controller->removeInteraction(Index);
+    return true;
+}
+
+template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("INTERACTIONS\\AddInteraction", gcoPropertyType::BOOL, &getButton, &pressAdd),
+    describe("INTERACTIONS\\Interaction1", gcoPropertyType::OBJECT, &getInteractionAt<0>, ObjectSetter(nullptr)),
+    describe("INTERACTIONS\\Interaction2", gcoPropertyType::OBJECT, &getInteractionAt<1>, ObjectSetter(nullptr)),
+    describe("INTERACTIONS\\Interaction3", gcoPropertyType::OBJECT, &getInteractionAt<2>, ObjectSetter(nullptr)),
+    describe("INTERACTIONS\\Interaction4", gcoPropertyType::OBJECT, &getInteractionAt<3>, ObjectSetter(nullptr)),
+    describe("INTERACTIONS\\Interaction5", gcoPropertyType::OBJECT, &getInteractionAt<4>, ObjectSetter(nullptr)),
+    describe("INTERACTIONS\\Interaction6", gcoPropertyType::OBJECT, &getInteractionAt<5>, ObjectSetter(nullptr)),
+    describe("INTERACTIONS\\RemoveInteraction1", gcoPropertyType::BOOL, &getButton, &pressRemove<0>),
+    describe("INTERACTIONS\\RemoveInteraction2", gcoPropertyType::BOOL, &getButton, &pressRemove<1>),
+    describe("INTERACTIONS\\RemoveInteraction3", gcoPropertyType::BOOL, &getButton, &pressRemove<2>),
+    describe("INTERACTIONS\\RemoveInteraction4", gcoPropertyType::BOOL, &getButton, &pressRemove<3>),
+    describe("INTERACTIONS\\RemoveInteraction5", gcoPropertyType::BOOL, &getButton, &pressRemove<4>),
+    describe("INTERACTIONS\\RemoveInteraction6", gcoPropertyType::BOOL, &getButton, &pressRemove<5>),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("InteractionController", &pgmGCoInteractionController::s_classDefinition,
+                                 s_descriptorList, kPropertyCount);
+} // namespace
 } // namespace ZendelGame

@@ -1,8 +1,12 @@
 #include "Play/PlayGame/pgmInteraction.h"
 
+#include "Common/CommonCore/zdEnumDictionary.h"
+#include "Common/CommonCore/zdResourceHandler.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -80,6 +84,9 @@ pgmInteraction* pgmInteractionRef::getInteraction() const
 }
 
 // --- interaction
+
+const CommonCore::zdEnumDictionaryEntry pgmInteraction::kPresetNames[] = {
+    {"NONE", PRESET_NONE}, {"FIGHT", PRESET_FIGHT}, {"TALK", PRESET_TALK}, {"EXIT", PRESET_EXIT}, {nullptr, 0}};
 
 pgmInteraction::pgmInteraction()
 {
@@ -323,6 +330,13 @@ bool pgmInteraction::serialize(Zendel::zdiArchive& archive)
     return gcoGameObject::serialize(archive);
 }
 
+void pgmInteraction::collectResources(CommonCore::zdResourceHandler& handler) const
+{
+    for (const CommonCore::zdString& name : m_fxNames)
+        if (!name.isEmpty())
+            handler.addResource(name.c_str());
+}
+
 const pgmSInteractionMarker* pgmInteraction::findMarker(int32_t type) const
 {
     for (int32_t i = 0; i < m_markers.getCount(); ++i)
@@ -344,4 +358,116 @@ const pgmSInteractionMarker* pgmInteraction::addMarker(const pliInteractionMarke
         return nullptr;
     return &m_markers[m_markers.getCount() - 1];
 }
+
+// --- the property table "Interaction": what the editor shows of one
+// interaction (preset, kind, confirmation, text, effects, team, lists, slot,
+// line-of-sight rule).
+namespace
+{
+pgmInteraction* interactionOf(gcoGameObject** object) { return gcoInstanceAs<pgmInteraction>(object); }
+
+template <int32_t (pgmInteraction::*Get)() const> bool getInt(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmInteraction* interaction = interactionOf(object);
+    if (!interaction || !out)
+        return false;
+    *out = (interaction->*Get)();
+    return true;
+}
+template <void (pgmInteraction::*Set)(int32_t)> bool setInt(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmInteraction* interaction = interactionOf(object);
+    if (!interaction || !value)
+        return false;
+    (interaction->*Set)(*value);
+    return true;
+}
+bool getLocKey(const char** out, gcoGameObject** object, int32_t)
+{
+    pgmInteraction* interaction = interactionOf(object);
+    if (!interaction || !out)
+        return false;
+    *out = interaction->getLocKey();
+    return true;
+}
+bool setLocKey(gcoGameObject** object, const char* value, int32_t)
+{
+    pgmInteraction* interaction = interactionOf(object);
+    if (!interaction)
+        return false;
+    interaction->setLocKey(value ? value : "");
+    return true;
+}
+template <int32_t Index> bool getFx(const char** out, gcoGameObject** object, int32_t)
+{
+    pgmInteraction* interaction = interactionOf(object);
+    if (!interaction || !out)
+        return false;
+    *out = interaction->getFxName(Index);
+    return true;
+}
+template <int32_t Index> bool setFx(gcoGameObject** object, const char* value, int32_t)
+{
+    pgmInteraction* interaction = interactionOf(object);
+    if (!interaction)
+        return false;
+    interaction->setFxName(Index, value ? value : "");
+    return true;
+}
+bool getConditions(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    pgmInteraction* interaction = interactionOf(object);
+    if (!interaction || !out)
+        return false;
+    *out = &interaction->getConditions();
+    return true;
+}
+bool getActions(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    pgmInteraction* interaction = interactionOf(object);
+    if (!interaction || !out)
+        return false;
+    *out = &interaction->getActions();
+    return true;
+}
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, names);
+    return descriptor;
+}
+using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("INTERAC\\InteractionPreset", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getPreset>,
+             &setInt<&pgmInteraction::applyPreset>, pgmInteraction::kPresetNames),
+    describe("INTERAC\\InteractionType", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getInteractionType>,
+             &setInt<&pgmInteraction::setInteractionType>, pliLibEInteractionTypeEnumDict),
+    describe("INTERAC\\InteracValidationType", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getValidationType>,
+             &setInt<&pgmInteraction::setValidationType>, pliLibEInteractValidationTypeEnumDict),
+    describe("INTERAC\\InteractionLocKey", gcoPropertyType::TEXT, &getLocKey, &setLocKey),
+    describe("INTERAC\\FxName1", gcoPropertyType::TEXT, &getFx<0>, &setFx<0>),
+    describe("INTERAC\\FxName2", gcoPropertyType::TEXT, &getFx<1>, &setFx<1>),
+    describe("INTERAC\\FightTeam", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getFightTeam>,
+             &setInt<&pgmInteraction::setFightTeam>, pliLibEFightingTeamEnumDict),
+    describe("INTERAC\\Conditions", gcoPropertyType::OBJECT, &getConditions, ObjectSetter(nullptr)),
+    describe("INTERAC\\Actions", gcoPropertyType::OBJECT, &getActions, ObjectSetter(nullptr)),
+    describe("INTERAC\\InteractionSlot", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getInteractionSlot>,
+             &setInt<&pgmInteraction::setInteractionSlot>, pliLibEInteractionSlotEnumDict),
+    describe("INTERAC\\RaycastMode", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getRaycastMode>,
+             &setInt<&pgmInteraction::setRaycastMode>, pliLibEInteractionRaycastModeEnumDict),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("Interaction", &pgmInteraction::s_classDefinition, s_descriptorList, kPropertyCount);
+} // namespace
 } // namespace ZendelGame

@@ -24,7 +24,9 @@
 namespace CommonCore
 {
 class zdLibElementMetadata;
-}
+struct zdEnumDictionaryEntry;
+class zdResourceHandler;
+} // namespace CommonCore
 
 namespace ZendelGame
 {
@@ -74,6 +76,7 @@ class pgmInteraction : public gcoGameObject
 public:
     // Current version of the "Interaction" section.
     static constexpr uint32_t kVersion = 11;
+    static const CommonCore::zdEnumDictionaryEntry kPresetNames[];
     // What the editor's preset sets at once.
     enum Preset : int32_t
     {
@@ -146,6 +149,11 @@ public:
     int32_t getRaycastMode() const { return m_raycastMode; }
     void setRaycastMode(int32_t mode) { m_raycastMode = mode; }
     const char* getFxName(int32_t index) const { return m_fxNames[index & 1].c_str(); }
+    void setFxName(int32_t index, const char* name) { m_fxNames[index & 1] = name; }
+    // Hands the effect files to the handler (empty names left out).
+    void collectResources(CommonCore::zdResourceHandler& handler) const;
+    // What the editor reads back as the preset (applying one leaves it).
+    int32_t getPreset() const { return m_preset; }
     const char* getLocKey() const { return m_locKey.c_str(); }
     void setLocKey(const char* key) { m_locKey = key; }
     pgmConditionList& getConditions() { return m_conditions; }
@@ -165,6 +173,7 @@ private:
     int32_t m_validationType = pliLibEInteractValidationType_NONE;
     CommonCore::zdString m_locKey;
     int32_t m_fightTeam = pliLibEFightingTeam_ENEMY;
+    int32_t m_preset = PRESET_NONE;
     pgmConditionList m_conditions;
     pgmActionList m_actions;
     int32_t m_interactionSlot = pliLibEInteractionSlot_INTERACTION_DOWN;

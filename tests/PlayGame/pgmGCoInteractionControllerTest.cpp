@@ -8,6 +8,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmInteraction.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_hasAvailableInteraction.h"
@@ -181,6 +182,45 @@ TEST_F(InteractionControllerTest, TheDefinitionsInteractionsAreBuiltAndTheFightO
     guard->reapplyCharacterElement();
     EXPECT_EQ(keysOf(controller), (std::vector<std::string>{"#GUI_INT_SPEAK_TO"}));
     EXPECT_EQ(controller->findFightInteraction(false), nullptr);
+}
+
+// A spawned character also offers what its spawn point and the spawn point's
+// squad offer, after its own interactions.
+TEST_F(InteractionControllerTest, ASpawnedCharacterTakesTheInteractionsOfItsSpawnPointAndSquad)
+{
+    auto* spawnPoint = gcoInstanceAs<pgmGAcSpawnCharacter>(spawn(*level, "Spawn01", "SpawnCharacter"));
+    gcoGameActor* squad = spawn(*level, "Squad01", "PlaySquad");
+    ASSERT_NE(spawnPoint, nullptr);
+    ASSERT_NE(squad, nullptr);
+    ASSERT_TRUE(spawnPoint->setSquadName("Squad01"));
+    const struct
+    {
+        gcoGameActor* actor;
+        int32_t preset;
+    } offers[] = {{spawnPoint, pgmInteraction::PRESET_FIGHT}, {squad, pgmInteraction::PRESET_EXIT}};
+    for (const auto& offer : offers)
+    {
+        auto* controller = gcoInstanceAs<pgmGCoInteractionController>(
+            offer.actor->getOrCreateComponent("InteractionController", true, false));
+        ASSERT_NE(controller, nullptr);
+        controller->getInteraction(controller->addInteraction())->applyPreset(offer.preset);
+        EXPECT_EQ(pgmGCoInteractionController::fromActor(offer.actor), controller);
+    }
+
+    auto* villager = pgmGAcCharacter::fromActor(spawn(*level, "Villager", "PlayCharacter"));
+    ASSERT_NE(villager, nullptr);
+    ASSERT_TRUE(villager->setSpawnName("Spawn01"));
+    ASSERT_TRUE(villager->setCharacterTag("villager"));
+    villager->initComponents();
+    const pgmGCoInteractionController* controller = villager->getInteractionController();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->getInteractionCount(), 3);
+    EXPECT_STREQ(controller->getInteraction(0)->getLocKey(), "#GUI_INT_SPEAK_TO");
+    EXPECT_EQ(controller->getInteraction(1)->getInteractionType(), pliLibEInteractionType_FIGHT);
+    EXPECT_EQ(controller->getInteraction(2)->getInteractionType(), pliLibEInteractionType_EXIT);
+    EXPECT_EQ(controller->getInteraction(1)->getOwner(), villager);
+    refresh(villager);
+    EXPECT_TRUE(pgmGCoInteractionController::getActiveFlag(villager)) << "the spawn point's fight";
 }
 
 TEST_F(InteractionControllerTest, CopiesComeFromAnotherActorAndRemovalsCloseTheGap)

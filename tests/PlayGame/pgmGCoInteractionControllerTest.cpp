@@ -487,6 +487,17 @@ TEST_F(InteractionControllerTest, MarkersPlaceThePromptAndDecideTheLineOfSight)
         EXPECT_EQ(row.interaction->needsRaycast(), row.expected) << row.mode;
     }
 
+    // The debug marks stand at the prompt of every interaction but the fight.
+    host.debugDraw().clear();
+    EXPECT_FALSE(controller->drawDebugDetails(nullptr, nullptr));
+    const auto& shapes = host.debugDraw().shapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_TRUE(shapes[0].sphere);
+    EXPECT_FLOAT_EQ(shapes[0].center[2], 50.0f);
+    EXPECT_FLOAT_EQ(shapes[1].center[0], 100.0f);
+    EXPECT_FLOAT_EQ(shapes[1].size[2], 27.5f);
+    EXPECT_EQ(shapes[1].layer, 5);
+
     pgmInteractionRef ref{controller, 1};
     EXPECT_EQ(ref.getInteraction(), fight);
     EXPECT_EQ(ref.getOwner(), guard);

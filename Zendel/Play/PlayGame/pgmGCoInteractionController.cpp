@@ -136,6 +136,14 @@ void pgmGCoInteractionController::onGameEvent(const gcoGameEvent* event)
             interaction->getConditions().onGameEvent(event);
 }
 
+bool pgmGCoInteractionController::drawDebugDetails(const float* transform, uint32_t* debugFlags)
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (pgmInteraction* interaction = m_interactions[i])
+            interaction->drawDebugDetails(transform, debugFlags);
+    return false;
+}
+
 void pgmGCoInteractionController::collectResources(CommonCore::zdResourceHandler& handler)
 {
     for (int32_t i = 0; i < m_interactions.getCount(); ++i)

@@ -53,6 +53,8 @@ public:
     // Every interaction's condition list hears the event (a gameplay event
     // makes it re-evaluate and keep its result).
     void onGameEvent(const gcoGameEvent* event) override;
+    // Every interaction's debug marks; answers false.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
     // The effect files of every interaction.
     void collectResources(CommonCore::zdResourceHandler& handler) override;
     // Every interaction follows the new owner.

@@ -8,6 +8,7 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
@@ -208,6 +209,22 @@ bool pgmInteraction::areMarkersResolvable() const
         if (!m_markers[i].isUsable())
             return false;
     return true;
+}
+
+bool pgmInteraction::drawDebugDetails(const float*, uint32_t*)
+{
+    constexpr int32_t kLayer = 5;
+    constexpr uint8_t kColour[4] = {255, 201, 14, 255};
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!draw || !pgmGAcCharacter::fromActor(getOwner()) || m_interactionType == pliLibEInteractionType_FIGHT)
+        return false;
+    const CommonCore::zdVec3 prompt = getPromptPosition();
+    const float ball[3] = {prompt.x, prompt.y, prompt.z + 40.0f};
+    const float post[3] = {prompt.x, prompt.y, prompt.z + 15.0f};
+    const float postSize[3] = {10.0f, 10.0f, 27.5f};
+    draw->drawSphere(ball, 7.5f, kColour[0], kColour[1], kColour[2], kColour[3], kLayer);
+    draw->drawBox(post, postSize, kColour[0], kColour[1], kColour[2], kColour[3], kLayer);
+    return false;
 }
 
 void pgmInteraction::applyPreset(int32_t preset)

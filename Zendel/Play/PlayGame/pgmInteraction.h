@@ -96,6 +96,9 @@ public:
     bool copyInto(gcoGameObject* target) const override;
     // The lists speak for the interaction's actor through the interaction.
     void setOwner(gcoGameObject* owner) override;
+    // Marks a character's interaction other than a fight at its prompt (a
+    // ball over a post); answers false.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
     // Design data: section "Interaction" (see kVersion); older data is
     // brought up to date as it is read.
     bool serialize(Zendel::zdiArchive& archive) override;

@@ -25,9 +25,19 @@ class RenderService final : public Zendel::zdiRenderService
 public:
     const std::vector<Vec3>& focusPoints() const { return m_focusPoints; }
     void setFocusPoint(const float point[3]) override { m_focusPoints.push_back({point[0], point[1], point[2]}); }
+    void enterCutsceneView() override { m_inCutsceneView = true; }
+    void leaveCutsceneView() override { m_inCutsceneView = false; }
+    void setCutsceneSwitch(int32_t value) override { m_cutsceneSwitch = value; }
+    void setSecondCutsceneSwitch(int32_t value) override { m_secondCutsceneSwitch = value; }
+    bool inCutsceneView() const { return m_inCutsceneView; }
+    int32_t cutsceneSwitch() const { return m_cutsceneSwitch; }
+    int32_t secondCutsceneSwitch() const { return m_secondCutsceneSwitch; }
 
 private:
     std::vector<Vec3> m_focusPoints;
+    bool m_inCutsceneView = false;
+    int32_t m_cutsceneSwitch = 0;
+    int32_t m_secondCutsceneSwitch = 0;
 };
 
 // The pixel of a screen of width by height at which the camera object's view

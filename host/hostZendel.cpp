@@ -216,6 +216,10 @@ HOST_ITEM_CALL void Host::deliverMovement(ZendelGame::ginGameInterface& game)
     }
     game.updateMovementControllers(world, 0.0f);
 }
+HOST_ITEM_CALL void Host::deliverPreview(ZendelGame::ginGameInterface& game, const ZendelGame::gcoFrameData& frame)
+{
+    game.updateEditorPreview(m_scene.currentWorld(), &frame);
+}
 bool Host::projectToScreen(const float world[3], float screen[2])
 {
     return projectThroughCamera(m_parameters, m_activeCamera, world, kScreenWidth, kScreenHeight, screen);

@@ -39,7 +39,8 @@
 namespace ZendelGame
 {
 class ginGameInterface;
-}
+struct gcoFrameData;
+} // namespace ZendelGame
 
 namespace ZendelHost
 {
@@ -238,6 +239,11 @@ public:
     // world, then the turn in degrees), then the game is asked for the moves
     // of its movement controllers.
     void deliverMovement(ZendelGame::ginGameInterface& game);
+    // The host's last part of a frame, after the moves: the game's preview
+    // pass for the current world (or none), in which the characters' look
+    // directions and bodies, the game camera and the interface are updated
+    // with the frame's record.
+    void deliverPreview(ZendelGame::ginGameInterface& game, const ZendelGame::gcoFrameData& frame);
     // --- player inputs, the input configuration and the input contexts
     InputService& input() { return m_input; }
     // The start of a frame's input: the commands fed last frame are

@@ -2,6 +2,7 @@
 //
 //   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE] [--input SCRIPT]
 //              [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]
+//              [--skill NAME]
 //
 // It loads libZendelGame.so with dlopen (by default the one built beside the
 // program), initialises it with the stand-in host, has it load its data
@@ -90,6 +91,9 @@ struct Options
     uint32_t seed = ZendelHost::Host::kDefaultRandomSeed;
     // Experience given to the controlled character once the new game runs.
     float experience = 0.0f;
+    // A skill the first party member launches (as the player does) before
+    // the play frames; empty: none.
+    std::string skill;
 };
 
 std::string compiledName(std::string name)
@@ -139,6 +143,7 @@ struct SessionRun
         game.processSessionRequests(0);
         host.animation().update();
         host.deliverMovement(game);
+        host.deliverPreview(game, frame);
         host.async().runPending();
         host.endFrame();
         ++frames;
@@ -246,6 +251,18 @@ struct SessionRun
                 return member.name;
             }
         return {};
+    }
+    // The name of an enumeration property's value, or "?".
+    std::string enumName(ZendelGame::gcoGameObject* object, const char* name)
+    {
+        Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
+        int32_t position = -1, first = 0, count = 0;
+        const char* const* names = nullptr;
+        if (!properties || !object || !properties->getEnum(object, name, &position) ||
+            !properties->getEnumNames(object, name, &first, &count, &names) || !names || position < first ||
+            position >= first + count)
+            return "?";
+        return names[position - first];
     }
     // Gives the member experience through its state's editor property (a
     // notified change, as the game's rewards are).
@@ -424,6 +441,24 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
             std::printf("experience:  %s +%.0f: level %d -> %d, skill points %d -> %d, xp %.0f\n", hero.name.c_str(),
                         options.experience, level, hero.level, skillPoints, hero.skillPoints, hero.experience);
         }
+        // The skill asked for: launched through the skill controller's debug
+        // property, its states followed over the play frames.
+        ZendelGame::gcoGameObject* skills = nullptr;
+        std::string skillTrace;
+        std::string skillState = "IDLE";
+        if (!options.skill.empty() && !party.empty())
+        {
+            skills = run.component(party.front().actor, "PlaySkillController");
+            Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
+            if (!skills || !properties ||
+                !properties->setFromText(skills, "SKILL\\Skill", options.skill.c_str(),
+                                         static_cast<uint32_t>(options.skill.size() + 1)))
+            {
+                std::printf("skill:       %s cannot launch %s\n", party.front().name.c_str(), options.skill.c_str());
+                skills = nullptr;
+                failed = true;
+            }
+        }
         // The host's view: the game camera writes its position, look-at
         // point and field of view to it, and the host takes them each frame.
         ZendelHost::EngineObject& view = host.scene().createObject(*world, "HostView");
@@ -437,7 +472,18 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         {
             run.step(kFrameSeconds);
             host.recordCamera(run.frames);
+            if (skills)
+            {
+                const std::string state = run.enumName(skills, "SKILL\\State");
+                if (state != skillState)
+                    skillTrace += " " + state + "@" + std::to_string(i + 1);
+                skillState = state;
+            }
         }
+        if (skills)
+            std::printf("skill:       %s launches %s:%s, last end %s\n", party.front().name.c_str(),
+                        options.skill.c_str(), skillTrace.empty() ? " stopped before it started" : skillTrace.c_str(),
+                        run.enumName(skills, "SKILL\\LastClearReason").c_str());
         reportCameraPath(host.cameraRecord().frames());
         reportHeroPath(run.heroPath, run.heroAnimations);
         reportHeroBones(run.heroBones);
@@ -486,7 +532,8 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n"
-                 "                  [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]\n");
+                 "                  [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]\n"
+                 "                  [--skill NAME]\n");
 }
 
 bool parse(int argc, char** argv, Options& options)
@@ -510,6 +557,8 @@ bool parse(int argc, char** argv, Options& options)
             options.level = value;
         else if (argument == "--saves")
             options.saves = value;
+        else if (argument == "--skill")
+            options.skill = value;
         else if (argument == "--stage")
         {
             if (stageIndex(value) < 0)
@@ -775,8 +824,9 @@ int main(int argc, char** argv)
             game->update(&frame);
             game->processSessionRequests(0);
             host.animation().update();
-            // The characters' root motion and moves are the module's work too.
+            // The characters' root motion, moves, bodies and the camera are the module's work too.
             host.deliverMovement(*game);
+            host.deliverPreview(*game, frame);
             moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             // The host's background work of this frame: the module polls it on the next.
             host.async().runPending();

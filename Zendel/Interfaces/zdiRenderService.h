@@ -11,6 +11,13 @@ class zdiRenderService
 {
 public:
     virtual void setFocusPoint(const float point[3]) = 0;
+    // A cutscene's own view: entered when a cutscene takes the game and left
+    // when it gives it back, with the two switches its rendering settings
+    // hang on (1 on, 0 off).
+    virtual void enterCutsceneView() = 0;
+    virtual void leaveCutsceneView() = 0;
+    virtual void setCutsceneSwitch(int32_t value) = 0;
+    virtual void setSecondCutsceneSwitch(int32_t value) = 0;
 
 protected:
     ~zdiRenderService() = default;

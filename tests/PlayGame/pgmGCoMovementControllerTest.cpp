@@ -10,6 +10,8 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmActionManager.h"
+#include "Play/PlayGame/pgmBody.h"
+#include "Play/PlayGame/pgmBodyBoneSite.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
@@ -25,6 +27,11 @@
 #include "Play/PlayGame/pgmMovementManager.h"
 #include "Play/PlayGame/pgmMovementOrientationComputer.h"
 #include "Play/PlayGame/pgmMovementSlideComputer.h"
+#include "Play/PlayLibrary/pliBodyBoneSiteDefinition.h"
+#include "Play/PlayLibrary/pliBodyBoneSiteDefinitionConstraints.h"
+#include "Play/PlayLibrary/pliBodyConstraints.h"
+#include "Play/PlayLibrary/pliBodyDefinitionDesc.h"
+#include "Play/PlayLibrary/pliBoneSiteAxisConstraints.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliCollision.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
@@ -467,6 +474,54 @@ TEST_F(MovementControllerTest, LookAtChoosesItsSlotsInOrderAndKeepsTheFacingLeve
     runFrame();
     EXPECT_NEAR(movement->getState().getLookEntry(3).x, 1.0f, 1e-4f);
     EXPECT_EQ(movement->getState().getFacingEntry(3).z, 0.0f);
+}
+
+TEST_F(MovementControllerTest, TheLookPassTurnsEveryBodyAlongTheLookItComputed)
+{
+    // A neck and a head on it that may turn a quarter turn either way.
+    auto* constraints = m_builder.create<pliBodyConstraints>();
+    auto* bodyDefinition = m_builder.create<pliBodyDefinitionDesc>();
+    auto* sites = m_builder.createArray<pliBodyBoneSiteDefinition>(2);
+    const char* names[] = {"neck", "head"};
+    for (uint32_t i = 0; i < 2; ++i)
+    {
+        sites[i].name.assign(names[i]);
+        auto* values = m_builder.create<pliBodyBoneSiteDefinitionConstraints>();
+        values->yaw->lower = -90.0f;
+        values->yaw->upper = 90.0f;
+        values->yaw->smoothTime = 0.2f;
+        sites[i].constraints = values;
+    }
+    sites[1].parent.assign("neck");
+    bodyDefinition->boneSites.set(sites, 2);
+    constraints->bodyDefinition = bodyDefinition;
+
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGAcCharacter* foe = spawn("Foe", {300, 400, 0});
+    hero->getMovementController()->setLookAtTarget(foe, 4);
+    pgmBody* body = hero->getBody();
+    ASSERT_NE(body, nullptr);
+    body->setConstraints(constraints);
+    foe->getBody()->setConstraints(constraints);
+    ASSERT_EQ(body->getSiteCount(), 2);
+    const pgmBodyBoneSite* head = body->getSite(1);
+    ASSERT_EQ(head->getParentIndex(), 0);
+    const float before = head->getAngles().getValueDirection().y;
+    for (int i = 0; i < 10; ++i)
+        runFrame();
+    // The head aims at the foe, 0.6 along the facing and 0.8 aside; the root
+    // site keeps straight ahead.
+    EXPECT_NEAR(head->getAngles().getTargetDirection().y, 0.6f, 1e-4f);
+    EXPECT_NEAR(std::fabs(head->getAngles().getTargetDirection().x), 0.8f, 1e-4f);
+    EXPECT_LT(head->getAngles().getValueDirection().y, before) << "smoothed over the frames' steps";
+    EXPECT_NEAR(body->getSite(0)->getAngles().getTargetDirection().y, 1.0f, 1e-4f);
+
+    // A character whose actor is not applied keeps its body as it was.
+    const zdVec3 held = foe->getBody()->getSite(1)->getAngles().getTargetDirection();
+    foe->getMovementController()->setLookAtTarget(hero, 4);
+    foe->setEnabled(false);
+    runFrame();
+    EXPECT_EQ(foe->getBody()->getSite(1)->getAngles().getTargetDirection(), held);
 }
 
 TEST_F(MovementControllerTest, CollisionSettingsGiveGroupsMasksAndTexts)

@@ -7,14 +7,19 @@
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmEffectManager.h"
+#include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmMakeDisplacementOrder.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmSkillCharge.h"
+#include "Play/PlayGame/pgmSkillCross.h"
 #include "Play/PlayGame/pgmSkillEffectLifeController.h"
 #include "Play/PlayGame/pgmSkillGoTo.h"
 #include "Play/PlayGame/pgmSkillManager.h"
@@ -23,9 +28,12 @@
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_hasSkillPlaying.h"
 #include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliEffectLibrary.h"
+#include "Play/PlayLibrary/pliEffectLibraryEntry.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibEActionType.h"
+#include "Play/PlayLibrary/pliSkillCondition_Positioning.h"
 #include "Play/PlayLibrary/pliSkillEffectStance.h"
 #include "Play/PlayLibrary/pliSkillLibrary.h"
 
@@ -55,6 +63,10 @@ struct SkillRow
     float concentrationCost = 0.0f;
     int32_t purpose = pliLibESkillPurpose_NONE;
     int32_t type = pliLibESkillType_ACTIVE;
+    // With a value, a positioning condition of that target ray cast; the
+    // skill then aims at a target of its own.
+    int32_t rayCast = -1;
+    int32_t repulsion = pliLibEMovementRepulsionPowerType_NORMAL;
 };
 
 class SkillControllerTest : public ZendelTest::GameStateTest
@@ -77,16 +89,11 @@ protected:
     }
     void TearDown() override
     {
-        if (m_hero)
-            if (pgmGCoSkillController* skills = m_hero->getSkillController())
-            {
-                // Before the action controller: its step actions leave it.
-                skills->release(true);
-                skills->destroy(gcoGameObject::kDestroyFree);
-            }
         host.animation().setEventSink(nullptr);
         pgmSkillManager::destroyInstance();
         pgmEffectManager::destroyInstance();
+        if (pgmFightManager::getInstanceDirect())
+            pgmFightManager::destroyInstance();
         GameStateTest::TearDown();
     }
 
@@ -150,6 +157,16 @@ protected:
             skill.target = pliLibESkillTarget_SELF;
             skill.purpose = pliLibESkillPurpose(row.purpose);
             skill.skillParameters->concentrationCost = row.concentrationCost;
+            skill.repulsionPower = pliLibEMovementRepulsionPowerType(row.repulsion);
+            if (row.rayCast >= 0)
+            {
+                skill.target = pliLibESkillTarget_UNIQUE;
+                auto* positioning = m_builder.create<pliSkillCondition_Positioning>();
+                positioning->targetRayCast = pliLibERayCastType(row.rayCast);
+                auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliSkillCondition>>(1);
+                slots[0] = positioning;
+                skill.conditions.set(slots, 1);
+            }
             auto* launchers = m_builder.createArray<pliActionSkillSet>(uint32_t(row.launchers.size()));
             for (size_t j = 0; j < row.launchers.size(); ++j)
             {
@@ -179,7 +196,7 @@ protected:
         list[0].type = pliLibEActionType_IDLE;
         stances[0].actions.set(list, 1);
         character->stances.set(stances, 1);
-        m_hero = pgmGAcCharacter::fromActor(spawn(*level, "hero", "PlayCharacter"));
+        m_hero = pgmGAcCharacter::fromActor(spawn(*level, "hero", m_heroClass));
         EXPECT_NE(m_hero, nullptr);
         m_hero->initComponents();
         m_hero->setEnabled(true);
@@ -213,6 +230,7 @@ protected:
         pgmSkillManager::getInstanceDirect()->updateSkillControllers(&m_frame, level);
         actions().update(&m_frame);
         pgmEffectManager::getInstanceDirect()->updateEffects(&m_frame, level);
+        host.physics().endFrame();
     }
     // Frames until the controller is in the state (at most 50).
     bool frameUntilState(int32_t state)
@@ -242,12 +260,15 @@ protected:
     static constexpr int32_t kReactionCancel = 3;
 
     pgmGAcCharacter* m_hero = nullptr;
+    const char* m_heroClass = "PlayCharacter";
     gcoFrameData m_frame;
 };
 
 TEST_F(SkillControllerTest, ALaunchedSkillIsQueuedStartsPlaysEachStepAsAnActionAndEndsAsEnded)
 {
     loadSkills({{"combo", {{"slash"}, {"finisher"}}}});
+    hero();
+    const int32_t containers = pgmEffectManager::getInstanceDirect()->getContainerCount();
     ASSERT_TRUE(launch("combo"));
     EXPECT_EQ(skills().getQueuedCount(), 1);
     EXPECT_EQ(skills().getCurrentSkill(), nullptr);
@@ -289,6 +310,9 @@ TEST_F(SkillControllerTest, ALaunchedSkillIsQueuedStartsPlaysEachStepAsAnActionA
     EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_ENDED);
     EXPECT_EQ(skills().getCurrentSkill(), nullptr);
     EXPECT_EQ(pgmSkillManager::getInstanceDirect()->getSkillCount(), 0);
+    // The steps' containers are over and freed.
+    frame();
+    EXPECT_EQ(pgmEffectManager::getInstanceDirect()->getContainerCount(), containers);
 }
 
 TEST_F(SkillControllerTest, TheStopFamilyEndsWithItsReasonUnlessTheStepIsProtected)
@@ -409,6 +433,19 @@ TEST_F(SkillControllerTest, AnEndWhileTheReactionPausesPaysTheCostsBack)
         pgmSetCharacterStateValue(hero(), pliECharacterStateType_IMPACT_REACTION, reaction);
         skills().stopCurrentSkill(pgmSkillEndReason_IMPACT, false, 4);
         EXPECT_FLOAT_EQ(state->getConcentration(), reaction == kReactionPause ? 100.0f : 55.0f);
+        // Paid back once only.
+        if (reaction == kReactionPause)
+        {
+            state->setConcentration(60.0f);
+            ASSERT_NE(playing("focus"), nullptr);
+            skills().payCurrentSkillCost(1.0f);
+            EXPECT_FLOAT_EQ(state->getConcentration(), 30.0f);
+            skills().getCurrentSkill()->refundCost();
+            skills().getCurrentSkill()->refundCost();
+            EXPECT_FLOAT_EQ(state->getConcentration(), 60.0f);
+            skills().stopCurrentSkill(pgmSkillEndReason_IMPACT, false, 4);
+            EXPECT_FLOAT_EQ(state->getConcentration(), 60.0f);
+        }
         pgmSetCharacterStateValue(hero(), pliECharacterStateType_IMPACT_REACTION, kReactionCancel);
         frame(2.0);
     }
@@ -455,12 +492,13 @@ TEST_F(SkillControllerTest, AStepCutShortFollowsTheCharactersReaction)
         int32_t reaction;
         bool goesOn;
     };
-    for (const Row& row : {Row{kReactionCancel, false}, Row{kReactionRestart, true}})
+    for (const Row& row : {Row{kReactionCancel, false}, Row{kReactionRestart, true}, Row{kReactionPause, true}})
     {
         SCOPED_TRACE(row.reaction);
         pgmSkill* skill = playing("combo");
         ASSERT_NE(skill, nullptr);
         pgmSetCharacterStateValue(hero(), pliECharacterStateType_IMPACT_REACTION, row.reaction);
+        frame();
         // A hit of higher priority cuts the step short.
         actions().playActionByName("finisher", true, 0.0f, pgmActionPriority_VERY_HIGH, pgmActionBlendMode_FROM_INFO);
         frame();
@@ -472,9 +510,11 @@ TEST_F(SkillControllerTest, AStepCutShortFollowsTheCharactersReaction)
         }
         else
         {
-            // Started again from its first step.
+            // Started again from its first step, or (paused) that step
+            // resumed where it was cut.
             EXPECT_EQ(skills().getCurrentSkill(), skill);
             EXPECT_EQ(skill->getStepIndex(), 0);
+            EXPECT_EQ(skills().getStepAction()->startOffset > 0.0f, row.reaction == kReactionPause);
         }
         pgmSetCharacterStateValue(hero(), pliECharacterStateType_IMPACT_REACTION, kReactionCancel);
         skills().stopCurrentSkill(1, true, 4);
@@ -526,6 +566,7 @@ TEST_F(SkillControllerTest, TheManagerMakesTheKindTheDefinitionsTypeAsks)
     };
     const Row rows[] = {{pliLibESkillType_CHARGE, "SkillCharge"},
                         {pliLibESkillType_GOTO, "Skill"},
+                        {pliLibESkillType_CROSS, "SkillCross"},
                         {pliLibESkillType_THROW, "Skill"},
                         {pliLibESkillType_DUO, "Skill"}};
     std::vector<SkillRow> skillRows;
@@ -619,6 +660,292 @@ TEST_F(SkillControllerTest, AGoToAsksForItsDestinationFacingWhatItLooksAt)
     EXPECT_EQ(rows[0].skill.getPurpose(), 28);
 }
 
+TEST_F(SkillControllerTest, DebugPropertiesShowTheControllerAndItsSkills)
+{
+    loadSkills(
+        {{"combo", {{"slash"}, {"finisher"}}, "", 0.0f, pliLibESkillPurpose_ATTACK_DAMAGE}, {"plain", {{"slash"}}}});
+    gcoPropertyInterface properties;
+    char text[128];
+    auto read = [&](gcoGameObject* from, const char* name)
+    { return properties.getText(text, sizeof(text), from, name) ? std::string(text) : std::string("(refused)"); };
+    // Enumerations by their position in the names, which is the value here.
+    auto position = [&](gcoGameObject* from, const char* name)
+    {
+        int32_t at = -1;
+        return properties.getEnum(from, name, &at) ? at : -1;
+    };
+    gcoGameObject* controller = &skills();
+    EXPECT_EQ(read(controller, "SKILL\\Skill"), "---");
+    EXPECT_EQ(position(controller, "SKILL\\AutoAttack"), pgmGCoSkillController::kAutoAttackOff);
+    // Writing the launch switch without a bound skill launches nothing.
+    EXPECT_TRUE(properties.setFromText(controller, "SKILL\\LaunchSkill", "true", 4));
+    EXPECT_EQ(skills().getQueuedCount(), 0);
+
+    pgmSkill* skill = playing("combo");
+    ASSERT_NE(skill, nullptr);
+    ASSERT_TRUE(launch("plain"));
+    EXPECT_EQ(position(controller, "SKILL\\State"), pgmSkillControllerState_SKILL_PLAYING);
+    EXPECT_EQ(read(controller, "SKILL\\Skill"), "combo");
+    // An attack ordered by the player.
+    EXPECT_EQ(position(controller, "SKILL\\AutoAttack"), pgmGCoSkillController::kAutoAttackOn);
+    gcoGameObject* current = nullptr;
+    ASSERT_TRUE(properties.getObjectReference(
+        &current, controller,
+        gcoGameObjectDefinition::findProperty(&pgmGCoSkillController::s_classDefinition, "SKILLQUEUE\\CurrentSkill"),
+        0));
+    EXPECT_EQ(current, skill);
+    EXPECT_EQ(read(current, "SKILL\\Name"), "combo");
+    EXPECT_EQ(position(current, "SKILL\\Purpose"), pliLibESkillPurpose_ATTACK_DAMAGE);
+    EXPECT_EQ(read(current, "SKILL\\CurrentActionIndex"), "0");
+    gcoGameObject* queued = nullptr;
+    ASSERT_TRUE(properties.getObjectReference(
+        &queued, controller,
+        gcoGameObjectDefinition::findProperty(&pgmGCoSkillController::s_classDefinition, "SKILLQUEUE\\QueuedSkill0"),
+        0));
+    EXPECT_EQ(read(queued, "SKILL\\Name"), "plain");
+
+    skills().stopCurrentSkill(pgmSkillEndReason_SKILL_CANCEL, true, 4);
+    EXPECT_EQ(position(controller, "SKILL\\LastClearReason"), pgmSkillEndReason_SKILL_CANCEL);
+}
+
+TEST_F(SkillControllerTest, AnInPlaceSkillMustProveItsLineOfSightWhileStarting)
+{
+    loadSkills({{"shot",
+                 {{"slash"}},
+                 "",
+                 0.0f,
+                 pliLibESkillPurpose_NONE,
+                 pliLibESkillType_ACTIVE,
+                 pliLibERayCastType_VISIBLE}});
+    gcoGameActor* foe = spawn(*level, "foe", "PlayCharacter");
+    ASSERT_NE(foe, nullptr);
+    foe->setPosition({600.0f, 0.0f, 0.0f});
+    hero()->setPosition({0.0f, 0.0f, 0.0f});
+    for (const bool wall : {false, true})
+    {
+        SCOPED_TRACE(wall);
+        if (wall)
+            ASSERT_TRUE(host.physics().addBox({level, {250.0f, -100.0f, -100.0f}, {350.0f, 100.0f, 500.0f}, 1, 0}));
+        const pliConditionContext context(level, hero(), foe);
+        ASSERT_TRUE(skills().launchSkillByName("shot", context, pgmSkillLaunchFlag_IN_PLACE));
+        frame();
+        pgmSkill* skill = skills().getCurrentSkill();
+        ASSERT_NE(skill, nullptr);
+        EXPECT_FALSE(skill->isSightConfirmed());
+        // The rays are asked, answered when the host's frame ends, then read.
+        frame();
+        frame();
+        if (wall)
+        {
+            EXPECT_EQ(skills().getCurrentSkill(), nullptr);
+            EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_NOT_IN_SIGHT);
+        }
+        else
+        {
+            EXPECT_TRUE(skill->isSightConfirmed());
+            EXPECT_EQ(skills().getState(), pgmSkillControllerState_SKILL_GETTING_READY);
+            skills().stopCurrentSkill(1, true, 4);
+        }
+    }
+}
+
+TEST_F(SkillControllerTest, ARunningSkillLendsItsRepulsionToTheMovement)
+{
+    loadSkills({{"shove",
+                 {{"slash"}},
+                 "",
+                 0.0f,
+                 pliLibESkillPurpose_NONE,
+                 pliLibESkillType_ACTIVE,
+                 -1,
+                 pliLibEMovementRepulsionPowerType_STRONG}});
+    pgmGCoMovementController* movement = hero()->getMovementController();
+    ASSERT_NE(movement, nullptr);
+    ASSERT_NE(playing("shove"), nullptr);
+    EXPECT_EQ(movement->getRepulsionLevel(), pliLibEMovementRepulsionPowerType_STRONG);
+    skills().stopCurrentSkill(pgmSkillEndReason_SKILL_CANCEL, true, 4);
+    EXPECT_EQ(movement->getRepulsionLevel(), pliLibEMovementRepulsionPowerType_NORMAL);
+}
+
+TEST_F(SkillControllerTest, ALaunchAimsTheCharactersTargetsWhichARejectedGuiTargetClears)
+{
+    loadSkills({{"shot",
+                 {{"slash"}},
+                 "",
+                 0.0f,
+                 pliLibESkillPurpose_NONE,
+                 pliLibESkillType_ACTIVE,
+                 pliLibERayCastType_MOVABLE}});
+    // A character without state: never a valid GUI target.
+    gcoGameActor* foe = spawn(*level, "foe", "PlayCharacter");
+    ASSERT_NE(foe, nullptr);
+    struct Row
+    {
+        int32_t flags;
+        bool ordered;
+    };
+    for (const Row& row : {Row{pgmSkillLaunchFlag_FROM_AI, false}, Row{0, true}})
+    {
+        SCOPED_TRACE(row.flags);
+        hero()->setTargetByType(pgmTargetKind_LAST_ORDERED, nullptr);
+        const pliConditionContext context(level, hero(), foe);
+        ASSERT_TRUE(skills().launchSkillByName("shot", context, row.flags));
+        EXPECT_EQ(hero()->getTargetByType(pgmTargetKind_CURRENT_SKILL), foe);
+
+        // The debug lines name the queued skill and its target.
+        host.debugDraw().clear();
+        EXPECT_TRUE(skills().drawDebugDetails(nullptr, nullptr));
+        const auto& texts = host.debugDraw().screenTexts();
+        ASSERT_EQ(texts.size(), 5u);
+        EXPECT_EQ(texts[0].text, "Player hero");
+        EXPECT_EQ(texts[1].text, "STANCE: NORMAL");
+        EXPECT_EQ(texts[3].text, "Active Skill: --- Target: NONE");
+        EXPECT_EQ(texts[4].text, "Skill 0: shot Target: foe");
+
+        // The skill and GUI targets go; an order of the player stays (the
+        // others read it in their stead).
+        skills().dropInvalidTargets();
+        EXPECT_EQ(hero()->getTargetByType(pgmTargetKind_LAST_ORDERED) == foe, row.ordered);
+        EXPECT_EQ(hero()->getTargetByType(pgmTargetKind_CURRENT_SKILL) == foe, row.ordered);
+        skills().stopAllSkills(pgmSkillEndReason_SKILL_CANCEL);
+    }
+}
+
+TEST_F(SkillControllerTest, ACrossKeepsItsCharacterToItselfUntilItHasCrossed)
+{
+    loadSkills({{"cross", {{"slash"}, {"finisher"}}, "", 0.0f, pliLibESkillPurpose_CROSS, pliLibESkillType_CROSS},
+                {"next", {{"slash"}}}});
+    auto allowNext = [&] { return pgmGetCharacterStateValue(hero(), pliECharacterStateType_ALLOW_NEXTSKILL); };
+    ASSERT_EQ(allowNext(), 0);
+    ASSERT_TRUE(launch("cross"));
+    frame();
+    auto* cross = static_cast<pgmSkillCross*>(skills().getCurrentSkill());
+    ASSERT_NE(cross, nullptr);
+    ASSERT_STREQ(cross->getClassName(), "SkillCross");
+    // Started: the character may not chain, queue, look, move or be targeted.
+    for (const int32_t type : {pliECharacterStateType_ALLOW_LOOK_AT, pliECharacterStateType_ALLOW_DISPLACEMENT,
+                               pliECharacterStateType_ALLOW_QUEUESKILL, pliECharacterStateType_ALLOW_NEXTSKILL,
+                               pliECharacterStateType_ALLOW_TARGETABLE})
+        EXPECT_EQ(pgmGetCharacterStateValue(hero(), type), 1) << type;
+    EXPECT_TRUE(cross->isInterruptible());
+    EXPECT_FALSE(skills().allowsSaving());
+
+    // Standing at its start, it crosses (its first launcher), then leaves (its
+    // second); a skill queued meanwhile waits and cancelling does nothing.
+    ASSERT_TRUE(frameUntilState(pgmSkillControllerState_SKILL_PLAYING));
+    frame();
+    EXPECT_EQ(cross->getStep(), pgmSkillCross::kGoToEnd);
+    EXPECT_EQ(playingClip(), "swing");
+    EXPECT_FALSE(cross->isInterruptible());
+    ASSERT_TRUE(launch("next"));
+    skills().cancelLastSkill(false); // the queued one goes
+    ASSERT_TRUE(launch("next"));
+    skills().stopAllSkills(0);
+    skills().cancelLastSkill(false); // not the cross
+    EXPECT_EQ(skills().getCurrentSkill(), cross);
+    ASSERT_TRUE(launch("next"));
+    for (int32_t i = 0; i < 12 && playingClip() != "hit"; ++i)
+        frame();
+    EXPECT_EQ(cross->getStep(), pgmSkillCross::kEnd);
+    EXPECT_EQ(skills().getCurrentSkill(), cross);
+    for (int32_t i = 0; i < 12 && skills().getCurrentSkill() == cross; ++i)
+        frame();
+    EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_ENDED);
+    EXPECT_STREQ(skills().getCurrentSkillName(), "next");
+    EXPECT_EQ(allowNext(), 0);
+}
+
+TEST_F(SkillControllerTest, ACrossThatCannotReachItsStartGivesUp)
+{
+    loadSkills({{"cross", {{"slash"}}, "", 0.0f, pliLibESkillPurpose_CROSS, pliLibESkillType_CROSS}});
+    // The character is on its way elsewhere: the start is not reached.
+    actions().startDisplacement(pgmMakeDisplacementOrderToPosition({3000.0f, 0.0f, 0.0f}, 100.0f, 10.0f, nullptr));
+    ASSERT_TRUE(launch("cross"));
+    for (int32_t i = 0; i < 10 && skills().getLastClearReason() == 0; ++i)
+        frame(1.0);
+    EXPECT_EQ(skills().getCurrentSkill(), nullptr);
+    EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_GIVE_UP);
+    EXPECT_EQ(pgmGetCharacterStateValue(hero(), pliECharacterStateType_ALLOW_NEXTSKILL), 0);
+}
+
+TEST_F(SkillControllerTest, AnUnbreakableStepPlaysOutBeforeAQueuedSkillStarts)
+{
+    loadSkills({{"heavy", {{"slash", 5}}}, {"next", {{"finisher"}}}});
+    pgmSkill* heavy = playing("heavy");
+    ASSERT_NE(heavy, nullptr);
+    ASSERT_TRUE(launch("next"));
+    frame();
+    EXPECT_EQ(skills().getCurrentSkill(), heavy);
+    EXPECT_EQ(skills().getQueuedCount(), 1);
+    for (int32_t i = 0; i < 15 && skills().getQueuedCount() > 0; ++i)
+    {
+        EXPECT_EQ(skills().getCurrentSkill(), heavy);
+        frame();
+    }
+    // Once the step has ended the queued skill cuts the rest short.
+    EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_LAUNCH_NEXT_SKILL_BEFORE_SKILL_END);
+    EXPECT_STREQ(skills().getCurrentSkillName(), "next");
+    // Every skill made is accounted for: the current one only.
+    EXPECT_EQ(pgmSkillManager::getInstanceDirect()->getSkillCount(), 1);
+}
+
+TEST_F(SkillControllerTest, ADefinitionChangeEndsTheSkillsAndALaterLaunchLosesNone)
+{
+    loadSkills({{"plain", {{"slash"}}}});
+    ASSERT_NE(playing("plain"), nullptr);
+    ASSERT_TRUE(launch("plain"));
+    skills().setSkillSets(nullptr);
+    EXPECT_EQ(skills().getState(), pgmSkillControllerState_IDLE);
+    EXPECT_EQ(skills().getQueuedCount(), 0);
+    EXPECT_TRUE(skills().getSkillInfos().isEmpty());
+    // The ended skill is still held; the next launch takes its place.
+    EXPECT_EQ(pgmSkillManager::getInstanceDirect()->getSkillCount(), 1);
+    ASSERT_TRUE(launch("plain"));
+    frame();
+    EXPECT_STREQ(skills().getCurrentSkillName(), "plain");
+    EXPECT_EQ(pgmSkillManager::getInstanceDirect()->getSkillCount(), 1);
+}
+
+TEST_F(SkillControllerTest, OnlyThePlayerSeesWhyALaunchFailed)
+{
+    // The feedback entries of the effect library.
+    auto* effects = m_builder.create<pliEffectLibrary>();
+    auto* entries = m_builder.createArray<pliEffectLibraryEntry>(2);
+    entries[0].id_effect.setName(m_builder.text("not_enough_concentration"));
+    entries[1].id_effect.setName(m_builder.text("no_path_available"));
+    effects->effects.getArray().set(entries, 2);
+    ASSERT_TRUE(effects->effects.rebuild());
+    ASSERT_TRUE(load(effects, pliEffectLibrary::kFileName));
+    loadSkills({{"costly", {{"slash"}}, "", 500.0f}, {"hide", {{"slash"}}, "", 0.0f}});
+    for (const char* className : {"PlayCharacter", "PlayPlayer"})
+    {
+        SCOPED_TRACE(className);
+        m_heroClass = className;
+        m_hero = nullptr;
+        hero();
+        pgmEffectManager& manager = *pgmEffectManager::getInstanceDirect();
+        const int32_t before = manager.getContainerCount();
+        ASSERT_TRUE(launch("costly"));
+        skills().update(&m_frame);
+        EXPECT_EQ(skills().getLastClearReason(), 29);
+        const bool player = std::string(className) == "PlayPlayer";
+        EXPECT_EQ(manager.getContainerCount() - before, player ? 1 : 0);
+        // A displacement that finds no way plays its own feedback, for anyone.
+        ASSERT_TRUE(launch("hide"));
+        skills().update(&m_frame);
+        ASSERT_NE(skills().getCurrentSkill(), nullptr);
+        skills().stopCurrentSkill(pgmSkillEndReason_SKILL_DISPLACEMENT_PATH_NOT_FOUND, false, 4);
+        EXPECT_EQ(manager.getContainerCount() - before, player ? 2 : 1);
+        if (pgmGCoSkillController* controller = m_hero->getSkillController())
+        {
+            controller->release(true);
+            controller->destroy(gcoGameObject::kDestroyFree);
+        }
+        scene().destroyObject(scene().find(*level, "hero")->getId());
+        m_hero = nullptr;
+    }
+}
+
 // The gauges as they will stand once the character's skills are paid for:
 // the current skill's unpaid share and every queued skill's costs, scaled by
 // the cost multipliers, whatever has been paid so far.
@@ -670,6 +997,122 @@ TEST_F(SkillControllerTest, GaugesAfterSkillCostsCountTheUnpaidShareOfTheCurrent
     alone->setLife(40.0f);
     EXPECT_EQ(alone->getLifeAfterSkillCosts(), 40.0f);
     alone->destroy(gcoGameObject::kDestroyFree);
+}
+
+TEST_F(SkillControllerTest, OnlyACorpseSkillCanBeSkippedAndSkippingRunsThroughItsSteps)
+{
+    // The charge's launcher index never moves: its skip must still end.
+    loadSkills(
+        {{"hide", {{"slash"}, {"finisher"}}, "", 0.0f, pliLibESkillPurpose_INTERACT_CORPSE_HIDE},
+         {"plain", {{"slash"}, {"finisher"}}},
+         {"hide and run", {{"slash"}}, "", 0.0f, pliLibESkillPurpose_INTERACT_CORPSE_HIDE, pliLibESkillType_CHARGE}});
+    for (const char* id : {"plain", "hide", "hide and run"})
+    {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(launch(id));
+        ASSERT_TRUE(frameUntilState(pgmSkillControllerState_SKILL_PLAYING));
+        pgmSkill* skill = skills().getCurrentSkill();
+        ASSERT_NE(skill, nullptr);
+        const bool skippable = std::string(id) != "plain";
+        EXPECT_EQ(skills().canSkipCurrentSkill(), skippable);
+        skills().skipCurrentSkill();
+        if (skippable)
+        {
+            EXPECT_EQ(skills().getCurrentSkill(), nullptr);
+            EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_SKIP);
+            EXPECT_EQ(actions().getCurrentAction(), nullptr);
+        }
+        else
+            EXPECT_EQ(skills().getCurrentSkill(), skill);
+        actions().setStance(pliLibEActionStance_NORMAL);
+        skills().stopCurrentSkill(1, true, 4);
+        frame(1.0);
+    }
+}
+
+TEST_F(SkillControllerTest, AnAreaSkillMeetsEveryHostileFighterOfItsArea)
+{
+    pgmFightManager::setInstance(pgmFightManager::create());
+    loadSkills({{"sweep", {{"slash"}}}});
+    pliSkillLibrary::findSkill("sweep")->target = pliLibESkillTarget_AOE;
+    pliSkillLibrary::findSkill("sweep")->aoeRadius = 500.0f;
+    pliSkillLibrary::findSkill("sweep")->noPositionning = true;
+    pliSkillLibrary::findSkill("sweep")->actionLaunchers[0].targetRequired = false;
+    hero()->setPosition({0.0f, 0.0f, 0.0f});
+    hero()->setFightFaction(0);
+    struct Row
+    {
+        const char* name;
+        float x;
+        int32_t faction;
+    };
+    const Row rows[] = {{"near foe", 300.0f, 1}, {"far foe", 2000.0f, 1}, {"near friend", 200.0f, 0}};
+    std::vector<gcoGameActor*> actors;
+    for (const Row& row : rows)
+    {
+        auto* character = pgmGAcCharacter::fromActor(spawn(*level, row.name, "PlayCharacter"));
+        ASSERT_NE(character, nullptr);
+        character->initComponents();
+        character->setEnabled(true);
+        character->setPosition({row.x, 0.0f, 0.0f});
+        character->setFightFaction(row.faction);
+        actors.push_back(character);
+    }
+    pgmSkill* sweep = playing("sweep");
+    ASSERT_NE(sweep, nullptr);
+    ASSERT_EQ(sweep->getAreaTargets().getCount(), 1);
+    EXPECT_EQ(sweep->getAreaTargets()[0].actor, actors[0]);
+    skills().stopCurrentSkill(1, true, 4);
+    for (gcoGameActor* actor : actors)
+        pgmGAcCharacter::fromActor(actor)->setFightFaction(-1);
+    hero()->setFightFaction(-1);
+}
+
+TEST_F(SkillControllerTest, TheSkillDisplacementHoldsOrFailsByItsMode)
+{
+    hero()->setPosition({0.0f, 0.0f, 0.0f});
+    pgmSkillDisplacementController& displacement = skills().getDisplacementController();
+    struct Row
+    {
+        const char* name;
+        int32_t mode;
+        bool validTarget;
+        int32_t status;
+        int32_t reason;
+    };
+    const Row rows[] = {
+        {"move without target", pgmSkillDisplacementController::kModeMove, false, 1, 13},
+        {"hold while acting without target", pgmSkillDisplacementController::kModeHoldWhileActing, false, 1, 13},
+        {"hold", pgmSkillDisplacementController::kModeHold, false, 0, 0},
+        {"none", pgmSkillDisplacementController::kModeNone, true, 0, 0},
+        {"hold while acting", pgmSkillDisplacementController::kModeHoldWhileActing, true, 0, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        pgmDisplacementOrder order =
+            row.validTarget ? pgmMakeDisplacementOrderToPosition({500.0f, 0.0f, 0.0f}, 100.0f, 50.0f, &displacement)
+                            : pgmDisplacementOrder();
+        displacement.mode = row.mode;
+        displacement.computeStep(order, actions(), actions().getDisplacementAction(), &m_frame);
+        EXPECT_EQ(displacement.status, row.status);
+        EXPECT_EQ(displacement.failureReason, row.reason);
+        EXPECT_FALSE(displacement.inRange); // 500 away
+        if (row.status == 0)
+            EXPECT_EQ(actions().getDisplacementAction().getStep().mode, pgmDisplacementMode_IN_PLACE);
+    }
+}
+
+TEST_F(SkillControllerTest, ALauncherWhoseActionIsMissingIsPassedOver)
+{
+    loadSkills({{"gap", {{"nowhere"}, {"finisher"}}}});
+    ASSERT_TRUE(launch("gap"));
+    for (int32_t i = 0; i < 8 && playingClip() != "hit"; ++i)
+        frame();
+    EXPECT_EQ(playingClip(), "hit");
+    EXPECT_EQ(skills().getCurrentSkill()->getStepIndex(), 1);
+    EXPECT_TRUE(frameUntilState(pgmSkillControllerState_IDLE));
+    EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_ENDED);
 }
 } // namespace
 

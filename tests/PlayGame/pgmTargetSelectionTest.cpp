@@ -10,6 +10,7 @@
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmTargetSelection.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliSkill.h"
@@ -426,10 +427,15 @@ TEST_F(TargetSelectionTest, SkillControlSwitchesTheGuiTarget)
     pgmGAcCharacter* a = enemyAt("a", 150.0f, -0.3f);
     pgmGAcCharacter* b = enemyAt("b", 160.0f, 0.1f);
     pgmGAcCharacter* c = enemyAt("c", 170.0f, 0.5f);
-    pgmGAcCharacter* mob = hero; // now of skill control
+    pgmGAcCharacter* mob = hero; // now of skill control, which needs a skill controller
     pliCharacter* definition = hero->getCharacterElement();
     definition->control = pliLibECtrlType(0);
     hero->setCharacterElement(definition);
+    auto* skills =
+        gcoInstanceAs<pgmGCoSkillController>(gcoGameObjectDefinition::createByNameWithArg("PlaySkillController", 0));
+    ASSERT_NE(skills, nullptr);
+    skills->setOwner(hero);
+    hero->setSkillController(skills);
 
     play(mob, {{"right_x", 1.0f}}); // SWITCH_TARGET2: the best first
     EXPECT_EQ(mob->getTargetByType(pgmTargetKind_GUI_SELECTION), b);
@@ -460,6 +466,8 @@ TEST_F(TargetSelectionTest, SkillControlSwitchesTheGuiTarget)
     mob->setControlSuspension(1);
     play(mob, {{"rb", 1.0f}});
     EXPECT_EQ(mob->getTargetByType(pgmTargetKind_GUI_SELECTION), a);
+    hero->setSkillController(nullptr);
+    skills->destroy(gcoGameObject::kDestroyFree);
 }
 
 TEST_F(TargetSelectionTest, DirectControlLocksAndSwitchesTheTarget)

@@ -75,6 +75,7 @@ protected:
         game_interface.processSessionRequests(0);
         host.animation().update();
         host.deliverMovement(game_interface);
+        host.deliverPreview(game_interface, frame);
         host.async().runPending();
         host.endFrame();
         host.recordCamera(++frames);

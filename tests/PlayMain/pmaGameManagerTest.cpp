@@ -71,7 +71,7 @@ TEST_F(RecordingGameTest, AFrameReachesTheManagersInTheirFixedOrder)
     EXPECT_EQ(steps(), kFrameWithWorld);
 }
 
-TEST_F(RecordingGameTest, TheWorldsGameCameraRunsRightAfterTheMovementStep)
+TEST_F(RecordingGameTest, TheWorldsGameCameraRunsOnceAFrameRightAfterTheLookPass)
 {
     ZendelHost::World& world = enterWorld();
     const Zendel::zdiEngineId view = host.scene().createObject(world, "View").getId();
@@ -87,15 +87,17 @@ TEST_F(RecordingGameTest, TheWorldsGameCameraRunsRightAfterTheMovementStep)
         float position[3];
         viewSet.push_back(host.parameters().getVec3(view, "CAMERA\\CamPosition", position));
     };
+    // The frame leaves the camera alone: it frames the characters once they
+    // have moved, in the preview pass the host asks for after the moves.
     game->update(&frame);
-    ZendelTest::RecordingManagers::onStep() = nullptr;
     ASSERT_EQ(steps(), kFrameWithWorld);
-    const auto at = [&](const char* step) {
-        return viewSet[size_t(std::find(kFrameWithWorld.begin(), kFrameWithWorld.end(), step) -
-                              kFrameWithWorld.begin())];
-    };
-    EXPECT_FALSE(at("MovementManager.updateMovementControllers"));
-    EXPECT_TRUE(at("WaypointPathManager.update"));
+    EXPECT_EQ(std::count(viewSet.begin(), viewSet.end(), true), 0);
+    viewSet.clear();
+    steps().clear();
+    game->updateEditorPreview(&world, &frame);
+    ZendelTest::RecordingManagers::onStep() = nullptr;
+    ASSERT_EQ(steps(), (Steps{"MovementManager.updatePreview", "CinematicManager.updatePreview", "GuiManager.update"}));
+    EXPECT_EQ(viewSet, (std::vector<bool>{false, true, true}));
     camera->release(true);
     camera->destroy(gcoGameObject::kDestroyFree);
     followed->release(true);

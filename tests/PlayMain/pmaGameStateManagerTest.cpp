@@ -8,6 +8,9 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmMovementLookAtComputer.h"
 #include "Play/PlayGame/pgmGameSettingsManager.h"
 #include "Play/PlayMain/pmaGameActorManager.h"
 #include "Play/PlayMain/pmaGameInterface.h"
@@ -152,6 +155,52 @@ TEST_F(GameStateManagerTest, TheTacticalPauseSlowsTheGameByItsFactor)
     // Without a game state the pause cannot start.
     manager->setActivePause(true, nullptr);
     EXPECT_FALSE(manager->isActivePause());
+}
+
+TEST_F(GameStateManagerTest, LeavingACutsceneHandsTheCharactersBack)
+{
+    auto* hero = spawn<pgmGAcCharacter>("hero", "PlayCharacter");
+    auto* orc = spawn<pgmGAcCharacter>("orc", "PlayCharacter");
+    ASSERT_TRUE(hero && orc);
+    hero->initComponents();
+    pgmGCoMovementController* movement = hero->getMovementController();
+    pgmGCoCharacterActionController* actions = hero->getActionController();
+    ASSERT_TRUE(movement && movement->getLookAt() && actions);
+    manager->requestGameType(pgmGAcGameState::CUTSCENE, 0);
+    manager->update(world);
+
+    // What the cutscene did to the hero: a look, a step left pending, no collisions.
+    movement->setLookAtActor(orc);
+    actions->moveVector = CommonCore::zdVec3(30.0f, -4.0f, 0.0f);
+    movement->setCollisionFlag(pgmCollisionFlag_WITH_BACKGROUND | pgmCollisionFlag_WITH_CHARACTERS |
+                                   pgmCollisionFlag_GRAVITY | pgmCollisionFlag_WITH_GAMEPLAY,
+                               false);
+    manager->requestGameType(pgmGAcGameState::EXPLORE, 0);
+    manager->update(world);
+    EXPECT_EQ(movement->getLookAt()->getSlot(1).actor, nullptr);
+    EXPECT_EQ(actions->moveVector, CommonCore::zdVec3()) << "the pending step is not walked after the cutscene";
+    const int32_t cutsceneBits = pgmCollisionFlag_WITH_BACKGROUND | pgmCollisionFlag_WITH_CHARACTERS |
+                                 pgmCollisionFlag_GRAVITY | pgmCollisionFlag_WITH_GAMEPLAY;
+    EXPECT_EQ(movement->getCollisionFlags() & cutsceneBits,
+              pgmCollisionFlag_WITH_BACKGROUND | pgmCollisionFlag_WITH_CHARACTERS | pgmCollisionFlag_GRAVITY)
+        << "the gameplay bit is not the cutscene's to give back";
+}
+
+// A cutscene takes the view with its rendering switch and gives it back with
+// both switches off.
+TEST_F(GameStateManagerTest, ACutsceneTakesTheViewAndGivesItBack)
+{
+    ZendelHost::RenderService& render = host.render();
+    manager->requestGameType(pgmGAcGameState::CUTSCENE, 0);
+    manager->update(world);
+    EXPECT_TRUE(render.inCutsceneView());
+    EXPECT_EQ(render.cutsceneSwitch(), 1);
+    render.setSecondCutsceneSwitch(1);
+    manager->requestGameType(pgmGAcGameState::EXPLORE, 0);
+    manager->update(world);
+    EXPECT_FALSE(render.inCutsceneView());
+    EXPECT_EQ(render.cutsceneSwitch(), 0);
+    EXPECT_EQ(render.secondCutsceneSwitch(), 0);
 }
 
 TEST_F(GameStateManagerTest, ACharacterSwitchMovesControlAndCamera)

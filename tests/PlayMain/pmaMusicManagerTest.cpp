@@ -290,7 +290,9 @@ TEST_F(MusicManagerTest, FightEndIsSeenByTheFrameAndTheEvent)
     gcoGameEvent event;
     event.kind = gcoGameEventKind::GAMEPLAY;
     event.code = gcoGameplayEventCode::FIGHT_END;
-    event.param2 = pmaMusicManager::kOutcomeWon;
+    // The outcome rides in the second word, where the fight manager posts it
+    // and the scripts' FIGHT_WON matcher reads it.
+    event.param1 = pmaMusicManager::kOutcomeWon;
     music->onGameEvent(&event);
     EXPECT_EQ(takeCalls(), Calls{"play victory/0"});
 

@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoCameraHelpers.h"
+#include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -170,6 +171,13 @@ bool pgmGAcCharacter::serialize(Zendel::zdiArchive& archive)
     if (version.getStoredVersion() > 1)
         archive.serializeString("characterTag", m_characterTag);
     return gcoGameActor::serialize(archive);
+}
+
+void pgmGAcCharacter::setSkillController(pgmGCoSkillController* controller)
+{
+    m_skillController = controller;
+    if (controller)
+        controller->setActionController(m_actionController);
 }
 
 void pgmGAcCharacter::initComponents()
@@ -531,15 +539,24 @@ void pgmGAcCharacter::setRagdollEnabled(bool enable)
 
 void pgmGAcCharacter::finishPlayerSpawn() { refreshAppearance(true); }
 
-void pgmGAcCharacter::updateBody(float dt)
+void pgmGAcCharacter::updateBody(const gcoFrameData* frameData)
 {
     if (!m_body)
         return;
     pgmBodyUpdateContext context;
-    context.elapsed = dt;
-    getForwardAxis(context.reference);
-    context.reference = context.reference.normalized();
-    context.look = getLookDirection();
+    context.elapsed = frameData ? frameData->durations[0] : 0.0f;
+    if (m_movementController)
+    {
+        const pgmMovementState& state = m_movementController->getState();
+        context.reference = state.getFacingEntry(1);
+        context.look = state.getLookEntry(3);
+    }
+    else
+    {
+        getForwardAxis(context.reference);
+        context.reference = context.reference.normalized();
+        context.look = getLookDirection();
+    }
     context.graphic = m_graphicController;
     m_body->update(context);
 }
@@ -741,21 +758,64 @@ void pgmGAcCharacter::updateByControl(float dt)
         updateSkillControls();
 }
 
+void pgmGAcCharacter::launchShortcut(int32_t slot)
+{
+    if (m_skillController)
+        m_skillController->launchSkillAtBestTarget(m_skillController->resolveShortcutSkill(slot),
+                                                   pgmGCoSkillController::kPlayerLaunchFlags);
+}
+
 void pgmGAcCharacter::updateSkillControls()
 {
     using Input = pgmPlayerControlInput;
-    if (m_actionController)
-        m_actionController->readMovementInput();
+    bool moved = m_actionController && m_actionController->readMovementInput();
+    pgmGCoSkillController* skills = m_skillController;
+    if (!skills)
+        return;
     m_continueCycling = Input::getValue(pgmControlCommand_RESET_TARGET) == 0.0f;
     const int32_t scroll = Input::getScrollDirection();
     if (Input::isHeld(pgmControlCommand_SWITCH_TARGET1) || scroll > 0)
         selectGuiTarget(2);
     if (Input::isHeld(pgmControlCommand_SWITCH_TARGET2) || scroll < 0)
         selectGuiTarget(1);
-    // The attack goes to the target chosen; without one it chooses first.
-    if (Input::isHeld(pgmControlCommand_ACTION1) && !m_targets[kSlotOfKind[pgmTargetKind_GUI_SELECTION]] &&
-        !m_targets[kSlotOfKind[pgmTargetKind_LAST_ORDERED]] && !m_targets[kSlotOfKind[pgmTargetKind_CURRENT_SKILL]])
-        selectGuiTarget(0);
+
+    if (!skills->getBlockMainActions())
+    {
+        int32_t slot = -1;
+        if (Input::isHeld(pgmControlCommand_ACTION1))
+        {
+            // The attack goes to the target chosen; without one it chooses first.
+            if (!m_targets[kSlotOfKind[pgmTargetKind_GUI_SELECTION]] &&
+                !m_targets[kSlotOfKind[pgmTargetKind_LAST_ORDERED]] &&
+                !m_targets[kSlotOfKind[pgmTargetKind_CURRENT_SKILL]])
+                selectGuiTarget(0);
+            slot = pgmShortcutSlot_ATTDAMAGE;
+        }
+        else
+            slot = Input::findHeldSkillShortcut();
+        if (slot >= 0)
+        {
+            launchShortcut(slot);
+            onAutoAttackEvent(pgmAutoAttackEvent_INPUT_STACK);
+        }
+    }
+    if (Input::isHeld(pgmControlCommand_CANCEL))
+    {
+        skills->cancelLastSkill(true);
+        skills->setAutoAttack(pgmGCoSkillController::kAutoAttackOff);
+        moved = true;
+    }
+    // A skill the artificial intelligence chose holds the character until
+    // the player moves it.
+    const pgmSkill* current = skills->getCurrentSkill();
+    if (current && current->hasLaunchFlags(pgmSkillLaunchFlag_FROM_AI))
+    {
+        if (!moved)
+            return;
+        skills->interruptCurrentSkill();
+    }
+    if (moved)
+        onAutoAttackEvent(pgmAutoAttackEvent_INPUT_DESTACK);
 }
 
 void pgmGAcCharacter::updateDirectControls(float)
@@ -790,11 +850,14 @@ void pgmGAcCharacter::updateDirectControls(float)
     }
     const bool noFight = state->getStateValue(pliECharacterStateType_ALLOW_FIGHTINPUTS) == kForbid;
 
-    // The fight commands. Launching a slot's skill is the skill controller's;
-    // what they do to the actions is done here.
-    const int32_t slot = noFight ? int32_t(pgmShortcutSlot_NONE) : Input::findDirectShortcut(stance, true);
+    // The fight commands: one shortcut slot a frame. An order still queued
+    // from the tactical pause is not overridden.
+    pgmGCoSkillController* skills = m_skillController;
+    const bool mainActions = !(skills && skills->getBlockMainActions());
+    const int32_t slot = noFight ? int32_t(pgmShortcutSlot_NONE) : Input::findDirectShortcut(stance, mainActions);
     const bool refused = slot == pgmShortcutSlot_NONE ||
-                         (stance == STEALTH && (slot == pgmShortcutSlot_ATTPUSH || slot == pgmShortcutSlot_ROLL));
+                         (stance == STEALTH && (slot == pgmShortcutSlot_ATTPUSH || slot == pgmShortcutSlot_ROLL)) ||
+                         (skills && skills->hasQueuedSkillWithFlags(pgmSkillLaunchFlag_FROM_PAUSE));
     if (!refused && actions)
     {
         bool launch = allowQueue;
@@ -813,6 +876,14 @@ void pgmGAcCharacter::updateDirectControls(float)
                     actions->getActionSet().findAction(now, pliLibEActionType_TO_OFFENSIVE, this))
                 actions->playSecondaryActionByName(draw->getId(), pgmActionPriority_LOW, 0.0f, true,
                                                    pgmActionBlendMode_FROM_INFO);
+            if (skills)
+                skills->stopAllSkills(pgmSkillEndReason_SKILL_CANCEL);
+        }
+        else if (launch && skills)
+        {
+            // The new order replaces whatever was queued before it.
+            skills->stopAllSkills(pgmSkillEndReason_SKILL_CANCEL);
+            launchShortcut(slot);
         }
     }
 
@@ -1107,6 +1178,12 @@ void pgmGAcCharacter::endMeleeOverspeedEffect()
         effects->stopEffectsOfDefinition(entry, 1);
 }
 
+void pgmGAcCharacter::playMeleeOverspeedEffect()
+{
+    if (pgmGCoEffectController* effects = pgmGetEffectController(this))
+        effects->launchNamedEffect("effect_skill_melee_overspeed");
+}
+
 void pgmGAcCharacter::onAutoAttackEvent(int32_t event)
 {
     if (!m_skillController)
@@ -1166,6 +1243,9 @@ void pgmGAcCharacter::requestControlSwitch()
 
 void pgmGAcCharacter::update(float dt)
 {
+    // A GUI target that is no longer worth aiming at is dropped.
+    if (m_skillController && !m_skillController->getBlockMainActions())
+        m_skillController->dropInvalidTargets();
     if (m_controlKind == kDirectControl)
     {
         refreshLockedTarget();

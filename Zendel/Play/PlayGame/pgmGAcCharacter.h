@@ -33,6 +33,7 @@ using zdiBodyHandle = uint32_t;
 
 namespace ZendelGame
 {
+struct gcoFrameData;
 class pgmBody;
 class pgmCharacterState;
 class pgmGCoGraphicController;
@@ -171,6 +172,8 @@ public:
     // before or without); it is handed the action controller and, with each
     // definition, the definition's skill sets.
     pgmGCoSkillController* getSkillController() const { return m_skillController; }
+    // Caches another skill controller, handing it the action controller.
+    void setSkillController(pgmGCoSkillController* controller);
     // The skill-tree controller, cached when the components are made (null
     // before or without); it follows the definition (setCharacterElement).
     pgmGCoSkillTreeController* getSkillTreeController() const { return m_skillTreeController; }
@@ -236,9 +239,12 @@ public:
     // Completes a player character just spawned into a level: its look,
     // model instance and actions, as on a spawn.
     void finishPlayerSpawn();
-    // One body update of dt seconds: the body faces the character's forward
-    // direction and looks towards its look-at target.
-    void updateBody(float dt);
+    // The frame's body update (the movement manager's look pass, after the
+    // moves): smoothed over the frame's time step, the body faces the
+    // movement's facing direction and looks along the look direction the
+    // pass has just computed. Without a movement controller: the forward
+    // direction and the look towards the look-at target.
+    void updateBody(const gcoFrameData* frameData);
     // The actor the body turns to (the automatic target); null: ahead.
     gcoGameActor* getLookAtTarget() const;
     void setLookAtTarget(gcoGameActor* actor) { setTargetByType(kLookAtTargetKind, actor); }
@@ -280,16 +286,25 @@ public:
     // while the control is suspended (1); a character of direct control runs
     // updateDirectControls, any other updateSkillControls.
     virtual void updateByControl(float dt);
-    // Skill control: the movement input is read; RESET_TARGET held makes the
-    // next GUI target selection start afresh; SWITCH_TARGET1 (or the scroll
-    // wheel up) selects the previous GUI target, SWITCH_TARGET2 (or the
-    // wheel down) the next; ACTION1 without any skill
-    // or GUI target selects the best one.
+    // Skill control (needs the skill controller): the movement input is
+    // read; RESET_TARGET held makes the next GUI target selection start
+    // afresh; SWITCH_TARGET1 (or the scroll wheel up) selects the previous
+    // GUI target, SWITCH_TARGET2 (or the wheel down) the next. Unless the
+    // main actions are blocked, ACTION1 launches the ATTDAMAGE shortcut
+    // (selecting the best GUI target first when the character aims at
+    // nothing), else the first shortcut slot whose command is held is
+    // launched; a launch turns the automatic attacks on. CANCEL drops the
+    // last queued skill (or ends the current one) and turns them off. A
+    // current skill of the artificial intelligence ends when the character
+    // is moved, and moving turns the automatic attacks off.
     void updateSkillControls();
     // Direct control: the movement input is read. While fight inputs are
-    // allowed, an attack or push in stance NORMAL or CHARGE plays the
-    // stance's TO_OFFENSIVE action beside the current one, and a roll
-    // without evasion stops the actions. A living character that can be
+    // allowed and no order of the tactical pause is queued, the frame's
+    // shortcut slot (the main actions only unless blocked) replaces the
+    // queued skills: an attack or push in stance NORMAL or CHARGE only plays
+    // the stance's TO_OFFENSIVE action beside the current one, any other
+    // slot launches its skill; a roll without evasion stops the actions
+    // first and may cut a running action. A living character that can be
     // interrupted sprints (stance CHARGE) while TQX_SPRINT is held out of
     // fights in stance NORMAL or CHARGE, and walks again (NORMAL) when it is
     // released. Then, with fight inputs: TQX_BLOCK held blocks (stance
@@ -356,6 +371,10 @@ public:
     // Ends one running effect of the entry "effect_skill_melee_overspeed"
     // (a cutscene starting ends the controlled character's overspeed).
     void endMeleeOverspeedEffect();
+    // Launches the library effect "effect_skill_melee_overspeed" on the
+    // character (nothing without an effect controller): a cutscene starting
+    // gives the controlled character its overspeed.
+    void playMeleeOverspeedEffect();
     // Moves the skill controller's auto-attack mode (0 assist, 1 on, 2 off):
     // an engaged fight sets assist (not for the controlled character), an
     // input stacked or damage received turns it on from assist or off, an
@@ -413,6 +432,9 @@ public:
     static constexpr int32_t kLookAtTargetKind = pgmTargetKind_AUTO_TARGET;
 
 private:
+    // The skill of the shortcut slot launched at the best target as the
+    // player launches (nothing without skill).
+    void launchShortcut(int32_t slot);
     // The debug dummy's blue boxes at the named bones (';'-separated) with
     // their axes as lines of five times the dummy size.
     void drawDummyBones(Zendel::zdiDebugDrawService& draw) const;

@@ -3,6 +3,9 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmConditionChecker.h"
@@ -15,7 +18,10 @@
 #include "Play/PlayGame/pgmGAcPlayer.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/pgmSkillCross.h"
 #include "Play/PlayGame/pgmSkillManager.h"
+#include "Play/PlayGame/pgmTargetSelection.h"
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
@@ -61,6 +67,15 @@ constexpr float kStopBlend = 0.5f;
 constexpr const char* kNoActionText = "NO ACTION AVAILABLE";
 constexpr int32_t kDebugInfoKind = 6;
 constexpr const char* kNoPathEffect = "no_path_available";
+// The debug launch: the skill bound to the first skill slot, as the player
+// launches it.
+constexpr int32_t kLaunchBindSlot = 1;
+// The evaluation of a GUI target: hostile or of the same faction.
+constexpr uint32_t kGuiTargetFlags = 2;
+// Where the debug lines go on the screen.
+constexpr float kDebugLeft = 20.0f;
+constexpr float kDebugTop = 100.0f;
+constexpr float kDebugLineHeight = 15.0f;
 
 // The effect library entries of the player's launch failures, by code.
 const char* feedbackEffectName(int32_t code)
@@ -158,6 +173,39 @@ void pgmGCoSkillController::applyEnabled(bool enabled)
         freeSkill(skill);
     m_queue.clear();
     m_state = pgmSkillControllerState_IDLE;
+}
+
+bool pgmGCoSkillController::drawDebugDetails(const float* transform, uint32_t* debugFlags)
+{
+    gcoGameComponent::drawDebugDetails(transform, debugFlags);
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    gcoGameActor* owner = getOwnerActor();
+    if (!draw || !owner)
+        return false;
+    auto nameOf = [](const gcoGameActor* actor)
+    {
+        const char* name = actor ? actor->getName() : nullptr;
+        return name ? name : "NONE";
+    };
+    float y = kDebugTop;
+    auto line = [&](auto... arguments)
+    {
+        draw->drawScreenText(kDebugLeft, y, 1.0f, 1.0f, 1.0f, 1.0f, arguments...);
+        y += kDebugLineHeight;
+    };
+    line("Player %s", nameOf(owner));
+    const char* stance = nullptr;
+    if (m_actionController)
+        for (const CommonCore::zdEnumDictionaryEntry* entry = pliLibEActionStanceEnumDict; entry->name; ++entry)
+            if (entry->value == m_actionController->getStance())
+                stance = entry->name;
+    line("STANCE: %s", stance ? stance : "NONE");
+    gcoGameActor* target = m_currentSkill ? m_currentSkill->getTarget() : nullptr;
+    line("distance: %f", target ? double((target->getPosition() - owner->getPosition()).length()) : 0.0);
+    line("Active Skill: %s Target: %s", getCurrentSkillName(), nameOf(target));
+    for (int32_t i = 0; i < m_queue.getCount(); ++i)
+        line("Skill %d: %s Target: %s", i, m_queue[i]->getName(), nameOf(m_queue[i]->getTarget()));
+    return true;
 }
 
 pgmGCoSkillController* pgmGCoSkillController::getFromActor(gcoGameActor* actor)
@@ -291,7 +339,10 @@ bool pgmGCoSkillController::allowsSaving() const
 
 bool pgmGCoSkillController::canSkipCurrentSkill() const
 {
-    const pgmSkill* skill = getCurrentSkill();
+    pgmSkill* skill = getCurrentSkill();
+    if (const pgmSkillCross* cross = gcoInstanceAs<pgmSkillCross>(skill))
+        if (cross->canSkip())
+            return true;
     const int32_t purpose = skill ? skill->getPurpose() : 0;
     return purpose == pliLibESkillPurpose_INTERACT_CORPSE_HIDE ||
            purpose == pliLibESkillPurpose_INTERACT_CORPSE_FINISH_OFF;
@@ -313,6 +364,25 @@ gcoGameActor* pgmGCoSkillController::chooseTargetFor(const pliSkill* definition)
         if (candidate && pgmConditionChecker::checkSkill(definition, owner, candidate, true) == 0)
             return candidate;
     return definition->getParameters().needTarget ? first : nullptr;
+}
+
+void pgmGCoSkillController::dropInvalidTargets()
+{
+    pgmGAcCharacter* owner = pgmGAcCharacter::fromActor(getOwnerActor());
+    if (!owner)
+        return;
+    gcoGameActor* target = owner->getTargetByType(pgmTargetKind_GUI_SELECTION);
+    bool valid = target != nullptr;
+    if (valid)
+    {
+        pgmTargetCandidate candidate;
+        pgmEvaluateTargetCandidate(owner, owner->getAxisX(), target, kGuiTargetFlags, candidate);
+        valid = candidate.verdict != pgmTargetVerdict_REJECTED;
+    }
+    if (valid)
+        return;
+    owner->setTargetByType(pgmTargetKind_GUI_SELECTION, nullptr);
+    owner->setTargetByType(pgmTargetKind_CURRENT_SKILL, nullptr);
 }
 
 bool pgmGCoSkillController::checkLaunch(const pliSkill* definition, gcoGameActor* target, bool inPlace,
@@ -410,6 +480,24 @@ bool pgmGCoSkillController::launchSkillAtBestTarget(const pliSkill* definition, 
     const pliConditionContext context(owner->getWorld(), owner, chooseTargetFor(definition));
     launchSkillDefinition(definition, context, flags);
     return false;
+}
+
+const pliSkill* pgmGCoSkillController::resolveShortcutSkill(int32_t slot) const
+{
+    const pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::getFromActor(getOwnerActor());
+    return tree ? tree->getBoundSkill(slot) : nullptr;
+}
+
+bool pgmGCoSkillController::launchBoundSkill()
+{
+    const pliSkill* definition = resolveShortcutSkill(kLaunchBindSlot);
+    if (!definition)
+        return false;
+    if (m_actionController)
+        m_actionController->setStance(pliLibEActionStance_OFFENSIVE);
+    const int32_t before = m_queue.getCount();
+    launchSkillAtBestTarget(definition, kPlayerLaunchFlags);
+    return m_queue.getCount() > before;
 }
 
 void pgmGCoSkillController::payCurrentSkillCost(float fraction)
@@ -535,6 +623,13 @@ void pgmGCoSkillController::cancelLastSkill(bool force)
         endCurrent(pgmSkillEndReason_SKILL_CANCEL, nullptr);
 }
 
+void pgmGCoSkillController::interruptCurrentSkill()
+{
+    const pgmSkill* skill = getCurrentSkill();
+    if (skill && skill->hasLaunchFlags(pgmSkillLaunchFlag_FROM_AI) && !isStepRunningAbove(kStopPriorityLimit))
+        endCurrent(pgmSkillEndReason_SKILL_INTERRUPT, nullptr);
+}
+
 void pgmGCoSkillController::cancelSkillsOnTarget(const gcoGameActor* target)
 {
     if (m_currentSkill && m_currentSkill->getTarget() == target && !isStepRunningAbove(pgmActionPriority_UNBREAKABLE))
@@ -574,7 +669,10 @@ void pgmGCoSkillController::skipCurrentSkill()
     const pliSkill* definition = m_currentSkill ? m_currentSkill->getDefinition() : nullptr;
     if (!definition)
         return;
-    while (m_currentSkill->getStepIndex() < int32_t(definition->actionLaunchers.getCount()))
+    // Bounded: a kind whose launcher index does not move (the charge) must
+    // not hold the frame forever.
+    const int32_t count = int32_t(definition->actionLaunchers.getCount());
+    for (int32_t guard = 0; guard <= count && m_currentSkill->getStepIndex() < count; ++guard)
     {
         if (m_actionController)
             m_actionController->stopAllActions();
@@ -614,6 +712,14 @@ void pgmGCoSkillController::takeNextQueuedSkill()
 {
     if (m_queue.isEmpty())
         return;
+    // A skill still held (one a definition change ended) goes first: it is
+    // never simply forgotten.
+    if (m_currentSkill)
+    {
+        if (m_currentSkill->getDefinition())
+            m_currentSkill->endSkill(pgmSkillEndReason_LAUNCH_NEXT_SKILL_BEFORE_SKILL_END);
+        freeSkill(m_currentSkill);
+    }
     m_currentSkill = m_queue[0];
     m_queue.removeAt(0);
     m_displacement.status = pgmSkillDisplacementController::kStatusWorking;
@@ -659,10 +765,16 @@ void pgmGCoSkillController::update(const gcoFrameData* frame)
             updatePlaying();
         else
         {
-            // A skill waits behind the current one and may cut it short.
-            if (!isStepRunningAbove(pgmActionPriority_VERY_HIGH))
+            // A skill waits behind the current one and cuts it short, unless
+            // the current step is unbreakable: then the current skill plays
+            // on and the queued one waits for its end.
+            if (isStepRunningAbove(pgmActionPriority_VERY_HIGH))
+                updatePlaying();
+            else
+            {
                 endCurrent(pgmSkillEndReason_LAUNCH_NEXT_SKILL_BEFORE_SKILL_END, nullptr);
-            updateIdle();
+                updateIdle();
+            }
         }
         break;
     default:
@@ -928,4 +1040,113 @@ void pgmGCoSkillController::updateDisplacement(const gcoFrameData*)
         if (pgmGCoCharacterActionController* characterActions = pgmGetCharacterActionController(getOwnerActor()))
             characterActions->startDisplacement(order);
 }
+} // namespace ZendelGame
+
+// --- the property table "PlaySkillController": the switches, the state,
+// the current skill and the first queued ones.
+namespace ZendelGame
+{
+namespace
+{
+using Controller = pgmGCoSkillController;
+
+constexpr CommonCore::zdEnumDictionaryEntry kAutoAttackNames[] = {
+    {"ASSIST", Controller::kAutoAttackAssist},
+    {"ON", Controller::kAutoAttackOn},
+    {"OFF", Controller::kAutoAttackOff},
+    {nullptr, 0},
+};
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, dictionary);
+    return descriptor;
+}
+
+// A read of one value of the controller.
+template <typename T, T (*Read)(const Controller&)> bool get(T* out, gcoGameObject** object, int32_t)
+{
+    const Controller* controller = gcoInstanceAs<Controller>(object);
+    if (!controller || !out)
+        return false;
+    *out = Read(*controller);
+    return true;
+}
+// A write of one value of the controller.
+template <typename T, void (*Write)(Controller&, T)> bool set(gcoGameObject** object, const T* value, int32_t)
+{
+    Controller* controller = gcoInstanceAs<Controller>(object);
+    if (!controller || !value)
+        return false;
+    Write(*controller, *value);
+    return true;
+}
+
+bool readLog(const Controller& c) { return c.getLog(); }
+void writeLog(Controller& c, bool on) { c.setLog(on); }
+bool readFalse(const Controller&) { return false; }
+// Writing the launch switch launches the bound skill.
+void writeLaunch(Controller& c, bool on)
+{
+    if (on)
+        c.launchBoundSkill();
+}
+int32_t readState(const Controller& c) { return c.getState(); }
+const char* readSkill(const Controller& c) { return c.getCurrentSkillName(); }
+// Writing a skill's name launches it at the best target, as the player does.
+bool writeSkill(gcoGameObject** object, const char* value, int32_t)
+{
+    Controller* controller = gcoInstanceAs<Controller>(object);
+    const pliSkill* definition = value ? Controller::findSkillDefinition(value) : nullptr;
+    if (!controller || !definition)
+        return false;
+    controller->launchSkillAtBestTarget(definition, Controller::kPlayerLaunchFlags);
+    return true;
+}
+int32_t readReason(const Controller& c) { return c.getLastClearReason(); }
+float readReasonTime(const Controller& c) { return c.getLastClearReasonTime(); }
+bool readShowFightInfo(const Controller& c) { return c.getShowFightInfo(); }
+void writeShowFightInfo(Controller& c, bool on) { c.setShowFightInfo(on); }
+int32_t readAutoAttack(const Controller& c) { return c.getAutoAttack(); }
+void writeAutoAttack(Controller& c, int32_t mode) { c.setAutoAttack(mode); }
+bool readBlock(const Controller& c) { return c.getBlockMainActions(); }
+void writeBlock(Controller& c, bool on) { c.setBlockMainActions(on); }
+gcoGameObject* readCurrent(const Controller& c) { return c.getCurrentSkill(); }
+template <int32_t Index> gcoGameObject* readQueued(const Controller& c) { return c.getQueuedSkill(Index); }
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("SKILL\\Log", gcoPropertyType::BOOL, &get<bool, &readLog>, &set<bool, &writeLog>),
+    describe("SKILL\\LaunchSkill", gcoPropertyType::BOOL, &get<bool, &readFalse>, &set<bool, &writeLaunch>),
+    describe("SKILL\\State", gcoPropertyType::ENUM, &get<int32_t, &readState>, nullptr,
+             pgmSkillControllerStateEnumDict),
+    describe("SKILL\\Skill", gcoPropertyType::TEXT, &get<const char*, &readSkill>, &writeSkill),
+    describe("SKILL\\LastClearReason", gcoPropertyType::ENUM, &get<int32_t, &readReason>, nullptr,
+             pgmSkillEndReasonEnumDict),
+    describe("SKILL\\LastClearReasonTime", gcoPropertyType::FLOAT, &get<float, &readReasonTime>, nullptr),
+    describe("SKILL\\ShowFightInfo", gcoPropertyType::BOOL, &get<bool, &readShowFightInfo>,
+             &set<bool, &writeShowFightInfo>),
+    describe("SKILL\\AutoAttack", gcoPropertyType::ENUM, &get<int32_t, &readAutoAttack>,
+             &set<int32_t, &writeAutoAttack>, kAutoAttackNames),
+    describe("SKILL\\BlockMainActions", gcoPropertyType::BOOL, &get<bool, &readBlock>, &set<bool, &writeBlock>),
+    describe("SKILLQUEUE\\CurrentSkill", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readCurrent>, nullptr),
+    describe("SKILLQUEUE\\QueuedSkill0", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<0>>, nullptr),
+    describe("SKILLQUEUE\\QueuedSkill1", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<1>>, nullptr),
+    describe("SKILLQUEUE\\QueuedSkill2", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<2>>, nullptr),
+    describe("SKILLQUEUE\\QueuedSkill3", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<3>>, nullptr),
+    describe("SKILLQUEUE\\QueuedSkill4", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<4>>, nullptr),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("PlaySkillController", &pgmGCoSkillController::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
 } // namespace ZendelGame

@@ -22,6 +22,10 @@
 // (sight and checks proved) -> SKILL_PLAYING (in range, facing, ready) ->
 // IDLE (no step left, interrupted, replaced, stopped). Running skills are not
 // saved.
+//
+// Its debug properties ("SKILL\...", "SKILLQUEUE\...") show the state, the
+// current skill and the queue; writing a skill's name to "SKILL\Skill"
+// launches it as the player would.
 
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameComponent.h"
@@ -52,6 +56,8 @@ public:
     static constexpr int32_t kAutoAttackOff = 2;
     // The priority limit the stop paths are given.
     static constexpr int32_t kStopPriorityLimit = 4;
+    // The player's launches: in place, and flag 8 carried for the callers.
+    static constexpr int32_t kPlayerLaunchFlags = 9;
 
     explicit pgmGCoSkillController(Zendel::zdiEngineId engineComponent = 0);
     // Every skill it holds is ended and released.
@@ -67,6 +73,9 @@ public:
     // skill goes without being ended, the state is IDLE.
     void applyEnabled(bool enabled) override;
     void onAttach() override;
+    // Screen lines: the owner, its stance, the distance to the current
+    // skill's target, the active skill and each queued one with its target.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
 
     // The character's controller (cached by it), else the actor's component
     // of this class; null without.
@@ -109,12 +118,16 @@ public:
     // False while the active skill is a corpse, knockout, crossing, trap or
     // chest interaction (no autosave then).
     bool allowsSaving() const;
-    // The active skill hides or finishes off a corpse.
+    // The active skill hides or finishes off a corpse, or is a cross during
+    // a cutscene that lets it be skipped.
     bool canSkipCurrentSkill() const;
     // The automatic then locked target (locked first unless the purpose is
     // an attack of damage, push or blinding) that passes the skill's launch
     // check; else the first one when the skill needs a target; else null.
     gcoGameActor* chooseTargetFor(const pliSkill* definition) const;
+    // A GUI target the target evaluation rejects (or none at all) clears the
+    // owner's GUI_SELECTION and CURRENT_SKILL targets.
+    void dropInvalidTargets();
     // The launch check of a definition against a target, then the
     // condition set the character's skill set gives the skill: false with
     // the reason (a checker code + 26, or 11 when no finer one applies).
@@ -130,6 +143,12 @@ public:
     // Launches at the best target (chooseTargetFor); answers false even
     // when it launched.
     bool launchSkillAtBestTarget(const pliSkill* definition, int32_t flags);
+    // The skill of the character's skill-tree item bound to slot 1 launched
+    // at the best target (flags 9) in the stance OFFENSIVE; false without one.
+    bool launchBoundSkill();
+    // The skill bound to a shortcut slot (0 to 14) of the character's skill
+    // tree, or null.
+    const pliSkill* resolveShortcutSkill(int32_t slot) const;
     // Pays a fraction of the current skill's costs (the pay effect).
     void payCurrentSkillCost(float fraction);
 
@@ -152,6 +171,10 @@ public:
     // current one when forced or interruptible and not running above
     // VERY_HIGH.
     void cancelLastSkill(bool force);
+    // A current skill the artificial intelligence launched ends
+    // (SKILL_INTERRUPT) unless its step action runs above VERY_HIGH: the
+    // player takes the character back.
+    void interruptCurrentSkill();
     // Every skill aimed at the target ends (SKILL_CANCEL); the current one
     // unless its step action runs above UNBREAKABLE.
     void cancelSkillsOnTarget(const gcoGameActor* target);
@@ -202,6 +225,13 @@ public:
     void setShowFightInfo(bool on) { m_showFightInfo = on; }
     int32_t getLastClearReason() const { return m_lastClearReason; }
     float getLastClearReasonTime() const { return m_lastClearTime; }
+    // The time of the last clear reason set (a revived character's is 0),
+    // no longer pending.
+    void setLastClearReasonTime(float time)
+    {
+        m_lastClearTime = time;
+        m_clearTimePending = false;
+    }
 
 private:
     gcoGameActor* getOwnerActor() const;

@@ -3,6 +3,7 @@
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 
 namespace ZendelGame
@@ -55,6 +56,15 @@ void pgmMovementManager::updatePreview(const gcoFrameData* frameData, Zendel::zd
 {
     forEachApplied(world, [frameData](pgmGCoMovementController& controller)
                    { controller.update(frameData, pgmMovementPart_LOOK); });
+    // The bodies read the look directions just computed.
+    if (!world)
+        return;
+    for (gcoGameActorClassIterator it(world, &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
+    {
+        auto* character = static_cast<pgmGAcCharacter*>(it.get());
+        if (character->isApplied())
+            character->updateBody(frameData);
+    }
 }
 
 namespace

@@ -39,8 +39,9 @@ public:
     // frame's translation to its body; nothing without a world.
     virtual void updateControllerPass(float value, Zendel::zdiWorld* world);
 
-    // The look pass: every applied controller computes its look direction;
-    // nothing without a world.
+    // The look pass, which the host asks for after the moves: every applied
+    // controller computes its look direction, then every applied character
+    // updates its body with the frame; nothing without a world.
     virtual void updatePreview(const gcoFrameData* frameData, Zendel::zdiWorld* world);
 
     // Turns the movement debug drawing of every controller on.

@@ -8,6 +8,27 @@
 
 namespace ZendelGame
 {
+namespace
+{
+constexpr int32_t kBind1 = pgmControlCommand_ACTION_BIND_1;
+constexpr int32_t kSkillCommands[pgmShortcutSlot_COUNT] = {
+    pgmControlCommand_TQX_ROLL,
+    pgmControlCommand_TQX_ATT_DAMAGE,
+    pgmControlCommand_TQX_ATT_DAMAGE,
+    pgmControlCommand_TQX_ATT_PUSH,
+    kBind1,
+    kBind1 + 1,
+    kBind1 + 2,
+    kBind1 + 3,
+    kBind1 + 4,
+    kBind1 + 5,
+    kBind1 + 6,
+    kBind1 + 7,
+    kBind1 + 8,
+    pgmControlCommand_ACTION_BIND_0,
+    pgmControlCommand_TQX_SPRINT,
+};
+} // namespace
 
 float pgmPlayerControlInput::getValue(int32_t command)
 {
@@ -49,5 +70,18 @@ int32_t pgmPlayerControlInput::findDirectShortcut(int32_t stance, bool mainActio
              (stance == pliLibEActionStance_NORMAL || stance == pliLibEActionStance_CHARGE))
         slot = pgmShortcutSlot_NONE;
     return slot;
+}
+
+int32_t pgmPlayerControlInput::getSkillCommand(int32_t slot)
+{
+    return slot >= 0 && slot < pgmShortcutSlot_COUNT ? kSkillCommands[slot] : -1;
+}
+
+int32_t pgmPlayerControlInput::findHeldSkillShortcut()
+{
+    for (int32_t slot = 0; slot < pgmShortcutSlot_COUNT; ++slot)
+        if (isHeld(kSkillCommands[slot]))
+            return slot;
+    return -1;
 }
 } // namespace ZendelGame

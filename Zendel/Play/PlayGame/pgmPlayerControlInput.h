@@ -66,5 +66,12 @@ public:
     // nothing unless "0" is held. mainActions off reads no attack, push or
     // roll.
     static int32_t findDirectShortcut(int32_t stance, bool mainActions);
+    // Skill control: the command of each shortcut slot (ROLL, ATTDAMAGE,
+    // ATTFURTIVE, ATTPUSH, "1" to "9", "0", NONE).
+    static int32_t getSkillCommand(int32_t slot);
+    // Skill control: the first slot whose command is held, or -1. ATTFURTIVE
+    // shares the attack's command and is never the first; NONE answers to
+    // the sprint command.
+    static int32_t findHeldSkillShortcut();
 };
 } // namespace ZendelGame

@@ -3,6 +3,8 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmConditionChecker.h"
@@ -16,6 +18,7 @@
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmMakeDisplacementOrder.h"
 #include "Play/PlayGame/pgmRandomFloat.h"
@@ -231,6 +234,13 @@ void pgmSkill::endSkill(int32_t)
     m_definition = nullptr;
     setTarget(nullptr);
     m_launched = false;
+    applyRepulsion(pliLibEMovementRepulsionPowerType_NORMAL);
+}
+
+void pgmSkill::applyRepulsion(int32_t power) const
+{
+    if (pgmGCoMovementController* movement = pgmGetMovementController(getOwnerActor()))
+        movement->setRepulsionLevel(power);
 }
 
 bool pgmSkill::isInterruptible() const
@@ -319,6 +329,7 @@ void pgmSkill::start()
         }
         setStartPatience(kAiStartPatience, kAiStartTimeout);
     }
+    applyRepulsion(m_repulsionPower);
     if ((m_launchFlags & pgmSkillLaunchFlag_IN_PLACE) && m_raycastMode == pliLibERayCastType_VISIBLE && target)
         m_sightConfirmed = false;
 }
@@ -617,4 +628,58 @@ bool pgmSkill::attachLifeController(pgmEffectContainer* container)
     controller->setSkill(this);
     return true;
 }
+} // namespace ZendelGame
+
+// --- the property table "Skill": what the debug views show of a running skill.
+namespace ZendelGame
+{
+namespace
+{
+template <typename Get>
+gcoPropertyDescriptor describeSkill(const char* name, int32_t type, Get get,
+                                    const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, nullptr, 0, 0, 0, dictionary);
+    return descriptor;
+}
+
+template <typename T, T (*Read)(const pgmSkill&)> bool readSkill(T* out, gcoGameObject** object, int32_t)
+{
+    const pgmSkill* skill = gcoInstanceAs<pgmSkill>(object);
+    if (!skill || !out)
+        return false;
+    *out = Read(*skill);
+    return true;
+}
+
+const char* skillName(const pgmSkill& skill) { return skill.getName(); }
+int32_t skillPurpose(const pgmSkill& skill) { return skill.getPurpose(); }
+bool skillFromAi(const pgmSkill& skill) { return (skill.getLaunchFlags() & pgmSkillLaunchFlag_FROM_AI) != 0; }
+float skillMinimum(const pgmSkill& skill) { return skill.getMinDistance(); }
+float skillMaximum(const pgmSkill& skill) { return skill.getMaxDistance(); }
+bool skillCancelable(const pgmSkill& skill) { return skill.isInterruptible(); }
+int32_t skillStep(const pgmSkill& skill) { return skill.getStepIndex(); }
+
+gcoPropertyDescriptor s_skillDescriptors[] = {
+    describeSkill("SKILL\\Name", gcoPropertyType::TEXT, &readSkill<const char*, &skillName>),
+    describeSkill("SKILL\\Purpose", gcoPropertyType::ENUM, &readSkill<int32_t, &skillPurpose>,
+                  pliLibESkillPurposeEnumDict),
+    describeSkill("SKILL\\IfFromAI", gcoPropertyType::BOOL, &readSkill<bool, &skillFromAi>),
+    describeSkill("SKILL\\DistanceMin", gcoPropertyType::FLOAT, &readSkill<float, &skillMinimum>),
+    describeSkill("SKILL\\DistanceMax", gcoPropertyType::FLOAT, &readSkill<float, &skillMaximum>),
+    describeSkill("SKILL\\CanBeCanceled", gcoPropertyType::BOOL, &readSkill<bool, &skillCancelable>),
+    describeSkill("SKILL\\CurrentActionIndex", gcoPropertyType::INT, &readSkill<int32_t, &skillStep>),
+};
+constexpr uint32_t kSkillPropertyCount = sizeof(s_skillDescriptors) / sizeof(s_skillDescriptors[0]);
+gcoPropertyDescriptor* s_skillDescriptorList[kSkillPropertyCount];
+[[maybe_unused]] const bool s_skillDescriptorListReady = []
+{
+    for (uint32_t i = 0; i < kSkillPropertyCount; ++i)
+        s_skillDescriptorList[i] = &s_skillDescriptors[i];
+    return true;
+}();
+gcoPropertyTable s_skillPropertyTable("Skill", &pgmSkill::s_classDefinition, s_skillDescriptorList,
+                                      kSkillPropertyCount);
+} // namespace
 } // namespace ZendelGame

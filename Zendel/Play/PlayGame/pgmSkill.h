@@ -13,6 +13,7 @@
 // The charge, the cross and the go-to derive from it and override part of
 // its virtual operations.
 
+#include "Common/CommonCore/zdEnumDictionary.h"
 #include "Common/CommonCore/zdVec3.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameObject.h"
@@ -88,6 +89,64 @@ enum pgmSkillEndReason : int32_t
     pgmSkillEndReason_NOT_IN_SIGHT = 35,
 };
 
+// The end reasons by name (the debug views').
+inline constexpr CommonCore::zdEnumDictionaryEntry pgmSkillEndReasonEnumDict[] = {
+    {"NONE", 0},
+    {"DTOR", 1},
+    {"DEACTIVATED", 2},
+    {"FIGHT_END", 3},
+    {"IMPACT", 4},
+    {"REVIVE_OR_DEAD", 5},
+    {"SKILL_CANCEL", 6},
+    {"SKILL_INTERRUPT", 7},
+    {"SKILL_INTERRUPT_BY_OPPORTUNITY", 8},
+    {"SKILL_SKIP", 9},
+    {"SKILL_GIVE_UP", 10},
+    {"SKILL_CONDITION_NOT_REACHABLE", 11},
+    {"SKILL_DISPLACEMENT_PATH_NOT_FOUND", 12},
+    {"SKILL_DISPLACEMENT_TARGET_INVALID", 13},
+    {"SKILL_ENDED", 14},
+    {"SKILL_DEAD_ON_START", 15},
+    {"SKILL_MUST_STAY_CLOSE", 16},
+    {"SKILL_NO_ACTION_AVAILABLE", 17},
+    {"SKILL_RESET_AT_SPAWN", 18},
+    {"LAUNCH_NEXT_SKILL_BEFORE_SKILL_END", 19},
+    {"CINEMATIC_STARTED", 20},
+    {"BEHAVIOUR_CLEAR_SKILL_NEEDED", 21},
+    {"BERSERK_START", 22},
+    {"FIGHT_HATCH_TELEPORT", 23},
+    {"URGENT_PARRY", 24},
+    {"MUST_GO_TO_OFFENSIVE", 25},
+    {"FALSE_BECAUSE_START", 26},
+    {"SOMETHING_NOT_YET_DEFINED", 27},
+    {"NOT_ENOUGH_LIFE", 28},
+    {"NOT_ENOUGH_CONCENTRATION", 29},
+    {"NOT_ENOUGH_RAGE", 30},
+    {"NOT_ENOUGH_ITEMS", 31},
+    {"NEED_A_TARGET", 32},
+    {"NOT_IN_RANGE", 33},
+    {"NOT_IN_STANCE", 34},
+    {"NOT_IN_SIGHT", 35},
+    {"NOT_IN_ALIVE_VALUE", 36},
+    {"IMPOSSIBLE_IN_FIGHT", 37},
+    {"IMPOSSIBLE_NOT_IN_FIGHT", 38},
+    {"NOT_ATTRIBUTE_VALUE", 39},
+    {"NOT_CHARACTER_POINT", 40},
+    {"GENERIC_CONDITION", 41},
+    {nullptr, 0},
+};
+
+// The skill controller's states by name.
+inline constexpr CommonCore::zdEnumDictionaryEntry pgmSkillControllerStateEnumDict[] = {
+    {"IDLE", pgmSkillControllerState_IDLE},
+    {"SKILL_STARTING", pgmSkillControllerState_SKILL_STARTING},
+    {"SKILL_GETTING_READY", pgmSkillControllerState_SKILL_GETTING_READY},
+    {"SKILL_PLAYING", pgmSkillControllerState_SKILL_PLAYING},
+    {"STAY_CLOSE_SPAWN_INIT", pgmSkillControllerState_STAY_CLOSE_SPAWN_INIT},
+    {"STAY_CLOSE_SPAWN", pgmSkillControllerState_STAY_CLOSE_SPAWN},
+    {nullptr, 0},
+};
+
 class pgmSkill : public gcoGameObject, public pgmEffectLifeControllerObserver
 {
     GCO_DECLARE_CLASS()
@@ -122,7 +181,8 @@ public:
     // --- the controller's operations
     // Timers and the line-of-sight test for the controller's state.
     virtual void update(const gcoFrameData* frame, int32_t controllerState);
-    // No step, no definition, no target, not launched.
+    // No step, no definition, no target, not launched; the owner's movement
+    // gets the normal repulsion back.
     virtual void endSkill(int32_t reason);
     // True without definition; else the canBeCanceled of the launcher at
     // the position of the step number, or the definition's past the end.
@@ -249,6 +309,8 @@ protected:
     void leaveLifeController();
     // The sight test of a starting skill.
     void updateSight();
+    // The owner's movement controller takes the repulsion power.
+    void applyRepulsion(int32_t power) const;
     // The scaled costs from the owner's state.
     void computeCosts();
 

@@ -6,6 +6,7 @@
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmSkillCharge.h"
+#include "Play/PlayGame/pgmSkillCross.h"
 #include "Play/PlayGame/pgmSkillGoTo.h"
 #include "Play/PlayLibrary/pliSkill.h"
 
@@ -20,6 +21,7 @@ constexpr uint32_t kDestroyInstanceLine = 13;
 constexpr const char* kSource = "PlayGame\\pgmSkillManager";
 constexpr uint32_t kChargeLine = 61;
 constexpr uint32_t kGoToLine = 65;
+constexpr uint32_t kCrossLine = 69;
 constexpr uint32_t kSkillLine = 73;
 constexpr uint32_t kReleaseLine = 94;
 } // namespace
@@ -40,8 +42,10 @@ pgmSkill* pgmSkillManager::createSkill(const pliSkill* definition, const pliCond
     case pliLibESkillType_GOTO:
         skill = CommonCore::create<pgmSkillGoTo>(kSource, kGoToLine, definition, context);
         break;
+    case pliLibESkillType_CROSS:
+        skill = CommonCore::create<pgmSkillCross>(kSource, kCrossLine, definition, context);
+        break;
     default:
-        // The crossing kind is not built: a cross plays as a plain skill.
         skill = CommonCore::create<pgmSkill>(kSource, kSkillLine, definition, context);
         break;
     }

@@ -30,7 +30,7 @@ public:
     ~pgmSkillManager() override = default;
 
     // A new skill of the class the definition's type selects (charge, go-to,
-    // or the plain skill), made with the definition and a copy of
+    // cross, or the plain skill), made with the definition and a copy of
     // the context and appended to the list; null without definition or when
     // the host refuses the memory.
     pgmSkill* createSkill(const pliSkill* definition, const pliConditionContext& context);

@@ -2,7 +2,13 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayLibrary/pliConditionContext.h"
+#include "Play/PlayLibrary/pliSkillLibrary.h"
 
 namespace ZendelGame
 {
@@ -29,7 +35,26 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_Assassinate::s_definition(&pliComAction_Assassinate_Metadata::s_instance, nullptr, 0);
+    pliComAction_Assassinate::s_definition(&pliComAction_Assassinate_Metadata::s_instance,
+                                           &pliComAction_Assassinate::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_Assassinate, "Assassinate", &s_callbacks)
+
+bool pliComAction_Assassinate::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    (void)command;
+    pgmGAcCharacter* assassin = pgmGAcCharacter::fromActor(context.subject);
+    if (!assassin || !pgmGAcCharacter::fromActor(context.target))
+        return false;
+    const pliCharacter* definition = assassin->getCharacterElement();
+    const pliSkill* skill = definition ? pliSkillLibrary::findSkillFor(definition, kSkillId, 0) : nullptr;
+    if (!skill)
+        return false;
+    pgmGCoSkillController* controller = assassin->getSkillController();
+    if (!controller)
+        return false;
+    const pliConditionContext launch(context);
+    controller->launchSkillDefinition(skill, launch, pgmSkillLaunchFlag_FROM_AI);
+    return true;
+}
 } // namespace ZendelGame

@@ -3,9 +3,12 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
 namespace ZendelGame
@@ -40,7 +43,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_LaunchSkill::s_definition(&pliComAction_LaunchSkill_Metadata::s_instance, nullptr, 0);
+    pliComAction_LaunchSkill::s_definition(&pliComAction_LaunchSkill_Metadata::s_instance,
+                                           &pliComAction_LaunchSkill::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchSkill, "LaunchSkill", &s_callbacks)
 
@@ -65,4 +69,34 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_pr
      true);
 gcoLibPropertyTable s_propertyTable("LaunchSkill", &pliComAction_LaunchSkill_Metadata::s_instance, s_properties, 4);
 } // namespace
+
+bool pliComAction_LaunchSkill::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto* self = static_cast<const pliComAction_LaunchSkill*>(command);
+    const bool onSelf = self->onSelf.m_value != 0;
+    if (onSelf == (self->onTarget.m_value != 0))
+        return false;
+    gcoGameActor* subject = gcoInstanceAs<gcoGameActor>(static_cast<gcoGameObject*>(context.subject));
+    if (onSelf ? !context.subject : !context.target)
+        return false;
+    // Either a name or a purpose picks the skill, never both.
+    const char* name = self->skillName.get();
+    const bool byName = name && name[0];
+    const bool byPurpose = self->purpose.m_value != pliLibESkillPurpose_NONE;
+    if (byName == byPurpose)
+        return false;
+    gcoGameActor* launcher = onSelf ? subject : context.target;
+    gcoGameActor* other = onSelf ? context.target : subject;
+    pgmGCoSkillController* controller = pgmGCoSkillController::getFromActor(launcher);
+    if (!controller)
+        return false;
+    pliConditionContext launch(context);
+    launch.setSubject(launcher);
+    launch.setTarget(other);
+    if (byName)
+        controller->launchSkillByName(name, launch, kLaunchFlags);
+    else
+        controller->launchSkillByPurpose(self->purpose.m_value, launch, kLaunchFlags);
+    return true;
+}
 } // namespace ZendelGame

@@ -245,7 +245,6 @@ void pmaGameManager::update(const gcoFrameData* frameData)
         effects->updateEffects(frameData, world);
     if (pgmMovementManager* movement = pgmMovementManager::getInstanceDirect())
         movement->updateMovementControllers(frameData, world);
-    updateGameCamera(world, frameData);
     if (pgmWaypointPathManager* paths = pgmWaypointPathManager::getInstanceDirect())
         paths->update(world);
     if (pciCutCurveEditorManager* curves = pciCutCurveEditorManager::getInstance())

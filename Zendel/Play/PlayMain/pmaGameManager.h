@@ -61,13 +61,17 @@ public:
     void preloadResources(uint32_t resourceContext) override;
 
     // --- the game's own operations
-    // The frame's camera step: the game camera of the world, on the frame's
-    // time with the time scale of the world's game state (1 without one).
+    // The camera step of the preview pass: the game camera of the world, on
+    // the frame's time with the time scale of the world's game state (1
+    // without one).
     virtual void updateGameCamera(Zendel::zdiWorld* world, const gcoFrameData* frameData);
     // The movement manager's controller pass; nothing without a world.
     virtual void updateMovementControllers(Zendel::zdiWorld* world, float value);
-    // The editor's preview frame: movement, game camera, cinematics and the
-    // scene refresh with a world, then the GUI with or without one.
+    // The preview pass, which the host asks for every frame after the moves:
+    // the look directions and the characters' bodies, the game camera (its
+    // one update per frame, so that it frames the characters where they
+    // ended up), cinematics and the scene refresh with a world, then the GUI
+    // with or without one.
     virtual void updateEditorPreview(Zendel::zdiWorld* world, const gcoFrameData* frameData);
     virtual void onWorldEvent0(Zendel::zdiWorld* world);
     // Loads the interface's resources into the context. (The preload of the

@@ -9,6 +9,7 @@
 #include "Game/GameCore/gcoWorldHelpers.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiInputService.h"
+#include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -17,6 +18,9 @@
 #include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayLibrary/pliCompanion.h"
@@ -218,7 +222,7 @@ void pmaGameStateManager::executeGameType(const pmaGameStateRequest& request, Ze
         return;
     const int32_t old = state->getGameType();
     postGameplayEvent(kGameTypeLeft, reinterpret_cast<intptr_t>(state), old);
-    leaveGameType(*state, old);
+    leaveGameType(*state, old, world);
     state->setGameType(request.value);
     if (Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService))
         input->resetContext(0);
@@ -226,7 +230,50 @@ void pmaGameStateManager::executeGameType(const pmaGameStateRequest& request, Ze
     postGameplayEvent(kGameTypeEntered, reinterpret_cast<intptr_t>(state), request.value);
 }
 
-void pmaGameStateManager::leaveGameType(pgmGAcGameState& state, int32_t type)
+void pmaGameStateManager::holdCharactersForCutscene(const pgmGAcGameState& state, Zendel::zdiWorld* world)
+{
+    if (!world)
+        return;
+    // The skill cut short by a cutscene.
+    constexpr int32_t kEndReasonCutscene = 20;
+    constexpr int32_t kCutscenePriority = 4;
+    for (gcoGameActorClassIterator it(world, &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
+    {
+        auto* character = static_cast<pgmGAcCharacter*>(it.get());
+        if (pgmGCoSkillController* skills = character->getSkillController())
+            skills->cancelCurrentSkill(kEndReasonCutscene);
+        pgmGCoCharacterActionController* actions = character->getActionController();
+        if (actions && state.isPlayerCharacter(character) && !actions->canInterrupt(kCutscenePriority))
+            actions->stopAllActions();
+    }
+    if (pgmGAcCharacter* controlled = pgmGetControlledCharacter(world))
+        controlled->playMeleeOverspeedEffect();
+}
+
+void pmaGameStateManager::releaseCharactersFromCutscene(Zendel::zdiWorld* world)
+{
+    if (!world)
+        return;
+    if (Zendel::zdiRenderService* render = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService))
+    {
+        render->setCutsceneSwitch(0);
+        render->setSecondCutsceneSwitch(0);
+    }
+    for (gcoGameActorClassIterator it(world, &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
+    {
+        auto* character = static_cast<pgmGAcCharacter*>(it.get());
+        if (pgmGCoMovementController* movement = character->getMovementController())
+        {
+            movement->setLookAtActor(nullptr);
+            movement->setCollisionFlag(
+                pgmCollisionFlag_WITH_BACKGROUND | pgmCollisionFlag_WITH_CHARACTERS | pgmCollisionFlag_GRAVITY, true);
+        }
+        if (pgmGCoCharacterActionController* actions = character->getActionController())
+            actions->moveVector = CommonCore::zdVec3();
+    }
+}
+
+void pmaGameStateManager::leaveGameType(pgmGAcGameState& state, int32_t type, Zendel::zdiWorld* world)
 {
     switch (type)
     {
@@ -237,6 +284,9 @@ void pmaGameStateManager::leaveGameType(pgmGAcGameState& state, int32_t type)
         activateMixer(kMixerPlay);
         break;
     case pgmGAcGameState::CUTSCENE:
+        releaseCharactersFromCutscene(world);
+        if (Zendel::zdiRenderService* render = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService))
+            render->leaveCutsceneView();
         deactivateMixer(kMixerCutscene);
         break;
     default:
@@ -279,6 +329,12 @@ void pmaGameStateManager::enterGameType(pgmGAcGameState& state, int32_t type, Ze
         setInputMode(kContextCutscene, true);
         setInputMode(kContextCommon, true);
         setActivePause(false, world);
+        if (Zendel::zdiRenderService* render = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService))
+        {
+            render->enterCutsceneView();
+            render->setCutsceneSwitch(1);
+        }
+        holdCharactersForCutscene(state, world);
         activateMixer(kMixerCutscene, "cutscene");
         break;
     }

@@ -145,7 +145,15 @@ public:
 private:
     void executeGameType(const pmaGameStateRequest& request, Zendel::zdiWorld* world);
     void executeSwitchCharacter(const pmaGameStateRequest& request, Zendel::zdiWorld* world);
-    void leaveGameType(pgmGAcGameState& state, int32_t type);
+    void leaveGameType(pgmGAcGameState& state, int32_t type, Zendel::zdiWorld* world);
+    // Every character of the world is handed back from a cutscene: it looks
+    // at nobody, its pending direct move is dropped (a step a cutscene left
+    // would be walked on the next frame) and it collides again with the
+    // background, the characters and under gravity.
+    static void releaseCharactersFromCutscene(Zendel::zdiWorld* world);
+    // A cutscene takes the characters: skills end, the party's busy actions
+    // stop, and the controlled character gets its overspeed.
+    static void holdCharactersForCutscene(const pgmGAcGameState& state, Zendel::zdiWorld* world);
     void enterGameType(pgmGAcGameState& state, int32_t type, Zendel::zdiWorld* world);
     void setModes(int32_t first, int32_t second, int32_t third);
 

@@ -338,7 +338,7 @@ void pmaMusicManager::onGameEvent(const gcoGameEvent* event)
     case gcoGameplayEventCode::FIGHT_END:
     {
         Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-        endSquadFightMusic(host ? host->getCurrentWorld() : nullptr, static_cast<int32_t>(event->param2));
+        endSquadFightMusic(host ? host->getCurrentWorld() : nullptr, static_cast<int32_t>(event->param1));
         return;
     }
     default:

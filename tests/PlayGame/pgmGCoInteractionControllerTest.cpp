@@ -365,6 +365,26 @@ TEST_F(InteractionControllerTest, DesignDataRoundTripsAndOlderDataIsMigrated)
     EXPECT_EQ(conditionKinds(read), conditionKinds(talk));
     EXPECT_EQ(copy->getInteraction(1)->getInteractionType(), pliLibEInteractionType_FIGHT);
 
+    // Reading into a list that holds interactions appends to it; a count
+    // that no list can hold is refused and adds nothing.
+    archive.startReading();
+    ASSERT_TRUE(copy->serialize(archive));
+    EXPECT_EQ(copy->getInteractionCount(), 4);
+    for (int32_t damaged : {-1, 1 << 30})
+    {
+        ZendelHost::Archive bad;
+        bad.startWriting();
+        ASSERT_TRUE(source->serialize(bad));
+        std::vector<ZendelHost::Archive::Entry> entries = bad.entries();
+        for (ZendelHost::Archive::Entry& entry : entries)
+            if (entry.key == "interactionCount")
+                entry.integer = damaged;
+        bad.assign(std::move(entries));
+        bad.startReading();
+        EXPECT_FALSE(copy->serialize(bad)) << damaged;
+        EXPECT_EQ(copy->getInteractionCount(), 4) << damaged;
+    }
+
     // One interaction written as talk (dialogue, no conditions) or fight,
     // then read as an older version.
     const std::string onFight = "pliCommandCondition_OnFight", alive = "pliCommandCondition_Targeted_Alive";

@@ -9,6 +9,7 @@
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoDiaryController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGCoLoot.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
@@ -51,6 +52,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoActionController::s_classDefinition,
     &pgmGCoCharacterActionController::s_classDefinition,
     &pgmGCoSkillController::s_classDefinition,
+    &pgmGCoInteractionController::s_classDefinition,
     &pgmGCoLoot::s_classDefinition,
     &pgmGCoEffectController::s_classDefinition,
     &pgmGCoInventory::s_classDefinition,

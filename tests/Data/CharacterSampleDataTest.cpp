@@ -9,6 +9,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmSkillTree.h"
 #include "Play/PlayGame/pgmSkillTreeItem.h"
@@ -70,6 +71,8 @@ protected:
                 graphic->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoSkillTreeController* skillTree = character->getSkillTreeController())
                 skillTree->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoInteractionController* interactions = character->getInteractionController())
+                interactions->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoMovementController* movement = character->getMovementController())
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoCharacterActionController* actions = character->getActionController())
@@ -193,6 +196,8 @@ protected:
                 graphic->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoSkillTreeController* skillTree = character->getSkillTreeController())
                 skillTree->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoInteractionController* interactions = character->getInteractionController())
+                interactions->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoMovementController* movement = character->getMovementController())
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoCharacterActionController* actions = character->getActionController())

@@ -9,6 +9,7 @@
 #include "Play/PlayGame/pgmActionSet.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
@@ -108,9 +109,10 @@ protected:
             skills->release(true);
             skills->destroy(gcoGameObject::kDestroyFree);
         }
-        gcoGameComponent* components[] = {character->getMovementController(), character->getCharacterState(),
-                                          character->getActionController(),   character->getGraphicController(),
-                                          pgmGetEffectController(character),  character->getSkillTreeController()};
+        gcoGameComponent* components[] = {character->getMovementController(),   character->getCharacterState(),
+                                          character->getActionController(),     character->getGraphicController(),
+                                          pgmGetEffectController(character),    character->getSkillTreeController(),
+                                          character->getInteractionController()};
         character->release(true);
         character->destroy(gcoGameObject::kDestroyFree);
         for (gcoGameComponent* component : components)

@@ -10,6 +10,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
@@ -103,12 +104,15 @@ protected:
             pgmGCoEffectController* effects = pgmGetEffectController(hero);
             pgmGCoGraphicController* graphic = hero->getGraphicController();
             gcoGameComponent* skillTree = hero->getSkillTreeController();
+            gcoGameComponent* interactions = hero->getInteractionController();
             hero->release(true);
             hero->destroy(gcoGameObject::kDestroyFree);
             if (graphic)
                 graphic->destroy(gcoGameObject::kDestroyFree);
             if (skillTree)
                 skillTree->destroy(gcoGameObject::kDestroyFree);
+            if (interactions)
+                interactions->destroy(gcoGameObject::kDestroyFree);
             if (movement)
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (state)

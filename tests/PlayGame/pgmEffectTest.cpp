@@ -621,7 +621,12 @@ TEST_F(EffectTest, GameEventsLaunchTheirEventEffects)
     hero->onGameEvent(&event);
     EXPECT_EQ(effects->getEffectCount(), 0);
 
+    // Until its components are refreshed a character counts as offering a
+    // fight and keeps its passive sets; refreshed without one, it drops them.
     EXPECT_EQ(effects->getEventSetCount(), 3);
+    effects->dropPassiveEventSets();
+    EXPECT_EQ(effects->getEventSetCount(), 3);
+    hero->refreshComponents();
     effects->dropPassiveEventSets();
     EXPECT_EQ(effects->getEventSetCount(), 2);
 }

@@ -11,6 +11,8 @@
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
+#include "Play/PlayGame/pgmInteraction.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayLibrary/pliAttributes.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -46,6 +48,8 @@ protected:
     {
         for (auto* state : states)
             state->destroy(gcoGameObject::kDestroyFree);
+        for (auto* interactions : interactionControllers)
+            interactions->destroy(gcoGameObject::kDestroyFree);
         for (auto* character : characters)
             if (character)
             {
@@ -58,7 +62,8 @@ protected:
         HostTest::TearDown();
     }
     // A character with a definition (endurance 40, mind 20), a state owned
-    // by it and initialised with full gauges.
+    // by it and initialised with full gauges, and an interaction controller
+    // (whose fight-offer flag lets it regenerate).
     pgmGAcCharacter* spawn(const char* name, pliLibECharacterType type = pliLibECharacterType_MOB)
     {
         ZendelHost::EngineObject& object = host.scene().createObject(*world, name);
@@ -75,6 +80,12 @@ protected:
         state->setOwner(character);
         character->setCharacterState(state);
         state->initialise(true);
+        auto* interactions = gcoInstanceAs<pgmGCoInteractionController>(
+            gcoGameObjectDefinition::createByNameWithArg("InteractionController", 0));
+        EXPECT_NE(interactions, nullptr);
+        interactions->setOwner(character);
+        character->setInteractionController(interactions);
+        interactionControllers.push_back(interactions);
         characters.push_back(character);
         states.push_back(state);
         return character;
@@ -93,6 +104,7 @@ protected:
     ZendelHost::World* world = nullptr;
     std::vector<pgmGAcCharacter*> characters;
     std::vector<pgmCharacterState*> states;
+    std::vector<pgmGCoInteractionController*> interactionControllers;
     ZendelHost::LibraryBuilder m_builder;
 };
 
@@ -266,6 +278,21 @@ TEST_F(CharacterActorTest, RegenerationTicksEveryTwentiethOfASecond)
     EXPECT_FLOAT_EQ(state->getLife(), 10.6f);
     orc->update(0.2f); // one tick over 0.25 s, not four
     EXPECT_FLOAT_EQ(state->getLife(), 13.1f);
+
+    // Only a character that offers a fight regenerates, as its components
+    // learn when they are refreshed.
+    gcoGameEvent refresh;
+    refresh.kind = gcoGameEventKind::LEVEL;
+    refresh.code = 6;
+    orc->onGameEvent(&refresh);
+    ASSERT_FALSE(orc->getInteractionController()->getFightOfferFlag());
+    orc->update(0.2f);
+    EXPECT_FLOAT_EQ(state->getLife(), 13.1f);
+    orc->getInteractionController()->addInteraction();
+    orc->getInteractionController()->getInteraction(0)->setInteractionType(pliLibEInteractionType_FIGHT);
+    orc->refreshComponents();
+    orc->update(0.2f);
+    EXPECT_FLOAT_EQ(state->getLife(), 15.1f);
 
     // A dead character does not regenerate.
     state->setDead(true);

@@ -15,6 +15,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
@@ -82,12 +83,15 @@ protected:
             pgmGCoEffectController* effects = pgmGetEffectController(character);
             pgmGCoGraphicController* graphic = character->getGraphicController();
             gcoGameComponent* skillTree = character->getSkillTreeController();
+            gcoGameComponent* interactions = character->getInteractionController();
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
             if (graphic)
                 graphic->destroy(gcoGameObject::kDestroyFree);
             if (skillTree)
                 skillTree->destroy(gcoGameObject::kDestroyFree);
+            if (interactions)
+                interactions->destroy(gcoGameObject::kDestroyFree);
             if (movement)
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (state)

@@ -36,6 +36,7 @@
 #include "Play/PlayGame/pgmMovementManager.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmMatrixFromEulerAngles.h"
 #include "Play/PlayGame/pgmMovementManager.h"
@@ -79,6 +80,9 @@ constexpr const char* kBodySource = "PlayGame\\pgmGAcCharacter";
 constexpr uint32_t kBodyLine = 90;
 // The debug drawing's layer.
 constexpr int32_t kDebugLayer = 1;
+// The level event after which a character refreshes what its components
+// derive from it.
+constexpr int32_t kLevelRefreshComponents = 6;
 
 // The control kind that has the player drive the fight directly.
 constexpr int32_t kDirectControl = 1;
@@ -197,6 +201,8 @@ void pgmGAcCharacter::initComponents()
             m_graphicController = graphic;
         else if (pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::fromObject(component))
             m_skillTreeController = tree;
+        else if (auto* interactions = gcoInstanceAs<pgmGCoInteractionController>(component))
+            m_interactionController = interactions;
     }
     if (m_skillController)
         m_skillController->setActionController(m_actionController);
@@ -271,6 +277,8 @@ void pgmGAcCharacter::onAnimationEvent(const gcoGameEvent* event)
 void pgmGAcCharacter::onGameEvent(const gcoGameEvent* event)
 {
     gcoGameActor::onGameEvent(event);
+    if (event && event->kind == gcoGameEventKind::LEVEL && event->code == kLevelRefreshComponents)
+        refreshComponents();
     if (m_body)
         m_body->handleGameEvent(event);
 }
@@ -432,6 +440,22 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
         m_actionController->setActionLibrary(m_characterElement);
     if (m_skillController)
         m_skillController->setSkillSets(m_characterElement);
+    if (m_interactionController)
+    {
+        // The spawn point and its squad hand their interactions on.
+        m_interactionController->setInteractionsFromCharacter(m_characterElement);
+        if (pgmGAcSpawnCharacter* spawn = getSpawnCharacter())
+        {
+            m_interactionController->addInteractionsOfActor(spawn);
+            m_interactionController->addInteractionsOfActor(spawn->findSquad());
+        }
+    }
+}
+
+void pgmGAcCharacter::refreshComponents()
+{
+    if (m_interactionController)
+        m_interactionController->setFightOfferFlag(m_interactionController->findFightInteraction(false) != nullptr);
 }
 
 // --- body and look
@@ -1233,7 +1257,8 @@ void pgmGAcCharacter::update(float dt)
     }
     if (m_inputTarget)
         updateByControl(dt);
-    regenerate(dt);
+    if (m_interactionController && m_interactionController->getFightOfferFlag())
+        regenerate(dt);
     if (m_graphicController)
         m_graphicController->updateLookAt();
 }

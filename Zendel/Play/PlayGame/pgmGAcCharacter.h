@@ -41,6 +41,7 @@ class pgmGCoCharacterActionController;
 class pgmGCoMovementController;
 class pgmGCoSkillController;
 class pgmGCoSkillTreeController;
+class pgmGCoInteractionController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSquad;
@@ -177,6 +178,16 @@ public:
     // before or without); it follows the definition (setCharacterElement).
     pgmGCoSkillTreeController* getSkillTreeController() const { return m_skillTreeController; }
     void setSkillTreeController(pgmGCoSkillTreeController* controller) { m_skillTreeController = controller; }
+    // The interaction controller, cached when the components are made (null
+    // before or without); it takes the definition's interactions and those
+    // of the spawn point and its squad (setCharacterElement). While its
+    // fight-offer flag is set the character regenerates.
+    pgmGCoInteractionController* getInteractionController() const { return m_interactionController; }
+    void setInteractionController(pgmGCoInteractionController* controller) { m_interactionController = controller; }
+    // Re-derives what the components take from the character: the fight-
+    // offer flag := the controller holds a FIGHT interaction (its conditions
+    // not evaluated). Also run on the level event 6.
+    virtual void refreshComponents();
 
     // --- targets
     // Kinds 1, 2 and 4 fall back on each other (CURRENT_SKILL: LAST_ORDERED,
@@ -446,6 +457,7 @@ private:
     pgmGCoMovementController* m_movementController = nullptr;
     pgmGCoSkillController* m_skillController = nullptr;
     pgmGCoSkillTreeController* m_skillTreeController = nullptr;
+    pgmGCoInteractionController* m_interactionController = nullptr;
     gcoGameComponent* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;

@@ -19,6 +19,7 @@
 #include "Play/PlayGame/pgmEffectSet.h"
 #include "Play/PlayGame/pgmEventEffectLifeController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayLibrary/pliEffectLibrary.h"
 #include "Play/PlayLibrary/pliEventEffectSet.h"
 #include "Play/PlayLibrary/pliGCoEffectController.h"
@@ -166,9 +167,10 @@ bool pgmGCoEffectController::serialize(Zendel::zdiArchive& archive)
 
 void pgmGCoEffectController::dropPassiveEventSets()
 {
-    // No interaction controller exists to be active: a character always
-    // forgets them, another actor keeps them.
-    if (!pgmGAcCharacter::fromActor(getOwner()))
+    // A character that offers no fight has no use for its passive sets;
+    // another actor keeps them.
+    auto* actor = gcoInstanceAs<gcoGameActor>(getOwner());
+    if (!pgmGAcCharacter::fromActor(actor) || pgmGCoInteractionController::getActiveFlag(actor))
         return;
     for (int32_t i = m_eventSets.getCount() - 1; i >= 0; --i)
         if (m_eventSets[i]->eventType.m_value == kEventPassive)

@@ -2,12 +2,20 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiArchive.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 
 namespace ZendelGame
 {
 namespace
 {
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_hasAvailableInteraction::testActor);
+}
+
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     gcoArchiveVersion version(
@@ -30,8 +38,17 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_hasAvailableInteraction::s_definition(
-    &pliCommandCondition_Targeted_hasAvailableInteraction_Metadata::s_instance, nullptr);
+    &pliCommandCondition_Targeted_hasAvailableInteraction_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_hasAvailableInteraction, "hasAvailableInteraction",
                                   &s_callbacks)
+
+bool pliCommandCondition_Targeted_hasAvailableInteraction::testActor(const pliCommandCondition_Targeted&,
+                                                                     const pliConditionContext&, gcoGameObject* actor)
+{
+    // The interactions' own evaluations decide; nothing is evaluated here.
+    const pgmGCoInteractionController* controller =
+        pgmGCoInteractionController::fromActor(gcoInstanceAs<gcoGameActor>(actor));
+    return controller && controller->hasAvailableInteraction();
+}
 } // namespace ZendelGame

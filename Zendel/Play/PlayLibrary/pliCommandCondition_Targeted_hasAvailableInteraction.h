@@ -12,5 +12,8 @@ struct pliCommandCondition_Targeted_hasAvailableInteraction : pliCommandConditio
 {
     // The kind's record, listed by pliCommandConditionDefinition.
     static pliCommandConditionDefinition s_definition;
+    // An actor with an interaction whose conditions held when last evaluated.
+    static bool testActor(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                          gcoGameObject* actor);
 };
 } // namespace ZendelGame

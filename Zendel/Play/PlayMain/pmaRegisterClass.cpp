@@ -9,6 +9,7 @@
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoDiaryController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGCoLoot.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
@@ -56,6 +57,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoSkillController::s_classDefinition,
     &pgmGCoTriggerFight::s_classDefinition,
     &pgmGCoTriggerSpawn::s_classDefinition,
+    &pgmGCoInteractionController::s_classDefinition,
     &pgmGCoLoot::s_classDefinition,
     &pgmGCoEffectController::s_classDefinition,
     &pgmGCoInventory::s_classDefinition,

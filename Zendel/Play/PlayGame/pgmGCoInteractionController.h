@@ -1,0 +1,106 @@
+#pragma once
+// pgmGCoInteractionController (component "InteractionController"): the
+// interactions an actor offers the player (talk to it, fight it, open it,
+// leave the level). It owns its pgmInteraction objects, made from definition
+// data (the interactions of a character or of a component definition) or
+// copied from another actor's controller (a spawn point or squad hands its
+// interactions to the actor it spawned). Indices are list positions:
+// removing one shifts the later ones down.
+//
+// It decides nothing about what the player is offered: the interaction
+// trigger, the interaction screen and the conditions that look for
+// available interactions walk the list and ask each interaction.
+//
+// The fight-offer flag (set after construction) says whether the owner
+// offers a FIGHT interaction; the owning character rewrites it whenever it
+// refreshes its components, and regenerates only while it is set.
+
+#include "Common/CommonCore/zdLibTypes.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoGameComponent.h"
+
+namespace ZendelGame
+{
+class gcoGameActor;
+class pgmInteraction;
+struct pliCharacter;
+struct pliInteraction;
+
+class pgmGCoInteractionController : public gcoGameComponent
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    using gcoGameComponent::gcoGameComponent;
+    ~pgmGCoInteractionController() override;
+    static gcoGameObject* createWithArg(uintptr_t id);
+
+    // A character's cached controller; for another actor its first
+    // component of this class; null for a null actor or without one.
+    static pgmGCoInteractionController* fromActor(gcoGameActor* actor);
+    // The fight-offer flag of the actor's controller; false without actor
+    // or controller.
+    static bool getActiveFlag(gcoGameActor* actor);
+
+    // --- overrides
+    // The level-object and component parts, then fresh copies of every
+    // interaction bound to the target's owner.
+    bool copyInto(gcoGameObject* target) const override;
+    // Design data: section "InteractionController" version 1 with
+    // "interactionCount", then every interaction's own section, then the
+    // component part. Reading appends to the list.
+    bool serialize(Zendel::zdiArchive& archive) override;
+    // Every interaction's condition list hears the event (a gameplay event
+    // makes it re-evaluate and keep its result).
+    void onGameEvent(const gcoGameEvent* event) override;
+    // Every interaction's debug marks; answers false.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
+    // The effect files of every interaction.
+    void collectResources(CommonCore::zdResourceHandler& handler) override;
+    // Every interaction follows the new owner.
+    void onAttach() override;
+    void onDetach() override {}
+    // The stored definition's interactions are appended (without clearing).
+    void applyLibraryElement() override;
+
+    // An empty interaction appended for the owner; its index, -1 when the
+    // host refuses the memory.
+    int32_t addInteraction();
+    // addInteraction filled from the record; -1 on refusal.
+    int32_t addInteractionFromDefinition(const pliInteraction& definition);
+    // Every record of a definition array, in order.
+    void addInteractionsFromDefinitions(const CommonCore::zdLibArray<pliInteraction>& definitions);
+    // Replaces the interactions by those of the character definition (none
+    // for null).
+    void setInteractionsFromCharacter(const pliCharacter* definition);
+    // An interaction appended as a copy of the source (markers not copied).
+    int32_t addInteractionCopy(const pgmInteraction& source);
+    // A copy of every interaction of the other actor's controller; nothing
+    // for a null actor, an actor without controller, or this one's owner.
+    void addInteractionsOfActor(gcoGameActor* actor);
+    // Out of range does nothing.
+    void removeInteraction(int32_t index);
+    // Destroys every interaction and empties the list.
+    void clearInteractions();
+
+    int32_t getInteractionCount() const { return m_interactions.getCount(); }
+    // The interaction at the index; null out of range or for a null entry.
+    pgmInteraction* getInteraction(int32_t index) const;
+    // The first FIGHT interaction (and, when asked, one whose conditions
+    // accept with no target); null when none.
+    pgmInteraction* findFightInteraction(bool requireAvailable) const;
+    // Whether some interaction's condition list held at its latest evaluation.
+    bool hasAvailableInteraction() const;
+
+    bool getFightOfferFlag() const { return m_fightOfferFlag != 0; }
+    void setFightOfferFlag(bool offered) { m_fightOfferFlag = offered ? 1 : 0; }
+
+private:
+    // A new interaction bound to this controller's owner; null on refusal.
+    pgmInteraction* createInteraction(uint32_t line) const;
+    void destroyInteraction(pgmInteraction* interaction, uint32_t line) const;
+
+    CommonCore::zdVector<pgmInteraction*> m_interactions;
+    uint8_t m_fightOfferFlag = 1;
+};
+} // namespace ZendelGame

@@ -1,7 +1,9 @@
 // The triggers a player's character carries: its fight trigger brings a
 // hostile character and the party into the fight and lets it go once it has
 // left every such trigger; its spawn trigger wakes the spawn points it
-// reaches; releasing a trigger lets go of everything inside. And the rule by
+// reaches; its interaction trigger lists the near interactions waiting for
+// the player's confirmation and its fight trigger the assassinations the
+// controlled character may perform; releasing a trigger lets go of everything inside. And the rule by
 // which a spawn point shows its actor.
 #include "PlayGame/GameStateFixture.h"
 
@@ -12,10 +14,16 @@
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoTriggerFight.h"
+#include "Play/PlayGame/pgmGCoTriggerInteraction.h"
+#include "Play/PlayGame/pgmInteraction.h"
 #include "Play/PlayGame/pgmGCoTriggerSpawn.h"
 #include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliComAction_Assassinate.h"
+#include "Play/PlayLibrary/pliLibEActionStance.h"
+#include "Play/PlayLibrary/pliSkillLibrary.h"
 #include "Play/PlayLibrary/pliLibESpawnInitiator.h"
 
 #include <vector>
@@ -134,17 +142,20 @@ TEST_F(TriggerComponentsTest, APlayerCarriesItsTriggersShapedForWhatTheyReport)
     {
         gcoDynamicTrigger* trigger;
         float radius;
+        float lowest;
         uint32_t filter;
     };
-    const Row rows[] = {{fightTrigger(hero), 3000.0f, 1u}, {spawnTrigger(hero), 2000.0f, 2u}};
+    const Row rows[] = {{fightTrigger(hero), 3000.0f, -500.0f, 1u},
+                        {spawnTrigger(hero), 2000.0f, -500.0f, 2u},
+                        {triggerOf<pgmGCoTriggerInteraction>(hero, "TriggerInteraction"), 250.0f, -300.0f, 8u}};
     for (const Row& row : rows)
     {
         ASSERT_NE(row.trigger, nullptr);
         ZendelHost::TriggerVolume* volume = scene().object(row.trigger->getTriggerId())->triggerVolume();
         EXPECT_EQ(volume->shape(), ZendelHost::TriggerVolume::Shape::Cylinder);
         EXPECT_EQ(volume->radius(), row.radius);
-        EXPECT_EQ(volume->lowest(), -500.0f);
-        EXPECT_EQ(volume->highest(), 500.0f);
+        EXPECT_EQ(volume->lowest(), row.lowest);
+        EXPECT_EQ(volume->highest(), -row.lowest);
         EXPECT_EQ(volume->filterMask(), row.filter);
     }
 }
@@ -316,5 +327,102 @@ TEST_F(TriggerComponentsTest, ASpawnPointShowsItsActorByInitiatorsHandAndItsOwnS
     reload.code = 1;
     camp->onGameEvent(&reload);
     EXPECT_FALSE(guard->isEnabled());
+}
+TEST_F(TriggerComponentsTest, TheInteractionTriggerListsTheNearInteractionsToConfirm)
+{
+    pgmGAcCharacter* hero = character("hero", -1, true);
+    auto* trigger = triggerOf<pgmGCoTriggerInteraction>(hero, "TriggerInteraction");
+    ASSERT_NE(trigger, nullptr);
+    // Each villager offers one interaction of that kind and confirmation.
+    struct Case
+    {
+        const char* name;
+        int32_t type;
+        int32_t validation;
+        bool enabled;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"talker", pliLibEInteractionType_GENERAL_NEAR, pliLibEInteractValidationType_NEED_CONFIRMATION, true, true},
+        {"automatic", pliLibEInteractionType_GENERAL_NEAR, pliLibEInteractValidationType_AUTO, true, false},
+        {"far", pliLibEInteractionType_GENERAL_FAR, pliLibEInteractValidationType_NEED_CONFIRMATION, true, false},
+        {"asleep", pliLibEInteractionType_GENERAL_NEAR, pliLibEInteractValidationType_NEED_CONFIRMATION, false, false}};
+    std::vector<gcoGameActor*> villagers;
+    for (const Case& c : cases)
+    {
+        pgmGAcCharacter* villager = character(c.name, -1);
+        pgmGCoInteractionController* controller = pgmGCoInteractionController::fromActor(villager);
+        ASSERT_NE(controller, nullptr);
+        controller->clearInteractions();
+        pgmInteraction* offer = controller->getInteraction(controller->addInteraction());
+        ASSERT_NE(offer, nullptr);
+        offer->setInteractionType(c.type);
+        offer->setValidationType(c.validation);
+        villager->setEnabled(c.enabled);
+        villagers.push_back(villager);
+    }
+    overlap(trigger, villagers);
+    CommonCore::zdVector<pgmInteractionRef> listed;
+    trigger->collectInteractions(listed);
+    for (size_t i = 0; i < villagers.size(); ++i)
+        EXPECT_EQ(trigger->isInside(villagers[i]), cases[i].listed) << cases[i].name;
+    ASSERT_EQ(listed.getCount(), 1);
+    EXPECT_EQ(listed[0].getOwner(), villagers[0]);
+    EXPECT_EQ(listed[0].index, 0);
+    // The list is appended to.
+    trigger->collectInteractions(listed);
+    EXPECT_EQ(listed.getCount(), 2);
+}
+TEST_F(TriggerComponentsTest, TheFightTriggerListsTheAssassinationsOfferedInside)
+{
+    // The assassination skill, loaded before any definition is built (the
+    // load empties the builder).
+    auto* skill = m_builder.createArray<pliSkill>(1);
+    skill->id_skill.setName(m_builder.text(pgmGCoTriggerFight::kAssassinationSkill));
+    ASSERT_TRUE(skill->name.assign(pgmGCoTriggerFight::kAssassinationSkill));
+    skill->type = pliLibESkillType_ACTIVE;
+    skill->target = pliLibESkillTarget_UNIQUE;
+    auto* library = m_builder.create<pliSkillLibrary>();
+    library->skills.getArray().set(skill, 1);
+    ASSERT_TRUE(library->skills.rebuild());
+    ASSERT_TRUE(load(library, "library_skills.zli"));
+
+    pgmGAcCharacter* hero = character("hero", -1, true);
+    auto* trained = m_builder.create<pliCharacter>();
+    trained->type = pliLibECharacterType_PLAYER;
+    auto* sets = m_builder.createArray<pliSkillSetCharacter>(1);
+    sets[0].stance = pliLibEActionStance_NORMAL;
+    auto* entries = m_builder.createArray<pliSkillCharacter>(1);
+    entries[0].id_skill.assign(pgmGCoTriggerFight::kAssassinationSkill);
+    sets[0].skills.set(entries, 1);
+    trained->skillSets.set(sets, 1);
+    auto* untrained = m_builder.create<pliCharacter>();
+    untrained->type = pliLibECharacterType_PLAYER;
+    hero->setCharacterElement(trained);
+
+    // The sentry's fight interaction assassinates; the brute's only fights.
+    std::vector<gcoGameActor*> foes;
+    for (const char* name : {"brute", "sentry"})
+    {
+        pgmGAcCharacter* foe = character(name, pgmFightSide_ENEMY);
+        pgmGCoInteractionController* controller = pgmGCoInteractionController::fromActor(foe);
+        ASSERT_NE(controller, nullptr);
+        controller->clearInteractions();
+        pgmInteraction* offer = controller->getInteraction(controller->addInteraction());
+        ASSERT_NE(offer, nullptr);
+        offer->setInteractionType(pliLibEInteractionType_FIGHT);
+        if (foes.size() == 1)
+            ASSERT_NE(offer->getActions().setAction(0, pliComAction_Assassinate::getStaticMetadata()), nullptr);
+        foes.push_back(foe);
+    }
+    overlap(fightTrigger(hero), foes);
+    ASSERT_TRUE(fightTrigger(hero)->hasAssassinations());
+    ASSERT_EQ(fightTrigger(hero)->getAssassinations().getCount(), 1);
+    EXPECT_EQ(fightTrigger(hero)->getAssassinations()[0].getOwner(), foes[1]);
+
+    // A stance without the skill lists none.
+    hero->setCharacterElement(untrained);
+    EXPECT_FALSE(fightTrigger(hero)->hasAssassinations());
+    EXPECT_TRUE(fightTrigger(hero)->getAssassinations().isEmpty());
 }
 } // namespace

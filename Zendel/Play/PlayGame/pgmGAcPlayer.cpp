@@ -68,9 +68,6 @@ void pgmGAcPlayer::initComponents()
 
     for (const PlayerTrigger& trigger : kPlayerTriggers)
     {
-        // The fight, spawn and interaction triggers are classes of the fights.
-        if (!gcoGameObjectDefinition::findByName(trigger.component))
-            continue;
         if (auto* made = gcoInstanceAs<gcoDynamicTrigger>(getOrCreateComponent(trigger.component, true, false)))
         {
             made->setCylinderShape(trigger.radius, trigger.lowest, trigger.highest);

@@ -5,7 +5,7 @@
 // controller and the things by which the world notices it: a static trigger
 // target, a streaming trigger target named "streamingTriggerTarget_<name>"
 // and a trigger volume reporting it as PLAYER (16); the fight, spawn and
-// interaction triggers when the game holds their classes. A library reload
+// interaction triggers. A library reload
 // drops the definition before the libraries go and applies it again, with
 // the character's look, once they are back; an equipment change rebuilds
 // the look.

@@ -7,6 +7,9 @@
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawn.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayLibrary/pliComAction_Assassinate.h"
 
 namespace ZendelGame
 {
@@ -30,6 +33,18 @@ pgmGAcGameState* gameStateOf(const gcoGameObject* owner)
 {
     const auto* actor = gcoInstanceAs<gcoGameActor>(const_cast<gcoGameObject*>(owner));
     return actor ? pgmGAcGameState::findInWorld(actor->getWorld()) : nullptr;
+}
+
+bool assassinates(const pgmActionList& actions)
+{
+    const CommonCore::zdLibElementMetadata* kind = pliComAction_Assassinate::getStaticMetadata();
+    for (int32_t i = 0; i < actions.getOwnCount(); ++i)
+        if (const pliCommandActionLibItem* action = actions.getOwnAction(i); action && action->isKindOf(kind))
+            return true;
+    for (int32_t i = 0; i < actions.getExternalCount(); ++i)
+        if (const pliCommandActionLibItem* action = actions.getExternalAction(i); action && action->isKindOf(kind))
+            return true;
+    return false;
 }
 
 // A party member or companion that can fight joins as an ally, with no source.
@@ -122,5 +137,44 @@ void pgmGCoTriggerFight::leaveFight(gcoGameActor* actor)
         return;
     const auto* owner = gcoInstanceAs<gcoGameActor>(getOwner());
     fights->removeActorSources(actor, pgmGAcSpawn::initiatorBitOf(owner));
+}
+
+bool pgmGCoTriggerFight::hasAssassinations()
+{
+    m_assassinations.clear();
+    collectAssassinations(m_assassinations);
+    return !m_assassinations.isEmpty();
+}
+
+void pgmGCoTriggerFight::collectAssassinations(CommonCore::zdVector<pgmInteractionRef>& list)
+{
+    const pgmGAcGameState* gameState = gameStateOf(getOwner());
+    pgmGAcCharacter* assassin = gameState ? gameState->getControlledCharacter() : nullptr;
+    pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(assassin);
+    const pliSkill* skill = pgmGCoSkillController::findSkillDefinition(kAssassinationSkill);
+    if (!skill || !skills || skills->getCurrentSkill() || !skills->hasSkillNamed(kAssassinationSkill))
+        return;
+    auto* carrier = gcoInstanceAs<gcoGameActor>(getOwner());
+    for (int32_t k = 0; k < getInsideCount(); ++k)
+    {
+        pgmGCoInteractionController* controller = pgmGCoInteractionController::fromActor(getInside(k));
+        if (!controller)
+            continue;
+        for (int32_t i = 0; i < controller->getInteractionCount(); ++i)
+        {
+            pgmInteraction* interaction = controller->getInteraction(i);
+            if (!interaction || interaction->getInteractionType() == pliLibEInteractionType_NONE ||
+                !assassinates(interaction->getActions()))
+                continue;
+            gcoGameActor* victim = interaction->getOwnerActor();
+            if (!pgmFightInstance::isValidSkillTarget(skill, assassin, victim, 0, nullptr) ||
+                !interaction->isAvailable(carrier))
+                continue;
+            pgmInteractionRef ref;
+            ref.controller = controller;
+            ref.index = i;
+            list.pushBack(ref);
+        }
+    }
 }
 } // namespace ZendelGame

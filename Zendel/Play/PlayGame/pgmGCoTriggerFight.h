@@ -11,8 +11,13 @@
 // Nobody comes in while the game type has no fights (outside EXPLORE, FIGHT
 // and MENU), while the fight manager's NoFight switch is on, while the
 // carrier cannot fight, or for the party's companions.
+//
+// The trigger also lists the assassinations the controlled character could
+// perform on the actors inside (interactions whose commands assassinate).
 
+#include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoDynamicTrigger.h"
+#include "Play/PlayGame/pgmInteraction.h"
 
 namespace ZendelGame
 {
@@ -42,5 +47,20 @@ public:
     // The carrier's source bit is taken from the character's fighter, unless
     // the fighter keeps itself engaged.
     void leaveFight(gcoGameActor* actor);
+
+    // The list is rebuilt; whether it holds anything.
+    bool hasAssassinations();
+    // Appends, while the controlled character is free of skills and its
+    // stance offers the assassination skill, every interaction of an actor
+    // inside that assassinates a valid target of that skill and is available
+    // to the carrier.
+    void collectAssassinations(CommonCore::zdVector<pgmInteractionRef>& list);
+    const CommonCore::zdVector<pgmInteractionRef>& getAssassinations() const { return m_assassinations; }
+
+    // The skill an assassination launches.
+    static constexpr const char* kAssassinationSkill = "gop_assassinat";
+
+private:
+    CommonCore::zdVector<pgmInteractionRef> m_assassinations;
 };
 } // namespace ZendelGame

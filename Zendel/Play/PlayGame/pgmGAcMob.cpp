@@ -105,6 +105,13 @@ void pgmGAcMob::onGameEvent(const gcoGameEvent* event)
     }
 }
 
+void pgmGAcMob::setCharacterElement(pliCharacter* element)
+{
+    pgmGAcCharacter::setCharacterElement(element);
+    if (pgmGCoEquipment* equipment = getEquipment())
+        equipment->setCharacterDefinition(getCharacterElement());
+}
+
 void pgmGAcMob::disablePhysicsBody()
 {
     pgmGAcCharacter::disablePhysicsBody();

@@ -11,6 +11,10 @@
 #include "Play/PlayGame/pgmGAcPlayer.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoPlayerEquipment.h"
+#include "Play/PlayGame/pgmInventoryItemUserData.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_EquipmentType.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_EquipmentUpgraded.h"
+#include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliEquipmentMerge.h"
 #include "Play/PlayLibrary/pliEquipmentWeaponDesc.h"
@@ -34,9 +38,10 @@ protected:
     {
         GameStateTest::SetUp();
         auto* items = m_builder.create<pliItemLibrary>();
-        pliItemDesc* records[] = {weapon("sword", pliLibEEquipmentSlot_WEA_MAIN, "sword.mdl"),
-                                  weapon("shield", pliLibEEquipmentSlot_WEA_OFF, "shield.mdl"),
-                                  item<pliEquipmentMerge>("armour", pliLibEEquipmentSlot_BOD, "armour.mdl")};
+        pliItemDesc* records[] = {
+            weapon("sword", pliLibEEquipmentSlot_WEA_MAIN, "sword.mdl", pliLibEEquipmentType_SWORD),
+            weapon("shield", pliLibEEquipmentSlot_WEA_OFF, "shield.mdl", pliLibEEquipmentType_SHIELD),
+            item<pliEquipmentMerge>("armour", pliLibEEquipmentSlot_BOD, "armour.mdl")};
         auto* itemSlots = m_builder.createSlots<zdLibPtr<pliItemDesc>>(3);
         for (uint32_t i = 0; i < 3; ++i)
             itemSlots[i] = records[i];
@@ -68,9 +73,11 @@ protected:
         EXPECT_TRUE(record->model->file.assign(model));
         return record;
     }
-    pliEquipmentWeaponDesc* weapon(const char* id, pliLibEEquipmentSlot slot, const char* model)
+    pliEquipmentWeaponDesc* weapon(const char* id, pliLibEEquipmentSlot slot, const char* model,
+                                   pliLibEEquipmentType type)
     {
         auto* record = item<pliEquipmentWeaponDesc>(id, slot, model);
+        record->type = type;
         EXPECT_TRUE(record->bodyAttachment->bone.assign("back"));
         return record;
     }
@@ -167,5 +174,55 @@ TEST_F(CharacterEquipmentTest, APlayerSwitchesItsSetsAndFollowsLibraryReloads)
     EXPECT_EQ(equipment->getCharacterDefinition(), nullptr);
     EXPECT_EQ(scene().sceneModel(model), nullptr);
     EXPECT_NE(equipment->getItem(pgmGCoEquipment::kSlotMainHand), nullptr);
+}
+// The equipment conditions ask of the item worn in their slot; the upgraded
+// one without a slot asks of the inventory line it is evaluated for.
+TEST_F(CharacterEquipmentTest, EquipmentConditionsAskOfTheWornItems)
+{
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    ASSERT_NE(orc, nullptr);
+    orc->getEquipment()->equipKey(pgmItemKey("shield", true));
+    gcoGameActor* crate = spawn(*level, "crate", "PlayCharacter"); // a character without equipment
+    auto* type = m_builder.create<pliCommandCondition_Targeted_EquipmentType>();
+    auto* upgraded = m_builder.create<pliCommandCondition_Targeted_EquipmentUpgraded>();
+    type->onSelf = true;
+    upgraded->onSelf = true;
+    struct Case
+    {
+        gcoGameActor* actor;
+        pliLibEEquipmentSlot slot;
+        pliLibEEquipmentType type;
+        bool isType, isUpgraded;
+    };
+    const Case cases[] = {
+        {orc, pliLibEEquipmentSlot_WEA_MAIN, pliLibEEquipmentType_SWORD, true, false},
+        {orc, pliLibEEquipmentSlot_WEA_MAIN, pliLibEEquipmentType_SHIELD, false, false},
+        {orc, pliLibEEquipmentSlot_WEA_OFF, pliLibEEquipmentType_SHIELD, true, true},
+        {orc, pliLibEEquipmentSlot_HEA, pliLibEEquipmentType_NONE, false, false}, // an empty slot
+        {orc, pliLibEEquipmentSlot_NONE, pliLibEEquipmentType_SWORD, false, false},
+        {crate, pliLibEEquipmentSlot_WEA_MAIN, pliLibEEquipmentType_SWORD, false, false},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(testing::Message() << each.actor->getLabel().c_str() << " slot " << int(each.slot));
+        type->slot = each.slot;
+        type->value = each.type;
+        upgraded->slot = each.slot;
+        const pliConditionContext context(level, each.actor, nullptr);
+        EXPECT_EQ(pliCommandCondition::check(type, context, nullptr), each.isType);
+        EXPECT_EQ(pliCommandCondition::check(upgraded, context, nullptr), each.isUpgraded);
+    }
+
+    auto* line = gcoInstanceAs<pgmInventoryItemUserData>(pgmInventoryItemUserData::create());
+    ASSERT_NE(line, nullptr);
+    upgraded->slot = pliLibEEquipmentSlot_NONE;
+    for (bool flag : {false, true})
+    {
+        line->getEntry().upgraded = flag;
+        pliConditionContext context(level, orc, nullptr);
+        ASSERT_TRUE(context.addObjectParam(line));
+        EXPECT_EQ(pliCommandCondition::check(upgraded, context, nullptr), flag);
+    }
+    line->destroy(gcoGameObject::kDestroyFree);
 }
 } // namespace

@@ -31,6 +31,13 @@ namespace
 {
 using CommonCore::zdLibPtr;
 
+class EquipmentFileList final : public CommonCore::zdResourceHandler
+{
+public:
+    void addResource(const char* name) override { names.emplace_back(name ? name : "(null)"); }
+    std::vector<std::string> names;
+};
+
 class CharacterEquipmentTest : public ZendelTest::GameStateTest
 {
 protected:
@@ -132,6 +139,15 @@ TEST_F(CharacterEquipmentTest, AMobWearsItsDefaultSetAndShowsIt)
     const ZendelHost::SceneModel* built = scene().sceneModel(orc->getGraphicController()->getBuiltModel());
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->parts, (std::vector<std::string>{"armour.mdl"}));
+
+    // What the definition wears by default, with or without model files.
+    for (bool withModels : {true, false})
+    {
+        EquipmentFileList files;
+        pgmGCoEquipment::collectCharacterSetResources(files, orc->getCharacterElement(), withModels);
+        EXPECT_EQ(files.names,
+                  withModels ? (std::vector<std::string>{"sword.mdl", "armour.mdl"}) : std::vector<std::string>{});
+    }
 }
 
 TEST_F(CharacterEquipmentTest, APlayerSwitchesItsSetsAndFollowsLibraryReloads)

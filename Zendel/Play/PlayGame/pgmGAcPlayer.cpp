@@ -132,6 +132,7 @@ void pgmGAcPlayer::onGameEvent(const gcoGameEvent* event)
         // The definition's files are loaded at once: the look is rebuilt now.
         gcoSynchronousLoadingProxy proxy;
         pgmApplyCharacterTemplate(proxy, getCharacterTag().c_str(), getWorld(), nullptr, 0);
+        pgmGCoEquipment::collectCharacterSetResources(proxy, getCharacterElement(), true);
         refreshAppearance(true);
         if (Zendel::zdiAnimationService* animation =
                 Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService))

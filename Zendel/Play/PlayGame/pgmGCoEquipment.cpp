@@ -233,4 +233,13 @@ void pgmGCoEquipment::collectModelParts(CommonCore::zdVector<const char*>& parts
     for (const char* file : lists.merged)
         parts.pushBack(file);
 }
+
+void pgmGCoEquipment::collectCharacterSetResources(CommonCore::zdResourceHandler& handler,
+                                                   const pliCharacter* definition, bool withModels)
+{
+    if (!definition)
+        return;
+    pliEquipmentDefaultSet::collectResources(handler, definition->defaultSet.get(), withModels);
+    pliEquipmentDefaultSet::collectResources(handler, definition->nakedSet.get(), withModels);
+}
 } // namespace ZendelGame

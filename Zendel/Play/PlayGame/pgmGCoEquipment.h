@@ -11,6 +11,7 @@
 // Items are owned. Destroying the component leaves the models to the host;
 // release(true) destroys them.
 
+#include "Common/CommonCore/zdResourceHandler.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Play/PlayGame/pgmEquipmentItem.h"
 
@@ -86,6 +87,11 @@ public:
     // The merged-mesh files of the worn items, appended to the parts the
     // wearer's scene model is built from.
     void collectModelParts(CommonCore::zdVector<const char*>& parts) const;
+    // The files of what a definition wears by default: its default set,
+    // then its naked set (each the library set it names, then its own
+    // entries), model files only with `withModels`.
+    static void collectCharacterSetResources(CommonCore::zdResourceHandler& handler, const pliCharacter* definition,
+                                             bool withModels);
 
 protected:
     // A swap of all slots: begin empties the slots into `previous`; end lets

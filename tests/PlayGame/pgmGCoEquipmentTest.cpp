@@ -272,6 +272,12 @@ TEST_F(EquipmentComponentTest, WeaponsShowTheirModelsInTheirModeAndHandThemOn)
         EXPECT_EQ(sword->getModel(), model);
     }
     EXPECT_TRUE(sword->isModeAttached());
+    // Dropped in the world: free of the wearer, still shown.
+    sword->setMode(pliLibEEquipmentMode_IN_WORLD, false);
+    EXPECT_EQ(host.scene().attachment(model).attachedTo, 0u);
+    EXPECT_TRUE(host.scene().node(model)->visible);
+    EXPECT_FALSE(sword->isModeAttached());
+    sword->setMode(pliLibEEquipmentMode_IN_HAND, false);
 
     // An axe replacing the sword takes the model and mode over.
     equipment->equipByName("axe", pgmGCoEquipment::kReplace);
@@ -287,6 +293,33 @@ TEST_F(EquipmentComponentTest, WeaponsShowTheirModelsInTheirModeAndHandThemOn)
     EXPECT_EQ(host.scene().sceneModel(model), nullptr);
     axe->setMode(pliLibEEquipmentMode_IN_BODY, true);
     EXPECT_EQ(axe->getMode(), int32_t(pliLibEEquipmentMode_IN_HAND));
+}
+
+TEST_F(EquipmentComponentTest, ImpactMasksSelectItemsByTheirSlot)
+{
+    pgmGCoEquipment* equipment = make();
+    equipment->equipByName("sword#armour#boots", pgmGCoEquipment::kReplace);
+    struct Case
+    {
+        int32_t slot;
+        uint32_t matching, other;
+    };
+    // Main hand 1, body 4; a slot without a flag of its own answers to 8.
+    const Case cases[] = {{pliLibEEquipmentSlot_WEA_MAIN, 1, 2 | 4 | 8},
+                          {pliLibEEquipmentSlot_BOD, 4 | 1, 1 | 2 | 8},
+                          {pliLibEEquipmentSlot_BOO, 8, 1 | 2 | 4 | 16}};
+    for (const Case& each : cases)
+    {
+        const pgmEquipmentItem* item = equipment->getItem(each.slot);
+        ASSERT_NE(item, nullptr) << each.slot;
+        EXPECT_TRUE(item->matchesImpactSlots(each.matching)) << each.slot;
+        EXPECT_FALSE(item->matchesImpactSlots(each.other & ~each.matching)) << each.slot;
+        EXPECT_FALSE(item->matchesImpactSlots(0)) << each.slot;
+    }
+    auto* bare = gcoInstanceAs<pgmEquipmentItem>(gcoGameObjectDefinition::createByName("EquipmentItem"));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_FALSE(bare->matchesImpactSlots(0xff)); // no definition
+    bare->destroy(gcoGameObject::kDestroyFree);
 }
 
 TEST_F(EquipmentComponentTest, MergedItemsGiveTheBodyMeshParts)

@@ -41,6 +41,8 @@
 #include "Play/PlayGame/pgmMatrixFromEulerAngles.h"
 #include "Play/PlayGame/pgmMovementManager.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
+#include "Play/PlayGame/pgmGCoEquipment.h"
+#include "Play/PlayGame/pgmGCoPlayerEquipment.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -206,7 +208,7 @@ void pgmGAcCharacter::initComponents()
     }
     if (m_skillController)
         m_skillController->setActionController(m_actionController);
-    m_equipment = findComponentByName("Equipment");
+    m_equipment = pgmGCoEquipment::fromActor(this);
     m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
     reapplyCharacterElement();
     if (m_characterState)
@@ -478,6 +480,8 @@ void pgmGAcCharacter::refreshAppearance(bool flag)
 {
     if (m_graphicController)
         m_graphicController->rebuildModel(flag);
+    if (m_equipment)
+        m_equipment->updateItems(flag);
     if (m_actionController)
         m_actionController->onActionsChanged();
     if (flag)
@@ -589,6 +593,28 @@ void pgmGAcCharacter::setLookAtSpeedFactorAndActor(float factor, gcoGameActor* a
     setLookAtSpeedFactor(factor);
     if (m_movementController)
         m_movementController->setLookAtActor(actor);
+}
+
+pgmEquipmentWeapon* pgmGAcCharacter::getMainHandWeapon() const
+{
+    return m_equipment ? m_equipment->getWeapon(pgmGCoEquipment::kSlotMainHand) : nullptr;
+}
+
+pgmEquipmentWeapon* pgmGAcCharacter::getOffHandWeapon() const
+{
+    return m_equipment ? m_equipment->getWeapon(pgmGCoEquipment::kSlotOffHand) : nullptr;
+}
+
+void pgmGAcCharacter::selectPreviousEquipmentSet()
+{
+    if (pgmGCoPlayerEquipment* sets = pgmGCoPlayerEquipment::castFrom(m_equipment))
+        sets->cycleSet(-1);
+}
+
+void pgmGAcCharacter::selectNextEquipmentSet()
+{
+    if (pgmGCoPlayerEquipment* sets = pgmGCoPlayerEquipment::castFrom(m_equipment))
+        sets->cycleSet(+1);
 }
 
 void pgmGAcCharacter::forceLookAt()

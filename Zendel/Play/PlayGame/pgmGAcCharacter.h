@@ -38,6 +38,8 @@ class pgmBody;
 class pgmCharacterState;
 class pgmGCoGraphicController;
 class pgmGCoCharacterActionController;
+class pgmGCoEquipment;
+class pgmEquipmentWeapon;
 class pgmGCoMovementController;
 class pgmGCoSkillController;
 class pgmGCoSkillTreeController;
@@ -160,7 +162,14 @@ public:
     pgmGCoCharacterActionController* getActionController() const { return m_actionController; }
     void setActionController(pgmGCoCharacterActionController* controller) { m_actionController = controller; }
     // The equipment and inventory components, found (not made) by initComponents.
-    gcoGameComponent* getEquipment() const { return m_equipment; }
+    pgmGCoEquipment* getEquipment() const { return m_equipment; }
+    // The weapon items worn in the main hand / off hand; null without.
+    pgmEquipmentWeapon* getMainHandWeapon() const;
+    pgmEquipmentWeapon* getOffHandWeapon() const;
+    // A player's equipment moves to the previous / next of its prepared
+    // sets, wrapping around; other equipments have no sets.
+    void selectPreviousEquipmentSet();
+    void selectNextEquipmentSet();
     // The movement controller, cached when the components are made (with
     // its gravity and look-at stages and its body); null before or without.
     pgmGCoMovementController* getMovementController() const { return m_movementController; }
@@ -458,7 +467,7 @@ private:
     pgmGCoSkillController* m_skillController = nullptr;
     pgmGCoSkillTreeController* m_skillTreeController = nullptr;
     pgmGCoInteractionController* m_interactionController = nullptr;
-    gcoGameComponent* m_equipment = nullptr;
+    pgmGCoEquipment* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;
     int32_t m_controlKind = 0;

@@ -4,6 +4,7 @@
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
+#include "Play/PlayGame/pgmGCoPlayerEquipment.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliCharacterPreviewLibrary.h"
 
@@ -61,6 +62,8 @@ void pgmGAcHUDCharacter::setCharacterElement(const pliGameActor* element)
                        : nullptr;
     if (m_graphicController)
         m_graphicController->setCharacterElement(element);
+    if (pgmGCoPlayerEquipment* equipment = pgmGCoPlayerEquipment::castFrom(m_equipment))
+        equipment->setCharacterDefinition(m_definition);
 }
 
 void pgmGAcHUDCharacter::reloadDefinition()
@@ -72,10 +75,12 @@ void pgmGAcHUDCharacter::reloadDefinition()
 
 void pgmGAcHUDCharacter::refreshModel()
 {
-    if (!m_graphicController)
-        return;
-    m_graphicController->rebuildModel(true);
-    m_graphicController->refreshModel();
+    if (m_graphicController)
+        m_graphicController->rebuildModel(true);
+    if (pgmGCoPlayerEquipment* equipment = pgmGCoPlayerEquipment::castFrom(m_equipment))
+        equipment->updateItems(true);
+    if (m_graphicController)
+        m_graphicController->refreshModel();
 }
 
 void pgmGAcHUDCharacter::onGameEvent(const gcoGameEvent* event)

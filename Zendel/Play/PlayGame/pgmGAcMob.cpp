@@ -10,6 +10,7 @@
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmGCoEquipment.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliTradeSettings.h"
@@ -62,7 +63,8 @@ pgmGAcMob* pgmGAcMob::createMob(Zendel::zdiWorld* world, const char* name, const
 
 void pgmGAcMob::release(bool destroying)
 {
-    gcoGameComponent* equipment = getEquipment();
+    // Looked up, not cached: the host may have destroyed the component first.
+    gcoGameComponent* equipment = findComponent(&pgmGCoEquipment::s_classDefinition);
     pgmGAcCharacter::release(destroying);
     if (equipment)
         equipment->release(destroying);
@@ -101,6 +103,13 @@ void pgmGAcMob::onGameEvent(const gcoGameEvent* event)
         reapplyCharacterElement();
         reloadResources();
     }
+}
+
+void pgmGAcMob::setCharacterElement(pliCharacter* element)
+{
+    pgmGAcCharacter::setCharacterElement(element);
+    if (pgmGCoEquipment* equipment = getEquipment())
+        equipment->setCharacterDefinition(getCharacterElement());
 }
 
 void pgmGAcMob::disablePhysicsBody()

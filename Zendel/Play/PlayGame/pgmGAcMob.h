@@ -47,6 +47,8 @@ public:
     void onGameEvent(const gcoGameEvent* event) override;
     // The character's version, then the model is released.
     void disablePhysicsBody() override;
+    // The character's version, then the equipment follows the definition.
+    void setCharacterElement(pliCharacter* element) override;
 
     // The tag becomes the definition's name: the definition is dropped, the
     // tag stored and the definition applied again.

@@ -14,6 +14,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmEffectContext.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
+#include "Play/PlayGame/pgmGCoEquipment.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 
@@ -112,14 +113,23 @@ void pgmGAcPlayer::onGameEvent(const gcoGameEvent* event)
     pgmGAcCharacter::onGameEvent(event);
     if (!event)
         return;
+    pgmGCoEquipment* equipment = getEquipment();
     if (event->kind == gcoGameEventKind::LIBRARY && event->code == 0)
+    {
         setCharacterElement(nullptr);
+        // The worn keys become texts until the item library is back.
+        if (equipment)
+            equipment->setCharacterDefinition(nullptr);
+    }
     else if (event->kind == gcoGameEventKind::LIBRARY && event->code == 1)
     {
         reapplyCharacterElement();
+        if (equipment)
+            equipment->setCharacterDefinition(getCharacterElement());
         // The definition's files are loaded at once: the look is rebuilt now.
         gcoSynchronousLoadingProxy proxy;
         pgmApplyCharacterTemplate(proxy, getCharacterTag().c_str(), getWorld(), nullptr, 0);
+        pgmGCoEquipment::collectCharacterSetResources(proxy, getCharacterElement(), true);
         refreshAppearance(true);
         if (Zendel::zdiAnimationService* animation =
                 Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService))
@@ -129,6 +139,8 @@ void pgmGAcPlayer::onGameEvent(const gcoGameEvent* event)
     {
         if (pgmGCoGraphicController* graphic = getGraphicController())
             graphic->rebuildModel(true);
+        if (equipment)
+            equipment->updateItems(true);
         enablePhysicsBody();
         // What the new equipment brings: the passive and stance effects again.
         if (pgmGCoEffectController* effects = pgmGetEffectController(this))

@@ -12,6 +12,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterStateValueNames.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmGCoEquipment.h"
 #include "Play/PlayLibrary/pliBodyBoneSiteDefinition.h"
 #include "Play/PlayLibrary/pliBodyConstraints.h"
 #include "Play/PlayLibrary/pliBodyDefinitionDesc.h"
@@ -217,6 +218,9 @@ void pgmGCoGraphicController::buildModel(const pliModel* model, bool flag)
         for (const pliModelPart& part : model->merge)
             if (part.file.get() && *part.file.get())
                 parts.pushBack(part.file.get());
+    // What the owner wears merges into the same model.
+    if (const pgmGCoEquipment* equipment = pgmGCoEquipment::fromActor(ownerActor()))
+        equipment->collectModelParts(parts);
     if (m_builtModel)
         scene->destroyModel(m_builtModel);
     m_builtModel = scene->attachModel(owner, parts.getItems(), uint32_t(parts.getCount()), flag);

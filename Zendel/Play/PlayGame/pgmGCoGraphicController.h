@@ -60,7 +60,8 @@ public:
     // The instance for the model: kept (and refreshed) when the owner has
     // one of the same file or name, else replaced by a new one.
     void setModel(const pliModel* model);
-    // The scene model from the model's part files (persistent with flag);
+    // The scene model from the model's part files and the merged parts of
+    // what the owner wears (persistent with flag);
     // with flag and modelFlag the model is taken off what it hangs on.
     void buildModel(const pliModel* model, bool flag);
     void rebuildModel(bool flag);

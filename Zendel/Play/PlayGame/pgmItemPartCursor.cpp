@@ -11,7 +11,7 @@ pgmItemPartCursor::pgmItemPartCursor(const pliItemId& id, bool mode) : m_id(id),
 
 void pgmItemPartCursor::skipToEquipmentPart()
 {
-    while (m_index < pliItemId::getPartCount() && !pliEquipmentItemDesc::fromItem(m_id.getPart(m_index)))
+    while (m_index < pliItemId::getPartCount() && !m_mode && !pliEquipmentItemDesc::fromItem(m_id.getPart(m_index)))
         ++m_index;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // pgmItemPartCursor: a walk over the parts of an item identifier that are
 // equipment items (the base item and the upgrades crafted onto it), skipping
-// empty parts and parts of other kinds. The cursor keeps its own copy of the
-// identifier.
+// empty parts and parts of other kinds; with the all-parts mode it stops on
+// every part. The cursor keeps its own copy of the identifier.
 
 #include "Play/PlayLibrary/pliItemId.h"
 
@@ -13,7 +13,8 @@ struct pliEquipmentItemDesc;
 class pgmItemPartCursor
 {
 public:
-    // Starts at part 0 and skips to the first equipment part.
+    // Starts at part 0 and skips to the first equipment part (mode true:
+    // stays on every part).
     pgmItemPartCursor(const pliItemId& id, bool mode);
 
     // Stays on the current part when it is an equipment part, else moves to

@@ -4,6 +4,10 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmEquipmentItem.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoEquipment.h"
+#include "Play/PlayLibrary/pliEquipmentItemDesc.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
@@ -11,6 +15,12 @@ namespace ZendelGame
 {
 namespace
 {
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_EquipmentType::testActor);
+}
+
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_EquipmentType*>(element);
@@ -35,9 +45,27 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_EquipmentType::s_definition(
-    &pliCommandCondition_Targeted_EquipmentType_Metadata::s_instance, nullptr);
+    &pliCommandCondition_Targeted_EquipmentType_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_EquipmentType, "equipmentType", &s_callbacks)
+
+bool pliCommandCondition_Targeted_EquipmentType::testActor(const pliCommandCondition_Targeted& targeted,
+                                                           const pliConditionContext& context, gcoGameObject* actor)
+{
+    const auto& condition = static_cast<const pliCommandCondition_Targeted_EquipmentType&>(targeted);
+    (void)context;
+    if (!pgmGAcCharacter::fromActor(actor))
+        return false;
+    // Without a slot the item would come from the equipment effect that
+    // asks; an effect launched by equipment carries no such link yet, so
+    // there is no item to test.
+    if (condition.slot.get() == pliLibEEquipmentSlot_NONE)
+        return false;
+    const pgmGCoEquipment* equipment = pgmGCoEquipment::fromActor(static_cast<gcoGameActor*>(actor));
+    const pgmEquipmentItem* item = equipment ? equipment->getItem(int32_t(condition.slot.get())) : nullptr;
+    const pliEquipmentItemDesc* definition = item ? item->getDefinition() : nullptr;
+    return definition && definition->type.get() == condition.value.get();
+}
 
 // --- editor properties
 namespace

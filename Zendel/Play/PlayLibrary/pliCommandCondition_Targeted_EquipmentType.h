@@ -15,5 +15,9 @@ struct pliCommandCondition_Targeted_EquipmentType : pliCommandCondition_Targeted
 {
     // The kind's record, listed by pliCommandConditionDefinition.
     static pliCommandConditionDefinition s_definition;
+
+    // The kind's question about one actor.
+    static bool testActor(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                          gcoGameObject* actor);
 };
 } // namespace ZendelGame

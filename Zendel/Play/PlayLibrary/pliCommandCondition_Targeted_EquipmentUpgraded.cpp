@@ -4,6 +4,11 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmEquipmentItem.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoEquipment.h"
+#include "Play/PlayGame/pgmInventoryItemUserData.h"
+#include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliCommandConditionDefinition.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
@@ -11,6 +16,12 @@ namespace ZendelGame
 {
 namespace
 {
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_EquipmentUpgraded::testActor);
+}
+
 bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
 {
     auto& record = *static_cast<pliCommandCondition_Targeted_EquipmentUpgraded*>(element);
@@ -34,9 +45,27 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_EquipmentUpgraded::s_definition(
-    &pliCommandCondition_Targeted_EquipmentUpgraded_Metadata::s_instance, nullptr);
+    &pliCommandCondition_Targeted_EquipmentUpgraded_Metadata::s_instance, &checkKind);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_EquipmentUpgraded, "equipmentUpgraded", &s_callbacks)
+
+bool pliCommandCondition_Targeted_EquipmentUpgraded::testActor(const pliCommandCondition_Targeted& targeted,
+                                                               const pliConditionContext& context, gcoGameObject* actor)
+{
+    const auto& condition = static_cast<const pliCommandCondition_Targeted_EquipmentUpgraded&>(targeted);
+    if (!pgmGAcCharacter::fromActor(actor))
+        return false;
+    if (condition.slot.get() == pliLibEEquipmentSlot_NONE)
+    {
+        // No slot: the inventory line the condition is asked about.
+        const pgmInventoryItemUserData* line =
+            gcoInstanceAs<pgmInventoryItemUserData>(context.getInventoryItemUserData());
+        return line && line->getEntry().upgraded;
+    }
+    const pgmGCoEquipment* equipment = pgmGCoEquipment::fromActor(static_cast<gcoGameActor*>(actor));
+    const pgmEquipmentItem* item = equipment ? equipment->getItem(int32_t(condition.slot.get())) : nullptr;
+    return item && item->getItemKey().upgraded;
+}
 
 // --- editor properties
 namespace

@@ -12,5 +12,9 @@ struct pliCommandCondition_Targeted_EquipmentUpgraded : pliCommandCondition_Targ
 {
     // The kind's record, listed by pliCommandConditionDefinition.
     static pliCommandConditionDefinition s_definition;
+
+    // The kind's question about one actor.
+    static bool testActor(const pliCommandCondition_Targeted& condition, const pliConditionContext& context,
+                          gcoGameObject* actor);
 };
 } // namespace ZendelGame

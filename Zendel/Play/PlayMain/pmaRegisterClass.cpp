@@ -9,11 +9,13 @@
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoDiaryController.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
+#include "Play/PlayGame/pgmGCoEquipment.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGCoLoot.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
+#include "Play/PlayGame/pgmGCoPlayerEquipment.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
@@ -60,6 +62,8 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoInteractionController::s_classDefinition,
     &pgmGCoLoot::s_classDefinition,
     &pgmGCoEffectController::s_classDefinition,
+    &pgmGCoEquipment::s_classDefinition,
+    &pgmGCoPlayerEquipment::s_classDefinition,
     &pgmGCoInventory::s_classDefinition,
     &pgmGCoObjectsStateController::s_classDefinition,
     &pgmGCoQuestController::s_classDefinition,

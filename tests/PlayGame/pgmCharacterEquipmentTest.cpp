@@ -1,0 +1,244 @@
+// What characters do with their equipment: a mob wears its definition's
+// sets and shows them (weapon models, merged parts in its scene model); a
+// player's equipment follows library reloads, switches between its prepared
+// sets and builds its models when it reports a change.
+#include "PlayGame/GameStateFixture.h"
+
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameLibrary/gliGameActorLibrary.h"
+#include "Play/PlayGame/pgmEquipmentWeapon.h"
+#include "Play/PlayGame/pgmGAcMob.h"
+#include "Play/PlayGame/pgmGAcPlayer.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
+#include "Play/PlayGame/pgmGCoPlayerEquipment.h"
+#include "Play/PlayGame/pgmInventoryItemUserData.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_EquipmentType.h"
+#include "Play/PlayLibrary/pliCommandCondition_Targeted_EquipmentUpgraded.h"
+#include "Play/PlayLibrary/pliConditionContext.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliEquipmentMerge.h"
+#include "Play/PlayLibrary/pliEquipmentWeaponDesc.h"
+#include "Play/PlayLibrary/pliItemLibrary.h"
+#include "Play/PlayLibrary/pliModel.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+using CommonCore::zdLibPtr;
+
+class EquipmentFileList final : public CommonCore::zdResourceHandler
+{
+public:
+    void addResource(const char* name) override { names.emplace_back(name ? name : "(null)"); }
+    std::vector<std::string> names;
+};
+
+class CharacterEquipmentTest : public ZendelTest::GameStateTest
+{
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        auto* items = m_builder.create<pliItemLibrary>();
+        pliItemDesc* records[] = {
+            weapon("sword", pliLibEEquipmentSlot_WEA_MAIN, "sword.mdl", pliLibEEquipmentType_SWORD),
+            weapon("shield", pliLibEEquipmentSlot_WEA_OFF, "shield.mdl", pliLibEEquipmentType_SHIELD),
+            item<pliEquipmentMerge>("armour", pliLibEEquipmentSlot_BOD, "armour.mdl")};
+        auto* itemSlots = m_builder.createSlots<zdLibPtr<pliItemDesc>>(3);
+        for (uint32_t i = 0; i < 3; ++i)
+            itemSlots[i] = records[i];
+        items->items.getArray().set(itemSlots, 3);
+        ASSERT_TRUE(items->items.rebuild());
+        ASSERT_TRUE(load(items, "library_item.zli"));
+
+        auto* orc = character("orc");
+        orc->defaultSet = set({"sword", "armour"});
+        auto* hero = character("hero");
+        auto* cycling = m_builder.createSlots<zdLibPtr<pliEquipmentDefaultSet>>(2);
+        cycling[0] = set({"sword"});
+        cycling[1] = set({"shield"});
+        hero->cyclingSets.set(cycling, 2);
+        auto* actors = m_builder.createSlots<zdLibPtr<gliGameActor>>(2);
+        actors[0].set(orc);
+        actors[1].set(hero);
+        auto* library = m_builder.create<gliGameActorLibrary>();
+        library->gameActors.getArray().set(actors, 2);
+        ASSERT_TRUE(library->gameActors.rebuild());
+        ASSERT_TRUE(load(library, gliGameActorLibrary::getStaticMetadata(), "library_gameactor.zli"));
+    }
+
+    template <typename T> T* item(const char* id, pliLibEEquipmentSlot slot, const char* model)
+    {
+        auto* record = m_builder.create<T>();
+        record->id.setName(m_builder.text(id));
+        record->slot = slot;
+        EXPECT_TRUE(record->model->file.assign(model));
+        return record;
+    }
+    pliEquipmentWeaponDesc* weapon(const char* id, pliLibEEquipmentSlot slot, const char* model,
+                                   pliLibEEquipmentType type)
+    {
+        auto* record = item<pliEquipmentWeaponDesc>(id, slot, model);
+        record->type = type;
+        EXPECT_TRUE(record->bodyAttachment->bone.assign("back"));
+        return record;
+    }
+    pliCharacter* character(const char* tag)
+    {
+        auto* record = m_builder.create<pliCharacter>();
+        record->tag.setName(m_builder.text(tag));
+        EXPECT_TRUE(record->model->file.assign((std::string("chars/") + tag + ".mdl").c_str()));
+        return record;
+    }
+    pliEquipmentDefaultSet* set(const std::vector<const char*>& ids)
+    {
+        auto* record = m_builder.create<pliEquipmentDefaultSet>();
+        auto* entries = m_builder.createSlots<zdLibPtr<pliEquipmentSetEntry>>(uint32_t(ids.size()));
+        for (size_t i = 0; i < ids.size(); ++i)
+        {
+            entries[i] = m_builder.create<pliEquipmentSetEntry>();
+            EXPECT_TRUE(entries[i]->id.assign(ids[i]));
+        }
+        record->items.set(entries, uint32_t(ids.size()));
+        return record;
+    }
+
+    static const char* weaponId(const pgmEquipmentWeapon* weapon)
+    {
+        return weapon && weapon->getDefinition() ? weapon->getDefinition()->getId() : "-";
+    }
+    void post(gcoGameActor* actor, int32_t kind, int32_t code)
+    {
+        gcoGameEvent event;
+        event.kind = kind;
+        event.code = code;
+        actor->onGameEvent(&event);
+    }
+};
+
+TEST_F(CharacterEquipmentTest, AMobWearsItsDefaultSetAndShowsIt)
+{
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    ASSERT_NE(orc, nullptr);
+    ASSERT_NE(orc->getEquipment(), nullptr);
+    EXPECT_STREQ(weaponId(orc->getMainHandWeapon()), "sword");
+    EXPECT_EQ(orc->getOffHandWeapon(), nullptr);
+    // A mob has no prepared sets: nothing changes.
+    orc->selectNextEquipmentSet();
+    EXPECT_STREQ(weaponId(orc->getMainHandWeapon()), "sword");
+
+    orc->refreshAppearance(true);
+    const Zendel::zdiSceneNode sword = orc->getMainHandWeapon()->getModel();
+    ASSERT_NE(sword, 0u);
+    EXPECT_EQ(scene().attachment(sword).bone, "back");
+    const ZendelHost::SceneModel* built = scene().sceneModel(orc->getGraphicController()->getBuiltModel());
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->parts, (std::vector<std::string>{"armour.mdl"}));
+
+    // What the definition wears by default, with or without model files.
+    for (bool withModels : {true, false})
+    {
+        EquipmentFileList files;
+        pgmGCoEquipment::collectCharacterSetResources(files, orc->getCharacterElement(), withModels);
+        EXPECT_EQ(files.names,
+                  withModels ? (std::vector<std::string>{"sword.mdl", "armour.mdl"}) : std::vector<std::string>{});
+    }
+}
+
+TEST_F(CharacterEquipmentTest, APlayerSwitchesItsSetsAndFollowsLibraryReloads)
+{
+    auto* hero = gcoInstanceAs<pgmGAcPlayer>(spawn(*level, "hero_1", "PlayPlayer"));
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->getOrCreateComponent("PlayerEquipment", true, false), nullptr);
+    hero->setCharacterTag("hero");
+    hero->initComponents();
+    auto* equipment = pgmGCoPlayerEquipment::castFrom(hero->getEquipment());
+    ASSERT_NE(equipment, nullptr);
+
+    post(hero, gcoGameEventKind::LIBRARY, 1);
+    EXPECT_EQ(equipment->getCharacterDefinition(), hero->getCharacterElement());
+    struct Step
+    {
+        bool next;
+        const char* mainHand;
+        const char* offHand;
+    };
+    const Step steps[] = {{true, "-", "shield"}, {true, "sword", "-"}, {false, "-", "shield"}, {false, "sword", "-"}};
+    for (const Step& step : steps)
+    {
+        if (step.next)
+            hero->selectNextEquipmentSet();
+        else
+            hero->selectPreviousEquipmentSet();
+        EXPECT_STREQ(weaponId(hero->getMainHandWeapon()), step.mainHand);
+        EXPECT_STREQ(weaponId(hero->getOffHandWeapon()), step.offHand);
+    }
+
+    // The equipment's change report builds the worn weapon's model.
+    EXPECT_EQ(hero->getMainHandWeapon()->getModel(), 0u);
+    post(hero, gcoGameEventKind::GAMEPLAY, gcoGameplayEventCode::EQUIPMENT_CHANGED);
+    const Zendel::zdiSceneNode model = hero->getMainHandWeapon()->getModel();
+    ASSERT_NE(model, 0u);
+
+    // The library going away takes the models, not the items.
+    post(hero, gcoGameEventKind::LIBRARY, 0);
+    EXPECT_EQ(equipment->getCharacterDefinition(), nullptr);
+    EXPECT_EQ(scene().sceneModel(model), nullptr);
+    EXPECT_NE(equipment->getItem(pgmGCoEquipment::kSlotMainHand), nullptr);
+}
+// The equipment conditions ask of the item worn in their slot; the upgraded
+// one without a slot asks of the inventory line it is evaluated for.
+TEST_F(CharacterEquipmentTest, EquipmentConditionsAskOfTheWornItems)
+{
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    ASSERT_NE(orc, nullptr);
+    orc->getEquipment()->equipKey(pgmItemKey("shield", true));
+    gcoGameActor* crate = spawn(*level, "crate", "PlayCharacter"); // a character without equipment
+    auto* type = m_builder.create<pliCommandCondition_Targeted_EquipmentType>();
+    auto* upgraded = m_builder.create<pliCommandCondition_Targeted_EquipmentUpgraded>();
+    type->onSelf = true;
+    upgraded->onSelf = true;
+    struct Case
+    {
+        gcoGameActor* actor;
+        pliLibEEquipmentSlot slot;
+        pliLibEEquipmentType type;
+        bool isType, isUpgraded;
+    };
+    const Case cases[] = {
+        {orc, pliLibEEquipmentSlot_WEA_MAIN, pliLibEEquipmentType_SWORD, true, false},
+        {orc, pliLibEEquipmentSlot_WEA_MAIN, pliLibEEquipmentType_SHIELD, false, false},
+        {orc, pliLibEEquipmentSlot_WEA_OFF, pliLibEEquipmentType_SHIELD, true, true},
+        {orc, pliLibEEquipmentSlot_HEA, pliLibEEquipmentType_NONE, false, false}, // an empty slot
+        {orc, pliLibEEquipmentSlot_NONE, pliLibEEquipmentType_SWORD, false, false},
+        {crate, pliLibEEquipmentSlot_WEA_MAIN, pliLibEEquipmentType_SWORD, false, false},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(testing::Message() << each.actor->getLabel().c_str() << " slot " << int(each.slot));
+        type->slot = each.slot;
+        type->value = each.type;
+        upgraded->slot = each.slot;
+        const pliConditionContext context(level, each.actor, nullptr);
+        EXPECT_EQ(pliCommandCondition::check(type, context, nullptr), each.isType);
+        EXPECT_EQ(pliCommandCondition::check(upgraded, context, nullptr), each.isUpgraded);
+    }
+
+    auto* line = gcoInstanceAs<pgmInventoryItemUserData>(pgmInventoryItemUserData::create());
+    ASSERT_NE(line, nullptr);
+    upgraded->slot = pliLibEEquipmentSlot_NONE;
+    for (bool flag : {false, true})
+    {
+        line->getEntry().upgraded = flag;
+        pliConditionContext context(level, orc, nullptr);
+        ASSERT_TRUE(context.addObjectParam(line));
+        EXPECT_EQ(pliCommandCondition::check(upgraded, context, nullptr), flag);
+    }
+    line->destroy(gcoGameObject::kDestroyFree);
+}
+} // namespace

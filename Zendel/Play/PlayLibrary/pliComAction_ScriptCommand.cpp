@@ -7,6 +7,7 @@
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
+#include "Play/PlayScript/pscScriptManager.h"
 
 namespace ZendelGame
 {
@@ -34,19 +35,78 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_ScriptCommand::s_definition(&pliComAction_ScriptCommand_Metadata::s_instance, nullptr, 0);
+    pliComAction_ScriptCommand::s_definition(&pliComAction_ScriptCommand_Metadata::s_instance,
+                                             &pliComAction_ScriptCommand::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_ScriptCommand, "ScriptCommand", &s_callbacks)
+
+bool pliComAction_ScriptCommand::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto& action = *static_cast<const pliComAction_ScriptCommand*>(command);
+    const gscScriptManager* scripts = pscScriptManager::getInstance();
+    if (!scripts)
+        return true;
+    const gscScriptEntry* entry = scripts->getScript(0, action.name.get());
+    if (entry->callback)
+        entry->callback(reinterpret_cast<uintptr_t>(context.subject), reinterpret_cast<uintptr_t>(context.target));
+    return true;
+}
 
 // --- editor properties
 namespace
 {
-gcoPropertyDescriptor s_property0("SCRIPTCOMMAND\\Name", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_property0("SCRIPTCOMMAND\\Name", nullptr, gcoPropertyType::ENUM, false);
+
+// The table of list 0 rebuilt, and the property's range set from it (both
+// the first value when the table is empty).
+const CommonCore::zdEnumDictionaryEntry* rebuildNameTable()
+{
+    if (gscScriptManager* scripts = pscScriptManager::getInstance())
+        scripts->buildScriptNameTable(0);
+    const CommonCore::zdEnumDictionaryEntry* table = gscScriptManager::getScriptNameTable(0);
+    int32_t smallest = table[0].value;
+    int32_t largest = table[0].value;
+    for (const CommonCore::zdEnumDictionaryEntry* entry = table; entry->name; ++entry)
+    {
+        smallest = entry->value < smallest ? entry->value : smallest;
+        largest = entry->value > largest ? entry->value : largest;
+    }
+    s_property0.value.dictionary = table;
+    s_property0.value.minimum = static_cast<uint32_t>(smallest);
+    s_property0.value.maximum = static_cast<uint32_t>(largest);
+    return table;
+}
+
+bool getName(int32_t* out, gcoGameObject** holder, int32_t)
+{
+    *out = pliComAction_ScriptCommand::getNameValue(reinterpret_cast<pliComAction_ScriptCommand*>(*holder));
+    return true;
+}
+
+bool setName(gcoGameObject** holder, const int32_t* value, int32_t)
+{
+    pliComAction_ScriptCommand::setNameValue(reinterpret_cast<pliComAction_ScriptCommand*>(*holder), *value);
+    return true;
+}
+
 gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 [[maybe_unused]] const bool s_propertiesReady =
-    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_ScriptCommand::name>,
-                            &pliLibPropertyAccessor::setText<&pliComAction_ScriptCommand::name>, 0, 0, 0, nullptr),
-     true);
+    (s_property0.value.init(&getName, &setName, 0, 0, 0, gscScriptManager::getScriptNameTable(0)), true);
 gcoLibPropertyTable s_propertyTable("ScriptCommand", &pliComAction_ScriptCommand_Metadata::s_instance, s_properties, 1);
 } // namespace
+
+int32_t pliComAction_ScriptCommand::getNameValue(const pliComAction_ScriptCommand* command)
+{
+    const CommonCore::zdEnumDictionaryEntry* table = rebuildNameTable();
+    const char* name = command->name.get();
+    if (!name || !*name)
+        return 0;
+    return *CommonCore::findEnumValueByName(table, name);
+}
+
+void pliComAction_ScriptCommand::setNameValue(pliComAction_ScriptCommand* command, int32_t value)
+{
+    const char* name = CommonCore::findEnumNameByValue(rebuildNameTable(), value);
+    command->name.assign(name ? name : "UNKNOWN");
+}
 } // namespace ZendelGame

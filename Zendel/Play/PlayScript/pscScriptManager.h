@@ -1,9 +1,12 @@
 #pragma once
-// The script manager: the level scripts and their classes.
+// The script manager of the game: the named script functions (see
+// gscScriptManager) with the play layer's test scripts, and the level scripts
+// and their classes.
 //
 // A singleton of the game data object (registered name "ScriptManager").
 
 #include "Game/GameCore/gcoSingleton.h"
+#include "Game/GameScript/gscScriptManager.h"
 
 namespace Zendel
 {
@@ -14,7 +17,7 @@ namespace ZendelGame
 {
 struct gcoFrameData;
 
-class pscScriptManager : public gcoManager
+class pscScriptManager : public gscScriptManager
 {
     GCO_DECLARE_CLASS()
     GCO_DECLARE_SINGLETON(pscScriptManager)
@@ -22,16 +25,25 @@ class pscScriptManager : public gcoManager
 public:
     pscScriptManager() = default;
 
-    // Runs at the end of the game manager's start-up.
+    // Runs at the end of the game manager's start-up: begins the lists.
     void startUp();
 
-    // Runs at the end of the game manager's shutdown.
+    // Runs at the end of the game manager's shutdown: ends the lists.
     void shutDown();
+
+    // The base scripts, then "Test2" to "Test5" in list 0; calls "Test5"
+    // through the kept handle and "Test3" by name.
+    void begin() override;
 
     // The frame's script pass; nothing without a world.
     virtual void update(Zendel::zdiWorld* world, const gcoFrameData* frameData);
 
     // Registers the script classes before the class registry is sealed.
     void registerClasses();
+
+    const gscScriptHandle& getTestHandle() const { return m_testHandle; }
+
+private:
+    gscScriptHandle m_testHandle;
 };
 } // namespace ZendelGame

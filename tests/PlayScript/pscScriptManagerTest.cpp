@@ -3,6 +3,8 @@
 // the script command that calls a script by name.
 #include "PlayScript/ScriptWorldFixture.h"
 
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Play/PlayLibrary/pliComAction_ScriptCommand.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
@@ -40,6 +42,29 @@ protected:
     {
         pscScriptManager::destroyInstance();
         ScriptWorldTest::TearDown();
+    }
+    gcoPropertyDescriptor* property(const char* name)
+    {
+        gcoPropertyDescriptor* found =
+            gcoGameObjectDefinition::findProperty(&pscScriptManager::s_classDefinition, name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    template <typename T> T get(const char* name)
+    {
+        T value{};
+        gcoGameObject* object = scripts;
+        auto getter =
+            gcoPropertyEnumInfo::callbackAs<bool (*)(T*, gcoGameObject**, int32_t)>(property(name)->value.getter);
+        EXPECT_TRUE(getter(&value, &object, 0)) << name;
+        return value;
+    }
+    template <typename T> void set(const char* name, T value)
+    {
+        gcoGameObject* object = scripts;
+        auto setter =
+            gcoPropertyEnumInfo::callbackAs<bool (*)(gcoGameObject**, const T*, int32_t)>(property(name)->value.setter);
+        EXPECT_TRUE(setter(&object, &value, 0)) << name;
     }
     pscScriptManager* scripts = nullptr;
 };
@@ -133,6 +158,31 @@ TEST_F(ScriptManagerTest, TheNameTableListsTheScriptsInOrderAndTheListsGrow)
     EXPECT_EQ(scripts->buildScriptNameTable(0), 125);
     EXPECT_STREQ(table[98].name, "extra93");
     EXPECT_EQ(table[99].name, nullptr);
+}
+
+TEST_F(ScriptManagerTest, TheEditorRefreshesTheListsAndPicksATestScriptByValue)
+{
+    scripts->begin();
+    ASSERT_TRUE(scripts->addScript(0, "Mine", &scriptManagerRecord));
+    gscScriptHandle handle = scripts->findScript(0, "Mine");
+    const int32_t generation = scripts->getGeneration();
+    EXPECT_FALSE(get<bool>("SCRIPTMANAGER\\RefreshFunctions"));
+    set<bool>("SCRIPTMANAGER\\RefreshFunctions", false);
+    EXPECT_EQ(scripts->getGeneration(), generation + 1) << "any value rebuilds";
+    EXPECT_EQ(scripts->getScriptCount(0), 5);
+    EXPECT_EQ(scripts->resolveScript(handle)->callback, nullptr);
+
+    EXPECT_EQ(get<int32_t>("SCRIPTMANAGER\\TestFunc"), 0) << "nothing stored";
+    gcoPropertyDescriptor* testFunction = property("SCRIPTMANAGER\\TestFunc");
+    EXPECT_EQ(testFunction->value.minimum, 0u);
+    EXPECT_EQ(testFunction->value.maximum, 4u);
+    set<int32_t>("SCRIPTMANAGER\\TestFunc", 3);
+    EXPECT_EQ(get<int32_t>("SCRIPTMANAGER\\TestFunc"), 3);
+    set<int32_t>("SCRIPTMANAGER\\TestFunc", 17);
+    EXPECT_EQ(get<int32_t>("SCRIPTMANAGER\\TestFunc"), 0) << "stored as UNKNOWN, which no script has";
+
+    set<const char*>("SCRIPTMANAGER\\TestBase", "gcoManager");
+    EXPECT_STREQ(get<const char*>("SCRIPTMANAGER\\TestBase"), "gcoManager");
 }
 
 TEST_F(ScriptManagerTest, TheScriptCommandCallsItsScriptWithSubjectAndTarget)

@@ -89,6 +89,18 @@ const CommonCore::zdEnumDictionaryEntry* gscScriptManager::getScriptNameTable(in
     return listIndex >= 0 && listIndex < kListCount ? s_nameTables[listIndex] : nullptr;
 }
 
+void gscScriptManager::getNameTableRange(const CommonCore::zdEnumDictionaryEntry* table, int32_t& smallest,
+                                         int32_t& largest)
+{
+    smallest = table ? table[0].value : 0;
+    largest = smallest;
+    for (const CommonCore::zdEnumDictionaryEntry* entry = table; entry && entry->name; ++entry)
+    {
+        smallest = entry->value < smallest ? entry->value : smallest;
+        largest = entry->value > largest ? entry->value : largest;
+    }
+}
+
 void gscScriptManager::begin()
 {
     ++m_generation;

@@ -76,6 +76,9 @@ public:
     int32_t buildScriptNameTable(int32_t listIndex);
     // The list's part of the name table, as last built.
     static const CommonCore::zdEnumDictionaryEntry* getScriptNameTable(int32_t listIndex);
+    // The smallest and largest value of a name table (both the first entry's
+    // value when the table is empty), the range of an enumerated property.
+    static void getNameTableRange(const CommonCore::zdEnumDictionaryEntry* table, int32_t& smallest, int32_t& largest);
 
     // A new generation: empties both lists (keeping their storage), begins
     // them and registers the base scripts.

@@ -64,13 +64,9 @@ const CommonCore::zdEnumDictionaryEntry* rebuildNameTable()
     if (gscScriptManager* scripts = pscScriptManager::getInstance())
         scripts->buildScriptNameTable(0);
     const CommonCore::zdEnumDictionaryEntry* table = gscScriptManager::getScriptNameTable(0);
-    int32_t smallest = table[0].value;
-    int32_t largest = table[0].value;
-    for (const CommonCore::zdEnumDictionaryEntry* entry = table; entry->name; ++entry)
-    {
-        smallest = entry->value < smallest ? entry->value : smallest;
-        largest = entry->value > largest ? entry->value : largest;
-    }
+    int32_t smallest = 0;
+    int32_t largest = 0;
+    gscScriptManager::getNameTableRange(table, smallest, largest);
     s_property0.value.dictionary = table;
     s_property0.value.minimum = static_cast<uint32_t>(smallest);
     s_property0.value.maximum = static_cast<uint32_t>(largest);

@@ -1,5 +1,8 @@
 #include "Play/PlayScript/pscScriptManager.h"
 
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+
 namespace ZendelGame
 {
 namespace
@@ -39,4 +42,100 @@ void pscScriptManager::begin()
 void pscScriptManager::update(Zendel::zdiWorld*, const gcoFrameData*) {}
 
 void pscScriptManager::registerClasses() {}
+
+// --- the property table "ScriptManager": rebuilding the lists, and the
+// editor's test of the script-name enumeration.
+struct pscScriptManagerProperties
+{
+    static gcoPropertyDescriptor s_refresh;
+    static gcoPropertyDescriptor s_testFunction;
+    static gcoPropertyDescriptor s_testBase;
+
+    static bool getRefresh(bool* out, gcoGameObject** object, int32_t)
+    {
+        if (!gcoInstanceAs<pscScriptManager>(object) || !out)
+            return false;
+        *out = false;
+        return true;
+    }
+    // Any value rebuilds the lists; kept handles re-find their scripts.
+    static bool setRefresh(gcoGameObject** object, const bool* value, int32_t)
+    {
+        pscScriptManager* manager = gcoInstanceAs<pscScriptManager>(object);
+        if (!manager || !value)
+            return false;
+        manager->begin();
+        return true;
+    }
+
+    // List 0's name table rebuilt, with the property's range set from it.
+    static const CommonCore::zdEnumDictionaryEntry* rebuildNames(pscScriptManager* manager)
+    {
+        manager->buildScriptNameTable(0);
+        const CommonCore::zdEnumDictionaryEntry* table = gscScriptManager::getScriptNameTable(0);
+        int32_t smallest = 0;
+        int32_t largest = 0;
+        gscScriptManager::getNameTableRange(table, smallest, largest);
+        s_testFunction.value.minimum = static_cast<uint32_t>(smallest);
+        s_testFunction.value.maximum = static_cast<uint32_t>(largest);
+        return table;
+    }
+    static bool getTestFunction(int32_t* out, gcoGameObject** object, int32_t)
+    {
+        pscScriptManager* manager = gcoInstanceAs<pscScriptManager>(object);
+        if (!manager || !out)
+            return false;
+        const CommonCore::zdEnumDictionaryEntry* table = rebuildNames(manager);
+        *out = manager->m_testFunction.isEmpty()
+                   ? 0
+                   : *CommonCore::findEnumValueByName(table, manager->m_testFunction.c_str());
+        return true;
+    }
+    static bool setTestFunction(gcoGameObject** object, const int32_t* value, int32_t)
+    {
+        pscScriptManager* manager = gcoInstanceAs<pscScriptManager>(object);
+        if (!manager || !value)
+            return false;
+        const char* name = CommonCore::findEnumNameByValue(rebuildNames(manager), *value);
+        manager->m_testFunction = name ? name : "UNKNOWN";
+        return true;
+    }
+
+    static bool getTestBase(const char** out, gcoGameObject** object, int32_t)
+    {
+        pscScriptManager* manager = gcoInstanceAs<pscScriptManager>(object);
+        if (!manager || !out)
+            return false;
+        *out = manager->m_testBase.c_str();
+        return true;
+    }
+    static bool setTestBase(gcoGameObject** object, const char* const* value, int32_t)
+    {
+        pscScriptManager* manager = gcoInstanceAs<pscScriptManager>(object);
+        if (!manager || !value)
+            return false;
+        manager->m_testBase = *value ? *value : "";
+        return true;
+    }
+};
+
+gcoPropertyDescriptor pscScriptManagerProperties::s_refresh("SCRIPTMANAGER\\RefreshFunctions", nullptr,
+                                                            gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor pscScriptManagerProperties::s_testFunction("SCRIPTMANAGER\\TestFunc", nullptr,
+                                                                 gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor pscScriptManagerProperties::s_testBase("SCRIPTMANAGER\\TestBase", nullptr, gcoPropertyType::TEXT,
+                                                             false);
+
+namespace
+{
+using Properties = pscScriptManagerProperties;
+gcoPropertyDescriptor* const s_properties[] = {&Properties::s_refresh, &Properties::s_testFunction,
+                                               &Properties::s_testBase};
+[[maybe_unused]] const bool s_propertiesReady =
+    (Properties::s_refresh.value.init(&Properties::getRefresh, &Properties::setRefresh, 0, 0, 0, nullptr),
+     Properties::s_testFunction.value.init(&Properties::getTestFunction, &Properties::setTestFunction, 0, 0, 0,
+                                           gscScriptManager::getScriptNameTable(0)),
+     Properties::s_testBase.value.init(&Properties::getTestBase, &Properties::setTestBase, 0, 0, 0, nullptr), true);
+gcoPropertyTable s_propertyTable("ScriptManager", &pscScriptManager::s_classDefinition, s_properties, 3);
+} // namespace
 } // namespace ZendelGame

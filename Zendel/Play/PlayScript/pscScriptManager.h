@@ -5,6 +5,7 @@
 //
 // A singleton of the game data object (registered name "ScriptManager").
 
+#include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoSingleton.h"
 #include "Game/GameScript/gscScriptManager.h"
 
@@ -44,6 +45,11 @@ public:
     const gscScriptHandle& getTestHandle() const { return m_testHandle; }
 
 private:
+    friend struct pscScriptManagerProperties;
+
     gscScriptHandle m_testHandle;
+    // The editor's test properties: a script name of list 0 and a class name.
+    CommonCore::zdString m_testFunction;
+    CommonCore::zdString m_testBase;
 };
 } // namespace ZendelGame

@@ -8,6 +8,7 @@
 #include "Play/PlayLibrary/pliComAction_ScriptCommand.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayScript/pscCustomDescUtil.h"
 #include "Play/PlayScript/pscScriptManager.h"
 
 #include <string>
@@ -181,8 +182,31 @@ TEST_F(ScriptManagerTest, TheEditorRefreshesTheListsAndPicksATestScriptByValue)
     set<int32_t>("SCRIPTMANAGER\\TestFunc", 17);
     EXPECT_EQ(get<int32_t>("SCRIPTMANAGER\\TestFunc"), 0) << "stored as UNKNOWN, which no script has";
 
-    set<const char*>("SCRIPTMANAGER\\TestBase", "gcoManager");
-    EXPECT_STREQ(get<const char*>("SCRIPTMANAGER\\TestBase"), "gcoManager");
+    // The derived-class properties list the base itself and its derived
+    // classes by registry order, "NONE" as 0.
+    set<const char*>("SCRIPTMANAGER\\TestBase", "ScriptManager");
+    EXPECT_STREQ(get<const char*>("SCRIPTMANAGER\\TestBase"), "ScriptManager");
+    for (const char* name : {"SCRIPTMANAGER\\TestDerived_CS", "SCRIPTMANAGER\\TestDerived_S"})
+    {
+        EXPECT_EQ(get<int32_t>(name), 0) << name;
+        set<int32_t>(name, 1);
+        EXPECT_EQ(get<int32_t>(name), 1) << name;
+        EXPECT_EQ(property(name)->value.maximum, 1u) << name;
+        set<int32_t>(name, 9);
+        EXPECT_EQ(get<int32_t>(name), 0) << name << ": UNKNOWN is no class";
+    }
+}
+
+TEST_F(ScriptManagerTest, TheClassPassListsTheScriptClassesOnce)
+{
+    gcoGameObjectDefinition* record = &pscCustomDescUtil::s_classDefinition;
+    scripts->registerClasses();
+    ASSERT_TRUE(gcoGameObjectDefinition::isListed(record));
+    const uint32_t count = gcoGameObjectDefinition::getCount();
+    gcoGameObjectDefinition* head = gcoGameObjectDefinition::getListHead();
+    scripts->registerClasses();
+    EXPECT_EQ(gcoGameObjectDefinition::getCount(), count) << "a listed class stays where it is";
+    EXPECT_EQ(gcoGameObjectDefinition::getListHead(), head);
 }
 
 TEST_F(ScriptManagerTest, TheScriptCommandCallsItsScriptWithSubjectAndTarget)

@@ -1,7 +1,10 @@
 #include "Play/PlayScript/pscScriptManager.h"
 
 #include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Common/CommonCore/zdStringUtil.h"
+#include "Play/PlayScript/pscCustomDescUtil.h"
 
 namespace ZendelGame
 {
@@ -41,7 +44,10 @@ void pscScriptManager::begin()
 
 void pscScriptManager::update(Zendel::zdiWorld*, const gcoFrameData*) {}
 
-void pscScriptManager::registerClasses() {}
+void pscScriptManager::registerClasses()
+{
+    gcoGameObjectDefinition::registerDefinition(&pscCustomDescUtil::s_classDefinition);
+}
 
 // --- the property table "ScriptManager": rebuilding the lists, and the
 // editor's test of the script-name enumeration.
@@ -50,6 +56,8 @@ struct pscScriptManagerProperties
     static gcoPropertyDescriptor s_refresh;
     static gcoPropertyDescriptor s_testFunction;
     static gcoPropertyDescriptor s_testBase;
+    static gcoPropertyDescriptor s_testDerivedText;
+    static gcoPropertyDescriptor s_testDerived;
 
     static bool getRefresh(bool* out, gcoGameObject** object, int32_t)
     {
@@ -117,6 +125,72 @@ struct pscScriptManagerProperties
         manager->m_testBase = *value ? *value : "";
         return true;
     }
+
+    // The registry's names of the test base and its derived classes ("NONE"
+    // as 0), with the property's range set from them.
+    static const gcoDerivedClassName* rebuildDerived(pscScriptManager* manager, gcoPropertyDescriptor& property)
+    {
+        gcoGameObjectDefinition::listDerivedClassNames(manager->m_testBase.c_str(), true);
+        const gcoDerivedClassName* names = gcoGameObjectDefinition::getDerivedClassNames();
+        int32_t smallest = names[0].index;
+        int32_t largest = smallest;
+        for (const gcoDerivedClassName* entry = names; entry->name; ++entry)
+        {
+            smallest = entry->index < smallest ? entry->index : smallest;
+            largest = entry->index > largest ? entry->index : largest;
+        }
+        property.value.minimum = static_cast<uint32_t>(smallest);
+        property.value.maximum = static_cast<uint32_t>(largest);
+        return names;
+    }
+    static int32_t derivedValue(const gcoDerivedClassName* names, const char* name)
+    {
+        if (!name || !*name)
+            return 0;
+        for (const gcoDerivedClassName* entry = names; entry->name; ++entry)
+            if (CommonCore::zdStringUtil::isEqual(entry->name, name))
+                return entry->index;
+        return 0;
+    }
+    static const char* derivedName(const gcoDerivedClassName* names, int32_t value)
+    {
+        for (const gcoDerivedClassName* entry = names; entry->name; ++entry)
+            if (entry->index == value)
+                return entry->name;
+        return "UNKNOWN";
+    }
+    static bool getTestDerivedText(int32_t* out, gcoGameObject** object, int32_t)
+    {
+        pscScriptManager* manager = gcoInstanceAs<pscScriptManager>(object);
+        if (!manager || !out)
+            return false;
+        *out = derivedValue(rebuildDerived(manager, s_testDerivedText), manager->m_testDerivedText);
+        return true;
+    }
+    static bool setTestDerivedText(gcoGameObject** object, const int32_t* value, int32_t)
+    {
+        pscScriptManager* manager = gcoInstanceAs<pscScriptManager>(object);
+        if (!manager || !value)
+            return false;
+        manager->m_testDerivedText = derivedName(rebuildDerived(manager, s_testDerivedText), *value);
+        return true;
+    }
+    static bool getTestDerived(int32_t* out, gcoGameObject** object, int32_t)
+    {
+        pscScriptManager* manager = gcoInstanceAs<pscScriptManager>(object);
+        if (!manager || !out)
+            return false;
+        *out = derivedValue(rebuildDerived(manager, s_testDerived), manager->m_testDerived.c_str());
+        return true;
+    }
+    static bool setTestDerived(gcoGameObject** object, const int32_t* value, int32_t)
+    {
+        pscScriptManager* manager = gcoInstanceAs<pscScriptManager>(object);
+        if (!manager || !value)
+            return false;
+        manager->m_testDerived = derivedName(rebuildDerived(manager, s_testDerived), *value);
+        return true;
+    }
 };
 
 gcoPropertyDescriptor pscScriptManagerProperties::s_refresh("SCRIPTMANAGER\\RefreshFunctions", nullptr,
@@ -125,17 +199,26 @@ gcoPropertyDescriptor pscScriptManagerProperties::s_testFunction("SCRIPTMANAGER\
                                                                  gcoPropertyType::ENUM, false);
 gcoPropertyDescriptor pscScriptManagerProperties::s_testBase("SCRIPTMANAGER\\TestBase", nullptr, gcoPropertyType::TEXT,
                                                              false);
+gcoPropertyDescriptor pscScriptManagerProperties::s_testDerivedText("SCRIPTMANAGER\\TestDerived_CS", nullptr,
+                                                                    gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor pscScriptManagerProperties::s_testDerived("SCRIPTMANAGER\\TestDerived_S", nullptr,
+                                                                gcoPropertyType::ENUM, false);
 
 namespace
 {
 using Properties = pscScriptManagerProperties;
 gcoPropertyDescriptor* const s_properties[] = {&Properties::s_refresh, &Properties::s_testFunction,
-                                               &Properties::s_testBase};
+                                               &Properties::s_testBase, &Properties::s_testDerivedText,
+                                               &Properties::s_testDerived};
 [[maybe_unused]] const bool s_propertiesReady =
     (Properties::s_refresh.value.init(&Properties::getRefresh, &Properties::setRefresh, 0, 0, 0, nullptr),
      Properties::s_testFunction.value.init(&Properties::getTestFunction, &Properties::setTestFunction, 0, 0, 0,
                                            gscScriptManager::getScriptNameTable(0)),
-     Properties::s_testBase.value.init(&Properties::getTestBase, &Properties::setTestBase, 0, 0, 0, nullptr), true);
-gcoPropertyTable s_propertyTable("ScriptManager", &pscScriptManager::s_classDefinition, s_properties, 3);
+     Properties::s_testBase.value.init(&Properties::getTestBase, &Properties::setTestBase, 0, 0, 0, nullptr),
+     Properties::s_testDerivedText.value.init(&Properties::getTestDerivedText, &Properties::setTestDerivedText, 0, 0, 0,
+                                              nullptr),
+     Properties::s_testDerived.value.init(&Properties::getTestDerived, &Properties::setTestDerived, 0, 0, 0, nullptr),
+     true);
+gcoPropertyTable s_propertyTable("ScriptManager", &pscScriptManager::s_classDefinition, s_properties, 5);
 } // namespace
 } // namespace ZendelGame

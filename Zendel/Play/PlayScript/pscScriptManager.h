@@ -39,7 +39,8 @@ public:
     // The frame's script pass; nothing without a world.
     virtual void update(Zendel::zdiWorld* world, const gcoFrameData* frameData);
 
-    // Registers the script classes before the class registry is sealed.
+    // Registers the script classes before the class registry is sealed
+    // (those already listed stay where they are).
     void registerClasses();
 
     const gscScriptHandle& getTestHandle() const { return m_testHandle; }
@@ -51,5 +52,9 @@ private:
     // The editor's test properties: a script name of list 0 and a class name.
     CommonCore::zdString m_testFunction;
     CommonCore::zdString m_testBase;
+    // A class derived from the test base, kept both as the registry's text
+    // and as a copy.
+    const char* m_testDerivedText = nullptr;
+    CommonCore::zdString m_testDerived;
 };
 } // namespace ZendelGame

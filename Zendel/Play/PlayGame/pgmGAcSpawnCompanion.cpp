@@ -1,0 +1,233 @@
+#include "Play/PlayGame/pgmGAcSpawnCompanion.h"
+
+#include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Interfaces/zdiWorld.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGAcMob.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayLibrary/pliCompanionLibrary.h"
+
+#include <cstring>
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmGAcSpawnCompanion::s_classDefinition;
+
+const char* pgmGAcSpawnCompanion::getRegisteredName() { return "SpawnCompanion"; }
+
+gcoGameObject* pgmGAcSpawnCompanion::createWithArg(uintptr_t handle)
+{
+    return createAroundHandle<pgmGAcSpawnCompanion>(handle, "PlayGame\\pgmGAcSpawnCompanion.h", __LINE__);
+}
+
+[[maybe_unused]] static const bool s_registered = pgmGAcSpawnCompanion::s_classDefinition.initWithArgFactory(
+    &pgmGAcSpawn::s_classDefinition, sizeof(pgmGAcSpawnCompanion), &pgmGAcSpawnCompanion::getRegisteredName,
+    &pgmGAcSpawnCompanion::createWithArg);
+
+namespace
+{
+// Walks the other companion spawns of the spawn's world until the test holds.
+template <typename Test>
+pgmGAcSpawnCompanion* findOtherCompanionSpawn(Zendel::zdiWorld* world, const pgmGAcSpawnCompanion* self, Test test)
+{
+    for (gcoGameActorClassIterator it(world, &pgmGAcSpawnCompanion::s_classDefinition); it.get(); it.next())
+    {
+        auto* spawn = static_cast<pgmGAcSpawnCompanion*>(it.get());
+        if (spawn != self && test(*spawn))
+            return spawn;
+    }
+    return nullptr;
+}
+} // namespace
+
+void pgmGAcSpawnCompanion::initComponents()
+{
+    pgmGAcSpawn::initComponents();
+    findDefinition();
+}
+
+void pgmGAcSpawnCompanion::findDefinition()
+{
+    m_companionDefinition =
+        m_characterTag.isEmpty() ? nullptr : pliCompanionLibrary::findCompanion(m_characterTag.c_str());
+}
+
+bool pgmGAcSpawnCompanion::setCharacterTag(const char* tag)
+{
+    CommonCore::zdString copy(tag);
+    if (CommonCore::isLostCopy(copy, CommonCore::zdString(tag)))
+        return false;
+    m_characterTag = std::move(copy);
+    findDefinition();
+    return true;
+}
+
+pgmGAcSpawnCompanion* pgmGAcSpawnCompanion::findSharingSpawn() const
+{
+    if (!m_companionDefinition)
+        return nullptr;
+    return findOtherCompanionSpawn(getWorld(), this,
+                                   [this](const pgmGAcSpawnCompanion& spawn)
+                                   { return spawn.m_actor && spawn.m_companionDefinition == m_companionDefinition; });
+}
+
+pgmGAcSpawnCompanion* pgmGAcSpawnCompanion::findSpawnWithActor() const
+{
+    if (!m_actor)
+        return nullptr;
+    return findOtherCompanionSpawn(getWorld(), this,
+                                   [this](const pgmGAcSpawnCompanion& spawn) { return spawn.m_actor == m_actor; });
+}
+
+pgmGAcSpawnCompanion* pgmGAcSpawnCompanion::findSpawnedWithActor() const
+{
+    if (!m_actor)
+        return nullptr;
+    return findOtherCompanionSpawn(getWorld(), this,
+                                   [this](const pgmGAcSpawnCompanion& spawn)
+                                   { return spawn.m_actor == m_actor && spawn.isSpawned(); });
+}
+
+bool pgmGAcSpawnCompanion::isPartyCompanion() const
+{
+    Zendel::zdiWorld* world = getWorld();
+    const pgmGAcGameState* gameState = world ? pgmGAcGameState::findInWorld(world) : nullptr;
+    return m_actor && gameState && gameState->isCompanion(m_actor);
+}
+
+bool pgmGAcSpawnCompanion::actorKeptElsewhere() const { return findSpawnedWithActor() || isPartyCompanion(); }
+
+pgmGAcCharacter* pgmGAcSpawnCompanion::createCompanionActor(const pliCompanion* definition, Zendel::zdiWorld* world,
+                                                            const char* spawnName)
+{
+    if (!definition || !world)
+        return nullptr;
+    const char* actorName = definition->actorName.c_str();
+    // One actor per actor name: a second would clash with the first's
+    // engine object.
+    const bool taken = findOtherCompanionSpawn(world, nullptr,
+                                               [actorName](const pgmGAcSpawnCompanion& spawn)
+                                               {
+                                                   return spawn.getActor() && spawn.getCompanionDefinition() &&
+                                                          std::strcmp(spawn.getCompanionDefinition()->actorName.c_str(),
+                                                                      actorName) == 0;
+                                               });
+    if (taken)
+        return nullptr;
+    pgmGAcMob* mob = pgmGAcMob::createMob(world, actorName, definition->getCharacterTag(), spawnName);
+    if (!mob)
+        return nullptr;
+    pgmGCoInteractionController* interactions = pgmGCoInteractionController::fromActor(mob);
+    if (!interactions)
+        interactions = gcoInstanceAs<pgmGCoInteractionController>(
+            mob->getOrCreateComponent(pgmGCoInteractionController::getRegisteredName(), true, false));
+    if (interactions)
+    {
+        mob->setInteractionController(interactions);
+        interactions->addInteractionsFromDefinitions(definition->interactions);
+    }
+    return mob;
+}
+
+void pgmGAcSpawnCompanion::spawnActor()
+{
+    if (!m_companionDefinition)
+        return;
+    pgmGAcSpawnCompanion* sharing = findSharingSpawn();
+    m_actor = sharing ? sharing->m_actor : createCompanionActor(m_companionDefinition, getWorld(), getName());
+    m_actorCreated = true;
+    placeActor();
+}
+
+void pgmGAcSpawnCompanion::destroyActor(pgmGAcCharacter* actor)
+{
+    char name[65] = "[deleted]";
+    std::strncat(name, actor->getName() ? actor->getName() : "", sizeof(name) - 1 - std::strlen(name));
+    actor->setEngineName(name);
+    actor->despawn();
+}
+
+void pgmGAcSpawnCompanion::deleteActor()
+{
+    if (m_actor && !findSpawnWithActor() && !isPartyCompanion())
+        destroyActor(m_actor);
+    m_actor = nullptr;
+    m_actorCreated = false;
+}
+
+void pgmGAcSpawnCompanion::placeActor()
+{
+    if (!m_actor)
+        return;
+    m_actor->setPosition(getPosition());
+    m_actor->setRotation(getRotation());
+    if (pgmGCoMovementController* movement = m_actor->getMovementController())
+        movement->raisePosition(kPlaceRaise, kPlacePendingHeight);
+}
+
+void pgmGAcSpawnCompanion::showActor()
+{
+    if (!m_actor || actorKeptElsewhere())
+        return;
+    m_actor->setEnabled(true);
+    placeActor();
+    if (pgmGCoCharacterActionController* actions = m_actor->getActionController())
+        actions->setStance(m_startStance);
+}
+
+void pgmGAcSpawnCompanion::hideActor()
+{
+    if (!m_actor || actorKeptElsewhere())
+        return;
+    m_actor->setEnabled(false);
+}
+
+pgmGAcSpawnCompanion* pgmGAcSpawnCompanion::findHolder(pgmGAcCharacter* actor, bool spawnedOnly)
+{
+    if (!actor)
+        return nullptr;
+    return findOtherCompanionSpawn(actor->getWorld(), nullptr,
+                                   [actor, spawnedOnly](const pgmGAcSpawnCompanion& spawn)
+                                   { return spawn.m_actor == actor && (!spawnedOnly || spawn.isSpawned()); });
+}
+
+pgmGAcCharacter* pgmGAcSpawnCompanion::getOrCreateCompanionActor(const pliCompanion* definition,
+                                                                 Zendel::zdiWorld* world)
+{
+    if (!definition)
+        return nullptr;
+    if (pgmGAcSpawnCompanion* holder =
+            findOtherCompanionSpawn(world, nullptr,
+                                    [definition](const pgmGAcSpawnCompanion& spawn)
+                                    { return spawn.m_actor && spawn.m_companionDefinition == definition; }))
+        return holder->m_actor;
+    pgmGAcCharacter* actor = createCompanionActor(definition, world, "");
+    if (actor)
+        actor->setEnabled(true);
+    return actor;
+}
+
+void pgmGAcSpawnCompanion::companionLeft(pgmGAcCharacter* actor)
+{
+    if (!actor)
+        return;
+    if (pgmGAcSpawnCompanion* spawned = findHolder(actor, true))
+        spawned->placeActor();
+    else
+        actor->setEnabled(false);
+    if (!findHolder(actor, false))
+        destroyActor(actor);
+}
+
+void pgmGAcSpawnCompanion::releaseCompanionActor(pgmGAcCharacter* actor)
+{
+    if (!actor || findHolder(actor, true))
+        return;
+    actor->setEnabled(false);
+    if (!findHolder(actor, false))
+        destroyActor(actor);
+}
+} // namespace ZendelGame

@@ -3,6 +3,7 @@
 // when nobody holds it; and the character's way back to its companion spawn.
 #include "PlayGame/GameStateFixture.h"
 
+#include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
@@ -11,6 +12,8 @@
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliCompanionLibrary.h"
+
+#include "hostArchive.h"
 
 using namespace ZendelGame;
 
@@ -39,22 +42,35 @@ protected:
         ASSERT_TRUE(actors->gameActors.rebuild());
         ASSERT_TRUE(load(actors, gliGameActorLibrary::getStaticMetadata(), "library_gameactor.zli"));
 
-        auto* companions = m_builder.create<pliCompanionLibrary>();
-        auto* records = m_builder.createArray<pliCompanion>(2);
-        records[0].characterTag.setName(m_builder.text("ally"));
-        records[0].actorName.assign("ally_actor");
-        auto* interactions = m_builder.createArray<pliInteraction>(2);
-        records[0].interactions.set(interactions, 2);
-        records[1].characterTag.setName(m_builder.text("guard"));
-        records[1].actorName.assign("ally_actor");
-        companions->companions.getArray().set(records, 2);
-        ASSERT_TRUE(companions->companions.rebuild());
-        ASSERT_TRUE(load(companions, pliCompanionLibrary::getStaticMetadata(), "library_companions.zli"));
+        ASSERT_TRUE(loadCompanions("ally_actor"));
 
         loadPlayers({"hero", "mage"});
         gameState = newSessionState();
         ASSERT_NE(gameState, nullptr);
         gameState->spawnSessionCharacters(session, level);
+    }
+
+    bool loadCompanions(const char* allyActorName)
+    {
+        auto* companions = m_builder.create<pliCompanionLibrary>();
+        auto* records = m_builder.createArray<pliCompanion>(2);
+        records[0].characterTag.setName(m_builder.text("ally"));
+        records[0].actorName.assign(allyActorName);
+        auto* interactions = m_builder.createArray<pliInteraction>(2);
+        records[0].interactions.set(interactions, 2);
+        records[1].characterTag.setName(m_builder.text("guard"));
+        records[1].actorName.assign("ally_actor");
+        companions->companions.getArray().set(records, 2);
+        return companions->companions.rebuild() &&
+               load(companions, pliCompanionLibrary::getStaticMetadata(), pgmGAcSpawnCompanion::kLibraryFileName);
+    }
+    static gcoGameEvent libraryEvent(int32_t code, const char* file)
+    {
+        gcoGameEvent made;
+        made.kind = gcoGameEventKind::LIBRARY;
+        made.code = code;
+        made.param0 = reinterpret_cast<intptr_t>(file);
+        return made;
     }
 
     pgmGAcSpawnCompanion* companionSpawn(const char* name, const char* tag)
@@ -179,6 +195,12 @@ TEST_F(SpawnCompanionTest, ALeavingCompanionReturnsToTheSpawnedSpawnHoldingIt)
     EXPECT_FALSE(ally->isEnabled()) << "out of the party, the last spawned spawn hides it";
     pgmGAcSpawnCompanion::releaseCompanionActor(ally);
     EXPECT_TRUE(actorExists("ally_actor")) << "still held by the spawns";
+
+    // Destroyed by someone else, the actor is forgotten by its spawns.
+    ally->despawn();
+    EXPECT_EQ(inn->getActor(), nullptr);
+    EXPECT_EQ(camp->getActor(), nullptr);
+    EXPECT_FALSE(camp->isActorCreated());
 }
 
 TEST_F(SpawnCompanionTest, CompanionActorsAreRefusedWithoutDefinitionOrWhenTheNameIsHeld)
@@ -201,6 +223,65 @@ TEST_F(SpawnCompanionTest, CompanionActorsAreRefusedWithoutDefinitionOrWhenTheNa
 
     ASSERT_TRUE(inn->setCharacterTag(""));
     EXPECT_EQ(inn->getCompanionDefinition(), nullptr);
+}
+
+TEST_F(SpawnCompanionTest, ReloadingTheCompanionLibraryRebindsEverySpawnAndRemakesTheActor)
+{
+    pgmGAcSpawnCompanion* inn = companionSpawn("AllyAtInn", "ally");
+    pgmGAcSpawnCompanion* camp = companionSpawn("AllyAtCamp", "ally");
+    ASSERT_TRUE(inn && camp);
+    inn->spawnActor();
+    camp->spawnActor();
+    camp->setActive(true);
+    ASSERT_TRUE(actorExists("ally_actor"));
+
+    // Another library's event changes nothing.
+    const gcoGameEvent other = libraryEvent(0, "library_gameactor.zli");
+    inn->onGameEvent(&other);
+    EXPECT_NE(inn->getCompanionDefinition(), nullptr);
+
+    const gcoGameEvent unloaded = libraryEvent(0, "data/library_companions.zli");
+    for (pgmGAcSpawnCompanion* spawn : {inn, camp})
+        spawn->onGameEvent(&unloaded);
+    EXPECT_EQ(inn->getCompanionDefinition(), nullptr);
+    EXPECT_EQ(camp->getCompanionDefinition(), nullptr);
+
+    ASSERT_TRUE(loadCompanions("ally_new"));
+    const gcoGameEvent loaded = libraryEvent(1, "data/library_companions.zli");
+    for (pgmGAcSpawnCompanion* spawn : {inn, camp})
+        spawn->onGameEvent(&loaded);
+    ASSERT_NE(inn->getCompanionDefinition(), nullptr);
+    EXPECT_STREQ(inn->getCompanionDefinition()->actorName.c_str(), "ally_new");
+    EXPECT_FALSE(actorExists("ally_actor"));
+    ASSERT_NE(inn->getActor(), nullptr);
+    EXPECT_STREQ(inn->getActor()->getName(), "ally_new");
+    EXPECT_EQ(camp->getActor(), inn->getActor()) << "shared again";
+    EXPECT_TRUE(inn->getActor()->isEnabled()) << "the camp is still spawned";
+}
+
+TEST_F(SpawnCompanionTest, DesignDataAndCopiesKeepTheCompanionAndItsStartStance)
+{
+    pgmGAcSpawnCompanion* inn = companionSpawn("AllyAtInn", "ally");
+    pgmGAcSpawnCompanion* read = companionSpawn("Read", "");
+    pgmGAcSpawnCompanion* copy = companionSpawn("Copy", "");
+    ASSERT_TRUE(inn && read && copy);
+    inn->setStartStance(9);
+    inn->setRegisteredByTriggers(false);
+
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(inn->serialize(archive));
+    archive.startReading();
+    ASSERT_TRUE(read->serialize(archive));
+    EXPECT_STREQ(read->getCharacterTag().c_str(), "ally");
+    EXPECT_EQ(read->getCompanionDefinition(), inn->getCompanionDefinition());
+    EXPECT_EQ(read->getStartStance(), 9);
+    EXPECT_FALSE(read->isRegisteredByTriggers());
+
+    ASSERT_TRUE(inn->copyInto(copy));
+    EXPECT_EQ(copy->getCompanionDefinition(), inn->getCompanionDefinition());
+    EXPECT_EQ(copy->getStartStance(), 9);
+    EXPECT_TRUE(copy->isRegisteredByTriggers()) << "not part of a copy";
 }
 
 TEST_F(SpawnCompanionTest, ACharactersSpawnCompanionIsTheCompanionSpawnOfItsSpawnName)

@@ -1,6 +1,10 @@
 #include "Play/PlayGame/pgmGAcSpawnCompanion.h"
 
+#include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Common/CommonCore/zdFileName.h"
+#include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiWorld.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
@@ -9,8 +13,10 @@
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayLibrary/pliCompanionLibrary.h"
+#include "Play/PlayLibrary/pliLibEActionStance.h"
 
 #include <cstring>
+#include <strings.h>
 
 namespace ZendelGame
 {
@@ -41,7 +47,112 @@ pgmGAcSpawnCompanion* findOtherCompanionSpawn(Zendel::zdiWorld* world, const pgm
     }
     return nullptr;
 }
+
+// The event's file is the companion library, whatever folder it came from.
+bool isCompanionLibraryEvent(const gcoGameEvent& event)
+{
+    CommonCore::zdFileName file;
+    if (event.kind != gcoGameEventKind::LIBRARY || !event.getFileName(file) || !static_cast<const char*>(file))
+        return false;
+    const char* name = file;
+    for (const char* at = name; *at; ++at)
+        if (*at == '/' || *at == '\\')
+            name = at + 1;
+    return strcasecmp(name, pgmGAcSpawnCompanion::kLibraryFileName) == 0;
+}
 } // namespace
+
+pgmGAcSpawnCompanion::pgmGAcSpawnCompanion(const char* label) : pgmGAcSpawn(label) { setColor(240.0f, 240.0f, 0.0f); }
+
+bool pgmGAcSpawnCompanion::copyInto(gcoGameObject* target) const
+{
+    if (!pgmGAcSpawn::copyInto(target))
+        return false;
+    auto* spawn = gcoInstanceAs<pgmGAcSpawnCompanion>(target);
+    if (!spawn || !spawn->setCharacterTag(m_characterTag.c_str()))
+        return false;
+    spawn->m_startStance = m_startStance;
+    return true;
+}
+
+void pgmGAcSpawnCompanion::release(bool destroying)
+{
+    if (destroying)
+    {
+        hideActor();
+        deleteActor();
+    }
+    setActor(nullptr);
+    pgmGAcSpawn::release(destroying);
+}
+
+bool pgmGAcSpawnCompanion::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 2, "SpawnCompanion");
+    archive.serializeString("CharacterTag", m_characterTag);
+    archive.serializeEnum("startStance", m_startStance, pliLibEActionStanceEnumDict);
+    if (version.getStoredVersion() >= 2)
+        archive.serializeBool("registeredByTriggers", m_registeredByTriggers);
+    if (archive.isReading())
+        findDefinition();
+    return pgmGAcSpawn::serialize(archive);
+}
+
+void pgmGAcSpawnCompanion::onGameEvent(const gcoGameEvent* event)
+{
+    pgmGAcSpawn::onGameEvent(event);
+    if (!event || !isCompanionLibraryEvent(*event))
+        return;
+    if (event->code == 0)
+        m_companionDefinition = nullptr;
+    else if (event->code == 1)
+    {
+        findDefinition();
+        reloadActor();
+    }
+}
+
+void pgmGAcSpawnCompanion::setActor(pgmGAcCharacter* actor)
+{
+    if (actor == m_actor)
+        return;
+    if (m_actor)
+        m_actor->removeObserver(this);
+    m_actor = actor && actor->addObserver(this) ? actor : nullptr;
+}
+
+void pgmGAcSpawnCompanion::onActorDestroyed(gcoGameActor* actor)
+{
+    if (actor == m_actor)
+    {
+        m_actor = nullptr;
+        m_actorCreated = false;
+    }
+}
+
+void pgmGAcSpawnCompanion::reloadActor()
+{
+    if (m_actorCreated)
+    {
+        if (isSpawned())
+            hideActor();
+        // The actor was made for the old definition: every spawn lets go of
+        // it so that it is destroyed here and the first spawn to reload makes
+        // the one the others then share.
+        while (pgmGAcSpawnCompanion* other = findSpawnWithActor())
+        {
+            other->setActor(nullptr);
+            other->m_actorCreated = false;
+        }
+        deleteActor();
+    }
+    spawnActor();
+    // Shown or hidden again even when the decision stays the same: the actor
+    // may be new.
+    m_forceRefresh = true;
+    evaluateConditions();
+    m_forceRefresh = false;
+}
 
 void pgmGAcSpawnCompanion::initComponents()
 {
@@ -137,7 +248,7 @@ void pgmGAcSpawnCompanion::spawnActor()
     if (!m_companionDefinition)
         return;
     pgmGAcSpawnCompanion* sharing = findSharingSpawn();
-    m_actor = sharing ? sharing->m_actor : createCompanionActor(m_companionDefinition, getWorld(), getName());
+    setActor(sharing ? sharing->m_actor : createCompanionActor(m_companionDefinition, getWorld(), getName()));
     m_actorCreated = true;
     placeActor();
 }
@@ -153,8 +264,12 @@ void pgmGAcSpawnCompanion::destroyActor(pgmGAcCharacter* actor)
 void pgmGAcSpawnCompanion::deleteActor()
 {
     if (m_actor && !findSpawnWithActor() && !isPartyCompanion())
-        destroyActor(m_actor);
-    m_actor = nullptr;
+    {
+        pgmGAcCharacter* actor = m_actor;
+        setActor(nullptr);
+        destroyActor(actor);
+    }
+    setActor(nullptr);
     m_actorCreated = false;
 }
 

@@ -6,6 +6,7 @@
 // from the spawn rule alone and keeps the actor itself.
 
 #include "Common/CommonCore/zdString.h"
+#include "Game/GameCore/gcoGameActorObserver.h"
 #include "Play/PlayGame/pgmGAcSpawn.h"
 
 namespace ZendelGame
@@ -13,7 +14,7 @@ namespace ZendelGame
 class pgmGAcCharacter;
 struct pliCompanion;
 
-class pgmGAcSpawnCompanion : public pgmGAcSpawn
+class pgmGAcSpawnCompanion : public pgmGAcSpawn, public gcoGameActorObserver
 {
     GCO_DECLARE_CLASS()
 
@@ -25,10 +26,27 @@ public:
     static constexpr float kPlaceRaise = 20.0f;
     static constexpr float kPlacePendingHeight = -200.0f;
 
-    using pgmGAcSpawn::pgmGAcSpawn;
+    // The companion library whose reload re-binds the spawns.
+    static constexpr const char* kLibraryFileName = "library_companions.zli";
+
+    explicit pgmGAcSpawnCompanion(const char* label = nullptr);
     static gcoGameObject* createWithArg(uintptr_t handle);
 
     // --- overrides
+    // The spawn part, then the tag and the start stance.
+    bool copyInto(gcoGameObject* target) const override;
+    // With destroying: the actor is hidden and let go of first.
+    void release(bool destroying) override;
+    // Design data: section "SpawnCompanion" version 2 with "CharacterTag",
+    // "startStance" and (from version 2) "registeredByTriggers", then the
+    // spawn part. Reading looks the definition up again.
+    bool serialize(Zendel::zdiArchive& archive) override;
+    // The spawn's handling; then the companion library's unloading drops the
+    // definition and its loading finds it again and re-makes the actor.
+    void onGameEvent(const gcoGameEvent* event) override;
+    // The actor went away under the spawn (the world is torn down): forget it.
+    void onActorDestroyed(gcoGameActor* actor) override;
+    using pgmGAcSpawn::destroy;
     // The actor part, then the definition is looked up by the tag.
     void initComponents() override;
     // Enables and places the actor in its start stance, unless another spawn
@@ -82,9 +100,16 @@ public:
     void setStartStance(int32_t stance) { m_startStance = stance; }
     pgmGAcCharacter* getActor() const { return m_actor; }
     bool isActorCreated() const { return m_actorCreated; }
+    // Whether static spawn triggers load this spawn's resources with theirs.
+    bool isRegisteredByTriggers() const { return m_registeredByTriggers; }
+    virtual void setRegisteredByTriggers(bool registered) { m_registeredByTriggers = registered; }
 
 private:
     void findDefinition();
+    // Holds the actor and watches it so that the pointer never outlives it.
+    void setActor(pgmGAcCharacter* actor);
+    // Drops the actor made for the old definition and spawns it again.
+    void reloadActor();
     // Another spawn holding the actor is spawned, or the actor is in the party.
     bool actorKeptElsewhere() const;
     // Renames the actor "[deleted]<name>" (64 characters at most) and has the
@@ -99,5 +124,6 @@ private:
     int32_t m_startStance = kDefaultStartStance;
     pgmGAcCharacter* m_actor = nullptr;
     bool m_actorCreated = false;
+    bool m_registeredByTriggers = true;
 };
 } // namespace ZendelGame

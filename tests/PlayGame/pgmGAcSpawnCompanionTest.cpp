@@ -4,6 +4,7 @@
 #include "PlayGame/GameStateFixture.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
@@ -282,6 +283,35 @@ TEST_F(SpawnCompanionTest, DesignDataAndCopiesKeepTheCompanionAndItsStartStance)
     EXPECT_EQ(copy->getCompanionDefinition(), inn->getCompanionDefinition());
     EXPECT_EQ(copy->getStartStance(), 9);
     EXPECT_TRUE(copy->isRegisteredByTriggers()) << "not part of a copy";
+}
+
+TEST_F(SpawnCompanionTest, TheEditorRenamesTheCompanionAndRemakesItsActor)
+{
+    pgmGAcSpawnCompanion* inn = companionSpawn("AllyAtInn", "guard");
+    ASSERT_NE(inn, nullptr);
+    gcoPropertyInterface properties;
+    gcoGameObject* object = inn;
+
+    ASSERT_TRUE(properties.setFromText(object, "COMPANION\\CompanionName", "ally", 5));
+    ASSERT_NE(inn->getActor(), nullptr) << "another companion is spawned at once";
+    EXPECT_STREQ(inn->getActor()->getName(), "ally_actor");
+    char text[32] = {};
+    ASSERT_TRUE(properties.getText(text, sizeof text, object, "COMPANION\\CompanionName"));
+    EXPECT_STREQ(text, "ally");
+
+    pgmGAcCharacter* before = inn->getActor();
+    EXPECT_TRUE(properties.setFromText(object, "COMPANION\\CompanionName", "ally", 5));
+    EXPECT_EQ(inn->getActor(), before) << "the same text changes nothing";
+    EXPECT_TRUE(properties.setBool(object, "ACTOR\\UpdateSpawn", false));
+    EXPECT_FALSE(properties.getBool(object, "ACTOR\\UpdateSpawn"));
+    ASSERT_NE(inn->getActor(), nullptr);
+    EXPECT_STREQ(inn->getActor()->getName(), "ally_actor") << "made again under its name";
+
+    EXPECT_TRUE(properties.getBool(object, "ACTOR\\RegisteredByTriggers"));
+    EXPECT_TRUE(properties.setBool(object, "ACTOR\\RegisteredByTriggers", false));
+    EXPECT_FALSE(inn->isRegisteredByTriggers());
+    EXPECT_TRUE(properties.setEnum(object, "STANCE\\StartStance", 0));
+    EXPECT_EQ(inn->getStartStance(), 8) << "SLEEP";
 }
 
 TEST_F(SpawnCompanionTest, ACharactersSpawnCompanionIsTheCompanionSpawnOfItsSpawnName)

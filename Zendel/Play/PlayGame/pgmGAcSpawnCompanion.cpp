@@ -3,6 +3,8 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Common/CommonCore/zdFileName.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiWorld.h"
@@ -128,6 +130,12 @@ void pgmGAcSpawnCompanion::onActorDestroyed(gcoGameActor* actor)
         m_actor = nullptr;
         m_actorCreated = false;
     }
+}
+
+void pgmGAcSpawnCompanion::updateSpawn()
+{
+    findDefinition();
+    reloadActor();
 }
 
 void pgmGAcSpawnCompanion::reloadActor()
@@ -345,4 +353,112 @@ void pgmGAcSpawnCompanion::releaseCompanionActor(pgmGAcCharacter* actor)
     if (!findHolder(actor, false))
         destroyActor(actor);
 }
+
+namespace
+{
+// The stances a companion may start in, as the editor offers them.
+constexpr CommonCore::zdEnumDictionaryEntry kStartStanceNames[] = {
+    {"SLEEP", pliLibEActionStance_SLEEP},     {"NORMAL", pliLibEActionStance_NORMAL},
+    {"ALERTED", pliLibEActionStance_ALERTED}, {"BURROW", pliLibEActionStance_BURROW},
+    {"SEATED", pliLibEActionStance_SEATED},   {"DYING", pliLibEActionStance_DYING},
+    {"DEAD", pliLibEActionStance_DEAD},       {nullptr, pliLibEActionStance_NORMAL},
+};
+
+pgmGAcSpawnCompanion* companionSpawnOf(gcoGameObject** object) { return gcoInstanceAs<pgmGAcSpawnCompanion>(object); }
+
+bool getCompanionName(const char** out, gcoGameObject** object, int32_t)
+{
+    pgmGAcSpawnCompanion* spawn = companionSpawnOf(object);
+    if (!spawn || !out)
+        return false;
+    *out = spawn->getCharacterTag().c_str();
+    return true;
+}
+// Another companion: its definition is found and its actor made.
+bool setCompanionName(gcoGameObject** object, const char* value, int32_t)
+{
+    pgmGAcSpawnCompanion* spawn = companionSpawnOf(object);
+    if (!spawn || !value)
+        return false;
+    if (spawn->getCharacterTag().equals(value))
+        return true;
+    if (!spawn->setCharacterTag(value))
+        return false;
+    spawn->updateSpawn();
+    return true;
+}
+bool getUpdateSpawn(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!companionSpawnOf(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+bool setUpdateSpawn(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmGAcSpawnCompanion* spawn = companionSpawnOf(object);
+    if (!spawn || !value)
+        return false;
+    spawn->updateSpawn();
+    return true;
+}
+bool getRegisteredByTriggers(bool* out, gcoGameObject** object, int32_t)
+{
+    pgmGAcSpawnCompanion* spawn = companionSpawnOf(object);
+    if (!spawn || !out)
+        return false;
+    *out = spawn->isRegisteredByTriggers();
+    return true;
+}
+bool setRegisteredByTriggers(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmGAcSpawnCompanion* spawn = companionSpawnOf(object);
+    if (!spawn || !value)
+        return false;
+    spawn->setRegisteredByTriggers(*value);
+    return true;
+}
+bool getStartStance(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmGAcSpawnCompanion* spawn = companionSpawnOf(object);
+    if (!spawn || !out)
+        return false;
+    *out = spawn->getStartStance();
+    return true;
+}
+bool setStartStance(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmGAcSpawnCompanion* spawn = companionSpawnOf(object);
+    if (!spawn || !value)
+        return false;
+    spawn->setStartStance(*value);
+    return true;
+}
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, names);
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("COMPANION\\CompanionName", gcoPropertyType::TEXT, &getCompanionName, &setCompanionName),
+    describe("ACTOR\\UpdateSpawn", gcoPropertyType::BOOL, &getUpdateSpawn, &setUpdateSpawn),
+    describe("ACTOR\\RegisteredByTriggers", gcoPropertyType::BOOL, &getRegisteredByTriggers, &setRegisteredByTriggers),
+    describe("STANCE\\StartStance", gcoPropertyType::ENUM, &getStartStance, &setStartStance, kStartStanceNames),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("SpawnCompanion", &pgmGAcSpawnCompanion::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
 } // namespace ZendelGame

@@ -91,6 +91,10 @@ public:
     // disabled, and destroyed when no spawn holds it.
     static void releaseCompanionActor(pgmGAcCharacter* actor);
 
+    // The editor's "UpdateSpawn": the definition found again and the actor
+    // made again.
+    void updateSpawn();
+
     const CommonCore::zdString& getCharacterTag() const { return m_characterTag; }
     // Stores the tag and looks the definition up again; false (nothing
     // changed) when the copy of the text is lost.

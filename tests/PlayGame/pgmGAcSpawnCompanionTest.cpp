@@ -279,6 +279,13 @@ TEST_F(SpawnCompanionTest, DesignDataAndCopiesKeepTheCompanionAndItsStartStance)
     EXPECT_EQ(read->getStartStance(), 9);
     EXPECT_FALSE(read->isRegisteredByTriggers());
 
+    // The saved state reads back into another spawn of the same class.
+    ZendelHost::Archive state;
+    state.startWriting();
+    ASSERT_TRUE(inn->serializeState(state));
+    state.startReading();
+    EXPECT_TRUE(read->serializeState(state));
+
     ASSERT_TRUE(inn->copyInto(copy));
     EXPECT_EQ(copy->getCompanionDefinition(), inn->getCompanionDefinition());
     EXPECT_EQ(copy->getStartStance(), 9);

@@ -100,6 +100,12 @@ bool pgmGAcSpawnCompanion::serialize(Zendel::zdiArchive& archive)
     return pgmGAcSpawn::serialize(archive);
 }
 
+bool pgmGAcSpawnCompanion::serializeState(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "SpawnCompanion");
+    return pgmGAcSpawn::serializeState(archive);
+}
+
 void pgmGAcSpawnCompanion::onGameEvent(const gcoGameEvent* event)
 {
     pgmGAcSpawn::onGameEvent(event);

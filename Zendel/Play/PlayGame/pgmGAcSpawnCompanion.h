@@ -41,6 +41,9 @@ public:
     // "startStance" and (from version 2) "registeredByTriggers", then the
     // spawn part. Reading looks the definition up again.
     bool serialize(Zendel::zdiArchive& archive) override;
+    // Saved state: section "SpawnCompanion" version 1 (no field yet), then
+    // the spawn part.
+    bool serializeState(Zendel::zdiArchive& archive) override;
     // The spawn's handling; then the companion library's unloading drops the
     // definition and its loading finds it again and re-makes the actor.
     void onGameEvent(const gcoGameEvent* event) override;

@@ -44,6 +44,7 @@
 #include "Play/PlayGame/pgmGCoEquipment.h"
 #include "Play/PlayGame/pgmGCoPlayerEquipment.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSpawnCompanion.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliEffectLibrary.h"
@@ -1031,6 +1032,15 @@ pgmGAcSpawnCharacter* pgmGAcCharacter::getSpawnCharacter() const
     return found && found->isKindOf(&pgmGAcSpawnCharacter::s_classDefinition)
                ? static_cast<pgmGAcSpawnCharacter*>(found)
                : nullptr;
+}
+
+pgmGAcSpawnCompanion* pgmGAcCharacter::getSpawnCompanion() const
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    Zendel::zdiWorld* world = getWorld();
+    if (!scene || !world || m_spawnName.isEmpty())
+        return nullptr;
+    return gcoInstanceAs<pgmGAcSpawnCompanion>(scene->getGameObject(world->getHandle(), m_spawnName.c_str()));
 }
 
 bool pgmGAcCharacter::isInSquad(gcoGameObject* actor, const pgmGAcSquad* squad)

@@ -46,6 +46,7 @@ class pgmGCoSkillTreeController;
 class pgmGCoInteractionController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
+class pgmGAcSpawnCompanion;
 class pgmGAcSquad;
 class gcoGameComponent;
 struct pliSkill;
@@ -348,6 +349,9 @@ public:
     // The spawn point ("SpawnCharacter") of the character's world named by
     // the spawn name, or null.
     pgmGAcSpawnCharacter* getSpawnCharacter() const;
+    // The companion spawn ("SpawnCompanion") of the character's world named
+    // by the spawn name, or null.
+    pgmGAcSpawnCompanion* getSpawnCompanion() const;
     // Whether the actor is a character whose spawn point's squad is squad.
     static bool isInSquad(gcoGameObject* actor, const pgmGAcSquad* squad);
 

@@ -3,6 +3,7 @@
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSpawnCompanion.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayGame/pgmGAcWaypointPath.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
@@ -52,6 +53,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcSpawn::s_classDefinition,
     &pgmGAcSquad::s_classDefinition,
     &pgmGAcSpawnCharacter::s_classDefinition,
+    &pgmGAcSpawnCompanion::s_classDefinition,
     &pgmGCoGraphicController::s_classDefinition,
     &pgmGCoMovementController::s_classDefinition,
     &pgmGCoActionController::s_classDefinition,

@@ -21,6 +21,7 @@
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayLibrary/pliCompanion.h"
@@ -234,14 +235,12 @@ void pmaGameStateManager::holdCharactersForCutscene(const pgmGAcGameState& state
 {
     if (!world)
         return;
-    // The skill cut short by a cutscene.
-    constexpr int32_t kEndReasonCutscene = 20;
     constexpr int32_t kCutscenePriority = 4;
     for (gcoGameActorClassIterator it(world, &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
     {
         auto* character = static_cast<pgmGAcCharacter*>(it.get());
         if (pgmGCoSkillController* skills = character->getSkillController())
-            skills->cancelCurrentSkill(kEndReasonCutscene);
+            skills->cancelCurrentSkill(pgmSkillEndReason_CINEMATIC_STARTED);
         pgmGCoCharacterActionController* actions = character->getActionController();
         if (actions && state.isPlayerCharacter(character) && !actions->canInterrupt(kCutscenePriority))
             actions->stopAllActions();

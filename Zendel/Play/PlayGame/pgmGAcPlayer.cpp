@@ -149,6 +149,9 @@ void pgmGAcPlayer::onGameEvent(const gcoGameEvent* event)
             for (int32_t kind : {0, 1})
                 effects->launchEffectFrom(kind, none, -1);
         }
+        // What the character wears changes what it collides with.
+        if (Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService))
+            scene->getObjectPhysicsShape(getWorld());
     }
 }
 

@@ -3,6 +3,7 @@
 // (orientation, slide, gravity, look-at), the collision settings and the
 // root motion.
 #include "support/HostFixture.h"
+#include "support/CharacterTeardown.h"
 
 #include "Common/CommonCore/zdAngles.h"
 #include "Game/GameCore/gcoFrameData.h"
@@ -70,43 +71,7 @@ protected:
     void TearDown() override
     {
         for (pgmGAcCharacter* character : characters)
-        {
-            pgmCharacterState* state = character->getCharacterState();
-            pgmGCoMovementController* movement = character->getMovementController();
-            pgmGCoCharacterActionController* actions = character->getActionController();
-            if (pgmGCoSkillController* skills = character->getSkillController())
-            {
-                // First: its step actions leave the action controller.
-                skills->release(true);
-                skills->destroy(gcoGameObject::kDestroyFree);
-            }
-            pgmGCoEffectController* effects = pgmGetEffectController(character);
-            pgmGCoGraphicController* graphic = character->getGraphicController();
-            gcoGameComponent* skillTree = character->getSkillTreeController();
-            gcoGameComponent* interactions = character->getInteractionController();
-            character->release(true);
-            character->destroy(gcoGameObject::kDestroyFree);
-            if (graphic)
-                graphic->destroy(gcoGameObject::kDestroyFree);
-            if (skillTree)
-                skillTree->destroy(gcoGameObject::kDestroyFree);
-            if (interactions)
-                interactions->destroy(gcoGameObject::kDestroyFree);
-            if (movement)
-                movement->destroy(gcoGameObject::kDestroyFree);
-            if (state)
-                state->destroy(gcoGameObject::kDestroyFree);
-            if (actions)
-            {
-                actions->release(true);
-                actions->destroy(gcoGameObject::kDestroyFree);
-            }
-            if (effects)
-            {
-                effects->release(true);
-                effects->destroy(gcoGameObject::kDestroyFree);
-            }
-        }
+            ZendelTest::destroyCharacter(character);
         m_builder.clear();
         gcoGameObjectDefinition::destroyInstanceListTable(table);
         gcoGameObjectDefinition::freeLevelObjectClassTable();

@@ -985,18 +985,6 @@ void pgmGAcCharacter::setPushable(bool on)
         m_movementController->setPushable(on);
 }
 
-void pgmGAcCharacter::setFightFaction(int32_t faction)
-{
-    m_fightFaction = faction;
-    if (pgmFightManager* fights = pgmFightManager::getInstance())
-    {
-        if (faction >= 0)
-            fights->getInstanceData().enlist(this, faction);
-        else
-            fights->removeFightingCharacter(this);
-    }
-}
-
 // --- camera
 
 bool pgmGAcCharacter::isCameraTarget() const

@@ -36,6 +36,7 @@ namespace ZendelGame
 {
 bool pgmFightManager::s_debugEvents = false;
 bool pgmFightManager::s_debugStates = false;
+bool pgmFightManager::s_debugPositioning = false;
 
 namespace
 {

@@ -226,6 +226,9 @@ public:
     static bool s_debugEvents;
     // The debug switch that shows the characters' states over them (off).
     static bool s_debugStates;
+    // The debug switch that shows, for a character with a skill target, the
+    // place the target's surrounding slots give it (off).
+    static bool s_debugPositioning;
 
 private:
     pgmFightInstance m_instance;

@@ -18,6 +18,7 @@ class zdiWorld;
 
 namespace ZendelGame
 {
+class gcoActionParam;
 class gcoGameActor;
 class pgmEffect;
 class pgmEffectContainer;
@@ -54,13 +55,16 @@ public:
     pgmEffectContainer* launchEffect(const pliEffect* definition, const pgmEffectContext& context, int32_t targetMask,
                                      bool startNow);
     // One effect per target the container's mask chooses (owner, target,
-    // area targets); then, when startNow, the container starts.
-    void launchIntoContainer(const pliEffect* definition, pgmEffectContainer* container, bool startNow);
+    // area targets); then, when startNow, the container starts. An extra
+    // parameter (the equipment slot an event effect comes from) goes in
+    // front of each effect's parameters.
+    void launchIntoContainer(const pliEffect* definition, pgmEffectContainer* container, bool startNow,
+                             const gcoActionParam* extra = nullptr);
     // The effect for one actor, stored in its effect controller; null for
     // an actor without one, a definition without running effect, or a
     // refused binding.
     pgmEffect* addEffectForTarget(const pliEffect* definition, pgmEffectContainer* container,
-                                  const pgmEffectSource& source);
+                                  const pgmEffectSource& source, const gcoActionParam* extra = nullptr);
     void removeEffectFromContainer(const pgmEffect* effect, pgmEffectContainer* container);
     // A container asked to end: one that never started dies; one that runs
     // ends when its life controllers let it.

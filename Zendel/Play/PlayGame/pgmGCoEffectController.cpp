@@ -19,6 +19,7 @@
 #include "Play/PlayGame/pgmEffectSet.h"
 #include "Play/PlayGame/pgmEventEffectLifeController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoEquipment.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayLibrary/pliEffectLibrary.h"
 #include "Play/PlayLibrary/pliEventEffectSet.h"
@@ -251,6 +252,8 @@ void pgmGCoEffectController::launchEffectFrom(int32_t eventKind, const pgmEffect
 {
     pgmEffectContext context(gcoInstanceAs<gcoGameActor>(getOwner()));
     context.getTarget() = source;
+    // No impact names the equipment: the sets of every worn item take part.
+    context.getTarget().attackResult.impactParameter = ~0u;
     launchEventEffects(eventKind, context, targetMask);
 }
 
@@ -286,6 +289,15 @@ void pgmGCoEffectController::launchEventEffects(int32_t eventKind, const pgmEffe
     for (const pliEventEffectSet* set : m_eventSets)
         if (set->eventType.m_value == eventKind)
             manager->launchIntoContainer(set, container, false);
+    // Then the worn items' sets, each effect told the slot it comes from;
+    // the launch's attack result names the slots (an impact, its weapon).
+    if (const pgmGCoEquipment* equipment = pgmGCoEquipment::fromActor(actor))
+    {
+        CommonCore::zdVector<pgmEquipmentEventEffect> worn;
+        equipment->collectEventEffects(eventKind, copy.getTarget().attackResult.impactParameter, worn);
+        for (const pgmEquipmentEventEffect& each : worn)
+            manager->launchIntoContainer(each.effect, container, false, &each.slotParam);
+    }
     container->start();
 }
 

@@ -396,6 +396,17 @@ TEST_F(CharacterEquipmentTest, WornItemsLaunchTheirEventEffectsNamingTheirSlot)
         if (!sword.empty())
             EXPECT_EQ(sword[0], mainHand);
     }
+
+    // The effect debug log names the item beside the launch.
+    pgmEffectDebugLog& log = pgmEffectManager::getInstanceDirect()->getDebugLog();
+    log.clear();
+    effects->setShowLog(true);
+    pgmEffectContext struck(orc);
+    struck.getTarget().attackResult.impactParameter = 1;
+    effects->launchEventEffects(pliLibEEffectEventType_IMPACT_DONE, struck, -1);
+    ASSERT_GT(log.getCount(), 0);
+    EXPECT_STREQ(log.getLine(0), " [ Event IMPACT_DONE : sword [SWORD] @ WEA_MAIN  ]  GAINS EffectSet");
+    effects->setShowLog(false);
     pgmEffectManager::destroyInstance();
 }
 } // namespace

@@ -2,11 +2,14 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Play/PlayGame/pgmCondition.h"
+#include "Play/PlayGame/pgmEffectImpact.h"
+#include "Play/PlayGame/pgmEffectImpactor.h"
 #include "Play/PlayGame/pgmEffectLoot.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
 #include "Play/PlayGame/pgmEffectSkillSetFurtive.h"
 #include "Play/PlayLibrary/pliEffectDisplayStateIcon.h"
+#include "Play/PlayLibrary/pliEffectImpactor.h"
 #include "Play/PlayLibrary/pliEffectLoot.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliEffectTick.h"
@@ -30,7 +33,12 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         definition->isKindOf(pliEffectDisplayStateIcon::getStaticMetadata()))
         return nullptr;
     gcoGameObject* made = nullptr;
-    if (definition->isKindOf(pliEffectSet::getStaticMetadata()))
+    // The impactor is a set that launches its children itself, at the blow.
+    if (definition->isKindOf(pliEffectImpact::getStaticMetadata()))
+        made = pgmEffectImpact::create();
+    else if (definition->isKindOf(pliEffectImpactor::getStaticMetadata()))
+        made = pgmEffectImpactor::create();
+    else if (definition->isKindOf(pliEffectSet::getStaticMetadata()))
         made = pgmEffectSet::create();
     else if (definition->isKindOf(pliSkillEffectSetFurtive::getStaticMetadata()))
         made = pgmEffectSkillSetFurtive::create();

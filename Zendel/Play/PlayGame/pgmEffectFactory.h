@@ -6,7 +6,8 @@
 //
 // Kinds it makes: an effect set (and a named entry of the effects library,
 // which is one) makes a pgmEffectSet; the furtive skill effect makes a
-// pgmEffectSkillSetFurtive and the loot effect a pgmEffectLoot. Every other definition type makes
+// pgmEffectSkillSetFurtive, the loot effect a pgmEffectLoot, the impact a
+// pgmEffectImpact and the impactor (a set) a pgmEffectImpactor. Every other definition type makes
 // nothing (null) until its running class exists; so do the definition types
 // derived from a set that run as a kind of their own (ticks, state icons).
 

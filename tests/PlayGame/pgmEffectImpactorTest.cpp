@@ -401,6 +401,77 @@ TEST_F(ImpactorFixture, TheTargetReactsALeadTimeBeforeTheBlow)
     EXPECT_TRUE(quick->hasReacted());
 }
 
+TEST_F(ImpactorFixture, AQuickPlayerTurnsItsParryIntoACounter)
+{
+    // The player's counter timing against the seconds spent parrying: at
+    // the lead time (0.2 s of parry) a timing of 10 counters, one of 0 only
+    // parries.
+    const struct
+    {
+        float timing;
+        int32_t result;
+        bool countered;
+    } cases[] = {{10.0f, pgmAttackResult::kDodgeCounter, true}, {0.0f, pgmAttackResult::kParry, false}};
+    pgmGAcCharacter* hero = duellist("hero", 0.0f, 0);
+    impactor->orientToTarget = false;
+    sword->skillParameters->counterAllowed = true;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.timing);
+        pgmGAcCharacter* player = duellist("player", 150.0f, 1);
+        player->getCharacterElement()->type = pliLibECharacterType_PLAYER;
+        player->setRotation({0.0f, 0.0f, 3.1415927f});
+        player->getCharacterState()->setAttributeBase(pliLibECharacterAttribute_PARRY, 1.0f);
+        player->getCharacterState()->setAttributeBase(pliLibECharacterAttribute_PARRY_COUNTER_TIMING, c.timing);
+        pgmEffectImpactor* effect = strike(hero, player, impactor);
+        ASSERT_NE(effect, nullptr);
+        frame();
+        frame();
+        ASSERT_TRUE(effect->isReactionDue());
+        EXPECT_EQ(effect->getAttackResult().resultCode, c.result);
+        EXPECT_TRUE(effect->hasReacted());
+        EXPECT_EQ(effect->getReactionAction(),
+                  c.countered ? int32_t(pliLibEActionType_DODGE_COUNTER) : int32_t(pliLibEActionType_PARRY_RIGHT));
+        // A counter makes the blow land one frame later.
+        if (c.countered)
+            EXPECT_NEAR(effect->getStartTimer(), pgmEffect::kFrameTime, 1e-6f);
+        for (int32_t i = 0; i < 5; ++i)
+            frame();
+    }
+}
+
+TEST_F(ImpactorFixture, ABlowWithoutTargetPicksAReachableEnemyAheadNeverOneBehind)
+{
+    pgmGAcCharacter* hero = duellist("hero", 0.0f, 0);
+    // Quick enough to turn round before the blow.
+    hero->getCharacterState()->setAttributeBase(pliLibECharacterAttribute_ROTATION_SPEED, 3.0f);
+    // Locked (tried first) and within reach, but behind the hero.
+    pgmGAcCharacter* behind = duellist("behind", -15.0f, 1);
+    hero->setTargetByType(pgmTargetKind_LOCKED_TARGET, behind);
+    pgmGAcCharacter* ahead = duellist("ahead", 0.0f, 1);
+    ahead->setPosition({40.0f, 10.0f, 0.0f});
+    impactor->orientToTarget = false;
+    impactor->impactDistance = 0.0f;
+    // Launched on the attacker itself at no one: it still binds.
+    pgmEffectContext context(hero);
+    context.getHeader().addParam(gcoActionParam(pliConditionContext::kElementParam, pliSkill::getStaticMetadata(),
+                                                reinterpret_cast<uintptr_t>(sword)));
+    ASSERT_NE(
+        pgmEffectManager::getInstanceDirect()->launchEffect(impactor, context, pgmEffectContainer::kTargetOwner, true),
+        nullptr);
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    ASSERT_EQ(effects->getEffectCount(), 1);
+    auto* effect = gcoInstanceAs<pgmEffectImpactor>(effects->getEffect(0));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getTarget(), nullptr);
+    frame();
+    EXPECT_EQ(effect->getTarget(), ahead);
+    for (int32_t i = 0; i < 5 && effect->getState() != pgmEffect::kStarted; ++i)
+        frame();
+    EXPECT_FLOAT_EQ(ahead->getCharacterState()->getLife(), 100.0f - kSwordDamage);
+    EXPECT_FLOAT_EQ(behind->getCharacterState()->getLife(), 100.0f);
+}
+
 TEST_F(ImpactorFixture, AWaveDelaysTheBlowByTheDistanceItTravels)
 {
     pgmGAcCharacter* hero = duellist("hero", 0.0f, 0);

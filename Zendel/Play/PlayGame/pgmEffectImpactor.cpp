@@ -277,10 +277,15 @@ void pgmEffectImpactor::acquireTarget(const pliSkill* skill)
         pgmMeasureTargetCandidate(candidate, m_attacker, facing, kCandidateFlags);
         m_candidates.pushBack(candidate);
     }
+    // The locked target stays first; the others follow, best scored first.
     if (!m_context->getTargetActor())
     {
-        pgmCollectTargetCandidates(m_attacker, facing, kCandidateFlags, m_candidates);
-        pgmSortTargetCandidates(m_candidates, &pgmCompareTargetScore);
+        m_around.clear();
+        pgmCollectTargetCandidates(m_attacker, facing, kCandidateFlags, m_around);
+        pgmSortTargetCandidates(m_around, &pgmCompareTargetScore);
+        for (const pgmTargetCandidate& candidate : m_around)
+            if (!m_candidates.pushBack(candidate))
+                break;
     }
     for (const pgmTargetCandidate& candidate : m_candidates)
     {

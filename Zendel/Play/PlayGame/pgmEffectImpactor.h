@@ -123,6 +123,8 @@ private:
     bool m_dodgeCountered = false;
     bool m_reactionDue = false;
     CommonCore::zdVector<pgmTargetCandidate> m_candidates;
+    // The candidates around the attacker, before they join the list.
+    CommonCore::zdVector<pgmTargetCandidate> m_around;
     pgmValueStackHandle<int32_t> m_lookAtHandle;
     bool m_lookAtPushed = false;
     pgmEffectImpactorDisplacementController m_slide;

@@ -5,11 +5,13 @@
 // display of live effects.
 //
 // Kinds it makes: an effect set (and a named entry of the effects library,
-// which is one) makes a pgmEffectSet; the furtive skill effect makes a
-// pgmEffectSkillSetFurtive, the loot effect a pgmEffectLoot, the impact a
-// pgmEffectImpact and the impactor (a set) a pgmEffectImpactor. Every other definition type makes
-// nothing (null) until its running class exists; so do the definition types
-// derived from a set that run as a kind of their own (ticks, state icons).
+// which is one) makes a pgmEffectSet; each character-state skill effect
+// (pliSkillEffectX) makes its pgmEffectSkillX (the generic typed state a
+// pgmEffectSkillSetState), the loot effect a pgmEffectLoot, the impact a
+// pgmEffectImpact and the impactor (a set) a pgmEffectImpactor. Every other
+// definition type makes nothing (null) until its running class exists; so do
+// the definition types derived from a set that run as a kind of their own
+// (ticks, state icons).
 
 #include "Common/CommonCore/zdTypes.h"
 

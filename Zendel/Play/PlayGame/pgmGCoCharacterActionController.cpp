@@ -605,6 +605,19 @@ void pgmGCoCharacterActionController::setFollowTargetByName(const char* name)
     setFollowTarget(CommonCore::isNullOrEmpty(name) ? nullptr : pgmFindGameActor(getWorld(), name));
 }
 
+bool pgmGCoCharacterActionController::isAnimationWeightAbove(float threshold) const
+{
+    Zendel::zdiAnimationService* animations = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
+    const gcoGameActor* actor = getOwnerActor();
+    Zendel::zdiEngineObject* object = actor ? actor->getEngineObject() : nullptr;
+    if (!animations || !object)
+        return false;
+    for (const pgmActionSlot& slot : m_blender.slots)
+        if (slot.handle != 0 && animations->getAnimationWeight(object, slot.handle) > threshold)
+            return true;
+    return false;
+}
+
 gcoGameActor* pgmFindGameActor(Zendel::zdiWorld* world, const char* name)
 {
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);

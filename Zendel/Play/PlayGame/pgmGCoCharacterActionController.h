@@ -103,6 +103,10 @@ public:
     int32_t getFootstepMaterial() const { return m_footstepMaterial; }
     Zendel::zdiGroundQueryHandle getGroundQuery() const { return m_groundQuery; }
 
+    // True when the animation of one blender slot weighs more than the
+    // threshold in the pose the host shows now.
+    bool isAnimationWeightAbove(float threshold) const;
+
     // --- secondary and mood actions
     // Plays the definition as secondary action (null drops it); stopSlotFirst
     // stops the slot of the previous secondary definition first.

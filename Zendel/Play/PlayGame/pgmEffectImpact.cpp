@@ -283,7 +283,12 @@ void pgmEffectImpact::playReaction()
         action = pliLibEActionType_HURT_BACK;
     const bool avoidance = code == pliLibEAttackResultType_PARRY || code == pliLibEAttackResultType_DODGE;
     const bool immune = pgmGetCharacterStateValue(m_target, pliECharacterStateType_IMPACT_REACTION) == 0;
-    const bool busy = avoidance && !player && skills && skills->getState() == kSkillPlaying;
+    // A player whose animations already show something is not interrupted
+    // by an older blow; a non-player keeps its playing skill over a parry
+    // or dodge.
+    const pgmGCoCharacterActionController* actions = m_target->getActionController();
+    const bool busy = (player && actions && actions->isAnimationWeightAbove(0.0f)) ||
+                      (avoidance && !player && skills && skills->getState() == kSkillPlaying);
     if (!immune && !busy)
         playActionOfType(m_target, action);
     m_reacted = true;

@@ -14,6 +14,7 @@
 #include "Play/PlayGame/pgmEffectImpact.h"
 #include "Play/PlayGame/pgmEffectImpactor.h"
 #include "Play/PlayGame/pgmEffectImpactorDisplacementController.h"
+#include "Play/PlayGame/pgmEffectLink.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEventEffectLifeController.h"
 #include "Play/PlayGame/pgmFightManager.h"
@@ -30,6 +31,9 @@
 #include "Play/PlayLibrary/pliECharacterStateType.h"
 #include "Play/PlayLibrary/pliEffectImpact.h"
 #include "Play/PlayLibrary/pliEffectImpactor.h"
+#include "Play/PlayLibrary/pliEffectLibrary.h"
+#include "Play/PlayLibrary/pliEffectLibraryEntry.h"
+#include "Play/PlayLibrary/pliEffectLink.h"
 #include "Play/PlayLibrary/pliEventEffectSet.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibEActionType.h"
@@ -59,11 +63,11 @@ protected:
         pgmEffectManager::setInstance(pgmEffectManager::create());
         fights = static_cast<pgmFightManager*>(pgmFightManager::create());
         pgmFightManager::setInstance(fights);
-        impactor = m_builder.create<pliEffectImpactor>();
-        impactor->onTarget = true;
-        impactor->impactorType = pliLibEAttackImpactorType_RIGHT;
-        impactor->startFrame = 9.0f;
         loadLibraries();
+        // A load empties the builder: the records the tests launch and
+        // change themselves are made after the loads.
+        impactor = makeImpactor();
+        sword = makeSword();
     }
     void TearDown() override
     {
@@ -79,8 +83,36 @@ protected:
         GameStateTest::TearDown();
     }
 
-    // idle, the sword swing whose animation strikes with the impactor, and
-    // the hurt reaction "flinch".
+    // A right-hand blow on the target 9 frames after its start.
+    pliEffectImpactor* makeImpactor()
+    {
+        auto* made = m_builder.create<pliEffectImpactor>();
+        made->onTarget = true;
+        made->impactorType = pliLibEAttackImpactorType_RIGHT;
+        made->startFrame = 9.0f;
+        return made;
+    }
+    // An attack with the melee weapon's damage, played by the swing.
+    pliSkill* makeSword()
+    {
+        auto* made = m_builder.createArray<pliSkill>(1);
+        made->id_skill.setName(m_builder.text("sword"));
+        EXPECT_TRUE(made->name.assign("sword"));
+        made->type = pliLibESkillType_ACTIVE;
+        made->target = pliLibESkillTarget_UNIQUE;
+        made->purpose = pliLibESkillPurpose_ATTACK_DAMAGE;
+        made->skillParameters->damageAttribute = pliLibECharacterAttribute_DAMAGE_MELEE_WEAPON;
+        made->skillParameters->damagePhyMult = 1.0f;
+        made->skillParameters->parryAllowed = true;
+        made->skillParameters->fromBehindAllowed = true;
+        auto* launcher = m_builder.createArray<pliActionSkillSet>(1);
+        EXPECT_TRUE(launcher->id_action.assign("swing"));
+        made->actionLaunchers.set(launcher, 1);
+        return made;
+    }
+
+    // idle, the sword swing whose animation links the library's impactor,
+    // and the hurt reaction "flinch"; the sword skill.
     void loadLibraries()
     {
         auto* actions = m_builder.createArray<pliActionInfo>(3);
@@ -95,34 +127,37 @@ protected:
             sequence[0].randomWeight = -1.0f;
             if (i == 1)
             {
+                // The swing links the library's "hit_sword", as the sample
+                // actions do.
+                auto* link = m_builder.create<pliEffectLink>();
+                EXPECT_TRUE(link->id_effect.assign("hit_sword"));
                 auto* set = m_builder.create<pliEffectSet>();
                 auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliEffect>>(1);
-                slots[0] = impactor;
+                slots[0] = link;
                 set->effects.set(slots, 1);
                 sequence[0].effectSet = set;
             }
             actions[i].sequence.set(sequence, 1);
         }
+
         auto* actionLibrary = m_builder.create<pliActionLibrary>();
         actionLibrary->actions.getArray().set(actions, 3);
         ASSERT_TRUE(actionLibrary->actions.rebuild());
         ASSERT_TRUE(load(actionLibrary, "library_play_action.zli"));
+        // After the actions: the library writer follows a link into the
+        // effects library loaded at the time.
+        auto* effects = m_builder.create<pliEffectLibrary>();
+        auto* entry = m_builder.createArray<pliEffectLibraryEntry>(1);
+        entry->id_effect.setName(m_builder.text("hit_sword"));
+        auto* hit = m_builder.createSlots<CommonCore::zdLibPtr<pliEffect>>(1);
+        hit[0] = makeImpactor();
+        entry->effects.set(hit, 1);
+        effects->effects.getArray().set(entry, 1);
+        ASSERT_TRUE(effects->effects.rebuild());
+        ASSERT_TRUE(load(effects, pliEffectLibrary::kFileName));
 
-        sword = m_builder.createArray<pliSkill>(1);
-        sword->id_skill.setName(m_builder.text("sword"));
-        EXPECT_TRUE(sword->name.assign("sword"));
-        sword->type = pliLibESkillType_ACTIVE;
-        sword->target = pliLibESkillTarget_UNIQUE;
-        sword->purpose = pliLibESkillPurpose_ATTACK_DAMAGE;
-        sword->skillParameters->damageAttribute = pliLibECharacterAttribute_DAMAGE_MELEE_WEAPON;
-        sword->skillParameters->damagePhyMult = 1.0f;
-        sword->skillParameters->parryAllowed = true;
-        sword->skillParameters->fromBehindAllowed = true;
-        auto* launcher = m_builder.createArray<pliActionSkillSet>(1);
-        EXPECT_TRUE(launcher->id_action.assign("swing"));
-        sword->actionLaunchers.set(launcher, 1);
         auto* skillLibrary = m_builder.create<pliSkillLibrary>();
-        skillLibrary->skills.getArray().set(sword, 1);
+        skillLibrary->skills.getArray().set(makeSword(), 1);
         ASSERT_TRUE(skillLibrary->skills.rebuild());
         ASSERT_TRUE(load(skillLibrary, "library_skills.zli"));
     }
@@ -250,6 +285,30 @@ TEST_F(ImpactorFixture, ALaunchedSwordSkillHitsTheEnemyThroughItsImpact)
     frame();
     EXPECT_EQ(pgmGetEffectController(enemy)->getEffectCount(), 0);
     EXPECT_EQ(pgmGetCharacterStateValue(hero, pliECharacterStateType_LOOKAT_CONSTRAINTS), 0);
+}
+
+TEST_F(ImpactorFixture, ALinkStandsForItsLibraryEntryOrMakesNothing)
+{
+    pgmEffectFactory& factory = pgmEffectManager::getInstanceDirect()->getFactory();
+    const int32_t live = factory.getLiveEffectCount();
+    auto* missing = m_builder.create<pliEffectLink>();
+    EXPECT_TRUE(missing->id_effect.assign("no_such_entry"));
+    EXPECT_EQ(factory.createEffect(missing), nullptr);
+    EXPECT_EQ(factory.getLiveEffectCount(), live);
+
+    auto* found = m_builder.create<pliEffectLink>();
+    EXPECT_TRUE(found->id_effect.assign("hit_sword"));
+    auto* link = gcoInstanceAs<pgmEffectLink>(factory.createEffect(found));
+    ASSERT_NE(link, nullptr);
+    ASSERT_NE(link->getLinked(), nullptr);
+    EXPECT_EQ(link->getLinked()->getDefinition()->getMetadata(), pliEffectLibraryEntry::getStaticMetadata());
+    CommonCore::zdString text;
+    link->getDebugText(text);
+    EXPECT_STREQ(text.c_str(), "LINK : hit_sword");
+    // The link and its linked set with the impactor in it.
+    EXPECT_EQ(factory.getLiveEffectCount(), live + 3);
+    factory.releaseEffect(link);
+    EXPECT_EQ(factory.getLiveEffectCount(), live);
 }
 
 TEST_F(ImpactorFixture, TheBlowMarksDeathsAndRaisesTheImpactEvents)

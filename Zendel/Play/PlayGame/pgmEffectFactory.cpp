@@ -4,6 +4,7 @@
 #include "Play/PlayGame/pgmCondition.h"
 #include "Play/PlayGame/pgmEffectImpact.h"
 #include "Play/PlayGame/pgmEffectImpactor.h"
+#include "Play/PlayGame/pgmEffectLink.h"
 #include "Play/PlayGame/pgmEffectLoot.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
@@ -25,6 +26,7 @@
 #include "Play/PlayGame/pgmEffectSkillSetState.h"
 #include "Play/PlayLibrary/pliEffectDisplayStateIcon.h"
 #include "Play/PlayLibrary/pliEffectImpactor.h"
+#include "Play/PlayLibrary/pliEffectLink.h"
 #include "Play/PlayLibrary/pliEffectLoot.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliEffectTick.h"
@@ -68,6 +70,8 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectImpact::create();
     else if (definition->isKindOf(pliEffectImpactor::getStaticMetadata()))
         made = pgmEffectImpactor::create();
+    else if (definition->isKindOf(pliEffectLink::getStaticMetadata()))
+        made = pgmEffectLink::create();
     else if (definition->isKindOf(pliEffectSet::getStaticMetadata()))
         made = pgmEffectSet::create();
     else if (definition->isKindOf(pliSkillEffectSetFurtive::getStaticMetadata()))

@@ -8,7 +8,8 @@
 // which is one) makes a pgmEffectSet; each character-state skill effect
 // (pliSkillEffectX) makes its pgmEffectSkillX (the generic typed state a
 // pgmEffectSkillSetState), the loot effect a pgmEffectLoot, the impact a
-// pgmEffectImpact and the impactor (a set) a pgmEffectImpactor. Every other
+// pgmEffectImpact, the impactor (a set) a pgmEffectImpactor and a link to a
+// library entry a pgmEffectLink. Every other
 // definition type makes nothing (null) until its running class exists; so do
 // the definition types derived from a set that run as a kind of their own
 // (ticks, state icons).

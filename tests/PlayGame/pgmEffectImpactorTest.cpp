@@ -232,8 +232,9 @@ protected:
         return gcoInstanceAs<pgmEffectImpactor>(effects->getEffect(effects->getEffectCount() - 1));
     }
 
-    // The effect-controller events raised so far: {kind, parameter}.
-    std::vector<std::pair<int32_t, uint32_t>> events() const
+    // The effect-controller events of blows at the target still running:
+    // {kind, parameter}.
+    std::vector<std::pair<int32_t, uint32_t>> events(const gcoGameActor* target) const
     {
         std::vector<std::pair<int32_t, uint32_t>> raised;
         pgmEffectManager* manager = pgmEffectManager::getInstanceDirect();
@@ -241,7 +242,8 @@ protected:
         {
             pgmEffectContainer* container = manager->getContainer(i);
             for (int32_t j = 0; j < container->getLifeControllerCount(); ++j)
-                if (auto* life = gcoInstanceAs<pgmEventEffectLifeController>(container->getLifeController(j)))
+                if (auto* life = gcoInstanceAs<pgmEventEffectLifeController>(container->getLifeController(j));
+                    life && container->getContext().getTarget().actor == target)
                     raised.emplace_back(life->eventKind, container->getContext().getAttackResult().impactParameter);
         }
         return raised;
@@ -411,13 +413,10 @@ TEST_F(ImpactorFixture, TheBlowMarksDeathsAndRaisesTheImpactEvents)
         impactor->equipment = pliLibEImpactEquipmentSlot(c.equipment);
         pgmEffectImpactor* effect = strike(hero, enemy, impactor);
         ASSERT_NE(effect, nullptr);
-        const int32_t before = int32_t(events().size());
         for (int32_t i = 0; i < 10 && effect->getState() != pgmEffect::kStarted; ++i)
             frame();
         ASSERT_EQ(effect->getState(), pgmEffect::kStarted);
-        auto raised = events();
-        raised.erase(raised.begin(), raised.begin() + before);
-        EXPECT_EQ(raised, c.events);
+        EXPECT_EQ(events(enemy), c.events);
         const bool parried = c.parry > 0.0f;
         EXPECT_FLOAT_EQ(enemy->getCharacterState()->getLife(),
                         parried ? c.enemyLife : std::fmax(0.0f, c.enemyLife - kSwordDamage));
@@ -631,5 +630,54 @@ TEST_F(ImpactorFixture, TheOlderImpactDrainsReturnsAndNeverSlidesWithoutDistance
     EXPECT_FLOAT_EQ(hero->getCharacterState()->getLife(), 1.0f);
     EXPECT_STREQ(pgmEffectImpact::getResultName(0), "NONE");
     EXPECT_STREQ(pgmEffectImpact::getResultName(99), "UNKNOWN");
+}
+TEST_F(ImpactorFixture, TheOlderImpactShowsItsResultAndRaisesItsEvents)
+{
+    // The result comes with the launch; IMPACT_RECEIVED carries 2 for a
+    // blocked blow on a character without equipment component, 4 for a
+    // hurt, 0 otherwise; IMPACT_DONE always comes, with the equipment.
+    struct Case
+    {
+        int32_t result;
+        float damage;
+        int32_t infoKind;
+        uint32_t received;
+    };
+    const Case cases[] = {
+        {pliLibEAttackResultType_PARRY, 0.0f, 3, 2u},
+        {pliLibEAttackResultType_DODGE, 0.0f, 4, 0u},
+        {pliLibEAttackResultType_HURT_FAST, 12.0f, 1, 4u},
+        {pliLibEAttackResultType_DEFLECT, 0.0f, 5, 2u},
+    };
+    pgmGAcCharacter* hero = duellist("hero", 0.0f, 0);
+    auto* impact = m_builder.create<pliEffectImpact>();
+    impact->onTarget = true;
+    impact->startFrame = 3.0f;
+    impact->equipment = pliLibEImpactEquipmentSlot_OFFHAND;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.result);
+        pgmGAcCharacter* enemy = duellist("enemy", 150.0f, 1);
+        pgmEffectContext context(hero);
+        pgmAttackResult result;
+        result.resultCode = c.result;
+        result.damage = c.damage;
+        context.getTarget() = pgmEffectSource(enemy, result);
+        context.getHeader().addParam(gcoActionParam(pliConditionContext::kElementParam, pliSkill::getStaticMetadata(),
+                                                    reinterpret_cast<uintptr_t>(sword)));
+        ASSERT_NE(pgmEffectManager::getInstanceDirect()->launchEffect(impact, context,
+                                                                      pgmEffectContainer::kTargetTarget, true),
+                  nullptr);
+        for (int32_t i = 0; i < 5; ++i)
+            frame();
+        const std::vector<std::pair<int32_t, uint32_t>> expected = {
+            {pliLibEEffectEventType_IMPACT_RECEIVED, c.received},
+            {pliLibEEffectEventType_IMPACT_DONE, uint32_t(pliLibEImpactEquipmentSlot_OFFHAND)}};
+        EXPECT_EQ(events(enemy), expected);
+        EXPECT_FLOAT_EQ(enemy->getCharacterState()->getLife(), 100.0f - c.damage);
+        const auto& infos = enemy->getCharacterState()->getQuickInfos();
+        ASSERT_FALSE(infos.isEmpty());
+        EXPECT_EQ(infos[infos.getCount() - 1].kind, c.infoKind);
+    }
 }
 } // namespace

@@ -283,6 +283,8 @@ TEST_F(ImpactorFixture, ALaunchedSwordSkillHitsTheEnemyThroughItsImpact)
     const pgmActionSimple* reaction = enemy->getActionController()->getSecondaryAction();
     ASSERT_NE(reaction, nullptr);
     EXPECT_STREQ(reaction->getActionData()->getId(), "flinch");
+    // The linked entry is found among the struck one's effects while it runs.
+    EXPECT_EQ(pgmGetEffectController(enemy)->countEffectsNamed("hit_sword"), 1);
     // The impactor stopped itself after the blow; the look-at constraint left.
     frame();
     EXPECT_EQ(pgmGetEffectController(enemy)->getEffectCount(), 0);

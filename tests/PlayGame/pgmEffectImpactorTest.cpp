@@ -593,6 +593,17 @@ TEST_F(ImpactorFixture, TheSlideReachesWithinTheLimitsOfTheTimeLeft)
         EXPECT_EQ(reach.verdict, c.verdict);
         EXPECT_NEAR(reach.slideNow, c.slideNow, 1e-4f);
     }
+
+    // Walking toward the enemy at 100 a second covers 50 of the 200 to close
+    // in the half second left: past the band of 10 the slide needs 140.
+    enemy->setPosition({300.0f, 0.0f, 0.0f});
+    slide.timeLeft = 0.5f;
+    slide.maxSlideSpeed = 250.0f;
+    hero->getActionController()->getDisplacementAction().getStep().set({300.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f},
+                                                                       pgmSpeedRange{0.0f, 100.0f, 400.0f}, -1.0f,
+                                                                       pgmDisplacementMode_TRAVEL, -1.0f);
+    const pgmDisplacementOrder order = pgmMakeDisplacementOrder(enemy, 0, 0.0f, -1.0f, -1.0f, &slide);
+    EXPECT_NEAR(slide.evaluateReach(order, *hero, 0.1f).slideNeeded, 140.0f, 1e-3f);
 }
 
 TEST_F(ImpactorFixture, TheOlderImpactDrainsReturnsAndNeverSlidesWithoutDistance)

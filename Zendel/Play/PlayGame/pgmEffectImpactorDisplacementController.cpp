@@ -74,6 +74,11 @@ pgmEffectImpactorDisplacementController::evaluateReach(const pgmDisplacementOrde
     float s = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(targetActor))
                   ? pgmGetCharacterEdgeDistance(&attacker, targetActor) - impactDistance
                   : pgmDistance2D(position, point);
+    // What the attacker's own displacement brings it closer meanwhile.
+    if (timeLeft > 0.0f)
+        if (const pgmGCoCharacterActionController* actions =
+                pgmGetCharacterActionController(const_cast<gcoGameActor*>(&attacker)))
+            s -= actions->predictDisplacement(timeLeft).dot(directionTo(position, point));
     if (std::fabs(s) <= impactRadius)
         s = 0.0f;
     else

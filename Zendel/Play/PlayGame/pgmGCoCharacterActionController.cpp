@@ -618,6 +618,23 @@ bool pgmGCoCharacterActionController::isAnimationWeightAbove(float threshold) co
     return false;
 }
 
+CommonCore::zdVec3 pgmGCoCharacterActionController::predictDisplacement(float seconds) const
+{
+    const pgmDisplacementInfo& step = m_displacementAction.getStep();
+    const gcoGameActor* actor = getOwnerActor();
+    const bool moving = step.mode == pgmDisplacementMode_TRAVEL || step.mode == pgmDisplacementMode_BLEND_BY_DISTANCE ||
+                        step.mode == pgmDisplacementMode_TIMED_APPROACH;
+    if (!actor || !moving || seconds <= 0.0f)
+        return CommonCore::zdVec3();
+    CommonCore::zdVec3 toDestination = step.destination - actor->getPosition();
+    toDestination.z = 0.0f;
+    const float distance = toDestination.length();
+    const float speed = step.fixedSpeed >= 0.0f ? step.fixedSpeed : step.speedRange.mid;
+    if (distance < 0.001f || speed <= 0.0f)
+        return CommonCore::zdVec3();
+    return toDestination / distance * std::min(distance, speed * seconds);
+}
+
 gcoGameActor* pgmFindGameActor(Zendel::zdiWorld* world, const char* name)
 {
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);

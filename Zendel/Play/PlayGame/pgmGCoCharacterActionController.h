@@ -106,6 +106,10 @@ public:
     // True when the animation of one blender slot weighs more than the
     // threshold in the pose the host shows now.
     bool isAnimationWeightAbove(float threshold) const;
+    // The horizontal offset the current displacement step covers by itself
+    // in that time: toward its destination at its speed, never past it; zero
+    // for a step that does not travel (standing, turning, direct input).
+    CommonCore::zdVec3 predictDisplacement(float seconds) const;
 
     // --- secondary and mood actions
     // Plays the definition as secondary action (null drops it); stopSlotFirst

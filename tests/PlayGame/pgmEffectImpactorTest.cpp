@@ -532,6 +532,30 @@ TEST_F(ImpactorFixture, ABlowWithoutTargetPicksAReachableEnemyAheadNeverOneBehin
     EXPECT_FLOAT_EQ(behind->getCharacterState()->getLife(), 100.0f);
 }
 
+TEST_F(ImpactorFixture, APickedTargetThatLeavesTheFightIsNotStruck)
+{
+    pgmGAcCharacter* hero = duellist("hero", 0.0f, 0);
+    pgmGAcCharacter* ahead = duellist("ahead", 40.0f, 1);
+    impactor->orientToTarget = false;
+    impactor->impactDistance = 0.0f;
+    pgmEffectContext context(hero);
+    context.getHeader().addParam(gcoActionParam(pliConditionContext::kElementParam, pliSkill::getStaticMetadata(),
+                                                reinterpret_cast<uintptr_t>(sword)));
+    ASSERT_NE(
+        pgmEffectManager::getInstanceDirect()->launchEffect(impactor, context, pgmEffectContainer::kTargetOwner, true),
+        nullptr);
+    auto* effect = gcoInstanceAs<pgmEffectImpactor>(pgmGetEffectController(hero)->getEffect(0));
+    ASSERT_NE(effect, nullptr);
+    frame();
+    ASSERT_EQ(effect->getTarget(), ahead);
+    // Gone from the fight (as an actor that goes is): the blow finds no one.
+    fights->removeFightingCharacter(ahead);
+    for (int32_t i = 0; i < 5 && effect->getState() != pgmEffect::kStarted; ++i)
+        frame();
+    EXPECT_EQ(effect->getTarget(), nullptr);
+    EXPECT_FLOAT_EQ(ahead->getCharacterState()->getLife(), 100.0f);
+}
+
 TEST_F(ImpactorFixture, AWaveDelaysTheBlowByTheDistanceItTravels)
 {
     pgmGAcCharacter* hero = duellist("hero", 0.0f, 0);

@@ -13,6 +13,7 @@
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEquipmentItem.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmFightingCharacter.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEquipment.h"
@@ -332,8 +333,19 @@ void pgmEffectImpactor::resolveHit()
         m_attackResult.critical = m_context->getAttackResult().critical;
 }
 
+void pgmEffectImpactor::forgetLostTarget()
+{
+    // The subject lives as long as the effect; a target picked among the
+    // fighters is kept only while it still fights (an actor that goes
+    // leaves the fight).
+    gcoGameActor* subject = m_context ? m_context->getSubject() : nullptr;
+    if (m_target && m_target != subject && !pgmGetFightingCharacter(m_target))
+        m_target = nullptr;
+}
+
 void pgmEffectImpactor::update(const gcoFrameData* frame)
 {
+    forgetLostTarget();
     pgmEffect::update(frame);
     if (m_state == kNone || m_state == kEnded)
         return;
@@ -465,6 +477,7 @@ void pgmEffectImpactor::launchCounter(int32_t purpose)
 void pgmEffectImpactor::onStart()
 {
     pgmEffect::onStart();
+    forgetLostTarget();
     if (!hasReacted())
         resolveHit();
     if (!m_target)

@@ -95,6 +95,8 @@ private:
     void playReaction(int32_t resultKind);
     // The struck character counters with a skill of that purpose.
     void launchCounter(int32_t purpose);
+    // A target acquired among the fighters that left the fight is dropped.
+    void forgetLostTarget();
     // The cancellation of the attacker's displacement when it is the slide's.
     void cancelSlide();
     // A debug floating text over the actor (fight debug display only).

@@ -283,6 +283,13 @@ TEST_F(ImpactorFixture, ALaunchedSwordSkillHitsTheEnemyThroughItsImpact)
     const pgmActionSimple* reaction = enemy->getActionController()->getSecondaryAction();
     ASSERT_NE(reaction, nullptr);
     EXPECT_STREQ(reaction->getActionData()->getId(), "flinch");
+    // Its effects see the blow from the enemy's side.
+    ASSERT_NE(reaction->getEffectContainer(), nullptr);
+    const pgmEffectContext& seen = reaction->getEffectContainer()->getContext();
+    EXPECT_EQ(seen.getOwner(), enemy);
+    EXPECT_EQ(seen.getTarget().actor, hero);
+    EXPECT_EQ(seen.getAttackResult().resultCode, pgmAttackResult::kHit);
+    EXPECT_EQ(seen.getAttackResult().reactionActionType, pliLibEActionType_HURT_RIGHT);
     // The linked entry is found among the struck one's effects while it runs.
     EXPECT_EQ(pgmGetEffectController(enemy)->countEffectsNamed("hit_sword"), 1);
     // The impactor stopped itself after the blow; the look-at constraint left.

@@ -102,6 +102,16 @@ const pliSkill* pgmEffectImpactor::findSkill() const
     return m_context ? pgmFindLinkedElement<pliSkill>(m_context->getHeader()) : nullptr;
 }
 
+void pgmEffectImpactor::buildLaunchContext(pgmEffectContext& out, gcoGameActor* owner, gcoGameActor* source) const
+{
+    const pgmEffectContainer* container = m_context ? m_context->getContainer() : nullptr;
+    if (container)
+        out.copy(container->getContext());
+    out.setOwner(owner);
+    out.getTarget() = pgmEffectSource(source, m_attackResult);
+    out.getAttackResult().reactionActionType = m_reactionAction;
+}
+
 void pgmEffectImpactor::showDebugText(const gcoGameActor* actor, const char* text)
 {
     pgmAddCharacterEffectInfo(actor, text, 0, true);
@@ -432,7 +442,13 @@ void pgmEffectImpactor::playReaction(int32_t resultKind)
     {
         if (const pliActionInfo* info = findActionOfType(m_target, action))
             if (pgmGCoCharacterActionController* actions = m_target->getActionController())
-                actions->playSecondaryAction(info, kReactionPriority, 0.0f, false, pgmActionBlendMode_FROM_INFO);
+            {
+                // The reaction's effects see the blow from the target's side.
+                pgmEffectContext reaction;
+                buildLaunchContext(reaction, m_target, m_attacker);
+                actions->playSecondaryAction(info, kReactionPriority, 0.0f, false, pgmActionBlendMode_FROM_INFO,
+                                             &reaction);
+            }
         if (pgmGCoSkillController* skills = m_target->getSkillController())
         {
             skills->stopAllSkills(pgmSkillEndReason_SKILL_INTERRUPT);
@@ -516,16 +532,11 @@ void pgmEffectImpactor::onStart()
 
     // The children and the events see the blow from the attacker's side.
     pgmEffectContext launch;
-    const pgmEffectContainer* container = m_context ? m_context->getContainer() : nullptr;
-    if (container)
-        launch.copy(container->getContext());
-    launch.setOwner(m_attacker);
-    launch.getTarget() = pgmEffectSource(m_target, m_attackResult);
-    launch.getAttackResult().reactionActionType = m_reactionAction;
+    buildLaunchContext(launch, m_attacker, m_target);
 
     if (const pliActionInfo* info = findActionOfType(m_attacker, blockedAction))
         if (pgmGCoCharacterActionController* actions = m_attacker->getActionController())
-            actions->playSecondaryAction(info, kReactionPriority, 0.0f, false, pgmActionBlendMode_FROM_INFO);
+            actions->playSecondaryAction(info, kReactionPriority, 0.0f, false, pgmActionBlendMode_FROM_INFO, &launch);
 
     int32_t eventParameter = kEventHit;
     if (m_parried || m_parriedRanged || m_parryCountered)

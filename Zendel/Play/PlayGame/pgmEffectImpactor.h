@@ -99,6 +99,9 @@ private:
     void forgetLostTarget();
     // The cancellation of the attacker's displacement when it is the slide's.
     void cancelSlide();
+    // A copy of the container's launch context owned by owner, whose target
+    // is the source with the attack result and the reaction action.
+    void buildLaunchContext(pgmEffectContext& out, gcoGameActor* owner, gcoGameActor* source) const;
     // A debug floating text over the actor (fight debug display only).
     static void showDebugText(const gcoGameActor* actor, const char* text);
 

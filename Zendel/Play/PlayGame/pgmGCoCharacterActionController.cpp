@@ -16,6 +16,7 @@
 #include "Play/PlayCore/pcoInputManager.h"
 #include "Play/PlayGame/pgmAnimationRequest.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmMakeDisplacementOrder.h"
@@ -364,7 +365,8 @@ void pgmGCoCharacterActionController::updateSliced(const gcoFrameData* frame, bo
 // --- secondary and mood actions
 
 void pgmGCoCharacterActionController::playSecondaryAction(const pliActionInfo* definition, int32_t priority,
-                                                          float startOffset, bool stopSlotFirst, int32_t blendMode)
+                                                          float startOffset, bool stopSlotFirst, int32_t blendMode,
+                                                          const pgmEffectContext* effectContext)
 {
     if (!definition)
     {
@@ -381,6 +383,9 @@ void pgmGCoCharacterActionController::playSecondaryAction(const pliActionInfo* d
     m_secondaryAction.setPriority(priority);
     m_secondaryAction.blendMode = blendMode;
     m_secondaryAction.actionData = definition;
+    if (effectContext)
+        if (pgmEffectManager* effects = pgmEffectManager::getInstanceDirect())
+            m_secondaryAction.setEffectContainer(effects->createContainer(*effectContext));
 }
 
 const pliActionInfo* pgmGCoCharacterActionController::playSecondaryActionByName(const char* name, int32_t priority,

@@ -114,8 +114,10 @@ public:
     // --- secondary and mood actions
     // Plays the definition as secondary action (null drops it); stopSlotFirst
     // stops the slot of the previous secondary definition first.
+    // With a launch context, the action's effects are launched with a copy
+    // of it (an impact's reaction sees who struck and how).
     void playSecondaryAction(const pliActionInfo* definition, int32_t priority, float startOffset, bool stopSlotFirst,
-                             int32_t blendMode);
+                             int32_t blendMode, const pgmEffectContext* effectContext = nullptr);
     const pliActionInfo* playSecondaryActionByName(const char* name, int32_t priority, float startOffset,
                                                    bool stopSlotFirst, int32_t blendMode);
     // The secondary action when it has a definition, else null.

@@ -254,6 +254,12 @@ float AnimationService::getPlayRatio(Zendel::zdiEngineObject* object, int32_t ha
     return float(clipTime(i->position, i->mode, i->clip.length) / i->clip.length);
 }
 
+float AnimationService::getAnimationWeight(Zendel::zdiEngineObject* object, int32_t handle)
+{
+    const Instance* i = find(object, handle);
+    return i ? i->weight : -1.0f;
+}
+
 void AnimationService::setWorldSuspended(Zendel::zdiHandle worldRoot, bool suspended)
 {
     m_calls.emplace_back(worldRoot, suspended);

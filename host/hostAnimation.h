@@ -122,6 +122,7 @@ public:
     float getAnimationLength(Zendel::zdiEngineObject* object, const char* name) override;
     float getPlayTime(Zendel::zdiEngineObject* object, int32_t handle) override;
     float getPlayRatio(Zendel::zdiEngineObject* object, int32_t handle) override;
+    float getAnimationWeight(Zendel::zdiEngineObject* object, int32_t handle) override;
     void refreshObject(Zendel::zdiEngineObject* object) override;
     void setWorldSuspended(Zendel::zdiHandle worldRoot, bool suspended) override;
 

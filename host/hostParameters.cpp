@@ -24,7 +24,8 @@ const ParameterService::Value* ParameterService::value(Zendel::zdiEngineId objec
 
 bool ParameterService::store(Zendel::zdiEngineId object, const char* name, Value value, bool logged)
 {
-    if (!name || !m_scene.object(object))
+    const bool onNode = std::holds_alternative<bool>(value) && m_scene.node(object);
+    if (!name || (!m_scene.object(object) && !onNode))
         return false;
     if (logged)
         m_writes.push_back(name);
@@ -114,6 +115,20 @@ bool ParameterService::getFloat(Zendel::zdiEngineId object, const char* name, fl
     if (!v || !value || !std::holds_alternative<float>(*v))
         return false;
     *value = std::get<float>(*v);
+    return true;
+}
+
+bool ParameterService::setBool(Zendel::zdiEngineId object, const char* name, bool value)
+{
+    return store(object, name, value);
+}
+
+bool ParameterService::getBool(Zendel::zdiEngineId object, const char* name, bool* value)
+{
+    const Value* v = name && (m_scene.object(object) || m_scene.node(object)) ? this->value(object, name) : nullptr;
+    if (!v || !value || !std::holds_alternative<bool>(*v))
+        return false;
+    *value = std::get<bool>(*v);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in host's parameter service: a key-value store per engine object.
-// Values are texts, floats, 3-float vectors or 4x4 matrices; a value is read
+// Values are texts, floats, 3-float vectors, 4x4 matrices or booleans (these
+// also on scene nodes); a value is read
 // back only as the kind it was written with. Writing an unknown parameter
 // creates it; parameter ids count per object from 0 in creation order.
 //
@@ -28,7 +29,7 @@ namespace ZendelHost
 class ParameterService final : public Zendel::zdiParameterService
 {
 public:
-    using Value = std::variant<std::string, float, Vec3, Matrix>;
+    using Value = std::variant<std::string, float, Vec3, Matrix, bool>;
 
     explicit ParameterService(Scene& scene) : m_scene(scene) {}
 
@@ -43,6 +44,8 @@ public:
     bool getString(Zendel::zdiEngineId object, const char* name, char* text, uint32_t size) override;
     bool setFloat(Zendel::zdiEngineId object, const char* name, float value) override;
     bool getFloat(Zendel::zdiEngineId object, const char* name, float* value) override;
+    bool setBool(Zendel::zdiEngineId object, const char* name, bool value) override;
+    bool getBool(Zendel::zdiEngineId object, const char* name, bool* value) override;
     bool setVec3(Zendel::zdiEngineId object, const char* name, const float value[3]) override;
     bool getVec3(Zendel::zdiEngineId object, const char* name, float value[3]) override;
     bool getVec3ById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float value[3]) override;

@@ -143,6 +143,9 @@ public:
     // one, else of the clip (the current loop for a looping one); -1 for an
     // unknown handle.
     virtual float getPlayRatio(zdiEngineObject* object, int32_t handle) = 0;
+    // How much the animation weighs in the object's pose now, 0 to 1 (it
+    // blends in towards 1 and out towards 0); -1 for an unknown handle.
+    virtual float getAnimationWeight(zdiEngineObject* object, int32_t handle) = 0;
 
     // Brings the object's animations up to date with its animation file
     // after the host read it again: each goes on with its clip's new

@@ -2,15 +2,50 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Play/PlayGame/pgmCondition.h"
+#include "Play/PlayGame/pgmEffectImpact.h"
+#include "Play/PlayGame/pgmEffectImpactor.h"
+#include "Play/PlayGame/pgmEffectLink.h"
 #include "Play/PlayGame/pgmEffectLoot.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
 #include "Play/PlayGame/pgmEffectSkillSetFurtive.h"
+#include "Play/PlayGame/pgmEffectSkillSetInvisible.h"
+#include "Play/PlayGame/pgmEffectSkillSetCanFollow.h"
+#include "Play/PlayGame/pgmEffectSkillSetCanBeFollowed.h"
+#include "Play/PlayGame/pgmEffectSkillAddBonus.h"
+#include "Play/PlayGame/pgmEffectSkillStance.h"
+#include "Play/PlayGame/pgmEffectSkillAddEnergy.h"
+#include "Play/PlayGame/pgmEffectSkillAddLife.h"
+#include "Play/PlayGame/pgmEffectSkillKill.h"
+#include "Play/PlayGame/pgmEffectSkillAddAggro.h"
+#include "Play/PlayGame/pgmEffectSkillRevive.h"
+#include "Play/PlayGame/pgmEffectSkillSetBonusMult.h"
+#include "Play/PlayGame/pgmEffectSkillStun.h"
+#include "Play/PlayGame/pgmEffectSkillInterrupt.h"
+#include "Play/PlayGame/pgmEffectSkillSetAttribute.h"
+#include "Play/PlayGame/pgmEffectSkillSetState.h"
 #include "Play/PlayLibrary/pliEffectDisplayStateIcon.h"
+#include "Play/PlayLibrary/pliEffectImpactor.h"
+#include "Play/PlayLibrary/pliEffectLink.h"
 #include "Play/PlayLibrary/pliEffectLoot.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliEffectTick.h"
 #include "Play/PlayLibrary/pliSkillEffectSetFurtive.h"
+#include "Play/PlayLibrary/pliSkillEffectSetInvisible.h"
+#include "Play/PlayLibrary/pliSkillEffectSetCanFollow.h"
+#include "Play/PlayLibrary/pliSkillEffectSetCanBeFollowed.h"
+#include "Play/PlayLibrary/pliSkillEffectAddBonus.h"
+#include "Play/PlayLibrary/pliSkillEffectStance.h"
+#include "Play/PlayLibrary/pliSkillEffectAddEnergy.h"
+#include "Play/PlayLibrary/pliSkillEffectAddLife.h"
+#include "Play/PlayLibrary/pliSkillEffectKill.h"
+#include "Play/PlayLibrary/pliSkillEffectAddAggro.h"
+#include "Play/PlayLibrary/pliSkillEffectRevive.h"
+#include "Play/PlayLibrary/pliSkillEffectSetBonusMult.h"
+#include "Play/PlayLibrary/pliSkillEffectStun.h"
+#include "Play/PlayLibrary/pliSkillEffectInterrupt.h"
+#include "Play/PlayLibrary/pliSkillEffectSetAttribute.h"
+#include "Play/PlayLibrary/pliSkillEffectSetStateGeneric.h"
 
 namespace ZendelGame
 {
@@ -30,10 +65,47 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         definition->isKindOf(pliEffectDisplayStateIcon::getStaticMetadata()))
         return nullptr;
     gcoGameObject* made = nullptr;
-    if (definition->isKindOf(pliEffectSet::getStaticMetadata()))
+    // The impactor is a set that launches its children itself, at the blow.
+    if (definition->isKindOf(pliEffectImpact::getStaticMetadata()))
+        made = pgmEffectImpact::create();
+    else if (definition->isKindOf(pliEffectImpactor::getStaticMetadata()))
+        made = pgmEffectImpactor::create();
+    else if (definition->isKindOf(pliEffectLink::getStaticMetadata()))
+        made = pgmEffectLink::create();
+    else if (definition->isKindOf(pliEffectSet::getStaticMetadata()))
         made = pgmEffectSet::create();
     else if (definition->isKindOf(pliSkillEffectSetFurtive::getStaticMetadata()))
         made = pgmEffectSkillSetFurtive::create();
+    else if (definition->isKindOf(pliSkillEffectSetInvisible::getStaticMetadata()))
+        made = pgmEffectSkillSetInvisible::create();
+    else if (definition->isKindOf(pliSkillEffectSetCanFollow::getStaticMetadata()))
+        made = pgmEffectSkillSetCanFollow::create();
+    else if (definition->isKindOf(pliSkillEffectSetCanBeFollowed::getStaticMetadata()))
+        made = pgmEffectSkillSetCanBeFollowed::create();
+    else if (definition->isKindOf(pliSkillEffectAddBonus::getStaticMetadata()))
+        made = pgmEffectSkillAddBonus::create();
+    else if (definition->isKindOf(pliSkillEffectStance::getStaticMetadata()))
+        made = pgmEffectSkillStance::create();
+    else if (definition->isKindOf(pliSkillEffectAddEnergy::getStaticMetadata()))
+        made = pgmEffectSkillAddEnergy::create();
+    else if (definition->isKindOf(pliSkillEffectAddLife::getStaticMetadata()))
+        made = pgmEffectSkillAddLife::create();
+    else if (definition->isKindOf(pliSkillEffectKill::getStaticMetadata()))
+        made = pgmEffectSkillKill::create();
+    else if (definition->isKindOf(pliSkillEffectAddAggro::getStaticMetadata()))
+        made = pgmEffectSkillAddAggro::create();
+    else if (definition->isKindOf(pliSkillEffectRevive::getStaticMetadata()))
+        made = pgmEffectSkillRevive::create();
+    else if (definition->isKindOf(pliSkillEffectSetBonusMult::getStaticMetadata()))
+        made = pgmEffectSkillSetBonusMult::create();
+    else if (definition->isKindOf(pliSkillEffectStun::getStaticMetadata()))
+        made = pgmEffectSkillStun::create();
+    else if (definition->isKindOf(pliSkillEffectInterrupt::getStaticMetadata()))
+        made = pgmEffectSkillInterrupt::create();
+    else if (definition->isKindOf(pliSkillEffectSetAttribute::getStaticMetadata()))
+        made = pgmEffectSkillSetAttribute::create();
+    else if (definition->isKindOf(pliSkillEffectSetStateGeneric::getStaticMetadata()))
+        made = pgmEffectSkillSetState::create();
     else if (definition->isKindOf(pliEffectLoot::getStaticMetadata()))
         made = pgmEffectLoot::create();
     auto* effect = static_cast<pgmEffect*>(made);

@@ -5,10 +5,14 @@
 // display of live effects.
 //
 // Kinds it makes: an effect set (and a named entry of the effects library,
-// which is one) makes a pgmEffectSet; the furtive skill effect makes a
-// pgmEffectSkillSetFurtive and the loot effect a pgmEffectLoot. Every other definition type makes
-// nothing (null) until its running class exists; so do the definition types
-// derived from a set that run as a kind of their own (ticks, state icons).
+// which is one) makes a pgmEffectSet; each character-state skill effect
+// (pliSkillEffectX) makes its pgmEffectSkillX (the generic typed state a
+// pgmEffectSkillSetState), the loot effect a pgmEffectLoot, the impact a
+// pgmEffectImpact, the impactor (a set) a pgmEffectImpactor and a link to a
+// library entry a pgmEffectLink. Every other
+// definition type makes nothing (null) until its running class exists; so do
+// the definition types derived from a set that run as a kind of their own
+// (ticks, state icons).
 
 #include "Common/CommonCore/zdTypes.h"
 

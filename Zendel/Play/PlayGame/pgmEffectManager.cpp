@@ -182,6 +182,24 @@ pgmEffect* pgmEffectManager::addEffectForTarget(const pliEffect* definition, pgm
     return effect;
 }
 
+bool pgmEffectManager::launchOnOwnerAndTarget(int32_t eventKind, const pgmEffectContext& context, int32_t flags)
+{
+    bool reached = false;
+    if (flags & kEventOnOwner)
+        if (pgmGCoEffectController* controller = pgmGetEffectController(context.getOwner()))
+        {
+            controller->launchEventEffects(eventKind, context, -1);
+            reached = true;
+        }
+    if (flags & kEventOnTarget)
+        if (pgmGCoEffectController* controller = pgmGetEffectController(context.getTarget().actor))
+        {
+            controller->launchEventEffects(eventKind, context, -1);
+            reached = true;
+        }
+    return reached;
+}
+
 void pgmEffectManager::removeEffectFromContainer(const pgmEffect* effect, pgmEffectContainer* container)
 {
     if (container)

@@ -66,6 +66,15 @@ public:
     pgmEffect* addEffectForTarget(const pliEffect* definition, pgmEffectContainer* container,
                                   const pgmEffectSource& source, const gcoActionParam* extra = nullptr);
     void removeEffectFromContainer(const pgmEffect* effect, pgmEffectContainer* container);
+    // Raises an effect-controller event with the caller's context (so that
+    // its attack result, and the parameter word in it, reach the event
+    // effects): with kEventOnOwner on the context's owner, with
+    // kEventOnTarget on its target actor, each through its effect
+    // controller's launchEventEffects (target mask -1). Whether an effect
+    // controller was reached.
+    static constexpr int32_t kEventOnOwner = 1;
+    static constexpr int32_t kEventOnTarget = 2;
+    bool launchOnOwnerAndTarget(int32_t eventKind, const pgmEffectContext& context, int32_t flags);
     // A container asked to end: one that never started dies; one that runs
     // ends when its life controllers let it.
     void requestEnd(pgmEffectContainer* container);

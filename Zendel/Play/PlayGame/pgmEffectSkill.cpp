@@ -1,7 +1,11 @@
 #include "Play/PlayGame/pgmEffectSkill.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdEnumDictionary.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmEffectInstanceContext.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
 
 namespace ZendelGame
 {
@@ -18,4 +22,24 @@ gcoGameObject* pgmEffectSkill::create()
     &pgmEffect::s_classDefinition, sizeof(pgmEffectSkill), &pgmEffectSkill::getRegisteredName, &pgmEffectSkill::create);
 
 gcoGameActor* pgmEffectSkill::getSubject() const { return m_context ? m_context->getSubject() : nullptr; }
+
+gcoGameActor* pgmEffectSkill::getLauncher() const { return m_context ? m_context->getOwner() : nullptr; }
+
+pgmCharacterState* pgmEffectSkill::getSubjectState() const { return pgmGetCharacterState(getSubject()); }
+
+pgmGAcCharacter* pgmEffectSkill::getSubjectCharacter() const { return pgmGAcCharacter::fromActor(getSubject()); }
+
+pgmGAcCharacter* pgmEffectSkill::getLauncherCharacter() const { return pgmGAcCharacter::fromActor(getLauncher()); }
+
+void pgmEffectSkill::refreshAttributes(pgmCharacterState& state, float lifeRatio)
+{
+    state.updateMainAttributes();
+    state.setLifeFraction(lifeRatio);
+}
+
+const char* pgmEffectSkill::attributeName(int32_t attribute)
+{
+    const char* name = CommonCore::findEnumNameByValue(pliLibECharacterAttributeEnumDict, attribute);
+    return name ? name : "UNKNOWN";
+}
 } // namespace ZendelGame

@@ -45,6 +45,18 @@ int32_t pgmGAcSquad::collectMembers(CommonCore::zdVector<pgmGAcCharacter*>& out)
     return m_spawnNames.getCount();
 }
 
+void pgmGAcSquad::collectSquadActorsOf(const pgmGAcCharacter* character, CommonCore::zdVector<gcoGameActor*>& out)
+{
+    const pgmGAcSpawnCharacter* spawn = character ? character->getSpawnCharacter() : nullptr;
+    const pgmGAcSquad* squad = spawn ? spawn->findSquad() : nullptr;
+    if (!squad)
+        return;
+    CommonCore::zdVector<pgmGAcCharacter*> members;
+    squad->collectMembers(members);
+    for (pgmGAcCharacter* member : members)
+        out.pushBack(member);
+}
+
 void pgmGAcSquad::countMembers(int32_t& alive, int32_t& members) const
 {
     alive = 0;

@@ -30,6 +30,10 @@ public:
     // the squad has none.
     void countMembers(int32_t& alive, int32_t& members) const;
 
+    // Appends the members of the squad of the character's spawn point;
+    // nothing for a character without spawn point or squad.
+    static void collectSquadActorsOf(const pgmGAcCharacter* character, CommonCore::zdVector<gcoGameActor*>& out);
+
 private:
     CommonCore::zdVector<CommonCore::zdString> m_spawnNames;
 };

@@ -517,6 +517,13 @@ void pgmGCoActionController::setMoving(bool moving)
         stopActionsByMask(pgmActionSlotMask_DISPLACEMENT, pgmActionPriority_UNBREAKABLE, -1.0f);
 }
 
+void pgmGCoActionController::setAlive(bool alive)
+{
+    m_alive = alive;
+    if (!alive)
+        stopActionsByMask(pgmActionSlotMask_DISPLACEMENT, pgmActionPriority_UNBREAKABLE, -1.0f);
+}
+
 pgmGCoActionController* pgmGetActionController(gcoGameActor* actor)
 {
     if (!actor)

@@ -164,6 +164,10 @@ public:
     // Not moving stops the DISPLACEMENT slot (up to UNBREAKABLE).
     void setMoving(bool moving);
     bool isMoving() const { return m_moving; }
+    // A controller whose actor is not alive any more (a kill that does not
+    // let the body move on) stops its DISPLACEMENT slot up to UNBREAKABLE.
+    void setAlive(bool alive);
+    bool isAlive() const { return m_alive; }
     bool hasStance(int32_t stance, bool exactStance) const { return m_actionSet.hasStance(stance, exactStance); }
     bool hasAction(int32_t stance, int32_t actionType) const { return m_actionSet.hasAction(stance, actionType); }
 
@@ -206,6 +210,7 @@ protected:
     pgmActionBlender m_blender;
     bool m_debugPath = false;
     bool m_moving = true;
+    bool m_alive = true;
     float m_delay = 0.0f;
 };
 

@@ -16,6 +16,7 @@
 #include "Play/PlayGame/pgmEffectFilterByInfo.h"
 #include "Play/PlayGame/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/pgmEffectManager.h"
+#include "Play/PlayGame/pgmEffectLink.h"
 #include "Play/PlayGame/pgmEffectSet.h"
 #include "Play/PlayGame/pgmEventEffectLifeController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
@@ -192,6 +193,10 @@ template <typename Visit> bool pgmGCoEffectController::walkEffects(Visit visit)
         if (auto* set = gcoInstanceAs<pgmEffectSet>(effect))
             for (int32_t j = 0; j < set->getChildCount(); ++j)
                 complete = m_scratch.pushBack(set->getChild(j)) && complete;
+        // A link is looked through: the entry it stands for is found too.
+        if (auto* link = gcoInstanceAs<pgmEffectLink>(effect))
+            if (link->getLinked())
+                complete = m_scratch.pushBack(link->getLinked()) && complete;
         complete = visit(effect) && complete;
     }
     m_scratch.clear();

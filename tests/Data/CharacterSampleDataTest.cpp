@@ -9,6 +9,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmSkillTree.h"
@@ -73,6 +74,8 @@ protected:
                 skillTree->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoInteractionController* interactions = character->getInteractionController())
                 interactions->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoBehaviourController* behaviours = character->getBehaviourController())
+                behaviours->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoMovementController* movement = character->getMovementController())
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoCharacterActionController* actions = character->getActionController())
@@ -198,6 +201,8 @@ protected:
                 skillTree->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoInteractionController* interactions = character->getInteractionController())
                 interactions->destroy(gcoGameObject::kDestroyFree);
+            if (pgmGCoBehaviourController* behaviours = character->getBehaviourController())
+                behaviours->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoMovementController* movement = character->getMovementController())
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (pgmGCoCharacterActionController* actions = character->getActionController())

@@ -9,6 +9,7 @@
 #include "Play/PlayGame/pgmActionSet.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
@@ -109,10 +110,10 @@ protected:
             skills->release(true);
             skills->destroy(gcoGameObject::kDestroyFree);
         }
-        gcoGameComponent* components[] = {character->getMovementController(),   character->getCharacterState(),
-                                          character->getActionController(),     character->getGraphicController(),
-                                          pgmGetEffectController(character),    character->getSkillTreeController(),
-                                          character->getInteractionController()};
+        gcoGameComponent* components[] = {character->getMovementController(),    character->getCharacterState(),
+                                          character->getActionController(),      character->getGraphicController(),
+                                          pgmGetEffectController(character),     character->getSkillTreeController(),
+                                          character->getInteractionController(), character->getBehaviourController()};
         character->release(true);
         character->destroy(gcoGameObject::kDestroyFree);
         for (gcoGameComponent* component : components)

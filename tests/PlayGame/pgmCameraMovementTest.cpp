@@ -10,6 +10,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
@@ -105,6 +106,7 @@ protected:
             pgmGCoGraphicController* graphic = hero->getGraphicController();
             gcoGameComponent* skillTree = hero->getSkillTreeController();
             gcoGameComponent* interactions = hero->getInteractionController();
+            gcoGameComponent* behaviours = hero->getBehaviourController();
             hero->release(true);
             hero->destroy(gcoGameObject::kDestroyFree);
             if (graphic)
@@ -113,6 +115,8 @@ protected:
                 skillTree->destroy(gcoGameObject::kDestroyFree);
             if (interactions)
                 interactions->destroy(gcoGameObject::kDestroyFree);
+            if (behaviours)
+                behaviours->destroy(gcoGameObject::kDestroyFree);
             if (movement)
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (state)

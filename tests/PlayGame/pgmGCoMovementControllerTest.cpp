@@ -15,6 +15,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
@@ -84,6 +85,7 @@ protected:
             pgmGCoGraphicController* graphic = character->getGraphicController();
             gcoGameComponent* skillTree = character->getSkillTreeController();
             gcoGameComponent* interactions = character->getInteractionController();
+            gcoGameComponent* behaviours = character->getBehaviourController();
             character->release(true);
             character->destroy(gcoGameObject::kDestroyFree);
             if (graphic)
@@ -92,6 +94,8 @@ protected:
                 skillTree->destroy(gcoGameObject::kDestroyFree);
             if (interactions)
                 interactions->destroy(gcoGameObject::kDestroyFree);
+            if (behaviours)
+                behaviours->destroy(gcoGameObject::kDestroyFree);
             if (movement)
                 movement->destroy(gcoGameObject::kDestroyFree);
             if (state)

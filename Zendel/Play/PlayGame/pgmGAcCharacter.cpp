@@ -37,6 +37,7 @@
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
+#include "Play/PlayGame/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmMatrixFromEulerAngles.h"
 #include "Play/PlayGame/pgmMovementManager.h"
@@ -206,6 +207,8 @@ void pgmGAcCharacter::initComponents()
             m_skillTreeController = tree;
         else if (auto* interactions = gcoInstanceAs<pgmGCoInteractionController>(component))
             m_interactionController = interactions;
+        else if (auto* behaviours = gcoInstanceAs<pgmGCoBehaviourController>(component))
+            m_behaviourController = behaviours;
     }
     if (m_skillController)
         m_skillController->setActionController(m_actionController);
@@ -443,6 +446,8 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
         m_actionController->setActionLibrary(m_characterElement);
     if (m_skillController)
         m_skillController->setSkillSets(m_characterElement);
+    if (m_behaviourController)
+        m_behaviourController->setCharacterDefinition(m_characterElement);
     if (m_interactionController)
     {
         // The spawn point and its squad hand their interactions on.
@@ -459,6 +464,10 @@ void pgmGAcCharacter::refreshComponents()
 {
     if (m_interactionController)
         m_interactionController->setFightOfferFlag(m_interactionController->findFightInteraction(false) != nullptr);
+    // Read after the flag: a character that offers no fight keeps only the
+    // behaviours it needs outside one.
+    if (m_behaviourController)
+        m_behaviourController->pruneBehaviours();
 }
 
 // --- body and look
@@ -1071,6 +1080,8 @@ void pgmGAcCharacter::setDead(bool dead)
     }
     if (m_movementController)
         m_movementController->setCollisionFlag(pgmCollisionFlag_WITH_CHARACTERS | pgmCollisionFlag_FROM_ALL, !dead);
+    if (m_behaviourController)
+        m_behaviourController->setOwnerDead(dead);
 
     if (!dead)
     {
@@ -1155,6 +1166,9 @@ void pgmGAcCharacter::resetForRespawn()
     if (m_characterState)
         m_characterState->initialise(true);
     setDead(false);
+    // A new life starts with behaviours built afresh.
+    if (m_behaviourController)
+        m_behaviourController->rebuild();
 }
 
 void pgmGAcCharacter::postFightEvents() const

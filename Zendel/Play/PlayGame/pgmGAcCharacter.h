@@ -44,6 +44,7 @@ class pgmGCoMovementController;
 class pgmGCoSkillController;
 class pgmGCoSkillTreeController;
 class pgmGCoInteractionController;
+class pgmGCoBehaviourController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSpawnCompanion;
@@ -194,9 +195,15 @@ public:
     // fight-offer flag is set the character regenerates.
     pgmGCoInteractionController* getInteractionController() const { return m_interactionController; }
     void setInteractionController(pgmGCoInteractionController* controller) { m_interactionController = controller; }
+    // The behaviour controller (the character's AI), cached when the
+    // components are made (null before or without); it builds its tree from
+    // each definition the character takes.
+    pgmGCoBehaviourController* getBehaviourController() const { return m_behaviourController; }
+    void setBehaviourController(pgmGCoBehaviourController* controller) { m_behaviourController = controller; }
     // Re-derives what the components take from the character: the fight-
     // offer flag := the controller holds a FIGHT interaction (its conditions
-    // not evaluated). Also run on the level event 6.
+    // not evaluated); then the behaviours with nothing to do on a character
+    // that offers no fight are dropped. Also run on the level event 6.
     virtual void refreshComponents();
 
     // --- targets
@@ -471,6 +478,7 @@ private:
     pgmGCoSkillController* m_skillController = nullptr;
     pgmGCoSkillTreeController* m_skillTreeController = nullptr;
     pgmGCoInteractionController* m_interactionController = nullptr;
+    pgmGCoBehaviourController* m_behaviourController = nullptr;
     pgmGCoEquipment* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;

@@ -1,5 +1,6 @@
 #include "Play/PlayMain/pmaRegisterClass.h"
 
+#include "Play/PlayGame/pgmBehaviourSet.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
@@ -71,6 +72,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoQuestController::s_classDefinition,
     &pgmGCoSkillTreeController::s_classDefinition,
     &pgmGCoDiaryController::s_classDefinition,
+    &pgmBehaviourSet::s_classDefinition,
 };
 } // namespace
 

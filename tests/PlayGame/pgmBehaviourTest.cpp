@@ -10,6 +10,8 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmBehaviourRandomAction.h"
+#include "Play/PlayGame/pgmBehaviourRandomSkill.h"
 #include "Play/PlayGame/pgmBehaviourSet.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmFightManager.h"
@@ -444,6 +446,76 @@ TEST_F(BehaviourTest, SavedStatesGoToTheChildrenOfTheirClassInOrder)
     EXPECT_EQ(first->value, 7) << "the nested probe's entry, no longer inside a set";
     EXPECT_EQ(second->value, 1);
     destroySets();
+}
+
+// The random behaviours save their stage and pause; a playing action reads
+// back as waiting for the next, and a stage no save can hold as NONE.
+TEST_F(BehaviourTest, RandomBehavioursSaveTheirStageAndPause)
+{
+    auto roundTrip = [](pgmBehaviour& from, pgmBehaviour& into, int64_t damagedStage)
+    {
+        ZendelHost::Archive archive;
+        archive.startWriting();
+        EXPECT_TRUE(from.serializeState(archive));
+        if (damagedStage >= 0)
+        {
+            std::vector<ZendelHost::Archive::Entry> entries = archive.entries();
+            for (auto& entry : entries)
+                if (entry.key == "Stage")
+                {
+                    entry.valueKind = ZendelHost::Archive::ValueKind::Integer;
+                    entry.integer = damagedStage;
+                }
+            archive.assign(entries);
+        }
+        archive.startReading();
+        EXPECT_TRUE(into.serializeState(archive));
+    };
+    const struct
+    {
+        const char* className;
+        int32_t stage;
+        int64_t damagedStage; // -1: as written
+        int32_t readStage;
+    } rows[] = {
+        {"pgmBehaviourRandomAction", pgmRandomActionStage_PLAYING_ACTION, -1,
+         pgmRandomActionStage_WAITING_TIME_TO_NEXT},
+        {"pgmBehaviourRandomAction", pgmBehaviourRandomAction::kStageOff, -1, pgmBehaviourRandomAction::kStageOff},
+        {"pgmBehaviourRandomAction", pgmRandomActionStage_PICKING_ACTION, 99, pgmRandomActionStage_NONE},
+        {"pgmBehaviourRandomSkill", pgmRandomSkillStage_ENQUEUE_SKILL, -1, pgmRandomSkillStage_ENQUEUE_SKILL},
+        {"pgmBehaviourRandomSkill", pgmRandomSkillStage_PICKING_SKILL, 99, pgmRandomSkillStage_NONE},
+    };
+    for (const auto& row : rows)
+    {
+        pgmBehaviour* from = pgmBehaviour::createByClassName(row.className);
+        pgmBehaviour* into = pgmBehaviour::createByClassName(row.className);
+        ASSERT_TRUE(from && into) << row.className;
+        EXPECT_TRUE(from->hasSavedState());
+        if (auto* action = gcoInstanceAs<pgmBehaviourRandomAction>(from))
+        {
+            action->setStage(row.stage);
+            action->setWaitingTime(2.5f);
+        }
+        if (auto* skill = gcoInstanceAs<pgmBehaviourRandomSkill>(from))
+        {
+            skill->setStage(row.stage);
+            skill->setWaitingTime(2.5f);
+        }
+        roundTrip(*from, *into, row.damagedStage);
+        if (const auto* action = gcoInstanceAs<pgmBehaviourRandomAction>(into))
+        {
+            EXPECT_EQ(action->getStage(), row.readStage) << row.className << " " << row.stage;
+            // A behaviour read back at NONE draws its next pause afresh.
+            EXPECT_FLOAT_EQ(action->getWaitingTime(), row.readStage == pgmRandomActionStage_NONE ? 0.0f : 2.5f);
+        }
+        if (const auto* skill = gcoInstanceAs<pgmBehaviourRandomSkill>(into))
+        {
+            EXPECT_EQ(skill->getStage(), row.readStage) << row.className << " " << row.stage;
+            EXPECT_FLOAT_EQ(skill->getWaitingTime(), 2.5f);
+        }
+        pgmBehaviour::destroyBehaviour(from);
+        pgmBehaviour::destroyBehaviour(into);
+    }
 }
 
 // --- the controller

@@ -10,6 +10,7 @@
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
+#include "Play/PlayGame/pgmRandomFloat.h"
 #include "Play/PlayLibrary/pliBehaviourConditional.h"
 #include "Play/PlayLibrary/pliBehaviourFollow.h"
 #include "Play/PlayLibrary/pliBehaviourPatrol.h"
@@ -186,6 +187,12 @@ void pgmBehaviour::resume() {}
 void pgmBehaviour::setDebug(bool on) { m_debugDraw = on; }
 
 void pgmBehaviour::selectState(int32_t key) { m_states.selectState(key); }
+
+uint32_t pgmBehaviour::drawWeight(uint32_t totalWeight)
+{
+    const float x = pgmRandomFloat(0.0f, static_cast<float>(totalWeight));
+    return x <= 0.0f ? 0u : static_cast<uint32_t>(x);
+}
 
 // --- conditions
 

@@ -84,6 +84,27 @@ public:
     bool checkConditions();
     bool getLastConditionCheck() const { return m_conditionCheck; }
 
+    // The weighted draw of the random behaviours: a whole number drawn in
+    // [0, totalWeight) picks the entry whose share of the running sum holds
+    // it; -1 when none does (weights of 0, or a draw of exactly the total).
+    template <typename Entries> static int32_t drawWeightedEntry(const Entries& entries, uint32_t totalWeight)
+    {
+        const uint32_t x = drawWeight(totalWeight);
+        uint32_t sum = 0;
+        int32_t index = 0;
+        for (const auto& slot : entries)
+        {
+            const auto* entry = slot.get();
+            const uint32_t weight = entry ? uint32_t(entry->weight) : 0u;
+            if (sum <= x && x - sum < weight)
+                return index;
+            sum += weight;
+            ++index;
+        }
+        return -1;
+    }
+    static uint32_t drawWeight(uint32_t totalWeight);
+
     const pliBehaviour* getDefinition() const { return m_definition; }
     gcoGameActor* getOwnerActor() const;
     pgmGCoBehaviourController* getController() const { return m_controller; }

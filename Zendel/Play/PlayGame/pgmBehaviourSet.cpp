@@ -74,7 +74,8 @@ bool isBehaviourClass(const gcoGameObjectDefinition* record)
 int32_t s_readDepth = 0;
 } // namespace
 
-pgmBehaviourSet::~pgmBehaviourSet() { deleteChildren(); }
+// The owner may be gone by now.
+pgmBehaviourSet::~pgmBehaviourSet() { deleteChildren(false); }
 
 // --- children
 
@@ -103,10 +104,14 @@ pgmBehaviour* pgmBehaviourSet::findChildOfClass(const gcoGameObjectDefinition* r
 
 bool pgmBehaviourSet::appendChild(pgmBehaviour* child) { return child && m_children.pushBack(child); }
 
-void pgmBehaviourSet::deleteChildren()
+void pgmBehaviourSet::deleteChildren(bool release)
 {
     for (pgmBehaviour* child : m_children)
+    {
+        if (child && release)
+            child->release(false);
         destroyBehaviour(child);
+    }
     m_children.clear();
 }
 
@@ -273,6 +278,8 @@ bool pgmBehaviourSet::isUsable()
             anyUsable = true;
             continue;
         }
+        if (child)
+            child->release(false);
         destroyBehaviour(child);
         m_children.removeAt(i);
     }

@@ -72,8 +72,10 @@ public:
     // Takes the behaviour as the last child; false (the behaviour left to
     // the caller) when the host refuses the memory.
     bool appendChild(pgmBehaviour* child);
-    // Destroys every child and empties the list.
-    void deleteChildren();
+    // Destroys every child and empties the list; with release (the owner
+    // stays) each child is first released without destroying (it lets go
+    // of what it holds on the owner, such as the actions it plays).
+    void deleteChildren(bool release = true);
 
     // --- flags
     uint32_t getFlags() const { return m_flags; }

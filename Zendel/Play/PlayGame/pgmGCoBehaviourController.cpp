@@ -123,8 +123,8 @@ pgmGCoBehaviourController::pgmGCoBehaviourController(Zendel::zdiEngineId engineC
 
 pgmGCoBehaviourController::~pgmGCoBehaviourController()
 {
-    // The owner may be gone by now: the clones are destroyed without it.
-    m_root.deleteChildren();
+    // The owner may be gone by now: nothing is asked of it.
+    m_root.deleteChildren(false);
     gliLibInstanciableElt::destroy(m_runtimeSet);
 }
 

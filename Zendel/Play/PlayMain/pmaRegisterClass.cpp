@@ -1,5 +1,7 @@
 #include "Play/PlayMain/pmaRegisterClass.h"
 
+#include "Play/PlayGame/pgmBehaviourRandomAction.h"
+#include "Play/PlayGame/pgmBehaviourRandomSkill.h"
 #include "Play/PlayGame/pgmBehaviourSet.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
@@ -73,6 +75,8 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoSkillTreeController::s_classDefinition,
     &pgmGCoDiaryController::s_classDefinition,
     &pgmBehaviourSet::s_classDefinition,
+    &pgmBehaviourRandomAction::s_classDefinition,
+    &pgmBehaviourRandomSkill::s_classDefinition,
 };
 } // namespace
 

@@ -13,6 +13,10 @@
 #include "Play/PlayGame/pgmBehaviourRandomAction.h"
 #include "Play/PlayGame/pgmBehaviourRandomSkill.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayLibrary/pliBehaviourSet.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Common/CommonCore/zdResourceHandler.h"
 #include "Play/PlayLibrary/pliBehaviourRandomSkill.h"
 #include "Play/PlayLibrary/pliRandomSkill.h"
 #include "Play/PlayLibrary/pliActionInfo.h"
@@ -29,6 +33,7 @@
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "hostLibrarySource.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -230,6 +235,38 @@ TEST_F(CharacterSampleDataTest, SampleCharactersRunTheBehavioursOfTheirDefinitio
     EXPECT_EQ(heal->getStage(), pgmRandomSkillStage_NONE);
 
     gameState->destroy(gcoGameObject::kDestroyFree);
+}
+
+// What a character's behaviours play is loaded with it: the goblin's random
+// skills bring their effect files; a spawn point whose own (empty) set
+// replaces the character's brings none, one that adds to it changes nothing.
+TEST_F(CharacterSampleDataTest, ACharacterTemplateBringsWhatItsBehavioursPlay)
+{
+    struct Names : CommonCore::zdResourceHandler
+    {
+        void addResource(const char* name) override { names.emplace_back(name ? name : ""); }
+        std::vector<std::string> names;
+    };
+    const auto* goblin = static_cast<const pliCharacter*>(pliGameActor::findByName("Goblin"));
+    ASSERT_NE(goblin, nullptr);
+    Names behaviours;
+    pgmGCoBehaviourController::collectResources(behaviours, goblin, nullptr);
+    EXPECT_NE(std::find(behaviours.names.begin(), behaviours.names.end(), "fx_fireball.pgz"), behaviours.names.end())
+        << ::testing::PrintToString(behaviours.names);
+
+    ZendelHost::EngineObject& object = host.scene().createObject(*world, "goblin_spawn");
+    auto* spawn = static_cast<pgmGAcSpawnCharacter*>(
+        gcoGameObjectDefinition::createByNameWithArg("SpawnCharacter", object.getHandle()));
+    ASSERT_NE(spawn, nullptr);
+    Names plain, replaced, added;
+    pgmApplyCharacterTemplate(plain, "Goblin", world, nullptr, 2);
+    spawn->getBehaviourSet()->setupMode = pliLibEBehaviourSetSetupMode_REPLACE_CHARACTER_BEHAVIOUR;
+    pgmApplyCharacterTemplate(replaced, "Goblin", world, spawn, 2);
+    spawn->getBehaviourSet()->setupMode = pliLibEBehaviourSetSetupMode_ADD_TO_CHARACTER_BEHAVIOUR;
+    pgmApplyCharacterTemplate(added, "Goblin", world, spawn, 2);
+    EXPECT_EQ(plain.names.size(), replaced.names.size() + behaviours.names.size());
+    EXPECT_EQ(added.names, plain.names);
+    spawn->destroy(gcoGameObject::kDestroyFree);
 }
 
 // How a random skill behaviour starts: switched off when it has nothing to

@@ -252,7 +252,12 @@ void pgmGAcCharacter::reloadResources()
     gcoSynchronousLoadingProxy proxy;
     pliGameActor* found = m_characterTag.isEmpty() ? nullptr : pliGameActor::findByName(m_characterTag.c_str());
     if (found && found->isKindOf(pliCharacter::getStaticMetadata()))
+    {
         pliGameActor::collectResources(proxy, found, false);
+        // What the behaviours of the definition and the spawn point play.
+        pgmGCoBehaviourController::collectResources(proxy, static_cast<const pliCharacter*>(found),
+                                                    getSpawnCharacter());
+    }
     m_resources.releaseAllHandles();
     m_resources.releaseAll();
     registerStreamingResources();
@@ -265,13 +270,15 @@ void pgmGAcCharacter::reloadResources()
 }
 
 void pgmApplyCharacterTemplate(CommonCore::zdResourceHandler& handler, const char* name, Zendel::zdiWorld*,
-                               gcoGameActor*, int32_t mode)
+                               gcoGameActor* spawn, int32_t mode)
 {
     const pliGameActor* found = name && *name ? pliGameActor::findByName(name) : nullptr;
     if (!found || !found->isKindOf(pliCharacter::getStaticMetadata()))
         return;
     constexpr int32_t kWithoutModels = 2;
     pliGameActor::collectResources(handler, found, mode != kWithoutModels);
+    pgmGCoBehaviourController::collectResources(handler, static_cast<const pliCharacter*>(found),
+                                                gcoInstanceAs<pgmGAcSpawnCharacter>(spawn));
 }
 
 void pgmGAcCharacter::onAnimationEvent(const gcoGameEvent* event)

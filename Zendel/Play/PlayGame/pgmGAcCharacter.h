@@ -496,8 +496,9 @@ private:
 
 // What a character of the definition named `name` needs, handed to the
 // handler: nothing unless it names a character definition. Mode 0 and 1:
-// its resources with the models; mode 2: without. (The skill tree's,
-// equipment's, behaviours' and footsteps' resources belong to classes of
+// its resources with the models; mode 2: without; then what the behaviours
+// of the definition and of the spawn point (a character spawn) play. (The
+// skill tree's, equipment's and footsteps' resources belong to classes of
 // their own.)
 void pgmApplyCharacterTemplate(CommonCore::zdResourceHandler& handler, const char* name, Zendel::zdiWorld* world,
                                gcoGameActor* spawn, int32_t mode);

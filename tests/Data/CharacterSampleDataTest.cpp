@@ -250,7 +250,7 @@ TEST_F(CharacterSampleDataTest, ACharacterTemplateBringsWhatItsBehavioursPlay)
     const auto* goblin = static_cast<const pliCharacter*>(pliGameActor::findByName("Goblin"));
     ASSERT_NE(goblin, nullptr);
     Names behaviours;
-    pgmGCoBehaviourController::collectResources(behaviours, goblin, nullptr);
+    pgmGCoBehaviourController::collectBehaviourResources(behaviours, goblin, nullptr);
     EXPECT_NE(std::find(behaviours.names.begin(), behaviours.names.end(), "fx_fireball.pgz"), behaviours.names.end())
         << ::testing::PrintToString(behaviours.names);
 

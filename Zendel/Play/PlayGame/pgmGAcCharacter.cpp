@@ -255,8 +255,8 @@ void pgmGAcCharacter::reloadResources()
     {
         pliGameActor::collectResources(proxy, found, false);
         // What the behaviours of the definition and the spawn point play.
-        pgmGCoBehaviourController::collectResources(proxy, static_cast<const pliCharacter*>(found),
-                                                    getSpawnCharacter());
+        pgmGCoBehaviourController::collectBehaviourResources(proxy, static_cast<const pliCharacter*>(found),
+                                                             getSpawnCharacter());
     }
     m_resources.releaseAllHandles();
     m_resources.releaseAll();
@@ -277,8 +277,8 @@ void pgmApplyCharacterTemplate(CommonCore::zdResourceHandler& handler, const cha
         return;
     constexpr int32_t kWithoutModels = 2;
     pliGameActor::collectResources(handler, found, mode != kWithoutModels);
-    pgmGCoBehaviourController::collectResources(handler, static_cast<const pliCharacter*>(found),
-                                                gcoInstanceAs<pgmGAcSpawnCharacter>(spawn));
+    pgmGCoBehaviourController::collectBehaviourResources(handler, static_cast<const pliCharacter*>(found),
+                                                         gcoInstanceAs<pgmGAcSpawnCharacter>(spawn));
 }
 
 void pgmGAcCharacter::onAnimationEvent(const gcoGameEvent* event)

@@ -251,9 +251,9 @@ void pgmGCoBehaviourController::setOwnerDead(bool dead)
         m_root.removeFlags(pgmBehaviourSet::kFlagOwnerDead);
 }
 
-void pgmGCoBehaviourController::collectResources(CommonCore::zdResourceHandler& handler,
-                                                 const pliCharacter* characterDefinition,
-                                                 const pgmGAcSpawnCharacter* spawn)
+void pgmGCoBehaviourController::collectBehaviourResources(CommonCore::zdResourceHandler& handler,
+                                                          const pliCharacter* characterDefinition,
+                                                          const pgmGAcSpawnCharacter* spawn)
 {
     if (!characterDefinition)
         return;

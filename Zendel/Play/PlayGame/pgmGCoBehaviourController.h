@@ -68,8 +68,8 @@ public:
     void pruneBehaviours();
     // The definitions the tree of the character and its spawn point would
     // be built from, each with what it needs, for the character definition.
-    static void collectResources(CommonCore::zdResourceHandler& handler, const pliCharacter* characterDefinition,
-                                 const pgmGAcSpawnCharacter* spawn);
+    static void collectBehaviourResources(CommonCore::zdResourceHandler& handler,
+                                          const pliCharacter* characterDefinition, const pgmGAcSpawnCharacter* spawn);
 
     pgmBehaviourSet& getRoot() { return m_root; }
     const pgmBehaviourSet& getRoot() const { return m_root; }

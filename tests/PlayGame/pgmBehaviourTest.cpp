@@ -9,6 +9,7 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayGame/pgmBehaviourRandomAction.h"
 #include "Play/PlayGame/pgmBehaviourRandomSkill.h"
@@ -674,5 +675,48 @@ TEST_F(BehaviourTreeTest, TheTreeIsFlaggedWhileItsOwnerIsDeadAndSavesItsState)
     archive.startReading();
     EXPECT_TRUE(controller->serializeState(archive));
     EXPECT_EQ(probed->value, 5);
+}
+
+// The editor reads the tree through the property tables: the controller's
+// behaviours, a behaviour's switches (its drawing through setDebug) and its
+// states controller with its current and possible states.
+TEST_F(BehaviourTreeTest, EditorPropertiesShowTheTreeAndItsStates)
+{
+    pgmGAcCharacter* orc = spawnCharacter("Orc");
+    pgmGCoBehaviourController* controller = orc->getBehaviourController();
+    BehaviourProbe* probed = probe("P", orc);
+    probed->getStates().addState(pgmBehaviourStateKey_ACTION);
+    probed->selectState(pgmBehaviourStateKey_ACTION);
+    controller->getRoot().appendChild(probed);
+
+    gcoPropertyInterface properties;
+    auto reference = [&](gcoGameObject* object, const char* name)
+    {
+        gcoGameObject* reached = nullptr;
+        EXPECT_TRUE(properties.getObjectReference(
+            &reached, object, gcoGameObjectDefinition::findProperty(object->getClassDefinition(), name), 0))
+            << name;
+        return reached;
+    };
+    EXPECT_EQ(reference(controller, "BEHAVIOURCONTROLLER\\Behaviour0"), probed);
+    EXPECT_EQ(reference(controller, "BEHAVIOURCONTROLLER\\Behaviour1"), nullptr);
+    EXPECT_TRUE(properties.setBool(controller, "BEHAVIOURCONTROLLER\\ForceActivation", true));
+    EXPECT_TRUE(controller->getForceActivation());
+
+    EXPECT_TRUE(properties.setBool(probed, "BEHAVIOUR\\DebugDraw", false));
+    EXPECT_FALSE(probed->getDebug());
+    EXPECT_TRUE(properties.setBool(probed, "CONDITIONS\\ForceConditionsTrue", true));
+    EXPECT_TRUE(probed->checkConditions());
+    EXPECT_TRUE(properties.getBool(probed, "BEHAVIOUR\\ConditionCheck"));
+    gcoGameObject* states = reference(probed, "BEHAVIOUR\\StatesController");
+    ASSERT_EQ(states, &probed->getStates());
+    // Enumerations read as positions in the key table (the keys' order).
+    int32_t position = -1;
+    ASSERT_TRUE(properties.getEnum(states, "STATECONTROLLER\\CurrentState", &position));
+    EXPECT_EQ(position, pgmBehaviourStateKey_ACTION);
+    ASSERT_TRUE(properties.getEnum(states, "STATECONTROLLER\\PossibleState1", &position));
+    EXPECT_EQ(position, pgmBehaviourStateKey_ACTION);
+    ASSERT_TRUE(properties.getEnum(states, "STATECONTROLLER\\PossibleState6", &position));
+    EXPECT_EQ(position, pgmBehaviourStateKey_NONE) << "beyond the two states held";
 }
 } // namespace

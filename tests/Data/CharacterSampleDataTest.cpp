@@ -213,6 +213,23 @@ TEST_F(CharacterSampleDataTest, SampleCharactersRunTheBehavioursOfTheirDefinitio
     orcTree->rebuild();
     EXPECT_EQ(orc->getActionController()->getCurrentAction(), nullptr);
 
+    // Another action takes over: the behaviour draws its next action and
+    // waits its pause (at least four seconds) without taking the controller back.
+    ASSERT_EQ(orcTree->getRoot().getChildCount(), 2);
+    idle = gcoInstanceAs<pgmBehaviourRandomAction>(orcTree->getRoot().getChild(1));
+    ASSERT_NE(idle, nullptr);
+    orcTree->update(&frame);
+    ASSERT_EQ(idle->getStage(), pgmRandomActionStage_PLAYING_ACTION);
+    pgmGCoCharacterActionController* actions = orc->getActionController();
+    ASSERT_NE(actions->playActionByName("Walk", true, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO),
+              nullptr);
+    pgmAction* walking = actions->getCurrentAction();
+    ASSERT_NE(walking, &idle->getCurrentAction());
+    frame.durations[0] = 0.1f;
+    orcTree->update(&frame);
+    EXPECT_EQ(idle->getStage(), pgmRandomActionStage_WAITING_TIME_TO_NEXT);
+    EXPECT_EQ(actions->getCurrentAction(), walking);
+
     pgmGAcCharacter* mira = make("Mira");
     pgmGCoBehaviourController* miraTree = mira->getBehaviourController();
     ASSERT_NE(miraTree, nullptr);

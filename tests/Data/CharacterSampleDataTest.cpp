@@ -10,6 +10,18 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoBehaviourController.h"
+#include "Play/PlayGame/pgmBehaviourRandomAction.h"
+#include "Play/PlayGame/pgmBehaviourRandomSkill.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayLibrary/pliBehaviourSet.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Common/CommonCore/zdResourceHandler.h"
+#include "Play/PlayLibrary/pliBehaviourRandomSkill.h"
+#include "Play/PlayLibrary/pliRandomSkill.h"
+#include "Play/PlayLibrary/pliActionInfo.h"
+#include "Game/GameCore/gcoFrameData.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmSkillTree.h"
@@ -22,6 +34,7 @@
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "hostLibrarySource.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -138,6 +151,163 @@ TEST_F(CharacterSampleDataTest, SampleCharactersTakeTheirAttributesFromTheData)
         posted |= event.kind == 5 && event.code == 1 &&
                   std::string(reinterpret_cast<const char*>(event.param0)) == "OnHeroDeath";
     EXPECT_TRUE(posted);
+}
+
+// The sample orc, offering no fight, keeps only its idle behaviour and plays
+// one of the idle actions it draws; Mira draws her heal and waits a random
+// pause before she casts it.
+TEST_F(CharacterSampleDataTest, SampleCharactersRunTheBehavioursOfTheirDefinitions)
+{
+    ZendelHost::EngineObject& stateObject = host.scene().createObject(*world, pgmGAcGameState::kObjectName);
+    auto* gameState = static_cast<pgmGAcGameState*>(
+        gcoGameObjectDefinition::createByNameWithArg("GameState", stateObject.getHandle()));
+    ASSERT_NE(gameState, nullptr);
+    gameState->setGameType(pgmGAcGameState::EXPLORE);
+
+    pgmGAcCharacter* orc = make("Orc");
+    pgmGCoBehaviourController* orcTree = orc->getBehaviourController();
+    ASSERT_NE(orcTree, nullptr);
+    EXPECT_EQ(orcTree->getRoot().getChildCount(), 2) << "the guard set and the idle behaviour";
+    orc->refreshComponents();
+    ASSERT_EQ(orcTree->getRoot().getChildCount(), 1) << "nothing of the guard set runs outside a fight";
+    auto* idle = gcoInstanceAs<pgmBehaviourRandomAction>(orcTree->getRoot().getChild(0));
+    ASSERT_NE(idle, nullptr);
+    gcoFrameData frame;
+    frame.durations[0] = 10.0f; // past the longest pause
+    orcTree->update(&frame);
+    EXPECT_EQ(idle->getStage(), pgmRandomActionStage_PLAYING_ACTION);
+    ASSERT_EQ(orc->getActionController()->getCurrentAction(), &idle->getCurrentAction());
+    const std::string played = idle->getCurrentAction().actionData->getId();
+    EXPECT_TRUE(played == "Idle" || played == "Walk") << played;
+    // A tree built again (a new life) takes its actions off the character.
+    orcTree->rebuild();
+    EXPECT_EQ(orc->getActionController()->getCurrentAction(), nullptr);
+
+    // Another action takes over: the behaviour draws its next action and
+    // waits its pause (at least four seconds) without taking the controller back.
+    ASSERT_EQ(orcTree->getRoot().getChildCount(), 2);
+    idle = gcoInstanceAs<pgmBehaviourRandomAction>(orcTree->getRoot().getChild(1));
+    ASSERT_NE(idle, nullptr);
+    orcTree->update(&frame);
+    ASSERT_EQ(idle->getStage(), pgmRandomActionStage_PLAYING_ACTION);
+    pgmGCoCharacterActionController* actions = orc->getActionController();
+    ASSERT_NE(actions->playActionByName("Walk", true, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO),
+              nullptr);
+    pgmAction* walking = actions->getCurrentAction();
+    ASSERT_NE(walking, &idle->getCurrentAction());
+    frame.durations[0] = 0.1f;
+    orcTree->update(&frame);
+    EXPECT_EQ(idle->getStage(), pgmRandomActionStage_WAITING_TIME_TO_NEXT);
+    EXPECT_EQ(actions->getCurrentAction(), walking);
+
+    pgmGAcCharacter* mira = make("Mira");
+    pgmGCoBehaviourController* miraTree = mira->getBehaviourController();
+    ASSERT_NE(miraTree, nullptr);
+    auto* companion = gcoInstanceAs<pgmBehaviourSet>(miraTree->getRoot().getChild(0));
+    ASSERT_NE(companion, nullptr);
+    auto* heal = gcoInstanceAs<pgmBehaviourRandomSkill>(
+        companion->findChildOfClass(&pgmBehaviourRandomSkill::s_classDefinition));
+    ASSERT_NE(heal, nullptr);
+    frame.durations[0] = 1.0f;
+    miraTree->update(&frame);
+    EXPECT_EQ(heal->getStage(), pgmRandomSkillStage_WAITING_TIME_TO_NEXT);
+    ASSERT_NE(heal->getSkillToEnqueue(), nullptr);
+    EXPECT_STREQ(heal->getSkillToEnqueue()->getId(), "heal");
+    EXPECT_GE(heal->getWaitingTime(), 7.0f);
+    EXPECT_LE(heal->getWaitingTime(), 14.0f);
+    // Past the pause the skill controller is free: the skill is launched
+    // (here at no one: there is no fight) and the cycle starts again.
+    frame.durations[0] = 20.0f;
+    miraTree->update(&frame);
+    EXPECT_EQ(heal->getStage(), pgmRandomSkillStage_NONE);
+
+    gameState->destroy(gcoGameObject::kDestroyFree);
+}
+
+// What a character's behaviours play is loaded with it: the goblin's random
+// skills bring their effect files; a spawn point whose own (empty) set
+// replaces the character's brings none, one that adds to it changes nothing.
+TEST_F(CharacterSampleDataTest, ACharacterTemplateBringsWhatItsBehavioursPlay)
+{
+    struct Names : CommonCore::zdResourceHandler
+    {
+        void addResource(const char* name) override { names.emplace_back(name ? name : ""); }
+        std::vector<std::string> names;
+    };
+    const auto* goblin = static_cast<const pliCharacter*>(pliGameActor::findByName("Goblin"));
+    ASSERT_NE(goblin, nullptr);
+    Names behaviours;
+    pgmGCoBehaviourController::collectBehaviourResources(behaviours, goblin, nullptr);
+    EXPECT_NE(std::find(behaviours.names.begin(), behaviours.names.end(), "fx_fireball.pgz"), behaviours.names.end())
+        << ::testing::PrintToString(behaviours.names);
+
+    ZendelHost::EngineObject& object = host.scene().createObject(*world, "goblin_spawn");
+    auto* spawn = static_cast<pgmGAcSpawnCharacter*>(
+        gcoGameObjectDefinition::createByNameWithArg("SpawnCharacter", object.getHandle()));
+    ASSERT_NE(spawn, nullptr);
+    Names plain, replaced, added;
+    pgmApplyCharacterTemplate(plain, "Goblin", world, nullptr, 2);
+    spawn->getBehaviourSet()->setupMode = pliLibEBehaviourSetSetupMode_REPLACE_CHARACTER_BEHAVIOUR;
+    pgmApplyCharacterTemplate(replaced, "Goblin", world, spawn, 2);
+    spawn->getBehaviourSet()->setupMode = pliLibEBehaviourSetSetupMode_ADD_TO_CHARACTER_BEHAVIOUR;
+    pgmApplyCharacterTemplate(added, "Goblin", world, spawn, 2);
+    EXPECT_EQ(plain.names.size(), replaced.names.size() + behaviours.names.size());
+    EXPECT_EQ(added.names, plain.names);
+    spawn->destroy(gcoGameObject::kDestroyFree);
+}
+
+// How a random skill behaviour starts: switched off when it has nothing to
+// launch or its pause bounds are reversed; a first pause, or one left over
+// from its last run, leads straight to the draw.
+TEST_F(CharacterSampleDataTest, ARandomSkillStartsByItsDefinition)
+{
+    pgmGAcCharacter* mira = make("Mira");
+    const struct
+    {
+        const char* name;
+        const char* skill;
+        uint32_t weight;
+        float minTime, maxTime, firstTime, leftOver;
+        int32_t stage;
+        float waiting;
+    } rows[] = {
+        {"all weights 0", "heal", 0, 1.0f, 2.0f, -1.0f, 0.0f, pgmBehaviourRandomSkill::kStageOff, 0.0f},
+        {"unknown skill", "no_such_skill", 1, 1.0f, 2.0f, -1.0f, 0.0f, pgmBehaviourRandomSkill::kStageOff, 0.0f},
+        {"reversed pause", "heal", 1, 3.0f, 2.0f, -1.0f, 0.0f, pgmBehaviourRandomSkill::kStageOff, 0.0f},
+        {"no first pause", "heal", 1, 2.0f, 2.0f, -1.0f, 0.0f, pgmRandomSkillStage_RANDOMIZE_WAITING_TIME, 0.0f},
+        {"first pause", "heal", 1, 2.0f, 2.0f, 0.5f, 0.0f, pgmRandomSkillStage_PICKING_SKILL, 0.5f},
+        {"pause left over", "heal", 1, 2.0f, 2.0f, 0.5f, 3.0f, pgmRandomSkillStage_PICKING_SKILL, 3.0f},
+    };
+    for (const auto& row : rows)
+    {
+        auto* definition = m_builder.create<pliBehaviourRandomSkill>();
+        auto* entry = m_builder.create<pliRandomSkill>();
+        entry->id_skill.assign(row.skill);
+        entry->weight = row.weight;
+        auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliRandomSkill>>(1);
+        slots[0].set(entry);
+        definition->randomSkills.set(slots, 1);
+        definition->minTime = row.minTime;
+        definition->maxTime = row.maxTime;
+        definition->firstTime = row.firstTime;
+        auto* behaviour =
+            static_cast<pgmBehaviourRandomSkill*>(pgmBehaviour::createByClassName("pgmBehaviourRandomSkill"));
+        ASSERT_NE(behaviour, nullptr);
+        behaviour->setOwner(mira);
+        behaviour->setDefinition(definition);
+        behaviour->setWaitingTime(row.leftOver);
+        behaviour->onActivate();
+        EXPECT_EQ(behaviour->getStage(), row.stage) << row.name;
+        if (row.stage != pgmBehaviourRandomSkill::kStageOff)
+            EXPECT_FLOAT_EQ(behaviour->getWaitingTime(), row.waiting) << row.name;
+        // With equal bounds the pause is exactly that long.
+        gcoFrameData frame;
+        frame.durations[0] = 0.5f;
+        behaviour->update(&frame);
+        if (row.stage == pgmRandomSkillStage_RANDOMIZE_WAITING_TIME)
+            EXPECT_FLOAT_EQ(behaviour->getWaitingTime(), 1.5f) << row.name;
+        pgmBehaviour::destroyBehaviour(behaviour);
+    }
 }
 
 TEST_F(CharacterSampleDataTest, AnUnknownTagLeavesTheCharacterWithoutDefinition)

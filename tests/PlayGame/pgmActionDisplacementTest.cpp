@@ -10,6 +10,7 @@
 #include "Play/PlayGame/pgmActionSet.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"

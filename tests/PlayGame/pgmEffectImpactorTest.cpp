@@ -5,6 +5,7 @@
 // seeing the result); the reaction a lead time before the blow; the wave's
 // delay; the slide's reach; the older impact kind.
 #include "PlayGame/GameStateFixture.h"
+#include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Play/PlayGame/pgmCharacterState.h"
@@ -196,7 +197,7 @@ protected:
         state->setAttributeBase(pliLibECharacterAttribute_DAMAGE_MELEE_WEAPON, kSwordDamage);
         // Reacts to hits (RESTART).
         pgmSetCharacterStateValue(character, pliECharacterStateType_IMPACT_REACTION, 1);
-        character->setFightFaction(faction);
+        ZendelTest::offerFight(character, faction);
         m_duellists.push_back(character);
         return character;
     }

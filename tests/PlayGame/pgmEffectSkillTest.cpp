@@ -4,6 +4,7 @@
 // and the stance, each launched by the effect manager on a level's
 // characters and stepped by it.
 #include "PlayGame/GameStateFixture.h"
+#include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -267,8 +268,8 @@ TEST_F(SkillEffectTest, AStunKeepsTheLongerTimeAndBringsBothIntoTheFight)
 {
     pgmGAcCharacter* hero = character("hero");
     pgmGAcCharacter* orc = character("orc");
-    hero->setFightFaction(0);
-    orc->setFightFaction(1);
+    ZendelTest::offerFight(hero, 0);
+    ZendelTest::offerFight(orc, 1);
     auto stun = [&](float time)
     {
         auto* definition = make<pliSkillEffectStun>(300.0f);

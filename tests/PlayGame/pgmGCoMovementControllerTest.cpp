@@ -18,6 +18,7 @@
 #include "Play/PlayGame/pgmSurroundingSlotBehaviour.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"

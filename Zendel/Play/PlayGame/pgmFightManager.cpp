@@ -14,6 +14,7 @@
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayGame/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmInteraction.h"
@@ -273,9 +274,19 @@ void pgmFightManager::updateFightState(Zendel::zdiWorld* world, const gcoFrameDa
     m_dumpRequest = false;
 }
 
-// The behaviour controllers and the character action controllers run
-// elsewhere in the frame until the fight's own passes take them over.
-void pgmFightManager::updateBehaviourControllers(Zendel::zdiWorld*, const gcoFrameData*) {}
+// The AI tick: every switched-on behaviour controller of the world runs its
+// tree (a cutscene suspends the trees inside the controllers).
+void pgmFightManager::updateBehaviourControllers(Zendel::zdiWorld* world, const gcoFrameData* frameData)
+{
+    if (!world)
+        return;
+    for (gcoGameActorClassIterator it(world, &pgmGCoBehaviourController::s_classDefinition); it.get(); it.next())
+    {
+        gcoGameLevelObject* object = it.get();
+        if (object->isApplied() && object->isKindOf(&pgmGCoBehaviourController::s_classDefinition))
+            static_cast<pgmGCoBehaviourController*>(object)->update(frameData);
+    }
+}
 
 void pgmFightManager::updateFighters(Zendel::zdiWorld* world, const gcoFrameData* frameData)
 {

@@ -5,7 +5,7 @@
 // EXPLORE game type, posting the start and end of a fight to the host,
 // crediting the party's experience and telling spawns and squads how a
 // fight ended), then the behaviour controllers and the character action
-// controllers. The frame passes skip their work while the frame data says
+// controllers. The controller pass skips its work while the frame data says
 // the game is paused.
 //
 // A singleton of the game data object (registered name "FightManager").
@@ -66,7 +66,7 @@ public:
     // --- frame passes (nothing without a world)
     // The fight's state machine.
     virtual void updateFightState(Zendel::zdiWorld* world, const gcoFrameData* frameData);
-    // The behaviour controllers of the world.
+    // The behaviour controllers of the world (those switched on).
     virtual void updateBehaviourControllers(Zendel::zdiWorld* world, const gcoFrameData* frameData);
     // The character action controllers of the world.
     virtual void updateFighters(Zendel::zdiWorld* world, const gcoFrameData* frameData);

@@ -37,6 +37,7 @@
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
+#include "Play/PlayGame/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmMatrixFromEulerAngles.h"
 #include "Play/PlayGame/pgmMovementManager.h"
@@ -235,6 +236,8 @@ void pgmGAcCharacter::initComponents()
             m_skillTreeController = tree;
         else if (auto* interactions = gcoInstanceAs<pgmGCoInteractionController>(component))
             m_interactionController = interactions;
+        else if (auto* behaviours = gcoInstanceAs<pgmGCoBehaviourController>(component))
+            m_behaviourController = behaviours;
     }
     if (m_skillController)
         m_skillController->setActionController(m_actionController);
@@ -278,7 +281,12 @@ void pgmGAcCharacter::reloadResources()
     gcoSynchronousLoadingProxy proxy;
     pliGameActor* found = m_characterTag.isEmpty() ? nullptr : pliGameActor::findByName(m_characterTag.c_str());
     if (found && found->isKindOf(pliCharacter::getStaticMetadata()))
+    {
         pliGameActor::collectResources(proxy, found, false);
+        // What the behaviours of the definition and the spawn point play.
+        pgmGCoBehaviourController::collectBehaviourResources(proxy, static_cast<const pliCharacter*>(found),
+                                                             getSpawnCharacter());
+    }
     m_resources.releaseAllHandles();
     m_resources.releaseAll();
     registerStreamingResources();
@@ -291,13 +299,15 @@ void pgmGAcCharacter::reloadResources()
 }
 
 void pgmApplyCharacterTemplate(CommonCore::zdResourceHandler& handler, const char* name, Zendel::zdiWorld*,
-                               gcoGameActor*, int32_t mode)
+                               gcoGameActor* spawn, int32_t mode)
 {
     const pliGameActor* found = name && *name ? pliGameActor::findByName(name) : nullptr;
     if (!found || !found->isKindOf(pliCharacter::getStaticMetadata()))
         return;
     constexpr int32_t kWithoutModels = 2;
     pliGameActor::collectResources(handler, found, mode != kWithoutModels);
+    pgmGCoBehaviourController::collectBehaviourResources(handler, static_cast<const pliCharacter*>(found),
+                                                         gcoInstanceAs<pgmGAcSpawnCharacter>(spawn));
 }
 
 void pgmGAcCharacter::onAnimationEvent(const gcoGameEvent* event)
@@ -475,6 +485,8 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
         m_actionController->setActionLibrary(m_characterElement);
     if (m_skillController)
         m_skillController->setSkillSets(m_characterElement);
+    if (m_behaviourController)
+        m_behaviourController->setCharacterDefinition(m_characterElement);
     if (m_interactionController)
     {
         // The spawn point and its squad hand their interactions on.
@@ -491,6 +503,10 @@ void pgmGAcCharacter::refreshComponents()
 {
     if (m_interactionController)
         m_interactionController->setFightOfferFlag(m_interactionController->findFightInteraction(false) != nullptr);
+    // Read after the flag: a character that offers no fight keeps only the
+    // behaviours it needs outside one.
+    if (m_behaviourController)
+        m_behaviourController->pruneBehaviours();
 }
 
 // --- body and look
@@ -1091,6 +1107,8 @@ void pgmGAcCharacter::setDead(bool dead)
     }
     if (m_movementController)
         m_movementController->setCollisionFlag(pgmCollisionFlag_WITH_CHARACTERS | pgmCollisionFlag_FROM_ALL, !dead);
+    if (m_behaviourController)
+        m_behaviourController->setOwnerDead(dead);
 
     if (!dead)
     {
@@ -1175,6 +1193,9 @@ void pgmGAcCharacter::resetForRespawn()
     if (m_characterState)
         m_characterState->initialise(true);
     setDead(false);
+    // A new life starts with behaviours built afresh.
+    if (m_behaviourController)
+        m_behaviourController->rebuild();
 }
 
 void pgmGAcCharacter::postFightEvents() const

@@ -44,6 +44,7 @@ class pgmGCoMovementController;
 class pgmGCoSkillController;
 class pgmGCoSkillTreeController;
 class pgmGCoInteractionController;
+class pgmGCoBehaviourController;
 struct pliCharacter;
 class pgmGAcSpawnCharacter;
 class pgmGAcSpawnCompanion;
@@ -194,9 +195,15 @@ public:
     // fight-offer flag is set the character regenerates.
     pgmGCoInteractionController* getInteractionController() const { return m_interactionController; }
     void setInteractionController(pgmGCoInteractionController* controller) { m_interactionController = controller; }
+    // The behaviour controller (the character's AI), cached when the
+    // components are made (null before or without); it builds its tree from
+    // each definition the character takes.
+    pgmGCoBehaviourController* getBehaviourController() const { return m_behaviourController; }
+    void setBehaviourController(pgmGCoBehaviourController* controller) { m_behaviourController = controller; }
     // Re-derives what the components take from the character: the fight-
     // offer flag := the controller holds a FIGHT interaction (its conditions
-    // not evaluated). Also run on the level event 6.
+    // not evaluated); then the behaviours with nothing to do on a character
+    // that offers no fight are dropped. Also run on the level event 6.
     virtual void refreshComponents();
 
     // --- targets
@@ -464,6 +471,7 @@ private:
     pgmGCoSkillController* m_skillController = nullptr;
     pgmGCoSkillTreeController* m_skillTreeController = nullptr;
     pgmGCoInteractionController* m_interactionController = nullptr;
+    pgmGCoBehaviourController* m_behaviourController = nullptr;
     pgmGCoEquipment* m_equipment = nullptr;
     gcoGameComponent* m_inventory = nullptr;
     pliCharacter* m_characterElement = nullptr;
@@ -480,8 +488,9 @@ private:
 
 // What a character of the definition named `name` needs, handed to the
 // handler: nothing unless it names a character definition. Mode 0 and 1:
-// its resources with the models; mode 2: without. (The skill tree's,
-// equipment's, behaviours' and footsteps' resources belong to classes of
+// its resources with the models; mode 2: without; then what the behaviours
+// of the definition and of the spawn point (a character spawn) play. (The
+// skill tree's, equipment's and footsteps' resources belong to classes of
 // their own.)
 void pgmApplyCharacterTemplate(CommonCore::zdResourceHandler& handler, const char* name, Zendel::zdiWorld* world,
                                gcoGameActor* spawn, int32_t mode);

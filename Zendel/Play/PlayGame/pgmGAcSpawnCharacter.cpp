@@ -6,6 +6,7 @@
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcMob.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
+#include "Play/PlayLibrary/pliBehaviourSet.h"
 
 namespace ZendelGame
 {
@@ -21,6 +22,13 @@ gcoGameObject* pgmGAcSpawnCharacter::createWithArg(uintptr_t handle)
 [[maybe_unused]] static const bool s_registered = pgmGAcSpawnCharacter::s_classDefinition.initWithArgFactory(
     &pgmGAcSpawn::s_classDefinition, sizeof(pgmGAcSpawnCharacter), &pgmGAcSpawnCharacter::getRegisteredName,
     &pgmGAcSpawnCharacter::createWithArg);
+
+pgmGAcSpawnCharacter::pgmGAcSpawnCharacter(const char* label) : pgmGAcSpawn(label)
+{
+    m_behaviourSet = static_cast<pliBehaviourSet*>(gliLibInstanciableElt::create(pliBehaviourSet::getStaticMetadata()));
+}
+
+pgmGAcSpawnCharacter::~pgmGAcSpawnCharacter() { gliLibInstanciableElt::destroy(m_behaviourSet); }
 
 bool pgmGAcSpawnCharacter::assign(CommonCore::zdString& field, const char* text)
 {

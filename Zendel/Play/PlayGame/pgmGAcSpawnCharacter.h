@@ -4,7 +4,9 @@
 // of the squad the character belongs to, the name it gives the actor it
 // spawns (`actorName`) and the game-actor definition it spawns (`tag`).
 // The spawn rule shows the character by switching it on and hides it by
-// switching it off.
+// switching it off. It owns a behaviour set (empty at first) that the
+// spawned character's behaviour controller runs after, or instead of, the
+// behaviours of the character's definition, by the set's setup mode.
 
 #include "Common/CommonCore/zdString.h"
 #include "Play/PlayGame/pgmGAcSpawn.h"
@@ -13,13 +15,15 @@ namespace ZendelGame
 {
 class pgmGAcCharacter;
 class pgmGAcSquad;
+struct pliBehaviourSet;
 
 class pgmGAcSpawnCharacter : public pgmGAcSpawn
 {
     GCO_DECLARE_CLASS()
 
 public:
-    using pgmGAcSpawn::pgmGAcSpawn;
+    explicit pgmGAcSpawnCharacter(const char* label = nullptr);
+    ~pgmGAcSpawnCharacter() override;
     static gcoGameObject* createWithArg(uintptr_t handle);
 
     // --- overrides
@@ -51,6 +55,9 @@ public:
     bool isRewardGiven() const { return m_rewardGiven; }
     void setRewardGiven(bool given) { m_rewardGiven = given; }
 
+    // The spawn's own behaviour set; null only when the host refused it.
+    pliBehaviourSet* getBehaviourSet() const { return m_behaviourSet; }
+
 private:
     // Replaces the text only when the copy kept it (false otherwise).
     static bool assign(CommonCore::zdString& field, const char* text);
@@ -61,5 +68,6 @@ private:
     CommonCore::zdString m_tag;
     float m_experienceReward = 0.0f;
     bool m_rewardGiven = false;
+    pliBehaviourSet* m_behaviourSet = nullptr;
 };
 } // namespace ZendelGame

@@ -1,5 +1,8 @@
 #include "Play/PlayMain/pmaRegisterClass.h"
 
+#include "Play/PlayGame/pgmBehaviourRandomAction.h"
+#include "Play/PlayGame/pgmBehaviourRandomSkill.h"
+#include "Play/PlayGame/pgmBehaviourSet.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
@@ -71,6 +74,9 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoQuestController::s_classDefinition,
     &pgmGCoSkillTreeController::s_classDefinition,
     &pgmGCoDiaryController::s_classDefinition,
+    &pgmBehaviourSet::s_classDefinition,
+    &pgmBehaviourRandomAction::s_classDefinition,
+    &pgmBehaviourRandomSkill::s_classDefinition,
 };
 } // namespace
 

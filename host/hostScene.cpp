@@ -934,3 +934,30 @@ Zendel::zdiHandle Scene::createTriggerTarget(Zendel::zdiHandle object, const cha
     return target.getHandle();
 }
 } // namespace ZendelHost
+
+namespace ZendelHost
+{
+Zendel::zdiHandle Scene::createCrossController(Zendel::zdiHandle handle)
+{
+    EngineObject* object = objectByHandle(handle);
+    if (!object)
+        return 0;
+    if (CrossController* existing = crossControllerOf(*object))
+        return existing->handle();
+    const Zendel::zdiHandle subObject = m_nextHandle++;
+    object->setSubObject(kCrossControllerKind, subObject);
+    m_crossControllers[subObject] = std::make_unique<CrossController>(subObject);
+    return subObject;
+}
+
+Zendel::zdiCrossController* Scene::getCrossController(Zendel::zdiHandle subObject)
+{
+    auto found = m_crossControllers.find(subObject);
+    return found == m_crossControllers.end() ? nullptr : found->second.get();
+}
+
+CrossController* Scene::crossControllerOf(EngineObject& object)
+{
+    return static_cast<CrossController*>(getCrossController(object.getSubObject(kCrossControllerKind)));
+}
+} // namespace ZendelHost

@@ -1,5 +1,6 @@
 #include "Play/PlayGame/pgmEffectContext.h"
 
+#include "Play/PlayGame/pgmCrossObjectWay.h"
 #include "Play/PlayGame/pgmEffect.h"
 
 namespace ZendelGame
@@ -27,6 +28,21 @@ pgmEffect* pgmEffectContext::findEffect(const gcoActionContext& context)
         gcoGameObject* object = node->getValue().getObject();
         if (object && object->isKindOf(&pgmEffect::s_classDefinition))
             return static_cast<pgmEffect*>(object);
+    }
+    return nullptr;
+}
+
+pgmCrossObjectWay* pgmEffectContext::findCrossObjectWay(const gcoActionContext& context)
+{
+    for (auto* node = context.getParams().getHead(); node; node = node->getNext())
+    {
+        const gcoActionParam& param = node->getValue();
+        if (!param.isKind(gcoActionParam::OBJECT) && !param.isKind(gcoActionParam::REFERENCE))
+            continue;
+        // The id is the object's class record: only a way's is trusted, so
+        // a reference to anything else is never read as an object.
+        if (param.getId() == &pgmCrossObjectWay::s_classDefinition && param.getValue())
+            return reinterpret_cast<pgmCrossObjectWay*>(param.getValue());
     }
     return nullptr;
 }

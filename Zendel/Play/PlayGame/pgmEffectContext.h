@@ -14,6 +14,7 @@
 namespace ZendelGame
 {
 class gcoGameActor;
+class pgmCrossObjectWay;
 class pgmEffect;
 
 struct pgmEffectSource
@@ -59,6 +60,9 @@ public:
 
     // The first object parameter of the context that is an effect, or null.
     static pgmEffect* findEffect(const gcoActionContext& context);
+    // The first object parameter (an object or a reference) of the context
+    // that is a crossing object's way, or null.
+    static pgmCrossObjectWay* findCrossObjectWay(const gcoActionContext& context);
 
 private:
     gcoActionContext m_header{nullptr, nullptr, 0};

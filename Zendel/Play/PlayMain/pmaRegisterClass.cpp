@@ -1,6 +1,9 @@
 #include "Play/PlayMain/pmaRegisterClass.h"
 
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcChest.h"
+#include "Play/PlayGame/pgmGAcCrossObject.h"
+#include "Play/PlayGame/pgmGAcDoor.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSpawnCompanion.h"
@@ -48,6 +51,11 @@ namespace
 gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcGameState::s_classDefinition,
     &pgmGAcCharacter::s_classDefinition,
+    &pgmGAcPlaceable::s_classDefinition,
+    &pgmGAcInteractiveObject::s_classDefinition,
+    &pgmGAcDoor::s_classDefinition,
+    &pgmGAcChest::s_classDefinition,
+    &pgmGAcCrossObject::s_classDefinition,
     &pgmWaypoint::s_classDefinition,
     &pgmGAcWaypointPath::s_classDefinition,
     &pgmGAcSpawn::s_classDefinition,

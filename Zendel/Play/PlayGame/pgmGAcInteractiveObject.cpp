@@ -237,6 +237,19 @@ void pgmGAcInteractiveObject::rebuildInteractions()
         interaction->setValidationType(pliLibEInteractValidationType_NEED_CONFIRMATION);
         pgmActionList& actions = interaction->getActions();
         pgmConditionList& conditions = interaction->getConditions();
+        // Offered in the stance and out of fights.
+        auto* inStance = static_cast<pliCommandCondition_Targeted_Stance*>(
+            conditions.setCondition(0, pliCommandCondition_Targeted_Stance::getStaticMetadata()));
+        if (inStance)
+        {
+            inStance->onSelf.m_value = 1;
+            inStance->onTarget.m_value = 0;
+            inStance->value.m_value = stance.type.m_value;
+        }
+        auto* outOfFight = static_cast<pliCommandCondition_OnFight*>(
+            conditions.setCondition(1, pliCommandCondition_OnFight::getStaticMetadata()));
+        if (outOfFight)
+            outOfFight->isFalse.m_value = 1;
         int32_t slot = 0;
         for (const pliActionCharacter& action : stance.actions)
         {
@@ -248,18 +261,6 @@ void pgmGAcInteractiveObject::rebuildInteractions()
                 launch->onObject.m_value = pliEActionEffectLauncherTarget_ACTOR;
             }
             interaction->setLocKey(action.publicName.get());
-            auto* inStance = static_cast<pliCommandCondition_Targeted_Stance*>(
-                conditions.setCondition(0, pliCommandCondition_Targeted_Stance::getStaticMetadata()));
-            if (inStance)
-            {
-                inStance->onSelf.m_value = 1;
-                inStance->onTarget.m_value = 0;
-                inStance->value.m_value = stance.type.m_value;
-            }
-            auto* outOfFight = static_cast<pliCommandCondition_OnFight*>(
-                conditions.setCondition(1, pliCommandCondition_OnFight::getStaticMetadata()));
-            if (outOfFight)
-                outOfFight->isFalse.m_value = 1;
             const pliCommandCondition_Set* own = action.conditionSet.get();
             if (own && own->conditions.getCount() != 0)
             {

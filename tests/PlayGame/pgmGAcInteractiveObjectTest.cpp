@@ -6,6 +6,7 @@
 #include "PlayGame/GameStateFixture.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmGAcChest.h"
 #include "Play/PlayGame/pgmGAcCrossObject.h"
 #include "Play/PlayGame/pgmGAcDoor.h"
@@ -310,6 +311,47 @@ TEST_F(InteractiveObjectTest, ReloadsAndTagChangesRebuildTheObject)
     lever->setTag("Crate");
     EXPECT_FALSE(savable(lever->getInteractionController()));
     EXPECT_EQ(lever->getInteractionController()->getInteractionCount(), 1);
+}
+
+// The editor reads and sets the tag, reads the start stance and picks the
+// current stance among the definition's stances (only NORMAL without one);
+// a stance set while the engine is paused is played at once.
+TEST_F(InteractiveObjectTest, TheEditorsTagAndStances)
+{
+    auto* lever = place<pgmGAcInteractiveObject>("lever", "InteractiveObject", "Lever");
+    gcoGameObject* object = lever;
+    gcoPropertyInterface properties;
+    char text[32] = {};
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "OBJECT\\Tag"));
+    EXPECT_STREQ(text, "Lever");
+    int32_t position = -1;
+    ASSERT_TRUE(properties.getEnum(object, "STANCE\\StartStance", &position));
+    EXPECT_EQ(pliLibEActionStanceEnumDict[position].value, pliLibEActionStance_OBJECT_CLOSED);
+
+    auto stanceNames = [&]()
+    {
+        int32_t first = 0;
+        int32_t count = 0;
+        const char* const* names = nullptr;
+        std::vector<std::string> out;
+        if (properties.getEnumNames(object, "STANCE\\CurrentStance", &first, &count, &names))
+            for (int32_t i = 0; i < count; ++i)
+                out.emplace_back(names[first + i]);
+        return out;
+    };
+    ASSERT_TRUE(properties.getEnum(object, "STANCE\\CurrentStance", &position));
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(stanceNames(), (std::vector<std::string>{"OBJECT_CLOSED", "OBJECT_OPEN"}));
+    host.setPauseRequested(true);
+    ASSERT_TRUE(properties.setEnum(object, "STANCE\\CurrentStance", 1));
+    EXPECT_EQ(lever->getCurrentStance(), pliLibEActionStance_OBJECT_OPEN);
+
+    ASSERT_TRUE(properties.setFromText(object, "OBJECT\\Tag", "", 0));
+    EXPECT_EQ(lever->getDefinition(), nullptr);
+    ASSERT_TRUE(properties.getEnum(object, "STANCE\\CurrentStance", &position));
+    EXPECT_EQ(stanceNames(), std::vector<std::string>{"NORMAL"});
+    ASSERT_TRUE(properties.getEnum(object, "STANCE\\StartStance", &position));
+    EXPECT_EQ(pliLibEActionStanceEnumDict[position].value, pliLibEActionStance_NORMAL);
 }
 
 // A chest's loot state is part of its saved state from archive format 24 on.

@@ -4,6 +4,8 @@
 #include "Common/CommonCore/zdFileName.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoStreamingItemProxy.h"
 #include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 #include "Interfaces/zdiAnimationService.h"
@@ -464,4 +466,128 @@ bool pgmGAcInteractiveObject::drawDebugDetails(const float* transform, uint32_t*
     }
     return true;
 }
+} // namespace ZendelGame
+
+// --- the property table "InteractiveObject": the tag, the start stance and
+// the current stance, whose value list follows the definition.
+namespace ZendelGame
+{
+namespace
+{
+// The stances the editor offers: one entry per stance entry of the object's
+// definition (at most kMaxListedStances), shared by every interactive object
+// and rebuilt at each read.
+constexpr int32_t kMaxListedStances = 19;
+CommonCore::zdEnumDictionaryEntry s_stanceList[kMaxListedStances + 1] = {{"NORMAL", pliLibEActionStance_NORMAL},
+                                                                         {nullptr, 0}};
+
+const char* stanceName(int32_t stance)
+{
+    for (const CommonCore::zdEnumDictionaryEntry* entry = pliLibEActionStanceEnumDict; entry->name; ++entry)
+        if (entry->value == stance)
+            return entry->name;
+    return "UNKNOWN";
+}
+
+// The descriptor of "STANCE\CurrentStance", whose range follows the list.
+gcoPropertyDescriptor& currentStanceDescriptor();
+
+// Fills the list from the definition and the property's range from it.
+void rebuildStanceList(const pliInteractiveObject* definition)
+{
+    int32_t count = 0;
+    if (definition)
+        for (const pliStanceCharacter& stance : definition->stances)
+        {
+            if (count == kMaxListedStances)
+                break;
+            s_stanceList[count++] = {stanceName(stance.type.m_value), stance.type.m_value};
+        }
+    if (count == 0)
+        s_stanceList[count++] = {"NORMAL", pliLibEActionStance_NORMAL};
+    s_stanceList[count] = {nullptr, 0};
+    gcoPropertyEnumInfo& info = currentStanceDescriptor().value;
+    info.init(info.getter, info.setter, 0, 0, 0, s_stanceList);
+}
+
+bool getTag(const char** out, gcoGameObject** object, int32_t)
+{
+    const pgmGAcInteractiveObject* interactive = gcoInstanceAs<pgmGAcInteractiveObject>(object);
+    if (!interactive || !out)
+        return false;
+    *out = interactive->getTag().c_str();
+    return true;
+}
+
+bool setTag(gcoGameObject** object, const char* value, int32_t)
+{
+    pgmGAcInteractiveObject* interactive = gcoInstanceAs<pgmGAcInteractiveObject>(object);
+    if (!interactive)
+        return false;
+    // The editor hands the tag's own text back when it is unchanged: copy it.
+    const CommonCore::zdString tag(value);
+    interactive->setTag(tag.c_str());
+    return true;
+}
+
+bool getStartStance(int32_t* out, gcoGameObject** object, int32_t)
+{
+    const pgmGAcInteractiveObject* interactive = gcoInstanceAs<pgmGAcInteractiveObject>(object);
+    if (!interactive || !out)
+        return false;
+    const pliInteractiveObject* definition = interactive->getDefinition();
+    *out = definition ? definition->startStance.m_value : pliLibEActionStance_NORMAL;
+    return true;
+}
+
+bool getCurrentStance(int32_t* out, gcoGameObject** object, int32_t)
+{
+    const pgmGAcInteractiveObject* interactive = gcoInstanceAs<pgmGAcInteractiveObject>(object);
+    if (!interactive || !out)
+        return false;
+    rebuildStanceList(interactive->getDefinition());
+    *out = interactive->getCurrentStance();
+    return true;
+}
+
+bool setCurrentStance(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmGAcInteractiveObject* interactive = gcoInstanceAs<pgmGAcInteractiveObject>(object);
+    if (!interactive || !value || !interactive->getActionController())
+        return false;
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    const bool paused = host && host->isPauseRequested();
+    interactive->playStanceAction(*value, paused);
+    interactive->getActionController()->setStance(*value);
+    return true;
+}
+
+gcoPropertyDescriptor describeTag()
+{
+    gcoPropertyDescriptor descriptor("OBJECT\\Tag", nullptr, gcoPropertyType::TEXT, false);
+    descriptor.value.init(&getTag, &setTag, 0, 0, 0, nullptr);
+    return descriptor;
+}
+
+gcoPropertyDescriptor describeStartStance()
+{
+    gcoPropertyDescriptor descriptor("STANCE\\StartStance", nullptr, gcoPropertyType::ENUM, false);
+    descriptor.value.init(&getStartStance, nullptr, 0, 0, 0, pliLibEActionStanceEnumDict);
+    return descriptor;
+}
+
+gcoPropertyDescriptor describeCurrentStance()
+{
+    gcoPropertyDescriptor descriptor("STANCE\\CurrentStance", nullptr, gcoPropertyType::ENUM, false);
+    descriptor.value.init(&getCurrentStance, &setCurrentStance, 0, 0, 0, s_stanceList);
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_interactiveDescriptors[3] = {describeTag(), describeStartStance(), describeCurrentStance()};
+gcoPropertyDescriptor* s_interactiveDescriptorList[] = {&s_interactiveDescriptors[0], &s_interactiveDescriptors[1],
+                                                        &s_interactiveDescriptors[2]};
+gcoPropertyDescriptor& currentStanceDescriptor() { return s_interactiveDescriptors[2]; }
+gcoPropertyTable s_interactivePropertyTable("InteractiveObject", &pgmGAcInteractiveObject::s_classDefinition,
+                                            s_interactiveDescriptorList, 3);
+} // namespace
 } // namespace ZendelGame

@@ -431,6 +431,54 @@ TEST_F(InteractiveObjectTest, ACrossObjectsWaysDirectionAndController)
     EXPECT_EQ(none.x * none.x + none.y * none.y + none.z * none.z, 0.0f);
 }
 
+// The editor's placement check lists what stands across a way's walk from
+// START to END (objects that block crossings), leaving out what holds START
+// or END and what does not block; the host hears the list.
+TEST_F(InteractiveObjectTest, ThePlacementCheckListsWhatStandsInAWay)
+{
+    auto* window = place<pgmGAcCrossObject>("window", "CrossObject", "Window", {500.0f, 0.0f, 0.0f});
+    // The way out walks from x 600 to x 400 at the window's height.
+    struct Obstacle
+    {
+        const char* name;
+        int32_t kind; // 0: none
+        ZendelHost::Vec3 position, minimum, maximum;
+        const char* gameClass;
+    };
+    const Obstacle obstacles[] = {
+        {"Bars", 15, {500, 0, 0}, {-10, -100, 0}, {10, 100, 200}, "Chest"},
+        {"Beam", 16, {450, 0, 0}, {-5, -5, -5}, {5, 5, 5}, nullptr},
+        {"Wall", 13, {600, 0, 0}, {-50, -50, -50}, {50, 50, 50}, nullptr},
+        {"Rock", 13, {500, 800, 0}, {-50, -50, -50}, {50, 50, 50}, nullptr},
+        {"Crate", 0, {500, 0, 0}, {-50, -50, -50}, {50, 50, 50}, nullptr},
+    };
+    for (const Obstacle& each : obstacles)
+    {
+        ZendelHost::EngineObject& object = scene().createObject(*level, each.name);
+        object.setPosition(&each.position[0]);
+        scene().addSceneNode(object, each.minimum, each.maximum);
+        if (each.kind)
+            object.setSubObject(each.kind, 0x7f00 + each.kind);
+        if (each.gameClass)
+            ASSERT_NE(gcoGameObjectDefinition::createByNameWithArg(each.gameClass, object.getHandle()), nullptr);
+    }
+    CommonCore::zdVector<CommonCore::zdString> blockers;
+    ASSERT_TRUE(pgmGAcCrossObject::collectPlacementBlockers(level, blockers));
+    std::vector<std::string> listed;
+    for (int32_t i = 0; i < blockers.getCount(); ++i)
+        listed.emplace_back(blockers[i].c_str());
+    EXPECT_EQ(listed, (std::vector<std::string>{"Bars\t\t[Chest]", "Beam\t\t[]"}));
+
+    host.clearErrors();
+    gcoPropertyInterface properties;
+    gcoGameObject* object = window;
+    ASSERT_TRUE(properties.setBool(object, "CROSS\\CheckPlacement", true));
+    ASSERT_EQ(host.errors().size(), 1u);
+    EXPECT_EQ(host.errors()[0].type, Zendel::zdErrorInfo);
+    EXPECT_NE(host.errors()[0].message.find("Beam\t\t[]"), std::string::npos) << host.errors()[0].message;
+    EXPECT_FALSE(properties.getBool(object, "CROSS\\CheckPlacement"));
+}
+
 // Design data: "AutosaveOnCross" from version 2 on; a version 1 section
 // leaves the switch on.
 TEST_F(InteractiveObjectTest, ACrossObjectsAutosaveSwitchIsDesignData)

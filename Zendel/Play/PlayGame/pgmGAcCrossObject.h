@@ -7,14 +7,17 @@
 // crossings and tells it the crossing direction while the object's
 // resources are in.
 
+#include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVec3.h"
+#include "Common/CommonCore/zdVector.h"
 #include "Play/PlayGame/pgmCrossObjectWay.h"
 #include "Play/PlayGame/pgmGAcInteractiveObject.h"
 
 namespace Zendel
 {
 class zdiCrossController;
-}
+class zdiWorld;
+} // namespace Zendel
 
 namespace ZendelGame
 {
@@ -64,6 +67,19 @@ public:
     // two companion markers; zero without definition or without those three
     // markers.
     CommonCore::zdVec3 computeCrossDirection() const;
+
+    // The editor's placement check over the cross objects of the world: for
+    // each way with a START and an END marker, the box along the walk from
+    // START to END (half width kPlacementHalfWidth) is tested against every
+    // engine object of the world that blocks crossings (a sub-object of kind
+    // 13, 15 or 16) and whose scene node meets the box without holding
+    // START or END. Each such object is listed once, as "<object name>\t\t[<class
+    // short name of its game object>]". False when the host refuses memory.
+    static bool collectPlacementBlockers(Zendel::zdiWorld* world, CommonCore::zdVector<CommonCore::zdString>& out);
+    // collectPlacementBlockers for the object's world, reported to the host
+    // (an information report listing them, or saying none was found).
+    void checkPlacement() const;
+    static constexpr float kPlacementHalfWidth = 25.0f;
 
     // The way of an index (0 in, anything else out).
     pgmCrossObjectWay& getWay(int32_t index) { return m_ways[index == kWayIn ? kWayIn : kWayOut]; }

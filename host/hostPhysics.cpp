@@ -1043,6 +1043,13 @@ void PhysicsService::move(Zendel::zdiBodyHandle body, float x, float y, float z,
 
 void PhysicsService::setCollisionGroup(Zendel::zdiBodyHandle body, int32_t group)
 {
+    // A box body's kind is its collision group.
+    if (auto box = m_boxBodies.find(body); box != m_boxBodies.end())
+    {
+        if (group >= 0 && group <= 31)
+            box->second.kind = group;
+        return;
+    }
     WorldPhysics* physics = nullptr;
     CharacterBody* c = m_impl->character(body, &physics);
     if (!c || !c->driven || group < 0 || group > 31)
@@ -1054,6 +1061,8 @@ void PhysicsService::setCollisionGroup(Zendel::zdiBodyHandle body, int32_t group
 
 int32_t PhysicsService::getCollisionGroup(Zendel::zdiBodyHandle body)
 {
+    if (auto box = m_boxBodies.find(body); box != m_boxBodies.end())
+        return box->second.kind;
     const CharacterBody* c = m_impl->character(body);
     return c && c->driven ? c->groupNumber : -1;
 }

@@ -85,7 +85,8 @@ public:
     // Every body of the world placed where its engine object stands now.
     virtual void syncWorld(zdiWorld* world) = 0;
 
-    // --- static boxes carried by engine objects
+    // --- static boxes carried by engine objects (their kind is their
+    // collision group: setCollisionGroup and getCollisionGroup reach it)
     // A box placed where its object stands now; 0 when the host makes none
     // (no object or world, a dimension not above 0).
     virtual zdiBodyHandle createBoxBody(const zdiBoxBodyDescription& description) = 0;

@@ -19,6 +19,7 @@
 #include "Play/PlayGame/pgmSkillCross.h"
 #include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayGame/pgmInteraction.h"
+#include "Play/PlayGame/pgmMoveLimiter.h"
 #include "Play/PlayLibrary/pliComAction_LaunchAction.h"
 #include "Play/PlayLibrary/pliCommandCondition_OnFight.h"
 #include "Play/PlayLibrary/pliCommandCondition_Targeted_Stance.h"
@@ -384,6 +385,110 @@ TEST_F(InteractiveObjectTest, ADoorKeepsItsDefinitionsBlockMode)
     EXPECT_TRUE(gate->getForceMoveLimiterBlockMode());
     gate->setDefinition(nullptr);
     EXPECT_FALSE(gate->getForceMoveLimiterBlockMode());
+}
+
+// A move limiter's body group follows its enabled flag, state, dynamic
+// switch and block mode; only a dynamic limiter turns passable, and turning
+// it static blocks again.
+TEST_F(InteractiveObjectTest, AMoveLimitersGroupFollowsItsModeAndState)
+{
+    auto* limiter = gcoInstanceAs<pgmMoveLimiter>(spawn(*level, "limiter", "MoveLimiter"));
+    ASSERT_NE(limiter, nullptr);
+    limiter->initComponents();
+    ASSERT_NE(limiter->getBody(), 0u);
+    const auto group = [&] { return host.physics().getCollisionGroup(limiter->getBody()); };
+    EXPECT_EQ(group(), 1) << "not enabled yet";
+    limiter->setEnabled(true);
+    const struct
+    {
+        int32_t mode;
+        int32_t blocking, passable;
+    } cases[] = {
+        {pliEMoveLimiterBlockMode_PATH, 2, 14},     {pliEMoveLimiterBlockMode_PATH_IA, 4, 14},
+        {pliEMoveLimiterBlockMode_PATH_BIG, 3, 14}, {pliEMoveLimiterBlockMode_PATH_PLAYER, 5, 14},
+        {pliEMoveLimiterBlockMode_GAMEPLAY, 6, 16}, {pliEMoveLimiterBlockMode_PHYSIC, 0, 14},
+        {pliEMoveLimiterBlockMode_CAMERA, 15, 1},   {9, 2, 2},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.mode);
+        limiter->setDynamic(false);
+        limiter->setBlockMode(each.mode);
+        limiter->setLimiterState(pgmMoveLimiter::kPassable);
+        EXPECT_EQ(limiter->getLimiterState(), pgmMoveLimiter::kBlocking) << "a static limiter keeps blocking";
+        EXPECT_EQ(group(), each.blocking);
+        limiter->setDynamic(true);
+        limiter->setLimiterState(pgmMoveLimiter::kPassable);
+        EXPECT_EQ(group(), each.passable);
+    }
+    limiter->setDynamic(false);
+    EXPECT_EQ(limiter->getLimiterState(), pgmMoveLimiter::kBlocking);
+    limiter->setEnabled(false);
+    EXPECT_EQ(group(), 1);
+}
+
+// A door forces its block mode on the limiter it names, and has it make a
+// path node: deeper than the limiter along its thinnest axis, narrower along
+// the others, open while the limiter is passable. A limiter saved with the
+// old block-mode numbering reads it in today's.
+TEST_F(InteractiveObjectTest, ADoorRulesItsMoveLimiterAndItsPathNode)
+{
+    auto* limiter = gcoInstanceAs<pgmMoveLimiter>(spawn(*level, "GateLimiter", "MoveLimiter"));
+    ASSERT_NE(limiter, nullptr);
+    limiter->setAreaShape({400.0f, 400.0f, 20.0f});
+    limiter->initComponents();
+    limiter->setEnabled(true);
+    auto* gate = gcoInstanceAs<pgmGAcDoor>(spawn(*level, "gate", "Door"));
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(gate->setAssociatedObject("GateLimiter"));
+    gate->setTag("Gate");
+    gate->initComponents();
+    gate->setEnabled(true);
+    EXPECT_EQ(gate->findMoveLimiter(), limiter);
+    EXPECT_EQ(limiter->getBlockMode(), pliEMoveLimiterBlockMode_PATH_BIG);
+    EXPECT_EQ(host.physics().getCollisionGroup(limiter->getBody()), 3);
+
+    gcoPropertyInterface properties;
+    gcoGameObject* door = gate;
+    ASSERT_TRUE(properties.setBool(door, "DOOR\\GeneratePathNode", true));
+    const ZendelHost::PathService::PathNode* node = host.paths().pathNode("PATHNODE_GateLimiter");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->minimum, (ZendelHost::PathService::Point{-140.0f, -140.0f, -20.0f}));
+    EXPECT_EQ(node->maximum, (ZendelHost::PathService::Point{140.0f, 140.0f, 20.0f}));
+    EXPECT_STREQ(limiter->getAssociatedObject().c_str(), "PATHNODE_GateLimiter");
+    EXPECT_TRUE(limiter->isDynamic());
+    EXPECT_FALSE(node->passable);
+    limiter->setLimiterState(pgmMoveLimiter::kPassable);
+    EXPECT_TRUE(node->passable);
+    EXPECT_EQ(pgmGenerateDoorPathNodes(level), 1);
+
+    ZendelHost::Archive design;
+    design.startWriting();
+    limiter->serialize(design);
+    // Version 4 wrote the mode as a number after the dynamic switch.
+    std::vector<ZendelHost::Archive::Entry> entries;
+    for (ZendelHost::Archive::Entry entry : design.entries())
+    {
+        if (entry.key == "MoveLimiterClassVersion")
+            entry.integer = 4;
+        if (entry.key == "BlockMode" || entry.key == "LimiterState")
+            continue;
+        entries.push_back(entry);
+        if (entry.key == "IsDynamic")
+        {
+            ZendelHost::Archive::Entry oldMode;
+            oldMode.key = "BlockMode";
+            oldMode.integer = 3;
+            entries.push_back(oldMode);
+        }
+    }
+    ZendelHost::Archive aged;
+    aged.assign(std::move(entries));
+    aged.startReading();
+    auto* old = gcoInstanceAs<pgmMoveLimiter>(spawn(*level, "old", "MoveLimiter"));
+    old->serialize(aged);
+    EXPECT_EQ(old->getBlockMode(), pliEMoveLimiterBlockMode_PHYSIC);
+    EXPECT_EQ(old->getAreaShape().z, 20.0f);
 }
 
 // The ways hold their definition's markers in order, found first by type;

@@ -25,6 +25,7 @@
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoTriggerFight.h"
 #include "Play/PlayGame/pgmGCoTriggerSpawn.h"
+#include "Play/PlayGame/pgmMoveLimiter.h"
 #include "Play/PlayScript/pscScriptManager.h"
 
 namespace ZendelGame
@@ -58,6 +59,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcCrossObject::s_classDefinition,
     &pgmWaypoint::s_classDefinition,
     &pgmGAcWaypointPath::s_classDefinition,
+    &pgmMoveLimiter::s_classDefinition,
     &pgmGAcSpawn::s_classDefinition,
     &pgmGAcSquad::s_classDefinition,
     &pgmGAcSpawnCharacter::s_classDefinition,

@@ -98,6 +98,15 @@ constexpr const char* kInteractiveActorsSource = R"({
           { "type": "CROSS_START", "node": "ROOT", "translation": [100.0, 0.0, 0.0] },
           { "type": "CROSS_END", "node": "ROOT", "translation": [-100.0, 0.0, 0.0] }
         ] }
+      },
+      "Hatch": {
+        "$type": "interactiveCrossObject", "startStance": "NORMAL",
+        "animation": { "animSetFilename": "none", "animTreeId": "hatch" },
+        "wayIn": { "markers": [
+          { "type": "CROSS_START", "node": "ROOT" },
+          { "type": "CROSS_END_COMPANION0", "node": "ROOT", "translation": [0.0, 50.0, 0.0] },
+          { "type": "CROSS_END_COMPANION1", "node": "ROOT", "translation": [0.0, -50.0, 0.0] }
+        ] }
       }
     }
   }
@@ -529,11 +538,15 @@ TEST_F(InteractiveObjectTest, ACrossObjectsWaysDirectionAndController)
     EXPECT_EQ(controller->calls(), (std::vector<std::string>{"direction", "direction", "out", "in"}));
     EXPECT_EQ(controller->current(), ZendelHost::CrossController::Crossing::In);
 
-    // Without companions, or without a cross-object definition, no direction.
-    auto* gateWindow = place<pgmGAcCrossObject>("gateWindow", "CrossObject", "Gate");
-    EXPECT_EQ(gateWindow->getWay(0).getMarkerCount(), 0);
-    const CommonCore::zdVec3 none = gateWindow->computeCrossDirection();
-    EXPECT_EQ(none.x * none.x + none.y * none.y + none.z * none.z, 0.0f);
+    // Without a cross-object definition (no companions either), or with the
+    // companions' middle on START, no direction (never NaN).
+    for (const char* tag : {"Gate", "Hatch"})
+    {
+        SCOPED_TRACE(tag);
+        auto* other = place<pgmGAcCrossObject>(std::string("other") + tag, "CrossObject", tag);
+        const CommonCore::zdVec3 none = other->computeCrossDirection();
+        EXPECT_EQ(none.x * none.x + none.y * none.y + none.z * none.z, 0.0f);
+    }
 }
 
 // The editor's placement check lists what stands across a way's walk from

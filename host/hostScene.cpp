@@ -241,7 +241,7 @@ Zendel::zdiSceneNode Scene::addSceneNode(EngineObject& object, const Vec3& min, 
     if (object.m_node)
         m_nodes.erase(object.m_node);
     Zendel::zdiSceneNode node = m_nextNode++;
-    m_nodes[node] = SceneNode{object.getId(), true, min, max, {}, {}};
+    m_nodes[node] = SceneNode{object.getId(), true, min, max, {}, {}, {}, {}};
     object.m_node = node;
     return node;
 }
@@ -767,7 +767,7 @@ Zendel::zdiSceneNode Scene::attachModel(Zendel::zdiHandle object, const char* co
     if (!o)
         return 0;
     Zendel::zdiSceneNode node = m_nextNode++;
-    m_nodes[node] = SceneNode{o->getId(), true, {}, {}, {}, {}};
+    m_nodes[node] = SceneNode{o->getId(), true, {}, {}, {}, {}, {}, {}};
     SceneModel model;
     model.object = o->getId();
     model.persistent = persistent;
@@ -959,5 +959,33 @@ Zendel::zdiCrossController* Scene::getCrossController(Zendel::zdiHandle subObjec
 CrossController* Scene::crossControllerOf(EngineObject& object)
 {
     return static_cast<CrossController*>(getCrossController(object.getSubObject(kCrossControllerKind)));
+}
+} // namespace ZendelHost
+
+namespace ZendelHost
+{
+uint32_t Scene::getNodeResources(Zendel::zdiSceneNode node, int32_t list, const char* const** names)
+{
+    auto found = m_nodes.find(node);
+    if (names)
+        *names = nullptr;
+    if (found == m_nodes.end() || list < 0 || list > 1)
+        return 0;
+    const std::vector<const char*>& out = found->second.resourceNames[size_t(list)];
+    if (names)
+        *names = out.data();
+    return uint32_t(out.size());
+}
+
+void Scene::setNodeResources(Zendel::zdiSceneNode node, int32_t list, std::vector<std::string> files)
+{
+    auto found = m_nodes.find(node);
+    if (found == m_nodes.end() || list < 0 || list > 1)
+        return;
+    SceneNode& record = found->second;
+    record.resources[size_t(list)] = std::move(files);
+    record.resourceNames[size_t(list)].clear();
+    for (const std::string& file : record.resources[size_t(list)])
+        record.resourceNames[size_t(list)].push_back(file.c_str());
 }
 } // namespace ZendelHost

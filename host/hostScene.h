@@ -284,6 +284,9 @@ struct SceneNode
     // A bone's name and its offset in the object's space (empty for a plain node).
     std::string bone;
     Vec3 boneOffset{0.0f, 0.0f, 0.0f};
+    // The files the node needs streamed in, in two lists (getNodeResources).
+    std::array<std::vector<std::string>, 2> resources;
+    std::array<std::vector<const char*>, 2> resourceNames;
 };
 
 // A scene model built from part files for an object (attachModel).
@@ -513,6 +516,9 @@ public:
     // A child object of that name below the object, with a streaming target
     // as its sub-object.
     Zendel::zdiHandle createTriggerTarget(Zendel::zdiHandle object, const char* name) override;
+    uint32_t getNodeResources(Zendel::zdiSceneNode node, int32_t list, const char* const** names) override;
+    // Gives a node's list (0 or 1) its resource files.
+    void setNodeResources(Zendel::zdiSceneNode node, int32_t list, std::vector<std::string> files);
     Zendel::zdiHandle createCrossController(Zendel::zdiHandle object) override;
     Zendel::zdiCrossController* getCrossController(Zendel::zdiHandle subObject) override;
     static constexpr int32_t kCrossControllerKind = 19;

@@ -144,6 +144,12 @@ public:
     // makes the streaming volumes it enters load); 0 for an unknown object.
     virtual zdiHandle createTriggerTarget(zdiHandle object, const char* name) = 0;
 
+    // --- what a scene node needs streamed in
+    // The resource files of one of a node's two lists (0 its model's, 1 its
+    // other files); their count, with names pointing at them (valid until
+    // the node changes). 0 for an unknown node or list.
+    virtual uint32_t getNodeResources(zdiSceneNode node, int32_t list, const char* const** names) = 0;
+
     // --- crossing objects
     // Gives the object of the handle a cross controller, attached as its
     // sub-object of kind 19 (the one it has when it has one); the sub-object's

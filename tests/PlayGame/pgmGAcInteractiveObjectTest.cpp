@@ -261,12 +261,22 @@ TEST_F(InteractiveObjectTest, TheCollisionBoxesAreBodiesTheHostCarries)
     EXPECT_TRUE(physics.boxBodiesOf(leverId).empty());
 }
 
-// The streamed resources give the object its animation set and tree; when
-// they leave, the animations go.
+// The object streams what its scene node lists; the streamed resources
+// give it its animation set and tree; when they leave, the animations go.
 TEST_F(InteractiveObjectTest, ResourcesBuildAndReleaseTheAnimations)
 {
     ASSERT_TRUE(host.animation().catalogue().loadText(kLeverAnimations, "lever.json"));
     auto* lever = place<pgmGAcInteractiveObject>("lever", "InteractiveObject", "Lever");
+    scene().setNodeResources(lever->getSceneNode(), 0, {"objects/lever/lever.mdl"});
+    scene().setNodeResources(lever->getSceneNode(), 1, {"objects/lever/lever.zas", "objects/lever/lever.pgz"});
+    lever->registerStreamingResources();
+    std::vector<std::string> requested;
+    for (const auto& [handle, name] : host.resources().requests())
+        requested.push_back(name);
+    EXPECT_EQ(requested, (std::vector<std::string>{"objects/lever/lever.mdl", "objects/lever/lever.zas",
+                                                   "objects/lever/lever.pgz"}));
+    EXPECT_EQ(lever->getResources().getHandles().getCount(), 3);
+
     EXPECT_FALSE(lever->areResourcesLoaded());
     lever->getResources().onLoaded();
     EXPECT_TRUE(lever->areResourcesLoaded());

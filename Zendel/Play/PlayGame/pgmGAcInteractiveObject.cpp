@@ -12,6 +12,7 @@
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
@@ -174,8 +175,18 @@ void pgmGAcInteractiveObject::collectResources(CommonCore::zdResourceHandler& ha
 
 void pgmGAcInteractiveObject::registerStreamingResources()
 {
+    // What the engine object's scene node shows (its two lists), then the
+    // files of the interactions.
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    if (const Zendel::zdiSceneNode node = scene ? getSceneNode() : 0)
+        for (int32_t list = 0; list < 2; ++list)
+        {
+            const char* const* names = nullptr;
+            const uint32_t count = scene->getNodeResources(node, list, &names);
+            for (uint32_t i = 0; names && i < count; ++i)
+                m_resources.addResource(names[i]);
+        }
     gcoStreamingItemProxy proxy(&m_resources);
-    collectResources(proxy);
     if (m_interactionController)
         m_interactionController->collectResources(proxy);
 }

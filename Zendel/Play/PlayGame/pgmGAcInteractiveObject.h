@@ -73,8 +73,8 @@ public:
     // The files of the definition (animations included) when there is a tag.
     void collectResources(CommonCore::zdResourceHandler& handler) override;
     bool applyResources() override { return true; }
-    // Registers the definition's files and the interactions' files on the
-    // streaming item.
+    // Registers the files of the engine object's scene node (both of its
+    // lists) and the interactions' files on the streaming item.
     void registerStreamingResources() override;
     // The streaming item, then the interaction controller's.
     void collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items) override;

@@ -476,3 +476,33 @@ void AnimationService::advance(Zendel::zdiEngineId id, ObjectState& s, double st
     }
 }
 } // namespace ZendelHost
+
+namespace ZendelHost
+{
+bool AnimationService::createAnimationController(Zendel::zdiEngineObject* object, const char* animSetFile,
+                                                 const char* treeId, int32_t)
+{
+    if (!object || !animSetFile || !*animSetFile)
+        return false;
+    m_controllerCalls.push_back(std::string("create ") + animSetFile);
+    if (!bindObject(object->getId(), animSetFile))
+        return false;
+    m_trees[object->getId()] = treeId ? treeId : "";
+    return true;
+}
+
+void AnimationService::releaseObjectAnimations(Zendel::zdiEngineObject* object)
+{
+    if (!object)
+        return;
+    m_controllerCalls.push_back("release");
+    bindObject(object->getId(), std::string());
+    m_trees.erase(object->getId());
+}
+
+std::string AnimationService::animationTree(Zendel::zdiEngineId object) const
+{
+    auto it = m_trees.find(object);
+    return it == m_trees.end() ? std::string() : it->second;
+}
+} // namespace ZendelHost

@@ -125,6 +125,17 @@ public:
     float getAnimationWeight(Zendel::zdiEngineObject* object, int32_t handle) override;
     void refreshObject(Zendel::zdiEngineObject* object) override;
     void setWorldSuspended(Zendel::zdiHandle worldRoot, bool suspended) override;
+    // bindObject with the set file (the tree and the flag are kept for
+    // tests); false for an empty name or one the catalogue lacks.
+    bool createAnimationController(Zendel::zdiEngineObject* object, const char* animSetFile, const char* treeId,
+                                   int32_t flag) override;
+    // bindObject with no file.
+    void releaseObjectAnimations(Zendel::zdiEngineObject* object) override;
+    // The animation tree last given to the object's controller ("" when none).
+    std::string animationTree(Zendel::zdiEngineId object) const;
+    // Controllers made and animations released, in call order ("create
+    // <file>", "release").
+    const std::vector<std::string>& controllerCalls() const { return m_controllerCalls; }
 
 private:
     struct Instance
@@ -182,6 +193,8 @@ private:
     std::function<void(Zendel::zdiEngineId, const ZendelGame::gcoGameEvent&)> m_sink;
     std::vector<Event> m_events;
     std::vector<std::string> m_refusals;
+    std::map<Zendel::zdiEngineId, std::string> m_trees;
+    std::vector<std::string> m_controllerCalls;
     std::set<Zendel::zdiHandle> m_suspended;
     std::vector<std::pair<Zendel::zdiHandle, bool>> m_calls;
 };

@@ -1,7 +1,9 @@
 #include "hostLevel.h"
 
+#include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/ginGameInterface.h"
+#include "hostArchive.h"
 #include "hostZendel.h"
 
 #include <nlohmann/json.hpp>
@@ -14,7 +16,36 @@ namespace ZendelHost
 {
 namespace
 {
-using Json = nlohmann::json;
+// Kept in file order: design values are read in the order they are written.
+using Json = nlohmann::ordered_json;
+
+// The design values of a level object as the archive its design data is read
+// from: texts, whole numbers and flags as integers, other numbers as floats.
+std::vector<Archive::Entry> designEntries(const Json& design)
+{
+    std::vector<Archive::Entry> entries;
+    for (const auto& [key, value] : design.items())
+    {
+        Archive::Entry entry;
+        entry.key = key;
+        if (value.is_string())
+        {
+            entry.valueKind = Archive::ValueKind::Text;
+            entry.text = value.get<std::string>();
+        }
+        else if (value.is_boolean())
+            entry.integer = value.get<bool>() ? 1 : 0;
+        else if (value.is_number_integer())
+            entry.integer = value.get<int64_t>();
+        else
+        {
+            entry.valueKind = Archive::ValueKind::Float;
+            entry.real = value.get<float>();
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
 
 bool readVec3(const Json& object, const char* key, Vec3& out, std::string& why)
 {
@@ -207,6 +238,15 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
                     return fail(where + " (" + name + "): parameter \"" + key +
                                 "\" must be a text, a number or [x, y, z]");
         }
+        if (o.contains("design"))
+        {
+            if (!o["design"].is_object() || !o.contains("gameClass"))
+                return fail(where + " (" + name + "): \"design\" must be an object, on an object with a game class");
+            for (const auto& [key, value] : o["design"].items())
+                if (!value.is_string() && !value.is_number() && !value.is_boolean())
+                    return fail(where + " (" + name + "): design value \"" + key +
+                                "\" must be a text, a number or a flag");
+        }
         if (o.contains("components"))
         {
             if (!o["components"].is_array() || (!o.contains("gameClass") && !o["components"].empty()))
@@ -305,6 +345,13 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
                     return fail(why);
                 }
             }
+        if (o.contains("design"))
+        {
+            Archive design;
+            design.assign(designEntries(o["design"]));
+            design.startReading();
+            game.serializeObject(actor, &design);
+        }
         game.initActorComponents(actor);
         game.activateActor(actor);
     }

@@ -16,6 +16,7 @@
 //         "rotation": [0, 0, 0],                  rotation (degrees) and
 //         "scale": [1, 1, 1],                     scale
 //         "parameters": {"GameActorDefinition": "Barrel", "Mass": 2.5},
+//         "design": {"tag": "OrcChest"},         optional: design data
 //         "components": ["Inventory"]             optional: component classes
 //       }
 //     ],
@@ -33,7 +34,12 @@
 // of PhysicsService::kMaterialNames, "stone" when not given). It goes to the world's physics
 // once the level has loaded; unloading the world removes it.
 //
-// Parameters are texts, numbers (floats) or [x, y, z]. A listed component
+// Parameters are texts, numbers (floats) or [x, y, z]. Design values (texts,
+// numbers, flags) are the actor's design data, handed to the game's
+// serializeObject as a flat archive before the actor makes its components;
+// the archive is read forward, so they are written in the order the class
+// reads them (its own section's version key and fields first, then its
+// bases'). A listed component
 // gets its engine object below the actor's ("<class>_(<actor label>)") and
 // its game component; components the actor makes itself from a definition
 // get their engine objects on demand while the level loads.

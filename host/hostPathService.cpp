@@ -452,3 +452,56 @@ void PathService::endFrame()
         answer(r);
 }
 } // namespace ZendelHost
+
+namespace ZendelHost
+{
+Zendel::zdiPathHandle PathService::createPathNode(Zendel::zdiHandle object, const char* name, const float transform[16],
+                                                  const float minimum[3], const float maximum[3])
+{
+    if (!object || !name || !*name || !transform || !minimum || !maximum)
+        return 0;
+    PathNode node;
+    node.object = object;
+    node.name = name;
+    for (int i = 0; i < 16; ++i)
+        node.transform[size_t(i)] = transform[i];
+    for (int i = 0; i < 3; ++i)
+    {
+        if (!(maximum[i] > minimum[i]))
+            return 0;
+        node.minimum[size_t(i)] = minimum[i];
+        node.maximum[size_t(i)] = maximum[i];
+    }
+    // A node made again under its name replaces the old one.
+    for (auto it = m_pathNodes.begin(); it != m_pathNodes.end(); ++it)
+        if (it->second.object == object && it->second.name == node.name)
+        {
+            m_pathNodes.erase(it);
+            break;
+        }
+    const Zendel::zdiPathHandle handle = m_nextPathNode++;
+    m_pathNodes[handle] = std::move(node);
+    return handle;
+}
+
+const char* PathService::getPathNodeName(Zendel::zdiPathHandle node)
+{
+    auto it = m_pathNodes.find(node);
+    return it == m_pathNodes.end() ? nullptr : it->second.name.c_str();
+}
+
+void PathService::setPathNodePassable(Zendel::zdiHandle object, const char* name, bool passable)
+{
+    for (auto& [handle, node] : m_pathNodes)
+        if (node.object == object && name && node.name == name)
+            node.passable = passable;
+}
+
+const PathService::PathNode* PathService::pathNode(const std::string& name) const
+{
+    for (const auto& [handle, node] : m_pathNodes)
+        if (node.name == name)
+            return &node;
+    return nullptr;
+}
+} // namespace ZendelHost

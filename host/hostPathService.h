@@ -25,6 +25,7 @@
 #include "Interfaces/zdiPathService.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -106,6 +107,23 @@ public:
     void startRefresh(Zendel::zdiEngineId object, Zendel::zdiPathHandle handle, const float goal[3], uint32_t fixedMask,
                       uint32_t requestMask, float maxDistance, bool detail, uint32_t words[2]) override;
     int32_t pollRefresh(const uint32_t words[2], bool wholeRoute) override;
+    // Path nodes are records (routes do not consult them yet): the object,
+    // the name, the box and whether it is passable (false when made).
+    Zendel::zdiPathHandle createPathNode(Zendel::zdiHandle object, const char* name, const float transform[16],
+                                         const float minimum[3], const float maximum[3]) override;
+    const char* getPathNodeName(Zendel::zdiPathHandle node) override;
+    void setPathNodePassable(Zendel::zdiHandle object, const char* name, bool passable) override;
+    struct PathNode
+    {
+        Zendel::zdiHandle object;
+        std::string name;
+        std::array<float, 16> transform;
+        Point minimum;
+        Point maximum;
+        bool passable = false;
+    };
+    // The node of that name, or null.
+    const PathNode* pathNode(const std::string& name) const;
 
 private:
     struct NavMesh;
@@ -143,6 +161,8 @@ private:
     std::vector<Query> m_queries; // in the order asked
     std::vector<Refresh> m_refreshes;
     std::vector<Zendel::zdiPathQuery> m_asked;
+    std::map<Zendel::zdiPathHandle, PathNode> m_pathNodes;
+    Zendel::zdiPathHandle m_nextPathNode = 0x78000000;
     Zendel::zdiPathHandle m_nextHandle = 1;
     uint32_t m_nextRefresh = 1;
     int m_meshBuilds = 0;

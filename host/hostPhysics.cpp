@@ -1043,6 +1043,13 @@ void PhysicsService::move(Zendel::zdiBodyHandle body, float x, float y, float z,
 
 void PhysicsService::setCollisionGroup(Zendel::zdiBodyHandle body, int32_t group)
 {
+    // A box body's kind is its collision group.
+    if (auto box = m_boxBodies.find(body); box != m_boxBodies.end())
+    {
+        if (group >= 0 && group <= 31)
+            box->second.kind = group;
+        return;
+    }
     WorldPhysics* physics = nullptr;
     CharacterBody* c = m_impl->character(body, &physics);
     if (!c || !c->driven || group < 0 || group > 31)
@@ -1054,6 +1061,8 @@ void PhysicsService::setCollisionGroup(Zendel::zdiBodyHandle body, int32_t group
 
 int32_t PhysicsService::getCollisionGroup(Zendel::zdiBodyHandle body)
 {
+    if (auto box = m_boxBodies.find(body); box != m_boxBodies.end())
+        return box->second.kind;
     const CharacterBody* c = m_impl->character(body);
     return c && c->driven ? c->groupNumber : -1;
 }
@@ -1162,5 +1171,93 @@ bool PhysicsService::bodyState(Zendel::zdiBodyHandle body, BodyState& state) con
         return false;
     state = {c->pushable, c->enabled, c->repulsion, c->lastMask, c->moves, c->active, c->ragdollFile, c->ragdollActive};
     return true;
+}
+} // namespace ZendelHost
+
+namespace ZendelHost
+{
+void PhysicsService::placeBoxBody(BoxBody& box)
+{
+    float objectMatrix[16];
+    box.object->getWorldMatrix(objectMatrix);
+    // Row vectors: the box's local pose carried by the object's world matrix.
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+        {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k)
+                sum += box.local[size_t(row * 4 + k)] * objectMatrix[k * 4 + column];
+            box.world[size_t(row * 4 + column)] = sum;
+        }
+    ++box.refreshes;
+}
+
+Zendel::zdiBodyHandle PhysicsService::createBoxBody(const Zendel::zdiBoxBodyDescription& description)
+{
+    if (!description.object || !description.object->getWorld())
+        return 0;
+    BoxBody box{};
+    for (int i = 0; i < 3; ++i)
+    {
+        if (!(description.dimensions[i] > 0.0f))
+            return 0;
+        box.halfExtent[size_t(i)] = description.dimensions[i] * 0.5f;
+    }
+    std::copy(description.localMatrix, description.localMatrix + 16, box.local.begin());
+    box.kind = description.kind;
+    box.object = description.object;
+    box.objectId = description.object->getId();
+    box.enabled = description.enabled;
+    placeBoxBody(box);
+    box.refreshes = 0;
+    const Zendel::zdiBodyHandle handle = m_nextBoxBody++;
+    m_boxBodies[handle] = box;
+    return handle;
+}
+
+void PhysicsService::destroyBoxBody(Zendel::zdiBodyHandle body) { m_boxBodies.erase(body); }
+
+void PhysicsService::refreshBody(Zendel::zdiBodyHandle body)
+{
+    auto it = m_boxBodies.find(body);
+    if (it != m_boxBodies.end())
+        placeBoxBody(it->second);
+}
+
+bool PhysicsService::getBodyExtent(Zendel::zdiBodyHandle body, float halfExtent[3])
+{
+    auto it = m_boxBodies.find(body);
+    for (int i = 0; i < 3; ++i)
+        halfExtent[i] = it == m_boxBodies.end() ? 0.0f : it->second.halfExtent[size_t(i)];
+    return it != m_boxBodies.end();
+}
+
+bool PhysicsService::getBodyTransform(Zendel::zdiBodyHandle body, float matrix[16])
+{
+    auto it = m_boxBodies.find(body);
+    for (int i = 0; i < 16; ++i)
+        matrix[i] = it == m_boxBodies.end() ? (i % 5 == 0 ? 1.0f : 0.0f) : it->second.world[size_t(i)];
+    return it != m_boxBodies.end();
+}
+
+int32_t PhysicsService::getBodyShapeKind(Zendel::zdiBodyHandle body)
+{
+    auto it = m_boxBodies.find(body);
+    return it == m_boxBodies.end() ? -1 : it->second.kind;
+}
+
+const PhysicsService::BoxBody* PhysicsService::boxBody(Zendel::zdiBodyHandle body) const
+{
+    auto it = m_boxBodies.find(body);
+    return it == m_boxBodies.end() ? nullptr : &it->second;
+}
+
+std::vector<Zendel::zdiBodyHandle> PhysicsService::boxBodiesOf(Zendel::zdiEngineId object) const
+{
+    std::vector<Zendel::zdiBodyHandle> out;
+    for (const auto& [handle, box] : m_boxBodies)
+        if (box.objectId == object)
+            out.push_back(handle);
+    return out;
 }
 } // namespace ZendelHost

@@ -244,6 +244,32 @@ public:
     };
     bool bodyState(Zendel::zdiBodyHandle body, BodyState& state) const;
 
+    // --- static boxes carried by engine objects (zdiRigidBodyService): kept
+    // as records placed at their object when made and when refreshed; they
+    // take no part in the collision queries. Handles come from their own
+    // range (0x70000000 on).
+    Zendel::zdiBodyHandle createBoxBody(const Zendel::zdiBoxBodyDescription& description) override;
+    void destroyBoxBody(Zendel::zdiBodyHandle body) override;
+    void refreshBody(Zendel::zdiBodyHandle body) override;
+    bool getBodyExtent(Zendel::zdiBodyHandle body, float halfExtent[3]) override;
+    bool getBodyTransform(Zendel::zdiBodyHandle body, float matrix[16]) override;
+    int32_t getBodyShapeKind(Zendel::zdiBodyHandle body) override;
+    struct BoxBody
+    {
+        std::array<float, 16> local;
+        Vector halfExtent;
+        int32_t kind;
+        Zendel::zdiEngineObject* object;
+        Zendel::zdiEngineId objectId;
+        bool enabled;
+        std::array<float, 16> world; // where the last placement put it
+        int refreshes = 0;
+    };
+    // The box of a handle, or null.
+    const BoxBody* boxBody(Zendel::zdiBodyHandle body) const;
+    // The boxes an engine object carries, in creation order.
+    std::vector<Zendel::zdiBodyHandle> boxBodiesOf(Zendel::zdiEngineId object) const;
+
 private:
     struct Impl;
 
@@ -287,5 +313,8 @@ private:
     int m_worldSyncs = 0;
     Ticket m_nextTicket = 1;
     std::vector<Query> m_queries;
+    std::map<Zendel::zdiBodyHandle, BoxBody> m_boxBodies;
+    Zendel::zdiBodyHandle m_nextBoxBody = 0x70000000;
+    void placeBoxBody(BoxBody& box);
 };
 } // namespace ZendelHost

@@ -241,7 +241,7 @@ Zendel::zdiSceneNode Scene::addSceneNode(EngineObject& object, const Vec3& min, 
     if (object.m_node)
         m_nodes.erase(object.m_node);
     Zendel::zdiSceneNode node = m_nextNode++;
-    m_nodes[node] = SceneNode{object.getId(), true, min, max, {}, {}};
+    m_nodes[node] = SceneNode{object.getId(), true, min, max, {}, {}, {}, {}};
     object.m_node = node;
     return node;
 }
@@ -776,7 +776,7 @@ Zendel::zdiSceneNode Scene::attachModel(Zendel::zdiHandle object, const char* co
     if (!o)
         return 0;
     Zendel::zdiSceneNode node = m_nextNode++;
-    m_nodes[node] = SceneNode{o->getId(), true, {}, {}, {}, {}};
+    m_nodes[node] = SceneNode{o->getId(), true, {}, {}, {}, {}, {}, {}};
     SceneModel model;
     model.object = o->getId();
     model.persistent = persistent;
@@ -941,5 +941,60 @@ Zendel::zdiHandle Scene::createTriggerTarget(Zendel::zdiHandle object, const cha
     EngineObject& target = createObject(carrier->world(), name ? name : "", carrier);
     addStreamingTarget(target);
     return target.getHandle();
+}
+} // namespace ZendelHost
+
+namespace ZendelHost
+{
+Zendel::zdiHandle Scene::createCrossController(Zendel::zdiHandle handle)
+{
+    EngineObject* object = objectByHandle(handle);
+    if (!object)
+        return 0;
+    if (CrossController* existing = crossControllerOf(*object))
+        return existing->handle();
+    const Zendel::zdiHandle subObject = m_nextHandle++;
+    object->setSubObject(kCrossControllerKind, subObject);
+    m_crossControllers[subObject] = std::make_unique<CrossController>(subObject);
+    return subObject;
+}
+
+Zendel::zdiCrossController* Scene::getCrossController(Zendel::zdiHandle subObject)
+{
+    auto found = m_crossControllers.find(subObject);
+    return found == m_crossControllers.end() ? nullptr : found->second.get();
+}
+
+CrossController* Scene::crossControllerOf(EngineObject& object)
+{
+    return static_cast<CrossController*>(getCrossController(object.getSubObject(kCrossControllerKind)));
+}
+} // namespace ZendelHost
+
+namespace ZendelHost
+{
+uint32_t Scene::getNodeResources(Zendel::zdiSceneNode node, int32_t list, const char* const** names)
+{
+    auto found = m_nodes.find(node);
+    if (names)
+        *names = nullptr;
+    if (found == m_nodes.end() || list < 0 || list > 1)
+        return 0;
+    const std::vector<const char*>& out = found->second.resourceNames[size_t(list)];
+    if (names)
+        *names = out.data();
+    return uint32_t(out.size());
+}
+
+void Scene::setNodeResources(Zendel::zdiSceneNode node, int32_t list, std::vector<std::string> files)
+{
+    auto found = m_nodes.find(node);
+    if (found == m_nodes.end() || list < 0 || list > 1)
+        return;
+    SceneNode& record = found->second;
+    record.resources[size_t(list)] = std::move(files);
+    record.resourceNames[size_t(list)].clear();
+    for (const std::string& file : record.resources[size_t(list)])
+        record.resourceNames[size_t(list)].push_back(file.c_str());
 }
 } // namespace ZendelHost

@@ -16,6 +16,7 @@
 #include "Interfaces/zdiEngineComponent.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiCrossController.h"
 #include "Interfaces/zdiStreamingTarget.h"
 #include "Interfaces/zdiTriggerVolume.h"
 #include "Interfaces/zdiWorld.h"
@@ -283,6 +284,9 @@ struct SceneNode
     // A bone's name and its offset in the object's space (empty for a plain node).
     std::string bone;
     Vec3 boneOffset{0.0f, 0.0f, 0.0f};
+    // The files the node needs streamed in, in two lists (getNodeResources).
+    std::array<std::vector<std::string>, 2> resources;
+    std::array<std::vector<const char*>, 2> resourceNames;
 };
 
 // A scene model built from part files for an object (attachModel).
@@ -338,6 +342,62 @@ struct ModelAttachment
     Zendel::zdiSceneNode attachedTo = 0;
     std::string bone;
     std::array<float, 16> local{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+};
+
+// The engine part of a crossing object: it keeps the direction it was
+// given and plays the crossings it is asked for, one at a time. A crossing
+// started while another plays replaces it; `finishCrossing` (the end of the
+// engine's animation) leaves it idle. Every call is logged in order.
+class CrossController final : public Zendel::zdiCrossController
+{
+public:
+    enum class Crossing
+    {
+        None,
+        In,
+        Out,
+    };
+    explicit CrossController(Zendel::zdiHandle handle) : m_handle(handle) {}
+
+    void crossIn() override { start(Crossing::In); }
+    void crossOut() override { start(Crossing::Out); }
+    void setDirection(float x, float y, float z, float w) override
+    {
+        m_direction = {x, y, z, w};
+        m_calls.push_back("direction");
+    }
+
+    Zendel::zdiHandle handle() const { return m_handle; }
+    const std::array<float, 4>& direction() const { return m_direction; }
+    Crossing current() const { return m_current; }
+    // Crossings started so far by way.
+    int crossingsIn() const { return m_in; }
+    int crossingsOut() const { return m_out; }
+    // The crossing that plays ends; false when none played.
+    bool finishCrossing()
+    {
+        if (m_current == Crossing::None)
+            return false;
+        m_current = Crossing::None;
+        return true;
+    }
+    // "in", "out" and "direction", in call order.
+    const std::vector<std::string>& calls() const { return m_calls; }
+
+private:
+    void start(Crossing crossing)
+    {
+        m_current = crossing;
+        ++(crossing == Crossing::In ? m_in : m_out);
+        m_calls.push_back(crossing == Crossing::In ? "in" : "out");
+    }
+
+    Zendel::zdiHandle m_handle;
+    std::array<float, 4> m_direction{};
+    Crossing m_current = Crossing::None;
+    int m_in = 0;
+    int m_out = 0;
+    std::vector<std::string> m_calls;
 };
 
 class Scene final : public Zendel::zdiSceneService
@@ -460,6 +520,14 @@ public:
     // A child object of that name below the object, with a streaming target
     // as its sub-object.
     Zendel::zdiHandle createTriggerTarget(Zendel::zdiHandle object, const char* name) override;
+    uint32_t getNodeResources(Zendel::zdiSceneNode node, int32_t list, const char* const** names) override;
+    // Gives a node's list (0 or 1) its resource files.
+    void setNodeResources(Zendel::zdiSceneNode node, int32_t list, std::vector<std::string> files);
+    Zendel::zdiHandle createCrossController(Zendel::zdiHandle object) override;
+    Zendel::zdiCrossController* getCrossController(Zendel::zdiHandle subObject) override;
+    static constexpr int32_t kCrossControllerKind = 19;
+    // The cross controller the object carries, or null.
+    CrossController* crossControllerOf(EngineObject& object);
     // The engine objects made by createGameObject and duplicateObject, in call order.
     const std::vector<Zendel::zdiEngineId>& createdObjects() const { return m_created; }
 
@@ -470,6 +538,7 @@ public:
 
 private:
     std::map<Zendel::zdiHandle, std::unique_ptr<StreamingTarget>> m_streamingTargets;
+    std::map<Zendel::zdiHandle, std::unique_ptr<CrossController>> m_crossControllers;
     EngineObject* findPath(EngineObject& from, const std::string& path);
     void collectSubtree(EngineObject& object, std::vector<EngineObject*>& out);
     void destroyObjects(std::vector<EngineObject*> doomed);

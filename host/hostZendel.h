@@ -179,6 +179,7 @@ public:
     void setRunningAsGame(bool game) { m_runningAsGame = game; }
     void setEditorPlaying(bool playing) { m_editorPlaying = playing; }
     void setDebugEventsEnabled(bool enabled) { m_debugEvents = enabled; }
+    void setPauseRequested(bool paused) { m_pauseRequested = paused; }
 
     // --- clock
     void setTime(double seconds) { m_time = seconds; }
@@ -288,6 +289,7 @@ public:
     bool isRunningAsGame() override { return m_runningAsGame; }
     bool isEditorPlaying() override { return m_editorPlaying; }
     bool isDebugEventsEnabled() override { return m_debugEvents; }
+    bool isPauseRequested() override { return m_pauseRequested; }
     Zendel::zdiWorld* getCurrentWorld() override { return m_scene.currentWorld(); }
     const double* getTime() override { return &m_time; }
     void postEvent(const ZendelGame::gcoGameEvent* event) override;
@@ -378,6 +380,7 @@ private:
     bool m_runningAsGame = true;
     bool m_editorPlaying = false;
     bool m_debugEvents = false;
+    bool m_pauseRequested = false;
     double m_time = 0.0;
     uint32_t m_randomSeed = kDefaultRandomSeed;
     std::vector<ZendelGame::gcoGameEvent> m_events;

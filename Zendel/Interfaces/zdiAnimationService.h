@@ -158,6 +158,15 @@ public:
     // reports nothing and moves nothing.
     virtual void setWorldSuspended(zdiHandle worldRoot, bool suspended) = 0;
 
+    // --- animated objects that are not characters (doors, chests)
+    // Gives the object the animation set file and animation tree (flag: the
+    // engine's); what it played before is stopped. False when the host makes
+    // no controller (no object, no file, a file it does not know).
+    virtual bool createAnimationController(zdiEngineObject* object, const char* animSetFile, const char* treeId,
+                                           int32_t flag) = 0;
+    // Stops what the object plays and takes its animation set away.
+    virtual void releaseObjectAnimations(zdiEngineObject* object) = 0;
+
 protected:
     ~zdiAnimationService() = default;
 };

@@ -72,6 +72,20 @@ public:
                               uint32_t requestMask, float maxDistance, bool detail, uint32_t words[2]) = 0;
     virtual int32_t pollRefresh(const uint32_t words[2], bool wholeRoute) = 0;
 
+    // --- path nodes: boxes of the navigation that routes pass through while
+    // passable and go around while not (a door's opening)
+    // Creates the node `name` for the object of the handle, a box from
+    // minimum to maximum in the frame of the transform (16 floats,
+    // row-major); its handle, 0 when the host makes none (an unknown object,
+    // an empty name, a box without volume).
+    virtual zdiPathHandle createPathNode(zdiHandle object, const char* name, const float transform[16],
+                                         const float minimum[3], const float maximum[3]) = 0;
+    // The name of a node the host made, or null.
+    virtual const char* getPathNodeName(zdiPathHandle node) = 0;
+    // Opens or closes the node `name` of the object of the handle; nothing
+    // when it has none of that name.
+    virtual void setPathNodePassable(zdiHandle object, const char* name, bool passable) = 0;
+
 protected:
     ~zdiPathService() = default;
 };

@@ -18,6 +18,19 @@ class zdiWorld;
 
 using zdiBodyHandle = uint32_t;
 
+// A static box that an engine object carries (the gameplay or camera volume
+// of an interactive object): its pose relative to the object (rows 0-2 the
+// rotation, row 3 the centre), its full dimensions, and its kind (the
+// engine's collision kind of the box: 6 gameplay, 15 camera).
+struct zdiBoxBodyDescription
+{
+    float localMatrix[16];
+    float dimensions[3];
+    int32_t kind;
+    zdiEngineObject* object;
+    bool enabled;
+};
+
 // The contacts of a move: something beside, above and below the capsule.
 enum zdiBodyContact : int32_t
 {
@@ -71,6 +84,22 @@ public:
     virtual void setRagdollActive(zdiBodyHandle body, bool active) = 0;
     // Every body of the world placed where its engine object stands now.
     virtual void syncWorld(zdiWorld* world) = 0;
+
+    // --- static boxes carried by engine objects (their kind is their
+    // collision group: setCollisionGroup and getCollisionGroup reach it)
+    // A box placed where its object stands now; 0 when the host makes none
+    // (no object or world, a dimension not above 0).
+    virtual zdiBodyHandle createBoxBody(const zdiBoxBodyDescription& description) = 0;
+    virtual void destroyBoxBody(zdiBodyHandle body) = 0;
+    // Places the box where its object stands now.
+    virtual void refreshBody(zdiBodyHandle body) = 0;
+    // The box's half dimensions; false (zeros) for an unknown body.
+    virtual bool getBodyExtent(zdiBodyHandle body, float halfExtent[3]) = 0;
+    // The box's world transform (its local pose carried by its object's);
+    // false (identity) for an unknown body.
+    virtual bool getBodyTransform(zdiBodyHandle body, float matrix[16]) = 0;
+    // The kind the box was made with; -1 for an unknown body.
+    virtual int32_t getBodyShapeKind(zdiBodyHandle body) = 0;
 
 protected:
     ~zdiRigidBodyService() = default;

@@ -17,6 +17,7 @@ class zdiEngineComponent;
 class zdiWorld;
 class zdiTriggerVolume;
 class zdiStreamingTarget;
+class zdiCrossController;
 
 class zdiSceneService
 {
@@ -146,6 +147,20 @@ public:
     // A streaming trigger target of that name attached below the object (it
     // makes the streaming volumes it enters load); 0 for an unknown object.
     virtual zdiHandle createTriggerTarget(zdiHandle object, const char* name) = 0;
+
+    // --- what a scene node needs streamed in
+    // The resource files of one of a node's two lists (0 its model's, 1 its
+    // other files); their count, with names pointing at them (valid until
+    // the node changes). 0 for an unknown node or list.
+    virtual uint32_t getNodeResources(zdiSceneNode node, int32_t list, const char* const** names) = 0;
+
+    // --- crossing objects
+    // Gives the object of the handle a cross controller, attached as its
+    // sub-object of kind 19 (the one it has when it has one); the sub-object's
+    // handle, 0 for an unknown object.
+    virtual zdiHandle createCrossController(zdiHandle object) = 0;
+    // The cross controller of a sub-object handle, or null.
+    virtual zdiCrossController* getCrossController(zdiHandle subObject) = 0;
 
 protected:
     ~zdiSceneService() = default;

@@ -65,6 +65,9 @@ public:
     virtual bool isEditorPlaying() = 0;
     // The debug menu's switch for debug events (test content, debug-only assets).
     virtual bool isDebugEventsEnabled() = 0;
+    // Whether the engine has the game paused (the editor's pause): what the
+    // game changes then must show at once, without blending.
+    virtual bool isPauseRequested() = 0;
 
     // --- world, time and events
     virtual zdiWorld* getCurrentWorld() = 0;

@@ -12,6 +12,7 @@
 #include "Game/GameCore/gcoLibraryManager.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Game/GameLibrary/gliGameComponentClassNameHelper.h"
+#include "Play/PlayGame/pgmGAcCrossObject.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaGameInterface.h"
 #include "hostLevel.h"
@@ -219,6 +220,26 @@ TEST_F(LevelLoaderTest, ALevelGetsItsActorsWithTheComponentsOfTheirDefinitions)
     EXPECT_FLOAT_EQ(brightness, 0.5f);
 }
 
+// An object's design values are its design data, read before it makes its
+// components: a cross object takes its tag and its autosave switch.
+TEST_F(LevelLoaderTest, AnObjectsDesignValuesAreItsDesignData)
+{
+    const char* const level = R"({"objects": [
+      {"name": "Window", "class": "Prop", "gameClass": "CrossObject",
+       "design": {"CrossObjectClassVersion": 2, "AutosaveOnCross": false, "InteractiveObjectClassVersion": 1,
+                  "tag": "NoSuchWindow"}},
+      {"name": "Door", "class": "Prop", "gameClass": "CrossObject"}
+    ]})";
+    ASSERT_TRUE(loader.loadText(host, game_interface, *world, level, "design.json")) << loader.error();
+    auto* window = gcoInstanceAs<pgmGAcCrossObject>(host.scene().find(*world, "Window")->getGameObject());
+    auto* plain = gcoInstanceAs<pgmGAcCrossObject>(host.scene().find(*world, "Door")->getGameObject());
+    ASSERT_TRUE(window && plain);
+    EXPECT_STREQ(window->getTag().c_str(), "NoSuchWindow");
+    EXPECT_FALSE(window->getAutosaveOnCross());
+    EXPECT_TRUE(plain->getTag().isEmpty());
+    EXPECT_TRUE(plain->getAutosaveOnCross());
+}
+
 // The level's static geometry reaches the world's physics: boxes and meshes
 // placed at their positions, carrying the engine object they name.
 TEST_F(LevelLoaderTest, ALevelsCollisionGeometryAnswersTheWorldsQueries)
@@ -311,6 +332,10 @@ TEST_F(LevelLoaderTest, MalformedLevelsAreRefusedWithNothingLeft)
         {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"parameters\": {\"p\": {}}}]}", "parameter \"p\""},
         {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"components\": [\"Inventory\"]}]}", "game class"},
         {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"gameClass\": \"Nobody\"}]}", "no actor class"},
+        {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"gameClass\": \"Chest\", \"design\": 3}]}", "\"design\""},
+        {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"design\": {}}]}", "\"design\""},
+        {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"gameClass\": \"Chest\", \"design\": {\"tag\": []}}]}",
+         "design value \"tag\""},
         {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"gameClass\": \"Inventory\"}]}", "no actor class"},
         {"{\"objects\": [{\"name\": \"B\", \"class\": \"M\", \"gameClass\": \"GameState\"}, {\"name\": \"A\", "
          "\"class\": \"M\", \"gameClass\": \"GameState\", \"components\": [\"Nobody\"]}]}",

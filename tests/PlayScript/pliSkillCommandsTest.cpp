@@ -1,13 +1,18 @@
 // Scripts making characters use skills: the command that has the subject or
-// the target launch a skill by name or purpose at the other party, and the
-// assassination, both queued on the launcher's own skill controller.
+// the target launch a skill by name or purpose at the other party, the
+// crossing of a cross object by one of its ways, and the assassination, all
+// queued on the launcher's own skill controller.
 #include "PlayScript/ScriptWorldFixture.h"
 
+#include "Play/PlayGame/pgmEffectContext.h"
+#include "Play/PlayGame/pgmGAcCrossObject.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
+#include "Play/PlayGame/pgmSkillCross.h"
 #include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliComAction_Assassinate.h"
+#include "Play/PlayLibrary/pliComAction_LaunchCrossSkill.h"
 #include "Play/PlayLibrary/pliComAction_LaunchSkill.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
@@ -38,15 +43,16 @@ protected:
         ScriptWorldTest::TearDown();
     }
 
-    // {id, purpose} of each skill of the library.
-    void loadSkills(const std::vector<std::pair<const char*, int32_t>>& rows)
+    // {id, purpose} of each skill of the library; the skill `crossing`, when
+    // named, is of the crossing kind.
+    void loadSkills(const std::vector<std::pair<const char*, int32_t>>& rows, const std::string& crossing = "")
     {
         auto* skills = m_builder.createArray<pliSkill>(uint32_t(rows.size()));
         for (size_t i = 0; i < rows.size(); ++i)
         {
             skills[i].id_skill.setName(m_builder.text(rows[i].first));
             EXPECT_TRUE(skills[i].name.assign(rows[i].first));
-            skills[i].type = pliLibESkillType_ACTIVE;
+            skills[i].type = crossing == rows[i].first ? pliLibESkillType_CROSS : pliLibESkillType_ACTIVE;
             skills[i].target = pliLibESkillTarget_UNIQUE;
             skills[i].purpose = pliLibESkillPurpose(rows[i].second);
         }
@@ -203,6 +209,105 @@ TEST_F(SkillCommandsTest, LaunchSkillQueuesOnTheChosenLaunchersController)
         EXPECT_EQ(run(command, pliCommandContext(world, pick(each.subject), pick(each.target))), each.result);
         EXPECT_EQ(queued(hero), each.heroQueues);
         EXPECT_EQ(queued(foe), each.foeQueues);
+    }
+}
+
+// The subject is the cross object; the launcher is the object (onSelf) or the
+// target (onTarget), exactly one, and the crossing skill carries the object's
+// way of the command. Unlike LaunchSkill, a skill that is not launched fails
+// the command.
+TEST_F(SkillCommandsTest, LaunchCrossSkillHandsTheObjectsWayToTheCrossingSkill)
+{
+    loadSkills({{"strike", pliLibESkillPurpose_ATTACK_DAMAGE}, {"cross_window", pliLibESkillPurpose_NONE}},
+               "cross_window");
+    enum Who
+    {
+        NOBODY,
+        HERO,
+        WINDOW
+    };
+    const struct
+    {
+        const char* label;
+        const char* name;
+        int32_t way;
+        bool onSelf, onTarget;
+        Who subject, target;
+        bool result;
+        SkillCommandsList heroQueues;
+    } cases[] = {
+        {"the target crosses in",
+         "cross_window",
+         pliLibECrossObjectWay_IN,
+         false,
+         true,
+         WINDOW,
+         HERO,
+         true,
+         {"cross_window>window/64"}},
+        {"the target crosses out",
+         "cross_window",
+         pliLibECrossObjectWay_OUT,
+         false,
+         true,
+         WINDOW,
+         HERO,
+         true,
+         {"cross_window>window/64"}},
+        {"the object has no skill controller",
+         "cross_window",
+         pliLibECrossObjectWay_IN,
+         true,
+         false,
+         WINDOW,
+         HERO,
+         false,
+         {}},
+        {"a skill the library lacks", "jump", pliLibECrossObjectWay_IN, false, true, WINDOW, HERO, false, {}},
+        {"no name", "", pliLibECrossObjectWay_IN, false, true, WINDOW, HERO, false, {}},
+        {"the subject is no cross object",
+         "cross_window",
+         pliLibECrossObjectWay_IN,
+         false,
+         true,
+         HERO,
+         HERO,
+         false,
+         {}},
+        {"both flags", "cross_window", pliLibECrossObjectWay_IN, true, true, WINDOW, HERO, false, {}},
+        {"neither flag", "cross_window", pliLibECrossObjectWay_IN, false, false, WINDOW, HERO, false, {}},
+        {"the target is gone", "cross_window", pliLibECrossObjectWay_IN, false, true, WINDOW, NOBODY, false, {}},
+        {"the subject is gone", "cross_window", pliLibECrossObjectWay_IN, false, true, NOBODY, HERO, false, {}},
+    };
+    int32_t index = 0;
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.label);
+        const std::string suffix = std::to_string(index++);
+        pgmGAcCharacter* hero = fighter("hero" + suffix);
+        auto* window = gcoInstanceAs<pgmGAcCrossObject>(spawn("window" + suffix, "CrossObject"));
+        ASSERT_NE(window, nullptr);
+        m_roles = {{hero, "hero"}, {window, "window"}};
+        auto pick = [&](Who who) -> gcoGameActor*
+        {
+            if (who == HERO)
+                return hero;
+            return who == WINDOW ? static_cast<gcoGameActor*>(window) : nullptr;
+        };
+        auto* command = make<pliComAction_LaunchCrossSkill>();
+        command->skillName.assign(each.name);
+        command->way.m_value = each.way;
+        command->onSelf.m_value = each.onSelf;
+        command->onTarget.m_value = each.onTarget;
+        EXPECT_EQ(run(command, pliCommandContext(world, pick(each.subject), pick(each.target))), each.result);
+        EXPECT_EQ(queued(hero), each.heroQueues);
+        const pgmSkill* skill = pgmGCoSkillController::getFromActor(hero)->getQueuedSkill(0);
+        if (!skill)
+            continue;
+        const pgmSkillCross* cross = gcoInstanceAs<pgmSkillCross>(const_cast<pgmSkill*>(skill));
+        ASSERT_NE(cross, nullptr);
+        EXPECT_EQ(cross->getWay(), &window->getWay(each.way));
+        EXPECT_EQ(pgmEffectContext::findCrossObjectWay(skill->getLaunchContext()), &window->getWay(each.way));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Play/PlayGame/pgmEffectContext.h"
 
+#include "Play/PlayGame/pgmCrossObjectWay.h"
 #include "Play/PlayGame/pgmEffect.h"
 #include "Play/PlayLibrary/pliConditionContext.h"
 
@@ -39,6 +40,21 @@ const void* pgmEffectContext::findLinkedElement(const gcoActionContext& context,
         const gcoActionParam& param = node->getValue();
         if (param.getKind() == pliConditionContext::kElementParam && param.getId() == metadata && param.getValue() != 0)
             return reinterpret_cast<const void*>(param.getValue());
+    }
+    return nullptr;
+}
+
+pgmCrossObjectWay* pgmEffectContext::findCrossObjectWay(const gcoActionContext& context)
+{
+    for (auto* node = context.getParams().getHead(); node; node = node->getNext())
+    {
+        const gcoActionParam& param = node->getValue();
+        if (!param.isKind(gcoActionParam::OBJECT) && !param.isKind(gcoActionParam::REFERENCE))
+            continue;
+        // The id is the object's class record: only a way's is trusted, so
+        // a reference to anything else is never read as an object.
+        if (param.getId() == &pgmCrossObjectWay::s_classDefinition && param.getValue())
+            return reinterpret_cast<pgmCrossObjectWay*>(param.getValue());
     }
     return nullptr;
 }

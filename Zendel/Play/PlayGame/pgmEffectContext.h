@@ -14,6 +14,7 @@
 namespace ZendelGame
 {
 class gcoGameActor;
+class pgmCrossObjectWay;
 class pgmEffect;
 
 struct pgmEffectSource
@@ -63,6 +64,9 @@ public:
     // element parameters: the skill and launcher a skill's step links), or
     // null.
     static const void* findLinkedElement(const gcoActionContext& context, const void* metadata);
+    // The first object parameter (an object or a reference) of the context
+    // that is a crossing object's way, or null.
+    static pgmCrossObjectWay* findCrossObjectWay(const gcoActionContext& context);
 
 private:
     gcoActionContext m_header{nullptr, nullptr, 0};

@@ -5,9 +5,15 @@
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmCrossObjectWay.h"
+#include "Play/PlayGame/pgmEffectContext.h"
+#include "Play/PlayGame/pgmGAcCrossObject.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmMakeDisplacementOrder.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliLibEInteractionMarkerType.h"
 #include "Play/PlayLibrary/pliSkill.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 
@@ -31,7 +37,48 @@ constexpr int32_t kForbiddenStates[] = {
 constexpr int32_t kForbid = 1;
 } // namespace
 
-pgmSkillCross::~pgmSkillCross() { removePushedValues(); }
+pgmSkillCross::pgmSkillCross(const pliSkill* definition, const pliConditionContext& context)
+    : pgmSkill(definition, context), m_way(pgmEffectContext::findCrossObjectWay(context))
+{
+    pgmGAcCrossObject* cross = m_way ? gcoInstanceAs<pgmGAcCrossObject>(m_way->getOwner()) : nullptr;
+    if (cross && cross->addObserver(this))
+        m_autosaveOnCross = cross->getAutosaveOnCross();
+    else
+        m_way = nullptr;
+}
+
+pgmSkillCross::~pgmSkillCross()
+{
+    removePushedValues();
+    if (m_way)
+        if (gcoGameActor* cross = gcoInstanceAs<gcoGameActor>(m_way->getOwner()))
+            cross->removeObserver(this);
+}
+
+void pgmSkillCross::onActorDestroyed(gcoGameActor*) { m_way = nullptr; }
+
+void pgmSkillCross::computeDisplacement(pgmDisplacementOrder& order, int32_t& mode)
+{
+    const pgmSInteractionMarker* start =
+        m_step == kGoToStart && m_way ? m_way->findMarker(pliLibEInteractionMarkerType_CROSS_START) : nullptr;
+    pgmGCoSkillController* controller = pgmGCoSkillController::getFromActor(getOwnerActor());
+    if (!start || !controller)
+    {
+        mode = 0;
+        return;
+    }
+    const CommonCore::zdVec3 position = start->computeWorldPosition();
+    CommonCore::zdVec3 facing{0.0f, 0.0f, 0.0f};
+    if (const gcoGameActor* target = getTarget())
+    {
+        const CommonCore::zdVec3 at = target->getPosition();
+        facing = {at.x - position.x, at.y - position.y, 0.0f};
+    }
+    order = pgmMakeDisplacementOrderToPositionFacing(position, facing, kWalkSpeed, -1.0f,
+                                                     &controller->getDisplacementController());
+    order.request.mode = m_raycastMode;
+    mode = 1;
+}
 
 void pgmSkillCross::removePushedValues()
 {
@@ -99,6 +146,13 @@ bool pgmSkillCross::canStart()
     m_step = kCrossing;
     if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
         mixer->activateState(kMixerState, kMixerSnapshot);
+    if (pgmGAcCrossObject* cross = m_way ? gcoInstanceAs<pgmGAcCrossObject>(m_way->getOwner()) : nullptr)
+    {
+        cross->startCrossing(m_way->getIndex());
+        if (m_autosaveOnCross)
+            if (pgmGAcGameState* state = pgmGAcGameState::findInWorld(cross->getWorld()))
+                state->requestAutosave();
+    }
     return true;
 }
 

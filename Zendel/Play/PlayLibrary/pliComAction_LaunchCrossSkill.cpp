@@ -4,8 +4,11 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmGAcCrossObject.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
 namespace ZendelGame
@@ -40,7 +43,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_LaunchCrossSkill::s_definition(&pliComAction_LaunchCrossSkill_Metadata::s_instance, nullptr, 0);
+    pliComAction_LaunchCrossSkill::s_definition(&pliComAction_LaunchCrossSkill_Metadata::s_instance,
+                                                &pliComAction_LaunchCrossSkill::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchCrossSkill, "LaunchCrossSkill", &s_callbacks)
 
@@ -68,4 +72,28 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_pr
 gcoLibPropertyTable s_propertyTable("LaunchCrossSkill", &pliComAction_LaunchCrossSkill_Metadata::s_instance,
                                     s_properties, 4);
 } // namespace
+
+bool pliComAction_LaunchCrossSkill::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto* self = static_cast<const pliComAction_LaunchCrossSkill*>(command);
+    const bool onSelf = self->onSelf.m_value != 0;
+    if (onSelf == (self->onTarget.m_value != 0))
+        return false;
+    if (onSelf ? !context.subject : !context.target)
+        return false;
+    const char* name = self->skillName.get();
+    pgmGAcCrossObject* cross = gcoInstanceAs<pgmGAcCrossObject>(static_cast<gcoGameObject*>(context.subject));
+    if (!name || !*name || !cross)
+        return false;
+    gcoGameActor* launcher = onSelf ? cross : context.target;
+    gcoGameActor* other = onSelf ? context.target : cross;
+    pgmGCoSkillController* controller = pgmGCoSkillController::getFromActor(launcher);
+    if (!controller)
+        return false;
+    pliConditionContext launch(context);
+    launch.setSubject(launcher);
+    launch.setTarget(other);
+    launch.addCrossWayParam(&cross->getWay(self->way.m_value));
+    return controller->launchSkillByName(name, launch, kLaunchFlags);
+}
 } // namespace ZendelGame

@@ -4,6 +4,9 @@
 #include "Play/PlayGame/pgmBehaviourRandomSkill.h"
 #include "Play/PlayGame/pgmBehaviourSet.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcChest.h"
+#include "Play/PlayGame/pgmGAcCrossObject.h"
+#include "Play/PlayGame/pgmGAcDoor.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSpawnCompanion.h"
@@ -25,6 +28,7 @@
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmGCoTriggerFight.h"
 #include "Play/PlayGame/pgmGCoTriggerSpawn.h"
+#include "Play/PlayGame/pgmMoveLimiter.h"
 #include "Play/PlayScript/pscScriptManager.h"
 
 namespace ZendelGame
@@ -51,8 +55,14 @@ namespace
 gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcGameState::s_classDefinition,
     &pgmGAcCharacter::s_classDefinition,
+    &pgmGAcPlaceable::s_classDefinition,
+    &pgmGAcInteractiveObject::s_classDefinition,
+    &pgmGAcDoor::s_classDefinition,
+    &pgmGAcChest::s_classDefinition,
+    &pgmGAcCrossObject::s_classDefinition,
     &pgmWaypoint::s_classDefinition,
     &pgmGAcWaypointPath::s_classDefinition,
+    &pgmMoveLimiter::s_classDefinition,
     &pgmGAcSpawn::s_classDefinition,
     &pgmGAcSquad::s_classDefinition,
     &pgmGAcSpawnCharacter::s_classDefinition,

@@ -14,7 +14,12 @@
 #include "Play/PlayCore/pcoSessionLoadLevelRequest.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
+#include "Play/PlayLibrary/pliComAction_LaunchDialog.h"
+#include "Play/PlayLibrary/pliComAction_LaunchSequence2d.h"
+#include "Play/PlayLibrary/pliComAction_SetSkipAllowed.h"
+#include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandCondition_DialogChildNodeIsAccessible.h"
+#include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliDialogLibrary.h"
 #include "Play/PlayLibrary/pliDialogNodeText.h"
@@ -479,5 +484,81 @@ TEST_F(DialogPlayerTest, ACheckpointAndAHeldResourceWaitForTheEnd)
     EXPECT_EQ(player->getHeldResource(), 0u);
     EXPECT_TRUE(host.resources().schedulers()[1].released) << "released at the end";
     EXPECT_TRUE(host.resources().badSchedulerReleases().empty());
+}
+
+TEST_F(DialogPlayerTest, DialogueCommandsSteerThePlayerThatRunsThem)
+{
+    std::vector<gliLibInstanciableElt*> made;
+    const auto make = [&made](const char* tag)
+    {
+        gliLibInstanciableElt* element = gliLibInstanciableElt::create(pliCommandActionLibItem::findMetadataByTag(tag));
+        made.push_back(element);
+        return static_cast<pliCommandActionLibItem*>(element);
+    };
+    const auto run = [this](const pliCommandActionLibItem* command, gcoGameLevelObject* subject)
+    {
+        const pliCommandActionLibItemDefinition* record = pliCommandActionLibItem::getDefinition(command);
+        return record && record->execute && record->execute(command, pliCommandContext(world, subject, nullptr));
+    };
+    auto* allow = static_cast<pliComAction_SetSkipAllowed*>(make("SetSkipAllowed"));
+    auto* forbid = static_cast<pliComAction_SetSkipAllowed*>(make("SetSkipAllowed"));
+    forbid->value = false;
+    allow->value = true;
+    auto* sequence = static_cast<pliComAction_LaunchSequence2d*>(make("LaunchSequence2d"));
+    auto* named = static_cast<pliComAction_LaunchSequence2d*>(make("LaunchSequence2d"));
+    named->sequenceId.assign("map_intro");
+    auto* launch = static_cast<pliComAction_LaunchDialog*>(make("LaunchDialog"));
+    launch->charName.assign("Guard");
+    launch->dialogName.assign("Once");
+    launch->isLeftOnFight = true;
+    launch->maxDistance = 300.0f;
+
+    pciGacDialogPlayer* idle = makePlayer("idle");
+    pciGacDialogPlayer* staged = startPlayer("Talk");
+    pciGacDialogPlayer* ambient = startPlayer("Ambient");
+    pciGacDialogPlayer* finished = startPlayer("Props");
+    finished->endDialog();
+    finished->update(&frame);
+    gcoGameActor* rock = spawnCharacter("rock");
+    host.clearPostedEvents();
+    struct Row
+    {
+        const char* what;
+        const pliCommandActionLibItem* command;
+        gcoGameLevelObject* subject;
+        bool result;
+        bool lockedAfter; // the staged player's skip lock
+    };
+    const Row rows[] = {
+        {"forbid, staged", forbid, staged, true, true},
+        {"forbid, ambient: only staged dialogues lock", forbid, ambient, true, true},
+        {"allow, staged", allow, staged, true, false},
+        {"forbid, outside a dialogue", forbid, rock, false, false},
+        {"forbid, no subject", forbid, nullptr, false, false},
+        {"forbid, a dialogue not started", forbid, idle, false, false},
+        {"forbid, a finished dialogue", forbid, finished, false, false},
+        {"sequence without id", sequence, staged, false, false},
+        {"sequence outside a dialogue", named, rock, false, false},
+        {"sequence", named, staged, true, false},
+        {"launch in a dialogue", launch, staged, true, false},
+    };
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(run(row.command, row.subject), row.result) << row.what;
+        EXPECT_EQ(staged->isSkipLocked(), row.lockedAfter) << row.what;
+    }
+    EXPECT_FALSE(ambient->isSkipLocked());
+    ASSERT_EQ(host.postedEvents().size(), 1u) << "one sequence shown";
+    EXPECT_EQ(host.postedEvents()[0].code, gcoGameplayEventCode::SEQUENCE_2D_START);
+    EXPECT_STREQ(reinterpret_cast<const char*>(host.postedEvents()[0].param0), "map_intro");
+    EXPECT_STREQ(staged->getPendingDialogName(), "Once") << "chained after the running dialogue";
+    EXPECT_STREQ(staged->getPendingDialogCharacter(), "Guard");
+
+    // A new line lifts the lock.
+    run(forbid, staged);
+    staged->update(&frame);
+    EXPECT_FALSE(staged->isSkipLocked());
+    for (gliLibInstanciableElt* element : made)
+        gliLibInstanciableElt::destroy(element);
 }
 } // namespace

@@ -355,6 +355,15 @@ public:
         if (handle)
             *handle = played;
     }
+    bool hasSoundEvent(const char* bank, const char* event) override { return m_sound.hasEvent(bank, event); }
+    float getSoundEventLength(const char* bank, const char* event) override
+    {
+        return static_cast<float>(m_sound.eventLength(bank, event));
+    }
+    bool isSoundEventLooping(const char* bank, const char* event) override { return m_sound.isLooping(bank, event); }
+    bool isSoundPlaying(uint32_t handle) override { return m_sound.isSoundPlaying(handle); }
+    void stopSound(uint32_t handle) override { m_sound.stopSound(handle); }
+    bool getSoundHandleInfo(uint32_t handle, uint32_t* info) override { return m_sound.soundInfo(handle, info); }
     void setMasterVolume(float volume) override { m_volumeCalls.emplace_back("master", volume); }
     void setEffectsVolume(float volume) override { m_volumeCalls.emplace_back("effects", volume); }
     void setMusicVolume(float volume) override { m_volumeCalls.emplace_back("music", volume); }

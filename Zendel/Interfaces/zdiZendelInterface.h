@@ -155,6 +155,17 @@ public:
     // Plays the sound event of the bank file from the emitter (0: none) and
     // writes a handle to it (0 when nothing plays). The flags are the host's.
     virtual void playSound(uint32_t* handle, uint32_t emitter, const char* bank, const char* event, uint32_t flags) = 0;
+    // Whether the bank file has the sound event, its length in seconds (0
+    // when unknown) and whether it loops.
+    virtual bool hasSoundEvent(const char* bank, const char* event) = 0;
+    virtual float getSoundEventLength(const char* bank, const char* event) = 0;
+    virtual bool isSoundEventLooping(const char* bank, const char* event) = 0;
+    // A sound started by playSound: whether it is still heard, and stopping it.
+    virtual bool isSoundPlaying(uint32_t handle) = 0;
+    virtual void stopSound(uint32_t handle) = 0;
+    // The host's word about a playing sound that an animation request follows
+    // (lip sync); false while the host knows nothing of it yet.
+    virtual bool getSoundHandleInfo(uint32_t handle, uint32_t* info) = 0;
 
     // --- screen fades
     // Fades the screen out over fadeIn seconds, keeps it for stay seconds and

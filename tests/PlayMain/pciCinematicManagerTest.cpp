@@ -9,12 +9,14 @@
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayLibrary/pliComAction_LaunchCutscene.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 #include "Play/PlayMain/pmaSessionManager.h"
+#include "hostLibrarySource.h"
 
 #include <string>
 
@@ -239,5 +241,66 @@ TEST_F(pciCinematicManagerTest, ALevelWithACutsceneItCannotReadDoesNotLoad)
         framesUntil([&] { return done; });
         EXPECT_NE(host.worlds().lastError().find("cutscene"), std::string::npos) << host.worlds().lastError();
     }
+}
+
+// A staged and a trade dialogue of one line each.
+const char* const kCinematicDialogs = R"({
+  "library": "library_dialog.zli",
+  "pliDialogLibrary": { "characters": { "Guard": { "dialogs": {
+    "Talk": { "childNodes": [ { "$type": "pliDialogNodeText", "text": "#G_HI", "text_sample": "", "speaker": "Guard" } ] },
+    "Trade": { "description": { "dialogType": "TRADE" },
+      "childNodes": [ { "$type": "pliDialogNodeText", "text": "#G_BUY", "text_sample": "", "speaker": "Guard" } ] }
+  } } } }
+})";
+
+TEST_F(pciCinematicManagerTest, AStagedDialogueWaitsForStoryCutscenesAndHoldsTheGameTypeWhileItRuns)
+{
+    std::vector<uint8_t> file;
+    ZendelHost::LibrarySource source;
+    ASSERT_TRUE(source.compile(kCinematicDialogs, "dialogs.json", file)) << source.error();
+    libraries = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
+    ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
+    auto* hero = gcoInstanceAs<gcoGameActor>(host.scene().getGameObject(world->getHandle(), "Hero"));
+
+    EXPECT_EQ(cinematics->playDialog(world, hero, "Guard", "Nobody", false, -1.0f, false), nullptr);
+    ASSERT_NE(play("story.pgz"), nullptr);
+    EXPECT_EQ(cinematics->playDialog(world, hero, "Guard", "Talk", false, -1.0f, false), nullptr);
+    pciGacDialogPlayer* trade = cinematics->playDialog(world, hero, "Guard", "Trade", false, -1.0f, false);
+    ASSERT_NE(trade, nullptr);
+    EXPECT_EQ(trade->getLauncher(), hero);
+    framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty() && cinematics->getDialogPlayers().isEmpty(); },
+                200);
+    ASSERT_TRUE(cinematics->getDialogPlayers().isEmpty());
+    step();
+    ASSERT_EQ(pmaGameStateManager::getGameType(world), 1);
+
+    pciGacDialogPlayer* talk = cinematics->playDialog(world, hero, "Guard", "Talk", false, -1.0f, false);
+    ASSERT_NE(talk, nullptr);
+    EXPECT_TRUE(cinematics->hasSwitchedGameType());
+    EXPECT_TRUE(cinematics->isStoryCinematicActive());
+    EXPECT_EQ(cinematics->findDialogPlayerOfType(0), talk);
+    const char* character = nullptr;
+    const char* dialog = nullptr;
+    const char* cutscene = nullptr;
+    // What plays of a type is asked of the cutscenes first.
+    EXPECT_FALSE(cinematics->getCinematicInfo(0, &character, &dialog, &cutscene));
+    // A story cutscene launched before the switch has run keeps the token
+    // the dialogue took.
+    const int32_t token = cinematics->getCinematicToken();
+    ASSERT_NE(play("story.pgz"), nullptr);
+    EXPECT_EQ(cinematics->getCinematicToken(), token);
+    EXPECT_TRUE(cinematics->getCinematicInfo(0, &character, &dialog, &cutscene));
+    EXPECT_STREQ(character, "Guard");
+    EXPECT_STREQ(dialog, "Talk");
+    EXPECT_STREQ(cutscene, "story.pgz");
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 4);
+    cinematics->stopWorldCinematics(world);
+    framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty() && cinematics->getDialogPlayers().isEmpty(); },
+                200);
+    EXPECT_TRUE(cinematics->getDialogPlayers().isEmpty());
+    EXPECT_FALSE(cinematics->hasSwitchedGameType());
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 1);
 }
 } // namespace

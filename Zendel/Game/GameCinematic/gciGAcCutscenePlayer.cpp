@@ -4,6 +4,7 @@
 #include "Game/GameCinematic/gciAnimatedObj.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
+#include "Game/GameCinematic/gciGacDialogPlayer.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciKeyAction.h"
 #include "Game/GameCinematic/gciKeyDynamicContext.h"
@@ -118,10 +119,15 @@ void gciGAcCutscenePlayer::setCamerasEnabled(bool enabled) { m_camerasEnabled = 
 
 void gciGAcCutscenePlayer::onCinematicStart() {}
 
-int32_t gciGAcCutscenePlayer::getGameObjectCount() const { return m_boundObjects.getCount(); }
+int32_t gciGAcCutscenePlayer::getGameObjectCount() const
+{
+    return m_boundObjects.getCount() + (m_dialogPlayer ? m_dialogPlayer->getSpeakerCount() : 0);
+}
 
 gcoGameObject* gciGAcCutscenePlayer::getGameObjectOfHandle(int32_t index) const
 {
+    if (index >= m_boundObjects.getCount())
+        return m_dialogPlayer ? m_dialogPlayer->getSpeakerActor(index - m_boundObjects.getCount()) : nullptr;
     if (!m_boundObjects.isIndexValid(index))
         return nullptr;
     const gciBoundObject bound = m_boundObjects[index];

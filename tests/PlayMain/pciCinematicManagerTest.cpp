@@ -7,7 +7,9 @@
 
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
@@ -19,6 +21,7 @@
 #include "hostLibrarySource.h"
 
 #include <string>
+#include <type_traits>
 
 namespace
 {
@@ -35,6 +38,16 @@ std::string cinematicCutscene(const std::string& name, const char* type, float s
         ["AnimatedObjects", 0]]})";
 }
 
+// An ambiance that creates its own cut master (an engine object made for
+// the master's handle, below it).
+const std::string kPlacedCutscene = R"({"name": "placed.pgz", "archive": [["CutsceneClassVersion", 6],
+    ["GlobalStartTime", 0.0], ["GlobalEndTime", 1.0], ["CutsceneType", "Ambiance"], ["HandleInfos", 2],
+    ["ObjectType", "HandleInfo"], ["HandleInfoClassVersion", 2], ["HandleType", 1], ["EngineResID", 4294967295],
+    ["Str1", "Master"], ["Str2", ""], ["CreateInstance", true], ["ToDestroy", false],
+    ["ObjectType", "HandleInfo"], ["HandleInfoClassVersion", 2], ["HandleType", 5], ["EngineResID", 0],
+    ["Str1", "Master"], ["Str2", "CutMaster"], ["CreateInstance", true], ["ToDestroy", false],
+    ["AnimatedObjects", 0]]})";
+
 class pciCinematicManagerTest : public SessionTest
 {
 protected:
@@ -49,7 +62,8 @@ protected:
                                                  "," + cinematicCutscene("chase.pgz", "FreeCam", 1.0f) + "," +
                                                  cinematicCutscene("birds.pgz", "Ambiance", 1.0f) + "," +
                                                  cinematicCutscene("cross.pgz", "GamePlay", 1.0f) + "," +
-                                                 cinematicCutscene("probe.pgz", "Test", 1.0f) + "]}");
+                                                 cinematicCutscene("probe.pgz", "Test", 1.0f) + "," + kPlacedCutscene +
+                                                 "]}");
         bool done = true;
         pmaSessionManager::getInstance()->requestLoadLevel("castle.zle", nullptr, &done, true);
         framesUntil([&] { return done; });
@@ -302,5 +316,73 @@ TEST_F(pciCinematicManagerTest, AStagedDialogueWaitsForStoryCutscenesAndHoldsThe
     EXPECT_FALSE(cinematics->hasSwitchedGameType());
     step();
     EXPECT_EQ(pmaGameStateManager::getGameType(world), 1);
+}
+
+// Sets a property of the manager through its table (type of the value as registered).
+template <typename Value> bool setCinematicProperty(pciCinematicManager* manager, const char* name, Value value)
+{
+    const gcoPropertyDescriptor* descriptor =
+        gcoGameObjectDefinition::findProperty(&pciCinematicManager::s_classDefinition, name);
+    gcoGameObject* object = manager;
+    if (!descriptor || !descriptor->value.setter)
+        return false;
+    if constexpr (std::is_same_v<Value, const char*>)
+        return gcoPropertyEnumInfo::callbackAs<bool (*)(gcoGameObject**, const char*, int32_t)>(
+            descriptor->value.setter)(&object, value, 0);
+    else
+        return gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<Value>>(descriptor->value.setter)(&object, &value, 0);
+}
+
+TEST_F(pciCinematicManagerTest, TheDebugMenuLaunchesAndStopsACutscene)
+{
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\LaunchCutscene", true));
+    EXPECT_TRUE(cinematics->getCutscenePlayers().isEmpty());
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\CutsceneName", "birds.pgz"));
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\CutsceneLoop", true));
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\LaunchCutscene", true));
+    ASSERT_EQ(cinematics->getCutscenePlayers().getCount(), 1);
+    gciGAcCutscenePlayer* player = cinematics->getCutscenePlayers()[0];
+    EXPECT_TRUE(player->isLooping());
+    step();
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\StopCutscene", true));
+    EXPECT_EQ(player->getState(), gciGAcCutscenePlayer::END_REACHED);
+
+    const gcoPropertyDescriptor* launch =
+        gcoGameObjectDefinition::findProperty(&pciCinematicManager::s_classDefinition, "CUTSCENE\\LaunchCutscene");
+    bool value = true;
+    gcoGameObject* object = cinematics;
+    ASSERT_TRUE(gcoPropertyEnumInfo::callbackAs<gcoPropertyGetter<bool>>(launch->value.getter)(&value, &object, 0));
+    EXPECT_FALSE(value);
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CINEMATIC\\PostProcessEnabled", false));
+    EXPECT_FALSE(cinematics->isPostProcessEnabled());
+}
+
+TEST_F(pciCinematicManagerTest, APlacedCutscenesMasterSnapsToItsActorAfterTheCameraUpdate)
+{
+    auto* hero = gcoInstanceAs<gcoGameActor>(host.scene().getGameObject(world->getHandle(), "Hero"));
+    ASSERT_NE(hero, nullptr);
+    hero->setPosition(CommonCore::zdVec3(5.0f, 6.0f, 0.0f));
+    pciCutscenePlacement onHero;
+    onHero.kind = pciCutscenePlacement::ON_ACTOR;
+    onHero.actor = hero;
+    gciGAcCutscenePlayer* player =
+        cinematics->playCutscene(world, "placed.pgz", pciCutscenePlayParams(hero, false, onHero, 1.0f));
+    ASSERT_NE(player, nullptr);
+    gciGacCutMaster* master = player->getMaster();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->getPosition().x, 5.0f);
+    EXPECT_STREQ(master->getAnchorName(), "Hero");
+    EXPECT_TRUE(master->isAnchorPending());
+
+    hero->setPosition(CommonCore::zdVec3(-2.0f, 1.0f, 0.0f));
+    cinematics->lateRefresh(&frame, world);
+    EXPECT_FALSE(master->isAnchorPending());
+    EXPECT_EQ(master->getPosition().x, -2.0f);
+    EXPECT_EQ(master->getPosition().y, 1.0f);
+
+    // The master goes with its player.
+    ASSERT_NE(host.scene().findObjectByNameInWorld(world, "Master"), 0u);
+    framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty(); });
+    EXPECT_EQ(host.scene().findObjectByNameInWorld(world, "Master"), 0u);
 }
 } // namespace

@@ -179,6 +179,10 @@ protected:
     float m_editorEndTime = 0.0f;
     CommonCore::zdVector<gciAnimatedObj*> m_cameras;
     gciGacCutMaster* m_master = nullptr;
+    // The engine objects of the cameras and the master the player created,
+    // by handle: they go with the player (found again then, in case the
+    // world took them first).
+    CommonCore::zdVector<Zendel::zdiHandle> m_createdObjects;
     int32_t m_editionMode = EDITION_NONE;
     CommonCore::zdVector<gciKeyDynamicContext*> m_keyContexts;
     gciGacDialogPlayer* m_dialogPlayer = nullptr;

@@ -6,6 +6,8 @@
 #include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 #include "Interfaces/zdiCutsceneService.h"
 #include "Interfaces/zdiEngineObject.h"
@@ -598,4 +600,147 @@ void pciCinematicManager::stopDebugDialog()
                 dialog->endDialog();
     m_debugDialogPlayer = nullptr;
 }
+
+// --- the property table "CinematicManager": the debug menu's switches and
+// launches. A launch or stop entry reads false and acts when written.
+struct pciCinematicManagerProperties
+{
+    using Manager = pciCinematicManager;
+
+    template <bool Manager::*Field> static bool getFlag(bool* out, gcoGameObject** object, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !out)
+            return false;
+        *out = manager->*Field;
+        return true;
+    }
+    template <bool Manager::*Field> static bool setFlag(gcoGameObject** object, const bool* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        manager->*Field = *value;
+        return true;
+    }
+    template <CommonCore::zdString Manager::*Field>
+    static bool getText(const char** out, gcoGameObject** object, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !out)
+            return false;
+        const char* text = (manager->*Field).c_str();
+        *out = text ? text : "";
+        return true;
+    }
+    template <CommonCore::zdString Manager::*Field>
+    static bool setText(gcoGameObject** object, const char* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        manager->*Field = value;
+        return true;
+    }
+    static bool getDistance(float* out, gcoGameObject** object, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !out)
+            return false;
+        *out = manager->DialogMaxDistance;
+        return true;
+    }
+    static bool setDistance(gcoGameObject** object, const float* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        manager->DialogMaxDistance = *value;
+        return true;
+    }
+    static bool getPostProcess(bool* out, gcoGameObject** object, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !out)
+            return false;
+        *out = manager->isPostProcessEnabled();
+        return true;
+    }
+    static bool setPostProcess(gcoGameObject** object, const bool* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        manager->setPostProcessEnabled(*value);
+        return true;
+    }
+    static bool readsFalse(bool* out, gcoGameObject** object, int32_t)
+    {
+        if (!gcoInstanceAs<Manager>(object) || !out)
+            return false;
+        *out = false;
+        return true;
+    }
+    template <void (Manager::*Action)()> static bool press(gcoGameObject** object, const bool* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        if (*value)
+            (manager->*Action)();
+        return true;
+    }
+
+    template <typename Get, typename Set>
+    static gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+    {
+        gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+        descriptor.value.init(get, set, 0, 0, 0, nullptr);
+        return descriptor;
+    }
+};
+
+namespace
+{
+using Properties = pciCinematicManagerProperties;
+gcoPropertyDescriptor s_cinematicDescriptors[] = {
+    Properties::describe("CINEMATIC\\PostProcessEnabled", gcoPropertyType::BOOL, &Properties::getPostProcess,
+                         &Properties::setPostProcess),
+    Properties::describe("CUTSCENE\\CutsceneName", gcoPropertyType::TEXT,
+                         &Properties::getText<&pciCinematicManager::CutsceneName>,
+                         &Properties::setText<&pciCinematicManager::CutsceneName>),
+    Properties::describe("CUTSCENE\\CutsceneLoop", gcoPropertyType::BOOL,
+                         &Properties::getFlag<&pciCinematicManager::CutsceneLoop>,
+                         &Properties::setFlag<&pciCinematicManager::CutsceneLoop>),
+    Properties::describe("CUTSCENE\\LaunchCutscene", gcoPropertyType::BOOL, &Properties::readsFalse,
+                         &Properties::press<&pciCinematicManager::launchDebugCutscene>),
+    Properties::describe("CUTSCENE\\StopCutscene", gcoPropertyType::BOOL, &Properties::readsFalse,
+                         &Properties::press<&pciCinematicManager::stopDebugCutscene>),
+    Properties::describe("DIALOG\\DialogCharName", gcoPropertyType::TEXT,
+                         &Properties::getText<&pciCinematicManager::DialogCharName>,
+                         &Properties::setText<&pciCinematicManager::DialogCharName>),
+    Properties::describe("DIALOG\\DialogName", gcoPropertyType::TEXT,
+                         &Properties::getText<&pciCinematicManager::DialogName>,
+                         &Properties::setText<&pciCinematicManager::DialogName>),
+    Properties::describe("DIALOG\\DialogIsLeftOnFight", gcoPropertyType::BOOL,
+                         &Properties::getFlag<&pciCinematicManager::DialogIsLeftOnFight>,
+                         &Properties::setFlag<&pciCinematicManager::DialogIsLeftOnFight>),
+    Properties::describe("DIALOG\\DialogMaxDistance", gcoPropertyType::FLOAT, &Properties::getDistance,
+                         &Properties::setDistance),
+    Properties::describe("DIALOG\\LaunchDialog", gcoPropertyType::BOOL, &Properties::readsFalse,
+                         &Properties::press<&pciCinematicManager::launchDebugDialog>),
+    Properties::describe("DIALOG\\StopDialog", gcoPropertyType::BOOL, &Properties::readsFalse,
+                         &Properties::press<&pciCinematicManager::stopDebugDialog>),
+    Properties::describe("CINEMATIC\\DebugDrawText", gcoPropertyType::BOOL,
+                         &Properties::getFlag<&pciCinematicManager::DebugDrawText>,
+                         &Properties::setFlag<&pciCinematicManager::DebugDrawText>),
+};
+constexpr uint32_t kCinematicPropertyCount = sizeof(s_cinematicDescriptors) / sizeof(s_cinematicDescriptors[0]);
+gcoPropertyDescriptor* const s_cinematicDescriptorList[kCinematicPropertyCount] = {
+    &s_cinematicDescriptors[0], &s_cinematicDescriptors[1], &s_cinematicDescriptors[2],  &s_cinematicDescriptors[3],
+    &s_cinematicDescriptors[4], &s_cinematicDescriptors[5], &s_cinematicDescriptors[6],  &s_cinematicDescriptors[7],
+    &s_cinematicDescriptors[8], &s_cinematicDescriptors[9], &s_cinematicDescriptors[10], &s_cinematicDescriptors[11]};
+gcoPropertyTable s_cinematicPropertyTable("CinematicManager", &pciCinematicManager::s_classDefinition,
+                                          s_cinematicDescriptorList, kCinematicPropertyCount);
+} // namespace
 } // namespace ZendelGame

@@ -792,6 +792,8 @@ int main(int argc, char** argv)
                     std::printf("  %-12s %s%s%s\n", actor.name.c_str(), actor.className.c_str(),
                                 components.empty() ? "" : ":", components.c_str());
                 }
+                for (const std::string& cutscene : level.cutscenes())
+                    std::printf("  %-12s cutscene\n", cutscene.c_str());
             }
             else
             {

@@ -9,6 +9,7 @@
 #include "Game/GameCinematic/gciSkipInfo.h"
 #include "Game/GameCinematic/gciTrackAction.h"
 #include "Game/GameCinematic/gciTrackInterpolation.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "hostArchive.h"
 #include "support/HostFixture.h"
 
@@ -326,5 +327,25 @@ TEST_F(gciCutsceneModelTest, AnInterpolationTrackAppliesTheKeyBeforeTheTimeWhenI
             *c.applied ? std::vector<std::string>{c.applied} : std::vector<std::string>{};
         EXPECT_EQ(ZendelTest::cutsceneTestLog(), expected) << c.from << " " << c.to;
     }
+}
+
+// The editor sets times through the property interface: the end snaps to
+// frames and the frame count truncates.
+TEST_F(gciCutsceneModelTest, TheEditorsPropertiesSnapTheEndAndCountFrames)
+{
+    gcoPropertyInterface properties;
+    gciCutscene* cutscene = keep(cutsceneModelMake<gciCutscene>());
+    ASSERT_TRUE(properties.setFloat(cutscene, "CUTSCENE\\GlobalEndTime", 2.0f));
+    EXPECT_EQ(cutscene->GlobalEndTime, 61.0f / 30.0f);
+    EXPECT_EQ(properties.getInt(cutscene, "CUTSCENE\\FrameDuration"), 60);
+    ASSERT_TRUE(properties.setInt(cutscene, "CUTSCENE\\FrameDuration", 90));
+    EXPECT_FLOAT_EQ(cutscene->GlobalEndTime, 3.0f);
+    ASSERT_TRUE(properties.setEnum(cutscene, "CUTSCENE\\CutsceneType", 3));
+    EXPECT_EQ(cutscene->CutsceneType, gciCutscene::GAME_PLAY);
+
+    // A key's time, through the base class's table.
+    auto* key = keep(CommonCore::create<CutsceneTestKey>("tests", 1, nullptr, 1.0f, 0.0f));
+    ASSERT_TRUE(properties.setFloat(key, "CUTSCENE\\Time", 4.0f));
+    EXPECT_EQ(key->Time, 4.0f);
 }
 } // namespace

@@ -84,6 +84,7 @@ public:
     bool play();
     bool pause();
     void setEditorPreview(bool on);
+    bool isEditorPreview() const { return m_editorPreview != 0; }
     bool requestStop();
     bool reachEnd();
     void rewind();

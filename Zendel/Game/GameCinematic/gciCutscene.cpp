@@ -4,6 +4,7 @@
 #include "Common/CommonCore/zdEnumDictionary.h"
 #include "Game/GameCinematic/gciAnimatedObj.h"
 #include "Game/GameCinematic/gciArchiveHelper.h"
+#include "Game/GameCinematic/gciCutMiscHelper.h"
 #include "Game/GameCinematic/gciCutSceneDescription.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciTrack.h"
@@ -90,6 +91,10 @@ bool gciCutscene::serialize(Zendel::zdiArchive& archive)
     ok = gciArchiveHelper::serializeTypedList(archive, "AnimatedObjects", m_animatedObjects) && ok;
     ok = gcoGameObject::serialize(archive) && ok;
     attachAnimatedObjects();
+    if (archive.isReading() && stored < 3)
+        gciCutMiscHelper::mergeLegacyHandles(*this);
+    if (archive.isReading() && stored < 5)
+        gciCutMiscHelper::migrateInterpolationTypes(*this);
     return ok;
 }
 
@@ -158,6 +163,16 @@ bool gciCutscene::isHandleUsed(int32_t index) const
 }
 
 bool gciCutscene::addHandleInfo(gciHandleInfo* record) { return record && m_handleInfos.pushBack(record); }
+
+void gciCutscene::removeHandleInfoAt(int32_t index)
+{
+    if (!m_handleInfos.isIndexValid(index))
+        return;
+    gciHandleInfo* record = m_handleInfos[index];
+    m_handleInfos.removeAt(index);
+    if (record)
+        record->destroy(kDestroyFree);
+}
 
 bool gciCutscene::addAnimatedObject(gciAnimatedObj* object)
 {

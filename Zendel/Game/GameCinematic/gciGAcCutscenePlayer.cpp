@@ -94,6 +94,11 @@ gciGAcCutscenePlayer::~gciGAcCutscenePlayer()
 void gciGAcCutscenePlayer::setEnabled(bool enabled)
 {
     gcoGameActor::setEnabled(enabled);
+    disableCamerasAndMaster();
+}
+
+void gciGAcCutscenePlayer::disableCamerasAndMaster()
+{
     for (gciAnimatedObj* camera : m_cameras)
     {
         if (!camera)
@@ -211,7 +216,7 @@ bool gciGAcCutscenePlayer::requestStop()
 bool gciGAcCutscenePlayer::reachEnd()
 {
     if (m_editionMode == EDITION_NONE)
-        setEnabled(isEnabled());
+        disableCamerasAndMaster();
     m_state = END_REACHED;
     return true;
 }

@@ -146,6 +146,8 @@ public:
     }
 
 protected:
+    // The cameras' actors and the master stop (the cutscene no longer drives them).
+    void disableCamerasAndMaster();
     void evaluate(float from, float to, int32_t filter);
     void jump(float from, float to);
     void bindHandles();

@@ -20,6 +20,7 @@
 #include "Play/PlayMain/pmaSessionManager.h"
 #include "hostLibrarySource.h"
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
@@ -337,12 +338,15 @@ TEST_F(pciCinematicManagerTest, TheDebugMenuLaunchesAndStopsACutscene)
 {
     ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\LaunchCutscene", true));
     EXPECT_TRUE(cinematics->getCutscenePlayers().isEmpty());
-    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\CutsceneName", "birds.pgz"));
+    // The menu's name gets the cutscene file's extension.
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\CutsceneName", "birds"));
     ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\CutsceneLoop", true));
     ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\LaunchCutscene", true));
     ASSERT_EQ(cinematics->getCutscenePlayers().getCount(), 1);
     gciGAcCutscenePlayer* player = cinematics->getCutscenePlayers()[0];
     EXPECT_TRUE(player->isLooping());
+    const std::vector<std::string>& loads = host.resources().immediateLoads();
+    EXPECT_NE(std::find(loads.begin(), loads.end(), "birds.pgz"), loads.end());
     step();
     ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\StopCutscene", true));
     EXPECT_EQ(player->getState(), gciGAcCutscenePlayer::END_REACHED);

@@ -20,6 +20,10 @@
 //         "components": ["Inventory"]             optional: component classes
 //       }
 //     ],
+//     "cutscenes": [                              optional: cutscene resources
+//       {"name": "intro.pgz", "archive": [["CutsceneClassVersion", 6],
+//                                         ["GlobalStartTime", 0.0], ...]}
+//     ],
 //     "collision": [                              optional: static geometry
 //       {"position": [0, 0, -1], "halfExtents": [50, 50, 1], "group": 1, "material": "grass"},
 //       {"position": [10, 0, 0], "group": 1, "object": "Rock",
@@ -33,6 +37,13 @@
 // that ignore that object pass through it) and its physical material (a name
 // of PhysicsService::kMaterialNames, "stone" when not given). It goes to the world's physics
 // once the level has loaded; unloading the world removes it.
+//
+// A cutscene is the game's cutscene object ("Cutscene") reading its design
+// data from the archive entries listed, in order: [key, value] with an
+// integer (also for unsigned and bool fields), a float (written with a
+// decimal point), a bool or a text (strings and enumeration names). The
+// world keeps it under its name (Scene::addCutscene); unloading the world
+// destroys it after the world's game objects.
 //
 // Parameters are texts, numbers (floats) or [x, y, z]. Design values (texts,
 // numbers, flags) are the actor's design data, handed to the game's
@@ -89,11 +100,14 @@ public:
     const std::string& error() const { return m_error; }
     // The game actors created by the last load, in file order.
     const std::vector<Actor>& actors() const { return m_actors; }
+    // The names of the cutscenes the last load made, in file order.
+    const std::vector<std::string>& cutscenes() const { return m_cutscenes; }
 
 private:
     bool fail(const std::string& why);
 
     std::string m_error;
     std::vector<Actor> m_actors;
+    std::vector<std::string> m_cutscenes;
 };
 } // namespace ZendelHost

@@ -8,7 +8,6 @@ namespace
 {
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
-std::string text(const char* value) { return value ? value : ""; }
 } // namespace
 
 void SoundService::setLength(const std::string& bank, const std::string& event, double seconds)
@@ -74,8 +73,53 @@ uint32_t SoundService::playSound(uint32_t emitter, const char* bank, const char*
 bool SoundService::isSoundPlaying(uint32_t handle) const
 {
     for (const Sound& sound : m_sounds)
-        if (sound.handle == handle)
-            return m_clock < sound.time + length(sound.bank, sound.event);
+    {
+        if (sound.handle != handle)
+            continue;
+        if (sound.stopped >= 0.0 && m_clock >= sound.stopped)
+            return false;
+        return isLooping(sound.bank.c_str(), sound.event.c_str()) ||
+               m_clock < sound.time + length(sound.bank, sound.event);
+    }
+    return false;
+}
+
+void SoundService::setLooping(const std::string& bank, const std::string& event, bool looping)
+{
+    m_looping[{bank, event}] = looping;
+}
+
+bool SoundService::hasEvent(const char* bank, const char* event) const
+{
+    const std::pair<std::string, std::string> key{text(bank), text(event)};
+    return m_lengths.count(key) != 0 || m_looping.count(key) != 0;
+}
+
+bool SoundService::isLooping(const char* bank, const char* event) const
+{
+    const auto it = m_looping.find({text(bank), text(event)});
+    return it != m_looping.end() && it->second;
+}
+
+void SoundService::stopSound(uint32_t handle)
+{
+    for (Sound& sound : m_sounds)
+    {
+        if (sound.handle == handle && sound.stopped < 0.0)
+            sound.stopped = m_clock;
+    }
+}
+
+bool SoundService::soundInfo(uint32_t handle, uint32_t* info) const
+{
+    for (const Sound& sound : m_sounds)
+    {
+        if (sound.handle != handle || m_clock <= sound.time)
+            continue;
+        if (info)
+            *info = handle;
+        return isSoundPlaying(handle);
+    }
     return false;
 }
 

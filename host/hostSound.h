@@ -24,6 +24,12 @@ public:
     // The length in seconds of a music or sound event of a bank; 0 (the
     // default) loops a music and makes a sound an instant.
     void setLength(const std::string& bank, const std::string& event, double seconds);
+    // A looping event plays until it is stopped.
+    void setLooping(const std::string& bank, const std::string& event, bool looping);
+    // Whether setLength or setLooping named the event, and its length.
+    bool hasEvent(const char* bank, const char* event) const;
+    double eventLength(const char* bank, const char* event) const { return length(text(bank), text(event)); }
+    bool isLooping(const char* bank, const char* event) const;
 
     struct MusicCall
     {
@@ -48,6 +54,7 @@ public:
         std::string bank;
         std::string event;
         uint32_t flags;
+        double stopped = -1.0; // the time stopSound cut it, negative while not cut
     };
     const std::vector<Sound>& sounds() const { return m_sounds; }
     bool isSoundPlaying(uint32_t handle) const;
@@ -67,6 +74,10 @@ public:
     void playMusic(const char* bank, const char* musicId, int32_t transition);
     void stopMusic();
     uint32_t playSound(uint32_t emitter, const char* bank, const char* event, uint32_t flags);
+    void stopSound(uint32_t handle);
+    // A sound's info for lip sync is its handle, once its first frame is
+    // past (the host knows a sound one frame after it started).
+    bool soundInfo(uint32_t handle, uint32_t* info) const;
 
 private:
     struct Track
@@ -79,10 +90,12 @@ private:
         double fadeOutStart; // infinite unless fading
     };
     double length(const std::string& bank, const std::string& event) const;
+    static std::string text(const char* value) { return value ? value : ""; }
     float gain(const Track& track, double now) const;
 
     const double& m_clock;
     std::map<std::pair<std::string, std::string>, double> m_lengths;
+    std::map<std::pair<std::string, std::string>, bool> m_looping;
     std::vector<MusicCall> m_calls;
     std::vector<Track> m_tracks;
     std::vector<Sound> m_sounds;

@@ -18,6 +18,7 @@ class zdiWorld;
 class zdiTriggerVolume;
 class zdiStreamingTarget;
 class zdiCrossController;
+class zdiCutsceneRecord;
 
 class zdiSceneService
 {
@@ -161,6 +162,21 @@ public:
     virtual zdiHandle createCrossController(zdiHandle object) = 0;
     // The cross controller of a sub-object handle, or null.
     virtual zdiCrossController* getCrossController(zdiHandle subObject) = 0;
+    // --- cutscene resources and unique names
+    // Handle of the engine object or cutscene resource of the world named
+    // exactly `name` (a cutscene resource first); 0 when none.
+    virtual zdiHandle findObjectByNameInWorld(zdiWorld* world, const char* name) = 0;
+    // The game object behind a handle: the cutscene object of a cutscene
+    // resource, the game object bound to an engine object; null otherwise.
+    virtual ZendelGame::gcoGameObject* getObjectOfHandle(zdiHandle handle) = 0;
+    // The host's record of the cutscene resource that the value names; null
+    // when it names none.
+    virtual zdiCutsceneRecord* registerCutscene(uintptr_t value) = 0;
+    // Writes into uniqueName (size characters with the terminator) a name
+    // based on `name` that no object of the world carries yet; the object
+    // itself is made by the caller under that name. False when there is no
+    // world or the name does not fit.
+    virtual bool createObject(const char* name, char* uniqueName, uint32_t size, zdiWorld* world) = 0;
 
 protected:
     ~zdiSceneService() = default;

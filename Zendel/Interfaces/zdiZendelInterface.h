@@ -41,6 +41,7 @@ class zdiSaveService;
 class zdiLeaderboardService;
 class zdiRigidBodyService;
 class zdiRenderService;
+class zdiCutsceneService;
 
 // What the host's view is showing: kind 2 is the game's own camera.
 struct zdiCameraInfo
@@ -157,6 +158,17 @@ public:
     // Plays the sound event of the bank file from the emitter (0: none) and
     // writes a handle to it (0 when nothing plays). The flags are the host's.
     virtual void playSound(uint32_t* handle, uint32_t emitter, const char* bank, const char* event, uint32_t flags) = 0;
+    // Whether the bank file has the sound event, its length in seconds (0
+    // when unknown) and whether it loops.
+    virtual bool hasSoundEvent(const char* bank, const char* event) = 0;
+    virtual float getSoundEventLength(const char* bank, const char* event) = 0;
+    virtual bool isSoundEventLooping(const char* bank, const char* event) = 0;
+    // A sound started by playSound: whether it is still heard, and stopping it.
+    virtual bool isSoundPlaying(uint32_t handle) = 0;
+    virtual void stopSound(uint32_t handle) = 0;
+    // The host's word about a playing sound that an animation request follows
+    // (lip sync); false while the host knows nothing of it yet.
+    virtual bool getSoundHandleInfo(uint32_t handle, uint32_t* info) = 0;
 
     // --- screen fades
     // Fades the screen out over fadeIn seconds, keeps it for stay seconds and
@@ -185,6 +197,13 @@ public:
     // active view shows a world point; false when the point is not in front
     // of the view or there is no view.
     virtual bool projectToScreen(const float world[3], float screen[2]) = 0;
+
+    // --- cutscenes (see zdiCutsceneService.h)
+    virtual zdiCutsceneService* getCutsceneService() = 0;
+    // Gives back a cutscene resource handle that a player held.
+    virtual void releaseCutsceneResource(uint32_t handle) = 0;
+    // The set of running cutscene and dialogue players changed.
+    virtual void updateCinematicState() = 0;
 
 protected:
     ~zdiZendelInterface() = default;

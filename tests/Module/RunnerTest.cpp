@@ -105,6 +105,8 @@ TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("WallWindow01 CrossObject: PlayActionController"), std::string::npos) << run.output;
+    // Its cutscene, read by the game's cutscene object.
+    EXPECT_NE(run.output.find("  orc_ambush.pgz cutscene\n"), std::string::npos) << run.output;
     // The stage pin: start-up cannot reach the interface before every required library exists.
     RunResult pinned = runRunner("--data " + m_folder.string() + " --stage interface");
     EXPECT_EQ(pinned.status, 1) << pinned.output;

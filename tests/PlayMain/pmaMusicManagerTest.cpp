@@ -164,33 +164,55 @@ TEST_F(MusicManagerTest, DialoguesAndCutscenesFindTheirCues)
 
 TEST_F(MusicManagerTest, DialogueSentenceEventsPlayTheLineMusic)
 {
-    ZendelHost::EngineObject& object = host.scene().createObject(static_cast<ZendelHost::World&>(*world), "talk");
-    gcoGameObject* created = gcoGameObjectDefinition::createByNameWithArg("DialogPlayer", object.getHandle());
-    pciGacDialogPlayer* player = pciGacDialogPlayer::fromObject(created);
-    ASSERT_NE(player, nullptr);
-    auto* line = builder.create<pliDialogNodeText>();
-    ASSERT_NE(line, nullptr);
-    ASSERT_TRUE(line->text.assign("#intro"));
+    // Two silent one-line dialogues; a key of two characters is too short to name a cue.
+    ZendelHost::LibrarySource source;
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(source.compile(R"({ "library": "library_dialog.zli", "pliDialogLibrary": { "characters": {
+      "Mira": { "dialogs": {
+        "Intro": { "childNodes": [ { "$type": "pliDialogNodeText", "text": "#intro", "text_sample": "", "speaker": "" } ] },
+        "Short": { "childNodes": [ { "$type": "pliDialogNodeText", "text": "#i", "text_sample": "", "speaker": "" } ] } } } } } })",
+                               "dialogs.json", file))
+        << source.error();
+    ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
+    std::vector<pciGacDialogPlayer*> players;
+    for (const char* dialog : {"Intro", "Short"})
+    {
+        ZendelHost::EngineObject& object = host.scene().createObject(static_cast<ZendelHost::World&>(*world), dialog);
+        gcoGameObject* created = gcoGameObjectDefinition::createByNameWithArg("DialogPlayer", object.getHandle());
+        pciGacDialogPlayer* player = pciGacDialogPlayer::fromObject(created);
+        ASSERT_NE(player, nullptr);
+        players.push_back(player);
+    }
 
     gcoGameEvent event;
     event.kind = gcoGameEventKind::GAMEPLAY;
     event.code = gcoGameplayEventCode::DIALOG_START_SENTENCE;
-    event.param0 = reinterpret_cast<intptr_t>(static_cast<gcoGameObject*>(player));
+    event.param0 = reinterpret_cast<intptr_t>(static_cast<gcoGameObject*>(players[0]));
     music->onGameEvent(&event); // no current line yet
-    player->setCurrentNode(line);
+    pciDialogLaunchParams params;
+    params.characterName = "Mira";
+    params.dialogName = "Intro";
+    ASSERT_TRUE(players[0]->startDialog(params));
+    players[0]->update(&frame); // the first line: its node music
+    EXPECT_EQ(takeCalls(), (Calls{"play mira/0"}));
     music->onGameEvent(&event);
     event.code = gcoGameplayEventCode::DIALOG_END_SENTENCE;
     music->onGameEvent(&event);
     EXPECT_EQ(takeCalls(), (Calls{"play line_in/0", "play line_out/0"}));
     EXPECT_EQ(current(), "music/talk.pgz:line_out");
 
-    // A name of two characters is too short to name a cue.
-    ASSERT_TRUE(line->text.assign("#i"));
+    params.dialogName = "Short";
+    ASSERT_TRUE(players[1]->startDialog(params));
+    players[1]->update(&frame);
+    event.param0 = reinterpret_cast<intptr_t>(static_cast<gcoGameObject*>(players[1]));
     music->onGameEvent(&event);
     EXPECT_EQ(takeCalls(), Calls{});
 
-    player->release(true);
-    player->destroy(gcoGameObject::kDestroyFree);
+    for (pciGacDialogPlayer* player : players)
+    {
+        player->release(true);
+        player->destroy(gcoGameObject::kDestroyFree);
+    }
 }
 
 TEST_F(MusicManagerTest, WonSquadFightSoundsTheJingleThenTheNextMusic)

@@ -790,10 +790,10 @@ TEST_F(CommandEffectsTest, EventFadeAndStreamingCommandsReachTheHost)
     EXPECT_TRUE(run(launch, inDialogue));
     ASSERT_EQ(host.resources().schedulers().size(), 3u);
     EXPECT_TRUE(host.resources().schedulers()[1].released);
-    EXPECT_EQ(player->getStreamingScheduler(), host.resources().schedulers()[2].handle);
+    EXPECT_EQ(player->getHeldResource(), host.resources().schedulers()[2].handle);
     EXPECT_TRUE(run(finish, inDialogue));
     EXPECT_TRUE(host.resources().schedulers()[2].released);
-    EXPECT_EQ(player->getStreamingScheduler(), 0u);
+    EXPECT_EQ(player->getHeldResource(), 0u);
     EXPECT_TRUE(host.resources().badSchedulerReleases().empty());
 
     auto* spawnCommand = make<pliComAction_SpawnActor>();
@@ -989,7 +989,7 @@ TEST_F(SessionCommandsTest, ACheckpointAutosavesNowOrAtTheDialoguesEnd)
     auto* player = pciGacDialogPlayer::fromObject(spawn("dialogue", "DialogPlayer"));
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(run(checkpoint, pliCommandContext(world, player, nullptr)));
-    EXPECT_TRUE(player->isSaveAtEnd());
+    EXPECT_TRUE(player->isCheckpointSavePending());
     EXPECT_EQ(checkpointMessages().size(), 1u) << "nothing saved during the dialogue";
 }
 

@@ -470,33 +470,10 @@ TEST_F(KindTest, SquadMemberCountCountsTheLivingOrTheDeadOfTheSubjectsSquad)
     EXPECT_FALSE(holds(condition, context));
 }
 
-TEST_F(KindTest, InsideADialogueNodesAskAboutTheirChildrenAndRecordUnderTheDialogueLevel)
+TEST_F(KindTest, InsideADialogueOnceStatesLiveUnderTheDialogueLevel)
 {
     auto* player = pciGacDialogPlayer::fromObject(spawn("dialog", "DialogPlayer"));
     ASSERT_NE(player, nullptr);
-    pliCommandCondition::Vector closed;
-    closed.pushBack(make<pliCommandCondition_Never>());
-    pliCommandCondition::Vector open; // no condition: accessible
-    pciDialogNodeWalker& walker = player->getNodeWalker();
-    for (auto [id, conditions] :
-         {std::pair{"root", &open}, {"shut", &closed}, {"free", &open}, {"leaf", &open}, {"gate", &open}})
-        ASSERT_TRUE(walker.addNode(id, *conditions));
-    walker.addChild("root", "shut");
-    walker.addChild("root", "free");
-    walker.addChild("gate", "shut");
-    EXPECT_FALSE(walker.addChild("root", "unknown"));
-
-    auto* accessible = make<pliCommandCondition_DialogChildNodeIsAccessible>();
-    const std::pair<const char*, bool> cases[] = {
-        {"root", true}, {"gate", false}, {"leaf", false}, {"unknown", false}, {nullptr, false}};
-    for (auto [node, expected] : cases)
-    {
-        pliConditionContext context(world, player, nullptr);
-        if (node)
-            context.addStringParam(node);
-        EXPECT_EQ(holds(accessible, context), expected) << (node ? node : "no node");
-    }
-
     // A dialogue's Once states live under the dialogue level, whatever the world.
     auto* once = make<pliCommandCondition_Once>();
     pliConditionContext nodeContext(world, player, nullptr);

@@ -1,5 +1,25 @@
 #include "Play/PlayCinematic/pciCinematicManager.h"
 
+#include "Common/CommonCore/zdFileName.h"
+#include "Game/GameCinematic/gciCutscene.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCinematic/gciGacCutMaster.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameCore/gcoSynchronousLoadingProxy.h"
+#include "Interfaces/zdiCutsceneService.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiRenderService.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiWorld.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayCinematic/pciGAcCutscenePlayer.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayLibrary/pliDialogLibrary.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
+
 namespace ZendelGame
 {
 namespace
@@ -8,20 +28,731 @@ namespace
 // the host allocator.
 constexpr uint32_t kFactoryLine = 13;
 constexpr uint32_t kDestroyInstanceLine = 13;
+
+// The game types the manager switches between.
+constexpr int32_t kGameTypeExplore = 1;
+constexpr int32_t kGameTypeCutscene = 4;
+// The cinematic view modes: the cutscene drives the camera, the game does.
+constexpr int32_t kViewCutscene = 1;
+constexpr int32_t kViewGame = 3;
+// The name buffer the scene fills with a unique name.
+constexpr uint32_t kUniqueNameSize = 129;
+
+Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+
+bool isStoryType(int32_t type) { return type == gciCutscene::CINEMATIC || type == gciCutscene::FREE_CAM; }
+
+// Calls step on every enabled cutscene player of the world that passes the test.
+template <typename Test, typename Step> void forEachPlayer(Zendel::zdiWorld* world, Test test, Step step)
+{
+    for (gcoGameActorClassIterator it(world, &gciGAcCutscenePlayer::s_classDefinition); it.get(); it.next())
+    {
+        auto* player = static_cast<gciGAcCutscenePlayer*>(it.get());
+        if (player->isEnabled() && test(*player))
+            step(*player);
+    }
+}
 } // namespace
 
 GCO_DEFINE_SINGLETON(pciCinematicManager, gcoManager, "CinematicManager", "PlayCinematic\\pciCinematicManager",
                      kFactoryLine, "PlayCinematic\\pciCinematicManager", kDestroyInstanceLine)
 
-void pciCinematicManager::updatePlayers(const gcoFrameData*, Zendel::zdiWorld*) {}
-
-void pciCinematicManager::updateRequests(Zendel::zdiWorld*) {}
-
-void pciCinematicManager::updatePreview(const gcoFrameData*, Zendel::zdiWorld*) {}
-
-bool pciCinematicManager::hasRunningCinematic() const { return false; }
-
-bool pciCinematicManager::isCinematicTypePlaying(int32_t type) const { return false; }
-
 pciCinematicManager* pciCinematicManager::getInstanceGuarded() { return getInstance(); }
+
+void pciCinematicManager::registerClasses()
+{
+    gcoGameObjectDefinition::registerDefinition(&gciGAcCutscenePlayer::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciGAcCutscenePlayer::s_classDefinition);
+}
+
+// --- game type
+
+void pciCinematicManager::setCinematicViewMode(int32_t mode)
+{
+    if (pmaGameStateManager* gameState = pmaGameStateManager::getInstance())
+        gameState->setCinematicViewMode(mode);
+}
+
+bool pciCinematicManager::takeCinematicGameType(Zendel::zdiWorld* world)
+{
+    // Already held: a second story launch before the switch has run would
+    // otherwise find the lock taken, lose the token and keep the game locked.
+    if (m_switchedGameType || pmaGameStateManager::getGameType(world) == kGameTypeCutscene)
+        return false;
+    m_switchedGameType = true;
+    m_cinematicToken = pmaGameStateManager::lockGameType();
+    if (pmaGameStateManager* gameState = pmaGameStateManager::getInstance())
+        gameState->requestGameType(kGameTypeCutscene, m_cinematicToken);
+    return true;
+}
+
+void pciCinematicManager::giveBackCinematicGameType()
+{
+    if (pmaGameStateManager* gameState = pmaGameStateManager::getInstance())
+        gameState->requestGameType(kGameTypeExplore, m_cinematicToken);
+    pmaGameStateManager::unlockGameType(m_cinematicToken);
+    m_switchedGameType = false;
+}
+
+// --- launching
+
+gciCutscene* pciCinematicManager::cutsceneOfHandle(Zendel::zdiHandle handle)
+{
+    Zendel::zdiSceneService* scene = sceneService();
+    gciCutscene* cutscene = scene && handle ? gcoInstanceAs<gciCutscene>(scene->getObjectOfHandle(handle)) : nullptr;
+    if (cutscene && !cutscene->getHostRecord())
+        cutscene->setHostRecord(handle);
+    return cutscene;
+}
+
+gciGAcCutscenePlayer* pciCinematicManager::createPlayerFor(Zendel::zdiWorld* world, gciCutscene* cutscene,
+                                                           const pciCutscenePlayParams& params)
+{
+    if (!world || !cutscene || cutscene->editedByEditor)
+        return nullptr;
+    const int32_t type = cutscene->CutsceneType;
+    for (gcoGameActorClassIterator it(world, &gciGAcCutscenePlayer::s_classDefinition); it.get(); it.next())
+    {
+        auto* other = static_cast<gciGAcCutscenePlayer*>(it.get());
+        if (!other->isFinished() && !other->allowsCutsceneAlongside(type))
+            return nullptr;
+    }
+    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiCutsceneService* cutscenes = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCutsceneService);
+    if (!scene || !cutscenes)
+        return nullptr;
+    CommonCore::zdString name;
+    cutscene->getName(name);
+    CommonCore::zdString objectName;
+    objectName.format("Cutscene_player_%s", name.c_str() ? name.c_str() : "");
+    char unique[kUniqueNameSize] = {};
+    if (!scene->createObject(objectName.c_str(), unique, kUniqueNameSize, world))
+        return nullptr;
+    const Zendel::zdiHandle handle = cutscenes->createPlayerObject(world, "CutscenePlayer", unique);
+    Zendel::zdiEngineObject* object = handle ? scene->getObjectLink(handle) : nullptr;
+    gciGAcCutscenePlayer* player = object ? gcoInstanceAs<gciGAcCutscenePlayer>(object->getGameObject()) : nullptr;
+    if (!player)
+        return nullptr;
+    player->loadCutscene(cutscene, params);
+    player->play();
+    return player;
+}
+
+gciGAcCutscenePlayer* pciCinematicManager::createCutscenePlayer(Zendel::zdiWorld* world, const char* name,
+                                                                const pciCutscenePlayParams& params)
+{
+    Zendel::zdiSceneService* scene = sceneService();
+    if (!scene || !world || !name)
+        return nullptr;
+    return createPlayerFor(world, cutsceneOfHandle(scene->findObjectByNameInWorld(world, name)), params);
+}
+
+gciGAcCutscenePlayer* pciCinematicManager::playCutscene(Zendel::zdiWorld* world, const char* name,
+                                                        const pciCutscenePlayParams& params)
+{
+    if (m_cinematicsDisabled)
+        return nullptr;
+    gciGAcCutscenePlayer* player = createCutscenePlayer(world, name, params);
+    if (!player)
+        return nullptr;
+    if (!m_cutscenePlayers.pushBack(player))
+    {
+        // Unlisted, it would never be removed: it ends now.
+        player->setEnabled(false);
+        if (Zendel::zdiSceneService* scene = sceneService())
+            scene->destroyObject(player->getEngineId());
+        return nullptr;
+    }
+    const int32_t type = player->getCutsceneType();
+    if (isStoryType(type))
+    {
+        if (takeCinematicGameType(world))
+            player->onCinematicStart();
+        m_gameplayCutscene = false;
+        setCinematicViewMode(type == gciCutscene::CINEMATIC ? kViewCutscene : kViewGame);
+    }
+    else if (type == gciCutscene::GAME_PLAY)
+    {
+        setCinematicViewMode(kViewCutscene);
+        m_gameplayCutscene = true;
+    }
+    return player;
+}
+
+gciGAcCutscenePlayer* pciCinematicManager::playCutsceneForDialog(pciGacDialogPlayer* dialog, Zendel::zdiWorld* world,
+                                                                 const char* name, const pciCutscenePlayParams& params)
+{
+    if (m_cinematicsDisabled && !isEditedDialog(dialog))
+        return nullptr;
+    gciGAcCutscenePlayer* player = createCutscenePlayer(world, name, params);
+    if (player && !m_cutscenePlayers.pushBack(player))
+        return nullptr;
+    return player;
+}
+
+gciGAcCutscenePlayer* pciCinematicManager::playCutsceneHandleForDialog(pciGacDialogPlayer* dialog,
+                                                                       Zendel::zdiWorld* world,
+                                                                       Zendel::zdiHandle handle,
+                                                                       const pciCutscenePlayParams& params)
+{
+    if (m_cinematicsDisabled && !isEditedDialog(dialog))
+        return nullptr;
+    gciGAcCutscenePlayer* player = createPlayerFor(world, cutsceneOfHandle(handle), params);
+    if (!player)
+        return nullptr;
+    player->setHostHandle(handle);
+    if (!m_cutscenePlayers.pushBack(player))
+        return nullptr;
+    return player;
+}
+
+// --- the frame
+
+void pciCinematicManager::update(const gcoFrameData* frameData, Zendel::zdiWorld* world)
+{
+    if (!world)
+        return;
+    constexpr int32_t kNoFilter = -1;
+    forEachPlayer(
+        world, [](gciGAcCutscenePlayer& p) { return p.getState() == gciGAcCutscenePlayer::STOP_REQUESTED; },
+        [&](gciGAcCutscenePlayer& p) { p.update(frameData, kNoFilter); });
+    updateDialogPlayers(frameData, world);
+    forEachPlayer(
+        world, [](gciGAcCutscenePlayer& p) { return p.getState() != gciGAcCutscenePlayer::START_REQUESTED; },
+        [&](gciGAcCutscenePlayer& p) { p.update(frameData, kNoFilter); });
+    forEachPlayer(
+        world, [](gciGAcCutscenePlayer& p) { return p.getState() == gciGAcCutscenePlayer::START_REQUESTED; },
+        [&](gciGAcCutscenePlayer& p) { p.update(frameData, kNoFilter); });
+}
+
+void pciCinematicManager::postUpdate(Zendel::zdiWorld* world)
+{
+    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    removeFinishedDialogPlayers();
+    for (int32_t i = m_cutscenePlayers.getCount() - 1; i >= 0; --i)
+    {
+        gciGAcCutscenePlayer* player = m_cutscenePlayers[i];
+        if (!player->isFinished())
+            continue;
+        m_cutscenePlayers.removeAt(i);
+        if (player == m_debugCutscenePlayer)
+            m_debugCutscenePlayer = nullptr;
+        player->setEnabled(false);
+        if (scene)
+            scene->destroyObject(player->getEngineId());
+        if (host)
+            host->updateCinematicState();
+    }
+    bool story = hasStoryDialogPlayer();
+    for (const gciGAcCutscenePlayer* player : m_cutscenePlayers)
+        story = story || isStoryType(player->getCutsceneType());
+    if (!story && m_switchedGameType && pmaGameStateManager::getGameType(world) == kGameTypeCutscene)
+        giveBackCinematicGameType();
+    if (m_gameplayCutscene)
+    {
+        bool gameplay = false;
+        for (const gciGAcCutscenePlayer* player : m_cutscenePlayers)
+            gameplay = gameplay || player->getCutsceneType() == gciCutscene::GAME_PLAY;
+        if (!gameplay)
+        {
+            setCinematicViewMode(kViewGame);
+            m_gameplayCutscene = false;
+        }
+    }
+}
+
+void pciCinematicManager::lateRefresh(const gcoFrameData*, Zendel::zdiWorld* world)
+{
+    if (!world)
+        return;
+    constexpr int32_t kCameraFilter = 1;
+    forEachPlayer(
+        world,
+        [](gciGAcCutscenePlayer& p)
+        {
+            gciGacCutMaster* master = p.getMaster();
+            return master && master->isAnchorPending();
+        },
+        [](gciGAcCutscenePlayer& p)
+        {
+            p.getMaster()->snapToAnchor();
+            p.refreshCameras(kCameraFilter);
+        });
+}
+
+// --- events
+
+void pciCinematicManager::onGameEvent(const gcoGameEvent* event)
+{
+    if (!event)
+        return;
+    if (event->kind == gcoGameEventKind::LEVEL && event->code == 7)
+    {
+        if (Zendel::zdiRenderService* render = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService))
+            render->resetPostEffects();
+        return;
+    }
+    if (event->kind == gcoGameEventKind::LEVEL && event->code == 8)
+    {
+        // The world goes, and its players with it.
+        for (gciGAcCutscenePlayer* player : m_cutscenePlayers)
+        {
+            player->releaseHostHandle();
+            player->resetBindings();
+        }
+        m_cutscenePlayers.clear();
+        m_dialogPlayers.clear();
+        m_debugCutscenePlayer = nullptr;
+        m_debugDialogPlayer = nullptr;
+        if (m_switchedGameType)
+            giveBackCinematicGameType();
+        return;
+    }
+    if (event->kind == 3 && event->code == 3)
+    {
+        // The editor removed an engine object: no player may keep it bound.
+        Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+        Zendel::zdiSceneService* scene = sceneService();
+        if (CommonCore::isGameMode() || !host || !host->getCurrentWorld() || !scene)
+            return;
+        const auto handle = static_cast<Zendel::zdiHandle>(event->param0);
+        Zendel::zdiEngineObject* object = scene->getObjectLink(handle);
+        if (!object)
+            return;
+        forEachPlayer(
+            object->getWorld(), [](gciGAcCutscenePlayer&) { return true; },
+            [&](gciGAcCutscenePlayer& p) { p.forgetObject(handle); });
+        return;
+    }
+    if (event->kind == gcoGameEventKind::LIBRARY && event->code == 1)
+    {
+        Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+        Zendel::zdiWorld* world = host ? host->getCurrentWorld() : nullptr;
+        if (!world)
+            return;
+        reloadDialogPlayers(event, world);
+        forEachPlayer(
+            world, [](gciGAcCutscenePlayer&) { return true; }, [](gciGAcCutscenePlayer& p) { p.preloadResources(); });
+    }
+}
+
+// --- queries
+
+bool pciCinematicManager::isListed(const gciGAcCutscenePlayer* player) const
+{
+    for (const gciGAcCutscenePlayer* listed : m_cutscenePlayers)
+        if (listed == player)
+            return true;
+    return false;
+}
+
+bool pciCinematicManager::isCinematicTypePlaying(int32_t type) const
+{
+    if ((type < 0 || type > 2) && hasDialogPlayerOfType(3))
+        return true;
+    return findCutscenePlayerOfType(type) != nullptr;
+}
+
+bool pciCinematicManager::hasRunningCinematic() const
+{
+    for (const gciGAcCutscenePlayer* player : m_cutscenePlayers)
+        if (!player->isFinished())
+            return true;
+    return hasRunningDialogPlayer();
+}
+
+bool pciCinematicManager::isStoryCinematicActive() const
+{
+    return hasStoryDialogPlayerOfType(0) || findCutscenePlayerOfType(gciCutscene::CINEMATIC) != nullptr;
+}
+
+gciGAcCutscenePlayer* pciCinematicManager::findCutscenePlayerOfType(int32_t type) const
+{
+    for (gciGAcCutscenePlayer* player : m_cutscenePlayers)
+        if (player->getCutscene() && player->getCutsceneType() == type)
+            return player;
+    return nullptr;
+}
+
+gciGAcCutscenePlayer* pciCinematicManager::findGameCutscenePlayerOfType(int32_t type) const
+{
+    for (gciGAcCutscenePlayer* player : m_cutscenePlayers)
+        if (player->getCutscene() && player->getCutsceneType() == type && !player->getDialogPlayer())
+            return player;
+    return nullptr;
+}
+
+bool pciCinematicManager::getCinematicInfo(int32_t type, const char** characterName, const char** dialogName,
+                                           const char** cutsceneName) const
+{
+    if (type < 0 || type > 2 || !isCinematicTypePlaying(type))
+        return false;
+    getDialogInfo(type, characterName, dialogName);
+    const gciGAcCutscenePlayer* player = findCutscenePlayerOfType(type);
+    if (cutsceneName)
+        *cutsceneName = player ? player->getCutscene()->getNameText() : nullptr;
+    return true;
+}
+
+void pciCinematicManager::stopWorldCinematics(Zendel::zdiWorld* world)
+{
+    forEachPlayer(
+        world,
+        [](gciGAcCutscenePlayer& p)
+        { return !p.getDialogPlayer() && p.getCutscene() && isStoryType(p.getCutsceneType()); },
+        [](gciGAcCutscenePlayer& p) { p.reachEnd(); });
+    endStoryDialogs(world);
+}
+
+// --- debug launches
+
+void pciCinematicManager::launchDebugCutscene()
+{
+    const char* name = CutsceneName.c_str();
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!name || !*name || !host)
+        return;
+    // The menu names the cutscene file: it is loaded at once, then played.
+    CommonCore::zdFileName file(name);
+    if (!file.changeExtension(".pgz"))
+        return;
+    const char* fileName = static_cast<const char*>(file);
+    gcoSynchronousLoadingProxy loading;
+    loading.addResource(fileName);
+    Zendel::zdiWorld* world = host->getCurrentWorld();
+    if (Zendel::zdiSceneService* scene = sceneService(); scene && world)
+        if (gciCutscene* cutscene = cutsceneOfHandle(scene->findObjectByNameInWorld(world, fileName)))
+            cutscene->preload(&loading, world->getHandle());
+    pciCutscenePlayParams params;
+    params.Loop = CutsceneLoop;
+    m_debugCutscenePlayer = playCutscene(world, fileName, params);
+}
+
+void pciCinematicManager::stopDebugCutscene()
+{
+    if (m_debugCutscenePlayer && isListed(m_debugCutscenePlayer))
+        m_debugCutscenePlayer->reachEnd();
+    m_debugCutscenePlayer = nullptr;
+}
+
+// --- dialogue players
+
+pciGacDialogPlayer* pciCinematicManager::playDialog(Zendel::zdiWorld* world, gcoGameActor* launcher,
+                                                    const char* characterName, const char* dialogName,
+                                                    bool isLeftOnFight, float maxDistance, bool allowChangeOrientation)
+{
+    if (m_cinematicsDisabled || !world || !pliDialogLibrary::findDialog(characterName, dialogName))
+        return nullptr;
+    const int32_t type = pliDialogLibrary::getDialogType(characterName, dialogName);
+    for (gcoGameActorClassIterator it(world, &pciGacDialogPlayer::s_classDefinition); it.get(); it.next())
+    {
+        auto* other = static_cast<pciGacDialogPlayer*>(it.get());
+        if (!other->isFinished() && !other->canCoexistWith(type))
+            return nullptr;
+    }
+    for (gcoGameActorClassIterator it(world, &gciGAcCutscenePlayer::s_classDefinition); it.get(); it.next())
+    {
+        auto* other = static_cast<gciGAcCutscenePlayer*>(it.get());
+        if (!other->isFinished() && !other->allowsDialogAlongside(type))
+            return nullptr;
+    }
+    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiCutsceneService* cutscenes = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCutsceneService);
+    if (!scene || !cutscenes)
+        return nullptr;
+    CommonCore::zdString objectName;
+    objectName.format("Dialog_player_%s_%s", characterName, dialogName);
+    char unique[kUniqueNameSize] = {};
+    if (!scene->createObject(objectName.c_str(), unique, kUniqueNameSize, world))
+        return nullptr;
+    const Zendel::zdiHandle handle = cutscenes->createPlayerObject(world, "DialogPlayer", unique);
+    Zendel::zdiEngineObject* object = handle ? scene->getObjectLink(handle) : nullptr;
+    pciGacDialogPlayer* dialog = object ? pciGacDialogPlayer::fromObject(object->getGameObject()) : nullptr;
+    if (!dialog)
+        return nullptr;
+    pciDialogLaunchParams params;
+    params.characterName = characterName;
+    params.dialogName = dialogName;
+    params.isLeftOnFight = isLeftOnFight;
+    params.maxDistance = maxDistance;
+    params.allowChangeOrientation = allowChangeOrientation;
+    dialog->startDialog(params);
+    dialog->setLauncher(launcher);
+    if (type == 0 || type == 1)
+    {
+        if (takeCinematicGameType(world))
+            dialog->setInitCinematicPending(true);
+        setCinematicViewMode(type == 0 ? kViewCutscene : kViewGame);
+    }
+    if (!m_dialogPlayers.pushBack(dialog))
+    {
+        dialog->setEnabled(false);
+        scene->destroyObject(dialog->getEngineId());
+        return nullptr;
+    }
+    return dialog;
+}
+
+bool pciCinematicManager::isEditedDialog(const pciGacDialogPlayer* dialog) const
+{
+    return dialog && dialog->isActiveEdition();
+}
+
+void pciCinematicManager::updateDialogPlayers(const gcoFrameData* frameData, Zendel::zdiWorld* world)
+{
+    for (gcoGameActorClassIterator it(world, &pciGacDialogPlayer::s_classDefinition); it.get(); it.next())
+    {
+        auto* dialog = static_cast<pciGacDialogPlayer*>(it.get());
+        if (dialog->isEnabled())
+            dialog->update(frameData);
+    }
+}
+
+void pciCinematicManager::removeFinishedDialogPlayers()
+{
+    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    for (int32_t i = m_dialogPlayers.getCount() - 1; i >= 0; --i)
+    {
+        pciGacDialogPlayer* dialog = m_dialogPlayers[i];
+        if (!dialog->isFinished())
+            continue;
+        m_dialogPlayers.removeAt(i);
+        if (dialog == m_debugDialogPlayer)
+            m_debugDialogPlayer = nullptr;
+        dialog->setEnabled(false);
+        if (scene)
+            scene->destroyObject(dialog->getEngineId());
+        if (host)
+            host->updateCinematicState();
+    }
+}
+
+bool pciCinematicManager::hasStoryDialogPlayer() const
+{
+    return hasStoryDialogPlayerOfType(0) || hasStoryDialogPlayerOfType(1);
+}
+
+bool pciCinematicManager::hasDialogPlayerOfType(int32_t type) const
+{
+    for (const pciGacDialogPlayer* dialog : m_dialogPlayers)
+        if (dialog->getDialogType() == type)
+            return true;
+    return false;
+}
+
+bool pciCinematicManager::hasStoryDialogPlayerOfType(int32_t type) const
+{
+    return findDialogPlayerOfType(type) != nullptr;
+}
+
+pciGacDialogPlayer* pciCinematicManager::findDialogPlayerOfType(int32_t type) const
+{
+    for (int32_t i = m_dialogPlayers.getCount() - 1; i >= 0; --i)
+        if (m_dialogPlayers[i]->getDialogType() == type && !m_dialogPlayers[i]->isFinished())
+            return m_dialogPlayers[i];
+    return nullptr;
+}
+
+bool pciCinematicManager::hasRunningDialogPlayer() const
+{
+    for (const pciGacDialogPlayer* dialog : m_dialogPlayers)
+        if (!dialog->isFinished())
+            return true;
+    return false;
+}
+
+void pciCinematicManager::getDialogInfo(int32_t type, const char** characterName, const char** dialogName) const
+{
+    const pciGacDialogPlayer* dialog = findDialogPlayerOfType(type);
+    if (characterName)
+        *characterName = dialog ? dialog->getNodeWalker().getCharacterName() : nullptr;
+    if (dialogName)
+        *dialogName = dialog ? dialog->getNodeWalker().getDialogName() : nullptr;
+}
+
+void pciCinematicManager::reloadDialogPlayers(const gcoGameEvent* event, Zendel::zdiWorld* world)
+{
+    CommonCore::zdFileName file;
+    if (!event->getFileName(file))
+        return;
+    if (!(file == "library_dialog.zli") && !(file == "library_gameactor.zli"))
+        return;
+    for (gcoGameActorClassIterator it(world, &pciGacDialogPlayer::s_classDefinition); it.get(); it.next())
+        static_cast<pciGacDialogPlayer*>(it.get())->reloadDialog();
+}
+
+void pciCinematicManager::endStoryDialogs(Zendel::zdiWorld* world)
+{
+    for (gcoGameActorClassIterator it(world, &pciGacDialogPlayer::s_classDefinition); it.get(); it.next())
+    {
+        auto* dialog = static_cast<pciGacDialogPlayer*>(it.get());
+        if (dialog->isEnabled() && (dialog->getDialogType() == 0 || dialog->getDialogType() == 1))
+            dialog->endDialog();
+    }
+}
+
+void pciCinematicManager::launchDebugDialog()
+{
+    const char* character = DialogCharName.c_str();
+    const char* dialog = DialogName.c_str();
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!character || !*character || !dialog || !*dialog || !host)
+        return;
+    m_debugDialogPlayer =
+        playDialog(host->getCurrentWorld(), nullptr, character, dialog, DialogIsLeftOnFight, DialogMaxDistance, false);
+}
+
+void pciCinematicManager::stopDebugDialog()
+{
+    if (m_debugDialogPlayer)
+        for (pciGacDialogPlayer* dialog : m_dialogPlayers)
+            if (dialog == m_debugDialogPlayer)
+                dialog->endDialog();
+    m_debugDialogPlayer = nullptr;
+}
+
+// --- the property table "CinematicManager": the debug menu's switches and
+// launches. A launch or stop entry reads false and acts when written.
+struct pciCinematicManagerProperties
+{
+    using Manager = pciCinematicManager;
+
+    template <bool Manager::*Field> static bool getFlag(bool* out, gcoGameObject** object, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !out)
+            return false;
+        *out = manager->*Field;
+        return true;
+    }
+    template <bool Manager::*Field> static bool setFlag(gcoGameObject** object, const bool* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        manager->*Field = *value;
+        return true;
+    }
+    template <CommonCore::zdString Manager::*Field>
+    static bool getText(const char** out, gcoGameObject** object, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !out)
+            return false;
+        const char* text = (manager->*Field).c_str();
+        *out = text ? text : "";
+        return true;
+    }
+    template <CommonCore::zdString Manager::*Field>
+    static bool setText(gcoGameObject** object, const char* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        manager->*Field = value;
+        return true;
+    }
+    static bool getDistance(float* out, gcoGameObject** object, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !out)
+            return false;
+        *out = manager->DialogMaxDistance;
+        return true;
+    }
+    static bool setDistance(gcoGameObject** object, const float* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        manager->DialogMaxDistance = *value;
+        return true;
+    }
+    static bool getPostProcess(bool* out, gcoGameObject** object, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !out)
+            return false;
+        *out = manager->isPostProcessEnabled();
+        return true;
+    }
+    static bool setPostProcess(gcoGameObject** object, const bool* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        manager->setPostProcessEnabled(*value);
+        return true;
+    }
+    static bool readsFalse(bool* out, gcoGameObject** object, int32_t)
+    {
+        if (!gcoInstanceAs<Manager>(object) || !out)
+            return false;
+        *out = false;
+        return true;
+    }
+    template <void (Manager::*Action)()> static bool press(gcoGameObject** object, const bool* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        if (*value)
+            (manager->*Action)();
+        return true;
+    }
+
+    template <typename Get, typename Set>
+    static gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+    {
+        gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+        descriptor.value.init(get, set, 0, 0, 0, nullptr);
+        return descriptor;
+    }
+};
+
+namespace
+{
+using Properties = pciCinematicManagerProperties;
+gcoPropertyDescriptor s_cinematicDescriptors[] = {
+    Properties::describe("CINEMATIC\\PostProcessEnabled", gcoPropertyType::BOOL, &Properties::getPostProcess,
+                         &Properties::setPostProcess),
+    Properties::describe("CUTSCENE\\CutsceneName", gcoPropertyType::TEXT,
+                         &Properties::getText<&pciCinematicManager::CutsceneName>,
+                         &Properties::setText<&pciCinematicManager::CutsceneName>),
+    Properties::describe("CUTSCENE\\CutsceneLoop", gcoPropertyType::BOOL,
+                         &Properties::getFlag<&pciCinematicManager::CutsceneLoop>,
+                         &Properties::setFlag<&pciCinematicManager::CutsceneLoop>),
+    Properties::describe("CUTSCENE\\LaunchCutscene", gcoPropertyType::BOOL, &Properties::readsFalse,
+                         &Properties::press<&pciCinematicManager::launchDebugCutscene>),
+    Properties::describe("CUTSCENE\\StopCutscene", gcoPropertyType::BOOL, &Properties::readsFalse,
+                         &Properties::press<&pciCinematicManager::stopDebugCutscene>),
+    Properties::describe("DIALOG\\DialogCharName", gcoPropertyType::TEXT,
+                         &Properties::getText<&pciCinematicManager::DialogCharName>,
+                         &Properties::setText<&pciCinematicManager::DialogCharName>),
+    Properties::describe("DIALOG\\DialogName", gcoPropertyType::TEXT,
+                         &Properties::getText<&pciCinematicManager::DialogName>,
+                         &Properties::setText<&pciCinematicManager::DialogName>),
+    Properties::describe("DIALOG\\DialogIsLeftOnFight", gcoPropertyType::BOOL,
+                         &Properties::getFlag<&pciCinematicManager::DialogIsLeftOnFight>,
+                         &Properties::setFlag<&pciCinematicManager::DialogIsLeftOnFight>),
+    Properties::describe("DIALOG\\DialogMaxDistance", gcoPropertyType::FLOAT, &Properties::getDistance,
+                         &Properties::setDistance),
+    Properties::describe("DIALOG\\LaunchDialog", gcoPropertyType::BOOL, &Properties::readsFalse,
+                         &Properties::press<&pciCinematicManager::launchDebugDialog>),
+    Properties::describe("DIALOG\\StopDialog", gcoPropertyType::BOOL, &Properties::readsFalse,
+                         &Properties::press<&pciCinematicManager::stopDebugDialog>),
+    Properties::describe("CINEMATIC\\DebugDrawText", gcoPropertyType::BOOL,
+                         &Properties::getFlag<&pciCinematicManager::DebugDrawText>,
+                         &Properties::setFlag<&pciCinematicManager::DebugDrawText>),
+};
+constexpr uint32_t kCinematicPropertyCount = sizeof(s_cinematicDescriptors) / sizeof(s_cinematicDescriptors[0]);
+gcoPropertyDescriptor* const s_cinematicDescriptorList[kCinematicPropertyCount] = {
+    &s_cinematicDescriptors[0], &s_cinematicDescriptors[1], &s_cinematicDescriptors[2],  &s_cinematicDescriptors[3],
+    &s_cinematicDescriptors[4], &s_cinematicDescriptors[5], &s_cinematicDescriptors[6],  &s_cinematicDescriptors[7],
+    &s_cinematicDescriptors[8], &s_cinematicDescriptors[9], &s_cinematicDescriptors[10], &s_cinematicDescriptors[11]};
+gcoPropertyTable s_cinematicPropertyTable("CinematicManager", &pciCinematicManager::s_classDefinition,
+                                          s_cinematicDescriptorList, kCinematicPropertyCount);
+} // namespace
 } // namespace ZendelGame

@@ -1,71 +1,498 @@
 #include "Play/PlayCinematic/pciDialogNodeWalker.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdFileName.h"
 #include "Common/CommonCore/zdStringUtil.h"
-#include "Play/PlayLibrary/pliConditionContext.h"
+#include "Interfaces/zdiLocalizationService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoObjectsStateController.h"
+#include "Play/PlayLibrary/pliCommandCondition_Once.h"
+#include "Play/PlayLibrary/pliDialogLibrary.h"
+#include "Play/PlayLibrary/pliDialogNodeChoice.h"
+#include "Play/PlayLibrary/pliDialogNodeLink.h"
+#include "Play/PlayLibrary/pliDialogNodeProposition.h"
+#include "Play/PlayLibrary/pliDialogNodeText.h"
+
+#include <cstdlib>
+#include <cstring>
 
 namespace ZendelGame
 {
 namespace
 {
-constexpr int32_t kMaxDepth = 16;
+bool isChoice(const pliDialogNode* node) { return node && node->isKindOf(pliDialogNodeChoice::getStaticMetadata()); }
+
+bool isProposition(const pliDialogNode* node)
+{
+    return node && node->isKindOf(pliDialogNodeProposition::getStaticMetadata());
 }
 
-const pciDialogNodeWalker::Node* pciDialogNodeWalker::findNode(const char* id) const
+bool isEmpty(const char* text) { return !text || !text[0]; }
+
+// The localised text of a key counts its characters without the terminator.
+uint32_t textLength(const char16_t* text)
 {
-    if (!id)
-        return nullptr;
-    for (int32_t i = 0; i < m_nodes.getCount(); ++i)
+    uint32_t n = 0;
+    while (text && text[n])
+        ++n;
+    return n;
+}
+
+bool isNullText(const char16_t* text)
+{
+    static constexpr char16_t kNull[] = u"@NULL";
+    for (uint32_t i = 0; i < 6; ++i)
     {
-        if (CommonCore::zdStringUtil::isEqual(m_nodes[i].id.c_str(), id))
-            return &m_nodes[i];
+        if (!text || text[i] != kNull[i])
+            return false;
     }
-    return nullptr;
+    return true;
+}
+} // namespace
+
+pciDialogNodeWalker::~pciDialogNodeWalker() = default;
+
+void pciDialogNodeWalker::reset()
+{
+    m_currentNode = nullptr;
+    m_sentenceDuration = 0.0f;
+    m_history.clear();
+    m_pendingPath.clear();
+    m_chosenIndex = -1;
+    m_playFullDialog = false;
+    m_pendingJump = false;
+    m_ignoreConditions = false;
 }
 
-bool pciDialogNodeWalker::addNode(const char* id, const pliCommandCondition::Vector& conditions)
+bool pciDialogNodeWalker::start(pciGacDialogPlayer* owner, const char* characterName, const char* dialogName)
 {
-    if (!id || !id[0] || findNode(id))
+    m_owner = owner;
+    m_characterName = characterName ? characterName : "";
+    m_dialogName = dialogName ? dialogName : "";
+    if (isEmpty(characterName) || isEmpty(dialogName))
         return false;
-    Node node;
-    node.id = id;
-    node.conditions = conditions;
-    if (CommonCore::isLostCopy(node.id, CommonCore::zdString(id)) ||
-        CommonCore::isLostCopy(node.conditions, conditions))
+    const pliDialog* dialog = pliDialogLibrary::findDialog(characterName, dialogName);
+    if (!dialog)
         return false;
-    return m_nodes.pushBack(std::move(node));
+    m_dialog = dialog;
+    setPath(Path());
+    return true;
 }
 
-bool pciDialogNodeWalker::addChild(const char* parent, const char* child)
+void pciDialogNodeWalker::reloadDialog()
 {
-    Node* node = const_cast<Node*>(findNode(parent));
-    if (!node || !findNode(child))
-        return false;
-    CommonCore::zdString name(child);
-    if (CommonCore::isLostCopy(name, CommonCore::zdString(child)))
-        return false;
-    return node->children.pushBack(std::move(name));
-}
-
-bool pciDialogNodeWalker::isAccessible(Zendel::zdiWorld* world, const char* id) const
-{
-    const Node* node = findNode(id);
-    if (!node || m_depth >= kMaxDepth)
-        return false;
-    pliConditionContext context(world, m_player, nullptr);
-    if (!context.addStringParam(node->id.c_str()))
-        return false;
-    ++m_depth;
-    const bool accessible = pliCommandCondition::checkList(node->conditions, context, 0, nullptr);
-    --m_depth;
-    return accessible;
-}
-
-bool pciDialogNodeWalker::hasAccessibleChild(Zendel::zdiWorld* world, const char* id) const
-{
-    const Node* node = findNode(id);
-    for (int32_t i = 0; node && i < node->children.getCount(); ++i)
+    const pliDialog* dialog = pliDialogLibrary::findDialog(getCharacterName(), getDialogName());
+    if (!dialog)
     {
-        if (isAccessible(world, node->children[i].c_str()))
+        // The old image is gone with the reload: nothing of it may be read.
+        m_dialog = nullptr;
+        m_currentNode = nullptr;
+        return;
+    }
+    const bool hadNode = m_currentNode != nullptr;
+    m_dialog = dialog;
+    m_currentNode = hadNode ? nodeAt(m_currentPath) : nullptr;
+}
+
+const pliDialogNode* pciDialogNodeWalker::getCurrentNode(bool resolveLink) const
+{
+    if (!resolveLink || !pliDialogNodeLink::fromNode(m_currentNode))
+        return m_currentNode;
+    return pliDialog::resolveTextNode(m_dialog, m_currentNode);
+}
+
+const pliDialogNodeText* pciDialogNodeWalker::getCurrentTextNode() const
+{
+    return pliDialogNodeText::fromNode(m_currentNode);
+}
+
+const pliDialogNode* pciDialogNodeWalker::getChild(int32_t index, bool resolveAsText) const
+{
+    if (!m_currentNode || index < 0)
+        return nullptr;
+    const pliDialogNode* child = m_currentNode->getChild(static_cast<uint32_t>(index));
+    return resolveAsText ? pliDialog::resolveTextNode(m_dialog, child) : child;
+}
+
+const pliDialogNodeText* pciDialogNodeWalker::getChoiceChild(int32_t index) const
+{
+    const pliDialogNode* child = getChild(index, true);
+    return isChoice(child) ? pliDialogNodeText::fromNode(child) : nullptr;
+}
+
+const pliDialogNode* pciDialogNodeWalker::parentNode() const
+{
+    return nodeAt(m_currentPath, m_currentPath.getCount() - 1);
+}
+
+int32_t pciDialogNodeWalker::lastIndex() const { return m_currentPath.isEmpty() ? 0 : m_currentPath.back(); }
+
+const pliDialogNode* pciDialogNodeWalker::nodeAt(const Path& path, int32_t n) const
+{
+    const pliDialogNode* node = m_dialog;
+    if (n < 0 || n > path.getCount())
+        n = path.getCount();
+    for (int32_t i = 0; node && i < n; ++i)
+    {
+        if (path[i] < 0 || static_cast<uint32_t>(path[i]) >= node->getChildCount())
+            break;
+        node = node->getChild(static_cast<uint32_t>(path[i]));
+    }
+    return node;
+}
+
+void pciDialogNodeWalker::makeKey(CommonCore::zdString& out, const char* characterName, const char* dialogName,
+                                  const Path& path)
+{
+    out.format("%s_%s", characterName ? characterName : "", dialogName ? dialogName : "");
+    for (int32_t index : path)
+    {
+        out += "_";
+        out += index;
+    }
+}
+
+void pciDialogNodeWalker::setPath(const Path& path)
+{
+    m_ignoreConditions = false;
+    if (&path != &m_currentPath)
+        m_currentPath = path;
+    makeKey(m_currentKey, getCharacterName(), getDialogName(), m_currentPath);
+    const pliDialogNode* old = m_currentNode;
+    m_currentNode = nodeAt(m_currentPath);
+    // The editor steps back through the nodes entered; the game keeps no history.
+    if (!CommonCore::isGameMode() && m_currentNode != old)
+        m_history.pushBack(m_currentPath);
+}
+
+bool pciDialogNodeWalker::linkTargetPath(const pliDialogNode* link, Path& out) const
+{
+    out.clear();
+    pliDialogNodeLink::parsePath(link, out, true);
+    const pliDialogNode* node = m_dialog;
+    for (int32_t index : out)
+    {
+        if (!node || index < 0 || static_cast<uint32_t>(index) >= node->getChildCount())
+            return false;
+        node = node->getChild(static_cast<uint32_t>(index));
+    }
+    return node != nullptr;
+}
+
+void pciDialogNodeWalker::getChildKey(CommonCore::zdString& out, int32_t index) const
+{
+    out = "";
+    const pliDialogNode* child = getChild(index, false);
+    if (!child)
+        return;
+    Path path;
+    if (pliDialogNodeLink::fromNode(child))
+    {
+        if (!linkTargetPath(child, path))
+            return;
+    }
+    else
+    {
+        path = m_currentPath;
+        path.pushBack(index);
+    }
+    makeKey(out, getCharacterName(), getDialogName(), path);
+}
+
+float pciDialogNodeWalker::sentenceDuration(const pliDialogNode* node) const
+{
+    const pliDialogNodeText* line = pliDialogNodeText::fromNode(node);
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!line || !host)
+        return -1.0f;
+    const char* key = line->text.get();
+    Zendel::zdiLocalizationService* texts = host->getLocalizationService();
+    bool found = false;
+    const char16_t* localized = texts ? texts->getLocalizedText(key, found) : nullptr;
+    if (!localized || isNullText(localized))
+        return -1.0f;
+
+    CommonCore::zdFileName bank;
+    pliDialogLibrary::getVoiceBankFileName(getCharacterName(), getDialogName(), bank);
+    const char* event = isEmpty(key) ? nullptr : key + 1;
+    if (event && event[0] && !bank.getString().isEmpty() && host->hasSoundEvent(bank, event))
+    {
+        const float length = host->getSoundEventLength(bank, event);
+        if (length > 0.002f)
+            return length + kVoiceTail;
+    }
+    const float duration = static_cast<float>(textLength(localized)) * kSecondsPerCharacter;
+    return duration < kMinTextDuration ? kMinTextDuration : duration;
+}
+
+const pliDialogNodeText* pciDialogNodeWalker::selectChoice(int32_t index)
+{
+    const pliDialogNodeText* choice = getChoiceChild(index);
+    if (choice)
+        m_chosenIndex = index;
+    return choice;
+}
+
+bool pciDialogNodeWalker::isWaitingForChoice() const
+{
+    if (m_playFullDialog)
+        return false;
+    return pliDialogNode::firstChildIsChoice(m_currentNode, m_dialog) && m_chosenIndex == -1 && !m_pendingJump;
+}
+
+bool pciDialogNodeWalker::isPathValid(Zendel::zdiWorld* world, const Path& path) const
+{
+    if (!m_dialog)
+        return false;
+    // A path whose index leaves the tree names no node.
+    const pliDialogNode* node = m_dialog;
+    for (int32_t index : path)
+    {
+        if (index < 0 || static_cast<uint32_t>(index) >= node->getChildCount())
+            return false;
+        node = node->getChild(static_cast<uint32_t>(index));
+        if (!node)
+            return false;
+    }
+    if (pliDialogNodeLink::fromNode(node))
+    {
+        if (m_playFullDialog)
+            return false;
+        node = pliDialog::resolveLink(m_dialog, node);
+    }
+    if (m_ignoreConditions || m_playFullDialog)
+        return true;
+    if (!pliDialogNodeText::fromNode(node))
+        return false;
+    CommonCore::zdString key;
+    makeKey(key, getCharacterName(), getDialogName(), path);
+    return pliDialogNodeText::checkConditions(m_owner, nullptr, node, key.c_str());
+}
+
+bool pciDialogNodeWalker::firstValidChild(Zendel::zdiWorld* world)
+{
+    if (!m_currentNode)
+        return false;
+    m_scratchPath = m_currentPath;
+    if (!m_scratchPath.pushBack(0))
+        return false;
+    const int32_t count = static_cast<int32_t>(m_currentNode->getChildCount());
+    for (int32_t i = 0; i < count; ++i)
+    {
+        m_scratchPath.back() = i;
+        if (isPathValid(world, m_scratchPath))
+        {
+            setPath(m_scratchPath);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool pciDialogNodeWalker::nextValidSibling(Zendel::zdiWorld* world)
+{
+    const pliDialogNode* parent = parentNode();
+    if (m_currentPath.isEmpty() || !parent)
+        return false;
+    const int32_t count = static_cast<int32_t>(parent->getChildCount());
+    const int32_t index = lastIndex();
+    if (count == 0 || index >= count)
+        return false;
+    m_scratchPath = m_currentPath;
+    for (int32_t i = index + 1; i < count; ++i)
+    {
+        m_scratchPath.back() = i;
+        if (isPathValid(world, m_scratchPath))
+        {
+            setPath(m_scratchPath);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool pciDialogNodeWalker::chooseChild(int32_t index)
+{
+    if (!getChoiceChild(index))
+        return false;
+    m_scratchPath = m_currentPath;
+    m_scratchPath.pushBack(index);
+    const pliDialogNode* raw = getChild(index, false);
+    if (pliDialogNodeLink::fromNode(raw))
+    {
+        Path target;
+        if (!linkTargetPath(raw, target))
+            return false;
+        m_scratchPath = target;
+    }
+    setPath(m_scratchPath);
+    return true;
+}
+
+bool pciDialogNodeWalker::advance(Zendel::zdiWorld* world)
+{
+    if (!m_currentNode)
+        return false;
+    if (m_pendingJump)
+    {
+        m_pendingJump = false;
+        setPath(m_pendingPath);
+        return true;
+    }
+    if (m_chosenIndex >= 0)
+    {
+        const int32_t chosen = m_chosenIndex;
+        m_chosenIndex = -1;
+        if (chooseChild(chosen))
+            recordLevelState(world, 1);
+    }
+    if (m_playFullDialog)
+    {
+        if (firstValidChild(world) || nextValidSibling(world))
+            return true;
+        // Up the tree until an ancestor has a next sibling.
+        Path path = m_currentPath;
+        while (!path.isEmpty())
+        {
+            path.popBack();
+            if (path.isEmpty())
+                break;
+            Path saved = m_currentPath;
+            m_currentPath = path;
+            const bool found = nextValidSibling(world);
+            if (found)
+                return true;
+            m_currentPath = saved;
+        }
+        return false;
+    }
+    const pliDialogNode* parent = parentNode();
+    if (isProposition(m_currentNode) && !m_currentPath.isEmpty() && parent &&
+        lastIndex() + 1 < static_cast<int32_t>(parent->getChildCount()))
+        return nextValidSibling(world);
+    return firstValidChild(world);
+}
+
+void pciDialogNodeWalker::enterNode()
+{
+    m_chosenIndex = -1;
+    if (pliDialogNodeLink::fromNode(m_currentNode))
+    {
+        // A link that leads nowhere keeps the old path.
+        if (linkTargetPath(m_currentNode, m_scratchPath))
+            setPath(m_scratchPath);
+    }
+    if (pliDialogNodeText::fromNode(m_currentNode))
+        m_sentenceDuration = sentenceDuration(m_currentNode);
+}
+
+void pciDialogNodeWalker::jumpTo(const Path& path)
+{
+    if (isChoice(nodeAt(path)) && !path.isEmpty())
+    {
+        // A choice is taken from its parent as if the player had picked it.
+        Path parent = path;
+        parent.popBack();
+        if (nodeAt(parent) == m_currentNode)
+        {
+            selectChoice(path.back());
+            return;
+        }
+    }
+    m_pendingPath = path;
+    m_pendingJump = true;
+}
+
+bool pciDialogNodeWalker::goBack()
+{
+    int32_t count = m_history.getCount();
+    if (count < 2 || m_history[count - 2].isEmpty())
+        return false;
+    Path path = m_history[count - 2];
+    m_history.popBack();
+    m_history.popBack();
+    while (m_history.getCount() > 1)
+    {
+        const pliDialogNode* node = nodeAt(path);
+        if (!pliDialogNodeLink::fromNode(node) && !isChoice(node))
+            break;
+        count = m_history.getCount();
+        path = m_history[count - 2];
+        m_history.popBack();
+    }
+    jumpTo(path);
+    return true;
+}
+
+bool pciDialogNodeWalker::recordLevelState(Zendel::zdiWorld* world, int32_t flag)
+{
+    if (m_characterName.isEmpty() || m_dialogName.isEmpty())
+        return false;
+    const pliDialogNodeText* line = getCurrentTextNode();
+    if (!line || line->conditions.getCount() == 0)
+        return true;
+    bool guarded = false;
+    for (uint32_t i = 0; i < line->conditions.getCount() && !guarded; ++i)
+    {
+        const pliCommandCondition* condition = line->conditions[i];
+        guarded = condition && condition->isKindOf(pliCommandCondition_Once::getStaticMetadata());
+    }
+    if (!guarded)
+        return true;
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(world);
+    pgmGCoObjectsStateController* states = gameState ? gameState->getObjectsStateController() : nullptr;
+    if (states)
+    {
+        CommonCore::zdFileName level;
+        level.set(kDialogLevelName);
+        states->setObjectState(level, getKeyText(), flag != 0 ? 1 : 0, 0);
+    }
+    return true;
+}
+
+bool pciDialogNodeWalker::keyHasAccessibleChild(Zendel::zdiWorld* world, const char* key)
+{
+    if (!key || !m_dialog)
+        return false;
+    CommonCore::zdString prefix;
+    prefix.format("%s_%s", getCharacterName(), getDialogName());
+    CommonCore::zdString rest(key);
+    if (!prefix.isEmpty())
+        rest.replace(prefix.c_str(), "");
+    Path path;
+    const char* cursor = rest.c_str() ? rest.c_str() : "";
+    while (*cursor)
+    {
+        const char* end = std::strchr(cursor, '_');
+        const size_t length = end ? static_cast<size_t>(end - cursor) : std::strlen(cursor);
+        if (length > 0)
+        {
+            CommonCore::zdString part(cursor, static_cast<uint32_t>(length));
+            path.pushBack(std::atoi(part.c_str()));
+        }
+        cursor += length;
+        if (*cursor == '_')
+            ++cursor;
+    }
+    // Down from the root while the indices stay in range.
+    Path reached;
+    const pliDialogNode* node = m_dialog;
+    for (int32_t index : path)
+    {
+        if (index < 0 || static_cast<uint32_t>(index) >= node->getChildCount() || !node->getChild(uint32_t(index)))
+            break;
+        node = node->getChild(static_cast<uint32_t>(index));
+        reached.pushBack(index);
+    }
+    if (!node || node->getChildCount() == 0)
+        return false;
+    for (uint32_t i = 0; i < node->getChildCount(); ++i)
+    {
+        Path child = reached;
+        child.pushBack(static_cast<int32_t>(i));
+        if (isPathValid(world, child))
             return true;
     }
     return false;

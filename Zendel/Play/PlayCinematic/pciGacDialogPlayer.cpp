@@ -1,6 +1,28 @@
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdStringUtil.h"
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoGameEvent.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/pgmGCoMovementController.h"
+#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliCommandActionLibItem.h"
+#include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayLibrary/pliDialog.h"
+#include "Play/PlayLibrary/pliDialogLibrary.h"
+#include "Play/PlayLibrary/pliDialogNodeChoice.h"
+#include "Play/PlayLibrary/pliDialogNodeText.h"
+#include "Play/PlayMain/pmaMixerSnapshotManager.h"
+#include "Play/PlayMain/pmaMusicManager.h"
+#include "Play/PlayMain/pmaSessionManager.h"
 
 namespace ZendelGame
 {
@@ -22,20 +44,704 @@ pciGacDialogPlayer* pciGacDialogPlayer::fromObject(gcoGameObject* object)
     &gcoGameActor::s_classDefinition, sizeof(pciGacDialogPlayer), &pciGacDialogPlayer::getRegisteredName,
     &pciGacDialogPlayer::createWithArg);
 
-void pciGacDialogPlayer::setStreamingScheduler(uint32_t handle)
+namespace
 {
-    if (m_streamingScheduler && m_streamingScheduler != handle)
+// The mixer slot that lowers the other sounds while a voice speaks.
+constexpr int32_t kVoiceMixerSlot = 8;
+// An ambient dialogue's interruption looks at the first two party members.
+constexpr uint32_t kPartyChecked = 2;
+// At most this many characters of a definition are weighed as a speaker.
+constexpr int32_t kMaxSpeakerCandidates = 10;
+
+bool isEmpty(const char* text) { return !text || !text[0]; }
+
+bool equalsNoCase(const char* a, const char* b)
+{
+    if (!a || !b)
+        return a == b;
+    for (; *a && *b; ++a, ++b)
+    {
+        if (CommonCore::zdStringUtil::toLower(*a) != CommonCore::zdStringUtil::toLower(*b))
+            return false;
+    }
+    return *a == *b;
+}
+
+bool isPartyMember(pgmGAcGameState* gameState, const gcoGameActor* actor)
+{
+    for (uint32_t i = 0; gameState && i < gameState->getPlayerCharacterCount(); ++i)
+    {
+        if (gameState->getPlayerCharacter(i) == actor)
+            return true;
+    }
+    return false;
+}
+
+bool isDeadActor(const gcoGameActor* actor)
+{
+    const pgmCharacterState* state = pgmGetCharacterState(actor);
+    return state && state->isDead();
+}
+} // namespace
+
+pciGacDialogPlayer::~pciGacDialogPlayer() = default;
+
+void pciGacDialogPlayer::release(bool destroying)
+{
+    gcoGameActor::release(destroying);
+    stopVoice(nullptr);
+    setHeldResource(0);
+}
+
+// --- launch and run
+
+bool pciGacDialogPlayer::startDialog(const pciDialogLaunchParams& params)
+{
+    m_isLeftOnFight = params.isLeftOnFight;
+    m_maxDistance = params.maxDistance;
+    m_allowChangeOrientation = params.allowChangeOrientation;
+    if (!m_walker.start(this, params.characterName, params.dialogName))
+    {
+        m_state = kFinished;
+        return false;
+    }
+    const pliDialog* dialog = m_walker.getDialog();
+    m_dialogType = static_cast<int32_t>(dialog->description->dialogType);
+    m_state = kStarting;
+
+    // An ambient dialogue gives way to a new one sharing one of its speakers.
+    Zendel::zdiWorld* world = getWorld();
+    const auto& speakers = dialog->description->speakers;
+    for (gcoGameActorClassIterator it(world, &s_classDefinition); it.get(); it.next())
+    {
+        pciGacDialogPlayer* other = fromObject(it.get());
+        if (!other || other == this || other->isFinished() || other->m_dialogType != kAmbient)
+            continue;
+        for (uint32_t i = 0; i < speakers.getCount(); ++i)
+        {
+            if (!isEmpty(speakers[i].instance.get()) && other->hasSpeakerInstance(speakers[i].instance.get()))
+            {
+                other->endDialog();
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+void pciGacDialogPlayer::update(const gcoFrameData* frameData)
+{
+    const float dt = frameData ? frameData->durations[0] : 0.0f;
+    switch (m_state)
+    {
+    case kStarting:
+        m_elapsed = 0.0f;
+        m_previousElapsed = 0.0f;
+        m_sentenceTimer = 0.0f;
+        m_choicesShown = false;
+        beginDialog();
+        tick();
+        if (m_state == kStarting)
+            m_state = kPlaying;
+        break;
+    case kPlaying:
+        m_previousElapsed = m_elapsed;
+        m_elapsed += dt;
+        if (m_sentenceTimerRunning)
+            m_sentenceTimer += dt;
+        tick();
+        break;
+    case kEnding:
+        finishDialog();
+        m_state = kFinished;
+        runPendingRequests();
+        break;
+    default:
+        break;
+    }
+    if ((m_state == kPlaying || m_state == kPaused || m_state == kEnding) && shouldInterrupt())
+        m_state = kEnding;
+}
+
+bool pciGacDialogPlayer::endDialog()
+{
+    if (m_state != kFinished)
+        m_state = kEnding;
+    return true;
+}
+
+bool pciGacDialogPlayer::pause()
+{
+    m_state = kPaused;
+    return true;
+}
+
+bool pciGacDialogPlayer::resume()
+{
+    m_state = kPlaying;
+    return true;
+}
+
+void pciGacDialogPlayer::reloadDialog() { m_walker.reloadDialog(); }
+
+bool pciGacDialogPlayer::stepBack()
+{
+    if (!m_activeEdition)
+        return false;
+    m_walker.setIgnoreConditions(true);
+    if (!m_walker.goBack())
+        return false;
+    skipSentence();
+    return true;
+}
+
+bool pciGacDialogPlayer::canCoexistWith(int32_t newDialogType) const
+{
+    if (m_dialogType == kAmbient)
+        return true;
+    return (m_dialogType == kStaged || m_dialogType == kFollowing) && newDialogType == kAmbient;
+}
+
+bool pciGacDialogPlayer::shouldInterrupt() const
+{
+    const pliDialog* dialog = m_walker.getDialog();
+    if (m_dialogType != kAmbient || !dialog)
+        return false;
+    Zendel::zdiWorld* world = getWorld();
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(world);
+    const gcoGameActor* party[kPartyChecked] = {};
+    uint32_t partyCount = 0;
+    if (m_maxDistance >= 0.0f && gameState)
+    {
+        for (uint32_t i = 0; i < kPartyChecked; ++i)
+        {
+            pgmGAcCharacter* member = gameState->getPlayerCharacter(i);
+            if (member && member->isEnabled() && member->getCharacterState() && !isDeadActor(member))
+                party[partyCount++] = member;
+        }
+    }
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    const auto& speakers = dialog->description->speakers;
+    bool found = false;
+    float nearest = 0.0f;
+    for (uint32_t i = 0; i < speakers.getCount(); ++i)
+    {
+        gcoGameActor* actor = findActorForSpeaker(speakers[i].tag.get(), speakers[i].instance.get(), false);
+        if (!actor)
+            continue;
+        if (isDeadActor(actor))
+            return true;
+        if (m_isLeftOnFight && fights && fights->isActorInFight(actor))
+            return true;
+        if (isPartyMember(gameState, actor))
+            continue;
+        for (uint32_t p = 0; p < partyCount; ++p)
+        {
+            const CommonCore::zdVec3 offset = actor->getPosition() - party[p]->getPosition();
+            const float distance = offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
+            if (!found || distance < nearest)
+                nearest = distance;
+            found = true;
+        }
+    }
+    if (m_maxDistance < 0.0f)
+        return false;
+    return found && nearest > m_maxDistance * m_maxDistance;
+}
+
+void pciGacDialogPlayer::beginDialog()
+{
+    if (!m_walker.getDialog())
+        return;
+    Zendel::zdiWorld* world = getWorld();
+    if (!m_walker.advance(world))
+    {
+        endDialog();
+        return;
+    }
+    m_walker.enterNode();
+    m_started = 1;
+    if (m_walker.getCurrentTextNode())
+    {
+        m_sentenceTimer = 0.0f;
+        m_choicesShown = false;
+        m_flags = 0;
+        m_walker.recordLevelState(world, 1);
+        runNodeCommands(m_walker.getCurrentNode());
+    }
+}
+
+bool pciGacDialogPlayer::isCutsceneDone() const { return true; }
+
+bool pciGacDialogPlayer::isSentenceFinished() const
+{
+    if (!isCutsceneDone())
+        return false;
+    const float duration = m_walker.getSentenceDuration();
+    if (m_sentenceTimer == 0.0f && duration >= 0.0f)
+        return true;
+    return m_sentenceTimer > duration && !m_walker.isWaitingForChoice();
+}
+
+void pciGacDialogPlayer::tick()
+{
+    if (!m_started)
+        return;
+    Zendel::zdiWorld* world = getWorld();
+    if (m_dialogType == kAmbient)
+    {
+        gcoGameActor* speaker = speakerActorOfNode(m_walker.getCurrentNode(), true);
+        if (speaker && !speaker->isEnabled())
+        {
+            endDialog();
+            return;
+        }
+    }
+    if (!m_walker.hasNode())
+        return;
+    if (isCutsceneDone() && m_walker.isWaitingForChoice() && !m_choicesShown && !m_walker.isPlayFullDialog())
+    {
+        m_choicesShown = true;
+        onChoicesShown();
+        postDialogEvent(gcoGameplayEventCode::DIALOG_ENABLE_CHOICES);
+    }
+    if (m_choicesShown && !m_walker.isWaitingForChoice())
+    {
+        m_choicesShown = false;
+        onChoiceMade();
+    }
+    if (isSentenceFinished())
+    {
+        const pliDialogNodeText* line = m_walker.getCurrentTextNode();
+        if (pmaMusicManager* music = pmaMusicManager::getInstance(); music && line)
+            music->onDialogEnd(world, line->text.get());
+        if (!m_walker.advance(world))
+        {
+            endDialog();
+            return;
+        }
+        m_walker.enterNode();
+        startNode();
+    }
+    gcoGameActor* speaker = speakerActorOfCurrentNode();
+    updateLipSync(speaker);
+    stopVoiceWhenDone(speaker);
+}
+
+bool pciGacDialogPlayer::startNode()
+{
+    if (!m_walker.getCurrentTextNode())
+        return false;
+    m_choicesShown = false;
+    m_flags = 0;
+    m_sentenceTimer = 0.0f;
+    m_walker.recordLevelState(getWorld(), 1);
+    return runNodeCommands(m_walker.getCurrentNode());
+}
+
+bool pciGacDialogPlayer::runNodeCommands(const pliDialogNode* node)
+{
+    const pliDialogNodeText* line = pliDialogNodeText::fromNode(node);
+    if (!node)
+        return false;
+    m_lineUsesNodeCutscene = 1;
+    Zendel::zdiWorld* world = getWorld();
+    if (line)
+    {
+        // Commands of a line see the dialogue player as their subject: the
+        // ones that would break the dialogue hand their work to it.
+        pliCommandContext context(world, this, nullptr);
+        pliCommandActionLibItem::executeList(pliCommandActionLibItem::Range::of(line->actions), context);
+    }
+    if (const pliDialogNodeText* current = m_walker.getCurrentTextNode())
+    {
+        if (pmaMusicManager* music = pmaMusicManager::getInstance())
+            music->onDialogStart(world, current->text.get());
+    }
+    return true;
+}
+
+void pciGacDialogPlayer::startSentence()
+{
+    m_sentenceTimer = 0.0f;
+    m_choicesShown = false;
+    m_sentenceTimerRunning = true;
+    setSpeakersAnimationOverride();
+    playVoice();
+    postDialogEvent(gcoGameplayEventCode::DIALOG_START_SENTENCE);
+}
+
+void pciGacDialogPlayer::endSentence()
+{
+    const float duration = m_walker.getSentenceDuration();
+    if (m_sentenceTimer <= duration)
+        m_sentenceTimer = duration + kSkipMargin;
+    if (m_lineUsesNodeCutscene)
+        setSpeakersAnimationOverride();
+    stopVoice(speakerActorOfCurrentNode());
+    m_sentenceTimerRunning = false;
+    postDialogEvent(gcoGameplayEventCode::DIALOG_END_SENTENCE);
+}
+
+void pciGacDialogPlayer::onChoicesShown()
+{
+    if (m_lineUsesNodeCutscene == 0 || m_choicesShown)
+        setSpeakersLookAt();
+}
+
+void pciGacDialogPlayer::onChoiceMade() { setSpeakersAnimationOverride(); }
+
+void pciGacDialogPlayer::setSpeakersAnimationOverride()
+{
+    const int32_t count = getSpeakerCount();
+    for (int32_t i = 0; i < count; ++i)
+    {
+        if (pgmGCoCharacterActionController* controller = pgmGetCharacterActionController(getSpeakerActor(i)))
+            controller->setMouthAllowed(true);
+    }
+}
+
+gcoGameActor* pciGacDialogPlayer::speakerActorByTag(const char* tag) const
+{
+    const pliDialogDescSpeaker* speaker = pliDialog::findSpeaker(m_walker.getDialog(), tag);
+    return speaker ? findActorForSpeaker(speaker->tag.get(), speaker->instance.get(), false) : nullptr;
+}
+
+void pciGacDialogPlayer::setSpeakersLookAt()
+{
+    const pliDialog* dialog = m_walker.getDialog();
+    const pliDialogNodeText* line = pliDialog::resolveTextNode(dialog, m_walker.getCurrentNode());
+    gcoGameActor* speaker = speakerActorOfCurrentNode();
+    if (!dialog || !line)
+        return;
+    const auto lookNowhere = [](const char* name)
+    { return equalsNoCase(name, "NOBODY") || equalsNoCase(name, "LOOK_FRONT"); };
+    const int32_t count = getSpeakerCount();
+
+    gcoGameActor* speakerTarget = nullptr;
+    const char* wanted = line->speakerTarget.get();
+    if (!isEmpty(wanted) && !lookNowhere(wanted))
+        speakerTarget = speakerActorByTag(wanted);
+    else if (isEmpty(wanted) && count >= 2)
+    {
+        for (int32_t i = 0; i < count && !speakerTarget; ++i)
+        {
+            gcoGameActor* other = getSpeakerActor(i);
+            if (other && other != speaker)
+                speakerTarget = other;
+        }
+    }
+    if (pgmGCoMovementController* movement = pgmGetMovementController(speaker))
+        movement->setLookAtActor(speakerTarget);
+
+    gcoGameActor* listenerTarget = nullptr;
+    const char* listeners = line->listenerTarget.get();
+    if (isEmpty(listeners))
+        listenerTarget = speaker;
+    else if (!lookNowhere(listeners))
+        listenerTarget = speakerActorByTag(listeners);
+    for (int32_t i = 0; i < count; ++i)
+    {
+        gcoGameActor* listener = getSpeakerActor(i);
+        if (!listener || listener == speaker)
+            continue;
+        if (pgmGCoMovementController* movement = pgmGetMovementController(listener))
+            movement->setLookAtActor(listener == listenerTarget ? speaker : listenerTarget);
+    }
+}
+
+void pciGacDialogPlayer::finishDialog()
+{
+    m_started = 0;
+    Zendel::zdiWorld* world = getWorld();
+    if (const pliDialogNodeText* line = m_walker.getCurrentTextNode())
+    {
+        if (pmaMusicManager* music = pmaMusicManager::getInstance())
+            music->onDialogEnd(world, line->text.get());
+    }
+    setSpeakersAnimationOverride();
+    const int32_t count = getSpeakerCount();
+    for (int32_t i = 0; i < count; ++i)
+    {
+        if (pgmGCoMovementController* movement = pgmGetMovementController(getSpeakerActor(i)))
+            movement->setLookAtActor(nullptr);
+    }
+    stopVoice(speakerActorOfCurrentNode());
+    m_walker.reset();
+    setHeldResource(0);
+    postDialogEvent(gcoGameplayEventCode::DIALOG_FINISHED);
+}
+
+void pciGacDialogPlayer::runPendingRequests()
+{
+    if (m_activeEdition)
+        return;
+    Zendel::zdiWorld* world = getWorld();
+    if (!m_pendingLevelFile.getString().isEmpty())
+    {
+        // A change of level ends everything: no dialogue follows it.
+        if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+            sessions->requestLoadLevel(m_pendingLevelFile, getPendingStart(), nullptr, false);
+        m_pendingLevelFile.set("");
+        return;
+    }
+    if (m_pendingCheckpointSave)
+    {
+        m_pendingCheckpointSave = false;
+        if (pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(world))
+            gameState->requestAutosave();
+    }
+}
+
+void pciGacDialogPlayer::postDialogEvent(int32_t code)
+{
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!host)
+        return;
+    gcoGameEvent event;
+    event.kind = gcoGameEventKind::GAMEPLAY;
+    event.code = code;
+    event.param0 = reinterpret_cast<intptr_t>(static_cast<gcoGameObject*>(this));
+    host->postEvent(&event);
+}
+
+// --- speakers
+
+bool pciGacDialogPlayer::hasSpeakerInstance(const char* name) const
+{
+    const pliDialog* dialog = m_walker.getDialog();
+    if (!dialog || !name)
+        return false;
+    const auto& speakers = dialog->description->speakers;
+    for (uint32_t i = 0; i < speakers.getCount(); ++i)
+    {
+        if (CommonCore::zdStringUtil::isEqual(speakers[i].instance.get(), name) && !isEmpty(name))
+            return true;
+    }
+    return false;
+}
+
+gcoGameActor* pciGacDialogPlayer::findActorForSpeaker(const char* tag, const char* instance, bool acceptDisabled) const
+{
+    if (isEmpty(tag) && isEmpty(instance))
+        return nullptr;
+    Zendel::zdiWorld* world = getWorld();
+    if (!isEmpty(instance))
+    {
+        for (gcoGameActorClassIterator it(world, &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
+        {
+            pgmGAcCharacter* character = pgmGAcCharacter::fromActor(it.get());
+            if (character && CommonCore::zdStringUtil::isEqual(character->getName(), instance))
+                return acceptDisabled || character->isEnabled() ? character : nullptr;
+        }
+        return nullptr;
+    }
+    gcoGameActor* enabled = nullptr;
+    gcoGameActor* disabled = nullptr;
+    int32_t enabledCount = 0;
+    int32_t disabledCount = 0;
+    for (gcoGameActorClassIterator it(world, &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
+    {
+        pgmGAcCharacter* character = pgmGAcCharacter::fromActor(it.get());
+        const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
+        if (!definition || !equalsNoCase(definition->getTag(), tag))
+            continue;
+        if (character->isEnabled() && enabledCount < kMaxSpeakerCandidates)
+        {
+            enabled = character;
+            ++enabledCount;
+        }
+        else if (!character->isEnabled() && disabledCount < kMaxSpeakerCandidates)
+        {
+            disabled = character;
+            ++disabledCount;
+        }
+    }
+    // Two characters of one definition cannot tell which one speaks.
+    if (enabledCount == 1)
+        return enabled;
+    if (enabledCount == 0 && acceptDisabled && disabledCount == 1)
+        return disabled;
+    return nullptr;
+}
+
+gcoGameActor* pciGacDialogPlayer::speakerActorOfNode(const pliDialogNode* node, bool acceptDisabled) const
+{
+    const pliDialogNodeText* line = pliDialog::resolveTextNode(m_walker.getDialog(), node);
+    if (!line || isEmpty(line->speaker.get()))
+        return nullptr;
+    const pliDialogDescSpeaker* speaker = pliDialog::findSpeaker(m_walker.getDialog(), line->speaker.get());
+    return speaker ? findActorForSpeaker(speaker->tag.get(), speaker->instance.get(), acceptDisabled) : nullptr;
+}
+
+gcoGameActor* pciGacDialogPlayer::getSpeakerActor(int32_t index)
+{
+    const pliDialog* dialog = m_walker.getDialog();
+    if (!dialog || index < 0 || static_cast<uint32_t>(index) >= dialog->description->speakers.getCount())
+        return nullptr;
+    const pliDialogDescSpeaker& speaker = dialog->description->speakers[static_cast<uint32_t>(index)];
+    if (isEmpty(speaker.tag.get()))
+        return nullptr;
+    return findActorForSpeaker(speaker.tag.get(), speaker.instance.get(), false);
+}
+
+int32_t pciGacDialogPlayer::getSpeakerCount()
+{
+    const pliDialog* dialog = m_walker.getDialog();
+    return dialog ? static_cast<int32_t>(dialog->description->speakers.getCount()) : 0;
+}
+
+float pciGacDialogPlayer::voiceLength() const
+{
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    const pliDialogNodeText* line = m_walker.getCurrentTextNode();
+    if (!host || CommonCore::isGameMode() || !line || isEmpty(line->text.get()))
+        return -1.0f;
+    CommonCore::zdFileName bank;
+    pliDialogLibrary::getVoiceBankFileName(m_walker.getCharacterName(), m_walker.getDialogName(), bank);
+    const char* event = line->text.get() + 1;
+    if (!host->hasSoundEvent(bank, event))
+        return -1.0f;
+    return host->getSoundEventLength(bank, event);
+}
+
+// --- the player's actions
+
+bool pciGacDialogPlayer::skipSentence()
+{
+    if (CommonCore::isGameMode() && isSkipLocked())
+        return false;
+    m_sentenceTimer = m_walker.getSentenceDuration() + kSkipMargin;
+    return false;
+}
+
+bool pciGacDialogPlayer::selectChoice(int32_t index)
+{
+    const pliDialogNodeText* choice = m_walker.selectChoice(index);
+    if (choice)
+        runNodeCommands(choice);
+    return true;
+}
+
+// --- requests of the scripts
+
+void pciGacDialogPlayer::setPendingLevelChange(const char* levelFileName, const char* startPoint)
+{
+    m_pendingLevelFile.set(levelFileName ? levelFileName : "");
+    m_pendingLevelStart = startPoint ? startPoint : "";
+}
+
+void pciGacDialogPlayer::setPendingDialog(const char* characterName, const char* dialogName, bool isLeftOnFight,
+                                          float maxDistance, bool allowChangeOrientation)
+{
+    m_pendingDialogCharacter = characterName ? characterName : "";
+    m_pendingDialogName = dialogName ? dialogName : "";
+    m_pendingIsLeftOnFight = isLeftOnFight;
+    m_pendingMaxDistance = maxDistance;
+    m_pendingAllowChangeOrientation = allowChangeOrientation;
+}
+
+void pciGacDialogPlayer::setHeldResource(uint32_t handle)
+{
+    if (m_heldResource && m_heldResource != handle)
     {
         if (Zendel::zdiResourceService* resources =
                 Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService))
-            resources->releaseStreamingScheduler(m_streamingScheduler);
+            resources->releaseStreamingScheduler(m_heldResource);
     }
-    m_streamingScheduler = handle;
+    m_heldResource = handle;
 }
 
-void pciGacDialogPlayer::setPendingLevel(const char* levelFileName, const char* startPoint)
+// --- voice
+
+void pciGacDialogPlayer::playVoice()
 {
-    m_pendingLevel = levelFileName ? levelFileName : "";
-    m_pendingStart = startPoint ? startPoint : "";
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    const pliDialogNodeText* line = m_walker.getCurrentTextNode();
+    gcoGameActor* speaker = speakerActorOfCurrentNode();
+    if (!host || !line || !speaker || isEmpty(line->text.get()))
+        return;
+    CommonCore::zdFileName bank;
+    pliDialogLibrary::getVoiceBankFileName(m_walker.getCharacterName(), m_walker.getDialogName(), bank);
+    const char* event = line->text.get() + 1;
+    const char* mixer = nullptr;
+    if (m_dialogType == kStaged || m_dialogType == kFollowing)
+        mixer = "voice";
+    else
+    {
+        pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
+        const int32_t count = getSpeakerCount();
+        for (int32_t i = 0; i < count && !mixer; ++i)
+        {
+            if (gcoGameActor* actor = getSpeakerActor(i); actor && isPartyMember(gameState, actor))
+                mixer = "voice_ambience";
+        }
+    }
+    if (!host->hasSoundEvent(bank, event))
+        return;
+    stopVoice(speaker);
+    host->playSound(&m_voice.soundHandle, speaker->getHandle(), bank, event, 0);
+
+    const char* lipSync = line->lipSynch.get();
+    if (isEmpty(lipSync))
+    {
+        const pliDialogDescSpeaker* record = pliDialog::findSpeaker(m_walker.getDialog(), line->speaker.get());
+        lipSync = record && !isEmpty(record->lipSynch.get()) ? record->lipSynch.get() : "True";
+    }
+    if (!host->isSoundEventLooping(bank, event) && CommonCore::zdStringUtil::isEqual(lipSync, "True"))
+        startLipSync(speaker);
+    if (m_voice.soundHandle && mixer)
+    {
+        if (pmaMixerSnapshotManager* mixers = pmaMixerSnapshotManager::getInstance())
+        {
+            mixers->activateState(kVoiceMixerSlot, mixer);
+            m_voiceMixerActive = true;
+        }
+    }
+}
+
+void pciGacDialogPlayer::startLipSync(gcoGameActor* actor)
+{
+    // The lip sync takes the mouth; the actions give it back when the voice ends.
+    m_voice.lipSyncWanted = m_voice.soundHandle != 0;
+    if (pgmGCoCharacterActionController* controller = pgmGetCharacterActionController(actor))
+        controller->setMouthAllowed(!m_voice.lipSyncWanted);
+    if (m_voice.lipSyncWanted)
+        updateLipSync(actor);
+}
+
+void pciGacDialogPlayer::updateLipSync(gcoGameActor* actor)
+{
+    if (!m_voice.lipSyncWanted || m_voice.lipSyncStarted || !actor)
+        return;
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    uint32_t info = 0;
+    if (host && host->getSoundHandleInfo(m_voice.soundHandle, &info))
+    {
+        m_voice.lipSyncHandle = info;
+        m_voice.lipSyncStarted = info != 0;
+        m_voice.lipSyncWanted = info != 0;
+    }
+}
+
+void pciGacDialogPlayer::stopVoiceWhenDone(gcoGameActor* actor)
+{
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (m_voice.soundHandle && host && !host->isSoundPlaying(m_voice.soundHandle))
+        stopVoice(actor);
+}
+
+void pciGacDialogPlayer::stopVoice(gcoGameActor* actor)
+{
+    if (m_voiceMixerActive)
+    {
+        if (pmaMixerSnapshotManager* mixers = pmaMixerSnapshotManager::getInstance())
+            mixers->deactivateState(kVoiceMixerSlot);
+        m_voiceMixerActive = false;
+    }
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (m_voice.soundHandle && host)
+        host->stopSound(m_voice.soundHandle);
+    m_voice = pciDialogVoice();
 }
 } // namespace ZendelGame

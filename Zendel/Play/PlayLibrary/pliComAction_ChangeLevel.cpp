@@ -81,7 +81,7 @@ bool pliComAction_ChangeLevel::execute(const pliCommandActionLibItem* command, c
     // dialogue player asks for the level once its dialogue ends.
     if (pciGacDialogPlayer* player = pciGacDialogPlayer::fromObject(context.subject))
     {
-        player->setPendingLevel(fileName.c_str(), self->playerStart.get());
+        player->setPendingLevelChange(fileName.c_str(), self->playerStart.get());
         return true;
     }
     if (pmaSessionManager* sessions = pmaSessionManager::getInstance())

@@ -6,6 +6,7 @@
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
 namespace ZendelGame
@@ -47,7 +48,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_LaunchDialog::s_definition(&pliComAction_LaunchDialog_Metadata::s_instance, nullptr, 0);
+    pliComAction_LaunchDialog::s_definition(&pliComAction_LaunchDialog_Metadata::s_instance,
+                                            &pliComAction_LaunchDialog::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchDialog, "LaunchDialog", &s_callbacks)
 
@@ -77,4 +79,18 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_pr
      true);
 gcoLibPropertyTable s_propertyTable("LaunchDialog", &pliComAction_LaunchDialog_Metadata::s_instance, s_properties, 5);
 } // namespace
+
+bool pliComAction_LaunchDialog::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto* self = static_cast<const pliComAction_LaunchDialog*>(command);
+    // A dialogue running the list chains the new one after itself rather
+    // than play both at once.
+    if (pciGacDialogPlayer* player = pciGacDialogPlayer::fromObject(context.subject))
+    {
+        player->setPendingDialog(self->charName.get(), self->dialogName.get(), self->isLeftOnFight != 0,
+                                 float(self->maxDistance), self->allowChangeOrientation != 0);
+        return true;
+    }
+    return true;
+}
 } // namespace ZendelGame

@@ -17,5 +17,7 @@ struct pliComAction_LaunchDialog : pliComAction_LaunchDialog_Base
 {
     // The kind's record, listed by pliCommandActionLibItemDefinition.
     static pliCommandActionLibItemDefinition s_definition;
+
+    static bool execute(const pliCommandActionLibItem* command, const pliCommandContext& context);
 };
 } // namespace ZendelGame

@@ -6,6 +6,9 @@
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
 namespace ZendelGame
@@ -34,7 +37,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_LaunchSequence2d::s_definition(&pliComAction_LaunchSequence2d_Metadata::s_instance, nullptr, 0);
+    pliComAction_LaunchSequence2d::s_definition(&pliComAction_LaunchSequence2d_Metadata::s_instance,
+                                                &pliComAction_LaunchSequence2d::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchSequence2d, "LaunchSequence2d", &s_callbacks)
 
@@ -51,4 +55,23 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 gcoLibPropertyTable s_propertyTable("LaunchSequence2d", &pliComAction_LaunchSequence2d_Metadata::s_instance,
                                     s_properties, 1);
 } // namespace
+
+bool pliComAction_LaunchSequence2d::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto* self = static_cast<const pliComAction_LaunchSequence2d*>(command);
+    const pciGacDialogPlayer* player = pciGacDialogPlayer::fromObject(context.subject);
+    if (!player || !player->isPlaying())
+        return false;
+    const char* sequence = self->sequenceId.get();
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!sequence || !sequence[0] || !host)
+        return false;
+    // The screens show the sequence; the text stays in the library while they read it.
+    gcoGameEvent event;
+    event.kind = gcoGameEventKind::GAMEPLAY;
+    event.code = gcoGameplayEventCode::SEQUENCE_2D_START;
+    event.param0 = reinterpret_cast<intptr_t>(sequence);
+    host->postEvent(&event);
+    return true;
+}
 } // namespace ZendelGame

@@ -65,7 +65,7 @@ bool pliComAction_SetLastCheckpoint::execute(const pliCommandActionLibItem* comm
     // player saves when its dialogue ends. The waypoint name is only shown
     // to the editor; the checkpoint is the autosave itself.
     if (pciGacDialogPlayer* player = pciGacDialogPlayer::fromObject(context.subject))
-        player->setSaveAtEnd(true);
+        player->requestCheckpointSave();
     else
         state->requestAutosave();
     return true;

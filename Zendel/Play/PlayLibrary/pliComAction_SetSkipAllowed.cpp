@@ -6,6 +6,7 @@
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
 namespace ZendelGame
@@ -34,7 +35,8 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_SetSkipAllowed::s_definition(&pliComAction_SetSkipAllowed_Metadata::s_instance, nullptr, 0);
+    pliComAction_SetSkipAllowed::s_definition(&pliComAction_SetSkipAllowed_Metadata::s_instance,
+                                              &pliComAction_SetSkipAllowed::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_SetSkipAllowed, "SetSkipAllowed", &s_callbacks)
 
@@ -50,4 +52,16 @@ gcoPropertyDescriptor* const s_properties[] = {&s_property0};
 gcoLibPropertyTable s_propertyTable("SetSkipAllowed", &pliComAction_SetSkipAllowed_Metadata::s_instance, s_properties,
                                     1);
 } // namespace
+
+bool pliComAction_SetSkipAllowed::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto* self = static_cast<const pliComAction_SetSkipAllowed*>(command);
+    pciGacDialogPlayer* player = pciGacDialogPlayer::fromObject(context.subject);
+    if (!player || !player->isPlaying())
+        return false;
+    // Only a staged dialogue may keep the player from skipping its lines.
+    if (player->isStagedDialog())
+        player->setSkipLocked(!self->value);
+    return true;
+}
 } // namespace ZendelGame

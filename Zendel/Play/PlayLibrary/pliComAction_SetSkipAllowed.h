@@ -11,5 +11,7 @@ struct pliComAction_SetSkipAllowed : pliComAction_SetSkipAllowed_Base
 {
     // The kind's record, listed by pliCommandActionLibItemDefinition.
     static pliCommandActionLibItemDefinition s_definition;
+
+    static bool execute(const pliCommandActionLibItem* command, const pliCommandContext& context);
 };
 } // namespace ZendelGame

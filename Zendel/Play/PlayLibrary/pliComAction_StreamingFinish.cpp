@@ -40,7 +40,7 @@ bool pliComAction_StreamingFinish::execute(const pliCommandActionLibItem* comman
 {
     (void)command;
     if (pciGacDialogPlayer* player = pciGacDialogPlayer::fromObject(context.subject))
-        player->setStreamingScheduler(0);
+        player->setHeldResource(0);
     return true;
 }
 } // namespace ZendelGame

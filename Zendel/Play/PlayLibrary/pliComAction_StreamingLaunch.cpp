@@ -53,7 +53,7 @@ bool pliComAction_StreamingLaunch::execute(const pliCommandActionLibItem* comman
     // A dialogue holds its scheduler until it ends or a StreamingFinish runs;
     // outside a dialogue the scheduler runs on and nobody keeps its handle.
     if (pciGacDialogPlayer* player = pciGacDialogPlayer::fromObject(context.subject))
-        player->setStreamingScheduler(handle);
+        player->setHeldResource(handle);
     return true;
 }
 

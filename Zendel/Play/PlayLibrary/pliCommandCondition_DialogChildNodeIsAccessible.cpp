@@ -47,6 +47,6 @@ bool pliCommandCondition_DialogChildNodeIsAccessible::test(
     if (!player)
         return true;
     const char* node = context.getFirstText();
-    return node && player->getNodeWalker().hasAccessibleChild(player->getWorld(), node);
+    return node && player->getNodeWalker().keyHasAccessibleChild(player->getWorld(), node);
 }
 } // namespace ZendelGame

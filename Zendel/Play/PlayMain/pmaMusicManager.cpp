@@ -6,6 +6,7 @@
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayLibrary/pliDialogNodeText.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayLibrary/pliMusicLibrary.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"

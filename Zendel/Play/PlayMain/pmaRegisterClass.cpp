@@ -3,6 +3,7 @@
 #include "Play/PlayGame/pgmBehaviourRandomAction.h"
 #include "Play/PlayGame/pgmBehaviourRandomSkill.h"
 #include "Play/PlayGame/pgmBehaviourSet.h"
+#include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcChest.h"
 #include "Play/PlayGame/pgmGAcCrossObject.h"
@@ -100,7 +101,9 @@ bool pmaRegisterClass::doRegisterClasses()
 {
     for (gcoGameObjectDefinition* record : kPlayClasses)
         gcoGameObjectDefinition::registerDefinition(record);
-    // The script classes follow, then the sealing.
+    // The cutscene players and the script classes follow, then the sealing.
+    if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceDirect())
+        cinematics->registerClasses();
     if (pscScriptManager* scripts = pscScriptManager::getInstanceDirect())
         scripts->registerClasses();
     return gcoRegisterClass::doRegisterClasses();

@@ -1,0 +1,443 @@
+// The cinematic manager in a running game: which cutscenes may start next to
+// those playing, the cinematic game type taken with the game-state lock and
+// given back after the last story cutscene, the camera mode of gameplay
+// cutscenes, the frame order that restarts a loop at once, the script
+// command that launches a cutscene, and cutscenes loaded with a level.
+#include "PlayMain/SessionFixture.h"
+
+#include "Game/GameCinematic/gciCutscene.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCinematic/gciGacCutMaster.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayCinematic/pciCinematicManager.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayLibrary/pliComAction_LaunchCutscene.h"
+#include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
+#include "Play/PlayMain/pmaSessionManager.h"
+#include "hostLibrarySource.h"
+
+#include <algorithm>
+#include <string>
+#include <type_traits>
+
+namespace
+{
+using namespace ZendelGame;
+using ZendelTest::SessionTest;
+
+// A cutscene of the type, `seconds` long, with no objects: its archive
+// entries as a level lists them.
+std::string cinematicCutscene(const std::string& name, const char* type, float seconds)
+{
+    return R"({"name": ")" + name + R"(", "archive": [["CutsceneClassVersion", 6], ["GlobalStartTime", 0.0],
+        ["GlobalEndTime", )" +
+           std::to_string(seconds) + R"(], ["CutsceneType", ")" + type + R"("], ["HandleInfos", 0],
+        ["AnimatedObjects", 0]]})";
+}
+
+// An ambiance that creates its own cut master (an engine object made for
+// the master's handle, below it).
+const std::string kPlacedCutscene = R"({"name": "placed.pgz", "archive": [["CutsceneClassVersion", 6],
+    ["GlobalStartTime", 0.0], ["GlobalEndTime", 1.0], ["CutsceneType", "Ambiance"], ["HandleInfos", 2],
+    ["ObjectType", "HandleInfo"], ["HandleInfoClassVersion", 2], ["HandleType", 1], ["EngineResID", 4294967295],
+    ["Str1", "Master"], ["Str2", ""], ["CreateInstance", true], ["ToDestroy", false],
+    ["ObjectType", "HandleInfo"], ["HandleInfoClassVersion", 2], ["HandleType", 5], ["EngineResID", 0],
+    ["Str1", "Master"], ["Str2", "CutMaster"], ["CreateInstance", true], ["ToDestroy", false],
+    ["AnimatedObjects", 0]]})";
+
+class pciCinematicManagerTest : public SessionTest
+{
+protected:
+    void SetUp() override
+    {
+        SessionTest::SetUp();
+        frame.durations[0] = 0.25f;
+        host.worlds().addLevel("castle.zle", R"({"level": "castle.zle", "objects": [
+            {"name": "GameState", "class": "Dummy", "gameClass": "GameState"},
+            {"name": "Hero", "class": "Dummy", "gameClass": "PlayCharacter"}],
+          "cutscenes": [)" + cinematicCutscene("story.pgz", "Cinematic", 1.0f) +
+                                                 "," + cinematicCutscene("chase.pgz", "FreeCam", 1.0f) + "," +
+                                                 cinematicCutscene("birds.pgz", "Ambiance", 1.0f) + "," +
+                                                 cinematicCutscene("cross.pgz", "GamePlay", 1.0f) + "," +
+                                                 cinematicCutscene("probe.pgz", "Test", 1.0f) + "," + kPlacedCutscene +
+                                                 "]}");
+        bool done = true;
+        pmaSessionManager::getInstance()->requestLoadLevel("castle.zle", nullptr, &done, true);
+        framesUntil([&] { return done; });
+        ASSERT_TRUE(done);
+        world = host.getCurrentWorld();
+        ASSERT_NE(world, nullptr);
+        cinematics = pciCinematicManager::getInstance();
+        gameStates = pmaGameStateManager::getInstance();
+        ASSERT_NE(cinematics, nullptr);
+        ASSERT_NE(gameStates, nullptr);
+        // The level starts in normal play.
+        gameStates->requestGameType(1, 0);
+        step();
+        ASSERT_EQ(pmaGameStateManager::getGameType(world), 1);
+    }
+
+    gciGAcCutscenePlayer* play(const char* name, bool loop = false)
+    {
+        pciCutscenePlayParams params;
+        params.Loop = loop;
+        return cinematics->playCutscene(world, name, params);
+    }
+    bool hasPlayerObject(const char* cutscene)
+    {
+        return host.scene().findObjectByNameInWorld(world, (std::string("Cutscene_player_") + cutscene).c_str()) != 0;
+    }
+
+    Zendel::zdiWorld* world = nullptr;
+    pciCinematicManager* cinematics = nullptr;
+    pmaGameStateManager* gameStates = nullptr;
+};
+
+TEST_F(pciCinematicManagerTest, AStoryCutsceneGivesWayOnlyToAmbiances)
+{
+    // {playing, new one, accepted}
+    struct Case
+    {
+        const char* playing;
+        const char* next;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"story.pgz", "chase.pgz", false}, {"story.pgz", "birds.pgz", true},    {"story.pgz", "cross.pgz", false},
+        {"birds.pgz", "story.pgz", true},  {"probe.pgz", "chase.pgz", true},    {"cross.pgz", "probe.pgz", false},
+        {"chase.pgz", "birds.pgz", true},  {"story.pgz", "nowhere.pgz", false},
+    };
+    for (const Case& c : cases)
+    {
+        gciGAcCutscenePlayer* first = play(c.playing);
+        ASSERT_NE(first, nullptr) << c.playing;
+        gciGAcCutscenePlayer* second = play(c.next);
+        EXPECT_EQ(second != nullptr, c.accepted) << c.playing << " then " << c.next;
+        // Both run to their end and go.
+        framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty(); });
+        ASSERT_TRUE(cinematics->getCutscenePlayers().isEmpty());
+    }
+    EXPECT_FALSE(hasPlayerObject("story.pgz"));
+
+    // Walking over the level takes no cutscene.
+    gameStates->requestGameType(2, 0);
+    step();
+    EXPECT_TRUE(cinematics->areCinematicsDisabled());
+    EXPECT_EQ(play("birds.pgz"), nullptr);
+    gameStates->requestGameType(1, 0);
+    step();
+    EXPECT_FALSE(cinematics->areCinematicsDisabled());
+}
+
+TEST_F(pciCinematicManagerTest, AStoryCutsceneHoldsTheCinematicGameTypeUntilItIsRemoved)
+{
+    gciGAcCutscenePlayer* player = play("story.pgz");
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(cinematics->hasSwitchedGameType());
+    EXPECT_TRUE(pmaGameStateManager::isGameTypeLocked());
+    EXPECT_EQ(gameStates->getCinematicViewMode(), 1);
+    EXPECT_TRUE(cinematics->isCinematicTypePlaying(0));
+    EXPECT_TRUE(cinematics->isStoryCinematicActive());
+    EXPECT_TRUE(hasPlayerObject("story.pgz"));
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 4);
+    // Another request without the token does not take the game out of it.
+    gameStates->requestGameType(1, 0);
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 4);
+
+    const int frames = framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty(); });
+    // 1 s at 0.25 s a frame: the end is crossed on the fifth frame of
+    // playback and the next update ends the player.
+    EXPECT_LE(frames, 6);
+    EXPECT_FALSE(cinematics->hasSwitchedGameType());
+    EXPECT_FALSE(pmaGameStateManager::isGameTypeLocked());
+    EXPECT_FALSE(hasPlayerObject("story.pgz"));
+    EXPECT_GE(host.cutscenes().stateChanges(), 1);
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 1);
+    EXPECT_FALSE(cinematics->isCinematicTypePlaying(0));
+
+    // Launched while the game is already in the cinematic type, a story
+    // cutscene leaves the type to whoever took it.
+    gameStates->requestGameType(4, 0);
+    step();
+    ASSERT_NE(play("chase.pgz"), nullptr);
+    EXPECT_FALSE(cinematics->hasSwitchedGameType());
+    EXPECT_EQ(gameStates->getCinematicViewMode(), 3);
+    framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty(); });
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 4);
+}
+
+TEST_F(pciCinematicManagerTest, AGameplayCutsceneLeavesTheGameTypeAndSetsTheViewModeWhileItRuns)
+{
+    ASSERT_NE(play("cross.pgz"), nullptr);
+    EXPECT_FALSE(cinematics->hasSwitchedGameType());
+    EXPECT_EQ(gameStates->getCinematicViewMode(), 1);
+    EXPECT_TRUE(cinematics->isCinematicTypePlaying(3));
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 1);
+    framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty(); });
+    EXPECT_EQ(gameStates->getCinematicViewMode(), 3);
+    EXPECT_FALSE(cinematics->isCinematicTypePlaying(3));
+}
+
+TEST_F(pciCinematicManagerTest, ALoopRestartedInAFrameStartsInThatFrame)
+{
+    gciGAcCutscenePlayer* player = play("birds.pgz", true);
+    ASSERT_NE(player, nullptr);
+    float last = 0.0f;
+    bool restarted = false;
+    for (int i = 0; i < 12 && !restarted; ++i)
+    {
+        step();
+        // Between frames it is never left waiting to start.
+        ASSERT_NE(player->getState(), gciGAcCutscenePlayer::START_REQUESTED);
+        restarted = player->getCurrentTime() < last;
+        last = player->getCurrentTime();
+    }
+    EXPECT_TRUE(restarted);
+    EXPECT_EQ(cinematics->getCutscenePlayers().getCount(), 1);
+
+    // The world going takes the players out of the lists.
+    gcoGameEvent gone;
+    gone.kind = gcoGameEventKind::LEVEL;
+    gone.code = 8;
+    cinematics->onGameEvent(&gone);
+    EXPECT_TRUE(cinematics->getCutscenePlayers().isEmpty());
+}
+
+TEST_F(pciCinematicManagerTest, TheLaunchCommandPlaysForItsSubjectAndSucceedsEvenWhenRefused)
+{
+    auto* command = static_cast<pliComAction_LaunchCutscene*>(
+        gliLibInstanciableElt::create(pliComAction_LaunchCutscene::getStaticMetadata()));
+    ASSERT_NE(command, nullptr);
+    command->name.assign("birds.pgz");
+    command->loop = true;
+    gcoGameObject* hero = host.scene().getGameObject(world->getHandle(), "Hero");
+    const pliCommandContext context(world, gcoInstanceAs<gcoGameActor>(hero), nullptr);
+    const pliCommandActionLibItemDefinition* record = pliCommandActionLibItem::getDefinition(command);
+    ASSERT_TRUE(record && record->execute);
+
+    EXPECT_TRUE(record->execute(command, context));
+    ASSERT_EQ(cinematics->getCutscenePlayers().getCount(), 1);
+    const gciGAcCutscenePlayer* player = cinematics->getCutscenePlayers()[0];
+    EXPECT_EQ(player->getSettings().launchingActor, hero);
+    EXPECT_TRUE(player->isLooping());
+
+    cinematics->setCinematicsDisabled(true);
+    EXPECT_TRUE(record->execute(command, context));
+    EXPECT_EQ(cinematics->getCutscenePlayers().getCount(), 1);
+    cinematics->setCinematicsDisabled(false);
+    gliLibInstanciableElt::destroy(command);
+}
+
+TEST_F(pciCinematicManagerTest, ALevelWithACutsceneItCannotReadDoesNotLoad)
+{
+    const gciCutscene* story = gcoInstanceAs<gciCutscene>(
+        host.scene().getObjectOfHandle(host.scene().findObjectByNameInWorld(world, "story.pgz")));
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->getGlobalEndTime(), 1.0f);
+    EXPECT_EQ(story->getCutsceneType(), gciCutscene::CINEMATIC);
+
+    host.worlds().addLevel("broken.zle", R"({"level": "broken.zle", "objects": [],
+        "cutscenes": [{"name": "a.pgz", "archive": [["HandleInfos", 2]]}]})");
+    host.worlds().addLevel("bad.zle", R"({"level": "bad.zle", "objects": [],
+        "cutscenes": [{"name": "a.pgz", "archive": [["HandleInfos", [1]]]}]})");
+    for (const char* level : {"broken.zle", "bad.zle"})
+    {
+        bool done = true;
+        pmaSessionManager::getInstance()->requestLoadLevel(level, nullptr, &done, true);
+        framesUntil([&] { return done; });
+        EXPECT_NE(host.worlds().lastError().find("cutscene"), std::string::npos) << host.worlds().lastError();
+    }
+}
+
+// A staged and a trade dialogue of one line each.
+const char* const kCinematicDialogs = R"({
+  "library": "library_dialog.zli",
+  "pliDialogLibrary": { "characters": { "Guard": { "dialogs": {
+    "Talk": { "childNodes": [ { "$type": "pliDialogNodeText", "text": "#G_HI", "text_sample": "", "speaker": "Guard" } ] },
+    "Trade": { "description": { "dialogType": "TRADE" },
+      "childNodes": [ { "$type": "pliDialogNodeText", "text": "#G_BUY", "text_sample": "", "speaker": "Guard" } ] }
+  } } } }
+})";
+
+TEST_F(pciCinematicManagerTest, AStagedDialogueWaitsForStoryCutscenesAndHoldsTheGameTypeWhileItRuns)
+{
+    std::vector<uint8_t> file;
+    ZendelHost::LibrarySource source;
+    ASSERT_TRUE(source.compile(kCinematicDialogs, "dialogs.json", file)) << source.error();
+    libraries = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
+    ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
+    auto* hero = gcoInstanceAs<gcoGameActor>(host.scene().getGameObject(world->getHandle(), "Hero"));
+
+    EXPECT_EQ(cinematics->playDialog(world, hero, "Guard", "Nobody", false, -1.0f, false), nullptr);
+    ASSERT_NE(play("story.pgz"), nullptr);
+    EXPECT_EQ(cinematics->playDialog(world, hero, "Guard", "Talk", false, -1.0f, false), nullptr);
+    pciGacDialogPlayer* trade = cinematics->playDialog(world, hero, "Guard", "Trade", false, -1.0f, false);
+    ASSERT_NE(trade, nullptr);
+    EXPECT_EQ(trade->getLauncher(), hero);
+    framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty() && cinematics->getDialogPlayers().isEmpty(); },
+                200);
+    ASSERT_TRUE(cinematics->getDialogPlayers().isEmpty());
+    step();
+    ASSERT_EQ(pmaGameStateManager::getGameType(world), 1);
+
+    pciGacDialogPlayer* talk = cinematics->playDialog(world, hero, "Guard", "Talk", false, -1.0f, false);
+    ASSERT_NE(talk, nullptr);
+    EXPECT_TRUE(cinematics->hasSwitchedGameType());
+    EXPECT_TRUE(cinematics->isStoryCinematicActive());
+    EXPECT_EQ(cinematics->findDialogPlayerOfType(0), talk);
+    const char* character = nullptr;
+    const char* dialog = nullptr;
+    const char* cutscene = nullptr;
+    // What plays of a type is asked of the cutscenes first.
+    EXPECT_FALSE(cinematics->getCinematicInfo(0, &character, &dialog, &cutscene));
+    // A story cutscene launched before the switch has run keeps the token
+    // the dialogue took.
+    const int32_t token = cinematics->getCinematicToken();
+    ASSERT_NE(play("story.pgz"), nullptr);
+    EXPECT_EQ(cinematics->getCinematicToken(), token);
+    EXPECT_TRUE(cinematics->getCinematicInfo(0, &character, &dialog, &cutscene));
+    EXPECT_STREQ(character, "Guard");
+    EXPECT_STREQ(dialog, "Talk");
+    EXPECT_STREQ(cutscene, "story.pgz");
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 4);
+    cinematics->stopWorldCinematics(world);
+    framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty() && cinematics->getDialogPlayers().isEmpty(); },
+                200);
+    EXPECT_TRUE(cinematics->getDialogPlayers().isEmpty());
+    EXPECT_FALSE(cinematics->hasSwitchedGameType());
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 1);
+}
+
+// Sets a property of the manager through its table (type of the value as registered).
+template <typename Value> bool setCinematicProperty(pciCinematicManager* manager, const char* name, Value value)
+{
+    const gcoPropertyDescriptor* descriptor =
+        gcoGameObjectDefinition::findProperty(&pciCinematicManager::s_classDefinition, name);
+    gcoGameObject* object = manager;
+    if (!descriptor || !descriptor->value.setter)
+        return false;
+    if constexpr (std::is_same_v<Value, const char*>)
+        return gcoPropertyEnumInfo::callbackAs<bool (*)(gcoGameObject**, const char*, int32_t)>(
+            descriptor->value.setter)(&object, value, 0);
+    else
+        return gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<Value>>(descriptor->value.setter)(&object, &value, 0);
+}
+
+TEST_F(pciCinematicManagerTest, TheDebugMenuLaunchesAndStopsACutscene)
+{
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\LaunchCutscene", true));
+    EXPECT_TRUE(cinematics->getCutscenePlayers().isEmpty());
+    // The menu's name gets the cutscene file's extension.
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\CutsceneName", "birds"));
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\CutsceneLoop", true));
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\LaunchCutscene", true));
+    ASSERT_EQ(cinematics->getCutscenePlayers().getCount(), 1);
+    gciGAcCutscenePlayer* player = cinematics->getCutscenePlayers()[0];
+    EXPECT_TRUE(player->isLooping());
+    const std::vector<std::string>& loads = host.resources().immediateLoads();
+    EXPECT_NE(std::find(loads.begin(), loads.end(), "birds.pgz"), loads.end());
+    step();
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\StopCutscene", true));
+    EXPECT_EQ(player->getState(), gciGAcCutscenePlayer::END_REACHED);
+
+    const gcoPropertyDescriptor* launch =
+        gcoGameObjectDefinition::findProperty(&pciCinematicManager::s_classDefinition, "CUTSCENE\\LaunchCutscene");
+    bool value = true;
+    gcoGameObject* object = cinematics;
+    ASSERT_TRUE(gcoPropertyEnumInfo::callbackAs<gcoPropertyGetter<bool>>(launch->value.getter)(&value, &object, 0));
+    EXPECT_FALSE(value);
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CINEMATIC\\PostProcessEnabled", false));
+    EXPECT_FALSE(cinematics->isPostProcessEnabled());
+}
+
+TEST_F(pciCinematicManagerTest, APlacedCutscenesMasterSnapsToItsActorAfterTheCameraUpdate)
+{
+    auto* hero = gcoInstanceAs<gcoGameActor>(host.scene().getGameObject(world->getHandle(), "Hero"));
+    ASSERT_NE(hero, nullptr);
+    hero->setPosition(CommonCore::zdVec3(5.0f, 6.0f, 0.0f));
+    pciCutscenePlacement onHero;
+    onHero.kind = pciCutscenePlacement::ON_ACTOR;
+    onHero.actor = hero;
+    gciGAcCutscenePlayer* player =
+        cinematics->playCutscene(world, "placed.pgz", pciCutscenePlayParams(hero, false, onHero, 1.0f));
+    ASSERT_NE(player, nullptr);
+    gciGacCutMaster* master = player->getMaster();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->getPosition().x, 5.0f);
+    EXPECT_STREQ(master->getAnchorName(), "Hero");
+    EXPECT_TRUE(master->isAnchorPending());
+
+    hero->setPosition(CommonCore::zdVec3(-2.0f, 1.0f, 0.0f));
+    cinematics->lateRefresh(&frame, world);
+    EXPECT_FALSE(master->isAnchorPending());
+    EXPECT_EQ(master->getPosition().x, -2.0f);
+    EXPECT_EQ(master->getPosition().y, 1.0f);
+
+    // The master goes with its player.
+    ASSERT_NE(host.scene().findObjectByNameInWorld(world, "Master"), 0u);
+    framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty(); });
+    EXPECT_EQ(host.scene().findObjectByNameInWorld(world, "Master"), 0u);
+}
+
+// The host's editor and tools reach the cinematics through the game
+// interface: the editing lock, a player of their own bound to a cutscene and
+// driven by play modes, what plays of a type, and the stop of a world's
+// story cutscenes.
+TEST_F(pciCinematicManagerTest, TheGameInterfaceEditsBindsAndDrivesCutscenePlayers)
+{
+    game_interface.enterCutsceneEditing(world);
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 4);
+    EXPECT_EQ(play("story.pgz"), nullptr);
+    game_interface.leaveCutsceneEditing(world);
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 1);
+
+    gcoGameObject* cutscene = host.scene().getObjectOfHandle(host.scene().findObjectByNameInWorld(world, "birds.pgz"));
+    const Zendel::zdiHandle engine = host.cutscenes().createPlayerObject(world, "CutscenePlayer", "ToolPlayer");
+    ASSERT_NE(engine, 0u);
+    gcoGameObject* bound = nullptr;
+    game_interface.bindCutsceneToEngineObject(&bound, engine, cutscene);
+    ASSERT_NE(bound, nullptr);
+    gcoGameObject* held = nullptr;
+    game_interface.getPlayerCutscene(&held, bound);
+    EXPECT_EQ(held, cutscene);
+    game_interface.bindCutsceneToEngineObject(&held, engine, bound);
+    EXPECT_EQ(held, nullptr);
+
+    game_interface.setCutscenePlayMode(bound, 0);
+    step();
+    step();
+    EXPECT_EQ(game_interface.getCutscenePlayState(bound), 0);
+    // Pausing is the editor's: the game's player goes on.
+    game_interface.setCutscenePlayMode(bound, 1);
+    EXPECT_EQ(game_interface.getCutscenePlayState(bound), 0);
+    game_interface.setCutscenePlayMode(bound, 2);
+    step();
+    EXPECT_EQ(game_interface.getCutscenePlayState(bound), 2);
+    EXPECT_TRUE(gcoInstanceAs<gciGAcCutscenePlayer>(bound)->isFinished());
+    // Not the manager's: it stays until its world goes.
+    EXPECT_TRUE(cinematics->getCutscenePlayers().isEmpty());
+
+    ASSERT_NE(play("chase.pgz"), nullptr);
+    const char* names[3] = {"x", "x", "x"};
+    EXPECT_TRUE(game_interface.getCinematicSlot(1, &names[0], &names[1], &names[2]));
+    EXPECT_EQ(names[0], nullptr);
+    EXPECT_EQ(names[1], nullptr);
+    EXPECT_STREQ(names[2], "chase.pgz");
+    EXPECT_FALSE(game_interface.getCinematicSlot(0, &names[0], &names[1], &names[2]));
+    game_interface.stopWorldCinematics(world);
+    EXPECT_EQ(cinematics->getCutscenePlayers()[0]->getState(), gciGAcCutscenePlayer::END_REACHED);
+}
+} // namespace

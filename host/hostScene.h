@@ -399,6 +399,8 @@ private:
     int m_in = 0;
     int m_out = 0;
     std::vector<std::string> m_calls;
+};
+
 // A cutscene resource of a world: the cutscene object the host keeps under a
 // name (the host owns the object; whoever made it destroys it), with the
 // host's record of it.

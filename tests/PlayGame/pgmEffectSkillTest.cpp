@@ -3,7 +3,7 @@
 // set for good, stun, life, aggression, energy, kill and revive, the flags
 // and the stance, each launched by the effect manager on a level's
 // characters and stepped by it.
-#include "PlayGame/GameStateFixture.h"
+#include "PlayGame/EffectKindFixture.h"
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -43,63 +43,11 @@ namespace
 {
 using A = pliLibECharacterAttribute;
 
-class SkillEffectTest : public ZendelTest::GameStateTest
+class SkillEffectTest : public ZendelTest::EffectKindTest
 {
 protected:
-    void SetUp() override
-    {
-        GameStateTest::SetUp();
-        pgmEffectManager::setInstance(pgmEffectManager::create());
-        pgmFightManager::setInstance(pgmFightManager::create());
-        effects = pgmEffectManager::getInstanceDirect();
-        fights = pgmFightManager::getInstanceDirect();
-        ASSERT_TRUE(effects && fights);
-    }
-    void TearDown() override
-    {
-        pgmFightManager::destroyInstance();
-        pgmEffectManager::destroyInstance();
-        GameStateTest::TearDown();
-    }
-
-    // A living character of 100 life (of 100), 10 strength, 50
-    // concentration and rage (of 100).
-    pgmGAcCharacter* character(const std::string& name, const char* className = "PlayCharacter")
-    {
-        auto* actor = pgmGAcCharacter::fromActor(spawn(*level, name, className));
-        EXPECT_NE(actor, nullptr);
-        actor->initComponents();
-        actor->setEnabled(true);
-        pgmCharacterState* state = actor->getCharacterState();
-        EXPECT_NE(state, nullptr);
-        state->setGodModeAllowed(false);
-        for (auto [attribute, base] : {std::pair{A::pliLibECharacterAttribute_LIFE_MAX, 100.0f},
-                                       {A::pliLibECharacterAttribute_STRENGTH, 10.0f},
-                                       {A::pliLibECharacterAttribute_CONCENTRATION_MAX, 100.0f},
-                                       {A::pliLibECharacterAttribute_RAGE_MAX, 100.0f}})
-            state->setAttributeBase(attribute, base);
-        state->setLife(100.0f);
-        state->setConcentration(50.0f);
-        state->setRage(50.0f);
-        return actor;
-    }
-
-    // Launches the definition on the target (only), from the owner.
-    pgmEffectContainer* launch(pliEffect* definition, gcoGameActor* owner, gcoGameActor* target)
-    {
-        definition->onTarget = true;
-        pgmEffectContext context(owner);
-        context.getTarget().actor = target;
-        return effects->launchEffect(definition, context, pgmEffectContainer::kTargetTarget, true);
-    }
-    template <typename T> T* make(float duration = -1.0f)
-    {
-        auto* definition = m_builder.create<T>();
-        definition->duration = duration;
-        return definition;
-    }
     pliSkillEffectAddBonus* bonus(int32_t attribute, int32_t operation, float value,
-                                  int32_t from = A::pliLibECharacterAttribute_NONE)
+                                  int32_t from = ZendelGame::pliLibECharacterAttribute_NONE)
     {
         auto* definition = make<pliSkillEffectAddBonus>();
         definition->type = pliLibECharacterAttribute(attribute);
@@ -108,26 +56,6 @@ protected:
         definition->value = value;
         return definition;
     }
-
-    void step(float dt = 1.0f / 30.0f)
-    {
-        frame.durations[0] = dt;
-        frame.durations[1] = dt;
-        effects->updateEffects(&frame, level);
-    }
-    // Ends a container now: its effects are cut and their stop hooks run.
-    void end(pgmEffectContainer* container)
-    {
-        for (int32_t i = 0; i < container->getEntryCount(); ++i)
-            container->getEntry(i).effect->stop();
-        step(0.0f);
-    }
-    static pgmCharacterState& state(pgmGAcCharacter* actor) { return *actor->getCharacterState(); }
-    static float attribute(pgmGAcCharacter* actor, int32_t index) { return state(actor).getAttribute(index); }
-
-    pgmEffectManager* effects = nullptr;
-    pgmFightManager* fights = nullptr;
-    gcoFrameData frame;
 };
 
 TEST_F(SkillEffectTest, BonusesChangeTheirAttributeWhileTheyRunAndTakeBackWhatTheyGave)

@@ -2,9 +2,12 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Play/PlayGame/pgmCondition.h"
+#include "Play/PlayGame/pgmEffectAOE.h"
+#include "Play/PlayGame/pgmEffectDirectDamage.h"
 #include "Play/PlayGame/pgmEffectLoot.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
+#include "Play/PlayGame/pgmEffectTick.h"
 #include "Play/PlayGame/pgmEffectSkillSetFurtive.h"
 #include "Play/PlayGame/pgmEffectSkillSetInvisible.h"
 #include "Play/PlayGame/pgmEffectSkillSetCanFollow.h"
@@ -21,6 +24,8 @@
 #include "Play/PlayGame/pgmEffectSkillInterrupt.h"
 #include "Play/PlayGame/pgmEffectSkillSetAttribute.h"
 #include "Play/PlayGame/pgmEffectSkillSetState.h"
+#include "Play/PlayLibrary/pliEffectAOE.h"
+#include "Play/PlayLibrary/pliEffectDirectDamage.h"
 #include "Play/PlayLibrary/pliEffectDisplayStateIcon.h"
 #include "Play/PlayLibrary/pliEffectLoot.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
@@ -54,13 +59,18 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
 {
     if (!definition)
         return nullptr;
-    // Kinds derived from a set that run as their own class come first; they
-    // have none yet.
-    if (definition->isKindOf(pliEffectTick::getStaticMetadata()) ||
-        definition->isKindOf(pliEffectDisplayStateIcon::getStaticMetadata()))
-        return nullptr;
+    // Kinds derived from a set that run as their own class come first; the
+    // state icon has none yet.
     gcoGameObject* made = nullptr;
-    if (definition->isKindOf(pliEffectSet::getStaticMetadata()))
+    if (definition->isKindOf(pliEffectDisplayStateIcon::getStaticMetadata()))
+        return nullptr;
+    if (definition->isKindOf(pliEffectAOE::getStaticMetadata()))
+        made = pgmEffectAOE::create();
+    else if (definition->isKindOf(pliEffectTick::getStaticMetadata()))
+        made = pgmEffectTick::create();
+    else if (definition->isKindOf(pliEffectDirectDamage::getStaticMetadata()))
+        made = pgmEffectDirectDamage::create();
+    else if (definition->isKindOf(pliEffectSet::getStaticMetadata()))
         made = pgmEffectSet::create();
     else if (definition->isKindOf(pliSkillEffectSetFurtive::getStaticMetadata()))
         made = pgmEffectSkillSetFurtive::create();

@@ -7,10 +7,12 @@
 // Kinds it makes: an effect set (and a named entry of the effects library,
 // which is one) makes a pgmEffectSet; each character-state skill effect
 // (pliSkillEffectX) makes its pgmEffectSkillX (the generic typed state a
-// pgmEffectSkillSetState) and the loot effect a pgmEffectLoot. Every other
-// definition type makes nothing (null) until its running class exists; so do
-// the definition types derived from a set that run as a kind of their own
-// (ticks, state icons).
+// pgmEffectSkillSetState), the loot effect a pgmEffectLoot, and the direct
+// damage, area and tick effects (sets by their definition) a
+// pgmEffectDirectDamage, pgmEffectAOE and pgmEffectTick. Every other
+// definition type makes nothing (null) until its running class exists; so
+// does the state icon, a set by its definition that runs as a kind of its
+// own.
 
 #include "Common/CommonCore/zdTypes.h"
 

@@ -337,4 +337,60 @@ TEST_F(SkillEffectTest, FlagsStanceAndTraversalStayAsTheOneShotsLeaveThem)
     EXPECT_EQ(pgmGetActionController(hero)->getStoredStance(), pliLibEActionStance_OFFENSIVE);
     EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
 }
+TEST_F(SkillEffectTest, EachKindNamesItselfInTheEffectLog)
+{
+    auto* aggro = make<pliSkillEffectAddAggro>();
+    aggro->value = 12.5f;
+    auto* life = make<pliSkillEffectAddLife>();
+    life->value = -5.0f;
+    auto* fix = make<pliSkillEffectSetAttribute>();
+    fix->type = pliLibECharacterAttribute_STRENGTH;
+    fix->value = 3.0f;
+    auto* mult = make<pliSkillEffectSetBonusMult>();
+    mult->type = pliLibECharacterAttribute_LIFE_MAX;
+    mult->value = 2.0f;
+    auto* followed = make<pliSkillEffectSetCanBeFollowed>();
+    auto* invisible = make<pliSkillEffectSetInvisible>();
+    invisible->value = true;
+    auto* stance = make<pliSkillEffectStance>();
+    stance->value = pliLibEEffectStance(pliLibEActionStance_OFFENSIVE);
+    auto* setState = make<pliSkillEffectSetStateGeneric>();
+    setState->type = pliECharacterStateType_VISIBILITY;
+    ASSERT_TRUE(setState->value.assign("NO_SUCH_VALUE"));
+    const struct
+    {
+        pliEffect* definition;
+        const char* text;
+    } cases[] = {
+        {aggro, "AGGRO : 12.50"},
+        {bonus(pliLibECharacterAttribute_STRENGTH, 1, 1.5f), "ADD MULT BONUS : 1.50  at  STRENGTH"},
+        {life, "ADD LIFE : -5.00"},
+        {fix, "FIX ATTRIBUTE : 3.00  at STRENGTH (currVal = 0.00)"},
+        {mult, "FIX BONUS MULT : 2.00  at LIFE_MAX"},
+        {followed, "CAN BE FOLLOWED : false"},
+        {invisible, "Invisible : true"},
+        {stance, "STANCE : OFFENSIVE"},
+        {make<pliSkillEffectKill>(), "KILL"},
+        {make<pliSkillEffectStun>(), "STUN"},
+    };
+    pgmEffectFactory& factory = effects->getFactory();
+    for (const auto& c : cases)
+    {
+        pgmEffect* effect = factory.createEffect(c.definition);
+        ASSERT_NE(effect, nullptr) << c.text;
+        CommonCore::zdString text;
+        effect->getDebugText(text);
+        EXPECT_STREQ(text.c_str(), c.text);
+        factory.releaseEffect(effect);
+    }
+    // A state value the type does not know reads as its first value.
+    pgmEffect* effect = factory.createEffect(setState);
+    ASSERT_NE(effect, nullptr);
+    CommonCore::zdString text;
+    effect->getDebugText(text);
+    const char* first =
+        CommonCore::findEnumNameByValue(pgmCharacterStateValueNames(pliECharacterStateType_VISIBILITY), 0);
+    EXPECT_EQ(std::string(text.c_str()), std::string("SET VISIBILITY = ") + (first ? first : "UNKNOWN"));
+    factory.releaseEffect(effect);
+}
 } // namespace

@@ -441,6 +441,15 @@ void Scene::destroyObject(Zendel::zdiEngineId id)
     destroyObjects(doomed);
 }
 
+Zendel::zdiHandle Scene::getObjectPhysicsShape(Zendel::zdiWorld* world)
+{
+    m_physicsShapeRequests.push_back(world);
+    for (const std::unique_ptr<World>& known : m_worlds)
+        if (known.get() == world)
+            return known->getHandle();
+    return 0;
+}
+
 void Scene::destroyObjects(std::vector<EngineObject*> doomed)
 {
     // Gather the whole set first, then tell the hook while every object still exists.

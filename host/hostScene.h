@@ -378,6 +378,8 @@ public:
     void setDestroyHook(std::function<void(EngineObject&)> hook) { m_destroyHook = std::move(hook); }
     // Ids passed to destroyObject, in call order.
     const std::vector<Zendel::zdiEngineId>& destroyRequests() const { return m_destroyRequests; }
+    // Worlds passed to getObjectPhysicsShape, in call order.
+    const std::vector<Zendel::zdiWorld*>& physicsShapeRequests() const { return m_physicsShapeRequests; }
 
     // With on-demand components, findObjectByPath makes a missing component
     // object of the form "<class>_(<label>)" below the object it starts
@@ -409,6 +411,8 @@ public:
     Zendel::zdiHandle getHandleObject(Zendel::zdiHandle handle, const char* name) override;
     Zendel::zdiEngineId findObjectByPath(Zendel::zdiHandle handle, const char* name) override;
     void destroyObject(Zendel::zdiEngineId id) override;
+    // Recorded; the stand-in's shape of a world is the world's own handle.
+    Zendel::zdiHandle getObjectPhysicsShape(Zendel::zdiWorld* world) override;
     void setNodeVisible(Zendel::zdiSceneNode node, bool visible) override;
     bool getNodeTransform(Zendel::zdiSceneNode node, float matrix[16]) override;
     bool getObjectBounds(Zendel::zdiSceneNode node, float min[3], float max[3], float matrix[16]) override;
@@ -481,6 +485,7 @@ private:
     std::map<Zendel::zdiSceneNode, ModelAttachment> m_attachments;
     std::function<void(EngineObject&)> m_destroyHook;
     std::vector<Zendel::zdiEngineId> m_destroyRequests;
+    std::vector<Zendel::zdiWorld*> m_physicsShapeRequests;
     std::vector<Zendel::zdiEngineId> m_created;
     int m_nameCounter = 0;
     bool m_componentsOnDemand = false;

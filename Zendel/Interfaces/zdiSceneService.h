@@ -38,6 +38,10 @@ public:
 
     // Destroys an engine object, its children and its component objects.
     virtual void destroyObject(zdiEngineId id) = 0;
+    // The physics shape of the world's objects, brought up to date: the game
+    // asks after characters changed what they wear or left the world, and
+    // does not use the answer. 0 for an unknown world.
+    virtual zdiHandle getObjectPhysicsShape(zdiWorld* world) = 0;
 
     // --- scene nodes
     virtual void setNodeVisible(zdiSceneNode node, bool visible) = 0;

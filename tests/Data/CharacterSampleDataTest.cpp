@@ -3,6 +3,7 @@
 // with full gauges, and a mortal hero posts the death events its definition
 // names.
 #include "support/LibraryTest.h"
+#include "support/CharacterTeardown.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
@@ -58,36 +59,7 @@ protected:
     void TearDown() override
     {
         for (pgmGAcCharacter* character : characters)
-        {
-            // The skill controller first: its step actions leave the action controller.
-            if (pgmGCoSkillController* skills = character->getSkillController())
-            {
-                skills->release(true);
-                skills->destroy(gcoGameObject::kDestroyFree);
-            }
-            if (pgmCharacterState* state = character->getCharacterState())
-                state->destroy(gcoGameObject::kDestroyFree);
-            if (pgmGCoGraphicController* graphic = character->getGraphicController())
-                graphic->destroy(gcoGameObject::kDestroyFree);
-            if (pgmGCoSkillTreeController* skillTree = character->getSkillTreeController())
-                skillTree->destroy(gcoGameObject::kDestroyFree);
-            if (pgmGCoInteractionController* interactions = character->getInteractionController())
-                interactions->destroy(gcoGameObject::kDestroyFree);
-            if (pgmGCoMovementController* movement = character->getMovementController())
-                movement->destroy(gcoGameObject::kDestroyFree);
-            if (pgmGCoCharacterActionController* actions = character->getActionController())
-            {
-                actions->release(true);
-                actions->destroy(gcoGameObject::kDestroyFree);
-            }
-            if (pgmGCoEffectController* effects = pgmGetEffectController(character))
-            {
-                effects->release(true);
-                effects->destroy(gcoGameObject::kDestroyFree);
-            }
-            character->release(true);
-            character->destroy(gcoGameObject::kDestroyFree);
-        }
+            ZendelTest::destroyCharacter(character);
         LibraryTest::TearDown();
     }
     pgmGAcCharacter* make(const std::string& tag)
@@ -183,36 +155,7 @@ protected:
     void TearDown() override
     {
         for (pgmGAcCharacter* character : characters)
-        {
-            // The skill controller first: its step actions leave the action controller.
-            if (pgmGCoSkillController* skills = character->getSkillController())
-            {
-                skills->release(true);
-                skills->destroy(gcoGameObject::kDestroyFree);
-            }
-            if (pgmCharacterState* state = character->getCharacterState())
-                state->destroy(gcoGameObject::kDestroyFree);
-            if (pgmGCoGraphicController* graphic = character->getGraphicController())
-                graphic->destroy(gcoGameObject::kDestroyFree);
-            if (pgmGCoSkillTreeController* skillTree = character->getSkillTreeController())
-                skillTree->destroy(gcoGameObject::kDestroyFree);
-            if (pgmGCoInteractionController* interactions = character->getInteractionController())
-                interactions->destroy(gcoGameObject::kDestroyFree);
-            if (pgmGCoMovementController* movement = character->getMovementController())
-                movement->destroy(gcoGameObject::kDestroyFree);
-            if (pgmGCoCharacterActionController* actions = character->getActionController())
-            {
-                actions->release(true);
-                actions->destroy(gcoGameObject::kDestroyFree);
-            }
-            if (pgmGCoEffectController* effects = pgmGetEffectController(character))
-            {
-                effects->release(true);
-                effects->destroy(gcoGameObject::kDestroyFree);
-            }
-            character->release(true);
-            character->destroy(gcoGameObject::kDestroyFree);
-        }
+            ZendelTest::destroyCharacter(character);
         LibraryTest::TearDown();
     }
     std::vector<pgmGAcCharacter*> characters;

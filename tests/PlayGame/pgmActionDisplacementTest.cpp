@@ -2,6 +2,7 @@
 // cost by which it picks a displacement animation (with its ties), and the
 // scripted step and root-motion weight of each mode.
 #include "support/HostFixture.h"
+#include "support/CharacterTeardown.h"
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
@@ -103,24 +104,7 @@ protected:
     }
     void TearDown() override
     {
-        // First: its step actions leave the action controller.
-        if (pgmGCoSkillController* skills = character->getSkillController())
-        {
-            skills->release(true);
-            skills->destroy(gcoGameObject::kDestroyFree);
-        }
-        gcoGameComponent* components[] = {character->getMovementController(),   character->getCharacterState(),
-                                          character->getActionController(),     character->getGraphicController(),
-                                          pgmGetEffectController(character),    character->getSkillTreeController(),
-                                          character->getInteractionController()};
-        character->release(true);
-        character->destroy(gcoGameObject::kDestroyFree);
-        for (gcoGameComponent* component : components)
-            if (component)
-            {
-                component->release(true);
-                component->destroy(gcoGameObject::kDestroyFree);
-            }
+        ZendelTest::destroyCharacter(character);
         gcoGameObjectDefinition::destroyInstanceListTable(table);
         gcoGameObjectDefinition::freeLevelObjectClassTable();
         HostTest::TearDown();

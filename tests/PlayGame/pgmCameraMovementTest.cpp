@@ -4,6 +4,7 @@
 // learns where the camera looks. A character that has drawn for a fight is
 // framed with the fight setting.
 #include "support/HostFixture.h"
+#include "support/CharacterTeardown.h"
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
@@ -91,43 +92,7 @@ protected:
             camera->release(true);
             camera->destroy(gcoGameObject::kDestroyFree);
         }
-        if (hero)
-        {
-            pgmCharacterState* state = hero->getCharacterState();
-            pgmGCoCharacterActionController* actions = hero->getActionController();
-            if (pgmGCoSkillController* skills = hero->getSkillController())
-            {
-                // First: its step actions leave the action controller.
-                skills->release(true);
-                skills->destroy(gcoGameObject::kDestroyFree);
-            }
-            pgmGCoEffectController* effects = pgmGetEffectController(hero);
-            pgmGCoGraphicController* graphic = hero->getGraphicController();
-            gcoGameComponent* skillTree = hero->getSkillTreeController();
-            gcoGameComponent* interactions = hero->getInteractionController();
-            hero->release(true);
-            hero->destroy(gcoGameObject::kDestroyFree);
-            if (graphic)
-                graphic->destroy(gcoGameObject::kDestroyFree);
-            if (skillTree)
-                skillTree->destroy(gcoGameObject::kDestroyFree);
-            if (interactions)
-                interactions->destroy(gcoGameObject::kDestroyFree);
-            if (movement)
-                movement->destroy(gcoGameObject::kDestroyFree);
-            if (state)
-                state->destroy(gcoGameObject::kDestroyFree);
-            if (actions)
-            {
-                actions->release(true);
-                actions->destroy(gcoGameObject::kDestroyFree);
-            }
-            if (effects)
-            {
-                effects->release(true);
-                effects->destroy(gcoGameObject::kDestroyFree);
-            }
-        }
+        ZendelTest::destroyCharacter(hero);
         m_builder.clear();
         gcoGameObjectDefinition::destroyInstanceListTable(table);
         gcoGameObjectDefinition::freeLevelObjectClassTable();

@@ -6,6 +6,7 @@
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
+#include "Play/PlayGame/pgmEquipmentEffectLifeUserData.h"
 #include "Play/PlayGame/pgmEquipmentWeapon.h"
 #include "Play/PlayGame/pgmGAcMob.h"
 #include "Play/PlayGame/pgmGAcPlayer.h"
@@ -240,5 +241,69 @@ TEST_F(CharacterEquipmentTest, EquipmentConditionsAskOfTheWornItems)
         EXPECT_EQ(pliCommandCondition::check(upgraded, context, nullptr), flag);
     }
     line->destroy(gcoGameObject::kDestroyFree);
+}
+
+// An effect launched by worn equipment carries its slot's user data: the
+// conditions without a slot ask of the item worn there now, before any
+// inventory line, and the user data names that item in debug texts.
+TEST_F(CharacterEquipmentTest, EquipmentConditionsWithoutSlotAskOfTheEffectsItem)
+{
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    ASSERT_NE(orc, nullptr);
+    pgmGCoEquipment* equipment = orc->getEquipment();
+    equipment->equipKey(pgmItemKey("shield", true));
+    for (int32_t slot : {int32_t(pliLibEEquipmentSlot_WEA_MAIN), int32_t(pliLibEEquipmentSlot_WEA_OFF)})
+    {
+        ASSERT_NE(equipment->getLifeUserData(slot), nullptr);
+        EXPECT_EQ(equipment->getItem(slot)->getLifeUserData(), equipment->getLifeUserData(slot));
+    }
+    EXPECT_EQ(equipment->getLifeUserData(pgmGCoEquipment::kSlotCount), nullptr);
+
+    auto* type = m_builder.create<pliCommandCondition_Targeted_EquipmentType>();
+    auto* upgraded = m_builder.create<pliCommandCondition_Targeted_EquipmentUpgraded>();
+    type->onSelf = true;
+    upgraded->onSelf = true;
+    // An inventory line that says "upgraded": the user data goes first.
+    auto* line = gcoInstanceAs<pgmInventoryItemUserData>(pgmInventoryItemUserData::create());
+    ASSERT_NE(line, nullptr);
+    line->getEntry().upgraded = true;
+    struct Case
+    {
+        pliLibEEquipmentSlot effectSlot;
+        pliLibEEquipmentType type;
+        bool isType, isUpgraded;
+    };
+    const Case cases[] = {
+        {pliLibEEquipmentSlot_WEA_MAIN, pliLibEEquipmentType_SWORD, true, false},
+        {pliLibEEquipmentSlot_WEA_MAIN, pliLibEEquipmentType_SHIELD, false, false},
+        {pliLibEEquipmentSlot_WEA_OFF, pliLibEEquipmentType_SHIELD, true, true},
+        {pliLibEEquipmentSlot_HEA, pliLibEEquipmentType_NONE, false, false}, // nothing worn there
+    };
+    type->slot = pliLibEEquipmentSlot_NONE;
+    upgraded->slot = pliLibEEquipmentSlot_NONE;
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "effect of slot " << int(each.effectSlot));
+        type->value = each.type;
+        pliConditionContext context(level, orc, nullptr);
+        ASSERT_TRUE(context.addObjectParam(line));
+        ASSERT_TRUE(context.addObjectParam(equipment->getLifeUserData(each.effectSlot)));
+        EXPECT_EQ(pliCommandCondition::check(type, context, nullptr), each.isType);
+        EXPECT_EQ(pliCommandCondition::check(upgraded, context, nullptr), each.isUpgraded);
+    }
+    line->destroy(gcoGameObject::kDestroyFree);
+
+    // The slot's user data follows the item that replaces the worn one.
+    pgmEquipmentEffectLifeUserData* offHand = equipment->getLifeUserData(pgmGCoEquipment::kSlotOffHand);
+    CommonCore::zdString text("heal");
+    offHand->describe(text);
+    EXPECT_STREQ(text.c_str(), "heal : shield [SHIELD] @ WEA_OFF ");
+    equipment->destroySlot(pgmGCoEquipment::kSlotOffHand);
+    EXPECT_EQ(offHand->getItem(), nullptr);
+    text = "heal";
+    offHand->describe(text);
+    EXPECT_STREQ(text.c_str(), "heal");
+    equipment->equipKey(pgmItemKey("shield", false));
+    EXPECT_EQ(offHand->getItem(), equipment->getItem(pgmGCoEquipment::kSlotOffHand));
 }
 } // namespace

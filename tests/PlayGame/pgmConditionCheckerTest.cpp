@@ -4,6 +4,8 @@
 // gauges, attributes and costs it reads; the fight manager's alive and
 // in-fight answers; melee and edge distances; and the required stance.
 #include "support/HostFixture.h"
+#include "support/CharacterTeardown.h"
+#include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmCharacterState.h"
@@ -52,13 +54,8 @@ protected:
     }
     void TearDown() override
     {
-        for (auto* state : states)
-            state->destroy(gcoGameObject::kDestroyFree);
         for (auto* character : characters)
-        {
-            character->release(true);
-            character->destroy(gcoGameObject::kDestroyFree);
-        }
+            ZendelTest::destroyCharacter(character);
         pgmFightManager::destroyInstance();
         m_builder.clear();
         gcoGameObjectDefinition::destroyInstanceListTable(table);
@@ -88,7 +85,6 @@ protected:
         state->setRage(100.0f);
         character->setCharacterState(state);
         characters.push_back(character);
-        states.push_back(state);
         return character;
     }
     pgmCharacterState* stateOf(pgmGAcCharacter* character) { return character->getCharacterState(); }
@@ -149,7 +145,6 @@ protected:
     pgmGAcCharacter* caster = nullptr;
     pgmGAcCharacter* target = nullptr;
     std::vector<pgmGAcCharacter*> characters;
-    std::vector<pgmCharacterState*> states;
     ZendelHost::LibraryBuilder m_builder;
 };
 
@@ -320,7 +315,7 @@ TEST_F(ConditionCheckerTest, LaunchCheckAnswersTheFirstFailureWithItsCode)
 
     // In a fight, the fight conditions turn around.
     caster->setEnabled(true);
-    caster->setFightFaction(0);
+    ZendelTest::offerFight(caster, 0);
     ASSERT_TRUE(fights->engageFighter(caster));
     EXPECT_EQ(pgmConditionChecker::checkSkill(skill({fighting(true)}), caster, target, true),
               pliESkillLaunchFailure_NONE);

@@ -2,6 +2,7 @@
 // launched attacks on one target take turns (the others' skills are held
 // back), and the dead play the dying action of their fall.
 #include "PlayGame/GameStateFixture.h"
+#include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -147,7 +148,7 @@ protected:
         state->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 100.0f);
         state->setLife(100.0f);
         state->setAttributeBase(pliLibECharacterAttribute_BEHAVIOUR_AGGRESSIVITY, aggressivity);
-        character->setFightFaction(faction);
+        ZendelTest::offerFight(character, faction);
         m_fighters.push_back(character);
         return character;
     }

@@ -2,6 +2,8 @@
 // fight starting and ending with its host events and the party's experience,
 // attack resolution and damage within the characters' bounds.
 #include "support/HostFixture.h"
+#include "support/CharacterTeardown.h"
+#include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -54,10 +56,13 @@ protected:
     void TearDown() override
     {
         pgmFightManager::destroyInstance();
-        for (auto* state : states)
-            state->destroy(gcoGameObject::kDestroyFree);
         for (auto* actor : actors)
         {
+            if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor))
+            {
+                ZendelTest::destroyCharacter(character);
+                continue;
+            }
             actor->release(true);
             actor->destroy(gcoGameObject::kDestroyFree);
         }
@@ -88,9 +93,8 @@ protected:
         character->setCharacterState(state);
         character->setEnabled(true);
         if (faction >= 0)
-            character->setFightFaction(faction);
+            ZendelTest::offerFight(character, faction);
         actors.push_back(character);
-        states.push_back(state);
         return character;
     }
     pgmGAcGameState* makeGameState(pgmGAcCharacter* controlled)
@@ -126,7 +130,6 @@ protected:
     ZendelHost::World* world = nullptr;
     pgmFightManager* fights = nullptr;
     std::vector<gcoGameActor*> actors;
-    std::vector<pgmCharacterState*> states;
     ZendelHost::LibraryBuilder m_builder;
 };
 

@@ -3,6 +3,8 @@
 // real time, walls, steering within the pitch limits, auto-orientation in a
 // fight, shakes, and the hand-offs with cutscenes and loads.
 #include "support/HostFixture.h"
+#include "support/CharacterTeardown.h"
+#include "support/FightOffer.h"
 
 #include "Common/CommonCore/zdAngles.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
@@ -78,14 +80,8 @@ protected:
         }
         camera->release(true);
         camera->destroy(gcoGameObject::kDestroyFree);
-        for (auto* state : states)
-            state->destroy(gcoGameObject::kDestroyFree);
         for (auto* character : characters)
-            if (character)
-            {
-                character->release(true);
-                character->destroy(gcoGameObject::kDestroyFree);
-            }
+            ZendelTest::destroyCharacter(character);
         m_builder.clear();
         gcoGameObjectDefinition::destroyInstanceListTable(table);
         gcoGameObjectDefinition::freeLevelObjectClassTable();
@@ -107,7 +103,6 @@ protected:
         state->initialise(true);
         character->setPosition(position);
         characters.push_back(character);
-        states.push_back(state);
         return character;
     }
     // Frames of the camera on the host's clock, each recorded by the host.
@@ -152,7 +147,7 @@ protected:
         {
             character->getCharacterState()->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 100.0f);
             character->getCharacterState()->setLife(100.0f);
-            character->setFightFaction(0);
+            ZendelTest::offerFight(character, 0);
         }
         ASSERT_TRUE(fights->engageFighter(actor));
     }
@@ -166,7 +161,6 @@ protected:
     pliCharCameraSetting* explore = nullptr;
     pliCharCameraSetting* fight = nullptr;
     std::vector<pgmGAcCharacter*> characters;
-    std::vector<pgmCharacterState*> states;
     ZendelHost::LibraryBuilder m_builder;
     int64_t frame = 0;
 };
@@ -463,8 +457,7 @@ TEST_F(CameraActorTest, InAFightTheCameraTakesTheFightSettingAndTurnsToTheTarget
     frames(5);
     EXPECT_FALSE(camera->isAutoOrient()); // interface mode: input cancels it
     // The target leaving the world leaves no dangling look target.
-    orc->release(true);
-    orc->destroy(gcoGameObject::kDestroyFree);
+    ZendelTest::destroyCharacter(orc);
     characters.back() = nullptr;
     EXPECT_EQ(camera->getLookTarget(), nullptr);
     frames(1);

@@ -319,6 +319,7 @@ TEST_F(PartyTest, SpawningLendsThePlayersComponentsAndStoringTakesThemBack)
     EXPECT_EQ(hero->findComponentByName("CharacterState"), heroState) << "given back";
     EXPECT_EQ(state->findComponentByName("Inventory"), inventory);
     EXPECT_EQ(host.postedEvents().back().code, 35);
+    EXPECT_EQ(scene().physicsShapeRequests(), std::vector<Zendel::zdiWorld*>{level}) << "the party left its physics";
     EXPECT_EQ(countIn(level, &pgmGCoInventory::s_classDefinition), 0);
     EXPECT_EQ(countIn(session, &pgmGCoInventory::s_classDefinition), 1);
     EXPECT_EQ(countIn(level, &pgmCharacterState::s_classDefinition), 0);
@@ -638,5 +639,6 @@ TEST_F(CompanionStateTest, SlotsSavesAndResourceContextsAcrossTwoSessions)
 
     first->destroyInWorld();
     EXPECT_EQ(pgmGAcCompanionGameState::findBySlot(session, 0), second);
+    EXPECT_EQ(scene().physicsShapeRequests(), std::vector<Zendel::zdiWorld*>{session});
 }
 } // namespace

@@ -426,6 +426,8 @@ TEST_F(ActorKindsTest, PlayersCarryTheirTriggersAndFollowLibraryReloads)
     hero->onGameEvent(&equipped);
     EXPECT_NE(hero->getGraphicController()->getBuiltModel(), before);
     EXPECT_EQ(hero->getGraphicController()->getSceneModel(), model);
+    // ... and has the engine bring the world's physics shape up to date.
+    EXPECT_EQ(scene().physicsShapeRequests(), std::vector<Zendel::zdiWorld*>{level});
 }
 
 TEST_F(ActorKindsTest, TheInterfaceCharacterShowsADefinitionWithoutLogic)
@@ -445,6 +447,7 @@ TEST_F(ActorKindsTest, TheInterfaceCharacterShowsADefinitionWithoutLogic)
     gcoGameEvent equipped = event(gcoGameEventKind::GAMEPLAY, gcoGameplayEventCode::EQUIPMENT_CHANGED);
     hud->onGameEvent(&equipped);
     EXPECT_TRUE(hud->isLoaded());
+    EXPECT_EQ(scene().physicsShapeRequests(), std::vector<Zendel::zdiWorld*>{level});
     ASSERT_NE(graphic->getSceneModel(), 0u);
     EXPECT_EQ(scene().modelInstance(graphic->getSceneModel())->file, "chars/orc.mdl");
 

@@ -7,6 +7,9 @@
 #include "Common/CommonCore/zdResourceHandler.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmFightingCharacter.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
@@ -27,7 +30,8 @@ using namespace ZendelGame;
 namespace
 {
 // "guard" offers a talk while it is furtive (running the event TALKED) and
-// a fight; "villager" offers only the talk; "nobody" offers nothing.
+// a fight; "villager" offers only the talk; "nobody" offers nothing;
+// "duelist" offers a fight as an enemy while it is furtive, else as an ally.
 constexpr const char* kInteractionActorsSource = R"({
   "library": "library_gameactor.zli",
   "gliGameActorLibrary": {
@@ -53,7 +57,17 @@ constexpr const char* kInteractionActorsSource = R"({
           }
         ]
       },
-      "nobody": { "$type": "pliCharacter" }
+      "nobody": { "$type": "pliCharacter" },
+      "duelist": {
+        "$type": "pliCharacter",
+        "interactions": [
+          {
+            "publicName": "#GUI_INT_DUEL", "interactionType": "FIGHT", "fightTeam": "ENEMY",
+            "conditionSet": { "conditions": [{ "$type": "pliCommandCondition_Targeted_Furtive", "onSelf": true }] }
+          },
+          { "publicName": "#GUI_INT_SPAR", "interactionType": "FIGHT", "fightTeam": "ALLY" }
+        ]
+      }
     }
   }
 })";
@@ -578,5 +592,62 @@ TEST_F(InteractionControllerTest, TheEditorAddsReachesAndRemovesInteractions)
     } collected;
     interactions->collectResources(collected);
     EXPECT_EQ(collected.names, (std::vector<std::string>{"fx/glow.pfx", "fx/ring.pfx"}));
+}
+
+// The fight manager takes an actor's fight offer and side from its FIGHT
+// interactions: the first one, or with conditions tested the first one
+// available now; a fight that is cleared keeps a living character that
+// offers one, on the side of its first offer.
+TEST_F(InteractionControllerTest, TheFightManagerTakesTheSideOfTheFightOffered)
+{
+    pgmFightManager::setInstance(pgmFightManager::create());
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    ASSERT_NE(fights, nullptr);
+    pgmGAcCharacter* duelist = character("Duelist", "duelist");
+    pgmGAcCharacter* villager = character("Villager", "villager");
+    for (pgmGAcCharacter* each : {duelist, villager})
+    {
+        // Only the living take part.
+        ASSERT_NE(each->getCharacterState(), nullptr);
+        each->getCharacterState()->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 100.0f);
+        each->getCharacterState()->setLife(100.0f);
+    }
+    const pgmGCoInteractionController* offers = duelist->getInteractionController();
+    pgmInteraction* duel = offers->getInteraction(0);
+    pgmInteraction* spar = offers->getInteraction(1);
+
+    struct Row
+    {
+        bool furtive;
+        pgmInteraction* available;
+        int32_t side;
+    };
+    for (const Row& row : {Row{false, spar, pliLibEFightingTeam_ALLY}, Row{true, duel, pliLibEFightingTeam_ENEMY}})
+    {
+        SCOPED_TRACE(row.furtive ? "furtive" : "seen");
+        duelist->setFurtive(row.furtive);
+        EXPECT_EQ(pgmFightManager::findFightInteraction(duelist, false), duel);
+        EXPECT_EQ(pgmFightManager::findFightInteraction(duelist, true), row.available);
+        EXPECT_EQ(fights->getSideOf(duelist), row.side);
+        EXPECT_TRUE(pgmFightManager::isFightTeamMember(duelist, row.side));
+        EXPECT_FALSE(pgmFightManager::isFightTeamMember(duelist, pliLibEFightingTeam_NEUTRAL));
+        pgmInteraction* offered = nullptr;
+        EXPECT_TRUE(fights->canJoinFight(duelist, true, &offered));
+        EXPECT_EQ(offered, row.available);
+    }
+    pgmInteraction* offered = duel;
+    EXPECT_FALSE(fights->canJoinFight(villager, false, &offered)) << "a talk is no fight";
+    EXPECT_EQ(offered, nullptr);
+    EXPECT_EQ(fights->getSideOf(villager), pgmFightSide_NONE);
+    EXPECT_EQ(pgmFightManager::findFightInteraction(nullptr, false), nullptr);
+
+    duelist->setFurtive(false);
+    ASSERT_NE(fights->addActorWithSources(duelist, pliLibEFightingTeam_ALLY, 0), nullptr);
+    ASSERT_NE(fights->addActorWithSources(villager, pliLibEFightingTeam_NEUTRAL, 0), nullptr);
+    fights->clearFight();
+    ASSERT_NE(fights->getFightingCharacter(duelist), nullptr);
+    EXPECT_EQ(fights->getFightingCharacter(duelist)->getSide(), pliLibEFightingTeam_ENEMY);
+    EXPECT_EQ(fights->getFightingCharacter(villager), nullptr);
+    pgmFightManager::destroyInstance();
 }
 } // namespace

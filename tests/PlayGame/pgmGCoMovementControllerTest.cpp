@@ -3,6 +3,7 @@
 // (orientation, slide, gravity, look-at), the collision settings and the
 // root motion.
 #include "support/HostFixture.h"
+#include "support/CharacterTeardown.h"
 
 #include "Common/CommonCore/zdAngles.h"
 #include "Game/GameCore/gcoFrameData.h"
@@ -13,6 +14,8 @@
 #include "Play/PlayGame/pgmBody.h"
 #include "Play/PlayGame/pgmBodyBoneSite.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmSurroundingSlotBehaviour.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
@@ -70,43 +73,7 @@ protected:
     void TearDown() override
     {
         for (pgmGAcCharacter* character : characters)
-        {
-            pgmCharacterState* state = character->getCharacterState();
-            pgmGCoMovementController* movement = character->getMovementController();
-            pgmGCoCharacterActionController* actions = character->getActionController();
-            if (pgmGCoSkillController* skills = character->getSkillController())
-            {
-                // First: its step actions leave the action controller.
-                skills->release(true);
-                skills->destroy(gcoGameObject::kDestroyFree);
-            }
-            pgmGCoEffectController* effects = pgmGetEffectController(character);
-            pgmGCoGraphicController* graphic = character->getGraphicController();
-            gcoGameComponent* skillTree = character->getSkillTreeController();
-            gcoGameComponent* interactions = character->getInteractionController();
-            character->release(true);
-            character->destroy(gcoGameObject::kDestroyFree);
-            if (graphic)
-                graphic->destroy(gcoGameObject::kDestroyFree);
-            if (skillTree)
-                skillTree->destroy(gcoGameObject::kDestroyFree);
-            if (interactions)
-                interactions->destroy(gcoGameObject::kDestroyFree);
-            if (movement)
-                movement->destroy(gcoGameObject::kDestroyFree);
-            if (state)
-                state->destroy(gcoGameObject::kDestroyFree);
-            if (actions)
-            {
-                actions->release(true);
-                actions->destroy(gcoGameObject::kDestroyFree);
-            }
-            if (effects)
-            {
-                effects->release(true);
-                effects->destroy(gcoGameObject::kDestroyFree);
-            }
-        }
+            ZendelTest::destroyCharacter(character);
         m_builder.clear();
         gcoGameObjectDefinition::destroyInstanceListTable(table);
         gcoGameObjectDefinition::freeLevelObjectClassTable();
@@ -388,6 +355,65 @@ TEST_F(MovementControllerTest, TheActionManagersPostUpdateFindsTheFootstepMateri
     EXPECT_EQ(onStone->getActionController()->getGroundQuery(), 0u);
     actions.updateCharacterActions(&frame, nullptr);
     EXPECT_EQ(host.physics().liveGroundQueryCount(), 1u);
+}
+
+// With the fight's positioning switch on, a character with a skill target
+// shows the place the target's surrounding slots give it: a sphere at its
+// slot's point and crosses at the ends of the slot's band, orange while it
+// holds the slot, teal (where it stands) while it holds none.
+TEST_F(MovementControllerTest, DebugDrawingShowsWhereTheSkillTargetsSlotsPutTheAttacker)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGAcCharacter* orc = spawn("Orc", {500, 0, 0});
+    ASSERT_NE(orc->getActionController(), nullptr);
+    pgmSurroundingSlotBehaviour& slots = orc->getActionController()->getSurroundingSlots();
+    const auto& shapes = host.debugDraw().shapes();
+    const auto& lines = host.debugDraw().lines();
+    auto marks = [&](std::array<int, 3> rgb)
+    {
+        std::vector<ZendelHost::Vec3> spheres;
+        size_t crossLines = 0;
+        for (const auto& shape : shapes)
+            if (shape.sphere && shape.size[0] == 15.0f && std::array<int, 3>{shape.red, shape.green, shape.blue} == rgb)
+                spheres.push_back(shape.center);
+        for (const auto& line : lines)
+            crossLines += std::array<int, 3>{line.red, line.green, line.blue} == rgb ? 1 : 0;
+        return std::make_pair(spheres, crossLines);
+    };
+    const std::array<int, 3> held{100, 50, 0};
+    const std::array<int, 3> none{0, 100, 100};
+
+    hero->setTargetByType(pgmTargetKind_CURRENT_SKILL, orc);
+    hero->drawDebug(nullptr, nullptr);
+    EXPECT_TRUE(marks(none).first.empty()) << "the switch is off";
+
+    pgmFightManager::s_debugPositioning = true;
+    hero->drawDebug(nullptr, nullptr);
+    EXPECT_EQ(marks(none).first, (std::vector<ZendelHost::Vec3>{{0, 0, 0}})) << "no slot: where it stands";
+    EXPECT_EQ(marks(none).second, 6u) << "two crosses of three strokes";
+
+    // The slot behind the orc, its band from the orc's edge 100 outwards.
+    host.debugDraw().clear();
+    ASSERT_NE(slots.addRangeRequest(hero, 2, 0.0f, 100.0f), nullptr);
+    slots.update(1.0f / 30.0f, false, nullptr, 0, false);
+    zdVec3 point, nearPoint, farPoint;
+    ASSERT_TRUE(slots.getSlotBand(hero, point, nearPoint, farPoint));
+    hero->drawDebug(nullptr, nullptr);
+    EXPECT_EQ(marks(held).first, (std::vector<ZendelHost::Vec3>{{point.x, point.y, point.z}}));
+    EXPECT_EQ(marks(held).second, 6u);
+    EXPECT_TRUE(marks(none).first.empty());
+    bool crossAtFarEnd = false;
+    for (const auto& line : lines)
+        crossAtFarEnd = crossAtFarEnd || (line.from == ZendelHost::Vec3{farPoint.x - 15.0f, farPoint.y, farPoint.z} &&
+                                          line.to == ZendelHost::Vec3{farPoint.x + 15.0f, farPoint.y, farPoint.z});
+    EXPECT_TRUE(crossAtFarEnd);
+
+    // Without a skill target nothing is shown.
+    host.debugDraw().clear();
+    hero->setTargetByType(pgmTargetKind_CURRENT_SKILL, nullptr);
+    hero->drawDebug(nullptr, nullptr);
+    EXPECT_TRUE(marks(held).first.empty());
+    pgmFightManager::s_debugPositioning = false;
 }
 
 TEST_F(MovementControllerTest, DebugDrawingShowsTheLastMoveAndTheTurnLeft)

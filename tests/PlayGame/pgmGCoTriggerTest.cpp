@@ -6,6 +6,7 @@
 // controlled character may perform; releasing a trigger lets go of everything inside. And the rule by
 // which a spawn point shows its actor.
 #include "PlayGame/GameStateFixture.h"
+#include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayGame/pgmCharacterState.h"
@@ -75,7 +76,7 @@ protected:
         state->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 100.0f);
         state->setLife(100.0f);
         if (faction >= 0)
-            made->setFightFaction(faction);
+            ZendelTest::offerFight(made, faction);
         if (player)
         {
             EXPECT_TRUE(gameState->addPlayerCharacter(made));
@@ -235,7 +236,7 @@ TEST_F(TriggerComponentsTest, AGameplayEventLetsGoOfWhoNoLongerOffersAFight)
     overlap(fightTrigger(hero), {bandit});
     ASSERT_EQ(sourcesOf(bandit), 1u);
     // The bandit gives up its fight: the next gameplay event lets it go.
-    bandit->setFightFaction(-1);
+    ZendelTest::offerFight(bandit, -1);
     fights->addActorWithSources(bandit, pgmFightSide_NEUTRAL, 1u);
     gcoGameEvent event;
     event.kind = gcoGameEventKind::GAMEPLAY;

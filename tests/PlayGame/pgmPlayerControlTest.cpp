@@ -5,6 +5,8 @@
 // and a skill tree binding skills to the shortcut slots, the skills each
 // control launches, cancels and interrupts and the automatic-attack mode.
 #include "support/LibraryTest.h"
+#include "support/CharacterTeardown.h"
+#include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
@@ -141,14 +143,7 @@ protected:
             tree->destroy(gcoGameObject::kDestroyFree);
         }
         for (pgmGAcCharacter* character : characters)
-        {
-            character->getCharacterState()->destroy(gcoGameObject::kDestroyFree);
-            pgmGCoCharacterActionController* actions = character->getActionController();
-            actions->release(true);
-            actions->destroy(gcoGameObject::kDestroyFree);
-            character->release(true);
-            character->destroy(gcoGameObject::kDestroyFree);
-        }
+            ZendelTest::destroyCharacter(character);
         pgmSkillManager::destroyInstance();
         pgmFightManager::destroyInstance();
         gcoGameObjectDefinition::destroyInstanceListTable(table);
@@ -198,7 +193,7 @@ protected:
         actions->setOwner(character);
         character->setActionController(actions);
         character->setCharacterElement(definition);
-        character->setFightFaction(faction);
+        ZendelTest::offerFight(character, faction);
         character->setEnabled(true);
         characters.push_back(character);
         return character;

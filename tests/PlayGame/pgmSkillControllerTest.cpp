@@ -4,6 +4,7 @@
 // end reasons, refunds and fallbacks; a queued skill cutting the current one
 // short; a step cut short by the character's reaction; the skill manager.
 #include "PlayGame/GameStateFixture.h"
+#include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -1039,7 +1040,7 @@ TEST_F(SkillControllerTest, AnAreaSkillMeetsEveryHostileFighterOfItsArea)
     pliSkillLibrary::findSkill("sweep")->noPositionning = true;
     pliSkillLibrary::findSkill("sweep")->actionLaunchers[0].targetRequired = false;
     hero()->setPosition({0.0f, 0.0f, 0.0f});
-    hero()->setFightFaction(0);
+    ZendelTest::offerFight(hero(), 0);
     struct Row
     {
         const char* name;
@@ -1055,7 +1056,7 @@ TEST_F(SkillControllerTest, AnAreaSkillMeetsEveryHostileFighterOfItsArea)
         character->initComponents();
         character->setEnabled(true);
         character->setPosition({row.x, 0.0f, 0.0f});
-        character->setFightFaction(row.faction);
+        ZendelTest::offerFight(character, row.faction);
         actors.push_back(character);
     }
     pgmSkill* sweep = playing("sweep");
@@ -1064,8 +1065,8 @@ TEST_F(SkillControllerTest, AnAreaSkillMeetsEveryHostileFighterOfItsArea)
     EXPECT_EQ(sweep->getAreaTargets()[0].actor, actors[0]);
     skills().stopCurrentSkill(1, true, 4);
     for (gcoGameActor* actor : actors)
-        pgmGAcCharacter::fromActor(actor)->setFightFaction(-1);
-    hero()->setFightFaction(-1);
+        ZendelTest::offerFight(pgmGAcCharacter::fromActor(actor), -1);
+    ZendelTest::offerFight(hero(), -1);
 }
 
 TEST_F(SkillControllerTest, TheSkillDisplacementHoldsOrFailsByItsMode)

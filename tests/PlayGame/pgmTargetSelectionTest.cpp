@@ -3,6 +3,8 @@
 // the direction search, the character's locked and automatic targets with
 // their sounds, and the player's target inputs.
 #include "support/HostFixture.h"
+#include "support/CharacterTeardown.h"
+#include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayCore/pcoInputManager.h"
@@ -53,13 +55,8 @@ protected:
     {
         if (pad)
             gcoInputManager::destroyInstance();
-        for (auto* state : states)
-            state->destroy(gcoGameObject::kDestroyFree);
         for (auto* character : characters)
-        {
-            character->release(true);
-            character->destroy(gcoGameObject::kDestroyFree);
-        }
+            ZendelTest::destroyCharacter(character);
         pgmFightManager::destroyInstance();
         m_builder.clear();
         gcoGameObjectDefinition::destroyInstanceListTable(table);
@@ -86,12 +83,11 @@ protected:
         state->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 100.0f);
         state->setLife(100.0f);
         character->setCharacterState(state);
-        character->setFightFaction(faction); // which makes it a fighting character
+        ZendelTest::offerFight(character, faction); // which makes it a fighting character
         character->setEnabled(true);
         if (!fighting)
             fights->removeFightingCharacter(character);
         characters.push_back(character);
-        states.push_back(state);
         return character;
     }
     // An enemy at a distance from the hero and an angle to the right of +X.
@@ -142,7 +138,6 @@ protected:
     ZendelHost::Device* pad = nullptr;
     pgmGAcCharacter* hero = nullptr;
     std::vector<pgmGAcCharacter*> characters;
-    std::vector<pgmCharacterState*> states;
     ZendelHost::LibraryBuilder m_builder;
 };
 
@@ -407,16 +402,13 @@ TEST_F(TargetSelectionTest, ACharacterLeavesTheFightingCharactersWhenItGoes)
     EXPECT_TRUE(pgmIsValidEnemyTarget(hero, orc));
     EXPECT_FALSE(pgmIsValidEnemyTarget(hero, hero));
     // A character without faction does not fight.
-    orc->setFightFaction(-1);
+    ZendelTest::offerFight(orc, -1);
     EXPECT_EQ(pgmGetFightingCharacter(orc), nullptr);
     EXPECT_FALSE(pgmIsValidEnemyTarget(hero, orc));
-    orc->setFightFaction(1);
+    ZendelTest::offerFight(orc, 1);
     EXPECT_EQ(fights->getFightingCharacterCount(), 2);
     characters.pop_back();
-    states.pop_back();
-    orc->getCharacterState()->destroy(gcoGameObject::kDestroyFree);
-    orc->release(true);
-    orc->destroy(gcoGameObject::kDestroyFree);
+    ZendelTest::destroyCharacter(orc);
     EXPECT_EQ(fights->getFightingCharacterCount(), 1);
     EXPECT_EQ(pgmGetFightingCharacter(hero)->getActor(), hero);
 }

@@ -7,6 +7,7 @@
 // orc's death banks its reward, which the end of the fight hands over, and
 // the hero levels up with the points of his levels.
 #include "PlayMain/SessionFixture.h"
+#include "support/FightOffer.h"
 
 #include "Interfaces/zdiPhysicsService.h"
 #include "Play/PlayGame/pgmCharacterState.h"
@@ -130,8 +131,8 @@ TEST_F(HeroFightRunTest, TheHeroLocksTheOrcTheCameraFramesBothBeforeTheWallAndTh
     ASSERT_NE(orc->getMovementController(), nullptr);
     orc->getMovementController()->teleportTo(spawn->getPosition());
     orc->setEnabled(true);
-    hero->setFightFaction(0);
-    orc->setFightFaction(1);
+    ZendelTest::offerFight(hero, 0);
+    ZendelTest::offerFight(orc, 1);
 
     // The hero stands 250 east of the wall (x 1900 to 2100, y -200 to 1000,
     // 300 high), facing the orc: a camera at its full distance behind him

@@ -2,6 +2,7 @@
 // fight, and the targeted conditions asking whether a character can fight,
 // how far it is engaged and on which team it offers a fight.
 #include "PlayScript/ScriptWorldFixture.h"
+#include "support/FightOffer.h"
 
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmFightManager.h"
@@ -66,7 +67,7 @@ protected:
     {
         pgmGAcCharacter* made = pgmGAcCharacter::fromActor(spawn(name, className));
         EXPECT_NE(made, nullptr);
-        addComponents(made, {"CharacterState"});
+        addComponents(made, {"CharacterState", "InteractionController"});
         auto* element = m_builder.create<pliCharacter>();
         element->type =
             std::string(className) == "PlayPlayer" ? pliLibECharacterType_PLAYER : pliLibECharacterType_NONE;
@@ -76,7 +77,7 @@ protected:
         state->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 40.0f);
         state->setLife(40.0f);
         made->setEnabled(true);
-        made->setFightFaction(faction);
+        ZendelTest::offerFight(made, faction);
         return made;
     }
 

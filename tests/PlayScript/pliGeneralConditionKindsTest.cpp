@@ -3,6 +3,7 @@
 // manager, characters, reputations, inventory, effects).
 #include "PlayScript/QuestLibrarySample.h"
 #include "PlayScript/ScriptWorldFixture.h"
+#include "support/FightOffer.h"
 
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayGame/pgmCharacterState.h"
@@ -566,17 +567,19 @@ TEST_F(KindTest, AreEnemiesAsksWhetherTheSubjectIsHostileToTheTarget)
     pgmGAcCharacter* hero = spawnCharacter("hero");
     pgmGAcCharacter* ally = spawnCharacter("ally");
     pgmGAcCharacter* orc = spawnCharacter("orc");
+    for (pgmGAcCharacter* each : {hero, ally, orc})
+        addComponents(each, {"InteractionController"});
     startFightManager();
-    hero->setFightFaction(0);
-    ally->setFightFaction(0);
-    orc->setFightFaction(1);
+    ZendelTest::offerFight(hero, 0);
+    ZendelTest::offerFight(ally, 0);
+    ZendelTest::offerFight(orc, 1);
     auto* condition = make<pliCommandCondition_AreEnemies>();
     EXPECT_TRUE(holds(condition, pliConditionContext(world, hero, orc)));
     EXPECT_FALSE(holds(condition, pliConditionContext(world, hero, ally)));
     EXPECT_FALSE(holds(condition, pliConditionContext(world, hero, nullptr)));
     EXPECT_FALSE(holds(condition, pliConditionContext(world, nullptr, orc)));
     EXPECT_FALSE(holds(condition, pliConditionContext(world, hero, gameState))) << "not a character";
-    orc->setFightFaction(-1);
+    ZendelTest::offerFight(orc, -1);
     EXPECT_FALSE(holds(condition, pliConditionContext(world, hero, orc))) << "the orc does not fight";
 }
 

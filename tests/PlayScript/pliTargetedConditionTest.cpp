@@ -2,6 +2,7 @@
 // the targeted kinds' questions, and the skill-tree conditions: their
 // registration, tests and archive forms.
 #include "PlayScript/ScriptWorldFixture.h"
+#include "support/FightOffer.h"
 
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmEffect.h"
@@ -64,11 +65,12 @@ protected:
         m_made.push_back(element);
         return element;
     }
-    // A character with a character state, alive or dead.
+    // A character with a character state (alive or dead) and an interaction
+    // controller.
     pgmGAcCharacter* character(const std::string& name, bool alive)
     {
         pgmGAcCharacter* made = spawnCharacter(name);
-        addComponents(made, {"CharacterState"});
+        addComponents(made, {"CharacterState", "InteractionController"});
         EXPECT_NE(made->getCharacterState(), nullptr);
         made->getCharacterState()->setGodModeAllowed(false);
         made->getCharacterState()->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 40.0f);
@@ -447,7 +449,7 @@ TEST_F(TargetedTest, IsFightingAsksTheFightManager)
     ASSERT_NE(fights, nullptr);
     EXPECT_FALSE(pliCommandCondition::check(fighting, onOrc, nullptr));
     orc->setEnabled(true);
-    orc->setFightFaction(1);
+    ZendelTest::offerFight(orc, 1);
     fights->engageFighter(orc);
     fights->engageFighter(door);
     EXPECT_TRUE(pliCommandCondition::check(fighting, onOrc, nullptr));

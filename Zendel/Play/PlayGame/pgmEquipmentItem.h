@@ -15,6 +15,7 @@
 
 namespace ZendelGame
 {
+class pgmEquipmentEffectLifeUserData;
 struct pliEquipmentItemDesc;
 
 // The files a body mesh is built from: merged meshes, then deformations.
@@ -51,6 +52,10 @@ public:
     const pliEquipmentItemDesc* getDefinition() const { return m_definition; }
     void setItemKey(const pgmItemKey& key);
     const pgmItemKey& getItemKey() const { return m_key; }
+    // The user data of the slot the item is stored in (not owned); null
+    // until its equipment stores it.
+    pgmEquipmentEffectLifeUserData* getLifeUserData() const { return m_lifeUserData; }
+    void setLifeUserData(pgmEquipmentEffectLifeUserData* userData) { m_lifeUserData = userData; }
 
     // Whether the impact-equipment mask names the item's slot: main hand 1,
     // off hand 2, body 4, glove and fist 16, foot 32, head 64, pommel 128,
@@ -60,6 +65,7 @@ public:
     bool isPrimaryPart() const;
 
 private:
+    pgmEquipmentEffectLifeUserData* m_lifeUserData = nullptr;
     const pliEquipmentItemDesc* m_definition = nullptr;
     pgmItemKey m_key;
 };

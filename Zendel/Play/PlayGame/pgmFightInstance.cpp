@@ -15,6 +15,7 @@
 #include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmInteraction.h"
 #include "Play/PlayGame/pgmNotifySpawnAndSquad.h"
 #include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmTargetSelection.h"
@@ -155,14 +156,14 @@ void pgmFightInstance::clear(bool destroyFighters)
 {
     // The instance is the fighters' only owner: a fight that ends keeping
     // its fighters still lets them go, and a character that fights again
-    // joins afresh. A living character of a fight faction stays listed, out
-    // of the fight, as it was before it.
+    // joins afresh. A living character that offers a fight stays listed, on
+    // the side of its offer, out of the fight, as it was before it.
     (void)destroyFighters;
     CommonCore::zdVector<pgmGAcCharacter*> standing;
     for (pgmFightingCharacter* fighter : m_fighters)
     {
         pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
-        if (character && character->getFightFaction() >= 0 && !isDeadFighter(*fighter) &&
+        if (character && pgmFightManager::findFightInteraction(character, false) && !isDeadFighter(*fighter) &&
             pgmFightManager::canBeInFight(character))
             standing.pushBack(character);
         destroyFighter(fighter);
@@ -172,7 +173,7 @@ void pgmFightInstance::clear(bool destroyFighters)
     m_engaged = false;
     m_sideFlags = 0;
     for (pgmGAcCharacter* character : standing)
-        enlist(character, character->getFightFaction());
+        enlist(character, pgmFightManager::findFightInteraction(character, false)->getFightTeam());
 }
 
 pgmFightingCharacter* pgmFightInstance::find(const gcoGameActor* actor) const

@@ -50,15 +50,15 @@ public:
     // lets the actor be in a fight, or when the host refuses memory); a
     // fighter already present only takes the side.
     pgmFightingCharacter* addActor(gcoGameActor* actor, int32_t side);
-    // addActor for a character that takes a side of its own (its fight
-    // faction) before it is switched on: only a null actor is refused, and
+    // addActor for a character that takes a side of its own (the team of
+    // its fight offer) before it is switched on: only a null actor is refused, and
     // the fight's next validation drops it if it still cannot fight.
     pgmFightingCharacter* enlist(gcoGameActor* actor, int32_t side);
     // The fighter goes, with every aggression felt towards it.
     void removeActor(gcoGameActor* actor);
     // Every fighter goes and is freed, whether or not the fight asks to
     // destroy them (no one else holds them); opposition, engagement and
-    // sides are cleared. Living characters of a fight faction join again,
+    // sides are cleared. Living characters that offer a fight join again,
     // out of the fight.
     void clear(bool destroyFighters);
 

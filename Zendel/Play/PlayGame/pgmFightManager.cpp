@@ -15,6 +15,8 @@
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
+#include "Play/PlayGame/pgmGCoInteractionController.h"
+#include "Play/PlayGame/pgmInteraction.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmNotifySpawnAndSquad.h"
@@ -34,6 +36,7 @@ namespace ZendelGame
 {
 bool pgmFightManager::s_debugEvents = false;
 bool pgmFightManager::s_debugStates = false;
+bool pgmFightManager::s_debugPositioning = false;
 
 namespace
 {
@@ -376,21 +379,23 @@ bool pgmFightManager::canBeInFight(const gcoGameActor* actor)
     return !state || state->canBeControlled();
 }
 
-int32_t pgmFightManager::findFightInteraction(const gcoGameActor* actor, bool checkConditions)
+pgmInteraction* pgmFightManager::findFightInteraction(const gcoGameActor* actor, bool checkConditions)
 {
-    (void)checkConditions;
-    const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor));
-    return character && character->getFightFaction() >= 0 ? character->getFightFaction() : -1;
+    const pgmGCoInteractionController* interactions =
+        pgmGCoInteractionController::fromActor(const_cast<gcoGameActor*>(actor));
+    return interactions ? interactions->findFightInteraction(checkConditions) : nullptr;
 }
 
-bool pgmFightManager::isFightTeamMember(const gcoGameActor* actor, int32_t side)
+bool pgmFightManager::isFightInteractionSide(const gcoGameActor* actor, int32_t side)
 {
-    const int32_t offered = findFightInteraction(actor, true);
-    return offered >= 0 && offered == side;
+    const pgmInteraction* offered = findFightInteraction(actor, true);
+    return offered && offered->getFightTeam() == side;
 }
 
-bool pgmFightManager::canJoinFight(const gcoGameActor* actor, bool checkConditions) const
+bool pgmFightManager::canJoinFight(const gcoGameActor* actor, bool checkConditions, pgmInteraction** interaction) const
 {
+    if (interaction)
+        *interaction = nullptr;
     if (m_fightState == pgmFightManagerState_DEACTIVATED || !actor || !actor->isEnabled())
         return false;
     const pgmCharacterState* state = pgmGetCharacterState(actor);
@@ -398,7 +403,10 @@ bool pgmFightManager::canJoinFight(const gcoGameActor* actor, bool checkConditio
         return false;
     if (pgmIsPlayerTypeCharacter(actor))
         return true;
-    return findFightInteraction(actor, checkConditions) >= 0;
+    pgmInteraction* offered = findFightInteraction(actor, checkConditions);
+    if (interaction)
+        *interaction = offered;
+    return offered != nullptr;
 }
 
 bool pgmFightManager::isActorInFight(const gcoGameActor* actor) const
@@ -471,9 +479,8 @@ void pgmFightManager::startFightMusic()
 
 int32_t pgmFightManager::getSideOf(const gcoGameActor* actor) const
 {
-    const int32_t offered = findFightInteraction(actor, true);
-    if (offered >= 0)
-        return offered;
+    if (const pgmInteraction* offered = findFightInteraction(actor, true))
+        return offered->getFightTeam();
     const GameState* gameState = actor ? GameState::findInWorld(actor->getWorld()) : nullptr;
     if (!gameState)
         return pgmFightSide_NONE;

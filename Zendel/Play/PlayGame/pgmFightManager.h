@@ -26,6 +26,7 @@ struct gcoFrameData;
 struct gcoGameEvent;
 struct pgmAttackResult;
 class gcoGameActor;
+class pgmInteraction;
 struct pliSkill;
 
 struct pliEffectDirectDamage;
@@ -99,12 +100,19 @@ public:
     static bool canBeInFight(const gcoGameActor* actor);
     // Whether the actor may take part: a living player-type character, or
     // an actor that offers a fight (with checkConditions, one available now).
-    bool canJoinFight(const gcoGameActor* actor, bool checkConditions) const;
-    // The side of the fight the actor offers; -1 when it offers none. A
-    // character offers a fight on the side of its fight faction.
-    static int32_t findFightInteraction(const gcoGameActor* actor, bool checkConditions);
-    static bool hasFightInteraction(const gcoGameActor* actor) { return findFightInteraction(actor, true) >= 0; }
-    static bool isFightTeamMember(const gcoGameActor* actor, int32_t side);
+    // The offer, null for a player without one, goes to `interaction`.
+    bool canJoinFight(const gcoGameActor* actor, bool checkConditions, pgmInteraction** interaction = nullptr) const;
+    // The actor's first FIGHT interaction (with checkConditions, the first
+    // available now); its fight team is the actor's side in fights. Null
+    // without an interaction controller or such an interaction.
+    static pgmInteraction* findFightInteraction(const gcoGameActor* actor, bool checkConditions);
+    static bool hasFightInteraction(const gcoGameActor* actor) { return findFightInteraction(actor, true) != nullptr; }
+    // Whether the actor's available fight offer is on that side.
+    static bool isFightInteractionSide(const gcoGameActor* actor, int32_t side);
+    static bool isFightTeamMember(const gcoGameActor* actor, int32_t side)
+    {
+        return isFightInteractionSide(actor, side);
+    }
     // Whether the actor is engaged in a running fight it may be in.
     bool isActorInFight(const gcoGameActor* actor) const;
     // False only for an actor whose character state reports it dead.
@@ -123,8 +131,8 @@ public:
     void startFightMusic();
 
     // --- sides
-    // The side of the actor's fight offer; else ALLY for a party member or
-    // companion; pgmFightSide_NONE otherwise.
+    // The fight team of the actor's available fight offer; else ALLY for a
+    // party member or companion; pgmFightSide_NONE otherwise.
     int32_t getSideOf(const gcoGameActor* actor) const;
     static bool isSameFaction(const gcoGameActor* actor, const gcoGameActor* other);
     static bool isHostile(const gcoGameActor* actor, const gcoGameActor* other);
@@ -218,6 +226,9 @@ public:
     static bool s_debugEvents;
     // The debug switch that shows the characters' states over them (off).
     static bool s_debugStates;
+    // The debug switch that shows, for a character with a skill target, the
+    // place the target's surrounding slots give it (off).
+    static bool s_debugPositioning;
 
 private:
     pgmFightInstance m_instance;

@@ -121,6 +121,35 @@ float yawTo(const gcoGameActor& from, const gcoGameActor& to)
     pgmComputeYaw(yaw, from.getPosition(), to.getPosition());
     return yaw;
 }
+
+// Where the target's surrounding slots put a melee attacker: a sphere at its
+// slot's point and crosses at the near and far ends of the slot's band, in
+// one colour while the slot is held uncrowded and another otherwise (an
+// attacker without a slot is drawn where it stands).
+void drawMeleePositioning(Zendel::zdiDebugDrawService& draw, const gcoGameActor& attacker, gcoGameActor* target)
+{
+    constexpr float kMarkRadius = 15.0f;
+    const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(target);
+    pgmGCoCharacterActionController* actions = character ? character->getActionController() : nullptr;
+    if (!actions)
+        return;
+    CommonCore::zdVec3 point, nearPoint, farPoint;
+    const bool held = actions->getSurroundingSlots().getSlotBand(&attacker, point, nearPoint, farPoint);
+    const uint8_t red = held ? 100 : 0;
+    const uint8_t green = held ? 50 : 100;
+    const uint8_t blue = held ? 0 : 100;
+    const float center[3] = {point.x, point.y, point.z};
+    draw.drawSphere(center, kMarkRadius, red, green, blue, 255, kDebugLayer);
+    for (const CommonCore::zdVec3& end : {nearPoint, farPoint})
+        for (int32_t axis = 0; axis < 3; ++axis)
+        {
+            float from[3] = {end.x, end.y, end.z};
+            float to[3] = {end.x, end.y, end.z};
+            from[axis] -= kMarkRadius;
+            to[axis] += kMarkRadius;
+            draw.drawLine(from, to, red, green, blue, 255, kDebugLayer);
+        }
+}
 } // namespace
 
 gcoGameObjectDefinition pgmGAcCharacter::s_classDefinition;
@@ -376,9 +405,12 @@ bool pgmGAcCharacter::drawDebug(const float* transform, uint32_t* debugFlags)
         m_graphicController->drawDebugDetails(transform, debugFlags);
     if (m_characterState && pgmFightManager::s_debugStates)
         m_characterState->drawDebugText();
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    gcoGameActor* skillTarget = m_targets[kSlotOfKind[pgmTargetKind_CURRENT_SKILL]];
+    if (draw && pgmFightManager::s_debugPositioning && skillTarget)
+        drawMeleePositioning(*draw, *this, skillTarget);
     // The movement: where it goes and what it last moved, from above the head.
     const pgmMovementManager* movement = pgmMovementManager::getInstanceDirect();
-    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
     if (draw && movement && movement->isDebugShown())
     {
         constexpr float kAbove = 150.0f;
@@ -983,18 +1015,6 @@ void pgmGAcCharacter::setPushable(bool on)
 {
     if (m_movementController)
         m_movementController->setPushable(on);
-}
-
-void pgmGAcCharacter::setFightFaction(int32_t faction)
-{
-    m_fightFaction = faction;
-    if (pgmFightManager* fights = pgmFightManager::getInstance())
-    {
-        if (faction >= 0)
-            fights->getInstanceData().enlist(this, faction);
-        else
-            fights->removeFightingCharacter(this);
-    }
 }
 
 // --- camera

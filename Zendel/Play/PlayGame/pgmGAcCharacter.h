@@ -428,13 +428,6 @@ public:
     };
     DebugDummy& getDebugDummy() { return m_debugDummy; }
 
-    // The fight faction (0 allies, 1 enemies); -1 for a character that does
-    // not fight. Characters of different factions are hostile. A character
-    // of a faction stands in the fight manager's list of fighting characters
-    // (when there is a fight manager); -1 takes it out.
-    int32_t getFightFaction() const { return m_fightFaction; }
-    void setFightFaction(int32_t faction);
-
     // The furtive flag: the character moves unseen (written by the furtive
     // skill effect, read by the Furtive condition). Not saved.
     bool isFurtive() const { return m_furtive != 0; }
@@ -476,7 +469,6 @@ private:
     pliCharacter* m_characterElement = nullptr;
     int32_t m_controlKind = 0;
     float m_regenerationTimer = 0.0f;
-    int32_t m_fightFaction = -1;
     CommonCore::zdString m_spawnName;
     CommonCore::zdString m_characterTag;
     bool m_inputTarget = false;

@@ -265,7 +265,11 @@ uint32_t pgmGAcCompanionGameState::takeResourceContext()
 void pgmGAcCompanionGameState::destroyInWorld()
 {
     Zendel::zdiSceneService* scene = sceneService();
-    if (scene && m_engineObject)
+    if (!scene)
+        return;
+    Zendel::zdiWorld* world = getWorld();
+    if (m_engineObject)
         scene->destroyObject(m_engineObject->getId());
+    scene->getObjectPhysicsShape(world);
 }
 } // namespace ZendelGame

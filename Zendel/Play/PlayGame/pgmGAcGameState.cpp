@@ -930,6 +930,9 @@ void pgmGAcGameState::storeCharactersInSession(Zendel::zdiWorld* levelWorld, Zen
                                                      companion->despawnCharacter(levelWorld);
                                              });
     m_companions.clear();
+    // The party has left the level's physics.
+    if (Zendel::zdiSceneService* scene = sceneService())
+        scene->getObjectPhysicsShape(getWorld());
     transferToWorld(sessionWorld, levelWorld, false);
 }
 

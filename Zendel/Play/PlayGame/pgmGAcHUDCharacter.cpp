@@ -3,6 +3,8 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGCoPlayerEquipment.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -101,6 +103,8 @@ void pgmGAcHUDCharacter::onGameEvent(const gcoGameEvent* event)
     {
         m_loaded = true;
         refreshModel();
+        if (Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService))
+            scene->getObjectPhysicsShape(getWorld());
     }
 }
 } // namespace ZendelGame

@@ -5,11 +5,11 @@
 #include "Game/GameCore/gcoGameActorManager.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
-#include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmCharacterTagProperty.h"
 #include "Play/PlayGame/pgmGCoEquipment.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -132,27 +132,8 @@ bool pgmGAcMob::changeCharacterTag(const char* tag)
 // --- the property table "PlayMob"
 namespace
 {
-bool getTag(const char** out, gcoGameObject** object, int32_t)
-{
-    pgmGAcMob* mob = gcoInstanceAs<pgmGAcMob>(object);
-    if (!mob || !out)
-        return false;
-    *out = mob->getCharacterTag().c_str();
-    return true;
-}
-bool setTag(gcoGameObject** object, const char* value, int32_t)
-{
-    pgmGAcMob* mob = gcoInstanceAs<pgmGAcMob>(object);
-    return mob && value && mob->changeCharacterTag(value);
-}
-
-gcoPropertyDescriptor makeTagDescriptor()
-{
-    gcoPropertyDescriptor descriptor("PLAYER\\CharacterTag", nullptr, gcoPropertyType::TEXT, false);
-    descriptor.value.init(&getTag, &setTag, 0, 0, 0, nullptr);
-    return descriptor;
-}
-gcoPropertyDescriptor s_tagDescriptor = makeTagDescriptor();
+gcoPropertyDescriptor s_tagDescriptor =
+    pgmCharacterTagProperty<pgmGAcMob, &pgmGAcMob::changeCharacterTag>::make("PLAYER\\CharacterTag");
 gcoPropertyDescriptor* s_descriptorList[] = {&s_tagDescriptor};
 gcoPropertyTable s_propertyTable("PlayMob", &pgmGAcMob::s_classDefinition, s_descriptorList, 1);
 } // namespace

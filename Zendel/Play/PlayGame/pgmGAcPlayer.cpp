@@ -4,7 +4,6 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoDynamicTrigger.h"
 #include "Game/GameCore/gcoGameEvent.h"
-#include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoStaticTriggerTarget.h"
 #include "Game/GameCore/gcoSynchronousLoadingProxy.h"
@@ -12,6 +11,7 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiTriggerVolume.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmCharacterTagProperty.h"
 #include "Play/PlayGame/pgmEffectContext.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGCoEquipment.h"
@@ -149,6 +149,9 @@ void pgmGAcPlayer::onGameEvent(const gcoGameEvent* event)
             for (int32_t kind : {0, 1})
                 effects->launchEffectFrom(kind, none, -1);
         }
+        // What the character wears changes what it collides with.
+        if (Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService))
+            scene->getObjectPhysicsShape(getWorld());
     }
 }
 
@@ -156,22 +159,7 @@ void pgmGAcPlayer::onGameEvent(const gcoGameEvent* event)
 // player states give it).
 namespace
 {
-bool getTag(const char** out, gcoGameObject** object, int32_t)
-{
-    pgmGAcPlayer* player = gcoInstanceAs<pgmGAcPlayer>(object);
-    if (!player || !out)
-        return false;
-    *out = player->getCharacterTag().c_str();
-    return true;
-}
-
-gcoPropertyDescriptor makeTagDescriptor()
-{
-    gcoPropertyDescriptor descriptor("PLAYER\\CharacterTag", nullptr, gcoPropertyType::TEXT, false);
-    descriptor.value.init(&getTag, nullptr, 0, 0, 0, nullptr);
-    return descriptor;
-}
-gcoPropertyDescriptor s_tagDescriptor = makeTagDescriptor();
+gcoPropertyDescriptor s_tagDescriptor = pgmCharacterTagProperty<pgmGAcPlayer>::make("PLAYER\\CharacterTag");
 gcoPropertyDescriptor* s_descriptorList[] = {&s_tagDescriptor};
 gcoPropertyTable s_propertyTable("PlayPlayer", &pgmGAcPlayer::s_classDefinition, s_descriptorList, 1);
 } // namespace

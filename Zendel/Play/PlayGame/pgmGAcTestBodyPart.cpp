@@ -3,12 +3,12 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameActorManager.h"
 #include "Game/GameCore/gcoGameComponent.h"
-#include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/pgmCharacterTagProperty.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 
@@ -120,27 +120,9 @@ bool pgmGAcTestBodyPart::setCharacterTag(const char* tag)
 // --- the property table "TestBodyPart"
 namespace
 {
-bool getTag(const char** out, gcoGameObject** object, int32_t)
-{
-    pgmGAcTestBodyPart* part = gcoInstanceAs<pgmGAcTestBodyPart>(object);
-    if (!part || !out)
-        return false;
-    *out = part->getCharacterTag().c_str();
-    return true;
-}
-bool setTag(gcoGameObject** object, const char* value, int32_t)
-{
-    pgmGAcTestBodyPart* part = gcoInstanceAs<pgmGAcTestBodyPart>(object);
-    return part && value && part->setCharacterTag(value);
-}
-
-gcoPropertyDescriptor makeTagDescriptor()
-{
-    gcoPropertyDescriptor descriptor("TESTBODYPART\\CharacterTag", nullptr, gcoPropertyType::TEXT, false);
-    descriptor.value.init(&getTag, &setTag, 0, 0, 0, nullptr);
-    return descriptor;
-}
-gcoPropertyDescriptor s_tagDescriptor = makeTagDescriptor();
+gcoPropertyDescriptor s_tagDescriptor =
+    pgmCharacterTagProperty<pgmGAcTestBodyPart, &pgmGAcTestBodyPart::setCharacterTag>::make(
+        "TESTBODYPART\\CharacterTag");
 gcoPropertyDescriptor* s_descriptorList[] = {&s_tagDescriptor};
 gcoPropertyTable s_propertyTable("TestBodyPart", &pgmGAcTestBodyPart::s_classDefinition, s_descriptorList, 1);
 } // namespace

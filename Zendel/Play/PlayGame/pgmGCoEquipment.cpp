@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmEquipmentEffectLifeUserData.h"
 #include "Play/PlayGame/pgmEquipmentMerged.h"
 #include "Play/PlayGame/pgmEquipmentWeapon.h"
 #include "Play/PlayGame/pgmItemPartCursor.h"
@@ -26,12 +27,26 @@ gcoGameObject* pgmGCoEquipment::createWithArg(uintptr_t id)
     &gcoGameComponent::s_classDefinition, sizeof(pgmGCoEquipment), &pgmGCoEquipment::getRegisteredName,
     &pgmGCoEquipment::createWithArg);
 
+pgmGCoEquipment::pgmGCoEquipment(Zendel::zdiEngineId engineComponent) : gcoGameComponent(engineComponent)
+{
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+        m_lifeUserData[slot] =
+            CommonCore::create<pgmEquipmentEffectLifeUserData>("PlayGame\\pgmGCoEquipment.cpp", __LINE__, this, slot);
+}
+
 pgmGCoEquipment::~pgmGCoEquipment()
 {
-    for (pgmEquipmentItem*& item : m_items)
-    {
+    for (pgmEquipmentItem* item : m_items)
         if (item)
             item->release(false);
+    for (pgmEquipmentEffectLifeUserData*& userData : m_lifeUserData)
+    {
+        if (userData)
+            userData->destroy(gcoGameObject::kDestroyFree);
+        userData = nullptr;
+    }
+    for (pgmEquipmentItem*& item : m_items)
+    {
         freeItem(item);
         item = nullptr;
     }
@@ -82,6 +97,11 @@ pgmEquipmentWeapon* pgmGCoEquipment::getWeapon(int32_t slot) const
     return pgmEquipmentWeapon::castFrom(getItem(slot));
 }
 
+pgmEquipmentEffectLifeUserData* pgmGCoEquipment::getLifeUserData(int32_t slot) const
+{
+    return slot >= 0 && slot < kSlotCount ? m_lifeUserData[slot] : nullptr;
+}
+
 pgmEquipmentItem* pgmGCoEquipment::createItem(const pgmItemKey& key, const pliEquipmentItemDesc* definition)
 {
     // The most specific kind first.
@@ -108,6 +128,7 @@ void pgmGCoEquipment::equipDefinition(int32_t slot, const pgmItemKey& key, const
         return;
     pgmEquipmentItem* previous = m_items[slot];
     item->takeOver(previous);
+    item->setLifeUserData(m_lifeUserData[slot]);
     m_items[slot] = item;
     freeItem(previous);
 }

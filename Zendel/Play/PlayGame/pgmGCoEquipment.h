@@ -8,7 +8,9 @@
 // wearer's graphic controller. Every part of a composite item becomes its
 // own item in its own slot, all carrying the item's key.
 //
-// Items are owned. Destroying the component leaves the models to the host;
+// Items are owned, and so is the effect user data of every slot, made once
+// with the component: an item stored in a slot is handed the slot's one, so
+// an effect the item launches can find the item again. Destroying the component leaves the models to the host;
 // release(true) destroys them.
 
 #include "Common/CommonCore/zdResourceHandler.h"
@@ -18,6 +20,7 @@
 namespace ZendelGame
 {
 class gcoGameActor;
+class pgmEquipmentEffectLifeUserData;
 class pgmEquipmentWeapon;
 struct pliCharacter;
 struct pliEquipmentDefaultSet;
@@ -38,7 +41,9 @@ public:
         kFillEmpty = 1,
     };
 
-    using gcoGameComponent::gcoGameComponent;
+    // Makes the user data of every slot (a slot whose user data the host
+    // refuses has none: effects of its items cannot name it).
+    explicit pgmGCoEquipment(Zendel::zdiEngineId engineComponent = 0);
     ~pgmGCoEquipment() override;
     static gcoGameObject* createWithArg(uintptr_t id);
     // The actor's equipment (or a subclass of it); null without either.
@@ -64,6 +69,9 @@ public:
     pgmEquipmentItem* getItem(int32_t slot) const;
     // The weapon item of a slot, null when the slot holds none.
     pgmEquipmentWeapon* getWeapon(int32_t slot) const;
+    // The user data that effects of the slot's items carry; null outside 0
+    // to 26.
+    pgmEquipmentEffectLifeUserData* getLifeUserData(int32_t slot) const;
     const pliCharacter* getCharacterDefinition() const { return m_definition; }
 
     // Every equipment part of the key, replacing; nothing unless part 0 is
@@ -107,5 +115,6 @@ private:
 
     const pliCharacter* m_definition = nullptr;
     pgmEquipmentItem* m_items[kSlotCount] = {};
+    pgmEquipmentEffectLifeUserData* m_lifeUserData[kSlotCount] = {};
 };
 } // namespace ZendelGame

@@ -9,6 +9,7 @@
 #include "Play/PlayGame/pgmGAcSpawn.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmInteraction.h"
 #include "Play/PlayLibrary/pliComAction_Assassinate.h"
 
 namespace ZendelGame
@@ -116,9 +117,11 @@ void pgmGCoTriggerFight::onGameEvent(const gcoGameEvent* event)
 void pgmGCoTriggerFight::startFightWith(gcoGameActor* actor)
 {
     pgmFightManager* fights = pgmFightManager::getInstance();
-    if (!fights || !actor || !fights->canJoinFight(actor, true))
+    pgmInteraction* offered = nullptr;
+    if (!fights || !actor || !fights->canJoinFight(actor, true, &offered))
         return;
-    const int32_t side = pgmFightManager::findFightInteraction(actor, true);
+    // A player may join without an offer of its own: it keeps its party side.
+    const int32_t side = offered ? offered->getFightTeam() : fights->getSideOf(actor);
     if (pgmGAcGameState* gameState = gameStateOf(getOwner()))
     {
         for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)

@@ -68,6 +68,6 @@ bool pliCommandCondition_Targeted_CanFight::testActor(const pliCommandCondition_
     pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor);
     const pgmFightManager* fights = pgmFightManager::getInstance();
     return character && fights && fights->canJoinFight(character, true) &&
-           pgmFightManager::findFightInteraction(character, condition.checkConditions) >= 0;
+           pgmFightManager::findFightInteraction(character, condition.checkConditions) != nullptr;
 }
 } // namespace ZendelGame

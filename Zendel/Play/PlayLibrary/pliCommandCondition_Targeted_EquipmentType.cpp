@@ -4,6 +4,7 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmEquipmentEffectLifeUserData.h"
 #include "Play/PlayGame/pgmEquipmentItem.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoEquipment.h"
@@ -53,16 +54,20 @@ bool pliCommandCondition_Targeted_EquipmentType::testActor(const pliCommandCondi
                                                            const pliConditionContext& context, gcoGameObject* actor)
 {
     const auto& condition = static_cast<const pliCommandCondition_Targeted_EquipmentType&>(targeted);
-    (void)context;
     if (!pgmGAcCharacter::fromActor(actor))
         return false;
-    // Without a slot the item would come from the equipment effect that
-    // asks; an effect launched by equipment carries no such link yet, so
-    // there is no item to test.
+    const pgmEquipmentItem* item = nullptr;
     if (condition.slot.get() == pliLibEEquipmentSlot_NONE)
-        return false;
-    const pgmGCoEquipment* equipment = pgmGCoEquipment::fromActor(static_cast<gcoGameActor*>(actor));
-    const pgmEquipmentItem* item = equipment ? equipment->getItem(int32_t(condition.slot.get())) : nullptr;
+    {
+        // No slot: the item whose effect asks.
+        const pgmEquipmentEffectLifeUserData* userData = pgmEquipmentEffectLifeUserData::findInContext(context);
+        item = userData ? userData->getItem() : nullptr;
+    }
+    else
+    {
+        const pgmGCoEquipment* equipment = pgmGCoEquipment::fromActor(static_cast<gcoGameActor*>(actor));
+        item = equipment ? equipment->getItem(int32_t(condition.slot.get())) : nullptr;
+    }
     const pliEquipmentItemDesc* definition = item ? item->getDefinition() : nullptr;
     return definition && definition->type.get() == condition.value.get();
 }

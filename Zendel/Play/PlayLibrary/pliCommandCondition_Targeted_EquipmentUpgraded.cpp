@@ -4,6 +4,7 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/pgmEquipmentEffectLifeUserData.h"
 #include "Play/PlayGame/pgmEquipmentItem.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoEquipment.h"
@@ -55,15 +56,25 @@ bool pliCommandCondition_Targeted_EquipmentUpgraded::testActor(const pliCommandC
     const auto& condition = static_cast<const pliCommandCondition_Targeted_EquipmentUpgraded&>(targeted);
     if (!pgmGAcCharacter::fromActor(actor))
         return false;
+    const pgmEquipmentItem* item = nullptr;
     if (condition.slot.get() == pliLibEEquipmentSlot_NONE)
     {
-        // No slot: the inventory line the condition is asked about.
-        const pgmInventoryItemUserData* line =
-            gcoInstanceAs<pgmInventoryItemUserData>(context.getInventoryItemUserData());
-        return line && line->getEntry().upgraded;
+        // No slot: the item whose effect asks, else the inventory line the
+        // condition is asked about.
+        const pgmEquipmentEffectLifeUserData* userData = pgmEquipmentEffectLifeUserData::findInContext(context);
+        if (!userData)
+        {
+            const pgmInventoryItemUserData* line =
+                gcoInstanceAs<pgmInventoryItemUserData>(context.getInventoryItemUserData());
+            return line && line->getEntry().upgraded;
+        }
+        item = userData->getItem();
     }
-    const pgmGCoEquipment* equipment = pgmGCoEquipment::fromActor(static_cast<gcoGameActor*>(actor));
-    const pgmEquipmentItem* item = equipment ? equipment->getItem(int32_t(condition.slot.get())) : nullptr;
+    else
+    {
+        const pgmGCoEquipment* equipment = pgmGCoEquipment::fromActor(static_cast<gcoGameActor*>(actor));
+        item = equipment ? equipment->getItem(int32_t(condition.slot.get())) : nullptr;
+    }
     return item && item->getItemKey().upgraded;
 }
 

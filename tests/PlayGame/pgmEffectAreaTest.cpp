@@ -3,6 +3,7 @@
 // by its zone, limit and order, the area's container obeying the launching
 // container's life controller, and the launches a tick makes per frame.
 #include "PlayGame/EffectKindFixture.h"
+#include "support/FightOffer.h"
 
 #include "Play/PlayGame/pgmEffectDelegateLifeController.h"
 #include "Play/PlayGame/pgmEffectLifeController.h"
@@ -149,6 +150,34 @@ TEST_F(AreaEffectTest, AnAreaTakesItsTargetsByLimitAndOrderAndNeverItsLauncher)
         EXPECT_EQ(hurt({near, mid, far, target, owner}), c.hurt) << n;
         for (pgmGAcCharacter* actor : {owner, near, mid, far, target})
             actor->setEnabled(false);
+    }
+}
+
+TEST_F(AreaEffectTest, AnAreaAmongTheFightersKeepsToItsSideAndRange)
+{
+    pgmGAcCharacter* hero = at("hero", 0.0f);
+    pgmGAcCharacter* orc = at("orc", 100.0f);
+    pgmGAcCharacter* friendly = at("friendly", 100.0f, 50.0f);
+    pgmGAcCharacter* distant = at("distant", 900.0f);
+    ZendelTest::offerFight(hero, 0);
+    ZendelTest::offerFight(friendly, 0);
+    ZendelTest::offerFight(orc, 1);
+    ZendelTest::offerFight(distant, 1);
+    const struct
+    {
+        int32_t team;
+        const char* hurt;
+    } cases[] = {{pliEConditionTeam_ENEMY, "orc "}, {pliEConditionTeam_ALLY, "friendly "}};
+    for (const auto& c : cases)
+    {
+        for (pgmGAcCharacter* actor : {hero, orc, friendly, distant})
+            state(actor).setLife(100.0f);
+        auto* definition = area(pliLibEZone_AREA, 300.0f, 0, 0);
+        definition->team = pliEConditionTeam(c.team);
+        launchOnOwner(definition, hero, nullptr);
+        step();
+        step();
+        EXPECT_EQ(hurt({hero, orc, friendly, distant}), c.hurt) << c.team;
     }
 }
 

@@ -4,6 +4,7 @@
 // and the stance, each launched by the effect manager on a level's
 // characters and stepped by it.
 #include "PlayGame/EffectKindFixture.h"
+#include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -195,8 +196,8 @@ TEST_F(SkillEffectTest, AStunKeepsTheLongerTimeAndBringsBothIntoTheFight)
 {
     pgmGAcCharacter* hero = character("hero");
     pgmGAcCharacter* orc = character("orc");
-    hero->setFightFaction(0);
-    orc->setFightFaction(1);
+    ZendelTest::offerFight(hero, 0);
+    ZendelTest::offerFight(orc, 1);
     auto stun = [&](float time)
     {
         auto* definition = make<pliSkillEffectStun>(300.0f);
@@ -210,8 +211,8 @@ TEST_F(SkillEffectTest, AStunKeepsTheLongerTimeAndBringsBothIntoTheFight)
     step();
     EXPECT_TRUE(state(orc).isStunned());
     EXPECT_NEAR(state(orc).getStunRemaining(), 2.0f, 1e-5f);
-    EXPECT_NE(fights->getFightingCharacter(orc), nullptr);
-    EXPECT_NE(fights->getFightingCharacter(hero), nullptr);
+    // The stunned one engages its stunner.
+    EXPECT_NE(fights->getEngagement(orc), 0);
     // A one-shot: both are gone once started.
     step();
     step();

@@ -19,12 +19,16 @@
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliSkill.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliSkillEffectAddAggro.h"
 #include "Play/PlayLibrary/pliSkillEffectAddBonus.h"
 #include "Play/PlayLibrary/pliSkillEffectAddEnergy.h"
 #include "Play/PlayLibrary/pliSkillEffectAddLife.h"
+#include "Play/PlayLibrary/pliSkillEffectInterrupt.h"
 #include "Play/PlayLibrary/pliSkillEffectKill.h"
 #include "Play/PlayLibrary/pliSkillEffectRevive.h"
 #include "Play/PlayLibrary/pliSkillEffectSetAttribute.h"
@@ -47,6 +51,16 @@ using A = pliLibECharacterAttribute;
 class SkillEffectTest : public ZendelTest::EffectKindTest
 {
 protected:
+    void SetUp() override
+    {
+        EffectKindTest::SetUp();
+        pgmSkillManager::setInstance(pgmSkillManager::create());
+    }
+    void TearDown() override
+    {
+        pgmSkillManager::destroyInstance();
+        EffectKindTest::TearDown();
+    }
     pliSkillEffectAddBonus* bonus(int32_t attribute, int32_t operation, float value,
                                   int32_t from = ZendelGame::pliLibECharacterAttribute_NONE)
     {
@@ -338,6 +352,25 @@ TEST_F(SkillEffectTest, FlagsStanceAndTraversalStayAsTheOneShotsLeaveThem)
     EXPECT_EQ(pgmGetActionController(hero)->getStoredStance(), pliLibEActionStance_OFFENSIVE);
     EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
 }
+TEST_F(SkillEffectTest, AnInterruptEmptiesTheQueueOnlyWhenAskedToInterruptAll)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(hero);
+    ASSERT_NE(skills, nullptr);
+    auto* skill = m_builder.create<pliSkill>();
+    const pliConditionContext context(hero->getWorld(), hero, nullptr);
+    ASSERT_TRUE(skills->launchSkillDefinition(skill, context, 0));
+    ASSERT_NE(skills->getQueuedSkill(0), nullptr);
+    for (bool all : {false, true})
+    {
+        auto* interrupt = make<pliSkillEffectInterrupt>();
+        interrupt->interruptAll = all;
+        launch(interrupt, hero, hero);
+        step();
+        EXPECT_EQ(skills->getQueuedSkill(0) != nullptr, !all) << all;
+    }
+}
+
 TEST_F(SkillEffectTest, EachKindNamesItselfInTheEffectLog)
 {
     auto* aggro = make<pliSkillEffectAddAggro>();

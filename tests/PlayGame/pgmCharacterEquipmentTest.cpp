@@ -4,10 +4,16 @@
 // sets and builds its models when it reports a change.
 #include "PlayGame/GameStateFixture.h"
 
+#include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Play/PlayGame/pgmEquipmentEffectLifeUserData.h"
+#include "Play/PlayGame/pgmEffect.h"
+#include "Play/PlayGame/pgmEffectContext.h"
+#include "Play/PlayGame/pgmEffectInstanceContext.h"
+#include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEquipmentWeapon.h"
+#include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayGame/pgmGAcMob.h"
 #include "Play/PlayGame/pgmGAcPlayer.h"
 #include "Play/PlayGame/pgmGCoGraphicController.h"
@@ -19,6 +25,7 @@
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliEquipmentMerge.h"
 #include "Play/PlayLibrary/pliEquipmentWeaponDesc.h"
+#include "Play/PlayLibrary/pliEventEffectSet.h"
 #include "Play/PlayLibrary/pliItemLibrary.h"
 #include "Play/PlayLibrary/pliModel.h"
 
@@ -46,10 +53,16 @@ protected:
     {
         GameStateTest::SetUp();
         auto* items = m_builder.create<pliItemLibrary>();
-        pliItemDesc* records[] = {
-            weapon("sword", pliLibEEquipmentSlot_WEA_MAIN, "sword.mdl", pliLibEEquipmentType_SWORD),
-            weapon("shield", pliLibEEquipmentSlot_WEA_OFF, "shield.mdl", pliLibEEquipmentType_SHIELD),
-            item<pliEquipmentMerge>("armour", pliLibEEquipmentSlot_BOD, "armour.mdl")};
+        pliEquipmentWeaponDesc* sword =
+            weapon("sword", pliLibEEquipmentSlot_WEA_MAIN, "sword.mdl", pliLibEEquipmentType_SWORD);
+        pliEquipmentWeaponDesc* shield =
+            weapon("shield", pliLibEEquipmentSlot_WEA_OFF, "shield.mdl", pliLibEEquipmentType_SHIELD);
+        // What the worn weapons launch: the sword when it strikes, the
+        // shield all along.
+        eventSets(sword, pliLibEEffectEventType_IMPACT_DONE);
+        eventSets(shield, pliLibEEffectEventType_PASSIVE);
+        pliItemDesc* records[] = {sword, shield,
+                                  item<pliEquipmentMerge>("armour", pliLibEEquipmentSlot_BOD, "armour.mdl")};
         auto* itemSlots = m_builder.createSlots<zdLibPtr<pliItemDesc>>(3);
         for (uint32_t i = 0; i < 3; ++i)
             itemSlots[i] = records[i];
@@ -88,6 +101,13 @@ protected:
         record->type = type;
         EXPECT_TRUE(record->bodyAttachment->bone.assign("back"));
         return record;
+    }
+    void eventSets(pliEquipmentItemDesc* record, pliLibEEffectEventType type)
+    {
+        auto* sets = m_builder.createArray<pliEventEffectSet>(1);
+        sets[0].eventType = type;
+        sets[0].duration = -1.0f;
+        record->eventEffectSets.set(sets, 1);
     }
     pliCharacter* character(const char* tag)
     {
@@ -305,5 +325,88 @@ TEST_F(CharacterEquipmentTest, EquipmentConditionsWithoutSlotAskOfTheEffectsItem
     EXPECT_STREQ(text.c_str(), "heal");
     equipment->equipKey(pgmItemKey("shield", false));
     EXPECT_EQ(offHand->getItem(), equipment->getItem(pgmGCoEquipment::kSlotOffHand));
+}
+
+// The event effects of a worn item are launched with its slot's user data
+// among their parameters, for the items whose slot the launch names: all of
+// them for an event of the character, the striking weapon's for an impact.
+// A condition the effect tests then finds the item through it.
+TEST_F(CharacterEquipmentTest, WornItemsLaunchTheirEventEffectsNamingTheirSlot)
+{
+    pgmEffectManager::setInstance(pgmEffectManager::create());
+    gcoFrameData frame;
+    frame.durations[0] = frame.durations[1] = 1.0f / 30.0f;
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    ASSERT_NE(orc, nullptr);
+    pgmGCoEquipment* equipment = orc->getEquipment();
+    equipment->equipKey(pgmItemKey("shield", false));
+    pgmGCoEffectController* effects = pgmGetEffectController(orc);
+    ASSERT_NE(effects, nullptr);
+    // The user data of the slot of each effect the orc holds from the set
+    // of that item, in order (an empty set ends at once: the next frame
+    // releases it).
+    auto slotsOf = [&](const char* itemId)
+    {
+        const pliEquipmentItemDesc* definition = pliEquipmentItemDesc::findByName(itemId);
+        std::vector<const pgmEquipmentEffectLifeUserData*> found;
+        for (int32_t i = 0; i < effects->getEffectCount(); ++i)
+        {
+            pgmEffect* effect = effects->getEffect(i);
+            if (effect->getDefinition() == &definition->eventEffectSets[0])
+                found.push_back(pgmEquipmentEffectLifeUserData::findInContext(effect->getContext()->getHeader()));
+        }
+        return found;
+    };
+    const pgmEquipmentEffectLifeUserData* mainHand = equipment->getLifeUserData(pgmGCoEquipment::kSlotMainHand);
+    const pgmEquipmentEffectLifeUserData* offHand = equipment->getLifeUserData(pgmGCoEquipment::kSlotOffHand);
+
+    orc->setEnabled(true); // which launches its passive effects
+    EXPECT_EQ(slotsOf("shield"), (std::vector<const pgmEquipmentEffectLifeUserData*>{offHand}));
+    EXPECT_TRUE(slotsOf("sword").empty()) << "the sword's set is for impacts";
+
+    // The shield's effect tests its conditions with what it was launched
+    // with: the item is its own.
+    const pgmEffect* passive = nullptr;
+    for (int32_t i = 0; i < effects->getEffectCount() && !passive; ++i)
+        if (pgmEquipmentEffectLifeUserData::findInContext(effects->getEffect(i)->getContext()->getHeader()))
+            passive = effects->getEffect(i);
+    ASSERT_NE(passive, nullptr);
+    auto* type = m_builder.create<pliCommandCondition_Targeted_EquipmentType>();
+    type->onSelf = true;
+    type->value = pliLibEEquipmentType_SHIELD;
+    pliConditionContext asked(level, orc, nullptr);
+    ASSERT_TRUE(asked.copyParams(passive->getContext()->getHeader().getParams()));
+    EXPECT_TRUE(pliCommandCondition::check(type, asked, nullptr));
+
+    struct Impact
+    {
+        uint32_t slots; // the striking equipment
+        size_t swordEffects;
+    };
+    for (const Impact& impact : {Impact{2, 0}, Impact{0, 0}, Impact{1, 1}, Impact{~0u, 1}})
+    {
+        SCOPED_TRACE(testing::Message() << "impact slots " << impact.slots);
+        // A frame lets the effects of the previous launch go.
+        pgmEffectManager::getInstanceDirect()->updateEffects(&frame, level);
+        pgmEffectContext context(orc);
+        context.getTarget().attackResult.impactParameter = impact.slots;
+        effects->launchEventEffects(pliLibEEffectEventType_IMPACT_DONE, context, -1);
+        const auto sword = slotsOf("sword");
+        EXPECT_EQ(sword.size(), impact.swordEffects);
+        if (!sword.empty())
+            EXPECT_EQ(sword[0], mainHand);
+    }
+
+    // The effect debug log names the item beside the launch.
+    pgmEffectDebugLog& log = pgmEffectManager::getInstanceDirect()->getDebugLog();
+    log.clear();
+    effects->setShowLog(true);
+    pgmEffectContext struck(orc);
+    struck.getTarget().attackResult.impactParameter = 1;
+    effects->launchEventEffects(pliLibEEffectEventType_IMPACT_DONE, struck, -1);
+    ASSERT_GT(log.getCount(), 0);
+    EXPECT_STREQ(log.getLine(0), " [ Event IMPACT_DONE : sword [SWORD] @ WEA_MAIN  ]  GAINS EffectSet");
+    effects->setShowLog(false);
+    pgmEffectManager::destroyInstance();
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "Play/PlayGame/pgmEffectFactory.h"
 #include "Play/PlayGame/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/pgmEffectLifeController.h"
+#include "Play/PlayGame/pgmEffectLifeUserData.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
 #include "Play/PlayLibrary/pliCommandCondition_Set.h"
@@ -278,14 +279,17 @@ void pgmEffect::notify(uint32_t event, int32_t depth)
                        : event == kEventStarts ? " STARTS "
                        : event == kEventStops  ? " STOPS "
                                                : " LOOSES ";
-    // The target's label, what the life controller says of the launch, a
-    // dot per nesting level, the event and the effect's own line.
+    // The target's label, what the life controller says of the launch (and
+    // the launcher's user data of where it comes from), a dot per nesting
+    // level, the event and the effect's own line.
     char line[1024];
     const gcoGameActor* target = m_context ? m_context->getTargetActor() : nullptr;
     int32_t length = std::snprintf(line, sizeof(line), "%s", target ? target->getLabel().c_str() : "");
     CommonCore::zdString text;
     if (pgmEffectLifeController* life = m_context ? m_context->findLifeController() : nullptr)
         life->getDebugText(text);
+    if (const pgmEffectLifeUserData* userData = m_context ? m_context->findLifeUserData() : nullptr)
+        userData->describe(text);
     if (text.len() > 1 && length < int32_t(sizeof(line)))
         length += std::snprintf(line + length, sizeof(line) - size_t(length), " [ %s ] ", text.c_str());
     for (int32_t i = 0; i < depth && length < int32_t(sizeof(line)) - 1; ++i)

@@ -1,6 +1,7 @@
 #include "Play/PlayGame/pgmEffectContext.h"
 
 #include "Play/PlayGame/pgmEffect.h"
+#include "Play/PlayLibrary/pliConditionContext.h"
 
 namespace ZendelGame
 {
@@ -45,6 +46,17 @@ pgmEffect* pgmEffectContext::findEffect(const gcoActionContext& context)
         gcoGameObject* object = node->getValue().getObject();
         if (object && object->isKindOf(&pgmEffect::s_classDefinition))
             return static_cast<pgmEffect*>(object);
+    }
+    return nullptr;
+}
+
+const void* pgmEffectContext::findLinkedElement(const gcoActionContext& context, const void* metadata)
+{
+    for (auto* node = context.getParams().getHead(); node; node = node->getNext())
+    {
+        const gcoActionParam& param = node->getValue();
+        if (param.getKind() == pliConditionContext::kElementParam && param.getId() == metadata && param.getValue() != 0)
+            return reinterpret_cast<const void*>(param.getValue());
     }
     return nullptr;
 }

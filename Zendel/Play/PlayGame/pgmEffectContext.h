@@ -66,6 +66,10 @@ public:
 
     // The first object parameter of the context that is an effect, or null.
     static pgmEffect* findEffect(const gcoActionContext& context);
+    // The first library element of that type linked to the context (its
+    // element parameters: the skill and launcher a skill's step links), or
+    // null.
+    static const void* findLinkedElement(const gcoActionContext& context, const void* metadata);
 
 private:
     gcoActionContext m_header{nullptr, nullptr, 0};
@@ -75,4 +79,10 @@ private:
     float m_startOffset = 0.0f;
     int32_t m_finishUnstartable = 1;
 };
+
+// findLinkedElement for a definition type.
+template <typename T> const T* pgmFindLinkedElement(const gcoActionContext& context)
+{
+    return static_cast<const T*>(pgmEffectContext::findLinkedElement(context, T::getStaticMetadata()));
+}
 } // namespace ZendelGame

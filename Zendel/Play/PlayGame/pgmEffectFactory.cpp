@@ -4,6 +4,9 @@
 #include "Play/PlayGame/pgmCondition.h"
 #include "Play/PlayGame/pgmEffectAOE.h"
 #include "Play/PlayGame/pgmEffectDirectDamage.h"
+#include "Play/PlayGame/pgmEffectImpact.h"
+#include "Play/PlayGame/pgmEffectImpactor.h"
+#include "Play/PlayGame/pgmEffectLink.h"
 #include "Play/PlayGame/pgmEffectLoot.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
@@ -27,6 +30,8 @@
 #include "Play/PlayLibrary/pliEffectAOE.h"
 #include "Play/PlayLibrary/pliEffectDirectDamage.h"
 #include "Play/PlayLibrary/pliEffectDisplayStateIcon.h"
+#include "Play/PlayLibrary/pliEffectImpactor.h"
+#include "Play/PlayLibrary/pliEffectLink.h"
 #include "Play/PlayLibrary/pliEffectLoot.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliEffectTick.h"
@@ -68,8 +73,15 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectAOE::create();
     else if (definition->isKindOf(pliEffectTick::getStaticMetadata()))
         made = pgmEffectTick::create();
+    // The impactor is a set that launches its children itself, at the blow.
+    else if (definition->isKindOf(pliEffectImpact::getStaticMetadata()))
+        made = pgmEffectImpact::create();
+    else if (definition->isKindOf(pliEffectImpactor::getStaticMetadata()))
+        made = pgmEffectImpactor::create();
     else if (definition->isKindOf(pliEffectDirectDamage::getStaticMetadata()))
         made = pgmEffectDirectDamage::create();
+    else if (definition->isKindOf(pliEffectLink::getStaticMetadata()))
+        made = pgmEffectLink::create();
     else if (definition->isKindOf(pliEffectSet::getStaticMetadata()))
         made = pgmEffectSet::create();
     else if (definition->isKindOf(pliSkillEffectSetFurtive::getStaticMetadata()))

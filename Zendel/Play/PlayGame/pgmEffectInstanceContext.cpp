@@ -4,6 +4,7 @@
 #include "Play/PlayGame/pgmActionEffectLifeController.h"
 #include "Play/PlayGame/pgmEffect.h"
 #include "Play/PlayGame/pgmEffectContainer.h"
+#include "Play/PlayGame/pgmEffectLifeUserData.h"
 
 namespace ZendelGame
 {
@@ -56,5 +57,10 @@ pgmEffectLifeController* pgmEffectInstanceContext::findLifeController() const
 pgmActionEffectLifeController* pgmEffectInstanceContext::findActionLifeController() const
 {
     return static_cast<pgmActionEffectLifeController*>(m_header.findObjectOfClass("ActionLifeControllerEffect"));
+}
+
+pgmEffectLifeUserData* pgmEffectInstanceContext::findLifeUserData() const
+{
+    return static_cast<pgmEffectLifeUserData*>(m_header.findObjectOfClass("EffectLifeUserData"));
 }
 } // namespace ZendelGame

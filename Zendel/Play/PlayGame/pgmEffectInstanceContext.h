@@ -14,6 +14,7 @@ class gcoGameActor;
 class pgmActionEffectLifeController;
 class pgmEffectContainer;
 class pgmEffectLifeController;
+class pgmEffectLifeUserData;
 
 class pgmEffectInstanceContext
 {
@@ -54,6 +55,9 @@ public:
 
     pgmEffectLifeController* findLifeController() const;
     pgmActionEffectLifeController* findActionLifeController() const;
+    // What the launcher left to say where the effect comes from (the
+    // equipment slot of an item's event effect), or null.
+    pgmEffectLifeUserData* findLifeUserData() const;
 
 private:
     gcoActionContext m_header{nullptr, nullptr, 0};

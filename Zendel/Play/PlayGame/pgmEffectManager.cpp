@@ -148,27 +148,28 @@ pgmEffectContainer* pgmEffectManager::launchEffect(const pliEffect* definition, 
     return container;
 }
 
-void pgmEffectManager::launchIntoContainer(const pliEffect* definition, pgmEffectContainer* container, bool startNow)
+void pgmEffectManager::launchIntoContainer(const pliEffect* definition, pgmEffectContainer* container, bool startNow,
+                                           const gcoActionParam* extra)
 {
     if (!container)
         return;
     const pgmEffectContext& context = container->getContext();
     const int32_t mask = container->getTargetMask();
     if (mask & pgmEffectContainer::kTargetOwner)
-        addEffectForTarget(definition, container,
-                           pgmEffectSource(context.getOwner(), context.getTarget().attackResult));
+        addEffectForTarget(definition, container, pgmEffectSource(context.getOwner(), context.getTarget().attackResult),
+                           extra);
     if ((mask & pgmEffectContainer::kTargetTarget) && context.getTarget().actor)
-        addEffectForTarget(definition, container, context.getTarget());
+        addEffectForTarget(definition, container, context.getTarget(), extra);
     if (mask & pgmEffectContainer::kTargetArea)
         for (const pgmEffectSource& area : context.getAreaTargets())
             if (area.actor)
-                addEffectForTarget(definition, container, area);
+                addEffectForTarget(definition, container, area, extra);
     if (startNow)
         container->start();
 }
 
 pgmEffect* pgmEffectManager::addEffectForTarget(const pliEffect* definition, pgmEffectContainer* container,
-                                                const pgmEffectSource& source)
+                                                const pgmEffectSource& source, const gcoActionParam* extra)
 {
     pgmGCoEffectController* controller = pgmGetEffectController(source.actor);
     if (!controller || !container || !definition)
@@ -183,6 +184,8 @@ pgmEffect* pgmEffectManager::addEffectForTarget(const pliEffect* definition, pgm
     // recent ends up first.
     for (int32_t i = 0; built && i < container->getLifeControllerCount(); ++i)
         built = header.addObjectParam(container->getLifeController(i));
+    if (built && extra)
+        built = header.addParam(*extra);
     pgmEffect* effect = nullptr;
     if (built)
     {
@@ -205,6 +208,24 @@ pgmEffect* pgmEffectManager::addEffectForTarget(const pliEffect* definition, pgm
         return nullptr;
     }
     return effect;
+}
+
+bool pgmEffectManager::launchOnOwnerAndTarget(int32_t eventKind, const pgmEffectContext& context, int32_t flags)
+{
+    bool reached = false;
+    if (flags & kEventOnOwner)
+        if (pgmGCoEffectController* controller = pgmGetEffectController(context.getOwner()))
+        {
+            controller->launchEventEffects(eventKind, context, -1);
+            reached = true;
+        }
+    if (flags & kEventOnTarget)
+        if (pgmGCoEffectController* controller = pgmGetEffectController(context.getTarget().actor))
+        {
+            controller->launchEventEffects(eventKind, context, -1);
+            reached = true;
+        }
+    return reached;
 }
 
 void pgmEffectManager::removeEffectFromContainer(const pgmEffect* effect, pgmEffectContainer* container)

@@ -18,6 +18,7 @@ class zdiWorld;
 
 namespace ZendelGame
 {
+class gcoActionParam;
 class gcoGameActor;
 class pgmEffect;
 class pgmEffectContainer;
@@ -62,14 +63,26 @@ public:
     pgmEffectContainer* launchEffect(const pliEffect* definition, const pgmEffectContext& context, int32_t targetMask,
                                      bool startNow);
     // One effect per target the container's mask chooses (owner, target,
-    // area targets); then, when startNow, the container starts.
-    void launchIntoContainer(const pliEffect* definition, pgmEffectContainer* container, bool startNow);
+    // area targets); then, when startNow, the container starts. An extra
+    // parameter (the equipment slot an event effect comes from) goes in
+    // front of each effect's parameters.
+    void launchIntoContainer(const pliEffect* definition, pgmEffectContainer* container, bool startNow,
+                             const gcoActionParam* extra = nullptr);
     // The effect for one actor, stored in its effect controller; null for
     // an actor without one, a definition without running effect, or a
     // refused binding.
     pgmEffect* addEffectForTarget(const pliEffect* definition, pgmEffectContainer* container,
-                                  const pgmEffectSource& source);
+                                  const pgmEffectSource& source, const gcoActionParam* extra = nullptr);
     void removeEffectFromContainer(const pgmEffect* effect, pgmEffectContainer* container);
+    // Raises an effect-controller event with the caller's context (so that
+    // its attack result, and the parameter word in it, reach the event
+    // effects): with kEventOnOwner on the context's owner, with
+    // kEventOnTarget on its target actor, each through its effect
+    // controller's launchEventEffects (target mask -1). Whether an effect
+    // controller was reached.
+    static constexpr int32_t kEventOnOwner = 1;
+    static constexpr int32_t kEventOnTarget = 2;
+    bool launchOnOwnerAndTarget(int32_t eventKind, const pgmEffectContext& context, int32_t flags);
     // A container asked to end: one that never started dies; one that runs
     // ends when its life controllers let it.
     void requestEnd(pgmEffectContainer* container);

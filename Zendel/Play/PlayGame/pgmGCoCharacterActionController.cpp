@@ -16,6 +16,7 @@
 #include "Play/PlayCore/pcoInputManager.h"
 #include "Play/PlayGame/pgmAnimationRequest.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
+#include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmMakeDisplacementOrder.h"
@@ -364,7 +365,8 @@ void pgmGCoCharacterActionController::updateSliced(const gcoFrameData* frame, bo
 // --- secondary and mood actions
 
 void pgmGCoCharacterActionController::playSecondaryAction(const pliActionInfo* definition, int32_t priority,
-                                                          float startOffset, bool stopSlotFirst, int32_t blendMode)
+                                                          float startOffset, bool stopSlotFirst, int32_t blendMode,
+                                                          const pgmEffectContext* effectContext)
 {
     if (!definition)
     {
@@ -381,6 +383,9 @@ void pgmGCoCharacterActionController::playSecondaryAction(const pliActionInfo* d
     m_secondaryAction.setPriority(priority);
     m_secondaryAction.blendMode = blendMode;
     m_secondaryAction.actionData = definition;
+    if (effectContext)
+        if (pgmEffectManager* effects = pgmEffectManager::getInstanceDirect())
+            m_secondaryAction.setEffectContainer(effects->createContainer(*effectContext));
 }
 
 const pliActionInfo* pgmGCoCharacterActionController::playSecondaryActionByName(const char* name, int32_t priority,
@@ -616,6 +621,23 @@ bool pgmGCoCharacterActionController::isAnimationWeightAbove(float threshold) co
         if (slot.handle != 0 && animations->getAnimationWeight(object, slot.handle) > threshold)
             return true;
     return false;
+}
+
+CommonCore::zdVec3 pgmGCoCharacterActionController::predictDisplacement(float seconds) const
+{
+    const pgmDisplacementInfo& step = m_displacementAction.getStep();
+    const gcoGameActor* actor = getOwnerActor();
+    const bool moving = step.mode == pgmDisplacementMode_TRAVEL || step.mode == pgmDisplacementMode_BLEND_BY_DISTANCE ||
+                        step.mode == pgmDisplacementMode_TIMED_APPROACH;
+    if (!actor || !moving || seconds <= 0.0f)
+        return CommonCore::zdVec3();
+    CommonCore::zdVec3 toDestination = step.destination - actor->getPosition();
+    toDestination.z = 0.0f;
+    const float distance = toDestination.length();
+    const float speed = step.fixedSpeed >= 0.0f ? step.fixedSpeed : step.speedRange.mid;
+    if (distance < 0.001f || speed <= 0.0f)
+        return CommonCore::zdVec3();
+    return toDestination / distance * std::min(distance, speed * seconds);
 }
 
 gcoGameActor* pgmFindGameActor(Zendel::zdiWorld* world, const char* name)

@@ -106,12 +106,18 @@ public:
     // True when the animation of one blender slot weighs more than the
     // threshold in the pose the host shows now.
     bool isAnimationWeightAbove(float threshold) const;
+    // The horizontal offset the current displacement step covers by itself
+    // in that time: toward its destination at its speed, never past it; zero
+    // for a step that does not travel (standing, turning, direct input).
+    CommonCore::zdVec3 predictDisplacement(float seconds) const;
 
     // --- secondary and mood actions
     // Plays the definition as secondary action (null drops it); stopSlotFirst
     // stops the slot of the previous secondary definition first.
+    // With a launch context, the action's effects are launched with a copy
+    // of it (an impact's reaction sees who struck and how).
     void playSecondaryAction(const pliActionInfo* definition, int32_t priority, float startOffset, bool stopSlotFirst,
-                             int32_t blendMode);
+                             int32_t blendMode, const pgmEffectContext* effectContext = nullptr);
     const pliActionInfo* playSecondaryActionByName(const char* name, int32_t priority, float startOffset,
                                                    bool stopSlotFirst, int32_t blendMode);
     // The secondary action when it has a definition, else null.

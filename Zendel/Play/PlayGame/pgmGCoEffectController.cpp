@@ -16,9 +16,11 @@
 #include "Play/PlayGame/pgmEffectFilterByInfo.h"
 #include "Play/PlayGame/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/pgmEffectManager.h"
+#include "Play/PlayGame/pgmEffectLink.h"
 #include "Play/PlayGame/pgmEffectSet.h"
 #include "Play/PlayGame/pgmEventEffectLifeController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGCoEquipment.h"
 #include "Play/PlayGame/pgmGCoInteractionController.h"
 #include "Play/PlayLibrary/pliEffectLibrary.h"
 #include "Play/PlayLibrary/pliEventEffectSet.h"
@@ -191,6 +193,10 @@ template <typename Visit> bool pgmGCoEffectController::walkEffects(Visit visit)
         if (auto* set = gcoInstanceAs<pgmEffectSet>(effect))
             for (int32_t j = 0; j < set->getChildCount(); ++j)
                 complete = m_scratch.pushBack(set->getChild(j)) && complete;
+        // A link is looked through: the entry it stands for is found too.
+        if (auto* link = gcoInstanceAs<pgmEffectLink>(effect))
+            if (link->getLinked())
+                complete = m_scratch.pushBack(link->getLinked()) && complete;
         complete = visit(effect) && complete;
     }
     m_scratch.clear();
@@ -251,6 +257,8 @@ void pgmGCoEffectController::launchEffectFrom(int32_t eventKind, const pgmEffect
 {
     pgmEffectContext context(gcoInstanceAs<gcoGameActor>(getOwner()));
     context.getTarget() = source;
+    // No impact names the equipment: the sets of every worn item take part.
+    context.getTarget().attackResult.impactParameter = ~0u;
     launchEventEffects(eventKind, context, targetMask);
 }
 
@@ -286,6 +294,15 @@ void pgmGCoEffectController::launchEventEffects(int32_t eventKind, const pgmEffe
     for (const pliEventEffectSet* set : m_eventSets)
         if (set->eventType.m_value == eventKind)
             manager->launchIntoContainer(set, container, false);
+    // Then the worn items' sets, each effect told the slot it comes from;
+    // the launch's attack result names the slots (an impact, its weapon).
+    if (const pgmGCoEquipment* equipment = pgmGCoEquipment::fromActor(actor))
+    {
+        CommonCore::zdVector<pgmEquipmentEventEffect> worn;
+        equipment->collectEventEffects(eventKind, copy.getTarget().attackResult.impactParameter, worn);
+        for (const pgmEquipmentEventEffect& each : worn)
+            manager->launchIntoContainer(each.effect, container, false, &each.slotParam);
+    }
     container->start();
 }
 

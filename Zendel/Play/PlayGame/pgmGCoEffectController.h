@@ -11,9 +11,9 @@
 // at a time (passive, stance, ...), each launch in a container of its own
 // whose life controller ends when the same kind is launched again.
 //
-// Queries walk the effects as a tree: the children of an effect set are
-// visited after the listed effects, so a named effect (a library entry, made
-// as a set) is found wherever it runs.
+// Queries walk the effects as a tree: the children of an effect set (and the
+// effect a link stands for) are visited after the listed effects, so a named
+// effect (a library entry, made as a set) is found wherever it runs.
 //
 // Debug properties: "EFFECTS\AddEffect" and "EFFECTS\RemoveEffect" (a
 // library entry launched on, or stopped on, the actor), "EFFECTS\EffectToCount"

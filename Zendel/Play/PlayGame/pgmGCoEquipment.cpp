@@ -10,6 +10,7 @@
 #include "Play/PlayLibrary/pliEquipmentLibrary.h"
 #include "Play/PlayLibrary/pliEquipmentMerge.h"
 #include "Play/PlayLibrary/pliEquipmentWeaponDesc.h"
+#include "Play/PlayLibrary/pliEventEffectSet.h"
 
 namespace ZendelGame
 {
@@ -236,6 +237,29 @@ void pgmGCoEquipment::updateItems(bool flag)
     for (pgmEquipmentItem* item : m_items)
         if (item)
             item->placeModels();
+}
+
+bool pgmGCoEquipment::collectEventEffects(int32_t eventType, uint32_t impactMask,
+                                          CommonCore::zdVector<pgmEquipmentEventEffect>& out) const
+{
+    bool complete = true;
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+    {
+        const pgmEquipmentItem* item = m_items[slot];
+        if (!item || !item->matchesImpactSlots(impactMask))
+            continue;
+        for (const pliEventEffectSet& set : item->getDefinition()->eventEffectSets)
+        {
+            if (set.eventType.m_value != eventType)
+                continue;
+            pgmEquipmentEventEffect entry;
+            entry.effect = &set;
+            entry.slotParam =
+                gcoActionParam(gcoActionParam::OBJECT, nullptr, reinterpret_cast<uintptr_t>(m_lifeUserData[slot]));
+            complete = out.pushBack(entry) && complete;
+        }
+    }
+    return complete;
 }
 
 bool pgmGCoEquipment::collectMeshFiles(pgmMeshFileLists& lists) const

@@ -14,6 +14,7 @@
 // release(true) destroys them.
 
 #include "Common/CommonCore/zdResourceHandler.h"
+#include "Game/GameCore/gcoActionParam.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Play/PlayGame/pgmEquipmentItem.h"
 
@@ -23,7 +24,16 @@ class gcoGameActor;
 class pgmEquipmentEffectLifeUserData;
 class pgmEquipmentWeapon;
 struct pliCharacter;
+struct pliEffect;
 struct pliEquipmentDefaultSet;
+
+// An event effect set of a worn item and the object parameter that names
+// the slot it comes from (the slot's effect user data), to launch with it.
+struct pgmEquipmentEventEffect
+{
+    const pliEffect* effect = nullptr;
+    gcoActionParam slotParam;
+};
 
 class pgmGCoEquipment : public gcoGameComponent
 {
@@ -90,6 +100,12 @@ public:
     // Every item creates its models, then every item places them (so an item
     // may hang on the model of another slot). Not a per-frame update.
     void updateItems(bool flag);
+    // Appends, slot by slot, the event effect sets of that event type of
+    // every worn item whose slot the impact-equipment mask names (0
+    // collects nothing, all bits every slot). False when the host refused
+    // the memory for one (the others are kept).
+    bool collectEventEffects(int32_t eventType, uint32_t impactMask,
+                             CommonCore::zdVector<pgmEquipmentEventEffect>& out) const;
     // OR of the items' collectMeshFiles, in slot order.
     bool collectMeshFiles(pgmMeshFileLists& lists) const;
     // The merged-mesh files of the worn items, appended to the parts the

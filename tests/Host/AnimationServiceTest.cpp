@@ -286,6 +286,9 @@ TEST_F(AnimationServiceTest, ANewAnimationBlendsOverWhatItsLayerPlayedWhichThenR
     EXPECT_FLOAT_EQ(now[1].weight, 0.5f);
     EXPECT_EQ(now[2].handle, strafe);
     EXPECT_FLOAT_EQ(now[2].weight, 0.5f);
+    // The module reads the same weights through the service.
+    EXPECT_FLOAT_EQ(anim().getAnimationWeight(hero, swing), 0.5f);
+    EXPECT_FLOAT_EQ(anim().getAnimationWeight(hero, idle), 1.0f);
     const Events events = takeEvents();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), at("STARTED", strafe, 0.1));
@@ -297,6 +300,7 @@ TEST_F(AnimationServiceTest, ANewAnimationBlendsOverWhatItsLayerPlayedWhichThenR
     EXPECT_EQ(now[1].handle, strafe);
     EXPECT_FLOAT_EQ(now[1].weight, 1.0f);
     EXPECT_EQ(anim().getAnimationTime(hero, swing), -1.0f);
+    EXPECT_EQ(anim().getAnimationWeight(hero, swing), -1.0f);
 
     // Asked for while the clock ran ahead of the step (a game's frame), the
     // new animation and the one it replaces blend from that moment: their

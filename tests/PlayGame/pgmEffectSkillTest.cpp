@@ -3,7 +3,7 @@
 // set for good, stun, life, aggression, energy, kill and revive, the flags
 // and the stance, each launched by the effect manager on a level's
 // characters and stepped by it.
-#include "PlayGame/GameStateFixture.h"
+#include "PlayGame/EffectKindFixture.h"
 #include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoFrameData.h"
@@ -19,12 +19,16 @@
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
+#include "Play/PlayGame/pgmGCoSkillController.h"
+#include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
+#include "Play/PlayLibrary/pliSkill.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliSkillEffectAddAggro.h"
 #include "Play/PlayLibrary/pliSkillEffectAddBonus.h"
 #include "Play/PlayLibrary/pliSkillEffectAddEnergy.h"
 #include "Play/PlayLibrary/pliSkillEffectAddLife.h"
+#include "Play/PlayLibrary/pliSkillEffectInterrupt.h"
 #include "Play/PlayLibrary/pliSkillEffectKill.h"
 #include "Play/PlayLibrary/pliSkillEffectRevive.h"
 #include "Play/PlayLibrary/pliSkillEffectSetAttribute.h"
@@ -44,63 +48,21 @@ namespace
 {
 using A = pliLibECharacterAttribute;
 
-class SkillEffectTest : public ZendelTest::GameStateTest
+class SkillEffectTest : public ZendelTest::EffectKindTest
 {
 protected:
     void SetUp() override
     {
-        GameStateTest::SetUp();
-        pgmEffectManager::setInstance(pgmEffectManager::create());
-        pgmFightManager::setInstance(pgmFightManager::create());
-        effects = pgmEffectManager::getInstanceDirect();
-        fights = pgmFightManager::getInstanceDirect();
-        ASSERT_TRUE(effects && fights);
+        EffectKindTest::SetUp();
+        pgmSkillManager::setInstance(pgmSkillManager::create());
     }
     void TearDown() override
     {
-        pgmFightManager::destroyInstance();
-        pgmEffectManager::destroyInstance();
-        GameStateTest::TearDown();
-    }
-
-    // A living character of 100 life (of 100), 10 strength, 50
-    // concentration and rage (of 100).
-    pgmGAcCharacter* character(const std::string& name, const char* className = "PlayCharacter")
-    {
-        auto* actor = pgmGAcCharacter::fromActor(spawn(*level, name, className));
-        EXPECT_NE(actor, nullptr);
-        actor->initComponents();
-        actor->setEnabled(true);
-        pgmCharacterState* state = actor->getCharacterState();
-        EXPECT_NE(state, nullptr);
-        state->setGodModeAllowed(false);
-        for (auto [attribute, base] : {std::pair{A::pliLibECharacterAttribute_LIFE_MAX, 100.0f},
-                                       {A::pliLibECharacterAttribute_STRENGTH, 10.0f},
-                                       {A::pliLibECharacterAttribute_CONCENTRATION_MAX, 100.0f},
-                                       {A::pliLibECharacterAttribute_RAGE_MAX, 100.0f}})
-            state->setAttributeBase(attribute, base);
-        state->setLife(100.0f);
-        state->setConcentration(50.0f);
-        state->setRage(50.0f);
-        return actor;
-    }
-
-    // Launches the definition on the target (only), from the owner.
-    pgmEffectContainer* launch(pliEffect* definition, gcoGameActor* owner, gcoGameActor* target)
-    {
-        definition->onTarget = true;
-        pgmEffectContext context(owner);
-        context.getTarget().actor = target;
-        return effects->launchEffect(definition, context, pgmEffectContainer::kTargetTarget, true);
-    }
-    template <typename T> T* make(float duration = -1.0f)
-    {
-        auto* definition = m_builder.create<T>();
-        definition->duration = duration;
-        return definition;
+        pgmSkillManager::destroyInstance();
+        EffectKindTest::TearDown();
     }
     pliSkillEffectAddBonus* bonus(int32_t attribute, int32_t operation, float value,
-                                  int32_t from = A::pliLibECharacterAttribute_NONE)
+                                  int32_t from = ZendelGame::pliLibECharacterAttribute_NONE)
     {
         auto* definition = make<pliSkillEffectAddBonus>();
         definition->type = pliLibECharacterAttribute(attribute);
@@ -109,26 +71,6 @@ protected:
         definition->value = value;
         return definition;
     }
-
-    void step(float dt = 1.0f / 30.0f)
-    {
-        frame.durations[0] = dt;
-        frame.durations[1] = dt;
-        effects->updateEffects(&frame, level);
-    }
-    // Ends a container now: its effects are cut and their stop hooks run.
-    void end(pgmEffectContainer* container)
-    {
-        for (int32_t i = 0; i < container->getEntryCount(); ++i)
-            container->getEntry(i).effect->stop();
-        step(0.0f);
-    }
-    static pgmCharacterState& state(pgmGAcCharacter* actor) { return *actor->getCharacterState(); }
-    static float attribute(pgmGAcCharacter* actor, int32_t index) { return state(actor).getAttribute(index); }
-
-    pgmEffectManager* effects = nullptr;
-    pgmFightManager* fights = nullptr;
-    gcoFrameData frame;
 };
 
 TEST_F(SkillEffectTest, BonusesChangeTheirAttributeWhileTheyRunAndTakeBackWhatTheyGave)
@@ -283,8 +225,8 @@ TEST_F(SkillEffectTest, AStunKeepsTheLongerTimeAndBringsBothIntoTheFight)
     step();
     EXPECT_TRUE(state(orc).isStunned());
     EXPECT_NEAR(state(orc).getStunRemaining(), 2.0f, 1e-5f);
-    EXPECT_NE(fights->getFightingCharacter(orc), nullptr);
-    EXPECT_NE(fights->getFightingCharacter(hero), nullptr);
+    // The stunned one engages its stunner.
+    EXPECT_NE(fights->getEngagement(orc), 0);
     // A one-shot: both are gone once started.
     step();
     step();
@@ -409,5 +351,80 @@ TEST_F(SkillEffectTest, FlagsStanceAndTraversalStayAsTheOneShotsLeaveThem)
     EXPECT_TRUE(stops);
     EXPECT_EQ(pgmGetActionController(hero)->getStoredStance(), pliLibEActionStance_OFFENSIVE);
     EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
+}
+TEST_F(SkillEffectTest, AnInterruptEmptiesTheQueueOnlyWhenAskedToInterruptAll)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(hero);
+    ASSERT_NE(skills, nullptr);
+    auto* skill = m_builder.create<pliSkill>();
+    const pliConditionContext context(hero->getWorld(), hero, nullptr);
+    ASSERT_TRUE(skills->launchSkillDefinition(skill, context, 0));
+    ASSERT_NE(skills->getQueuedSkill(0), nullptr);
+    for (bool all : {false, true})
+    {
+        auto* interrupt = make<pliSkillEffectInterrupt>();
+        interrupt->interruptAll = all;
+        launch(interrupt, hero, hero);
+        step();
+        EXPECT_EQ(skills->getQueuedSkill(0) != nullptr, !all) << all;
+    }
+}
+
+TEST_F(SkillEffectTest, EachKindNamesItselfInTheEffectLog)
+{
+    auto* aggro = make<pliSkillEffectAddAggro>();
+    aggro->value = 12.5f;
+    auto* life = make<pliSkillEffectAddLife>();
+    life->value = -5.0f;
+    auto* fix = make<pliSkillEffectSetAttribute>();
+    fix->type = pliLibECharacterAttribute_STRENGTH;
+    fix->value = 3.0f;
+    auto* mult = make<pliSkillEffectSetBonusMult>();
+    mult->type = pliLibECharacterAttribute_LIFE_MAX;
+    mult->value = 2.0f;
+    auto* followed = make<pliSkillEffectSetCanBeFollowed>();
+    auto* invisible = make<pliSkillEffectSetInvisible>();
+    invisible->value = true;
+    auto* stance = make<pliSkillEffectStance>();
+    stance->value = pliLibEEffectStance(pliLibEActionStance_OFFENSIVE);
+    auto* setState = make<pliSkillEffectSetStateGeneric>();
+    setState->type = pliECharacterStateType_VISIBILITY;
+    ASSERT_TRUE(setState->value.assign("NO_SUCH_VALUE"));
+    const struct
+    {
+        pliEffect* definition;
+        const char* text;
+    } cases[] = {
+        {aggro, "AGGRO : 12.50"},
+        {bonus(pliLibECharacterAttribute_STRENGTH, 1, 1.5f), "ADD MULT BONUS : 1.50  at  STRENGTH"},
+        {life, "ADD LIFE : -5.00"},
+        {fix, "FIX ATTRIBUTE : 3.00  at STRENGTH (currVal = 0.00)"},
+        {mult, "FIX BONUS MULT : 2.00  at LIFE_MAX"},
+        {followed, "CAN BE FOLLOWED : false"},
+        {invisible, "Invisible : true"},
+        {stance, "STANCE : OFFENSIVE"},
+        {make<pliSkillEffectKill>(), "KILL"},
+        {make<pliSkillEffectStun>(), "STUN"},
+    };
+    pgmEffectFactory& factory = effects->getFactory();
+    for (const auto& c : cases)
+    {
+        pgmEffect* effect = factory.createEffect(c.definition);
+        ASSERT_NE(effect, nullptr) << c.text;
+        CommonCore::zdString text;
+        effect->getDebugText(text);
+        EXPECT_STREQ(text.c_str(), c.text);
+        factory.releaseEffect(effect);
+    }
+    // A state value the type does not know reads as its first value.
+    pgmEffect* effect = factory.createEffect(setState);
+    ASSERT_NE(effect, nullptr);
+    CommonCore::zdString text;
+    effect->getDebugText(text);
+    const char* first =
+        CommonCore::findEnumNameByValue(pgmCharacterStateValueNames(pliECharacterStateType_VISIBILITY), 0);
+    EXPECT_EQ(std::string(text.c_str()), std::string("SET VISIBILITY = ") + (first ? first : "UNKNOWN"));
+    factory.releaseEffect(effect);
 }
 } // namespace

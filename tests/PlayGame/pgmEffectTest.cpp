@@ -168,7 +168,7 @@ protected:
     int32_t m_eventContainers = 0;
 };
 
-TEST_F(EffectTest, TheFactoryMakesSetsOnlyAndCountsWhatItMakes)
+TEST_F(EffectTest, TheFactoryMakesSetsAndTheirOwnKindsAndCountsWhatItMakes)
 {
     pgmEffectFactory& factory = manager->getFactory();
     pgmEffect* set = factory.createEffect(effectSet());
@@ -179,7 +179,10 @@ TEST_F(EffectTest, TheFactoryMakesSetsOnlyAndCountsWhatItMakes)
     EXPECT_TRUE(entry->isKindOf(&pgmEffectSet::s_classDefinition));
     // A tick is a set by its definition but runs as a kind of its own; a
     // sound has no running class yet; a set of such children binds nothing.
-    EXPECT_EQ(factory.createEffect(m_builder.create<pliEffectTick>()), nullptr);
+    pgmEffect* tick = factory.createEffect(m_builder.create<pliEffectTick>());
+    ASSERT_NE(tick, nullptr);
+    EXPECT_STREQ(tick->getClassName(), "EffectTick");
+    factory.releaseEffect(tick);
     EXPECT_EQ(factory.createEffect(m_builder.create<pliEffectSound>()), nullptr);
     EXPECT_EQ(factory.createEffect(effectSet(-1.0f, 0, {m_builder.create<pliEffectSound>()})), nullptr);
     EXPECT_EQ(factory.createEffect(nullptr), nullptr);
@@ -187,7 +190,7 @@ TEST_F(EffectTest, TheFactoryMakesSetsOnlyAndCountsWhatItMakes)
     factory.releaseEffect(set);
     factory.releaseEffect(entry);
     EXPECT_EQ(factory.getLiveEffectCount(), 0);
-    EXPECT_EQ(factory.getEffectsMade(), 3); // the refused set counts made and released
+    EXPECT_EQ(factory.getEffectsMade(), 4); // the refused set counts made and released
 }
 
 TEST_F(EffectTest, EffectsRunOnTheirSubjectAndTheirContainerDiesWithThem)

@@ -22,6 +22,24 @@ bool pgmEffectContext::copy(const pgmEffectContext& other)
     return true;
 }
 
+void pgmEffectContext::setFromContext(const pgmEffectContext& source, int32_t direction)
+{
+    m_startOffset = 0.0f;
+    if (direction == 0)
+    {
+        m_owner = source.m_owner;
+        m_target = source.m_target;
+    }
+    else if (direction == 1)
+    {
+        m_owner = source.m_target.actor;
+        m_target = pgmEffectSource(source.m_owner, source.m_target.attackResult);
+    }
+    else
+        return;
+    m_areaTargets.clear();
+}
+
 pgmEffect* pgmEffectContext::findEffect(const gcoActionContext& context)
 {
     for (auto* node = context.getParams().getHead(); node; node = node->getNext())

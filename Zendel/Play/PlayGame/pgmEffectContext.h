@@ -58,6 +58,13 @@ public:
     int32_t getFinishUnstartable() const { return m_finishUnstartable; }
     void setFinishUnstartable(int32_t value) { m_finishUnstartable = value; }
 
+    // Relaunch from another context: the start offset becomes 0; direction
+    // 0 keeps the source's owner, target and attack result, 1 swaps them
+    // (the source's target launches at its owner, with the same result),
+    // both without area targets; any other direction changes nothing else.
+    // The header and the finish-unstartable word stay as they are.
+    void setFromContext(const pgmEffectContext& source, int32_t direction);
+
     // The first object parameter of the context that is an effect, or null.
     static pgmEffect* findEffect(const gcoActionContext& context);
     // The first library element of that type linked to the context (its

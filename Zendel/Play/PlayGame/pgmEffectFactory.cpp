@@ -2,12 +2,15 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Play/PlayGame/pgmCondition.h"
+#include "Play/PlayGame/pgmEffectAOE.h"
+#include "Play/PlayGame/pgmEffectDirectDamage.h"
 #include "Play/PlayGame/pgmEffectImpact.h"
 #include "Play/PlayGame/pgmEffectImpactor.h"
 #include "Play/PlayGame/pgmEffectLink.h"
 #include "Play/PlayGame/pgmEffectLoot.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
+#include "Play/PlayGame/pgmEffectTick.h"
 #include "Play/PlayGame/pgmEffectSkillSetFurtive.h"
 #include "Play/PlayGame/pgmEffectSkillSetInvisible.h"
 #include "Play/PlayGame/pgmEffectSkillSetCanFollow.h"
@@ -24,6 +27,8 @@
 #include "Play/PlayGame/pgmEffectSkillInterrupt.h"
 #include "Play/PlayGame/pgmEffectSkillSetAttribute.h"
 #include "Play/PlayGame/pgmEffectSkillSetState.h"
+#include "Play/PlayLibrary/pliEffectAOE.h"
+#include "Play/PlayLibrary/pliEffectDirectDamage.h"
 #include "Play/PlayLibrary/pliEffectDisplayStateIcon.h"
 #include "Play/PlayLibrary/pliEffectImpactor.h"
 #include "Play/PlayLibrary/pliEffectLink.h"
@@ -59,17 +64,22 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
 {
     if (!definition)
         return nullptr;
-    // Kinds derived from a set that run as their own class come first; they
-    // have none yet.
-    if (definition->isKindOf(pliEffectTick::getStaticMetadata()) ||
-        definition->isKindOf(pliEffectDisplayStateIcon::getStaticMetadata()))
-        return nullptr;
+    // Kinds derived from a set that run as their own class come first; the
+    // state icon has none yet.
     gcoGameObject* made = nullptr;
+    if (definition->isKindOf(pliEffectDisplayStateIcon::getStaticMetadata()))
+        return nullptr;
+    if (definition->isKindOf(pliEffectAOE::getStaticMetadata()))
+        made = pgmEffectAOE::create();
+    else if (definition->isKindOf(pliEffectTick::getStaticMetadata()))
+        made = pgmEffectTick::create();
     // The impactor is a set that launches its children itself, at the blow.
-    if (definition->isKindOf(pliEffectImpact::getStaticMetadata()))
+    else if (definition->isKindOf(pliEffectImpact::getStaticMetadata()))
         made = pgmEffectImpact::create();
     else if (definition->isKindOf(pliEffectImpactor::getStaticMetadata()))
         made = pgmEffectImpactor::create();
+    else if (definition->isKindOf(pliEffectDirectDamage::getStaticMetadata()))
+        made = pgmEffectDirectDamage::create();
     else if (definition->isKindOf(pliEffectLink::getStaticMetadata()))
         made = pgmEffectLink::create();
     else if (definition->isKindOf(pliEffectSet::getStaticMetadata()))

@@ -8,11 +8,12 @@
 // which is one) makes a pgmEffectSet; each character-state skill effect
 // (pliSkillEffectX) makes its pgmEffectSkillX (the generic typed state a
 // pgmEffectSkillSetState), the loot effect a pgmEffectLoot, the impact a
-// pgmEffectImpact, the impactor (a set) a pgmEffectImpactor and a link to a
-// library entry a pgmEffectLink. Every other
-// definition type makes nothing (null) until its running class exists; so do
-// the definition types derived from a set that run as a kind of their own
-// (ticks, state icons).
+// pgmEffectImpact, the impactor (a set) a pgmEffectImpactor, a link to a
+// library entry a pgmEffectLink, and the direct damage, area and tick
+// effects (sets by their definition) a pgmEffectDirectDamage, pgmEffectAOE
+// and pgmEffectTick. Every other definition type makes nothing (null) until
+// its running class exists; so does the state icon, a set by its definition
+// that runs as a kind of its own.
 
 #include "Common/CommonCore/zdTypes.h"
 

@@ -5,6 +5,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayGame/pgmEffect.h"
 #include "Play/PlayGame/pgmEffectContainer.h"
+#include "Play/PlayGame/pgmEffectDelegateLifeController.h"
 #include "Play/PlayGame/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/pgmEffectLifeController.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
@@ -96,7 +97,7 @@ void pgmEffectManager::updateEffects(const gcoFrameData* frameData, Zendel::zdiW
     }
 }
 
-pgmEffectContainer* pgmEffectManager::createContainer(const pgmEffectContext& context)
+pgmEffectContainer* pgmEffectManager::createContainer(const pgmEffectContext& context, pgmEffectContainer* parent)
 {
     auto* container = CommonCore::create<pgmEffectContainer>(kSource, __LINE__);
     if (!container)
@@ -106,6 +107,33 @@ pgmEffectContainer* pgmEffectManager::createContainer(const pgmEffectContext& co
         CommonCore::destroy(container, kSource, __LINE__);
         return nullptr;
     }
+    pgmEffectLifeController* parentController = parent ? parent->getActiveLifeController() : nullptr;
+    if (!parentController)
+        return container;
+    auto* delegate = static_cast<pgmEffectDelegateLifeController*>(pgmEffectDelegateLifeController::create());
+    if (delegate && !container->addLifeController(delegate, nullptr, nullptr))
+    {
+        delegate->destroy(gcoGameObject::kDestroyFree);
+        delegate = nullptr;
+    }
+    // Refused the memory, the child runs by its effects' own rules.
+    if (delegate)
+        delegate->setTarget(parentController);
+    return container;
+}
+
+pgmEffectContainer* pgmEffectManager::launchEffectFromContext(const pliEffect* definition,
+                                                              const pgmEffectContext& context, int32_t direction)
+{
+    pgmEffectContext copy;
+    if (!copy.copy(context))
+        return nullptr;
+    copy.setFromContext(context, direction);
+    pgmEffectContainer* container = createContainer(copy);
+    if (!container)
+        return nullptr;
+    container->setTargetMask(-1);
+    launchIntoContainer(definition, container, true);
     return container;
 }
 

@@ -49,8 +49,16 @@ public:
 
     // --- launching
     // A new container with its own copy of the context, appended to the
-    // list; null when the host refuses the memory.
-    pgmEffectContainer* createContainer(const pgmEffectContext& context);
+    // list; null when the host refuses the memory. Under a parent container
+    // with an active life controller, the new container's effects obey that
+    // controller (through a delegate) and keep it alive while they live.
+    pgmEffectContainer* createContainer(const pgmEffectContext& context, pgmEffectContainer* parent = nullptr);
+    // A new started container for the definition, on every target of a
+    // copy of the context relaunched in the direction (0 the same owner and
+    // target, 1 swapped, both without area targets; any other: the context
+    // as it is); see pgmEffectContext::setFromContext.
+    pgmEffectContainer* launchEffectFromContext(const pliEffect* definition, const pgmEffectContext& context,
+                                                int32_t direction);
     // createContainer, the target mask, then launchIntoContainer.
     pgmEffectContainer* launchEffect(const pliEffect* definition, const pgmEffectContext& context, int32_t targetMask,
                                      bool startNow);

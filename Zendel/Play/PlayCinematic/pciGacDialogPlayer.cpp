@@ -324,8 +324,9 @@ void pciGacDialogPlayer::tick()
         startNode();
     }
     gcoGameActor* speaker = speakerActorOfCurrentNode();
-    updateLipSync(speaker);
-    stopVoiceWhenDone(speaker);
+    m_voice.update(speaker);
+    if (m_voice.isFinished() && m_voiceMixerActive)
+        stopVoice(speaker);
 }
 
 bool pciGacDialogPlayer::startNode()
@@ -661,14 +662,13 @@ void pciGacDialogPlayer::playVoice()
     gcoGameActor* speaker = speakerActorOfCurrentNode();
     if (!host || !line || !speaker || isEmpty(line->text.get()))
         return;
-    CommonCore::zdFileName bank;
-    pliDialogLibrary::getVoiceBankFileName(m_walker.getCharacterName(), m_walker.getDialogName(), bank);
     const char* event = line->text.get() + 1;
     const char* mixer = nullptr;
     if (m_dialogType == kStaged || m_dialogType == kFollowing)
         mixer = "voice";
     else
     {
+        // An ambient chat is lowered like a voice only when the party speaks in it.
         pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
         const int32_t count = getSpeakerCount();
         for (int32_t i = 0; i < count && !mixer; ++i)
@@ -677,10 +677,9 @@ void pciGacDialogPlayer::playVoice()
                 mixer = "voice_ambience";
         }
     }
-    if (!host->hasSoundEvent(bank, event))
-        return;
     stopVoice(speaker);
-    host->playSound(&m_voice.soundHandle, speaker->getHandle(), bank, event, 0);
+    if (!m_voice.playLine(speaker, speaker->getHandle(), m_walker.getCharacterName(), m_walker.getDialogName(), event))
+        return;
 
     const char* lipSync = line->lipSynch.get();
     if (isEmpty(lipSync))
@@ -688,9 +687,11 @@ void pciGacDialogPlayer::playVoice()
         const pliDialogDescSpeaker* record = pliDialog::findSpeaker(m_walker.getDialog(), line->speaker.get());
         lipSync = record && !isEmpty(record->lipSynch.get()) ? record->lipSynch.get() : "True";
     }
+    CommonCore::zdFileName bank;
+    pliDialogLibrary::getVoiceBankFileName(m_walker.getCharacterName(), m_walker.getDialogName(), bank);
     if (!host->isSoundEventLooping(bank, event) && CommonCore::zdStringUtil::isEqual(lipSync, "True"))
-        startLipSync(speaker);
-    if (m_voice.soundHandle && mixer)
+        m_voice.startTalkAnimation(speaker);
+    if (mixer)
     {
         if (pmaMixerSnapshotManager* mixers = pmaMixerSnapshotManager::getInstance())
         {
@@ -698,37 +699,6 @@ void pciGacDialogPlayer::playVoice()
             m_voiceMixerActive = true;
         }
     }
-}
-
-void pciGacDialogPlayer::startLipSync(gcoGameActor* actor)
-{
-    // The lip sync takes the mouth; the actions give it back when the voice ends.
-    m_voice.lipSyncWanted = m_voice.soundHandle != 0;
-    if (pgmGCoCharacterActionController* controller = pgmGetCharacterActionController(actor))
-        controller->setMouthAllowed(!m_voice.lipSyncWanted);
-    if (m_voice.lipSyncWanted)
-        updateLipSync(actor);
-}
-
-void pciGacDialogPlayer::updateLipSync(gcoGameActor* actor)
-{
-    if (!m_voice.lipSyncWanted || m_voice.lipSyncStarted || !actor)
-        return;
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    uint32_t info = 0;
-    if (host && host->getSoundHandleInfo(m_voice.soundHandle, &info))
-    {
-        m_voice.lipSyncHandle = info;
-        m_voice.lipSyncStarted = info != 0;
-        m_voice.lipSyncWanted = info != 0;
-    }
-}
-
-void pciGacDialogPlayer::stopVoiceWhenDone(gcoGameActor* actor)
-{
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    if (m_voice.soundHandle && host && !host->isSoundPlaying(m_voice.soundHandle))
-        stopVoice(actor);
 }
 
 void pciGacDialogPlayer::stopVoice(gcoGameActor* actor)
@@ -739,9 +709,6 @@ void pciGacDialogPlayer::stopVoice(gcoGameActor* actor)
             mixers->deactivateState(kVoiceMixerSlot);
         m_voiceMixerActive = false;
     }
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    if (m_voice.soundHandle && host)
-        host->stopSound(m_voice.soundHandle);
-    m_voice = pciDialogVoice();
+    m_voice.stop(actor);
 }
 } // namespace ZendelGame

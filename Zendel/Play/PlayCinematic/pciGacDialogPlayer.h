@@ -22,6 +22,7 @@
 #include "Common/CommonCore/zdVec3.h"
 #include "Game/GameCinematic/gciGacDialogPlayer.h"
 #include "Play/PlayCinematic/pciDialogNodeWalker.h"
+#include "Play/PlayCinematic/pciDialogVoice.h"
 
 namespace ZendelGame
 {
@@ -38,15 +39,6 @@ struct pciDialogLaunchParams
     bool isLeftOnFight = false;          // an ambient dialogue ends when a speaker fights
     float maxDistance = -1.0f;           // an ambient dialogue ends beyond it; negative: no limit
     bool allowChangeOrientation = false; // a "Talk" dialogue may turn its speaker to the player
-};
-
-// The voice of the current line.
-struct pciDialogVoice
-{
-    uint32_t soundHandle = 0;
-    uint32_t lipSyncHandle = 0;
-    bool lipSyncWanted = false;
-    bool lipSyncStarted = false;
 };
 
 class pciGacDialogPlayer : public gciGacDialogPlayer
@@ -201,9 +193,6 @@ private:
     // The voice of the current line on its speaker.
     void playVoice();
     void stopVoice(gcoGameActor* actor);
-    void stopVoiceWhenDone(gcoGameActor* actor);
-    void updateLipSync(gcoGameActor* actor);
-    void startLipSync(gcoGameActor* actor);
 
     pciDialogNodeWalker m_walker;
     int32_t m_dialogType = kStaged;

@@ -10,7 +10,10 @@
 #include "Common/CommonCore/zdFileName.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Play/PlayCinematic/pciDialogAction.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayLibrary/pliActionInfo.h"
+#include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayCore/pcoSessionLoadLevelRequest.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
@@ -25,6 +28,7 @@
 #include "Play/PlayLibrary/pliDialogNodeText.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,7 +44,9 @@ const char* const kDialogs = R"({
   "library": "library_dialog.zli",
   "pliDialogLibrary": { "characters": { "Guard": { "dialogs": {
     "Talk": {
-      "description": { "speakers": [ { "instance": "guard_1", "tag": "Guard" }, { "instance": "hero", "tag": "Hero" } ] },
+      "description": { "speakers": [
+        { "instance": "guard_1", "tag": "Guard", "talk": "talk_a", "listen": "listen_a", "idle": "idle_a" },
+        { "instance": "hero", "tag": "Hero", "listen": "listen_h" } ] },
       "childNodes": [
         { "$type": "pliDialogNodeText", "text": "#G_SHUT", "text_sample": "", "speaker": "Guard",
           "conditions": [ { "$type": "pliCommandCondition_Never" } ] },
@@ -50,7 +56,8 @@ const char* const kDialogs = R"({
               "childNodes": [ { "$type": "pliDialogNodeText", "text": "#G_GOOD", "text_sample": "", "speaker": "Guard" } ] },
             { "$type": "pliDialogNodeChoice", "text": "#H_NO", "text_sample": "", "speaker": "Hero",
               "actions": [ { "$type": "pliComAction_ChangeLevel", "levelName": "town", "playerStart": "gate" } ],
-              "childNodes": [ { "$type": "pliDialogNodeText", "text": "#G_BAD", "text_sample": "", "speaker": "Guard" } ] }
+              "childNodes": [ { "$type": "pliDialogNodeText", "text": "#G_BAD", "text_sample": "", "speaker": "Guard",
+                "talk": "talk_line" } ] }
           ] },
         { "$type": "pliDialogNodeText", "text": "#G_LAST", "text_sample": "", "speaker": "Guard" }
       ] },
@@ -96,6 +103,16 @@ protected:
         ZendelHost::LibrarySource source;
         ASSERT_TRUE(source.compile(kDialogs, "dialogs.json", file)) << source.error();
         ASSERT_TRUE(m_manager->loadLibraryImage(file.data(), uint32_t(file.size())));
+        // The speakers' actions, found by name.
+        const char* const ids[] = {"talk_a", "listen_a", "idle_a", "listen_h", "talk_line"};
+        const uint32_t count = uint32_t(std::size(ids));
+        auto* actions = m_builder.createArray<pliActionInfo>(count);
+        for (uint32_t i = 0; i < count; ++i)
+            actions[i].id_action.setName(m_builder.text(ids[i]));
+        auto* library = m_builder.create<pliActionLibrary>();
+        library->actions.getArray().set(actions, count);
+        ASSERT_TRUE(library->actions.rebuild());
+        ASSERT_TRUE(loadLibrary(library, "library_play_action.zli"));
         frame.durations[0] = 0.5f;
     }
     void TearDown() override
@@ -560,5 +577,62 @@ TEST_F(DialogPlayerTest, DialogueCommandsSteerThePlayerThatRunsThem)
     EXPECT_FALSE(staged->isSkipLocked());
     for (gliLibInstanciableElt* element : made)
         gliLibInstanciableElt::destroy(element);
+}
+
+TEST_F(DialogPlayerTest, EachSpeakerTalksListensOrWaitsThroughItsDialogueAction)
+{
+    pgmGAcCharacter* guard = speaker("guard_1");
+    addComponents(guard, {"CharacterState"});
+    pgmGAcCharacter* hero = speaker("hero");
+    setTexts({"#G_BAD"}, 40);
+    pciGacDialogPlayer* player = startPlayer("Talk");
+    player->update(&frame); // the greeting waits for the choice
+    ASSERT_EQ(player->getActions().getCount(), 2) << "one per speaker actor, made with the choices";
+    const auto actionOf = [player](gcoGameActor* actor) -> pciDialogAction*
+    {
+        for (pciDialogAction* action : player->getActions())
+            if (action->owner == actor)
+                return action;
+        return nullptr;
+    };
+    const auto playing = [&](gcoGameActor* actor) -> std::string
+    {
+        pciDialogAction* action = actionOf(actor);
+        if (!action)
+            return "(no action)";
+        action->update(pgmActionUpdateContext{&frame, actor});
+        return action->getActionData() ? action->getActionData()->getId() : "";
+    };
+    EXPECT_EQ(actionOf(guard)->getPriority(), 2);
+    EXPECT_EQ(actionOf(guard)->getMode(), pciDialogAction::kIdle);
+    EXPECT_EQ(playing(guard), "idle_a");
+    EXPECT_EQ(playing(hero), "") << "the hero has no idle action";
+
+    player->selectChoice(1);
+    player->update(&frame);
+    ASSERT_EQ(line(player->getNodeWalker()), "#G_BAD");
+    EXPECT_EQ(playing(guard), "talk_line") << "the line's own talk action";
+    EXPECT_EQ(actionOf(guard)->getMode(), pciDialogAction::kTalk);
+    EXPECT_EQ(playing(hero), "listen_h");
+    EXPECT_EQ(actionOf(hero)->getMode(), pciDialogAction::kListen);
+
+    // A dead speaker does nothing; a speaker that goes takes its action along.
+    guard->getCharacterState()->setGodModeAllowed(false);
+    guard->getCharacterState()->setLife(0.0f);
+    EXPECT_EQ(playing(guard), "");
+    EXPECT_EQ(actionOf(guard)->getMode(), pciDialogAction::kNone);
+    scene().destroyObject(hero->getEngineId());
+    EXPECT_EQ(player->getActions().getCount(), 1);
+
+    player->endDialog();
+    player->update(&frame);
+    EXPECT_TRUE(player->getActions().isEmpty()) << "released at the end";
+
+    // Ambient dialogues yield to any gameplay action.
+    guard->getCharacterState()->setLife(10.0f);
+    pciGacDialogPlayer* ambient = startPlayer("Ambient");
+    pciDialogAction action;
+    action.setDialogPlayer(ambient);
+    EXPECT_EQ(action.getPriority(), 1);
 }
 } // namespace

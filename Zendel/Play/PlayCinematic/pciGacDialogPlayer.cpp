@@ -1,5 +1,7 @@
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 
+#include "Play/PlayCinematic/pciDialogAction.h"
+
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdStringUtil.h"
 #include "Game/GameCore/gcoFrameData.h"
@@ -11,6 +13,7 @@
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -50,6 +53,10 @@ namespace
 constexpr int32_t kVoiceMixerSlot = 8;
 // An ambient dialogue's interruption looks at the first two party members.
 constexpr uint32_t kPartyChecked = 2;
+// The party's actions of a priority up to 3 stop at the end of a story
+// dialogue, over 0.2 s.
+constexpr int32_t kPartyActionPriority = 3;
+constexpr float kPartyActionBlend = 0.2f;
 // At most this many characters of a definition are weighed as a speaker.
 constexpr int32_t kMaxSpeakerCandidates = 10;
 
@@ -77,6 +84,8 @@ bool isPartyMember(pgmGAcGameState* gameState, const gcoGameActor* actor)
     return false;
 }
 
+bool isChoice(const pliDialogNode* node) { return node && node->isKindOf(pliDialogNodeChoice::getStaticMetadata()); }
+
 bool isDeadActor(const gcoGameActor* actor)
 {
     const pgmCharacterState* state = pgmGetCharacterState(actor);
@@ -89,6 +98,7 @@ pciGacDialogPlayer::~pciGacDialogPlayer() = default;
 void pciGacDialogPlayer::release(bool destroying)
 {
     gcoGameActor::release(destroying);
+    releaseActions(false);
     stopVoice(nullptr);
     setHeldResource(0);
 }
@@ -354,6 +364,9 @@ bool pciGacDialogPlayer::runNodeCommands(const pliDialogNode* node)
         pliCommandContext context(world, this, nullptr);
         pliCommandActionLibItem::executeList(pliCommandActionLibItem::Range::of(line->actions), context);
     }
+    // A choice plays only its own cutscene; other lines get one made for them.
+    if (line && !isChoice(line))
+        playAutoCutscene(line);
     if (const pliDialogNodeText* current = m_walker.getCurrentTextNode())
     {
         if (pmaMusicManager* music = pmaMusicManager::getInstance())
@@ -388,6 +401,82 @@ void pciGacDialogPlayer::onChoicesShown()
 {
     if (m_lineUsesNodeCutscene == 0 || m_choicesShown)
         setSpeakersLookAt();
+    setupActions();
+}
+
+void pciGacDialogPlayer::playAutoCutscene(const pliDialogNode* node)
+{
+    if (!node || m_walker.getSentenceDuration() <= 0.0f)
+        return;
+    m_lineUsesNodeCutscene = 0;
+}
+
+void pciGacDialogPlayer::setupActions()
+{
+    if (!m_actions.isEmpty())
+    {
+        for (pciDialogAction* action : m_actions)
+            action->play(false);
+        return;
+    }
+    const pliDialog* dialog = m_walker.getDialog();
+    if (!dialog)
+        return;
+    const auto& speakers = dialog->description->speakers;
+    for (uint32_t i = 0; i < speakers.getCount(); ++i)
+    {
+        const pliDialogDescSpeaker& speaker = speakers[i];
+        gcoGameActor* actor = isEmpty(speaker.tag.get())
+                                  ? nullptr
+                                  : findActorForSpeaker(speaker.tag.get(), speaker.instance.get(), false);
+        if (!actor)
+            continue;
+        auto* action = CommonCore::create<pciDialogAction>("PlayCinematic\\pciGacDialogPlayer", __LINE__);
+        if (!action)
+            return;
+        action->setDialogPlayer(this);
+        action->owner = actor;
+        if (!action->setSpeakerTag(speaker.tag.get()) || !m_actions.pushBack(action))
+        {
+            CommonCore::destroy(action, "PlayCinematic\\pciGacDialogPlayer", __LINE__);
+            return;
+        }
+        if (!actor->hasObserver(this))
+            actor->addObserver(this);
+        action->play(true);
+    }
+}
+
+void pciGacDialogPlayer::releaseActions(bool notify)
+{
+    for (pciDialogAction* action : m_actions)
+    {
+        if (action->owner)
+            action->owner->removeObserver(this);
+        action->reset(notify);
+        CommonCore::destroy(action, "PlayCinematic\\pciGacDialogPlayer", __LINE__);
+    }
+    m_actions.clear();
+}
+
+void pciGacDialogPlayer::updateActions(const gcoFrameData*)
+{
+    for (pciDialogAction* action : m_actions)
+        action->updateFromDialog();
+}
+
+void pciGacDialogPlayer::onActorDestroyed(gcoGameActor* actor)
+{
+    for (int32_t i = m_actions.getCount() - 1; i >= 0; --i)
+    {
+        pciDialogAction* action = m_actions[i];
+        if (action->owner != actor)
+            continue;
+        action->reset(false);
+        action->owner = nullptr;
+        CommonCore::destroy(action, "PlayCinematic\\pciGacDialogPlayer", __LINE__);
+        m_actions.removeAt(i);
+    }
 }
 
 void pciGacDialogPlayer::onChoiceMade() { setSpeakersAnimationOverride(); }
@@ -455,11 +544,6 @@ void pciGacDialogPlayer::finishDialog()
 {
     m_started = 0;
     Zendel::zdiWorld* world = getWorld();
-    if (const pliDialogNodeText* line = m_walker.getCurrentTextNode())
-    {
-        if (pmaMusicManager* music = pmaMusicManager::getInstance())
-            music->onDialogEnd(world, line->text.get());
-    }
     setSpeakersAnimationOverride();
     const int32_t count = getSpeakerCount();
     for (int32_t i = 0; i < count; ++i)
@@ -467,9 +551,27 @@ void pciGacDialogPlayer::finishDialog()
         if (pgmGCoMovementController* movement = pgmGetMovementController(getSpeakerActor(i)))
             movement->setLookAtActor(nullptr);
     }
+    for (pciDialogAction* action : m_actions)
+        action->blendOut(pciDialogAction::kBlendOut);
+    releaseActions(true);
+    if (const pliDialogNodeText* line = m_walker.getCurrentTextNode())
+    {
+        if (pmaMusicManager* music = pmaMusicManager::getInstance())
+            music->onDialogEnd(world, line->text.get());
+    }
     stopVoice(speakerActorOfCurrentNode());
     m_walker.reset();
     setHeldResource(0);
+    // The party gets back to its own actions after a story dialogue.
+    if (isStagedOrFollowing())
+    {
+        pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(world);
+        for (uint32_t i = 0; gameState && i < gameState->getPlayerCharacterCount(); ++i)
+        {
+            if (pgmGCoActionController* controller = pgmGetActionController(gameState->getPlayerCharacter(i)))
+                controller->stopActionsByMask(-1, kPartyActionPriority, kPartyActionBlend);
+        }
+    }
     postDialogEvent(gcoGameplayEventCode::DIALOG_FINISHED);
 }
 

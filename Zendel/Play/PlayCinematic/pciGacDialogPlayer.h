@@ -20,6 +20,7 @@
 #include "Common/CommonCore/zdFileName.h"
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVec3.h"
+#include "Common/CommonCore/zdVector.h"
 #include "Game/GameCinematic/gciGacDialogPlayer.h"
 #include "Play/PlayCinematic/pciDialogNodeWalker.h"
 #include "Play/PlayCinematic/pciDialogVoice.h"
@@ -27,6 +28,7 @@
 namespace ZendelGame
 {
 struct gcoFrameData;
+class pciDialogAction;
 struct pliDialog;
 struct pliDialogNode;
 struct pliDialogNodeText;
@@ -83,6 +85,8 @@ public:
     bool startDialog(const pciDialogLaunchParams& params);
     // The frame step of the cinematic manager.
     void update(const gcoFrameData* frameData);
+    // The game-actor manager's pass: each dialogue action's step.
+    void updateActions(const gcoFrameData* frameData);
     // Asks for the end (state 4, carried out at the next update).
     bool endDialog();
     bool pause();
@@ -117,6 +121,10 @@ public:
     bool isSentenceTimerRunning() const { return m_sentenceTimerRunning; }
     bool areChoicesShown() const { return m_choicesShown; }
     const pciDialogVoice& getVoice() const { return m_voice; }
+    // The current line plays the node's own cutscene (not one made for it).
+    bool isLinePlayingNodeCutscene() const { return m_lineUsesNodeCutscene != 0; }
+    // One action per speaker actor, made when the choices are first shown.
+    const CommonCore::zdVector<pciDialogAction*>& getActions() const { return m_actions; }
 
     // Some speaker of the dialogue is played by the actor of that name.
     bool hasSpeakerInstance(const char* name) const;
@@ -171,6 +179,9 @@ public:
     gcoGameActor* getSpeakerActor(int32_t index) override;
     int32_t getSpeakerCount() override;
 
+    // A speaker actor that goes takes its dialogue action along.
+    void onActorDestroyed(gcoGameActor* actor) override;
+
 private:
     static const char* text(const CommonCore::zdString& value) { return value.c_str() ? value.c_str() : ""; }
 
@@ -189,6 +200,11 @@ private:
     // Who looks at whom during the current line.
     void setSpeakersLookAt();
     gcoGameActor* speakerActorByTag(const char* tag) const;
+    // The line's generated cutscene (its duration above zero).
+    void playAutoCutscene(const pliDialogNode* node);
+    // The dialogue actions: made on the first call, asked to play again later.
+    void setupActions();
+    void releaseActions(bool notify);
 
     // The voice of the current line on its speaker.
     void playVoice();
@@ -221,5 +237,6 @@ private:
     bool m_pendingAllowChangeOrientation = false;
     bool m_pendingCheckpointSave = false;
     uint32_t m_heldResource = 0;
+    CommonCore::zdVector<pciDialogAction*> m_actions;
 };
 } // namespace ZendelGame

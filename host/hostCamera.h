@@ -29,6 +29,8 @@ public:
     void leaveCutsceneView() override { m_inCutsceneView = false; }
     void setCutsceneSwitch(int32_t value) override { m_cutsceneSwitch = value; }
     void setSecondCutsceneSwitch(int32_t value) override { m_secondCutsceneSwitch = value; }
+    void resetPostEffects() override { ++m_postEffectResets; }
+    int postEffectResets() const { return m_postEffectResets; }
     bool inCutsceneView() const { return m_inCutsceneView; }
     int32_t cutsceneSwitch() const { return m_cutsceneSwitch; }
     int32_t secondCutsceneSwitch() const { return m_secondCutsceneSwitch; }
@@ -38,6 +40,7 @@ private:
     bool m_inCutsceneView = false;
     int32_t m_cutsceneSwitch = 0;
     int32_t m_secondCutsceneSwitch = 0;
+    int m_postEffectResets = 0;
 };
 
 // The pixel of a screen of width by height at which the camera object's view

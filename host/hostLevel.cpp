@@ -2,6 +2,7 @@
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/ginGameInterface.h"
+#include "hostArchive.h"
 #include "hostZendel.h"
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,74 @@ namespace ZendelHost
 namespace
 {
 using Json = nlohmann::json;
+
+// A cutscene's design data is the list of its archive entries, as the
+// game's serialisers write them: [key, value] with an integer, a float, a
+// bool or a text value.
+bool checkCutscenes(const Json& list, std::string& why)
+{
+    if (!list.is_array())
+    {
+        why = "\"cutscenes\" must be a list";
+        return false;
+    }
+    std::set<std::string> names;
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        const Json& c = list[i];
+        const std::string where = "cutscenes[" + std::to_string(i) + "]";
+        if (!c.is_object() || !c.contains("name") || !c["name"].is_string() || c["name"].get<std::string>().empty())
+        {
+            why = where + ": \"name\" must be a text that is not empty";
+            return false;
+        }
+        if (!names.insert(c["name"].get<std::string>()).second)
+        {
+            why = where + ": the name \"" + c["name"].get<std::string>() + "\" is taken";
+            return false;
+        }
+        if (!c.contains("archive") || !c["archive"].is_array())
+        {
+            why = where + ": \"archive\" must be a list";
+            return false;
+        }
+        for (const Json& e : c["archive"])
+            if (!e.is_array() || e.size() != 2 || !e[0].is_string() ||
+                !(e[1].is_number() || e[1].is_boolean() || e[1].is_string()))
+            {
+                why = where + ": an archive entry must be [key, number, bool or text]";
+                return false;
+            }
+    }
+    return true;
+}
+
+std::vector<Archive::Entry> archiveEntries(const Json& list)
+{
+    std::vector<Archive::Entry> entries;
+    for (const Json& e : list)
+    {
+        Archive::Entry entry;
+        entry.key = e[0].get<std::string>();
+        const Json& value = e[1];
+        if (value.is_number_float())
+        {
+            entry.valueKind = Archive::ValueKind::Float;
+            entry.real = value.get<float>();
+        }
+        else if (value.is_boolean())
+            entry.integer = value.get<bool>() ? 1 : 0;
+        else if (value.is_number())
+            entry.integer = value.get<int64_t>();
+        else
+        {
+            entry.valueKind = Archive::ValueKind::Text;
+            entry.text = value.get<std::string>();
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
 
 bool readVec3(const Json& object, const char* key, Vec3& out, std::string& why)
 {
@@ -230,6 +299,13 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
         }
     }
 
+    if (root.contains("cutscenes"))
+    {
+        std::string why;
+        if (!checkCutscenes(root["cutscenes"], why))
+            return fail(fileName + ": " + why);
+    }
+
     // The engine objects.
     Scene& scene = host.scene();
     std::vector<EngineObject*> made;
@@ -325,6 +401,34 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
         m_actors.push_back(std::move(actor));
     }
 
+    // The cutscenes: the game's cutscene objects read their design data.
+    if (root.contains("cutscenes"))
+    {
+        std::vector<ZendelGame::gcoGameObject*> cutscenes;
+        const Json& list = root["cutscenes"];
+        for (const Json& c : list)
+        {
+            const std::string name = c["name"].get<std::string>();
+            ZendelGame::gcoGameObject* cutscene = nullptr;
+            game.createObjectByName(&cutscene, "Cutscene");
+            Archive archive;
+            archive.assign(archiveEntries(c["archive"]));
+            archive.startReading();
+            if (!cutscene || !game.serializeObject(cutscene, &archive))
+            {
+                if (cutscene)
+                    game.destroyObject(cutscene);
+                for (ZendelGame::gcoGameObject* made_cutscene : cutscenes)
+                    game.destroyObject(made_cutscene);
+                scene.takeCutscenes(world);
+                undo();
+                return fail(fileName + ": cutscene \"" + name + "\": the game cannot read it");
+            }
+            cutscenes.push_back(cutscene);
+            scene.addCutscene(world, name, cutscene);
+        }
+    }
+
     // The static geometry, once nothing can fail any more.
     if (root.contains("collision"))
         for (const Json& c : root["collision"])
@@ -345,6 +449,9 @@ void LevelLoader::unload(Host& host, ZendelGame::ginGameInterface& game, World& 
     for (Zendel::zdiEngineId id : std::vector<Zendel::zdiEngineId>(world.objects()))
         if (EngineObject* object = scene.object(id); object && !object->parent())
             releaseBound(scene, game, *object);
+    // The cutscenes outlive the players that pointed to them.
+    for (ZendelGame::gcoGameObject* cutscene : scene.takeCutscenes(world))
+        game.destroyObject(cutscene);
     host.physics().clearWorld(&world);
     scene.destroyWorld(world);
 }

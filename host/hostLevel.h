@@ -19,6 +19,10 @@
 //         "components": ["Inventory"]             optional: component classes
 //       }
 //     ],
+//     "cutscenes": [                              optional: cutscene resources
+//       {"name": "intro.pgz", "archive": [["CutsceneClassVersion", 6],
+//                                         ["GlobalStartTime", 0.0], ...]}
+//     ],
 //     "collision": [                              optional: static geometry
 //       {"position": [0, 0, -1], "halfExtents": [50, 50, 1], "group": 1, "material": "grass"},
 //       {"position": [10, 0, 0], "group": 1, "object": "Rock",
@@ -32,6 +36,13 @@
 // that ignore that object pass through it) and its physical material (a name
 // of PhysicsService::kMaterialNames, "stone" when not given). It goes to the world's physics
 // once the level has loaded; unloading the world removes it.
+//
+// A cutscene is the game's cutscene object ("Cutscene") reading its design
+// data from the archive entries listed, in order: [key, value] with an
+// integer (also for unsigned and bool fields), a float (written with a
+// decimal point), a bool or a text (strings and enumeration names). The
+// world keeps it under its name (Scene::addCutscene); unloading the world
+// destroys it after the world's game objects.
 //
 // Parameters are texts, numbers (floats) or [x, y, z]. A listed component
 // gets its engine object below the actor's ("<class>_(<actor label>)") and

@@ -200,6 +200,8 @@ World& Scene::createWorld(const std::string& name)
 
 void Scene::destroyWorld(World& world)
 {
+    // Cutscene objects not taken back by their maker are forgotten with the world.
+    takeCutscenes(world);
     std::vector<EngineObject*> doomed;
     for (Zendel::zdiEngineId id : world.m_objects)
         if (EngineObject* o = object(id))
@@ -932,5 +934,74 @@ Zendel::zdiHandle Scene::createTriggerTarget(Zendel::zdiHandle object, const cha
     EngineObject& target = createObject(carrier->world(), name ? name : "", carrier);
     addStreamingTarget(target);
     return target.getHandle();
+}
+
+// --- cutscene resources
+
+Zendel::zdiHandle Scene::addCutscene(World& world, const std::string& name, ZendelGame::gcoGameObject* cutscene)
+{
+    const Zendel::zdiHandle handle = m_nextHandle++;
+    m_cutscenes.push_back(std::make_unique<CutsceneResource>(handle, world, name, cutscene));
+    return handle;
+}
+
+std::vector<ZendelGame::gcoGameObject*> Scene::takeCutscenes(World& world)
+{
+    std::vector<ZendelGame::gcoGameObject*> taken;
+    for (const std::unique_ptr<CutsceneResource>& resource : m_cutscenes)
+        if (resource->world() == &world)
+            taken.push_back(resource->object());
+    m_cutscenes.erase(std::remove_if(m_cutscenes.begin(), m_cutscenes.end(),
+                                     [&](const std::unique_ptr<CutsceneResource>& r) { return r->world() == &world; }),
+                      m_cutscenes.end());
+    return taken;
+}
+
+CutsceneResource* Scene::cutscene(Zendel::zdiHandle handle)
+{
+    for (const std::unique_ptr<CutsceneResource>& resource : m_cutscenes)
+        if (resource->handle() == handle)
+            return resource.get();
+    return nullptr;
+}
+
+Zendel::zdiHandle Scene::findObjectByNameInWorld(Zendel::zdiWorld* world, const char* name)
+{
+    World* target = ownWorld(*this, world);
+    if (!target || !name)
+        return 0;
+    for (const std::unique_ptr<CutsceneResource>& resource : m_cutscenes)
+        if (resource->world() == target && resource->name() == name)
+            return resource->handle();
+    EngineObject* object = find(*target, name);
+    return object ? object->getHandle() : 0;
+}
+
+ZendelGame::gcoGameObject* Scene::getObjectOfHandle(Zendel::zdiHandle handle)
+{
+    if (CutsceneResource* resource = cutscene(handle))
+        return resource->object();
+    EngineObject* object = objectByHandle(handle);
+    return object ? object->getGameObject() : nullptr;
+}
+
+Zendel::zdiCutsceneRecord* Scene::registerCutscene(uintptr_t value)
+{
+    return value <= 0xFFFFFFFFu ? cutscene(static_cast<Zendel::zdiHandle>(value)) : nullptr;
+}
+
+bool Scene::createObject(const char* name, char* uniqueName, uint32_t size, Zendel::zdiWorld* world)
+{
+    World* target = ownWorld(*this, world);
+    if (!target || !uniqueName || size == 0)
+        return false;
+    const std::string base = name ? name : "";
+    std::string chosen = base;
+    for (int n = 1; chosen.empty() || find(*target, chosen); ++n)
+        chosen = base + "_" + std::to_string(n);
+    if (chosen.size() + 1 > size)
+        return false;
+    std::memcpy(uniqueName, chosen.c_str(), chosen.size() + 1);
+    return true;
 }
 } // namespace ZendelHost

@@ -13,6 +13,7 @@
 // world matrix is built from them with row-vector conventions (rows 0-2 the
 // scaled axes, row 3 the translation).
 
+#include "Interfaces/zdiCutsceneService.h"
 #include "Interfaces/zdiEngineComponent.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
@@ -340,6 +341,33 @@ struct ModelAttachment
     std::array<float, 16> local{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 };
 
+// A cutscene resource of a world: the cutscene object the host keeps under a
+// name (the host owns the object; whoever made it destroys it), with the
+// host's record of it.
+class CutsceneResource final : public Zendel::zdiCutsceneRecord
+{
+public:
+    CutsceneResource(Zendel::zdiHandle handle, World& world, std::string name, ZendelGame::gcoGameObject* object)
+        : m_handle(handle), m_world(&world), m_name(std::move(name)), m_object(object)
+    {
+    }
+    Zendel::zdiHandle handle() const { return m_handle; }
+    World* world() const { return m_world; }
+    ZendelGame::gcoGameObject* object() const { return m_object; }
+    const std::string& name() const { return m_name; }
+
+    // --- zdiCutsceneRecord
+    const char* getName() override { return m_name.c_str(); }
+    uint32_t getIdentifier() override { return m_handle; }
+    void setName(const char* name) override { m_name = name ? name : ""; }
+
+private:
+    Zendel::zdiHandle m_handle;
+    World* m_world;
+    std::string m_name;
+    ZendelGame::gcoGameObject* m_object;
+};
+
 class Scene final : public Zendel::zdiSceneService
 {
 public:
@@ -387,6 +415,15 @@ public:
     // (an actor may hold several components of one class).
     void setComponentsOnDemand(bool onDemand) { m_componentsOnDemand = onDemand; }
     static bool isComponentObjectName(const std::string& name);
+
+    // --- cutscene resources
+    // Keeps the cutscene object under the name in the world; its handle (a
+    // handle of the scene's counter).
+    Zendel::zdiHandle addCutscene(World& world, const std::string& name, ZendelGame::gcoGameObject* cutscene);
+    // Drops the world's cutscene resources and hands their objects back,
+    // in the order they were added (the caller destroys them).
+    std::vector<ZendelGame::gcoGameObject*> takeCutscenes(World& world);
+    CutsceneResource* cutscene(Zendel::zdiHandle handle);
 
     // --- the look of characters (set-up for tests and what the module asked)
     // Gives the object a bone: a scene node at an offset in the object's space.
@@ -458,6 +495,11 @@ public:
     Zendel::zdiHandle createTriggerTarget(Zendel::zdiHandle object, const char* name) override;
     // The engine objects made by createGameObject and duplicateObject, in call order.
     const std::vector<Zendel::zdiEngineId>& createdObjects() const { return m_created; }
+    Zendel::zdiHandle findObjectByNameInWorld(Zendel::zdiWorld* world, const char* name) override;
+    ZendelGame::gcoGameObject* getObjectOfHandle(Zendel::zdiHandle handle) override;
+    Zendel::zdiCutsceneRecord* registerCutscene(uintptr_t value) override;
+    // "<name>", else "<name>_<n>" with the first n from 1 that is free.
+    bool createObject(const char* name, char* uniqueName, uint32_t size, Zendel::zdiWorld* world) override;
 
     // Gives the object a streaming target as its sub-object of kind 17 (a
     // new handle); the same target when it has one.
@@ -493,5 +535,6 @@ private:
     std::vector<Zendel::zdiHandle> m_destroyedInstances;
     std::vector<ShaderCall> m_shaderCalls;
     Zendel::zdiHandle m_nextInstance = 0x60000000;
+    std::vector<std::unique_ptr<CutsceneResource>> m_cutscenes;
 };
 } // namespace ZendelHost

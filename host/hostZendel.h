@@ -15,6 +15,7 @@
 #include "hostGui.h"
 #include "hostLeaderboard.h"
 #include "hostInput.h"
+#include "hostCutscene.h"
 #include "hostLibraryService.h"
 #include "hostLocalization.h"
 #include "hostMemoryPool.h"
@@ -266,6 +267,8 @@ public:
     // points handed over, and the active camera's view taken per frame
     void setCameraInfoKind(int32_t kind) { m_cameraInfo.kind = kind; }
     RenderService& render() { return m_render; }
+    // --- cutscene players made for the module, released resources, state changes
+    CutsceneService& cutscenes() { return m_cutscenes; }
     CameraRecord& cameraRecord() { return m_cameraRecord; }
     // Takes the active camera's view into the record for the frame.
     void recordCamera(int64_t frame) { m_cameraRecord.capture(frame, m_parameters, m_activeCamera); }
@@ -324,6 +327,9 @@ public:
     static constexpr float kScreenWidth = 1280.0f;
     static constexpr float kScreenHeight = 720.0f;
     Zendel::zdiRenderService* getRenderService() override { return &m_render; }
+    Zendel::zdiCutsceneService* getCutsceneService() override { return &m_cutscenes; }
+    void releaseCutsceneResource(uint32_t handle) override { m_cutscenes.release(handle); }
+    void updateCinematicState() override { m_cutscenes.noteStateChange(); }
     Zendel::zdiGraphicSettingsService* getGraphicSettingsService() override { return &m_graphicSettings; }
     Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }
     Zendel::zdiGuiService* getGuiService() override { return &m_gui; }
@@ -416,6 +422,7 @@ private:
     GuiService m_gui;
     WorldService m_worlds{*this};
     SaveService m_saves{*this};
+    CutsceneService m_cutscenes{m_scene, m_worlds};
     int m_debugMenuRefreshes = 0;
     std::vector<float> m_debugTimeScales;
     LeaderboardService m_leaderboards;

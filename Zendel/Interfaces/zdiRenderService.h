@@ -18,6 +18,8 @@ public:
     virtual void leaveCutsceneView() = 0;
     virtual void setCutsceneSwitch(int32_t value) = 0;
     virtual void setSecondCutsceneSwitch(int32_t value) = 0;
+    // Drops every post effect a cutscene or dialogue set (back to the level's own).
+    virtual void resetPostEffects() = 0;
 
 protected:
     ~zdiRenderService() = default;

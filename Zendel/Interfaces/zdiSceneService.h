@@ -17,6 +17,7 @@ class zdiEngineComponent;
 class zdiWorld;
 class zdiTriggerVolume;
 class zdiStreamingTarget;
+class zdiCutsceneRecord;
 
 class zdiSceneService
 {
@@ -142,6 +143,22 @@ public:
     // A streaming trigger target of that name attached below the object (it
     // makes the streaming volumes it enters load); 0 for an unknown object.
     virtual zdiHandle createTriggerTarget(zdiHandle object, const char* name) = 0;
+
+    // --- cutscene resources and unique names
+    // Handle of the engine object or cutscene resource of the world named
+    // exactly `name` (a cutscene resource first); 0 when none.
+    virtual zdiHandle findObjectByNameInWorld(zdiWorld* world, const char* name) = 0;
+    // The game object behind a handle: the cutscene object of a cutscene
+    // resource, the game object bound to an engine object; null otherwise.
+    virtual ZendelGame::gcoGameObject* getObjectOfHandle(zdiHandle handle) = 0;
+    // The host's record of the cutscene resource that the value names; null
+    // when it names none.
+    virtual zdiCutsceneRecord* registerCutscene(uintptr_t value) = 0;
+    // Writes into uniqueName (size characters with the terminator) a name
+    // based on `name` that no object of the world carries yet; the object
+    // itself is made by the caller under that name. False when there is no
+    // world or the name does not fit.
+    virtual bool createObject(const char* name, char* uniqueName, uint32_t size, zdiWorld* world) = 0;
 
 protected:
     ~zdiSceneService() = default;

@@ -41,6 +41,7 @@ class zdiSaveService;
 class zdiLeaderboardService;
 class zdiRigidBodyService;
 class zdiRenderService;
+class zdiCutsceneService;
 
 // What the host's view is showing: kind 2 is the game's own camera.
 struct zdiCameraInfo
@@ -193,6 +194,13 @@ public:
     // active view shows a world point; false when the point is not in front
     // of the view or there is no view.
     virtual bool projectToScreen(const float world[3], float screen[2]) = 0;
+
+    // --- cutscenes (see zdiCutsceneService.h)
+    virtual zdiCutsceneService* getCutsceneService() = 0;
+    // Gives back a cutscene resource handle that a player held.
+    virtual void releaseCutsceneResource(uint32_t handle) = 0;
+    // The set of running cutscene and dialogue players changed.
+    virtual void updateCinematicState() = 0;
 
 protected:
     ~zdiZendelInterface() = default;

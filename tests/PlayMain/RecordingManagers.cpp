@@ -130,20 +130,20 @@ class RecordingQuestManager : public pgmQuestManager
 class RecordingCinematicManager : public pciCinematicManager
 {
     RECORDING_CLASS(RecordingCinematicManager)
-    void updatePlayers(const gcoFrameData* frameData, zdiWorld* world) override
+    void update(const gcoFrameData* frameData, zdiWorld* world) override
     {
-        RecordingManagers::record("CinematicManager.updatePlayers");
-        pciCinematicManager::updatePlayers(frameData, world);
+        RecordingManagers::record("CinematicManager.update");
+        pciCinematicManager::update(frameData, world);
     }
-    void updateRequests(zdiWorld* world) override
+    void postUpdate(zdiWorld* world) override
     {
-        RecordingManagers::record("CinematicManager.updateRequests");
-        pciCinematicManager::updateRequests(world);
+        RecordingManagers::record("CinematicManager.postUpdate");
+        pciCinematicManager::postUpdate(world);
     }
-    void updatePreview(const gcoFrameData* frameData, zdiWorld* world) override
+    void lateRefresh(const gcoFrameData* frameData, zdiWorld* world) override
     {
-        RecordingManagers::record("CinematicManager.updatePreview");
-        pciCinematicManager::updatePreview(frameData, world);
+        RecordingManagers::record("CinematicManager.lateRefresh");
+        pciCinematicManager::lateRefresh(frameData, world);
     }
 };
 

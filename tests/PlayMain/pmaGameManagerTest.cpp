@@ -26,8 +26,8 @@ const Steps kFrameWithWorld = {"MusicManager.update",
                                "GameStateManager.update",
                                "ScriptManager.update",
                                "QuestManager.update",
-                               "CinematicManager.updatePlayers",
-                               "CinematicManager.updateRequests",
+                               "CinematicManager.update",
+                               "CinematicManager.postUpdate",
                                "NightDayCutsceneManager.update",
                                "GameActorManager.update",
                                "FightManager.updateFightState",
@@ -96,7 +96,7 @@ TEST_F(RecordingGameTest, TheWorldsGameCameraRunsOnceAFrameRightAfterTheLookPass
     steps().clear();
     game->updateEditorPreview(&world, &frame);
     ZendelTest::RecordingManagers::onStep() = nullptr;
-    ASSERT_EQ(steps(), (Steps{"MovementManager.updatePreview", "CinematicManager.updatePreview", "GuiManager.update"}));
+    ASSERT_EQ(steps(), (Steps{"MovementManager.updatePreview", "CinematicManager.lateRefresh", "GuiManager.update"}));
     EXPECT_EQ(viewSet, (std::vector<bool>{false, true, true}));
     camera->release(true);
     camera->destroy(gcoGameObject::kDestroyFree);
@@ -239,7 +239,7 @@ TEST_F(RecordingGameTest, TheEditorPreviewRunsTheWorldStepsOnlyWithAWorld)
     ZendelTest::RecordingManagers::onStep() = [&](const std::string&)
     { refreshesAtStep.push_back(host.scene().previewRefreshes()); };
     game->updateEditorPreview(&world, &frame);
-    EXPECT_EQ(steps(), (Steps{"MovementManager.updatePreview", "CinematicManager.updatePreview", "GuiManager.update"}));
+    EXPECT_EQ(steps(), (Steps{"MovementManager.updatePreview", "CinematicManager.lateRefresh", "GuiManager.update"}));
     EXPECT_EQ(refreshesAtStep, (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(host.scene().previewRefreshes(), 1);
 

@@ -1,9 +1,12 @@
 #include "Play/PlayLibrary/pliComAction_LaunchCutscene.h"
 
+#include "Common/CommonCore/zdFileName.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
@@ -39,9 +42,21 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 } // namespace
 
 constinit pliCommandActionLibItemDefinition
-    pliComAction_LaunchCutscene::s_definition(&pliComAction_LaunchCutscene_Metadata::s_instance, nullptr, 0);
+    pliComAction_LaunchCutscene::s_definition(&pliComAction_LaunchCutscene_Metadata::s_instance,
+                                              &pliComAction_LaunchCutscene::execute, 0);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchCutscene, "LaunchCutscene", &s_callbacks)
+
+bool pliComAction_LaunchCutscene::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto& record = *static_cast<const pliComAction_LaunchCutscene*>(command);
+    CommonCore::zdFileName fileName(record.name.get());
+    const pciCutscenePlayParams params(gcoInstanceAs<gcoGameActor>(context.subject), record.loop,
+                                       pciCutscenePlacement(), 1.0f);
+    if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded())
+        cinematics->playCutscene(context.world, static_cast<const char*>(fileName), params);
+    return true;
+}
 
 // --- editor properties
 namespace

@@ -1,5 +1,7 @@
 #pragma once
 // pliComAction_LaunchCutscene: plays a cutscene file with the context's subject as its actor.
+// The command succeeds whether the cutscene starts or not (the cinematic
+// manager may refuse it: cinematics disabled, another story cutscene running).
 
 #include "Play/PlayLibrary/pliCommandActionLibItem.h"
 
@@ -13,5 +15,7 @@ struct pliComAction_LaunchCutscene : pliComAction_LaunchCutscene_Base
 {
     // The kind's record, listed by pliCommandActionLibItemDefinition.
     static pliCommandActionLibItemDefinition s_definition;
+
+    static bool execute(const pliCommandActionLibItem* command, const pliCommandContext& context);
 };
 } // namespace ZendelGame

@@ -214,8 +214,8 @@ void pmaGameManager::update(const gcoFrameData* frameData)
             quests->update(world);
         if (pciCinematicManager* cinematics = pciCinematicManager::getInstance())
         {
-            cinematics->updatePlayers(frameData, world);
-            cinematics->updateRequests(world);
+            cinematics->update(frameData, world);
+            cinematics->postUpdate(world);
         }
         if (pciNightDayCutsceneManager* nightDay = pciNightDayCutsceneManager::getInstance())
             nightDay->update(world);
@@ -449,7 +449,7 @@ void pmaGameManager::updateEditorPreview(Zendel::zdiWorld* world, const gcoFrame
             movement->updatePreview(frameData, world);
         updateGameCamera(world, frameData);
         if (pciCinematicManager* cinematics = pciCinematicManager::getInstance())
-            cinematics->updatePreview(frameData, world);
+            cinematics->lateRefresh(frameData, world);
         if (Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService))
             scene->refreshPreview();
     }

@@ -109,6 +109,13 @@ bool isCinematicTypePlaying(int32_t type)
     return cinematics && cinematics->isCinematicTypePlaying(type);
 }
 
+// Walking over a level takes no cutscene or dialogue.
+void setCinematicsDisabled(bool disabled)
+{
+    if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded())
+        cinematics->setCinematicsDisabled(disabled);
+}
+
 void sendGui(bool immediate, int32_t target, int32_t kind, intptr_t state)
 {
     guiMessagesPool* pool = guiMessagesPool::getInstance();
@@ -277,6 +284,7 @@ void pmaGameStateManager::leaveGameType(pgmGAcGameState& state, int32_t type, Ze
     switch (type)
     {
     case pgmGAcGameState::WALKOVER:
+        setCinematicsDisabled(false);
         deactivateMixer(kMixerPlay);
         break;
     case pgmGAcGameState::FIGHT:
@@ -312,6 +320,7 @@ void pmaGameStateManager::enterGameType(pgmGAcGameState& state, int32_t type, Ze
         setInputMode(kContextPlay, true);
         setInputMode(kContextCommon, true);
         setModes(3, 3, 3);
+        setCinematicsDisabled(true);
         activateMixer(kMixerPlay);
         break;
     case pgmGAcGameState::FIGHT:

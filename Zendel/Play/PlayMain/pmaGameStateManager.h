@@ -135,6 +135,10 @@ public:
     void setAutoSwitch(bool on) { m_autoSwitch = on; }
     // The mode values set with every game type (the game camera reads the third).
     int32_t getMode(int32_t index) const { return index >= 0 && index < 3 ? m_modes[index] : 0; }
+    // The third mode: how the game camera behaves during cinematics (1 the
+    // cutscene drives it, 3 the game does); set by the cinematic players.
+    void setCinematicViewMode(int32_t mode) { m_modes[2] = mode; }
+    int32_t getCinematicViewMode() const { return m_modes[2]; }
 
     // Applies the debug switches that changed since the last time.
     void applyDebugFlags(Zendel::zdiWorld* world);

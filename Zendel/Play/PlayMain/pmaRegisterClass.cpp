@@ -1,5 +1,6 @@
 #include "Play/PlayMain/pmaRegisterClass.h"
 
+#include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
@@ -84,7 +85,9 @@ bool pmaRegisterClass::doRegisterClasses()
 {
     for (gcoGameObjectDefinition* record : kPlayClasses)
         gcoGameObjectDefinition::registerDefinition(record);
-    // The script classes follow, then the sealing.
+    // The cutscene players and the script classes follow, then the sealing.
+    if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceDirect())
+        cinematics->registerClasses();
     if (pscScriptManager* scripts = pscScriptManager::getInstanceDirect())
         scripts->registerClasses();
     return gcoRegisterClass::doRegisterClasses();

@@ -1,0 +1,105 @@
+#pragma once
+// gciArchiveHelper: the list forms in which the cutscene model stores its
+// objects.
+//
+// A typed list is the element count under the list's name, then for each
+// element its registered short name under "ObjectType" followed by the
+// element's own sections; reading creates each element by that name, so a
+// list may hold any subclass. An element whose name is not registered (or is
+// of another kind) is skipped; a count or a name that cannot be read ends the
+// list as failed, with what was read so far dropped. An optional object is a
+// bool under its name, then "ObjectType" and its sections when present.
+
+#include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoGameObject.h"
+#include "Interfaces/zdiArchive.h"
+
+namespace ZendelGame
+{
+class gciArchiveHelper
+{
+public:
+    // Destroys and frees every element, then empties the list.
+    template <typename T> static void destroyAll(CommonCore::zdVector<T*>& list)
+    {
+        for (T* element : list)
+            if (element)
+                element->destroy(gcoGameObject::kDestroyFree);
+        list.clear();
+    }
+
+    template <typename T>
+    static bool serializeTypedList(Zendel::zdiArchive& archive, const char* name, CommonCore::zdVector<T*>& list)
+    {
+        if (!archive.isReading())
+        {
+            uint32_t count = 0;
+            for (T* element : list)
+                count += element ? 1u : 0u;
+            archive.serializeUInt(name, count);
+            for (T* element : list)
+                if (element && !writeElement(archive, element))
+                    return false;
+            return true;
+        }
+        destroyAll(list);
+        uint32_t count = 0;
+        if (!archive.serializeUInt(name, count))
+            return false;
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            gcoGameObject* made = nullptr;
+            if (!readElement(archive, made))
+            {
+                destroyAll(list);
+                return false;
+            }
+            T* element = gcoInstanceAs<T>(made);
+            if (!element)
+            {
+                if (made)
+                    made->destroy(gcoGameObject::kDestroyFree);
+                continue;
+            }
+            if (!list.pushBack(element))
+            {
+                element->destroy(gcoGameObject::kDestroyFree);
+                destroyAll(list);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    template <typename T> static bool serializeOptional(Zendel::zdiArchive& archive, const char* name, T*& object)
+    {
+        bool present = object != nullptr;
+        if (!archive.serializeBool(name, present))
+            return false;
+        if (!archive.isReading())
+            return !present || writeElement(archive, object);
+        if (object)
+        {
+            object->destroy(gcoGameObject::kDestroyFree);
+            object = nullptr;
+        }
+        if (!present)
+            return true;
+        gcoGameObject* made = nullptr;
+        if (!readElement(archive, made))
+            return false;
+        object = gcoInstanceAs<T>(made);
+        if (!object && made)
+            made->destroy(gcoGameObject::kDestroyFree);
+        return true;
+    }
+
+private:
+    static bool writeElement(Zendel::zdiArchive& archive, gcoGameObject* element);
+    // Reads "ObjectType" and, when that class exists, a new element that has
+    // read its own sections (null for an unknown class). False when the name
+    // is missing or the element fails to read (it is then freed).
+    static bool readElement(Zendel::zdiArchive& archive, gcoGameObject*& made);
+};
+} // namespace ZendelGame

@@ -1,0 +1,189 @@
+#include "Game/GameCinematic/gciCutscene.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdEnumDictionary.h"
+#include "Game/GameCinematic/gciAnimatedObj.h"
+#include "Game/GameCinematic/gciArchiveHelper.h"
+#include "Game/GameCinematic/gciCutSceneDescription.h"
+#include "Game/GameCinematic/gciHandleInfo.h"
+#include "Game/GameCinematic/gciTrack.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Interfaces/zdiCutsceneService.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiZendelInterface.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition gciCutscene::s_classDefinition;
+
+const char* gciCutscene::getRegisteredName() { return "Cutscene"; }
+
+gcoGameObject* gciCutscene::create() { return CommonCore::create<gciCutscene>("GameCinematic\\gciCutscene", 1); }
+
+[[maybe_unused]] static const bool s_registered = gciCutscene::s_classDefinition.initWithFactory(
+    &gcoGameObject::s_classDefinition, sizeof(gciCutscene), &gciCutscene::getRegisteredName, &gciCutscene::create);
+
+namespace
+{
+const CommonCore::zdEnumDictionaryEntry kCutsceneTypes[] = {{"Cinematic", 0}, {"FreeCam", 1}, {"Ambiance", 2},
+                                                            {"GamePlay", 3},  {"Test", 4},    {nullptr, 0}};
+
+// Old handle lists stored bare records, without their class names.
+bool serializePlainHandleList(Zendel::zdiArchive& archive, CommonCore::zdVector<gciHandleInfo*>& list)
+{
+    gciArchiveHelper::destroyAll(list);
+    uint32_t count = 0;
+    if (!archive.serializeUInt("HandleInfos", count))
+        return false;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        gciHandleInfo* record = gcoInstanceAs<gciHandleInfo>(gciHandleInfo::create());
+        if (!record)
+            return false;
+        if (!record->serialize(archive) || !list.pushBack(record))
+        {
+            record->destroy(gcoGameObject::kDestroyFree);
+            gciArchiveHelper::destroyAll(list);
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+gciCutscene::~gciCutscene()
+{
+    gciArchiveHelper::destroyAll(m_animatedObjects);
+    gciArchiveHelper::destroyAll(m_handleInfos);
+}
+
+bool gciCutscene::copyInto(gcoGameObject*) const { return true; }
+
+bool gciCutscene::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 6, "Cutscene");
+    const bool reading = archive.isReading();
+    const uint32_t stored = reading ? version.getStoredVersion() : 6;
+    bool ok = true;
+    if (stored > 1)
+    {
+        archive.serializeFloat("GlobalStartTime", GlobalStartTime);
+        archive.serializeFloat("GlobalEndTime", GlobalEndTime);
+    }
+    else
+    {
+        gciCutSceneDescription description;
+        description.serialize(archive);
+        GlobalStartTime = description.GlobalStartTime;
+        GlobalEndTime = description.GlobalEndTime;
+    }
+    if (stored > 3)
+        archive.serializeEnum("CutsceneType", CutsceneType, kCutsceneTypes);
+    if (stored > 5)
+        ok = gciArchiveHelper::serializeTypedList(archive, "HandleInfos", m_handleInfos);
+    else
+        ok = serializePlainHandleList(archive, m_handleInfos);
+    ok = gciArchiveHelper::serializeTypedList(archive, "AnimatedObjects", m_animatedObjects) && ok;
+    ok = gcoGameObject::serialize(archive) && ok;
+    attachAnimatedObjects();
+    return ok;
+}
+
+void gciCutscene::setGlobalEndTime(float seconds)
+{
+    const int32_t t = static_cast<int32_t>(-kFramesPerSecond * (seconds - GlobalStartTime));
+    GlobalEndTime = GlobalStartTime + static_cast<float>(1 - t) / kFramesPerSecond;
+}
+
+int32_t gciCutscene::getFrameCount() const
+{
+    // In double: an end snapped one frame past a whole second (61/30 s as a
+    // float, a hair below it) counts the frames up to that second.
+    return static_cast<int32_t>(static_cast<double>(GlobalEndTime - GlobalStartTime) * kFramesPerSecond);
+}
+
+void gciCutscene::setFrameCount(int32_t frames)
+{
+    GlobalEndTime = GlobalStartTime + static_cast<float>(frames) / kFramesPerSecond;
+}
+
+bool gciCutscene::getName(CommonCore::zdString& out) const
+{
+    const char* name = getNameText();
+    out = name ? name : "";
+    return name != nullptr;
+}
+
+const char* gciCutscene::getNameText() const { return m_hostRecord ? m_hostRecord->getName() : nullptr; }
+
+void gciCutscene::setHostRecord(uintptr_t value)
+{
+    if (value == 0)
+        return;
+    if (Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService))
+        m_hostRecord = scene->registerCutscene(value);
+}
+
+gciHandleInfo* gciCutscene::getHandleInfo(int32_t index) const
+{
+    return m_handleInfos.isIndexValid(index) ? m_handleInfos[index] : nullptr;
+}
+
+int32_t gciCutscene::findHandleInfo(const gciHandleInfo& record) const
+{
+    for (int32_t i = 0; i < m_handleInfos.getCount(); ++i)
+        if (m_handleInfos[i] && m_handleInfos[i]->isSameHandle(record))
+            return i;
+    return -1;
+}
+
+int32_t gciCutscene::indexOfAnimatedObject(const gciAnimatedObj* object) const
+{
+    for (int32_t i = 0; i < m_animatedObjects.getCount(); ++i)
+        if (m_animatedObjects[i] == object)
+            return i;
+    return -1;
+}
+
+bool gciCutscene::isHandleUsed(int32_t index) const
+{
+    for (const gciAnimatedObj* object : m_animatedObjects)
+        if (object && object->ResCutObjID == index)
+            return true;
+    return false;
+}
+
+bool gciCutscene::addHandleInfo(gciHandleInfo* record) { return record && m_handleInfos.pushBack(record); }
+
+bool gciCutscene::addAnimatedObject(gciAnimatedObj* object)
+{
+    if (!object || !m_animatedObjects.pushBack(object))
+        return false;
+    object->setCutscene(this);
+    return true;
+}
+
+void gciCutscene::setEditedBy(bool edited, uintptr_t playerHandle)
+{
+    editedByEditor = edited;
+    editingPlayer = edited ? playerHandle : 0;
+}
+
+void gciCutscene::attachAnimatedObjects()
+{
+    for (gciAnimatedObj* object : m_animatedObjects)
+        if (object)
+            object->setCutscene(this);
+}
+
+void gciCutscene::preload(CommonCore::zdResourceHandler* handler, uintptr_t context)
+{
+    for (gciAnimatedObj* object : m_animatedObjects)
+        if (object)
+            for (gciTrack* track : object->getTracks())
+                if (track)
+                    for (gciKey* key : track->getKeys())
+                        if (key)
+                            key->preload(handler, context);
+}
+} // namespace ZendelGame

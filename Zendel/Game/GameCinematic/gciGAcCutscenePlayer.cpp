@@ -1,0 +1,690 @@
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCinematic/gciAnimatedObj.h"
+#include "Game/GameCinematic/gciCutscene.h"
+#include "Game/GameCinematic/gciGacCutMaster.h"
+#include "Game/GameCinematic/gciHandleInfo.h"
+#include "Game/GameCinematic/gciKeyAction.h"
+#include "Game/GameCinematic/gciKeyDynamicContext.h"
+#include "Game/GameCinematic/gciKeySort.h"
+#include "Game/GameCinematic/gciSkipInfo.h"
+#include "Game/GameCinematic/gciTrack.h"
+#include "Game/GameCinematic/gciTrackInterpolation.h"
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActorManager.h"
+#include "Game/GameCore/gcoSynchronousLoadingProxy.h"
+#include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiRenderService.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiZendelInterface.h"
+
+#include <cstring>
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition gciGAcCutscenePlayer::s_classDefinition;
+
+const char* gciGAcCutscenePlayer::getRegisteredName() { return "CutscenePlayerBase"; }
+
+gcoGameObject* gciGAcCutscenePlayer::createWithArg(uintptr_t handle)
+{
+    return createAroundHandle<gciGAcCutscenePlayer>(handle, "GameCinematic\\gciGAcCutscenePlayer.h", __LINE__);
+}
+
+[[maybe_unused]] static const bool s_registered = gciGAcCutscenePlayer::s_classDefinition.initWithArgFactory(
+    &gcoGameActor::s_classDefinition, sizeof(gciGAcCutscenePlayer), &gciGAcCutscenePlayer::getRegisteredName,
+    &gciGAcCutscenePlayer::createWithArg);
+
+namespace
+{
+// Keys placed on the very end are moved this much before it, so that they
+// fire before the end test stops the playback.
+constexpr float kEndKeyMargin = 0.01f;
+// The name buffer the scene fills with a unique name.
+constexpr uint32_t kUniqueNameSize = 129;
+
+Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+
+const char* orEmpty(const char* text) { return text ? text : ""; }
+
+// The game object bound to the engine object of the handle.
+gcoGameObject* gameObjectOf(Zendel::zdiHandle handle)
+{
+    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiEngineObject* object = scene && handle ? scene->getObjectLink(handle) : nullptr;
+    return object ? object->getGameObject() : nullptr;
+}
+
+void disableAndDestroy(gcoGameActor* actor)
+{
+    if (!actor)
+        return;
+    actor->setEnabled(false);
+    const Zendel::zdiEngineId id = actor->getEngineId();
+    if (Zendel::zdiSceneService* scene = sceneService(); scene && id)
+        scene->destroyObject(id);
+}
+} // namespace
+
+gciGAcCutscenePlayer::gciGAcCutscenePlayer(const char* label) : gcoGameActor(label) {}
+
+gciGAcCutscenePlayer::~gciGAcCutscenePlayer()
+{
+    if (m_cutscene && m_editionMode == EDITION_CUTSCENE)
+        m_cutscene->setEditedBy(false, 0);
+    m_editionMode = EDITION_NONE;
+    destroyKeyContexts();
+    m_instanceNames.clear();
+    for (gciAnimatedObj* camera : m_cameras)
+        disableAndDestroy(gcoInstanceAs<gcoGameActor>(
+            reinterpret_cast<gcoGameObject*>(getBoundObject(camera ? camera->ResCutObjID : -1))));
+    m_cameras.clear();
+    disableAndDestroy(m_master);
+    m_master = nullptr;
+    releaseHostHandle();
+}
+
+void gciGAcCutscenePlayer::setEnabled(bool enabled)
+{
+    gcoGameActor::setEnabled(enabled);
+    for (gciAnimatedObj* camera : m_cameras)
+    {
+        if (!camera)
+            continue;
+        if (gcoGameActor* actor =
+                gcoInstanceAs<gcoGameActor>(reinterpret_cast<gcoGameObject*>(getBoundObject(camera->ResCutObjID))))
+            actor->setEnabled(false);
+    }
+    if (m_master)
+        m_master->setEnabled(false);
+}
+
+void gciGAcCutscenePlayer::activate()
+{
+    gcoGameActor::activate();
+    if (Zendel::zdiEngineObject* object = getEngineObject())
+    {
+        object->setState(0);
+        if (!object->getSceneNode())
+            object->createSceneNode();
+    }
+}
+
+bool gciGAcCutscenePlayer::drawDebugDetails(const float*, uint32_t*) { return true; }
+
+void gciGAcCutscenePlayer::setCamerasEnabled(bool enabled) { m_camerasEnabled = enabled ? 1 : 0; }
+
+void gciGAcCutscenePlayer::onCinematicStart() {}
+
+int32_t gciGAcCutscenePlayer::getGameObjectCount() const { return m_boundObjects.getCount(); }
+
+gcoGameObject* gciGAcCutscenePlayer::getGameObjectOfHandle(int32_t index) const
+{
+    if (!m_boundObjects.isIndexValid(index))
+        return nullptr;
+    const gciBoundObject bound = m_boundObjects[index];
+    switch (getHandleType(index))
+    {
+    case gciHandleInfo::ENGINE_OBJECT:
+        return gameObjectOf(static_cast<Zendel::zdiHandle>(bound));
+    case gciHandleInfo::GAME_ACTOR:
+        return reinterpret_cast<gcoGameObject*>(bound);
+    default:
+        return nullptr;
+    }
+}
+
+// --- launching and the states
+
+void gciGAcCutscenePlayer::loadCutscene(gciCutscene* cutscene, const gciCutscenePlaySettings& settings)
+{
+    m_cutscene = cutscene;
+    m_settings = settings;
+    if (!cutscene)
+        return;
+    bindHandles();
+    m_editorStartTime = cutscene->GlobalStartTime;
+    m_editorEndTime = cutscene->GlobalEndTime;
+    m_currentTime = m_editorStartTime;
+    if (settings.placement.kind != gciCutscenePlacement::NONE && m_master)
+    {
+        m_master->setPosition(settings.placement.getPosition());
+        m_master->setRotation(settings.placement.getRotation());
+        m_master->setAnchorFromActor(settings.placement.actor);
+    }
+    // Story cutscenes show through their first camera; free cameras and
+    // ambiances leave the game's camera.
+    const int32_t type = cutscene->CutsceneType;
+    if (!m_cameras.isEmpty())
+        setCamerasEnabled(type != gciCutscene::FREE_CAM && type != gciCutscene::AMBIANCE);
+}
+
+bool gciGAcCutscenePlayer::play()
+{
+    if (m_editorPreview && isInEditionMode())
+    {
+        rewind();
+        clearKeyContexts(true);
+        m_state = START_REQUESTED;
+        return true;
+    }
+    if (m_state == PAUSED)
+        m_state = PLAYING;
+    else if (m_state == IDLE)
+        m_state = START_REQUESTED;
+    return true;
+}
+
+bool gciGAcCutscenePlayer::pause()
+{
+    if (!isInEditionMode())
+        return false;
+    if (m_state == PLAYING)
+        m_state = PAUSED;
+    return true;
+}
+
+void gciGAcCutscenePlayer::setEditorPreview(bool on)
+{
+    if (isInEditionMode())
+        m_editorPreview = on ? 1 : 0;
+}
+
+bool gciGAcCutscenePlayer::requestStop()
+{
+    m_state = STOP_REQUESTED;
+    return true;
+}
+
+bool gciGAcCutscenePlayer::reachEnd()
+{
+    if (m_editionMode == EDITION_NONE)
+        setEnabled(isEnabled());
+    m_state = END_REACHED;
+    return true;
+}
+
+void gciGAcCutscenePlayer::rewind()
+{
+    if (!isInEditionMode() || !m_cutscene)
+        return;
+    for (gciAnimatedObj* object : m_cutscene->getAnimatedObjects())
+        if (object)
+            object->stop(this);
+    if (Zendel::zdiRenderService* render = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService))
+        render->resetPostEffects();
+}
+
+void gciGAcCutscenePlayer::update(const gcoFrameData* frame, int32_t filter)
+{
+    if (!m_cutscene)
+        return;
+    if (m_editionMode != EDITION_CUTSCENE)
+    {
+        if (m_cutscene->editedByEditor)
+        {
+            if (!m_suspended)
+            {
+                m_suspended = 1;
+                unbindHandles();
+            }
+            m_state = PAUSED;
+        }
+        else if (m_suspended)
+        {
+            m_suspended = 0;
+            bindHandles();
+            m_state = PAUSED;
+            play();
+        }
+    }
+    switch (m_state)
+    {
+    case START_REQUESTED:
+        startPlayback(frame);
+        m_state = PLAYING;
+        return;
+    case PLAYING:
+        advance(frame, filter);
+        return;
+    case STOP_REQUESTED:
+        jumpToEnd();
+        if (m_editionMode == EDITION_CUTSCENE)
+        {
+            m_state = IDLE;
+            return;
+        }
+        m_state = END_REACHED;
+        break;
+    case END_REACHED:
+        break;
+    default:
+        return;
+    }
+    // The end.
+    endPlayback();
+    switch (m_editionMode)
+    {
+    case EDITION_NONE:
+        m_state = m_settings.Loop ? START_REQUESTED : FINISHED;
+        break;
+    case EDITION_CUTSCENE:
+        rewind();
+        m_state = m_settings.Loop ? START_REQUESTED : IDLE;
+        break;
+    default:
+        m_state = FINISHED;
+        break;
+    }
+}
+
+void gciGAcCutscenePlayer::startPlayback(const gcoFrameData* frame)
+{
+    m_currentTime = m_cutscene ? m_cutscene->GlobalStartTime : 0.0f;
+    m_previousTime = m_currentTime - 1.0f;
+    evaluate(m_previousTime, m_currentTime, -1);
+    m_previousTime = m_currentTime;
+    m_currentTime += m_settings.timeScale * (frame ? frame->durations[0] : 0.0f);
+    evaluate(m_previousTime, m_currentTime, -1);
+}
+
+void gciGAcCutscenePlayer::advance(const gcoFrameData* frame, int32_t filter)
+{
+    m_previousTime = m_currentTime;
+    m_currentTime += m_settings.timeScale * (frame ? frame->durations[0] : 0.0f);
+    const float end = m_editionMode == EDITION_NONE ? (m_cutscene ? m_cutscene->GlobalEndTime : 0.0f) : m_editorEndTime;
+    if (m_previousTime <= end && end < m_currentTime)
+        reachEnd();
+    evaluate(m_previousTime, m_currentTime, filter);
+}
+
+void gciGAcCutscenePlayer::jumpToEnd()
+{
+    m_previousTime = m_currentTime;
+    m_currentTime = m_cutscene ? m_cutscene->GlobalEndTime : m_currentTime;
+    jump(m_previousTime, m_currentTime);
+}
+
+void gciGAcCutscenePlayer::endPlayback() { clearKeyContexts(true); }
+
+void gciGAcCutscenePlayer::refreshCameras(int32_t filter)
+{
+    m_refreshing = 1;
+    evaluate(m_previousTime, m_currentTime, filter);
+    m_refreshing = 0;
+}
+
+void gciGAcCutscenePlayer::evaluate(float from, float to, int32_t filter)
+{
+    if (m_cutscene)
+    {
+        const CommonCore::zdVector<gciAnimatedObj*>& objects = m_cutscene->getAnimatedObjects();
+        for (int32_t i = 0; i < objects.getCount(); ++i)
+            if (objects[i])
+                objects[i]->update(this, from, to, filter);
+    }
+    // Newest first; a finished context leaves the list.
+    for (int32_t i = m_keyContexts.getCount() - 1; i >= 0; --i)
+    {
+        if (i >= m_keyContexts.getCount())
+            continue;
+        gciKeyDynamicContext* context = m_keyContexts[i];
+        if (context->isFinished(this, from))
+        {
+            context->stop(this);
+            m_keyContexts.removeAt(i);
+            context->destroy(kDestroyFree);
+        }
+        else
+            context->update(this, from, to);
+    }
+}
+
+void gciGAcCutscenePlayer::jump(float from, float to)
+{
+    if (!m_cutscene)
+        return;
+    struct Collected
+    {
+        gciKeyAction* key;
+        gciBoundObject bound;
+    };
+    CommonCore::zdVector<gciKey*> keys;
+    keys.reserve(100);
+    for (gciAnimatedObj* object : m_cutscene->getAnimatedObjects())
+    {
+        if (!object)
+            continue;
+        const gciBoundObject bound = object->getBound(this);
+        for (gciTrack* track : object->getTracks())
+        {
+            if (!track)
+                continue;
+            if (track->isKindOf(&gciTrackInterpolation::s_classDefinition))
+            {
+                track->seek(this, bound, from, to);
+                continue;
+            }
+            for (gciKey* key : track->getKeys())
+                if (gcoInstanceAs<gciKeyAction>(key))
+                    keys.pushBack(key);
+        }
+    }
+    gciKeySort::sortKeysByTime(keys);
+    for (gciKey* key : keys)
+    {
+        gciKeyAction* action = static_cast<gciKeyAction*>(key);
+        gciTrack* track = action->getTrack();
+        gciAnimatedObj* owner = track ? track->getAnimatedObject() : nullptr;
+        const gciBoundObject bound = owner ? owner->getBound(this) : 0;
+        const float length = action->getLength(this);
+        const bool reached = action->Time <= from;
+        action->onSkip(this, bound, reached);
+        if (reached && to <= action->Time + length)
+            action->canTrigger(this, bound, from, to);
+    }
+    for (gciAnimatedObj* object : m_cutscene->getAnimatedObjects())
+        if (object && object->getSkipInfo())
+            object->getSkipInfo()->apply(static_cast<Zendel::zdiHandle>(object->getBound(this)));
+}
+
+// --- key contexts
+
+void gciGAcCutscenePlayer::addKeyContext(gciKeyDynamicContext* context)
+{
+    if (!context)
+        return;
+    if (m_refreshing)
+    {
+        context->destroy(kDestroyFree);
+        return;
+    }
+    for (int32_t i = m_keyContexts.getCount() - 1; i >= 0; --i)
+    {
+        gciKeyDynamicContext* old = m_keyContexts[i];
+        if (old->getKey() != context->getKey())
+            continue;
+        old->stop(this);
+        m_keyContexts.removeAt(i);
+        old->destroy(kDestroyFree);
+    }
+    if (!m_keyContexts.pushBack(context))
+    {
+        context->destroy(kDestroyFree);
+        return;
+    }
+    context->start(this);
+}
+
+void gciGAcCutscenePlayer::removeKeyContexts(const gciKeyAction* key, const gcoGameObjectDefinition* contextClass)
+{
+    for (int32_t i = m_keyContexts.getCount() - 1; i >= 0; --i)
+    {
+        gciKeyDynamicContext* context = m_keyContexts[i];
+        if (context->getKey() != key || !context->isKindOf(contextClass))
+            continue;
+        context->stop(this);
+        m_keyContexts.removeAt(i);
+        context->destroy(kDestroyFree);
+    }
+}
+
+void gciGAcCutscenePlayer::destroyKeyContexts() { clearKeyContexts(false); }
+
+void gciGAcCutscenePlayer::clearKeyContexts(bool stopFirst)
+{
+    // A context's stop may add contexts: take the list over first.
+    CommonCore::zdVector<gciKeyDynamicContext*> contexts(std::move(m_keyContexts));
+    m_keyContexts = CommonCore::zdVector<gciKeyDynamicContext*>();
+    if (stopFirst)
+        for (gciKeyDynamicContext* context : contexts)
+            context->stop(this);
+    for (gciKeyDynamicContext* context : contexts)
+        context->destroy(kDestroyFree);
+}
+
+// --- queries
+
+gciBoundObject gciGAcCutscenePlayer::getBoundObject(int32_t index) const
+{
+    return m_boundObjects.isIndexValid(index) ? m_boundObjects[index] : 0;
+}
+
+int32_t gciGAcCutscenePlayer::getHandleType(int32_t index) const
+{
+    const gciHandleInfo* handle = m_cutscene ? m_cutscene->getHandleInfo(index) : nullptr;
+    return handle ? handle->HandleType : 0;
+}
+
+int32_t gciGAcCutscenePlayer::getCutsceneType() const
+{
+    return m_cutscene ? m_cutscene->CutsceneType : kNoCutsceneType;
+}
+
+bool gciGAcCutscenePlayer::allowsCutsceneAlongside(int32_t newType) const
+{
+    if (!m_cutscene)
+        return false;
+    const int32_t t = m_cutscene->CutsceneType;
+    if (t > gciCutscene::TEST)
+        return false;
+    if (t == gciCutscene::AMBIANCE || t == gciCutscene::TEST)
+        return true;
+    return newType == gciCutscene::AMBIANCE;
+}
+
+bool gciGAcCutscenePlayer::allowsDialogAlongside(int32_t dialogType) const
+{
+    if (!m_cutscene)
+        return false;
+    const int32_t t = m_cutscene->CutsceneType;
+    if (t > gciCutscene::GAME_PLAY)
+        return false;
+    if (t == gciCutscene::AMBIANCE)
+        return true;
+    return dialogType == 2;
+}
+
+bool gciGAcCutscenePlayer::matchesDialogType(int32_t dialogType) const
+{
+    if (!m_cutscene)
+        return false;
+    switch (m_cutscene->CutsceneType)
+    {
+    case 0:
+        return dialogType >= 0 && dialogType <= 2;
+    case 1:
+        return dialogType == 1;
+    case 2:
+        return dialogType == 2;
+    default:
+        return false;
+    }
+}
+
+// --- resources and the host
+
+void gciGAcCutscenePlayer::preloadResources()
+{
+    if (m_cutscene)
+    {
+        gcoSynchronousLoadingProxy proxy;
+        m_cutscene->preload(&proxy, getHandle());
+    }
+    Zendel::zdiAnimationService* animation = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
+    if (animation && getEngineObject())
+        animation->refreshObject(getEngineObject());
+}
+
+void gciGAcCutscenePlayer::releaseHostHandle()
+{
+    if (m_hostHandle == 0)
+        return;
+    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+        host->releaseCutsceneResource(m_hostHandle);
+    m_hostHandle = 0;
+}
+
+void gciGAcCutscenePlayer::resetBindings()
+{
+    destroyKeyContexts();
+    m_cameras.clear();
+    m_master = nullptr;
+}
+
+void gciGAcCutscenePlayer::forgetObject(Zendel::zdiHandle engineObject)
+{
+    if (!m_cutscene || engineObject == 0)
+        return;
+    for (gciAnimatedObj* object : m_cutscene->getAnimatedObjects())
+        if (object && m_boundObjects.isIndexValid(object->ResCutObjID) &&
+            m_boundObjects[object->ResCutObjID] == engineObject)
+            m_boundObjects[object->ResCutObjID] = 0;
+}
+
+void gciGAcCutscenePlayer::setEditionMode(int32_t mode)
+{
+    const int32_t old = m_editionMode;
+    m_editionMode = mode;
+    if (!m_cutscene)
+        return;
+    if (mode == EDITION_CUTSCENE)
+    {
+        m_cutscene->setEditedBy(true, getHandle());
+        preloadResources();
+    }
+    else if (old == EDITION_CUTSCENE)
+        m_cutscene->setEditedBy(false, 0);
+}
+
+// --- binding
+
+bool gciGAcCutscenePlayer::isHandleToDestroy(int32_t index) const
+{
+    // Walks the parent chain; a chain longer than the table is a loop.
+    const int32_t limit = m_cutscene ? m_cutscene->getHandleCount() : 0;
+    for (int32_t steps = 0; steps <= limit; ++steps)
+    {
+        const gciHandleInfo* handle = m_cutscene ? m_cutscene->getHandleInfo(index) : nullptr;
+        if (!handle)
+            return false;
+        if (handle->ToDestroy)
+            return true;
+        if (handle->HandleType == gciHandleInfo::ENGINE_OBJECT)
+            return false;
+        index = handle->EngineResID;
+    }
+    return false;
+}
+
+gciBoundObject gciGAcCutscenePlayer::resolveHandle(int32_t index) const
+{
+    const gciHandleInfo* handle = m_cutscene ? m_cutscene->getHandleInfo(index) : nullptr;
+    Zendel::zdiSceneService* scene = sceneService();
+    if (!handle || !scene)
+        return 0;
+    switch (handle->HandleType)
+    {
+    case gciHandleInfo::ENGINE_OBJECT:
+    {
+        Zendel::zdiEngineObject* object = scene->findObjectByName(getWorld(), orEmpty(handle->Str1.c_str()));
+        return object ? object->getHandle() : 0;
+    }
+    case gciHandleInfo::SELF:
+        return getBoundObject(handle->EngineResID);
+    case gciHandleInfo::GAME_ACTOR:
+    {
+        // The game object of the parent's engine object.
+        if (getHandleType(handle->EngineResID) != gciHandleInfo::ENGINE_OBJECT)
+            return 0;
+        gcoGameObject* object = gameObjectOf(static_cast<Zendel::zdiHandle>(getBoundObject(handle->EngineResID)));
+        return reinterpret_cast<gciBoundObject>(object);
+    }
+    default:
+        return 0;
+    }
+}
+
+void gciGAcCutscenePlayer::bindCreatedInstance(int32_t index)
+{
+    const gciHandleInfo* handle = m_cutscene->getHandleInfo(index);
+    Zendel::zdiSceneService* scene = sceneService();
+    gcoGameActorManager* actors = gcoGameActorManager::getInstanceDirect();
+    if (!scene || !actors)
+        return;
+    char unique[kUniqueNameSize] = {};
+    if (!scene->createObject(orEmpty(handle->Str1.c_str()), unique, kUniqueNameSize, getWorld()))
+        return;
+    InstanceName entry;
+    entry.name = orEmpty(handle->Str1.c_str());
+    entry.uniqueName = unique;
+    m_instanceNames.pushBack(std::move(entry));
+    const Zendel::zdiHandle engineObject = scene->createGameObject(getWorld(), nullptr, unique);
+    gcoGameActor* actor = engineObject ? actors->createActorByName(handle->Str2.c_str(), engineObject) : nullptr;
+    if (actor)
+    {
+        actor->initComponents();
+        actor->setEnabled(true);
+    }
+    if (m_boundObjects.isIndexValid(handle->EngineResID))
+        m_boundObjects[handle->EngineResID] = engineObject;
+    m_boundObjects[index] = reinterpret_cast<gciBoundObject>(static_cast<gcoGameObject*>(actor));
+    const char* className = handle->Str2.c_str();
+    if (std::strcmp(className, "CutCamera") == 0)
+    {
+        for (gciAnimatedObj* object : m_cutscene->getAnimatedObjects())
+            if (object && object->ResCutObjID == index)
+            {
+                m_cameras.pushBack(object);
+                break;
+            }
+    }
+    else if (std::strcmp(className, "CutMaster") == 0)
+        m_master = gcoInstanceAs<gciGacCutMaster>(static_cast<gcoGameObject*>(actor));
+}
+
+void gciGAcCutscenePlayer::bindHandles()
+{
+    if (!m_cutscene)
+        return;
+    const float end = m_cutscene->GlobalEndTime;
+    for (gciAnimatedObj* object : m_cutscene->getAnimatedObjects())
+        if (object)
+            for (gciTrack* track : object->getTracks())
+                if (track)
+                    for (gciKey* key : track->getKeys())
+                        if (key && end <= key->Time && key->Time < end + kEndKeyMargin)
+                            key->Time = end - kEndKeyMargin;
+    const int32_t count = m_cutscene->getHandleCount();
+    const int32_t old = m_boundObjects.getCount();
+    if (!m_boundObjects.resize(count))
+        return;
+    for (int32_t i = old; i < count; ++i)
+        m_boundObjects[i] = 0;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const gciHandleInfo* handle = m_cutscene->getHandleInfo(i);
+        if (!handle || m_boundObjects[i] != 0 || isHandleToDestroy(i))
+            continue;
+        if (handle->CreateInstance)
+        {
+            if (!handle->Str2.isEmpty())
+                bindCreatedInstance(i);
+            continue;
+        }
+        m_boundObjects[i] = resolveHandle(i);
+    }
+    for (int32_t i = 0; i < count; ++i)
+        if (isHandleToDestroy(i))
+            m_boundObjects[i] = 0;
+}
+
+void gciGAcCutscenePlayer::unbindHandles()
+{
+    destroyKeyContexts();
+    m_instanceNames.clear();
+    m_boundObjects.clear();
+}
+} // namespace ZendelGame

@@ -1,0 +1,185 @@
+#pragma once
+// gciGAcCutscenePlayer: the actor that plays one cutscene in a world. It
+// binds the cutscene's handles to objects of the world, keeps the
+// cutscene's clock, runs every animated object's tracks over the interval
+// the clock moved through, owns the contexts that action keys create, jumps
+// to the end when the cutscene is skipped and reports when it has finished.
+//
+// States: 0 idle, 1 start requested, 2 playing, 3 paused or suspended, 4 end
+// reached, 5 stop requested, 6 finished. play() moves 0 to 1 and 3 to 2;
+// reachEnd() and requestStop() move any state to 4 and 5. The first update
+// of a playback runs the keys in (start - 1, start] and then the frame's own
+// interval, so keys at the start fire when playback starts.
+//
+// The same class serves the game (edition mode NONE), the host's cutscene
+// editor (CUTSCENE: a stop returns to idle, the end rewinds) and the
+// dialogue editor (DIALOG). While the editor's player edits the cutscene, a
+// game player of it unbinds and waits; it rebinds and resumes afterwards.
+
+#include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCinematic/gciCutscenePlaySettings.h"
+#include "Game/GameCinematic/gciKey.h"
+#include "Game/GameCore/gcoGameActor.h"
+
+namespace ZendelGame
+{
+struct gcoFrameData;
+class gciAnimatedObj;
+class gciCutscene;
+class gciGacCutMaster;
+class gciKeyAction;
+class gciKeyDynamicContext;
+
+class gciGAcCutscenePlayer : public gcoGameActor
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    enum State : int32_t
+    {
+        IDLE = 0,
+        START_REQUESTED = 1,
+        PLAYING = 2,
+        PAUSED = 3,
+        END_REACHED = 4,
+        STOP_REQUESTED = 5,
+        FINISHED = 6,
+    };
+    enum EditionMode : int32_t
+    {
+        EDITION_NONE = 0,
+        EDITION_CUTSCENE = 1,
+        EDITION_DIALOG = 2,
+    };
+    // The type reported without a cutscene.
+    static constexpr int32_t kNoCutsceneType = 5;
+
+    explicit gciGAcCutscenePlayer(const char* label = nullptr);
+    ~gciGAcCutscenePlayer() override;
+    static gcoGameObject* createWithArg(uintptr_t handle);
+
+    // The actor part, then the cameras and the master are disabled.
+    void setEnabled(bool enabled) override;
+    // The actor part, then the engine object gets state 0 and a scene node.
+    void activate() override;
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
+
+    virtual void setCamerasEnabled(bool enabled);
+    // The game switched to its cinematic type for this player.
+    virtual void onCinematicStart();
+    // Bound handles, plus those of the dialogue player owning this player.
+    virtual int32_t getGameObjectCount() const;
+    virtual gcoGameObject* getGameObjectOfHandle(int32_t index) const;
+    virtual void startPlayback(const gcoFrameData* frame);
+    virtual void advance(const gcoFrameData* frame, int32_t filter);
+    virtual void jumpToEnd();
+    // Stops and destroys every key context.
+    virtual void endPlayback();
+
+    // Binds the cutscene and takes the launch settings; the state stays.
+    void loadCutscene(gciCutscene* cutscene, const gciCutscenePlaySettings& settings);
+    bool play();
+    bool pause();
+    void setEditorPreview(bool on);
+    bool requestStop();
+    bool reachEnd();
+    void rewind();
+    // The frame step (filter -1 normally).
+    void update(const gcoFrameData* frame, int32_t filter);
+    // Re-evaluates the camera tracks (filter 1) without accepting contexts.
+    void refreshCameras(int32_t filter);
+
+    // Takes the context: restarts the key's context (the old one is stopped
+    // and destroyed); refused and destroyed while refreshing.
+    void addKeyContext(gciKeyDynamicContext* context);
+    void removeKeyContexts(const gciKeyAction* key, const gcoGameObjectDefinition* contextClass);
+    // Destroys every context without stopping it.
+    void destroyKeyContexts();
+    int32_t getKeyContextCount() const { return m_keyContexts.getCount(); }
+
+    gciBoundObject getBoundObject(int32_t index) const;
+    int32_t getBoundCount() const { return m_boundObjects.getCount(); }
+    int32_t getHandleType(int32_t index) const;
+    int32_t getCutsceneType() const;
+    bool isFinished() const { return m_state == FINISHED; }
+    bool isStopRequested() const { return m_state == STOP_REQUESTED; }
+
+    bool allowsCutsceneAlongside(int32_t newType) const;
+    bool allowsDialogAlongside(int32_t dialogType) const;
+    bool matchesDialogType(int32_t dialogType) const;
+
+    void preloadResources();
+    void releaseHostHandle();
+    void resetBindings();
+    // Clears every bound entry that is the engine object.
+    void forgetObject(Zendel::zdiHandle engineObject);
+
+    void setEditionMode(int32_t mode);
+    int32_t getEditionMode() const { return m_editionMode; }
+    bool isInEditionMode() const { return m_editionMode != EDITION_NONE; }
+
+    int32_t getState() const { return m_state; }
+    gciCutscene* getCutscene() const { return m_cutscene; }
+    float getCurrentTime() const { return m_currentTime; }
+    float getPreviousTime() const { return m_previousTime; }
+    bool isForcingInterpolation() const { return m_forceInterpolation != 0; }
+    void setForceInterpolation(bool on) { m_forceInterpolation = on ? 1 : 0; }
+    bool isSuspended() const { return m_suspended != 0; }
+    void setHostHandle(uint32_t handle) { m_hostHandle = handle; }
+    uint32_t getHostHandle() const { return m_hostHandle; }
+    gcoGameActor* getDialogPlayer() const { return m_dialogPlayer; }
+    void setDialogPlayer(gcoGameActor* dialogPlayer) { m_dialogPlayer = dialogPlayer; }
+    const gciCutscenePlaySettings& getSettings() const { return m_settings; }
+    bool isLooping() const { return m_settings.Loop; }
+    void setLoop(bool loop) { m_settings.Loop = loop; }
+    gciGacCutMaster* getMaster() const { return m_master; }
+    bool hasCameraPostProcessing() const { return m_cameraPostProcessing != 0; }
+    float getEditorEndTime() const { return m_editorEndTime; }
+    void setEditorTimes(float start, float end)
+    {
+        m_editorStartTime = start;
+        m_editorEndTime = end;
+    }
+
+protected:
+    void evaluate(float from, float to, int32_t filter);
+    void jump(float from, float to);
+    void bindHandles();
+    void unbindHandles();
+    // The context list emptied with or without a stop of each.
+    void clearKeyContexts(bool stopFirst);
+    // What a handle resolves to in the player's world (0 when nothing).
+    gciBoundObject resolveHandle(int32_t index) const;
+    bool isHandleToDestroy(int32_t index) const;
+    void bindCreatedInstance(int32_t index);
+
+    struct InstanceName
+    {
+        CommonCore::zdString name;
+        CommonCore::zdString uniqueName;
+    };
+
+    int32_t m_state = IDLE;
+    uint8_t m_editorPreview = 0;
+    uint8_t m_refreshing = 0;
+    uint8_t m_forceInterpolation = 0;
+    uint8_t m_suspended = 0;
+    uint8_t m_camerasEnabled = 0;
+    uint8_t m_cameraPostProcessing = 1;
+    gciCutscene* m_cutscene = nullptr;
+    uint32_t m_hostHandle = 0;
+    CommonCore::zdVector<gciBoundObject> m_boundObjects;
+    CommonCore::zdVector<InstanceName> m_instanceNames;
+    float m_currentTime = 0.0f;
+    float m_previousTime = 0.0f;
+    float m_editorStartTime = 0.0f;
+    float m_editorEndTime = 0.0f;
+    CommonCore::zdVector<gciAnimatedObj*> m_cameras;
+    gciGacCutMaster* m_master = nullptr;
+    int32_t m_editionMode = EDITION_NONE;
+    CommonCore::zdVector<gciKeyDynamicContext*> m_keyContexts;
+    gcoGameActor* m_dialogPlayer = nullptr;
+    gciCutscenePlaySettings m_settings;
+};
+} // namespace ZendelGame

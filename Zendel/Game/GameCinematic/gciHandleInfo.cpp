@@ -1,0 +1,44 @@
+#include "Game/GameCinematic/gciHandleInfo.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Interfaces/zdiArchive.h"
+
+#include <cstring>
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition gciHandleInfo::s_classDefinition;
+
+const char* gciHandleInfo::getRegisteredName() { return "HandleInfo"; }
+
+gcoGameObject* gciHandleInfo::create() { return CommonCore::create<gciHandleInfo>("GameCinematic\\gciHandleInfo", 1); }
+
+[[maybe_unused]] static const bool s_registered =
+    gciHandleInfo::s_classDefinition.initWithFactory(&gcoGameObject::s_classDefinition, sizeof(gciHandleInfo),
+                                                     &gciHandleInfo::getRegisteredName, &gciHandleInfo::create);
+
+bool gciHandleInfo::copyInto(gcoGameObject*) const { return true; }
+
+bool gciHandleInfo::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 2, "HandleInfo");
+    archive.serializeInt("HandleType", HandleType);
+    uint32_t parent = static_cast<uint32_t>(EngineResID);
+    if (archive.serializeUInt("EngineResID", parent))
+        EngineResID = static_cast<int32_t>(parent);
+    archive.serializeString("Str1", Str1);
+    archive.serializeString("Str2", Str2);
+    archive.serializeBool("CreateInstance", CreateInstance);
+    if (!archive.isReading() || version.getStoredVersion() >= 2)
+        archive.serializeBool("ToDestroy", ToDestroy);
+    return gcoGameObject::serialize(archive);
+}
+
+bool gciHandleInfo::isSameHandle(const gciHandleInfo& other) const
+{
+    const char* a = Str1.c_str() ? Str1.c_str() : "";
+    const char* b = other.Str1.c_str() ? other.Str1.c_str() : "";
+    return HandleType == other.HandleType && EngineResID == other.EngineResID && std::strcmp(a, b) == 0;
+}
+} // namespace ZendelGame

@@ -1,0 +1,29 @@
+#pragma once
+// pciGAcCutscenePlayer: the cutscene player the game creates ("CutscenePlayer").
+// Around the core player's start and end it takes the characters the
+// cutscene binds (their displacement is cancelled at both ends, so that no
+// step the game asked for is walked during or after the cutscene) and plays
+// the cutscene's music cue.
+
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+
+namespace ZendelGame
+{
+class pciGAcCutscenePlayer : public gciGAcCutscenePlayer
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    explicit pciGAcCutscenePlayer(const char* label = nullptr) : gciGAcCutscenePlayer(label) {}
+    static gcoGameObject* createWithArg(uintptr_t handle);
+    // The object when it is a game cutscene player, else null.
+    static pciGAcCutscenePlayer* fromObject(gcoGameObject* object);
+
+    void startPlayback(const gcoFrameData* frame) override;
+    void endPlayback() override;
+
+private:
+    void releaseCharacters(bool starting);
+    void notifyMusic(bool starting);
+};
+} // namespace ZendelGame

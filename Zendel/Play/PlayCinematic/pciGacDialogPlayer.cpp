@@ -1,6 +1,15 @@
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 
+#include "Game/GameCinematic/gciAnimatedObj.h"
+#include "Game/GameCinematic/gciCutscene.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Interfaces/zdiRenderService.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Play/PlayCinematic/pciCinematicManager.h"
+#include "Play/PlayCinematic/pciCutscenePlayParams.h"
 #include "Play/PlayCinematic/pciDialogAction.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdStringUtil.h"
@@ -57,6 +66,11 @@ constexpr uint32_t kPartyChecked = 2;
 // dialogue, over 0.2 s.
 constexpr int32_t kPartyActionPriority = 3;
 constexpr float kPartyActionBlend = 0.2f;
+// The cutscene type an ambient dialogue refuses for its lines.
+constexpr int32_t kCutsceneTypeCinematic = 0;
+// Cinematic view modes: the cutscene drives the camera, the game camera.
+constexpr int32_t kViewModeCutscene = 1;
+constexpr int32_t kViewModeGame = 3;
 // At most this many characters of a definition are weighed as a speaker.
 constexpr int32_t kMaxSpeakerCandidates = 10;
 
@@ -86,6 +100,21 @@ bool isPartyMember(pgmGAcGameState* gameState, const gcoGameActor* actor)
 
 bool isChoice(const pliDialogNode* node) { return node && node->isKindOf(pliDialogNodeChoice::getStaticMetadata()); }
 
+// Whether an object of the cutscene carries the key that starts and ends a
+// line's sentence.
+bool hasSentenceKey(const gciCutscene* cutscene)
+{
+    const gcoGameObjectDefinition* sentenceKey = gcoGameObjectDefinition::findByName("KeyActPlaySentence");
+    if (!sentenceKey || !cutscene)
+        return false;
+    for (const gciAnimatedObj* object : cutscene->getAnimatedObjects())
+    {
+        if (object && object->hasKeyOfClass(sentenceKey))
+            return true;
+    }
+    return false;
+}
+
 bool isDeadActor(const gcoGameActor* actor)
 {
     const pgmCharacterState* state = pgmGetCharacterState(actor);
@@ -98,6 +127,7 @@ pciGacDialogPlayer::~pciGacDialogPlayer() = default;
 void pciGacDialogPlayer::release(bool destroying)
 {
     gcoGameActor::release(destroying);
+    releaseCutscenePlayer();
     releaseActions(false);
     stopVoice(nullptr);
     setHeldResource(0);
@@ -163,6 +193,15 @@ void pciGacDialogPlayer::update(const gcoFrameData* frameData)
         break;
     case kEnding:
         finishDialog();
+        if (m_cutscenePlayer)
+            m_cutscenePlayer->reachEnd();
+        releaseCutscenePlayer();
+        if (m_activeEdition)
+        {
+            if (Zendel::zdiRenderService* render =
+                    Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService))
+                render->resetPostEffects();
+        }
         m_state = kFinished;
         runPendingRequests();
         break;
@@ -170,11 +209,15 @@ void pciGacDialogPlayer::update(const gcoFrameData* frameData)
         break;
     }
     if ((m_state == kPlaying || m_state == kPaused || m_state == kEnding) && shouldInterrupt())
+    {
+        skipActiveCutscene();
         m_state = kEnding;
+    }
 }
 
 bool pciGacDialogPlayer::endDialog()
 {
+    skipActiveCutscene();
     if (m_state != kFinished)
         m_state = kEnding;
     return true;
@@ -182,14 +225,54 @@ bool pciGacDialogPlayer::endDialog()
 
 bool pciGacDialogPlayer::pause()
 {
+    if (m_cutscenePlayer && m_cutscenePlayer->isInEditionMode())
+        m_cutscenePlayer->pause();
     m_state = kPaused;
     return true;
 }
 
 bool pciGacDialogPlayer::resume()
 {
+    if (m_cutscenePlayer)
+        m_cutscenePlayer->play();
     m_state = kPlaying;
     return true;
+}
+
+void pciGacDialogPlayer::skipActiveCutscene()
+{
+    if (m_cutscenePlayer && m_cutscenePlayer->getState() == gciGAcCutscenePlayer::PLAYING)
+        skipSentence();
+}
+
+void pciGacDialogPlayer::setCutscenePlayer(gciGAcCutscenePlayer* player)
+{
+    releaseCutscenePlayer();
+    // An ambient chat never takes the screen for a story cutscene.
+    if (!player || (m_dialogType == kAmbient && player->getCutsceneType() == kCutsceneTypeCinematic))
+        return;
+    m_cutscenePlayer = player;
+    player->setDialogPlayer(this);
+    player->addObserver(this);
+    if (m_activeEdition)
+    {
+        player->setEditionMode(gciGAcCutscenePlayer::EDITION_DIALOG);
+        player->setLoop(false);
+    }
+    if (m_initCinematicPending)
+    {
+        player->onCinematicStart();
+        m_initCinematicPending = false;
+    }
+}
+
+void pciGacDialogPlayer::releaseCutscenePlayer()
+{
+    if (!m_cutscenePlayer)
+        return;
+    m_cutscenePlayer->setDialogPlayer(nullptr);
+    m_cutscenePlayer->removeObserver(this);
+    m_cutscenePlayer = nullptr;
 }
 
 void pciGacDialogPlayer::reloadDialog() { m_walker.reloadDialog(); }
@@ -281,7 +364,10 @@ void pciGacDialogPlayer::beginDialog()
     }
 }
 
-bool pciGacDialogPlayer::isCutsceneDone() const { return true; }
+bool pciGacDialogPlayer::isCutsceneDone() const
+{
+    return !m_cutscenePlayer || m_cutscenePlayer->isFinished() || m_cutscenePlayer->isStopRequested();
+}
 
 bool pciGacDialogPlayer::isSentenceFinished() const
 {
@@ -309,6 +395,11 @@ void pciGacDialogPlayer::tick()
     }
     if (!m_walker.hasNode())
         return;
+    if (m_endLineWithCutscene && isCutsceneDone())
+    {
+        m_endLineWithCutscene = false;
+        endSentence();
+    }
     if (isCutsceneDone() && m_walker.isWaitingForChoice() && !m_choicesShown && !m_walker.isPlayFullDialog())
     {
         m_choicesShown = true;
@@ -364,8 +455,33 @@ bool pciGacDialogPlayer::runNodeCommands(const pliDialogNode* node)
         pliCommandContext context(world, this, nullptr);
         pliCommandActionLibItem::executeList(pliCommandActionLibItem::Range::of(line->actions), context);
     }
+    const char* cutscene = line ? line->cutscene.get() : nullptr;
+    gciGAcCutscenePlayer* player = nullptr;
+    if (!isEmpty(cutscene))
+    {
+        pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded();
+        const pciCutscenePlayParams params(getLauncher(), false, pciCutscenePlacement(), 1.0f);
+        player = cinematics ? cinematics->playCutsceneForDialog(this, world, cutscene, params) : nullptr;
+        if (player)
+        {
+            // A following dialogue hands the camera to the line's cutscene.
+            pmaGameStateManager* gameState = pmaGameStateManager::getInstance();
+            if (m_dialogType == kFollowing && gameState)
+            {
+                m_savedCameraControl = gameState->getCinematicViewMode();
+                gameState->setCinematicViewMode(kViewModeCutscene);
+            }
+            setCutscenePlayer(player);
+            // Without a sentence key of its own, the cutscene is the sentence.
+            if (player->getCutscene() && !hasSentenceKey(player->getCutscene()))
+            {
+                m_endLineWithCutscene = true;
+                startSentence();
+            }
+        }
+    }
     // A choice plays only its own cutscene; other lines get one made for them.
-    if (line && !isChoice(line))
+    if (!player && line && !isChoice(line))
         playAutoCutscene(line);
     if (const pliDialogNodeText* current = m_walker.getCurrentTextNode())
     {
@@ -406,9 +522,28 @@ void pciGacDialogPlayer::onChoicesShown()
 
 void pciGacDialogPlayer::playAutoCutscene(const pliDialogNode* node)
 {
-    if (!node || m_walker.getSentenceDuration() <= 0.0f)
+    const pliDialogNodeText* line = pliDialogNodeText::fromNode(node);
+    if (!line || m_walker.getSentenceDuration() <= 0.0f)
         return;
     m_lineUsesNodeCutscene = 0;
+    // The host's cutscene made for the line, by the line's key.
+    CommonCore::zdString name;
+    name.format("%s_cutscene_auto", line->text.get() ? line->text.get() : "");
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
+    const Zendel::zdiHandle handle = scene ? scene->findObjectByNameInWorld(getWorld(), name.c_str()) : 0;
+    if (!handle)
+        return;
+    pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded();
+    const pciCutscenePlayParams params(getLauncher(), false, pciCutscenePlacement(), 1.0f);
+    gciGAcCutscenePlayer* player =
+        cinematics ? cinematics->playCutsceneHandleForDialog(this, getWorld(), handle, params) : nullptr;
+    if (!player)
+    {
+        host->releaseCutsceneResource(handle);
+        return;
+    }
+    setCutscenePlayer(player);
 }
 
 void pciGacDialogPlayer::setupActions()
@@ -467,6 +602,8 @@ void pciGacDialogPlayer::updateActions(const gcoFrameData*)
 
 void pciGacDialogPlayer::onActorDestroyed(gcoGameActor* actor)
 {
+    if (actor && actor == m_cutscenePlayer)
+        m_cutscenePlayer = nullptr;
     for (int32_t i = m_actions.getCount() - 1; i >= 0; --i)
     {
         pciDialogAction* action = m_actions[i];
@@ -479,7 +616,17 @@ void pciGacDialogPlayer::onActorDestroyed(gcoGameActor* actor)
     }
 }
 
-void pciGacDialogPlayer::onChoiceMade() { setSpeakersAnimationOverride(); }
+void pciGacDialogPlayer::onChoiceMade()
+{
+    // The answer given, a following dialogue gives the camera back to the game.
+    if (m_dialogType == kFollowing && m_savedCameraControl != 0)
+    {
+        m_savedCameraControl = 0;
+        if (pmaGameStateManager* gameState = pmaGameStateManager::getInstance())
+            gameState->setCinematicViewMode(kViewModeGame);
+    }
+    setSpeakersAnimationOverride();
+}
 
 void pciGacDialogPlayer::setSpeakersAnimationOverride()
 {
@@ -715,6 +862,11 @@ bool pciGacDialogPlayer::skipSentence()
     if (CommonCore::isGameMode() && isSkipLocked())
         return false;
     m_sentenceTimer = m_walker.getSentenceDuration() + kSkipMargin;
+    if (m_cutscenePlayer && m_cutscenePlayer->getState() == gciGAcCutscenePlayer::PLAYING)
+    {
+        m_cutscenePlayer->requestStop();
+        return true;
+    }
     return false;
 }
 

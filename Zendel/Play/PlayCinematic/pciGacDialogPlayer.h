@@ -28,6 +28,7 @@
 namespace ZendelGame
 {
 struct gcoFrameData;
+class gciGAcCutscenePlayer;
 class pciDialogAction;
 struct pliDialog;
 struct pliDialogNode;
@@ -121,6 +122,11 @@ public:
     bool isSentenceTimerRunning() const { return m_sentenceTimerRunning; }
     bool areChoicesShown() const { return m_choicesShown; }
     const pciDialogVoice& getVoice() const { return m_voice; }
+    // The cutscene player of the current line (not owned; observed), or null.
+    gciGAcCutscenePlayer* getCutscenePlayer() const { return m_cutscenePlayer; }
+    // Binds the line's cutscene player (the previous one is let go). An
+    // ambient dialogue refuses a "Cinematic" cutscene.
+    void setCutscenePlayer(gciGAcCutscenePlayer* player);
     // The current line plays the node's own cutscene (not one made for it).
     bool isLinePlayingNodeCutscene() const { return m_lineUsesNodeCutscene != 0; }
     // One action per speaker actor, made when the choices are first shown.
@@ -179,7 +185,8 @@ public:
     gcoGameActor* getSpeakerActor(int32_t index) override;
     int32_t getSpeakerCount() override;
 
-    // A speaker actor that goes takes its dialogue action along.
+    // The line's cutscene player or a speaker actor that goes is forgotten
+    // (a speaker's dialogue action with it).
     void onActorDestroyed(gcoGameActor* actor) override;
 
 private:
@@ -197,6 +204,9 @@ private:
     void postDialogEvent(int32_t code);
     // Gives every speaker its mouth back to its actions.
     void setSpeakersAnimationOverride();
+    // Stops a line cutscene still running.
+    void skipActiveCutscene();
+    void releaseCutscenePlayer();
     // Who looks at whom during the current line.
     void setSpeakersLookAt();
     gcoGameActor* speakerActorByTag(const char* tag) const;
@@ -238,5 +248,8 @@ private:
     bool m_pendingCheckpointSave = false;
     uint32_t m_heldResource = 0;
     CommonCore::zdVector<pciDialogAction*> m_actions;
+    gciGAcCutscenePlayer* m_cutscenePlayer = nullptr;
+    bool m_endLineWithCutscene = false;
+    int32_t m_savedCameraControl = 0;
 };
 } // namespace ZendelGame

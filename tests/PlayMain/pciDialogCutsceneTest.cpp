@@ -1,0 +1,150 @@
+// Dialogue lines that play cutscenes of the level: a line's own cutscene is
+// its sentence (the line ends with it), a skip stops it, and an ambient
+// dialogue refuses a story cutscene.
+#include "PlayMain/SessionFixture.h"
+
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayLibrary/pliDialogNodeText.h"
+#include "Play/PlayMain/pmaSessionManager.h"
+#include "hostLibrarySource.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace ZendelGame;
+using ZendelTest::SessionTest;
+
+const char* const kDialogCutsceneLibrary = R"({
+  "library": "library_dialog.zli",
+  "pliDialogLibrary": { "characters": { "Guard": { "dialogs": {
+    "Wave": {
+      "description": { "speakers": [ { "instance": "guard_1", "tag": "Guard" } ] },
+      "childNodes": [ { "$type": "pliDialogNodeText", "text": "#W1", "text_sample": "", "speaker": "Guard",
+        "cutscene": "wave.pgz",
+        "childNodes": [ { "$type": "pliDialogNodeText", "text": "#W2", "text_sample": "", "speaker": "Guard" } ] } ] },
+    "Chat": {
+      "description": { "dialogType": "TRADE", "speakers": [ { "instance": "guard_1", "tag": "Guard" } ] },
+      "childNodes": [ { "$type": "pliDialogNodeText", "text": "#W1", "text_sample": "", "speaker": "Guard",
+        "cutscene": "wave.pgz" } ] }
+  } } } }
+})";
+
+class DialogCutsceneTest : public SessionTest
+{
+protected:
+    void SetUp() override
+    {
+        SessionTest::SetUp();
+        frame.durations[0] = 0.25f;
+        host.worlds().addLevel("castle.zle", R"({"level": "castle.zle", "objects": [
+            {"name": "GameState", "class": "Dummy", "gameClass": "GameState"},
+            {"name": "guard_1", "class": "Dummy", "gameClass": "PlayCharacter"}],
+          "cutscenes": [{"name": "wave.pgz", "archive": [["CutsceneClassVersion", 6], ["GlobalStartTime", 0.0],
+            ["GlobalEndTime", 1.0], ["CutsceneType", "Cinematic"], ["HandleInfos", 0], ["AnimatedObjects", 0]]}]})");
+        bool done = true;
+        pmaSessionManager::getInstance()->requestLoadLevel("castle.zle", nullptr, &done, true);
+        framesUntil([&] { return done; });
+        ASSERT_TRUE(done);
+        world = host.getCurrentWorld();
+        ASSERT_NE(world, nullptr);
+        ZendelHost::LibrarySource source;
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(source.compile(kDialogCutsceneLibrary, "dialogs.json", file)) << source.error();
+        if (!libraries)
+            libraries = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
+        ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
+        host.localization().setText("#W1", std::string(40, 'a')); // 2.08 s, longer than the cutscene
+    }
+
+    pciGacDialogPlayer* start(const char* dialog)
+    {
+        ZendelHost::EngineObject& object =
+            host.scene().createObject(static_cast<ZendelHost::World&>(*world), std::string("talk_") + dialog);
+        auto* player = pciGacDialogPlayer::fromObject(
+            gcoGameObjectDefinition::createByNameWithArg("DialogPlayer", object.getHandle()));
+        EXPECT_NE(player, nullptr);
+        pciDialogLaunchParams params;
+        params.characterName = "Guard";
+        params.dialogName = dialog;
+        EXPECT_TRUE(player && player->startDialog(params));
+        return player;
+    }
+    // A frame of the dialogue player, then of the game (its cutscenes).
+    void frameOf(pciGacDialogPlayer* player)
+    {
+        player->update(&frame);
+        step();
+    }
+    static std::string line(const pciGacDialogPlayer* player)
+    {
+        const pliDialogNodeText* text = player->getCurrentNodeText();
+        return text ? text->text.get() : "";
+    }
+    std::vector<int32_t> dialogEvents()
+    {
+        std::vector<int32_t> codes;
+        for (const gcoGameEvent& event : host.postedEvents())
+            if (event.kind == gcoGameEventKind::GAMEPLAY && event.code >= 17 && event.code <= 20)
+                codes.push_back(event.code);
+        host.clearPostedEvents();
+        return codes;
+    }
+
+    Zendel::zdiWorld* world = nullptr;
+};
+
+TEST_F(DialogCutsceneTest, ALinesOwnCutsceneIsItsSentence)
+{
+    host.clearPostedEvents();
+    pciGacDialogPlayer* player = start("Wave");
+    player->update(&frame);
+    ASSERT_EQ(line(player), "#W1");
+    gciGAcCutscenePlayer* cutscene = player->getCutscenePlayer();
+    ASSERT_NE(cutscene, nullptr);
+    EXPECT_EQ(cutscene->getDialogPlayer(), player);
+    EXPECT_TRUE(player->isSentenceTimerRunning()) << "no sentence key: the sentence starts with the cutscene";
+    EXPECT_EQ(dialogEvents(), std::vector<int32_t>{17});
+
+    const int frames = [&]
+    {
+        int count = 0;
+        while (line(player) == "#W1" && count < 20)
+        {
+            frameOf(player);
+            ++count;
+        }
+        return count;
+    }();
+    EXPECT_EQ(line(player), "#W2");
+    EXPECT_GE(frames, 4) << "one second of cutscene";
+    EXPECT_LT(frames, 8) << "not the line's 2.08 s";
+    EXPECT_EQ(player->getCutscenePlayer(), nullptr) << "the finished cutscene is gone";
+    EXPECT_EQ(dialogEvents(), std::vector<int32_t>{18});
+}
+
+TEST_F(DialogCutsceneTest, ASkipStopsTheLinesCutscene)
+{
+    pciGacDialogPlayer* player = start("Wave");
+    player->update(&frame);
+    step();
+    ASSERT_NE(player->getCutscenePlayer(), nullptr);
+    ASSERT_EQ(player->getCutscenePlayer()->getState(), gciGAcCutscenePlayer::PLAYING);
+    EXPECT_TRUE(player->skipSentence());
+    EXPECT_TRUE(player->getCutscenePlayer()->isStopRequested());
+    frameOf(player);
+    frameOf(player);
+    EXPECT_EQ(line(player), "#W2");
+}
+
+TEST_F(DialogCutsceneTest, AnAmbientDialogueRefusesAStoryCutscene)
+{
+    pciGacDialogPlayer* player = start("Chat");
+    player->update(&frame);
+    EXPECT_EQ(player->getCutscenePlayer(), nullptr);
+}
+} // namespace

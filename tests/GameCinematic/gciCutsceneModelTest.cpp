@@ -289,4 +289,42 @@ TEST_F(gciCutsceneModelTest, TracksTakeOneKeyPerTimeAndInterpolationTracksOneCla
     EXPECT_TRUE(values->addKey(same));
     EXPECT_EQ(values->getKeys().getCount(), 2);
 }
+
+// An interpolation track evaluates the keys around the new time: a step
+// segment only when its first key is crossed, a smooth one every update.
+TEST_F(gciCutsceneModelTest, AnInterpolationTrackAppliesTheKeyBeforeTheTimeWhenItMatters)
+{
+    auto* values = keep(CommonCore::create<gciTrackInterpolation>("tests", 1));
+    const float times[] = {1.0f, 3.0f, 5.0f};
+    for (float time : times)
+    {
+        auto* key = cutsceneModelMake<CutsceneTestValueKey>();
+        key->Time = time;
+        ASSERT_TRUE(values->addKey(key));
+    }
+    // The key at 5 ends a smooth segment (any type but STEP).
+    static_cast<gciKeyInterpolation*>(values->getKeys()[2])->setInterpolationType(2);
+    struct Case
+    {
+        float from;
+        float to;
+        const char* applied; // "" when nothing is applied
+    };
+    const Case cases[] = {
+        {0.0f, 0.5f, ""},
+        {0.5f, 1.0f, "apply 1 at 1"},
+        {1.0f, 2.0f, ""},
+        {2.0f, 3.5f, "apply 3 at 3.5"},
+        {3.5f, 4.0f, "apply 3 at 4"},
+        {5.0f, 6.0f, ""},
+    };
+    for (const Case& c : cases)
+    {
+        ZendelTest::cutsceneTestLog().clear();
+        values->update(nullptr, 0, c.from, c.to);
+        const std::vector<std::string> expected =
+            *c.applied ? std::vector<std::string>{c.applied} : std::vector<std::string>{};
+        EXPECT_EQ(ZendelTest::cutsceneTestLog(), expected) << c.from << " " << c.to;
+    }
+}
 } // namespace

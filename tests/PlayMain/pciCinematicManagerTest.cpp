@@ -7,16 +7,21 @@
 
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayLibrary/pliComAction_LaunchCutscene.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 #include "Play/PlayMain/pmaSessionManager.h"
+#include "hostLibrarySource.h"
 
 #include <string>
+#include <type_traits>
 
 namespace
 {
@@ -33,6 +38,16 @@ std::string cinematicCutscene(const std::string& name, const char* type, float s
         ["AnimatedObjects", 0]]})";
 }
 
+// An ambiance that creates its own cut master (an engine object made for
+// the master's handle, below it).
+const std::string kPlacedCutscene = R"({"name": "placed.pgz", "archive": [["CutsceneClassVersion", 6],
+    ["GlobalStartTime", 0.0], ["GlobalEndTime", 1.0], ["CutsceneType", "Ambiance"], ["HandleInfos", 2],
+    ["ObjectType", "HandleInfo"], ["HandleInfoClassVersion", 2], ["HandleType", 1], ["EngineResID", 4294967295],
+    ["Str1", "Master"], ["Str2", ""], ["CreateInstance", true], ["ToDestroy", false],
+    ["ObjectType", "HandleInfo"], ["HandleInfoClassVersion", 2], ["HandleType", 5], ["EngineResID", 0],
+    ["Str1", "Master"], ["Str2", "CutMaster"], ["CreateInstance", true], ["ToDestroy", false],
+    ["AnimatedObjects", 0]]})";
+
 class pciCinematicManagerTest : public SessionTest
 {
 protected:
@@ -47,7 +62,8 @@ protected:
                                                  "," + cinematicCutscene("chase.pgz", "FreeCam", 1.0f) + "," +
                                                  cinematicCutscene("birds.pgz", "Ambiance", 1.0f) + "," +
                                                  cinematicCutscene("cross.pgz", "GamePlay", 1.0f) + "," +
-                                                 cinematicCutscene("probe.pgz", "Test", 1.0f) + "]}");
+                                                 cinematicCutscene("probe.pgz", "Test", 1.0f) + "," + kPlacedCutscene +
+                                                 "]}");
         bool done = true;
         pmaSessionManager::getInstance()->requestLoadLevel("castle.zle", nullptr, &done, true);
         framesUntil([&] { return done; });
@@ -239,5 +255,134 @@ TEST_F(pciCinematicManagerTest, ALevelWithACutsceneItCannotReadDoesNotLoad)
         framesUntil([&] { return done; });
         EXPECT_NE(host.worlds().lastError().find("cutscene"), std::string::npos) << host.worlds().lastError();
     }
+}
+
+// A staged and a trade dialogue of one line each.
+const char* const kCinematicDialogs = R"({
+  "library": "library_dialog.zli",
+  "pliDialogLibrary": { "characters": { "Guard": { "dialogs": {
+    "Talk": { "childNodes": [ { "$type": "pliDialogNodeText", "text": "#G_HI", "text_sample": "", "speaker": "Guard" } ] },
+    "Trade": { "description": { "dialogType": "TRADE" },
+      "childNodes": [ { "$type": "pliDialogNodeText", "text": "#G_BUY", "text_sample": "", "speaker": "Guard" } ] }
+  } } } }
+})";
+
+TEST_F(pciCinematicManagerTest, AStagedDialogueWaitsForStoryCutscenesAndHoldsTheGameTypeWhileItRuns)
+{
+    std::vector<uint8_t> file;
+    ZendelHost::LibrarySource source;
+    ASSERT_TRUE(source.compile(kCinematicDialogs, "dialogs.json", file)) << source.error();
+    libraries = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
+    ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
+    auto* hero = gcoInstanceAs<gcoGameActor>(host.scene().getGameObject(world->getHandle(), "Hero"));
+
+    EXPECT_EQ(cinematics->playDialog(world, hero, "Guard", "Nobody", false, -1.0f, false), nullptr);
+    ASSERT_NE(play("story.pgz"), nullptr);
+    EXPECT_EQ(cinematics->playDialog(world, hero, "Guard", "Talk", false, -1.0f, false), nullptr);
+    pciGacDialogPlayer* trade = cinematics->playDialog(world, hero, "Guard", "Trade", false, -1.0f, false);
+    ASSERT_NE(trade, nullptr);
+    EXPECT_EQ(trade->getLauncher(), hero);
+    framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty() && cinematics->getDialogPlayers().isEmpty(); },
+                200);
+    ASSERT_TRUE(cinematics->getDialogPlayers().isEmpty());
+    step();
+    ASSERT_EQ(pmaGameStateManager::getGameType(world), 1);
+
+    pciGacDialogPlayer* talk = cinematics->playDialog(world, hero, "Guard", "Talk", false, -1.0f, false);
+    ASSERT_NE(talk, nullptr);
+    EXPECT_TRUE(cinematics->hasSwitchedGameType());
+    EXPECT_TRUE(cinematics->isStoryCinematicActive());
+    EXPECT_EQ(cinematics->findDialogPlayerOfType(0), talk);
+    const char* character = nullptr;
+    const char* dialog = nullptr;
+    const char* cutscene = nullptr;
+    // What plays of a type is asked of the cutscenes first.
+    EXPECT_FALSE(cinematics->getCinematicInfo(0, &character, &dialog, &cutscene));
+    // A story cutscene launched before the switch has run keeps the token
+    // the dialogue took.
+    const int32_t token = cinematics->getCinematicToken();
+    ASSERT_NE(play("story.pgz"), nullptr);
+    EXPECT_EQ(cinematics->getCinematicToken(), token);
+    EXPECT_TRUE(cinematics->getCinematicInfo(0, &character, &dialog, &cutscene));
+    EXPECT_STREQ(character, "Guard");
+    EXPECT_STREQ(dialog, "Talk");
+    EXPECT_STREQ(cutscene, "story.pgz");
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 4);
+    cinematics->stopWorldCinematics(world);
+    framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty() && cinematics->getDialogPlayers().isEmpty(); },
+                200);
+    EXPECT_TRUE(cinematics->getDialogPlayers().isEmpty());
+    EXPECT_FALSE(cinematics->hasSwitchedGameType());
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 1);
+}
+
+// Sets a property of the manager through its table (type of the value as registered).
+template <typename Value> bool setCinematicProperty(pciCinematicManager* manager, const char* name, Value value)
+{
+    const gcoPropertyDescriptor* descriptor =
+        gcoGameObjectDefinition::findProperty(&pciCinematicManager::s_classDefinition, name);
+    gcoGameObject* object = manager;
+    if (!descriptor || !descriptor->value.setter)
+        return false;
+    if constexpr (std::is_same_v<Value, const char*>)
+        return gcoPropertyEnumInfo::callbackAs<bool (*)(gcoGameObject**, const char*, int32_t)>(
+            descriptor->value.setter)(&object, value, 0);
+    else
+        return gcoPropertyEnumInfo::callbackAs<gcoPropertySetter<Value>>(descriptor->value.setter)(&object, &value, 0);
+}
+
+TEST_F(pciCinematicManagerTest, TheDebugMenuLaunchesAndStopsACutscene)
+{
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\LaunchCutscene", true));
+    EXPECT_TRUE(cinematics->getCutscenePlayers().isEmpty());
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\CutsceneName", "birds.pgz"));
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\CutsceneLoop", true));
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\LaunchCutscene", true));
+    ASSERT_EQ(cinematics->getCutscenePlayers().getCount(), 1);
+    gciGAcCutscenePlayer* player = cinematics->getCutscenePlayers()[0];
+    EXPECT_TRUE(player->isLooping());
+    step();
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\StopCutscene", true));
+    EXPECT_EQ(player->getState(), gciGAcCutscenePlayer::END_REACHED);
+
+    const gcoPropertyDescriptor* launch =
+        gcoGameObjectDefinition::findProperty(&pciCinematicManager::s_classDefinition, "CUTSCENE\\LaunchCutscene");
+    bool value = true;
+    gcoGameObject* object = cinematics;
+    ASSERT_TRUE(gcoPropertyEnumInfo::callbackAs<gcoPropertyGetter<bool>>(launch->value.getter)(&value, &object, 0));
+    EXPECT_FALSE(value);
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CINEMATIC\\PostProcessEnabled", false));
+    EXPECT_FALSE(cinematics->isPostProcessEnabled());
+}
+
+TEST_F(pciCinematicManagerTest, APlacedCutscenesMasterSnapsToItsActorAfterTheCameraUpdate)
+{
+    auto* hero = gcoInstanceAs<gcoGameActor>(host.scene().getGameObject(world->getHandle(), "Hero"));
+    ASSERT_NE(hero, nullptr);
+    hero->setPosition(CommonCore::zdVec3(5.0f, 6.0f, 0.0f));
+    pciCutscenePlacement onHero;
+    onHero.kind = pciCutscenePlacement::ON_ACTOR;
+    onHero.actor = hero;
+    gciGAcCutscenePlayer* player =
+        cinematics->playCutscene(world, "placed.pgz", pciCutscenePlayParams(hero, false, onHero, 1.0f));
+    ASSERT_NE(player, nullptr);
+    gciGacCutMaster* master = player->getMaster();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->getPosition().x, 5.0f);
+    EXPECT_STREQ(master->getAnchorName(), "Hero");
+    EXPECT_TRUE(master->isAnchorPending());
+
+    hero->setPosition(CommonCore::zdVec3(-2.0f, 1.0f, 0.0f));
+    cinematics->lateRefresh(&frame, world);
+    EXPECT_FALSE(master->isAnchorPending());
+    EXPECT_EQ(master->getPosition().x, -2.0f);
+    EXPECT_EQ(master->getPosition().y, 1.0f);
+
+    // The master goes with its player.
+    ASSERT_NE(host.scene().findObjectByNameInWorld(world, "Master"), 0u);
+    framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty(); });
+    EXPECT_EQ(host.scene().findObjectByNameInWorld(world, "Master"), 0u);
 }
 } // namespace

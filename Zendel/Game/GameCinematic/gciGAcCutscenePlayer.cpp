@@ -4,6 +4,7 @@
 #include "Game/GameCinematic/gciAnimatedObj.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
+#include "Game/GameCinematic/gciGacDialogPlayer.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciKeyAction.h"
 #include "Game/GameCinematic/gciKeyDynamicContext.h"
@@ -57,14 +58,16 @@ gcoGameObject* gameObjectOf(Zendel::zdiHandle handle)
     return object ? object->getGameObject() : nullptr;
 }
 
-void disableAndDestroy(gcoGameActor* actor)
+// Disables the actor of the engine object and destroys the object.
+void disableAndDestroy(Zendel::zdiHandle handle)
 {
-    if (!actor)
+    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiEngineObject* object = scene && handle ? scene->getObjectLink(handle) : nullptr;
+    if (!object)
         return;
-    actor->setEnabled(false);
-    const Zendel::zdiEngineId id = actor->getEngineId();
-    if (Zendel::zdiSceneService* scene = sceneService(); scene && id)
-        scene->destroyObject(id);
+    if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object->getGameObject()))
+        actor->setEnabled(false);
+    scene->destroyObject(object->getId());
 }
 } // namespace
 
@@ -77,12 +80,11 @@ gciGAcCutscenePlayer::~gciGAcCutscenePlayer()
     m_editionMode = EDITION_NONE;
     destroyKeyContexts();
     m_instanceNames.clear();
-    for (gciAnimatedObj* camera : m_cameras)
-        disableAndDestroy(gcoInstanceAs<gcoGameActor>(
-            reinterpret_cast<gcoGameObject*>(getBoundObject(camera ? camera->ResCutObjID : -1))));
     m_cameras.clear();
-    disableAndDestroy(m_master);
     m_master = nullptr;
+    for (Zendel::zdiHandle handle : m_createdObjects)
+        disableAndDestroy(handle);
+    m_createdObjects.clear();
     releaseHostHandle();
 }
 
@@ -118,10 +120,15 @@ void gciGAcCutscenePlayer::setCamerasEnabled(bool enabled) { m_camerasEnabled = 
 
 void gciGAcCutscenePlayer::onCinematicStart() {}
 
-int32_t gciGAcCutscenePlayer::getGameObjectCount() const { return m_boundObjects.getCount(); }
+int32_t gciGAcCutscenePlayer::getGameObjectCount() const
+{
+    return m_boundObjects.getCount() + (m_dialogPlayer ? m_dialogPlayer->getSpeakerCount() : 0);
+}
 
 gcoGameObject* gciGAcCutscenePlayer::getGameObjectOfHandle(int32_t index) const
 {
+    if (index >= m_boundObjects.getCount())
+        return m_dialogPlayer ? m_dialogPlayer->getSpeakerActor(index - m_boundObjects.getCount()) : nullptr;
     if (!m_boundObjects.isIndexValid(index))
         return nullptr;
     const gciBoundObject bound = m_boundObjects[index];
@@ -632,7 +639,10 @@ void gciGAcCutscenePlayer::bindCreatedInstance(int32_t index)
         m_boundObjects[handle->EngineResID] = engineObject;
     m_boundObjects[index] = reinterpret_cast<gciBoundObject>(static_cast<gcoGameObject*>(actor));
     const char* className = handle->Str2.c_str();
-    if (std::strcmp(className, "CutCamera") == 0)
+    const bool camera = std::strcmp(className, "CutCamera") == 0;
+    if ((camera || std::strcmp(className, "CutMaster") == 0) && engineObject)
+        m_createdObjects.pushBack(engineObject);
+    if (camera)
     {
         for (gciAnimatedObj* object : m_cutscene->getAnimatedObjects())
             if (object && object->ResCutObjID == index)

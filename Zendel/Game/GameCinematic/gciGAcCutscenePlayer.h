@@ -28,6 +28,7 @@ struct gcoFrameData;
 class gciAnimatedObj;
 class gciCutscene;
 class gciGacCutMaster;
+class gciGacDialogPlayer;
 class gciKeyAction;
 class gciKeyDynamicContext;
 
@@ -68,7 +69,8 @@ public:
     virtual void setCamerasEnabled(bool enabled);
     // The game switched to its cinematic type for this player.
     virtual void onCinematicStart();
-    // Bound handles, plus those of the dialogue player owning this player.
+    // Bound handles, then the speakers of the dialogue player owning this
+    // player (the index goes on past the handles).
     virtual int32_t getGameObjectCount() const;
     virtual gcoGameObject* getGameObjectOfHandle(int32_t index) const;
     virtual void startPlayback(const gcoFrameData* frame);
@@ -128,8 +130,8 @@ public:
     bool isSuspended() const { return m_suspended != 0; }
     void setHostHandle(uint32_t handle) { m_hostHandle = handle; }
     uint32_t getHostHandle() const { return m_hostHandle; }
-    gcoGameActor* getDialogPlayer() const { return m_dialogPlayer; }
-    void setDialogPlayer(gcoGameActor* dialogPlayer) { m_dialogPlayer = dialogPlayer; }
+    gciGacDialogPlayer* getDialogPlayer() const { return m_dialogPlayer; }
+    void setDialogPlayer(gciGacDialogPlayer* dialogPlayer) { m_dialogPlayer = dialogPlayer; }
     const gciCutscenePlaySettings& getSettings() const { return m_settings; }
     bool isLooping() const { return m_settings.Loop; }
     void setLoop(bool loop) { m_settings.Loop = loop; }
@@ -177,9 +179,13 @@ protected:
     float m_editorEndTime = 0.0f;
     CommonCore::zdVector<gciAnimatedObj*> m_cameras;
     gciGacCutMaster* m_master = nullptr;
+    // The engine objects of the cameras and the master the player created,
+    // by handle: they go with the player (found again then, in case the
+    // world took them first).
+    CommonCore::zdVector<Zendel::zdiHandle> m_createdObjects;
     int32_t m_editionMode = EDITION_NONE;
     CommonCore::zdVector<gciKeyDynamicContext*> m_keyContexts;
-    gcoGameActor* m_dialogPlayer = nullptr;
+    gciGacDialogPlayer* m_dialogPlayer = nullptr;
     gciCutscenePlaySettings m_settings;
 };
 } // namespace ZendelGame

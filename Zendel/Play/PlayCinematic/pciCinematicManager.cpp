@@ -1,10 +1,13 @@
 #include "Play/PlayCinematic/pciCinematicManager.h"
 
+#include "Common/CommonCore/zdFileName.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 #include "Interfaces/zdiCutsceneService.h"
 #include "Interfaces/zdiEngineObject.h"
@@ -12,6 +15,8 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCinematic/pciGAcCutscenePlayer.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayLibrary/pliDialogLibrary.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 
 namespace ZendelGame
@@ -69,7 +74,9 @@ void pciCinematicManager::setCinematicViewMode(int32_t mode)
 
 bool pciCinematicManager::takeCinematicGameType(Zendel::zdiWorld* world)
 {
-    if (pmaGameStateManager::getGameType(world) == kGameTypeCutscene)
+    // Already held: a second story launch before the switch has run would
+    // otherwise find the lock taken, lose the token and keep the game locked.
+    if (m_switchedGameType || pmaGameStateManager::getGameType(world) == kGameTypeCutscene)
         return false;
     m_switchedGameType = true;
     m_cinematicToken = pmaGameStateManager::lockGameType();
@@ -301,6 +308,22 @@ void pciCinematicManager::onGameEvent(const gcoGameEvent* event)
             giveBackCinematicGameType();
         return;
     }
+    if (event->kind == 3 && event->code == 3)
+    {
+        // The editor removed an engine object: no player may keep it bound.
+        Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+        Zendel::zdiSceneService* scene = sceneService();
+        if (CommonCore::isGameMode() || !host || !host->getCurrentWorld() || !scene)
+            return;
+        const auto handle = static_cast<Zendel::zdiHandle>(event->param0);
+        Zendel::zdiEngineObject* object = scene->getObjectLink(handle);
+        if (!object)
+            return;
+        forEachPlayer(
+            object->getWorld(), [](gciGAcCutscenePlayer&) { return true; },
+            [&](gciGAcCutscenePlayer& p) { p.forgetObject(handle); });
+        return;
+    }
     if (event->kind == gcoGameEventKind::LIBRARY && event->code == 1)
     {
         Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
@@ -403,29 +426,321 @@ void pciCinematicManager::stopDebugCutscene()
 
 // --- dialogue players
 
-bool pciCinematicManager::isEditedDialog(const pciGacDialogPlayer*) const { return false; }
-
-void pciCinematicManager::updateDialogPlayers(const gcoFrameData*, Zendel::zdiWorld*) {}
-
-void pciCinematicManager::removeFinishedDialogPlayers() {}
-
-bool pciCinematicManager::hasStoryDialogPlayer() const { return false; }
-
-bool pciCinematicManager::hasDialogPlayerOfType(int32_t) const { return false; }
-
-bool pciCinematicManager::hasStoryDialogPlayerOfType(int32_t) const { return false; }
-
-bool pciCinematicManager::hasRunningDialogPlayer() const { return false; }
-
-void pciCinematicManager::getDialogInfo(int32_t, const char** characterName, const char** dialogName) const
+pciGacDialogPlayer* pciCinematicManager::playDialog(Zendel::zdiWorld* world, gcoGameActor* launcher,
+                                                    const char* characterName, const char* dialogName,
+                                                    bool isLeftOnFight, float maxDistance, bool allowChangeOrientation)
 {
-    if (characterName)
-        *characterName = nullptr;
-    if (dialogName)
-        *dialogName = nullptr;
+    if (m_cinematicsDisabled || !world || !pliDialogLibrary::findDialog(characterName, dialogName))
+        return nullptr;
+    const int32_t type = pliDialogLibrary::getDialogType(characterName, dialogName);
+    for (gcoGameActorClassIterator it(world, &pciGacDialogPlayer::s_classDefinition); it.get(); it.next())
+    {
+        auto* other = static_cast<pciGacDialogPlayer*>(it.get());
+        if (!other->isFinished() && !other->canCoexistWith(type))
+            return nullptr;
+    }
+    for (gcoGameActorClassIterator it(world, &gciGAcCutscenePlayer::s_classDefinition); it.get(); it.next())
+    {
+        auto* other = static_cast<gciGAcCutscenePlayer*>(it.get());
+        if (!other->isFinished() && !other->allowsDialogAlongside(type))
+            return nullptr;
+    }
+    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiCutsceneService* cutscenes = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCutsceneService);
+    if (!scene || !cutscenes)
+        return nullptr;
+    CommonCore::zdString objectName;
+    objectName.format("Dialog_player_%s_%s", characterName, dialogName);
+    char unique[kUniqueNameSize] = {};
+    if (!scene->createObject(objectName.c_str(), unique, kUniqueNameSize, world))
+        return nullptr;
+    const Zendel::zdiHandle handle = cutscenes->createPlayerObject(world, "DialogPlayer", unique);
+    Zendel::zdiEngineObject* object = handle ? scene->getObjectLink(handle) : nullptr;
+    pciGacDialogPlayer* dialog = object ? pciGacDialogPlayer::fromObject(object->getGameObject()) : nullptr;
+    if (!dialog)
+        return nullptr;
+    pciDialogLaunchParams params;
+    params.characterName = characterName;
+    params.dialogName = dialogName;
+    params.isLeftOnFight = isLeftOnFight;
+    params.maxDistance = maxDistance;
+    params.allowChangeOrientation = allowChangeOrientation;
+    dialog->startDialog(params);
+    dialog->setLauncher(launcher);
+    if (type == 0 || type == 1)
+    {
+        if (takeCinematicGameType(world))
+            dialog->setInitCinematicPending(true);
+        setCinematicViewMode(type == 0 ? kViewCutscene : kViewGame);
+    }
+    if (!m_dialogPlayers.pushBack(dialog))
+    {
+        dialog->setEnabled(false);
+        scene->destroyObject(dialog->getEngineId());
+        return nullptr;
+    }
+    return dialog;
 }
 
-void pciCinematicManager::reloadDialogPlayers(const gcoGameEvent*, Zendel::zdiWorld*) {}
+bool pciCinematicManager::isEditedDialog(const pciGacDialogPlayer* dialog) const
+{
+    return dialog && dialog->isActiveEdition();
+}
 
-void pciCinematicManager::endStoryDialogs(Zendel::zdiWorld*) {}
+void pciCinematicManager::updateDialogPlayers(const gcoFrameData* frameData, Zendel::zdiWorld* world)
+{
+    for (gcoGameActorClassIterator it(world, &pciGacDialogPlayer::s_classDefinition); it.get(); it.next())
+    {
+        auto* dialog = static_cast<pciGacDialogPlayer*>(it.get());
+        if (dialog->isEnabled())
+            dialog->update(frameData);
+    }
+}
+
+void pciCinematicManager::removeFinishedDialogPlayers()
+{
+    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    for (int32_t i = m_dialogPlayers.getCount() - 1; i >= 0; --i)
+    {
+        pciGacDialogPlayer* dialog = m_dialogPlayers[i];
+        if (!dialog->isFinished())
+            continue;
+        m_dialogPlayers.removeAt(i);
+        if (dialog == m_debugDialogPlayer)
+            m_debugDialogPlayer = nullptr;
+        dialog->setEnabled(false);
+        if (scene)
+            scene->destroyObject(dialog->getEngineId());
+        if (host)
+            host->updateCinematicState();
+    }
+}
+
+bool pciCinematicManager::hasStoryDialogPlayer() const
+{
+    return hasStoryDialogPlayerOfType(0) || hasStoryDialogPlayerOfType(1);
+}
+
+bool pciCinematicManager::hasDialogPlayerOfType(int32_t type) const
+{
+    for (const pciGacDialogPlayer* dialog : m_dialogPlayers)
+        if (dialog->getDialogType() == type)
+            return true;
+    return false;
+}
+
+bool pciCinematicManager::hasStoryDialogPlayerOfType(int32_t type) const
+{
+    return findDialogPlayerOfType(type) != nullptr;
+}
+
+pciGacDialogPlayer* pciCinematicManager::findDialogPlayerOfType(int32_t type) const
+{
+    for (int32_t i = m_dialogPlayers.getCount() - 1; i >= 0; --i)
+        if (m_dialogPlayers[i]->getDialogType() == type && !m_dialogPlayers[i]->isFinished())
+            return m_dialogPlayers[i];
+    return nullptr;
+}
+
+bool pciCinematicManager::hasRunningDialogPlayer() const
+{
+    for (const pciGacDialogPlayer* dialog : m_dialogPlayers)
+        if (!dialog->isFinished())
+            return true;
+    return false;
+}
+
+void pciCinematicManager::getDialogInfo(int32_t type, const char** characterName, const char** dialogName) const
+{
+    const pciGacDialogPlayer* dialog = findDialogPlayerOfType(type);
+    if (characterName)
+        *characterName = dialog ? dialog->getNodeWalker().getCharacterName() : nullptr;
+    if (dialogName)
+        *dialogName = dialog ? dialog->getNodeWalker().getDialogName() : nullptr;
+}
+
+void pciCinematicManager::reloadDialogPlayers(const gcoGameEvent* event, Zendel::zdiWorld* world)
+{
+    CommonCore::zdFileName file;
+    if (!event->getFileName(file))
+        return;
+    if (!(file == "library_dialog.zli") && !(file == "library_gameactor.zli"))
+        return;
+    for (gcoGameActorClassIterator it(world, &pciGacDialogPlayer::s_classDefinition); it.get(); it.next())
+        static_cast<pciGacDialogPlayer*>(it.get())->reloadDialog();
+}
+
+void pciCinematicManager::endStoryDialogs(Zendel::zdiWorld* world)
+{
+    for (gcoGameActorClassIterator it(world, &pciGacDialogPlayer::s_classDefinition); it.get(); it.next())
+    {
+        auto* dialog = static_cast<pciGacDialogPlayer*>(it.get());
+        if (dialog->isEnabled() && (dialog->getDialogType() == 0 || dialog->getDialogType() == 1))
+            dialog->endDialog();
+    }
+}
+
+void pciCinematicManager::launchDebugDialog()
+{
+    const char* character = DialogCharName.c_str();
+    const char* dialog = DialogName.c_str();
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!character || !*character || !dialog || !*dialog || !host)
+        return;
+    m_debugDialogPlayer =
+        playDialog(host->getCurrentWorld(), nullptr, character, dialog, DialogIsLeftOnFight, DialogMaxDistance, false);
+}
+
+void pciCinematicManager::stopDebugDialog()
+{
+    if (m_debugDialogPlayer)
+        for (pciGacDialogPlayer* dialog : m_dialogPlayers)
+            if (dialog == m_debugDialogPlayer)
+                dialog->endDialog();
+    m_debugDialogPlayer = nullptr;
+}
+
+// --- the property table "CinematicManager": the debug menu's switches and
+// launches. A launch or stop entry reads false and acts when written.
+struct pciCinematicManagerProperties
+{
+    using Manager = pciCinematicManager;
+
+    template <bool Manager::*Field> static bool getFlag(bool* out, gcoGameObject** object, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !out)
+            return false;
+        *out = manager->*Field;
+        return true;
+    }
+    template <bool Manager::*Field> static bool setFlag(gcoGameObject** object, const bool* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        manager->*Field = *value;
+        return true;
+    }
+    template <CommonCore::zdString Manager::*Field>
+    static bool getText(const char** out, gcoGameObject** object, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !out)
+            return false;
+        const char* text = (manager->*Field).c_str();
+        *out = text ? text : "";
+        return true;
+    }
+    template <CommonCore::zdString Manager::*Field>
+    static bool setText(gcoGameObject** object, const char* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        manager->*Field = value;
+        return true;
+    }
+    static bool getDistance(float* out, gcoGameObject** object, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !out)
+            return false;
+        *out = manager->DialogMaxDistance;
+        return true;
+    }
+    static bool setDistance(gcoGameObject** object, const float* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        manager->DialogMaxDistance = *value;
+        return true;
+    }
+    static bool getPostProcess(bool* out, gcoGameObject** object, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !out)
+            return false;
+        *out = manager->isPostProcessEnabled();
+        return true;
+    }
+    static bool setPostProcess(gcoGameObject** object, const bool* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        manager->setPostProcessEnabled(*value);
+        return true;
+    }
+    static bool readsFalse(bool* out, gcoGameObject** object, int32_t)
+    {
+        if (!gcoInstanceAs<Manager>(object) || !out)
+            return false;
+        *out = false;
+        return true;
+    }
+    template <void (Manager::*Action)()> static bool press(gcoGameObject** object, const bool* value, int32_t)
+    {
+        Manager* manager = gcoInstanceAs<Manager>(object);
+        if (!manager || !value)
+            return false;
+        if (*value)
+            (manager->*Action)();
+        return true;
+    }
+
+    template <typename Get, typename Set>
+    static gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+    {
+        gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+        descriptor.value.init(get, set, 0, 0, 0, nullptr);
+        return descriptor;
+    }
+};
+
+namespace
+{
+using Properties = pciCinematicManagerProperties;
+gcoPropertyDescriptor s_cinematicDescriptors[] = {
+    Properties::describe("CINEMATIC\\PostProcessEnabled", gcoPropertyType::BOOL, &Properties::getPostProcess,
+                         &Properties::setPostProcess),
+    Properties::describe("CUTSCENE\\CutsceneName", gcoPropertyType::TEXT,
+                         &Properties::getText<&pciCinematicManager::CutsceneName>,
+                         &Properties::setText<&pciCinematicManager::CutsceneName>),
+    Properties::describe("CUTSCENE\\CutsceneLoop", gcoPropertyType::BOOL,
+                         &Properties::getFlag<&pciCinematicManager::CutsceneLoop>,
+                         &Properties::setFlag<&pciCinematicManager::CutsceneLoop>),
+    Properties::describe("CUTSCENE\\LaunchCutscene", gcoPropertyType::BOOL, &Properties::readsFalse,
+                         &Properties::press<&pciCinematicManager::launchDebugCutscene>),
+    Properties::describe("CUTSCENE\\StopCutscene", gcoPropertyType::BOOL, &Properties::readsFalse,
+                         &Properties::press<&pciCinematicManager::stopDebugCutscene>),
+    Properties::describe("DIALOG\\DialogCharName", gcoPropertyType::TEXT,
+                         &Properties::getText<&pciCinematicManager::DialogCharName>,
+                         &Properties::setText<&pciCinematicManager::DialogCharName>),
+    Properties::describe("DIALOG\\DialogName", gcoPropertyType::TEXT,
+                         &Properties::getText<&pciCinematicManager::DialogName>,
+                         &Properties::setText<&pciCinematicManager::DialogName>),
+    Properties::describe("DIALOG\\DialogIsLeftOnFight", gcoPropertyType::BOOL,
+                         &Properties::getFlag<&pciCinematicManager::DialogIsLeftOnFight>,
+                         &Properties::setFlag<&pciCinematicManager::DialogIsLeftOnFight>),
+    Properties::describe("DIALOG\\DialogMaxDistance", gcoPropertyType::FLOAT, &Properties::getDistance,
+                         &Properties::setDistance),
+    Properties::describe("DIALOG\\LaunchDialog", gcoPropertyType::BOOL, &Properties::readsFalse,
+                         &Properties::press<&pciCinematicManager::launchDebugDialog>),
+    Properties::describe("DIALOG\\StopDialog", gcoPropertyType::BOOL, &Properties::readsFalse,
+                         &Properties::press<&pciCinematicManager::stopDebugDialog>),
+    Properties::describe("CINEMATIC\\DebugDrawText", gcoPropertyType::BOOL,
+                         &Properties::getFlag<&pciCinematicManager::DebugDrawText>,
+                         &Properties::setFlag<&pciCinematicManager::DebugDrawText>),
+};
+constexpr uint32_t kCinematicPropertyCount = sizeof(s_cinematicDescriptors) / sizeof(s_cinematicDescriptors[0]);
+gcoPropertyDescriptor* const s_cinematicDescriptorList[kCinematicPropertyCount] = {
+    &s_cinematicDescriptors[0], &s_cinematicDescriptors[1], &s_cinematicDescriptors[2],  &s_cinematicDescriptors[3],
+    &s_cinematicDescriptors[4], &s_cinematicDescriptors[5], &s_cinematicDescriptors[6],  &s_cinematicDescriptors[7],
+    &s_cinematicDescriptors[8], &s_cinematicDescriptors[9], &s_cinematicDescriptors[10], &s_cinematicDescriptors[11]};
+gcoPropertyTable s_cinematicPropertyTable("CinematicManager", &pciCinematicManager::s_classDefinition,
+                                          s_cinematicDescriptorList, kCinematicPropertyCount);
+} // namespace
 } // namespace ZendelGame

@@ -64,6 +64,14 @@ public:
     gciGAcCutscenePlayer* createCutscenePlayer(Zendel::zdiWorld* world, const char* name,
                                                const pciCutscenePlayParams& params);
 
+    // A dialogue player of the world for the dialogue, started and listed;
+    // null while cinematics are disabled, for a dialogue the library lacks,
+    // or when a running dialogue or cutscene does not give way. A staged or
+    // following dialogue takes the game into its cinematic type.
+    pciGacDialogPlayer* playDialog(Zendel::zdiWorld* world, gcoGameActor* launcher, const char* characterName,
+                                   const char* dialogName, bool isLeftOnFight, float maxDistance,
+                                   bool allowChangeOrientation);
+
     // --- the frame
     // The players of the world: those asked to stop, the dialogues, the
     // others but those starting, then those starting (so a loop restarted
@@ -87,6 +95,8 @@ public:
     bool hasRunningCinematic() const;
     bool isStoryCinematicActive() const;
     gciGAcCutscenePlayer* findCutscenePlayerOfType(int32_t type) const;
+    // The last unfinished dialogue player of the type.
+    pciGacDialogPlayer* findDialogPlayerOfType(int32_t type) const;
     // The first such player that plays for no dialogue.
     gciGAcCutscenePlayer* findGameCutscenePlayerOfType(int32_t type) const;
     // What plays of a type 0-2: the dialogue's speaker and name, the
@@ -114,6 +124,8 @@ public:
     // --- debug launches (the debug menu's properties)
     void launchDebugCutscene();
     void stopDebugCutscene();
+    void launchDebugDialog();
+    void stopDebugDialog();
     CommonCore::zdString CutsceneName;
     bool CutsceneLoop = false;
     CommonCore::zdString DialogCharName;

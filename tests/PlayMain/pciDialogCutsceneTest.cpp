@@ -6,7 +6,11 @@
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayLibrary/pliComAction_LaunchDialog.h"
+#include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/pliCommandContext.h"
 #include "Play/PlayLibrary/pliDialogNodeText.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 #include "hostLibrarySource.h"
@@ -61,24 +65,14 @@ protected:
         host.localization().setText("#W1", std::string(40, 'a')); // 2.08 s, longer than the cutscene
     }
 
+    // Launched as the game launches dialogues: by the cinematic manager,
+    // which steps it every frame.
     pciGacDialogPlayer* start(const char* dialog)
     {
-        ZendelHost::EngineObject& object =
-            host.scene().createObject(static_cast<ZendelHost::World&>(*world), std::string("talk_") + dialog);
-        auto* player = pciGacDialogPlayer::fromObject(
-            gcoGameObjectDefinition::createByNameWithArg("DialogPlayer", object.getHandle()));
-        EXPECT_NE(player, nullptr);
-        pciDialogLaunchParams params;
-        params.characterName = "Guard";
-        params.dialogName = dialog;
-        EXPECT_TRUE(player && player->startDialog(params));
+        pciGacDialogPlayer* player =
+            pciCinematicManager::getInstance()->playDialog(world, nullptr, "Guard", dialog, false, -1.0f, false);
+        EXPECT_NE(player, nullptr) << dialog;
         return player;
-    }
-    // A frame of the dialogue player, then of the game (its cutscenes).
-    void frameOf(pciGacDialogPlayer* player)
-    {
-        player->update(&frame);
-        step();
     }
     static std::string line(const pciGacDialogPlayer* player)
     {
@@ -102,7 +96,7 @@ TEST_F(DialogCutsceneTest, ALinesOwnCutsceneIsItsSentence)
 {
     host.clearPostedEvents();
     pciGacDialogPlayer* player = start("Wave");
-    player->update(&frame);
+    step();
     ASSERT_EQ(line(player), "#W1");
     gciGAcCutscenePlayer* cutscene = player->getCutscenePlayer();
     ASSERT_NE(cutscene, nullptr);
@@ -115,7 +109,7 @@ TEST_F(DialogCutsceneTest, ALinesOwnCutsceneIsItsSentence)
         int count = 0;
         while (line(player) == "#W1" && count < 20)
         {
-            frameOf(player);
+            step();
             ++count;
         }
         return count;
@@ -130,21 +124,54 @@ TEST_F(DialogCutsceneTest, ALinesOwnCutsceneIsItsSentence)
 TEST_F(DialogCutsceneTest, ASkipStopsTheLinesCutscene)
 {
     pciGacDialogPlayer* player = start("Wave");
-    player->update(&frame);
+    step();
     step();
     ASSERT_NE(player->getCutscenePlayer(), nullptr);
     ASSERT_EQ(player->getCutscenePlayer()->getState(), gciGAcCutscenePlayer::PLAYING);
     EXPECT_TRUE(player->skipSentence());
     EXPECT_TRUE(player->getCutscenePlayer()->isStopRequested());
-    frameOf(player);
-    frameOf(player);
+    step();
+    step();
     EXPECT_EQ(line(player), "#W2");
 }
 
 TEST_F(DialogCutsceneTest, AnAmbientDialogueRefusesAStoryCutscene)
 {
     pciGacDialogPlayer* player = start("Chat");
-    player->update(&frame);
+    step();
+    EXPECT_EQ(line(player), "#W1");
     EXPECT_EQ(player->getCutscenePlayer(), nullptr);
+}
+
+TEST_F(DialogCutsceneTest, LaunchDialogStartsADialogueOrChainsItAfterTheRunningOne)
+{
+    pciCinematicManager* cinematics = pciCinematicManager::getInstance();
+    auto* launch = static_cast<pliComAction_LaunchDialog*>(
+        gliLibInstanciableElt::create(pliComAction_LaunchDialog::getStaticMetadata()));
+    ASSERT_NE(launch, nullptr);
+    launch->charName.assign("Guard");
+    launch->dialogName.assign("Wave");
+    const auto run = [&](gcoGameLevelObject* subject)
+    {
+        const pliCommandActionLibItemDefinition* record = pliCommandActionLibItem::getDefinition(launch);
+        return record && record->execute && record->execute(launch, pliCommandContext(world, subject, nullptr));
+    };
+    EXPECT_TRUE(run(nullptr));
+    ASSERT_EQ(cinematics->getDialogPlayers().getCount(), 1);
+    pciGacDialogPlayer* first = cinematics->getDialogPlayers()[0];
+    EXPECT_TRUE(run(nullptr)) << "refused by the running story dialogue, still true";
+    EXPECT_EQ(cinematics->getDialogPlayers().getCount(), 1);
+
+    // From the dialogue itself: the next one waits for the end.
+    launch->dialogName.assign("Chat");
+    EXPECT_TRUE(run(first));
+    EXPECT_EQ(cinematics->getDialogPlayers().getCount(), 1);
+    first->endDialog();
+    step();
+    ASSERT_EQ(cinematics->getDialogPlayers().getCount(), 1) << "the first gone, the chained one started";
+    pciGacDialogPlayer* next = cinematics->getDialogPlayers()[0];
+    EXPECT_NE(next, first);
+    EXPECT_STREQ(next->getNodeWalker().getDialogName(), "Chat");
+    gliLibInstanciableElt::destroy(launch);
 }
 } // namespace

@@ -735,6 +735,15 @@ void pciGacDialogPlayer::runPendingRequests()
         m_pendingLevelFile.set("");
         return;
     }
+    if (!m_pendingDialogCharacter.isEmpty())
+    {
+        CommonCore::zdString character = m_pendingDialogCharacter;
+        CommonCore::zdString dialog = m_pendingDialogName;
+        m_pendingDialogCharacter = "";
+        if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded())
+            cinematics->playDialog(world, getLauncher(), text(character), text(dialog), m_pendingIsLeftOnFight,
+                                   m_pendingMaxDistance, m_pendingAllowChangeOrientation);
+    }
     if (m_pendingCheckpointSave)
     {
         m_pendingCheckpointSave = false;

@@ -3,7 +3,7 @@
 #include "Game/GameCinematic/gciAnimatedObj.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
-#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCinematic/gciKeyActPlaySentence.h"
 #include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
@@ -104,12 +104,11 @@ bool isChoice(const pliDialogNode* node) { return node && node->isKindOf(pliDial
 // line's sentence.
 bool hasSentenceKey(const gciCutscene* cutscene)
 {
-    const gcoGameObjectDefinition* sentenceKey = gcoGameObjectDefinition::findByName("KeyActPlaySentence");
-    if (!sentenceKey || !cutscene)
+    if (!cutscene)
         return false;
     for (const gciAnimatedObj* object : cutscene->getAnimatedObjects())
     {
-        if (object && object->hasKeyOfClass(sentenceKey))
+        if (object && object->hasKeyOfClass(&gciKeyActPlaySentence::s_classDefinition))
             return true;
     }
     return false;

@@ -1,0 +1,57 @@
+#include "Game/GameCinematic/gciKeyActStartNode.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCinematic/gciStartNodeContext.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCinematic/gciGacDialogPlayer.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Interfaces/zdiArchive.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition gciKeyActStartNode::s_classDefinition;
+
+const char* gciKeyActStartNode::getRegisteredName() { return "KeyActStartNode"; }
+
+gcoGameObject* gciKeyActStartNode::create()
+{
+    return CommonCore::create<gciKeyActStartNode>("GameCinematic\\gciKeyActStartNode", __LINE__);
+}
+
+[[maybe_unused]] static const bool s_registered = gciKeyActStartNode::s_classDefinition.initWithFactory(
+    &gciKeyAction::s_classDefinition, sizeof(gciKeyActStartNode), &gciKeyActStartNode::getRegisteredName,
+    &gciKeyActStartNode::create);
+
+bool gciKeyActStartNode::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 2, "KeyActStartNode");
+    const bool old = archive.isReading() && version.getStoredVersion() < 2;
+    float duration = 1.0f;
+    if (old && !archive.serializeFloat("Duration", duration))
+        duration = 1.0f;
+    const bool done = gciKeyAction::serialize(archive);
+    if (old)
+        Duration = duration;
+    return done;
+}
+
+bool gciKeyActStartNode::trigger(gciGAcCutscenePlayer* player, gciBoundObject)
+{
+    if (player)
+        player->addKeyContext(
+            CommonCore::create<gciStartNodeContext>("GameCinematic\\gciKeyActStartNode", __LINE__, this));
+    return true;
+}
+
+bool gciKeyActStartNode::onSkip(gciGAcCutscenePlayer* player, gciBoundObject, bool alreadyReached)
+{
+    if (alreadyReached)
+        return true;
+    gciGacDialogPlayer* dialog = player ? player->getDialogPlayer() : nullptr;
+    if (!dialog || player->getEditionMode() == gciGAcCutscenePlayer::EDITION_CUTSCENE)
+        return false;
+    dialog->onChoicesShown();
+    dialog->onChoiceMade();
+    return true;
+}
+} // namespace ZendelGame

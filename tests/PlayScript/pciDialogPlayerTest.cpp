@@ -10,6 +10,7 @@
 #include "Common/CommonCore/zdFileName.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayCinematic/pciDialogAction.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayLibrary/pliActionInfo.h"
@@ -87,6 +88,9 @@ const char* const kDialogs = R"({
       "description": { "dialogType": "TRADE", "speakers": [ { "instance": "guard_1", "tag": "Guard" } ] },
       "childNodes": [ { "$type": "pliDialogNodeText", "text": "#AMB0", "text_sample": "", "speaker": "Guard",
         "childNodes": [ { "$type": "pliDialogNodeText", "text": "#AMB", "text_sample": "", "speaker": "Guard" } ] } ] },
+    "Staged": {
+      "description": { "stageFile": "stages/camp.pgz" },
+      "childNodes": [ { "$type": "pliDialogNodeText", "text": "#S", "text_sample": "", "speaker": "Guard" } ] },
     "Follow": {
       "description": { "dialogType": "AMBIENT" },
       "childNodes": [ { "$type": "pliDialogNodeText", "text": "#F", "text_sample": "", "speaker": "Guard" } ] }
@@ -634,5 +638,33 @@ TEST_F(DialogPlayerTest, EachSpeakerTalksListensOrWaitsThroughItsDialogueAction)
     pciDialogAction action;
     action.setDialogPlayer(ambient);
     EXPECT_EQ(action.getPriority(), 1);
+}
+
+TEST_F(DialogPlayerTest, TheEditorReadsTheLineAndSwitchesTheWholeWalk)
+{
+    // A stage the world does not hold: refused, still starting.
+    pciGacDialogPlayer* staged = makePlayer("staged");
+    pciDialogLaunchParams params;
+    params.characterName = "Guard";
+    params.dialogName = "Staged";
+    EXPECT_FALSE(staged->startDialog(params));
+    EXPECT_EQ(staged->getState(), pciGacDialogPlayer::kStarting);
+
+    host.sound().setLength("bk_voices_guard_talk.pgz", "G_HELLO", 1.5);
+    pciGacDialogPlayer* player = startPlayer("Talk");
+    player->update(&frame);
+    gcoPropertyInterface properties;
+    gcoGameObject* object = player;
+    char text[64];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "DIALOGPLAYER\\CurLocKey"));
+    EXPECT_STREQ(text, "#G_HELLO");
+    EXPECT_EQ(properties.getFloat(object, "DIALOGPLAYER\\VoiceDuration"), -1.0f) << "the game has no voice lengths";
+    host.setRunningAsGame(false);
+    EXPECT_EQ(properties.getFloat(object, "DIALOGPLAYER\\VoiceDuration"), 1.5f);
+    EXPECT_TRUE(properties.setBool(object, "DIALOGPLAYER\\ActiveEdition", true));
+    EXPECT_TRUE(player->isActiveEdition());
+    EXPECT_TRUE(properties.setBool(object, "DIALOGPLAYER\\DebugPlayFullDialog", true));
+    EXPECT_TRUE(properties.getBool(object, "DIALOGPLAYER\\DebugPlayFullDialog"));
+    EXPECT_FALSE(player->getNodeWalker().isWaitingForChoice()) << "the whole walk offers no choice";
 }
 } // namespace

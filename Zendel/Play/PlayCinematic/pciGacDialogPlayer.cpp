@@ -4,6 +4,11 @@
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciKeyActPlaySentence.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameCore/gcoSynchronousLoadingProxy.h"
+#include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
@@ -132,6 +137,23 @@ void pciGacDialogPlayer::release(bool destroying)
     setHeldResource(0);
 }
 
+void pciGacDialogPlayer::activate()
+{
+    gcoGameActor::activate();
+    if (Zendel::zdiEngineObject* object = getEngineObject())
+    {
+        object->setState(0);
+        if (!object->getSceneNode())
+            object->createSceneNode();
+    }
+}
+
+const char* pciGacDialogPlayer::getCurrentLineKey() const
+{
+    const pliDialogNodeText* line = m_walker.getCurrentTextNode();
+    return line && line->text.get() ? line->text.get() : "";
+}
+
 // --- launch and run
 
 bool pciGacDialogPlayer::startDialog(const pciDialogLaunchParams& params)
@@ -145,11 +167,32 @@ bool pciGacDialogPlayer::startDialog(const pciDialogLaunchParams& params)
         return false;
     }
     const pliDialog* dialog = m_walker.getDialog();
+    Zendel::zdiWorld* world = getWorld();
+    if (m_activeEdition)
+    {
+        // The editor plays the dialogue at once: what it needs is loaded now.
+        gcoSynchronousLoadingProxy loader;
+        pliDialogLibrary::collectDialogResources(loader, params.characterName, params.dialogName, nullptr);
+        pliDialogLibrary::collectSpeakerResources(loader, world, params.characterName, params.dialogName, nullptr);
+        if (Zendel::zdiAnimationService* animations =
+                Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService))
+            animations->refreshObject(getEngineObject());
+    }
     m_dialogType = static_cast<int32_t>(dialog->description->dialogType);
     m_state = kStarting;
 
+    // The stage cutscene holds the stage's cameras.
+    const char* stageFile = dialog->description->stageFile.get();
+    if (!isEmpty(stageFile))
+    {
+        Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+        const Zendel::zdiHandle handle = scene ? scene->findObjectByNameInWorld(world, stageFile) : 0;
+        m_stage = handle ? gcoInstanceAs<gciCutscene>(scene->getObjectOfHandle(handle)) : nullptr;
+        if (!m_stage)
+            return false;
+    }
+
     // An ambient dialogue gives way to a new one sharing one of its speakers.
-    Zendel::zdiWorld* world = getWorld();
     const auto& speakers = dialog->description->speakers;
     for (gcoGameActorClassIterator it(world, &s_classDefinition); it.get(); it.next())
     {
@@ -973,4 +1016,80 @@ void pciGacDialogPlayer::stopVoice(gcoGameActor* actor)
     }
     m_voice.stop(actor);
 }
+
+// --- editor properties
+namespace
+{
+pciGacDialogPlayer* dialogPlayerOf(gcoGameObject** object)
+{
+    return object ? pciGacDialogPlayer::fromObject(*object) : nullptr;
+}
+bool getActiveEdition(bool* out, gcoGameObject** object, int32_t)
+{
+    pciGacDialogPlayer* player = dialogPlayerOf(object);
+    if (!player || !out)
+        return false;
+    *out = player->isActiveEdition();
+    return true;
+}
+bool setActiveEdition(gcoGameObject** object, const bool* value, int32_t)
+{
+    pciGacDialogPlayer* player = dialogPlayerOf(object);
+    if (!player || !value)
+        return false;
+    player->setActiveEdition(*value);
+    return true;
+}
+bool getPlayFullDialog(bool* out, gcoGameObject** object, int32_t)
+{
+    pciGacDialogPlayer* player = dialogPlayerOf(object);
+    if (!player || !out)
+        return false;
+    *out = player->getNodeWalker().isPlayFullDialog();
+    return true;
+}
+bool setPlayFullDialog(gcoGameObject** object, const bool* value, int32_t)
+{
+    pciGacDialogPlayer* player = dialogPlayerOf(object);
+    if (!player || !value)
+        return false;
+    player->getNodeWalker().setPlayFullDialog(*value);
+    return true;
+}
+bool getCurLocKey(const char** out, gcoGameObject** object, int32_t)
+{
+    pciGacDialogPlayer* player = dialogPlayerOf(object);
+    if (!player || !out)
+        return false;
+    *out = player->getCurrentLineKey();
+    return true;
+}
+bool getVoiceDuration(float* out, gcoGameObject** object, int32_t)
+{
+    pciGacDialogPlayer* player = dialogPlayerOf(object);
+    if (!player || !out)
+        return false;
+    *out = player->voiceLength();
+    return true;
+}
+template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+using TextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
+using FloatSetter = bool (*)(gcoGameObject**, const float*, int32_t);
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("DIALOGPLAYER\\ActiveEdition", gcoPropertyType::BOOL, &getActiveEdition, &setActiveEdition),
+    describe("DIALOGPLAYER\\DebugPlayFullDialog", gcoPropertyType::BOOL, &getPlayFullDialog, &setPlayFullDialog),
+    describe("DIALOGPLAYER\\CurLocKey", gcoPropertyType::TEXT, &getCurLocKey, TextSetter(nullptr)),
+    describe("DIALOGPLAYER\\VoiceDuration", gcoPropertyType::FLOAT, &getVoiceDuration, FloatSetter(nullptr)),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount] = {&s_descriptors[0], &s_descriptors[1], &s_descriptors[2],
+                                                           &s_descriptors[3]};
+gcoPropertyTable s_propertyTable("DialogPlayer", &pciGacDialogPlayer::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
 } // namespace ZendelGame

@@ -28,6 +28,7 @@
 namespace ZendelGame
 {
 struct gcoFrameData;
+class gciCutscene;
 class gciGAcCutscenePlayer;
 class pciDialogAction;
 struct pliDialog;
@@ -78,6 +79,10 @@ public:
 
     // The actor part, then the dialogue actions and the voice are let go.
     void release(bool destroying) override;
+    // The actor part, then the engine object gets state 0 and a scene node.
+    void activate() override;
+    // The current line's key ("DIALOGPLAYER\\CurLocKey"): empty without a line.
+    const char* getCurrentLineKey() const;
 
     // --- launch and run
     // Binds the dialogue and enters state 1; a dialogue the library lacks
@@ -247,6 +252,7 @@ private:
     bool m_pendingAllowChangeOrientation = false;
     bool m_pendingCheckpointSave = false;
     uint32_t m_heldResource = 0;
+    gciCutscene* m_stage = nullptr; // not owned
     CommonCore::zdVector<pciDialogAction*> m_actions;
     gciGAcCutscenePlayer* m_cutscenePlayer = nullptr;
     bool m_endLineWithCutscene = false;

@@ -29,6 +29,7 @@
 #include "Play/PlayLibrary/pliDialogNodeText.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -666,5 +667,46 @@ TEST_F(DialogPlayerTest, TheEditorReadsTheLineAndSwitchesTheWholeWalk)
     EXPECT_TRUE(properties.setBool(object, "DIALOGPLAYER\\DebugPlayFullDialog", true));
     EXPECT_TRUE(properties.getBool(object, "DIALOGPLAYER\\DebugPlayFullDialog"));
     EXPECT_FALSE(player->getNodeWalker().isWaitingForChoice()) << "the whole walk offers no choice";
+}
+
+TEST_F(DialogPlayerTest, ATalkDialogueGathersThePartyInFrontOfItsSpeaker)
+{
+    pgmGAcCharacter* guard = speaker("guard_1");
+    pgmGAcCharacter* hero = speaker("hero");
+    pgmGAcCharacter* mira = speaker("mira");
+    pgmGAcCharacter* wolf = speaker("wolf");
+    ASSERT_TRUE(gameState->addPlayerCharacter(hero));
+    ASSERT_TRUE(gameState->addPlayerCharacter(mira));
+    ASSERT_TRUE(gameState->addCompanion(wolf));
+    guard->setPosition(CommonCore::zdVec3(1000.0f, 0.0f, 0.0f));
+    guard->setRotation(CommonCore::zdVec3(0.0f, 0.0f, 0.0f));
+    const CommonCore::zdVec3 axis = guard->getAxisX();
+    const CommonCore::zdVec3 side = axis.cross(CommonCore::zdVec3(0.0f, 0.0f, 1.0f));
+    ASSERT_NEAR(axis.x * axis.x + axis.y * axis.y, 1.0f, 1e-4f) << "the guard faces along the ground";
+
+    pciGacDialogPlayer* player = startPlayer("Talk");
+    player->update(&frame);
+    // {actor, rows in front, steps along the side}
+    struct Case
+    {
+        pgmGAcCharacter* actor;
+        float front;
+        float along;
+    };
+    for (const Case& each : {Case{hero, 200.0f, -100.0f}, Case{mira, 200.0f, 100.0f}, Case{wolf, 300.0f, 100.0f}})
+    {
+        SCOPED_TRACE(each.actor->getName());
+        const CommonCore::zdVec3 expected = guard->getPosition() + axis * each.front + side * each.along;
+        EXPECT_NEAR(each.actor->getPosition().x, expected.x, 1e-3f);
+        EXPECT_NEAR(each.actor->getPosition().y, expected.y, 1e-3f);
+        const CommonCore::zdVec3 to = guard->getPosition() - each.actor->getPosition();
+        EXPECT_NEAR(each.actor->getRotation().z, 1.5707964f - std::atan2(to.x, to.y), 1e-4f) << "facing the guard";
+    }
+    EXPECT_NEAR(guard->getPosition().x, 1000.0f, 1e-3f) << "the speaker stays";
+
+    // Another dialogue leaves everyone where they stand.
+    const CommonCore::zdVec3 before = hero->getPosition();
+    startPlayer("Props")->update(&frame);
+    EXPECT_EQ(hero->getPosition(), before);
 }
 } // namespace

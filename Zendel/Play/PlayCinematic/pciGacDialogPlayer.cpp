@@ -1,5 +1,7 @@
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 
+#include <cmath>
+
 #include "Game/GameCinematic/gciAnimatedObj.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
@@ -76,6 +78,15 @@ constexpr int32_t kCutsceneTypeCinematic = 0;
 // Cinematic view modes: the cutscene drives the camera, the game camera.
 constexpr int32_t kViewModeCutscene = 1;
 constexpr int32_t kViewModeGame = 3;
+// The staging of a "Talk" dialogue: the party's rows stand this far in front
+// of the speaker, this much above its feet, this far apart; actors are put
+// on the ground found within kGroundSearch below a point kStageRaise above.
+constexpr float kFirstRow = 200.0f;
+constexpr float kSecondRow = 300.0f;
+constexpr float kRowHeight = 50.0f;
+constexpr float kRowSpacing = 200.0f;
+constexpr float kStageRaise = 100.0f;
+constexpr float kGroundSearch = 600.0f;
 // At most this many characters of a definition are weighed as a speaker.
 constexpr int32_t kMaxSpeakerCandidates = 10;
 
@@ -396,6 +407,7 @@ void pciGacDialogPlayer::beginDialog()
     }
     m_walker.enterNode();
     m_started = 1;
+    stageSpeakers();
     if (m_walker.getCurrentTextNode())
     {
         m_sentenceTimer = 0.0f;
@@ -804,6 +816,104 @@ void pciGacDialogPlayer::postDialogEvent(int32_t code)
     event.code = code;
     event.param0 = reinterpret_cast<intptr_t>(static_cast<gcoGameObject*>(this));
     host->postEvent(&event);
+}
+
+// --- staging
+
+void pciGacDialogPlayer::placeSpeaker(gcoGameActor* actor, CommonCore::zdVec3 position, float raise,
+                                      const gcoGameActor* facing)
+{
+    if (!actor)
+        return;
+    position.z += raise;
+    pgmFindGroundPosition(getWorld(), position, kGroundSearch);
+    actor->setPosition(position);
+    if (pgmGCoMovementController* movement = pgmGetMovementController(actor))
+        movement->raisePosition(kStageRaise, -kGroundSearch);
+    if (!facing)
+        return;
+    const CommonCore::zdVec3 to = facing->getPosition() - position;
+    if (to.x == 0.0f && to.y == 0.0f)
+        return;
+    CommonCore::zdVec3 rotation = actor->getRotation();
+    rotation.z = 1.5707964f - std::atan2(to.x, to.y);
+    actor->setRotation(rotation);
+}
+
+void pciGacDialogPlayer::stageSpeakers()
+{
+    const pliDialog* dialog = m_walker.getDialog();
+    if (!dialog || m_dialogType != kStaged)
+        return;
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
+    const int32_t count = getSpeakerCount();
+    // A "Talk" dialogue gathers the party in front of the speaker it talks to.
+    const char* name = m_walker.getDialogName();
+    if (gameState &&
+        (CommonCore::zdStringUtil::isEqual(name, "Talk") || CommonCore::zdStringUtil::isEqual(name, "TALK")))
+    {
+        gcoGameActor* npc = nullptr;
+        gcoGameActor* fallback = nullptr;
+        for (int32_t i = 0; i < count && !npc; ++i)
+        {
+            gcoGameActor* actor = getSpeakerActor(i);
+            if (!actor || gameState->isPlayerCharacter(actor))
+                continue;
+            if (!fallback)
+                fallback = actor;
+            if (!gameState->isCompanion(actor))
+                npc = actor;
+        }
+        npc = npc ? npc : fallback;
+        if (npc)
+        {
+            const CommonCore::zdVec3 axis = npc->getAxisX();
+            const CommonCore::zdVec3 side = axis.cross(CommonCore::zdVec3(0.0f, 0.0f, 1.0f));
+            CommonCore::zdVec3 first = npc->getPosition() + axis * kFirstRow;
+            CommonCore::zdVec3 second = npc->getPosition() + axis * kSecondRow;
+            first.z += kRowHeight;
+            second.z += kRowHeight;
+            const uint32_t players = gameState->getPlayerCharacterCount();
+            for (uint32_t i = 0; i < players; ++i)
+            {
+                gcoGameActor* member = gameState->getPlayerCharacter(i);
+                if (member && member != npc)
+                {
+                    const float offset = float(players - 1) * -(kRowSpacing * 0.5f) + float(i) * kRowSpacing;
+                    placeSpeaker(member, first + side * offset, kStageRaise, npc);
+                }
+            }
+            const uint32_t companions = gameState->getCompanionCount();
+            for (uint32_t i = 0; i < companions; ++i)
+            {
+                gcoGameActor* companion = gameState->getCompanion(i);
+                if (companion && companion != npc)
+                {
+                    const float offset = float(companions) * (kRowSpacing * 0.5f) - float(i) * kRowSpacing;
+                    placeSpeaker(companion, second + side * offset, kStageRaise, npc);
+                }
+            }
+        }
+    }
+    // Speakers with a stage mark stand on it, turned as it is.
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    const auto& speakers = dialog->description->speakers;
+    for (uint32_t i = 0; scene && i < speakers.getCount(); ++i)
+    {
+        const pliDialogDescSpeaker& speaker = speakers[i];
+        if (isEmpty(speaker.stagePos.get()) || isEmpty(speaker.tag.get()))
+            continue;
+        gcoGameActor* actor = findActorForSpeaker(speaker.tag.get(), speaker.instance.get(), false);
+        const Zendel::zdiHandle mark = actor ? scene->getHandleObject(getHandle(), speaker.stagePos.get()) : 0;
+        Zendel::zdiEngineObject* object = mark ? scene->getObjectLink(mark) : nullptr;
+        if (!object)
+            continue;
+        const float* at = object->getPosition();
+        placeSpeaker(actor, CommonCore::zdVec3(at[0], at[1], at[2]), 0.0f, nullptr);
+        float degrees[3] = {};
+        object->getRotation(degrees);
+        actor->setRotationDegrees(CommonCore::zdVec3(degrees[0], degrees[1], degrees[2]));
+    }
 }
 
 // --- speakers

@@ -215,6 +215,11 @@ private:
     // Who looks at whom during the current line.
     void setSpeakersLookAt();
     gcoGameActor* speakerActorByTag(const char* tag) const;
+    // Places the speakers of a staged dialogue when it begins.
+    void stageSpeakers();
+    // The actor on the ground below the point (raised by `raise` first),
+    // turned to face `facing` when given.
+    void placeSpeaker(gcoGameActor* actor, CommonCore::zdVec3 position, float raise, const gcoGameActor* facing);
     // The line's generated cutscene (its duration above zero).
     void playAutoCutscene(const pliDialogNode* node);
     // The dialogue actions: made on the first call, asked to play again later.

@@ -709,4 +709,45 @@ TEST_F(DialogPlayerTest, ATalkDialogueGathersThePartyInFrontOfItsSpeaker)
     startPlayer("Props")->update(&frame);
     EXPECT_EQ(hero->getPosition(), before);
 }
+
+TEST_F(DialogPlayerTest, TheEditorListsTheNextLinesAndJumpsToThem)
+{
+    pciGacDialogPlayer* player = makePlayer();
+    pciDialogNodeWalker& walker = player->getNodeWalker();
+    ASSERT_TRUE(walker.start(player, "Guard", "Props"));
+    ASSERT_TRUE(walker.advance(world));
+    ASSERT_TRUE(walker.advance(world));
+    ASSERT_EQ(key(walker), "Guard_Props_0_0");
+    int32_t count = 0;
+    walker.listNextLines(player, &count, nullptr, nullptr);
+    EXPECT_EQ(count, 0) << "only while the editor plays the dialogue";
+
+    player->setActiveEdition(true);
+    walker.listNextLines(player, &count, nullptr, nullptr);
+    ASSERT_EQ(count, 2) << "the next proposition and the child";
+    const char* keys[2] = {};
+    const char16_t* texts[2] = {};
+    walker.listNextLines(player, &count, keys, texts);
+    EXPECT_STREQ(keys[0], "#P2");
+    EXPECT_STREQ(keys[1], "#P1C");
+    EXPECT_NE(texts[0], nullptr);
+    EXPECT_FALSE(walker.jumpToLine(player, "#P3"));
+    EXPECT_TRUE(walker.jumpToLine(player, "#P2"));
+    ASSERT_TRUE(walker.advance(world));
+    EXPECT_EQ(key(walker), "Guard_Props_0_1");
+    walker.jumpToTopNode(player, 0);
+    ASSERT_TRUE(walker.advance(world));
+    EXPECT_EQ(key(walker), "Guard_Props_0");
+
+    // A choice is taken as the player's pick.
+    ASSERT_TRUE(walker.start(player, "Guard", "Talk"));
+    ASSERT_TRUE(walker.advance(world));
+    count = 0;
+    walker.listNextLines(player, &count, nullptr, nullptr);
+    EXPECT_EQ(count, 2);
+    EXPECT_TRUE(walker.jumpToLine(player, "#H_NO"));
+    EXPECT_EQ(walker.getChosenIndex(), 1);
+    ASSERT_TRUE(walker.advance(world));
+    EXPECT_EQ(key(walker), "Guard_Talk_1_1_0");
+}
 } // namespace

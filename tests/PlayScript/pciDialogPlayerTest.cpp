@@ -704,6 +704,15 @@ TEST_F(DialogPlayerTest, ATalkDialogueGathersThePartyInFrontOfItsSpeaker)
     }
     EXPECT_NEAR(guard->getPosition().x, 1000.0f, 1e-3f) << "the speaker stays";
 
+    // The speakers' nodes follow the launcher's.
+    ZendelHost::StreamingTarget& heroNode = scene().addStreamingTarget(*scene().object(hero->getEngineId()));
+    ZendelHost::StreamingTarget& guardNode = scene().addStreamingTarget(*scene().object(guard->getEngineId()));
+    pciGacDialogPlayer* launched = startPlayer("Talk");
+    launched->setLauncher(hero);
+    launched->update(&frame);
+    EXPECT_EQ(guardNode.followed(), &heroNode);
+    EXPECT_EQ(heroNode.followed(), nullptr) << "the launcher follows nobody";
+
     // Another dialogue leaves everyone where they stand.
     const CommonCore::zdVec3 before = hero->getPosition();
     startPlayer("Props")->update(&frame);

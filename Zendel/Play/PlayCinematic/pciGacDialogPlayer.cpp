@@ -13,6 +13,7 @@
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiStreamingTarget.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayCinematic/pciCutscenePlayParams.h"
 #include "Play/PlayCinematic/pciDialogAction.h"
@@ -87,6 +88,8 @@ constexpr float kRowHeight = 50.0f;
 constexpr float kRowSpacing = 200.0f;
 constexpr float kStageRaise = 100.0f;
 constexpr float kGroundSearch = 600.0f;
+// The engine sub-object kind of a character's node.
+constexpr int32_t kCharacterNodeKind = 17;
 // At most this many characters of a definition are weighed as a speaker.
 constexpr int32_t kMaxSpeakerCandidates = 10;
 
@@ -840,11 +843,38 @@ void pciGacDialogPlayer::placeSpeaker(gcoGameActor* actor, CommonCore::zdVec3 po
     actor->setRotation(rotation);
 }
 
+void pciGacDialogPlayer::linkSpeakerNodes()
+{
+    // The speakers' character nodes follow the launcher's during a story
+    // dialogue, so the engine streams around the one who started it.
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    gcoGameActor* launcher = getLauncher();
+    const Zendel::zdiHandle launcherNode = launcher ? launcher->getEngineComponent(kCharacterNodeKind) : 0;
+    Zendel::zdiStreamingTarget* launcherRecord =
+        scene && launcherNode ? scene->getCharacterNode(launcherNode) : nullptr;
+    const pliDialog* dialog = m_walker.getDialog();
+    if (!launcherRecord || !dialog || !isStagedOrFollowing())
+        return;
+    const auto& speakers = dialog->description->speakers;
+    for (uint32_t i = 0; i < speakers.getCount(); ++i)
+    {
+        gcoGameActor* actor = findActorForSpeaker(speakers[i].tag.get(), speakers[i].instance.get(), true);
+        const Zendel::zdiHandle node = actor && actor != launcher ? actor->getEngineComponent(kCharacterNodeKind) : 0;
+        if (Zendel::zdiStreamingTarget* record = node ? scene->getCharacterNode(node) : nullptr)
+            record->follow(launcherRecord);
+    }
+}
+
 void pciGacDialogPlayer::stageSpeakers()
 {
     const pliDialog* dialog = m_walker.getDialog();
-    if (!dialog || m_dialogType != kStaged)
+    if (!dialog || !isStagedOrFollowing())
         return;
+    if (m_dialogType != kStaged)
+    {
+        linkSpeakerNodes();
+        return;
+    }
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
     const int32_t count = getSpeakerCount();
     // A "Talk" dialogue gathers the party in front of the speaker it talks to.
@@ -895,6 +925,7 @@ void pciGacDialogPlayer::stageSpeakers()
             }
         }
     }
+    linkSpeakerNodes();
     // Speakers with a stage mark stand on it, turned as it is.
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     const auto& speakers = dialog->description->speakers;

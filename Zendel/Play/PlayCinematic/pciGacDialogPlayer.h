@@ -217,6 +217,7 @@ private:
     gcoGameActor* speakerActorByTag(const char* tag) const;
     // Places the speakers of a staged dialogue when it begins.
     void stageSpeakers();
+    void linkSpeakerNodes();
     // The actor on the ground below the point (raised by `raise` first),
     // turned to face `facing` when given.
     void placeSpeaker(gcoGameActor* actor, CommonCore::zdVec3 position, float raise, const gcoGameActor* facing);

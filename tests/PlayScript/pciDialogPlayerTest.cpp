@@ -17,6 +17,7 @@
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayCore/pcoSessionLoadLevelRequest.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
 #include "Play/PlayLibrary/pliComAction_LaunchDialog.h"
 #include "Play/PlayLibrary/pliComAction_LaunchSequence2d.h"
@@ -95,7 +96,12 @@ const char* const kDialogs = R"({
     "Follow": {
       "description": { "dialogType": "AMBIENT" },
       "childNodes": [ { "$type": "pliDialogNodeText", "text": "#F", "text_sample": "", "speaker": "Guard" } ] }
-  } } } }
+  } },
+  "Mira": { "dialogs": {
+    "Talk": {
+      "description": { "dialogType": "AMBIENT", "speakers": [ { "instance": "guard_1", "tag": "Guard" } ] },
+      "childNodes": [ { "$type": "pliDialogNodeText", "text": "#M", "text_sample": "", "speaker": "Guard" } ] } } }
+  } }
 })";
 
 class DialogPlayerTest : public ZendelTest::ScriptWorldTest
@@ -758,5 +764,31 @@ TEST_F(DialogPlayerTest, TheEditorListsTheNextLinesAndJumpsToThem)
     EXPECT_EQ(walker.getChosenIndex(), 1);
     ASSERT_TRUE(walker.advance(world));
     EXPECT_EQ(key(walker), "Guard_Talk_1_1_0");
+}
+
+TEST_F(DialogPlayerTest, AFollowingTalkTurnsItsSpeakerToThePlayerAndBack)
+{
+    pgmGAcCharacter* guard = speaker("guard_1");
+    addComponents(guard, {"CharacterState", "CharacterActionController"});
+    ASSERT_NE(guard->getActionController(), nullptr);
+    pgmGAcCharacter* hero = speaker("hero");
+    ASSERT_TRUE(gameState->addPlayerCharacter(hero));
+    const auto facing = [&] { return guard->getActionController()->getCurrentOrder().facingTarget; };
+    for (bool allowed : {false, true})
+    {
+        SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+        pciGacDialogPlayer* player = makePlayer(std::string("mira_") + (allowed ? "1" : "0"));
+        pciDialogLaunchParams params;
+        params.characterName = "Mira";
+        params.dialogName = "Talk";
+        params.allowChangeOrientation = allowed;
+        ASSERT_TRUE(player->startDialog(params));
+        player->update(&frame);
+        EXPECT_EQ(facing().actor, allowed ? hero : nullptr);
+        player->endDialog();
+        player->update(&frame);
+        EXPECT_EQ(facing().kind, allowed ? pgmDisplacementTargetKind_DIRECTION : pgmDisplacementTargetKind_NONE)
+            << "back to where it looked";
+    }
 }
 } // namespace

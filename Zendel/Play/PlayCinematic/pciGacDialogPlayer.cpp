@@ -29,6 +29,7 @@
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmDisplacementOrder.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
@@ -88,6 +89,9 @@ constexpr float kRowHeight = 50.0f;
 constexpr float kRowSpacing = 200.0f;
 constexpr float kStageRaise = 100.0f;
 constexpr float kGroundSearch = 600.0f;
+// The speaker of a following "Talk" dialogue turns on the spot at this speed.
+constexpr float kTurnSpeed = 50.0f;
+constexpr float kTurnTolerance = 1.0f;
 // The engine sub-object kind of a character's node.
 constexpr int32_t kCharacterNodeKind = 17;
 // At most this many characters of a definition are weighed as a speaker.
@@ -766,6 +770,13 @@ void pciGacDialogPlayer::finishDialog()
     stopVoice(speakerActorOfCurrentNode());
     m_walker.reset();
     setHeldResource(0);
+    if (m_dialogType == kFollowing && m_allowChangeOrientation && isTalkDialog())
+    {
+        pgmDisplacementTarget facing;
+        facing.setDirectionTarget(m_savedSpeakerAxis);
+        if (gcoGameActor* npc = talkSpeaker(pgmGAcGameState::findInWorld(world)))
+            turnSpeaker(npc, facing);
+    }
     // The party gets back to its own actions after a story dialogue.
     if (isStagedOrFollowing())
     {
@@ -843,6 +854,44 @@ void pciGacDialogPlayer::placeSpeaker(gcoGameActor* actor, CommonCore::zdVec3 po
     actor->setRotation(rotation);
 }
 
+bool pciGacDialogPlayer::isTalkDialog() const
+{
+    const char* name = m_walker.getDialogName();
+    return CommonCore::zdStringUtil::isEqual(name, "Talk") || CommonCore::zdStringUtil::isEqual(name, "TALK");
+}
+
+gcoGameActor* pciGacDialogPlayer::talkSpeaker(pgmGAcGameState* gameState)
+{
+    gcoGameActor* fallback = nullptr;
+    const int32_t count = getSpeakerCount();
+    for (int32_t i = 0; i < count && gameState; ++i)
+    {
+        gcoGameActor* actor = getSpeakerActor(i);
+        if (!actor || gameState->isPlayerCharacter(actor))
+            continue;
+        if (!gameState->isCompanion(actor))
+            return actor;
+        if (!fallback)
+            fallback = actor;
+    }
+    return fallback;
+}
+
+void pciGacDialogPlayer::turnSpeaker(gcoGameActor* actor, const pgmDisplacementTarget& facing)
+{
+    pgmGCoCharacterActionController* controller = pgmGetCharacterActionController(actor);
+    if (!controller)
+        return;
+    // An order to stay where it stands, facing the target.
+    pgmDisplacementRequest stay;
+    stay.init();
+    stay.initToPosition(actor->getPosition());
+    pgmDisplacementOrder order;
+    order.init(stay, facing, kTurnSpeed, kTurnTolerance, nullptr);
+    order.requester = this;
+    controller->startDisplacement(order);
+}
+
 void pciGacDialogPlayer::linkSpeakerNodes()
 {
     // The speakers' character nodes follow the launcher's during a story
@@ -872,30 +921,26 @@ void pciGacDialogPlayer::stageSpeakers()
         return;
     if (m_dialogType != kStaged)
     {
+        // A following "Talk" dialogue turns its speaker towards the player
+        // (and back at the end) when the launch allows it.
+        pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
+        gcoGameActor* npc = isTalkDialog() ? talkSpeaker(gameState) : nullptr;
+        gcoGameActor* player = gameState ? gameState->getPlayerCharacter(0) : nullptr;
+        if (m_allowChangeOrientation && npc && player)
+        {
+            m_savedSpeakerAxis = npc->getAxisX();
+            pgmDisplacementTarget facing;
+            facing.setActor(player, pgmDisplacementTargetKind_ACTOR_NEAR);
+            turnSpeaker(npc, facing);
+        }
         linkSpeakerNodes();
         return;
     }
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
-    const int32_t count = getSpeakerCount();
     // A "Talk" dialogue gathers the party in front of the speaker it talks to.
-    const char* name = m_walker.getDialogName();
-    if (gameState &&
-        (CommonCore::zdStringUtil::isEqual(name, "Talk") || CommonCore::zdStringUtil::isEqual(name, "TALK")))
+    if (gameState && isTalkDialog())
     {
-        gcoGameActor* npc = nullptr;
-        gcoGameActor* fallback = nullptr;
-        for (int32_t i = 0; i < count && !npc; ++i)
-        {
-            gcoGameActor* actor = getSpeakerActor(i);
-            if (!actor || gameState->isPlayerCharacter(actor))
-                continue;
-            if (!fallback)
-                fallback = actor;
-            if (!gameState->isCompanion(actor))
-                npc = actor;
-        }
-        npc = npc ? npc : fallback;
-        if (npc)
+        if (gcoGameActor* npc = talkSpeaker(gameState))
         {
             const CommonCore::zdVec3 axis = npc->getAxisX();
             const CommonCore::zdVec3 side = axis.cross(CommonCore::zdVec3(0.0f, 0.0f, 1.0f));

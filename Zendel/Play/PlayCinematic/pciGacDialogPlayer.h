@@ -29,6 +29,8 @@ namespace ZendelGame
 {
 struct gcoFrameData;
 class gciCutscene;
+class pgmGAcGameState;
+struct pgmDisplacementTarget;
 class gciGAcCutscenePlayer;
 class pciDialogAction;
 struct pliDialog;
@@ -218,6 +220,13 @@ private:
     // Places the speakers of a staged dialogue when it begins.
     void stageSpeakers();
     void linkSpeakerNodes();
+    // The dialogue is named "Talk" (or "TALK"): its speaker is turned to the party.
+    bool isTalkDialog() const;
+    // The speaker a "Talk" dialogue talks to: the first speaker actor that
+    // is neither a player character nor a companion, else the first that
+    // is no player character.
+    gcoGameActor* talkSpeaker(pgmGAcGameState* gameState);
+    void turnSpeaker(gcoGameActor* actor, const pgmDisplacementTarget& facing);
     // The actor on the ground below the point (raised by `raise` first),
     // turned to face `facing` when given.
     void placeSpeaker(gcoGameActor* actor, CommonCore::zdVec3 position, float raise, const gcoGameActor* facing);
@@ -259,6 +268,7 @@ private:
     bool m_pendingCheckpointSave = false;
     uint32_t m_heldResource = 0;
     gciCutscene* m_stage = nullptr; // not owned
+    CommonCore::zdVec3 m_savedSpeakerAxis;
     CommonCore::zdVector<pciDialogAction*> m_actions;
     gciGAcCutscenePlayer* m_cutscenePlayer = nullptr;
     bool m_endLineWithCutscene = false;

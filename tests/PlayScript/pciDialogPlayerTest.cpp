@@ -17,6 +17,7 @@
 #include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayCore/pcoSessionLoadLevelRequest.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
 #include "Play/PlayLibrary/pliComAction_LaunchDialog.h"
@@ -789,6 +790,31 @@ TEST_F(DialogPlayerTest, AFollowingTalkTurnsItsSpeakerToThePlayerAndBack)
         player->update(&frame);
         EXPECT_EQ(facing().kind, allowed ? pgmDisplacementTargetKind_DIRECTION : pgmDisplacementTargetKind_NONE)
             << "back to where it looked";
+    }
+}
+
+TEST_F(DialogPlayerTest, TheEditorsPreviewSwitchesTheSpeakersSpawnsOnThenOff)
+{
+    pgmGAcCharacter* guard = speaker("guard_1");
+    auto* point = gcoInstanceAs<pgmGAcSpawnCharacter>(spawn("guard_spawn", "SpawnCharacter"));
+    ASSERT_NE(point, nullptr);
+    ASSERT_TRUE(guard->setSpawnName("guard_spawn"));
+    ASSERT_EQ(guard->getSpawnCharacter(), point);
+    for (bool editor : {false, true})
+    {
+        SCOPED_TRACE(editor ? "editor" : "game");
+        host.setRunningAsGame(!editor);
+        pciGacDialogPlayer* player = makePlayer(std::string("preview_") + (editor ? "1" : "0"));
+        player->setActiveEdition(true);
+        pciDialogLaunchParams params;
+        params.characterName = "Guard";
+        params.dialogName = "Talk";
+        ASSERT_TRUE(player->startDialog(params));
+        player->update(&frame);
+        EXPECT_EQ(point->isSpawnedManual(), editor);
+        player->endDialog();
+        player->update(&frame);
+        EXPECT_FALSE(point->isSpawnedManual());
     }
 }
 } // namespace

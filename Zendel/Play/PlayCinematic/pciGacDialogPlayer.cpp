@@ -31,6 +31,8 @@
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmDisplacementOrder.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSpawnCompanion.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
@@ -414,6 +416,7 @@ void pciGacDialogPlayer::beginDialog()
     }
     m_walker.enterNode();
     m_started = 1;
+    setSpeakerSpawnsActive(true);
     stageSpeakers();
     if (m_walker.getCurrentTextNode())
     {
@@ -769,6 +772,7 @@ void pciGacDialogPlayer::finishDialog()
     }
     stopVoice(speakerActorOfCurrentNode());
     m_walker.reset();
+    setSpeakerSpawnsActive(false);
     setHeldResource(0);
     if (m_dialogType == kFollowing && m_allowChangeOrientation && isTalkDialog())
     {
@@ -852,6 +856,25 @@ void pciGacDialogPlayer::placeSpeaker(gcoGameActor* actor, CommonCore::zdVec3 po
     CommonCore::zdVec3 rotation = actor->getRotation();
     rotation.z = 1.5707964f - std::atan2(to.x, to.y);
     actor->setRotation(rotation);
+}
+
+void pciGacDialogPlayer::setSpeakerSpawnsActive(bool active)
+{
+    // The editor's preview shows the speakers whatever their spawns decide.
+    const pliDialog* dialog = m_walker.getDialog();
+    if (CommonCore::isGameMode() || !m_activeEdition || !dialog)
+        return;
+    const auto& speakers = dialog->description->speakers;
+    for (uint32_t i = 0; i < speakers.getCount(); ++i)
+    {
+        pgmGAcCharacter* actor =
+            pgmGAcCharacter::fromActor(findActorForSpeaker(speakers[i].tag.get(), speakers[i].instance.get(), true));
+        pgmGAcSpawn* spawn = actor ? actor->getSpawnCharacter() : nullptr;
+        if (!spawn && actor)
+            spawn = actor->getSpawnCompanion();
+        if (spawn)
+            spawn->setActive(active);
+    }
 }
 
 bool pciGacDialogPlayer::isTalkDialog() const

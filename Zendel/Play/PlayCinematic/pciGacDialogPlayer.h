@@ -220,6 +220,8 @@ private:
     // Places the speakers of a staged dialogue when it begins.
     void stageSpeakers();
     void linkSpeakerNodes();
+    // The editor's preview switches the speakers' spawns on, then off.
+    void setSpeakerSpawnsActive(bool active);
     // The dialogue is named "Talk" (or "TALK"): its speaker is turned to the party.
     bool isTalkDialog() const;
     // The speaker a "Talk" dialogue talks to: the first speaker actor that

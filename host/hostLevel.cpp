@@ -230,6 +230,7 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
 {
     m_error.clear();
     m_actors.clear();
+    m_cutscenes.clear();
     Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object())
         return fail(fileName + ": not a JSON object");
@@ -421,11 +422,13 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
                 for (ZendelGame::gcoGameObject* made_cutscene : cutscenes)
                     game.destroyObject(made_cutscene);
                 scene.takeCutscenes(world);
+                m_cutscenes.clear();
                 undo();
                 return fail(fileName + ": cutscene \"" + name + "\": the game cannot read it");
             }
             cutscenes.push_back(cutscene);
             scene.addCutscene(world, name, cutscene);
+            m_cutscenes.push_back(name);
         }
     }
 

@@ -94,11 +94,14 @@ public:
     const std::string& error() const { return m_error; }
     // The game actors created by the last load, in file order.
     const std::vector<Actor>& actors() const { return m_actors; }
+    // The names of the cutscenes the last load made, in file order.
+    const std::vector<std::string>& cutscenes() const { return m_cutscenes; }
 
 private:
     bool fail(const std::string& why);
 
     std::string m_error;
     std::vector<Actor> m_actors;
+    std::vector<std::string> m_cutscenes;
 };
 } // namespace ZendelHost

@@ -372,6 +372,47 @@ void reportHeroBones(const std::vector<ZendelHost::LookAtSite>& bones)
 }
 
 // loopDeviceEvents: the device events the frame loop posted before.
+// The level's cutscene played by a player of the host's own, as its tools
+// drive one: looping for a few frames, then stopped (the cutscene jumps to
+// its end and places its objects where they stand after it) and ended.
+// False when the level has the cutscene but it cannot be played.
+bool playLevelCutscene(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, SessionRun& run,
+                       ZendelHost::World& world)
+{
+    const char* const kCutscene = "orc_ambush.pgz";
+    ZendelGame::gcoGameObject* cutscene =
+        host.scene().getObjectOfHandle(host.scene().findObjectByNameInWorld(&world, kCutscene));
+    if (!cutscene)
+    {
+        std::printf("cutscene:    %s not in the level\n", kCutscene);
+        return true;
+    }
+    ZendelGame::gcoGameObject* player = nullptr;
+    const Zendel::zdiHandle engine = host.cutscenes().createPlayerObject(&world, "CutscenePlayer", "RunnerCutscene");
+    game.bindCutsceneToEngineObject(&player, engine, cutscene);
+    if (!player)
+    {
+        std::printf("cutscene:    %s could not be bound to a player\n", kCutscene);
+        return false;
+    }
+    constexpr int kPlayFrames = 10;
+    game.setCutscenePlayMode(player, 0);
+    for (int i = 0; i < kPlayFrames; ++i)
+        run.step(kFrameSeconds);
+    const bool playing = game.getCutscenePlayState(player) == 0;
+    game.setCutscenePlayMode(player, 5);
+    run.step(kFrameSeconds);
+    game.setCutscenePlayMode(player, 2);
+    run.step(kFrameSeconds);
+    const bool ended = game.getCutscenePlayState(player) == 2;
+    ZendelHost::EngineObject* orc = host.scene().find(world, "Orc01");
+    const float* place = orc ? orc->getPosition() : nullptr;
+    std::printf("cutscene:    %s %s after %d frames, stopped and %s; Orc01 at (%.0f, %.0f, %.0f)\n", kCutscene,
+                playing ? "playing" : "NOT PLAYING", kPlayFrames, ended ? "ended" : "NOT ENDED",
+                place ? place[0] : 0.0f, place ? place[1] : 0.0f, place ? place[2] : 0.0f);
+    return playing && ended;
+}
+
 bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
                  const Options& options, size_t loopDeviceEvents)
 {
@@ -509,6 +550,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                     : first == second                ? "identical"
                                                      : "DIFFERENT");
         if (!(saved && loaded && savedAgain) || first != second)
+            failed = true;
+        if (after && !playLevelCutscene(host, game, run, *after))
             failed = true;
     }
     game.endGameSession();
@@ -792,6 +835,8 @@ int main(int argc, char** argv)
                     std::printf("  %-12s %s%s%s\n", actor.name.c_str(), actor.className.c_str(),
                                 components.empty() ? "" : ":", components.c_str());
                 }
+                for (const std::string& cutscene : level.cutscenes())
+                    std::printf("  %-12s cutscene\n", cutscene.c_str());
             }
             else
             {

@@ -4,11 +4,13 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCinematic/gciAnimatedObj.h"
+#include "Game/GameCinematic/gciCutMiscHelper.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciSkipInfo.h"
 #include "Game/GameCinematic/gciTrackAction.h"
 #include "Game/GameCinematic/gciTrackInterpolation.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "hostArchive.h"
 #include "support/HostFixture.h"
 
@@ -326,5 +328,84 @@ TEST_F(gciCutsceneModelTest, AnInterpolationTrackAppliesTheKeyBeforeTheTimeWhenI
             *c.applied ? std::vector<std::string>{c.applied} : std::vector<std::string>{};
         EXPECT_EQ(ZendelTest::cutsceneTestLog(), expected) << c.from << " " << c.to;
     }
+}
+
+// The editor sets times through the property interface: the end snaps to
+// frames and the frame count truncates.
+TEST_F(gciCutsceneModelTest, TheEditorsPropertiesSnapTheEndAndCountFrames)
+{
+    gcoPropertyInterface properties;
+    gciCutscene* cutscene = keep(cutsceneModelMake<gciCutscene>());
+    ASSERT_TRUE(properties.setFloat(cutscene, "CUTSCENE\\GlobalEndTime", 2.0f));
+    EXPECT_EQ(cutscene->GlobalEndTime, 61.0f / 30.0f);
+    EXPECT_EQ(properties.getInt(cutscene, "CUTSCENE\\FrameDuration"), 60);
+    ASSERT_TRUE(properties.setInt(cutscene, "CUTSCENE\\FrameDuration", 90));
+    EXPECT_FLOAT_EQ(cutscene->GlobalEndTime, 3.0f);
+    ASSERT_TRUE(properties.setEnum(cutscene, "CUTSCENE\\CutsceneType", 3));
+    EXPECT_EQ(cutscene->CutsceneType, gciCutscene::GAME_PLAY);
+
+    // A key's time, through the base class's table.
+    auto* key = keep(CommonCore::create<CutsceneTestKey>("tests", 1, nullptr, 1.0f, 0.0f));
+    ASSERT_TRUE(properties.setFloat(key, "CUTSCENE\\Time", 4.0f));
+    EXPECT_EQ(key->Time, 4.0f);
+}
+
+// Older files named the handles of created masters and cameras by a suffix:
+// they merge into the handle their name extends, and what referred to them
+// follows; older interpolation types move to the key that ends their segment.
+TEST_F(gciCutsceneModelTest, OlderCutscenesMergeSuffixedHandlesAndShiftInterpolationTypes)
+{
+    gciCutscene* cutscene = keep(cutsceneModelMake<gciCutscene>());
+    struct Row
+    {
+        const char* name;
+        int32_t parent;
+    };
+    const Row rows[] = {{"Cam1", -1}, {"Cam1(CutCamera)", 0}, {"Other", -1}, {"Stray(CutMaster)", -1}, {"Hero", 3}};
+    for (const Row& row : rows)
+    {
+        auto* handle = cutsceneModelMake<gciHandleInfo>();
+        handle->Str1 = row.name;
+        handle->EngineResID = row.parent;
+        cutscene->addHandleInfo(handle);
+    }
+    const int32_t bound[] = {1, 3, 4};
+    for (int32_t handle : bound)
+    {
+        auto* object = cutsceneModelMake<gciAnimatedObj>();
+        object->ResCutObjID = handle;
+        cutscene->addAnimatedObject(object);
+    }
+    auto* values = CommonCore::create<gciTrackInterpolation>("tests", 1, 1, nullptr, nullptr);
+    const struct
+    {
+        float time;
+        uint32_t type;
+    } keys[] = {{3.0f, 2}, {1.0f, 4}, {2.0f, 1}};
+    for (const auto& k : keys)
+    {
+        auto* key = cutsceneModelMake<CutsceneTestValueKey>();
+        key->Time = k.time;
+        key->setInterpolationType(k.type);
+        ASSERT_TRUE(values->addKey(key));
+    }
+    cutscene->getAnimatedObjects()[0]->addTrack(values);
+
+    gciCutMiscHelper::mergeLegacyHandles(*cutscene);
+    ASSERT_EQ(cutscene->getHandleCount(), 3);
+    EXPECT_STREQ(cutscene->getHandleInfo(0)->Str1.c_str(), "Cam1");
+    EXPECT_STREQ(cutscene->getHandleInfo(1)->Str1.c_str(), "Other");
+    EXPECT_STREQ(cutscene->getHandleInfo(2)->Str1.c_str(), "Hero");
+    EXPECT_EQ(cutscene->getHandleInfo(2)->EngineResID, -1);
+    EXPECT_EQ(cutscene->getAnimatedObjects()[0]->ResCutObjID, 0);
+    EXPECT_EQ(values->ResCutObjID, 0);
+    EXPECT_EQ(cutscene->getAnimatedObjects()[1]->ResCutObjID, -1);
+    EXPECT_EQ(cutscene->getAnimatedObjects()[2]->ResCutObjID, 2);
+
+    gciCutMiscHelper::migrateInterpolationTypes(*cutscene);
+    std::vector<std::pair<float, uint32_t>> migrated;
+    for (const gciKey* key : values->getKeys())
+        migrated.emplace_back(key->Time, static_cast<const gciKeyInterpolation*>(key)->getInterpolationType());
+    EXPECT_EQ(migrated, (std::vector<std::pair<float, uint32_t>>{{1.0f, 1}, {2.0f, 4}, {3.0f, 1}}));
 }
 } // namespace

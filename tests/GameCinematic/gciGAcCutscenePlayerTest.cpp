@@ -8,6 +8,7 @@
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
+#include "Game/GameCinematic/gciGameActorIterator.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciSkipInfo.h"
 #include "Game/GameCinematic/gciTrackAction.h"
@@ -336,5 +337,30 @@ TEST_F(gciCutscenePlayerTest, WhatMayPlayAlongsideFollowsTheCutsceneType)
             EXPECT_EQ(player->matchesDialogType(d), c.matches[d] == 'x') << c.type << " " << d;
         }
     }
+}
+
+TEST_F(gciCutscenePlayerTest, TheActorIteratorWalksBoundObjectsAndEndsWithThePlayer)
+{
+    heroActor = gcoInstanceAs<gcoGameActor>(gciGacCutMaster::createWithArg(hero->getHandle()));
+    addHandle(gciHandleInfo::ENGINE_OBJECT, -1, "Nobody");
+    addHandle(gciHandleInfo::GAME_ACTOR, 0, "");
+    load();
+    std::vector<gcoGameObject*> all;
+    for (gciGameActorIterator it(player, false); it.isValid(); it.next())
+        all.push_back(it.current());
+    EXPECT_EQ(all, (std::vector<gcoGameObject*>{heroActor, nullptr, heroActor}));
+    std::vector<int32_t> indices;
+    for (gciGameActorIterator it(player, true); it.isValid(); it.next())
+        indices.push_back(it.getIndex());
+    EXPECT_EQ(indices, (std::vector<int32_t>{0, 2}));
+
+    gciGameActorIterator held(player, true);
+    EXPECT_TRUE(held.isValid());
+    player->release(true);
+    player->destroy(gcoGameObject::kDestroyFree);
+    player = nullptr;
+    EXPECT_FALSE(held.isValid());
+    EXPECT_EQ(held.getIndex(), -1);
+    EXPECT_EQ(held.current(), nullptr);
 }
 } // namespace

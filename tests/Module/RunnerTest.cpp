@@ -100,6 +100,8 @@ TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
     // The sample level: its game actors made through the game interface.
     EXPECT_NE(run.output.find("level:       sample.zle: 5 actors created"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Chest01      GameActorInstanciable: Inventory"), std::string::npos) << run.output;
+    // Its cutscene, read by the game's cutscene object.
+    EXPECT_NE(run.output.find("  orc_ambush.pgz cutscene\n"), std::string::npos) << run.output;
     // The stage pin: start-up cannot reach the interface before every required library exists.
     RunResult pinned = runRunner("--data " + m_folder.string() + " --stage interface");
     EXPECT_EQ(pinned.status, 1) << pinned.output;

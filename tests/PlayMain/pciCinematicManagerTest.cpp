@@ -20,6 +20,7 @@
 #include "Play/PlayMain/pmaSessionManager.h"
 #include "hostLibrarySource.h"
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
@@ -337,12 +338,15 @@ TEST_F(pciCinematicManagerTest, TheDebugMenuLaunchesAndStopsACutscene)
 {
     ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\LaunchCutscene", true));
     EXPECT_TRUE(cinematics->getCutscenePlayers().isEmpty());
-    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\CutsceneName", "birds.pgz"));
+    // The menu's name gets the cutscene file's extension.
+    ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\CutsceneName", "birds"));
     ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\CutsceneLoop", true));
     ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\LaunchCutscene", true));
     ASSERT_EQ(cinematics->getCutscenePlayers().getCount(), 1);
     gciGAcCutscenePlayer* player = cinematics->getCutscenePlayers()[0];
     EXPECT_TRUE(player->isLooping());
+    const std::vector<std::string>& loads = host.resources().immediateLoads();
+    EXPECT_NE(std::find(loads.begin(), loads.end(), "birds.pgz"), loads.end());
     step();
     ASSERT_TRUE(setCinematicProperty(cinematics, "CUTSCENE\\StopCutscene", true));
     EXPECT_EQ(player->getState(), gciGAcCutscenePlayer::END_REACHED);
@@ -384,5 +388,56 @@ TEST_F(pciCinematicManagerTest, APlacedCutscenesMasterSnapsToItsActorAfterTheCam
     ASSERT_NE(host.scene().findObjectByNameInWorld(world, "Master"), 0u);
     framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty(); });
     EXPECT_EQ(host.scene().findObjectByNameInWorld(world, "Master"), 0u);
+}
+
+// The host's editor and tools reach the cinematics through the game
+// interface: the editing lock, a player of their own bound to a cutscene and
+// driven by play modes, what plays of a type, and the stop of a world's
+// story cutscenes.
+TEST_F(pciCinematicManagerTest, TheGameInterfaceEditsBindsAndDrivesCutscenePlayers)
+{
+    game_interface.enterCutsceneEditing(world);
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 4);
+    EXPECT_EQ(play("story.pgz"), nullptr);
+    game_interface.leaveCutsceneEditing(world);
+    step();
+    EXPECT_EQ(pmaGameStateManager::getGameType(world), 1);
+
+    gcoGameObject* cutscene = host.scene().getObjectOfHandle(host.scene().findObjectByNameInWorld(world, "birds.pgz"));
+    const Zendel::zdiHandle engine = host.cutscenes().createPlayerObject(world, "CutscenePlayer", "ToolPlayer");
+    ASSERT_NE(engine, 0u);
+    gcoGameObject* bound = nullptr;
+    game_interface.bindCutsceneToEngineObject(&bound, engine, cutscene);
+    ASSERT_NE(bound, nullptr);
+    gcoGameObject* held = nullptr;
+    game_interface.getPlayerCutscene(&held, bound);
+    EXPECT_EQ(held, cutscene);
+    game_interface.bindCutsceneToEngineObject(&held, engine, bound);
+    EXPECT_EQ(held, nullptr);
+
+    game_interface.setCutscenePlayMode(bound, 0);
+    step();
+    step();
+    EXPECT_EQ(game_interface.getCutscenePlayState(bound), 0);
+    // Pausing is the editor's: the game's player goes on.
+    game_interface.setCutscenePlayMode(bound, 1);
+    EXPECT_EQ(game_interface.getCutscenePlayState(bound), 0);
+    game_interface.setCutscenePlayMode(bound, 2);
+    step();
+    EXPECT_EQ(game_interface.getCutscenePlayState(bound), 2);
+    EXPECT_TRUE(gcoInstanceAs<gciGAcCutscenePlayer>(bound)->isFinished());
+    // Not the manager's: it stays until its world goes.
+    EXPECT_TRUE(cinematics->getCutscenePlayers().isEmpty());
+
+    ASSERT_NE(play("chase.pgz"), nullptr);
+    const char* names[3] = {"x", "x", "x"};
+    EXPECT_TRUE(game_interface.getCinematicSlot(1, &names[0], &names[1], &names[2]));
+    EXPECT_EQ(names[0], nullptr);
+    EXPECT_EQ(names[1], nullptr);
+    EXPECT_STREQ(names[2], "chase.pgz");
+    EXPECT_FALSE(game_interface.getCinematicSlot(0, &names[0], &names[1], &names[2]));
+    game_interface.stopWorldCinematics(world);
+    EXPECT_EQ(cinematics->getCutscenePlayers()[0]->getState(), gciGAcCutscenePlayer::END_REACHED);
 }
 } // namespace

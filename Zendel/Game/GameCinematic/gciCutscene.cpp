@@ -4,13 +4,18 @@
 #include "Common/CommonCore/zdEnumDictionary.h"
 #include "Game/GameCinematic/gciAnimatedObj.h"
 #include "Game/GameCinematic/gciArchiveHelper.h"
+#include "Game/GameCinematic/gciCutMiscHelper.h"
 #include "Game/GameCinematic/gciCutSceneDescription.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciTrack.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiCutsceneService.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
+
+#include <bit>
 
 namespace ZendelGame
 {
@@ -86,6 +91,10 @@ bool gciCutscene::serialize(Zendel::zdiArchive& archive)
     ok = gciArchiveHelper::serializeTypedList(archive, "AnimatedObjects", m_animatedObjects) && ok;
     ok = gcoGameObject::serialize(archive) && ok;
     attachAnimatedObjects();
+    if (archive.isReading() && stored < 3)
+        gciCutMiscHelper::mergeLegacyHandles(*this);
+    if (archive.isReading() && stored < 5)
+        gciCutMiscHelper::migrateInterpolationTypes(*this);
     return ok;
 }
 
@@ -155,6 +164,16 @@ bool gciCutscene::isHandleUsed(int32_t index) const
 
 bool gciCutscene::addHandleInfo(gciHandleInfo* record) { return record && m_handleInfos.pushBack(record); }
 
+void gciCutscene::removeHandleInfoAt(int32_t index)
+{
+    if (!m_handleInfos.isIndexValid(index))
+        return;
+    gciHandleInfo* record = m_handleInfos[index];
+    m_handleInfos.removeAt(index);
+    if (record)
+        record->destroy(kDestroyFree);
+}
+
 bool gciCutscene::addAnimatedObject(gciAnimatedObj* object)
 {
     if (!object || !m_animatedObjects.pushBack(object))
@@ -186,4 +205,61 @@ void gciCutscene::preload(CommonCore::zdResourceHandler* handler, uintptr_t cont
                         if (key)
                             key->preload(handler, context);
 }
+
+// --- the property table "Cutscene": the editor's time range, length in
+// frames and type. The end time snaps to frames as set.
+namespace
+{
+template <typename Value, Value (*Read)(const gciCutscene&)>
+bool getCutsceneValue(Value* out, gcoGameObject** object, int32_t)
+{
+    const gciCutscene* cutscene = gcoInstanceAs<gciCutscene>(object);
+    if (!cutscene || !out)
+        return false;
+    *out = Read(*cutscene);
+    return true;
+}
+template <typename Value, void (*Write)(gciCutscene&, Value)>
+bool setCutsceneValue(gcoGameObject** object, const Value* value, int32_t)
+{
+    gciCutscene* cutscene = gcoInstanceAs<gciCutscene>(object);
+    if (!cutscene || !value)
+        return false;
+    Write(*cutscene, *value);
+    return true;
+}
+float readStart(const gciCutscene& c) { return c.GlobalStartTime; }
+void writeStart(gciCutscene& c, float v) { c.GlobalStartTime = v; }
+float readEnd(const gciCutscene& c) { return c.GlobalEndTime; }
+void writeEnd(gciCutscene& c, float v) { c.setGlobalEndTime(v); }
+int32_t readFrames(const gciCutscene& c) { return c.getFrameCount(); }
+void writeFrames(gciCutscene& c, int32_t v) { c.setFrameCount(v); }
+int32_t readType(const gciCutscene& c) { return c.CutsceneType; }
+void writeType(gciCutscene& c, int32_t v) { c.CutsceneType = v; }
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describeCutscene(const char* name, int32_t type, Get get, Set set, uintptr_t minimum,
+                                       uint32_t maximum, const CommonCore::zdEnumDictionaryEntry* dictionary)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, minimum, maximum, 0, dictionary);
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_cutsceneDescriptors[] = {
+    describeCutscene("CUTSCENE\\GlobalStartTime", gcoPropertyType::FLOAT, &getCutsceneValue<float, &readStart>,
+                     &setCutsceneValue<float, &writeStart>, std::bit_cast<uint32_t>(0.0f),
+                     std::bit_cast<uint32_t>(600.0f), nullptr),
+    describeCutscene("CUTSCENE\\GlobalEndTime", gcoPropertyType::FLOAT, &getCutsceneValue<float, &readEnd>,
+                     &setCutsceneValue<float, &writeEnd>, std::bit_cast<uint32_t>(0.0f),
+                     std::bit_cast<uint32_t>(600.0f), nullptr),
+    describeCutscene("CUTSCENE\\FrameDuration", gcoPropertyType::INT, &getCutsceneValue<int32_t, &readFrames>,
+                     &setCutsceneValue<int32_t, &writeFrames>, 0, 18000, nullptr),
+    describeCutscene("CUTSCENE\\CutsceneType", gcoPropertyType::ENUM, &getCutsceneValue<int32_t, &readType>,
+                     &setCutsceneValue<int32_t, &writeType>, 0, 0, kCutsceneTypes),
+};
+gcoPropertyDescriptor* const s_cutsceneDescriptorList[] = {&s_cutsceneDescriptors[0], &s_cutsceneDescriptors[1],
+                                                           &s_cutsceneDescriptors[2], &s_cutsceneDescriptors[3]};
+gcoPropertyTable s_cutscenePropertyTable("Cutscene", &gciCutscene::s_classDefinition, s_cutsceneDescriptorList, 4);
+} // namespace
 } // namespace ZendelGame

@@ -76,6 +76,9 @@ public:
     // Takes the record or object (false when it cannot be stored; the
     // caller keeps it).
     bool addHandleInfo(gciHandleInfo* record);
+    // Destroys the record at index and closes the gap (references to it are
+    // the caller's: see gciCutHandleInfoHelper).
+    void removeHandleInfoAt(int32_t index);
     bool addAnimatedObject(gciAnimatedObj* object);
 
     void setEditedBy(bool edited, uintptr_t playerHandle);

@@ -1,6 +1,7 @@
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdEnumDictionary.h"
 #include "Game/GameCinematic/gciAnimatedObj.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
@@ -14,6 +15,8 @@
 #include "Game/GameCinematic/gciTrackInterpolation.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorManager.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 #include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiEngineObject.h"
@@ -91,6 +94,11 @@ gciGAcCutscenePlayer::~gciGAcCutscenePlayer()
 void gciGAcCutscenePlayer::setEnabled(bool enabled)
 {
     gcoGameActor::setEnabled(enabled);
+    disableCamerasAndMaster();
+}
+
+void gciGAcCutscenePlayer::disableCamerasAndMaster()
+{
     for (gciAnimatedObj* camera : m_cameras)
     {
         if (!camera)
@@ -208,7 +216,7 @@ bool gciGAcCutscenePlayer::requestStop()
 bool gciGAcCutscenePlayer::reachEnd()
 {
     if (m_editionMode == EDITION_NONE)
-        setEnabled(isEnabled());
+        disableCamerasAndMaster();
     m_state = END_REACHED;
     return true;
 }
@@ -697,4 +705,58 @@ void gciGAcCutscenePlayer::unbindHandles()
     m_instanceNames.clear();
     m_boundObjects.clear();
 }
+
+// --- the property table "CutscenePlayerBase": the edition mode and the loop.
+namespace
+{
+const CommonCore::zdEnumDictionaryEntry kEditionModes[] = {{"NONE", 0}, {"CUTSCENE", 1}, {"DIALOG", 2}, {nullptr, 0}};
+
+bool getEditionMode(int32_t* out, gcoGameObject** object, int32_t)
+{
+    const gciGAcCutscenePlayer* player = gcoInstanceAs<gciGAcCutscenePlayer>(object);
+    if (!player || !out)
+        return false;
+    *out = player->getEditionMode();
+    return true;
+}
+bool setEditionMode(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    gciGAcCutscenePlayer* player = gcoInstanceAs<gciGAcCutscenePlayer>(object);
+    if (!player || !value)
+        return false;
+    player->setEditionMode(*value);
+    return true;
+}
+bool getLoop(bool* out, gcoGameObject** object, int32_t)
+{
+    const gciGAcCutscenePlayer* player = gcoInstanceAs<gciGAcCutscenePlayer>(object);
+    if (!player || !out)
+        return false;
+    *out = player->isLooping();
+    return true;
+}
+bool setLoop(gcoGameObject** object, const bool* value, int32_t)
+{
+    gciGAcCutscenePlayer* player = gcoInstanceAs<gciGAcCutscenePlayer>(object);
+    if (!player || !value)
+        return false;
+    player->setLoop(*value);
+    return true;
+}
+template <typename Get, typename Set>
+gcoPropertyDescriptor describePlayer(const char* name, int32_t type, Get get, Set set,
+                                     const CommonCore::zdEnumDictionaryEntry* dictionary)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, dictionary);
+    return descriptor;
+}
+gcoPropertyDescriptor s_playerDescriptors[] = {
+    describePlayer("CUTPLAYER\\EditionMode", gcoPropertyType::ENUM, &getEditionMode, &setEditionMode, kEditionModes),
+    describePlayer("CUTPLAYER\\Loop", gcoPropertyType::BOOL, &getLoop, &setLoop, nullptr),
+};
+gcoPropertyDescriptor* const s_playerDescriptorList[] = {&s_playerDescriptors[0], &s_playerDescriptors[1]};
+gcoPropertyTable s_playerPropertyTable("CutscenePlayerBase", &gciGAcCutscenePlayer::s_classDefinition,
+                                       s_playerDescriptorList, 2);
+} // namespace
 } // namespace ZendelGame

@@ -84,6 +84,7 @@ public:
     bool play();
     bool pause();
     void setEditorPreview(bool on);
+    bool isEditorPreview() const { return m_editorPreview != 0; }
     bool requestStop();
     bool reachEnd();
     void rewind();
@@ -145,6 +146,8 @@ public:
     }
 
 protected:
+    // The cameras' actors and the master stop (the cutscene no longer drives them).
+    void disableCamerasAndMaster();
     void evaluate(float from, float to, int32_t filter);
     void jump(float from, float to);
     void bindHandles();

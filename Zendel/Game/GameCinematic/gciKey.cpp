@@ -1,7 +1,10 @@
 #include "Game/GameCinematic/gciKey.h"
 
 #include "Game/GameCinematic/gciTrack.h"
+#include "Common/CommonCore/zdVec3.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 
 namespace ZendelGame
@@ -56,4 +59,52 @@ void gciKey::getDisplayColor(float color[4]) const
 bool gciKey::isLocked() const { return false; }
 
 void gciKey::preload(CommonCore::zdResourceHandler*, uintptr_t) {}
+
+// --- the property table "Key": the key's time and, read only, its colour in
+// the editor (0-255).
+namespace
+{
+bool getKeyTime(float* out, gcoGameObject** object, int32_t)
+{
+    const gciKey* key = gcoInstanceAs<gciKey>(object);
+    if (!key || !out)
+        return false;
+    *out = key->Time;
+    return true;
+}
+bool setKeyTime(gcoGameObject** object, const float* value, int32_t)
+{
+    gciKey* key = gcoInstanceAs<gciKey>(object);
+    if (!key || !value)
+        return false;
+    key->Time = *value;
+    return true;
+}
+bool getKeyColor(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+{
+    const gciKey* key = gcoInstanceAs<gciKey>(object);
+    if (!key || !out)
+        return false;
+    float color[4] = {};
+    key->getDisplayColor(color);
+    constexpr float kScale = 255.0f;
+    *out = CommonCore::zdVec3(color[0] * kScale, color[1] * kScale, color[2] * kScale);
+    return true;
+}
+gcoPropertyDescriptor describeKeyTime()
+{
+    gcoPropertyDescriptor descriptor("CUTSCENE\\Time", nullptr, gcoPropertyType::FLOAT, false);
+    descriptor.value.init(&getKeyTime, &setKeyTime, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor describeKeyColor()
+{
+    gcoPropertyDescriptor descriptor("CUTSCENE\\KeyColor", nullptr, gcoPropertyType::COLOR, false);
+    descriptor.value.init(&getKeyColor, nullptr, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_keyDescriptors[] = {describeKeyTime(), describeKeyColor()};
+gcoPropertyDescriptor* const s_keyDescriptorList[] = {&s_keyDescriptors[0], &s_keyDescriptors[1]};
+gcoPropertyTable s_keyPropertyTable("Key", &gciKey::s_classDefinition, s_keyDescriptorList, 2);
+} // namespace
 } // namespace ZendelGame

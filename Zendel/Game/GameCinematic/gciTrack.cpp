@@ -1,6 +1,7 @@
 #include "Game/GameCinematic/gciTrack.h"
 
 #include "Game/GameCinematic/gciArchiveHelper.h"
+#include "Game/GameCinematic/gciKeySort.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiArchive.h"
 
@@ -95,6 +96,8 @@ bool gciTrack::hasKeyAt(float time) const
             return true;
     return false;
 }
+
+void gciTrack::sortKeys() { gciKeySort::sortKeysByTime(m_keys); }
 
 void gciTrack::setAnimatedObject(gciAnimatedObj* animatedObject)
 {

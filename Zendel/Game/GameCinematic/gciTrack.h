@@ -45,6 +45,8 @@ public:
     // A key at exactly that time.
     virtual bool hasKeyAt(float time) const;
 
+    // The keys in ascending time (equal times keep their order).
+    void sortKeys();
     // The owner; every key is pointed back at this track.
     void setAnimatedObject(gciAnimatedObj* animatedObject);
     gciAnimatedObj* getAnimatedObject() const { return m_animatedObject; }

@@ -2,12 +2,15 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdString.h"
+#include "Game/GameCinematic/gciCutscene.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoUsedClassEntry.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiEngineComponent.h"
+#include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
 
@@ -147,24 +150,82 @@ void gcoGameInterface::createCutscene(gcoGameObject** out, uint32_t /*value*/)
         *out = nullptr;
 }
 
-void gcoGameInterface::getPlayerCutscene(gcoGameObject** out, gcoGameObject* /*player*/)
+void gcoGameInterface::getPlayerCutscene(gcoGameObject** out, gcoGameObject* player)
 {
-    if (out)
-        *out = nullptr;
+    if (!out)
+        return;
+    const ZendelGame::gciGAcCutscenePlayer* cutscenePlayer = gcoInstanceAs<gciGAcCutscenePlayer>(player);
+    *out = cutscenePlayer ? cutscenePlayer->getCutscene() : nullptr;
 }
 
-void gcoGameInterface::bindCutsceneToEngineObject(gcoGameObject** out, Zendel::zdiHandle /*engineObject*/,
-                                                  gcoGameObject* /*cutscene*/)
+void gcoGameInterface::bindCutsceneToEngineObject(gcoGameObject** out, Zendel::zdiHandle engineObject,
+                                                  gcoGameObject* cutscene)
 {
-    if (out)
-        *out = nullptr;
+    if (!out)
+        return;
+    *out = nullptr;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    Zendel::zdiEngineObject* object = scene && engineObject ? scene->getObjectLink(engineObject) : nullptr;
+    gciGAcCutscenePlayer* player = object ? gcoInstanceAs<gciGAcCutscenePlayer>(object->getGameObject()) : nullptr;
+    gciCutscene* model = gcoInstanceAs<gciCutscene>(cutscene);
+    if (!player || !model)
+        return;
+    player->loadCutscene(model, gciCutscenePlaySettings());
+    *out = player;
 }
 
 void gcoGameInterface::stopCutscenePlayer(gcoGameObject* /*player*/) {}
 
-int32_t gcoGameInterface::getCutscenePlayState(gcoGameObject* /*player*/) { return 0; }
+// 3 while the editor previews, else 0 playing, 1 paused, 2 any other state.
+int32_t gcoGameInterface::getCutscenePlayState(gcoGameObject* player)
+{
+    const gciGAcCutscenePlayer* cutscenePlayer = gcoInstanceAs<gciGAcCutscenePlayer>(player);
+    if (!cutscenePlayer)
+        return 0;
+    if (cutscenePlayer->isEditorPreview())
+        return 3;
+    switch (cutscenePlayer->getState())
+    {
+    case gciGAcCutscenePlayer::PLAYING:
+        return 0;
+    case gciGAcCutscenePlayer::PAUSED:
+        return 1;
+    default:
+        return 2;
+    }
+}
 
-void gcoGameInterface::setCutscenePlayMode(gcoGameObject* /*player*/, int32_t /*mode*/) {}
+// 0 play looping, 1 pause, 2 end without loop, 3 preview, 4 leave the
+// preview, 5 stop (jump to the end).
+void gcoGameInterface::setCutscenePlayMode(gcoGameObject* player, int32_t mode)
+{
+    gciGAcCutscenePlayer* cutscenePlayer = gcoInstanceAs<gciGAcCutscenePlayer>(player);
+    if (!cutscenePlayer || mode < 0 || mode > 5)
+        return;
+    cutscenePlayer->setEditorPreview(mode == 3);
+    switch (mode)
+    {
+    case 0:
+        cutscenePlayer->setLoop(true);
+        cutscenePlayer->play();
+        break;
+    case 1:
+        cutscenePlayer->pause();
+        break;
+    case 2:
+        cutscenePlayer->setLoop(false);
+        cutscenePlayer->reachEnd();
+        break;
+    case 3:
+        cutscenePlayer->play();
+        break;
+    case 5:
+        cutscenePlayer->requestStop();
+        break;
+    default:
+        break;
+    }
+}
 
 void gcoGameInterface::getCutsceneTimes(gcoGameObject* /*player*/, float* /*first*/, float* /*second*/) {}
 

@@ -201,8 +201,10 @@ public:
     virtual void getCharacterOfObject(gcoGameActor** out, Zendel::zdiHandle engineObject) = 0;
     virtual void placeActor(Zendel::zdiHandle engineObject, const CommonCore::zdVec3* position) = 0;
     virtual void sendGuiControlEvent(uint32_t event, gcoGameObject* state, uint32_t first, uint32_t second) = 0;
-    virtual bool getCinematicSlot(int32_t type, gcoGameObject** first, gcoGameObject** second,
-                                  gcoGameObject** third) = 0;
+    // What plays of a cinematic type 0-2: the dialogue's character and name,
+    // the cutscene's name (each null when none).
+    virtual bool getCinematicSlot(int32_t type, const char** characterName, const char** dialogName,
+                                  const char** cutsceneName) = 0;
 
     // --- cutscene editing (cutscene players, cutscenes, animated objects,
     // tracks and keys are game objects of the cinematics)

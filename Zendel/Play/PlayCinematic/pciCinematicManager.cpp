@@ -14,6 +14,7 @@
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCinematic/pciGAcCutscenePlayer.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
@@ -414,9 +415,20 @@ void pciCinematicManager::launchDebugCutscene()
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     if (!name || !*name || !host)
         return;
+    // The menu names the cutscene file: it is loaded at once, then played.
+    CommonCore::zdFileName file(name);
+    if (!file.changeExtension(".pgz"))
+        return;
+    const char* fileName = static_cast<const char*>(file);
+    gcoSynchronousLoadingProxy loading;
+    loading.addResource(fileName);
+    Zendel::zdiWorld* world = host->getCurrentWorld();
+    if (Zendel::zdiSceneService* scene = sceneService(); scene && world)
+        if (gciCutscene* cutscene = cutsceneOfHandle(scene->findObjectByNameInWorld(world, fileName)))
+            cutscene->preload(&loading, world->getHandle());
     pciCutscenePlayParams params;
     params.Loop = CutsceneLoop;
-    m_debugCutscenePlayer = playCutscene(host->getCurrentWorld(), name, params);
+    m_debugCutscenePlayer = playCutscene(world, fileName, params);
 }
 
 void pciCinematicManager::stopDebugCutscene()

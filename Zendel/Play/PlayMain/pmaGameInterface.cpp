@@ -20,6 +20,7 @@
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
@@ -740,21 +741,35 @@ void pmaGameInterface::sendGuiControlEvent(uint32_t /*event*/, gcoGameObject* /*
 {
 }
 
-bool pmaGameInterface::getCinematicSlot(int32_t /*type*/, gcoGameObject** first, gcoGameObject** second,
-                                        gcoGameObject** third)
+bool pmaGameInterface::getCinematicSlot(int32_t type, const char** characterName, const char** dialogName,
+                                        const char** cutsceneName)
 {
-    if (first)
-        *first = nullptr;
-    if (second)
-        *second = nullptr;
-    if (third)
-        *third = nullptr;
-    return false;
+    for (const char** out : {characterName, dialogName, cutsceneName})
+        if (out)
+            *out = nullptr;
+    pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded();
+    return cinematics && cinematics->getCinematicInfo(type, characterName, dialogName, cutsceneName);
 }
 
-void pmaGameInterface::enterCutsceneEditing(Zendel::zdiWorld* /*world*/) {}
+// Editing a cutscene holds the game in its cinematic type and keeps the
+// game's own cutscenes and dialogues from starting meanwhile.
+void pmaGameInterface::enterCutsceneEditing(Zendel::zdiWorld* world)
+{
+    pmaGameStateManager* gameState = pmaGameStateManager::getInstance();
+    if (gameState && pmaGameStateManager::getGameType(world) != 4)
+        gameState->requestGameType(4, 0);
+    if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded())
+        cinematics->setCinematicsDisabled(true);
+}
 
-void pmaGameInterface::leaveCutsceneEditing(Zendel::zdiWorld* /*world*/) {}
+void pmaGameInterface::leaveCutsceneEditing(Zendel::zdiWorld* world)
+{
+    pmaGameStateManager* gameState = pmaGameStateManager::getInstance();
+    if (gameState && pmaGameStateManager::getGameType(world) == 4)
+        gameState->requestGameType(1, 0);
+    if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded())
+        cinematics->setCinematicsDisabled(false);
+}
 
 int32_t pmaGameInterface::getCutsceneHandleKind(gcoGameObject* /*player*/, gcoGameObject* /*object*/) { return 0; }
 
@@ -764,7 +779,11 @@ void pmaGameInterface::curveEditorRemoveTrack(gcoGameObject* /*player*/, gcoGame
 
 void pmaGameInterface::curveEditorSetPlayer(gcoGameObject* /*player*/) {}
 
-void pmaGameInterface::stopWorldCinematics(Zendel::zdiWorld* /*world*/) {}
+void pmaGameInterface::stopWorldCinematics(Zendel::zdiWorld* world)
+{
+    if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded(); cinematics && world)
+        cinematics->stopWorldCinematics(world);
+}
 
 void pmaGameInterface::getDialogPlayer(gcoGameObject** out, Zendel::zdiHandle /*engineObject*/)
 {

@@ -135,7 +135,8 @@ public:
     void getCharacterOfObject(gcoGameActor** out, Zendel::zdiHandle engineObject) override;
     void placeActor(Zendel::zdiHandle engineObject, const CommonCore::zdVec3* position) override;
     void sendGuiControlEvent(uint32_t event, gcoGameObject* state, uint32_t first, uint32_t second) override;
-    bool getCinematicSlot(int32_t type, gcoGameObject** first, gcoGameObject** second, gcoGameObject** third) override;
+    bool getCinematicSlot(int32_t type, const char** characterName, const char** dialogName,
+                          const char** cutsceneName) override;
     void enterCutsceneEditing(Zendel::zdiWorld* world) override;
     void leaveCutsceneEditing(Zendel::zdiWorld* world) override;
     int32_t getCutsceneHandleKind(gcoGameObject* player, gcoGameObject* object) override;

@@ -3,6 +3,7 @@
 // dialogue refuses a story cutscene.
 #include "PlayMain/SessionFixture.h"
 
+#include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
@@ -31,6 +32,10 @@ const char* const kDialogCutsceneLibrary = R"({
       "childNodes": [ { "$type": "pliDialogNodeText", "text": "#W1", "text_sample": "", "speaker": "Guard",
         "cutscene": "wave.pgz",
         "childNodes": [ { "$type": "pliDialogNodeText", "text": "#W2", "text_sample": "", "speaker": "Guard" } ] } ] },
+    "Auto": {
+      "description": { "speakers": [ { "instance": "guard_1", "tag": "Guard" } ] },
+      "childNodes": [ { "$type": "pliDialogNodeText", "text": "#W3", "text_sample": "", "speaker": "Guard",
+        "childNodes": [ { "$type": "pliDialogNodeText", "text": "#W4", "text_sample": "", "speaker": "Guard" } ] } ] },
     "Chat": {
       "description": { "dialogType": "TRADE", "speakers": [ { "instance": "guard_1", "tag": "Guard" } ] },
       "childNodes": [ { "$type": "pliDialogNodeText", "text": "#W1", "text_sample": "", "speaker": "Guard",
@@ -49,7 +54,9 @@ protected:
             {"name": "GameState", "class": "Dummy", "gameClass": "GameState"},
             {"name": "guard_1", "class": "Dummy", "gameClass": "PlayCharacter"}],
           "cutscenes": [{"name": "wave.pgz", "archive": [["CutsceneClassVersion", 6], ["GlobalStartTime", 0.0],
-            ["GlobalEndTime", 1.0], ["CutsceneType", "Cinematic"], ["HandleInfos", 0], ["AnimatedObjects", 0]]}]})");
+            ["GlobalEndTime", 1.0], ["CutsceneType", "Cinematic"], ["HandleInfos", 0], ["AnimatedObjects", 0]]},
+            {"name": "#W3_cutscene_auto", "archive": [["CutsceneClassVersion", 6], ["GlobalStartTime", 0.0],
+            ["GlobalEndTime", 0.0], ["CutsceneType", "Cinematic"], ["HandleInfos", 0], ["AnimatedObjects", 0]]}]})");
         bool done = true;
         pmaSessionManager::getInstance()->requestLoadLevel("castle.zle", nullptr, &done, true);
         framesUntil([&] { return done; });
@@ -63,6 +70,7 @@ protected:
             libraries = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
         ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
         host.localization().setText("#W1", std::string(40, 'a')); // 2.08 s, longer than the cutscene
+        host.localization().setText("#W3", std::string(40, 'a'));
     }
 
     // Launched as the game launches dialogues: by the cinematic manager,
@@ -173,5 +181,29 @@ TEST_F(DialogCutsceneTest, LaunchDialogStartsADialogueOrChainsItAfterTheRunningO
     EXPECT_NE(next, first);
     EXPECT_STREQ(next->getNodeWalker().getDialogName(), "Chat");
     gliLibInstanciableElt::destroy(launch);
+}
+
+TEST_F(DialogCutsceneTest, ALineFillsTheCutsceneMadeForItWithItsSentence)
+{
+    host.clearPostedEvents();
+    pciGacDialogPlayer* player = start("Auto");
+    step();
+    ASSERT_EQ(line(player), "#W3");
+    gciGAcCutscenePlayer* cutscene = player->getCutscenePlayer();
+    ASSERT_NE(cutscene, nullptr) << "the host's cutscene made for the line";
+    ASSERT_NE(cutscene->getCutscene(), nullptr);
+    EXPECT_NEAR(cutscene->getCutscene()->getGlobalEndTime(), 2.08f + 0.3f, 1.0f / 30.0f)
+        << "the sentence and its margins";
+    EXPECT_EQ(cutscene->getCutsceneType(), 0) << "a staged dialogue's line is a story cutscene";
+    int frames = 0;
+    while (line(player) == "#W3" && frames < 30)
+    {
+        step();
+        ++frames;
+    }
+    EXPECT_EQ(line(player), "#W4");
+    EXPECT_GE(frames, 8) << "the sentence's 2.08 s at 0.25 s a frame";
+    EXPECT_LE(frames, 11);
+    EXPECT_EQ(dialogEvents(), (std::vector<int32_t>{17, 18})) << "told by the sentence key";
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "Game/GameCinematic/gciAnimatedObj.h"
 #include "Game/GameCinematic/gciCutscene.h"
+#include "Game/GameCinematic/gciCutscenePlayerHelper.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciKeyActPlaySentence.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
@@ -607,7 +608,14 @@ void pciGacDialogPlayer::playAutoCutscene(const pliDialogNode* node)
         host->releaseCutsceneResource(handle);
         return;
     }
+    // The line's keys time the sentence; a staged dialogue's cutscene is a
+    // story cutscene, the others take the dialogue's type.
+    gciCutscenePlayerHelper::buildSentenceCutscene(player, m_walker.getSentenceDuration(),
+                                                   m_dialogType == kStaged ? kCutsceneTypeCinematic : m_dialogType);
     setCutscenePlayer(player);
+    // Bound again, the player takes the objects and keys just added and starts its clock over.
+    if (player == m_cutscenePlayer && player->getCutscene())
+        player->loadCutscene(player->getCutscene(), player->getSettings());
 }
 
 void pciGacDialogPlayer::setupActions()

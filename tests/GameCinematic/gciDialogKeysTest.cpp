@@ -11,6 +11,8 @@
 #include "Game/GameCinematic/gciKeyActStartNode.h"
 #include "Game/GameCinematic/gciTrackAction.h"
 #include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "hostArchive.h"
 #include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
@@ -131,5 +133,53 @@ TEST_F(DialogKeysTest, AJumpOverASentenceNotYetReachedReportsItAtOnce)
     gciKeyActPlaySentence lonely;
     EXPECT_FALSE(lonely.onSkip(player, 0, false));
     EXPECT_TRUE(lonely.onSkip(player, 0, true));
+}
+
+TEST_F(DialogKeysTest, TheEditorSetsTheSpansLengths)
+{
+    gciKeyActPlaySentence sentence;
+    gciKeyActStartNode node;
+    EXPECT_EQ(sentence.getDuration(), 1.0f);
+    gcoPropertyInterface properties;
+    gcoGameObject* object = &sentence;
+    EXPECT_TRUE(properties.setFloat(object, "CUTSCENE\\Duration", 2.5f));
+    EXPECT_EQ(sentence.getDuration(), 2.5f);
+    EXPECT_TRUE(properties.setFloat(object, "CUTSCENE\\Duration", 0.0f));
+    EXPECT_EQ(sentence.getDuration(), 2.5f) << "no length of nothing";
+    object = &node;
+    EXPECT_TRUE(properties.setFloat(object, "CUTSCENE\\SNDuration", 3.0f));
+    EXPECT_EQ(properties.getFloat(object, "CUTSCENE\\SNDuration"), 3.0f);
+}
+
+TEST_F(DialogKeysTest, AnOldSentenceSectionKeepsTheDurationItCarriedFirst)
+{
+    gciKeyActPlaySentence written;
+    written.setDuration(5.0f);
+    written.setTime(1.0f);
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(written.serialize(archive));
+    gciKeyActPlaySentence copy;
+    archive.startReading();
+    ASSERT_TRUE(copy.serialize(archive));
+    EXPECT_EQ(copy.getDuration(), 5.0f);
+    EXPECT_EQ(copy.getTime(), 1.0f);
+
+    // Version 1 wrote its Duration first; it wins over the base sections'.
+    std::vector<ZendelHost::Archive::Entry> entries = archive.entries();
+    ASSERT_FALSE(entries.empty());
+    ASSERT_EQ(entries[0].key, "KeyActPlaySentenceClassVersion");
+    entries[0].integer = 1;
+    ZendelHost::Archive::Entry duration;
+    duration.key = "Duration";
+    duration.valueKind = ZendelHost::Archive::ValueKind::Float;
+    duration.real = 3.0f;
+    entries.insert(entries.begin() + 1, duration);
+    ZendelHost::Archive old;
+    old.assign(entries);
+    old.startReading();
+    gciKeyActPlaySentence oldCopy;
+    ASSERT_TRUE(oldCopy.serialize(old));
+    EXPECT_EQ(oldCopy.getDuration(), 3.0f);
 }
 } // namespace

@@ -5,6 +5,8 @@
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacDialogPlayer.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 
 namespace ZendelGame
@@ -54,4 +56,43 @@ bool gciKeyActPlaySentence::onSkip(gciGAcCutscenePlayer* player, gciBoundObject,
     dialog->endSentence();
     return true;
 }
+
+void gciKeyActPlaySentence::getDisplayColor(float color[4]) const
+{
+    color[0] = 0.0f;
+    color[1] = 0.8f;
+    color[2] = 0.2f;
+    color[3] = 0.9f;
+}
+
+// --- the property table "KeyActPlaySentence": its length, set by hand in the editor.
+namespace
+{
+bool getSpanDuration(float* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyActPlaySentence* key = gcoInstanceAs<gciKeyActPlaySentence>(object);
+    if (!key || !out)
+        return false;
+    *out = key->getDuration();
+    return true;
+}
+bool setSpanDuration(gcoGameObject** object, const float* value, int32_t)
+{
+    gciKeyActPlaySentence* key = gcoInstanceAs<gciKeyActPlaySentence>(object);
+    if (!key || !value)
+        return false;
+    key->setDuration(*value);
+    return true;
+}
+gcoPropertyDescriptor describeSpanDuration()
+{
+    gcoPropertyDescriptor descriptor("CUTSCENE\\Duration", nullptr, gcoPropertyType::FLOAT, false);
+    descriptor.value.init(&getSpanDuration, &setSpanDuration, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_spanDescriptor = describeSpanDuration();
+gcoPropertyDescriptor* const s_spanDescriptorList[] = {&s_spanDescriptor};
+gcoPropertyTable s_spanPropertyTable("KeyActPlaySentence", &gciKeyActPlaySentence::s_classDefinition,
+                                     s_spanDescriptorList, 1);
+} // namespace
 } // namespace ZendelGame

@@ -21,6 +21,8 @@ public:
     // over the one of the base sections.
     bool serialize(Zendel::zdiArchive& archive) override;
     int32_t getActionKind() const override { return CONTENT_LENGTH; }
+    // The editor's green of the dialogue keys.
+    void getDisplayColor(float color[4]) const override;
     bool trigger(gciGAcCutscenePlayer* player, gciBoundObject bound) override;
     bool onStop(gciGAcCutscenePlayer*, gciBoundObject) override { return true; }
     bool onSkip(gciGAcCutscenePlayer* player, gciBoundObject bound, bool alreadyReached) override;

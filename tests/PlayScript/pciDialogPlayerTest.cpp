@@ -549,6 +549,7 @@ TEST_F(DialogPlayerTest, DialogueCommandsSteerThePlayerThatRunsThem)
     finished->endDialog();
     finished->update(&frame);
     gcoGameActor* rock = spawnCharacter("rock");
+    gameState->setCameraFreed(true);
     host.clearPostedEvents();
     struct Row
     {
@@ -582,6 +583,7 @@ TEST_F(DialogPlayerTest, DialogueCommandsSteerThePlayerThatRunsThem)
     EXPECT_STREQ(reinterpret_cast<const char*>(host.postedEvents()[0].param0), "map_intro");
     EXPECT_STREQ(staged->getPendingDialogName(), "Once") << "chained after the running dialogue";
     EXPECT_STREQ(staged->getPendingDialogCharacter(), "Guard");
+    EXPECT_FALSE(gameState->isCameraFreed()) << "the camera snaps back between the two dialogues";
 
     // A new line lifts the lock.
     run(forbid, staged);

@@ -1162,6 +1162,10 @@ void pciGacDialogPlayer::setPendingDialog(const char* characterName, const char*
     m_pendingIsLeftOnFight = isLeftOnFight;
     m_pendingMaxDistance = maxDistance;
     m_pendingAllowChangeOrientation = allowChangeOrientation;
+    // The next dialogue follows at once: the camera snaps behind the
+    // character between the two rather than blending back.
+    if (pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld()))
+        gameState->setCameraFreed(false);
 }
 
 void pciGacDialogPlayer::setHeldResource(uint32_t handle)

@@ -34,6 +34,7 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameComponent.h"
+#include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/ginGameInterface.h"
 #include "Interfaces/zdiPropertyInterface.h"
 #include "hostLevel.h"
@@ -734,6 +735,16 @@ int main(int argc, char** argv)
                 if (bound && game->isGameActor(bound))
                     static_cast<ZendelGame::gcoGameActor*>(bound)->onGameEvent(&event);
             });
+        // The game's session start and stop come back to its managers, as an
+        // engine broadcasts them: the level script runs while a session does.
+        host.setEventRelay(
+            [game](const ZendelGame::gcoGameEvent& event)
+            {
+                if (event.kind == ZendelGame::gcoGameEventKind::GAMEPLAY &&
+                    (event.code == ZendelGame::gcoGameplayEventCode::SESSION_START ||
+                     event.code == ZendelGame::gcoGameplayEventCode::SESSION_STOP))
+                    game->sendManagerMessage(nullptr, &event);
+            });
 
         int created = 0;
         std::string missingManagers;
@@ -893,6 +904,7 @@ int main(int argc, char** argv)
         ZendelHost::LevelLoader::unload(host, *game, levelWorld); // level
         if (playSession(host, *game, module, options, host.devices().postedEvents().size()))
             failed = true;
+        host.setEventRelay(nullptr);
         module.ginDestroy();
         module.ginClose();
     }

@@ -1,0 +1,276 @@
+// The level manager and the level scripts: the script class picked by the
+// level file's name, the script's life from the level's load to its end, its
+// activation while both the level and the session run (frames reaching it
+// through the script manager), and the rules of the base and level scripts.
+#include "PlayScript/QuestLibrarySample.h"
+#include "PlayScript/ScriptWorldFixture.h"
+
+#include "Common/CommonCore/zdResourceHandler.h"
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGCoQuestController.h"
+#include "Play/PlayGame/pgmGCoReputationController.h"
+#include "Play/PlayScript/pscLevel.h"
+#include "Play/PlayScript/pscLevel01_prisonercamp.h"
+#include "Play/PlayScript/pscLevelManager.h"
+#include "Play/PlayScript/pscLvl00_csintro.h"
+#include "Play/PlayScript/pscLvl30_palace.h"
+#include "Play/PlayScript/pscScriptManager.h"
+
+#include <string>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+std::vector<std::string> s_levelProbeLog;
+
+// A level script that records the calls it receives.
+class LevelManagerProbe : public pscLevel
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    static gcoGameObject* create() { return CommonCore::create<LevelManagerProbe>("Tests\\LevelManagerProbe", 1); }
+    ~LevelManagerProbe() override { s_levelProbeLog.push_back("destroyed"); }
+    void update(Zendel::zdiWorld*, const gcoFrameData*) override { s_levelProbeLog.push_back("update"); }
+    void activate(Zendel::zdiWorld* world) override
+    {
+        s_levelProbeLog.push_back(std::string("activate ") + world->getName());
+    }
+    void deactivate(Zendel::zdiWorld*) override { s_levelProbeLog.push_back("deactivate"); }
+    void gatherResources(CommonCore::zdResourceHandler&, Zendel::zdiWorld*) override
+    {
+        s_levelProbeLog.push_back("gather");
+    }
+    void onGameEvent(const gcoGameEvent* event) override
+    {
+        s_levelProbeLog.push_back("event " + std::to_string(event->kind) + "," + std::to_string(event->code));
+    }
+};
+gcoGameObjectDefinition LevelManagerProbe::s_classDefinition;
+const char* LevelManagerProbe::getRegisteredName() { return "Script_probe"; }
+
+// A class named like a level script that is not one.
+class LevelManagerImpostor : public gcoGameObject
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    static gcoGameObject* create()
+    {
+        return CommonCore::create<LevelManagerImpostor>("Tests\\LevelManagerImpostor", 1);
+    }
+};
+gcoGameObjectDefinition LevelManagerImpostor::s_classDefinition;
+const char* LevelManagerImpostor::getRegisteredName() { return "Script_impostor"; }
+
+class LevelManagerTest : public ZendelTest::ScriptWorldTest
+{
+protected:
+    void SetUp() override
+    {
+        LevelManagerProbe::s_classDefinition.initWithFactory(&pscLevel::s_classDefinition, sizeof(LevelManagerProbe),
+                                                             &LevelManagerProbe::getRegisteredName,
+                                                             &LevelManagerProbe::create);
+        LevelManagerImpostor::s_classDefinition.initWithFactory(
+            &gcoGameObject::s_classDefinition, sizeof(LevelManagerImpostor), &LevelManagerImpostor::getRegisteredName,
+            &LevelManagerImpostor::create);
+        ScriptWorldTest::SetUp();
+        pscScriptManager::setInstance(pscScriptManager::create());
+        pscLevelManager::setInstance(pscLevelManager::create());
+        levels = pscLevelManager::getInstance();
+        ASSERT_NE(levels, nullptr);
+        s_levelProbeLog.clear();
+    }
+    void TearDown() override
+    {
+        pscLevelManager::destroyInstance();
+        pscScriptManager::destroyInstance();
+        ScriptWorldTest::TearDown();
+        gcoGameObjectDefinition::unregisterDefinition(&LevelManagerProbe::s_classDefinition);
+        gcoGameObjectDefinition::unregisterDefinition(&LevelManagerImpostor::s_classDefinition);
+    }
+
+    void send(int32_t kind, int32_t code, Zendel::zdiWorld* in = nullptr, intptr_t third = 0)
+    {
+        gcoGameEvent event;
+        event.kind = kind;
+        event.code = code;
+        event.param0 = reinterpret_cast<intptr_t>(in);
+        event.param2 = third;
+        gcoManager::broadcast(&event);
+    }
+    void frame(Zendel::zdiWorld* in)
+    {
+        gcoFrameData data;
+        data.durations[0] = data.durations[1] = 0.5f;
+        pscScriptManager::getInstance()->update(in, &data);
+    }
+
+    pscLevelManager* levels = nullptr;
+};
+
+constexpr int32_t kLevel = gcoGameEventKind::LEVEL;
+constexpr int32_t kGameplay = gcoGameEventKind::GAMEPLAY;
+
+TEST_F(LevelManagerTest, TheLevelFilesNamePicksTheScriptClass)
+{
+    struct Case
+    {
+        const char* level;
+        const char* script; // null: no script
+    };
+    const Case cases[] = {
+        {"lvl05_powerstation.zle", "Script_lvl05_powerstation"},
+        {"LVL05_POWERSTATION.ZLE", "Script_lvl05_powerstation"}, // the class lookup ignores case
+        {"lvl40_outro.zle", "Script_lvl4"},                      // the closing levels share one class
+        {"lvl41_end.zle", "Script_lvl4"},
+        {"lvl30_palace.zle", "Script_lvl30_palace"},
+        {"test_fights.zle", "Script_test_fights"},
+        {"lvl99_x.zle", "ScriptLevel"}, // no class of its own: the plain script
+        {"Level_GUI.zle", "ScriptLevel"},
+        {"level_gui.zle", nullptr}, // interface and session levels have none
+        {"level_gamesession_2.zle", nullptr},
+        {"impostor.zle", nullptr}, // a class of that name that is no level script
+        {"probe.zle", "Script_probe"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.level);
+        ZendelHost::World& level = scene().createWorld(c.level);
+        send(kLevel, 0, &level);
+        pscLevel* script = levels->getScript();
+        EXPECT_EQ(script ? std::string(script->getClassName()) : "none", c.script ? c.script : "none");
+        send(kLevel, 0, &level);
+        EXPECT_EQ(levels->getScript(), script) << "a second load event makes nothing";
+        send(kLevel, 8, &level);
+        EXPECT_EQ(levels->getScript(), nullptr);
+    }
+}
+
+TEST_F(LevelManagerTest, TheScriptRunsWhileTheLevelAndTheSessionDo)
+{
+    ZendelHost::World& level = scene().createWorld("probe.zle");
+    send(kLevel, 0, &level);
+    ASSERT_NE(levels->getScript(), nullptr);
+    send(kLevel, 4, &level, 0);
+    send(kLevel, 7, &level); // the level starts; no session yet
+    frame(&level);
+    send(kGameplay, gcoGameplayEventCode::SESSION_START);
+    frame(&level); // the frame applies the session's start
+    frame(&level);
+    send(kGameplay, gcoGameplayEventCode::SESSION_STOP);
+    frame(&level);
+    send(kGameplay, gcoGameplayEventCode::SESSION_START);
+    frame(&level);
+    send(kLevel, 8, emptyWorld); // another world left: the script stays
+    send(kLevel, 7, &level);
+    send(kLevel, 8, &level);
+    frame(&level);
+
+    const std::vector<std::string> expected = {
+        "event 2,0", "gather",     "event 2,4", "event 2,7",          "event 5,8", "activate probe.zle",
+        "update",    "update",     "event 5,9", "deactivate",         "event 5,8", "activate probe.zle",
+        "update",    "deactivate", "event 2,8", "activate probe.zle", "event 2,7", "deactivate",
+        "destroyed",
+    };
+    EXPECT_EQ(s_levelProbeLog, expected);
+    EXPECT_EQ(levels->getScript(), nullptr);
+    // The session bit outlives the level.
+    EXPECT_EQ(levels->getRequestedFlags(), pscLevelManager::kSessionRunning);
+}
+
+TEST_F(LevelManagerTest, TheManagerFreesTheScriptItStillHolds)
+{
+    ZendelHost::World& level = scene().createWorld("lvl02_vista.zle");
+    send(kLevel, 0, &level);
+    ASSERT_NE(levels->getScript(), nullptr);
+    pscLevelManager::destroyInstance(); // the host's block count is checked at the end
+    EXPECT_EQ(pscLevelManager::getInstanceDirect(), nullptr);
+}
+
+// The base activation runs the start-up steps once per game.
+TEST_F(LevelManagerTest, TheFirstActivationStartsTheLevelsQuestOnce)
+{
+    ASSERT_TRUE(loadLibrary(ZendelTest::buildQuestLibrary(m_builder, {{"QUESTS_SCRIPTS", {}, false, true, true},
+                                                                      {"QUESTS_SCRIPTS_W", {}, false, true, true},
+                                                                      {"castle_activate", {}, false, true, true}}),
+                            pliQuestLibrary::kFileName));
+    pgmGCoQuestController* quests = gameState->getQuestController();
+    pscLevel script;
+    script.activate(world);
+    EXPECT_EQ(quests->getQuestState("QUESTS_SCRIPTS"), pliLibEQuestState_ACTIVE);
+    EXPECT_EQ(quests->getQuestState("QUESTS_SCRIPTS_W"), pliLibEQuestState_ACTIVE);
+    EXPECT_EQ(quests->getQuestState("castle_activate"), pliLibEQuestState_ACTIVE);
+    EXPECT_EQ(gameState->getQuickInfoCount(), 0u);
+
+    ASSERT_TRUE(quests->setQuestState("castle_activate", pliLibEQuestState_INACTIVE));
+    script.activate(world);
+    EXPECT_EQ(quests->getQuestState("castle_activate"), pliLibEQuestState_INACTIVE) << "QUESTS_SCRIPTS is active";
+
+    // Without a game state nothing beyond the shortcuts happens.
+    script.activate(emptyWorld);
+
+    // The opening level also makes the karma reputation.
+    ASSERT_TRUE(quests->setQuestState("QUESTS_SCRIPTS", pliLibEQuestState_INACTIVE));
+    pscLvl00_csintro intro;
+    intro.activate(world);
+    EXPECT_EQ(quests->getQuestState("castle_activate"), pliLibEQuestState_ACTIVE);
+    EXPECT_FLOAT_EQ(gameState->getReputationController()->getReputation("Karma"), 0.0f);
+    EXPECT_TRUE(gameState->getReputationController()->addReputation("Karma", 0.0f));
+}
+
+TEST_F(LevelManagerTest, ThePrisonerCampRevivesTheDeadCharacterAfterThreeSeconds)
+{
+    pgmGAcCharacter* hero = spawnCharacter("hero");
+    addComponents(hero, {"CharacterState"});
+    pgmCharacterState* state = hero->getCharacterState();
+    ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(gameState->addPlayerCharacter(hero));
+    gameState->setControlledCharacter(hero);
+    state->setGodModeAllowed(false);
+    state->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 120.0f);
+
+    pscLevel01_prisonercamp camp;
+    gcoFrameData second;
+    second.durations[0] = second.durations[1] = 1.0f;
+    for (int death = 0; death < 2; ++death)
+    {
+        SCOPED_TRACE(death);
+        state->setLife(0.0f);
+        ASSERT_TRUE(state->isDead());
+        for (int i = 0; i < 3; ++i)
+        {
+            camp.update(world, &second);
+            EXPECT_TRUE(state->isDead()) << "frame " << i;
+        }
+        camp.update(world, &second);
+        EXPECT_FALSE(state->isDead());
+        EXPECT_FLOAT_EQ(state->getLife(), state->getLifeMax());
+        camp.update(world, &second);
+        EXPECT_FALSE(camp.isDeathSeen()) << "a living character resets the count";
+    }
+}
+
+// A marked waypoint whose template actor is missing ends the activation
+// before the base's start-up steps.
+TEST_F(LevelManagerTest, AMissingTemplateEndsThePalacesActivation)
+{
+    ASSERT_TRUE(loadLibrary(ZendelTest::buildQuestLibrary(m_builder, {{"QUESTS_SCRIPTS", {}, false, true, true},
+                                                                      {"QUESTS_SCRIPTS_W", {}, false, true, true}}),
+                            pliQuestLibrary::kFileName));
+    pgmGCoQuestController* quests = gameState->getQuestController();
+    pscLvl30_palace palace;
+    spawn("fx_wp_explode_palace_02", "Waypoint");
+    palace.activate(world);
+    EXPECT_NE(quests->getQuestState("QUESTS_SCRIPTS"), pliLibEQuestState_ACTIVE);
+
+    scene().destroyObject(scene().find(*world, "fx_wp_explode_palace_02")->getId());
+    palace.activate(world);
+    EXPECT_EQ(quests->getQuestState("QUESTS_SCRIPTS"), pliLibEQuestState_ACTIVE) << "no marked waypoint";
+}
+} // namespace

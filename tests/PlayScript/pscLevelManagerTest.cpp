@@ -18,6 +18,7 @@
 #include "Play/PlayScript/pscLvl00_csintro.h"
 #include "Play/PlayScript/pscLvl30_palace.h"
 #include "Play/PlayScript/pscScriptManager.h"
+#include "Play/PlayScript/pscTest_character.h"
 
 #include <string>
 #include <vector>
@@ -272,5 +273,42 @@ TEST_F(LevelManagerTest, AMissingTemplateEndsThePalacesActivation)
     scene().destroyObject(scene().find(*world, "fx_wp_explode_palace_02")->getId());
     palace.activate(world);
     EXPECT_EQ(quests->getQuestState("QUESTS_SCRIPTS"), pliLibEQuestState_ACTIVE) << "no marked waypoint";
+}
+// The character rows: 20 a row along negative x, rows along positive y; the
+// level's name filters the characters by their animation set.
+TEST_F(LevelManagerTest, TestCharactersStandInRowsFilteredByTheLevelsName)
+{
+    pscTest_character::Grid grid;
+    std::vector<CommonCore::zdVec3> places;
+    for (int i = 0; i < 45; ++i)
+    {
+        places.push_back(grid.position);
+        grid.advance();
+    }
+    struct Place
+    {
+        int index;
+        float x, y;
+    };
+    for (const Place& p :
+         {Place{0, 0.0f, 0.0f}, Place{19, -4750.0f, 0.0f}, Place{20, 0.0f, 500.0f}, Place{44, -1000.0f, 1000.0f}})
+    {
+        SCOPED_TRACE(p.index);
+        EXPECT_FLOAT_EQ(places[size_t(p.index)].x, p.x);
+        EXPECT_FLOAT_EQ(places[size_t(p.index)].y, p.y);
+        EXPECT_FLOAT_EQ(places[size_t(p.index)].z, 0.0f);
+    }
+
+    const std::pair<const char*, const char*> filters[] = {
+        {"test_character.zle", ""},
+        {"test_character_human.zle", "human"},
+        {"test_character_orc.zle", "orc"},
+        {"test_character_a.b.zle", "a.b"},
+    };
+    for (const auto& [level, filter] : filters)
+    {
+        const CommonCore::zdString made = pscTest_character::makeFilter(&scene().createWorld(level));
+        EXPECT_EQ(std::string(made.isEmpty() ? "" : made.c_str()), filter) << level;
+    }
 }
 } // namespace

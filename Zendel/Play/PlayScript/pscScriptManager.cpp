@@ -23,6 +23,9 @@
 #include "Play/PlayScript/pscLvl30_palace.h"
 #include "Play/PlayScript/pscLvl40_41_csoutro.h"
 #include "Play/PlayScript/pscLevel01_prisonercamp.h"
+#include "Play/PlayScript/pscTest_character.h"
+#include "Play/PlayScript/pscTest_character_tags.h"
+#include "Play/PlayScript/pscTest_cross_objects.h"
 #include "Play/PlayScript/pscTest_gameplay.h"
 #include "Play/PlayScript/pscTest_fights.h"
 
@@ -82,8 +85,9 @@ void pscScriptManager::registerClasses()
         &pscLvl14_basements::s_classDefinition,      &pscLvl15_honorquarter::s_classDefinition,
         &pscLvl16_riot::s_classDefinition,           &pscLvl17_trainbattle::s_classDefinition,
         &pscLvl30_palace::s_classDefinition,         &pscLvl40_41_csoutro::s_classDefinition,
-        &pscLevel01_prisonercamp::s_classDefinition, &pscTest_gameplay::s_classDefinition,
-        &pscTest_fights::s_classDefinition,
+        &pscLevel01_prisonercamp::s_classDefinition, &pscTest_cross_objects::s_classDefinition,
+        &pscTest_gameplay::s_classDefinition,        &pscTest_character_tags::s_classDefinition,
+        &pscTest_character::s_classDefinition,       &pscTest_fights::s_classDefinition,
     };
     for (gcoGameObjectDefinition* record : levelScripts)
         gcoGameObjectDefinition::registerDefinition(record);

@@ -10,8 +10,12 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGCoInventory.h"
+#include "Play/PlayGame/pgmGCoPlayerEquipment.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
 #include "Play/PlayGame/pgmGCoReputationController.h"
+#include "Play/PlayLibrary/pliEquipmentWeaponDesc.h"
+#include "Play/PlayLibrary/pliItemLibrary.h"
 #include "Play/PlayScript/pscLevel.h"
 #include "Play/PlayScript/pscLevel01_prisonercamp.h"
 #include "Play/PlayScript/pscLevelManager.h"
@@ -309,6 +313,76 @@ TEST_F(LevelManagerTest, TestCharactersStandInRowsFilteredByTheLevelsName)
     {
         const CommonCore::zdString made = pscTest_character::makeFilter(&scene().createWorld(level));
         EXPECT_EQ(std::string(made.isEmpty() ? "" : made.c_str()), filter) << level;
+    }
+}
+// Quest elements give and take the player's weapons.
+TEST_F(LevelManagerTest, QuestElementsGiveAndTakeWeapons)
+{
+    auto* items = m_builder.create<pliItemLibrary>();
+    const char* ids[] = {pscLevel::kNailGun, pscLevel::kSyringe};
+    auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliItemDesc>>(2);
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* weapon = m_builder.create<pliEquipmentWeaponDesc>();
+        weapon->id.setName(m_builder.text(ids[i]));
+        weapon->slot = i == 0 ? pliLibEEquipmentSlot_WEA_MAIN : pliLibEEquipmentSlot_WEA_OFF;
+        slots[i] = weapon;
+    }
+    items->items.getArray().set(slots, 2);
+    ASSERT_TRUE(items->items.rebuild());
+    ASSERT_TRUE(loadLibrary(items, "library_item.zli"));
+
+    pgmGAcCharacter* hero = spawnCharacter("hero");
+    scene().setComponentsOnDemand(true);
+    ASSERT_NE(hero->getOrCreateComponent("PlayerEquipment", true, false), nullptr);
+    scene().setComponentsOnDemand(false);
+    hero->initComponents();
+    auto* equipment = pgmGCoPlayerEquipment::castFrom(hero->getEquipment());
+    ASSERT_NE(equipment, nullptr);
+    ASSERT_TRUE(gameState->addPlayerCharacter(hero));
+    gameState->setControlledCharacter(hero);
+    pgmGCoInventory* inventory = gameState->getInventory();
+    ASSERT_TRUE(inventory->addItem(pscLevel::kNailGun, 1)); // held already
+
+    auto questState = [](const char* name, int32_t state)
+    {
+        gcoGameEvent event;
+        event.kind = kGameplay;
+        event.code = gcoGameplayEventCode::QUEST_STATE;
+        event.param0 = reinterpret_cast<intptr_t>(name);
+        event.param1 = state;
+        return event;
+    };
+    auto savedCount = [&] { return equipment->getSavedItemCount(); };
+    pscLevel script;
+    struct Step
+    {
+        const char* element;
+        int32_t state;
+        int32_t nailGuns, syringes, saved;
+        bool pending;
+    };
+    const Step steps[] = {
+        {"Q_ALLOW_NAILGUN", pscLevel::kQuestActive, 1, 0, 1, true}, // held: not added again, still worn
+        {"Q_ALLOW_SYRINGUE", pscLevel::kQuestInactive, 1, 0, 1, false},
+        {"Q_ALLOW_SYRINGUE", pscLevel::kQuestActive, 1, 1, 2, true},
+        {"q_allow_nailgun", pscLevel::kQuestInactive, 1, 1, 2, false}, // names match exactly
+        {"Q_ALLOW_NAILGUN", pscLevel::kQuestSuccess, 1, 1, 2, false},
+        {"Q_ALLOW_NAILGUN", pscLevel::kQuestInactive, 0, 1, 1, true},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(std::string(step.element) + " " + std::to_string(step.state));
+        const gcoGameEvent event = questState(step.element, step.state);
+        script.onGameEvent(&event);
+        EXPECT_EQ(inventory->getItemCount(pgmItemKey(pscLevel::kNailGun)), step.nailGuns);
+        EXPECT_EQ(inventory->getItemCount(pgmItemKey(pscLevel::kSyringe)), step.syringes);
+        EXPECT_EQ(savedCount(), step.saved);
+        EXPECT_EQ(script.isWeaponChangePending(), step.pending);
+        // The change is over once the equipment has loaded.
+        for (int frame = 0; frame < 2; ++frame)
+            script.update(world, nullptr);
+        EXPECT_FALSE(script.isWeaponChangePending());
     }
 }
 } // namespace

@@ -37,6 +37,8 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/ginGameInterface.h"
 #include "Interfaces/zdiPropertyInterface.h"
+#include "Play/PlayScript/pscLevel.h"
+#include "Play/PlayScript/pscLevelManager.h"
 #include "hostLevel.h"
 #include "hostModule.h"
 #include "hostZendel.h"
@@ -474,6 +476,13 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         }
         const std::string music = host.sound().currentMusic();
         std::printf("  music:     %s\n", music.empty() ? "silence" : music.c_str());
+        // The level's script, as the level manager holds it.
+        ZendelGame::gcoManager* levels = nullptr;
+        game.getManagerByName(&levels, "ScriptLevelManager");
+        const ZendelGame::pscLevel* script =
+            levels ? static_cast<ZendelGame::pscLevelManager*>(levels)->getScript() : nullptr;
+        std::printf("  script:    %s%s\n", script ? script->getClassName() : "none",
+                    script && static_cast<ZendelGame::pscLevelManager*>(levels)->isScriptActive() ? ", active" : "");
         if (options.experience > 0.0f && !party.empty())
         {
             SessionRun::Member hero = party.front();

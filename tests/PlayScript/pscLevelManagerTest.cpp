@@ -7,6 +7,9 @@
 
 #include "Common/CommonCore/zdResourceHandler.h"
 #include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoGameActorInstanciable.h"
+#include "Game/GameCore/gcoGameActorManager.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmCharacterState.h"
@@ -23,6 +26,7 @@
 #include "Play/PlayScript/pscLvl30_palace.h"
 #include "Play/PlayScript/pscScriptManager.h"
 #include "Play/PlayScript/pscTest_character.h"
+#include "Play/PlayScript/pscTest_fights.h"
 
 #include <string>
 #include <vector>
@@ -89,10 +93,13 @@ protected:
         pscLevelManager::setInstance(pscLevelManager::create());
         levels = pscLevelManager::getInstance();
         ASSERT_NE(levels, nullptr);
+        // The waypoint spawnings find their template actors through it.
+        gcoGameActorManager::setInstance(gcoGameActorManager::create());
         s_levelProbeLog.clear();
     }
     void TearDown() override
     {
+        gcoGameActorManager::destroyInstance();
         pscLevelManager::destroyInstance();
         pscScriptManager::destroyInstance();
         ScriptWorldTest::TearDown();
@@ -384,5 +391,33 @@ TEST_F(LevelManagerTest, QuestElementsGiveAndTakeWeapons)
             script.update(world, nullptr);
         EXPECT_FALSE(script.isWeaponChangePending());
     }
+}
+// The fights test level copies the trap onto every waypoint marked for it;
+// a missing effect template then ends the activation before the base's.
+TEST_F(LevelManagerTest, TemplateActorsAreCopiedOntoTheMarkedWaypoints)
+{
+    ASSERT_TRUE(loadLibrary(ZendelTest::buildQuestLibrary(m_builder, {{"QUESTS_SCRIPTS", {}, false, true, true},
+                                                                      {"QUESTS_SCRIPTS_W", {}, false, true, true}}),
+                            pliQuestLibrary::kFileName));
+    gcoGameActor* trap = spawn("ga_trap_trainbattle", "GameActorInstanciable");
+    ASSERT_NE(trap, nullptr);
+    trap->setPosition({7.0f, 8.0f, 9.0f});
+    for (const char* name : {"fx_wp_trap_obus_01", "wp_fx_wp_trap_obus", "fx_wp_fx_obus", "FX_WP_TRAP_OBUS"})
+        spawn(name, "Waypoint");
+
+    pscTest_fights fights;
+    fights.activate(world);
+    std::vector<gcoGameActor*> copies;
+    for (gcoGameActorClassIterator it(world, &gcoGameActorInstanciable::s_classDefinition); !it.isDone(); it.next())
+        if (it.get() != trap)
+            copies.push_back(static_cast<gcoGameActor*>(it.get()));
+    EXPECT_EQ(copies.size(), 2u) << "two waypoints hold the marker (case matters)";
+    for (gcoGameActor* copy : copies)
+    {
+        EXPECT_TRUE(copy->isEnabled());
+        EXPECT_FLOAT_EQ(copy->getPosition().z, 9.0f) << "no ground below: it stays where it was made";
+    }
+    EXPECT_NE(gameState->getQuestController()->getQuestState("QUESTS_SCRIPTS"), pliLibEQuestState_ACTIVE)
+        << "no effect template: the activation ended";
 }
 } // namespace

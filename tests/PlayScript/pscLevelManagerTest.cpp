@@ -126,6 +126,11 @@ protected:
     pscLevelManager* levels = nullptr;
 };
 
+std::string scriptClassOf(const pscLevelManager* manager)
+{
+    return manager->getScript() ? manager->getScript()->getClassName() : "none";
+}
+
 constexpr int32_t kLevel = gcoGameEventKind::LEVEL;
 constexpr int32_t kGameplay = gcoGameEventKind::GAMEPLAY;
 
@@ -419,5 +424,22 @@ TEST_F(LevelManagerTest, TemplateActorsAreCopiedOntoTheMarkedWaypoints)
     }
     EXPECT_NE(gameState->getQuestController()->getQuestState("QUESTS_SCRIPTS"), pliLibEQuestState_ACTIVE)
         << "no effect template: the activation ended";
+}
+// The power station's alarm ambiences join the level's resources.
+TEST_F(LevelManagerTest, ThePowerStationAddsItsAlarmsToTheLevelsResources)
+{
+    ZendelHost::ResourceContexts& contexts = host.resources().contexts();
+    const uint32_t context = contexts.create("level");
+    uint32_t load = 0;
+    ASSERT_TRUE(contexts.beginLoad(&load, context));
+    ZendelHost::World& level = scene().createWorld("lvl05_powerstation.zle");
+    send(kLevel, 0, &level);
+    ASSERT_EQ(scriptClassOf(levels), "Script_lvl05_powerstation");
+    send(kLevel, 3, &level, intptr_t(load));
+    contexts.endLoad(load);
+    EXPECT_EQ(contexts.find(context)->files,
+              (std::vector<std::string>{"lvl05_amb_alarm_on.pgz", "lvl05_amb_alarm_off.pgz"}));
+    send(kLevel, 8, &level);
+    contexts.release(context);
 }
 } // namespace

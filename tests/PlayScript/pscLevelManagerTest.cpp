@@ -13,6 +13,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmEquipmentWeapon.h"
 #include "Play/PlayGame/pgmGCoInventory.h"
 #include "Play/PlayGame/pgmGCoPlayerEquipment.h"
 #include "Play/PlayGame/pgmGCoQuestController.h"
@@ -24,6 +25,7 @@
 #include "Play/PlayScript/pscLevelManager.h"
 #include "Play/PlayScript/pscLvl00_csintro.h"
 #include "Play/PlayScript/pscLvl30_palace.h"
+#include "Play/PlayScript/pscLvl40_41_csoutro.h"
 #include "Play/PlayScript/pscScriptManager.h"
 #include "Play/PlayScript/pscTest_character.h"
 #include "Play/PlayScript/pscTest_fights.h"
@@ -331,16 +333,20 @@ TEST_F(LevelManagerTest, TestCharactersStandInRowsFilteredByTheLevelsName)
 TEST_F(LevelManagerTest, QuestElementsGiveAndTakeWeapons)
 {
     auto* items = m_builder.create<pliItemLibrary>();
-    const char* ids[] = {pscLevel::kNailGun, pscLevel::kSyringe};
-    auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliItemDesc>>(2);
-    for (int i = 0; i < 2; ++i)
+    const std::pair<const char*, pliLibEEquipmentSlot> weapons[] = {
+        {pscLevel::kNailGun, pliLibEEquipmentSlot_WEA_MAIN},
+        {pscLevel::kSyringe, pliLibEEquipmentSlot_WEA_OFF},
+        {pscLvl40_41_csoutro::kBook, pliLibEEquipmentSlot_WEA_BOOK},
+    };
+    auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliItemDesc>>(3);
+    for (int i = 0; i < 3; ++i)
     {
         auto* weapon = m_builder.create<pliEquipmentWeaponDesc>();
-        weapon->id.setName(m_builder.text(ids[i]));
-        weapon->slot = i == 0 ? pliLibEEquipmentSlot_WEA_MAIN : pliLibEEquipmentSlot_WEA_OFF;
+        weapon->id.setName(m_builder.text(weapons[i].first));
+        weapon->slot = weapons[i].second;
         slots[i] = weapon;
     }
-    items->items.getArray().set(slots, 2);
+    items->items.getArray().set(slots, 3);
     ASSERT_TRUE(items->items.rebuild());
     ASSERT_TRUE(loadLibrary(items, "library_item.zli"));
 
@@ -396,6 +402,25 @@ TEST_F(LevelManagerTest, QuestElementsGiveAndTakeWeapons)
             script.update(world, nullptr);
         EXPECT_FALSE(script.isWeaponChangePending());
     }
+
+    // The closing levels put the kid's book on, hidden, and take it off;
+    // the inventory is not touched.
+    pscLvl40_41_csoutro outro;
+    const gcoGameEvent equipBook = questState("Q_EQUIP_KID_BOOK", pscLevel::kQuestActive);
+    outro.onGameEvent(&equipBook);
+    EXPECT_EQ(savedCount(), 2);
+    EXPECT_TRUE(outro.isBookChangePending());
+    const pgmEquipmentWeapon* book = equipment->getWeapon(pliLibEEquipmentSlot_WEA_BOOK);
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->getMode(), 3) << "hidden";
+    for (int frame = 0; frame < 2; ++frame)
+        outro.update(world, nullptr);
+    EXPECT_FALSE(outro.isBookChangePending());
+    const gcoGameEvent dropBook = questState("Q_EQUIP_KID_BOOK", pscLevel::kQuestInactive);
+    outro.onGameEvent(&dropBook);
+    EXPECT_EQ(savedCount(), 1);
+    EXPECT_EQ(equipment->getWeapon(pliLibEEquipmentSlot_WEA_BOOK), nullptr);
+    EXPECT_EQ(inventory->getItemCount(pgmItemKey(pscLvl40_41_csoutro::kBook)), 0);
 }
 // The fights test level copies the trap onto every waypoint marked for it;
 // a missing effect template then ends the activation before the base's.

@@ -14,7 +14,7 @@ namespace ZendelGame
 {
 gcoGameObjectDefinition pgmEffectOrientation::s_classDefinition;
 
-const char* pgmEffectOrientation::getRegisteredName() { return "EffectPlace"; }
+const char* pgmEffectOrientation::getRegisteredName() { return "EffectOrientation"; }
 
 gcoGameObject* pgmEffectOrientation::create()
 {

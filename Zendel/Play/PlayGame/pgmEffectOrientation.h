@@ -1,10 +1,9 @@
 #pragma once
-// pgmEffectOrientation ("EffectPlace", the short name it shares with the
-// placement): turns the character it runs on (the subject) over goalDuration
-// frames toward a direction given in a frame of the other character (the
-// container's owner, or the launch target when the subject is the owner):
-// that character's facing when targetOrientRef is set, else the line from
-// the subject to it. Only the rotation changes.
+// pgmEffectOrientation ("EffectOrientation"; the class registry needs a
+// name of its own, so it does not share the placement's): turns the character it runs on (the subject) over
+// goalDuration frames toward a direction given in a frame of the other character (the container's owner, or the launch
+// target when the subject is the owner): that character's facing when targetOrientRef is set, else the line from the
+// subject to it. Only the rotation changes.
 
 #include "Common/CommonCore/zdVec3.h"
 #include "Play/PlayGame/pgmEffect.h"

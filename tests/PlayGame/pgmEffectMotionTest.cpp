@@ -9,6 +9,7 @@
 #include "Play/PlayGame/pgmEffectAction.h"
 #include "Play/PlayGame/pgmEffectAdd.h"
 #include "Play/PlayGame/pgmEffectAlert.h"
+#include "Play/PlayGame/pgmEffectCrossDelimiter.h"
 #include "Play/PlayGame/pgmEffectFactory.h"
 #include "Play/PlayGame/pgmEffectLookAt.h"
 #include "Play/PlayGame/pgmEffectMove.h"
@@ -27,6 +28,7 @@
 #include "Play/PlayLibrary/pliEffectAction.h"
 #include "Play/PlayLibrary/pliEffectAdd.h"
 #include "Play/PlayLibrary/pliEffectAlert.h"
+#include "Play/PlayLibrary/pliEffectCrossDelimiter.h"
 #include "Play/PlayLibrary/pliEffectLookAt.h"
 #include "Play/PlayLibrary/pliEffectMove.h"
 #include "Play/PlayLibrary/pliEffectOrientation.h"
@@ -86,6 +88,7 @@ TEST_F(MotionEffectTest, TheFactoryMakesEachKindFromItsDefinition)
         {m_builder.create<pliEffectRepulsionPower>(), &pgmEffectRepulsionPower::s_classDefinition},
         {m_builder.create<pliEffectSetCapsuleState>(), &pgmEffectSetCapsuleState::s_classDefinition},
         {m_builder.create<pliEffectRagdoll>(), &pgmEffectRagdoll::s_classDefinition},
+        {m_builder.create<pliEffectCrossDelimiter>(), &pgmEffectCrossDelimiter::s_classDefinition},
         {m_builder.create<pliEffectAdd>(), &pgmEffectAdd::s_classDefinition},
         {m_builder.create<pliEffectRemove>(), &pgmEffectRemove::s_classDefinition},
         {m_builder.create<pliEffectAction>(), &pgmEffectAction::s_classDefinition},
@@ -346,6 +349,40 @@ TEST_F(MotionEffectTest, SwitchesHoldWhileTheyRunOrOutlastTheOneShots)
             end(container);
         EXPECT_EQ(c.read(hero), c.after < 0 ? before : c.after);
     }
+}
+
+TEST_F(MotionEffectTest, ACrossingSendsTheOwnerToTheFartherEnd)
+{
+    // The bridge's ends lie 500 apart along +X.
+    ZendelHost::EngineObject& bridge = scene().createObject(*level, "bridge");
+    scene().addBone(bridge, "action1", {0.0f, 0.0f, 0.0f});
+    scene().addBone(bridge, "action2", {500.0f, 0.0f, 0.0f});
+    struct Case
+    {
+        float from;
+        float to;
+    };
+    // Halfway, both ends are as far: the second one wins.
+    const Case cases[] = {{0.0f, 500.0f}, {500.0f, 0.0f}, {250.0f, 500.0f}, {-100.0f, 500.0f}};
+    int32_t index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.from);
+        pgmGAcCharacter* walker = standing("walker" + std::to_string(index++), {c.from, 0.0f, 0.0f});
+        ASSERT_TRUE(walker->setAssociatedObject("bridge"));
+        launch(make<pliEffectCrossDelimiter>(), walker, walker);
+        step();
+        motionExpectNear(walker->getPosition(), {c.to, 0.0f, 0.0f});
+        step();
+        step();
+        EXPECT_EQ(pgmGetEffectController(walker)->getEffectCount(), 0);
+    }
+    // Without a crossing object of that name the walker stays.
+    pgmGAcCharacter* lost = standing("lost", {100.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(lost->setAssociatedObject("no_bridge"));
+    launch(make<pliEffectCrossDelimiter>(), lost, lost);
+    step();
+    motionExpectNear(lost->getPosition(), {100.0f, 0.0f, 0.0f});
 }
 
 TEST_F(MotionEffectTest, EachSwitchNamesItselfInTheEffectLog)

@@ -16,6 +16,7 @@
 #include "Play/PlayGame/pgmEffectPersonnalFastMotion.h"
 #include "Play/PlayGame/pgmEffectAction.h"
 #include "Play/PlayGame/pgmEffectAdd.h"
+#include "Play/PlayGame/pgmEffectCrossDelimiter.h"
 #include "Play/PlayGame/pgmEffectRemove.h"
 #include "Play/PlayGame/pgmEffectRepulsionPower.h"
 #include "Play/PlayGame/pgmEffectPlace.h"
@@ -54,6 +55,7 @@
 #include "Play/PlayLibrary/pliEffectPersonnalFastMotion.h"
 #include "Play/PlayLibrary/pliEffectAction.h"
 #include "Play/PlayLibrary/pliEffectAdd.h"
+#include "Play/PlayLibrary/pliEffectCrossDelimiter.h"
 #include "Play/PlayLibrary/pliEffectRemove.h"
 #include "Play/PlayLibrary/pliEffectRepulsionPower.h"
 #include "Play/PlayLibrary/pliEffectPlace.h"
@@ -120,6 +122,8 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectRagdoll::create();
     else if (definition->isKindOf(pliEffectSetCapsuleState::getStaticMetadata()))
         made = pgmEffectSetCapsuleState::create();
+    else if (definition->isKindOf(pliEffectCrossDelimiter::getStaticMetadata()))
+        made = pgmEffectCrossDelimiter::create();
     // Composite, action and time kinds (Add derives from the indirection,
     // not from the set, so it may stand anywhere before the set).
     else if (definition->isKindOf(pliEffectAlert::getStaticMetadata()))

@@ -22,6 +22,7 @@
 #include "Play/PlayGame/pgmEffectScale.h"
 #include "Play/PlayGame/pgmEffectSetCapsuleState.h"
 #include "Play/PlayGame/pgmEffectSlowMotion.h"
+#include "Play/PlayGame/pgmEffectSynchroPlacement.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmMovementPhaseComputingInterface.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
@@ -40,6 +41,7 @@
 #include "Play/PlayLibrary/pliEffectScale.h"
 #include "Play/PlayLibrary/pliEffectSetCapsuleState.h"
 #include "Play/PlayLibrary/pliEffectSlowMotion.h"
+#include "Play/PlayLibrary/pliEffectSynchroPlacement.h"
 
 #include <functional>
 #include <string>
@@ -89,6 +91,7 @@ TEST_F(MotionEffectTest, TheFactoryMakesEachKindFromItsDefinition)
         {m_builder.create<pliEffectSetCapsuleState>(), &pgmEffectSetCapsuleState::s_classDefinition},
         {m_builder.create<pliEffectRagdoll>(), &pgmEffectRagdoll::s_classDefinition},
         {m_builder.create<pliEffectCrossDelimiter>(), &pgmEffectCrossDelimiter::s_classDefinition},
+        {m_builder.create<pliEffectSynchroPlacement>(), &pgmEffectSynchroPlacement::s_classDefinition},
         {m_builder.create<pliEffectAdd>(), &pgmEffectAdd::s_classDefinition},
         {m_builder.create<pliEffectRemove>(), &pgmEffectRemove::s_classDefinition},
         {m_builder.create<pliEffectAction>(), &pgmEffectAction::s_classDefinition},
@@ -349,6 +352,49 @@ TEST_F(MotionEffectTest, SwitchesHoldWhileTheyRunOrOutlastTheOneShots)
             end(container);
         EXPECT_EQ(c.read(hero), c.after < 0 ? before : c.after);
     }
+}
+
+TEST_F(MotionEffectTest, ASynchronisationBringsTheNodesTogetherAndHoldsThem)
+{
+    pgmGAcCharacter* reference = standing("reference", {500.0f, 0.0f, 0.0f});
+    pgmGAcCharacter* placed = standing("placed", {0.0f, 0.0f, 0.0f});
+    const int32_t gravityBefore = state(placed).getStateValue(pliECharacterStateType_ALLOW_GRAVITY);
+    auto* definition = make<pliEffectSynchroPlacement>();
+    definition->goalDuration = 10.0f;
+    definition->synchroDuration = 5.0f;
+    EXPECT_TRUE(definition->synchroFromNode.assign("ROOT"));
+    EXPECT_TRUE(definition->synchroToNode.assign("ROOT"));
+    definition->setOnGround = false;
+    pgmEffectContainer* container = launch(definition, reference, placed);
+    step();
+    auto* synchro = first<pgmEffectSynchroPlacement>(container);
+    ASSERT_NE(synchro, nullptr);
+    motionExpectNear(synchro->getGoalPosition(), reference->getPosition());
+    // A tenth of the way in the first of ten frames; neither pushes the
+    // other and the placed one neither collides nor falls.
+    motionExpectNear(movement(placed).getDisplacement(), {50.0f, 0.0f, 0.0f});
+    EXPECT_EQ(movement(placed).getCollisionFlags() & pgmCollisionFlag_WITH_CHARACTERS, 0);
+    EXPECT_EQ(movement(reference).getCollisionFlags() & pgmCollisionFlag_WITH_CHARACTERS, 0);
+    EXPECT_FALSE(movement(placed).isCollisionEnabled());
+    EXPECT_EQ(state(placed).getStateValue(pliECharacterStateType_ALLOW_GRAVITY), 1);
+    // Past the glide the whole way is asked for at once.
+    for (int32_t i = 0; i < 11; ++i)
+        step();
+    motionExpectNear(movement(placed).getDisplacement(), {500.0f, 0.0f, 0.0f});
+    end(container);
+    EXPECT_NE(movement(placed).getCollisionFlags() & pgmCollisionFlag_WITH_CHARACTERS, 0);
+    EXPECT_NE(movement(reference).getCollisionFlags() & pgmCollisionFlag_WITH_CHARACTERS, 0);
+    EXPECT_TRUE(movement(placed).isCollisionEnabled());
+    EXPECT_EQ(state(placed).getStateValue(pliECharacterStateType_ALLOW_GRAVITY), gravityBefore);
+
+    // Without a reference nothing happens.
+    pgmGAcCharacter* alone = standing("alone", {0.0f, 0.0f, 0.0f});
+    pgmEffectContext context(alone);
+    definition->onTarget = false;
+    definition->onSelf = true;
+    effects->launchEffect(definition, context, pgmEffectContainer::kTargetOwner, true);
+    step();
+    EXPECT_FALSE(movement(alone).hasDisplacement());
 }
 
 TEST_F(MotionEffectTest, ACrossingSendsTheOwnerToTheFartherEnd)

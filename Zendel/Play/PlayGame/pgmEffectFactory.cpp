@@ -16,6 +16,7 @@
 #include "Play/PlayGame/pgmEffectPersonnalFastMotion.h"
 #include "Play/PlayGame/pgmEffectAction.h"
 #include "Play/PlayGame/pgmEffectAdd.h"
+#include "Play/PlayGame/pgmEffectSynchroPlacement.h"
 #include "Play/PlayGame/pgmEffectCrossDelimiter.h"
 #include "Play/PlayGame/pgmEffectRemove.h"
 #include "Play/PlayGame/pgmEffectRepulsionPower.h"
@@ -55,6 +56,7 @@
 #include "Play/PlayLibrary/pliEffectPersonnalFastMotion.h"
 #include "Play/PlayLibrary/pliEffectAction.h"
 #include "Play/PlayLibrary/pliEffectAdd.h"
+#include "Play/PlayLibrary/pliEffectSynchroPlacement.h"
 #include "Play/PlayLibrary/pliEffectCrossDelimiter.h"
 #include "Play/PlayLibrary/pliEffectRemove.h"
 #include "Play/PlayLibrary/pliEffectRepulsionPower.h"
@@ -108,6 +110,8 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
     // matters to the reader).
     else if (definition->isKindOf(pliEffectRepulsionPower::getStaticMetadata()))
         made = pgmEffectRepulsionPower::create();
+    else if (definition->isKindOf(pliEffectSynchroPlacement::getStaticMetadata()))
+        made = pgmEffectSynchroPlacement::create();
     else if (definition->isKindOf(pliEffectPlace::getStaticMetadata()))
         made = pgmEffectPlace::create();
     else if (definition->isKindOf(pliEffectOrientation::getStaticMetadata()))

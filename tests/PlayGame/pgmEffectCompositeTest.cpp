@@ -6,12 +6,14 @@
 
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmEffectAction.h"
+#include "Play/PlayGame/pgmEffectAdjustBlendPriority.h"
 #include "Play/PlayGame/pgmEffectFactory.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoEffectController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliEffectAction.h"
 #include "Play/PlayLibrary/pliEffectAdd.h"
+#include "Play/PlayLibrary/pliEffectAdjustBlendPriority.h"
 #include "Play/PlayLibrary/pliEffectAlert.h"
 #include "Play/PlayLibrary/pliEffectLibrary.h"
 #include "Play/PlayLibrary/pliEffectLibraryEntry.h"
@@ -236,6 +238,27 @@ TEST_F(CompositeEffectTest, AnActionOfPriorityZeroPlaysAtThePlayersOrEveryoneEls
         const auto* action = static_cast<const pgmEffectAction*>(container->getEntry(0).effect);
         EXPECT_EQ(action->getPlayedPriority(), c.played);
         end(container);
+    }
+}
+
+TEST_F(CompositeEffectTest, ABlendAdjustmentWaitsForTheDisplacementThenEnds)
+{
+    // Nothing walks here: an adjustment waiting for a displacement keeps
+    // waiting, one that waits for nothing acts and ends.
+    const std::pair<float, int32_t> cases[] = {{100.0f, 1}, {-1.0f, 0}};
+    int32_t index = 0;
+    for (auto [minimum, running] : cases)
+    {
+        SCOPED_TRACE(minimum);
+        pgmGAcCharacter* hero = character("hero" + std::to_string(index++));
+        auto* definition = make<pliEffectAdjustBlendPriority>();
+        definition->bodyPart = pliEAnimationBodyPartType_LEGS;
+        definition->priority = pliEAnimationPriority_HIGH;
+        definition->minDisplacementSpeed = minimum;
+        launch(definition, hero, hero);
+        for (int32_t frame = 0; frame < 4; ++frame)
+            step();
+        EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), running);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmEffectAction.h"
 #include "Play/PlayGame/pgmEffectAdd.h"
+#include "Play/PlayGame/pgmEffectAdjustBlendPriority.h"
 #include "Play/PlayGame/pgmEffectAlert.h"
 #include "Play/PlayGame/pgmEffectCrossDelimiter.h"
 #include "Play/PlayGame/pgmEffectFactory.h"
@@ -28,6 +29,7 @@
 #include "Play/PlayLibrary/pliECharacterStateType.h"
 #include "Play/PlayLibrary/pliEffectAction.h"
 #include "Play/PlayLibrary/pliEffectAdd.h"
+#include "Play/PlayLibrary/pliEffectAdjustBlendPriority.h"
 #include "Play/PlayLibrary/pliEffectAlert.h"
 #include "Play/PlayLibrary/pliEffectCrossDelimiter.h"
 #include "Play/PlayLibrary/pliEffectLookAt.h"
@@ -96,6 +98,7 @@ TEST_F(MotionEffectTest, TheFactoryMakesEachKindFromItsDefinition)
         {m_builder.create<pliEffectRemove>(), &pgmEffectRemove::s_classDefinition},
         {m_builder.create<pliEffectAction>(), &pgmEffectAction::s_classDefinition},
         {m_builder.create<pliEffectAlert>(), &pgmEffectAlert::s_classDefinition},
+        {m_builder.create<pliEffectAdjustBlendPriority>(), &pgmEffectAdjustBlendPriority::s_classDefinition},
         {m_builder.create<pliEffectSlowMotion>(), &pgmEffectSlowMotion::s_classDefinition},
         {m_builder.create<pliEffectPersonnalFastMotion>(), &pgmEffectPersonnalFastMotion::s_classDefinition},
     };

@@ -16,6 +16,7 @@
 #include "Play/PlayGame/pgmEffectPersonnalFastMotion.h"
 #include "Play/PlayGame/pgmEffectAction.h"
 #include "Play/PlayGame/pgmEffectAdd.h"
+#include "Play/PlayGame/pgmEffectAdjustBlendPriority.h"
 #include "Play/PlayGame/pgmEffectSynchroPlacement.h"
 #include "Play/PlayGame/pgmEffectCrossDelimiter.h"
 #include "Play/PlayGame/pgmEffectRemove.h"
@@ -56,6 +57,7 @@
 #include "Play/PlayLibrary/pliEffectPersonnalFastMotion.h"
 #include "Play/PlayLibrary/pliEffectAction.h"
 #include "Play/PlayLibrary/pliEffectAdd.h"
+#include "Play/PlayLibrary/pliEffectAdjustBlendPriority.h"
 #include "Play/PlayLibrary/pliEffectSynchroPlacement.h"
 #include "Play/PlayLibrary/pliEffectCrossDelimiter.h"
 #include "Play/PlayLibrary/pliEffectRemove.h"
@@ -126,6 +128,8 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectRagdoll::create();
     else if (definition->isKindOf(pliEffectSetCapsuleState::getStaticMetadata()))
         made = pgmEffectSetCapsuleState::create();
+    else if (definition->isKindOf(pliEffectAdjustBlendPriority::getStaticMetadata()))
+        made = pgmEffectAdjustBlendPriority::create();
     else if (definition->isKindOf(pliEffectCrossDelimiter::getStaticMetadata()))
         made = pgmEffectCrossDelimiter::create();
     // Composite, action and time kinds (Add derives from the indirection,

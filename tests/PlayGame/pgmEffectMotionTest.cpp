@@ -144,6 +144,12 @@ TEST_F(MotionEffectTest, APlaceGlidesToASpotInTheOthersFrameThenSettles)
         motionExpectNear(movement(placed).getDisplacement(), c.goal * 0.1f);
         EXPECT_FALSE(movement(placed).isCollisionEnabled());
         EXPECT_EQ(state(placed).getStateValue(pliECharacterStateType_ALLOW_GRAVITY), 1);
+        // The debug view marks the goal.
+        host.debugDraw().clear();
+        EXPECT_TRUE(place->drawDebugDetails(nullptr, nullptr));
+        ASSERT_EQ(host.debugDraw().shapes().size(), 1u);
+        EXPECT_FLOAT_EQ(host.debugDraw().shapes()[0].center[0], c.goal.x);
+        EXPECT_FLOAT_EQ(host.debugDraw().shapes()[0].center[2], c.goal.z);
 
         // The first stop request turns into a third of a second of settling.
         EXPECT_FALSE(place->requestStop(pgmEffect::kStopContainerEnd));

@@ -3,6 +3,8 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdYawPitch.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiDebugDrawService.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
@@ -99,6 +101,20 @@ void pgmEffectOrientation::onStop()
     if (pgmGCoMovementController* movement = pgmGetMovementController(subject()))
         movement->setCollisionEnabled(true);
     pgmEffect::onStop();
+}
+
+bool pgmEffectOrientation::drawDebugDetails(const float* transform, uint32_t* debugFlags)
+{
+    pgmEffect::drawDebugDetails(transform, debugFlags);
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    const gcoGameActor* turned = subject();
+    if (!draw || !turned || !m_turning)
+        return false;
+    const CommonCore::zdVec3 at = turned->getPosition();
+    const float from[3] = {at.x, at.y, at.z};
+    const float arrow[3] = {m_goalDirection.x * 50.0f, m_goalDirection.y * 50.0f, m_goalDirection.z * 50.0f};
+    draw->drawArrow(from, arrow, 10.0f, 150, 0, 200, 255, 0);
+    return true;
 }
 
 void pgmEffectOrientation::getDebugText(CommonCore::zdString& out) const

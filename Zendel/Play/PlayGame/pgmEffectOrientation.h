@@ -27,6 +27,8 @@ public:
     // Finishes the turn; the movement collides again.
     void onStop() override;
     void getDebugText(CommonCore::zdString& out) const override;
+    // The goal direction as an arrow from the subject.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
 
     const CommonCore::zdVec3& getGoalDirection() const { return m_goalDirection; }
 

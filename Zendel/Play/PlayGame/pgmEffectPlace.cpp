@@ -4,6 +4,8 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdYawPitch.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiDebugDrawService.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmEffectInstanceContext.h"
@@ -150,6 +152,20 @@ void pgmEffectPlace::onStop()
         m_gravityPushed = false;
     }
     pgmEffect::onStop();
+}
+
+bool pgmEffectPlace::drawDebugDetails(const float* transform, uint32_t* debugFlags)
+{
+    pgmEffect::drawDebugDetails(transform, debugFlags);
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!draw || m_phase == kPhaseNone)
+        return false;
+    const float size[3] = {10.0f, 10.0f, 10.0f};
+    const float goal[3] = {m_goalPosition.x, m_goalPosition.y, m_goalPosition.z};
+    const float arrow[3] = {m_goalDirection.x * 50.0f, m_goalDirection.y * 50.0f, m_goalDirection.z * 50.0f};
+    draw->drawBox(goal, size, 200, 0, 150, 255, 0);
+    draw->drawArrow(goal, arrow, 10.0f, 150, 0, 200, 255, 0);
+    return true;
 }
 
 void pgmEffectPlace::getDebugText(CommonCore::zdString& out) const

@@ -45,6 +45,8 @@ public:
     // The time left at once, then collision and gravity back.
     void onStop() override;
     void getDebugText(CommonCore::zdString& out) const override;
+    // The goal as a small box and the goal direction as an arrow from it.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
 
     int32_t getPhase() const { return m_phase; }
     float getTimeLeft() const { return m_timeLeft; }

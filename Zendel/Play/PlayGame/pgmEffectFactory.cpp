@@ -11,6 +11,23 @@
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
 #include "Play/PlayGame/pgmEffectTick.h"
+#include "Play/PlayGame/pgmEffectAlert.h"
+#include "Play/PlayGame/pgmEffectSlowMotion.h"
+#include "Play/PlayGame/pgmEffectPersonnalFastMotion.h"
+#include "Play/PlayGame/pgmEffectAction.h"
+#include "Play/PlayGame/pgmEffectAdd.h"
+#include "Play/PlayGame/pgmEffectAdjustBlendPriority.h"
+#include "Play/PlayGame/pgmEffectSynchroPlacement.h"
+#include "Play/PlayGame/pgmEffectCrossDelimiter.h"
+#include "Play/PlayGame/pgmEffectRemove.h"
+#include "Play/PlayGame/pgmEffectRepulsionPower.h"
+#include "Play/PlayGame/pgmEffectPlace.h"
+#include "Play/PlayGame/pgmEffectOrientation.h"
+#include "Play/PlayGame/pgmEffectScale.h"
+#include "Play/PlayGame/pgmEffectMove.h"
+#include "Play/PlayGame/pgmEffectLookAt.h"
+#include "Play/PlayGame/pgmEffectRagdoll.h"
+#include "Play/PlayGame/pgmEffectSetCapsuleState.h"
 #include "Play/PlayGame/pgmEffectSkillSetFurtive.h"
 #include "Play/PlayGame/pgmEffectSkillSetInvisible.h"
 #include "Play/PlayGame/pgmEffectSkillSetCanFollow.h"
@@ -35,6 +52,23 @@
 #include "Play/PlayLibrary/pliEffectLoot.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliEffectTick.h"
+#include "Play/PlayLibrary/pliEffectAlert.h"
+#include "Play/PlayLibrary/pliEffectSlowMotion.h"
+#include "Play/PlayLibrary/pliEffectPersonnalFastMotion.h"
+#include "Play/PlayLibrary/pliEffectAction.h"
+#include "Play/PlayLibrary/pliEffectAdd.h"
+#include "Play/PlayLibrary/pliEffectAdjustBlendPriority.h"
+#include "Play/PlayLibrary/pliEffectSynchroPlacement.h"
+#include "Play/PlayLibrary/pliEffectCrossDelimiter.h"
+#include "Play/PlayLibrary/pliEffectRemove.h"
+#include "Play/PlayLibrary/pliEffectRepulsionPower.h"
+#include "Play/PlayLibrary/pliEffectPlace.h"
+#include "Play/PlayLibrary/pliEffectOrientation.h"
+#include "Play/PlayLibrary/pliEffectScale.h"
+#include "Play/PlayLibrary/pliEffectMove.h"
+#include "Play/PlayLibrary/pliEffectLookAt.h"
+#include "Play/PlayLibrary/pliEffectRagdoll.h"
+#include "Play/PlayLibrary/pliEffectSetCapsuleState.h"
 #include "Play/PlayLibrary/pliSkillEffectSetFurtive.h"
 #include "Play/PlayLibrary/pliSkillEffectSetInvisible.h"
 #include "Play/PlayLibrary/pliSkillEffectSetCanFollow.h"
@@ -73,6 +107,45 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectAOE::create();
     else if (definition->isKindOf(pliEffectTick::getStaticMetadata()))
         made = pgmEffectTick::create();
+    // Placement and motion kinds, in the table's order (each definition type
+    // derives from pliEffect alone, so their place among the others only
+    // matters to the reader).
+    else if (definition->isKindOf(pliEffectRepulsionPower::getStaticMetadata()))
+        made = pgmEffectRepulsionPower::create();
+    else if (definition->isKindOf(pliEffectSynchroPlacement::getStaticMetadata()))
+        made = pgmEffectSynchroPlacement::create();
+    else if (definition->isKindOf(pliEffectPlace::getStaticMetadata()))
+        made = pgmEffectPlace::create();
+    else if (definition->isKindOf(pliEffectOrientation::getStaticMetadata()))
+        made = pgmEffectOrientation::create();
+    else if (definition->isKindOf(pliEffectScale::getStaticMetadata()))
+        made = pgmEffectScale::create();
+    else if (definition->isKindOf(pliEffectMove::getStaticMetadata()))
+        made = pgmEffectMove::create();
+    else if (definition->isKindOf(pliEffectLookAt::getStaticMetadata()))
+        made = pgmEffectLookAt::create();
+    else if (definition->isKindOf(pliEffectRagdoll::getStaticMetadata()))
+        made = pgmEffectRagdoll::create();
+    else if (definition->isKindOf(pliEffectSetCapsuleState::getStaticMetadata()))
+        made = pgmEffectSetCapsuleState::create();
+    else if (definition->isKindOf(pliEffectAdjustBlendPriority::getStaticMetadata()))
+        made = pgmEffectAdjustBlendPriority::create();
+    else if (definition->isKindOf(pliEffectCrossDelimiter::getStaticMetadata()))
+        made = pgmEffectCrossDelimiter::create();
+    // Composite, action and time kinds (Add derives from the indirection,
+    // not from the set, so it may stand anywhere before the set).
+    else if (definition->isKindOf(pliEffectAlert::getStaticMetadata()))
+        made = pgmEffectAlert::create();
+    else if (definition->isKindOf(pliEffectSlowMotion::getStaticMetadata()))
+        made = pgmEffectSlowMotion::create();
+    else if (definition->isKindOf(pliEffectPersonnalFastMotion::getStaticMetadata()))
+        made = pgmEffectPersonnalFastMotion::create();
+    else if (definition->isKindOf(pliEffectAction::getStaticMetadata()))
+        made = pgmEffectAction::create();
+    else if (definition->isKindOf(pliEffectAdd::getStaticMetadata()))
+        made = pgmEffectAdd::create();
+    else if (definition->isKindOf(pliEffectRemove::getStaticMetadata()))
+        made = pgmEffectRemove::create();
     // The impactor is a set that launches its children itself, at the blow.
     else if (definition->isKindOf(pliEffectImpact::getStaticMetadata()))
         made = pgmEffectImpact::create();

@@ -249,6 +249,12 @@ void pgmGCoMovementController::update(const gcoFrameData* frame, int32_t parts)
     if (!isApplied() || !m_moveEnabled)
         return;
     runPipeline(frame, parts);
+    if ((parts & pgmMovementPart_TRANSLATION) && m_hasDisplacement)
+    {
+        m_state.setTranslation(3, m_state.getTranslationEntry(3) + m_displacement);
+        m_displacement = zdVec3();
+        m_hasDisplacement = false;
+    }
     if ((parts & pgmMovementPart_FACING) && actor)
     {
         const zdVec3 facing = m_state.getFacingEntry(3);
@@ -297,8 +303,22 @@ void pgmGCoMovementController::move(const zdVec3& translation)
         m_contacts[i] |= contacts[i];
 }
 
+void pgmGCoMovementController::setDisplacement(const zdVec3& offset)
+{
+    m_displacement = offset;
+    m_hasDisplacement = true;
+}
+
+void pgmGCoMovementController::addDisplacement(const zdVec3& offset)
+{
+    m_displacement = m_hasDisplacement ? m_displacement + offset : offset;
+    m_hasDisplacement = true;
+}
+
 uint32_t pgmGCoMovementController::getMoveMask() const
 {
+    if (!m_collisionEnabled)
+        return 0;
     uint32_t mask = 0;
     if (m_collisionFlags & pgmCollisionFlag_WITH_BACKGROUND)
     {

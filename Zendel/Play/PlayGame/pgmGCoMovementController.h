@@ -126,6 +126,19 @@ public:
     // The collision group of a block code.
     static int32_t groupOf(int32_t blockCode);
 
+    // --- the additive displacement of the current frame
+    // Effects that move the body (placement, pushes) hand their offset for
+    // this frame here; the next update adds it to the frame's translation
+    // and forgets it. set replaces what the frame holds, add accumulates.
+    void setDisplacement(const CommonCore::zdVec3& offset);
+    void addDisplacement(const CommonCore::zdVec3& offset);
+    bool hasDisplacement() const { return m_hasDisplacement; }
+    const CommonCore::zdVec3& getDisplacement() const { return m_displacement; }
+    // Cleared, the body's moves go through everything (a placement glides
+    // the body to its spot); set again when the placement ends.
+    void setCollisionEnabled(bool on) { m_collisionEnabled = on; }
+    bool isCollisionEnabled() const { return m_collisionEnabled; }
+
     // --- rotation (degrees)
     void addRotation(const CommonCore::zdVec3& degrees);
     void setRotationDegrees(const CommonCore::zdVec3& degrees);
@@ -215,6 +228,9 @@ private:
     pgmSmoothedVec3 m_smoothedVelocity{{}, {}, 1.0f, {}};
     CommonCore::zdVec3 m_velocity;
     CommonCore::zdVec3 m_lastMove;
+    CommonCore::zdVec3 m_displacement;
+    bool m_hasDisplacement = false;
+    bool m_collisionEnabled = true;
     CommonCore::zdVec3 m_cameraDirection{0.0f, 1.0f, 0.0f};
     bool m_debugShow = false;
     CommonCore::zdString m_text;

@@ -264,6 +264,10 @@ public:
     // The level file name; the world's name until one is set.
     const char* getFileName() override { return m_fileName.empty() ? m_name.c_str() : m_fileName.c_str(); }
     void setFileName(std::string fileName) { m_fileName = std::move(fileName); }
+    // A level loaded from its file that the game has not been told of yet:
+    // it hears of it (level event code 0) when the world is first entered.
+    void setLevelPending(bool pending) { m_levelPending = pending; }
+    bool isLevelPending() const { return m_levelPending; }
 
 private:
     friend class Scene;
@@ -272,6 +276,7 @@ private:
     std::string m_name;
     std::string m_fileName;
     bool m_active = true;
+    bool m_levelPending = false;
     void* m_instanceListTable = nullptr;
     std::vector<Zendel::zdiEngineId> m_objects;
 };

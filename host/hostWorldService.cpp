@@ -103,6 +103,9 @@ World& WorldService::makeWorld(const std::string& name)
 void WorldService::destroyWorld(World& world)
 {
     const Zendel::zdiHandle handle = world.getHandle();
+    // The world being played is left first: the game hears of it (code 8).
+    if (m_host.scene().currentWorld() == &world)
+        setActiveWorld(0);
     for (const auto& [key, session] : m_sessions)
         if (session->handle() == handle)
         {
@@ -210,6 +213,13 @@ void WorldService::setActiveWorld(Zendel::zdiHandle world)
     };
     if (previous)
         tell(8, previous);
+    // A level entered for the first time: the game hears that it was loaded
+    // (code 0, it makes the level's script) before it starts.
+    if (next && next->isLevelPending())
+    {
+        next->setLevelPending(false);
+        tell(0, next);
+    }
     if (next)
         tell(7, next);
 }
@@ -284,6 +294,7 @@ Zendel::zdiHandle WorldService::load(const std::string& levelName)
         destroyWorld(world);
         return 0;
     }
+    world.setLevelPending(true);
     return world.getHandle();
 }
 
@@ -295,8 +306,6 @@ void WorldService::unload(Zendel::zdiHandle handle)
         m_faults.push_back("unload of an unknown world " + std::to_string(handle));
         return;
     }
-    if (m_host.scene().currentWorld() == world)
-        m_host.scene().setCurrentWorld(nullptr);
     destroyWorld(*world);
 }
 

@@ -34,8 +34,11 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameComponent.h"
+#include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/ginGameInterface.h"
 #include "Interfaces/zdiPropertyInterface.h"
+#include "Play/PlayScript/pscLevel.h"
+#include "Play/PlayScript/pscLevelManager.h"
 #include "hostLevel.h"
 #include "hostModule.h"
 #include "hostZendel.h"
@@ -473,6 +476,13 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         }
         const std::string music = host.sound().currentMusic();
         std::printf("  music:     %s\n", music.empty() ? "silence" : music.c_str());
+        // The level's script, as the level manager holds it.
+        ZendelGame::gcoManager* levels = nullptr;
+        game.getManagerByName(&levels, "ScriptLevelManager");
+        const ZendelGame::pscLevel* script =
+            levels ? static_cast<ZendelGame::pscLevelManager*>(levels)->getScript() : nullptr;
+        std::printf("  script:    %s%s\n", script ? script->getClassName() : "none",
+                    script && static_cast<ZendelGame::pscLevelManager*>(levels)->isScriptActive() ? ", active" : "");
         if (options.experience > 0.0f && !party.empty())
         {
             SessionRun::Member hero = party.front();
@@ -734,6 +744,16 @@ int main(int argc, char** argv)
                 if (bound && game->isGameActor(bound))
                     static_cast<ZendelGame::gcoGameActor*>(bound)->onGameEvent(&event);
             });
+        // The game's session start and stop come back to its managers, as an
+        // engine broadcasts them: the level script runs while a session does.
+        host.setEventRelay(
+            [game](const ZendelGame::gcoGameEvent& event)
+            {
+                if (event.kind == ZendelGame::gcoGameEventKind::GAMEPLAY &&
+                    (event.code == ZendelGame::gcoGameplayEventCode::SESSION_START ||
+                     event.code == ZendelGame::gcoGameplayEventCode::SESSION_STOP))
+                    game->sendManagerMessage(nullptr, &event);
+            });
 
         int created = 0;
         std::string missingManagers;
@@ -893,6 +913,7 @@ int main(int argc, char** argv)
         ZendelHost::LevelLoader::unload(host, *game, levelWorld); // level
         if (playSession(host, *game, module, options, host.devices().postedEvents().size()))
             failed = true;
+        host.setEventRelay(nullptr);
         module.ginDestroy();
         module.ginClose();
     }

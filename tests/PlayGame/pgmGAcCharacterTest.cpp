@@ -462,6 +462,53 @@ TEST_F(CharacterActorTest, EditorPropertiesNameTargetsMoveAndRevive)
 
 namespace
 {
+TEST_F(CharacterActorTest, TheDebugVoicePlaysALineOfAVoiceBankOnTheCharacter)
+{
+    pgmGAcCharacter* hero = spawn("hero");
+    gcoPropertyInterface properties;
+    gcoGameObject* object = hero;
+    host.sound().setLength("bk_voices_guard_001.pgz", "DLG_Guard_001", 2.0);
+    host.sound().setLength("bk_voices_guard_talk.pgz", "G_HELLO", 2.0);
+    struct Case
+    {
+        const char* text;
+        const char* bank; // null: nothing plays
+        const char* event;
+    };
+    const Case cases[] = {
+        {"DLG_Guard_001", "bk_voices_guard_001.pgz", "DLG_Guard_001"},
+        {"Guard#Talk#G_HELLO", "bk_voices_guard_talk.pgz", "G_HELLO"},
+        {"Guard#Talk#G_BYE", nullptr, nullptr}, // the bank lacks it
+        {"DLG_Guard", nullptr, nullptr},        // no line id
+        {"Guard#Talk", nullptr, nullptr},
+        {"", nullptr, nullptr},
+    };
+    char text[64];
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.text);
+        const size_t before = host.sound().sounds().size();
+        EXPECT_TRUE(properties.setFromText(object, "DEBUG\\DebugVoice", each.text, uint32_t(std::strlen(each.text))));
+        ASSERT_TRUE(properties.getText(text, sizeof(text), object, "DEBUG\\DebugVoice"));
+        EXPECT_STREQ(text, each.text);
+        for (size_t i = 0; i < before; ++i)
+            EXPECT_GE(host.sound().sounds()[i].stopped, 0.0) << "the voice before is stopped";
+        if (!each.bank)
+        {
+            EXPECT_EQ(host.sound().sounds().size(), before);
+            EXPECT_TRUE(hero->getDebugVoice().isFinished());
+            continue;
+        }
+        ASSERT_EQ(host.sound().sounds().size(), before + 1);
+        const ZendelHost::SoundService::Sound& sound = host.sound().sounds().back();
+        EXPECT_EQ(sound.bank, each.bank);
+        EXPECT_EQ(sound.event, each.event);
+        EXPECT_EQ(sound.emitter, hero->getHandle());
+        EXPECT_EQ(host.resources().immediateLoads().back(), each.bank) << "its bank loaded at once";
+        EXPECT_FALSE(hero->getDebugVoice().isFinished());
+    }
+}
+
 TEST_F(CharacterActorTest, ConsumptionNeverKillsAndCheatsFreezeEnergy)
 {
     pgmGAcCharacter* orc = spawn("orc");

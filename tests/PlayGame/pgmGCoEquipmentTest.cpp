@@ -408,3 +408,49 @@ TEST_F(EquipmentComponentTest, WithoutCyclingSetsEveryCycleSelectsTheDefaultSet)
     }
 }
 } // namespace
+
+// Saved items by key: an item takes the place of the saved item of its slot,
+// others join at the end; every edit asks for one step of loading.
+TEST_F(EquipmentComponentTest, SavedItemsReplaceTheirSlotsEntryAndAreWornAtOnce)
+{
+    auto* player = make<pgmGCoPlayerEquipment>("PlayerEquipment");
+    ASSERT_NE(player, nullptr);
+    auto* character = m_builder.create<pliCharacter>();
+    character->nakedSet = defaultSet("", {"skin"});
+    player->setCharacterDefinition(character);
+    EXPECT_FALSE(player->updateLoading()) << "the definition's equipment loads";
+    EXPECT_TRUE(player->updateLoading());
+
+    auto saved = [&]
+    {
+        std::vector<std::string> ids;
+        for (int32_t i = 0; i < player->getSavedItemCount(); ++i)
+            ids.push_back(player->getSavedItem(i).id.c_str());
+        return ids;
+    };
+    struct Step
+    {
+        bool add;
+        const char* id;
+        std::vector<std::string> saved;
+        const char* mainHand;
+    };
+    const Step steps[] = {
+        {true, "sword", {"sword"}, "sword"},        {true, "shield", {"sword", "shield"}, "sword"},
+        {true, "axe", {"axe", "shield"}, "axe"}, // the main hand's entry
+        {false, "sword", {"axe", "shield"}, "axe"}, {false, "axe", {"shield"}, "-"},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.id);
+        if (step.add)
+            player->addSavedItem(pgmItemKey(step.id));
+        else
+            player->removeSavedItem(pgmItemKey(step.id));
+        EXPECT_EQ(saved(), step.saved);
+        EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_WEA_MAIN), step.mainHand);
+        EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_BOD), "skin");
+        EXPECT_FALSE(player->updateLoading());
+        EXPECT_TRUE(player->updateLoading());
+    }
+}

@@ -10,9 +10,15 @@
 #include "Common/CommonCore/zdFileName.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayCinematic/pciDialogAction.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayLibrary/pliActionInfo.h"
+#include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayCore/pcoSessionLoadLevelRequest.h"
 #include "Play/PlayGame/pgmCharacterState.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoObjectsStateController.h"
 #include "Play/PlayLibrary/pliComAction_LaunchDialog.h"
 #include "Play/PlayLibrary/pliComAction_LaunchSequence2d.h"
@@ -25,6 +31,8 @@
 #include "Play/PlayLibrary/pliDialogNodeText.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,7 +48,9 @@ const char* const kDialogs = R"({
   "library": "library_dialog.zli",
   "pliDialogLibrary": { "characters": { "Guard": { "dialogs": {
     "Talk": {
-      "description": { "speakers": [ { "instance": "guard_1", "tag": "Guard" }, { "instance": "hero", "tag": "Hero" } ] },
+      "description": { "speakers": [
+        { "instance": "guard_1", "tag": "Guard", "talk": "talk_a", "listen": "listen_a", "idle": "idle_a" },
+        { "instance": "hero", "tag": "Hero", "listen": "listen_h" } ] },
       "childNodes": [
         { "$type": "pliDialogNodeText", "text": "#G_SHUT", "text_sample": "", "speaker": "Guard",
           "conditions": [ { "$type": "pliCommandCondition_Never" } ] },
@@ -50,7 +60,8 @@ const char* const kDialogs = R"({
               "childNodes": [ { "$type": "pliDialogNodeText", "text": "#G_GOOD", "text_sample": "", "speaker": "Guard" } ] },
             { "$type": "pliDialogNodeChoice", "text": "#H_NO", "text_sample": "", "speaker": "Hero",
               "actions": [ { "$type": "pliComAction_ChangeLevel", "levelName": "town", "playerStart": "gate" } ],
-              "childNodes": [ { "$type": "pliDialogNodeText", "text": "#G_BAD", "text_sample": "", "speaker": "Guard" } ] }
+              "childNodes": [ { "$type": "pliDialogNodeText", "text": "#G_BAD", "text_sample": "", "speaker": "Guard",
+                "talk": "talk_line" } ] }
           ] },
         { "$type": "pliDialogNodeText", "text": "#G_LAST", "text_sample": "", "speaker": "Guard" }
       ] },
@@ -80,10 +91,18 @@ const char* const kDialogs = R"({
       "description": { "dialogType": "TRADE", "speakers": [ { "instance": "guard_1", "tag": "Guard" } ] },
       "childNodes": [ { "$type": "pliDialogNodeText", "text": "#AMB0", "text_sample": "", "speaker": "Guard",
         "childNodes": [ { "$type": "pliDialogNodeText", "text": "#AMB", "text_sample": "", "speaker": "Guard" } ] } ] },
+    "Staged": {
+      "description": { "stageFile": "stages/camp.pgz" },
+      "childNodes": [ { "$type": "pliDialogNodeText", "text": "#S", "text_sample": "", "speaker": "Guard" } ] },
     "Follow": {
       "description": { "dialogType": "AMBIENT" },
       "childNodes": [ { "$type": "pliDialogNodeText", "text": "#F", "text_sample": "", "speaker": "Guard" } ] }
-  } } } }
+  } },
+  "Mira": { "dialogs": {
+    "Talk": {
+      "description": { "dialogType": "AMBIENT", "speakers": [ { "instance": "guard_1", "tag": "Guard" } ] },
+      "childNodes": [ { "$type": "pliDialogNodeText", "text": "#M", "text_sample": "", "speaker": "Guard" } ] } } }
+  } }
 })";
 
 class DialogPlayerTest : public ZendelTest::ScriptWorldTest
@@ -96,6 +115,16 @@ protected:
         ZendelHost::LibrarySource source;
         ASSERT_TRUE(source.compile(kDialogs, "dialogs.json", file)) << source.error();
         ASSERT_TRUE(m_manager->loadLibraryImage(file.data(), uint32_t(file.size())));
+        // The speakers' actions, found by name.
+        const char* const ids[] = {"talk_a", "listen_a", "idle_a", "listen_h", "talk_line"};
+        const uint32_t count = uint32_t(std::size(ids));
+        auto* actions = m_builder.createArray<pliActionInfo>(count);
+        for (uint32_t i = 0; i < count; ++i)
+            actions[i].id_action.setName(m_builder.text(ids[i]));
+        auto* library = m_builder.create<pliActionLibrary>();
+        library->actions.getArray().set(actions, count);
+        ASSERT_TRUE(library->actions.rebuild());
+        ASSERT_TRUE(loadLibrary(library, "library_play_action.zli"));
         frame.durations[0] = 0.5f;
     }
     void TearDown() override
@@ -520,6 +549,7 @@ TEST_F(DialogPlayerTest, DialogueCommandsSteerThePlayerThatRunsThem)
     finished->endDialog();
     finished->update(&frame);
     gcoGameActor* rock = spawnCharacter("rock");
+    gameState->setCameraFreed(true);
     host.clearPostedEvents();
     struct Row
     {
@@ -553,6 +583,7 @@ TEST_F(DialogPlayerTest, DialogueCommandsSteerThePlayerThatRunsThem)
     EXPECT_STREQ(reinterpret_cast<const char*>(host.postedEvents()[0].param0), "map_intro");
     EXPECT_STREQ(staged->getPendingDialogName(), "Once") << "chained after the running dialogue";
     EXPECT_STREQ(staged->getPendingDialogCharacter(), "Guard");
+    EXPECT_FALSE(gameState->isCameraFreed()) << "the camera snaps back between the two dialogues";
 
     // A new line lifts the lock.
     run(forbid, staged);
@@ -560,5 +591,232 @@ TEST_F(DialogPlayerTest, DialogueCommandsSteerThePlayerThatRunsThem)
     EXPECT_FALSE(staged->isSkipLocked());
     for (gliLibInstanciableElt* element : made)
         gliLibInstanciableElt::destroy(element);
+}
+
+TEST_F(DialogPlayerTest, EachSpeakerTalksListensOrWaitsThroughItsDialogueAction)
+{
+    pgmGAcCharacter* guard = speaker("guard_1");
+    addComponents(guard, {"CharacterState"});
+    pgmGAcCharacter* hero = speaker("hero");
+    setTexts({"#G_BAD"}, 40);
+    pciGacDialogPlayer* player = startPlayer("Talk");
+    player->update(&frame); // the greeting waits for the choice
+    ASSERT_EQ(player->getActions().getCount(), 2) << "one per speaker actor, made with the choices";
+    const auto actionOf = [player](gcoGameActor* actor) -> pciDialogAction*
+    {
+        for (pciDialogAction* action : player->getActions())
+            if (action->owner == actor)
+                return action;
+        return nullptr;
+    };
+    const auto playing = [&](gcoGameActor* actor) -> std::string
+    {
+        pciDialogAction* action = actionOf(actor);
+        if (!action)
+            return "(no action)";
+        action->update(pgmActionUpdateContext{&frame, actor});
+        return action->getActionData() ? action->getActionData()->getId() : "";
+    };
+    EXPECT_EQ(actionOf(guard)->getPriority(), 2);
+    EXPECT_EQ(actionOf(guard)->getMode(), pciDialogAction::kIdle);
+    EXPECT_EQ(playing(guard), "idle_a");
+    EXPECT_EQ(playing(hero), "") << "the hero has no idle action";
+
+    player->selectChoice(1);
+    player->update(&frame);
+    ASSERT_EQ(line(player->getNodeWalker()), "#G_BAD");
+    EXPECT_EQ(playing(guard), "talk_line") << "the line's own talk action";
+    EXPECT_EQ(actionOf(guard)->getMode(), pciDialogAction::kTalk);
+    EXPECT_EQ(playing(hero), "listen_h");
+    EXPECT_EQ(actionOf(hero)->getMode(), pciDialogAction::kListen);
+
+    // A dead speaker does nothing; a speaker that goes takes its action along.
+    guard->getCharacterState()->setGodModeAllowed(false);
+    guard->getCharacterState()->setLife(0.0f);
+    EXPECT_EQ(playing(guard), "");
+    EXPECT_EQ(actionOf(guard)->getMode(), pciDialogAction::kNone);
+    scene().destroyObject(hero->getEngineId());
+    EXPECT_EQ(player->getActions().getCount(), 1);
+
+    player->endDialog();
+    player->update(&frame);
+    EXPECT_TRUE(player->getActions().isEmpty()) << "released at the end";
+
+    // Ambient dialogues yield to any gameplay action.
+    guard->getCharacterState()->setLife(10.0f);
+    pciGacDialogPlayer* ambient = startPlayer("Ambient");
+    pciDialogAction action;
+    action.setDialogPlayer(ambient);
+    EXPECT_EQ(action.getPriority(), 1);
+}
+
+TEST_F(DialogPlayerTest, TheEditorReadsTheLineAndSwitchesTheWholeWalk)
+{
+    // A stage the world does not hold: refused, still starting.
+    pciGacDialogPlayer* staged = makePlayer("staged");
+    pciDialogLaunchParams params;
+    params.characterName = "Guard";
+    params.dialogName = "Staged";
+    EXPECT_FALSE(staged->startDialog(params));
+    EXPECT_EQ(staged->getState(), pciGacDialogPlayer::kStarting);
+
+    host.sound().setLength("bk_voices_guard_talk.pgz", "G_HELLO", 1.5);
+    pciGacDialogPlayer* player = startPlayer("Talk");
+    player->update(&frame);
+    gcoPropertyInterface properties;
+    gcoGameObject* object = player;
+    char text[64];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "DIALOGPLAYER\\CurLocKey"));
+    EXPECT_STREQ(text, "#G_HELLO");
+    EXPECT_EQ(properties.getFloat(object, "DIALOGPLAYER\\VoiceDuration"), -1.0f) << "the game has no voice lengths";
+    host.setRunningAsGame(false);
+    EXPECT_EQ(properties.getFloat(object, "DIALOGPLAYER\\VoiceDuration"), 1.5f);
+    EXPECT_TRUE(properties.setBool(object, "DIALOGPLAYER\\ActiveEdition", true));
+    EXPECT_TRUE(player->isActiveEdition());
+    EXPECT_TRUE(properties.setBool(object, "DIALOGPLAYER\\DebugPlayFullDialog", true));
+    EXPECT_TRUE(properties.getBool(object, "DIALOGPLAYER\\DebugPlayFullDialog"));
+    EXPECT_FALSE(player->getNodeWalker().isWaitingForChoice()) << "the whole walk offers no choice";
+}
+
+TEST_F(DialogPlayerTest, ATalkDialogueGathersThePartyInFrontOfItsSpeaker)
+{
+    pgmGAcCharacter* guard = speaker("guard_1");
+    pgmGAcCharacter* hero = speaker("hero");
+    pgmGAcCharacter* mira = speaker("mira");
+    pgmGAcCharacter* wolf = speaker("wolf");
+    ASSERT_TRUE(gameState->addPlayerCharacter(hero));
+    ASSERT_TRUE(gameState->addPlayerCharacter(mira));
+    ASSERT_TRUE(gameState->addCompanion(wolf));
+    guard->setPosition(CommonCore::zdVec3(1000.0f, 0.0f, 0.0f));
+    guard->setRotation(CommonCore::zdVec3(0.0f, 0.0f, 0.0f));
+    const CommonCore::zdVec3 axis = guard->getAxisX();
+    const CommonCore::zdVec3 side = axis.cross(CommonCore::zdVec3(0.0f, 0.0f, 1.0f));
+    ASSERT_NEAR(axis.x * axis.x + axis.y * axis.y, 1.0f, 1e-4f) << "the guard faces along the ground";
+
+    pciGacDialogPlayer* player = startPlayer("Talk");
+    player->update(&frame);
+    // {actor, rows in front, steps along the side}
+    struct Case
+    {
+        pgmGAcCharacter* actor;
+        float front;
+        float along;
+    };
+    for (const Case& each : {Case{hero, 200.0f, -100.0f}, Case{mira, 200.0f, 100.0f}, Case{wolf, 300.0f, 100.0f}})
+    {
+        SCOPED_TRACE(each.actor->getName());
+        const CommonCore::zdVec3 expected = guard->getPosition() + axis * each.front + side * each.along;
+        EXPECT_NEAR(each.actor->getPosition().x, expected.x, 1e-3f);
+        EXPECT_NEAR(each.actor->getPosition().y, expected.y, 1e-3f);
+        const CommonCore::zdVec3 to = guard->getPosition() - each.actor->getPosition();
+        EXPECT_NEAR(each.actor->getRotation().z, 1.5707964f - std::atan2(to.x, to.y), 1e-4f) << "facing the guard";
+    }
+    EXPECT_NEAR(guard->getPosition().x, 1000.0f, 1e-3f) << "the speaker stays";
+
+    // The speakers' nodes follow the launcher's.
+    ZendelHost::StreamingTarget& heroNode = scene().addStreamingTarget(*scene().object(hero->getEngineId()));
+    ZendelHost::StreamingTarget& guardNode = scene().addStreamingTarget(*scene().object(guard->getEngineId()));
+    pciGacDialogPlayer* launched = startPlayer("Talk");
+    launched->setLauncher(hero);
+    launched->update(&frame);
+    EXPECT_EQ(guardNode.followed(), &heroNode);
+    EXPECT_EQ(heroNode.followed(), nullptr) << "the launcher follows nobody";
+
+    // Another dialogue leaves everyone where they stand.
+    const CommonCore::zdVec3 before = hero->getPosition();
+    startPlayer("Props")->update(&frame);
+    EXPECT_EQ(hero->getPosition(), before);
+}
+
+TEST_F(DialogPlayerTest, TheEditorListsTheNextLinesAndJumpsToThem)
+{
+    pciGacDialogPlayer* player = makePlayer();
+    pciDialogNodeWalker& walker = player->getNodeWalker();
+    ASSERT_TRUE(walker.start(player, "Guard", "Props"));
+    ASSERT_TRUE(walker.advance(world));
+    ASSERT_TRUE(walker.advance(world));
+    ASSERT_EQ(key(walker), "Guard_Props_0_0");
+    int32_t count = 0;
+    walker.listNextLines(player, &count, nullptr, nullptr);
+    EXPECT_EQ(count, 0) << "only while the editor plays the dialogue";
+
+    player->setActiveEdition(true);
+    walker.listNextLines(player, &count, nullptr, nullptr);
+    ASSERT_EQ(count, 2) << "the next proposition and the child";
+    const char* keys[2] = {};
+    const char16_t* texts[2] = {};
+    walker.listNextLines(player, &count, keys, texts);
+    EXPECT_STREQ(keys[0], "#P2");
+    EXPECT_STREQ(keys[1], "#P1C");
+    EXPECT_NE(texts[0], nullptr);
+    EXPECT_FALSE(walker.jumpToLine(player, "#P3"));
+    EXPECT_TRUE(walker.jumpToLine(player, "#P2"));
+    ASSERT_TRUE(walker.advance(world));
+    EXPECT_EQ(key(walker), "Guard_Props_0_1");
+    walker.jumpToTopNode(player, 0);
+    ASSERT_TRUE(walker.advance(world));
+    EXPECT_EQ(key(walker), "Guard_Props_0");
+
+    // A choice is taken as the player's pick.
+    ASSERT_TRUE(walker.start(player, "Guard", "Talk"));
+    ASSERT_TRUE(walker.advance(world));
+    count = 0;
+    walker.listNextLines(player, &count, nullptr, nullptr);
+    EXPECT_EQ(count, 2);
+    EXPECT_TRUE(walker.jumpToLine(player, "#H_NO"));
+    EXPECT_EQ(walker.getChosenIndex(), 1);
+    ASSERT_TRUE(walker.advance(world));
+    EXPECT_EQ(key(walker), "Guard_Talk_1_1_0");
+}
+
+TEST_F(DialogPlayerTest, AFollowingTalkTurnsItsSpeakerToThePlayerAndBack)
+{
+    pgmGAcCharacter* guard = speaker("guard_1");
+    addComponents(guard, {"CharacterState", "CharacterActionController"});
+    ASSERT_NE(guard->getActionController(), nullptr);
+    pgmGAcCharacter* hero = speaker("hero");
+    ASSERT_TRUE(gameState->addPlayerCharacter(hero));
+    const auto facing = [&] { return guard->getActionController()->getCurrentOrder().facingTarget; };
+    for (bool allowed : {false, true})
+    {
+        SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+        pciGacDialogPlayer* player = makePlayer(std::string("mira_") + (allowed ? "1" : "0"));
+        pciDialogLaunchParams params;
+        params.characterName = "Mira";
+        params.dialogName = "Talk";
+        params.allowChangeOrientation = allowed;
+        ASSERT_TRUE(player->startDialog(params));
+        player->update(&frame);
+        EXPECT_EQ(facing().actor, allowed ? hero : nullptr);
+        player->endDialog();
+        player->update(&frame);
+        EXPECT_EQ(facing().kind, allowed ? pgmDisplacementTargetKind_DIRECTION : pgmDisplacementTargetKind_NONE)
+            << "back to where it looked";
+    }
+}
+
+TEST_F(DialogPlayerTest, TheEditorsPreviewSwitchesTheSpeakersSpawnsOnThenOff)
+{
+    pgmGAcCharacter* guard = speaker("guard_1");
+    auto* point = gcoInstanceAs<pgmGAcSpawnCharacter>(spawn("guard_spawn", "SpawnCharacter"));
+    ASSERT_NE(point, nullptr);
+    ASSERT_TRUE(guard->setSpawnName("guard_spawn"));
+    ASSERT_EQ(guard->getSpawnCharacter(), point);
+    for (bool editor : {false, true})
+    {
+        SCOPED_TRACE(editor ? "editor" : "game");
+        host.setRunningAsGame(!editor);
+        pciGacDialogPlayer* player = makePlayer(std::string("preview_") + (editor ? "1" : "0"));
+        player->setActiveEdition(true);
+        pciDialogLaunchParams params;
+        params.characterName = "Guard";
+        params.dialogName = "Talk";
+        ASSERT_TRUE(player->startDialog(params));
+        player->update(&frame);
+        EXPECT_EQ(point->isSpawnedManual(), editor);
+        player->endDialog();
+        player->update(&frame);
+        EXPECT_FALSE(point->isSpawnedManual());
+    }
 }
 } // namespace

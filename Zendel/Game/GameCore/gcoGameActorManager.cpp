@@ -9,6 +9,7 @@
 #include "Interfaces/zdiEngineComponent.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
 
 namespace ZendelGame
@@ -131,6 +132,16 @@ gcoGameActor* gcoGameActorManager::spawnInstanciableActor(Zendel::zdiWorld* worl
     actor->applyLibraryToComponents();
     actor->activate();
     return actor;
+}
+
+gcoGameActor* gcoGameActorManager::findActorByName(const char* name) const
+{
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    Zendel::zdiSceneService* scene = sceneService();
+    Zendel::zdiWorld* world = host ? host->getCurrentWorld() : nullptr;
+    if (!scene || !world || !name || !*name)
+        return nullptr;
+    return gcoInstanceAs<gcoGameActor>(scene->getGameObject(world->getHandle(), name));
 }
 
 void gcoGameActorManager::onGameEvent(const gcoGameEvent* event)

@@ -59,6 +59,8 @@ public:
     // components and is activated. With a name, only the engine object of
     // that name is made (when the world has none) and null is answered.
     gcoGameActor* spawnInstanciableActor(Zendel::zdiWorld* world, gcoGameActor* source, const char* name);
+    // The game actor of exactly that name in the current world, or null.
+    gcoGameActor* findActorByName(const char* name) const;
 
     // --- singleton hooks (shared with pmaGameActorManager)
     static gcoGameObject* create();

@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdFileName.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCinematic/gciKeyActPlaySentence.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -62,6 +63,7 @@ pciCinematicManager* pciCinematicManager::getInstanceGuarded() { return getInsta
 void pciCinematicManager::registerClasses()
 {
     gcoGameObjectDefinition::registerDefinition(&gciGAcCutscenePlayer::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActPlaySentence::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&pciGAcCutscenePlayer::s_classDefinition);
 }
 

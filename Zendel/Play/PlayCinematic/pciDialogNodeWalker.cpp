@@ -497,4 +497,107 @@ bool pciDialogNodeWalker::keyHasAccessibleChild(Zendel::zdiWorld* world, const c
     }
     return false;
 }
+
+// --- the editor's preview
+
+namespace
+{
+bool isEditing(const pciGacDialogPlayer* player) { return player && player->isActiveEdition(); }
+
+const char* lineKey(const pliDialogNodeText* line) { return line && line->text.get() ? line->text.get() : nullptr; }
+} // namespace
+
+void pciDialogNodeWalker::listNextLines(const pciGacDialogPlayer* player, int32_t* count, const char** keys,
+                                        const char16_t** texts) const
+{
+    if (!isEditing(player) || !count || !m_currentNode)
+        return;
+    const pliDialogNode* parent = parentNode();
+    const bool nextProposition = isProposition(m_currentNode) && !m_currentPath.isEmpty() && parent &&
+                                 lastIndex() + 1 < static_cast<int32_t>(parent->getChildCount());
+    const int32_t children = static_cast<int32_t>(m_currentNode->getChildCount());
+    if (!keys)
+    {
+        if (nextProposition)
+            ++*count;
+        if (children > 0)
+            *count += isProposition(pliDialog::resolveLink(m_dialog, m_currentNode->getChild(0))) ? 1 : children;
+        return;
+    }
+    Zendel::zdiLocalizationService* localization =
+        Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLocalizationService);
+    int32_t filled = 0;
+    const auto add = [&](const pliDialogNode* node)
+    {
+        const pliDialogNode* target = pliDialog::resolveLink(m_dialog, node);
+        const pliDialogNodeText* line =
+            pliDialogNodeLink::fromNode(target) ? nullptr : pliDialogNodeText::fromNode(target);
+        if (!line || filled >= *count)
+            return;
+        keys[filled] = lineKey(line);
+        if (texts)
+        {
+            bool found = false;
+            texts[filled] = localization ? localization->getLocalizedText(lineKey(line), found) : nullptr;
+        }
+        ++filled;
+    };
+    if (nextProposition)
+        add(parent->getChild(static_cast<uint32_t>(lastIndex() + 1)));
+    for (int32_t i = 0; i < children && filled < *count; ++i)
+        add(m_currentNode->getChild(static_cast<uint32_t>(i)));
+}
+
+void pciDialogNodeWalker::jumpToTopNode(const pciGacDialogPlayer* player, int32_t index)
+{
+    if (!isEditing(player))
+        return;
+    Path path;
+    path.pushBack(index);
+    jumpTo(path);
+}
+
+bool pciDialogNodeWalker::jumpToLine(const pciGacDialogPlayer* player, const char* textKey)
+{
+    if (!isEditing(player) || !m_currentNode || !textKey)
+        return false;
+    // The path of a node of `parent` at `index`: a link's target, else the node's own.
+    const auto pathOf = [this](const Path& parentPath, int32_t index, const pliDialogNode* node, Path& out)
+    {
+        if (pliDialogNodeLink::fromNode(node))
+            return linkTargetPath(node, out);
+        out = parentPath;
+        return out.pushBack(index);
+    };
+    const auto matches = [&](const pliDialogNode* node)
+    {
+        const char* key = lineKey(pliDialog::resolveTextNode(m_dialog, node));
+        return key && std::strcmp(key, textKey) == 0;
+    };
+    Path target;
+    const pliDialogNode* parent = parentNode();
+    if (isProposition(m_currentNode) && !m_currentPath.isEmpty() && parent)
+    {
+        const int32_t next = lastIndex() + 1;
+        const pliDialogNode* sibling =
+            next < static_cast<int32_t>(parent->getChildCount()) ? parent->getChild(uint32_t(next)) : nullptr;
+        Path parentPath = m_currentPath;
+        parentPath.popBack();
+        if (sibling && matches(sibling) && pathOf(parentPath, next, sibling, target))
+        {
+            jumpTo(target);
+            return true;
+        }
+    }
+    for (uint32_t i = 0; i < m_currentNode->getChildCount(); ++i)
+    {
+        const pliDialogNode* child = m_currentNode->getChild(i);
+        if (matches(child) && pathOf(m_currentPath, static_cast<int32_t>(i), child, target))
+        {
+            jumpTo(target);
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace ZendelGame

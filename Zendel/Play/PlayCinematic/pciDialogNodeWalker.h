@@ -113,6 +113,17 @@ public:
     // choices are stepped over); false without one.
     bool goBack();
 
+    // --- the editor's preview (nothing unless the player's ActiveEdition is set)
+    // Without keys, adds to *count the number of lines that may follow the
+    // current one; with keys (and texts, which may be null), fills at most
+    // *count entries with those lines' keys and localised texts.
+    void listNextLines(const pciGacDialogPlayer* player, int32_t* count, const char** keys,
+                       const char16_t** texts) const;
+    // Jumps to the top-level node `index` at the next advance.
+    void jumpToTopNode(const pciGacDialogPlayer* player, int32_t index);
+    // Jumps to the next proposition or the child whose line has that key.
+    bool jumpToLine(const pciGacDialogPlayer* player, const char* textKey);
+
     // Records the current line under the dialogue level when a Once
     // condition guards it; false without names.
     bool recordLevelState(Zendel::zdiWorld* world, int32_t flag);

@@ -1,5 +1,25 @@
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 
+#include <cmath>
+
+#include "Game/GameCinematic/gciAnimatedObj.h"
+#include "Game/GameCinematic/gciCutscene.h"
+#include "Game/GameCinematic/gciCutscenePlayerHelper.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCinematic/gciKeyActPlaySentence.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameCore/gcoSynchronousLoadingProxy.h"
+#include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiRenderService.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiStreamingTarget.h"
+#include "Play/PlayCinematic/pciCinematicManager.h"
+#include "Play/PlayCinematic/pciCutscenePlayParams.h"
+#include "Play/PlayCinematic/pciDialogAction.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
+
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdStringUtil.h"
 #include "Game/GameCore/gcoFrameData.h"
@@ -10,7 +30,11 @@
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmDisplacementOrder.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcSpawnCompanion.h"
+#include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -50,6 +74,29 @@ namespace
 constexpr int32_t kVoiceMixerSlot = 8;
 // An ambient dialogue's interruption looks at the first two party members.
 constexpr uint32_t kPartyChecked = 2;
+// The party's actions of a priority up to 3 stop at the end of a story
+// dialogue, over 0.2 s.
+constexpr int32_t kPartyActionPriority = 3;
+constexpr float kPartyActionBlend = 0.2f;
+// The cutscene type an ambient dialogue refuses for its lines.
+constexpr int32_t kCutsceneTypeCinematic = 0;
+// Cinematic view modes: the cutscene drives the camera, the game camera.
+constexpr int32_t kViewModeCutscene = 1;
+constexpr int32_t kViewModeGame = 3;
+// The staging of a "Talk" dialogue: the party's rows stand this far in front
+// of the speaker, this much above its feet, this far apart; actors are put
+// on the ground found within kGroundSearch below a point kStageRaise above.
+constexpr float kFirstRow = 200.0f;
+constexpr float kSecondRow = 300.0f;
+constexpr float kRowHeight = 50.0f;
+constexpr float kRowSpacing = 200.0f;
+constexpr float kStageRaise = 100.0f;
+constexpr float kGroundSearch = 600.0f;
+// The speaker of a following "Talk" dialogue turns on the spot at this speed.
+constexpr float kTurnSpeed = 50.0f;
+constexpr float kTurnTolerance = 1.0f;
+// The engine sub-object kind of a character's node.
+constexpr int32_t kCharacterNodeKind = 17;
 // At most this many characters of a definition are weighed as a speaker.
 constexpr int32_t kMaxSpeakerCandidates = 10;
 
@@ -77,6 +124,22 @@ bool isPartyMember(pgmGAcGameState* gameState, const gcoGameActor* actor)
     return false;
 }
 
+bool isChoice(const pliDialogNode* node) { return node && node->isKindOf(pliDialogNodeChoice::getStaticMetadata()); }
+
+// Whether an object of the cutscene carries the key that starts and ends a
+// line's sentence.
+bool hasSentenceKey(const gciCutscene* cutscene)
+{
+    if (!cutscene)
+        return false;
+    for (const gciAnimatedObj* object : cutscene->getAnimatedObjects())
+    {
+        if (object && object->hasKeyOfClass(&gciKeyActPlaySentence::s_classDefinition))
+            return true;
+    }
+    return false;
+}
+
 bool isDeadActor(const gcoGameActor* actor)
 {
     const pgmCharacterState* state = pgmGetCharacterState(actor);
@@ -89,8 +152,27 @@ pciGacDialogPlayer::~pciGacDialogPlayer() = default;
 void pciGacDialogPlayer::release(bool destroying)
 {
     gcoGameActor::release(destroying);
+    releaseCutscenePlayer();
+    releaseActions(false);
     stopVoice(nullptr);
     setHeldResource(0);
+}
+
+void pciGacDialogPlayer::activate()
+{
+    gcoGameActor::activate();
+    if (Zendel::zdiEngineObject* object = getEngineObject())
+    {
+        object->setState(0);
+        if (!object->getSceneNode())
+            object->createSceneNode();
+    }
+}
+
+const char* pciGacDialogPlayer::getCurrentLineKey() const
+{
+    const pliDialogNodeText* line = m_walker.getCurrentTextNode();
+    return line && line->text.get() ? line->text.get() : "";
 }
 
 // --- launch and run
@@ -106,11 +188,32 @@ bool pciGacDialogPlayer::startDialog(const pciDialogLaunchParams& params)
         return false;
     }
     const pliDialog* dialog = m_walker.getDialog();
+    Zendel::zdiWorld* world = getWorld();
+    if (m_activeEdition)
+    {
+        // The editor plays the dialogue at once: what it needs is loaded now.
+        gcoSynchronousLoadingProxy loader;
+        pliDialogLibrary::collectDialogResources(loader, params.characterName, params.dialogName, nullptr);
+        pliDialogLibrary::collectSpeakerResources(loader, world, params.characterName, params.dialogName, nullptr);
+        if (Zendel::zdiAnimationService* animations =
+                Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService))
+            animations->refreshObject(getEngineObject());
+    }
     m_dialogType = static_cast<int32_t>(dialog->description->dialogType);
     m_state = kStarting;
 
+    // The stage cutscene holds the stage's cameras.
+    const char* stageFile = dialog->description->stageFile.get();
+    if (!isEmpty(stageFile))
+    {
+        Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+        const Zendel::zdiHandle handle = scene ? scene->findObjectByNameInWorld(world, stageFile) : 0;
+        m_stage = handle ? gcoInstanceAs<gciCutscene>(scene->getObjectOfHandle(handle)) : nullptr;
+        if (!m_stage)
+            return false;
+    }
+
     // An ambient dialogue gives way to a new one sharing one of its speakers.
-    Zendel::zdiWorld* world = getWorld();
     const auto& speakers = dialog->description->speakers;
     for (gcoGameActorClassIterator it(world, &s_classDefinition); it.get(); it.next())
     {
@@ -153,6 +256,15 @@ void pciGacDialogPlayer::update(const gcoFrameData* frameData)
         break;
     case kEnding:
         finishDialog();
+        if (m_cutscenePlayer)
+            m_cutscenePlayer->reachEnd();
+        releaseCutscenePlayer();
+        if (m_activeEdition)
+        {
+            if (Zendel::zdiRenderService* render =
+                    Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService))
+                render->resetPostEffects();
+        }
         m_state = kFinished;
         runPendingRequests();
         break;
@@ -160,11 +272,15 @@ void pciGacDialogPlayer::update(const gcoFrameData* frameData)
         break;
     }
     if ((m_state == kPlaying || m_state == kPaused || m_state == kEnding) && shouldInterrupt())
+    {
+        skipActiveCutscene();
         m_state = kEnding;
+    }
 }
 
 bool pciGacDialogPlayer::endDialog()
 {
+    skipActiveCutscene();
     if (m_state != kFinished)
         m_state = kEnding;
     return true;
@@ -172,14 +288,54 @@ bool pciGacDialogPlayer::endDialog()
 
 bool pciGacDialogPlayer::pause()
 {
+    if (m_cutscenePlayer && m_cutscenePlayer->isInEditionMode())
+        m_cutscenePlayer->pause();
     m_state = kPaused;
     return true;
 }
 
 bool pciGacDialogPlayer::resume()
 {
+    if (m_cutscenePlayer)
+        m_cutscenePlayer->play();
     m_state = kPlaying;
     return true;
+}
+
+void pciGacDialogPlayer::skipActiveCutscene()
+{
+    if (m_cutscenePlayer && m_cutscenePlayer->getState() == gciGAcCutscenePlayer::PLAYING)
+        skipSentence();
+}
+
+void pciGacDialogPlayer::setCutscenePlayer(gciGAcCutscenePlayer* player)
+{
+    releaseCutscenePlayer();
+    // An ambient chat never takes the screen for a story cutscene.
+    if (!player || (m_dialogType == kAmbient && player->getCutsceneType() == kCutsceneTypeCinematic))
+        return;
+    m_cutscenePlayer = player;
+    player->setDialogPlayer(this);
+    player->addObserver(this);
+    if (m_activeEdition)
+    {
+        player->setEditionMode(gciGAcCutscenePlayer::EDITION_DIALOG);
+        player->setLoop(false);
+    }
+    if (m_initCinematicPending)
+    {
+        player->onCinematicStart();
+        m_initCinematicPending = false;
+    }
+}
+
+void pciGacDialogPlayer::releaseCutscenePlayer()
+{
+    if (!m_cutscenePlayer)
+        return;
+    m_cutscenePlayer->setDialogPlayer(nullptr);
+    m_cutscenePlayer->removeObserver(this);
+    m_cutscenePlayer = nullptr;
 }
 
 void pciGacDialogPlayer::reloadDialog() { m_walker.reloadDialog(); }
@@ -261,6 +417,8 @@ void pciGacDialogPlayer::beginDialog()
     }
     m_walker.enterNode();
     m_started = 1;
+    setSpeakerSpawnsActive(true);
+    stageSpeakers();
     if (m_walker.getCurrentTextNode())
     {
         m_sentenceTimer = 0.0f;
@@ -271,7 +429,10 @@ void pciGacDialogPlayer::beginDialog()
     }
 }
 
-bool pciGacDialogPlayer::isCutsceneDone() const { return true; }
+bool pciGacDialogPlayer::isCutsceneDone() const
+{
+    return !m_cutscenePlayer || m_cutscenePlayer->isFinished() || m_cutscenePlayer->isStopRequested();
+}
 
 bool pciGacDialogPlayer::isSentenceFinished() const
 {
@@ -299,6 +460,11 @@ void pciGacDialogPlayer::tick()
     }
     if (!m_walker.hasNode())
         return;
+    if (m_endLineWithCutscene && isCutsceneDone())
+    {
+        m_endLineWithCutscene = false;
+        endSentence();
+    }
     if (isCutsceneDone() && m_walker.isWaitingForChoice() && !m_choicesShown && !m_walker.isPlayFullDialog())
     {
         m_choicesShown = true;
@@ -324,8 +490,9 @@ void pciGacDialogPlayer::tick()
         startNode();
     }
     gcoGameActor* speaker = speakerActorOfCurrentNode();
-    updateLipSync(speaker);
-    stopVoiceWhenDone(speaker);
+    m_voice.update(speaker);
+    if (m_voice.isFinished() && m_voiceMixerActive)
+        stopVoice(speaker);
 }
 
 bool pciGacDialogPlayer::startNode()
@@ -353,6 +520,34 @@ bool pciGacDialogPlayer::runNodeCommands(const pliDialogNode* node)
         pliCommandContext context(world, this, nullptr);
         pliCommandActionLibItem::executeList(pliCommandActionLibItem::Range::of(line->actions), context);
     }
+    const char* cutscene = line ? line->cutscene.get() : nullptr;
+    gciGAcCutscenePlayer* player = nullptr;
+    if (!isEmpty(cutscene))
+    {
+        pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded();
+        const pciCutscenePlayParams params(getLauncher(), false, pciCutscenePlacement(), 1.0f);
+        player = cinematics ? cinematics->playCutsceneForDialog(this, world, cutscene, params) : nullptr;
+        if (player)
+        {
+            // A following dialogue hands the camera to the line's cutscene.
+            pmaGameStateManager* gameState = pmaGameStateManager::getInstance();
+            if (m_dialogType == kFollowing && gameState)
+            {
+                m_savedCameraControl = gameState->getCinematicViewMode();
+                gameState->setCinematicViewMode(kViewModeCutscene);
+            }
+            setCutscenePlayer(player);
+            // Without a sentence key of its own, the cutscene is the sentence.
+            if (player->getCutscene() && !hasSentenceKey(player->getCutscene()))
+            {
+                m_endLineWithCutscene = true;
+                startSentence();
+            }
+        }
+    }
+    // A choice plays only its own cutscene; other lines get one made for them.
+    if (!player && line && !isChoice(line))
+        playAutoCutscene(line);
     if (const pliDialogNodeText* current = m_walker.getCurrentTextNode())
     {
         if (pmaMusicManager* music = pmaMusicManager::getInstance())
@@ -387,9 +582,123 @@ void pciGacDialogPlayer::onChoicesShown()
 {
     if (m_lineUsesNodeCutscene == 0 || m_choicesShown)
         setSpeakersLookAt();
+    setupActions();
 }
 
-void pciGacDialogPlayer::onChoiceMade() { setSpeakersAnimationOverride(); }
+void pciGacDialogPlayer::playAutoCutscene(const pliDialogNode* node)
+{
+    const pliDialogNodeText* line = pliDialogNodeText::fromNode(node);
+    if (!line || m_walker.getSentenceDuration() <= 0.0f)
+        return;
+    m_lineUsesNodeCutscene = 0;
+    // The host's cutscene made for the line, by the line's key.
+    CommonCore::zdString name;
+    name.format("%s_cutscene_auto", line->text.get() ? line->text.get() : "");
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    Zendel::zdiSceneService* scene = host ? host->getSceneService() : nullptr;
+    const Zendel::zdiHandle handle = scene ? scene->findObjectByNameInWorld(getWorld(), name.c_str()) : 0;
+    if (!handle)
+        return;
+    pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded();
+    const pciCutscenePlayParams params(getLauncher(), false, pciCutscenePlacement(), 1.0f);
+    gciGAcCutscenePlayer* player =
+        cinematics ? cinematics->playCutsceneHandleForDialog(this, getWorld(), handle, params) : nullptr;
+    if (!player)
+    {
+        host->releaseCutsceneResource(handle);
+        return;
+    }
+    // The line's keys time the sentence; a staged dialogue's cutscene is a
+    // story cutscene, the others take the dialogue's type.
+    gciCutscenePlayerHelper::buildSentenceCutscene(player, m_walker.getSentenceDuration(),
+                                                   m_dialogType == kStaged ? kCutsceneTypeCinematic : m_dialogType);
+    setCutscenePlayer(player);
+    // Bound again, the player takes the objects and keys just added and starts its clock over.
+    if (player == m_cutscenePlayer && player->getCutscene())
+        player->loadCutscene(player->getCutscene(), player->getSettings());
+}
+
+void pciGacDialogPlayer::setupActions()
+{
+    if (!m_actions.isEmpty())
+    {
+        for (pciDialogAction* action : m_actions)
+            action->play(false);
+        return;
+    }
+    const pliDialog* dialog = m_walker.getDialog();
+    if (!dialog)
+        return;
+    const auto& speakers = dialog->description->speakers;
+    for (uint32_t i = 0; i < speakers.getCount(); ++i)
+    {
+        const pliDialogDescSpeaker& speaker = speakers[i];
+        gcoGameActor* actor = isEmpty(speaker.tag.get())
+                                  ? nullptr
+                                  : findActorForSpeaker(speaker.tag.get(), speaker.instance.get(), false);
+        if (!actor)
+            continue;
+        auto* action = CommonCore::create<pciDialogAction>("PlayCinematic\\pciGacDialogPlayer", __LINE__);
+        if (!action)
+            return;
+        action->setDialogPlayer(this);
+        action->owner = actor;
+        if (!action->setSpeakerTag(speaker.tag.get()) || !m_actions.pushBack(action))
+        {
+            CommonCore::destroy(action, "PlayCinematic\\pciGacDialogPlayer", __LINE__);
+            return;
+        }
+        if (!actor->hasObserver(this))
+            actor->addObserver(this);
+        action->play(true);
+    }
+}
+
+void pciGacDialogPlayer::releaseActions(bool notify)
+{
+    for (pciDialogAction* action : m_actions)
+    {
+        if (action->owner)
+            action->owner->removeObserver(this);
+        action->reset(notify);
+        CommonCore::destroy(action, "PlayCinematic\\pciGacDialogPlayer", __LINE__);
+    }
+    m_actions.clear();
+}
+
+void pciGacDialogPlayer::updateActions(const gcoFrameData*)
+{
+    for (pciDialogAction* action : m_actions)
+        action->updateFromDialog();
+}
+
+void pciGacDialogPlayer::onActorDestroyed(gcoGameActor* actor)
+{
+    if (actor && actor == m_cutscenePlayer)
+        m_cutscenePlayer = nullptr;
+    for (int32_t i = m_actions.getCount() - 1; i >= 0; --i)
+    {
+        pciDialogAction* action = m_actions[i];
+        if (action->owner != actor)
+            continue;
+        action->reset(false);
+        action->owner = nullptr;
+        CommonCore::destroy(action, "PlayCinematic\\pciGacDialogPlayer", __LINE__);
+        m_actions.removeAt(i);
+    }
+}
+
+void pciGacDialogPlayer::onChoiceMade()
+{
+    // The answer given, a following dialogue gives the camera back to the game.
+    if (m_dialogType == kFollowing && m_savedCameraControl != 0)
+    {
+        m_savedCameraControl = 0;
+        if (pmaGameStateManager* gameState = pmaGameStateManager::getInstance())
+            gameState->setCinematicViewMode(kViewModeGame);
+    }
+    setSpeakersAnimationOverride();
+}
 
 void pciGacDialogPlayer::setSpeakersAnimationOverride()
 {
@@ -454,11 +763,6 @@ void pciGacDialogPlayer::finishDialog()
 {
     m_started = 0;
     Zendel::zdiWorld* world = getWorld();
-    if (const pliDialogNodeText* line = m_walker.getCurrentTextNode())
-    {
-        if (pmaMusicManager* music = pmaMusicManager::getInstance())
-            music->onDialogEnd(world, line->text.get());
-    }
     setSpeakersAnimationOverride();
     const int32_t count = getSpeakerCount();
     for (int32_t i = 0; i < count; ++i)
@@ -466,9 +770,35 @@ void pciGacDialogPlayer::finishDialog()
         if (pgmGCoMovementController* movement = pgmGetMovementController(getSpeakerActor(i)))
             movement->setLookAtActor(nullptr);
     }
+    for (pciDialogAction* action : m_actions)
+        action->blendOut(pciDialogAction::kBlendOut);
+    releaseActions(true);
+    if (const pliDialogNodeText* line = m_walker.getCurrentTextNode())
+    {
+        if (pmaMusicManager* music = pmaMusicManager::getInstance())
+            music->onDialogEnd(world, line->text.get());
+    }
     stopVoice(speakerActorOfCurrentNode());
     m_walker.reset();
+    setSpeakerSpawnsActive(false);
     setHeldResource(0);
+    if (m_dialogType == kFollowing && m_allowChangeOrientation && isTalkDialog())
+    {
+        pgmDisplacementTarget facing;
+        facing.setDirectionTarget(m_savedSpeakerAxis);
+        if (gcoGameActor* npc = talkSpeaker(pgmGAcGameState::findInWorld(world)))
+            turnSpeaker(npc, facing);
+    }
+    // The party gets back to its own actions after a story dialogue.
+    if (isStagedOrFollowing())
+    {
+        pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(world);
+        for (uint32_t i = 0; gameState && i < gameState->getPlayerCharacterCount(); ++i)
+        {
+            if (pgmGCoActionController* controller = pgmGetActionController(gameState->getPlayerCharacter(i)))
+                controller->stopActionsByMask(-1, kPartyActionPriority, kPartyActionBlend);
+        }
+    }
     postDialogEvent(gcoGameplayEventCode::DIALOG_FINISHED);
 }
 
@@ -484,6 +814,15 @@ void pciGacDialogPlayer::runPendingRequests()
             sessions->requestLoadLevel(m_pendingLevelFile, getPendingStart(), nullptr, false);
         m_pendingLevelFile.set("");
         return;
+    }
+    if (!m_pendingDialogCharacter.isEmpty())
+    {
+        CommonCore::zdString character = m_pendingDialogCharacter;
+        CommonCore::zdString dialog = m_pendingDialogName;
+        m_pendingDialogCharacter = "";
+        if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded())
+            cinematics->playDialog(world, getLauncher(), text(character), text(dialog), m_pendingIsLeftOnFight,
+                                   m_pendingMaxDistance, m_pendingAllowChangeOrientation);
     }
     if (m_pendingCheckpointSave)
     {
@@ -503,6 +842,185 @@ void pciGacDialogPlayer::postDialogEvent(int32_t code)
     event.code = code;
     event.param0 = reinterpret_cast<intptr_t>(static_cast<gcoGameObject*>(this));
     host->postEvent(&event);
+}
+
+// --- staging
+
+void pciGacDialogPlayer::placeSpeaker(gcoGameActor* actor, CommonCore::zdVec3 position, float raise,
+                                      const gcoGameActor* facing)
+{
+    if (!actor)
+        return;
+    position.z += raise;
+    pgmFindGroundPosition(getWorld(), position, kGroundSearch);
+    actor->setPosition(position);
+    if (pgmGCoMovementController* movement = pgmGetMovementController(actor))
+        movement->raisePosition(kStageRaise, -kGroundSearch);
+    if (!facing)
+        return;
+    const CommonCore::zdVec3 to = facing->getPosition() - position;
+    if (to.x == 0.0f && to.y == 0.0f)
+        return;
+    CommonCore::zdVec3 rotation = actor->getRotation();
+    rotation.z = 1.5707964f - std::atan2(to.x, to.y);
+    actor->setRotation(rotation);
+}
+
+void pciGacDialogPlayer::setSpeakerSpawnsActive(bool active)
+{
+    // The editor's preview shows the speakers whatever their spawns decide.
+    const pliDialog* dialog = m_walker.getDialog();
+    if (CommonCore::isGameMode() || !m_activeEdition || !dialog)
+        return;
+    const auto& speakers = dialog->description->speakers;
+    for (uint32_t i = 0; i < speakers.getCount(); ++i)
+    {
+        pgmGAcCharacter* actor =
+            pgmGAcCharacter::fromActor(findActorForSpeaker(speakers[i].tag.get(), speakers[i].instance.get(), true));
+        pgmGAcSpawn* spawn = actor ? actor->getSpawnCharacter() : nullptr;
+        if (!spawn && actor)
+            spawn = actor->getSpawnCompanion();
+        if (spawn)
+            spawn->setActive(active);
+    }
+}
+
+bool pciGacDialogPlayer::isTalkDialog() const
+{
+    const char* name = m_walker.getDialogName();
+    return CommonCore::zdStringUtil::isEqual(name, "Talk") || CommonCore::zdStringUtil::isEqual(name, "TALK");
+}
+
+gcoGameActor* pciGacDialogPlayer::talkSpeaker(pgmGAcGameState* gameState)
+{
+    gcoGameActor* fallback = nullptr;
+    const int32_t count = getSpeakerCount();
+    for (int32_t i = 0; i < count && gameState; ++i)
+    {
+        gcoGameActor* actor = getSpeakerActor(i);
+        if (!actor || gameState->isPlayerCharacter(actor))
+            continue;
+        if (!gameState->isCompanion(actor))
+            return actor;
+        if (!fallback)
+            fallback = actor;
+    }
+    return fallback;
+}
+
+void pciGacDialogPlayer::turnSpeaker(gcoGameActor* actor, const pgmDisplacementTarget& facing)
+{
+    pgmGCoCharacterActionController* controller = pgmGetCharacterActionController(actor);
+    if (!controller)
+        return;
+    // An order to stay where it stands, facing the target.
+    pgmDisplacementRequest stay;
+    stay.init();
+    stay.initToPosition(actor->getPosition());
+    pgmDisplacementOrder order;
+    order.init(stay, facing, kTurnSpeed, kTurnTolerance, nullptr);
+    order.requester = this;
+    controller->startDisplacement(order);
+}
+
+void pciGacDialogPlayer::linkSpeakerNodes()
+{
+    // The speakers' character nodes follow the launcher's during a story
+    // dialogue, so the engine streams around the one who started it.
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    gcoGameActor* launcher = getLauncher();
+    const Zendel::zdiHandle launcherNode = launcher ? launcher->getEngineComponent(kCharacterNodeKind) : 0;
+    Zendel::zdiStreamingTarget* launcherRecord =
+        scene && launcherNode ? scene->getCharacterNode(launcherNode) : nullptr;
+    const pliDialog* dialog = m_walker.getDialog();
+    if (!launcherRecord || !dialog || !isStagedOrFollowing())
+        return;
+    const auto& speakers = dialog->description->speakers;
+    for (uint32_t i = 0; i < speakers.getCount(); ++i)
+    {
+        gcoGameActor* actor = findActorForSpeaker(speakers[i].tag.get(), speakers[i].instance.get(), true);
+        const Zendel::zdiHandle node = actor && actor != launcher ? actor->getEngineComponent(kCharacterNodeKind) : 0;
+        if (Zendel::zdiStreamingTarget* record = node ? scene->getCharacterNode(node) : nullptr)
+            record->follow(launcherRecord);
+    }
+}
+
+void pciGacDialogPlayer::stageSpeakers()
+{
+    const pliDialog* dialog = m_walker.getDialog();
+    if (!dialog || !isStagedOrFollowing())
+        return;
+    if (m_dialogType != kStaged)
+    {
+        // A following "Talk" dialogue turns its speaker towards the player
+        // (and back at the end) when the launch allows it.
+        pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
+        gcoGameActor* npc = isTalkDialog() ? talkSpeaker(gameState) : nullptr;
+        gcoGameActor* player = gameState ? gameState->getPlayerCharacter(0) : nullptr;
+        if (m_allowChangeOrientation && npc && player)
+        {
+            m_savedSpeakerAxis = npc->getAxisX();
+            pgmDisplacementTarget facing;
+            facing.setActor(player, pgmDisplacementTargetKind_ACTOR_NEAR);
+            turnSpeaker(npc, facing);
+        }
+        linkSpeakerNodes();
+        return;
+    }
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
+    // A "Talk" dialogue gathers the party in front of the speaker it talks to.
+    if (gameState && isTalkDialog())
+    {
+        if (gcoGameActor* npc = talkSpeaker(gameState))
+        {
+            const CommonCore::zdVec3 axis = npc->getAxisX();
+            const CommonCore::zdVec3 side = axis.cross(CommonCore::zdVec3(0.0f, 0.0f, 1.0f));
+            CommonCore::zdVec3 first = npc->getPosition() + axis * kFirstRow;
+            CommonCore::zdVec3 second = npc->getPosition() + axis * kSecondRow;
+            first.z += kRowHeight;
+            second.z += kRowHeight;
+            const uint32_t players = gameState->getPlayerCharacterCount();
+            for (uint32_t i = 0; i < players; ++i)
+            {
+                gcoGameActor* member = gameState->getPlayerCharacter(i);
+                if (member && member != npc)
+                {
+                    const float offset = float(players - 1) * -(kRowSpacing * 0.5f) + float(i) * kRowSpacing;
+                    placeSpeaker(member, first + side * offset, kStageRaise, npc);
+                }
+            }
+            const uint32_t companions = gameState->getCompanionCount();
+            for (uint32_t i = 0; i < companions; ++i)
+            {
+                gcoGameActor* companion = gameState->getCompanion(i);
+                if (companion && companion != npc)
+                {
+                    const float offset = float(companions) * (kRowSpacing * 0.5f) - float(i) * kRowSpacing;
+                    placeSpeaker(companion, second + side * offset, kStageRaise, npc);
+                }
+            }
+        }
+    }
+    linkSpeakerNodes();
+    // Speakers with a stage mark stand on it, turned as it is.
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    const auto& speakers = dialog->description->speakers;
+    for (uint32_t i = 0; scene && i < speakers.getCount(); ++i)
+    {
+        const pliDialogDescSpeaker& speaker = speakers[i];
+        if (isEmpty(speaker.stagePos.get()) || isEmpty(speaker.tag.get()))
+            continue;
+        gcoGameActor* actor = findActorForSpeaker(speaker.tag.get(), speaker.instance.get(), false);
+        const Zendel::zdiHandle mark = actor ? scene->getHandleObject(getHandle(), speaker.stagePos.get()) : 0;
+        Zendel::zdiEngineObject* object = mark ? scene->getObjectLink(mark) : nullptr;
+        if (!object)
+            continue;
+        const float* at = object->getPosition();
+        placeSpeaker(actor, CommonCore::zdVec3(at[0], at[1], at[2]), 0.0f, nullptr);
+        float degrees[3] = {};
+        object->getRotation(degrees);
+        actor->setRotationDegrees(CommonCore::zdVec3(degrees[0], degrees[1], degrees[2]));
+    }
 }
 
 // --- speakers
@@ -612,6 +1130,11 @@ bool pciGacDialogPlayer::skipSentence()
     if (CommonCore::isGameMode() && isSkipLocked())
         return false;
     m_sentenceTimer = m_walker.getSentenceDuration() + kSkipMargin;
+    if (m_cutscenePlayer && m_cutscenePlayer->getState() == gciGAcCutscenePlayer::PLAYING)
+    {
+        m_cutscenePlayer->requestStop();
+        return true;
+    }
     return false;
 }
 
@@ -639,6 +1162,10 @@ void pciGacDialogPlayer::setPendingDialog(const char* characterName, const char*
     m_pendingIsLeftOnFight = isLeftOnFight;
     m_pendingMaxDistance = maxDistance;
     m_pendingAllowChangeOrientation = allowChangeOrientation;
+    // The next dialogue follows at once: the camera snaps behind the
+    // character between the two rather than blending back.
+    if (pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld()))
+        gameState->setCameraFreed(false);
 }
 
 void pciGacDialogPlayer::setHeldResource(uint32_t handle)
@@ -661,14 +1188,13 @@ void pciGacDialogPlayer::playVoice()
     gcoGameActor* speaker = speakerActorOfCurrentNode();
     if (!host || !line || !speaker || isEmpty(line->text.get()))
         return;
-    CommonCore::zdFileName bank;
-    pliDialogLibrary::getVoiceBankFileName(m_walker.getCharacterName(), m_walker.getDialogName(), bank);
     const char* event = line->text.get() + 1;
     const char* mixer = nullptr;
     if (m_dialogType == kStaged || m_dialogType == kFollowing)
         mixer = "voice";
     else
     {
+        // An ambient chat is lowered like a voice only when the party speaks in it.
         pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld());
         const int32_t count = getSpeakerCount();
         for (int32_t i = 0; i < count && !mixer; ++i)
@@ -677,10 +1203,9 @@ void pciGacDialogPlayer::playVoice()
                 mixer = "voice_ambience";
         }
     }
-    if (!host->hasSoundEvent(bank, event))
-        return;
     stopVoice(speaker);
-    host->playSound(&m_voice.soundHandle, speaker->getHandle(), bank, event, 0);
+    if (!m_voice.playLine(speaker, speaker->getHandle(), m_walker.getCharacterName(), m_walker.getDialogName(), event))
+        return;
 
     const char* lipSync = line->lipSynch.get();
     if (isEmpty(lipSync))
@@ -688,9 +1213,11 @@ void pciGacDialogPlayer::playVoice()
         const pliDialogDescSpeaker* record = pliDialog::findSpeaker(m_walker.getDialog(), line->speaker.get());
         lipSync = record && !isEmpty(record->lipSynch.get()) ? record->lipSynch.get() : "True";
     }
+    CommonCore::zdFileName bank;
+    pliDialogLibrary::getVoiceBankFileName(m_walker.getCharacterName(), m_walker.getDialogName(), bank);
     if (!host->isSoundEventLooping(bank, event) && CommonCore::zdStringUtil::isEqual(lipSync, "True"))
-        startLipSync(speaker);
-    if (m_voice.soundHandle && mixer)
+        m_voice.startTalkAnimation(speaker);
+    if (mixer)
     {
         if (pmaMixerSnapshotManager* mixers = pmaMixerSnapshotManager::getInstance())
         {
@@ -698,37 +1225,6 @@ void pciGacDialogPlayer::playVoice()
             m_voiceMixerActive = true;
         }
     }
-}
-
-void pciGacDialogPlayer::startLipSync(gcoGameActor* actor)
-{
-    // The lip sync takes the mouth; the actions give it back when the voice ends.
-    m_voice.lipSyncWanted = m_voice.soundHandle != 0;
-    if (pgmGCoCharacterActionController* controller = pgmGetCharacterActionController(actor))
-        controller->setMouthAllowed(!m_voice.lipSyncWanted);
-    if (m_voice.lipSyncWanted)
-        updateLipSync(actor);
-}
-
-void pciGacDialogPlayer::updateLipSync(gcoGameActor* actor)
-{
-    if (!m_voice.lipSyncWanted || m_voice.lipSyncStarted || !actor)
-        return;
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    uint32_t info = 0;
-    if (host && host->getSoundHandleInfo(m_voice.soundHandle, &info))
-    {
-        m_voice.lipSyncHandle = info;
-        m_voice.lipSyncStarted = info != 0;
-        m_voice.lipSyncWanted = info != 0;
-    }
-}
-
-void pciGacDialogPlayer::stopVoiceWhenDone(gcoGameActor* actor)
-{
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    if (m_voice.soundHandle && host && !host->isSoundPlaying(m_voice.soundHandle))
-        stopVoice(actor);
 }
 
 void pciGacDialogPlayer::stopVoice(gcoGameActor* actor)
@@ -739,9 +1235,82 @@ void pciGacDialogPlayer::stopVoice(gcoGameActor* actor)
             mixers->deactivateState(kVoiceMixerSlot);
         m_voiceMixerActive = false;
     }
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    if (m_voice.soundHandle && host)
-        host->stopSound(m_voice.soundHandle);
-    m_voice = pciDialogVoice();
+    m_voice.stop(actor);
 }
+
+// --- editor properties
+namespace
+{
+pciGacDialogPlayer* dialogPlayerOf(gcoGameObject** object)
+{
+    return object ? pciGacDialogPlayer::fromObject(*object) : nullptr;
+}
+bool getActiveEdition(bool* out, gcoGameObject** object, int32_t)
+{
+    pciGacDialogPlayer* player = dialogPlayerOf(object);
+    if (!player || !out)
+        return false;
+    *out = player->isActiveEdition();
+    return true;
+}
+bool setActiveEdition(gcoGameObject** object, const bool* value, int32_t)
+{
+    pciGacDialogPlayer* player = dialogPlayerOf(object);
+    if (!player || !value)
+        return false;
+    player->setActiveEdition(*value);
+    return true;
+}
+bool getPlayFullDialog(bool* out, gcoGameObject** object, int32_t)
+{
+    pciGacDialogPlayer* player = dialogPlayerOf(object);
+    if (!player || !out)
+        return false;
+    *out = player->getNodeWalker().isPlayFullDialog();
+    return true;
+}
+bool setPlayFullDialog(gcoGameObject** object, const bool* value, int32_t)
+{
+    pciGacDialogPlayer* player = dialogPlayerOf(object);
+    if (!player || !value)
+        return false;
+    player->getNodeWalker().setPlayFullDialog(*value);
+    return true;
+}
+bool getCurLocKey(const char** out, gcoGameObject** object, int32_t)
+{
+    pciGacDialogPlayer* player = dialogPlayerOf(object);
+    if (!player || !out)
+        return false;
+    *out = player->getCurrentLineKey();
+    return true;
+}
+bool getVoiceDuration(float* out, gcoGameObject** object, int32_t)
+{
+    pciGacDialogPlayer* player = dialogPlayerOf(object);
+    if (!player || !out)
+        return false;
+    *out = player->voiceLength();
+    return true;
+}
+template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+using TextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
+using FloatSetter = bool (*)(gcoGameObject**, const float*, int32_t);
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("DIALOGPLAYER\\ActiveEdition", gcoPropertyType::BOOL, &getActiveEdition, &setActiveEdition),
+    describe("DIALOGPLAYER\\DebugPlayFullDialog", gcoPropertyType::BOOL, &getPlayFullDialog, &setPlayFullDialog),
+    describe("DIALOGPLAYER\\CurLocKey", gcoPropertyType::TEXT, &getCurLocKey, TextSetter(nullptr)),
+    describe("DIALOGPLAYER\\VoiceDuration", gcoPropertyType::FLOAT, &getVoiceDuration, FloatSetter(nullptr)),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount] = {&s_descriptors[0], &s_descriptors[1], &s_descriptors[2],
+                                                           &s_descriptors[3]};
+gcoPropertyTable s_propertyTable("DialogPlayer", &pciGacDialogPlayer::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
 } // namespace ZendelGame

@@ -20,12 +20,19 @@
 #include "Common/CommonCore/zdFileName.h"
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVec3.h"
+#include "Common/CommonCore/zdVector.h"
 #include "Game/GameCinematic/gciGacDialogPlayer.h"
 #include "Play/PlayCinematic/pciDialogNodeWalker.h"
+#include "Play/PlayCinematic/pciDialogVoice.h"
 
 namespace ZendelGame
 {
 struct gcoFrameData;
+class gciCutscene;
+class pgmGAcGameState;
+struct pgmDisplacementTarget;
+class gciGAcCutscenePlayer;
+class pciDialogAction;
 struct pliDialog;
 struct pliDialogNode;
 struct pliDialogNodeText;
@@ -38,15 +45,6 @@ struct pciDialogLaunchParams
     bool isLeftOnFight = false;          // an ambient dialogue ends when a speaker fights
     float maxDistance = -1.0f;           // an ambient dialogue ends beyond it; negative: no limit
     bool allowChangeOrientation = false; // a "Talk" dialogue may turn its speaker to the player
-};
-
-// The voice of the current line.
-struct pciDialogVoice
-{
-    uint32_t soundHandle = 0;
-    uint32_t lipSyncHandle = 0;
-    bool lipSyncWanted = false;
-    bool lipSyncStarted = false;
 };
 
 class pciGacDialogPlayer : public gciGacDialogPlayer
@@ -83,6 +81,10 @@ public:
 
     // The actor part, then the dialogue actions and the voice are let go.
     void release(bool destroying) override;
+    // The actor part, then the engine object gets state 0 and a scene node.
+    void activate() override;
+    // The current line's key ("DIALOGPLAYER\\CurLocKey"): empty without a line.
+    const char* getCurrentLineKey() const;
 
     // --- launch and run
     // Binds the dialogue and enters state 1; a dialogue the library lacks
@@ -91,6 +93,8 @@ public:
     bool startDialog(const pciDialogLaunchParams& params);
     // The frame step of the cinematic manager.
     void update(const gcoFrameData* frameData);
+    // The game-actor manager's pass: each dialogue action's step.
+    void updateActions(const gcoFrameData* frameData);
     // Asks for the end (state 4, carried out at the next update).
     bool endDialog();
     bool pause();
@@ -125,6 +129,15 @@ public:
     bool isSentenceTimerRunning() const { return m_sentenceTimerRunning; }
     bool areChoicesShown() const { return m_choicesShown; }
     const pciDialogVoice& getVoice() const { return m_voice; }
+    // The cutscene player of the current line (not owned; observed), or null.
+    gciGAcCutscenePlayer* getCutscenePlayer() const { return m_cutscenePlayer; }
+    // Binds the line's cutscene player (the previous one is let go). An
+    // ambient dialogue refuses a "Cinematic" cutscene.
+    void setCutscenePlayer(gciGAcCutscenePlayer* player);
+    // The current line plays the node's own cutscene (not one made for it).
+    bool isLinePlayingNodeCutscene() const { return m_lineUsesNodeCutscene != 0; }
+    // One action per speaker actor, made when the choices are first shown.
+    const CommonCore::zdVector<pciDialogAction*>& getActions() const { return m_actions; }
 
     // Some speaker of the dialogue is played by the actor of that name.
     bool hasSpeakerInstance(const char* name) const;
@@ -179,6 +192,10 @@ public:
     gcoGameActor* getSpeakerActor(int32_t index) override;
     int32_t getSpeakerCount() override;
 
+    // The line's cutscene player or a speaker actor that goes is forgotten
+    // (a speaker's dialogue action with it).
+    void onActorDestroyed(gcoGameActor* actor) override;
+
 private:
     static const char* text(const CommonCore::zdString& value) { return value.c_str() ? value.c_str() : ""; }
 
@@ -194,16 +211,36 @@ private:
     void postDialogEvent(int32_t code);
     // Gives every speaker its mouth back to its actions.
     void setSpeakersAnimationOverride();
+    // Stops a line cutscene still running.
+    void skipActiveCutscene();
+    void releaseCutscenePlayer();
     // Who looks at whom during the current line.
     void setSpeakersLookAt();
     gcoGameActor* speakerActorByTag(const char* tag) const;
+    // Places the speakers of a staged dialogue when it begins.
+    void stageSpeakers();
+    void linkSpeakerNodes();
+    // The editor's preview switches the speakers' spawns on, then off.
+    void setSpeakerSpawnsActive(bool active);
+    // The dialogue is named "Talk" (or "TALK"): its speaker is turned to the party.
+    bool isTalkDialog() const;
+    // The speaker a "Talk" dialogue talks to: the first speaker actor that
+    // is neither a player character nor a companion, else the first that
+    // is no player character.
+    gcoGameActor* talkSpeaker(pgmGAcGameState* gameState);
+    void turnSpeaker(gcoGameActor* actor, const pgmDisplacementTarget& facing);
+    // The actor on the ground below the point (raised by `raise` first),
+    // turned to face `facing` when given.
+    void placeSpeaker(gcoGameActor* actor, CommonCore::zdVec3 position, float raise, const gcoGameActor* facing);
+    // The line's generated cutscene (its duration above zero).
+    void playAutoCutscene(const pliDialogNode* node);
+    // The dialogue actions: made on the first call, asked to play again later.
+    void setupActions();
+    void releaseActions(bool notify);
 
     // The voice of the current line on its speaker.
     void playVoice();
     void stopVoice(gcoGameActor* actor);
-    void stopVoiceWhenDone(gcoGameActor* actor);
-    void updateLipSync(gcoGameActor* actor);
-    void startLipSync(gcoGameActor* actor);
 
     pciDialogNodeWalker m_walker;
     int32_t m_dialogType = kStaged;
@@ -232,5 +269,11 @@ private:
     bool m_pendingAllowChangeOrientation = false;
     bool m_pendingCheckpointSave = false;
     uint32_t m_heldResource = 0;
+    gciCutscene* m_stage = nullptr; // not owned
+    CommonCore::zdVec3 m_savedSpeakerAxis;
+    CommonCore::zdVector<pciDialogAction*> m_actions;
+    gciGAcCutscenePlayer* m_cutscenePlayer = nullptr;
+    bool m_endLineWithCutscene = false;
+    int32_t m_savedCameraControl = 0;
 };
 } // namespace ZendelGame

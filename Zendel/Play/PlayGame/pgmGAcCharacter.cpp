@@ -11,6 +11,9 @@
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoStreamingItemProxy.h"
 #include "Game/GameCore/gcoSynchronousLoadingProxy.h"
+#include "Play/PlayLibrary/pliDialogLibrary.h"
+#include "Common/CommonCore/zdFileName.h"
+#include <cstring>
 #include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiDebugDrawService.h"
@@ -193,6 +196,7 @@ bool pgmGAcCharacter::copyInto(gcoGameObject* target) const
 
 void pgmGAcCharacter::release(bool destroying)
 {
+    m_debugVoice.stop(this);
     gcoGameActor::release(destroying);
     for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
         setObservedTarget(slot, nullptr);
@@ -1338,6 +1342,47 @@ void pgmGAcCharacter::update(float dt)
         regenerate(dt);
     if (m_graphicController)
         m_graphicController->updateLookAt();
+    m_debugVoice.update(this);
+}
+
+void pgmGAcCharacter::debugPlayVoice(const char* text)
+{
+    m_debugVoiceText = text ? text : "";
+    m_debugVoice.stop(this);
+    if (m_debugVoiceText.isEmpty())
+        return;
+    CommonCore::zdString dialogId;
+    CommonCore::zdString lineId;
+    CommonCore::zdString event;
+    const char* whole = m_debugVoiceText.c_str();
+    if (const char* first = std::strchr(whole, '#'))
+    {
+        // dialog#line#event
+        const char* second = std::strchr(first + 1, '#');
+        if (!second)
+            return;
+        dialogId = CommonCore::zdString(whole, static_cast<uint32_t>(first - whole));
+        lineId = CommonCore::zdString(first + 1, static_cast<uint32_t>(second - first - 1));
+        event = second + 1;
+    }
+    else
+    {
+        // DLG_<dialog>_<line>: the text itself is the event.
+        const char* rest = std::strncmp(whole, "DLG_", 4) == 0 ? whole + 4 : whole;
+        const char* split = std::strchr(rest, '_');
+        if (!split)
+            return;
+        dialogId = CommonCore::zdString(rest, static_cast<uint32_t>(split - rest));
+        lineId = split + 1;
+        event = whole;
+    }
+    // The bank is loaded at once: the editor hears the line right away.
+    CommonCore::zdFileName bank;
+    pliDialogLibrary::getVoiceBankFileName(dialogId.c_str(), lineId.c_str(), bank);
+    gcoSynchronousLoadingProxy loader;
+    loader.addResource(bank);
+    if (m_debugVoice.playLine(this, getHandle(), dialogId.c_str(), lineId.c_str(), event.c_str()))
+        m_debugVoice.startTalkAnimation(this);
 }
 
 void pgmGAcCharacter::regenerate(float dt)
@@ -1619,6 +1664,22 @@ bool setLookAtSpeedFactor(gcoGameObject** object, const float* value, int32_t)
     character->setLookAtSpeedFactor(*value);
     return true;
 }
+bool getDebugVoice(const char** out, gcoGameObject** object, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character || !out)
+        return false;
+    *out = character->getDebugVoiceText();
+    return true;
+}
+bool setDebugVoice(gcoGameObject** object, const char* value, int32_t)
+{
+    Character* character = characterOf(object);
+    if (!character)
+        return false;
+    character->debugPlayVoice(value);
+    return true;
+}
 bool getForceLookAt(bool* out, gcoGameObject** object, int32_t)
 {
     if (!characterOf(object) || !out)
@@ -1696,6 +1757,7 @@ gcoPropertyDescriptor s_descriptors[] = {
     describe("PLAYER\\Body", gcoPropertyType::OBJECT, &getBody, ObjectSetter(nullptr)),
     describe("DEBUG\\LookAtSpeedFactor", gcoPropertyType::FLOAT, &getLookAtSpeedFactor, &setLookAtSpeedFactor),
     describe("DEBUG\\ForceLookAt", gcoPropertyType::BOOL, &getForceLookAt, &setForceLookAt),
+    describe("DEBUG\\DebugVoice", gcoPropertyType::TEXT, &getDebugVoice, &setDebugVoice),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

@@ -15,6 +15,7 @@
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
+#include "Play/PlayCinematic/pciDialogVoice.h"
 #include "Play/PlayGame/pgmCharacterResources.h"
 #include "Play/PlayGame/pgmTargetSelection.h"
 
@@ -434,6 +435,13 @@ public:
         CommonCore::zdVec3 rotation;
     };
     DebugDummy& getDebugDummy() { return m_debugDummy; }
+    // The editor's debug voice ("DEBUG\\DebugVoice"): "DLG_<dialog>_<line>"
+    // plays the event of that text from the voice bank of (dialog, line);
+    // "<dialog>#<line>#<event>" names the three parts. The voice playing is
+    // stopped first; an empty text only stops it.
+    void debugPlayVoice(const char* text);
+    const char* getDebugVoiceText() const { return m_debugVoiceText.c_str() ? m_debugVoiceText.c_str() : ""; }
+    const pciDialogVoice& getDebugVoice() const { return m_debugVoice; }
 
     // The furtive flag: the character moves unseen (written by the furtive
     // skill effect, read by the Furtive condition). Not saved.
@@ -482,6 +490,8 @@ private:
     bool m_inputTarget = false;
     bool m_ragdollEnabled = false;
     DebugDummy m_debugDummy;
+    CommonCore::zdString m_debugVoiceText;
+    pciDialogVoice m_debugVoice;
     uint8_t m_furtive = 0;
     pgmCharacterResources m_resources{this};
 };

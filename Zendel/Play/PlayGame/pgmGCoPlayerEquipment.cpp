@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliEquipmentItemDesc.h"
 #include "Play/PlayLibrary/pliItemId.h"
 
 namespace ZendelGame
@@ -71,6 +72,56 @@ void pgmGCoPlayerEquipment::equipItemList(const pgmItemKey* keys, int32_t count)
         equipSet(definition->nakedSet.get(), kFillEmpty);
     m_reloadRequested = true;
     endSwap(previous);
+}
+
+namespace
+{
+// The slot the item id's definition names, or -1 when it has none.
+int32_t savedItemSlot(const pgmItemKey& key)
+{
+    const pliEquipmentItemDesc* definition = pliEquipmentItemDesc::findByName(key.id.c_str());
+    return definition ? static_cast<int32_t>(definition->slot.m_value) : -1;
+}
+
+bool isSameKey(const pgmItemKey& a, const pgmItemKey& b) { return a.upgraded == b.upgraded && a.id == b.id.c_str(); }
+} // namespace
+
+void pgmGCoPlayerEquipment::addSavedItem(const pgmItemKey& key)
+{
+    // equipItemList clears the saved list first: it gets a copy.
+    CommonCore::zdVector<pgmItemKey> saved;
+    const int32_t slot = savedItemSlot(key);
+    bool placed = false;
+    for (const pgmItemKey& each : m_savedItems)
+    {
+        if (!placed && slot >= 0 && savedItemSlot(each) == slot)
+        {
+            saved.pushBack(key);
+            placed = true;
+            continue;
+        }
+        saved.pushBack(each);
+    }
+    if (!placed)
+        saved.pushBack(key);
+    equipItemList(saved.getItems(), saved.getCount());
+}
+
+void pgmGCoPlayerEquipment::removeSavedItem(const pgmItemKey& key)
+{
+    CommonCore::zdVector<pgmItemKey> saved;
+    for (const pgmItemKey& each : m_savedItems)
+        if (!isSameKey(each, key))
+            saved.pushBack(each);
+    equipItemList(saved.getItems(), saved.getCount());
+}
+
+bool pgmGCoPlayerEquipment::updateLoading()
+{
+    if (!m_reloadRequested)
+        return true;
+    m_reloadRequested = false;
+    return false;
 }
 
 void pgmGCoPlayerEquipment::selectSet(int32_t index)

@@ -43,6 +43,15 @@ public:
     // Selects index, 0 when out of range.
     void setSelectedSet(int32_t index);
 
+    // Puts the item into the saved list, replacing the entry of an item worn
+    // in the same slot (else appended), and wears the list.
+    void addSavedItem(const pgmItemKey& key);
+    // Drops every saved entry of the key and wears the list.
+    void removeSavedItem(const pgmItemKey& key);
+    // Steps the loading of the worn items' resources that an edit requested
+    // (one step); true when nothing is left to load.
+    bool updateLoading();
+
     int32_t getSelectedSet() const { return m_selectedSet; }
     int32_t getCyclingSetCount() const { return m_cyclingSets.getCount(); }
     int32_t getSavedItemCount() const { return m_savedItems.getCount(); }

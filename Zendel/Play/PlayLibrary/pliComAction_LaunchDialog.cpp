@@ -6,6 +6,7 @@
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayLibrary/pliLibPropertyAccessor.h"
 
@@ -91,6 +92,12 @@ bool pliComAction_LaunchDialog::execute(const pliCommandActionLibItem* command, 
                                  float(self->maxDistance), self->allowChangeOrientation != 0);
         return true;
     }
+    // The cinematic manager may refuse it (cinematics disabled, a running
+    // dialogue or cutscene that does not give way): the list is not told.
+    if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded())
+        cinematics->playDialog(context.world, gcoInstanceAs<gcoGameActor>(context.subject), self->charName.get(),
+                               self->dialogName.get(), self->isLeftOnFight != 0, float(self->maxDistance),
+                               self->allowChangeOrientation != 0);
     return true;
 }
 } // namespace ZendelGame

@@ -11,6 +11,7 @@
 #include "Game/GameCore/gcoStaticTriggerTarget.h"
 #include "Game/GameCore/gcoWorldHelpers.h"
 #include "Interfaces/zdiWorld.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
@@ -151,6 +152,7 @@ void pmaGameActorManager::update(const gcoFrameData* frameData)
     const float elapsed = frameData ? frameData->durations[0] : 0.0f;
     forEachEnabled<pgmGAcGameState>(world, [&](pgmGAcGameState* state) { state->update(frameData); });
     forEachEnabled<pgmGAcCharacter>(world, [&](pgmGAcCharacter* character) { character->update(elapsed); });
+    forEachEnabled<pciGacDialogPlayer>(world, [&](pciGacDialogPlayer* player) { player->updateActions(frameData); });
     forEachEnabled<gcoStaticTriggerTarget>(world, [&](gcoStaticTriggerTarget* target) { target->update(frameData); });
     forEachEnabled<gcoDynamicTrigger>(world, [&](gcoDynamicTrigger* trigger) { trigger->update(frameData); });
     forEachEnabled<pgmCharacterState>(world, [&](pgmCharacterState* state) { state->ageQuickInfos(elapsed); });

@@ -5,6 +5,29 @@
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Common/CommonCore/zdStringUtil.h"
 #include "Play/PlayScript/pscCustomDescUtil.h"
+#include "Play/PlayScript/pscLevelManager.h"
+#include "Play/PlayScript/pscLvl00_csintro.h"
+#include "Play/PlayScript/pscLvl01_camp.h"
+#include "Play/PlayScript/pscLvl02_vista.h"
+#include "Play/PlayScript/pscLvl03_molescave.h"
+#include "Play/PlayScript/pscLvl04_citern.h"
+#include "Play/PlayScript/pscLvl05_powerstation.h"
+#include "Play/PlayScript/pscLvl10_kidhouse.h"
+#include "Play/PlayScript/pscLvl11_hideout.h"
+#include "Play/PlayScript/pscLvl12_shanty.h"
+#include "Play/PlayScript/pscLvl13_suburbs.h"
+#include "Play/PlayScript/pscLvl14_basements.h"
+#include "Play/PlayScript/pscLvl15_honorquarter.h"
+#include "Play/PlayScript/pscLvl16_riot.h"
+#include "Play/PlayScript/pscLvl17_trainbattle.h"
+#include "Play/PlayScript/pscLvl30_palace.h"
+#include "Play/PlayScript/pscLvl40_41_csoutro.h"
+#include "Play/PlayScript/pscLevel01_prisonercamp.h"
+#include "Play/PlayScript/pscTest_character.h"
+#include "Play/PlayScript/pscTest_character_tags.h"
+#include "Play/PlayScript/pscTest_cross_objects.h"
+#include "Play/PlayScript/pscTest_gameplay.h"
+#include "Play/PlayScript/pscTest_fights.h"
 
 namespace ZendelGame
 {
@@ -42,11 +65,32 @@ void pscScriptManager::begin()
         entry->callback(0, 0);
 }
 
-void pscScriptManager::update(Zendel::zdiWorld*, const gcoFrameData*) {}
+void pscScriptManager::update(Zendel::zdiWorld* world, const gcoFrameData* frameData)
+{
+    // The level manager runs the current level's script.
+    if (pscLevelManager* levels = pscLevelManager::getInstance())
+        levels->update(world, frameData);
+}
 
 void pscScriptManager::registerClasses()
 {
     gcoGameObjectDefinition::registerDefinition(&pscCustomDescUtil::s_classDefinition);
+    // The level scripts, then those of the test levels.
+    gcoGameObjectDefinition* const levelScripts[] = {
+        &pscLvl00_csintro::s_classDefinition,        &pscLvl01_camp::s_classDefinition,
+        &pscLvl02_vista::s_classDefinition,          &pscLvl03_molescave::s_classDefinition,
+        &pscLvl04_citern::s_classDefinition,         &pscLvl05_powerstation::s_classDefinition,
+        &pscLvl10_kidhouse::s_classDefinition,       &pscLvl11_hideout::s_classDefinition,
+        &pscLvl12_shanty::s_classDefinition,         &pscLvl13_suburbs::s_classDefinition,
+        &pscLvl14_basements::s_classDefinition,      &pscLvl15_honorquarter::s_classDefinition,
+        &pscLvl16_riot::s_classDefinition,           &pscLvl17_trainbattle::s_classDefinition,
+        &pscLvl30_palace::s_classDefinition,         &pscLvl40_41_csoutro::s_classDefinition,
+        &pscLevel01_prisonercamp::s_classDefinition, &pscTest_cross_objects::s_classDefinition,
+        &pscTest_gameplay::s_classDefinition,        &pscTest_character_tags::s_classDefinition,
+        &pscTest_character::s_classDefinition,       &pscTest_fights::s_classDefinition,
+    };
+    for (gcoGameObjectDefinition* record : levelScripts)
+        gcoGameObjectDefinition::registerDefinition(record);
 }
 
 // --- the property table "ScriptManager": rebuilding the lists, and the

@@ -36,7 +36,8 @@ public:
     // through the kept handle and "Test3" by name.
     void begin() override;
 
-    // The frame's script pass; nothing without a world.
+    // The frame's script pass: the level manager's update, which runs the
+    // current level's script.
     virtual void update(Zendel::zdiWorld* world, const gcoFrameData* frameData);
 
     // Registers the script classes before the class registry is sealed

@@ -1,0 +1,34 @@
+#include "Play/PlayScript/pscTest_cross_objects.h"
+
+#include "Common/CommonCore/zdString.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiWorld.h"
+#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/pgmGAcSpawnCompanion.h"
+#include "Play/PlayMain/pmaSessionManager.h"
+
+namespace ZendelGame
+{
+PSC_DEFINE_LEVEL_SCRIPT(pscTest_cross_objects, "Script_test_cross_objects", "PlayScript\\pscTest_cross_objects.h")
+
+void pscTest_cross_objects::activate(Zendel::zdiWorld* world)
+{
+    pscLevel::activate(world);
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    pmaSessionManager* sessions = pmaSessionManager::getInstance();
+    if (!scene || !world)
+        return;
+    for (int32_t i = 0; i < kCompanionSpawns; ++i)
+    {
+        CommonCore::zdString name;
+        name.format("SpawnCompanionAuto%d", int(i));
+        auto* spawn = gcoInstanceAs<pgmGAcSpawnCompanion>(scene->getGameObject(world->getHandle(), name.c_str()));
+        if (!spawn)
+            continue;
+        spawn->setActive(true);
+        pgmGAcCharacter* character = pgmGAcCharacter::fromActor(spawn->getActor());
+        if (character && sessions)
+            sessions->addSessionCompanion(i, character);
+    }
+}
+} // namespace ZendelGame

@@ -1,0 +1,25 @@
+#include "Play/PlayScript/pscTest_gameplay.h"
+
+#include "Play/PlayLibrary/pliGameActor.h"
+
+namespace ZendelGame
+{
+PSC_DEFINE_LEVEL_SCRIPT(pscTest_gameplay, "Script_test_gameplay", "PlayScript\\pscTest_gameplay.h")
+
+namespace
+{
+constexpr const char* kTrapTemplate = "ga_trap_trainbattle";
+} // namespace
+
+void pscTest_gameplay::activate(Zendel::zdiWorld* world)
+{
+    pscLevel::activate(world);
+    spawnOnMarkedWaypoints(world, "fire_in_the_hole", kTrapTemplate);
+}
+
+void pscTest_gameplay::gatherResources(CommonCore::zdResourceHandler& handler, Zendel::zdiWorld* world)
+{
+    pscLevel::gatherResources(handler, world);
+    pliGameActor::collectResourcesByName(handler, kTrapTemplate, true);
+}
+} // namespace ZendelGame

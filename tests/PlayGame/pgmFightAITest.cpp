@@ -14,6 +14,7 @@
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
+#include "Play/PlayGame/pgmSkillBehaviour.h"
 #include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayLibrary/pliBehaviourFightMob.h"
 #include "Play/PlayLibrary/pliBehaviourFightPlayer.h"
@@ -313,6 +314,8 @@ TEST_F(FightBehaviourTest, TheMobFightBehaviourChoosesItsTargetAndLaunchesItsSki
     pgmBehaviourFightMob* mob = mobBehaviour(orc);
     ASSERT_NE(mob, nullptr);
     EXPECT_EQ(mob->getStates().getStateCount(), 1 + pgmBehaviourFightMob::kStateCount) << "NONE and its four";
+    ASSERT_NE(mob->getSkillBehaviour(), nullptr);
+    EXPECT_EQ(mob->getSkillBehaviour()->getOwnerActor(), orc) << "the owner goes to the skill behaviour";
     pgmGCoSkillController* skills = orc->getSkillController();
 
     // Without a skill to launch the frame only keeps its record.

@@ -12,6 +12,8 @@
 #include "Play/PlayGame/pgmGCoActionController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
+#include "Play/PlayGame/pgmSkillBehaviour.h"
+#include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayLibrary/pliBehaviourFight.h"
 #include "Play/PlayLibrary/pliCharacter.h"
 #include "Play/PlayLibrary/pliConditionContext.h"
@@ -139,7 +141,28 @@ pgmGCoSkillController* pgmBehaviourFight::ownerSkills() const
     return character ? character->getSkillController() : nullptr;
 }
 
+pgmBehaviourFight::~pgmBehaviourFight()
+{
+    pgmSkillManager* manager = pgmSkillManager::getInstanceDirect();
+    if (m_skillBehaviour && manager)
+        manager->releaseSkillBehaviour(m_skillBehaviour);
+}
+
+void pgmBehaviourFight::createSkillBehaviour(int32_t kind)
+{
+    pgmSkillManager* manager = pgmSkillManager::getInstanceDirect();
+    if (!m_skillBehaviour && manager)
+        m_skillBehaviour = manager->createSkillBehaviour(kind);
+}
+
 // --- overrides
+
+void pgmBehaviourFight::setOwner(gcoGameObject* owner)
+{
+    pgmBehaviour::setOwner(owner);
+    if (m_skillBehaviour)
+        m_skillBehaviour->setOwner(owner);
+}
 
 void pgmBehaviourFight::setDefinition(const pliBehaviour* definition)
 {

@@ -16,6 +16,7 @@ namespace ZendelGame
 {
 class pgmFightingCharacter;
 class pgmGCoSkillController;
+class pgmSkillBehaviour;
 struct pliSkill;
 
 // One launch in the log: the skill, the frame it was launched in (its time)
@@ -43,10 +44,12 @@ public:
     static constexpr int32_t kLaunchFlagsAI = 4;
 
     pgmBehaviourFight() = default;
-    ~pgmBehaviourFight() override = default;
+    ~pgmBehaviourFight() override;
     static gcoGameObject* create();
 
     // --- overrides
+    // Gives the owner to the skill behaviour too.
+    void setOwner(gcoGameObject* owner) override;
     // keepStance from the definition's changeStanceAtStop.
     void setDefinition(const pliBehaviour* definition) override;
     // Keeps the frame, then the automatic skill.
@@ -85,8 +88,12 @@ public:
     int32_t getKeepStance() const { return m_keepStance; }
     int32_t getLivingEnemies() const { return m_livingEnemies; }
     const pgmTargetCandidateArray& getCandidates() const { return m_candidates; }
+    pgmSkillBehaviour* getSkillBehaviour() const { return m_skillBehaviour; }
 
 protected:
+    // Made by the skill manager for the kind (none for kind 0); the
+    // behaviour owns it.
+    void createSkillBehaviour(int32_t kind);
     // The owner's skill controller; null when the owner is no character.
     pgmGCoSkillController* ownerSkills() const;
     // Launches autoSkillName at the chosen target.
@@ -95,6 +102,7 @@ protected:
     // own left out.
     int32_t countOtherAttackers(const gcoGameActor* candidate) const;
 
+    pgmSkillBehaviour* m_skillBehaviour = nullptr;
     gcoGameActor* m_currentTarget = nullptr;
     pgmTargetCandidateArray m_candidates;
     int32_t m_keepStance = 0;

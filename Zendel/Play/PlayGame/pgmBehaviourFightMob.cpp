@@ -20,6 +20,7 @@ gcoGameObject* pgmBehaviourFightMob::create()
 
 pgmBehaviourFightMob::pgmBehaviourFightMob()
 {
+    createSkillBehaviour(kSkillBehaviourKind);
     for (int32_t key = 1; key <= kStateCount; ++key)
         m_states.addState(key);
 }

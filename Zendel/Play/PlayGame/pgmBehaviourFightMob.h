@@ -14,6 +14,7 @@ class pgmBehaviourFightMob : public pgmBehaviourFight
 
 public:
     static constexpr int32_t kStateCount = 4;
+    static constexpr int32_t kSkillBehaviourKind = 2;
 
     pgmBehaviourFightMob();
     ~pgmBehaviourFightMob() override = default;

@@ -12,8 +12,8 @@
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
+#include "Play/PlayGame/pgmSkillBehaviour.h"
 #include "Play/PlayLibrary/pliCharacter.h"
-#include "Play/PlayLibrary/pliConditionContext.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliLibEActionType.h"
 #include "Play/PlayLibrary/pliLibEBoolean.h"
@@ -51,6 +51,8 @@ bool isMoving(gcoGameActor* actor)
     return movement && pgmLength2DSquared(movement->getVelocity()) > 0.0f;
 }
 } // namespace
+
+pgmBehaviourFightPlayer::pgmBehaviourFightPlayer() { createSkillBehaviour(kSkillBehaviourKind); }
 
 void pgmBehaviourFightPlayer::setDefinition(const pliBehaviour* definition)
 {
@@ -159,22 +161,11 @@ void pgmBehaviourFightPlayer::companionStep(const gcoFrameData* frame)
 
 bool pgmBehaviourFightPlayer::launchCompanionAttack(const gcoFrameData* frame)
 {
-    gcoGameActor* owner = getOwnerActor();
-    pgmGCoSkillController* skills = ownerSkills();
-    if (!owner || !skills)
+    const pliSkill* definition = nullptr;
+    gcoGameActor* target = nullptr;
+    if (!m_skillBehaviour || !m_skillBehaviour->chooseAndLaunch(frame, &definition, &target))
         return false;
-    m_currentTarget = chooseTarget();
-    if (!m_currentTarget)
-        return false;
-    const pliConditionContext context(owner->getWorld(), owner, m_currentTarget);
-    pgmSkill* skill = pgmCreateSkill(context, pgmChooseSkillByPurpose(context, 0, 0));
-    if (!skill)
-        return false;
-    const pliSkill* definition = skill->getDefinition();
-    if (!skills->launchSkill(skill, kLaunchFlagsAI))
-        return false;
-    if (frame)
-        logSkill(definition, m_currentTarget, *frame);
+    logSkill(definition, target, frame ? *frame : m_frame);
     return true;
 }
 } // namespace ZendelGame

@@ -21,7 +21,9 @@ public:
     static constexpr float kGoOffensiveAfterSkill = 0.1f;
     static constexpr float kTimerOff = -1.0f;
 
-    pgmBehaviourFightPlayer() = default;
+    static constexpr int32_t kSkillBehaviourKind = 1;
+
+    pgmBehaviourFightPlayer();
     ~pgmBehaviourFightPlayer() override = default;
     static gcoGameObject* create();
 
@@ -42,8 +44,8 @@ private:
     // Plays the change action of the type in the current stance as a
     // secondary action.
     void playStanceChange(int32_t actionType);
-    // Chooses a target and a skill of the owner for it and launches it;
-    // whether one was launched.
+    // The skill behaviour chooses a target and a skill and launches it;
+    // whether one was launched (then logged).
     bool launchCompanionAttack(const gcoFrameData* frame);
 
     float m_calmDownTimer = kCalmDownDelay;

@@ -262,6 +262,26 @@ TEST_F(FightAITest, StrikeDelaysFollowAggressivityAndPurpose)
     }
 }
 
+TEST_F(FightAITest, SituationAndStanceChoicesReadDistanceAndStance)
+{
+    pgmGAcCharacter* hero = fighter("hero", 0.0f, pgmFightSide_ALLY);
+    pgmGAcCharacter* orc = fighter("orc", 299.0f, pgmFightSide_ENEMY);
+    EXPECT_EQ(pgmClassifyFightSituation(orc, hero), pgmFightSituation_NEAR_FREE);
+    orc->setPosition({300.0f, 0.0f, 0.0f});
+    EXPECT_EQ(pgmClassifyFightSituation(orc, hero), pgmFightSituation_FAR_FREE) << "300 is no longer near";
+    EXPECT_EQ(pgmClassifyFightSituation(nullptr, hero), pgmFightSituation_NONE);
+
+    // An owner in CS_OFFENSIVE counts as OFFENSIVE: it is moved there and
+    // needs no stance-change skill.
+    const pliConditionContext context(level, orc, hero);
+    orc->getActionController()->setStance(pliLibEActionStance_CS_OFFENSIVE);
+    int32_t reason = 0;
+    EXPECT_EQ(pgmChooseToOffensiveSkill(context, &reason), nullptr);
+    EXPECT_EQ(orc->getActionController()->getStance(), pliLibEActionStance_OFFENSIVE);
+    EXPECT_EQ(reason, 0);
+    EXPECT_FALSE(pgmResumeStanceAfterStealth(orc)) << "not sneaking";
+}
+
 class FightBehaviourTest : public FightAITest
 {
 protected:

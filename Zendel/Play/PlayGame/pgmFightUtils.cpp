@@ -1,6 +1,8 @@
 #include "Play/PlayGame/pgmFightUtils.h"
 
 #include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/pgmBehaviourFight.h"
+#include "Play/PlayGame/pgmBehaviourFightMob.h"
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightInstance.h"
@@ -8,10 +10,12 @@
 #include "Play/PlayGame/pgmFightingCharacter.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
+#include "Play/PlayGame/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/pgmRandomFloat.h"
+#include "Play/PlayGame/pgmRequestStanceChange.h"
 #include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmSkillInfoIteratorByStance.h"
 #include "Play/PlayGame/pgmSkillInfoList.h"
@@ -31,6 +35,9 @@ namespace ZendelGame
 namespace
 {
 constexpr int32_t kCurrentSkillTarget = 1;
+constexpr int32_t kAutoTarget = 5;
+// An opportunity attack reaches this far (edge distance).
+constexpr float kOpportunityReach = 100.0f;
 constexpr int32_t kStunPriority = 4;
 constexpr int32_t kAllowTargetable = 0;
 constexpr float kNoRange = -1.0f;
@@ -437,5 +444,190 @@ pgmSkill* pgmChooseToOffensiveSkill(const pliConditionContext& context, int32_t*
     if (skill && stopReason)
         *stopReason = pgmSkillEndReason_MUST_GO_TO_OFFENSIVE;
     return skill;
+}
+
+// --- opportunities and parries
+
+bool pgmCanOpportunityAttack(gcoGameActor* actor, gcoGameActor* target)
+{
+    if (!actor || !target || pgmIsPlayingSkill(actor))
+        return false;
+    if (const pgmSkill* current = pgmGetCurrentSkill(actor))
+        if (current->getPurpose() >= pliLibESkillPurpose_ATTACK_OPPORTUNITY &&
+            current->getPurpose() <= pliLibESkillPurpose_EVADE_COUNTER)
+            return false;
+    const float distance = pgmGetCharacterEdgeDistance(actor, target);
+    return pgmGetCharacterTarget(target, kCurrentSkillTarget) != actor && pgmHasSurroundingSlotOf(actor, target) &&
+           distance >= 0.0f && distance <= kOpportunityReach && pgmIsPlayingSkill(target) &&
+           pgmGetCharacterStateValue(target, pliECharacterStateType_IMPACT_REACTION) == 0;
+}
+
+pgmSkill* pgmChooseOpportunitySkill(const pliConditionContext& context, int32_t* stopReason)
+{
+    if (!pgmCanOpportunityAttack(context.getSubject(), context.getTarget()))
+        return nullptr;
+    pgmSkill* skill =
+        pgmCreateSkill(context, pgmChooseSkillByPurpose(context, pliLibESkillPurpose_ATTACK_OPPORTUNITY, 0));
+    if (skill && stopReason)
+        *stopReason = pgmSkillEndReason_SKILL_INTERRUPT_BY_OPPORTUNITY;
+    return skill;
+}
+
+pgmSkill* pgmChooseSlotAttackSkill(const pliConditionContext& context)
+{
+    if (!context.getSubject() || !pgmHasSurroundingSlotOf(context.getSubject(), context.getTarget()))
+        return nullptr;
+    return pgmCreateSkill(context, pgmChooseSkillByPurpose(context, pliLibESkillPurpose_ATTACK_DAMAGE, 0));
+}
+
+pgmSkill* pgmChooseParrySkill(const pliConditionContext& context, int32_t* stopReason)
+{
+    gcoGameActor* owner = context.getSubject();
+    gcoGameActor* target = context.getTarget();
+    const pgmSkill* current = pgmGetCurrentSkill(owner);
+    if (!current || !target || pgmIsAttacking(owner, nullptr) || !pgmHasAttackPurpose(target) ||
+        pgmGetCharacterTarget(target, kAutoTarget) != owner)
+        return nullptr;
+    switch (current->getPurpose())
+    {
+    case pliLibESkillPurpose_PARRY:
+    case pliLibESkillPurpose_PARRY_COUNTER:
+    case pliLibESkillPurpose_DODGE_COUNTER:
+    case pliLibESkillPurpose_TO_OFFENSIVE:
+        return nullptr;
+    default:
+        break;
+    }
+    pgmSkill* skill = pgmChooseSkillInSlot(context, pliLibESkillPurpose_PARRY);
+    if (skill && stopReason && *stopReason == 0)
+        *stopReason = pgmSkillEndReason_URGENT_PARRY;
+    return skill;
+}
+
+// --- stances
+
+bool pgmRequestNormalStance(gcoGameActor* actor)
+{
+    return actor && pgmRequestStanceChange(actor, pliLibEActionStance_NORMAL);
+}
+
+bool pgmRequestLastDesiredStance(gcoGameActor* actor)
+{
+    const pgmGCoActionController* actions = pgmGetActionController(actor);
+    return actions && pgmRequestStanceChange(actor, actions->getLastDesiredStance());
+}
+
+bool pgmResumeStanceAfterStealth(gcoGameActor* actor)
+{
+    pgmGCoActionController* actions = pgmGetActionController(actor);
+    if (!actions || actions->getStance() != pliLibEActionStance_STEALTH)
+        return false;
+    const pgmFightManager* manager = fightManager();
+    if (!pgmIsUsingSkill(actor) && manager && manager->isEnemyInFight())
+        pgmRequestStanceChange(actor, pliLibEActionStance_LAST_DESIRED);
+    return true;
+}
+
+// --- fight behaviours and sides
+
+pgmBehaviourFight* pgmFindFightBehaviour(const pgmGCoBehaviourController* controller)
+{
+    return controller ? gcoInstanceAs<pgmBehaviourFight>(
+                            controller->getRoot().findChildOfClass(&pgmBehaviourFight::s_classDefinition))
+                      : nullptr;
+}
+
+pgmBehaviourFightMob* pgmFindMobFightBehaviour(const pgmGCoBehaviourController* controller)
+{
+    return controller ? gcoInstanceAs<pgmBehaviourFightMob>(
+                            controller->getRoot().findChildOfClass(&pgmBehaviourFightMob::s_classDefinition))
+                      : nullptr;
+}
+
+int32_t pgmCountAlliesTargeting(const gcoGameActor* actor, const gcoGameActor* target)
+{
+    const pgmFightingCharacter* own = pgmGetFightingCharacter(actor);
+    if (!own || !target)
+        return 0;
+    int32_t count = 0;
+    findFighter(
+        [&](pgmFightingCharacter* it)
+        {
+            if (it == own || !it->isSameSide(*own) || !isAlive(it))
+                return false;
+            const pgmBehaviourFight* fight =
+                pgmFindFightBehaviour(pgmGCoBehaviourController::fromActor(it->getActor()));
+            if (fight && fight->getCurrentTarget() == target)
+                ++count;
+            return false;
+        });
+    return count;
+}
+
+void pgmCollectSameSide(const pgmFightingCharacter* fighter, const CommonCore::zdVector<pgmFightingCharacter*>& list,
+                        CommonCore::zdVector<pgmFightingCharacter*>& out)
+{
+    if (!fighter)
+        return;
+    for (pgmFightingCharacter* entry : list)
+        if (entry && entry->isSameSide(*fighter))
+            out.pushBack(entry);
+}
+
+gcoGameActor* pgmFindThreatActor(const gcoGameActor* actor, const gcoGameActor* preferred)
+{
+    const pgmFightingCharacter* found =
+        pgmFindThreat(pgmGetFightingCharacter(actor), preferred ? pgmGetFightingCharacter(preferred) : nullptr);
+    return found ? found->getActor() : nullptr;
+}
+
+int32_t pgmClassifyFightSituation(gcoGameActor* actor, const gcoGameActor* target)
+{
+    pgmGCoCharacterActionController* actions = pgmGetCharacterActionController(actor);
+    if (!skillsOf(actor) || !actions)
+        return pgmFightSituation_NONE;
+    if (actions->getSecondaryAction())
+        return pgmFightSituation_SECONDARY;
+    const pgmBehaviourFightMob* mob = pgmFindMobFightBehaviour(pgmGCoBehaviourController::fromActor(actor));
+    if (mob && mob->getCurrentTarget() != target)
+        return pgmFightSituation_OTHER_TARGET;
+    const pgmSkill* current = pgmGetCurrentSkill(actor);
+    const int32_t purpose = current ? current->getPurpose() : -1;
+    const float distance = pgmGetCharacterEdgeDistance(actor, target);
+    if (distance < kFightSituationNear)
+    {
+        switch (purpose)
+        {
+        case -1:
+        case pliLibESkillPurpose_STRAFE:
+        case pliLibESkillPurpose_WAIT:
+        case pliLibESkillPurpose_GO_CLOSE:
+            return pgmFightSituation_NEAR_FREE;
+        case pliLibESkillPurpose_ATTACK_DAMAGE:
+        case pliLibESkillPurpose_ATTACK_PUSH:
+            return pgmFightSituation_NEAR_ATTACKING;
+        case pliLibESkillPurpose_PARRY:
+            return pgmFightSituation_NEAR_PARRYING;
+        case pliLibESkillPurpose_GO_FAR:
+            return pgmFightSituation_NEAR_BACKING;
+        default:
+            return pgmFightSituation_NONE;
+        }
+    }
+    switch (purpose)
+    {
+    case -1:
+    case pliLibESkillPurpose_STRAFE:
+    case pliLibESkillPurpose_WAIT:
+    case pliLibESkillPurpose_GO_FAR:
+        return pgmFightSituation_FAR_FREE;
+    case pliLibESkillPurpose_ATTACK_DAMAGE:
+    case pliLibESkillPurpose_ATTACK_PUSH:
+        return pgmFightSituation_FAR_ATTACKING;
+    case pliLibESkillPurpose_GO_CLOSE:
+        return pgmFightSituation_FAR_CLOSING;
+    default:
+        return pgmFightSituation_NONE;
+    }
 }
 } // namespace ZendelGame

@@ -16,7 +16,10 @@
 namespace ZendelGame
 {
 class gcoGameActor;
+class pgmBehaviourFight;
+class pgmBehaviourFightMob;
 class pgmFightingCharacter;
+class pgmGCoBehaviourController;
 class pgmSkill;
 class pliConditionContext;
 struct pliSkill;
@@ -103,4 +106,54 @@ pgmSkill* pgmChooseSkillInSlot(const pliConditionContext& context, int32_t purpo
 pgmSkill* pgmChooseToOffensiveSkill(const pliConditionContext& context, int32_t* stopReason);
 // The skill manager's skill for the definition; null for none.
 pgmSkill* pgmCreateSkill(const pliConditionContext& context, const pliSkill* definition);
+// Whether the actor may strike the target in passing: it is free (not
+// playing, not already countering), holds or may take a place around the
+// target, stands within reach, is not the target's own target, and the
+// target is busy with a skill and reacts to hits.
+bool pgmCanOpportunityAttack(gcoGameActor* actor, gcoGameActor* target);
+// A skill for an opportunity attack (reason out: SKILL_INTERRUPT_BY_OPPORTUNITY).
+pgmSkill* pgmChooseOpportunitySkill(const pliConditionContext& context, int32_t* stopReason);
+// An attack skill, only from a place around the target.
+pgmSkill* pgmChooseSlotAttackSkill(const pliConditionContext& context);
+// A parry against a target that attacks the owner while the owner is busy
+// but not attacking (reason out: URGENT_PARRY unless already given).
+pgmSkill* pgmChooseParrySkill(const pliConditionContext& context, int32_t* stopReason);
+
+// --- stances
+bool pgmRequestNormalStance(gcoGameActor* actor);
+bool pgmRequestLastDesiredStance(gcoGameActor* actor);
+// Whether the actor sneaks; a free sneaking actor goes back to its last
+// desired stance while an enemy fights.
+bool pgmResumeStanceAfterStealth(gcoGameActor* actor);
+
+// --- fight behaviours and sides
+// The first fight (or mob fight) behaviour of the controller's tree; null without.
+pgmBehaviourFight* pgmFindFightBehaviour(const pgmGCoBehaviourController* controller);
+pgmBehaviourFightMob* pgmFindMobFightBehaviour(const pgmGCoBehaviourController* controller);
+// Living fighters of the actor's side, the actor left out, whose fight
+// behaviour holds the target.
+int32_t pgmCountAlliesTargeting(const gcoGameActor* actor, const gcoGameActor* target);
+// Appends the entries of the list on the fighter's side, in order.
+void pgmCollectSameSide(const pgmFightingCharacter* fighter, const CommonCore::zdVector<pgmFightingCharacter*>& list,
+                        CommonCore::zdVector<pgmFightingCharacter*>& out);
+// The actor of pgmFindThreat on the two actors' fighters; null when none.
+gcoGameActor* pgmFindThreatActor(const gcoGameActor* actor, const gcoGameActor* preferred);
+
+// What a fighter is doing about a target, as the boss behaviours read it.
+enum pgmFightSituation : int32_t
+{
+    pgmFightSituation_NONE = 0,           // no controllers, or a skill of another purpose
+    pgmFightSituation_OTHER_TARGET = 1,   // the mob fight behaviour aims at someone else
+    pgmFightSituation_SECONDARY = 2,      // a secondary action plays
+    pgmFightSituation_NEAR_FREE = 3,      // near: no skill, strafing, waiting or closing in
+    pgmFightSituation_NEAR_ATTACKING = 4, //
+    pgmFightSituation_NEAR_PARRYING = 5,  //
+    pgmFightSituation_NEAR_BACKING = 6,   // near and backing away
+    pgmFightSituation_FAR_FREE = 7,       // far: no skill, strafing, waiting or backing away
+    pgmFightSituation_FAR_ATTACKING = 8,  //
+    pgmFightSituation_FAR_CLOSING = 9,    // far and closing in
+};
+// Near means below this edge distance.
+constexpr float kFightSituationNear = 300.0f;
+int32_t pgmClassifyFightSituation(gcoGameActor* actor, const gcoGameActor* target);
 } // namespace ZendelGame

@@ -15,6 +15,7 @@
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmSkillBehaviour.h"
+#include "Play/PlayGame/pgmSkillGoTo.h"
 #include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayLibrary/pliBehaviourFightMob.h"
 #include "Play/PlayLibrary/pliBehaviourFightPlayer.h"
@@ -280,6 +281,20 @@ TEST_F(FightAITest, SituationAndStanceChoicesReadDistanceAndStance)
     EXPECT_EQ(orc->getActionController()->getStance(), pliLibEActionStance_OFFENSIVE);
     EXPECT_EQ(reason, 0);
     EXPECT_FALSE(pgmResumeStanceAfterStealth(orc)) << "not sneaking";
+
+    // Far from its target, a free owner turns to the hostile standing near it.
+    pgmGAcCharacter* guard = fighter("guard", 450.0f, pgmFightSide_ALLY);
+    orc->setPosition({1000.0f, 0.0f, 0.0f});
+    guard->setPosition({900.0f, 0.0f, 0.0f});
+    reason = 0;
+    pgmSkill* goTo = pgmMakeGoToNearHostile(context, &reason);
+    ASSERT_NE(goTo, nullptr);
+    EXPECT_EQ(goTo->getPurpose(), pliLibESkillPurpose_DISENGAGE);
+    EXPECT_EQ(static_cast<pgmSkillGoTo*>(goTo)->getDestination().actor, guard);
+    pgmSkillManager::getInstanceDirect()->releaseSkill(goTo);
+    orc->setPosition({100.0f, 0.0f, 0.0f});
+    EXPECT_EQ(pgmMakeGoToNearHostile(context, &reason), nullptr) << "near its target";
+    EXPECT_EQ(reason, 0) << "no disengagement to interrupt";
 }
 
 class FightBehaviourTest : public FightAITest

@@ -1,5 +1,7 @@
 #include "Play/PlayGame/pgmFightUtils.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
+
 #include "Game/GameCore/gcoGameActor.h"
 #include "Play/PlayGame/pgmBehaviourFight.h"
 #include "Play/PlayGame/pgmBehaviourFightMob.h"
@@ -19,6 +21,7 @@
 #include "Play/PlayGame/pgmSkill.h"
 #include "Play/PlayGame/pgmSkillInfoIteratorByStance.h"
 #include "Play/PlayGame/pgmSkillInfoList.h"
+#include "Play/PlayGame/pgmSkillGoTo.h"
 #include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayGame/pgmSkillTree.h"
 #include "Play/PlayLibrary/pliConditionContext.h"
@@ -38,6 +41,9 @@ constexpr int32_t kCurrentSkillTarget = 1;
 constexpr int32_t kAutoTarget = 5;
 // An opportunity attack reaches this far (edge distance).
 constexpr float kOpportunityReach = 100.0f;
+// A disengaging fighter stops this far from the hostile it turns to.
+constexpr float kDisengageMinDistance = 250.0f;
+constexpr float kDisengageGap = 400.0f;
 constexpr int32_t kStunPriority = 4;
 constexpr int32_t kAllowTargetable = 0;
 constexpr float kNoRange = -1.0f;
@@ -501,6 +507,29 @@ pgmSkill* pgmChooseParrySkill(const pliConditionContext& context, int32_t* stopR
     pgmSkill* skill = pgmChooseSkillInSlot(context, pliLibESkillPurpose_PARRY);
     if (skill && stopReason && *stopReason == 0)
         *stopReason = pgmSkillEndReason_URGENT_PARRY;
+    return skill;
+}
+
+pgmSkill* pgmMakeGoToNearHostile(const pliConditionContext& context, int32_t* stopReason)
+{
+    gcoGameActor* owner = context.getSubject();
+    const pgmFightingCharacter* fighter = pgmGetFightingCharacter(owner);
+    if (!fighter || !context.getTarget())
+        return nullptr;
+    if (pgmIsNearHostile(fighter, pgmGetFightingCharacter(context.getTarget())))
+    {
+        const pgmSkill* current = pgmGetCurrentSkill(owner);
+        if (current && current->getPurpose() == pliLibESkillPurpose_DISENGAGE && stopReason)
+            *stopReason = pgmSkillEndReason_SKILL_INTERRUPT;
+        return nullptr;
+    }
+    const pgmFightingCharacter* hostile = pgmFindNearHostile(fighter);
+    if (!hostile || pgmIsUsingSkill(owner))
+        return nullptr;
+    auto* skill = CommonCore::create<pgmSkillGoTo>("PlayGame\\pgmFightUtils", __LINE__, context, hostile->getActor(),
+                                                   kDisengageMinDistance, kDisengageGap);
+    if (skill)
+        skill->setPurpose(pliLibESkillPurpose_DISENGAGE);
     return skill;
 }
 

@@ -118,6 +118,11 @@ pgmSkill* pgmChooseSlotAttackSkill(const pliConditionContext& context);
 // A parry against a target that attacks the owner while the owner is busy
 // but not attacking (reason out: URGENT_PARRY unless already given).
 pgmSkill* pgmChooseParrySkill(const pliConditionContext& context, int32_t* stopReason);
+// Away from its target, an owner free of skills goes towards the first
+// hostile near it (a go-to skill of purpose DISENGAGE); back near its
+// target, a running DISENGAGE is to be interrupted (reason out:
+// SKILL_INTERRUPT) and nothing is made.
+pgmSkill* pgmMakeGoToNearHostile(const pliConditionContext& context, int32_t* stopReason);
 
 // --- stances
 bool pgmRequestNormalStance(gcoGameActor* actor);

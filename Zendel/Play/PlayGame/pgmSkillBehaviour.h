@@ -9,6 +9,7 @@
 
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameObject.h"
+#include "Play/PlayGame/pgmFightUtils.h"
 
 namespace ZendelGame
 {
@@ -19,17 +20,6 @@ class pgmGAcCharacter;
 class pgmSkill;
 struct gcoFrameData;
 struct pliSkill;
-
-// One skill the fighter could use on a target, with how far it stands
-// outside the skill's range (0 within it) and its weights from the
-// character's skill entry.
-struct pgmAISkillCandidate
-{
-    const pliSkill* definition = nullptr;
-    float gap = 0.0f;
-    float rangeOkWeight = 0.0f;
-    float rangeNotOkWeight = 0.0f;
-};
 
 class pgmSkillBehaviour : public gcoGameObject
 {

@@ -1,10 +1,10 @@
 #include "Play/PlayGame/pgmSkillBehaviour.h"
 
 #include "Game/GameCore/gcoGameActor.h"
-#include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightInstance.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmFightUtils.h"
 #include "Play/PlayGame/pgmFightingCharacter.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
@@ -17,7 +17,6 @@
 #include "Play/PlayGame/pgmSkillInfoIteratorByStance.h"
 #include "Play/PlayGame/pgmSkillManager.h"
 #include "Play/PlayLibrary/pliConditionContext.h"
-#include "Play/PlayLibrary/pliECharacterStateType.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
 #include "Play/PlayLibrary/pliSkill.h"
 #include "Play/PlayLibrary/pliSkillCharacter.h"
@@ -32,19 +31,6 @@ constexpr float kKeepTargetRatio = 1.15f;
 // A skill in range weighs this many times its rangeOkWeight.
 constexpr float kInRangeFactor = 10.0f;
 constexpr int32_t kLaunchFlagsAI = 4;
-constexpr int32_t kAllowTargetable = 0;
-
-// A switched-on, living fighter of another side that may be targeted.
-bool isSkillBehaviourTargetable(const pgmFightingCharacter* fighter, const pgmFightingCharacter* other)
-{
-    if (!fighter || !other || other == fighter)
-        return false;
-    const gcoGameActor* actor = other->getActor();
-    if (!actor || !actor->isApplied() || !pgmFightManager::isFighterAlive(other) || !fighter->isHostileTo(*other))
-        return false;
-    const pgmCharacterState* state = other->getCharacterState();
-    return !state || state->getStateValue(pliECharacterStateType_ALLOW_TARGETABLE) == kAllowTargetable;
-}
 
 float aggroBetween(const gcoGameActor* owner, const gcoGameActor* other)
 {
@@ -79,15 +65,7 @@ void pgmSkillBehaviour::collectCandidates(pgmFightInstance*, CommonCore::zdVecto
     const pgmFightManager* fights = pgmFightManager::getInstance();
     const pgmFightingCharacter* fighter =
         pgmGAcCharacter::fromActor(owner) && fights ? fights->getFightingCharacter(owner) : nullptr;
-    if (fighter)
-    {
-        for (int32_t i = 0; i < fights->getFightingCharacterCount(); ++i)
-        {
-            pgmFightingCharacter* other = fights->getFightingCharacterAt(i);
-            if (isSkillBehaviourTargetable(fighter, other) && !out.pushBack(other))
-                break;
-        }
-    }
+    pgmCollectTargetableEnemies(fighter, out);
     if (fighter && fighter->hasAggroEntries())
         out.sort(pgmMostAgressiveComparer(owner));
     else

@@ -301,6 +301,21 @@ TEST_F(SkillBehaviourTest, SkillsBecomeCandidatesByTheirWeightForTheGap)
     EXPECT_EQ(behaviour->chooseSkill(&fights->getInstanceData(), me, nullptr), nullptr);
 }
 
+TEST_F(SkillBehaviourTest, NextTargetIsTriedWhenTheBestHasNoUsableSkill)
+{
+    // Only within reach, and no weight out of range.
+    loadSkills({{"stab", 0.0f, 500.0f}});
+    pgmGAcCharacter* me = fighter("me", pgmFightSide_ALLY, {0, 0, 0}, {{"stab", true, 1.0f, 0.0f}});
+    pgmGAcCharacter* hated = fighter("hated", pgmFightSide_ENEMY, {3000, 0, 0});
+    pgmGAcCharacter* close = fighter("close", pgmFightSide_NEUTRAL, {100, 0, 0});
+    fighterOf(me)->addAggro(fighterOf(hated), 40.0f);
+    behaviour->setOwner(me);
+    EXPECT_EQ(targetNames(), (std::vector<std::string>{"hated", "close"}));
+    gcoGameActor* target = nullptr;
+    EXPECT_TRUE(behaviour->chooseAndLaunch(nullptr, nullptr, &target));
+    EXPECT_EQ(target, close);
+}
+
 TEST_F(SkillBehaviourTest, NothingIsLaunchedWithoutOwnerOrUsableSkill)
 {
     loadSkills({{"cut"}});

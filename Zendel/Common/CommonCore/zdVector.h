@@ -239,6 +239,30 @@ public:
     }
     bool contains(const T& value) const { return findIndex(value) >= 0; }
 
+    // --- ordering
+    // An order for sort: compare(a, b) answers whether a may stand before b.
+    class Comparer
+    {
+    public:
+        virtual ~Comparer() = default;
+        virtual bool compare(const T& a, const T& b) const = 0;
+    };
+
+    // An exchange sort: for each position i, every later position j (in
+    // order) whose element makes compare(element i, element j) false is
+    // swapped with position i. Not stable: among equal keys the later swaps
+    // decide the order.
+    void sort(const Comparer& comparer)
+    {
+        for (int32_t i = 0; i < m_count; ++i)
+            for (int32_t j = i + 1; j < m_count; ++j)
+                if (!comparer.compare(m_items[i], m_items[j]))
+                {
+                    using std::swap;
+                    swap(m_items[i], m_items[j]);
+                }
+    }
+
 private:
     // Source lines the host's allocator is told (the block's owner is found by them).
     static constexpr uint32_t kLineDestructor = 83;

@@ -12,6 +12,7 @@
 #include "Play/PlayGame/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmFightUtils.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoEquipment.h"
@@ -243,12 +244,12 @@ void pgmEffectImpact::playReaction()
             skills->stopCurrentSkill(pgmSkillEndReason_SKILL_INTERRUPT, false, pgmActionPriority_VERY_HIGH);
         // PARRY_COUNTER 3 -> 18, DODGE_COUNTER 5 -> 19, DEFLECT_COUNTER 7 -> 20, EVADE_COUNTER 9 -> 21.
         const int32_t purpose = pliLibESkillPurpose_PARRY_COUNTER + (code - pliLibEAttackResultType_PARRY_COUNTER) / 2;
-        const pliSkill* counter = skills ? skills->findFirstUsableSkill(purpose) : nullptr;
+        const pliConditionContext context(m_target->getWorld(), m_target, m_attacker);
+        const pliSkill* counter = skills ? pgmChooseSkillByPurpose(context, purpose, 0) : nullptr;
         if (counter)
         {
             if (pgmGCoCharacterActionController* actions = m_target->getActionController())
                 actions->playSecondaryAction(nullptr, kReactionPriority, 0.0f, false, pgmActionBlendMode_FROM_INFO);
-            const pliConditionContext context(m_target->getWorld(), m_target, m_attacker);
             skills->launchSkillDefinition(counter, context, pgmSkillLaunchFlag_FROM_AI);
         }
         m_reacted = true;

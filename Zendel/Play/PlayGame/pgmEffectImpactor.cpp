@@ -13,6 +13,7 @@
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEquipmentItem.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmFightUtils.h"
 #include "Play/PlayGame/pgmFightingCharacter.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
@@ -468,16 +469,10 @@ void pgmEffectImpactor::launchCounter(int32_t purpose)
     pgmGCoSkillController* skills = struck ? struck->getSkillController() : nullptr;
     if (purpose == 0 || !skills || pgmGetCharacterStateValue(struck, pliECharacterStateType_IMPACT_REACTION) == 0)
         return;
-    // Only when the attacker's surrounding places let the struck one in.
-    if (pgmGCoCharacterActionController* attackerActions = pgmGetCharacterActionController(m_attacker))
-        if (!attackerActions->isSurroundingSlotFree(struck))
-            return;
-    const pliSkill* definition = skills->findFirstUsableSkill(purpose);
-    pgmSkillManager* manager = pgmSkillManager::getInstanceDirect();
-    if (!definition || !manager)
-        return;
+    // Chosen among the struck one's skills of that purpose, only when the
+    // attacker's surrounding places let it in.
     const pliConditionContext context(struck->getWorld(), struck, m_attacker);
-    pgmSkill* counter = manager->createSkill(definition, context);
+    pgmSkill* counter = pgmChooseSkillInSlot(context, purpose);
     if (!counter)
         return;
     skills->stopCurrentSkill(pgmSkillEndReason_SKILL_INTERRUPT_BY_OPPORTUNITY, false, pgmActionPriority_VERY_HIGH);

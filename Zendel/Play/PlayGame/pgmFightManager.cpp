@@ -288,6 +288,16 @@ void pgmFightManager::updateBehaviourControllers(Zendel::zdiWorld* world, const 
     }
 }
 
+void pgmFightManager::setDebugDrawDetection(bool on)
+{
+    m_switches.debugDrawDetection = on;
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    Zendel::zdiWorld* world = host ? host->getCurrentWorld() : nullptr;
+    for (gcoGameActorClassIterator it(world, &pgmGCoBehaviourController::s_classDefinition); it.get(); it.next())
+        if (auto* controller = gcoInstanceAs<pgmGCoBehaviourController>(it.get()))
+            controller->setDetectionDebug(on);
+}
+
 void pgmFightManager::updateFighters(Zendel::zdiWorld* world, const gcoFrameData* frameData)
 {
     if (!world || (frameData && frameData->skipWork))

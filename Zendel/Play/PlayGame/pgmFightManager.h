@@ -212,8 +212,9 @@ public:
     void setNoFight(bool on) { m_switches.noFight = on; }
     bool isAllSkillsAI() const { return m_switches.allSkillsAI; }
     bool areBehavioursAllowed() const { return m_switches.allowBehaviours; }
-    // Stores the switch (detection behaviours read it).
-    void setDebugDrawDetection(bool on) { m_switches.debugDrawDetection = on; }
+    // Stores the switch and passes it to the detection drawing of every
+    // behaviour controller of the current world.
+    void setDebugDrawDetection(bool on);
     bool isGameOverPlayed() const { return m_gameOverPlayed; }
     // A one-shot request for a dump of the fight; the next update takes it.
     void requestDump() { m_dumpRequest = true; }

@@ -5,6 +5,8 @@
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Play/PlayGame/pgmBehaviourDetection.h"
+#include "Play/PlayGame/pgmBehaviourDetectionSet.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
@@ -260,5 +262,16 @@ void pgmGCoBehaviourController::collectBehaviourResources(CommonCore::zdResource
     gatherDefinitions(characterDefinition, spawnSetOf(spawn),
                       [&handler, characterDefinition](const pliBehaviour* definition)
                       { pliBehaviour::collectResources(handler, characterDefinition, definition); });
+}
+
+void pgmGCoBehaviourController::setDetectionDebug(bool on)
+{
+    pgmBehaviour* set = m_root.findChildOfClass(&pgmBehaviourDetectionSet::s_classDefinition);
+    pgmBehaviour* detection =
+        set ? static_cast<pgmBehaviourSet*>(set)->findChildOfClass(&pgmBehaviourDetection::s_classDefinition) : nullptr;
+    if (!detection)
+        return;
+    set->setDebug(on);
+    detection->setDebug(on);
 }
 } // namespace ZendelGame

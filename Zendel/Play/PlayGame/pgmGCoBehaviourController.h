@@ -71,6 +71,10 @@ public:
     static void collectBehaviourResources(CommonCore::zdResourceHandler& handler,
                                           const pliCharacter* characterDefinition, const pgmGAcSpawnCharacter* spawn);
 
+    // The debug drawing of the first detection set of the tree and of the
+    // first detection inside it (nothing unless both exist).
+    void setDetectionDebug(bool on);
+
     pgmBehaviourSet& getRoot() { return m_root; }
     const pgmBehaviourSet& getRoot() const { return m_root; }
     const pliBehaviourSet* getRuntimeSet() const { return m_runtimeSet; }

@@ -5,6 +5,7 @@
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
 #include "Play/PlayGame/pgmSkill.h"
+#include "Play/PlayGame/pgmSkillBehaviour.h"
 #include "Play/PlayGame/pgmSkillCharge.h"
 #include "Play/PlayGame/pgmSkillCross.h"
 #include "Play/PlayGame/pgmSkillGoTo.h"
@@ -24,6 +25,8 @@ constexpr uint32_t kGoToLine = 65;
 constexpr uint32_t kCrossLine = 69;
 constexpr uint32_t kSkillLine = 73;
 constexpr uint32_t kReleaseLine = 94;
+constexpr uint32_t kSkillBehaviourLine = 106;
+constexpr uint32_t kReleaseSkillBehaviourLine = 117;
 } // namespace
 
 GCO_DEFINE_SINGLETON(pgmSkillManager, gcoManager, "SkillManager", "PlayGame\\pgmSkillManager", kFactoryLine,
@@ -73,6 +76,28 @@ void pgmSkillManager::releaseSkill(pgmSkill* skill)
         return;
     m_skills.removeValue(skill);
     CommonCore::destroy(skill, kSource, kReleaseLine);
+}
+
+pgmSkillBehaviour* pgmSkillManager::createSkillBehaviour(int32_t kind)
+{
+    switch (kind)
+    {
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+        return CommonCore::create<pgmSkillBehaviour>(kSource, kSkillBehaviourLine);
+    default:
+        return nullptr;
+    }
+}
+
+void pgmSkillManager::releaseSkillBehaviour(pgmSkillBehaviour* behaviour)
+{
+    if (!behaviour)
+        return;
+    behaviour->destroy(0);
+    CommonCore::memoryFree(behaviour, kSource, kReleaseSkillBehaviourLine);
 }
 
 void pgmSkillManager::updateSkillControllers(const gcoFrameData* frameData, Zendel::zdiWorld* world)

@@ -15,6 +15,7 @@ class zdiWorld;
 namespace ZendelGame
 {
 class pgmSkill;
+class pgmSkillBehaviour;
 class pliConditionContext;
 struct gcoFrameData;
 struct pliSkill;
@@ -36,6 +37,12 @@ public:
     pgmSkill* createSkill(const pliSkill* definition, const pliConditionContext& context);
     // Unlisted (when listed), destroyed and freed; nothing for null.
     void releaseSkill(pgmSkill* skill);
+    // The skill behaviour of a fight behaviour kind: a new one for kinds 1,
+    // 2, 4 and 5; null for kind 3 (it chooses its skills itself), for any
+    // other value or when the host refuses the memory.
+    pgmSkillBehaviour* createSkillBehaviour(int32_t kind);
+    // Destroyed and freed; nothing for null.
+    void releaseSkillBehaviour(pgmSkillBehaviour* behaviour);
     int32_t getSkillCount() const { return m_skills.getCount(); }
     bool isListed(const pgmSkill* skill) const;
 

@@ -1,6 +1,10 @@
 #include "Play/PlayMain/pmaRegisterClass.h"
 
+#include "Play/PlayGame/pgmBehaviourDetection.h"
 #include "Play/PlayGame/pgmBehaviourRandomAction.h"
+#include "Play/PlayGame/pgmBehaviourFight.h"
+#include "Play/PlayGame/pgmBehaviourFightMob.h"
+#include "Play/PlayGame/pgmBehaviourFightPlayer.h"
 #include "Play/PlayGame/pgmBehaviourRandomSkill.h"
 #include "Play/PlayGame/pgmBehaviourSet.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
@@ -85,6 +89,10 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoQuestController::s_classDefinition,
     &pgmGCoSkillTreeController::s_classDefinition,
     &pgmGCoDiaryController::s_classDefinition,
+    &pgmBehaviourFight::s_classDefinition,
+    &pgmBehaviourFightMob::s_classDefinition,
+    &pgmBehaviourFightPlayer::s_classDefinition,
+    &pgmBehaviourDetection::s_classDefinition,
     &pgmBehaviourSet::s_classDefinition,
     &pgmBehaviourRandomAction::s_classDefinition,
     &pgmBehaviourRandomSkill::s_classDefinition,

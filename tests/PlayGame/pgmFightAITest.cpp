@@ -17,6 +17,7 @@
 #include "Play/PlayGame/pgmSkillBehaviour.h"
 #include "Play/PlayGame/pgmSkillGoTo.h"
 #include "Play/PlayGame/pgmSkillManager.h"
+#include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliBehaviourFightMob.h"
 #include "Play/PlayLibrary/pliBehaviourFightPlayer.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -476,5 +477,56 @@ TEST_F(FightBehaviourTest, APartyMemberAttacksByItselfAsItsAttitudeAndAutoAttack
     EXPECT_EQ(launched->getTarget(), orc);
     EXPECT_TRUE(launched->hasLaunchFlags(pgmSkillLaunchFlag_FROM_AI));
     EXPECT_EQ(party->getLoggedCount(), 1);
+}
+TEST_F(FightBehaviourTest, TheControlledCharacterDrawsItsWeaponAMomentIntoAFight)
+{
+    // "draw" is the hero's change towards OFFENSIVE.
+    auto* draw = m_builder.createArray<pliActionInfo>(1);
+    draw->id_action.setName(m_builder.text("draw"));
+    draw->slotType = pliEAnimationSlotType_ACTION;
+    auto* library = m_builder.create<pliActionLibrary>();
+    library->actions.getArray().set(draw, 1);
+    ASSERT_TRUE(library->actions.rebuild());
+    ASSERT_TRUE(load(library, "library_play_action.zli"));
+    pgmGAcCharacter* orc = fighter("orc", 100.0f, pgmFightSide_ENEMY);
+    pgmGAcCharacter* hero = fighter("hero", 0.0f, pgmFightSide_ALLY, {{"slash", true, 1.0f, 1.0f}});
+    auto* definition = hero->getCharacterElement();
+    definition->type = pliLibECharacterType_PLAYER;
+    auto* stances = m_builder.createArray<pliStanceCharacter>(1);
+    stances[0].type = pliLibEActionStance_NORMAL;
+    auto* list = m_builder.createArray<pliActionCharacter>(1);
+    EXPECT_TRUE(list[0].name.assign("draw"));
+    list[0].type = pliLibEActionType_TO_OFFENSIVE;
+    stances[0].actions.set(list, 1);
+    definition->stances.set(stances, 1);
+    hero->setCharacterElement(definition);
+    pgmBehaviourFightPlayer* party = partyBehaviour(hero);
+    ASSERT_NE(party, nullptr);
+    pgmGCoCharacterActionController* actions = hero->getActionController();
+    actions->setStance(pliLibEActionStance_NORMAL);
+
+    // Out of the fight nothing changes.
+    frame.durations[0] = 0.05f;
+    party->update(&frame);
+    EXPECT_EQ(actions->getSecondaryAction(), nullptr);
+
+    // Busy with a skill in the fight: the timers wait for the skill.
+    fights->engage(hero, orc);
+    ASSERT_TRUE(fights->isActorInFight(hero));
+    ASSERT_TRUE(hero->getSkillController()->launchSkillDefinition(pliSkillLibrary::findSkill("slash"),
+                                                                  pliConditionContext(level, hero, orc), 0));
+    party->update(&frame);
+    EXPECT_EQ(party->getCalmDownTimer(), pgmBehaviourFightPlayer::kCalmDownAfterSkill);
+    EXPECT_EQ(party->getGoOffensiveTimer(), pgmBehaviourFightPlayer::kGoOffensiveAfterSkill);
+    hero->getSkillController()->stopAllSkills(pgmSkillEndReason_SKILL_CANCEL);
+    ASSERT_FALSE(pgmIsUsingSkill(hero));
+
+    // Free again, the weapon comes out once the 0.1 s have run out.
+    party->update(&frame);
+    EXPECT_EQ(actions->getSecondaryAction(), nullptr) << "0.05 s left";
+    party->update(&frame);
+    party->update(&frame);
+    ASSERT_NE(actions->getSecondaryAction(), nullptr);
+    EXPECT_STREQ(actions->getSecondaryAction()->getActionData()->id_action.getName(), "draw");
 }
 } // namespace

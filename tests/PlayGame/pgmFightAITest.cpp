@@ -10,6 +10,8 @@
 #include "Play/PlayGame/pgmBehaviourFightPlayer.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightUtils.h"
+#include "Play/PlayGame/pgmGCoBehaviourController.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmFightingCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
@@ -392,8 +394,39 @@ TEST_F(FightBehaviourTest, TheLogKeepsTheTenNewestLaunches)
     ASSERT_EQ(mob->getLoggedCount(), pgmBehaviourFight::kLogSize);
     EXPECT_EQ(mob->getLoggedSkill(0)->frame.time, 10.0);
     EXPECT_EQ(mob->getLoggedSkill(9)->frame.time, 1.0) << "the oldest went";
-    mob->clearLoggedSkills();
+    mob->update(&frame); // keeps the frame (at 10 s); no skill to launch
+    EXPECT_EQ(mob->getLoggedCount(), pgmBehaviourFight::kLogSize);
+    gcoPropertyInterface properties;
+    char text[128] = {};
+    ASSERT_TRUE(properties.getText(text, sizeof(text), mob, "BEHAVIOURFIGHT\\LoggedSkill9"));
+    EXPECT_STREQ(text, "'slash' on '' | 9.0 sec ago (at 1.0) ") << "the tenth newest";
+    ASSERT_TRUE(properties.setFromText(mob, "BEHAVIOURFIGHT\\AutoSkillName", "kick", 5));
+    EXPECT_STREQ(mob->getAutoSkillName(), "kick");
+    EXPECT_TRUE(properties.setBool(mob, "BEHAVIOURFIGHT\\ClearLoggedSkills", true));
     EXPECT_EQ(mob->getLoggedCount(), 0);
+}
+
+TEST_F(FightBehaviourTest, TheTreesFightBehaviourIsFoundAndTellsWhomItAimsAt)
+{
+    pgmGAcCharacter* hero = fighter("hero", 0.0f, pgmFightSide_ALLY);
+    pgmGAcCharacter* orc = fighter("orc", 100.0f, pgmFightSide_ENEMY);
+    pgmGCoBehaviourController* controller = orc->getBehaviourController();
+    ASSERT_NE(controller, nullptr);
+    pgmBehaviourFightMob* mob = mobBehaviour(orc);
+    ASSERT_NE(mob, nullptr);
+    m_behaviours.pop_back(); // the tree owns it now
+    ASSERT_TRUE(controller->getRoot().appendChild(mob));
+    EXPECT_EQ(pgmFindFightBehaviour(controller), mob);
+    EXPECT_EQ(pgmFindMobFightBehaviour(controller), mob);
+    EXPECT_EQ(pgmFindMobFightBehaviour(hero->getBehaviourController()), nullptr);
+
+    // Aiming at someone else, then at the hero, who is also counted as held by an ally of the orc.
+    EXPECT_EQ(pgmClassifyFightSituation(orc, hero), pgmFightSituation_OTHER_TARGET);
+    mob->setCurrentTarget(hero);
+    EXPECT_EQ(pgmClassifyFightSituation(orc, hero), pgmFightSituation_NEAR_FREE);
+    pgmGAcCharacter* goblin = fighter("goblin", 150.0f, pgmFightSide_ENEMY);
+    EXPECT_EQ(pgmCountAlliesTargeting(goblin, hero), 1);
+    EXPECT_EQ(pgmCountAlliesTargeting(orc, hero), 0) << "its own target does not count";
 }
 
 TEST_F(FightBehaviourTest, CrowdedCandidatesCostMoreAndTheStanceAtStopFollowsTheDefinition)

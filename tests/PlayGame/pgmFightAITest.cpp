@@ -10,6 +10,8 @@
 #include "Play/PlayGame/pgmBehaviourFightPlayer.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightUtils.h"
+#include "Play/PlayGame/pgmGCoBehaviourController.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmFightingCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/pgmGCoSkillController.h"
@@ -17,6 +19,7 @@
 #include "Play/PlayGame/pgmSkillBehaviour.h"
 #include "Play/PlayGame/pgmSkillGoTo.h"
 #include "Play/PlayGame/pgmSkillManager.h"
+#include "Play/PlayLibrary/pliActionLibrary.h"
 #include "Play/PlayLibrary/pliBehaviourFightMob.h"
 #include "Play/PlayLibrary/pliBehaviourFightPlayer.h"
 #include "Play/PlayLibrary/pliCharacter.h"
@@ -391,8 +394,39 @@ TEST_F(FightBehaviourTest, TheLogKeepsTheTenNewestLaunches)
     ASSERT_EQ(mob->getLoggedCount(), pgmBehaviourFight::kLogSize);
     EXPECT_EQ(mob->getLoggedSkill(0)->frame.time, 10.0);
     EXPECT_EQ(mob->getLoggedSkill(9)->frame.time, 1.0) << "the oldest went";
-    mob->clearLoggedSkills();
+    mob->update(&frame); // keeps the frame (at 10 s); no skill to launch
+    EXPECT_EQ(mob->getLoggedCount(), pgmBehaviourFight::kLogSize);
+    gcoPropertyInterface properties;
+    char text[128] = {};
+    ASSERT_TRUE(properties.getText(text, sizeof(text), mob, "BEHAVIOURFIGHT\\LoggedSkill9"));
+    EXPECT_STREQ(text, "'slash' on '' | 9.0 sec ago (at 1.0) ") << "the tenth newest";
+    ASSERT_TRUE(properties.setFromText(mob, "BEHAVIOURFIGHT\\AutoSkillName", "kick", 5));
+    EXPECT_STREQ(mob->getAutoSkillName(), "kick");
+    EXPECT_TRUE(properties.setBool(mob, "BEHAVIOURFIGHT\\ClearLoggedSkills", true));
     EXPECT_EQ(mob->getLoggedCount(), 0);
+}
+
+TEST_F(FightBehaviourTest, TheTreesFightBehaviourIsFoundAndTellsWhomItAimsAt)
+{
+    pgmGAcCharacter* hero = fighter("hero", 0.0f, pgmFightSide_ALLY);
+    pgmGAcCharacter* orc = fighter("orc", 100.0f, pgmFightSide_ENEMY);
+    pgmGCoBehaviourController* controller = orc->getBehaviourController();
+    ASSERT_NE(controller, nullptr);
+    pgmBehaviourFightMob* mob = mobBehaviour(orc);
+    ASSERT_NE(mob, nullptr);
+    m_behaviours.pop_back(); // the tree owns it now
+    ASSERT_TRUE(controller->getRoot().appendChild(mob));
+    EXPECT_EQ(pgmFindFightBehaviour(controller), mob);
+    EXPECT_EQ(pgmFindMobFightBehaviour(controller), mob);
+    EXPECT_EQ(pgmFindMobFightBehaviour(hero->getBehaviourController()), nullptr);
+
+    // Aiming at someone else, then at the hero, who is also counted as held by an ally of the orc.
+    EXPECT_EQ(pgmClassifyFightSituation(orc, hero), pgmFightSituation_OTHER_TARGET);
+    mob->setCurrentTarget(hero);
+    EXPECT_EQ(pgmClassifyFightSituation(orc, hero), pgmFightSituation_NEAR_FREE);
+    pgmGAcCharacter* goblin = fighter("goblin", 150.0f, pgmFightSide_ENEMY);
+    EXPECT_EQ(pgmCountAlliesTargeting(goblin, hero), 1);
+    EXPECT_EQ(pgmCountAlliesTargeting(orc, hero), 0) << "its own target does not count";
 }
 
 TEST_F(FightBehaviourTest, CrowdedCandidatesCostMoreAndTheStanceAtStopFollowsTheDefinition)
@@ -476,5 +510,56 @@ TEST_F(FightBehaviourTest, APartyMemberAttacksByItselfAsItsAttitudeAndAutoAttack
     EXPECT_EQ(launched->getTarget(), orc);
     EXPECT_TRUE(launched->hasLaunchFlags(pgmSkillLaunchFlag_FROM_AI));
     EXPECT_EQ(party->getLoggedCount(), 1);
+}
+TEST_F(FightBehaviourTest, TheControlledCharacterDrawsItsWeaponAMomentIntoAFight)
+{
+    // "draw" is the hero's change towards OFFENSIVE.
+    auto* draw = m_builder.createArray<pliActionInfo>(1);
+    draw->id_action.setName(m_builder.text("draw"));
+    draw->slotType = pliEAnimationSlotType_ACTION;
+    auto* library = m_builder.create<pliActionLibrary>();
+    library->actions.getArray().set(draw, 1);
+    ASSERT_TRUE(library->actions.rebuild());
+    ASSERT_TRUE(load(library, "library_play_action.zli"));
+    pgmGAcCharacter* orc = fighter("orc", 100.0f, pgmFightSide_ENEMY);
+    pgmGAcCharacter* hero = fighter("hero", 0.0f, pgmFightSide_ALLY, {{"slash", true, 1.0f, 1.0f}});
+    auto* definition = hero->getCharacterElement();
+    definition->type = pliLibECharacterType_PLAYER;
+    auto* stances = m_builder.createArray<pliStanceCharacter>(1);
+    stances[0].type = pliLibEActionStance_NORMAL;
+    auto* list = m_builder.createArray<pliActionCharacter>(1);
+    EXPECT_TRUE(list[0].name.assign("draw"));
+    list[0].type = pliLibEActionType_TO_OFFENSIVE;
+    stances[0].actions.set(list, 1);
+    definition->stances.set(stances, 1);
+    hero->setCharacterElement(definition);
+    pgmBehaviourFightPlayer* party = partyBehaviour(hero);
+    ASSERT_NE(party, nullptr);
+    pgmGCoCharacterActionController* actions = hero->getActionController();
+    actions->setStance(pliLibEActionStance_NORMAL);
+
+    // Out of the fight nothing changes.
+    frame.durations[0] = 0.05f;
+    party->update(&frame);
+    EXPECT_EQ(actions->getSecondaryAction(), nullptr);
+
+    // Busy with a skill in the fight: the timers wait for the skill.
+    fights->engage(hero, orc);
+    ASSERT_TRUE(fights->isActorInFight(hero));
+    ASSERT_TRUE(hero->getSkillController()->launchSkillDefinition(pliSkillLibrary::findSkill("slash"),
+                                                                  pliConditionContext(level, hero, orc), 0));
+    party->update(&frame);
+    EXPECT_EQ(party->getCalmDownTimer(), pgmBehaviourFightPlayer::kCalmDownAfterSkill);
+    EXPECT_EQ(party->getGoOffensiveTimer(), pgmBehaviourFightPlayer::kGoOffensiveAfterSkill);
+    hero->getSkillController()->stopAllSkills(pgmSkillEndReason_SKILL_CANCEL);
+    ASSERT_FALSE(pgmIsUsingSkill(hero));
+
+    // Free again, the weapon comes out once the 0.1 s have run out.
+    party->update(&frame);
+    EXPECT_EQ(actions->getSecondaryAction(), nullptr) << "0.05 s left";
+    party->update(&frame);
+    party->update(&frame);
+    ASSERT_NE(actions->getSecondaryAction(), nullptr);
+    EXPECT_STREQ(actions->getSecondaryAction()->getActionData()->id_action.getName(), "draw");
 }
 } // namespace

@@ -88,12 +88,12 @@ bool getAutoSkillName(const char** out, gcoGameObject** object, int32_t)
     *out = behaviour->getAutoSkillName();
     return true;
 }
-bool setAutoSkillName(gcoGameObject** object, const char* const* value, int32_t)
+bool setAutoSkillName(gcoGameObject** object, const char* value, int32_t)
 {
     Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
     if (!behaviour || !value)
         return false;
-    behaviour->setAutoSkillName(*value);
+    behaviour->setAutoSkillName(value);
     return true;
 }
 
@@ -141,12 +141,9 @@ pgmGCoSkillController* pgmBehaviourFight::ownerSkills() const
     return character ? character->getSkillController() : nullptr;
 }
 
-pgmBehaviourFight::~pgmBehaviourFight()
-{
-    pgmSkillManager* manager = pgmSkillManager::getInstanceDirect();
-    if (m_skillBehaviour && manager)
-        manager->releaseSkillBehaviour(m_skillBehaviour);
-}
+// The tree may be torn down after the skill manager: the skill behaviour is
+// freed all the same.
+pgmBehaviourFight::~pgmBehaviourFight() { pgmSkillManager::releaseSkillBehaviour(m_skillBehaviour); }
 
 void pgmBehaviourFight::createSkillBehaviour(int32_t kind)
 {

@@ -41,8 +41,9 @@ public:
     // 2, 4 and 5; null for kind 3 (it chooses its skills itself), for any
     // other value or when the host refuses the memory.
     pgmSkillBehaviour* createSkillBehaviour(int32_t kind);
-    // Destroyed and freed; nothing for null.
-    void releaseSkillBehaviour(pgmSkillBehaviour* behaviour);
+    // Destroyed and freed; nothing for null. Needs no manager: a behaviour
+    // tree torn down after the manager still frees its skill behaviours.
+    static void releaseSkillBehaviour(pgmSkillBehaviour* behaviour);
     int32_t getSkillCount() const { return m_skills.getCount(); }
     bool isListed(const pgmSkill* skill) const;
 

@@ -1,5 +1,6 @@
 #include "Play/PlayMain/pmaRegisterClass.h"
 
+#include "Play/PlayGame/pgmBehaviourPatrol.h"
 #include "Play/PlayGame/pgmBehaviourRandomAction.h"
 #include "Play/PlayGame/pgmBehaviourRandomSkill.h"
 #include "Play/PlayGame/pgmBehaviourSet.h"
@@ -85,6 +86,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoQuestController::s_classDefinition,
     &pgmGCoSkillTreeController::s_classDefinition,
     &pgmGCoDiaryController::s_classDefinition,
+    &pgmBehaviourPatrol::s_classDefinition,
     &pgmBehaviourSet::s_classDefinition,
     &pgmBehaviourRandomAction::s_classDefinition,
     &pgmBehaviourRandomSkill::s_classDefinition,

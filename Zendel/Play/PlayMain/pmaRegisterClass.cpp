@@ -1,5 +1,7 @@
 #include "Play/PlayMain/pmaRegisterClass.h"
 
+#include "Play/PlayGame/pgmBehaviourFollow.h"
+#include "Play/PlayGame/pgmBehaviourLaunchDialog.h"
 #include "Play/PlayGame/pgmBehaviourPatrol.h"
 #include "Play/PlayGame/pgmBehaviourRandomAction.h"
 #include "Play/PlayGame/pgmBehaviourRandomSkill.h"
@@ -86,6 +88,8 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoQuestController::s_classDefinition,
     &pgmGCoSkillTreeController::s_classDefinition,
     &pgmGCoDiaryController::s_classDefinition,
+    &pgmBehaviourFollow::s_classDefinition,
+    &pgmBehaviourLaunchDialog::s_classDefinition,
     &pgmBehaviourPatrol::s_classDefinition,
     &pgmBehaviourSet::s_classDefinition,
     &pgmBehaviourRandomAction::s_classDefinition,

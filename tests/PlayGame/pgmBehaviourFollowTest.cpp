@@ -213,6 +213,14 @@ TEST_F(FollowTest, StancesFollowTheLeadersStealthAndComeBackToNormal)
 
 TEST_F(FollowTest, AFollowedActorThatGoesIsForgottenAndFoundAgainByName)
 {
+    // A follow destroyed with its tree stops observing its leader, which may
+    // go later.
+    pgmBehaviour* dropped = pgmBehaviour::createForDefinition(definition);
+    ASSERT_NE(dropped, nullptr);
+    dropped->setOwner(follower);
+    dropped->setDefinition(definition);
+    pgmBehaviour::destroyBehaviour(dropped);
+
     following->onActivate();
     scene().destroyObject(leader->getEngineId());
     EXPECT_EQ(following->getFollowed(), nullptr);

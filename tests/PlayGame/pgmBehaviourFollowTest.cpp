@@ -178,6 +178,16 @@ TEST_F(FollowTest, TheFollowerKeepsWithinItsDistanceAndIsNotPushedMeanwhile)
     following->onDeactivate();
     EXPECT_FALSE(order().request.target.isValid());
     EXPECT_EQ(state.getStateValue(pliECharacterStateType_ALLOW_IS_PUSHED), 1);
+
+    // Dropped from its tree while active (its owner staying), it gives back
+    // the push and the walk too.
+    following->onActivate();
+    following->update(&frame);
+    ASSERT_TRUE(order().request.target.isValid());
+    following->release(false);
+    EXPECT_FALSE(order().request.target.isValid());
+    EXPECT_EQ(state.getStateValue(pliECharacterStateType_ALLOW_IS_PUSHED), 1);
+    EXPECT_EQ(following->getFollowed(), nullptr);
 }
 
 TEST_F(FollowTest, StancesFollowTheLeadersStealthAndComeBackToNormal)

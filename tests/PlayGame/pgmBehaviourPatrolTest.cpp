@@ -377,3 +377,24 @@ TEST_F(PatrolTest, ProgressIsSavedAndTakenUpAgainAsFarAsTheSavedVersionHoldsIt)
     ASSERT_TRUE(idle->serializeState(damaged));
     EXPECT_EQ(idle->getState(), pgmBehaviourStateKey_NONE);
 }
+
+TEST_F(PatrolTest, APatrolDroppedFromItsTreeGivesBackWhatItHeld)
+{
+    waypoints[1]->setWaypointType(pgmGAcWaypointPath::kTypeAction);
+    waypoints[1]->setActionType(pliLibEActionType_NORMAL);
+    waypoints[1]->setActionChance(1.0f);
+    pgmCharacterState& state = *guard->getCharacterState();
+    state.setStateValue(pliECharacterStateType_ALLOW_IS_PUSHED, 1);
+    pgmBehaviourPatrol* walking = followingToward1();
+    guard->setPosition({990, 10, 0});
+    walking->update(&frame);
+    ASSERT_EQ(walking->getState(), pgmBehaviourStateKey_ACTION);
+    ASSERT_FALSE(waypoints[1]->isAvailable());
+
+    // A prune or a rebuild releases it with its owner staying.
+    walking->release(false);
+    EXPECT_TRUE(waypoints[1]->isAvailable());
+    EXPECT_EQ(state.getStateValue(pliECharacterStateType_ALLOW_IS_PUSHED), 1);
+    EXPECT_EQ(guard->getActionController()->getCurrentAction(), nullptr);
+    EXPECT_FALSE(guard->getActionController()->getCurrentOrder().request.target.isValid());
+}

@@ -88,6 +88,9 @@ void pgmBehaviourFollow::follow(gcoGameActor* actor)
 void pgmBehaviourFollow::release(bool destroying)
 {
     pgmBehaviour::release(destroying);
+    // When the owner goes too its components may be gone already.
+    if (!destroying)
+        onDeactivate();
     follow(nullptr);
 }
 

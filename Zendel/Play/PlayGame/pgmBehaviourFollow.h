@@ -33,7 +33,9 @@ public:
     using gcoGameObject::destroy;
 
     // --- overrides
-    // Its own part, then the followed actor is no longer observed.
+    // Its own part, then the followed actor is no longer observed. Dropped
+    // from a tree whose owner stays (a prune, a rebuild), the follow also
+    // gives back its push and its walk as in onDeactivate.
     void release(bool destroying) override;
     // The followed actor is looked up by the definition's name.
     void setDefinition(const pliBehaviour* definition) override;

@@ -326,17 +326,29 @@ void pgmBehaviourPatrol::onActivate()
     }
 }
 
+void pgmBehaviourPatrol::removePush()
+{
+    if (!m_pushed)
+        return;
+    if (pgmCharacterState* state = pgmGetCharacterState(getOwnerActor()))
+        state->removeStateValue(pliECharacterStateType_ALLOW_IS_PUSHED, m_pushHandle);
+    m_pushHandle = {};
+    m_pushed = false;
+}
+
 void pgmBehaviourPatrol::onDeactivate()
 {
-    if (m_pushed)
-    {
-        if (pgmCharacterState* state = pgmGetCharacterState(getOwnerActor()))
-            state->removeStateValue(pliECharacterStateType_ALLOW_IS_PUSHED, m_pushHandle);
-        m_pushHandle = {};
-        m_pushed = false;
-    }
+    removePush();
     cancelOwnDisplacement();
     stopAction();
+}
+
+void pgmBehaviourPatrol::release(bool destroying)
+{
+    pgmBehaviour::release(destroying);
+    // When the owner goes too its components may be gone already.
+    if (!destroying)
+        onDeactivate();
 }
 
 void pgmBehaviourPatrol::pause()

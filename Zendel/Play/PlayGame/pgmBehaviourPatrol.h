@@ -43,6 +43,10 @@ public:
     // --- overrides
     // The path controller moves with its owner.
     void setOwner(gcoGameObject* owner) override;
+    // Dropped from a tree whose owner stays (a prune, a rebuild): what the
+    // patrol holds goes back as in onDeactivate (the push, its walk, its
+    // action and the action waypoint), else they would outlive it.
+    void release(bool destroying) override;
     // Section "pgmBehaviourPatrol" version 4: the path controller's section,
     // the indices, the states, the action played (by id) and firstStart;
     // then the base section. Older saves restore what they hold.
@@ -113,6 +117,7 @@ private:
     // The patrol's own tolerance of arrival at a walked-to actor.
     float arrivalTolerance() const;
     void startOrder(struct pgmDisplacementOrder& order);
+    void removePush();
     void cancelOwnDisplacement();
     void playAgain(const pliActionInfo* action);
     void setActionWaypointAvailable(bool on);

@@ -24,8 +24,8 @@ using CommonCore::zdVec3;
 
 namespace
 {
-constexpr int32_t kToNormal = 25;
-constexpr int32_t kToStealth = 27;
+constexpr int32_t kFollowToNormal = 25;
+constexpr int32_t kFollowToStealth = 27;
 
 class FollowTest : public ZendelTest::GameStateTest
 {
@@ -50,9 +50,9 @@ protected:
         stances[0].type = pliLibEActionStance_ALL;
         auto* list = m_builder.createArray<pliActionCharacter>(2);
         EXPECT_TRUE(list[0].name.assign("to_normal"));
-        list[0].type = static_cast<pliLibEActionType>(kToNormal);
+        list[0].type = static_cast<pliLibEActionType>(kFollowToNormal);
         EXPECT_TRUE(list[1].name.assign("to_stealth"));
-        list[1].type = static_cast<pliLibEActionType>(kToStealth);
+        list[1].type = static_cast<pliLibEActionType>(kFollowToStealth);
         stances[0].actions.set(list, 2);
         character->stances.set(stances, 1);
 
@@ -190,7 +190,7 @@ TEST_F(FollowTest, TheFollowerKeepsWithinItsDistanceAndIsNotPushedMeanwhile)
     EXPECT_EQ(following->getFollowed(), nullptr);
 }
 
-TEST_F(FollowTest, StancesFollowTheLeadersStealthAndComeBackToNormal)
+TEST_F(FollowTest, StancesFollowTheLeadersStealthAndComeBackFollowToNormal)
 {
     const struct
     {

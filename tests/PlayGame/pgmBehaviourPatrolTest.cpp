@@ -5,6 +5,7 @@
 
 #include "Common/CommonCore/zdRandom.h"
 #include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/pgmActionEnums.h"
 #include "Play/PlayGame/pgmBehaviourPatrol.h"
 #include "Play/PlayGame/pgmCharacterState.h"
@@ -397,4 +398,29 @@ TEST_F(PatrolTest, APatrolDroppedFromItsTreeGivesBackWhatItHeld)
     EXPECT_EQ(state.getStateValue(pliECharacterStateType_ALLOW_IS_PUSHED), 1);
     EXPECT_EQ(guard->getActionController()->getCurrentAction(), nullptr);
     EXPECT_FALSE(guard->getActionController()->getCurrentOrder().request.target.isValid());
+}
+
+// The editor drives a patrol through its properties: the command switches
+// run their operation and read back off.
+TEST_F(PatrolTest, EditorCommandsRunThePatrolsOperations)
+{
+    pgmBehaviourPatrol* walking = patrol(guard, definition(pliLibEPatrolStartWaypoint_FIRST));
+    gcoPropertyInterface properties;
+    EXPECT_TRUE(properties.setBool(walking, "GOTO\\GoToFirstWaypoint", true));
+    EXPECT_FALSE(properties.getBool(walking, "GOTO\\GoToFirstWaypoint"));
+    EXPECT_EQ(walking->getState(), pgmBehaviourStateKey_GO_TO_FIRST);
+    EXPECT_EQ(properties.getInt(walking, "PATROL\\CurrentTargetIndex"), 0);
+
+    EXPECT_TRUE(properties.setInt(walking, "PATROL\\CurrentTargetIndex", 2));
+    EXPECT_TRUE(properties.setBool(walking, "GOTO\\ResumePathFollowing", true));
+    EXPECT_EQ(walking->getState(), pgmBehaviourStateKey_FOLLOW_PATH);
+    EXPECT_EQ(walking->getPathController().getWaypointIndex(), 2);
+
+    EXPECT_TRUE(properties.setBool(walking, "STOP\\Stop", true));
+    EXPECT_EQ(walking->getState(), pgmBehaviourStateKey_NONE);
+    EXPECT_EQ(walking->getStates().getCurrentKey(), pgmBehaviourStateKey_NONE);
+    EXPECT_FALSE(guard->getActionController()->getCurrentOrder().request.target.isValid());
+    // Stopped, a step does nothing.
+    walking->update(&frame);
+    EXPECT_EQ(walking->getState(), pgmBehaviourStateKey_NONE);
 }

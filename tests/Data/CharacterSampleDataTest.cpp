@@ -11,6 +11,8 @@
 #include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoBehaviourController.h"
+#include "Play/PlayGame/pgmBehaviourPatrol.h"
+#include "Play/PlayGame/pgmBehaviourSet.h"
 #include "Play/PlayGame/pgmBehaviourRandomAction.h"
 #include "Play/PlayGame/pgmBehaviourRandomSkill.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
@@ -153,8 +155,8 @@ TEST_F(CharacterSampleDataTest, SampleCharactersTakeTheirAttributesFromTheData)
     EXPECT_TRUE(posted);
 }
 
-// The sample orc, offering no fight, keeps only its idle behaviour and plays
-// one of the idle actions it draws; Mira draws her heal and waits a random
+// The sample orc, offering no fight, keeps only its patrol and its idle
+// behaviour and plays one of the idle actions it draws; Mira draws her heal and waits a random
 // pause before she casts it.
 TEST_F(CharacterSampleDataTest, SampleCharactersRunTheBehavioursOfTheirDefinitions)
 {
@@ -169,8 +171,12 @@ TEST_F(CharacterSampleDataTest, SampleCharactersRunTheBehavioursOfTheirDefinitio
     ASSERT_NE(orcTree, nullptr);
     EXPECT_EQ(orcTree->getRoot().getChildCount(), 2) << "the guard set and the idle behaviour";
     orc->refreshComponents();
-    ASSERT_EQ(orcTree->getRoot().getChildCount(), 1) << "nothing of the guard set runs outside a fight";
-    auto* idle = gcoInstanceAs<pgmBehaviourRandomAction>(orcTree->getRoot().getChild(0));
+    ASSERT_EQ(orcTree->getRoot().getChildCount(), 2) << "the guard set keeps its patrol outside a fight";
+    auto* guard = gcoInstanceAs<pgmBehaviourSet>(orcTree->getRoot().getChild(0));
+    ASSERT_NE(guard, nullptr);
+    ASSERT_EQ(guard->getChildCount(), 1);
+    EXPECT_NE(gcoInstanceAs<pgmBehaviourPatrol>(guard->getChild(0)), nullptr);
+    auto* idle = gcoInstanceAs<pgmBehaviourRandomAction>(orcTree->getRoot().getChild(1));
     ASSERT_NE(idle, nullptr);
     gcoFrameData frame;
     frame.durations[0] = 10.0f; // past the longest pause

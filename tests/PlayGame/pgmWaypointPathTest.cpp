@@ -5,6 +5,7 @@
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayGame/pgmGAcWaypointPath.h"
+#include "hostArchive.h"
 
 #include <cmath>
 
@@ -233,4 +234,56 @@ TEST_F(WaypointPathTest, ACurvedSegmentRunsThroughBothWaypointsAlongTheirTangent
     EXPECT_EQ(from->getActionChance(), 1.0f);
     EXPECT_TRUE(from->setAvailable(false));
     EXPECT_FALSE(from->isAvailable());
+}
+
+TEST_F(WaypointPathTest, LevelDataGivesThePathAndTheActionAsFarAsItsVersionHoldsThem)
+{
+    makeLine();
+    pgmGAcWaypointPath& from = *line[2];
+    from.setCurve(true);
+    from.setStopRadius(80.0f);
+    from.setWaypointType(pgmGAcWaypointPath::kTypeAction);
+    from.setActionType(94);
+    from.setActionChance(0.25f);
+    ZendelHost::Archive written;
+    written.startWriting();
+    ASSERT_TRUE(from.serialize(written));
+    EXPECT_EQ(written.findValue("waypointType")->text, "ACTION");
+
+    const struct
+    {
+        int64_t version;
+        bool curve;
+        float stopRadius;
+        float chance;
+    } rows[] = {{3, true, 80.0f, 0.25f}, {2, true, 250.0f, 0.5f}, {1, false, 250.0f, 0.5f}};
+    for (const auto& row : rows)
+    {
+        std::vector<ZendelHost::Archive::Entry> entries = written.entries();
+        for (auto& entry : entries)
+            if (entry.key == "WaypointPathClassVersion")
+                entry.integer = row.version;
+        ZendelHost::Archive archive;
+        archive.assign(entries);
+        archive.startReading();
+        pgmGAcWaypointPath read;
+        ASSERT_TRUE(read.serialize(archive));
+        EXPECT_EQ(read.getPathName(), "line") << row.version;
+        EXPECT_EQ(read.getIndex(), 2);
+        EXPECT_EQ(read.isCurve(), row.curve) << row.version;
+        EXPECT_FLOAT_EQ(read.getStopRadius(), row.stopRadius);
+        EXPECT_FLOAT_EQ(read.getActionChance(), row.chance);
+        EXPECT_EQ(read.getWaypointType(), row.version == 3 ? 1 : 0);
+        EXPECT_EQ(read.getActionType(), row.version == 3 ? 94 : 0);
+    }
+
+    // The saved game keeps whether a patrol holds the waypoint.
+    from.setAvailable(false);
+    ZendelHost::Archive saved;
+    saved.startWriting();
+    ASSERT_TRUE(from.serializeState(saved));
+    from.setAvailable(true);
+    saved.startReading();
+    ASSERT_TRUE(from.serializeState(saved));
+    EXPECT_FALSE(from.isAvailable());
 }

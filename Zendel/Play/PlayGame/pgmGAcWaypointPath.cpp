@@ -1,5 +1,9 @@
 #include "Play/PlayGame/pgmGAcWaypointPath.h"
 
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayLibrary/pliLibEActionType.h"
+
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -292,4 +296,39 @@ bool pgmGAcWaypointPath::setAvailable(bool on)
 [[maybe_unused]] static const bool s_registered = pgmGAcWaypointPath::s_classDefinition.initWithArgFactory(
     &pgmWaypoint::s_classDefinition, sizeof(pgmGAcWaypointPath), &pgmGAcWaypointPath::getRegisteredName,
     &pgmGAcWaypointPath::createWithArg);
+
+namespace
+{
+constexpr CommonCore::zdEnumDictionaryEntry kWaypointTypeNames[] = {
+    {"PASSING", pgmGAcWaypointPath::kTypePassing},
+    {"ACTION", pgmGAcWaypointPath::kTypeAction},
+    {nullptr, 0},
+};
+} // namespace
+
+bool pgmGAcWaypointPath::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 3, "WaypointPath");
+    archive.serializeString("pathName", m_pathName);
+    uint32_t index = static_cast<uint32_t>(m_index);
+    if (archive.serializeUInt("index", index) && archive.isReading())
+        m_index = static_cast<int32_t>(index);
+    if (version.getStoredVersion() > 1)
+        archive.serializeBool("curve", m_curve);
+    if (version.getStoredVersion() > 2)
+    {
+        archive.serializeFloat("stopRadius", m_stopRadius);
+        archive.serializeEnum("waypointType", m_waypointType, kWaypointTypeNames);
+        archive.serializeEnum("actionType", m_actionType, pliLibEActionTypeEnumDict);
+        archive.serializeFloat("actionChance", m_actionChance);
+    }
+    return pgmWaypoint::serialize(archive);
+}
+
+bool pgmGAcWaypointPath::serializeState(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "WaypointPath");
+    archive.serializeBool("available", m_available);
+    return pgmWaypoint::serializeState(archive);
+}
 } // namespace ZendelGame

@@ -32,6 +32,15 @@ public:
     ~pgmGAcWaypointPath() override = default;
     static gcoGameObject* createWithArg(uintptr_t handle);
 
+    // Level data: section "WaypointPath" version 3: "pathName", "index",
+    // from version 2 "curve", from version 3 "stopRadius", "waypointType",
+    // "actionType" (by name) and "actionChance" (as stored); then the
+    // waypoint's own part.
+    bool serialize(Zendel::zdiArchive& archive) override;
+    // Saved game: section "WaypointPath" version 1, "available"; then the
+    // actor's part.
+    bool serializeState(Zendel::zdiArchive& archive) override;
+
     // "<path>_waypoint_<index>", or "<path>_solving_waypoint_<index>".
     static void formatWaypointName(CommonCore::zdString& out, const char* pathName, int32_t index, bool solving);
 

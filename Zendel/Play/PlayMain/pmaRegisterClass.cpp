@@ -1,6 +1,9 @@
 #include "Play/PlayMain/pmaRegisterClass.h"
 
 #include "Play/PlayGame/pgmBehaviourDetection.h"
+#include "Play/PlayGame/pgmBehaviourFollow.h"
+#include "Play/PlayGame/pgmBehaviourLaunchDialog.h"
+#include "Play/PlayGame/pgmBehaviourPatrol.h"
 #include "Play/PlayGame/pgmBehaviourRandomAction.h"
 #include "Play/PlayGame/pgmBehaviourFight.h"
 #include "Play/PlayGame/pgmBehaviourFightMob.h"
@@ -92,7 +95,10 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmBehaviourFight::s_classDefinition,
     &pgmBehaviourFightMob::s_classDefinition,
     &pgmBehaviourFightPlayer::s_classDefinition,
+    &pgmBehaviourFollow::s_classDefinition,
+    &pgmBehaviourLaunchDialog::s_classDefinition,
     &pgmBehaviourDetection::s_classDefinition,
+    &pgmBehaviourPatrol::s_classDefinition,
     &pgmBehaviourSet::s_classDefinition,
     &pgmBehaviourRandomAction::s_classDefinition,
     &pgmBehaviourRandomSkill::s_classDefinition,

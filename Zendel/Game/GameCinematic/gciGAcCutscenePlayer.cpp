@@ -19,7 +19,9 @@
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 #include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiCutsceneService.h"
 #include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiParameterService.h"
 #include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -594,6 +596,29 @@ bool gciGAcCutscenePlayer::isHandleToDestroy(int32_t index) const
     return false;
 }
 
+Zendel::zdiEngineId gciGAcCutscenePlayer::getBoundEngineId(int32_t index) const
+{
+    const gciBoundObject bound = getBoundObject(index);
+    if (!bound)
+        return 0;
+    switch (getHandleType(index))
+    {
+    case gciHandleInfo::ENGINE_OBJECT:
+    {
+        Zendel::zdiSceneService* scene = sceneService();
+        Zendel::zdiEngineObject* object = scene ? scene->getObjectLink(static_cast<Zendel::zdiHandle>(bound)) : nullptr;
+        return object ? object->getId() : 0;
+    }
+    case gciHandleInfo::GAME_ACTOR:
+    {
+        const gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(reinterpret_cast<gcoGameObject*>(bound));
+        return actor ? actor->getEngineId() : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
 gciBoundObject gciGAcCutscenePlayer::resolveHandle(int32_t index) const
 {
     const gciHandleInfo* handle = m_cutscene ? m_cutscene->getHandleInfo(index) : nullptr;
@@ -609,6 +634,26 @@ gciBoundObject gciGAcCutscenePlayer::resolveHandle(int32_t index) const
     }
     case gciHandleInfo::SELF:
         return getBoundObject(handle->EngineResID);
+    case gciHandleInfo::ENGINE_PROPERTY:
+    case gciHandleInfo::GAME_PROPERTY:
+    {
+        // The parameter named Str1 of the parent's object (its id; ids
+        // start at 1): engine parameters below an engine object, game
+        // parameters below a game actor.
+        const bool engine = handle->HandleType == gciHandleInfo::ENGINE_PROPERTY;
+        if (getHandleType(handle->EngineResID) != (engine ? gciHandleInfo::ENGINE_OBJECT : gciHandleInfo::GAME_ACTOR))
+            return 0;
+        Zendel::zdiParameterService* parameters = nullptr;
+        if (engine)
+            parameters = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getParameterService);
+        else if (Zendel::zdiCutsceneService* cutscenes =
+                     Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCutsceneService))
+            parameters = cutscenes->getParameterService();
+        const Zendel::zdiEngineId owner = getBoundEngineId(handle->EngineResID);
+        const Zendel::zdiParameterId id =
+            parameters && owner ? parameters->findParameter(owner, orEmpty(handle->Str1.c_str())) : -1;
+        return id > 0 ? static_cast<gciBoundObject>(id) : 0;
+    }
     case gciHandleInfo::GAME_ACTOR:
     {
         // The game object of the parent's engine object.

@@ -102,6 +102,9 @@ public:
     int32_t getKeyContextCount() const { return m_keyContexts.getCount(); }
 
     gciBoundObject getBoundObject(int32_t index) const;
+    // The engine id of what a handle is bound to (an engine object, or a
+    // game actor's engine object); 0 for other kinds or nothing bound.
+    Zendel::zdiEngineId getBoundEngineId(int32_t index) const;
     int32_t getBoundCount() const { return m_boundObjects.getCount(); }
     int32_t getHandleType(int32_t index) const;
     int32_t getCutsceneType() const;

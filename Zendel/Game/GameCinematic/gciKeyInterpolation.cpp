@@ -1,7 +1,13 @@
 #include "Game/GameCinematic/gciKeyInterpolation.h"
 
 #include "Common/CommonCore/zdString.h"
-#include "Game/GameCinematic/gciTrack.h"
+#include "Game/GameCinematic/gciCutscene.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCinematic/gciGacCutMaster.h"
+#include "Game/GameCinematic/gciHandleInfo.h"
+#include "Game/GameCinematic/gciTrackInterpolation.h"
+#include "Interfaces/zdiCutsceneService.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiArchive.h"
 
@@ -61,6 +67,129 @@ void gciKeyInterpolation::findKeyPair(const gciTrack* track, gciKeyPair& pair, c
             pair.before = k;
         }
     }
+    if (!pair.after || !isTangentSpline(pair.after))
+        return;
+    float bestNext = 3.4028235e38f;
+    float bestPrevious = 0.0f;
+    for (gciKey* key : track->getKeys())
+    {
+        gciKeyInterpolation* k = gcoInstanceAs<gciKeyInterpolation>(key);
+        if (!k)
+            continue;
+        if (k->Time > *time && k->Time > pair.after->Time && k->Time < bestNext)
+        {
+            bestNext = k->Time;
+            pair.next = k;
+        }
+        if (pair.before && k->Time < pair.before->Time && k->Time <= *time && k->Time >= bestPrevious)
+        {
+            bestPrevious = k->Time;
+            pair.previous = k;
+        }
+    }
+    if (!pair.before || !isTangentSpline(pair.before))
+        pair.previous = nullptr;
+    if (pair.next && !isTangentSpline(pair.next))
+        pair.next = nullptr;
+}
+
+bool gciKeyInterpolation::isTangentSpline(const gciKeyInterpolation* key)
+{
+    const uint32_t type = key ? key->m_interpolation : 0;
+    return type == gciInterpolationCurve::SPLINE_TANG_AUTO || type == gciInterpolationCurve::SPLINE_TANG_MANUAL;
+}
+
+int32_t gciKeyInterpolation::getMasterRelativeMode(const gciGAcCutscenePlayer* player, const gciKey* key,
+                                                   CommonCore::zdMatrix44& matrix)
+{
+    const gciTrackInterpolation* track =
+        key ? gcoInstanceAs<gciTrackInterpolation>(static_cast<gcoGameObject*>(key->getTrack())) : nullptr;
+    const gciGacCutMaster* master = player ? player->getMaster() : nullptr;
+    if (!track || track->relativeToMaster == gciTrackInterpolation::NONE || !master)
+        return gciTrackInterpolation::NONE;
+    matrix = master->getWorldMatrix();
+    return track->relativeToMaster;
+}
+
+namespace
+{
+constexpr float kToRadians = 0.017453292f;
+constexpr float kToDegrees = 57.295776f;
+
+void transformValue(int32_t mode, const CommonCore::zdMatrix44& m, CommonCore::zdVec3& value)
+{
+    CommonCore::zdMatrix44 x;
+    switch (mode)
+    {
+    case gciTrackInterpolation::TRANSLATION:
+        x.makeTranslation(value);
+        value = (x * m).getTranslation();
+        break;
+    case gciTrackInterpolation::ROTATION:
+    {
+        x = CommonCore::zdMatrix44::fromAngles(value.x * kToRadians, value.y * kToRadians, value.z * kToRadians);
+        CommonCore::zdMatrix44 rotation;
+        (x * m).getRotation(rotation);
+        value = rotation.toAngles() * kToDegrees;
+        break;
+    }
+    case gciTrackInterpolation::SCALE:
+        x.setRow(0, {value.x, 0.0f, 0.0f}, 0.0f);
+        x.setRow(1, {0.0f, value.y, 0.0f}, 0.0f);
+        x.setRow(2, {0.0f, 0.0f, value.z}, 0.0f);
+        value = (x * m).getScale();
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
+
+void gciKeyInterpolation::toMasterSpace(const gciGAcCutscenePlayer* player, const gciKey* key,
+                                        CommonCore::zdVec3& value)
+{
+    CommonCore::zdMatrix44 m;
+    const int32_t mode = getMasterRelativeMode(player, key, m);
+    transformValue(mode, m, value);
+}
+
+void gciKeyInterpolation::fromMasterSpace(const gciGAcCutscenePlayer* player, const gciKey* key,
+                                          CommonCore::zdVec3& value)
+{
+    CommonCore::zdMatrix44 m;
+    const int32_t mode = getMasterRelativeMode(player, key, m);
+    if (mode != gciTrackInterpolation::NONE)
+        transformValue(mode, m.inverse(), value);
+}
+
+Zendel::zdiParameterService* gciKeyInterpolation::getPropertyServiceForHandleType(int32_t handleType)
+{
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!host)
+        return nullptr;
+    if (handleType == gciHandleInfo::ENGINE_PROPERTY)
+        return host->getParameterService();
+    if (handleType == gciHandleInfo::GAME_PROPERTY)
+    {
+        Zendel::zdiCutsceneService* cutscenes = host->getCutsceneService();
+        return cutscenes ? cutscenes->getParameterService() : nullptr;
+    }
+    return nullptr;
+}
+
+bool gciKeyInterpolation::resolvePropertyTarget(const gciGAcCutscenePlayer* player, int32_t handleIndex,
+                                                Zendel::zdiEngineId& object, Zendel::zdiParameterService*& service,
+                                                Zendel::zdiParameterId& parameter)
+{
+    const gciCutscene* cutscene = player ? player->getCutscene() : nullptr;
+    const gciHandleInfo* handle = cutscene && handleIndex != -1 ? cutscene->getHandleInfo(handleIndex) : nullptr;
+    if (!handle ||
+        (handle->HandleType != gciHandleInfo::ENGINE_PROPERTY && handle->HandleType != gciHandleInfo::GAME_PROPERTY))
+        return false;
+    parameter = static_cast<Zendel::zdiParameterId>(player->getBoundObject(handleIndex));
+    object = player->getBoundEngineId(handle->EngineResID);
+    service = getPropertyServiceForHandleType(handle->HandleType);
+    return parameter != 0 && object != 0 && service;
 }
 
 float gciKeyInterpolation::computeInterpolationFactor(const float* time, const gciKeyPair& pair)

@@ -31,12 +31,32 @@ public:
     void setSecondCutsceneSwitch(int32_t value) override { m_secondCutsceneSwitch = value; }
     void resetPostEffects() override { ++m_postEffectResets; }
     int postEffectResets() const { return m_postEffectResets; }
+    // Depth of field: the five values and how many times one was written.
+    float getDofFocusStart() override { return m_dof[0]; }
+    float getDofFocusEnd() override { return m_dof[1]; }
+    float getDofFocusOut() override { return m_dof[2]; }
+    float getDofRadius() override { return m_dof[3]; }
+    float getDofCoeff() override { return m_dof[4]; }
+    void setDofFocusStart(float value) override { setDof(0, value); }
+    void setDofFocusEnd(float value) override { setDof(1, value); }
+    void setDofFocusOut(float value) override { setDof(2, value); }
+    void setDofRadius(float value) override { setDof(3, value); }
+    void setDofCoeff(float value) override { setDof(4, value); }
+    int dofWrites() const { return m_dofWrites; }
     bool inCutsceneView() const { return m_inCutsceneView; }
     int32_t cutsceneSwitch() const { return m_cutsceneSwitch; }
     int32_t secondCutsceneSwitch() const { return m_secondCutsceneSwitch; }
 
 private:
+    void setDof(int index, float value)
+    {
+        m_dof[index] = value;
+        ++m_dofWrites;
+    }
+
     std::vector<Vec3> m_focusPoints;
+    float m_dof[5] = {2.0f, 1500.0f, 3500.0f, 6.0f, 0.0f};
+    int m_dofWrites = 0;
     bool m_inCutsceneView = false;
     int32_t m_cutsceneSwitch = 0;
     int32_t m_secondCutsceneSwitch = 0;

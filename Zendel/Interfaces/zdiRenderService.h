@@ -20,6 +20,18 @@ public:
     virtual void setSecondCutsceneSwitch(int32_t value) = 0;
     // Drops every post effect a cutscene or dialogue set (back to the level's own).
     virtual void resetPostEffects() = 0;
+    // Depth of field: the focus range (start, end, the distance at which the
+    // blur is full), the blur radius and the strength (0: none).
+    virtual float getDofFocusStart() = 0;
+    virtual float getDofFocusEnd() = 0;
+    virtual float getDofFocusOut() = 0;
+    virtual float getDofRadius() = 0;
+    virtual float getDofCoeff() = 0;
+    virtual void setDofFocusStart(float value) = 0;
+    virtual void setDofFocusEnd(float value) = 0;
+    virtual void setDofFocusOut(float value) = 0;
+    virtual void setDofRadius(float value) = 0;
+    virtual void setDofCoeff(float value) = 0;
 
 protected:
     ~zdiRenderService() = default;

@@ -4,6 +4,7 @@
 #include "Common/CommonCore/zdEnumDictionary.h"
 #include "Game/GameCinematic/gciAnimatedObj.h"
 #include "Game/GameCinematic/gciCutscene.h"
+#include "Game/GameCinematic/gciGAcCutCamera.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCinematic/gciGacDialogPlayer.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
@@ -175,7 +176,11 @@ void gciGAcCutscenePlayer::loadCutscene(gciCutscene* cutscene, const gciCutscene
     // ambiances leave the game's camera.
     const int32_t type = cutscene->CutsceneType;
     if (!m_cameras.isEmpty())
-        setCamerasEnabled(type != gciCutscene::FREE_CAM && type != gciCutscene::AMBIANCE);
+    {
+        const bool story = type != gciCutscene::FREE_CAM && type != gciCutscene::AMBIANCE;
+        setCamerasEnabled(story);
+        setActiveCamera(story ? 0 : -1);
+    }
 }
 
 bool gciGAcCutscenePlayer::play()
@@ -299,6 +304,11 @@ void gciGAcCutscenePlayer::update(const gcoFrameData* frame, int32_t filter)
 
 void gciGAcCutscenePlayer::startPlayback(const gcoFrameData* frame)
 {
+    // Each camera starts from the engine's view settings.
+    for (int32_t i = 0; i < m_cameras.getCount(); ++i)
+        if (gciGAcCutCamera* camera = getCamera(i))
+            camera->captureViewSettings();
+
     m_currentTime = m_cutscene ? m_cutscene->GlobalStartTime : 0.0f;
     m_previousTime = m_currentTime - 1.0f;
     evaluate(m_previousTime, m_currentTime, -1);
@@ -548,7 +558,40 @@ void gciGAcCutscenePlayer::resetBindings()
 {
     destroyKeyContexts();
     m_cameras.clear();
+    m_activeCamera = -1;
     m_master = nullptr;
+}
+
+gciGAcCutCamera* gciGAcCutscenePlayer::getCamera(int32_t index) const
+{
+    const gciAnimatedObj* object = m_cameras.isIndexValid(index) ? m_cameras[index] : nullptr;
+    return object ? gcoInstanceAs<gciGAcCutCamera>(getGameObjectOfHandle(object->ResCutObjID)) : nullptr;
+}
+
+int32_t gciGAcCutscenePlayer::findCamera(const char* name) const
+{
+    if (!name || !*name)
+        return -1;
+    for (int32_t i = 0; i < m_cameras.getCount(); ++i)
+    {
+        const gciGAcCutCamera* camera = getCamera(i);
+        const gciHandleInfo* handle =
+            m_cutscene && m_cameras[i] ? m_cutscene->getHandleInfo(m_cameras[i]->ResCutObjID) : nullptr;
+        const char* engineName = camera ? camera->getName() : nullptr;
+        const char* designName = handle ? handle->Str1.c_str() : nullptr;
+        if ((engineName && std::strcmp(engineName, name) == 0) || (designName && std::strcmp(designName, name) == 0))
+            return i;
+    }
+    return -1;
+}
+
+void gciGAcCutscenePlayer::setActiveCamera(int32_t index)
+{
+    if (gciGAcCutCamera* old = getActiveCameraObject())
+        old->setFlag(gciGAcCutCamera::ACTIVE, false, false);
+    m_activeCamera = m_cameras.isIndexValid(index) ? index : -1;
+    if (gciGAcCutCamera* camera = getActiveCameraObject())
+        camera->setFlag(gciGAcCutCamera::ACTIVE, true, false);
 }
 
 void gciGAcCutscenePlayer::forgetObject(Zendel::zdiHandle engineObject)

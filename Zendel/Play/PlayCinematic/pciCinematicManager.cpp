@@ -1,6 +1,11 @@
 #include "Play/PlayCinematic/pciCinematicManager.h"
 
 #include "Common/CommonCore/zdFileName.h"
+#include "Game/GameCinematic/gciGAcCutCamera.h"
+#include "Game/GameCinematic/gciKeyActCameraActive.h"
+#include "Game/GameCinematic/gciKeyActFadeIn.h"
+#include "Game/GameCinematic/gciKeyActFadeOut.h"
+#include "Game/GameCinematic/gciKeyActShakeCamera.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
@@ -62,6 +67,10 @@ pciCinematicManager* pciCinematicManager::getInstanceGuarded() { return getInsta
 void pciCinematicManager::registerClasses()
 {
     gcoGameObjectDefinition::registerDefinition(&gciGAcCutscenePlayer::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActCameraActive::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActShakeCamera::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActFadeIn::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActFadeOut::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&pciGAcCutscenePlayer::s_classDefinition);
 }
 
@@ -262,7 +271,7 @@ void pciCinematicManager::postUpdate(Zendel::zdiWorld* world)
     }
 }
 
-void pciCinematicManager::lateRefresh(const gcoFrameData*, Zendel::zdiWorld* world)
+void pciCinematicManager::lateRefresh(const gcoFrameData* frame, Zendel::zdiWorld* world)
 {
     if (!world)
         return;
@@ -279,6 +288,10 @@ void pciCinematicManager::lateRefresh(const gcoFrameData*, Zendel::zdiWorld* wor
             p.getMaster()->snapToAnchor();
             p.refreshCameras(kCameraFilter);
         });
+    // The active cameras show where the frame left them.
+    forEachPlayer(
+        world, [](gciGAcCutscenePlayer& p) { return p.getActiveCameraObject() != nullptr; },
+        [frame](gciGAcCutscenePlayer& p) { p.getActiveCameraObject()->update(frame); });
 }
 
 // --- events

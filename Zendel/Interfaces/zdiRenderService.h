@@ -4,6 +4,7 @@
 // the host's matter).
 
 #include "Common/CommonCore/zdTypes.h"
+#include "Interfaces/zdiSceneTypes.h"
 
 namespace Zendel
 {
@@ -32,6 +33,17 @@ public:
     virtual void setDofFocusOut(float value) = 0;
     virtual void setDofRadius(float value) = 0;
     virtual void setDofCoeff(float value) = 0;
+    // Post effects a cutscene animates: the blend of two colour-grading
+    // tables (0: all the first), bloom, the four cascade split distances of
+    // the shadows.
+    virtual void setColorGradingBlend(const char* tableA, const char* tableB, float blend) = 0;
+    virtual void setBloomMultiplier(float value) = 0;
+    virtual void setBloomThresholdMultiplier(float value) = 0;
+    virtual void setShadowSplitDistances(const float distances[4]) = 0;
+    // The object (handle) whose light casts cascaded shadows; 0 for none.
+    virtual void setForcedCascadedLight(zdiHandle object) = 0;
+    // Chooses again which objects cast shadows.
+    virtual void refreshShadowCasterSelection() = 0;
 
 protected:
     ~zdiRenderService() = default;

@@ -66,13 +66,20 @@ public:
     template <typename K>
     static void evaluatePair(const gciKeyPair& pair, float t, int32_t count, bool integer, float* out)
     {
+        evaluatePairBy<K>(pair, t, count, integer, out, [](const K* key, float* value) { key->readValue(value); });
+    }
+    // The same with the value read by `read`(key, floats), for keys that
+    // hold several values evaluated one by one.
+    template <typename K, typename Read>
+    static void evaluatePairBy(const gciKeyPair& pair, float t, int32_t count, bool integer, float* out, Read read)
+    {
         float y[4][gciInterpolationCurve::kMaxComponents];
         gciKeyInterpolation* keys[4] = {pair.before, pair.after, pair.previous, pair.next};
         const float* present[4] = {};
         for (int32_t i = 0; i < 4; ++i)
-            if (K* key = gcoInstanceAs<K>(keys[i]))
+            if (const K* key = gcoInstanceAs<K>(keys[i]))
             {
-                key->readValue(y[i]);
+                read(key, y[i]);
                 present[i] = y[i];
             }
         gciInterpolationCurve::Values values;

@@ -3,9 +3,14 @@
 #include "Common/CommonCore/zdFileName.h"
 #include "Game/GameCinematic/gciGAcCutCamera.h"
 #include "Game/GameCinematic/gciKeyActCameraActive.h"
+#include "Game/GameCinematic/gciKeyActEnableGameLvlObj.h"
+#include "Game/GameCinematic/gciKeyActEnableRigidBodyPhysic.h"
 #include "Game/GameCinematic/gciKeyActFadeIn.h"
 #include "Game/GameCinematic/gciKeyActFadeOut.h"
+#include "Game/GameCinematic/gciKeyActForceCascadedLight.h"
 #include "Game/GameCinematic/gciKeyActShakeCamera.h"
+#include "Game/GameCinematic/gciKeyColorgrading.h"
+#include "Game/GameCinematic/gciKeyCutsceneShadowSettings.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
@@ -67,10 +72,15 @@ pciCinematicManager* pciCinematicManager::getInstanceGuarded() { return getInsta
 void pciCinematicManager::registerClasses()
 {
     gcoGameObjectDefinition::registerDefinition(&gciGAcCutscenePlayer::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyCutsceneShadowSettings::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&gciKeyActCameraActive::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActEnableRigidBodyPhysic::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActEnableGameLvlObj::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&gciKeyActShakeCamera::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&gciKeyActFadeIn::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&gciKeyActFadeOut::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActForceCascadedLight::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyColorgrading::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&pciGAcCutscenePlayer::s_classDefinition);
 }
 

@@ -1,0 +1,50 @@
+#include "Game/GameCinematic/gciKeyColorgrading.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiRenderService.h"
+#include "Interfaces/zdiZendelInterface.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition gciKeyColorgrading::s_classDefinition;
+
+const char* gciKeyColorgrading::getRegisteredName() { return "KeyColorGrading"; }
+
+gcoGameObject* gciKeyColorgrading::create()
+{
+    return CommonCore::create<gciKeyColorgrading>("GameCinematic\\gciKeyColorgrading", 1);
+}
+
+[[maybe_unused]] static const bool s_registered = gciKeyColorgrading::s_classDefinition.initWithFactory(
+    &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyColorgrading), &gciKeyColorgrading::getRegisteredName,
+    &gciKeyColorgrading::create);
+
+bool gciKeyColorgrading::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "KeyColorGrading");
+    if (!archive.isReading() || version.getStoredVersion() >= 1)
+        archive.serializeString("Filename", Filename);
+    return gciKeyInterpolation::serialize(archive);
+}
+
+bool gciKeyColorgrading::apply(gciGAcCutscenePlayer*, int32_t, gciBoundObject, gciKeyPair& pair, const float*,
+                               const float* to)
+{
+    const gciKeyColorgrading* a = gcoInstanceAs<gciKeyColorgrading>(pair.before);
+    const gciKeyColorgrading* b = gcoInstanceAs<gciKeyColorgrading>(pair.after);
+    if (!a && !b)
+        return true;
+    if (!a)
+        a = b;
+    if (!b)
+        b = a;
+    const float t = computeInterpolationFactor(to, pair);
+    Zendel::zdiRenderService* render = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService);
+    if (render)
+        render->setColorGradingBlend(a->Filename.c_str() ? a->Filename.c_str() : "",
+                                     b->Filename.c_str() ? b->Filename.c_str() : "", t);
+    return true;
+}
+} // namespace ZendelGame

@@ -1,0 +1,88 @@
+#include "Game/GameCinematic/gciKeyDepthOfField.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCinematic/gciGAcCutCamera.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Interfaces/zdiArchive.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition gciKeyDepthOfField::s_classDefinition;
+
+const char* gciKeyDepthOfField::getRegisteredName() { return "KeyDepthOfField"; }
+
+gcoGameObject* gciKeyDepthOfField::create()
+{
+    return CommonCore::create<gciKeyDepthOfField>("GameCinematic\\gciKeyDepthOfField", 1);
+}
+
+[[maybe_unused]] static const bool s_registered = gciKeyDepthOfField::s_classDefinition.initWithFactory(
+    &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyDepthOfField), &gciKeyDepthOfField::getRegisteredName,
+    &gciKeyDepthOfField::create);
+
+bool gciKeyDepthOfField::copyInto(gcoGameObject* target) const
+{
+    if (!gciKeyInterpolation::copyInto(target))
+        return false;
+    if (gciKeyDepthOfField* copy = gcoInstanceAs<gciKeyDepthOfField>(target))
+    {
+        copy->DofFocusStart = DofFocusStart;
+        copy->DofFocusEnd = DofFocusEnd;
+        copy->DofFocusOut = DofFocusOut;
+        copy->DofRadius = DofRadius;
+        copy->DofCoeff = DofCoeff;
+    }
+    return true;
+}
+
+bool gciKeyDepthOfField::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 3, "KeyDepthOfField");
+    const bool reading = archive.isReading();
+    const uint32_t stored = version.getStoredVersion();
+    if (!reading || stored >= 1)
+    {
+        archive.serializeFloat("DofFocusStart", DofFocusStart);
+        archive.serializeFloat("DofFocusEnd", DofFocusEnd);
+        archive.serializeFloat("DofFocusOut", DofFocusOut);
+        archive.serializeFloat("DofRadius", DofRadius);
+        if (!reading || stored > 1)
+            archive.serializeFloat("DofCoeff", DofCoeff);
+        else
+        {
+            bool enabled = false;
+            archive.serializeBool("DofEnable", enabled);
+            DofCoeff = enabled ? 1.0f : 0.0f;
+        }
+    }
+    // The first two versions were plain keys.
+    if (reading && (stored == 1 || stored == 2))
+        return gciKey::serialize(archive);
+    return gciKeyInterpolation::serialize(archive);
+}
+
+bool gciKeyDepthOfField::apply(gciGAcCutscenePlayer* player, int32_t handleIndex, gciBoundObject bound,
+                               gciKeyPair& pair, const float*, const float* to)
+{
+    const float t = computeInterpolationFactor(to, pair);
+    float values[5] = {};
+    float gciKeyDepthOfField::*const fields[5] = {&gciKeyDepthOfField::DofFocusStart, &gciKeyDepthOfField::DofFocusEnd,
+                                                  &gciKeyDepthOfField::DofFocusOut, &gciKeyDepthOfField::DofRadius,
+                                                  &gciKeyDepthOfField::DofCoeff};
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        float gciKeyDepthOfField::*field = fields[i];
+        evaluatePairBy<gciKeyDepthOfField>(pair, t, 1, false, &values[i],
+                                           [field](const gciKeyDepthOfField* key, float* value)
+                                           { value[0] = key->*field; });
+    }
+    if (!bound)
+        return false;
+    gciGAcCutCamera* camera =
+        player ? gcoInstanceAs<gciGAcCutCamera>(player->getGameObjectOfHandle(handleIndex)) : nullptr;
+    if (camera)
+        camera->setDepthOfField(values[0], values[1], values[2], values[3], values[4]);
+    return true;
+}
+} // namespace ZendelGame

@@ -6,10 +6,12 @@
 #include "Game/GameCinematic/gciGAcCutCamera.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
+#include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCinematic/gciKeyActCameraActive.h"
 #include "Game/GameCinematic/gciKeyActFadeIn.h"
 #include "Game/GameCinematic/gciKeyActFadeOut.h"
 #include "Game/GameCinematic/gciKeyActShakeCamera.h"
+#include "Game/GameCinematic/gciKeyInterpFloat3.h"
 #include "Game/GameCinematic/gciKeySlowMotion.h"
 #include "Game/GameCinematic/gciTrackAction.h"
 #include "Game/GameCinematic/gciTrackInterpolation.h"
@@ -33,6 +35,7 @@ class CameraKeysPlayer : public gciGAcCutscenePlayer
 public:
     explicit CameraKeysPlayer(const char* label) : gciGAcCutscenePlayer(label) {}
     void addCamera(gciAnimatedObj* object) { m_cameras.pushBack(object); }
+    void setMaster(gciGacCutMaster* master) { m_master = master; }
 };
 
 class gciCameraKeysTest : public ZendelTest::HostTest
@@ -256,6 +259,48 @@ TEST_F(gciCameraKeysTest, TheCutCameraDrivesTheEngineView)
     EXPECT_EQ(cameras[1]->fieldOfView, 30.0f);
     EXPECT_EQ(cameras[1]->DofRadius, 4.0f);
     EXPECT_EQ(cameras[1]->listenerDistance, 7.0f);
+}
+
+TEST_F(gciCameraKeysTest, ValuesRelativeToTheMasterFollowItsPlace)
+{
+    ZendelHost::EngineObject& engine = host.scene().createObject(*world, "Master");
+    auto* master = gcoInstanceAs<gciGacCutMaster>(gciGacCutMaster::createWithArg(engine.getHandle()));
+    ASSERT_NE(master, nullptr);
+    master->setPosition({10.0f, 0.0f, 0.0f});
+    master->setRotation({0.0f, 0.0f, 1.5707964f});
+    player->setMaster(master);
+    auto* track = CommonCore::create<gciTrackInterpolation>("tests", 1, -1, cameraObjects[1],
+                                                            &gciKeyInterpFloat3::s_classDefinition);
+    cameraObjects[1]->addTrack(track);
+    auto* key = static_cast<gciKeyInterpFloat3*>(gciKeyInterpFloat3::create());
+    ASSERT_TRUE(track->addKey(key));
+
+    struct Case
+    {
+        int32_t mode;
+        CommonCore::zdVec3 value, expected;
+    } cases[] = {
+        {gciTrackInterpolation::NONE, {1, 2, 3}, {1, 2, 3}},
+        // A quarter turn about the up axis, then the master's place.
+        {gciTrackInterpolation::TRANSLATION, {1, 2, 3}, {8, 1, 3}},
+        {gciTrackInterpolation::ROTATION, {0, 0, 10}, {0, 0, 100}},
+        {gciTrackInterpolation::SCALE, {2, 3, 4}, {2, 3, 4}},
+    };
+    for (const Case& c : cases)
+    {
+        track->relativeToMaster = c.mode;
+        CommonCore::zdVec3 value = c.value;
+        gciKeyInterpolation::toMasterSpace(player, key, value);
+        EXPECT_NEAR(value.x, c.expected.x, 1e-3f) << "mode " << c.mode;
+        EXPECT_NEAR(value.y, c.expected.y, 1e-3f) << "mode " << c.mode;
+        EXPECT_NEAR(value.z, c.expected.z, 1e-3f) << "mode " << c.mode;
+        gciKeyInterpolation::fromMasterSpace(player, key, value);
+        EXPECT_NEAR(value.x, c.value.x, 1e-3f) << "back, mode " << c.mode;
+        EXPECT_NEAR(value.y, c.value.y, 1e-3f) << "back, mode " << c.mode;
+    }
+    player->setMaster(nullptr);
+    master->release(true);
+    master->destroy(gcoGameObject::kDestroyFree);
 }
 
 TEST_F(gciCameraKeysTest, KeysAndCamerasSurviveTheirArchives)

@@ -6,6 +6,7 @@
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciInterpolationCurve.h"
+#include "Game/GameCinematic/gciKeyExtraDataTangente3D.h"
 #include "Game/GameCinematic/gciKeyInterpBool.h"
 #include "Game/GameCinematic/gciKeyInterpColor.h"
 #include "Game/GameCinematic/gciKeyInterpFloat.h"
@@ -222,16 +223,43 @@ TEST_F(gciKeyInterpolationTest, ThePairSearchFindsSplineNeighboursAndBreaksTies)
     EXPECT_FLOAT_EQ(gciKeyInterpolation::computeInterpolationFactor(&time, pair), 1.0f);
 }
 
+TEST_F(gciKeyInterpolationTest, AManualSplineFollowsTheLaterKeysTangents)
+{
+    const float zero[3] = {0, 0, 0};
+    ASSERT_TRUE(host.parameters().setVec3(lamp->getId(), "Offset", zero));
+    gciTrackInterpolation* track = addTrack<gciKeyInterpFloat3>("Offset");
+    addKey<gciKeyInterpFloat3>(track, 0.0f, Curve::STEP)->Value = {1.0f, 1.0f, 1.0f};
+    auto* later = addKey<gciKeyInterpFloat3>(track, 2.0f, Curve::SPLINE_TANG_MANUAL);
+    later->Value = {3.0f, 3.0f, 3.0f};
+
+    playTo(1.0f);
+    EXPECT_EQ(std::get<ZendelHost::Vec3>(*value("Offset")), (ZendelHost::Vec3{0, 0, 0})) << "no tangents: zero";
+
+    auto* tangents = static_cast<gciKeyExtraDataTangente3D*>(gciKeyExtraDataTangente3D::create());
+    tangents->TangLowerOut = {4.0f, 0.0f, 0.0f};
+    later->setExtraData(tangents);
+    playTo(1.0f);
+    // Hermite over a unit interval at 0.5: the start tangent adds 4/8 on x.
+    EXPECT_EQ(std::get<ZendelHost::Vec3>(*value("Offset")), (ZendelHost::Vec3{2.5f, 2.0f, 2.0f}));
+}
+
 TEST_F(gciKeyInterpolationTest, KeysSurviveACopyAndAnArchive)
 {
     gciTrackInterpolation* track = addTrack<gciKeyInterpFloat3>("Offset");
     auto* key = addKey<gciKeyInterpFloat3>(track, 1.5f, Curve::EASE_OUT_P2);
     key->Value = {1.0f, -2.0f, 3.5f};
+    auto* tangents = static_cast<gciKeyExtraDataTangente3D*>(gciKeyExtraDataTangente3D::create());
+    tangents->TangUpperOut = {0.0f, 7.0f, 0.0f};
+    key->setExtraData(tangents);
 
     auto* copy = static_cast<gciKeyInterpFloat3*>(gciKeyInterpFloat3::create());
     ASSERT_TRUE(key->copyInto(copy));
     EXPECT_EQ(copy->Value, key->Value);
     EXPECT_EQ(copy->getInterpolationType(), Curve::EASE_OUT_P2);
+    auto* copied = gcoInstanceAs<gciKeyExtraDataTangente3D>(static_cast<gcoGameObject*>(copy->getExtraData()));
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, tangents) << "a copy has its own";
+    EXPECT_EQ(copied->TangUpperOut, tangents->TangUpperOut);
 
     ZendelHost::Archive archive;
     archive.startWriting();
@@ -242,6 +270,9 @@ TEST_F(gciKeyInterpolationTest, KeysSurviveACopyAndAnArchive)
     EXPECT_EQ(read->Value, key->Value);
     EXPECT_EQ(read->getInterpolationType(), Curve::EASE_OUT_P2);
     EXPECT_FLOAT_EQ(read->Time, 1.5f);
+    auto* readTangents = gcoInstanceAs<gciKeyExtraDataTangente3D>(static_cast<gcoGameObject*>(read->getExtraData()));
+    ASSERT_NE(readTangents, nullptr);
+    EXPECT_EQ(readTangents->TangUpperOut, tangents->TangUpperOut);
     EXPECT_FALSE(read->supportsInterpolation(0));
     EXPECT_TRUE(read->supportsInterpolation(Curve::SPLINE_OLD));
     copy->destroy(gcoGameObject::kDestroyFree);

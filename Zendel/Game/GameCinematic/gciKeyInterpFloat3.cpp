@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCinematic/gciArchiveHelper.h"
+#include "Game/GameCinematic/gciKeyExtraDataTangente3D.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 
 #include <cmath>
@@ -53,12 +54,28 @@ bool gciKeyInterpFloat3::apply(gciGAcCutscenePlayer* player, int32_t handleIndex
     if (!resolvePropertyTarget(player, handleIndex, object, service, parameter))
         return false;
     float v[3] = {};
-    evaluatePair<gciKeyInterpFloat3>(pair, t, 3, false, v);
-    CommonCore::zdVec3 value(v[0], v[1], v[2]);
-    // Without hand-set tangents a manual spline has no curve: its zero is
-    // not placed through the master.
     const bool manual = pair.after && pair.after->getInterpolationType() == gciInterpolationCurve::SPLINE_TANG_MANUAL;
-    if (!manual)
+    bool placed = true;
+    if (manual)
+    {
+        // The segment's hand-set tangents, carried by its later key; without
+        // them the segment has no curve and its zero is not placed.
+        const gciKeyExtraDataTangente3D* tangents =
+            gcoInstanceAs<gciKeyExtraDataTangente3D>(static_cast<gcoGameObject*>(pair.after->getExtraData()));
+        const gciKeyInterpFloat3* before = gcoInstanceAs<gciKeyInterpFloat3>(pair.before);
+        const gciKeyInterpFloat3* after = gcoInstanceAs<gciKeyInterpFloat3>(pair.after);
+        placed = tangents && after;
+        if (placed)
+        {
+            const CommonCore::zdVec3 y0 = before ? before->Value : CommonCore::zdVec3();
+            gciInterpolationCurve::hermite(t, 1.0f, 3, &y0.x, &after->Value.x, &tangents->TangLowerOut.x,
+                                           &tangents->TangUpperOut.x, v);
+        }
+    }
+    else
+        evaluatePair<gciKeyInterpFloat3>(pair, t, 3, false, v);
+    CommonCore::zdVec3 value(v[0], v[1], v[2]);
+    if (placed)
         toMasterSpace(player, this, value);
     return service->setVec3ById(object, parameter, &value.x);
 }

@@ -5,6 +5,7 @@
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
+#include "Game/GameCinematic/gciKeyExtraData.h"
 #include "Game/GameCinematic/gciTrackInterpolation.h"
 #include "Interfaces/zdiCutsceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -20,12 +21,35 @@ const char* gciKeyInterpolation::getRegisteredName() { return "KeyInterpolation"
 [[maybe_unused]] static const bool s_registered = gciKeyInterpolation::s_classDefinition.initAbstract(
     &gciKey::s_classDefinition, sizeof(gciKeyInterpolation), &gciKeyInterpolation::getRegisteredName);
 
+gciKeyInterpolation::~gciKeyInterpolation() { setExtraData(nullptr); }
+
+void gciKeyInterpolation::setExtraData(gciKeyExtraData* extraData)
+{
+    if (m_extraData && m_extraData != extraData)
+        m_extraData->destroy(gcoGameObject::kDestroyFree);
+    m_extraData = extraData;
+}
+
 bool gciKeyInterpolation::copyInto(gcoGameObject* target) const
 {
     if (!gciKey::copyInto(target))
         return false;
-    if (gciKeyInterpolation* copy = gcoInstanceAs<gciKeyInterpolation>(target))
-        copy->m_interpolation = m_interpolation;
+    gciKeyInterpolation* copy = gcoInstanceAs<gciKeyInterpolation>(target);
+    if (!copy)
+        return true;
+    copy->m_interpolation = m_interpolation;
+    // A copy gets its own extra data, of the same class.
+    gciKeyExtraData* extra = nullptr;
+    if (m_extraData)
+    {
+        gcoGameObject* made = gcoGameObjectDefinition::create(m_extraData->getClassDefinition());
+        extra = gcoInstanceAs<gciKeyExtraData>(made);
+        if (extra)
+            m_extraData->copyInto(extra);
+        else if (made)
+            made->destroy(gcoGameObject::kDestroyFree);
+    }
+    copy->setExtraData(extra);
     return true;
 }
 
@@ -35,11 +59,34 @@ bool gciKeyInterpolation::serialize(Zendel::zdiArchive& archive)
     const bool reading = archive.isReading();
     if (!reading || version.getStoredVersion() >= 1)
         archive.serializeUInt("Interpolation", m_interpolation);
-    if (!reading || version.getStoredVersion() > 1)
+    if (!reading)
     {
-        // No extra data kinds are kept by the base: an empty type name.
+        const char* name = m_extraData ? m_extraData->getClassName() : nullptr;
+        CommonCore::zdString extraType;
+        extraType = name ? name : "";
+        archive.serializeString("KeyExtraDataType", extraType);
+        if (m_extraData)
+            m_extraData->serialize(archive);
+    }
+    else if (version.getStoredVersion() > 1)
+    {
         CommonCore::zdString extraType;
         archive.serializeString("KeyExtraDataType", extraType);
+        setExtraData(nullptr);
+        if (!extraType.isEmpty())
+        {
+            // Only extra data is kept; a class of another kind, or none, is
+            // dropped (its fields are then not read).
+            gcoGameObject* made = gcoGameObjectDefinition::createByName(extraType.c_str());
+            gciKeyExtraData* extra = gcoInstanceAs<gciKeyExtraData>(made);
+            if (extra)
+            {
+                extra->serialize(archive);
+                setExtraData(extra);
+            }
+            else if (made)
+                made->destroy(gcoGameObject::kDestroyFree);
+        }
     }
     return gciKey::serialize(archive);
 }

@@ -15,6 +15,7 @@
 namespace ZendelGame
 {
 class gciTrack;
+class gciKeyExtraData;
 
 // The keys around a time on an interpolation track: before (at or before the
 // time), after (the first after it) and their neighbours.
@@ -35,6 +36,8 @@ public:
 
     gciKeyInterpolation() = default;
     gciKeyInterpolation(gciTrack* track, float time) : gciKey(track, time) {}
+    // The extra data goes with the key.
+    ~gciKeyInterpolation() override;
 
     bool copyInto(gcoGameObject* target) const override;
     bool serialize(Zendel::zdiArchive& archive) override;
@@ -49,6 +52,9 @@ public:
     // The interpolation types the key kind accepts (one bit each).
     virtual uint32_t getSupportedInterpolations() const = 0;
     uint32_t getInterpolationType() const { return m_interpolation; }
+    gciKeyExtraData* getExtraData() const { return m_extraData; }
+    // The key takes the extra data (the old one is destroyed).
+    void setExtraData(gciKeyExtraData* extraData);
     bool supportsInterpolation(uint32_t type) const { return (type & getSupportedInterpolations()) != 0; }
 
     // Fills before and after from the track's interpolation keys (ties: the
@@ -113,5 +119,6 @@ protected:
     static bool isTangentSpline(const gciKeyInterpolation* key);
 
     uint32_t m_interpolation = kStep;
+    gciKeyExtraData* m_extraData = nullptr;
 };
 } // namespace ZendelGame

@@ -17,6 +17,7 @@
 #include "Game/GameCinematic/gciTrackInterpolation.h"
 #include "Game/GameCore/gcoCameraHelpers.h"
 #include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "hostArchive.h"
 #include "support/HostFixture.h"
 
@@ -266,8 +267,9 @@ TEST_F(gciCameraKeysTest, ValuesRelativeToTheMasterFollowItsPlace)
     ZendelHost::EngineObject& engine = host.scene().createObject(*world, "Master");
     auto* master = gcoInstanceAs<gciGacCutMaster>(gciGacCutMaster::createWithArg(engine.getHandle()));
     ASSERT_NE(master, nullptr);
-    master->setPosition({10.0f, 0.0f, 0.0f});
-    master->setRotation({0.0f, 0.0f, 1.5707964f});
+    gcoPropertyInterface properties;
+    EXPECT_TRUE(properties.setVector3(master, "M\\Position", 10.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(properties.setVector3(master, "M\\Orientation", 0.0f, 0.0f, 1.5707964f));
     player->setMaster(master);
     auto* track = CommonCore::create<gciTrackInterpolation>("tests", 1, -1, cameraObjects[1],
                                                             &gciKeyInterpFloat3::s_classDefinition);
@@ -301,6 +303,27 @@ TEST_F(gciCameraKeysTest, ValuesRelativeToTheMasterFollowItsPlace)
     player->setMaster(nullptr);
     master->release(true);
     master->destroy(gcoGameObject::kDestroyFree);
+}
+
+TEST_F(gciCameraKeysTest, TheCameraShowsItsLensAndPlaceToTheEditor)
+{
+    gcoPropertyInterface properties;
+    gciGAcCutCamera* camera = cameras[0];
+    EXPECT_TRUE(properties.setFloat(camera, "CAM\\Roll", 90.0f));
+    EXPECT_FLOAT_EQ(properties.getFloat(camera, "CAM\\Roll"), 90.0f);
+    EXPECT_FLOAT_EQ(camera->roll, 1.5707964f);
+    EXPECT_NEAR(camera->getRotation().x, 4.712389f, 1e-5f) << "-90 degrees, read back in [0, 2 pi)";
+    EXPECT_TRUE(properties.setFloat(camera, "CAM\\FieldOfView", 60.0f));
+    EXPECT_EQ(camera->fieldOfView, 60.0f);
+    EXPECT_TRUE(properties.setVector3(camera, "CAM\\Position", 5.0f, 6.0f, 7.0f));
+    EXPECT_EQ(properties.getVector3(camera, "CAM\\Position"), (CommonCore::zdVec3{5.0f, 6.0f, 7.0f}));
+    // The button sends the camera's view to the engine and reads false.
+    EXPECT_TRUE(properties.setBool(camera, "CAM\\SetCurCamTo", true));
+    EXPECT_FALSE(properties.getBool(camera, "CAM\\SetCurCamTo"));
+    CommonCore::zdMatrix44 view;
+    ASSERT_TRUE(gcoCameraHelpers::getCamMatrix(viewCamera->getId(), view));
+    EXPECT_EQ(view.getTranslation(), (CommonCore::zdVec3{5.0f, 6.0f, 7.0f}));
+    EXPECT_FLOAT_EQ(gcoCameraHelpers::getFov(), 60.0f);
 }
 
 TEST_F(gciCameraKeysTest, KeysAndCamerasSurviveTheirArchives)

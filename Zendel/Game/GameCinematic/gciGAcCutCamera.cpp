@@ -2,6 +2,8 @@
 
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoCameraHelpers.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiRenderService.h"
@@ -198,4 +200,145 @@ void gciGAcCutCamera::update(const gcoFrameData*)
     if (hasFlag(PUSH_SETTINGS))
         pushViewSettings();
 }
+} // namespace ZendelGame
+
+// --- the property table "CutCamera": place, look, lens and two buttons that
+// copy the view between the camera and the engine's camera (a button reads
+// false and acts when written true).
+namespace ZendelGame
+{
+namespace
+{
+using Camera = gciGAcCutCamera;
+constexpr float kToDegrees = 57.295776f;
+constexpr float kToRadians = 0.017453292f;
+
+Camera* cameraOf(gcoGameObject** object) { return gcoInstanceAs<Camera>(object); }
+
+bool getButton(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!cameraOf(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+template <void (Camera::*Action)(bool)> bool pressButton(gcoGameObject** object, const bool* value, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !value)
+        return false;
+    if (*value)
+        (camera->*Action)(true);
+    return true;
+}
+bool getPosition(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !out)
+        return false;
+    *out = camera->getPosition();
+    return true;
+}
+bool setPosition(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !value)
+        return false;
+    camera->setPosition(*value);
+    return true;
+}
+bool getOrientation(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !out)
+        return false;
+    *out = camera->getRotation();
+    return true;
+}
+bool setOrientation(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !value)
+        return false;
+    camera->setRotation(*value);
+    return true;
+}
+bool getRoll(float* out, gcoGameObject** object, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !out)
+        return false;
+    *out = camera->roll * kToDegrees;
+    return true;
+}
+// The roll turns the camera about its look axis: the first rotation angle.
+bool setRoll(gcoGameObject** object, const float* value, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !value)
+        return false;
+    camera->roll = *value * kToRadians;
+    CommonCore::zdVec3 rotation = camera->getRotation();
+    rotation.x = -camera->roll;
+    camera->setRotation(rotation);
+    return true;
+}
+bool getLookAt(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !out)
+        return false;
+    *out = camera->getLookAtPoint();
+    return true;
+}
+bool setLookAt(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !value)
+        return false;
+    camera->lookAt(*value);
+    return true;
+}
+template <float Camera::*Field> bool getField(float* out, gcoGameObject** object, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !out)
+        return false;
+    *out = camera->*Field;
+    return true;
+}
+template <float Camera::*Field> bool setField(gcoGameObject** object, const float* value, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !value)
+        return false;
+    camera->*Field = *value;
+    return true;
+}
+template <typename Get, typename Set>
+gcoPropertyDescriptor describeCamera(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_cameraDescriptors[] = {
+    describeCamera("CAM\\SetFromCurCam", gcoPropertyType::BOOL, &getButton,
+                   &pressButton<&Camera::captureFromEngineCamera>),
+    describeCamera("CAM\\SetCurCamTo", gcoPropertyType::BOOL, &getButton, &pressButton<&Camera::applyToEngineCamera>),
+    describeCamera("CAM\\Position", gcoPropertyType::VECTOR3, &getPosition, &setPosition),
+    describeCamera("CAM\\Orientation", gcoPropertyType::VECTOR3, &getOrientation, &setOrientation),
+    describeCamera("CAM\\Roll", gcoPropertyType::FLOAT, &getRoll, &setRoll),
+    describeCamera("CAM\\LookAt", gcoPropertyType::VECTOR3, &getLookAt, &setLookAt),
+    describeCamera("CAM\\FieldOfView", gcoPropertyType::FLOAT, &getField<&Camera::fieldOfView>,
+                   &setField<&Camera::fieldOfView>),
+    describeCamera("CAM\\ListenerDistance", gcoPropertyType::FLOAT, &getField<&Camera::listenerDistance>,
+                   &setField<&Camera::listenerDistance>),
+};
+gcoPropertyDescriptor* const s_cameraDescriptorList[] = {
+    &s_cameraDescriptors[0], &s_cameraDescriptors[1], &s_cameraDescriptors[2], &s_cameraDescriptors[3],
+    &s_cameraDescriptors[4], &s_cameraDescriptors[5], &s_cameraDescriptors[6], &s_cameraDescriptors[7],
+};
+gcoPropertyTable s_cameraPropertyTable("CutCamera", &gciGAcCutCamera::s_classDefinition, s_cameraDescriptorList, 8);
+} // namespace
 } // namespace ZendelGame

@@ -15,6 +15,7 @@
 #include "Game/GameCinematic/gciKeyInterpString.h"
 #include "Game/GameCinematic/gciTrackInterpolation.h"
 #include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "hostArchive.h"
 #include "support/HostFixture.h"
 
@@ -277,5 +278,30 @@ TEST_F(gciKeyInterpolationTest, KeysSurviveACopyAndAnArchive)
     EXPECT_TRUE(read->supportsInterpolation(Curve::SPLINE_OLD));
     copy->destroy(gcoGameObject::kDestroyFree);
     read->destroy(gcoGameObject::kDestroyFree);
+}
+TEST_F(gciKeyInterpolationTest, TheEditorReadsAndWritesTypeAndValue)
+{
+    gcoPropertyInterface properties;
+    auto* number = static_cast<gciKeyInterpFloat*>(gciKeyInterpFloat::create());
+    // Types are listed in the editor's order: the old spline is 14th.
+    EXPECT_TRUE(properties.setEnum(number, "CUTSCENE\\Interpolation", 13));
+    EXPECT_EQ(number->getInterpolationType(), Curve::SPLINE_OLD);
+    EXPECT_TRUE(properties.setFloat(number, "CUTSCENE\\ValueFloat", 2.5f));
+    EXPECT_EQ(properties.getFloat(number, "CUTSCENE\\ValueFloat"), 2.5f);
+    auto* colour = static_cast<gciKeyInterpColor*>(gciKeyInterpColor::create());
+    const CommonCore::zdVec3 orange{255.0f, 128.0f, 0.0f};
+    EXPECT_TRUE(properties.setColor255(colour, "CUTSCENE\\ValueColor", &orange));
+    EXPECT_NEAR(colour->Value[1], 128.0f, 0.5f);
+    auto* text = static_cast<gciKeyInterpString*>(gciKeyInterpString::create());
+    EXPECT_TRUE(properties.setFromText(text, "CUTSCENE\\ValueString", "night", 6));
+    char read[16] = {};
+    ASSERT_TRUE(properties.getText(read, sizeof(read), text, "CUTSCENE\\ValueString"));
+    EXPECT_STREQ(read, "night");
+    int32_t position = -1;
+    EXPECT_TRUE(properties.getEnum(text, "CUTSCENE\\Interpolation", &position)) << "the base's property";
+    EXPECT_EQ(position, 0);
+    for (gcoGameObject* key :
+         {static_cast<gcoGameObject*>(number), static_cast<gcoGameObject*>(colour), static_cast<gcoGameObject*>(text)})
+        key->destroy(gcoGameObject::kDestroyFree);
 }
 } // namespace

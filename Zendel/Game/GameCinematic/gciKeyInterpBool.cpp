@@ -3,6 +3,9 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCinematic/gciArchiveHelper.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiPropertyInterface.h"
 
 #include <cmath>
 #include <cstring>
@@ -56,4 +59,35 @@ bool gciKeyInterpBool::apply(gciGAcCutscenePlayer* player, int32_t handleIndex, 
     const bool value = before ? before->Value : false;
     return service->setBoolById(object, parameter, value);
 }
+
+// --- the property table: the key's value.
+namespace
+{
+bool getValue(bool* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyInterpBool* key = gcoInstanceAs<gciKeyInterpBool>(object);
+    if (!key || !out)
+        return false;
+    *out = key->Value;
+    return true;
+}
+bool setValue(gcoGameObject** object, const bool* value, int32_t)
+{
+    gciKeyInterpBool* key = gcoInstanceAs<gciKeyInterpBool>(object);
+    if (!key || !value)
+        return false;
+    key->Value = *value;
+    return true;
+}
+gcoPropertyDescriptor makeValueDescriptor()
+{
+    gcoPropertyDescriptor descriptor("CUTSCENE\\ValueBool", nullptr, gcoPropertyType::BOOL, false);
+    descriptor.value.init(&getValue, &setValue, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_valueDescriptor = makeValueDescriptor();
+gcoPropertyDescriptor* const s_valueDescriptorList[] = {&s_valueDescriptor};
+gcoPropertyTable s_valuePropertyTable("KeyPropertyBool", &gciKeyInterpBool::s_classDefinition, s_valueDescriptorList,
+                                      1);
+} // namespace
 } // namespace ZendelGame

@@ -3,6 +3,9 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCinematic/gciArchiveHelper.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiPropertyInterface.h"
 
 #include <cmath>
 #include <cstring>
@@ -59,4 +62,37 @@ bool gciKeyInterpColor::apply(gciGAcCutscenePlayer* player, int32_t handleIndex,
         channel = std::trunc(channel * 255.0f);
     return service->setColorById(object, parameter, value);
 }
+
+// --- the property table: the key's value.
+namespace
+{
+bool getValue(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyInterpColor* key = gcoInstanceAs<gciKeyInterpColor>(object);
+    if (!key || !out)
+        return false;
+    *out = {key->Value[0], key->Value[1], key->Value[2]};
+    return true;
+}
+bool setValue(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
+{
+    gciKeyInterpColor* key = gcoInstanceAs<gciKeyInterpColor>(object);
+    if (!key || !value)
+        return false;
+    key->Value[0] = value->x;
+    key->Value[1] = value->y;
+    key->Value[2] = value->z;
+    return true;
+}
+gcoPropertyDescriptor makeValueDescriptor()
+{
+    gcoPropertyDescriptor descriptor("CUTSCENE\\ValueColor", nullptr, gcoPropertyType::COLOR, false);
+    descriptor.value.init(&getValue, &setValue, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_valueDescriptor = makeValueDescriptor();
+gcoPropertyDescriptor* const s_valueDescriptorList[] = {&s_valueDescriptor};
+gcoPropertyTable s_valuePropertyTable("KeyPropertyColor", &gciKeyInterpColor::s_classDefinition, s_valueDescriptorList,
+                                      1);
+} // namespace
 } // namespace ZendelGame

@@ -3,6 +3,9 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCinematic/gciArchiveHelper.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiPropertyInterface.h"
 
 #include <cmath>
 #include <cstring>
@@ -55,4 +58,35 @@ bool gciKeyInterpEnum::apply(gciGAcCutscenePlayer* player, int32_t handleIndex, 
     const gciKeyInterpEnum* before = gcoInstanceAs<gciKeyInterpEnum>(pair.before);
     return service->setEnumById(object, parameter, before ? before->Value : 0);
 }
+
+// --- the property table: the key's value.
+namespace
+{
+bool getValue(int32_t* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyInterpEnum* key = gcoInstanceAs<gciKeyInterpEnum>(object);
+    if (!key || !out)
+        return false;
+    *out = key->Value;
+    return true;
+}
+bool setValue(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    gciKeyInterpEnum* key = gcoInstanceAs<gciKeyInterpEnum>(object);
+    if (!key || !value)
+        return false;
+    key->Value = *value;
+    return true;
+}
+gcoPropertyDescriptor makeValueDescriptor()
+{
+    gcoPropertyDescriptor descriptor("CUTSCENE\\ValueEnum", nullptr, gcoPropertyType::INT, false);
+    descriptor.value.init(&getValue, &setValue, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_valueDescriptor = makeValueDescriptor();
+gcoPropertyDescriptor* const s_valueDescriptorList[] = {&s_valueDescriptor};
+gcoPropertyTable s_valuePropertyTable("KeyPropertyEnum", &gciKeyInterpEnum::s_classDefinition, s_valueDescriptorList,
+                                      1);
+} // namespace
 } // namespace ZendelGame

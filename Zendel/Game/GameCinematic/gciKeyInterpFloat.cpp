@@ -3,6 +3,9 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCinematic/gciArchiveHelper.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiPropertyInterface.h"
 
 #include <cmath>
 #include <cstring>
@@ -56,4 +59,35 @@ bool gciKeyInterpFloat::apply(gciGAcCutscenePlayer* player, int32_t handleIndex,
     evaluatePair<gciKeyInterpFloat>(pair, t, 1, false, &value);
     return service->setFloatById(object, parameter, value);
 }
+
+// --- the property table: the key's value.
+namespace
+{
+bool getValue(float* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyInterpFloat* key = gcoInstanceAs<gciKeyInterpFloat>(object);
+    if (!key || !out)
+        return false;
+    *out = key->Value;
+    return true;
+}
+bool setValue(gcoGameObject** object, const float* value, int32_t)
+{
+    gciKeyInterpFloat* key = gcoInstanceAs<gciKeyInterpFloat>(object);
+    if (!key || !value)
+        return false;
+    key->Value = *value;
+    return true;
+}
+gcoPropertyDescriptor makeValueDescriptor()
+{
+    gcoPropertyDescriptor descriptor("CUTSCENE\\ValueFloat", nullptr, gcoPropertyType::FLOAT, false);
+    descriptor.value.init(&getValue, &setValue, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_valueDescriptor = makeValueDescriptor();
+gcoPropertyDescriptor* const s_valueDescriptorList[] = {&s_valueDescriptor};
+gcoPropertyTable s_valuePropertyTable("KeyPropertyFloat", &gciKeyInterpFloat::s_classDefinition, s_valueDescriptorList,
+                                      1);
+} // namespace
 } // namespace ZendelGame

@@ -4,6 +4,9 @@
 #include "Game/GameCinematic/gciArchiveHelper.h"
 #include "Game/GameCinematic/gciKeyExtraDataTangente3D.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiPropertyInterface.h"
 
 #include <cmath>
 #include <cstring>
@@ -79,4 +82,35 @@ bool gciKeyInterpFloat3::apply(gciGAcCutscenePlayer* player, int32_t handleIndex
         toMasterSpace(player, this, value);
     return service->setVec3ById(object, parameter, &value.x);
 }
+
+// --- the property table: the key's value.
+namespace
+{
+bool getValue(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyInterpFloat3* key = gcoInstanceAs<gciKeyInterpFloat3>(object);
+    if (!key || !out)
+        return false;
+    *out = key->Value;
+    return true;
+}
+bool setValue(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
+{
+    gciKeyInterpFloat3* key = gcoInstanceAs<gciKeyInterpFloat3>(object);
+    if (!key || !value)
+        return false;
+    key->Value = *value;
+    return true;
+}
+gcoPropertyDescriptor makeValueDescriptor()
+{
+    gcoPropertyDescriptor descriptor("CUTSCENE\\ValueFloat3", nullptr, gcoPropertyType::VECTOR3, false);
+    descriptor.value.init(&getValue, &setValue, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_valueDescriptor = makeValueDescriptor();
+gcoPropertyDescriptor* const s_valueDescriptorList[] = {&s_valueDescriptor};
+gcoPropertyTable s_valuePropertyTable("KeyPropertyFloat3", &gciKeyInterpFloat3::s_classDefinition,
+                                      s_valueDescriptorList, 1);
+} // namespace
 } // namespace ZendelGame

@@ -3,6 +3,9 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCinematic/gciArchiveHelper.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiPropertyInterface.h"
 
 #include <cmath>
 #include <cstring>
@@ -57,4 +60,38 @@ bool gciKeyInterpFloat4::apply(gciGAcCutscenePlayer* player, int32_t handleIndex
     evaluatePair<gciKeyInterpFloat4>(pair, t, 4, false, value);
     return service->setVec4ById(object, parameter, value);
 }
+
+// --- the property table: the key's value.
+namespace
+{
+bool getValue(Zendel::zdiPropertyVector4* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyInterpFloat4* key = gcoInstanceAs<gciKeyInterpFloat4>(object);
+    if (!key || !out)
+        return false;
+    *out = {key->Value[0], key->Value[1], key->Value[2], key->Value[3]};
+    return true;
+}
+bool setValue(gcoGameObject** object, const Zendel::zdiPropertyVector4* value, int32_t)
+{
+    gciKeyInterpFloat4* key = gcoInstanceAs<gciKeyInterpFloat4>(object);
+    if (!key || !value)
+        return false;
+    key->Value[0] = value->x;
+    key->Value[1] = value->y;
+    key->Value[2] = value->z;
+    key->Value[3] = value->w;
+    return true;
+}
+gcoPropertyDescriptor makeValueDescriptor()
+{
+    gcoPropertyDescriptor descriptor("CUTSCENE\\ValueFloat4", nullptr, gcoPropertyType::VECTOR4, false);
+    descriptor.value.init(&getValue, &setValue, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_valueDescriptor = makeValueDescriptor();
+gcoPropertyDescriptor* const s_valueDescriptorList[] = {&s_valueDescriptor};
+gcoPropertyTable s_valuePropertyTable("KeyPropertyFloat4", &gciKeyInterpFloat4::s_classDefinition,
+                                      s_valueDescriptorList, 1);
+} // namespace
 } // namespace ZendelGame

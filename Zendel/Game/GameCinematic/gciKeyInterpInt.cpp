@@ -3,6 +3,9 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCinematic/gciArchiveHelper.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiPropertyInterface.h"
 
 #include <cmath>
 #include <cstring>
@@ -56,4 +59,34 @@ bool gciKeyInterpInt::apply(gciGAcCutscenePlayer* player, int32_t handleIndex, g
     evaluatePair<gciKeyInterpInt>(pair, t, 1, true, &value);
     return service->setIntById(object, parameter, static_cast<int32_t>(value));
 }
+
+// --- the property table: the key's value.
+namespace
+{
+bool getValue(int32_t* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyInterpInt* key = gcoInstanceAs<gciKeyInterpInt>(object);
+    if (!key || !out)
+        return false;
+    *out = key->Value;
+    return true;
+}
+bool setValue(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    gciKeyInterpInt* key = gcoInstanceAs<gciKeyInterpInt>(object);
+    if (!key || !value)
+        return false;
+    key->Value = *value;
+    return true;
+}
+gcoPropertyDescriptor makeValueDescriptor()
+{
+    gcoPropertyDescriptor descriptor("CUTSCENE\\ValueInt", nullptr, gcoPropertyType::INT, false);
+    descriptor.value.init(&getValue, &setValue, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_valueDescriptor = makeValueDescriptor();
+gcoPropertyDescriptor* const s_valueDescriptorList[] = {&s_valueDescriptor};
+gcoPropertyTable s_valuePropertyTable("KeyPropertyInt", &gciKeyInterpInt::s_classDefinition, s_valueDescriptorList, 1);
+} // namespace
 } // namespace ZendelGame

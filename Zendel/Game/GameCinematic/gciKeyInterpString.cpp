@@ -3,6 +3,9 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCinematic/gciArchiveHelper.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiPropertyInterface.h"
 
 #include <cmath>
 #include <cstring>
@@ -58,4 +61,35 @@ bool gciKeyInterpString::apply(gciGAcCutscenePlayer* player, int32_t handleIndex
     const char* text = before->Value.c_str() ? before->Value.c_str() : "";
     return service->setStringById(object, parameter, text, static_cast<uint32_t>(std::strlen(text)));
 }
+
+// --- the property table: the key's value.
+namespace
+{
+bool getValue(const char** out, gcoGameObject** object, int32_t)
+{
+    const gciKeyInterpString* key = gcoInstanceAs<gciKeyInterpString>(object);
+    if (!key || !out)
+        return false;
+    *out = key->Value.c_str() ? key->Value.c_str() : "";
+    return true;
+}
+bool setValue(gcoGameObject** object, const char* value, int32_t)
+{
+    gciKeyInterpString* key = gcoInstanceAs<gciKeyInterpString>(object);
+    if (!key || !value)
+        return false;
+    key->Value = value;
+    return true;
+}
+gcoPropertyDescriptor makeValueDescriptor()
+{
+    gcoPropertyDescriptor descriptor("CUTSCENE\\ValueString", nullptr, gcoPropertyType::TEXT, false);
+    descriptor.value.init(&getValue, &setValue, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_valueDescriptor = makeValueDescriptor();
+gcoPropertyDescriptor* const s_valueDescriptorList[] = {&s_valueDescriptor};
+gcoPropertyTable s_valuePropertyTable("KeyPropertyString", &gciKeyInterpString::s_classDefinition,
+                                      s_valueDescriptorList, 1);
+} // namespace
 } // namespace ZendelGame

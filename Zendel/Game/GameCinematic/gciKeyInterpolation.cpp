@@ -9,7 +9,10 @@
 #include "Game/GameCinematic/gciTrackInterpolation.h"
 #include "Interfaces/zdiCutsceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Common/CommonCore/zdEnumDictionary.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 
 namespace ZendelGame
@@ -248,4 +251,55 @@ float gciKeyInterpolation::computeInterpolationFactor(const float* time, const g
     const float t = (*time - pair.before->Time) / (pair.after->Time - pair.before->Time);
     return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
 }
+
+// --- the property table "KeyInterpolation": the interpolation type, in the
+// editor's order.
+namespace
+{
+const CommonCore::zdEnumDictionaryEntry kInterpolationTypes[] = {
+    {"STEP", 1},
+    {"LINEAR", 2},
+    {"EASE_IN_P1", 16},
+    {"EASE_OUT_P1", 32},
+    {"EASE_INOUT_P1", 64},
+    {"EASE_IN_P2", 128},
+    {"EASE_OUT_P2", 256},
+    {"EASE_INOUT_P2", 512},
+    {"EASE_IN_P3", 1024},
+    {"EASE_OUT_P3", 2048},
+    {"EASE_INOUT_P3", 4096},
+    {"SPLINE_TANG_AUTO", 8192},
+    {"SPLINE_TANG_MANUAL", 16384},
+    {"SPLINE_OLD", 8},
+    {"SPHERICAL", 4},
+    {nullptr, 0},
+};
+
+bool getInterpolation(int32_t* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyInterpolation* key = gcoInstanceAs<gciKeyInterpolation>(object);
+    if (!key || !out)
+        return false;
+    *out = static_cast<int32_t>(key->getInterpolationType());
+    return true;
+}
+bool setInterpolation(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    gciKeyInterpolation* key = gcoInstanceAs<gciKeyInterpolation>(object);
+    if (!key || !value)
+        return false;
+    key->setInterpolationType(static_cast<uint32_t>(*value));
+    return true;
+}
+gcoPropertyDescriptor makeInterpolationDescriptor()
+{
+    gcoPropertyDescriptor descriptor("CUTSCENE\\Interpolation", nullptr, gcoPropertyType::ENUM, false);
+    descriptor.value.init(&getInterpolation, &setInterpolation, 0, 0, 0, kInterpolationTypes);
+    return descriptor;
+}
+gcoPropertyDescriptor s_interpolationDescriptor = makeInterpolationDescriptor();
+gcoPropertyDescriptor* const s_interpolationDescriptorList[] = {&s_interpolationDescriptor};
+gcoPropertyTable s_interpolationPropertyTable("KeyInterpolation", &gciKeyInterpolation::s_classDefinition,
+                                              s_interpolationDescriptorList, 1);
+} // namespace
 } // namespace ZendelGame

@@ -326,6 +326,26 @@ TEST_F(gciCameraKeysTest, TheCameraShowsItsLensAndPlaceToTheEditor)
     EXPECT_FLOAT_EQ(gcoCameraHelpers::getFov(), 60.0f);
 }
 
+TEST_F(gciCameraKeysTest, KeyFieldsAreEditorProperties)
+{
+    gcoPropertyInterface properties;
+    auto* shake = addKey<gciKeyActShakeCamera>(1.0f);
+    EXPECT_TRUE(properties.setFloat(shake, "CUTSCENE\\Duration", 2.0f));
+    EXPECT_TRUE(properties.setFloat(shake, "CUTSCENE\\Duration", -1.0f)) << "only a positive duration is kept";
+    EXPECT_EQ(shake->Duration, 2.0f);
+    EXPECT_TRUE(properties.setFloat(shake, "CUTSCENE\\UpNoise", 0.25f));
+    EXPECT_EQ(shake->NoiseOrientation.z, 0.25f);
+    auto* fade = addKey<gciKeyActFadeOut>(2.0f);
+    const CommonCore::zdVec3 red{255.0f, 0.0f, 0.0f};
+    EXPECT_TRUE(properties.setColor255(fade, "CUTSCENE\\ColorFadeOut", &red));
+    EXPECT_NEAR(fade->Color[0], 255.0f, 0.5f);
+    EXPECT_TRUE(properties.setBool(fade, "CUTSCENE\\FromCurrentFadeOut", true));
+    EXPECT_TRUE(fade->FromCurrent);
+    auto* camera = addKey<gciKeyActCameraActive>(3.0f);
+    EXPECT_TRUE(properties.setFromText(camera, "CUTSCENE\\CameraID", "Cam2", 5));
+    EXPECT_STREQ(camera->CameraID.c_str(), "Cam2");
+}
+
 TEST_F(gciCameraKeysTest, KeysAndCamerasSurviveTheirArchives)
 {
     auto* shake = static_cast<gciKeyActShakeCamera*>(gciKeyActShakeCamera::create());

@@ -3,6 +3,8 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 
 namespace ZendelGame
@@ -55,4 +57,40 @@ bool gciKeyActCameraActive::onSkip(gciGAcCutscenePlayer* player, gciBoundObject,
         player->setActiveCameraByName(CameraID.c_str());
     return true;
 }
+
+// --- the property table: the key's fields for the editor.
+namespace
+{
+bool get0(const char** out, gcoGameObject** object, int32_t)
+{
+    const gciKeyActCameraActive* key = gcoInstanceAs<gciKeyActCameraActive>(object);
+    if (!key || !out)
+        return false;
+    *out = key->CameraID.c_str() ? key->CameraID.c_str() : "";
+    return true;
+}
+bool set0(gcoGameObject** object, const char* value, int32_t)
+{
+    gciKeyActCameraActive* key = gcoInstanceAs<gciKeyActCameraActive>(object);
+    if (!key || !value)
+        return false;
+    key->CameraID = value;
+    return true;
+}
+template <typename Get, typename Set>
+gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_keyDescriptors[] = {
+    describeKey("CUTSCENE\\CameraID", gcoPropertyType::TEXT, &get0, &set0),
+};
+gcoPropertyDescriptor* const s_keyDescriptorList[] = {
+    &s_keyDescriptors[0],
+};
+gcoPropertyTable s_keyPropertyTable("KeyActCameraActive", &gciKeyActCameraActive::s_classDefinition,
+                                    s_keyDescriptorList, 1);
+} // namespace
 } // namespace ZendelGame

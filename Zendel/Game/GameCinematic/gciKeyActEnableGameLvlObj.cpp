@@ -2,6 +2,8 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Game/GameCore/gcoGameLevelObject.h"
@@ -60,4 +62,40 @@ bool gciKeyActEnableGameLvlObj::onSkip(gciGAcCutscenePlayer* player, gciBoundObj
         return false;
     return trigger(player, bound);
 }
+
+// --- the property table: the key's fields for the editor.
+namespace
+{
+bool get0(bool* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyActEnableGameLvlObj* key = gcoInstanceAs<gciKeyActEnableGameLvlObj>(object);
+    if (!key || !out)
+        return false;
+    *out = key->Enable;
+    return true;
+}
+bool set0(gcoGameObject** object, const bool* value, int32_t)
+{
+    gciKeyActEnableGameLvlObj* key = gcoInstanceAs<gciKeyActEnableGameLvlObj>(object);
+    if (!key || !value)
+        return false;
+    key->Enable = *value;
+    return true;
+}
+template <typename Get, typename Set>
+gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_keyDescriptors[] = {
+    describeKey("ENTITY\\EnableObj", gcoPropertyType::BOOL, &get0, &set0),
+};
+gcoPropertyDescriptor* const s_keyDescriptorList[] = {
+    &s_keyDescriptors[0],
+};
+gcoPropertyTable s_keyPropertyTable("KeyActEnableGameLvlObj", &gciKeyActEnableGameLvlObj::s_classDefinition,
+                                    s_keyDescriptorList, 1);
+} // namespace
 } // namespace ZendelGame

@@ -4,6 +4,8 @@
 #include "Game/GameCinematic/gciArchiveHelper.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiZendelInterface.h"
 
 namespace ZendelGame
@@ -87,4 +89,59 @@ bool gciKeyActFadeIn::onSkip(gciGAcCutscenePlayer*, gciBoundObject, bool)
     fade(0.0f, 0.0f, 0.0f, false, Color);
     return true;
 }
+
+// --- the property table: the key's fields for the editor.
+namespace
+{
+bool get0(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyActFadeIn* key = gcoInstanceAs<gciKeyActFadeIn>(object);
+    if (!key || !out)
+        return false;
+    *out = {key->Color[0], key->Color[1], key->Color[2]};
+    return true;
+}
+bool set0(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
+{
+    gciKeyActFadeIn* key = gcoInstanceAs<gciKeyActFadeIn>(object);
+    if (!key || !value)
+        return false;
+    key->Color[0] = value->x;
+    key->Color[1] = value->y;
+    key->Color[2] = value->z;
+    return true;
+}
+bool get1(bool* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyActFadeIn* key = gcoInstanceAs<gciKeyActFadeIn>(object);
+    if (!key || !out)
+        return false;
+    *out = key->FromCurrent;
+    return true;
+}
+bool set1(gcoGameObject** object, const bool* value, int32_t)
+{
+    gciKeyActFadeIn* key = gcoInstanceAs<gciKeyActFadeIn>(object);
+    if (!key || !value)
+        return false;
+    key->FromCurrent = *value;
+    return true;
+}
+template <typename Get, typename Set>
+gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_keyDescriptors[] = {
+    describeKey("CUTSCENE\\ColorFadeIn", gcoPropertyType::COLOR, &get0, &set0),
+    describeKey("CUTSCENE\\FromCurrentFadeIn", gcoPropertyType::BOOL, &get1, &set1),
+};
+gcoPropertyDescriptor* const s_keyDescriptorList[] = {
+    &s_keyDescriptors[0],
+    &s_keyDescriptors[1],
+};
+gcoPropertyTable s_keyPropertyTable("KeyActFadeIn", &gciKeyActFadeIn::s_classDefinition, s_keyDescriptorList, 2);
+} // namespace
 } // namespace ZendelGame

@@ -2,6 +2,8 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Interfaces/zdiRenderService.h"
@@ -51,4 +53,40 @@ bool gciKeyActForceCascadedLight::onSkip(gciGAcCutscenePlayer* player, gciBoundO
 {
     return true;
 }
+
+// --- the property table: the key's fields for the editor.
+namespace
+{
+bool get0(bool* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyActForceCascadedLight* key = gcoInstanceAs<gciKeyActForceCascadedLight>(object);
+    if (!key || !out)
+        return false;
+    *out = key->Enable;
+    return true;
+}
+bool set0(gcoGameObject** object, const bool* value, int32_t)
+{
+    gciKeyActForceCascadedLight* key = gcoInstanceAs<gciKeyActForceCascadedLight>(object);
+    if (!key || !value)
+        return false;
+    key->Enable = *value;
+    return true;
+}
+template <typename Get, typename Set>
+gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_keyDescriptors[] = {
+    describeKey("CUTSCENE\\Enable", gcoPropertyType::BOOL, &get0, &set0),
+};
+gcoPropertyDescriptor* const s_keyDescriptorList[] = {
+    &s_keyDescriptors[0],
+};
+gcoPropertyTable s_keyPropertyTable("KeyActForceCascadedLight", &gciKeyActForceCascadedLight::s_classDefinition,
+                                    s_keyDescriptorList, 1);
+} // namespace
 } // namespace ZendelGame

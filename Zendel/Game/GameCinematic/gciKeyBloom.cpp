@@ -2,6 +2,8 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -54,4 +56,57 @@ bool gciKeyBloom::apply(gciGAcCutscenePlayer*, int32_t, gciBoundObject, gciKeyPa
     }
     return true;
 }
+
+// --- the property table: the key's fields for the editor.
+namespace
+{
+bool get0(float* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyBloom* key = gcoInstanceAs<gciKeyBloom>(object);
+    if (!key || !out)
+        return false;
+    *out = key->BloomMultiplier;
+    return true;
+}
+bool set0(gcoGameObject** object, const float* value, int32_t)
+{
+    gciKeyBloom* key = gcoInstanceAs<gciKeyBloom>(object);
+    if (!key || !value)
+        return false;
+    key->BloomMultiplier = *value;
+    return true;
+}
+bool get1(float* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyBloom* key = gcoInstanceAs<gciKeyBloom>(object);
+    if (!key || !out)
+        return false;
+    *out = key->BloomThresholdMultiplier;
+    return true;
+}
+bool set1(gcoGameObject** object, const float* value, int32_t)
+{
+    gciKeyBloom* key = gcoInstanceAs<gciKeyBloom>(object);
+    if (!key || !value)
+        return false;
+    key->BloomThresholdMultiplier = *value;
+    return true;
+}
+template <typename Get, typename Set>
+gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_keyDescriptors[] = {
+    describeKey("CUTSCENE\\BloomMultiplier", gcoPropertyType::FLOAT, &get0, &set0),
+    describeKey("CUTSCENE\\BloomThresholdMultiplier", gcoPropertyType::FLOAT, &get1, &set1),
+};
+gcoPropertyDescriptor* const s_keyDescriptorList[] = {
+    &s_keyDescriptors[0],
+    &s_keyDescriptors[1],
+};
+gcoPropertyTable s_keyPropertyTable("KeyBloom", &gciKeyBloom::s_classDefinition, s_keyDescriptorList, 2);
+} // namespace
 } // namespace ZendelGame

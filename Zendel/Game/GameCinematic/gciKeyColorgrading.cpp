@@ -2,6 +2,8 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -47,4 +49,39 @@ bool gciKeyColorgrading::apply(gciGAcCutscenePlayer*, int32_t, gciBoundObject, g
                                      b->Filename.c_str() ? b->Filename.c_str() : "", t);
     return true;
 }
+
+// --- the property table: the key's fields for the editor.
+namespace
+{
+bool get0(const char** out, gcoGameObject** object, int32_t)
+{
+    const gciKeyColorgrading* key = gcoInstanceAs<gciKeyColorgrading>(object);
+    if (!key || !out)
+        return false;
+    *out = key->Filename.c_str() ? key->Filename.c_str() : "";
+    return true;
+}
+bool set0(gcoGameObject** object, const char* value, int32_t)
+{
+    gciKeyColorgrading* key = gcoInstanceAs<gciKeyColorgrading>(object);
+    if (!key || !value)
+        return false;
+    key->Filename = value;
+    return true;
+}
+template <typename Get, typename Set>
+gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_keyDescriptors[] = {
+    describeKey("CUTSCENE\\LutFilename", gcoPropertyType::TEXT, &get0, &set0),
+};
+gcoPropertyDescriptor* const s_keyDescriptorList[] = {
+    &s_keyDescriptors[0],
+};
+gcoPropertyTable s_keyPropertyTable("KeyColorGrading", &gciKeyColorgrading::s_classDefinition, s_keyDescriptorList, 1);
+} // namespace
 } // namespace ZendelGame

@@ -2,6 +2,8 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiZendelInterface.h"
 
@@ -46,4 +48,39 @@ bool gciKeySlowMotion::apply(gciGAcCutscenePlayer*, int32_t, gciBoundObject, gci
         host->setTimeScale(speed);
     return true;
 }
+
+// --- the property table: the key's fields for the editor.
+namespace
+{
+bool get0(float* out, gcoGameObject** object, int32_t)
+{
+    const gciKeySlowMotion* key = gcoInstanceAs<gciKeySlowMotion>(object);
+    if (!key || !out)
+        return false;
+    *out = key->Speed;
+    return true;
+}
+bool set0(gcoGameObject** object, const float* value, int32_t)
+{
+    gciKeySlowMotion* key = gcoInstanceAs<gciKeySlowMotion>(object);
+    if (!key || !value)
+        return false;
+    key->Speed = *value;
+    return true;
+}
+template <typename Get, typename Set>
+gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_keyDescriptors[] = {
+    describeKey("CUTSCENE\\Speed", gcoPropertyType::FLOAT, &get0, &set0),
+};
+gcoPropertyDescriptor* const s_keyDescriptorList[] = {
+    &s_keyDescriptors[0],
+};
+gcoPropertyTable s_keyPropertyTable("KeySlowMotion", &gciKeySlowMotion::s_classDefinition, s_keyDescriptorList, 1);
+} // namespace
 } // namespace ZendelGame

@@ -14,6 +14,7 @@
 #include "Interfaces/zdiSceneTypes.h"
 #include "hostScene.h"
 
+#include <string>
 #include <vector>
 
 namespace ZendelHost
@@ -31,12 +32,62 @@ public:
     void setSecondCutsceneSwitch(int32_t value) override { m_secondCutsceneSwitch = value; }
     void resetPostEffects() override { ++m_postEffectResets; }
     int postEffectResets() const { return m_postEffectResets; }
+    // Depth of field: the five values and how many times one was written.
+    float getDofFocusStart() override { return m_dof[0]; }
+    float getDofFocusEnd() override { return m_dof[1]; }
+    float getDofFocusOut() override { return m_dof[2]; }
+    float getDofRadius() override { return m_dof[3]; }
+    float getDofCoeff() override { return m_dof[4]; }
+    void setDofFocusStart(float value) override { setDof(0, value); }
+    void setDofFocusEnd(float value) override { setDof(1, value); }
+    void setDofFocusOut(float value) override { setDof(2, value); }
+    void setDofRadius(float value) override { setDof(3, value); }
+    void setDofCoeff(float value) override { setDof(4, value); }
+    int dofWrites() const { return m_dofWrites; }
+    // Cutscene post effects, as last set (blends and bloom pairs in call order).
+    struct GradingBlend
+    {
+        std::string tableA;
+        std::string tableB;
+        float blend;
+    };
+    void setColorGradingBlend(const char* tableA, const char* tableB, float blend) override
+    {
+        m_gradingBlends.push_back({tableA ? tableA : "", tableB ? tableB : "", blend});
+    }
+    const std::vector<GradingBlend>& gradingBlends() const { return m_gradingBlends; }
+    void setBloomMultiplier(float value) override { m_bloom.push_back({"multiplier", value}); }
+    void setBloomThresholdMultiplier(float value) override { m_bloom.push_back({"threshold", value}); }
+    const std::vector<std::pair<std::string, float>>& bloom() const { return m_bloom; }
+    void setShadowSplitDistances(const float distances[4]) override
+    {
+        for (int i = 0; i < 4; ++i)
+            m_splits[i] = distances[i];
+    }
+    const float* shadowSplits() const { return m_splits; }
+    void setForcedCascadedLight(Zendel::zdiHandle object) override { m_forcedLight = object; }
+    Zendel::zdiHandle forcedCascadedLight() const { return m_forcedLight; }
+    void refreshShadowCasterSelection() override { ++m_casterRefreshes; }
+    int casterRefreshes() const { return m_casterRefreshes; }
     bool inCutsceneView() const { return m_inCutsceneView; }
     int32_t cutsceneSwitch() const { return m_cutsceneSwitch; }
     int32_t secondCutsceneSwitch() const { return m_secondCutsceneSwitch; }
 
 private:
+    void setDof(int index, float value)
+    {
+        m_dof[index] = value;
+        ++m_dofWrites;
+    }
+
     std::vector<Vec3> m_focusPoints;
+    float m_dof[5] = {2.0f, 1500.0f, 3500.0f, 6.0f, 0.0f};
+    std::vector<GradingBlend> m_gradingBlends;
+    std::vector<std::pair<std::string, float>> m_bloom;
+    float m_splits[4] = {1000.0f, 2000.0f, 4000.0f, 8000.0f};
+    Zendel::zdiHandle m_forcedLight = 0;
+    int m_casterRefreshes = 0;
+    int m_dofWrites = 0;
     bool m_inCutsceneView = false;
     int32_t m_cutsceneSwitch = 0;
     int32_t m_secondCutsceneSwitch = 0;

@@ -51,10 +51,63 @@ const ParameterService::Value* ParameterService::lookupById(Zendel::zdiEngineId 
                                                             Zendel::zdiParameterId parameter)
 {
     auto it = m_values.find(object);
-    if (!m_scene.object(object) || it == m_values.end() || parameter < 0 ||
-        static_cast<size_t>(parameter) >= it->second.size())
+    if (!m_scene.object(object) || it == m_values.end() || parameter < 1 ||
+        static_cast<size_t>(parameter) > it->second.size())
         return nullptr;
-    return &it->second[static_cast<size_t>(parameter)].value;
+    return &it->second[static_cast<size_t>(parameter) - 1].value;
+}
+
+bool ParameterService::storeById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, Value value)
+{
+    auto it = m_values.find(object);
+    if (!m_scene.object(object) || it == m_values.end() || parameter < 1 ||
+        static_cast<size_t>(parameter) > it->second.size())
+        return false;
+    Entry& entry = it->second[static_cast<size_t>(parameter) - 1];
+    m_writes.push_back(entry.name);
+    entry.value = std::move(value);
+    return true;
+}
+
+bool ParameterService::setBoolById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, bool value)
+{
+    return storeById(object, parameter, value);
+}
+
+bool ParameterService::setIntById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, int32_t value)
+{
+    return storeById(object, parameter, value);
+}
+
+bool ParameterService::setFloatById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float value)
+{
+    return storeById(object, parameter, value);
+}
+
+bool ParameterService::setVec3ById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, const float value[3])
+{
+    return value && storeById(object, parameter, Vec3{value[0], value[1], value[2]});
+}
+
+bool ParameterService::setColorById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, const float value[3])
+{
+    return setVec3ById(object, parameter, value);
+}
+
+bool ParameterService::setVec4ById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, const float value[4])
+{
+    return value && storeById(object, parameter, Vec4{value[0], value[1], value[2], value[3]});
+}
+
+bool ParameterService::setEnumById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, int32_t value)
+{
+    return storeById(object, parameter, value);
+}
+
+bool ParameterService::setStringById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, const char* text,
+                                     uint32_t length)
+{
+    return storeById(object, parameter, text ? std::string(text, strnlen(text, length)) : std::string());
 }
 
 Zendel::zdiParameterId ParameterService::findParameter(Zendel::zdiEngineId object, const char* name)
@@ -64,7 +117,7 @@ Zendel::zdiParameterId ParameterService::findParameter(Zendel::zdiEngineId objec
         return -1;
     for (size_t i = 0; i < it->second.size(); ++i)
         if (it->second[i].name == name)
-            return static_cast<Zendel::zdiParameterId>(i);
+            return static_cast<Zendel::zdiParameterId>(i + 1);
     return -1;
 }
 

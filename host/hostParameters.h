@@ -1,9 +1,10 @@
 #pragma once
 // The stand-in host's parameter service: a key-value store per engine object.
 // Values are texts, floats, 3-float vectors, 4x4 matrices or booleans (these
-// also on scene nodes); a value is read
+// also on scene nodes), and, written by id, integers (enumerators too),
+// colours (kept as 3-float vectors) and 4-float vectors; a value is read
 // back only as the kind it was written with. Writing an unknown parameter
-// creates it; parameter ids count per object from 0 in creation order.
+// creates it; parameter ids count per object from 1 in creation order.
 //
 // "Name" is not stored: it reads and renames the engine object itself. The
 // engine refuses an empty name and a name that another object of the same
@@ -29,7 +30,8 @@ namespace ZendelHost
 class ParameterService final : public Zendel::zdiParameterService
 {
 public:
-    using Value = std::variant<std::string, float, Vec3, Matrix, bool>;
+    using Vec4 = std::array<float, 4>;
+    using Value = std::variant<std::string, float, Vec3, Matrix, bool, int32_t, Vec4>;
 
     explicit ParameterService(Scene& scene) : m_scene(scene) {}
 
@@ -52,6 +54,15 @@ public:
     bool setMatrix(Zendel::zdiEngineId object, const char* name, const float value[16]) override;
     bool getMatrix(Zendel::zdiEngineId object, const char* name, float value[16]) override;
     bool getMatrixById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float value[16]) override;
+    bool setBoolById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, bool value) override;
+    bool setIntById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, int32_t value) override;
+    bool setFloatById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float value) override;
+    bool setVec3ById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, const float value[3]) override;
+    bool setColorById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, const float value[3]) override;
+    bool setVec4ById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, const float value[4]) override;
+    bool setEnumById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, int32_t value) override;
+    bool setStringById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, const char* text,
+                       uint32_t length) override;
 
 private:
     struct Entry
@@ -68,6 +79,7 @@ private:
     void deriveCameraView(Zendel::zdiEngineId object);
     const Value* lookup(Zendel::zdiEngineId object, const char* name);
     const Value* lookupById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter);
+    bool storeById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, Value value);
 
     Scene& m_scene;
     std::map<Zendel::zdiEngineId, std::vector<Entry>> m_values;

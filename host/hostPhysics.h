@@ -221,6 +221,9 @@ public:
     void setVelocity(Zendel::zdiBodyHandle body, const float position[3]) override;
     bool getPosition(Zendel::zdiBodyHandle body, float position[3]) override;
     void setBodyActive(Zendel::zdiBodyHandle body, bool active) override;
+    // Recorded: the objects whose rigid body was switched, with the switch.
+    void enableBody(Zendel::zdiHandle object, bool enable) override { m_bodySwitches.push_back({object, enable}); }
+    const std::vector<std::pair<Zendel::zdiHandle, bool>>& bodySwitches() const { return m_bodySwitches; }
     // The stand-in has no ragdoll physics: it keeps the ragdoll's file name
     // and the mode, in which the module's moves leave the body alone.
     void loadRagdoll(Zendel::zdiBodyHandle body, const char* fileName) override;
@@ -271,6 +274,8 @@ public:
     std::vector<Zendel::zdiBodyHandle> boxBodiesOf(Zendel::zdiEngineId object) const;
 
 private:
+    std::vector<std::pair<Zendel::zdiHandle, bool>> m_bodySwitches;
+
     struct Impl;
 
     bool cast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3], const float direction[3],

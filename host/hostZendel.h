@@ -284,6 +284,7 @@ public:
         float fadeOut;
         bool flag0;
         bool flag1;
+        uint32_t color[3];
     };
     const std::vector<Fade>& fades() const { return m_fades; }
 
@@ -323,6 +324,8 @@ public:
     Zendel::zdiAsyncService* getAsyncService() override { return &m_async; }
     uint32_t getActiveCamera() override { return m_activeCamera; }
     Zendel::zdiCameraInfo getCameraInfo() override { return m_cameraInfo; }
+    void setListenerDistance(float distance) override { m_listenerDistance = distance; }
+    float getListenerDistance() override { return m_listenerDistance; }
     // Through the active camera's position, look-at point and field of view
     // (vertical, degrees) onto a screen of kScreenWidth by kScreenHeight.
     bool projectToScreen(const float world[3], float screen[2]) override;
@@ -383,10 +386,10 @@ public:
     bool isGameStateFlagSet() override { return m_gameStateFlag; }
     // The time scales handed over, in order.
     const std::vector<float>& timeScales() const { return m_timeScales; }
-    // Recorded; the out record is left as the caller set it.
-    void fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t out[3]) override
+    // Recorded with the colour.
+    void fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t color[3]) override
     {
-        m_fades.push_back({fadeIn, stay, fadeOut, flag0, flag1});
+        m_fades.push_back({fadeIn, stay, fadeOut, flag0, flag1, {color[0], color[1], color[2]}});
     }
 
 private:
@@ -417,6 +420,7 @@ private:
     AsyncService m_async;
     Zendel::zdiEngineId m_activeCamera = 0;
     Zendel::zdiCameraInfo m_cameraInfo{2};
+    float m_listenerDistance = 0.0f;
     RenderService m_render;
     CameraRecord m_cameraRecord;
     GraphicSettingsService m_graphicSettings;

@@ -399,6 +399,7 @@ bool playLevelCutscene(ZendelHost::Host& host, ZendelGame::ginGameInterface& gam
         return false;
     }
     constexpr int kPlayFrames = 10;
+    const size_t fadesBefore = host.fades().size();
     game.setCutscenePlayMode(player, 0);
     for (int i = 0; i < kPlayFrames; ++i)
         run.step(kFrameSeconds);
@@ -410,9 +411,10 @@ bool playLevelCutscene(ZendelHost::Host& host, ZendelGame::ginGameInterface& gam
     const bool ended = game.getCutscenePlayState(player) == 2;
     ZendelHost::EngineObject* orc = host.scene().find(world, "Orc01");
     const float* place = orc ? orc->getPosition() : nullptr;
-    std::printf("cutscene:    %s %s after %d frames, stopped and %s; Orc01 at (%.0f, %.0f, %.0f)\n", kCutscene,
-                playing ? "playing" : "NOT PLAYING", kPlayFrames, ended ? "ended" : "NOT ENDED",
-                place ? place[0] : 0.0f, place ? place[1] : 0.0f, place ? place[2] : 0.0f);
+    std::printf("cutscene:    %s %s after %d frames, stopped and %s; Orc01 at (%.0f, %.0f, %.0f); %zu screen fades\n",
+                kCutscene, playing ? "playing" : "NOT PLAYING", kPlayFrames, ended ? "ended" : "NOT ENDED",
+                place ? place[0] : 0.0f, place ? place[1] : 0.0f, place ? place[2] : 0.0f,
+                host.fades().size() - fadesBefore);
     return playing && ended;
 }
 

@@ -12,6 +12,7 @@
 namespace Zendel
 {
 class zdiWorld;
+class zdiParameterService;
 
 // The host's record of one cutscene resource.
 class zdiCutsceneRecord
@@ -32,6 +33,9 @@ public:
     // game class bound to it, enabled; its handle, 0 when the engine refuses
     // (no world, a name taken, no such game class).
     virtual zdiHandle createPlayerObject(zdiWorld* world, const char* gameClassName, const char* name) = 0;
+    // The parameters of game objects that cutscene tracks animate (kept
+    // apart from the engine objects' own).
+    virtual zdiParameterService* getParameterService() = 0;
 
 protected:
     ~zdiCutsceneService() = default;

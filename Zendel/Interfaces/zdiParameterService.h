@@ -7,7 +7,8 @@
 
 namespace Zendel
 {
-// Identity of a parameter of one object, -1 when none.
+// Identity of a parameter of one object, from 1; -1 when none (0 is never
+// a parameter).
 using zdiParameterId = int32_t;
 
 class zdiParameterService
@@ -30,6 +31,18 @@ public:
     virtual bool setMatrix(zdiEngineId object, const char* name, const float value[16]) = 0;
     virtual bool getMatrix(zdiEngineId object, const char* name, float value[16]) = 0;
     virtual bool getMatrixById(zdiEngineId object, zdiParameterId parameter, float value[16]) = 0;
+
+    // Writers of a parameter found before (findParameter): the value replaces
+    // the parameter's whatever its kind. Colours are three floats on a 0-255
+    // scale; a text is given with its length (0 for an empty one).
+    virtual bool setBoolById(zdiEngineId object, zdiParameterId parameter, bool value) = 0;
+    virtual bool setIntById(zdiEngineId object, zdiParameterId parameter, int32_t value) = 0;
+    virtual bool setFloatById(zdiEngineId object, zdiParameterId parameter, float value) = 0;
+    virtual bool setVec3ById(zdiEngineId object, zdiParameterId parameter, const float value[3]) = 0;
+    virtual bool setColorById(zdiEngineId object, zdiParameterId parameter, const float value[3]) = 0;
+    virtual bool setVec4ById(zdiEngineId object, zdiParameterId parameter, const float value[4]) = 0;
+    virtual bool setEnumById(zdiEngineId object, zdiParameterId parameter, int32_t value) = 0;
+    virtual bool setStringById(zdiEngineId object, zdiParameterId parameter, const char* text, uint32_t length) = 0;
 
 protected:
     ~zdiParameterService() = default;

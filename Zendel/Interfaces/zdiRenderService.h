@@ -4,6 +4,7 @@
 // the host's matter).
 
 #include "Common/CommonCore/zdTypes.h"
+#include "Interfaces/zdiSceneTypes.h"
 
 namespace Zendel
 {
@@ -20,6 +21,29 @@ public:
     virtual void setSecondCutsceneSwitch(int32_t value) = 0;
     // Drops every post effect a cutscene or dialogue set (back to the level's own).
     virtual void resetPostEffects() = 0;
+    // Depth of field: the focus range (start, end, the distance at which the
+    // blur is full), the blur radius and the strength (0: none).
+    virtual float getDofFocusStart() = 0;
+    virtual float getDofFocusEnd() = 0;
+    virtual float getDofFocusOut() = 0;
+    virtual float getDofRadius() = 0;
+    virtual float getDofCoeff() = 0;
+    virtual void setDofFocusStart(float value) = 0;
+    virtual void setDofFocusEnd(float value) = 0;
+    virtual void setDofFocusOut(float value) = 0;
+    virtual void setDofRadius(float value) = 0;
+    virtual void setDofCoeff(float value) = 0;
+    // Post effects a cutscene animates: the blend of two colour-grading
+    // tables (0: all the first), bloom, the four cascade split distances of
+    // the shadows.
+    virtual void setColorGradingBlend(const char* tableA, const char* tableB, float blend) = 0;
+    virtual void setBloomMultiplier(float value) = 0;
+    virtual void setBloomThresholdMultiplier(float value) = 0;
+    virtual void setShadowSplitDistances(const float distances[4]) = 0;
+    // The object (handle) whose light casts cascaded shadows; 0 for none.
+    virtual void setForcedCascadedLight(zdiHandle object) = 0;
+    // Chooses again which objects cast shadows.
+    virtual void refreshShadowCasterSelection() = 0;
 
 protected:
     ~zdiRenderService() = default;

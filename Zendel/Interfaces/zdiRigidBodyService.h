@@ -100,6 +100,8 @@ public:
     virtual bool getBodyTransform(zdiBodyHandle body, float matrix[16]) = 0;
     // The kind the box was made with; -1 for an unknown body.
     virtual int32_t getBodyShapeKind(zdiBodyHandle body) = 0;
+    // Switches the rigid-body simulation of an engine object (by handle).
+    virtual void enableBody(zdiHandle object, bool enable) = 0;
 
 protected:
     ~zdiRigidBodyService() = default;

@@ -172,9 +172,11 @@ public:
 
     // --- screen fades
     // Fades the screen out over fadeIn seconds, keeps it for stay seconds and
-    // fades back over fadeOut seconds. The two flags and the out record of
-    // three words (zeroed by the caller) are the host's own matter.
-    virtual void fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t out[3]) = 0;
+    // fades back over fadeOut seconds. The two flags are the host's own
+    // matter (the first: start from the colour shown now); the record of
+    // three words is the colour faded to (red, green, blue, 0-255; zero:
+    // black).
+    virtual void fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t color[3]) = 0;
 
     // --- sessions
     // Level worlds and the game session's hidden worlds (see zdiWorldService.h).
@@ -191,6 +193,9 @@ public:
     // --- the view
     // What the host's view shows now (see zdiCameraInfo).
     virtual zdiCameraInfo getCameraInfo() = 0;
+    // The audio listener's distance in front of the view (0: at the view).
+    virtual void setListenerDistance(float distance) = 0;
+    virtual float getListenerDistance() = 0;
     // The renderer's settings that follow the game (see zdiRenderService.h).
     virtual zdiRenderService* getRenderService() = 0;
     // The screen pixel (x right, y down from the top left) at which the

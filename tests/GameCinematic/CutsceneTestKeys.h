@@ -62,6 +62,7 @@ public:
     static ZendelGame::gcoGameObject* create();
     bool apply(ZendelGame::gciGAcCutscenePlayer* player, int32_t handleIndex, ZendelGame::gciBoundObject bound,
                ZendelGame::gciKeyPair& pair, const float* from, const float* to) override;
+    uint32_t getSupportedInterpolations() const override { return 1u; }
 };
 
 class CutsceneTestOtherValueKey : public CutsceneTestValueKey

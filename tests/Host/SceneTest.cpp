@@ -220,8 +220,8 @@ TEST_F(SceneTest, ParametersAreAKeyValueStorePerObjectAndNameRenamesTheObject)
     EXPECT_TRUE(params.setVec3(cam.getId(), "CAMERA\\CamPosition", pos));
     EXPECT_TRUE(params.setFloat(cam.getId(), "VIEW\\FOV", 60.0f));
     Zendel::zdiParameterId id = params.findParameter(cam.getId(), "CAMERA\\CamPosition");
-    EXPECT_EQ(id, 0);
-    EXPECT_EQ(params.findParameter(cam.getId(), "VIEW\\FOV"), 1);
+    EXPECT_EQ(id, 1) << "ids start at 1";
+    EXPECT_EQ(params.findParameter(cam.getId(), "VIEW\\FOV"), 2);
     float v[3] = {}, f = 0, m[16];
     EXPECT_TRUE(params.getVec3ById(cam.getId(), id, v));
     EXPECT_EQ(v[2], 3.0f);
@@ -231,6 +231,12 @@ TEST_F(SceneTest, ParametersAreAKeyValueStorePerObjectAndNameRenamesTheObject)
     EXPECT_TRUE(params.getFloat(cam.getId(), "VIEW\\FOV", &f));
     EXPECT_EQ(f, 60.0f);
     EXPECT_FALSE(params.setFloat(999, "VIEW\\FOV", 1.0f));
+    // Writing by id replaces the value, whatever its kind; an unknown id is refused.
+    EXPECT_TRUE(params.setIntById(cam.getId(), 2, 7));
+    EXPECT_FALSE(params.getFloat(cam.getId(), "VIEW\\FOV", &f));
+    EXPECT_EQ(std::get<int32_t>(*params.value(cam.getId(), "VIEW\\FOV")), 7);
+    EXPECT_FALSE(params.setFloatById(cam.getId(), 3, 1.0f));
+    EXPECT_FALSE(params.setFloatById(cam.getId(), 0, 1.0f));
 
     char text[8];
     EXPECT_TRUE(params.setString(cam.getId(), "Name", "MainCamera!", 10));

@@ -20,6 +20,13 @@ namespace ZendelGame
 class gciArchiveHelper
 {
 public:
+    // A vector (three or four floats, a colour) under one key, in order.
+    static void serializeFloats(Zendel::zdiArchive& archive, const char* key, float* values, int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            archive.serializeFloat(key, values[i]);
+    }
+
     // Destroys and frees every element, then empties the list.
     template <typename T> static void destroyAll(CommonCore::zdVector<T*>& list)
     {

@@ -1,11 +1,344 @@
 #include "Game/GameCinematic/gciGAcCutCamera.h"
 
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoCameraHelpers.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiRenderService.h"
+#include "Interfaces/zdiZendelInterface.h"
+
+#include <cmath>
+
 namespace ZendelGame
 {
 gcoGameObjectDefinition gciGAcCutCamera::s_classDefinition;
 
 const char* gciGAcCutCamera::getRegisteredName() { return "CutCamera"; }
 
+gcoGameObject* gciGAcCutCamera::createWithArg(uintptr_t handle)
+{
+    return createAroundHandle<gciGAcCutCamera>(handle, "GameCinematic\\gciGAcCutCamera.h", __LINE__);
+}
+
 [[maybe_unused]] static const bool s_registered = gciGAcCutCamera::s_classDefinition.initWithArgFactory(
-    &gcoGameActor::s_classDefinition, sizeof(gciGAcCutCamera), &gciGAcCutCamera::getRegisteredName, nullptr);
+    &gcoGameActor::s_classDefinition, sizeof(gciGAcCutCamera), &gciGAcCutCamera::getRegisteredName,
+    &gciGAcCutCamera::createWithArg);
+
+namespace
+{
+Zendel::zdiRenderService* renderService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService);
+}
+
+CommonCore::zdVec3 normalized(const CommonCore::zdVec3& v)
+{
+    const float length = v.length();
+    return length > 0.0f ? v * (1.0f / length) : v;
+}
+
+CommonCore::zdVec3 cross(const CommonCore::zdVec3& a, const CommonCore::zdVec3& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+} // namespace
+
+bool gciGAcCutCamera::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 2, "CutCamera");
+    if (!archive.isReading() || version.getStoredVersion() > 1)
+        archive.serializeFloat("FOV", fieldOfView);
+    return gcoGameActor::serialize(archive);
+}
+
+void gciGAcCutCamera::activate()
+{
+    gcoGameActor::activate();
+    if (Zendel::zdiEngineObject* object = getEngineObject())
+    {
+        object->setState(0);
+        if (!object->getSceneNode())
+            object->createSceneNode();
+    }
+    captureFromEngineCamera(true);
+}
+
+void gciGAcCutCamera::setFlag(uint32_t bit, bool on, bool pushNow)
+{
+    if (on)
+    {
+        cameraFlags |= bit;
+        if (pushNow)
+            pushViewSettings();
+        return;
+    }
+    cameraFlags &= ~bit;
+}
+
+void gciGAcCutCamera::pushFieldOfView()
+{
+    if (gcoCameraHelpers::getFov() != fieldOfView)
+        gcoCameraHelpers::setFov(fieldOfView);
+}
+
+void gciGAcCutCamera::pushViewSettings()
+{
+    pushFieldOfView();
+    pushDepthOfField();
+    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+        host->setListenerDistance(listenerDistance);
+}
+
+void gciGAcCutCamera::pushDepthOfField()
+{
+    Zendel::zdiRenderService* render = renderService();
+    if (!render)
+        return;
+    if (render->getDofFocusStart() == DofFocusStart && render->getDofFocusEnd() == DofFocusEnd &&
+        render->getDofFocusOut() == DofFocusOut && render->getDofRadius() == DofRadius &&
+        render->getDofCoeff() == DofCoeff)
+        return;
+    render->setDofFocusStart(DofFocusStart);
+    render->setDofFocusEnd(DofFocusEnd);
+    render->setDofFocusOut(DofFocusOut);
+    render->setDofRadius(DofRadius);
+    render->setDofCoeff(DofCoeff);
+}
+
+void gciGAcCutCamera::captureViewSettings()
+{
+    fieldOfView = gcoCameraHelpers::getFov();
+    if (Zendel::zdiRenderService* render = renderService())
+    {
+        DofFocusStart = render->getDofFocusStart();
+        DofFocusEnd = render->getDofFocusEnd();
+        DofFocusOut = render->getDofFocusOut();
+        DofRadius = render->getDofRadius();
+        DofCoeff = render->getDofCoeff();
+    }
+    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+        listenerDistance = host->getListenerDistance();
+}
+
+void gciGAcCutCamera::setDepthOfField(float start, float end, float out, float radius, float coeff)
+{
+    DofFocusStart = start;
+    DofFocusEnd = end;
+    DofFocusOut = out;
+    DofRadius = radius;
+    DofCoeff = coeff;
+}
+
+void gciGAcCutCamera::captureFromEngineCamera(bool doIt)
+{
+    CommonCore::zdMatrix44 m;
+    if (!doIt || !gcoCameraHelpers::getCamMatrix(gcoCameraHelpers::getActiveCamera(), m))
+        return;
+    // The engine camera looks along its negative third row with its second
+    // row up; the actor looks along its first row with its third row up.
+    const CommonCore::zdVec3 up = normalized(m.getRowVec3(1));
+    const CommonCore::zdVec3 forward = -normalized(m.getRowVec3(2));
+    const CommonCore::zdVec3 side = normalized(cross(up, forward));
+    CommonCore::zdMatrix44 transform;
+    transform.setRow(0, forward, 0.0f);
+    transform.setRow(1, side, 0.0f);
+    transform.setRow(2, up, 0.0f);
+    transform.setRow(3, m.getRowVec3(3), 1.0f);
+    setTransform(transform);
+}
+
+void gciGAcCutCamera::applyToEngineCamera(bool doIt)
+{
+    if (!doIt)
+        return;
+    const CommonCore::zdVec3 up = normalized(getAxisZ());
+    const CommonCore::zdVec3 p = getPosition();
+    const CommonCore::zdVec3 target = p + getAxisX() * targetDistance;
+    const CommonCore::zdVec3 f = normalized(target - p);
+    const CommonCore::zdVec3 s = normalized(cross(f, up));
+    const CommonCore::zdVec3 u = normalized(cross(s, f));
+    CommonCore::zdMatrix44 m;
+    m.setRow(0, s, 0.0f);
+    m.setRow(1, u, 0.0f);
+    m.setRow(2, -f, 0.0f);
+    m.setRow(3, p, 1.0f);
+    gcoCameraHelpers::setCamMatrix(gcoCameraHelpers::getActiveCamera(), m);
+    pushFieldOfView();
+}
+
+CommonCore::zdVec3 gciGAcCutCamera::getLookAtPoint() const { return getPosition() + getAxisX() * targetDistance; }
+
+void gciGAcCutCamera::lookAt(const CommonCore::zdVec3& point)
+{
+    const CommonCore::zdVec3 d = point - getPosition();
+    const float length = d.length();
+    if (!(length > 0.0f))
+        return;
+    const CommonCore::zdVec3 n = d * (1.0f / length);
+    const float h = std::sqrt(n.x * n.x + n.y * n.y);
+    if (!(h > 0.0f))
+        return;
+    setRotation({-roll, -std::atan2(n.z, h), std::atan2(n.y / h, n.x / h)});
+    targetDistance = length;
+}
+
+void gciGAcCutCamera::update(const gcoFrameData*)
+{
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (hasFlag(FOLLOWS_VIEW))
+    {
+        captureFromEngineCamera(true);
+        pushViewSettings();
+    }
+    else if (hasFlag(DRIVES_VIEW) || (hasFlag(ACTIVE) && host && host->getCameraInfo().kind == 2))
+    {
+        applyToEngineCamera(true);
+        pushViewSettings();
+    }
+    if (hasFlag(PUSH_SETTINGS))
+        pushViewSettings();
+}
+} // namespace ZendelGame
+
+// --- the property table "CutCamera": place, look, lens and two buttons that
+// copy the view between the camera and the engine's camera (a button reads
+// false and acts when written true).
+namespace ZendelGame
+{
+namespace
+{
+using Camera = gciGAcCutCamera;
+constexpr float kToDegrees = 57.295776f;
+constexpr float kToRadians = 0.017453292f;
+
+Camera* cameraOf(gcoGameObject** object) { return gcoInstanceAs<Camera>(object); }
+
+bool getButton(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!cameraOf(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+template <void (Camera::*Action)(bool)> bool pressButton(gcoGameObject** object, const bool* value, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !value)
+        return false;
+    if (*value)
+        (camera->*Action)(true);
+    return true;
+}
+bool getPosition(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !out)
+        return false;
+    *out = camera->getPosition();
+    return true;
+}
+bool setPosition(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !value)
+        return false;
+    camera->setPosition(*value);
+    return true;
+}
+bool getOrientation(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !out)
+        return false;
+    *out = camera->getRotation();
+    return true;
+}
+bool setOrientation(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !value)
+        return false;
+    camera->setRotation(*value);
+    return true;
+}
+bool getRoll(float* out, gcoGameObject** object, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !out)
+        return false;
+    *out = camera->roll * kToDegrees;
+    return true;
+}
+// The roll turns the camera about its look axis: the first rotation angle.
+bool setRoll(gcoGameObject** object, const float* value, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !value)
+        return false;
+    camera->roll = *value * kToRadians;
+    CommonCore::zdVec3 rotation = camera->getRotation();
+    rotation.x = -camera->roll;
+    camera->setRotation(rotation);
+    return true;
+}
+bool getLookAt(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !out)
+        return false;
+    *out = camera->getLookAtPoint();
+    return true;
+}
+bool setLookAt(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !value)
+        return false;
+    camera->lookAt(*value);
+    return true;
+}
+template <float Camera::*Field> bool getField(float* out, gcoGameObject** object, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !out)
+        return false;
+    *out = camera->*Field;
+    return true;
+}
+template <float Camera::*Field> bool setField(gcoGameObject** object, const float* value, int32_t)
+{
+    Camera* camera = cameraOf(object);
+    if (!camera || !value)
+        return false;
+    camera->*Field = *value;
+    return true;
+}
+template <typename Get, typename Set>
+gcoPropertyDescriptor describeCamera(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_cameraDescriptors[] = {
+    describeCamera("CAM\\SetFromCurCam", gcoPropertyType::BOOL, &getButton,
+                   &pressButton<&Camera::captureFromEngineCamera>),
+    describeCamera("CAM\\SetCurCamTo", gcoPropertyType::BOOL, &getButton, &pressButton<&Camera::applyToEngineCamera>),
+    describeCamera("CAM\\Position", gcoPropertyType::VECTOR3, &getPosition, &setPosition),
+    describeCamera("CAM\\Orientation", gcoPropertyType::VECTOR3, &getOrientation, &setOrientation),
+    describeCamera("CAM\\Roll", gcoPropertyType::FLOAT, &getRoll, &setRoll),
+    describeCamera("CAM\\LookAt", gcoPropertyType::VECTOR3, &getLookAt, &setLookAt),
+    describeCamera("CAM\\FieldOfView", gcoPropertyType::FLOAT, &getField<&Camera::fieldOfView>,
+                   &setField<&Camera::fieldOfView>),
+    describeCamera("CAM\\ListenerDistance", gcoPropertyType::FLOAT, &getField<&Camera::listenerDistance>,
+                   &setField<&Camera::listenerDistance>),
+};
+gcoPropertyDescriptor* const s_cameraDescriptorList[] = {
+    &s_cameraDescriptors[0], &s_cameraDescriptors[1], &s_cameraDescriptors[2], &s_cameraDescriptors[3],
+    &s_cameraDescriptors[4], &s_cameraDescriptors[5], &s_cameraDescriptors[6], &s_cameraDescriptors[7],
+};
+gcoPropertyTable s_cameraPropertyTable("CutCamera", &gciGAcCutCamera::s_classDefinition, s_cameraDescriptorList, 8);
+} // namespace
 } // namespace ZendelGame

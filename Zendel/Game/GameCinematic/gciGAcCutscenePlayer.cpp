@@ -4,6 +4,7 @@
 #include "Common/CommonCore/zdEnumDictionary.h"
 #include "Game/GameCinematic/gciAnimatedObj.h"
 #include "Game/GameCinematic/gciCutscene.h"
+#include "Game/GameCinematic/gciGAcCutCamera.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCinematic/gciGacDialogPlayer.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
@@ -19,7 +20,9 @@
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 #include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiCutsceneService.h"
 #include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiParameterService.h"
 #include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -173,7 +176,11 @@ void gciGAcCutscenePlayer::loadCutscene(gciCutscene* cutscene, const gciCutscene
     // ambiances leave the game's camera.
     const int32_t type = cutscene->CutsceneType;
     if (!m_cameras.isEmpty())
-        setCamerasEnabled(type != gciCutscene::FREE_CAM && type != gciCutscene::AMBIANCE);
+    {
+        const bool story = type != gciCutscene::FREE_CAM && type != gciCutscene::AMBIANCE;
+        setCamerasEnabled(story);
+        setActiveCamera(story ? 0 : -1);
+    }
 }
 
 bool gciGAcCutscenePlayer::play()
@@ -297,6 +304,11 @@ void gciGAcCutscenePlayer::update(const gcoFrameData* frame, int32_t filter)
 
 void gciGAcCutscenePlayer::startPlayback(const gcoFrameData* frame)
 {
+    // Each camera starts from the engine's view settings.
+    for (int32_t i = 0; i < m_cameras.getCount(); ++i)
+        if (gciGAcCutCamera* camera = getCamera(i))
+            camera->captureViewSettings();
+
     m_currentTime = m_cutscene ? m_cutscene->GlobalStartTime : 0.0f;
     m_previousTime = m_currentTime - 1.0f;
     evaluate(m_previousTime, m_currentTime, -1);
@@ -546,7 +558,40 @@ void gciGAcCutscenePlayer::resetBindings()
 {
     destroyKeyContexts();
     m_cameras.clear();
+    m_activeCamera = -1;
     m_master = nullptr;
+}
+
+gciGAcCutCamera* gciGAcCutscenePlayer::getCamera(int32_t index) const
+{
+    const gciAnimatedObj* object = m_cameras.isIndexValid(index) ? m_cameras[index] : nullptr;
+    return object ? gcoInstanceAs<gciGAcCutCamera>(getGameObjectOfHandle(object->ResCutObjID)) : nullptr;
+}
+
+int32_t gciGAcCutscenePlayer::findCamera(const char* name) const
+{
+    if (!name || !*name)
+        return -1;
+    for (int32_t i = 0; i < m_cameras.getCount(); ++i)
+    {
+        const gciGAcCutCamera* camera = getCamera(i);
+        const gciHandleInfo* handle =
+            m_cutscene && m_cameras[i] ? m_cutscene->getHandleInfo(m_cameras[i]->ResCutObjID) : nullptr;
+        const char* engineName = camera ? camera->getName() : nullptr;
+        const char* designName = handle ? handle->Str1.c_str() : nullptr;
+        if ((engineName && std::strcmp(engineName, name) == 0) || (designName && std::strcmp(designName, name) == 0))
+            return i;
+    }
+    return -1;
+}
+
+void gciGAcCutscenePlayer::setActiveCamera(int32_t index)
+{
+    if (gciGAcCutCamera* old = getActiveCameraObject())
+        old->setFlag(gciGAcCutCamera::ACTIVE, false, false);
+    m_activeCamera = m_cameras.isIndexValid(index) ? index : -1;
+    if (gciGAcCutCamera* camera = getActiveCameraObject())
+        camera->setFlag(gciGAcCutCamera::ACTIVE, true, false);
 }
 
 void gciGAcCutscenePlayer::forgetObject(Zendel::zdiHandle engineObject)
@@ -594,6 +639,29 @@ bool gciGAcCutscenePlayer::isHandleToDestroy(int32_t index) const
     return false;
 }
 
+Zendel::zdiEngineId gciGAcCutscenePlayer::getBoundEngineId(int32_t index) const
+{
+    const gciBoundObject bound = getBoundObject(index);
+    if (!bound)
+        return 0;
+    switch (getHandleType(index))
+    {
+    case gciHandleInfo::ENGINE_OBJECT:
+    {
+        Zendel::zdiSceneService* scene = sceneService();
+        Zendel::zdiEngineObject* object = scene ? scene->getObjectLink(static_cast<Zendel::zdiHandle>(bound)) : nullptr;
+        return object ? object->getId() : 0;
+    }
+    case gciHandleInfo::GAME_ACTOR:
+    {
+        const gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(reinterpret_cast<gcoGameObject*>(bound));
+        return actor ? actor->getEngineId() : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
 gciBoundObject gciGAcCutscenePlayer::resolveHandle(int32_t index) const
 {
     const gciHandleInfo* handle = m_cutscene ? m_cutscene->getHandleInfo(index) : nullptr;
@@ -609,6 +677,26 @@ gciBoundObject gciGAcCutscenePlayer::resolveHandle(int32_t index) const
     }
     case gciHandleInfo::SELF:
         return getBoundObject(handle->EngineResID);
+    case gciHandleInfo::ENGINE_PROPERTY:
+    case gciHandleInfo::GAME_PROPERTY:
+    {
+        // The parameter named Str1 of the parent's object (its id; ids
+        // start at 1): engine parameters below an engine object, game
+        // parameters below a game actor.
+        const bool engine = handle->HandleType == gciHandleInfo::ENGINE_PROPERTY;
+        if (getHandleType(handle->EngineResID) != (engine ? gciHandleInfo::ENGINE_OBJECT : gciHandleInfo::GAME_ACTOR))
+            return 0;
+        Zendel::zdiParameterService* parameters = nullptr;
+        if (engine)
+            parameters = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getParameterService);
+        else if (Zendel::zdiCutsceneService* cutscenes =
+                     Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCutsceneService))
+            parameters = cutscenes->getParameterService();
+        const Zendel::zdiEngineId owner = getBoundEngineId(handle->EngineResID);
+        const Zendel::zdiParameterId id =
+            parameters && owner ? parameters->findParameter(owner, orEmpty(handle->Str1.c_str())) : -1;
+        return id > 0 ? static_cast<gciBoundObject>(id) : 0;
+    }
     case gciHandleInfo::GAME_ACTOR:
     {
         // The game object of the parent's engine object.

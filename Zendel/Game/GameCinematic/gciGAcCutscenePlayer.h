@@ -28,6 +28,7 @@ struct gcoFrameData;
 class gciAnimatedObj;
 class gciCutscene;
 class gciGacCutMaster;
+class gciGAcCutCamera;
 class gciGacDialogPlayer;
 class gciKeyAction;
 class gciKeyDynamicContext;
@@ -102,6 +103,9 @@ public:
     int32_t getKeyContextCount() const { return m_keyContexts.getCount(); }
 
     gciBoundObject getBoundObject(int32_t index) const;
+    // The engine id of what a handle is bound to (an engine object, or a
+    // game actor's engine object); 0 for other kinds or nothing bound.
+    Zendel::zdiEngineId getBoundEngineId(int32_t index) const;
     int32_t getBoundCount() const { return m_boundObjects.getCount(); }
     int32_t getHandleType(int32_t index) const;
     int32_t getCutsceneType() const;
@@ -137,6 +141,23 @@ public:
     bool isLooping() const { return m_settings.Loop; }
     void setLoop(bool loop) { m_settings.Loop = loop; }
     gciGacCutMaster* getMaster() const { return m_master; }
+
+    // --- cameras: the cut cameras the cutscene created, in binding order.
+    // The active one is flagged ACTIVE and shows the cutscene.
+    int32_t getCameraCount() const { return m_cameras.getCount(); }
+    gciGAcCutCamera* getCamera(int32_t index) const;
+    // The index of the camera whose engine name (or design name) is the
+    // name; -1 when none.
+    int32_t findCamera(const char* name) const;
+    // -1 (or any index out of the list) leaves no camera active.
+    void setActiveCamera(int32_t index);
+    void setActiveCameraByName(const char* name) { setActiveCamera(findCamera(name)); }
+    int32_t getActiveCamera() const { return m_activeCamera; }
+    gciGAcCutCamera* getActiveCameraObject() const { return getCamera(m_activeCamera); }
+    // 2: the cutscene's own cameras (the game's only mode); other modes
+    // belong to the editors.
+    int32_t getCameraControlMode() const { return m_cameraControlMode; }
+    void setCameraControlMode(int32_t mode) { m_cameraControlMode = mode; }
     bool hasCameraPostProcessing() const { return m_cameraPostProcessing != 0; }
     float getEditorEndTime() const { return m_editorEndTime; }
     void setEditorTimes(float start, float end)
@@ -182,6 +203,8 @@ protected:
     float m_editorEndTime = 0.0f;
     CommonCore::zdVector<gciAnimatedObj*> m_cameras;
     gciGacCutMaster* m_master = nullptr;
+    int32_t m_activeCamera = -1;
+    int32_t m_cameraControlMode = 2;
     // The engine objects of the cameras and the master the player created,
     // by handle: they go with the player (found again then, in case the
     // world took them first).

@@ -1,5 +1,7 @@
 #include "Game/GameCinematic/gciGacCutMaster.h"
 
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -48,4 +50,58 @@ void gciGacCutMaster::snapToAnchor()
     setPosition(anchor->getPosition());
     setRotation(anchor->getRotation());
 }
+} // namespace ZendelGame
+
+// --- the property table "CutMaster": where the cutscene plays.
+namespace ZendelGame
+{
+namespace
+{
+gciGacCutMaster* masterOf(gcoGameObject** object) { return gcoInstanceAs<gciGacCutMaster>(object); }
+
+bool getMasterPosition(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+{
+    gciGacCutMaster* master = masterOf(object);
+    if (!master || !out)
+        return false;
+    *out = master->getPosition();
+    return true;
+}
+bool setMasterPosition(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
+{
+    gciGacCutMaster* master = masterOf(object);
+    if (!master || !value)
+        return false;
+    master->setPosition(*value);
+    return true;
+}
+bool getMasterOrientation(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+{
+    gciGacCutMaster* master = masterOf(object);
+    if (!master || !out)
+        return false;
+    *out = master->getRotation();
+    return true;
+}
+bool setMasterOrientation(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
+{
+    gciGacCutMaster* master = masterOf(object);
+    if (!master || !value)
+        return false;
+    master->setRotation(*value);
+    return true;
+}
+template <typename Get, typename Set> gcoPropertyDescriptor describeMaster(const char* name, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::VECTOR3, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_masterDescriptors[] = {
+    describeMaster("M\\Position", &getMasterPosition, &setMasterPosition),
+    describeMaster("M\\Orientation", &getMasterOrientation, &setMasterOrientation),
+};
+gcoPropertyDescriptor* const s_masterDescriptorList[] = {&s_masterDescriptors[0], &s_masterDescriptors[1]};
+gcoPropertyTable s_masterPropertyTable("CutMaster", &gciGacCutMaster::s_classDefinition, s_masterDescriptorList, 2);
+} // namespace
 } // namespace ZendelGame

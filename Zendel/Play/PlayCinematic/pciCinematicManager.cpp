@@ -1,6 +1,16 @@
 #include "Play/PlayCinematic/pciCinematicManager.h"
 
 #include "Common/CommonCore/zdFileName.h"
+#include "Game/GameCinematic/gciGAcCutCamera.h"
+#include "Game/GameCinematic/gciKeyActCameraActive.h"
+#include "Game/GameCinematic/gciKeyActEnableGameLvlObj.h"
+#include "Game/GameCinematic/gciKeyActEnableRigidBodyPhysic.h"
+#include "Game/GameCinematic/gciKeyActFadeIn.h"
+#include "Game/GameCinematic/gciKeyActFadeOut.h"
+#include "Game/GameCinematic/gciKeyActForceCascadedLight.h"
+#include "Game/GameCinematic/gciKeyActShakeCamera.h"
+#include "Game/GameCinematic/gciKeyColorgrading.h"
+#include "Game/GameCinematic/gciKeyCutsceneShadowSettings.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciKeyActPlaySentence.h"
@@ -63,7 +73,16 @@ pciCinematicManager* pciCinematicManager::getInstanceGuarded() { return getInsta
 void pciCinematicManager::registerClasses()
 {
     gcoGameObjectDefinition::registerDefinition(&gciGAcCutscenePlayer::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyCutsceneShadowSettings::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActCameraActive::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActEnableRigidBodyPhysic::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActEnableGameLvlObj::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActShakeCamera::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActFadeIn::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActFadeOut::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&gciKeyActPlaySentence::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActForceCascadedLight::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyColorgrading::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&pciGAcCutscenePlayer::s_classDefinition);
 }
 
@@ -264,7 +283,7 @@ void pciCinematicManager::postUpdate(Zendel::zdiWorld* world)
     }
 }
 
-void pciCinematicManager::lateRefresh(const gcoFrameData*, Zendel::zdiWorld* world)
+void pciCinematicManager::lateRefresh(const gcoFrameData* frame, Zendel::zdiWorld* world)
 {
     if (!world)
         return;
@@ -281,6 +300,10 @@ void pciCinematicManager::lateRefresh(const gcoFrameData*, Zendel::zdiWorld* wor
             p.getMaster()->snapToAnchor();
             p.refreshCameras(kCameraFilter);
         });
+    // The active cameras show where the frame left them.
+    forEachPlayer(
+        world, [](gciGAcCutscenePlayer& p) { return p.getActiveCameraObject() != nullptr; },
+        [frame](gciGAcCutscenePlayer& p) { p.getActiveCameraObject()->update(frame); });
 }
 
 // --- events

@@ -1,0 +1,96 @@
+#include "Game/GameCinematic/gciKeyActCameraActive.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiArchive.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition gciKeyActCameraActive::s_classDefinition;
+
+const char* gciKeyActCameraActive::getRegisteredName() { return "KeyActCameraActive"; }
+
+gcoGameObject* gciKeyActCameraActive::create()
+{
+    return CommonCore::create<gciKeyActCameraActive>("GameCinematic\\gciKeyActCameraActive", 1);
+}
+
+[[maybe_unused]] static const bool s_registered = gciKeyActCameraActive::s_classDefinition.initWithFactory(
+    &gciKeyAction::s_classDefinition, sizeof(gciKeyActCameraActive), &gciKeyActCameraActive::getRegisteredName,
+    &gciKeyActCameraActive::create);
+
+bool gciKeyActCameraActive::copyInto(gcoGameObject* target) const
+{
+    if (!gciKeyAction::copyInto(target))
+        return false;
+    if (gciKeyActCameraActive* copy = gcoInstanceAs<gciKeyActCameraActive>(target))
+        copy->CameraID = CameraID.c_str() ? CameraID.c_str() : "";
+    return true;
+}
+
+bool gciKeyActCameraActive::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "KeyActCameraActive");
+    if (!archive.isReading() || version.getStoredVersion() >= 1)
+        archive.serializeString("CameraID", CameraID);
+    return gciKeyAction::serialize(archive);
+}
+
+bool gciKeyActCameraActive::trigger(gciGAcCutscenePlayer* player, gciBoundObject)
+{
+    const char* name = CameraID.c_str();
+    if (!player || !name || !*name)
+        return false;
+    const int32_t index = player->findCamera(name);
+    if (index == -1)
+        return false;
+    player->setActiveCamera(index);
+    return true;
+}
+
+bool gciKeyActCameraActive::onSkip(gciGAcCutscenePlayer* player, gciBoundObject, bool)
+{
+    if (player)
+        player->setActiveCameraByName(CameraID.c_str());
+    return true;
+}
+
+// --- the property table: the key's fields for the editor.
+namespace
+{
+bool get0(const char** out, gcoGameObject** object, int32_t)
+{
+    const gciKeyActCameraActive* key = gcoInstanceAs<gciKeyActCameraActive>(object);
+    if (!key || !out)
+        return false;
+    *out = key->CameraID.c_str() ? key->CameraID.c_str() : "";
+    return true;
+}
+bool set0(gcoGameObject** object, const char* value, int32_t)
+{
+    gciKeyActCameraActive* key = gcoInstanceAs<gciKeyActCameraActive>(object);
+    if (!key || !value)
+        return false;
+    key->CameraID = value;
+    return true;
+}
+template <typename Get, typename Set>
+gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_keyDescriptors[] = {
+    describeKey("CUTSCENE\\CameraID", gcoPropertyType::TEXT, &get0, &set0),
+};
+gcoPropertyDescriptor* const s_keyDescriptorList[] = {
+    &s_keyDescriptors[0],
+};
+gcoPropertyTable s_keyPropertyTable("KeyActCameraActive", &gciKeyActCameraActive::s_classDefinition,
+                                    s_keyDescriptorList, 1);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,101 @@
+#include "Game/GameCinematic/gciKeyActEnableGameLvlObj.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Game/GameCore/gcoGameLevelObject.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition gciKeyActEnableGameLvlObj::s_classDefinition;
+
+const char* gciKeyActEnableGameLvlObj::getRegisteredName() { return "KeyActEnableGameLvlObj"; }
+
+gcoGameObject* gciKeyActEnableGameLvlObj::create()
+{
+    return CommonCore::create<gciKeyActEnableGameLvlObj>("GameCinematic\\gciKeyActEnableGameLvlObj", 1);
+}
+
+[[maybe_unused]] static const bool s_registered = gciKeyActEnableGameLvlObj::s_classDefinition.initWithFactory(
+    &gciKeyAction::s_classDefinition, sizeof(gciKeyActEnableGameLvlObj), &gciKeyActEnableGameLvlObj::getRegisteredName,
+    &gciKeyActEnableGameLvlObj::create);
+
+bool gciKeyActEnableGameLvlObj::copyInto(gcoGameObject* target) const
+{
+    if (!gciKeyAction::copyInto(target))
+        return false;
+    if (gciKeyActEnableGameLvlObj* copy = gcoInstanceAs<gciKeyActEnableGameLvlObj>(target))
+        copy->Enable = Enable;
+    return true;
+}
+
+bool gciKeyActEnableGameLvlObj::serialize(Zendel::zdiArchive& archive)
+{
+    [[maybe_unused]] gcoArchiveVersion version(archive, 1, "KeyActEnableGameLvlObj");
+    if (!archive.isReading() || version.getStoredVersion() >= 1)
+        archive.serializeBool("Enable", Enable);
+    return gciKeyAction::serialize(archive);
+}
+
+bool gciKeyActEnableGameLvlObj::trigger(gciGAcCutscenePlayer*, gciBoundObject bound)
+{
+    if (!bound)
+        return false;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    Zendel::zdiEngineObject* object = scene ? scene->getObjectLink(static_cast<Zendel::zdiHandle>(bound)) : nullptr;
+    gcoGameObject* game = object ? object->getGameObject() : nullptr;
+    if (!game)
+        return false;
+    if (gcoGameLevelObject* level = gcoInstanceAs<gcoGameLevelObject>(game))
+        level->setEnabled(Enable);
+    return true;
+}
+
+bool gciKeyActEnableGameLvlObj::onSkip(gciGAcCutscenePlayer* player, gciBoundObject bound, bool alreadyReached)
+{
+    if (alreadyReached)
+        return false;
+    return trigger(player, bound);
+}
+
+// --- the property table: the key's fields for the editor.
+namespace
+{
+bool get0(bool* out, gcoGameObject** object, int32_t)
+{
+    const gciKeyActEnableGameLvlObj* key = gcoInstanceAs<gciKeyActEnableGameLvlObj>(object);
+    if (!key || !out)
+        return false;
+    *out = key->Enable;
+    return true;
+}
+bool set0(gcoGameObject** object, const bool* value, int32_t)
+{
+    gciKeyActEnableGameLvlObj* key = gcoInstanceAs<gciKeyActEnableGameLvlObj>(object);
+    if (!key || !value)
+        return false;
+    key->Enable = *value;
+    return true;
+}
+template <typename Get, typename Set>
+gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_keyDescriptors[] = {
+    describeKey("ENTITY\\EnableObj", gcoPropertyType::BOOL, &get0, &set0),
+};
+gcoPropertyDescriptor* const s_keyDescriptorList[] = {
+    &s_keyDescriptors[0],
+};
+gcoPropertyTable s_keyPropertyTable("KeyActEnableGameLvlObj", &gciKeyActEnableGameLvlObj::s_classDefinition,
+                                    s_keyDescriptorList, 1);
+} // namespace
+} // namespace ZendelGame

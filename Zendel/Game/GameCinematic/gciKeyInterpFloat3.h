@@ -1,0 +1,33 @@
+#pragma once
+// gciKeyInterpFloat3: an interpolation key holding three floats (a position, angles in degrees, a scale), placed
+// through the cut master when the track is relative to it. apply writes the value to the parameter bound to the track's
+// handle. Section "KeyPropertyFloat3" version 1, then "KeyInterpolation".
+
+#include "Game/GameCinematic/gciKeyInterpolation.h"
+
+namespace ZendelGame
+{
+class gciKeyInterpFloat3 : public gciKeyInterpolation
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    gciKeyInterpFloat3() = default;
+    static gcoGameObject* create();
+
+    bool copyInto(gcoGameObject* target) const override;
+    bool serialize(Zendel::zdiArchive& archive) override;
+    bool apply(gciGAcCutscenePlayer* player, int32_t handleIndex, gciBoundObject bound, gciKeyPair& pair,
+               const float* from, const float* to) override;
+    uint32_t getSupportedInterpolations() const override { return gciInterpolationCurve::kAllTypes; }
+    // The value as floats for the curves.
+    void readValue(float* out) const
+    {
+        out[0] = Value.x;
+        out[1] = Value.y;
+        out[2] = Value.z;
+    }
+
+    CommonCore::zdVec3 Value;
+};
+} // namespace ZendelGame

@@ -1,0 +1,80 @@
+#include "Game/GameCinematic/gciShakeCameraContext.h"
+
+#include "Game/GameCinematic/gciAnimatedObj.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCinematic/gciKeyActShakeCamera.h"
+#include "Game/GameCinematic/gciTrack.h"
+#include "Game/GameUtils/gutValueNoise.h"
+
+#include <cmath>
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition gciShakeCameraContext::s_classDefinition;
+
+const char* gciShakeCameraContext::getRegisteredName() { return "ShakeCameraContext"; }
+
+[[maybe_unused]] static const bool s_registered = gciShakeCameraContext::s_classDefinition.initAbstract(
+    &gciKeyDynamicContext::s_classDefinition, sizeof(gciShakeCameraContext), &gciShakeCameraContext::getRegisteredName);
+
+bool gciShakeCameraContext::isFinished(gciGAcCutscenePlayer* player, const float& from)
+{
+    const gciKeyAction* key = getKey();
+    if (!key)
+        return true;
+    const float end = key->Time + key->getLength(player);
+    return end < from;
+}
+
+bool gciShakeCameraContext::update(gciGAcCutscenePlayer* player, const float& from, const float& to)
+{
+    const gciKeyActShakeCamera* key = gcoInstanceAs<gciKeyActShakeCamera>(static_cast<gcoGameObject*>(getKey()));
+    if (!key || !player)
+        return false;
+    const float dt = to - from;
+    const float e = to - key->Time;
+    const gciTrack* track = key->getTrack();
+    const gciAnimatedObj* object = track ? track->getAnimatedObject() : nullptr;
+    gcoGameActor* camera =
+        object ? gcoInstanceAs<gcoGameActor>(player->getGameObjectOfHandle(object->ResCutObjID)) : nullptr;
+    if (!camera)
+        return false;
+    const CommonCore::zdVec3 base = camera->getPosition();
+    const float d = key->getDuration();
+    const float s = key->Speed * 100000.0f;
+    float f = 1.0f;
+    if (e < key->StartSmooth * d)
+        f = e / (key->StartSmooth * d);
+    else if (e > d * (1.0f - key->EndSmooth))
+        f = (d - e) / (key->EndSmooth * d);
+    const float speeds[3] = {1.0f, 1.2f, 1.4f};
+    float n[3];
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        // Whole steps, in wrapping arithmetic: the counters only grow.
+        const auto step = static_cast<int32_t>(s * speeds[i] * dt);
+        m_noiseCounter[i] =
+            static_cast<int32_t>(static_cast<uint32_t>(m_noiseCounter[i]) + static_cast<uint32_t>(step));
+        n[i] = gutValueNoise(m_noiseCounter[i]);
+    }
+    const CommonCore::zdMatrix44 transform = camera->getTransform();
+    CommonCore::zdMatrix44 r;
+    transform.getRotation(r);
+    const CommonCore::zdVec3 w = r.getRowVec3(0) * (key->NoiseOrientation.x * n[0]) +
+                                 r.getRowVec3(1) * (key->NoiseOrientation.y * n[1]) +
+                                 r.getRowVec3(2) * (key->NoiseOrientation.z * n[2]);
+    const float length = w.length();
+    const CommonCore::zdVec3 u = length > 0.0f ? w * (1.0f / length) : w;
+    m_offset += u * (dt * key->Amplitude * key->AmplitudeMax);
+    m_limit = key->AmplitudeMax * f;
+    for (float* c : {&m_offset.x, &m_offset.y, &m_offset.z})
+    {
+        if (*c < -m_limit)
+            *c = -m_limit;
+        else if (*c > m_limit)
+            *c = m_limit;
+    }
+    camera->setPosition(base + m_offset);
+    return true;
+}
+} // namespace ZendelGame

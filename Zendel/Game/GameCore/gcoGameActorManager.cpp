@@ -133,6 +133,15 @@ gcoGameActor* gcoGameActorManager::spawnInstanciableActor(Zendel::zdiWorld* worl
     return actor;
 }
 
+gcoGameActor* gcoGameActorManager::findActorByName(Zendel::zdiWorld* world, const char* name) const
+{
+    Zendel::zdiSceneService* scene = sceneService();
+    if (!scene || !world || !name || !*name)
+        return nullptr;
+    Zendel::zdiEngineObject* object = scene->findObjectByName(world, name);
+    return object ? gcoInstanceAs<gcoGameActor>(object->getGameObject()) : nullptr;
+}
+
 void gcoGameActorManager::onGameEvent(const gcoGameEvent* event)
 {
     if (!event)

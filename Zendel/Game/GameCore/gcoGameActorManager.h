@@ -59,6 +59,9 @@ public:
     // components and is activated. With a name, only the engine object of
     // that name is made (when the world has none) and null is answered.
     gcoGameActor* spawnInstanciableActor(Zendel::zdiWorld* world, gcoGameActor* source, const char* name);
+    // The game actor around the world's engine object of that name; null for
+    // a null or empty name, no such object or an object without actor.
+    gcoGameActor* findActorByName(Zendel::zdiWorld* world, const char* name) const;
 
     // --- singleton hooks (shared with pmaGameActorManager)
     static gcoGameObject* create();

@@ -1,6 +1,7 @@
 #include "Play/PlayGame/pgmEffectManager.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayGame/pgmEffect.h"
@@ -42,6 +43,7 @@ pgmEffectManager::~pgmEffectManager()
 {
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
         destroyContainerAt(i);
+    m_despawnQueue.clear();
 }
 
 bool pgmEffectManager::isDebugDrawOn()
@@ -95,6 +97,20 @@ void pgmEffectManager::updateEffects(const gcoFrameData* frameData, Zendel::zdiW
         if (m_containers[i]->getLifeState() == pgmEffectContainer::kDead)
             destroyContainerAt(i);
     }
+    // Taken out of the queue first: a despawn may reach onActorRemoved.
+    while (m_despawnQueue.getCount() > 0)
+    {
+        gcoGameActor* actor = m_despawnQueue[m_despawnQueue.getCount() - 1];
+        m_despawnQueue.popBack();
+        actor->despawn();
+    }
+}
+
+bool pgmEffectManager::queueDespawn(gcoGameActor* actor)
+{
+    if (!actor)
+        return false;
+    return m_despawnQueue.contains(actor) || m_despawnQueue.pushBack(actor);
 }
 
 pgmEffectContainer* pgmEffectManager::createContainer(const pgmEffectContext& context, pgmEffectContainer* parent)
@@ -244,6 +260,7 @@ void pgmEffectManager::onActorRemoved(gcoGameActor* actor)
 {
     if (!actor)
         return;
+    m_despawnQueue.removeValue(actor);
     for (int32_t i = 0; i < m_containers.getCount(); ++i)
         m_containers[i]->onActorRemoved(actor);
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)

@@ -86,8 +86,13 @@ public:
     // A container asked to end: one that never started dies; one that runs
     // ends when its life controllers let it.
     void requestEnd(pgmEffectContainer* container);
-    // An actor's effect controller goes: the containers that involve it die.
+    // An actor's effect controller goes: the containers that involve it die
+    // (and a despawn queued for it is dropped).
     void onActorRemoved(gcoGameActor* actor);
+    // The actor is despawned at the end of the next updateEffects (an effect
+    // may not destroy its own subject while it runs). False without memory.
+    bool queueDespawn(gcoGameActor* actor);
+    int32_t getQueuedDespawnCount() const { return m_despawnQueue.getCount(); }
     // A game event the actor received reaches the effects of every container
     // that involves it.
     void forwardActorEvent(const gcoGameEvent* event, gcoGameActor* actor);
@@ -111,5 +116,6 @@ private:
     pgmEffectFactory m_factory;
     pgmEffectDebugLog m_debugLog;
     CommonCore::zdVector<pgmEffectContainer*> m_containers;
+    CommonCore::zdVector<gcoGameActor*> m_despawnQueue;
 };
 } // namespace ZendelGame

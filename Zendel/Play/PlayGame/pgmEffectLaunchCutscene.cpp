@@ -43,8 +43,15 @@ void pgmEffectLaunchCutscene::onStart()
     pgmEffectContainer* container = m_context ? m_context->getContainer() : nullptr;
     gcoGameActor* owner = m_context ? m_context->getOwner() : nullptr;
     pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded();
-    if (!definition || !owner || !cinematics || m_player)
+    if (m_player)
         return;
+    // A cutscene that does not start leaves nothing to wait for; STOP_SELF
+    // would refuse the container's end, so the effect ends itself.
+    if (!definition || !owner || !cinematics)
+    {
+        requestStop(kStopOwnDuration);
+        return;
+    }
     pciCutscenePlacement placement;
     switch (definition->relativeTo)
     {
@@ -78,6 +85,8 @@ void pgmEffectLaunchCutscene::onStart()
     // hold one it cannot watch.
     if (player && player->addObserver(this))
         m_player = player;
+    else
+        requestStop(kStopOwnDuration);
 }
 
 bool pgmEffectLaunchCutscene::requestStop(int32_t kind)

@@ -4,7 +4,7 @@
 // the crossing way the launch names. While it holds the cutscene's player it
 // lasts as long as the player: stop requests are refused and its end asks the
 // player to stop; the player's destruction ends the effect. A cutscene that
-// does not start leaves it to end at its first stop request.
+// does not start ends the effect at once.
 
 #include "Game/GameCore/gcoGameActorObserver.h"
 #include "Play/PlayGame/pgmEffect.h"

@@ -1,7 +1,7 @@
 // The effects that act on the story and the world: gold and quick infos for
 // the party, floating texts, attitudes, reputations and quest counters,
-// created and destroyed actors, state icons, paying a skill's cost over time
-// and input modes; each made by the effect factory, launched by the effect
+// created and destroyed actors, state icons, paying a skill's cost over time,
+// input modes, camera shakes and node visibility; each made by the effect factory, launched by the effect
 // manager on a level's characters and stepped by it.
 #include "PlayGame/EffectKindFixture.h"
 #include "PlayScript/QuestLibrarySample.h"
@@ -15,7 +15,10 @@
 #include "Play/PlayGame/pgmGCoReputationController.h"
 #include "Play/PlayGame/pgmQuestStep.h"
 #include "Play/PlayLibrary/pliCommandCondition_Counter.h"
+#include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayLibrary/pliEffectAddAttitude.h"
+#include "Play/PlayLibrary/pliEffectCameraShake.h"
+#include "Play/PlayLibrary/pliEffectSetNodeVisible.h"
 #include "Play/PlayLibrary/pliEffectAddCharacterQuickInfo.h"
 #include "Play/PlayLibrary/pliEffectAddReputation.h"
 #include "Play/PlayLibrary/pliEffectCreateGameActor.h"
@@ -331,5 +334,44 @@ TEST_F(WorldEffectTest, ADestroyedActorGoesAtTheManagersNextUpdate)
     EXPECT_EQ(effects->getQueuedDespawnCount(), 0);
     EXPECT_EQ(scene().objectByHandle(handle), nullptr) << "despawned at the end of the update";
     EXPECT_LT(effects->getContainerCount(), before) << "the orc's own containers went with it";
+}
+TEST_F(WorldEffectTest, ACameraShakeRunsOnTheCameraForTheEffectsDuration)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGAcCamera* camera = party->getCamera();
+    ASSERT_NE(camera, nullptr);
+    const int32_t before = effects->getContainerCount();
+    // {duration frames, shake seconds}: a negative duration shakes for 0.
+    for (auto [frames, expected] : {std::pair{45.0f, 1.5f}, {-1.0f, 0.0f}})
+    {
+        auto* shake = make<pliEffectCameraShake>(frames);
+        pgmEffect* effect = run(shake, hero, hero);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_FLOAT_EQ(camera->getShakeDuration(), expected) << frames;
+        step();
+    }
+    EXPECT_EQ(effects->getContainerCount(), before) << "the camera shakes on its own";
+}
+
+TEST_F(WorldEffectTest, ANamedChildNodeIsShownOrHiddenAndStaysSo)
+{
+    pgmGAcCharacter* hero = character("hero");
+    ZendelHost::EngineObject* object = scene().objectByHandle(hero->getHandle());
+    ASSERT_NE(object, nullptr);
+    const Zendel::zdiSceneNode helmet = scene().addBone(*object, "helmet", {0.0f, 0.0f, 180.0f});
+    auto* hide = make<pliEffectSetNodeVisible>();
+    hide->visible = false;
+    ASSERT_TRUE(hide->childName.assign("helmet"));
+    pgmEffect* effect = run(hide, hero, hero);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(scene().node(helmet)->visible);
+    CommonCore::zdString debug;
+    effect->getDebugText(debug);
+    EXPECT_STREQ(debug.c_str(), "pgmEffectSetNodeVisible helmet:false");
+    step();
+    EXPECT_FALSE(scene().node(helmet)->visible) << "not undone at the stop";
+    hide->visible = true;
+    run(hide, hero, hero);
+    EXPECT_TRUE(scene().node(helmet)->visible);
 }
 } // namespace

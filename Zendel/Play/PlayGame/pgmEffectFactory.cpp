@@ -3,6 +3,8 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Play/PlayGame/pgmCondition.h"
 #include "Play/PlayGame/pgmEffectAOE.h"
+#include "Play/PlayGame/pgmEffectCameraShake.h"
+#include "Play/PlayGame/pgmEffectSetNodeVisible.h"
 #include "Play/PlayGame/pgmEffectGiveGold.h"
 #include "Play/PlayGame/pgmEffectLaunchCutscene.h"
 #include "Play/PlayGame/pgmEffectAddCharacterQuickInfo.h"
@@ -40,6 +42,8 @@
 #include "Play/PlayGame/pgmEffectSkillSetAttribute.h"
 #include "Play/PlayGame/pgmEffectSkillSetState.h"
 #include "Play/PlayLibrary/pliEffectAOE.h"
+#include "Play/PlayLibrary/pliEffectCameraShake.h"
+#include "Play/PlayLibrary/pliEffectSetNodeVisible.h"
 #include "Play/PlayLibrary/pliEffectGiveGold.h"
 #include "Play/PlayLibrary/pliEffectLaunchCutscene.h"
 #include "Play/PlayLibrary/pliEffectAddCharacterQuickInfo.h"
@@ -93,6 +97,8 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectDisplayStateIcon::create();
     else if (definition->isKindOf(pliEffectPay::getStaticMetadata()))
         made = pgmEffectPay::create();
+    else if (definition->isKindOf(pliEffectCameraShake::getStaticMetadata()))
+        made = pgmEffectCameraShake::create();
     else if (definition->isKindOf(pliEffectAOE::getStaticMetadata()))
         made = pgmEffectAOE::create();
     else if (definition->isKindOf(pliEffectTick::getStaticMetadata()))
@@ -162,6 +168,8 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectSetInputMode::create();
     else if (definition->isKindOf(pliEffectTeleportCompanions::getStaticMetadata()))
         made = pgmEffectTeleportCompanions::create();
+    else if (definition->isKindOf(pliEffectSetNodeVisible::getStaticMetadata()))
+        made = pgmEffectSetNodeVisible::create();
     auto* effect = static_cast<pgmEffect*>(made);
     if (!effect)
         return nullptr;

@@ -15,7 +15,8 @@
 // cutscene, quick info, attitude, reputation, counter, create and destroy
 // actor, input mode, companions' teleport), and the state icon and the
 // payment, sets by their definition, a pgmEffectDisplayStateIcon and a
-// pgmEffectPay. Every other definition type makes nothing (null) until its
+// pgmEffectPay; the camera shake (a set) and the node visibility their
+// pgmEffectCameraShake and pgmEffectSetNodeVisible. Every other definition type makes nothing (null) until its
 // running class exists.
 
 #include "Common/CommonCore/zdTypes.h"

@@ -91,18 +91,19 @@ void pgmEffectManager::updateEffects(const gcoFrameData* frameData, Zendel::zdiW
     forEachEffectController(world, [](pgmGCoEffectController* controller) { controller->activateEffects(0); });
     forEachEffectController(world,
                             [frameData](pgmGCoEffectController* controller) { controller->updateEffects(frameData); });
-    for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
-    {
-        m_containers[i]->updateLife();
-        if (m_containers[i]->getLifeState() == pgmEffectContainer::kDead)
-            destroyContainerAt(i);
-    }
-    // Taken out of the queue first: a despawn may reach onActorRemoved.
+    // Before the containers decide their end (those of a despawned actor
+    // die with it). Taken out of the queue first: a despawn may reach onActorRemoved.
     while (m_despawnQueue.getCount() > 0)
     {
         gcoGameActor* actor = m_despawnQueue[m_despawnQueue.getCount() - 1];
         m_despawnQueue.popBack();
         actor->despawn();
+    }
+    for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
+    {
+        m_containers[i]->updateLife();
+        if (m_containers[i]->getLifeState() == pgmEffectContainer::kDead)
+            destroyContainerAt(i);
     }
 }
 

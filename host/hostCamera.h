@@ -14,6 +14,7 @@
 #include "Interfaces/zdiSceneTypes.h"
 #include "hostScene.h"
 
+#include <string>
 #include <vector>
 
 namespace ZendelHost
@@ -31,6 +32,14 @@ public:
     void setSecondCutsceneSwitch(int32_t value) override { m_secondCutsceneSwitch = value; }
     void resetPostEffects() override { ++m_postEffectResets; }
     int postEffectResets() const { return m_postEffectResets; }
+    // Recorded: the filter shown ("" for none) and every request in order.
+    void setScreenFilter(const char* name) override
+    {
+        m_screenFilter = name ? name : "";
+        m_screenFilterRequests.push_back(m_screenFilter);
+    }
+    const std::string& screenFilter() const { return m_screenFilter; }
+    const std::vector<std::string>& screenFilterRequests() const { return m_screenFilterRequests; }
     bool inCutsceneView() const { return m_inCutsceneView; }
     int32_t cutsceneSwitch() const { return m_cutsceneSwitch; }
     int32_t secondCutsceneSwitch() const { return m_secondCutsceneSwitch; }
@@ -41,6 +50,8 @@ private:
     int32_t m_cutsceneSwitch = 0;
     int32_t m_secondCutsceneSwitch = 0;
     int m_postEffectResets = 0;
+    std::string m_screenFilter;
+    std::vector<std::string> m_screenFilterRequests;
 };
 
 // The pixel of a screen of width by height at which the camera object's view

@@ -20,6 +20,9 @@ public:
     virtual void setSecondCutsceneSwitch(int32_t value) = 0;
     // Drops every post effect a cutscene or dialogue set (back to the level's own).
     virtual void resetPostEffects() = 0;
+    // Shows the named full-screen filter ("furtive", "berserk", "test"); null
+    // shows none.
+    virtual void setScreenFilter(const char* name) = 0;
 
 protected:
     ~zdiRenderService() = default;

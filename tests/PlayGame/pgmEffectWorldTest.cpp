@@ -1,8 +1,8 @@
 // The effects that act on the story and the world: gold and quick infos for
 // the party, floating texts, attitudes, reputations and quest counters,
 // created and destroyed actors, state icons, paying a skill's cost over time,
-// input modes, camera shakes and node visibility; each made by the effect factory, launched by the effect
-// manager on a level's characters and stepped by it.
+// input modes, camera shakes, node visibility and screen filters; each made by the effect factory, launched by the
+// effect manager on a level's characters and stepped by it.
 #include "PlayGame/EffectKindFixture.h"
 #include "PlayScript/QuestLibrarySample.h"
 
@@ -17,6 +17,8 @@
 #include "Play/PlayLibrary/pliCommandCondition_Counter.h"
 #include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayLibrary/pliEffectAddAttitude.h"
+#include "Play/PlayLibrary/pliEffectScreenFilter.h"
+#include "Play/PlayMain/pmaMixerSnapshotManager.h"
 #include "Play/PlayLibrary/pliEffectCameraShake.h"
 #include "Play/PlayLibrary/pliEffectSetNodeVisible.h"
 #include "Play/PlayLibrary/pliEffectAddCharacterQuickInfo.h"
@@ -373,5 +375,43 @@ TEST_F(WorldEffectTest, ANamedChildNodeIsShownOrHiddenAndStaysSo)
     hide->visible = true;
     run(hide, hero, hero);
     EXPECT_TRUE(scene().node(helmet)->visible);
+}
+TEST_F(WorldEffectTest, TheScreenFilterOfHighestPriorityShowsWithItsMix)
+{
+    pmaMixerSnapshotManager::setInstance(pmaMixerSnapshotManager::create());
+    pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance();
+    ASSERT_NE(mixer, nullptr);
+    pgmGAcCharacter* hero = character("hero", "PlayPlayer");
+    ASSERT_TRUE(party->addPlayerCharacter(hero));
+    ASSERT_EQ(party->getControlledCharacter(), hero);
+    effects->getEnvironmentController().rebuild();
+    EXPECT_EQ(effects->getEnvironmentController().getPrototypeCount(), 2);
+    auto filter = [&](pliLibEScreenFilterType type, int32_t priority)
+    {
+        auto* definition = make<pliEffectScreenFilter>();
+        definition->filterType = type;
+        definition->priority = priority;
+        return launch(definition, hero, hero);
+    };
+    pgmEffectContainer* berserk = filter(pliLibEScreenFilterType_BERSERK, 5);
+    pgmEffectContainer* furtive = filter(pliLibEScreenFilterType_FURTIVE, 1);
+    step();
+    // {shown filter, furtive mix, berserk mix} after each change.
+    auto shows = [&](const char* name, bool furtiveMix, bool berserkMix)
+    {
+        EXPECT_EQ(host.render().screenFilter(), name);
+        EXPECT_EQ(effects->getScreenFilter(), name[0] == 'b' ? 2 : name[0] == 'f' ? 1 : 0);
+        EXPECT_EQ(mixer->getHighestActiveIndex() == pmaMixerSnapshotManager::kFurtive, furtiveMix) << name;
+        EXPECT_EQ(mixer->getHighestActiveIndex() == pmaMixerSnapshotManager::kBerserk, berserkMix) << name;
+    };
+    shows("berserk", false, true);
+    CommonCore::zdString debug;
+    effectOf(berserk)->getDebugText(debug);
+    EXPECT_STREQ(debug.c_str(), "screenFilter : BERSERK");
+    end(berserk);
+    shows("furtive", true, false);
+    end(furtive);
+    shows("", false, false);
+    pmaMixerSnapshotManager::destroyInstance();
 }
 } // namespace

@@ -3,6 +3,8 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Play/PlayGame/pgmCondition.h"
 #include "Play/PlayGame/pgmEffectAOE.h"
+#include "Play/PlayGame/pgmEffectEnvironnement.h"
+#include "Play/PlayGame/pgmEffectScreenFilter.h"
 #include "Play/PlayGame/pgmEffectCameraShake.h"
 #include "Play/PlayGame/pgmEffectSetNodeVisible.h"
 #include "Play/PlayGame/pgmEffectGiveGold.h"
@@ -42,6 +44,8 @@
 #include "Play/PlayGame/pgmEffectSkillSetAttribute.h"
 #include "Play/PlayGame/pgmEffectSkillSetState.h"
 #include "Play/PlayLibrary/pliEffectAOE.h"
+#include "Play/PlayLibrary/pliEffectEnvironnement.h"
+#include "Play/PlayLibrary/pliEffectScreenFilter.h"
 #include "Play/PlayLibrary/pliEffectCameraShake.h"
 #include "Play/PlayLibrary/pliEffectSetNodeVisible.h"
 #include "Play/PlayLibrary/pliEffectGiveGold.h"
@@ -170,6 +174,10 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectTeleportCompanions::create();
     else if (definition->isKindOf(pliEffectSetNodeVisible::getStaticMetadata()))
         made = pgmEffectSetNodeVisible::create();
+    else if (definition->isKindOf(pliEffectScreenFilter::getStaticMetadata()))
+        made = pgmEffectScreenFilter::create();
+    else if (definition->isKindOf(pliEffectEnvironnement::getStaticMetadata()))
+        made = pgmEffectEnvironnement::create();
     auto* effect = static_cast<pgmEffect*>(made);
     if (!effect)
         return nullptr;

@@ -4,6 +4,8 @@
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Interfaces/zdiRenderService.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmEffect.h"
 #include "Play/PlayGame/pgmEffectContainer.h"
 #include "Play/PlayGame/pgmEffectDelegateLifeController.h"
@@ -24,6 +26,9 @@ constexpr const char* kSource = "PlayGame\\pgmEffectManager.cpp";
 // The level event that a world is going away.
 constexpr int32_t kLevelEventKind = 2;
 constexpr int32_t kWorldLeftCode = 8;
+constexpr int32_t kWorldObjectsReadyCode = 7;
+constexpr int32_t kEnvironmentEventFirst = 11;
+constexpr int32_t kEnvironmentEventLast = 13;
 
 template <typename Step> void forEachEffectController(Zendel::zdiWorld* world, Step step)
 {
@@ -76,8 +81,23 @@ void pgmEffectManager::destroyContainerAt(int32_t index)
 
 void pgmEffectManager::onGameEvent(const gcoGameEvent* event)
 {
-    if (!event || event->kind != kLevelEventKind || event->code != kWorldLeftCode || event->param0 == 0)
+    if (!event)
         return;
+    if (event->kind == kLevelEventKind && event->code == kWorldObjectsReadyCode)
+    {
+        m_environment.rebuild();
+        return;
+    }
+    // The changes of game flow that may change which environment shows.
+    if (event->kind == gcoGameEventKind::GAMEPLAY && event->code >= kEnvironmentEventFirst &&
+        event->code <= kEnvironmentEventLast)
+    {
+        m_environment.setDirty();
+        return;
+    }
+    if (event->kind != kLevelEventKind || event->code != kWorldLeftCode || event->param0 == 0)
+        return;
+    m_environment.clear();
     auto* world = reinterpret_cast<Zendel::zdiWorld*>(event->param0);
     forEachEffectController(world, [](pgmGCoEffectController* controller) { controller->releaseAllEffects(); });
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
@@ -91,6 +111,7 @@ void pgmEffectManager::updateEffects(const gcoFrameData* frameData, Zendel::zdiW
     forEachEffectController(world, [](pgmGCoEffectController* controller) { controller->activateEffects(0); });
     forEachEffectController(world,
                             [frameData](pgmGCoEffectController* controller) { controller->updateEffects(frameData); });
+    m_environment.update(world);
     // Before the containers decide their end (those of a despawned actor
     // die with it). Taken out of the queue first: a despawn may reach onActorRemoved.
     while (m_despawnQueue.getCount() > 0)
@@ -105,6 +126,16 @@ void pgmEffectManager::updateEffects(const gcoFrameData* frameData, Zendel::zdiW
         if (m_containers[i]->getLifeState() == pgmEffectContainer::kDead)
             destroyContainerAt(i);
     }
+}
+
+void pgmEffectManager::setScreenFilter(int32_t filter)
+{
+    m_screenFilter = filter;
+    static const char* const kNames[] = {nullptr, "furtive", "berserk", "test"};
+    if (filter < 0 || filter > 3)
+        return;
+    if (Zendel::zdiRenderService* render = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService))
+        render->setScreenFilter(kNames[filter]);
 }
 
 bool pgmEffectManager::queueDespawn(gcoGameActor* actor)

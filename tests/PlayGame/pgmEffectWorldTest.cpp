@@ -1,8 +1,8 @@
 // The effects that act on the story and the world: gold and quick infos for
 // the party, floating texts, attitudes, reputations and quest counters,
 // created and destroyed actors, state icons, paying a skill's cost over time,
-// input modes, camera shakes, node visibility and screen filters; each made by the effect factory, launched by the
-// effect manager on a level's characters and stepped by it.
+// input modes, the companions' teleport, camera shakes, node visibility and screen filters; each made by the effect
+// factory, launched by the effect manager on a level's characters and stepped by it.
 #include "PlayGame/EffectKindFixture.h"
 #include "PlayScript/QuestLibrarySample.h"
 
@@ -15,12 +15,15 @@
 #include "Play/PlayGame/pgmGCoReputationController.h"
 #include "Play/PlayGame/pgmQuestStep.h"
 #include "Play/PlayLibrary/pliCommandCondition_Counter.h"
+#include "Play/PlayGame/pgmCrossObjectWay.h"
 #include "Play/PlayGame/pgmGAcCamera.h"
 #include "Play/PlayLibrary/pliEffectAddAttitude.h"
 #include "Play/PlayLibrary/pliEffectScreenFilter.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 #include "Play/PlayLibrary/pliEffectCameraShake.h"
+#include "Play/PlayLibrary/pliCrossObjectWay.h"
 #include "Play/PlayLibrary/pliEffectSetNodeVisible.h"
+#include "Play/PlayLibrary/pliEffectTeleportCompanions.h"
 #include "Play/PlayLibrary/pliEffectAddCharacterQuickInfo.h"
 #include "Play/PlayLibrary/pliEffectAddReputation.h"
 #include "Play/PlayLibrary/pliEffectCreateGameActor.h"
@@ -413,5 +416,47 @@ TEST_F(WorldEffectTest, TheScreenFilterOfHighestPriorityShowsWithItsMix)
     end(furtive);
     shows("", false, false);
     pmaMixerSnapshotManager::destroyInstance();
+}
+TEST_F(WorldEffectTest, OnlyTheFirstTwoCompanionsWithAMarkerAreTeleported)
+{
+    ASSERT_TRUE(host.physics().addBox({level, {-1000, -1000, -10}, {1000, 1000, 0}, 1, 0}));
+    pgmGAcCharacter* hero = character("hero");
+    std::vector<pgmGAcCharacter*> companions;
+    for (const char* name : {"first", "second", "third"})
+    {
+        companions.push_back(character(name));
+        companions.back()->setPosition({-500.0f, -500.0f, 0.0f});
+        ASSERT_TRUE(party->addCompanion(companions.back()));
+    }
+    // A window whose way names the first companion's marker only.
+    gcoGameActor* window = spawn(*level, "window", "GameActorInstanciable");
+    ASSERT_NE(window, nullptr);
+    window->setPosition({200.0f, 0.0f, 50.0f});
+    auto* marker = m_builder.createArray<pliInteractionMarker>(1);
+    marker->type = pliLibEInteractionMarkerType_CROSS_END_COMPANION0;
+    ASSERT_TRUE(marker->node.assign("ROOT"));
+    marker->translation = {100.0f, 20.0f, 0.0f, 0};
+    auto* wayDefinition = m_builder.create<pliCrossObjectWay>();
+    wayDefinition->markers.set(marker, 1);
+    auto* way = CommonCore::create<pgmCrossObjectWay>("PlayGame\\pgmEffectWorldTest.cpp", __LINE__);
+    ASSERT_NE(way, nullptr);
+    way->setDefinition(wayDefinition, 1, window);
+
+    auto* teleport = make<pliEffectTeleportCompanions>();
+    teleport->onTarget = true;
+    pgmEffectContext context(hero);
+    context.getTarget().actor = hero;
+    ASSERT_TRUE(context.getHeader().addObjectParam(way));
+    effects->launchEffect(teleport, context, pgmEffectContainer::kTargetTarget, true);
+    step();
+    const CommonCore::zdVec3 first = companions[0]->getPosition();
+    EXPECT_NEAR(first.x, 300.0f, 1e-2f);
+    EXPECT_NEAR(first.y, 20.0f, 1e-2f);
+    for (size_t i : {1u, 2u})
+    {
+        EXPECT_FLOAT_EQ(companions[i]->getPosition().x, -500.0f) << i;
+        EXPECT_FLOAT_EQ(companions[i]->getPosition().y, -500.0f) << i;
+    }
+    way->destroy(gcoGameObject::kDestroyFree);
 }
 } // namespace

@@ -1,8 +1,8 @@
 // The effects that act on the story and the world: gold and quick infos for
 // the party, floating texts, attitudes, reputations and quest counters,
 // created and destroyed actors, state icons, paying a skill's cost over time,
-// input modes, the companions' teleport, camera shakes, node visibility and screen filters; each made by the effect
-// factory, launched by the effect manager on a level's characters and stepped by it.
+// input modes, the companions' teleport, camera shakes, node visibility, shader parameters and screen filters; each
+// made by the effect factory, launched by the effect manager on a level's characters and stepped by it.
 #include "PlayGame/EffectKindFixture.h"
 #include "PlayScript/QuestLibrarySample.h"
 
@@ -16,13 +16,16 @@
 #include "Play/PlayGame/pgmQuestStep.h"
 #include "Play/PlayLibrary/pliCommandCondition_Counter.h"
 #include "Play/PlayGame/pgmCrossObjectWay.h"
+#include "Play/PlayGame/pgmEffectShaderParam.h"
 #include "Play/PlayGame/pgmGAcCamera.h"
+#include "Play/PlayGame/pgmGCoGraphicController.h"
 #include "Play/PlayLibrary/pliEffectAddAttitude.h"
 #include "Play/PlayLibrary/pliEffectScreenFilter.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 #include "Play/PlayLibrary/pliEffectCameraShake.h"
 #include "Play/PlayLibrary/pliCrossObjectWay.h"
 #include "Play/PlayLibrary/pliEffectSetNodeVisible.h"
+#include "Play/PlayLibrary/pliEffectShaderParam.h"
 #include "Play/PlayLibrary/pliEffectTeleportCompanions.h"
 #include "Play/PlayLibrary/pliEffectAddCharacterQuickInfo.h"
 #include "Play/PlayLibrary/pliEffectAddReputation.h"
@@ -458,5 +461,42 @@ TEST_F(WorldEffectTest, OnlyTheFirstTwoCompanionsWithAMarkerAreTeleported)
         EXPECT_FLOAT_EQ(companions[i]->getPosition().y, -500.0f) << i;
     }
     way->destroy(gcoGameObject::kDestroyFree);
+}
+TEST_F(WorldEffectTest, AShaderParameterBlendsOverTheLastSecondsOfItsLife)
+{
+    pgmGAcCharacter* hero = character("hero");
+    // The graphic controller keeps the values for the character's model.
+    pgmGCoGraphicController* graphics = hero->getGraphicController();
+    ASSERT_NE(graphics, nullptr);
+    auto* glow = make<pliEffectShaderParam>(60.0f);
+    ASSERT_TRUE(glow->paramName.assign("glow"));
+    glow->startValue = 0.0f;
+    glow->endValue = 1.0f;
+    glow->blendDuration = 1.0f;
+    glow->persistent = false;
+    auto* effect = static_cast<pgmEffectShaderParam*>(effectOf(launch(glow, hero, hero)));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(scene().preparedShaderNodes().empty()) << "the controller drives the model";
+    // {seconds stepped so far, value}: 0 through the first second, the
+    // smoothstep's middle at 1.5 s, the end value at 2 s.
+    struct Case
+    {
+        int frames;
+        float value;
+    };
+    int stepped = 0;
+    for (const Case& c : {Case{15, 0.0f}, Case{30, 0.0f}, Case{45, 0.5f}, Case{59, 1.0f}})
+    {
+        for (; stepped < c.frames; ++stepped)
+            step();
+        EXPECT_NEAR(effect->getValue(), c.value, 0.02f) << c.frames;
+        EXPECT_NEAR(graphics->getShaderParams().getFloat("glow"), c.value, 0.02f) << c.frames;
+    }
+    for (int i = 0; i < 5; ++i)
+        step();
+    EXPECT_FLOAT_EQ(graphics->getShaderParams().getFloat("glow"), 0.0f) << "not persistent: back to the start value";
+
+    glow->blendDuration = -1.0f;
+    EXPECT_EQ(effectOf(launch(glow, hero, hero)), nullptr) << "a negative blend time is refused";
 }
 } // namespace

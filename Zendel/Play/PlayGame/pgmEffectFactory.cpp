@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Play/PlayGame/pgmCondition.h"
 #include "Play/PlayGame/pgmEffectAOE.h"
+#include "Play/PlayGame/pgmEffectShaderParam.h"
 #include "Play/PlayGame/pgmEffectEnvironnement.h"
 #include "Play/PlayGame/pgmEffectScreenFilter.h"
 #include "Play/PlayGame/pgmEffectCameraShake.h"
@@ -44,6 +45,7 @@
 #include "Play/PlayGame/pgmEffectSkillSetAttribute.h"
 #include "Play/PlayGame/pgmEffectSkillSetState.h"
 #include "Play/PlayLibrary/pliEffectAOE.h"
+#include "Play/PlayLibrary/pliEffectShaderParam.h"
 #include "Play/PlayLibrary/pliEffectEnvironnement.h"
 #include "Play/PlayLibrary/pliEffectScreenFilter.h"
 #include "Play/PlayLibrary/pliEffectCameraShake.h"
@@ -174,6 +176,8 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectTeleportCompanions::create();
     else if (definition->isKindOf(pliEffectSetNodeVisible::getStaticMetadata()))
         made = pgmEffectSetNodeVisible::create();
+    else if (definition->isKindOf(pliEffectShaderParam::getStaticMetadata()))
+        made = pgmEffectShaderParam::create();
     else if (definition->isKindOf(pliEffectScreenFilter::getStaticMetadata()))
         made = pgmEffectScreenFilter::create();
     else if (definition->isKindOf(pliEffectEnvironnement::getStaticMetadata()))

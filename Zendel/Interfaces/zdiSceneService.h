@@ -183,6 +183,8 @@ public:
     virtual void prepareShaderNode(zdiHandle object) = 0;
     // The shader instance of the object's materials; 0 when it has none.
     virtual zdiHandle getShaderInstance(zdiHandle object) = 0;
+    // Enables or disables the named pass of the object's shader instance.
+    virtual void setShaderPassMask(zdiHandle object, const char* mask, bool enable) = 0;
 
 protected:
     ~zdiSceneService() = default;

@@ -1,8 +1,8 @@
 // The effects that act on the story and the world: gold and quick infos for
 // the party, floating texts, attitudes, reputations and quest counters,
 // created and destroyed actors, state icons, paying a skill's cost over time,
-// input modes, the companions' teleport, camera shakes, node visibility, shader parameters and screen filters; each
-// made by the effect factory, launched by the effect manager on a level's characters and stepped by it.
+// input modes, the companions' teleport, camera shakes, node visibility, shader parameters and passes and screen
+// filters; each made by the effect factory, launched by the effect manager on a level's characters and stepped by it.
 #include "PlayGame/EffectKindFixture.h"
 #include "PlayScript/QuestLibrarySample.h"
 
@@ -25,6 +25,7 @@
 #include "Play/PlayLibrary/pliEffectCameraShake.h"
 #include "Play/PlayLibrary/pliCrossObjectWay.h"
 #include "Play/PlayLibrary/pliEffectSetNodeVisible.h"
+#include "Play/PlayLibrary/pliEffectShaderInstanceModifyPassMask.h"
 #include "Play/PlayLibrary/pliEffectShaderParam.h"
 #include "Play/PlayLibrary/pliEffectTeleportCompanions.h"
 #include "Play/PlayLibrary/pliEffectAddCharacterQuickInfo.h"
@@ -498,5 +499,24 @@ TEST_F(WorldEffectTest, AShaderParameterBlendsOverTheLastSecondsOfItsLife)
 
     glow->blendDuration = -1.0f;
     EXPECT_EQ(effectOf(launch(glow, hero, hero)), nullptr) << "a negative blend time is refused";
+}
+TEST_F(WorldEffectTest, AShaderPassIsSwitchedThroughTheGraphicControllerAndStays)
+{
+    pgmGAcCharacter* hero = character("hero");
+    ASSERT_NE(hero->getGraphicController(), nullptr);
+    auto* pass = make<pliEffectShaderInstanceModifyPassMask>();
+    ASSERT_TRUE(pass->mask.assign("outline"));
+    for (bool enable : {true, false})
+    {
+        pass->enable = enable;
+        pgmEffect* effect = run(pass, hero, hero);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(scene().shaderPass(hero->getHandle(), "outline"), enable ? 1 : 0);
+        CommonCore::zdString debug;
+        effect->getDebugText(debug);
+        EXPECT_EQ(std::string(debug.c_str()),
+                  std::string("pgmEffectShaderInstanceModifyPassMask outline:") + (enable ? "1" : "0"));
+        step();
+    }
 }
 } // namespace

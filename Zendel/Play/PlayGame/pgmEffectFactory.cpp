@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Play/PlayGame/pgmCondition.h"
 #include "Play/PlayGame/pgmEffectAOE.h"
+#include "Play/PlayGame/pgmEffectShaderInstanceModifyPassMask.h"
 #include "Play/PlayGame/pgmEffectShaderParam.h"
 #include "Play/PlayGame/pgmEffectEnvironnement.h"
 #include "Play/PlayGame/pgmEffectScreenFilter.h"
@@ -45,6 +46,7 @@
 #include "Play/PlayGame/pgmEffectSkillSetAttribute.h"
 #include "Play/PlayGame/pgmEffectSkillSetState.h"
 #include "Play/PlayLibrary/pliEffectAOE.h"
+#include "Play/PlayLibrary/pliEffectShaderInstanceModifyPassMask.h"
 #include "Play/PlayLibrary/pliEffectShaderParam.h"
 #include "Play/PlayLibrary/pliEffectEnvironnement.h"
 #include "Play/PlayLibrary/pliEffectScreenFilter.h"
@@ -176,6 +178,8 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectTeleportCompanions::create();
     else if (definition->isKindOf(pliEffectSetNodeVisible::getStaticMetadata()))
         made = pgmEffectSetNodeVisible::create();
+    else if (definition->isKindOf(pliEffectShaderInstanceModifyPassMask::getStaticMetadata()))
+        made = pgmEffectShaderInstanceModifyPassMask::create();
     else if (definition->isKindOf(pliEffectShaderParam::getStaticMetadata()))
         made = pgmEffectShaderParam::create();
     else if (definition->isKindOf(pliEffectScreenFilter::getStaticMetadata()))

@@ -16,7 +16,8 @@
 // actor, input mode, companions' teleport), and the state icon and the
 // payment, sets by their definition, a pgmEffectDisplayStateIcon and a
 // pgmEffectPay; the camera shake (a set) and the node visibility their
-// pgmEffectCameraShake and pgmEffectSetNodeVisible; the shader parameter,
+// pgmEffectCameraShake and pgmEffectSetNodeVisible; the shader pass mask a
+// pgmEffectShaderInstanceModifyPassMask; the shader parameter,
 // the screen filter and a plain environment their pgmEffectShaderParam,
 // pgmEffectScreenFilter and pgmEffectEnvironnement. Every other definition
 // type makes nothing (null) until its running class exists.

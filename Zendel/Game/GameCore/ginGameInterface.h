@@ -280,22 +280,29 @@ public:
     virtual void setTrackFlag(gcoGameObject* player, gcoGameObject* track, uint32_t value) = 0;
     virtual void stopWorldCinematics(Zendel::zdiWorld* world) = 0;
 
-    // --- dialogue players
+    // --- dialogue players (the editor's dialogue preview). Object arguments
+    // that are not dialogue players are refused: nothing happens and the
+    // neutral answer comes back.
     virtual void getDialogPlayer(gcoGameObject** out, Zendel::zdiHandle engineObject) = 0;
-    virtual bool startDialog(gcoGameObject* player, const char* dialogName, const char* nodeName) = 0;
-    virtual bool isDialogPlaying(gcoGameObject* player) = 0;
+    virtual bool startDialog(gcoGameObject* player, const char* characterName, const char* dialogName) = 0;
+    virtual bool skipDialogSentence(gcoGameObject* player) = 0;
+    virtual bool stepBackDialog(gcoGameObject* player) = 0;
+    // Lists of the dialogue library: a null array asks for the count only;
+    // with an array, every element is written (room for the count given).
+    virtual void listDialogCharacters(uint32_t* count, const char** names) = 0;
+    virtual void listCharacterDialogs(const char* characterName, uint32_t* count, const char** names) = 0;
+    virtual void listDialogTopNodes(const char* characterName, const char* dialogName, uint32_t* count,
+                                    const char** texts) = 0;
+    virtual void dialogJumpToTopNode(gcoGameObject* player, int32_t index) = 0;
+    virtual void getDialogLines(gcoGameObject* player, int32_t* count, const char** keys, const char16_t** texts) = 0;
+    virtual void dialogJumpToLine(gcoGameObject* player, const char* textKey) = 0;
+    virtual void getDialogCutscenePlayer(gcoGameObject** out, gcoGameObject* player) = 0;
     virtual bool isDialogFinished(gcoGameObject* player) = 0;
-    virtual void findLibraryEntryA(const void** out, uint32_t key) = 0;
-    virtual void findLibraryEntryB(const char* name, const void** out, uint32_t key) = 0;
-    virtual void findLibraryEntryC(const char* name, char* buffer, const void** out, const char** names) = 0;
-    virtual void setDialogValue(gcoGameObject* player, uint32_t value) = 0;
-    virtual void getDialogLines(gcoGameObject* player, uint32_t* count, const void** first, const void** second) = 0;
-    virtual void setDialogName(gcoGameObject* player, const char* name) = 0;
-    virtual void getDialogData(const void** out, gcoGameObject* player) = 0;
-    virtual bool isDialogIdle(gcoGameObject* player) = 0;
+    // 0 starting or playing, 1 paused, 3 finished, 2 otherwise.
     virtual int32_t getDialogState(gcoGameObject* player) = 0;
+    // 0 resume, 1 pause, 2 end the dialogue.
     virtual void setDialogMode(gcoGameObject* player, int32_t mode) = 0;
-    virtual bool getDialogFlag(gcoGameObject* player) = 0;
+    virtual bool isDialogWaitingForChoice(gcoGameObject* player) = 0;
     virtual void copyCharacterState(gcoGameObject* object) = 0;
     virtual uint32_t getGlobalCount() = 0;
     virtual bool hasGlobalEntry(uint32_t entry) = 0;

@@ -21,9 +21,15 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayGame/pgmGCoMovementController.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGCoActionController.h"
+#include "Play/PlayLibrary/pliDialog.h"
+#include "Play/PlayLibrary/pliDialogLibrary.h"
+#include "Play/PlayLibrary/pliDialogNodeLink.h"
+#include "Play/PlayLibrary/pliDialogNodeText.h"
 #include "Play/PlayMain/pmaGameManager.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 #include "Play/PlayMain/pmaRestoreVisibleCharactersOperation.h"
@@ -785,68 +791,147 @@ void pmaGameInterface::stopWorldCinematics(Zendel::zdiWorld* world)
         cinematics->stopWorldCinematics(world);
 }
 
-void pmaGameInterface::getDialogPlayer(gcoGameObject** out, Zendel::zdiHandle /*engineObject*/)
+void pmaGameInterface::getDialogPlayer(gcoGameObject** out, Zendel::zdiHandle engineObject)
 {
-    if (out)
-        *out = nullptr;
+    if (!out)
+        return;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    Zendel::zdiEngineObject* object = scene && engineObject ? scene->getObjectLink(engineObject) : nullptr;
+    *out = object ? pciGacDialogPlayer::fromObject(object->getGameObject()) : nullptr;
 }
 
-bool pmaGameInterface::startDialog(gcoGameObject* /*player*/, const char* /*dialogName*/, const char* /*nodeName*/)
+// The preview only reports whether the request was well formed: a dialogue
+// the library lacks leaves the player finished, which the state shows.
+bool pmaGameInterface::startDialog(gcoGameObject* player, const char* characterName, const char* dialogName)
 {
-    return false;
+    pciGacDialogPlayer* dialog = pciGacDialogPlayer::fromObject(player);
+    if (!dialog || !characterName || !dialogName)
+        return false;
+    pciDialogLaunchParams params;
+    params.characterName = characterName;
+    params.dialogName = dialogName;
+    params.isLeftOnFight = false;
+    params.maxDistance = -1.0f;
+    params.allowChangeOrientation = false;
+    dialog->startDialog(params);
+    return true;
 }
 
-bool pmaGameInterface::isDialogPlaying(gcoGameObject* /*player*/) { return false; }
-
-bool pmaGameInterface::isDialogFinished(gcoGameObject* /*player*/) { return false; }
-
-void pmaGameInterface::findLibraryEntryA(const void** out, uint32_t /*key*/)
+bool pmaGameInterface::skipDialogSentence(gcoGameObject* player)
 {
-    if (out)
-        *out = nullptr;
+    pciGacDialogPlayer* dialog = pciGacDialogPlayer::fromObject(player);
+    return dialog && dialog->skipSentence();
 }
 
-void pmaGameInterface::findLibraryEntryB(const char* /*name*/, const void** out, uint32_t /*key*/)
+bool pmaGameInterface::stepBackDialog(gcoGameObject* player)
 {
-    if (out)
-        *out = nullptr;
+    pciGacDialogPlayer* dialog = pciGacDialogPlayer::fromObject(player);
+    return dialog && dialog->stepBack();
 }
 
-void pmaGameInterface::findLibraryEntryC(const char* /*name*/, char* /*buffer*/, const void** out,
-                                         const char** /*names*/)
-{
-    if (out)
-        *out = nullptr;
-}
-
-void pmaGameInterface::setDialogValue(gcoGameObject* /*player*/, uint32_t /*value*/) {}
-
-void pmaGameInterface::getDialogLines(gcoGameObject* /*player*/, uint32_t* count, const void** first,
-                                      const void** second)
+void pmaGameInterface::listDialogCharacters(uint32_t* count, const char** names)
 {
     if (count)
-        *count = 0;
-    if (first)
-        *first = nullptr;
-    if (second)
-        *second = nullptr;
+        pliDialogLibrary::listCharacterNames(*count, names);
 }
 
-void pmaGameInterface::setDialogName(gcoGameObject* /*player*/, const char* /*name*/) {}
-
-void pmaGameInterface::getDialogData(const void** out, gcoGameObject* /*player*/)
+void pmaGameInterface::listCharacterDialogs(const char* characterName, uint32_t* count, const char** names)
 {
-    if (out)
-        *out = nullptr;
+    if (count)
+        pliDialogLibrary::listDialogNames(characterName, *count, names);
 }
 
-bool pmaGameInterface::isDialogIdle(gcoGameObject* /*player*/) { return false; }
+// The host shows a dialogue's top-level nodes by their line keys (a link by
+// the path it leads to), so it can pick where the preview starts.
+void pmaGameInterface::listDialogTopNodes(const char* characterName, const char* dialogName, uint32_t* count,
+                                          const char** texts)
+{
+    if (!count || !characterName || !*characterName || !dialogName || !*dialogName)
+        return;
+    const pliDialog* dialog = pliDialogLibrary::findDialog(characterName, dialogName);
+    if (!dialog)
+        return;
+    *count = dialog->getChildCount();
+    if (!texts)
+        return;
+    for (uint32_t i = 0; i < *count; ++i)
+    {
+        const pliDialogNode* node = dialog->getChild(i);
+        const char* text = nullptr;
+        if (const pliDialogNodeText* line = pliDialogNodeText::fromNode(node))
+            text = line->text.get();
+        else if (const pliDialogNodeLink* link = pliDialogNodeLink::fromNode(node))
+            text = link->link.get();
+        texts[i] = text;
+    }
+}
 
-int32_t pmaGameInterface::getDialogState(gcoGameObject* /*player*/) { return 0; }
+void pmaGameInterface::dialogJumpToTopNode(gcoGameObject* player, int32_t index)
+{
+    if (pciGacDialogPlayer* dialog = pciGacDialogPlayer::fromObject(player))
+        dialog->getNodeWalker().jumpToTopNode(dialog, index);
+}
 
-void pmaGameInterface::setDialogMode(gcoGameObject* /*player*/, int32_t /*mode*/) {}
+void pmaGameInterface::getDialogLines(gcoGameObject* player, int32_t* count, const char** keys, const char16_t** texts)
+{
+    if (pciGacDialogPlayer* dialog = pciGacDialogPlayer::fromObject(player); dialog && count)
+        dialog->getNodeWalker().listNextLines(dialog, count, keys, texts);
+}
 
-bool pmaGameInterface::getDialogFlag(gcoGameObject* /*player*/) { return false; }
+void pmaGameInterface::dialogJumpToLine(gcoGameObject* player, const char* textKey)
+{
+    if (pciGacDialogPlayer* dialog = pciGacDialogPlayer::fromObject(player); dialog && textKey)
+        dialog->getNodeWalker().jumpToLine(dialog, textKey);
+}
+
+void pmaGameInterface::getDialogCutscenePlayer(gcoGameObject** out, gcoGameObject* player)
+{
+    if (pciGacDialogPlayer* dialog = pciGacDialogPlayer::fromObject(player); dialog && out)
+        *out = dialog->getCutscenePlayer();
+}
+
+// Something that is no dialogue player has nothing left to play.
+bool pmaGameInterface::isDialogFinished(gcoGameObject* player)
+{
+    pciGacDialogPlayer* dialog = pciGacDialogPlayer::fromObject(player);
+    return !dialog || dialog->isFinished();
+}
+
+int32_t pmaGameInterface::getDialogState(gcoGameObject* player)
+{
+    pciGacDialogPlayer* dialog = pciGacDialogPlayer::fromObject(player);
+    switch (dialog ? dialog->getState() : pciGacDialogPlayer::kIdle)
+    {
+    case pciGacDialogPlayer::kStarting:
+    case pciGacDialogPlayer::kPlaying:
+        return 0;
+    case pciGacDialogPlayer::kPaused:
+        return 1;
+    case pciGacDialogPlayer::kFinished:
+        return 3;
+    default:
+        return 2;
+    }
+}
+
+void pmaGameInterface::setDialogMode(gcoGameObject* player, int32_t mode)
+{
+    pciGacDialogPlayer* dialog = pciGacDialogPlayer::fromObject(player);
+    if (!dialog)
+        return;
+    if (mode == 0)
+        dialog->resume();
+    else if (mode == 1)
+        dialog->pause();
+    else if (mode == 2)
+        dialog->endDialog();
+}
+
+bool pmaGameInterface::isDialogWaitingForChoice(gcoGameObject* player)
+{
+    pciGacDialogPlayer* dialog = pciGacDialogPlayer::fromObject(player);
+    return dialog && dialog->areChoicesShown();
+}
 
 void pmaGameInterface::copyCharacterState(gcoGameObject* /*object*/) {}
 

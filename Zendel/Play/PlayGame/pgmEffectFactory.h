@@ -11,7 +11,8 @@
 // pgmEffectImpact, the impactor (a set) a pgmEffectImpactor, a link to a
 // library entry a pgmEffectLink, and the direct damage, area and tick
 // effects (sets by their definition) a pgmEffectDirectDamage, pgmEffectAOE
-// and pgmEffectTick. Every other definition type makes nothing (null) until
+// and pgmEffectTick, the sound and voice
+// effects a pgmEffectSound and pgmEffectVoice. Every other definition type makes nothing (null) until
 // its running class exists; so does the state icon, a set by its definition
 // that runs as a kind of its own.
 

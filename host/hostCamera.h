@@ -69,6 +69,14 @@ public:
     Zendel::zdiHandle forcedCascadedLight() const { return m_forcedLight; }
     void refreshShadowCasterSelection() override { ++m_casterRefreshes; }
     int casterRefreshes() const { return m_casterRefreshes; }
+    // Recorded: the filter shown ("" for none) and every request in order.
+    void setScreenFilter(const char* name) override
+    {
+        m_screenFilter = name ? name : "";
+        m_screenFilterRequests.push_back(m_screenFilter);
+    }
+    const std::string& screenFilter() const { return m_screenFilter; }
+    const std::vector<std::string>& screenFilterRequests() const { return m_screenFilterRequests; }
     bool inCutsceneView() const { return m_inCutsceneView; }
     int32_t cutsceneSwitch() const { return m_cutsceneSwitch; }
     int32_t secondCutsceneSwitch() const { return m_secondCutsceneSwitch; }
@@ -92,6 +100,8 @@ private:
     int32_t m_cutsceneSwitch = 0;
     int32_t m_secondCutsceneSwitch = 0;
     int m_postEffectResets = 0;
+    std::string m_screenFilter;
+    std::vector<std::string> m_screenFilterRequests;
 };
 
 // The pixel of a screen of width by height at which the camera object's view

@@ -999,6 +999,12 @@ Zendel::zdiCutsceneRecord* Scene::registerCutscene(uintptr_t value)
     return value <= 0xFFFFFFFFu ? cutscene(static_cast<Zendel::zdiHandle>(value)) : nullptr;
 }
 
+Zendel::zdiHandle Scene::getShaderInstance(Zendel::zdiHandle object)
+{
+    EngineObject* found = objectByHandle(object);
+    return found && found->getSceneNode() != 0 ? Zendel::zdiHandle(found->getSceneNode()) : 0;
+}
+
 bool Scene::createObject(const char* name, char* uniqueName, uint32_t size, Zendel::zdiWorld* world)
 {
     World* target = ownWorld(*this, world);

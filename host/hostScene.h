@@ -577,6 +577,22 @@ public:
     Zendel::zdiCutsceneRecord* registerCutscene(uintptr_t value) override;
     // "<name>", else "<name>_<n>" with the first n from 1 that is free.
     bool createObject(const char* name, char* uniqueName, uint32_t size, Zendel::zdiWorld* world) override;
+    // Recorded; an object has a shader instance when it has a scene node.
+    void prepareShaderNode(Zendel::zdiHandle object) override { m_preparedShaderNodes.push_back(object); }
+    Zendel::zdiHandle getShaderInstance(Zendel::zdiHandle object) override;
+    const std::vector<Zendel::zdiHandle>& preparedShaderNodes() const { return m_preparedShaderNodes; }
+    // Recorded per object and pass name.
+    void setShaderPassMask(Zendel::zdiHandle object, const char* mask, bool enable) override
+    {
+        if (mask)
+            m_shaderPasses[{object, mask}] = enable;
+    }
+    // Whether the pass was last enabled (-1 never set, 0 disabled, 1 enabled).
+    int shaderPass(Zendel::zdiHandle object, const std::string& mask) const
+    {
+        auto it = m_shaderPasses.find({object, mask});
+        return it == m_shaderPasses.end() ? -1 : int(it->second);
+    }
 
     // Gives the object a streaming target as its sub-object of kind 17 (a
     // new handle); the same target when it has one.
@@ -613,6 +629,8 @@ private:
     std::map<Zendel::zdiEngineId, Zendel::zdiHandle> m_objectInstances;
     std::vector<Zendel::zdiHandle> m_destroyedInstances;
     std::vector<ShaderCall> m_shaderCalls;
+    std::vector<Zendel::zdiHandle> m_preparedShaderNodes;
+    std::map<std::pair<Zendel::zdiHandle, std::string>, bool> m_shaderPasses;
     Zendel::zdiHandle m_nextInstance = 0x60000000;
     std::vector<std::unique_ptr<CutsceneResource>> m_cutscenes;
 };

@@ -44,6 +44,9 @@ public:
     virtual void setForcedCascadedLight(zdiHandle object) = 0;
     // Chooses again which objects cast shadows.
     virtual void refreshShadowCasterSelection() = 0;
+    // Shows the named full-screen filter ("furtive", "berserk", "test"); null
+    // shows none.
+    virtual void setScreenFilter(const char* name) = 0;
 
 protected:
     ~zdiRenderService() = default;

@@ -177,6 +177,14 @@ public:
     // itself is made by the caller under that name. False when there is no
     // world or the name does not fit.
     virtual bool createObject(const char* name, char* uniqueName, uint32_t size, zdiWorld* world) = 0;
+    // --- shader instances
+    // Readies the object's materials so that shader parameters set on the
+    // object reach them (an object whose look no game controller drives).
+    virtual void prepareShaderNode(zdiHandle object) = 0;
+    // The shader instance of the object's materials; 0 when it has none.
+    virtual zdiHandle getShaderInstance(zdiHandle object) = 0;
+    // Enables or disables the named pass of the object's shader instance.
+    virtual void setShaderPassMask(zdiHandle object, const char* mask, bool enable) = 0;
 
 protected:
     ~zdiSceneService() = default;

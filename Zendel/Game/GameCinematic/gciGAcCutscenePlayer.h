@@ -138,6 +138,9 @@ public:
     gciGacDialogPlayer* getDialogPlayer() const { return m_dialogPlayer; }
     void setDialogPlayer(gciGacDialogPlayer* dialogPlayer) { m_dialogPlayer = dialogPlayer; }
     const gciCutscenePlaySettings& getSettings() const { return m_settings; }
+    // The context of the effect that launched the cutscene (not owned; the
+    // effect clears it when it stops).
+    void setEffectContext(pgmEffectContext* context) { m_settings.effectContext = context; }
     bool isLooping() const { return m_settings.Loop; }
     void setLoop(bool loop) { m_settings.Loop = loop; }
     gciGacCutMaster* getMaster() const { return m_master; }

@@ -137,11 +137,16 @@ gcoGameActor* gcoGameActorManager::spawnInstanciableActor(Zendel::zdiWorld* worl
 gcoGameActor* gcoGameActorManager::findActorByName(const char* name) const
 {
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    return findActorByName(host ? host->getCurrentWorld() : nullptr, name);
+}
+
+gcoGameActor* gcoGameActorManager::findActorByName(Zendel::zdiWorld* world, const char* name) const
+{
     Zendel::zdiSceneService* scene = sceneService();
-    Zendel::zdiWorld* world = host ? host->getCurrentWorld() : nullptr;
     if (!scene || !world || !name || !*name)
         return nullptr;
-    return gcoInstanceAs<gcoGameActor>(scene->getGameObject(world->getHandle(), name));
+    Zendel::zdiEngineObject* object = scene->findObjectByName(world, name);
+    return object ? gcoInstanceAs<gcoGameActor>(object->getGameObject()) : nullptr;
 }
 
 void gcoGameActorManager::onGameEvent(const gcoGameEvent* event)

@@ -61,6 +61,9 @@ public:
     gcoGameActor* spawnInstanciableActor(Zendel::zdiWorld* world, gcoGameActor* source, const char* name);
     // The game actor of exactly that name in the current world, or null.
     gcoGameActor* findActorByName(const char* name) const;
+    // The game actor around the world's engine object of that name; null for
+    // a null or empty name, no such object or an object without actor.
+    gcoGameActor* findActorByName(Zendel::zdiWorld* world, const char* name) const;
 
     // --- singleton hooks (shared with pmaGameActorManager)
     static gcoGameObject* create();

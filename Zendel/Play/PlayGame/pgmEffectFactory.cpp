@@ -3,6 +3,24 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Play/PlayGame/pgmCondition.h"
 #include "Play/PlayGame/pgmEffectAOE.h"
+#include "Play/PlayGame/pgmEffectShaderInstanceModifyPassMask.h"
+#include "Play/PlayGame/pgmEffectShaderParam.h"
+#include "Play/PlayGame/pgmEffectEnvironnement.h"
+#include "Play/PlayGame/pgmEffectScreenFilter.h"
+#include "Play/PlayGame/pgmEffectCameraShake.h"
+#include "Play/PlayGame/pgmEffectSetNodeVisible.h"
+#include "Play/PlayGame/pgmEffectGiveGold.h"
+#include "Play/PlayGame/pgmEffectLaunchCutscene.h"
+#include "Play/PlayGame/pgmEffectAddCharacterQuickInfo.h"
+#include "Play/PlayGame/pgmEffectAddAttitude.h"
+#include "Play/PlayGame/pgmEffectAddReputation.h"
+#include "Play/PlayGame/pgmEffectIncrementCounter.h"
+#include "Play/PlayGame/pgmEffectCreateGameActor.h"
+#include "Play/PlayGame/pgmEffectDestroyGameActor.h"
+#include "Play/PlayGame/pgmEffectDisplayStateIcon.h"
+#include "Play/PlayGame/pgmEffectPay.h"
+#include "Play/PlayGame/pgmEffectSetInputMode.h"
+#include "Play/PlayGame/pgmEffectTeleportCompanions.h"
 #include "Play/PlayGame/pgmEffectDirectDamage.h"
 #include "Play/PlayGame/pgmEffectImpact.h"
 #include "Play/PlayGame/pgmEffectImpactor.h"
@@ -47,6 +65,23 @@
 #include "Play/PlayGame/pgmEffectSkillSetAttribute.h"
 #include "Play/PlayGame/pgmEffectSkillSetState.h"
 #include "Play/PlayLibrary/pliEffectAOE.h"
+#include "Play/PlayLibrary/pliEffectShaderInstanceModifyPassMask.h"
+#include "Play/PlayLibrary/pliEffectShaderParam.h"
+#include "Play/PlayLibrary/pliEffectEnvironnement.h"
+#include "Play/PlayLibrary/pliEffectScreenFilter.h"
+#include "Play/PlayLibrary/pliEffectCameraShake.h"
+#include "Play/PlayLibrary/pliEffectSetNodeVisible.h"
+#include "Play/PlayLibrary/pliEffectGiveGold.h"
+#include "Play/PlayLibrary/pliEffectLaunchCutscene.h"
+#include "Play/PlayLibrary/pliEffectAddCharacterQuickInfo.h"
+#include "Play/PlayLibrary/pliEffectAddAttitude.h"
+#include "Play/PlayLibrary/pliEffectAddReputation.h"
+#include "Play/PlayLibrary/pliEffectIncrementCounter.h"
+#include "Play/PlayLibrary/pliEffectCreateGameActor.h"
+#include "Play/PlayLibrary/pliEffectDestroyGameActor.h"
+#include "Play/PlayLibrary/pliEffectPay.h"
+#include "Play/PlayLibrary/pliEffectSetInputMode.h"
+#include "Play/PlayLibrary/pliEffectTeleportCompanions.h"
 #include "Play/PlayLibrary/pliEffectDirectDamage.h"
 #include "Play/PlayLibrary/pliEffectDisplayStateIcon.h"
 #include "Play/PlayLibrary/pliEffectImpactor.h"
@@ -102,12 +137,15 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
 {
     if (!definition)
         return nullptr;
-    // Kinds derived from a set that run as their own class come first; the
-    // state icon has none yet.
+    // Kinds derived from a set that run as their own class come first.
     gcoGameObject* made = nullptr;
     if (definition->isKindOf(pliEffectDisplayStateIcon::getStaticMetadata()))
-        return nullptr;
-    if (definition->isKindOf(pliEffectAOE::getStaticMetadata()))
+        made = pgmEffectDisplayStateIcon::create();
+    else if (definition->isKindOf(pliEffectPay::getStaticMetadata()))
+        made = pgmEffectPay::create();
+    else if (definition->isKindOf(pliEffectCameraShake::getStaticMetadata()))
+        made = pgmEffectCameraShake::create();
+    else if (definition->isKindOf(pliEffectAOE::getStaticMetadata()))
         made = pgmEffectAOE::create();
     else if (definition->isKindOf(pliEffectTick::getStaticMetadata()))
         made = pgmEffectTick::create();
@@ -195,6 +233,36 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectSkillSetState::create();
     else if (definition->isKindOf(pliEffectLoot::getStaticMetadata()))
         made = pgmEffectLoot::create();
+    else if (definition->isKindOf(pliEffectGiveGold::getStaticMetadata()))
+        made = pgmEffectGiveGold::create();
+    else if (definition->isKindOf(pliEffectLaunchCutscene::getStaticMetadata()))
+        made = pgmEffectLaunchCutscene::create();
+    else if (definition->isKindOf(pliEffectAddCharacterQuickInfo::getStaticMetadata()))
+        made = pgmEffectAddCharacterQuickInfo::create();
+    else if (definition->isKindOf(pliEffectAddAttitude::getStaticMetadata()))
+        made = pgmEffectAddAttitude::create();
+    else if (definition->isKindOf(pliEffectAddReputation::getStaticMetadata()))
+        made = pgmEffectAddReputation::create();
+    else if (definition->isKindOf(pliEffectIncrementCounter::getStaticMetadata()))
+        made = pgmEffectIncrementCounter::create();
+    else if (definition->isKindOf(pliEffectCreateGameActor::getStaticMetadata()))
+        made = pgmEffectCreateGameActor::create();
+    else if (definition->isKindOf(pliEffectDestroyGameActor::getStaticMetadata()))
+        made = pgmEffectDestroyGameActor::create();
+    else if (definition->isKindOf(pliEffectSetInputMode::getStaticMetadata()))
+        made = pgmEffectSetInputMode::create();
+    else if (definition->isKindOf(pliEffectTeleportCompanions::getStaticMetadata()))
+        made = pgmEffectTeleportCompanions::create();
+    else if (definition->isKindOf(pliEffectSetNodeVisible::getStaticMetadata()))
+        made = pgmEffectSetNodeVisible::create();
+    else if (definition->isKindOf(pliEffectShaderInstanceModifyPassMask::getStaticMetadata()))
+        made = pgmEffectShaderInstanceModifyPassMask::create();
+    else if (definition->isKindOf(pliEffectShaderParam::getStaticMetadata()))
+        made = pgmEffectShaderParam::create();
+    else if (definition->isKindOf(pliEffectScreenFilter::getStaticMetadata()))
+        made = pgmEffectScreenFilter::create();
+    else if (definition->isKindOf(pliEffectEnvironnement::getStaticMetadata()))
+        made = pgmEffectEnvironnement::create();
     // Sound and voice lines.
     else if (definition->isKindOf(pliEffectSound::getStaticMetadata()))
         made = pgmEffectSound::create();

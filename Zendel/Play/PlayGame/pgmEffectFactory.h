@@ -11,10 +11,17 @@
 // pgmEffectImpact, the impactor (a set) a pgmEffectImpactor, a link to a
 // library entry a pgmEffectLink, and the direct damage, area and tick
 // effects (sets by their definition) a pgmEffectDirectDamage, pgmEffectAOE
-// and pgmEffectTick, the sound and voice
-// effects a pgmEffectSound and pgmEffectVoice. Every other definition type makes nothing (null) until
-// its running class exists; so does the state icon, a set by its definition
-// that runs as a kind of its own.
+// and pgmEffectTick; the reward and story kinds their pgmEffectX (gold,
+// cutscene, quick info, attitude, reputation, counter, create and destroy
+// actor, input mode, companions' teleport), and the state icon and the
+// payment, sets by their definition, a pgmEffectDisplayStateIcon and a
+// pgmEffectPay; the camera shake (a set) and the node visibility their
+// pgmEffectCameraShake and pgmEffectSetNodeVisible; the shader pass mask a
+// pgmEffectShaderInstanceModifyPassMask; the shader parameter,
+// the screen filter and a plain environment their pgmEffectShaderParam,
+// pgmEffectScreenFilter and pgmEffectEnvironnement; the sound and voice
+// effects a pgmEffectSound and pgmEffectVoice. Every other definition
+// type makes nothing (null) until its running class exists.
 
 #include "Common/CommonCore/zdTypes.h"
 

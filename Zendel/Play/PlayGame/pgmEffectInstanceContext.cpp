@@ -1,16 +1,45 @@
 #include "Play/PlayGame/pgmEffectInstanceContext.h"
 
 #include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmActionEffectLifeController.h"
 #include "Play/PlayGame/pgmEffect.h"
 #include "Play/PlayGame/pgmEffectContainer.h"
 #include "Play/PlayGame/pgmEffectLifeUserData.h"
+#include "Play/PlayGame/pgmMatrixFromEulerAngles.h"
+#include "Play/PlayLibrary/pliEffectAttachNode.h"
 
 namespace ZendelGame
 {
 gcoGameActor* pgmEffectInstanceContext::getOwner() const
 {
     return m_container ? m_container->getContext().getOwner() : nullptr;
+}
+
+CommonCore::zdMatrix44 pgmEffectInstanceContext::computeAttachTransform(const pliEffectAttachNode& node) const
+{
+    const gcoGameActor* actor = getActorByRole(node.attachActor);
+    CommonCore::zdMatrix44 nodeTransform;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    const char* name = node.attachNode.get();
+    if (actor && scene && name)
+        if (const Zendel::zdiSceneNode bone = scene->findBone(actor->getHandle(), name))
+        {
+            float matrix[16];
+            if (scene->getNodeTransform(bone, matrix))
+                nodeTransform = CommonCore::zdMatrix44(matrix, matrix + 4, matrix + 8, matrix + 12);
+        }
+    CommonCore::zdMatrix44 local = pgmMatrixFromEulerAngles(node.orientation.x, node.orientation.y, node.orientation.z);
+    local.setTranslation(CommonCore::zdVec3{node.translation.x, node.translation.y, node.translation.z});
+    CommonCore::zdMatrix44 result = local * nodeTransform;
+    if (node.centered && actor)
+    {
+        const CommonCore::zdVec3 at = actor->getPosition();
+        const CommonCore::zdVec3 own = result.getTranslation();
+        result.setTranslation(CommonCore::zdVec3{at.x, at.y, own.z});
+    }
+    return result;
 }
 
 gcoGameActor* pgmEffectInstanceContext::getActorByRole(int32_t role) const

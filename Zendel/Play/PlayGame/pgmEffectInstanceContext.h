@@ -5,6 +5,7 @@
 // the container's life controllers (most recent first), then the launch
 // context's own parameters; the effect finds its life controller there.
 
+#include "Common/CommonCore/zdMatrix44.h"
 #include "Game/GameCore/gcoActionContext.h"
 #include "Play/PlayGame/pgmAttackResult.h"
 
@@ -15,6 +16,7 @@ class pgmActionEffectLifeController;
 class pgmEffectContainer;
 class pgmEffectLifeController;
 class pgmEffectLifeUserData;
+struct pliEffectAttachNode;
 
 class pgmEffectInstanceContext
 {
@@ -52,6 +54,16 @@ public:
     // flags' low three bits, plus 8 when the flags are 0.
     uint32_t mismatchBits(uint32_t targetFlags) const;
     bool fitsTargetFlags(uint32_t targetFlags) const { return mismatchBits(targetFlags) == 0; }
+
+    // Where an attach node of the data lies: the offset (its angles and
+    // translation) carried by the world transform of the named bone of the
+    // actor of its role (identity without actor or bone); centered, the
+    // actor's x and y with the result's own z.
+    CommonCore::zdMatrix44 computeAttachTransform(const pliEffectAttachNode& node) const;
+    CommonCore::zdVec3 computeAttachPosition(const pliEffectAttachNode& node) const
+    {
+        return computeAttachTransform(node).getTranslation();
+    }
 
     pgmEffectLifeController* findLifeController() const;
     pgmActionEffectLifeController* findActionLifeController() const;

@@ -1,8 +1,11 @@
 #include "Play/PlayGame/pgmEffectManager.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Interfaces/zdiRenderService.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/pgmEffect.h"
 #include "Play/PlayGame/pgmEffectContainer.h"
 #include "Play/PlayGame/pgmEffectDelegateLifeController.h"
@@ -23,6 +26,9 @@ constexpr const char* kSource = "PlayGame\\pgmEffectManager.cpp";
 // The level event that a world is going away.
 constexpr int32_t kLevelEventKind = 2;
 constexpr int32_t kWorldLeftCode = 8;
+constexpr int32_t kWorldObjectsReadyCode = 7;
+constexpr int32_t kEnvironmentEventFirst = 11;
+constexpr int32_t kEnvironmentEventLast = 13;
 
 template <typename Step> void forEachEffectController(Zendel::zdiWorld* world, Step step)
 {
@@ -42,6 +48,7 @@ pgmEffectManager::~pgmEffectManager()
 {
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
         destroyContainerAt(i);
+    m_despawnQueue.clear();
 }
 
 bool pgmEffectManager::isDebugDrawOn()
@@ -74,8 +81,23 @@ void pgmEffectManager::destroyContainerAt(int32_t index)
 
 void pgmEffectManager::onGameEvent(const gcoGameEvent* event)
 {
-    if (!event || event->kind != kLevelEventKind || event->code != kWorldLeftCode || event->param0 == 0)
+    if (!event)
         return;
+    if (event->kind == kLevelEventKind && event->code == kWorldObjectsReadyCode)
+    {
+        m_environment.rebuild();
+        return;
+    }
+    // The changes of game flow that may change which environment shows.
+    if (event->kind == gcoGameEventKind::GAMEPLAY && event->code >= kEnvironmentEventFirst &&
+        event->code <= kEnvironmentEventLast)
+    {
+        m_environment.setDirty();
+        return;
+    }
+    if (event->kind != kLevelEventKind || event->code != kWorldLeftCode || event->param0 == 0)
+        return;
+    m_environment.clear();
     auto* world = reinterpret_cast<Zendel::zdiWorld*>(event->param0);
     forEachEffectController(world, [](pgmGCoEffectController* controller) { controller->releaseAllEffects(); });
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
@@ -89,12 +111,38 @@ void pgmEffectManager::updateEffects(const gcoFrameData* frameData, Zendel::zdiW
     forEachEffectController(world, [](pgmGCoEffectController* controller) { controller->activateEffects(0); });
     forEachEffectController(world,
                             [frameData](pgmGCoEffectController* controller) { controller->updateEffects(frameData); });
+    m_environment.update(world);
+    // Before the containers decide their end (those of a despawned actor
+    // die with it). Taken out of the queue first: a despawn may reach onActorRemoved.
+    while (m_despawnQueue.getCount() > 0)
+    {
+        gcoGameActor* actor = m_despawnQueue[m_despawnQueue.getCount() - 1];
+        m_despawnQueue.popBack();
+        actor->despawn();
+    }
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
     {
         m_containers[i]->updateLife();
         if (m_containers[i]->getLifeState() == pgmEffectContainer::kDead)
             destroyContainerAt(i);
     }
+}
+
+void pgmEffectManager::setScreenFilter(int32_t filter)
+{
+    m_screenFilter = filter;
+    static const char* const kNames[] = {nullptr, "furtive", "berserk", "test"};
+    if (filter < 0 || filter > 3)
+        return;
+    if (Zendel::zdiRenderService* render = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService))
+        render->setScreenFilter(kNames[filter]);
+}
+
+bool pgmEffectManager::queueDespawn(gcoGameActor* actor)
+{
+    if (!actor)
+        return false;
+    return m_despawnQueue.contains(actor) || m_despawnQueue.pushBack(actor);
 }
 
 pgmEffectContainer* pgmEffectManager::createContainer(const pgmEffectContext& context, pgmEffectContainer* parent)
@@ -244,6 +292,7 @@ void pgmEffectManager::onActorRemoved(gcoGameActor* actor)
 {
     if (!actor)
         return;
+    m_despawnQueue.removeValue(actor);
     for (int32_t i = 0; i < m_containers.getCount(); ++i)
         m_containers[i]->onActorRemoved(actor);
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)

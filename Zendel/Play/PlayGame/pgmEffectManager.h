@@ -9,6 +9,7 @@
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoSingleton.h"
 #include "Play/PlayGame/pgmEffectDebugLog.h"
+#include "Play/PlayGame/pgmEffectEnvironnementController.h"
 #include "Play/PlayGame/pgmEffectFactory.h"
 
 namespace Zendel
@@ -86,8 +87,21 @@ public:
     // A container asked to end: one that never started dies; one that runs
     // ends when its life controllers let it.
     void requestEnd(pgmEffectContainer* container);
-    // An actor's effect controller goes: the containers that involve it die.
+    // An actor's effect controller goes: the containers that involve it die
+    // (and a despawn queued for it is dropped).
     void onActorRemoved(gcoGameActor* actor);
+    // The actor is despawned at the end of the next updateEffects (an effect
+    // may not destroy its own subject while it runs). False without memory.
+    bool queueDespawn(gcoGameActor* actor);
+
+    // The environments shown (screen filters); rebuilt when a level's
+    // objects are ready, cleared when it goes, updated after the effects.
+    pgmEffectEnvironnementController& getEnvironmentController() { return m_environment; }
+    // Stores the filter (0 none, 1 furtive, 2 berserk, 3 test) and has the
+    // host's renderer show it; any other value is only stored.
+    void setScreenFilter(int32_t filter);
+    int32_t getScreenFilter() const { return m_screenFilter; }
+    int32_t getQueuedDespawnCount() const { return m_despawnQueue.getCount(); }
     // A game event the actor received reaches the effects of every container
     // that involves it.
     void forwardActorEvent(const gcoGameEvent* event, gcoGameActor* actor);
@@ -111,5 +125,8 @@ private:
     pgmEffectFactory m_factory;
     pgmEffectDebugLog m_debugLog;
     CommonCore::zdVector<pgmEffectContainer*> m_containers;
+    CommonCore::zdVector<gcoGameActor*> m_despawnQueue;
+    pgmEffectEnvironnementController m_environment;
+    int32_t m_screenFilter = 0;
 };
 } // namespace ZendelGame

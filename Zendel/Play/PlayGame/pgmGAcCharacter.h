@@ -335,7 +335,8 @@ public:
     // -0.5, or the wheel up) switches it counter-clockwise and
     // SWITCH_TARGET1 (held, pressed, or the wheel down) clockwise.
     void updateDirectControls(float dt);
-    // While it is 1 the character ignores the player's input.
+    // While it is 1 the character ignores the player's input: the input mode
+    // (pliLibEInputMode: 0 NORMAL, 1 NO_INPUT) the input-mode effect sets.
     int32_t getControlSuspension() const { return m_controlSuspension; }
     void setControlSuspension(int32_t suspension) { m_controlSuspension = suspension; }
 

@@ -87,6 +87,14 @@ pgmGCoGraphicController* pgmGCoGraphicController::fromObject(gcoGameObject* obje
 
 gcoGameActor* pgmGCoGraphicController::ownerActor() const { return gcoInstanceAs<gcoGameActor>(getOwner()); }
 
+void pgmGCoGraphicController::setPassMask(const char* mask, bool enable)
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    const Zendel::zdiHandle owner = ownerHandle();
+    if (scene && owner && mask && mask[0])
+        scene->setShaderPassMask(owner, mask, enable);
+}
+
 Zendel::zdiHandle pgmGCoGraphicController::ownerHandle() const
 {
     gcoGameActor* owner = ownerActor();

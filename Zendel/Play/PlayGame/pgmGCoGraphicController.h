@@ -105,6 +105,8 @@ public:
     void setShaderFloat(const char* name, float value) { m_shaderParams.setFloat(name, value); }
     void setShaderBool(const char* name, bool value) { m_shaderParams.setBool(name, value); }
     pgmShaderParamCache& getShaderParams() { return m_shaderParams; }
+    // Enables or disables the named shader pass of the owner's model.
+    void setPassMask(const char* mask, bool enable);
 
     const CommonCore::zdString& getDebugNode() const { return m_debugNode; }
     bool setDebugNode(const char* name);

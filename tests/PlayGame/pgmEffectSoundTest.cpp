@@ -3,6 +3,7 @@
 // effect's end cuts it.
 #include "PlayGame/EffectKindFixture.h"
 
+#include "Game/GameCore/gcoGameEvent.h"
 #include "hostLibrarySource.h"
 #include "Play/PlayGame/pgmEffectSound.h"
 #include "Play/PlayGame/pgmEffectVoice.h"
@@ -110,6 +111,34 @@ TEST_F(EffectSoundTest, SoundPlaysOnTheSubjectAndIsCutOnlyWhenNotOneShot)
             end(container);
         EXPECT_EQ(host.sound().isSoundPlaying(handle), c.oneShot) << "cut at the stop unless one-shot";
     }
+}
+
+TEST_F(EffectSoundTest, EquipmentReloadEndsARunningSoundAndOtherEventsDoNot)
+{
+    auto* definition = make<pliEffectSound>();
+    definition->filename.assign("sfx/fight.bnk");
+    definition->soundname.assign("sfx_loop");
+    definition->interruption = true;
+    host.sound().setLooping("sfx/fight.bnk", "sfx_loop", true);
+    pgmEffectContainer* container = launch(definition, hero, orc);
+    ASSERT_NE(container, nullptr);
+    pgmEffect* effect = container->getEntry(0).effect;
+    step();
+    ASSERT_EQ(effect->getState(), pgmEffect::kStarted);
+    const uint32_t handle = lastSound()->handle;
+
+    gcoGameEvent other;
+    other.kind = gcoGameEventKind::GAMEPLAY;
+    other.code = gcoGameplayEventCode::STANCE_CHANGED;
+    effect->onActorEvent(&other);
+    EXPECT_EQ(effect->getState(), pgmEffect::kStarted);
+
+    gcoGameEvent reload;
+    reload.kind = gcoGameEventKind::GAMEPLAY;
+    reload.code = gcoGameplayEventCode::EQUIPMENT_CHANGED;
+    effect->onActorEvent(&reload);
+    EXPECT_EQ(effect->getState(), pgmEffect::kEnded);
+    EXPECT_FALSE(host.sound().isSoundPlaying(handle));
 }
 
 TEST_F(EffectSoundTest, VoiceLineNamesResolveThroughTheDialogLibrary)

@@ -70,6 +70,36 @@ uint32_t SoundService::playSound(uint32_t emitter, const char* bank, const char*
     return handle;
 }
 
+uint32_t SoundService::playSoundOnNode(uint32_t emitter, const char* bank, const char* event, uint32_t node)
+{
+    const uint32_t handle = playSound(emitter, bank, event, 0);
+    m_sounds.back().node = node;
+    m_sounds.back().waits = true;
+    return handle;
+}
+
+const SoundService::Sound* SoundService::findSound(uint32_t handle) const
+{
+    for (const Sound& sound : m_sounds)
+        if (sound.handle == handle)
+            return &sound;
+    return nullptr;
+}
+
+void SoundService::activateSound(uint32_t handle)
+{
+    for (Sound& sound : m_sounds)
+        if (sound.handle == handle && sound.activated < 0.0 && sound.stopped < 0.0)
+            sound.activated = m_clock;
+}
+
+void SoundService::releaseSound(uint32_t handle)
+{
+    for (Sound& sound : m_sounds)
+        if (sound.handle == handle)
+            sound.released = true;
+}
+
 bool SoundService::isSoundPlaying(uint32_t handle) const
 {
     for (const Sound& sound : m_sounds)
@@ -78,8 +108,10 @@ bool SoundService::isSoundPlaying(uint32_t handle) const
             continue;
         if (sound.stopped >= 0.0 && m_clock >= sound.stopped)
             return false;
-        return isLooping(sound.bank.c_str(), sound.event.c_str()) ||
-               m_clock < sound.time + length(sound.bank, sound.event);
+        if (sound.waits && sound.activated < 0.0)
+            return false;
+        const double start = sound.waits ? sound.activated : sound.time;
+        return isLooping(sound.bank.c_str(), sound.event.c_str()) || m_clock < start + length(sound.bank, sound.event);
     }
     return false;
 }

@@ -54,7 +54,11 @@ public:
         std::string bank;
         std::string event;
         uint32_t flags;
-        double stopped = -1.0; // the time stopSound cut it, negative while not cut
+        double stopped = -1.0;   // the time stopSound cut it, negative while not cut
+        uint32_t node = 0;       // the scene node it follows (playSoundOnNode)
+        double activated = -1.0; // when activateSound started it, negative while waiting
+        bool waits = false;      // made by playSoundOnNode: silent until activated
+        bool released = false;   // handed back to the host by releaseSound
     };
     const std::vector<Sound>& sounds() const { return m_sounds; }
     bool isSoundPlaying(uint32_t handle) const;
@@ -75,6 +79,12 @@ public:
     void stopMusic();
     uint32_t playSound(uint32_t emitter, const char* bank, const char* event, uint32_t flags);
     void stopSound(uint32_t handle);
+    // A sound that follows a scene node and waits for activateSound.
+    uint32_t playSoundOnNode(uint32_t emitter, const char* bank, const char* event, uint32_t node);
+    void activateSound(uint32_t handle);
+    void releaseSound(uint32_t handle);
+    // The recorded sound of a handle, null when none.
+    const Sound* findSound(uint32_t handle) const;
     // A sound's info for lip sync is its handle, once its first frame is
     // past (the host knows a sound one frame after it started).
     bool soundInfo(uint32_t handle, uint32_t* info) const;

@@ -369,6 +369,15 @@ public:
     bool isSoundPlaying(uint32_t handle) override { return m_sound.isSoundPlaying(handle); }
     void stopSound(uint32_t handle) override { m_sound.stopSound(handle); }
     bool getSoundHandleInfo(uint32_t handle, uint32_t* info) override { return m_sound.soundInfo(handle, info); }
+    void playSoundOnNode(uint32_t* handle, uint32_t emitter, const char* bank, const char* event,
+                         Zendel::zdiSceneNode node) override
+    {
+        const uint32_t played = m_sound.playSoundOnNode(emitter, bank, event, node);
+        if (handle)
+            *handle = played;
+    }
+    void activateSound(uint32_t handle) override { m_sound.activateSound(handle); }
+    void releaseSound(uint32_t handle) override { m_sound.releaseSound(handle); }
     void setMasterVolume(float volume) override { m_volumeCalls.emplace_back("master", volume); }
     void setEffectsVolume(float volume) override { m_volumeCalls.emplace_back("effects", volume); }
     void setMusicVolume(float volume) override { m_volumeCalls.emplace_back("music", volume); }

@@ -169,6 +169,14 @@ public:
     // The host's word about a playing sound that an animation request follows
     // (lip sync); false while the host knows nothing of it yet.
     virtual bool getSoundHandleInfo(uint32_t handle, uint32_t* info) = 0;
+    // A sound made to follow a scene node (0: none): like playSound, but the
+    // sound waits for activateSound before it is heard. releaseSound hands
+    // the handle to the host, which frees it once the sound ended; the game
+    // may still activate or stop it until then.
+    virtual void playSoundOnNode(uint32_t* handle, uint32_t emitter, const char* bank, const char* event,
+                                 zdiSceneNode node) = 0;
+    virtual void activateSound(uint32_t handle) = 0;
+    virtual void releaseSound(uint32_t handle) = 0;
 
     // --- screen fades
     // Fades the screen out over fadeIn seconds, keeps it for stay seconds and

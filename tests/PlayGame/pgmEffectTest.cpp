@@ -31,7 +31,7 @@
 #include "Play/PlayLibrary/pliEffectLibrary.h"
 #include "Play/PlayLibrary/pliEffectLibraryEntry.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
-#include "Play/PlayLibrary/pliEffectSound.h"
+#include "Play/PlayLibrary/pliEffectVibration.h"
 #include "Play/PlayLibrary/pliEffectTick.h"
 #include "Play/PlayLibrary/pliEventEffectSet.h"
 #include "Play/PlayLibrary/pliLibEActionStance.h"
@@ -178,13 +178,13 @@ TEST_F(EffectTest, TheFactoryMakesSetsAndTheirOwnKindsAndCountsWhatItMakes)
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isKindOf(&pgmEffectSet::s_classDefinition));
     // A tick is a set by its definition but runs as a kind of its own; a
-    // sound has no running class yet; a set of such children binds nothing.
+    // vibration has no running class yet; a set of such children binds nothing.
     pgmEffect* tick = factory.createEffect(m_builder.create<pliEffectTick>());
     ASSERT_NE(tick, nullptr);
     EXPECT_STREQ(tick->getClassName(), "EffectTick");
     factory.releaseEffect(tick);
-    EXPECT_EQ(factory.createEffect(m_builder.create<pliEffectSound>()), nullptr);
-    EXPECT_EQ(factory.createEffect(effectSet(-1.0f, 0, {m_builder.create<pliEffectSound>()})), nullptr);
+    EXPECT_EQ(factory.createEffect(m_builder.create<pliEffectVibration>()), nullptr);
+    EXPECT_EQ(factory.createEffect(effectSet(-1.0f, 0, {m_builder.create<pliEffectVibration>()})), nullptr);
     EXPECT_EQ(factory.createEffect(nullptr), nullptr);
     EXPECT_EQ(factory.getLiveEffectCount(), 2);
     factory.releaseEffect(set);

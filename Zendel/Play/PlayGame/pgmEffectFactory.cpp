@@ -28,7 +28,9 @@
 #include "Play/PlayGame/pgmEffectLoot.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
+#include "Play/PlayGame/pgmEffectSound.h"
 #include "Play/PlayGame/pgmEffectTick.h"
+#include "Play/PlayGame/pgmEffectVoice.h"
 #include "Play/PlayGame/pgmEffectAlert.h"
 #include "Play/PlayGame/pgmEffectSlowMotion.h"
 #include "Play/PlayGame/pgmEffectPersonnalFastMotion.h"
@@ -85,6 +87,8 @@
 #include "Play/PlayLibrary/pliEffectImpactor.h"
 #include "Play/PlayLibrary/pliEffectLink.h"
 #include "Play/PlayLibrary/pliEffectLoot.h"
+#include "Play/PlayLibrary/pliEffectSound.h"
+#include "Play/PlayLibrary/pliEffectVoice.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliEffectTick.h"
 #include "Play/PlayLibrary/pliEffectAlert.h"
@@ -259,6 +263,11 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectScreenFilter::create();
     else if (definition->isKindOf(pliEffectEnvironnement::getStaticMetadata()))
         made = pgmEffectEnvironnement::create();
+    // Sound and voice lines.
+    else if (definition->isKindOf(pliEffectSound::getStaticMetadata()))
+        made = pgmEffectSound::create();
+    else if (definition->isKindOf(pliEffectVoice::getStaticMetadata()))
+        made = pgmEffectVoice::create();
     auto* effect = static_cast<pgmEffect*>(made);
     if (!effect)
         return nullptr;

@@ -19,7 +19,8 @@
 // pgmEffectCameraShake and pgmEffectSetNodeVisible; the shader pass mask a
 // pgmEffectShaderInstanceModifyPassMask; the shader parameter,
 // the screen filter and a plain environment their pgmEffectShaderParam,
-// pgmEffectScreenFilter and pgmEffectEnvironnement. Every other definition
+// pgmEffectScreenFilter and pgmEffectEnvironnement; the sound and voice
+// effects a pgmEffectSound and pgmEffectVoice. Every other definition
 // type makes nothing (null) until its running class exists.
 
 #include "Common/CommonCore/zdTypes.h"

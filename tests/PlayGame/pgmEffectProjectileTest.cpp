@@ -13,6 +13,7 @@
 #include "Play/PlayLibrary/pliEffectSet.h"
 
 #include <cmath>
+#include <string>
 
 using namespace ZendelGame;
 
@@ -157,6 +158,9 @@ TEST_F(ProjectileEffectTest, ImpactsOnTheCharacterHitOrAfterAMissOnTheAimedActor
         pgmEffectContainer* container = launch(makeProjectile(c.aimHeight, c.team), hero, orc);
         pgmEffectProjectile* effect = thrown(container);
         ASSERT_NE(effect, nullptr);
+        ASSERT_NE(effect->getProjectile(), nullptr);
+        const std::string projectileName = effect->getProjectile()->getName();
+        EXPECT_NE(scene().findObjectByName(level, projectileName.c_str()), nullptr);
         ASSERT_TRUE(flyUntilImpact(120));
         const pgmEffectContainer* impact = impactContainer();
         const gcoGameActor* expected = c.miss || c.team == pliLibEEffectTeamFlag_NONE ? orc : goblin;
@@ -167,6 +171,7 @@ TEST_F(ProjectileEffectTest, ImpactsOnTheCharacterHitOrAfterAMissOnTheAimedActor
         step();
         step();
         EXPECT_TRUE(effect->isFinished());
+        EXPECT_EQ(scene().findObjectByName(level, projectileName.c_str()), nullptr);
         end(const_cast<pgmEffectContainer*>(impact));
         step();
     }

@@ -28,6 +28,7 @@
 #include "Play/PlayGame/pgmEffectLoot.h"
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
+#include "Play/PlayGame/pgmEffectProjectile.h"
 #include "Play/PlayGame/pgmEffectSound.h"
 #include "Play/PlayGame/pgmEffectWeaponAttachment.h"
 #include "Play/PlayGame/pgmEffectTick.h"
@@ -88,6 +89,7 @@
 #include "Play/PlayLibrary/pliEffectImpactor.h"
 #include "Play/PlayLibrary/pliEffectLink.h"
 #include "Play/PlayLibrary/pliEffectLoot.h"
+#include "Play/PlayLibrary/pliEffectProjectile.h"
 #include "Play/PlayLibrary/pliEffectSound.h"
 #include "Play/PlayLibrary/pliEffectWeaponAttachment.h"
 #include "Play/PlayLibrary/pliEffectVoice.h"
@@ -190,6 +192,9 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectAdd::create();
     else if (definition->isKindOf(pliEffectRemove::getStaticMetadata()))
         made = pgmEffectRemove::create();
+    // The projectile is a set whose children it launches itself, at impact.
+    else if (definition->isKindOf(pliEffectProjectile::getStaticMetadata()))
+        made = pgmEffectProjectile::create();
     // The impactor is a set that launches its children itself, at the blow.
     else if (definition->isKindOf(pliEffectImpact::getStaticMetadata()))
         made = pgmEffectImpact::create();

@@ -23,6 +23,7 @@
 #include "Play/PlayGame/pgmNotifySpawnAndSquad.h"
 #include "Play/PlayGame/pgmRandomFloat.h"
 #include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayLibrary/pliCollision.h"
 #include "Play/PlayLibrary/pliECharacterStateType.h"
 #include "Play/PlayLibrary/pliEffectDirectDamage.h"
 #include "Play/PlayLibrary/pliSkill.h"
@@ -1039,4 +1040,105 @@ gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
 }();
 gcoPropertyTable s_propertyTable("FightManager", &pgmFightManager::s_classDefinition, s_descriptorList, kPropertyCount);
 } // namespace
+} // namespace ZendelGame
+
+namespace ZendelGame
+{
+namespace
+{
+// The shortest distance between segments [p0, p1] and [q0, q1].
+float segmentDistance(const CommonCore::zdVec3& p0, const CommonCore::zdVec3& p1, const CommonCore::zdVec3& q0,
+                      const CommonCore::zdVec3& q1)
+{
+    const CommonCore::zdVec3 d1 = p1 - p0;
+    const CommonCore::zdVec3 d2 = q1 - q0;
+    const CommonCore::zdVec3 r = p0 - q0;
+    const float a = d1.dot(d1);
+    const float e = d2.dot(d2);
+    const float f = d2.dot(r);
+    constexpr float kTiny = 1e-8f;
+    float s = 0.0f;
+    float t = 0.0f;
+    if (a <= kTiny && e <= kTiny)
+        return r.length();
+    if (a <= kTiny)
+        t = std::clamp(f / e, 0.0f, 1.0f);
+    else
+    {
+        const float c = d1.dot(r);
+        if (e <= kTiny)
+            s = std::clamp(-c / a, 0.0f, 1.0f);
+        else
+        {
+            const float b = d1.dot(d2);
+            const float denominator = a * e - b * b;
+            s = denominator > kTiny ? std::clamp((b * f - c * e) / denominator, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0.0f)
+            {
+                t = 0.0f;
+                s = std::clamp(-c / a, 0.0f, 1.0f);
+            }
+            else if (t > 1.0f)
+            {
+                t = 1.0f;
+                s = std::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    return ((p0 + d1 * s) - (q0 + d2 * t)).length();
+}
+} // namespace
+
+float pgmFightManager::computeSweepClearance(const pgmGAcCharacter* character, const CommonCore::zdVec3& from,
+                                             const CommonCore::zdVec3& to, float radius)
+{
+    const pliCharacter* definition = character->getCharacterElement();
+    const pliCollision* collision = definition ? definition->collision.get() : nullptr;
+    const float bodyRadius = collision ? float(collision->capsuleRadius) : 0.0f;
+    return segmentDistance(from, to, character->getPosition(), character->getCapsuleTop()) - bodyRadius - radius;
+}
+
+pgmGAcCharacter* pgmFightManager::findClosestFighterOnSweep(const gcoGameActor* launcher,
+                                                            const CommonCore::zdVec3& from,
+                                                            const CommonCore::zdVec3& to, float radius,
+                                                            uint32_t teamFlags, gcoGameActor* aimed,
+                                                            float* clearanceOut) const
+{
+    const pgmFightingCharacter* launching = getFightingCharacter(launcher);
+    if (!launching)
+        return nullptr;
+    pgmGAcCharacter* best = nullptr;
+    float bestClearance = FLT_MAX;
+    auto weigh = [&](gcoGameActor* actor)
+    {
+        pgmGAcCharacter* character = gcoInstanceAs<pgmGAcCharacter>(actor);
+        if (!character || actor == launcher)
+            return;
+        const float clearance = computeSweepClearance(character, from, to, radius);
+        if (clearance < bestClearance)
+        {
+            bestClearance = clearance;
+            best = character;
+        }
+    };
+    weigh(aimed);
+    const pgmFightingCharacter* target = getFightingCharacter(aimed);
+    for (int32_t i = 0; i < getFightingCharacterCount(); ++i)
+    {
+        const pgmFightingCharacter* fighter = getFightingCharacterAt(i);
+        if (!fighter || fighter->getActor() == aimed)
+            continue;
+        uint32_t flag = 4; // collateral
+        if (fighter->isSameSide(*launching))
+            flag = 1;
+        else if (target && fighter->isSameSide(*target))
+            flag = 2;
+        if (teamFlags & flag)
+            weigh(fighter->getActor());
+    }
+    if (clearanceOut)
+        *clearanceOut = bestClearance;
+    return best;
+}
 } // namespace ZendelGame

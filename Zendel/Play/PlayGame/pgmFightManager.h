@@ -11,6 +11,7 @@
 // A singleton of the game data object (registered name "FightManager").
 
 #include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdVec3.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoSingleton.h"
 #include "Play/PlayGame/pgmFightInstance.h"
@@ -26,6 +27,7 @@ struct gcoFrameData;
 struct gcoGameEvent;
 struct pgmAttackResult;
 class gcoGameActor;
+class pgmGAcCharacter;
 class pgmInteraction;
 struct pliSkill;
 
@@ -165,6 +167,21 @@ public:
     void setEngagedSides(uint32_t sides) { m_instance.setSideFlags(sides); }
     // Mode 0: every bit of sides is engaged; any other mode: at least one.
     bool areSidesFighting(uint32_t sides, int32_t mode) const;
+
+    // The character that a sphere of `radius` swept from `from` to `to` comes
+    // closest to, measured as the clearance: the distance between the segment
+    // and the character's body axis (ground to capsule top), minus the
+    // capsule radius and `radius` (below 0: they overlap). The aimed actor is
+    // weighed first and keeps a tie; then every fighter of the running fight
+    // but the launcher whose side the team flags let through (the launcher's
+    // side: LAUNCHER 1; the aimed actor's side: TARGET 2; any other:
+    // COLLATERAL 4). Null when the launcher has no place in the fight.
+    pgmGAcCharacter* findClosestFighterOnSweep(const gcoGameActor* launcher, const CommonCore::zdVec3& from,
+                                               const CommonCore::zdVec3& to, float radius, uint32_t teamFlags,
+                                               gcoGameActor* aimed, float* clearanceOut) const;
+    // The clearance between the swept sphere and one character's body.
+    static float computeSweepClearance(const pgmGAcCharacter* character, const CommonCore::zdVec3& from,
+                                       const CommonCore::zdVec3& to, float radius);
 
     // --- attacks and resources
     // A uniform draw in [0, 1] below min(chance, cap).

@@ -17,6 +17,7 @@
 #include "Play/PlayGame/pgmGAcDoor.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayGame/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/pgmGAcProjectile.h"
 #include "Play/PlayGame/pgmGAcSpawnCompanion.h"
 #include "Play/PlayGame/pgmGAcSquad.h"
 #include "Play/PlayGame/pgmGAcWaypointPath.h"
@@ -75,6 +76,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcSquad::s_classDefinition,
     &pgmGAcSpawnCharacter::s_classDefinition,
     &pgmGAcSpawnCompanion::s_classDefinition,
+    &pgmGAcProjectile::s_classDefinition,
     &pgmGCoGraphicController::s_classDefinition,
     &pgmGCoMovementController::s_classDefinition,
     &pgmGCoActionController::s_classDefinition,

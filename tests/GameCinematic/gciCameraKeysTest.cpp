@@ -35,7 +35,15 @@ class CameraKeysPlayer : public gciGAcCutscenePlayer
 {
 public:
     explicit CameraKeysPlayer(const char* label) : gciGAcCutscenePlayer(label) {}
-    void addCamera(gciAnimatedObj* object) { m_cameras.pushBack(object); }
+    // The camera of an instance the cutscene created under that name.
+    void addCamera(gciAnimatedObj* object, const char* name)
+    {
+        m_cameras.pushBack(object);
+        InstanceName instance;
+        instance.name = name;
+        instance.uniqueName = name;
+        m_instanceNames.pushBack(std::move(instance));
+    }
     void setMaster(gciGacCutMaster* master) { m_master = master; }
 };
 
@@ -57,8 +65,9 @@ protected:
             CommonCore::create<gciTrackAction>("tests", 1, cameraObjects[0]->ResCutObjID, cameraObjects[0], nullptr);
         cameraObjects[0]->addTrack(track);
         player->loadCutscene(cutscene, gciCutscenePlaySettings());
-        for (gciAnimatedObj* object : cameraObjects)
-            player->addCamera(object);
+        player->addCamera(cameraObjects[0], "Cam1");
+        player->addCamera(cameraObjects[1], "Cam2");
+        player->setCameraControlMode(gciGAcCutscenePlayer::CAMERA_CONTROL_CUTSCENE, nullptr);
         viewCamera = &host.scene().createObject(*world, "View");
         host.setActiveCamera(viewCamera->getId());
     }
@@ -155,7 +164,8 @@ TEST_F(gciCameraKeysTest, FadesGoToTheHostOnlyWithTheCutsceneCameras)
     EXPECT_TRUE(fadeIn->trigger(player, 0));
     EXPECT_TRUE(fadeOut->trigger(player, 0));
     EXPECT_TRUE(fadeIn->onStop(player, 0));
-    player->setCameraControlMode(1);
+    player->setEditionMode(gciGAcCutscenePlayer::EDITION_DIALOG);
+    player->setCameraControlMode(gciGAcCutscenePlayer::CAMERA_CONTROL_PILOT, nullptr);
     EXPECT_TRUE(fadeOut->trigger(player, 0)) << "an editor's camera mode: nothing";
     const auto& fades = host.fades();
     ASSERT_EQ(fades.size(), 3u);

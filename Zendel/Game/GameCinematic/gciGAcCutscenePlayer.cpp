@@ -127,7 +127,14 @@ void gciGAcCutscenePlayer::activate()
 
 bool gciGAcCutscenePlayer::drawDebugDetails(const float*, uint32_t*) { return true; }
 
-void gciGAcCutscenePlayer::setCamerasEnabled(bool enabled) { m_camerasEnabled = enabled ? 1 : 0; }
+void gciGAcCutscenePlayer::setCamerasEnabled(bool enabled)
+{
+    m_camerasEnabled = enabled ? 1 : 0;
+    // The editor's view goes back to the editor's own camera.
+    if (!enabled && isInEditionMode())
+        if (gciGAcCutCamera* active = getActiveCameraObject())
+            active->setFlag(gciGAcCutCamera::DRIVES_VIEW, false, false);
+}
 
 void gciGAcCutscenePlayer::onCinematicStart() {}
 
@@ -172,15 +179,7 @@ void gciGAcCutscenePlayer::loadCutscene(gciCutscene* cutscene, const gciCutscene
         m_master->setRotation(settings.placement.getRotation());
         m_master->setAnchorFromActor(settings.placement.actor);
     }
-    // Story cutscenes show through their first camera; free cameras and
-    // ambiances leave the game's camera.
-    const int32_t type = cutscene->CutsceneType;
-    if (!m_cameras.isEmpty())
-    {
-        const bool story = type != gciCutscene::FREE_CAM && type != gciCutscene::AMBIANCE;
-        setCamerasEnabled(story);
-        setActiveCamera(story ? 0 : -1);
-    }
+    initCameras();
 }
 
 bool gciGAcCutscenePlayer::play()
@@ -241,6 +240,8 @@ void gciGAcCutscenePlayer::rewind()
 
 void gciGAcCutscenePlayer::update(const gcoFrameData* frame, int32_t filter)
 {
+    if (!CommonCore::isGameMode())
+        refreshEditorMarkers();
     if (!m_cutscene)
         return;
     if (m_editionMode != EDITION_CUTSCENE)
@@ -568,18 +569,41 @@ gciGAcCutCamera* gciGAcCutscenePlayer::getCamera(int32_t index) const
     return object ? gcoInstanceAs<gciGAcCutCamera>(getGameObjectOfHandle(object->ResCutObjID)) : nullptr;
 }
 
+namespace
+{
+// Names as the engine keeps them: an instance's unique name in 64
+// characters, an object's name in 63.
+constexpr size_t kInstanceNameChars = 64;
+constexpr size_t kObjectNameChars = 63;
+
+bool truncatedEqual(const char* a, size_t maxA, const char* b, size_t maxB)
+{
+    const size_t lengthA = strnlen(a, maxA);
+    return lengthA == strnlen(b, maxB) && std::memcmp(a, b, lengthA) == 0;
+}
+} // namespace
+
 int32_t gciGAcCutscenePlayer::findCamera(const char* name) const
 {
-    if (!name || !*name)
+    if (!name)
         return -1;
+    // The design name gives the instance the player created for it; the
+    // camera is the object bearing that instance's unique name.
+    const InstanceName* instance = nullptr;
+    for (const InstanceName& entry : m_instanceNames)
+        if (std::strcmp(orEmpty(entry.name.c_str()), name) == 0)
+        {
+            instance = &entry;
+            break;
+        }
+    if (!instance)
+        return -1;
+    const char* unique = orEmpty(instance->uniqueName.c_str());
     for (int32_t i = 0; i < m_cameras.getCount(); ++i)
     {
         const gciGAcCutCamera* camera = getCamera(i);
-        const gciHandleInfo* handle =
-            m_cutscene && m_cameras[i] ? m_cutscene->getHandleInfo(m_cameras[i]->ResCutObjID) : nullptr;
-        const char* engineName = camera ? camera->getName() : nullptr;
-        const char* designName = handle ? handle->Str1.c_str() : nullptr;
-        if ((engineName && std::strcmp(engineName, name) == 0) || (designName && std::strcmp(designName, name) == 0))
+        const char* cameraName = camera ? camera->getName() : nullptr;
+        if (cameraName && truncatedEqual(unique, kInstanceNameChars, cameraName, kObjectNameChars))
             return i;
     }
     return -1;
@@ -587,11 +611,149 @@ int32_t gciGAcCutscenePlayer::findCamera(const char* name) const
 
 void gciGAcCutscenePlayer::setActiveCamera(int32_t index)
 {
-    if (gciGAcCutCamera* old = getActiveCameraObject())
-        old->setFlag(gciGAcCutCamera::ACTIVE, false, false);
-    m_activeCamera = m_cameras.isIndexValid(index) ? index : -1;
-    if (gciGAcCutCamera* camera = getActiveCameraObject())
-        camera->setFlag(gciGAcCutCamera::ACTIVE, true, false);
+    if (m_camerasEnabled || m_cameraControl)
+    {
+        const bool editorViewsActive = isInEditionMode() && m_viewCamera == -1;
+        if (gciGAcCutCamera* old = getActiveCameraObject())
+        {
+            old->setFlag(gciGAcCutCamera::ACTIVE, false, false);
+            if (editorViewsActive)
+                old->setFlag(gciGAcCutCamera::DRIVES_VIEW, false, false);
+            old->setFlag(gciGAcCutCamera::PUSH_SETTINGS, false, false);
+        }
+        // Compared unsigned: -1 and every index past the list leave no
+        // camera active and keep the last request.
+        if (static_cast<uint32_t>(index) >= static_cast<uint32_t>(m_cameras.getCount()))
+        {
+            m_activeCamera = -1;
+            return;
+        }
+        m_activeCamera = index;
+        if (gciGAcCutCamera* camera = getActiveCameraObject())
+        {
+            camera->setFlag(gciGAcCutCamera::ACTIVE, true, false);
+            if (m_camerasEnabled && editorViewsActive)
+                camera->setFlag(gciGAcCutCamera::DRIVES_VIEW, true, false);
+            if (m_cameraControlMode == CAMERA_CONTROL_PILOT)
+                camera->setFlag(gciGAcCutCamera::PUSH_SETTINGS, true, false);
+        }
+    }
+    m_requestedCamera = index;
+}
+
+void gciGAcCutscenePlayer::setViewCamera(int32_t index)
+{
+    if (!m_camerasEnabled)
+        return;
+    if (gciGAcCutCamera* old = getViewCameraObject())
+        old->setFlag(gciGAcCutCamera::DRIVES_VIEW, false, false);
+    if (static_cast<uint32_t>(index) >= static_cast<uint32_t>(m_cameras.getCount()))
+    {
+        m_viewCamera = -1;
+        return;
+    }
+    m_viewCamera = index;
+    if (gciGAcCutCamera* camera = getViewCameraObject())
+    {
+        camera->setFlag(gciGAcCutCamera::DRIVES_VIEW, true, true);
+        if (isInEditionMode())
+            camera->applyToEngineCamera(true);
+    }
+    // The active camera drives the editor's view unless another camera is
+    // looked through.
+    if (isInEditionMode())
+        if (gciGAcCutCamera* active = getActiveCameraObject())
+            active->setFlag(gciGAcCutCamera::DRIVES_VIEW, m_viewCamera == -1 || m_viewCamera == m_activeCamera, false);
+}
+
+const char* gciGAcCutscenePlayer::getViewCameraName()
+{
+    if (!getViewCameraObject())
+        return nullptr;
+    return m_cameras[m_viewCamera]->getDisplayName(this);
+}
+
+void gciGAcCutscenePlayer::setDisplayMode(int32_t mode)
+{
+    if (!isInEditionMode())
+        return;
+    m_displayMode = mode;
+    applyDisplayMode(m_viewCamera);
+}
+
+void gciGAcCutscenePlayer::applyDisplayMode(int32_t index)
+{
+    if (!isInEditionMode())
+        return;
+    for (int32_t i = 0; i < m_cameras.getCount(); ++i)
+        if (gciGAcCutCamera* camera = getCamera(i))
+        {
+            camera->setFlag(gciGAcCutCamera::SHOW_OVERLAY, false, false);
+            camera->setFlag(gciGAcCutCamera::SHOW_DOF, false, false);
+        }
+    gciGAcCutCamera* camera = m_displayMode != DISPLAY_NONE ? getCamera(index) : nullptr;
+    if (camera && m_displayMode == DISPLAY_OVERLAY)
+        camera->setFlag(gciGAcCutCamera::SHOW_OVERLAY, true, false);
+    else if (camera && m_displayMode == DISPLAY_DOF)
+        camera->setFlag(gciGAcCutCamera::SHOW_DOF, true, false);
+}
+
+void gciGAcCutscenePlayer::setCameraControlMode(int32_t mode, const char* cameraName)
+{
+    if (!isInEditionMode() && mode != CAMERA_CONTROL_CUTSCENE)
+        return;
+    m_cameraControlMode = mode;
+    switch (mode)
+    {
+    case CAMERA_CONTROL_FREE:
+    case CAMERA_CONTROL_PILOT:
+        setViewCamera(-1);
+        setCamerasEnabled(false);
+        m_cameraControl = mode == CAMERA_CONTROL_PILOT ? 1 : 0;
+        break;
+    case CAMERA_CONTROL_CUTSCENE:
+        setCamerasEnabled(true);
+        setViewCamera(-1);
+        m_cameraControl = 1;
+        break;
+    case CAMERA_CONTROL_VIEW:
+        if (!cameraName)
+            break;
+        setCamerasEnabled(true);
+        setViewCamera(findCamera(cameraName));
+        m_cameraControl = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void gciGAcCutscenePlayer::initCameras()
+{
+    if (m_cameras.isEmpty())
+        return;
+    const int32_t type = m_cutscene ? m_cutscene->CutsceneType : kNoCutsceneType;
+    const bool story = type != gciCutscene::FREE_CAM && type != gciCutscene::AMBIANCE;
+    setCamerasEnabled(story);
+    setViewCamera(-1);
+    setActiveCamera(story ? 0 : -1);
+    m_cameraControl = story ? 1 : 0;
+}
+
+void gciGAcCutscenePlayer::refreshEditorMarkers()
+{
+    if (!isInEditionMode())
+        return;
+    for (int32_t i = 0; i < m_cameras.getCount(); ++i)
+        if (gciGAcCutCamera* camera = getCamera(i))
+            camera->setFlag(gciGAcCutCamera::FOLLOWS_VIEW, false, false);
+    const bool running =
+        m_state == START_REQUESTED || m_state == PLAYING || m_state == END_REACHED || m_state == STOP_REQUESTED;
+    if (running || !m_camerasEnabled)
+        return;
+    gciGAcCutCamera* marked = m_viewCamera != -1 ? getViewCameraObject() : getActiveCameraObject();
+    if (marked)
+        marked->setFlag(gciGAcCutCamera::FOLLOWS_VIEW, true, false);
 }
 
 void gciGAcCutscenePlayer::forgetObject(Zendel::zdiHandle engineObject)
@@ -617,6 +779,9 @@ void gciGAcCutscenePlayer::setEditionMode(int32_t mode)
     }
     else if (old == EDITION_CUTSCENE)
         m_cutscene->setEditedBy(false, 0);
+    // The camera flags depend on the mode.
+    if (isInEditionMode())
+        setActiveCamera(m_activeCamera);
 }
 
 // --- binding

@@ -146,21 +146,57 @@ public:
     gciGacCutMaster* getMaster() const { return m_master; }
 
     // --- cameras: the cut cameras the cutscene created, in binding order.
-    // The active one is flagged ACTIVE and shows the cutscene.
+    // The active one is the cutscene's current camera (flagged ACTIVE); the
+    // view camera is the one an editor looks through. An index is valid
+    // when it is in the list and its camera object exists; the operations
+    // skip invalid ones.
+    enum CameraControlMode : int32_t
+    {
+        CAMERA_CONTROL_FREE = 0,     // the editor's camera, the cutscene's off
+        CAMERA_CONTROL_PILOT = 1,    // the active camera pushes its settings
+        CAMERA_CONTROL_CUTSCENE = 2, // the cutscene's own cameras (the game's only mode)
+        CAMERA_CONTROL_VIEW = 3,     // the editor looks through a named camera
+    };
+    enum DisplayMode : int32_t
+    {
+        DISPLAY_NONE = 0,
+        DISPLAY_OVERLAY = 1,
+        DISPLAY_DOF = 2,
+    };
     int32_t getCameraCount() const { return m_cameras.getCount(); }
     gciGAcCutCamera* getCamera(int32_t index) const;
-    // The index of the camera whose engine name (or design name) is the
-    // name; -1 when none.
+    // The index of the camera created for the instance of that design name
+    // (its object bears the instance's unique name); -1 when none.
     int32_t findCamera(const char* name) const;
-    // -1 (or any index out of the list) leaves no camera active.
+    // Flags the new active camera; an index out of the list leaves none
+    // active. Without cameras enabled nor camera control only the request
+    // is remembered.
     void setActiveCamera(int32_t index);
     void setActiveCameraByName(const char* name) { setActiveCamera(findCamera(name)); }
     int32_t getActiveCamera() const { return m_activeCamera; }
+    int32_t getRequestedCamera() const { return m_requestedCamera; }
     gciGAcCutCamera* getActiveCameraObject() const { return getCamera(m_activeCamera); }
-    // 2: the cutscene's own cameras (the game's only mode); other modes
-    // belong to the editors.
+    void setViewCamera(int32_t index);
+    int32_t getViewCamera() const { return m_viewCamera; }
+    gciGAcCutCamera* getViewCameraObject() const { return getCamera(m_viewCamera); }
+    // The view camera's animated-object name; null without a view camera.
+    const char* getViewCameraName();
+    bool areCamerasEnabled() const { return m_camerasEnabled != 0; }
+    bool hasCameraControl() const { return m_cameraControl != 0; }
     int32_t getCameraControlMode() const { return m_cameraControlMode; }
-    void setCameraControlMode(int32_t mode) { m_cameraControlMode = mode; }
+    // Outside the edition modes only CAMERA_CONTROL_CUTSCENE is taken;
+    // CAMERA_CONTROL_VIEW needs the camera's name.
+    void setCameraControlMode(int32_t mode, const char* cameraName);
+    int32_t getDisplayMode() const { return m_displayMode; }
+    // Edition modes only: the view camera shows the overlay of the mode.
+    void setDisplayMode(int32_t mode);
+    void applyDisplayMode(int32_t index);
+    // Story cutscenes show through their first camera; free cameras and
+    // ambiances leave the game's camera.
+    void initCameras();
+    // The editor's markers: the camera the editor sees through follows
+    // the engine's free camera while the cutscene does not play.
+    void refreshEditorMarkers();
     bool hasCameraPostProcessing() const { return m_cameraPostProcessing != 0; }
     float getEditorEndTime() const { return m_editorEndTime; }
     void setEditorTimes(float start, float end)
@@ -206,8 +242,12 @@ protected:
     float m_editorEndTime = 0.0f;
     CommonCore::zdVector<gciAnimatedObj*> m_cameras;
     gciGacCutMaster* m_master = nullptr;
+    uint8_t m_cameraControl = 0;
     int32_t m_activeCamera = -1;
-    int32_t m_cameraControlMode = 2;
+    int32_t m_viewCamera = -1;
+    int32_t m_requestedCamera = -1;
+    int32_t m_cameraControlMode = CAMERA_CONTROL_CUTSCENE;
+    int32_t m_displayMode = DISPLAY_NONE;
     // The engine objects of the cameras and the master the player created,
     // by handle: they go with the player (found again then, in case the
     // world took them first).

@@ -5,6 +5,7 @@
 #include "Game/GameCinematic/gciKeyActCameraActive.h"
 #include "Game/GameCinematic/gciKeyActEnableGameLvlObj.h"
 #include "Game/GameCinematic/gciKeyActEnableRigidBodyPhysic.h"
+#include "Game/GameCinematic/gciKeyActPlaySound.h"
 #include "Game/GameCinematic/gciKeyActFadeIn.h"
 #include "Game/GameCinematic/gciKeyActFadeOut.h"
 #include "Game/GameCinematic/gciKeyActForceCascadedLight.h"
@@ -75,6 +76,7 @@ void pciCinematicManager::registerClasses()
     gcoGameObjectDefinition::registerDefinition(&gciGAcCutscenePlayer::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&gciKeyCutsceneShadowSettings::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&gciKeyActCameraActive::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&gciKeyActPlaySound::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&gciKeyActEnableRigidBodyPhysic::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&gciKeyActEnableGameLvlObj::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&gciKeyActShakeCamera::s_classDefinition);

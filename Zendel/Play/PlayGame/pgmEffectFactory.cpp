@@ -29,6 +29,7 @@
 #include "Play/PlayGame/pgmEffectManager.h"
 #include "Play/PlayGame/pgmEffectSet.h"
 #include "Play/PlayGame/pgmEffectSound.h"
+#include "Play/PlayGame/pgmEffectWeaponAttachment.h"
 #include "Play/PlayGame/pgmEffectTick.h"
 #include "Play/PlayGame/pgmEffectVoice.h"
 #include "Play/PlayGame/pgmEffectAlert.h"
@@ -88,6 +89,7 @@
 #include "Play/PlayLibrary/pliEffectLink.h"
 #include "Play/PlayLibrary/pliEffectLoot.h"
 #include "Play/PlayLibrary/pliEffectSound.h"
+#include "Play/PlayLibrary/pliEffectWeaponAttachment.h"
 #include "Play/PlayLibrary/pliEffectVoice.h"
 #include "Play/PlayLibrary/pliEffectSet.h"
 #include "Play/PlayLibrary/pliEffectTick.h"
@@ -268,6 +270,9 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectSound::create();
     else if (definition->isKindOf(pliEffectVoice::getStaticMetadata()))
         made = pgmEffectVoice::create();
+    // What a character shows while the effect runs.
+    else if (definition->isKindOf(pliEffectWeaponAttachment::getStaticMetadata()))
+        made = pgmEffectWeaponAttachment::create();
     auto* effect = static_cast<pgmEffect*>(made);
     if (!effect)
         return nullptr;

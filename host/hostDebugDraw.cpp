@@ -44,3 +44,45 @@ void DebugDrawService::drawScreenText(float x, float y, float red, float green, 
     m_screenTexts.push_back(std::move(entry));
 }
 } // namespace ZendelHost
+
+namespace ZendelHost
+{
+namespace
+{
+// Row vectors: the point's coordinates weight the first three rows, the
+// fourth row is the origin.
+Vec3 pointInFrame(const float matrix[16], const float point[3])
+{
+    Vec3 out{};
+    for (int axis = 0; axis < 3; ++axis)
+        out[static_cast<size_t>(axis)] =
+            point[0] * matrix[axis] + point[1] * matrix[4 + axis] + point[2] * matrix[8 + axis] + matrix[12 + axis];
+    return out;
+}
+
+Matrix copyMatrix(const float matrix[16])
+{
+    Matrix out{};
+    std::copy(matrix, matrix + 16, out.begin());
+    return out;
+}
+} // namespace
+
+void DebugDrawService::drawLineInFrame(const float matrix[16], const float from[3], const float to[3], uint8_t red,
+                                       uint8_t green, uint8_t blue, uint8_t alpha, int32_t layer)
+{
+    m_lines.push_back({pointInFrame(matrix, from), pointInFrame(matrix, to), red, green, blue, alpha, layer});
+}
+
+void DebugDrawService::drawCircle(const float matrix[16], float radius, uint8_t red, uint8_t green, uint8_t blue,
+                                  uint8_t alpha, int32_t layer)
+{
+    m_frameShapes.push_back({false, copyMatrix(matrix), {radius, radius, radius}, red, green, blue, alpha, layer});
+}
+
+void DebugDrawService::drawCone(const float matrix[16], const float scale[3], uint8_t red, uint8_t green, uint8_t blue,
+                                uint8_t alpha, int32_t layer)
+{
+    m_frameShapes.push_back({true, copyMatrix(matrix), {scale[0], scale[1], scale[2]}, red, green, blue, alpha, layer});
+}
+} // namespace ZendelHost

@@ -51,6 +51,17 @@ public:
         int32_t layer;
     };
 
+    // A circle (size.x the radius) or a cone (size the scale) in a frame.
+    struct FrameShape
+    {
+        bool cone;
+        Matrix matrix;
+        Vec3 size;
+        uint8_t red, green, blue, alpha;
+        int32_t layer;
+    };
+
+    const std::vector<FrameShape>& frameShapes() const { return m_frameShapes; }
     const std::vector<Gizmo>& gizmos() const { return m_gizmos; }
     const std::vector<Shape>& shapes() const { return m_shapes; }
     const std::vector<Line>& lines() const { return m_lines; }
@@ -63,6 +74,7 @@ public:
         m_screenTexts.clear();
         m_shapes.clear();
         m_arrows.clear();
+        m_frameShapes.clear();
     }
 
     void drawGizmo(const float matrix[16], float size, int32_t layer) override;
@@ -90,7 +102,16 @@ public:
             {{from[0], from[1], from[2]}, {vector[0], vector[1], vector[2]}, headSize, red, green, blue, alpha, layer});
     }
 
+    // Recorded in the lines with both ends in world space.
+    void drawLineInFrame(const float matrix[16], const float from[3], const float to[3], uint8_t red, uint8_t green,
+                         uint8_t blue, uint8_t alpha, int32_t layer) override;
+    void drawCircle(const float matrix[16], float radius, uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha,
+                    int32_t layer) override;
+    void drawCone(const float matrix[16], const float scale[3], uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha,
+                  int32_t layer) override;
+
 private:
+    std::vector<FrameShape> m_frameShapes;
     std::vector<Arrow> m_arrows;
     std::vector<Shape> m_shapes;
     std::vector<Gizmo> m_gizmos;

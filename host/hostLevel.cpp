@@ -24,26 +24,28 @@ using Json = nlohmann::ordered_json;
 std::vector<Archive::Entry> designEntries(const Json& design)
 {
     std::vector<Archive::Entry> entries;
-    for (const auto& [key, value] : design.items())
-    {
-        Archive::Entry entry;
-        entry.key = key;
-        if (value.is_string())
+    for (const auto& [key, listOrValue] : design.items())
+        // A list (a vector) is its elements in order, each under the key.
+        for (const Json& value : listOrValue.is_array() ? listOrValue : Json::array({listOrValue}))
         {
-            entry.valueKind = Archive::ValueKind::Text;
-            entry.text = value.get<std::string>();
+            Archive::Entry entry;
+            entry.key = key;
+            if (value.is_string())
+            {
+                entry.valueKind = Archive::ValueKind::Text;
+                entry.text = value.get<std::string>();
+            }
+            else if (value.is_boolean())
+                entry.integer = value.get<bool>() ? 1 : 0;
+            else if (value.is_number_integer())
+                entry.integer = value.get<int64_t>();
+            else
+            {
+                entry.valueKind = Archive::ValueKind::Float;
+                entry.real = value.get<float>();
+            }
+            entries.push_back(std::move(entry));
         }
-        else if (value.is_boolean())
-            entry.integer = value.get<bool>() ? 1 : 0;
-        else if (value.is_number_integer())
-            entry.integer = value.get<int64_t>();
-        else
-        {
-            entry.valueKind = Archive::ValueKind::Float;
-            entry.real = value.get<float>();
-        }
-        entries.push_back(std::move(entry));
-    }
     return entries;
 }
 
@@ -312,9 +314,14 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
             if (!o["design"].is_object() || !o.contains("gameClass"))
                 return fail(where + " (" + name + "): \"design\" must be an object, on an object with a game class");
             for (const auto& [key, value] : o["design"].items())
-                if (!value.is_string() && !value.is_number() && !value.is_boolean())
+            {
+                bool numbers = value.is_array() && !value.empty();
+                for (const Json& element : value.is_array() ? value : Json::array())
+                    numbers = numbers && element.is_number();
+                if (!value.is_string() && !value.is_number() && !value.is_boolean() && !numbers)
                     return fail(where + " (" + name + "): design value \"" + key +
-                                "\" must be a text, a number or a flag");
+                                "\" must be a text, a number, a flag or a list of numbers");
+            }
         }
         if (o.contains("components"))
         {

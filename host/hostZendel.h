@@ -30,6 +30,8 @@
 #include "hostWorldService.h"
 #include "hostSound.h"
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <map>
 #include <set>
@@ -329,6 +331,44 @@ public:
     // Through the active camera's position, look-at point and field of view
     // (vertical, degrees) onto a screen of kScreenWidth by kScreenHeight.
     bool projectToScreen(const float world[3], float screen[2]) override;
+    // The editor's shooting camera: present or not (tests set it), what was
+    // last set or captured, and how often the game made it the active view.
+    struct ShootingCamera
+    {
+        bool present = false;
+        Vec3 position{};
+        float scalar = 0.0f;
+        std::array<float, 4> rect{};
+        int32_t useCount = 0;
+        int32_t setCount = 0; // position, scalar and viewport writes
+    };
+    ShootingCamera& shootingCamera() { return m_shootingCamera; }
+    bool hasShootingCamera() override { return m_shootingCamera.present; }
+    void getShootingCameraPosition(float position[3]) override
+    {
+        std::copy(m_shootingCamera.position.begin(), m_shootingCamera.position.end(), position);
+    }
+    float getShootingCameraScalar() override { return m_shootingCamera.scalar; }
+    void getShootingCameraRect(float rect[4]) override
+    {
+        std::copy(m_shootingCamera.rect.begin(), m_shootingCamera.rect.end(), rect);
+    }
+    void useShootingCamera() override { ++m_shootingCamera.useCount; }
+    void setShootingCameraPosition(const float position[3]) override
+    {
+        std::copy(position, position + 3, m_shootingCamera.position.begin());
+        ++m_shootingCamera.setCount;
+    }
+    void setShootingCameraScalar(float scalar) override
+    {
+        m_shootingCamera.scalar = scalar;
+        ++m_shootingCamera.setCount;
+    }
+    void setShootingCameraRect(const float rect[4]) override
+    {
+        std::copy(rect, rect + 4, m_shootingCamera.rect.begin());
+        ++m_shootingCamera.setCount;
+    }
     static constexpr float kScreenWidth = 1280.0f;
     static constexpr float kScreenHeight = 720.0f;
     Zendel::zdiRenderService* getRenderService() override { return &m_render; }
@@ -430,6 +470,7 @@ private:
     Zendel::zdiEngineId m_activeCamera = 0;
     Zendel::zdiCameraInfo m_cameraInfo{2};
     float m_listenerDistance = 0.0f;
+    ShootingCamera m_shootingCamera;
     RenderService m_render;
     CameraRecord m_cameraRecord;
     GraphicSettingsService m_graphicSettings;

@@ -24,6 +24,16 @@ public:
     // a head of the given size.
     virtual void drawArrow(const float from[3], const float vector[3], float headSize, uint8_t red, uint8_t green,
                            uint8_t blue, uint8_t alpha, int32_t layer) = 0;
+    // A line between two points of a frame (16 floats, row-major): both
+    // points are taken through the transform.
+    virtual void drawLineInFrame(const float matrix[16], const float from[3], const float to[3], uint8_t red,
+                                 uint8_t green, uint8_t blue, uint8_t alpha, int32_t layer) = 0;
+    // A circle of the radius in the frame's XY plane around its origin.
+    virtual void drawCircle(const float matrix[16], float radius, uint8_t red, uint8_t green, uint8_t blue,
+                            uint8_t alpha, int32_t layer) = 0;
+    // A unit cone in the frame, scaled on each local axis.
+    virtual void drawCone(const float matrix[16], const float scale[3], uint8_t red, uint8_t green, uint8_t blue,
+                          uint8_t alpha, int32_t layer) = 0;
 
 protected:
     ~zdiDebugDrawService() = default;

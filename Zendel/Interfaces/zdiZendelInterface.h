@@ -210,6 +210,18 @@ public:
     // active view shows a world point; false when the point is not in front
     // of the view or there is no view.
     virtual bool projectToScreen(const float world[3], float screen[2]) = 0;
+    // The editor's shooting camera (the view the level designer frames
+    // shots with). The scalar and the viewport (four floats) mean what the
+    // host makes of them; the game only stores and gives them back.
+    virtual bool hasShootingCamera() = 0;
+    virtual void getShootingCameraPosition(float position[3]) = 0;
+    virtual float getShootingCameraScalar() = 0;
+    virtual void getShootingCameraRect(float rect[4]) = 0;
+    // Makes the shooting camera the editor's active view.
+    virtual void useShootingCamera() = 0;
+    virtual void setShootingCameraPosition(const float position[3]) = 0;
+    virtual void setShootingCameraScalar(float scalar) = 0;
+    virtual void setShootingCameraRect(const float rect[4]) = 0;
 
     // --- cutscenes (see zdiCutsceneService.h)
     virtual zdiCutsceneService* getCutsceneService() = 0;

@@ -86,6 +86,45 @@ TEST(Smoothed, APairReadsAndSetsDirections)
     EXPECT_NEAR(pair.pitch.value, -0.5f, 1e-6f);
 }
 
+TEST(Smoothed, PairFollowersAreSetOneByOneAndKeepTheirValueWhenAsked)
+{
+    pgmSmoothedAnglePair pair;
+    pair.init(0.2f);
+    pair.yaw.velocity = 4.0f;
+    pair.initSecond(0.3f);
+    pair.setSecondTarget(0.6f);
+    EXPECT_EQ(pair.getFirstValue(), 0.0f);
+    EXPECT_EQ(pair.yaw.velocity, 4.0f); // the other follower is untouched
+    EXPECT_EQ(pair.getSecondValue(), 0.3f);
+    EXPECT_EQ(pair.getSecondTarget(), 0.6f);
+
+    pair.yaw.initKeepingVelocity(1.0f, 0.5f);
+    EXPECT_EQ(pair.yaw.velocity, 4.0f);
+    EXPECT_EQ(pair.yaw.smoothingTime, 0.5f);
+    pair.yaw.init(1.0f, 0.5f);
+    EXPECT_EQ(pair.yaw.velocity, 0.0f);
+
+    // Keeping the value: a value inside the window stays, one outside is
+    // clamped, and the answer is the pitch value's clamp report.
+    pgmSmoothedAnglePair reference;
+    reference.init(0.1f);
+    struct Case
+    {
+        float pitchValue, pitchTarget;
+        bool clamped;
+        float valueAfter, targetAfter;
+    };
+    const Case cases[] = {{0.2f, 0.9f, false, 0.2f, 0.5f}, {-0.8f, 0.1f, true, -0.5f, 0.1f}};
+    for (const Case& c : cases)
+    {
+        pair.pitch.value = c.pitchValue;
+        pair.pitch.target = c.pitchTarget;
+        EXPECT_EQ(pair.constrainTo(reference, -3.0f, 3.0f, -0.5f, 0.5f, true), c.clamped) << c.pitchValue;
+        EXPECT_NEAR(pair.pitch.target, c.targetAfter, 1e-6f);
+        EXPECT_NEAR(pair.pitch.value, c.valueAfter, 1e-6f);
+    }
+}
+
 TEST(Smoothed, NumbersAndVectorsSettleOnTheirTargets)
 {
     pgmSmoothedFloat number{0.0f, 100.0f, 0.5f, 0.0f};

@@ -12,6 +12,7 @@
 #include "Game/GameCore/gcoLibraryManager.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Game/GameLibrary/gliGameComponentClassNameHelper.h"
+#include "Play/PlayGame/pgmCompass.h"
 #include "Play/PlayGame/pgmGAcCrossObject.h"
 #include "Play/PlayGame/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaGameInterface.h"
@@ -228,7 +229,10 @@ TEST_F(LevelLoaderTest, AnObjectsDesignValuesAreItsDesignData)
       {"name": "Window", "class": "Prop", "gameClass": "CrossObject",
        "design": {"CrossObjectClassVersion": 2, "AutosaveOnCross": false, "InteractiveObjectClassVersion": 1,
                   "tag": "NoSuchWindow"}},
-      {"name": "Door", "class": "Prop", "gameClass": "CrossObject"}
+      {"name": "Door", "class": "Prop", "gameClass": "CrossObject"},
+      {"name": "North", "class": "Dummy", "gameClass": "Compass",
+       "design": {"HasCameraData": true, "CameraPosition": [1.5, -2.0, 3.0], "DistCamEye": 800.0,
+                  "CameraOrthoViewport": [-8.0, 4.5, 8.0, -4.5]}}
     ]})";
     ASSERT_TRUE(loader.loadText(host, game_interface, *world, level, "design.json")) << loader.error();
     auto* window = gcoInstanceAs<pgmGAcCrossObject>(host.scene().find(*world, "Window")->getGameObject());
@@ -238,6 +242,14 @@ TEST_F(LevelLoaderTest, AnObjectsDesignValuesAreItsDesignData)
     EXPECT_FALSE(window->getAutosaveOnCross());
     EXPECT_TRUE(plain->getTag().isEmpty());
     EXPECT_TRUE(plain->getAutosaveOnCross());
+    // A list of numbers is a vector: its elements in order under one key.
+    auto* compass = gcoInstanceAs<pgmCompass>(host.scene().find(*world, "North")->getGameObject());
+    ASSERT_NE(compass, nullptr);
+    EXPECT_TRUE(compass->hasCameraData());
+    EXPECT_EQ(compass->getCameraPosition(), CommonCore::zdVec3(1.5f, -2.0f, 3.0f));
+    EXPECT_EQ(compass->getDistCamEye(), 800.0f);
+    EXPECT_EQ(compass->getCameraOrthoViewport()[1], 4.5f);
+    EXPECT_EQ(compass->getCameraOrthoViewport()[3], -4.5f);
 }
 
 // The level's static geometry reaches the world's physics: boxes and meshes
@@ -336,6 +348,9 @@ TEST_F(LevelLoaderTest, MalformedLevelsAreRefusedWithNothingLeft)
         {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"design\": {}}]}", "\"design\""},
         {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"gameClass\": \"Chest\", \"design\": {\"tag\": []}}]}",
          "design value \"tag\""},
+        {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"gameClass\": \"Compass\", \"design\": {\"DistCamEye\": "
+         "[1, \"x\"]}}]}",
+         "design value \"DistCamEye\""},
         {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"gameClass\": \"Inventory\"}]}", "no actor class"},
         {"{\"objects\": [{\"name\": \"B\", \"class\": \"M\", \"gameClass\": \"GameState\"}, {\"name\": \"A\", "
          "\"class\": \"M\", \"gameClass\": \"GameState\", \"components\": [\"Nobody\"]}]}",

@@ -34,6 +34,13 @@ struct pgmSmoothedAngle
         init(angle);
         smoothingTime = time;
     }
+    // Value, target and smoothing time, keeping the current velocity (a
+    // follower re-aimed in motion carries on without a jolt).
+    void initKeepingVelocity(float angle, float time)
+    {
+        value = target = angle;
+        smoothingTime = time;
+    }
     float getValue() const { return value; }
     void setValue(float angle) { value = angle; }
     float getTarget() const { return target; }
@@ -57,6 +64,17 @@ struct pgmSmoothedAnglePair
         yaw.init(0.0f, time);
         pitch.init(0.0f, time);
     }
+    // One follower at rest on an angle: the first (yaw) or the second (pitch).
+    void initFirst(float angle) { yaw.init(angle); }
+    void initSecond(float angle) { pitch.init(angle); }
+    float getFirstValue() const { return yaw.value; }
+    float getSecondValue() const { return pitch.value; }
+    float getFirstTarget() const { return yaw.target; }
+    float getSecondTarget() const { return pitch.target; }
+    void setFirstValue(float angle) { yaw.value = angle; }
+    void setSecondValue(float angle) { pitch.value = angle; }
+    void setFirstTarget(float angle) { yaw.target = angle; }
+    void setSecondTarget(float angle) { pitch.target = angle; }
     void setSmoothingTimes(float yawTime, float pitchTime)
     {
         yaw.smoothingTime = yawTime;

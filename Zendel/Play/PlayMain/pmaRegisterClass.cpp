@@ -11,6 +11,7 @@
 #include "Play/PlayGame/pgmBehaviourRandomSkill.h"
 #include "Play/PlayGame/pgmBehaviourSet.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
+#include "Play/PlayGame/pgmCompass.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGAcChest.h"
 #include "Play/PlayGame/pgmGAcCrossObject.h"
@@ -70,6 +71,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcChest::s_classDefinition,
     &pgmGAcCrossObject::s_classDefinition,
     &pgmWaypoint::s_classDefinition,
+    &pgmCompass::s_classDefinition,
     &pgmGAcWaypointPath::s_classDefinition,
     &pgmMoveLimiter::s_classDefinition,
     &pgmGAcSpawn::s_classDefinition,

@@ -6,6 +6,7 @@
 #include "Play/PlayGame/pgmCharacterState.h"
 #include "Play/PlayGame/pgmCharacterUtils.h"
 #include "Play/PlayGame/pgmFightManager.h"
+#include "Play/PlayGame/pgmFightUtils.h"
 #include "Play/PlayGame/pgmFollowUtils.h"
 #include "Play/PlayGame/pgmGAcCharacter.h"
 #include "Play/PlayGame/pgmGCoCharacterActionController.h"
@@ -54,14 +55,6 @@ int32_t stanceOf(gcoGameActor* actor)
 {
     pgmGCoActionController* actions = pgmGetActionController(actor);
     return actions ? actions->getStance() : -1;
-}
-
-// A skill launched or running.
-bool isUsingSkill(const gcoGameActor* actor)
-{
-    const auto* character = actor ? pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(actor)) : nullptr;
-    const pgmGCoSkillController* skills = character ? character->getSkillController() : nullptr;
-    return skills && (skills->getCurrentSkill() || skills->getQueuedCount() > 0);
 }
 } // namespace
 
@@ -119,7 +112,7 @@ bool pgmBehaviourFollow::isOwnerFree() const
 {
     gcoGameActor* owner = getOwnerActor();
     const pgmGCoCharacterActionController* actions = pgmGetCharacterActionController(owner);
-    return !isUsingSkill(owner) && !(actions && actions->isAnimationWeightAbove(0.0f));
+    return !pgmIsUsingSkill(owner) && !(actions && actions->isAnimationWeightAbove(0.0f));
 }
 
 void pgmBehaviourFollow::syncNormalStance(const gcoFrameData* frame)

@@ -14,12 +14,12 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Interfaces/zdiZendelInterface.h"
-#include "Play/PlayGame/pgmCharacterState.h"
-#include "Play/PlayGame/pgmGAcCharacter.h"
-#include "Play/PlayGame/pgmGCoCharacterActionController.h"
-#include "Play/PlayGame/pgmGCoMovementController.h"
-#include "Play/PlayGame/pgmMakeDisplacementOrder.h"
-#include "Play/PlayGame/pgmMovementManager.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
+#include "Play/PlayGame/Movement/pgmMakeDisplacementOrder.h"
+#include "Play/PlayGame/Movement/pgmMovementManager.h"
 
 #include <benchmark/benchmark.h>
 

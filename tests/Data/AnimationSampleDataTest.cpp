@@ -5,11 +5,11 @@
 #include "support/LibraryTest.h"
 
 #include "Common/CommonCore/zdFileName.h"
-#include "Play/PlayLibrary/pliActionLibrary.h"
-#include "Play/PlayLibrary/pliCharacter.h"
-#include "Play/PlayLibrary/pliGameActor.h"
-#include "Play/PlayLibrary/pliSkill.h"
-#include "Play/PlayLibrary/pliSkillLibrary.h"
+#include "Play/PlayLibrary/Actions/pliActionLibrary.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/Characters/pliGameActor.h"
+#include "Play/PlayLibrary/Skills/pliSkill.h"
+#include "Play/PlayLibrary/Skills/pliSkillLibrary.h"
 #include "hostAnimationCatalogue.h"
 #include "hostLibrarySource.h"
 

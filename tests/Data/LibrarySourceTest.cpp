@@ -6,7 +6,7 @@
 #include "Common/CommonCore/zdLibAttributeMetadata.h"
 #include "Common/CommonCore/zdLibBaseElement.h"
 #include "Common/CommonCore/zdLibHashMap.h"
-#include "Play/PlayLibrary/pliInfoMessageLibrary.h"
+#include "Play/PlayLibrary/Quests/pliInfoMessageLibrary.h"
 #include "hostLibrarySource.h"
 
 #include <nlohmann/json.hpp>

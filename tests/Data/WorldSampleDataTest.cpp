@@ -5,14 +5,14 @@
 #include "support/LibraryTest.h"
 
 #include "Common/CommonCore/zdResourceHandler.h"
-#include "Play/PlayLibrary/pliInteractiveChest.h"
-#include "Play/PlayLibrary/pliInteractiveDoor.h"
-#include "Play/PlayLibrary/pliLibraryCredits.h"
-#include "Play/PlayLibrary/pliMapsLibrary.h"
-#include "Play/PlayLibrary/pliMarker.h"
-#include "Play/PlayLibrary/pliMusicLibrary.h"
-#include "Play/PlayLibrary/pliQuestLibrary.h"
-#include "Play/PlayLibrary/pliSequence2dLibrary.h"
+#include "Play/PlayLibrary/World/pliInteractiveChest.h"
+#include "Play/PlayLibrary/World/pliInteractiveDoor.h"
+#include "Play/PlayLibrary/General/pliLibraryCredits.h"
+#include "Play/PlayLibrary/World/pliMapsLibrary.h"
+#include "Play/PlayLibrary/World/pliMarker.h"
+#include "Play/PlayLibrary/Sound/pliMusicLibrary.h"
+#include "Play/PlayLibrary/Quests/pliQuestLibrary.h"
+#include "Play/PlayLibrary/Dialogs/pliSequence2dLibrary.h"
 #include "hostLibrarySource.h"
 
 #include <filesystem>

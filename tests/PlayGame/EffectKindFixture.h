@@ -5,13 +5,13 @@
 #include "PlayGame/GameStateFixture.h"
 
 #include "Game/GameCore/gcoFrameData.h"
-#include "Play/PlayGame/pgmCharacterState.h"
-#include "Play/PlayGame/pgmEffect.h"
-#include "Play/PlayGame/pgmEffectContainer.h"
-#include "Play/PlayGame/pgmEffectManager.h"
-#include "Play/PlayGame/pgmFightManager.h"
-#include "Play/PlayGame/pgmGAcCharacter.h"
-#include "Play/PlayLibrary/pliEffect.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Effects/pgmEffect.h"
+#include "Play/PlayGame/Effects/pgmEffectContainer.h"
+#include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayLibrary/Effects/pliEffect.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "PlayGame/GameStateFixture.h"
 
 #include "Game/GameCore/gcoGameComponent.h"
-#include "Play/PlayLibrary/pliPlayerLibrary.h"
+#include "Play/PlayLibrary/Characters/pliPlayerLibrary.h"
 
 namespace ZendelTest
 {

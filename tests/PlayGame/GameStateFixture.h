@@ -9,7 +9,7 @@
 #include "support/LibraryTest.h"
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
-#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
 
 #include <string>
 #include <vector>

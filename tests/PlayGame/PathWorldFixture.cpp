@@ -1,7 +1,7 @@
-#include "PathWorldFixture.h"
+#include "PlayGame/PathWorldFixture.h"
 
-#include "Play/PlayLibrary/pliCharacter.h"
-#include "Play/PlayLibrary/pliCollision.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/World/pliCollision.h"
 
 using namespace ZendelGame;
 

@@ -6,7 +6,7 @@
 #include "support/LibraryTest.h"
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
-#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 
 #include <vector>
 

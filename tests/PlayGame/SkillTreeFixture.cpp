@@ -1,9 +1,9 @@
 #include "PlayGame/SkillTreeFixture.h"
 
-#include "Play/PlayGame/pgmGAcCharacter.h"
-#include "Play/PlayGame/pgmGAcGameState.h"
-#include "Play/PlayGame/pgmGCoSkillTreeController.h"
-#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "hostLibrarySource.h"
 
 #include <fstream>

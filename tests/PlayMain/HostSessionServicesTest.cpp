@@ -5,7 +5,7 @@
 #include "PlayMain/SessionFixture.h"
 
 #include "Common/CommonCore/zdString.h"
-#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
 
 namespace
 {

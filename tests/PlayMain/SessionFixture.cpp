@@ -4,7 +4,7 @@
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayMain/pmaSessionManager.h"
-#include "Play/PlayLibrary/pliPlayerLibrary.h"
+#include "Play/PlayLibrary/Characters/pliPlayerLibrary.h"
 #include "hostLibraryWriter.h"
 
 namespace ZendelTest

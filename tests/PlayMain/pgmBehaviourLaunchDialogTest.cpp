@@ -5,8 +5,8 @@
 #include "Game/GameLibrary/gliLibInstanciableElt.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
-#include "Play/PlayGame/pgmBehaviour.h"
-#include "Play/PlayLibrary/pliBehaviourLaunchDialog.h"
+#include "Play/PlayGame/AI/pgmBehaviour.h"
+#include "Play/PlayLibrary/AI/pliBehaviourLaunchDialog.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 #include "hostLibrarySource.h"
 

@@ -4,8 +4,8 @@
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
-#include "Play/PlayGame/pgmGAcCamera.h"
-#include "Play/PlayGame/pgmSkillManager.h"
+#include "Play/PlayGame/Camera/pgmGAcCamera.h"
+#include "Play/PlayGame/Skills/pgmSkillManager.h"
 #include "Play/PlayMain/pmaGameManager.h"
 
 #include <algorithm>

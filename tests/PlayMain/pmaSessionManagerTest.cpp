@@ -9,10 +9,10 @@
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayGUI/puiStateTop.h"
-#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayCore/pcoSwitchGameSessionOperation.h"
-#include "Play/PlayGame/pgmGAcCompanionGameState.h"
-#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/GameState/pgmGAcCompanionGameState.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaGameSessionScope.h"
 #include "Play/PlayMain/pmaMusicManager.h"
 #include "Play/PlayMain/pmaSaveHeader.h"

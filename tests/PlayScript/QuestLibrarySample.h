@@ -4,7 +4,7 @@
 // conditions and commands the test makes with the same builder. Flags left
 // out keep the library's defaults.
 
-#include "Play/PlayLibrary/pliQuestLibrary.h"
+#include "Play/PlayLibrary/Quests/pliQuestLibrary.h"
 #include "hostLibraryWriter.h"
 
 #include <string>

@@ -11,8 +11,8 @@
 #include "hostLibraryService.h"
 #include "hostLibraryWriter.h"
 
-#include "Play/PlayGame/pgmGAcCharacter.h"
-#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
 
 #include <memory>
 #include <string>

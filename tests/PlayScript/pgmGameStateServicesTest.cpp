@@ -2,10 +2,10 @@
 // recorded object states, reputations and attitudes, the inventory.
 #include "PlayScript/ScriptWorldFixture.h"
 
-#include "Play/PlayGame/pgmGCoInventory.h"
-#include "Play/PlayGame/pgmGCoObjectsStateController.h"
-#include "Play/PlayGame/pgmGCoReputationController.h"
-#include "Play/PlayLibrary/pliLibEAttitudeType.h"
+#include "Play/PlayGame/Items/pgmGCoInventory.h"
+#include "Play/PlayGame/Quests/pgmGCoObjectsStateController.h"
+#include "Play/PlayGame/Quests/pgmGCoReputationController.h"
+#include "Play/PlayLibrary/Fights/pliLibEAttitudeType.h"
 
 using namespace ZendelGame;
 

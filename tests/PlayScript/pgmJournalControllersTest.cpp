@@ -5,10 +5,10 @@
 #include "PlayScript/ScriptWorldFixture.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
-#include "Play/PlayGame/pgmGCoCodexController.h"
-#include "Play/PlayGame/pgmGCoDiaryController.h"
-#include "Play/PlayLibrary/pliCodexLibrary.h"
-#include "Play/PlayLibrary/pliDiaryLibrary.h"
+#include "Play/PlayGame/Quests/pgmGCoCodexController.h"
+#include "Play/PlayGame/Quests/pgmGCoDiaryController.h"
+#include "Play/PlayLibrary/Quests/pliCodexLibrary.h"
+#include "Play/PlayLibrary/Quests/pliDiaryLibrary.h"
 
 #include <string>
 #include <vector>

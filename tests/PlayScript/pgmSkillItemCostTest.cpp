@@ -2,10 +2,10 @@
 // of the caster's world.
 #include "PlayScript/ScriptWorldFixture.h"
 
-#include "Play/PlayGame/pgmConditionChecker.h"
-#include "Play/PlayGame/pgmGCoInventory.h"
-#include "Play/PlayLibrary/pliESkillLaunchFailure.h"
-#include "Play/PlayLibrary/pliSkill.h"
+#include "Play/PlayGame/Skills/pgmConditionChecker.h"
+#include "Play/PlayGame/Items/pgmGCoInventory.h"
+#include "Play/PlayLibrary/Skills/pliESkillLaunchFailure.h"
+#include "Play/PlayLibrary/Skills/pliSkill.h"
 
 #include <string>
 #include <vector>

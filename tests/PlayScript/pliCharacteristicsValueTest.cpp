@@ -4,12 +4,12 @@
 #include "PlayScript/QuestLibrarySample.h"
 #include "PlayScript/ScriptWorldFixture.h"
 
-#include "Play/PlayGame/pgmCharacterState.h"
-#include "Play/PlayGame/pgmGCoQuestController.h"
-#include "Play/PlayLibrary/pliConditionContext.h"
-#include "Play/PlayLibrary/pliDescriptionValueCharacteristics.h"
-#include "Play/PlayLibrary/pliDescriptionValueResult.h"
-#include "Play/PlayLibrary/pliLibECharacterAttribute.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Quests/pgmGCoQuestController.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
+#include "Play/PlayLibrary/Descriptions/pliDescriptionValueCharacteristics.h"
+#include "Play/PlayLibrary/Descriptions/pliDescriptionValueResult.h"
+#include "Play/PlayLibrary/Characters/pliLibECharacterAttribute.h"
 
 using namespace ZendelGame;
 using namespace ZendelTest;

@@ -4,11 +4,11 @@
 #include "PlayScript/QuestLibrarySample.h"
 #include "PlayScript/ScriptWorldFixture.h"
 
-#include "Play/PlayGame/pgmGCoQuestController.h"
+#include "Play/PlayGame/Quests/pgmGCoQuestController.h"
 
-#include "Play/PlayLibrary/pliCommandActionLibItem.h"
-#include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
-#include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayLibrary/Commands/pliCommandActionLibItem.h"
+#include "Play/PlayLibrary/Commands/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/Commands/pliCommandContext.h"
 
 #include <string>
 #include <vector>

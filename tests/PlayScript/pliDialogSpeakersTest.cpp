@@ -5,10 +5,10 @@
 #include "hostLibrarySource.h"
 
 #include "Game/GameLibrary/gliGameActorLibrary.h"
-#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
-#include "Play/PlayLibrary/pliCharacter.h"
-#include "Play/PlayLibrary/pliDialogLibrary.h"
-#include "Play/PlayLibrary/pliGameActor.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogLibrary.h"
+#include "Play/PlayLibrary/Characters/pliGameActor.h"
 
 #include <string>
 

@@ -4,16 +4,16 @@
 #include "PlayScript/ScriptWorldFixture.h"
 #include "support/FightOffer.h"
 
-#include "Play/PlayGame/pgmCharacterState.h"
-#include "Play/PlayGame/pgmFightManager.h"
-#include "Play/PlayGame/pgmGAcSpawnCharacter.h"
-#include "Play/PlayGame/pgmGAcSquad.h"
-#include "Play/PlayLibrary/pliCharacter.h"
-#include "Play/PlayLibrary/pliComAction_AddToFight.h"
-#include "Play/PlayLibrary/pliCommandContext.h"
-#include "Play/PlayLibrary/pliCommandCondition_Targeted_CanFight.h"
-#include "Play/PlayLibrary/pliCommandCondition_Targeted_FightingType.h"
-#include "Play/PlayLibrary/pliCommandCondition_Targeted_IsFightMember.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/World/pgmGAcSquad.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/Commands/pliComAction_AddToFight.h"
+#include "Play/PlayLibrary/Commands/pliCommandContext.h"
+#include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_CanFight.h"
+#include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_FightingType.h"
+#include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_IsFightMember.h"
 
 #include <string>
 #include <vector>

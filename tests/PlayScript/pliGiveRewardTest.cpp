@@ -4,13 +4,13 @@
 #include "PlayScript/ScriptWorldFixture.h"
 
 #include "Game/GameGUI/guiMessagesPool.h"
-#include "Play/PlayGame/pgmCharacterState.h"
-#include "Play/PlayGame/pgmGCoInventory.h"
-#include "Play/PlayGame/pgmGiveLoot.h"
-#include "Play/PlayLibrary/pliComAction_GiveReward.h"
-#include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
-#include "Play/PlayLibrary/pliCommandContext.h"
-#include "Play/PlayLibrary/pliLootLibrary.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Items/pgmGCoInventory.h"
+#include "Play/PlayGame/Items/pgmGiveLoot.h"
+#include "Play/PlayLibrary/Commands/pliComAction_GiveReward.h"
+#include "Play/PlayLibrary/Commands/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/Commands/pliCommandContext.h"
+#include "Play/PlayLibrary/Items/pliLootLibrary.h"
 
 #include <string>
 #include <vector>

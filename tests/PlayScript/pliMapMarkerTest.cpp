@@ -3,10 +3,10 @@
 #include "PlayScript/QuestLibrarySample.h"
 #include "PlayScript/ScriptWorldFixture.h"
 
-#include "Play/PlayGame/pgmGCoQuestController.h"
-#include "Play/PlayLibrary/pliCommandCondition_Never.h"
-#include "Play/PlayLibrary/pliMarker.h"
-#include "Play/PlayLibrary/pliMarkerXui.h"
+#include "Play/PlayGame/Quests/pgmGCoQuestController.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_Never.h"
+#include "Play/PlayLibrary/World/pliMarker.h"
+#include "Play/PlayLibrary/World/pliMarkerXui.h"
 
 using namespace ZendelGame;
 using namespace ZendelTest;

@@ -5,11 +5,11 @@
 #include "PlayScript/ScriptWorldFixture.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
-#include "Play/PlayGame/pgmGCoQuestController.h"
-#include "Play/PlayGame/pgmQuestManager.h"
-#include "Play/PlayLibrary/pliCommandCondition_Counter.h"
-#include "Play/PlayLibrary/pliCommandCondition_Quest_State.h"
-#include "Play/PlayLibrary/pliQuestLibraryUniquenessChecker.h"
+#include "Play/PlayGame/Quests/pgmGCoQuestController.h"
+#include "Play/PlayGame/Quests/pgmQuestManager.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_Counter.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_Quest_State.h"
+#include "Play/PlayLibrary/Quests/pliQuestLibraryUniquenessChecker.h"
 
 using namespace ZendelGame;
 using namespace ZendelTest;

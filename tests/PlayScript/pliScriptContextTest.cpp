@@ -5,10 +5,10 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiStreamingTarget.h"
-#include "Play/PlayGame/pgmInventoryItemUserData.h"
-#include "Play/PlayLibrary/pliCommandContext.h"
-#include "Play/PlayLibrary/pliConditionCache.h"
-#include "Play/PlayLibrary/pliConditionContext.h"
+#include "Play/PlayGame/Items/pgmInventoryItemUserData.h"
+#include "Play/PlayLibrary/Commands/pliCommandContext.h"
+#include "Play/PlayLibrary/Conditions/pliConditionCache.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
 
 #include <vector>
 

@@ -3,15 +3,15 @@
 // a skill.
 #include "support/LibraryTest.h"
 
-#include "Play/PlayLibrary/pliCommandCondition_Set.h"
-#include "Play/PlayLibrary/pliCommandCondition_Targeted_EquipmentUpgraded.h"
-#include "Play/PlayLibrary/pliConditionContext.h"
-#include "Play/PlayLibrary/pliDescriptionValueCustom.h"
-#include "Play/PlayLibrary/pliDescriptionValueResult.h"
-#include "Play/PlayLibrary/pliEquipmentItemDesc.h"
-#include "Play/PlayLibrary/pliEventEffectSet.h"
-#include "Play/PlayLibrary/pliSkill.h"
-#include "Play/PlayLibrary/pliSkillEffectAddBonus.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_Set.h"
+#include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_EquipmentUpgraded.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
+#include "Play/PlayLibrary/Descriptions/pliDescriptionValueCustom.h"
+#include "Play/PlayLibrary/Descriptions/pliDescriptionValueResult.h"
+#include "Play/PlayLibrary/Items/pliEquipmentItemDesc.h"
+#include "Play/PlayLibrary/Effects/pliEventEffectSet.h"
+#include "Play/PlayLibrary/Skills/pliSkill.h"
+#include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectAddBonus.h"
 #include "Play/PlayScript/pscCustomDescUtil.h"
 
 using namespace ZendelGame;

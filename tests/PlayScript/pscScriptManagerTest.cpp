@@ -5,9 +5,9 @@
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
-#include "Play/PlayLibrary/pliComAction_ScriptCommand.h"
-#include "Play/PlayLibrary/pliCommandActionLibItemDefinition.h"
-#include "Play/PlayLibrary/pliCommandContext.h"
+#include "Play/PlayLibrary/Commands/pliComAction_ScriptCommand.h"
+#include "Play/PlayLibrary/Commands/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/Commands/pliCommandContext.h"
 #include "Play/PlayScript/pscCustomDescUtil.h"
 #include "Play/PlayScript/pscScriptManager.h"
 

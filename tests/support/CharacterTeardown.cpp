@@ -1,15 +1,15 @@
 #include "support/CharacterTeardown.h"
 
 #include "Game/GameCore/gcoGameComponent.h"
-#include "Play/PlayGame/pgmCharacterState.h"
-#include "Play/PlayGame/pgmGAcCharacter.h"
-#include "Play/PlayGame/pgmGCoCharacterActionController.h"
-#include "Play/PlayGame/pgmGCoEffectController.h"
-#include "Play/PlayGame/pgmGCoGraphicController.h"
-#include "Play/PlayGame/pgmGCoInteractionController.h"
-#include "Play/PlayGame/pgmGCoMovementController.h"
-#include "Play/PlayGame/pgmGCoSkillController.h"
-#include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/Effects/pgmGCoEffectController.h"
+#include "Play/PlayGame/Characters/pgmGCoGraphicController.h"
+#include "Play/PlayGame/World/pgmGCoInteractionController.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillController.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
 
 #include <algorithm>
 #include <vector>

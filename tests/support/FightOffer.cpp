@@ -1,11 +1,11 @@
 #include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
-#include "Play/PlayGame/pgmFightManager.h"
-#include "Play/PlayGame/pgmGAcCharacter.h"
-#include "Play/PlayGame/pgmGCoInteractionController.h"
-#include "Play/PlayGame/pgmInteraction.h"
-#include "Play/PlayLibrary/pliLibEInteractionType.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/World/pgmGCoInteractionController.h"
+#include "Play/PlayGame/World/pgmInteraction.h"
+#include "Play/PlayLibrary/World/pliLibEInteractionType.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCinematic/pciGAcCutscenePlayer.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
-#include "Play/PlayLibrary/pliDialogLibrary.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogLibrary.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 
 namespace ZendelGame

@@ -2,12 +2,12 @@
 
 #include "Common/CommonCore/zdStringUtil.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
-#include "Play/PlayGame/pgmCharacterState.h"
-#include "Play/PlayGame/pgmCharacterUtils.h"
-#include "Play/PlayGame/pgmGCoActionController.h"
-#include "Play/PlayLibrary/pliActionLibrary.h"
-#include "Play/PlayLibrary/pliDialog.h"
-#include "Play/PlayLibrary/pliDialogNodeText.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/Actions/pgmGCoActionController.h"
+#include "Play/PlayLibrary/Actions/pliActionLibrary.h"
+#include "Play/PlayLibrary/Dialogs/pliDialog.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogNodeText.h"
 
 namespace ZendelGame
 {

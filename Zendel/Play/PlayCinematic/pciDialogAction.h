@@ -12,7 +12,7 @@
 // gameplay action; otherwise at priority 2.
 
 #include "Common/CommonCore/zdString.h"
-#include "Play/PlayGame/pgmAction.h"
+#include "Play/PlayGame/Actions/pgmAction.h"
 
 namespace ZendelGame
 {

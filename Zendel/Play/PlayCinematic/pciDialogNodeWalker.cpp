@@ -6,14 +6,14 @@
 #include "Interfaces/zdiLocalizationService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
-#include "Play/PlayGame/pgmGAcGameState.h"
-#include "Play/PlayGame/pgmGCoObjectsStateController.h"
-#include "Play/PlayLibrary/pliCommandCondition_Once.h"
-#include "Play/PlayLibrary/pliDialogLibrary.h"
-#include "Play/PlayLibrary/pliDialogNodeChoice.h"
-#include "Play/PlayLibrary/pliDialogNodeLink.h"
-#include "Play/PlayLibrary/pliDialogNodeProposition.h"
-#include "Play/PlayLibrary/pliDialogNodeText.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Quests/pgmGCoObjectsStateController.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_Once.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogLibrary.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogNodeChoice.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogNodeLink.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogNodeProposition.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogNodeText.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include "Common/CommonCore/zdFileName.h"
 #include "Interfaces/zdiZendelInterface.h"
-#include "Play/PlayGame/pgmGCoCharacterActionController.h"
-#include "Play/PlayLibrary/pliDialogLibrary.h"
+#include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogLibrary.h"
 
 namespace ZendelGame
 {

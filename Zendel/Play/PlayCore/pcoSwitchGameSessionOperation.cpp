@@ -5,7 +5,7 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorldService.h"
 #include "Interfaces/zdiZendelInterface.h"
-#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaGameSessionRecord.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 #include "Play/PlayMain/pmaWorldGameStateScope.h"

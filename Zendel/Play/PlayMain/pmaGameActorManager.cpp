@@ -12,10 +12,10 @@
 #include "Game/GameCore/gcoWorldHelpers.h"
 #include "Interfaces/zdiWorld.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
-#include "Play/PlayGame/pgmCharacterState.h"
-#include "Play/PlayGame/pgmGAcCharacter.h"
-#include "Play/PlayGame/pgmGAcGameState.h"
-#include "Play/PlayGame/pgmGCoQuestController.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Quests/pgmGCoQuestController.h"
 
 namespace ZendelGame
 {

@@ -18,7 +18,7 @@
 #include "Common/CommonCore/zdVec3.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoSingleton.h"
-#include "Play/PlayGame/pgmStackedValue.h"
+#include "Play/PlayGame/Utils/pgmStackedValue.h"
 
 namespace Zendel
 {

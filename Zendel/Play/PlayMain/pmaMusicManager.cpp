@@ -6,9 +6,9 @@
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
-#include "Play/PlayLibrary/pliDialogNodeText.h"
-#include "Play/PlayGame/pgmFightManager.h"
-#include "Play/PlayLibrary/pliMusicLibrary.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogNodeText.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayLibrary/Sound/pliMusicLibrary.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 
 #include <cstring>

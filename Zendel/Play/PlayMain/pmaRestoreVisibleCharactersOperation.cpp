@@ -7,9 +7,9 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorldService.h"
 #include "Interfaces/zdiZendelInterface.h"
-#include "Play/PlayGame/pgmGAcCharacter.h"
-#include "Play/PlayGame/pgmGAcGameState.h"
-#include "Play/PlayGame/pgmGAcStartPlayer.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/World/pgmGAcStartPlayer.h"
 #include "Play/PlayMain/pmaWorldGameStateScope.h"
 
 #include <cctype>

@@ -2,7 +2,7 @@
 
 #include "Interfaces/zdiWorldService.h"
 #include "Interfaces/zdiZendelInterface.h"
-#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
 
 namespace ZendelGame
 {

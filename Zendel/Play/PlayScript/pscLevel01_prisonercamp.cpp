@@ -1,8 +1,8 @@
 #include "Play/PlayScript/pscLevel01_prisonercamp.h"
 
 #include "Game/GameCore/gcoFrameData.h"
-#include "Play/PlayGame/pgmCharacterState.h"
-#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 
 namespace ZendelGame
 {

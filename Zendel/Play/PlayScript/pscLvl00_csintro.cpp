@@ -1,7 +1,7 @@
 #include "Play/PlayScript/pscLvl00_csintro.h"
 
-#include "Play/PlayGame/pgmGAcGameState.h"
-#include "Play/PlayGame/pgmGCoReputationController.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Quests/pgmGCoReputationController.h"
 
 namespace ZendelGame
 {

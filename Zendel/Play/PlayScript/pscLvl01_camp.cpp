@@ -1,7 +1,7 @@
 #include "Play/PlayScript/pscLvl01_camp.h"
 
-#include "Play/PlayGame/pgmGAcCharacter.h"
-#include "Play/PlayGame/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
 
 #include <cstring>
 

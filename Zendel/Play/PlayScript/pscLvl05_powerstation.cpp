@@ -2,10 +2,10 @@
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoResourceContextProxy.h"
-#include "Play/PlayGame/pgmGAcGameState.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayCinematic/pciCutscenePlayParams.h"
-#include "Play/PlayGame/pgmGCoQuestController.h"
+#include "Play/PlayGame/Quests/pgmGCoQuestController.h"
 
 #include <cstring>
 

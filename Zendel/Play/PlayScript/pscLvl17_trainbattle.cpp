@@ -1,6 +1,6 @@
 #include "Play/PlayScript/pscLvl17_trainbattle.h"
 
-#include "Play/PlayLibrary/pliGameActor.h"
+#include "Play/PlayLibrary/Characters/pliGameActor.h"
 
 namespace ZendelGame
 {

@@ -1,6 +1,6 @@
 #include "Play/PlayScript/pscLvl30_palace.h"
 
-#include "Play/PlayLibrary/pliGameActor.h"
+#include "Play/PlayLibrary/Characters/pliGameActor.h"
 
 namespace ZendelGame
 {

@@ -1,10 +1,10 @@
 #include "Play/PlayScript/pscLvl40_41_csoutro.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
-#include "Play/PlayGame/pgmEquipmentWeapon.h"
-#include "Play/PlayGame/pgmGCoInventory.h"
-#include "Play/PlayGame/pgmGCoPlayerEquipment.h"
-#include "Play/PlayLibrary/pliEquipmentItemDesc.h"
+#include "Play/PlayGame/Items/pgmEquipmentWeapon.h"
+#include "Play/PlayGame/Items/pgmGCoInventory.h"
+#include "Play/PlayGame/Items/pgmGCoPlayerEquipment.h"
+#include "Play/PlayLibrary/Items/pliEquipmentItemDesc.h"
 
 #include <cstring>
 

@@ -4,9 +4,9 @@
 #include "Game/GameCore/gcoStreamingItem.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Interfaces/zdiWorld.h"
-#include "Play/PlayGame/pgmGAcMob.h"
-#include "Play/PlayGame/pgmGCoMovementController.h"
-#include "Play/PlayLibrary/pliCharacter.h"
+#include "Play/PlayGame/Characters/pgmGAcMob.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
 
 #include <cstring>
 

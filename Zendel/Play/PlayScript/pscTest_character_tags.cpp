@@ -1,6 +1,6 @@
 #include "Play/PlayScript/pscTest_character_tags.h"
 
-#include "Play/PlayGame/pgmGAcCharacter.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayMain/pmaTestCharacterTagsLibrary.h"
 #include "Play/PlayScript/pscTest_character.h"
 

@@ -3,8 +3,8 @@
 #include "Common/CommonCore/zdString.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
-#include "Play/PlayGame/pgmGAcCharacter.h"
-#include "Play/PlayGame/pgmGAcSpawnCompanion.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCompanion.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 
 namespace ZendelGame

@@ -1,6 +1,6 @@
 #include "Play/PlayScript/pscTest_gameplay.h"
 
-#include "Play/PlayLibrary/pliGameActor.h"
+#include "Play/PlayLibrary/Characters/pliGameActor.h"
 
 namespace ZendelGame
 {

@@ -1,0 +1,232 @@
+#include "Play/PlayGame/AI/pgmBehaviour.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/AI/pgmGCoBehaviourController.h"
+#include "Play/PlayGame/World/pgmGCoInteractionController.h"
+#include "Play/PlayGame/Utils/pgmRandomFloat.h"
+#include "Play/PlayLibrary/AI/pliBehaviourConditional.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFollow.h"
+#include "Play/PlayLibrary/AI/pliBehaviourPatrol.h"
+#include "Play/PlayLibrary/AI/pliBehaviourRandomAction.h"
+#include "Play/PlayLibrary/AI/pliBehaviourRuntimeClass.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmBehaviour::s_classDefinition;
+
+const char* pgmBehaviour::getRegisteredName() { return "pgmBehaviour"; }
+
+[[maybe_unused]] static const bool s_registered = pgmBehaviour::s_classDefinition.initAbstract(
+    &gcoGameObject::s_classDefinition, sizeof(pgmBehaviour), &pgmBehaviour::getRegisteredName);
+
+namespace
+{
+constexpr const char* kSource = "PlayGame\\pgmBehaviour";
+constexpr uint32_t kRefusedLine = 208;
+constexpr uint32_t kDestroyLine = 219;
+
+// --- the property table "pgmBehaviour"
+template <bool (pgmBehaviour::*Get)() const> bool getFlag(bool* out, gcoGameObject** object, int32_t)
+{
+    const pgmBehaviour* behaviour = gcoInstanceAs<pgmBehaviour>(object);
+    if (!behaviour || !out)
+        return false;
+    *out = (behaviour->*Get)();
+    return true;
+}
+template <void (pgmBehaviour::*Set)(bool)> bool setFlag(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmBehaviour* behaviour = gcoInstanceAs<pgmBehaviour>(object);
+    if (!behaviour || !value)
+        return false;
+    (behaviour->*Set)(*value);
+    return true;
+}
+bool getDefinition(void** out, gcoGameObject** object, int32_t)
+{
+    const pgmBehaviour* behaviour = gcoInstanceAs<pgmBehaviour>(object);
+    if (!behaviour || !out)
+        return false;
+    *out = const_cast<pliBehaviour*>(behaviour->getDefinition());
+    return true;
+}
+bool getStates(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    pgmBehaviour* behaviour = gcoInstanceAs<pgmBehaviour>(object);
+    if (!behaviour || !out)
+        return false;
+    *out = &behaviour->getStates();
+    return true;
+}
+
+template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+using BoolSetter = gcoPropertySetter<bool>;
+
+gcoPropertyDescriptor makeDefinitionProperty()
+{
+    gcoPropertyDescriptor descriptor = describe("BEHAVIOUR\\BehaviourInfo", gcoPropertyType::LIBRARY_ELEMENT,
+                                                &getDefinition, gcoPropertySetter<void*>(nullptr));
+    descriptor.value.setReferenceType(pliBehaviour::getStaticMetadata());
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("BEHAVIOUR\\Enable", gcoPropertyType::BOOL, &getFlag<&pgmBehaviour::isEnabled>,
+             &setFlag<&pgmBehaviour::setEnabled>),
+    // Through setDebug, which the kinds extend.
+    describe("BEHAVIOUR\\DebugDraw", gcoPropertyType::BOOL, &getFlag<&pgmBehaviour::getDebug>,
+             &setFlag<&pgmBehaviour::setDebug>),
+    describe("BEHAVIOUR\\ConditionCheck", gcoPropertyType::BOOL, &getFlag<&pgmBehaviour::getLastConditionCheck>,
+             BoolSetter(nullptr)),
+    makeDefinitionProperty(),
+    describe("BEHAVIOUR\\StatesController", gcoPropertyType::OBJECT, &getStates,
+             gcoPropertySetter<gcoGameObject*>(nullptr)),
+    describe("CONDITIONS\\ForceConditionsTrue", gcoPropertyType::BOOL, &getFlag<&pgmBehaviour::getForceConditionsTrue>,
+             &setFlag<&pgmBehaviour::setForceConditionsTrue>),
+    describe("CONDITIONS\\ForceConditionsFalse", gcoPropertyType::BOOL,
+             &getFlag<&pgmBehaviour::getForceConditionsFalse>, &setFlag<&pgmBehaviour::setForceConditionsFalse>),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("pgmBehaviour", &pgmBehaviour::s_classDefinition, s_descriptorList, kPropertyCount);
+} // namespace
+
+pgmBehaviour::pgmBehaviour() : m_conditionCache(true) {}
+
+// --- creation and destruction
+
+pgmBehaviour* pgmBehaviour::createByClassName(const char* name)
+{
+    gcoGameObject* object = gcoGameObjectDefinition::create(gcoGameObjectDefinition::findByName(name));
+    if (!object)
+        return nullptr;
+    if (pgmBehaviour* behaviour = gcoInstanceAs<pgmBehaviour>(object))
+        return behaviour;
+    object->destroy(0);
+    CommonCore::memoryFree(object, kSource, kRefusedLine);
+    return nullptr;
+}
+
+pgmBehaviour* pgmBehaviour::createForDefinition(const pliBehaviour* definition)
+{
+    const char* className = definition ? pliBehaviourRuntimeClass::findClassNameForDefinition(definition) : nullptr;
+    return className ? createByClassName(className) : nullptr;
+}
+
+void pgmBehaviour::destroyBehaviour(pgmBehaviour* behaviour)
+{
+    if (!behaviour)
+        return;
+    behaviour->destroy(0);
+    CommonCore::memoryFree(behaviour, kSource, kDestroyLine);
+}
+
+// --- overrides
+
+bool pgmBehaviour::copyInto(gcoGameObject*) const { return false; }
+
+void pgmBehaviour::setOwner(gcoGameObject* owner)
+{
+    gcoGameObject::setOwner(owner);
+    m_controller = pgmGCoBehaviourController::fromActor(gcoInstanceAs<gcoGameActor>(owner));
+    m_states.setOwner(owner);
+}
+
+// --- virtual operations
+
+bool pgmBehaviour::serializeState(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "pgmBehaviour");
+    return true;
+}
+
+bool pgmBehaviour::hasSavedState() const { return false; }
+
+void pgmBehaviour::setDefinition(const pliBehaviour* definition) { m_definition = definition; }
+
+void pgmBehaviour::updateInactive(const gcoFrameData*) {}
+
+bool pgmBehaviour::isUsable()
+{
+    if (pgmGCoInteractionController::getActiveFlag(getOwnerActor()))
+        return true;
+    // What a character does outside any fight.
+    return m_definition && (m_definition->isKindOf(pliBehaviourRandomAction::getStaticMetadata()) ||
+                            m_definition->isKindOf(pliBehaviourPatrol::getStaticMetadata()) ||
+                            m_definition->isKindOf(pliBehaviourFollow::getStaticMetadata()));
+}
+
+void pgmBehaviour::onActivate() {}
+
+void pgmBehaviour::onDeactivate() {}
+
+void pgmBehaviour::pause() {}
+
+void pgmBehaviour::resume() {}
+
+void pgmBehaviour::setDebug(bool on) { m_debugDraw = on; }
+
+void pgmBehaviour::selectState(int32_t key) { m_states.selectState(key); }
+
+uint32_t pgmBehaviour::drawWeight(uint32_t totalWeight)
+{
+    const float x = pgmRandomFloat(0.0f, static_cast<float>(totalWeight));
+    return x <= 0.0f ? 0u : static_cast<uint32_t>(x);
+}
+
+// --- conditions
+
+gcoGameActor* pgmBehaviour::getOwnerActor() const { return gcoInstanceAs<gcoGameActor>(m_owner); }
+
+bool pgmBehaviour::checkConditions()
+{
+    if (m_forceConditionsTrue)
+    {
+        m_conditionCheck = true;
+        return true;
+    }
+    bool holds = false;
+    gcoGameActor* owner = getOwnerActor();
+    if (!m_forceConditionsFalse && m_definition && owner)
+    {
+        const pgmCharacterState* state = pgmGetCharacterState(owner);
+        holds = !state || !state->isDead();
+        if (holds && m_definition->isKindOf(pliBehaviourConditional::getStaticMetadata()))
+        {
+            const auto* guarded = static_cast<const pliBehaviourConditional*>(m_definition);
+            if (const pliCommandCondition_Set* conditions = guarded->conditionSet.get())
+            {
+                const pliConditionContext context(owner->getWorld(), owner, nullptr);
+                m_conditionCache.setCursor(0);
+                holds = pliCommandCondition::check(conditions, context, &m_conditionCache);
+            }
+        }
+        // The debug switch that stops the AI spares the controllers forced on.
+        const pgmFightManager* fights = pgmFightManager::getInstance();
+        if (holds && fights && !fights->areBehavioursAllowed())
+            holds = m_controller && m_controller->getForceActivation();
+    }
+    m_conditionCheck = holds;
+    return holds;
+}
+} // namespace ZendelGame

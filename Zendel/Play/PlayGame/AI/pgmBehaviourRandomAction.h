@@ -1,0 +1,97 @@
+#pragma once
+// pgmBehaviourRandomAction: gives a character life between scripted
+// moments: it plays actions (idles, gestures) drawn by weight from its
+// definition (pliBehaviourRandomAction), with a pause of random length
+// (between minTime and maxTime seconds) before each. Two simple actions take
+// turns, so that the next one is prepared while the last one still plays.
+//
+// Stages: NONE -> PICKING_ACTION -> RANDOMIZE_WAITING_TIME ->
+// WAITING_TIME_TO_NEXT -> PLAYING_ACTION -> (the action ended or was
+// replaced) NONE ...; the pause is drawn again while the owner's action
+// controller is busy. kStageOff: the behaviour has nothing to play and does
+// nothing.
+
+#include "Common/CommonCore/zdEnumDictionary.h"
+#include "Play/PlayGame/AI/pgmBehaviour.h"
+#include "Play/PlayGame/AI/pgmBehaviourActionSimple.h"
+
+namespace ZendelGame
+{
+struct pliActionInfo;
+struct pliRandomAction;
+class pgmGCoActionController;
+
+enum pgmRandomActionStage : int32_t
+{
+    pgmRandomActionStage_NONE = 0,
+    pgmRandomActionStage_PICKING_ACTION = 1,
+    pgmRandomActionStage_RANDOMIZE_WAITING_TIME = 2,
+    pgmRandomActionStage_WAITING_TIME_TO_NEXT = 3,
+    pgmRandomActionStage_PLAYING_ACTION = 4,
+};
+
+inline constexpr CommonCore::zdEnumDictionaryEntry pgmRandomActionStageEnumDict[] = {
+    {"NONE", pgmRandomActionStage_NONE},
+    {"PICKING_ACTION", pgmRandomActionStage_PICKING_ACTION},
+    {"RANDOMIZE_WAITING_TIME", pgmRandomActionStage_RANDOMIZE_WAITING_TIME},
+    {"WAITING_TIME_TO_NEXT", pgmRandomActionStage_WAITING_TIME_TO_NEXT},
+    {"PLAYING_ACTION", pgmRandomActionStage_PLAYING_ACTION},
+    {nullptr, pgmRandomActionStage_NONE},
+};
+
+class pgmBehaviourRandomAction : public pgmBehaviour
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    // The stage of a behaviour with nothing to play (it has no name).
+    static constexpr int32_t kStageOff = 5;
+
+    pgmBehaviourRandomAction();
+    ~pgmBehaviourRandomAction() override = default;
+    static gcoGameObject* create();
+
+    // --- overrides
+    // Its own part, then both simple actions reset; unless the owner goes
+    // too (destroying), they leave the owner's action controller.
+    void release(bool destroying) override;
+    // Section "pgmBehaviourRandomAction" version 1: "Stage" (a playing
+    // action reads back as waiting for the next), and past NONE
+    // "WaitingTime" and "ActionId" (the current action's id, found again in
+    // the action library); then the base section.
+    bool serializeState(Zendel::zdiArchive& archive) override;
+    bool hasSavedState() const override;
+    // The weights' sum; both simple actions take the owner.
+    void setDefinition(const pliBehaviour* definition) override;
+    void update(const gcoFrameData* frame) override;
+    // Switched off when nothing can be drawn or played, or maxTime < minTime.
+    void onActivate() override;
+    // A playing action is stopped.
+    void onDeactivate() override;
+
+    // Whether some entry resolves to an action of the owner.
+    bool hasPlayableAction() const;
+
+    int32_t getStage() const { return m_stage; }
+    void setStage(int32_t stage) { m_stage = stage; }
+    float getWaitingTime() const { return m_waitingTime; }
+    void setWaitingTime(float seconds) { m_waitingTime = seconds; }
+    uint32_t getTotalWeight() const { return m_totalWeight; }
+    const pgmBehaviourActionSimple& getCurrentAction() const { return m_actions[m_currentIndex]; }
+
+private:
+    pgmGCoActionController* ownerActions() const;
+    // The entry's action: by id, else one of its type for the current
+    // stance; null when neither gives one.
+    const pliActionInfo* resolve(const pliRandomAction& entry) const;
+
+    int32_t m_stage = pgmRandomActionStage_NONE;
+    float m_waitingTime = 0.0f;
+    uint32_t m_totalWeight = 0;
+    pgmBehaviourActionSimple m_actions[2];
+    int32_t m_currentIndex = 0;
+    // Set while a step runs: a step that stops one of its own actions does
+    // not step again from the action's stop.
+    bool m_stepping = false;
+};
+} // namespace ZendelGame

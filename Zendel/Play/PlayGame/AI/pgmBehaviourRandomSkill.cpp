@@ -1,0 +1,288 @@
+#include "Play/PlayGame/AI/pgmBehaviourRandomSkill.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/Fights/pgmFightingCharacter.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillController.h"
+#include "Play/PlayGame/Utils/pgmRandomFloat.h"
+#include "Play/PlayLibrary/AI/pliBehaviourRandomSkill.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
+#include "Play/PlayLibrary/Skills/pliSkill.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmBehaviourRandomSkill::s_classDefinition;
+
+const char* pgmBehaviourRandomSkill::getRegisteredName() { return "pgmBehaviourRandomSkill"; }
+
+gcoGameObject* pgmBehaviourRandomSkill::create()
+{
+    return CommonCore::create<pgmBehaviourRandomSkill>("PlayGame\\pgmBehaviourRandomSkill", __LINE__);
+}
+
+[[maybe_unused]] static const bool s_registered = pgmBehaviourRandomSkill::s_classDefinition.initWithFactory(
+    &pgmBehaviour::s_classDefinition, sizeof(pgmBehaviourRandomSkill), &pgmBehaviourRandomSkill::getRegisteredName,
+    &pgmBehaviourRandomSkill::create);
+
+namespace
+{
+using Behaviour = pgmBehaviourRandomSkill;
+
+const pliBehaviourRandomSkill* definitionOf(const pliBehaviour* definition)
+{
+    return definition && definition->isKindOf(pliBehaviourRandomSkill::getStaticMetadata())
+               ? static_cast<const pliBehaviourRandomSkill*>(definition)
+               : nullptr;
+}
+
+bool getStage(int32_t* out, gcoGameObject** object, int32_t)
+{
+    const Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
+    if (!behaviour || !out)
+        return false;
+    *out = behaviour->getStage();
+    return true;
+}
+bool getWaitingTime(float* out, gcoGameObject** object, int32_t)
+{
+    const Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
+    if (!behaviour || !out)
+        return false;
+    *out = behaviour->getWaitingTime();
+    return true;
+}
+bool setWaitingTime(gcoGameObject** object, const float* value, int32_t)
+{
+    Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
+    if (!behaviour || !value)
+        return false;
+    behaviour->setWaitingTime(*value);
+    return true;
+}
+bool getSkillToEnqueue(const char** out, gcoGameObject** object, int32_t)
+{
+    const Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
+    if (!behaviour || !out)
+        return false;
+    const pliSkill* skill = behaviour->getSkillToEnqueue();
+    *out = skill && skill->getId() ? skill->getId() : "";
+    return true;
+}
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, names);
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("RANDOMSKILL\\Stage", gcoPropertyType::ENUM, &getStage, gcoPropertySetter<int32_t>(nullptr),
+             pgmRandomSkillStageEnumDict),
+    describe("RANDOMSKILL\\WaitingTime", gcoPropertyType::FLOAT, &getWaitingTime, &setWaitingTime),
+    describe("RANDOMSKILL\\SkillToEnqueue", gcoPropertyType::TEXT, &getSkillToEnqueue,
+             gcoPropertySetter<const char*>(nullptr)),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("pgmBehaviourRandomSkill", &pgmBehaviourRandomSkill::s_classDefinition,
+                                 s_descriptorList, kPropertyCount);
+} // namespace
+
+pgmGCoSkillController* pgmBehaviourRandomSkill::ownerSkills() const
+{
+    const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(getOwnerActor());
+    return character ? character->getSkillController() : nullptr;
+}
+
+const pliSkill* pgmBehaviourRandomSkill::resolve(const pliRandomSkill& entry) const
+{
+    const pgmGCoSkillController* skills = ownerSkills();
+    if (!skills)
+        return nullptr;
+    if (!entry.id_skill.isEmpty())
+        return pgmGCoSkillController::findSkillDefinition(entry.id_skill.get());
+    if (entry.purpose.get() != 0)
+        return skills->findFirstUsableSkill(entry.purpose.get());
+    return nullptr;
+}
+
+bool pgmBehaviourRandomSkill::hasUsableSkill() const
+{
+    const pliBehaviourRandomSkill* definition = definitionOf(m_definition);
+    if (!definition)
+        return false;
+    for (const pliRandomSkill* entry : definition->randomSkills)
+        if (entry && resolve(*entry))
+            return true;
+    return false;
+}
+
+bool pgmBehaviourRandomSkill::isNearer(const pgmFightingCharacter* first, const pgmFightingCharacter* second) const
+{
+    const gcoGameActor* owner = getOwnerActor();
+    const gcoGameActor* a = first ? first->getActor() : nullptr;
+    const gcoGameActor* b = second ? second->getActor() : nullptr;
+    if (!owner || !a || !b)
+        return false;
+    const CommonCore::zdVec3 here = owner->getPosition();
+    const CommonCore::zdVec3 toA = a->getPosition() - here;
+    const CommonCore::zdVec3 toB = b->getPosition() - here;
+    return toA.dot(toA) < toB.dot(toB);
+}
+
+// --- overrides
+
+bool pgmBehaviourRandomSkill::hasSavedState() const { return true; }
+
+bool pgmBehaviourRandomSkill::serializeState(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "pgmBehaviourRandomSkill");
+    int32_t stage = m_stage;
+    archive.serializeEnum("Stage", stage, pgmRandomSkillStageEnumDict);
+    // A damaged save cannot leave the behaviour in a stage it never steps out of.
+    if (archive.isReading())
+        m_stage = stage >= pgmRandomSkillStage_NONE && stage <= kStageOff ? stage : pgmRandomSkillStage_NONE;
+    archive.serializeFloat("WaitingTime", m_waitingTime);
+    return pgmBehaviour::serializeState(archive);
+}
+
+void pgmBehaviourRandomSkill::setDefinition(const pliBehaviour* definition)
+{
+    pgmBehaviour::setDefinition(definition);
+    m_totalWeight = 0;
+    const pliBehaviourRandomSkill* own = definitionOf(definition);
+    if (!own)
+        return;
+    for (const pliRandomSkill* entry : own->randomSkills)
+        m_totalWeight += entry ? uint32_t(entry->weight) : 0u;
+    m_useCurrentTarget = own->useCurrentTarget;
+}
+
+void pgmBehaviourRandomSkill::onActivate()
+{
+    const pliBehaviourRandomSkill* definition = definitionOf(m_definition);
+    if (m_totalWeight == 0 || !definition || !hasUsableSkill() ||
+        float(definition->maxTime) < float(definition->minTime))
+    {
+        m_stage = kStageOff;
+        return;
+    }
+    if (m_waitingTime > 0.0f)
+        m_stage = pgmRandomSkillStage_PICKING_SKILL;
+    else if (float(definition->firstTime) >= 0.0f)
+    {
+        m_stage = pgmRandomSkillStage_PICKING_SKILL;
+        m_waitingTime = definition->firstTime;
+    }
+    else
+        m_stage = pgmRandomSkillStage_RANDOMIZE_WAITING_TIME;
+}
+
+void pgmBehaviourRandomSkill::updateInactive(const gcoFrameData* frame)
+{
+    if (m_waitingTime >= 0.0f)
+        m_waitingTime -= frame ? frame->durations[0] : 0.0f;
+}
+
+void pgmBehaviourRandomSkill::update(const gcoFrameData* frame)
+{
+    const pliBehaviourRandomSkill* definition = definitionOf(m_definition);
+    if (!definition || m_stage == kStageOff)
+        return;
+    // Every stage leads into the next within one step.
+    if (m_stage == pgmRandomSkillStage_NONE)
+        m_stage = pgmRandomSkillStage_RANDOMIZE_WAITING_TIME;
+    if (m_stage == pgmRandomSkillStage_RANDOMIZE_WAITING_TIME)
+    {
+        m_waitingTime = pgmRandomFloat(definition->minTime, definition->maxTime);
+        m_stage = pgmRandomSkillStage_PICKING_SKILL;
+    }
+    if (m_stage == pgmRandomSkillStage_PICKING_SKILL)
+    {
+        const int32_t index = drawWeightedEntry(definition->randomSkills, m_totalWeight);
+        const pliRandomSkill* entry = index >= 0 ? definition->randomSkills[index] : nullptr;
+        if (const pliSkill* skill = entry && ownerSkills() ? resolve(*entry) : nullptr)
+        {
+            m_skillToEnqueue = skill;
+            m_stage = pgmRandomSkillStage_WAITING_TIME_TO_NEXT;
+        }
+    }
+    if (m_stage == pgmRandomSkillStage_WAITING_TIME_TO_NEXT)
+    {
+        m_waitingTime -= frame ? frame->durations[0] : 0.0f;
+        if (m_waitingTime <= 0.0f)
+        {
+            m_waitingTime = 0.0f;
+            m_stage = pgmRandomSkillStage_ENQUEUE_SKILL;
+        }
+    }
+    if (m_stage == pgmRandomSkillStage_ENQUEUE_SKILL)
+    {
+        const pgmGCoSkillController* skills = ownerSkills();
+        if (skills && !skills->getCurrentSkill())
+        {
+            m_stage = pgmRandomSkillStage_NONE;
+            enqueueSkill();
+        }
+    }
+}
+
+bool pgmBehaviourRandomSkill::enqueueSkill()
+{
+    pgmGCoSkillController* skills = ownerSkills();
+    gcoGameActor* owner = getOwnerActor();
+    if (!skills || !owner)
+        return false;
+    if (m_useCurrentTarget)
+    {
+        const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(owner);
+        gcoGameActor* target = character ? character->getTargetByType(pgmTargetKind_LAST_ORDERED) : nullptr;
+        const pliConditionContext context(owner->getWorld(), owner, target);
+        skills->launchSkillDefinition(m_skillToEnqueue, context, kLaunchFlagsAI);
+        return true;
+    }
+    // The fighters nearest first (a selection sort: an earlier fighter that
+    // is not strictly nearer gives way).
+    m_fighters.clear();
+    const pgmFightManager* fights = pgmFightManager::getInstance();
+    for (int32_t i = 0; fights && i < fights->getFightingCharacterCount(); ++i)
+        if (!m_fighters.pushBack(fights->getFightingCharacterAt(i)))
+            break;
+    for (int32_t i = 0; i < m_fighters.getCount(); ++i)
+        for (int32_t j = i + 1; j < m_fighters.getCount(); ++j)
+            if (!isNearer(m_fighters[i], m_fighters[j]))
+            {
+                pgmFightingCharacter* swap = m_fighters[i];
+                m_fighters[i] = m_fighters[j];
+                m_fighters[j] = swap;
+            }
+    for (pgmFightingCharacter* fighter : m_fighters)
+    {
+        gcoGameActor* target = fighter ? fighter->getActor() : nullptr;
+        if (!target || !skills->canLaunch(m_skillToEnqueue, target, false))
+            continue;
+        const pliConditionContext context(owner->getWorld(), owner, target);
+        skills->launchSkillDefinition(m_skillToEnqueue, context, kLaunchFlagsAI);
+        m_fighters.clear();
+        return true;
+    }
+    m_fighters.clear();
+    return false;
+}
+} // namespace ZendelGame

@@ -1,0 +1,102 @@
+#pragma once
+// pgmBehaviourRandomSkill: launches skills drawn by weight from its
+// definition (pliBehaviourRandomSkill), with a pause of random length
+// (between minTime and maxTime seconds) before each, at the character's
+// last ordered target or (without useCurrentTarget) at the nearest fighter
+// the skill may hit. The pause keeps running while the behaviour does not
+// run, and a first pause (firstTime, when not negative) replaces the first
+// random one.
+//
+// Stages: NONE -> RANDOMIZE_WAITING_TIME -> PICKING_SKILL ->
+// WAITING_TIME_TO_NEXT -> ENQUEUE_SKILL -> (the skill controller free)
+// NONE ...; kStageOff: nothing can be launched and the behaviour does
+// nothing.
+
+#include "Common/CommonCore/zdEnumDictionary.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Play/PlayGame/AI/pgmBehaviour.h"
+
+namespace ZendelGame
+{
+class pgmFightingCharacter;
+class pgmGCoSkillController;
+struct pliRandomSkill;
+struct pliSkill;
+
+enum pgmRandomSkillStage : int32_t
+{
+    pgmRandomSkillStage_NONE = 0,
+    pgmRandomSkillStage_RANDOMIZE_WAITING_TIME = 1,
+    pgmRandomSkillStage_PICKING_SKILL = 2,
+    pgmRandomSkillStage_WAITING_TIME_TO_NEXT = 3,
+    pgmRandomSkillStage_ENQUEUE_SKILL = 4,
+};
+
+inline constexpr CommonCore::zdEnumDictionaryEntry pgmRandomSkillStageEnumDict[] = {
+    {"NONE", pgmRandomSkillStage_NONE},
+    {"RANDOMIZE_WAITING_TIME", pgmRandomSkillStage_RANDOMIZE_WAITING_TIME},
+    {"PICKING_SKILL", pgmRandomSkillStage_PICKING_SKILL},
+    {"WAITING_TIME_TO_NEXT", pgmRandomSkillStage_WAITING_TIME_TO_NEXT},
+    {"ENQUEUE_SKILL", pgmRandomSkillStage_ENQUEUE_SKILL},
+    {nullptr, pgmRandomSkillStage_NONE},
+};
+
+class pgmBehaviourRandomSkill : public pgmBehaviour
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    // The stage of a behaviour with nothing to launch (it has no name).
+    static constexpr int32_t kStageOff = 5;
+    // The launch flag of skills the AI chose.
+    static constexpr int32_t kLaunchFlagsAI = 4;
+
+    pgmBehaviourRandomSkill() = default;
+    ~pgmBehaviourRandomSkill() override = default;
+    static gcoGameObject* create();
+
+    // --- overrides
+    // Section "pgmBehaviourRandomSkill" version 1: "Stage" and
+    // "WaitingTime", then the base section. The drawn skill is not saved: a
+    // restored behaviour launches nothing before its next draw.
+    bool serializeState(Zendel::zdiArchive& archive) override;
+    bool hasSavedState() const override;
+    // The weights' sum and useCurrentTarget.
+    void setDefinition(const pliBehaviour* definition) override;
+    void update(const gcoFrameData* frame) override;
+    // The pause runs on.
+    void updateInactive(const gcoFrameData* frame) override;
+    // Switched off when nothing can be drawn or launched, or maxTime <
+    // minTime; otherwise a pause left over, or the first pause, leads
+    // straight to the draw.
+    void onActivate() override;
+
+    // Launches the drawn skill at its target (see the class comment); false
+    // without skill controller or target.
+    bool enqueueSkill();
+    // Whether some entry resolves to a skill of the owner.
+    bool hasUsableSkill() const;
+
+    int32_t getStage() const { return m_stage; }
+    void setStage(int32_t stage) { m_stage = stage; }
+    float getWaitingTime() const { return m_waitingTime; }
+    void setWaitingTime(float seconds) { m_waitingTime = seconds; }
+    const pliSkill* getSkillToEnqueue() const { return m_skillToEnqueue; }
+
+private:
+    pgmGCoSkillController* ownerSkills() const;
+    // The entry's skill: by id, else the first usable one of its purpose in
+    // the current stance; null when neither gives one.
+    const pliSkill* resolve(const pliRandomSkill& entry) const;
+    // Whether the first fighter's actor is strictly nearer to the owner.
+    bool isNearer(const pgmFightingCharacter* first, const pgmFightingCharacter* second) const;
+
+    int32_t m_stage = pgmRandomSkillStage_NONE;
+    float m_waitingTime = 0.0f;
+    uint32_t m_totalWeight = 0;
+    bool m_useCurrentTarget = true;
+    const pliSkill* m_skillToEnqueue = nullptr;
+    // Scratch: the fighters ordered by distance.
+    CommonCore::zdVector<pgmFightingCharacter*> m_fighters;
+};
+} // namespace ZendelGame

@@ -1,0 +1,277 @@
+#include "Play/PlayGame/AI/pgmGCoBehaviourController.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Play/PlayGame/AI/pgmBehaviourDetection.h"
+#include "Play/PlayGame/AI/pgmBehaviourDetectionSet.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayLibrary/AI/pliBehaviourLibraryLink.h"
+#include "Play/PlayLibrary/AI/pliBehaviourSet.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmGCoBehaviourController::s_classDefinition;
+
+const char* pgmGCoBehaviourController::getRegisteredName() { return "BehaviourController"; }
+
+gcoGameObject* pgmGCoBehaviourController::createWithArg(uintptr_t id)
+{
+    return CommonCore::create<pgmGCoBehaviourController>("PlayGame\\pgmGCoBehaviourController", __LINE__,
+                                                         static_cast<Zendel::zdiEngineId>(id));
+}
+
+[[maybe_unused]] static const bool s_registered = pgmGCoBehaviourController::s_classDefinition.initWithArgFactory(
+    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoBehaviourController),
+    &pgmGCoBehaviourController::getRegisteredName, &pgmGCoBehaviourController::createWithArg);
+
+namespace
+{
+using Controller = pgmGCoBehaviourController;
+
+bool getForceActivation(bool* out, gcoGameObject** object, int32_t)
+{
+    const Controller* controller = gcoInstanceAs<Controller>(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getForceActivation();
+    return true;
+}
+bool setForceActivation(gcoGameObject** object, const bool* value, int32_t)
+{
+    Controller* controller = gcoInstanceAs<Controller>(object);
+    if (!controller || !value)
+        return false;
+    controller->setForceActivation(*value);
+    return true;
+}
+template <int32_t Index> bool getBehaviour(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    const Controller* controller = gcoInstanceAs<Controller>(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getRoot().getChild(Index);
+    return true;
+}
+
+template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+using ObjectSetter = gcoPropertySetter<gcoGameObject*>;
+template <int32_t Index> gcoPropertyDescriptor behaviourProperty(const char* name)
+{
+    return describe(name, gcoPropertyType::OBJECT, &getBehaviour<Index>, ObjectSetter(nullptr));
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("BEHAVIOURCONTROLLER\\ForceActivation", gcoPropertyType::BOOL, &getForceActivation, &setForceActivation),
+    behaviourProperty<0>("BEHAVIOURCONTROLLER\\Behaviour0"),
+    behaviourProperty<1>("BEHAVIOURCONTROLLER\\Behaviour1"),
+    behaviourProperty<2>("BEHAVIOURCONTROLLER\\Behaviour2"),
+    behaviourProperty<3>("BEHAVIOURCONTROLLER\\Behaviour3"),
+    behaviourProperty<4>("BEHAVIOURCONTROLLER\\Behaviour4"),
+    behaviourProperty<5>("BEHAVIOURCONTROLLER\\Behaviour5"),
+    behaviourProperty<6>("BEHAVIOURCONTROLLER\\Behaviour6"),
+    behaviourProperty<7>("BEHAVIOURCONTROLLER\\Behaviour7"),
+    behaviourProperty<8>("BEHAVIOURCONTROLLER\\Behaviour8"),
+    behaviourProperty<9>("BEHAVIOURCONTROLLER\\Behaviour9"),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("BehaviourController", &pgmGCoBehaviourController::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+
+// The definitions a tree is built from, in order: the character's (unless
+// the spawn point's set replaces them), then the spawn point's. Calls
+// visit(definition) for each; null entries are passed on as they are.
+template <typename Visit>
+void gatherDefinitions(const pliCharacter* character, const pliBehaviourSet* spawnSet, Visit&& visit)
+{
+    if (!spawnSet || spawnSet->setupMode.get() == pliLibEBehaviourSetSetupMode_ADD_TO_CHARACTER_BEHAVIOUR)
+        if (const pliBehaviourSet* own = character ? character->behaviourSet.get() : nullptr)
+            for (const pliBehaviour* definition : own->behaviours)
+                visit(definition);
+    if (spawnSet)
+        for (const pliBehaviour* definition : spawnSet->behaviours)
+            visit(definition);
+}
+
+const pliBehaviourSet* spawnSetOf(const pgmGAcSpawnCharacter* spawn)
+{
+    return spawn ? spawn->getBehaviourSet() : nullptr;
+}
+} // namespace
+
+pgmGCoBehaviourController::pgmGCoBehaviourController(Zendel::zdiEngineId engineComponent)
+    : gcoGameComponent(engineComponent)
+{
+    m_runtimeSet = static_cast<pliBehaviourSet*>(gliLibInstanciableElt::create(pliBehaviourSet::getStaticMetadata()));
+    m_root.setController(this);
+}
+
+pgmGCoBehaviourController::~pgmGCoBehaviourController()
+{
+    // The owner may be gone by now: nothing is asked of it.
+    m_root.deleteChildren(false);
+    gliLibInstanciableElt::destroy(m_runtimeSet);
+}
+
+pgmGCoBehaviourController* pgmGCoBehaviourController::fromActor(gcoGameActor* actor)
+{
+    if (!actor)
+        return nullptr;
+    if (const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor))
+        return character->getBehaviourController();
+    return gcoInstanceAs<pgmGCoBehaviourController>(actor->findComponent(&s_classDefinition));
+}
+
+gcoGameActor* pgmGCoBehaviourController::getOwnerActor() const { return gcoInstanceAs<gcoGameActor>(getOwner()); }
+
+// --- overrides
+
+void pgmGCoBehaviourController::release(bool destroying)
+{
+    gcoGameComponent::release(destroying);
+    m_root.release(destroying);
+}
+
+bool pgmGCoBehaviourController::drawDebugDetails(const float* transform, uint32_t* debugFlags)
+{
+    return m_root.getDebug() && m_root.drawDebugDetails(transform, debugFlags);
+}
+
+bool pgmGCoBehaviourController::drawDebug(const float* transform, uint32_t* debugFlags)
+{
+    return m_root.drawDebug(transform, debugFlags);
+}
+
+bool pgmGCoBehaviourController::serializeState(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "BehaviourController");
+    return m_root.serializeState(archive);
+}
+
+void pgmGCoBehaviourController::onAttach()
+{
+    m_root.setOwner(getOwner());
+    m_root.setController(this);
+}
+
+void pgmGCoBehaviourController::rebuild() { buildTree(); }
+
+// --- the tree
+
+void pgmGCoBehaviourController::setCharacterDefinition(const pliCharacter* definition)
+{
+    m_characterDefinition = definition;
+    buildTree();
+}
+
+void pgmGCoBehaviourController::releaseRuntimeDefinitions()
+{
+    if (m_runtimeSet)
+        pliBehaviour::releaseArray(m_runtimeSet->behaviours);
+}
+
+void pgmGCoBehaviourController::buildTree()
+{
+    // The behaviours first: they point at the clones.
+    m_root.deleteChildren();
+    releaseRuntimeDefinitions();
+    if (!m_characterDefinition || !m_runtimeSet)
+        return;
+    const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(getOwner());
+    const pliBehaviourSet* spawnSet = spawnSetOf(character ? character->getSpawnCharacter() : nullptr);
+
+    bool resolving = true;
+    gatherDefinitions(
+        m_characterDefinition, spawnSet,
+        [this, &resolving](const pliBehaviour* definition)
+        {
+            pliBehaviour* clone = nullptr;
+            if (resolving && definition && definition->isKindOf(pliBehaviourLibraryLink::getStaticMetadata()))
+            {
+                definition = pliBehaviourLibraryLink::resolve(static_cast<const pliBehaviourLibraryLink*>(definition));
+                // A link to nothing ends the tree there.
+                resolving = definition != nullptr;
+            }
+            if (resolving && definition)
+            {
+                gliLibInstanciableElt* copy = gliLibInstanciableElt::clone(definition);
+                if (copy && copy->isKindOf(pliBehaviour::getStaticMetadata()))
+                    clone = static_cast<pliBehaviour*>(copy);
+                else
+                    gliLibInstanciableElt::destroy(copy);
+            }
+            if (!pliBehaviour::appendToArray(m_runtimeSet->behaviours, clone))
+                gliLibInstanciableElt::destroy(clone);
+        });
+    m_runtimeSet->updateMode = spawnSet ? spawnSet->updateMode.get() : pliLibEBehaviourSetUpdateMode_UPDATE_ALL_OK;
+    m_root.setDefinition(m_runtimeSet);
+}
+
+void pgmGCoBehaviourController::update(const gcoFrameData* frame)
+{
+    gcoGameActor* owner = getOwnerActor();
+    const pgmGAcGameState* gameState = owner ? pgmGAcGameState::findInWorld(owner->getWorld()) : nullptr;
+    const bool cutscene = !gameState || gameState->getGameType() == pgmGAcGameState::CUTSCENE;
+    if (!m_suspended && cutscene)
+    {
+        m_suspended = true;
+        m_root.pause();
+    }
+    else if (m_suspended && gameState && gameState->getGameType() != pgmGAcGameState::CUTSCENE)
+    {
+        m_suspended = false;
+        m_root.resume();
+    }
+    if (!m_suspended)
+        m_root.update(frame);
+}
+
+void pgmGCoBehaviourController::pruneBehaviours() { m_root.isUsable(); }
+
+void pgmGCoBehaviourController::setOwnerDead(bool dead)
+{
+    if (dead)
+        m_root.addFlags(pgmBehaviourSet::kFlagOwnerDead);
+    else
+        m_root.removeFlags(pgmBehaviourSet::kFlagOwnerDead);
+}
+
+void pgmGCoBehaviourController::collectBehaviourResources(CommonCore::zdResourceHandler& handler,
+                                                          const pliCharacter* characterDefinition,
+                                                          const pgmGAcSpawnCharacter* spawn)
+{
+    if (!characterDefinition)
+        return;
+    gatherDefinitions(characterDefinition, spawnSetOf(spawn),
+                      [&handler, characterDefinition](const pliBehaviour* definition)
+                      { pliBehaviour::collectResources(handler, characterDefinition, definition); });
+}
+
+void pgmGCoBehaviourController::setDetectionDebug(bool on)
+{
+    pgmBehaviour* set = m_root.findChildOfClass(&pgmBehaviourDetectionSet::s_classDefinition);
+    pgmBehaviour* detection =
+        set ? static_cast<pgmBehaviourSet*>(set)->findChildOfClass(&pgmBehaviourDetection::s_classDefinition) : nullptr;
+    if (!detection)
+        return;
+    set->setDebug(on);
+    detection->setDebug(on);
+}
+} // namespace ZendelGame

@@ -1,0 +1,102 @@
+#pragma once
+// pgmGCoBehaviourController (component "BehaviourController"): the
+// artificial intelligence of a character. It builds the character's tree
+// of behaviours from the behaviour set of the character's definition and of
+// the spawn point that placed it, runs the tree once per frame (the fight
+// manager's behaviour pass), suspends it while the world plays a cutscene
+// (or has no game state), and saves the tree's state.
+//
+// The tree's root is an embedded pgmBehaviourSet. The controller owns the
+// run-time set definition whose children are clones of the gathered
+// definitions (library links replaced by the library behaviours they name),
+// so that the tree never points into a library that may reload.
+
+#include "Game/GameCore/gcoGameComponent.h"
+#include "Play/PlayGame/AI/pgmBehaviourSet.h"
+
+namespace CommonCore
+{
+class zdResourceHandler;
+}
+
+namespace ZendelGame
+{
+class gcoGameActor;
+class pgmGAcSpawnCharacter;
+struct pliBehaviourSet;
+struct pliCharacter;
+
+class pgmGCoBehaviourController : public gcoGameComponent
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    explicit pgmGCoBehaviourController(Zendel::zdiEngineId engineComponent = 0);
+    ~pgmGCoBehaviourController() override;
+    static gcoGameObject* createWithArg(uintptr_t id);
+
+    // A character's cached controller; for another actor its first
+    // component of this class; null for a null actor or without one.
+    static pgmGCoBehaviourController* fromActor(gcoGameActor* actor);
+
+    // --- overrides
+    // The component part, then the tree's.
+    void release(bool destroying) override;
+    // The root's details while the root draws; the root's overlay.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
+    bool drawDebug(const float* transform, uint32_t* debugFlags) override;
+    // Section "BehaviourController" version 1 (no fields of its own), then
+    // the root set's state. The tree is not made from a save: the saved
+    // states go to the behaviours built from the definitions.
+    bool serializeState(Zendel::zdiArchive& archive) override;
+    // The root drives the owner.
+    void onAttach() override;
+    // The tree built again from the stored definition (a character reset
+    // for a new life); behaviours never survive it.
+    void rebuild() override;
+
+    // --- the tree
+    // Stores the definition and builds the tree again.
+    void setCharacterDefinition(const pliCharacter* definition);
+    const pliCharacter* getCharacterDefinition() const { return m_characterDefinition; }
+    // One frame: first the cutscene suspension (pausing or resuming the
+    // tree once per change), then, unless suspended, the root's step (its
+    // own conditions are never evaluated).
+    void update(const gcoFrameData* frame);
+    // Drops the behaviours that have nothing to do on the owner
+    // (pgmBehaviour::isUsable over the root).
+    void pruneBehaviours();
+    // The definitions the tree of the character and its spawn point would
+    // be built from, each with what it needs, for the character definition.
+    static void collectBehaviourResources(CommonCore::zdResourceHandler& handler,
+                                          const pliCharacter* characterDefinition, const pgmGAcSpawnCharacter* spawn);
+
+    // The debug drawing of the first detection set of the tree and of the
+    // first detection inside it (nothing unless both exist).
+    void setDetectionDebug(bool on);
+
+    pgmBehaviourSet& getRoot() { return m_root; }
+    const pgmBehaviourSet& getRoot() const { return m_root; }
+    const pliBehaviourSet* getRuntimeSet() const { return m_runtimeSet; }
+    bool isSuspended() const { return m_suspended; }
+    // Behaviours hold their conditions even while the fight manager does
+    // not allow behaviours.
+    bool getForceActivation() const { return m_forceActivation; }
+    void setForceActivation(bool on) { m_forceActivation = on; }
+    // The tree's flags follow the owner's death (pgmBehaviourSet::kFlagOwnerDead).
+    void setOwnerDead(bool dead);
+    uint32_t getBehaviourSetFlags() const { return m_root.getFlags(); }
+
+private:
+    void buildTree();
+    // Destroys the cloned definitions and empties the run-time set.
+    void releaseRuntimeDefinitions();
+    gcoGameActor* getOwnerActor() const;
+
+    bool m_suspended = false;
+    const pliCharacter* m_characterDefinition = nullptr;
+    pliBehaviourSet* m_runtimeSet = nullptr;
+    pgmBehaviourSet m_root;
+    bool m_forceActivation = false;
+};
+} // namespace ZendelGame

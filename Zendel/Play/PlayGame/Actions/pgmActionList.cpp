@@ -1,0 +1,272 @@
+#include "Play/PlayGame/Actions/pgmActionList.h"
+
+#include "Common/CommonCore/zdLibElementMetadata.h"
+#include "Common/CommonCore/zdString.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameLevelObject.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/World/pgmScriptListSlots.h"
+#include "Play/PlayLibrary/Commands/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/Commands/pliCommandContext.h"
+#include "Play/PlayLibrary/General/pliElementFields.h"
+
+#include <cstring>
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmActionList::s_classDefinition;
+
+const char* pgmActionList::getRegisteredName() { return "ActionList"; }
+
+// Not created by name: owners embed it.
+[[maybe_unused]] static const bool s_registered = pgmActionList::s_classDefinition.initAbstract(
+    &gcoGameObject::s_classDefinition, sizeof(pgmActionList), &pgmActionList::getRegisteredName);
+
+namespace
+{
+constexpr const char* kTypePrefix = "pliComAction_";
+constexpr const char* kActionsKey = "LibActions";
+
+pliCommandActionLibItem* asCommand(gliLibInstanciableElt* element)
+{
+    return element && element->isKindOf(pliCommandActionLibItem::getStaticMetadata())
+               ? static_cast<pliCommandActionLibItem*>(element)
+               : nullptr;
+}
+} // namespace
+
+pgmActionList::~pgmActionList() { clear(); }
+
+gcoGameLevelObject* pgmActionList::getLevelOwner() const { return gcoInstanceAs<gcoGameLevelObject>(getOwner()); }
+
+bool pgmActionList::isDebugDisplayEnabled() const { return gcoGameObject::isDebugDisplayEnabled(); }
+
+bool pgmActionList::copyInto(gcoGameObject* target) const
+{
+    pgmActionList* list = gcoInstanceAs<pgmActionList>(target);
+    return list && copyTo(*list);
+}
+
+void pgmActionList::execute(const pliCommandContext& context) const
+{
+    if (m_own.isEmpty() && m_external.isEmpty())
+        return;
+    pliCommandContext run = context;
+    if (!run.subject)
+        run.subject = getLevelOwner();
+    if (!run.target)
+    {
+        pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(run.world);
+        run.target = gameState ? gameState->getControlledCharacter() : nullptr;
+    }
+    pliCommandActionLibItem::executeVector(m_own, run);
+    pliCommandActionLibItem::executeVector(m_external, run);
+}
+
+void pgmActionList::executeDefault() const
+{
+    gcoGameLevelObject* owner = getLevelOwner();
+    execute(pliCommandContext(owner ? owner->getWorld() : nullptr, owner, nullptr));
+}
+
+bool pgmActionList::prepareSlot(int32_t index) { return pgmScriptListSlots::prepare(m_own, index, getLevelOwner()); }
+
+pliCommandActionLibItem* pgmActionList::setAction(int32_t index, CommonCore::zdLibElementMetadata* metadata)
+{
+    if (!metadata || !metadata->isKindOf(pliCommandActionLibItem::getStaticMetadata()))
+        return nullptr;
+    if (!prepareSlot(index))
+        return nullptr;
+    gliLibInstanciableElt* element = gliLibInstanciableElt::create(metadata);
+    pliCommandActionLibItem* command = asCommand(element);
+    if (!command)
+    {
+        gliLibInstanciableElt::destroy(element, getLevelOwner());
+        return nullptr;
+    }
+    m_own[index] = command;
+    return command;
+}
+
+pliCommandActionLibItem* pgmActionList::setActionType(int32_t index, int32_t value)
+{
+    if (!prepareSlot(index))
+        return nullptr;
+    CommonCore::zdLibElementMetadata* metadata =
+        pgmScriptListSlots::typeOfKind(kTypePrefix, pliCommandActionLibItemDefinition::getList().getTypeName(value));
+    return metadata ? setAction(index, metadata) : nullptr;
+}
+
+int32_t pgmActionList::getActionType(int32_t index) const
+{
+    return pgmScriptListSlots::typeValue(getOwnAction(index), kTypePrefix,
+                                         pliCommandActionLibItemDefinition::getList().getEntries());
+}
+
+pliCommandActionLibItem* pgmActionList::getOwnAction(int32_t index) const
+{
+    return m_own.isIndexValid(index) ? m_own[index] : nullptr;
+}
+
+pliCommandActionLibItem* pgmActionList::getExternalAction(int32_t index) const
+{
+    return m_external.isIndexValid(index) ? m_external[index] : nullptr;
+}
+
+bool pgmActionList::addExternalAction(const gliLibInstanciableElt* element)
+{
+    return pgmScriptListSlots::appendClone(m_external, element, getLevelOwner());
+}
+
+void pgmActionList::clear() { pgmScriptListSlots::clear(m_own, m_external, getLevelOwner()); }
+
+bool pgmActionList::copyTo(pgmActionList& target) const
+{
+    return pgmScriptListSlots::cloneInto(m_own, target.m_own) &&
+           pgmScriptListSlots::cloneInto(m_external, target.m_external);
+}
+
+// --- level data
+
+bool pgmActionList::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, kVersion, getRegisteredName());
+    const uint32_t stored = archive.isReading() ? version.getStoredVersion() : kVersion;
+    if (stored >= 5)
+        pgmScriptListSlots::serializeOwn(archive, kActionsKey, m_own, pliCommandActionLibItem::getStaticMetadata(),
+                                         getLevelOwner());
+    else if (stored >= 1)
+        serializeLegacy(archive, stored);
+    return gcoGameObject::serialize(archive);
+}
+
+// Level data from before command kinds: a quest change, a cutscene, an
+// assassination and a dialogue were fixed fields. The assassination and the
+// dialogue become commands; the other values are read and dropped.
+void pgmActionList::serializeLegacy(Zendel::zdiArchive& archive, uint32_t version)
+{
+    CommonCore::zdString questName;
+    CommonCore::zdString cutSceneName;
+    CommonCore::zdString actionParams;
+    CommonCore::zdString dialog;
+    int32_t questState = 0;
+    int32_t actionType = 0;
+    archive.serializeString("questName", questName);
+    archive.serializeInt("questState", questState);
+    archive.serializeString("cutSceneName", cutSceneName);
+    if (version >= 2)
+    {
+        archive.serializeInt("actionType", actionType);
+        archive.serializeString("actionParams", actionParams);
+    }
+    if (version == 3)
+        archive.serializeString("speakTo", dialog);
+    if (version >= 4)
+        archive.serializeString("dialogName", dialog);
+
+    if (actionType == 1)
+        setAction(0, CommonCore::zdLibElementMetadata::findByName("pliComAction_Assassinate"));
+    if (!dialog.isEmpty())
+    {
+        const int32_t slot = getOwnAction(0) ? 1 : 0;
+        pliCommandActionLibItem* launch =
+            setAction(slot, CommonCore::zdLibElementMetadata::findByName("pliComAction_LaunchDialog"));
+        pliElementFields::assignText(launch, "dialogName", dialog.c_str());
+    }
+}
+} // namespace ZendelGame
+
+// --- editor properties: the type and the command of the first four own
+// slots, in turns, the first four external commands, then the run switch.
+namespace ZendelGame
+{
+namespace
+{
+pgmActionList* listOf(gcoGameObject** object) { return gcoInstanceAs<pgmActionList>(object); }
+
+template <int32_t Slot> bool getType(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmActionList* list = listOf(object);
+    if (!list || !out)
+        return false;
+    *out = list->getActionType(Slot);
+    return true;
+}
+template <int32_t Slot> bool setType(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmActionList* list = listOf(object);
+    if (!list || !value)
+        return false;
+    list->setActionType(Slot, *value);
+    return true;
+}
+template <int32_t Slot, bool External> bool getCommand(void** out, gcoGameObject** object, int32_t)
+{
+    pgmActionList* list = listOf(object);
+    if (!list || !out)
+        return false;
+    *out = External ? list->getExternalAction(Slot) : list->getOwnAction(Slot);
+    return true;
+}
+bool getOff(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!out || !listOf(object))
+        return false;
+    *out = false;
+    return true;
+}
+bool setDoAction(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmActionList* list = listOf(object);
+    if (!list || !value)
+        return false;
+    if (*value)
+        list->executeDefault();
+    return true;
+}
+
+template <int32_t Slot> gcoPropertyDescriptor typeProperty(const char* name)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::ENUM, false);
+    descriptor.value.init(&getType<Slot>, &setType<Slot>, 0, 0, 0,
+                          pliCommandActionLibItemDefinition::getList().getEntries());
+    return descriptor;
+}
+template <int32_t Slot, bool External> gcoPropertyDescriptor commandProperty(const char* name)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
+    descriptor.value.init(&getCommand<Slot, External>, nullptr, 0, 0, 0, nullptr);
+    descriptor.value.setReferenceType(pliCommandActionLibItem::getStaticMetadata());
+    return descriptor;
+}
+gcoPropertyDescriptor switchProperty(const char* name, gcoPropertySetter<bool> setter)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::BOOL, false);
+    descriptor.value.init(&getOff, setter, 0, 0, 0, nullptr);
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_type1 = typeProperty<0>("ACTIONS\\ActionType1");
+gcoPropertyDescriptor s_lib1 = commandProperty<0, false>("ACTIONS\\ActionLib1");
+gcoPropertyDescriptor s_type2 = typeProperty<1>("ACTIONS\\ActionType2");
+gcoPropertyDescriptor s_lib2 = commandProperty<1, false>("ACTIONS\\ActionLib2");
+gcoPropertyDescriptor s_type3 = typeProperty<2>("ACTIONS\\ActionType3");
+gcoPropertyDescriptor s_lib3 = commandProperty<2, false>("ACTIONS\\ActionLib3");
+gcoPropertyDescriptor s_type4 = typeProperty<3>("ACTIONS\\ActionType4");
+gcoPropertyDescriptor s_lib4 = commandProperty<3, false>("ACTIONS\\ActionLib4");
+gcoPropertyDescriptor s_external1 = commandProperty<0, true>("ACTIONS\\ExternalActionLib1");
+gcoPropertyDescriptor s_external2 = commandProperty<1, true>("ACTIONS\\ExternalActionLib2");
+gcoPropertyDescriptor s_external3 = commandProperty<2, true>("ACTIONS\\ExternalActionLib3");
+gcoPropertyDescriptor s_external4 = commandProperty<3, true>("ACTIONS\\ExternalActionLib4");
+gcoPropertyDescriptor s_doAction = switchProperty("ACTIONS\\DoAction", &setDoAction);
+gcoPropertyDescriptor* const s_properties[] = {&s_type1,     &s_lib1,      &s_type2,   &s_lib2,      &s_type3,
+                                               &s_lib3,      &s_type4,     &s_lib4,    &s_external1, &s_external2,
+                                               &s_external3, &s_external4, &s_doAction};
+// "ACTIONS\RefreshResources" joins with the list's resources item.
+gcoPropertyTable s_propertyTable("ActionList", &pgmActionList::s_classDefinition, s_properties, 13);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,87 @@
+#pragma once
+// pgmActionList: the ordered command actions a level object runs when
+// something happens to it (a trigger entered, a fight ended, an interaction
+// used). It owns two arrays of command elements: the own actions, edited slot
+// by slot and stored with the level data (a slot may be empty and its index
+// counts), and the external actions, clones of library definitions appended
+// at run time and never stored.
+//
+// Running the list hands every command a context whose absent subject is the
+// list's owner and whose absent target is the controlled character of the
+// world's GameState. Every own command (both passes) runs before any external
+// one. Owners embed the list by value and set themselves as its owner.
+
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoGameObject.h"
+#include "Play/PlayLibrary/Commands/pliCommandActionLibItem.h"
+
+namespace CommonCore
+{
+class zdLibElementMetadata;
+}
+
+namespace ZendelGame
+{
+class gcoGameLevelObject;
+class pliCommandContext;
+
+class pgmActionList : public gcoGameObject
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    // Current version of the "ActionList" section.
+    static constexpr uint32_t kVersion = 5;
+
+    pgmActionList() = default;
+    pgmActionList(const pgmActionList&) = delete;
+    pgmActionList& operator=(const pgmActionList&) = delete;
+    ~pgmActionList() override;
+
+    // --- overrides
+    bool copyInto(gcoGameObject* target) const override;
+    bool isDebugDisplayEnabled() const override;
+    bool serialize(Zendel::zdiArchive& archive) override;
+
+    // Runs every own command, then every external one, each array in its
+    // two passes. Nothing at all (not even the GameState look-up) when both
+    // arrays are empty.
+    void execute(const pliCommandContext& context) const;
+    // execute with {owner's world, owner, no target}.
+    void executeDefault() const;
+
+    // Replaces own slot `index` (growing the array to hold it) with a new
+    // command of that type. Null, and nothing changed, when the type is not a
+    // command kind; null with the slot emptied when the command cannot be made.
+    pliCommandActionLibItem* setAction(int32_t index, CommonCore::zdLibElementMetadata* metadata);
+    // The same by "Actions" dictionary value; "None" or an unregistered kind
+    // leaves the slot empty (null).
+    pliCommandActionLibItem* setActionType(int32_t index, int32_t value);
+    // The dictionary value of the own slot's command; 0 when empty or beyond.
+    int32_t getActionType(int32_t index) const;
+
+    pliCommandActionLibItem* getOwnAction(int32_t index) const;
+    pliCommandActionLibItem* getExternalAction(int32_t index) const;
+    int32_t getOwnCount() const { return m_own.getCount(); }
+    int32_t getExternalCount() const { return m_external.getCount(); }
+
+    // Appends a clone of the element (a null entry when the clone is not a
+    // command). False when the array cannot grow.
+    bool addExternalAction(const gliLibInstanciableElt* element);
+    // Destroys every command: own slots become empty (the array keeps its
+    // size), the external array is emptied.
+    void clear();
+    // Clones both arrays slot for slot into a freshly made list.
+    bool copyTo(pgmActionList& target) const;
+
+private:
+    gcoGameLevelObject* getLevelOwner() const;
+    // Empties slot `index`, or grows the array to index + 1 slots; false
+    // when the index is negative or the array cannot grow.
+    bool prepareSlot(int32_t index);
+    void serializeLegacy(Zendel::zdiArchive& archive, uint32_t version);
+
+    pliCommandActionLibItem::Vector m_own;
+    pliCommandActionLibItem::Vector m_external;
+};
+} // namespace ZendelGame

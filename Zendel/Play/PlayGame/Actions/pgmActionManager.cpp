@@ -1,0 +1,129 @@
+#include "Play/PlayGame/Actions/pgmActionManager.h"
+
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+
+namespace ZendelGame
+{
+namespace
+{
+// The lines that this class's factory and destroyInstance hook report to
+// the host allocator.
+constexpr uint32_t kFactoryLine = 13;
+constexpr uint32_t kDestroyInstanceLine = 13;
+
+// Each enabled object of the class (and its subclasses) in the world.
+template <typename T, typename Step> void forEachEnabled(Zendel::zdiWorld* world, Step step)
+{
+    for (gcoGameActorClassIterator it(world, &T::s_classDefinition); it.get(); it.next())
+    {
+        gcoGameLevelObject* object = it.get();
+        if (object->isEnabled() && object->isKindOf(&T::s_classDefinition))
+            step(static_cast<T*>(object));
+    }
+}
+
+// The sort key of a controller: how long it waited, when it has somewhere to go.
+float heavyKey(const pgmGCoCharacterActionController* controller)
+{
+    return controller->isHeavyUpdateWanted() ? controller->waitTime : -1.0f;
+}
+} // namespace
+
+GCO_DEFINE_SINGLETON(pgmActionManager, gcoManager, "ActionManager", "PlayGame\\pgmActionManager", kFactoryLine,
+                     "PlayGame\\pgmActionManager", kDestroyInstanceLine)
+
+void pgmActionManager::updateCharacterActionsTimeSliced(const gcoFrameData* frameData, Zendel::zdiWorld* world)
+{
+    if (!world)
+        return;
+    if (!m_slicingEnabled)
+    {
+        forEachEnabled<pgmGCoCharacterActionController>(world,
+                                                        [&](pgmGCoCharacterActionController* controller)
+                                                        {
+                                                            controller->updateSliced(frameData, true);
+                                                            controller->waitTime = 0.0f;
+                                                        });
+        return;
+    }
+    const float dt = frameData ? frameData->durations[0] : 0.0f;
+    m_heavyList.clear();
+    forEachEnabled<pgmGCoCharacterActionController>(world,
+                                                    [&](pgmGCoCharacterActionController* controller)
+                                                    {
+                                                        controller->waitTime += dt;
+                                                        m_heavyList.pushBack(controller);
+                                                    });
+
+    pgmGCoCharacterActionController** list = m_heavyList.getItems();
+    const int32_t count = m_heavyList.getCount();
+    for (int32_t i = 0; i < count; ++i)
+        for (int32_t j = i + 1; j < count; ++j)
+            if (heavyKey(list[j]) > heavyKey(list[i]))
+            {
+                pgmGCoCharacterActionController* swap = list[i];
+                list[i] = list[j];
+                list[j] = swap;
+            }
+
+    // The period's remainder is carried over, so that turns keep their rate
+    // when frames do not divide it; a long frame gives one turn, not a burst.
+    const float period = float(1.0 / m_heavyPerSecond);
+    bool turn = false;
+    m_heavyTimer -= dt;
+    if (m_heavyTimer < 0.0f)
+    {
+        m_heavyTimer += period;
+        if (m_heavyTimer < 0.0f)
+            m_heavyTimer = period;
+        turn = true;
+    }
+
+    for (int32_t i = 0; i < count; ++i)
+    {
+        pgmGCoCharacterActionController* controller = list[i];
+        const bool heavy = turn && controller->isHeavyUpdateWanted();
+        controller->updateSliced(frameData, heavy);
+        if (heavy)
+        {
+            controller->waitTime = 0.0f;
+            turn = false;
+        }
+    }
+}
+
+void pgmActionManager::updateCharacterActions(const gcoFrameData* frameData, Zendel::zdiWorld* world)
+{
+    if (!world)
+        return;
+    forEachEnabled<pgmGCoCharacterActionController>(world, [&](pgmGCoCharacterActionController* controller)
+                                                    { controller->postUpdate(frameData, world); });
+}
+
+void pgmActionManager::updatePlayActions(const gcoFrameData* frameData, Zendel::zdiWorld* world)
+{
+    if (!world)
+        return;
+    forEachEnabled<pgmGCoActionController>(world,
+                                           [&](pgmGCoActionController* controller) { controller->update(frameData); });
+}
+
+uint32_t pgmActionManager::getUpdateFlags() const
+{
+    return (m_slicingEnabled ? kFlagSlicing : 0u) | (m_secondFlag ? kFlagSecond : 0u);
+}
+
+void pgmActionManager::setUpdateFlags(uint32_t flags)
+{
+    m_slicingEnabled = (flags & kFlagSlicing) != 0;
+    m_secondFlag = (flags & kFlagSecond) != 0;
+}
+
+void pgmActionManager::setHeavyPerSecond(double perSecond)
+{
+    if (perSecond > 0.0)
+        m_heavyPerSecond = perSecond;
+}
+} // namespace ZendelGame

@@ -1,0 +1,378 @@
+#include "Play/PlayGame/Actions/pgmActionSlot.h"
+
+#include "Common/CommonCore/zdNamePattern.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/Actions/pgmAction.h"
+#include "Play/PlayGame/Actions/pgmActionBlender.h"
+#include "Play/PlayGame/Actions/pgmAnimationRequest.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/Actions/pgmGCoActionController.h"
+#include "Play/PlayLibrary/Actions/pliActionInfo.h"
+#include "Play/PlayLibrary/Actions/pliActionLibrary.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmActionSlot::s_classDefinition;
+
+const char* pgmActionSlot::getRegisteredName() { return "ActionBlenderSlot"; }
+
+// Not created by name: blenders hold their slots by value.
+[[maybe_unused]] static const bool s_registered = pgmActionSlot::s_classDefinition.initAbstract(
+    &gcoGameObject::s_classDefinition, sizeof(pgmActionSlot), &pgmActionSlot::getRegisteredName);
+
+namespace
+{
+constexpr float kFramesPerSecond = 30.0f;
+
+Zendel::zdiAnimationService* animationService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
+}
+
+Zendel::zdiEngineObject* engineObjectOf(const gcoGameActor* actor)
+{
+    return actor ? actor->getEngineObject() : nullptr;
+}
+
+const char* idOf(const pliActionInfo* data)
+{
+    const char* id = data ? data->getId() : nullptr;
+    return id ? id : "";
+}
+
+const char* textOr(const char* text, const char* fallback) { return text ? text : fallback; }
+
+// The name a plan plays: the transition's own animation when the transition
+// comes first, else the entry's name (the override without entry).
+const char* playedName(const pgmBlendPlan& plan)
+{
+    const pliTransitionInfo* transition = plan.transition;
+    if (transition && plan.to.transitionFirst == 1 && !CommonCore::isNullOrEmpty(transition->transitionAnim))
+        return transition->transitionAnim;
+    const pliAnimationInfo* entry = plan.to.getEntry();
+    return entry ? entry->name.get() : plan.to.nameOverride;
+}
+} // namespace
+
+bool pgmActionSlot::copyInto(gcoGameObject*) const { return true; }
+
+bool pgmActionSlot::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "ActionBlenderSlot");
+    return true;
+}
+
+gcoGameActor* pgmActionSlot::getControlledOwner() const
+{
+    gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(getOwner());
+    return pgmGetActionController(actor) ? actor : nullptr;
+}
+
+void pgmActionSlot::stop(float blendTime)
+{
+    gcoGameActor* actor = getControlledOwner();
+    if (!actor)
+        return;
+    Zendel::zdiEngineObject* engineObject = engineObjectOf(actor);
+    if (current.action)
+        if (Zendel::zdiAnimationService* animations = animationService())
+            animations->stopAnimations(engineObject, blendTime >= 0.0f ? blendTime : kDefaultStopFade,
+                                       current.action->getSlotIndex(), 0);
+    current.end(engineObject, handle);
+    handle = 0;
+    state = pgmActionSlotState_IDLE;
+    current = pgmActionAnimation();
+}
+
+void pgmActionSlot::play(Zendel::zdiEngineObject* engineObject, const char* name, float blendIn, float startTime,
+                         float duration, const pgmAction* action, float speedFactor)
+{
+    if (!name)
+        return;
+    pgmAnimationRequest request;
+    pgmAnimationRequest::init(request);
+    request.reserved = 0;
+    request.animationName.set(name);
+    // A character whose animation speed is 0 (or broken below) holds its
+    // animations; its times are not divided by that speed.
+    const float divisor = speedFactor > 0.0f ? speedFactor : 1.0f;
+    request.blendInTime = blendIn / divisor;
+    request.speed = speedFactor > 0.0f ? speedFactor : 0.0f;
+    request.startTime = startTime / divisor;
+    request.duration = duration / divisor;
+    if (action)
+        action->fillAnimationRequest(request);
+    static_assert(sizeof(request) == sizeof(Zendel::zdiAnimationRequest), "one record, read by the host as it is");
+    Zendel::zdiAnimationService* animations = animationService();
+    handle = animations ? animations->findAnimation(engineObject,
+                                                    reinterpret_cast<const Zendel::zdiAnimationRequest*>(&request))
+                        : 0;
+    state = handle != 0 ? pgmActionSlotState_STARTING : pgmActionSlotState_IDLE;
+}
+
+bool pgmActionSlot::onAnimationEvent(const gcoGameEvent& event)
+{
+    if (event.kind != gcoGameEventKind::ANIMATION || handle == 0 || int32_t(event.param0) != handle)
+        return false;
+    if (event.code == Zendel::zdiAnimationEventCode::STARTED && state == pgmActionSlotState_STARTING)
+    {
+        state = pgmActionSlotState_PLAYING;
+        return false;
+    }
+    if (event.code != Zendel::zdiAnimationEventCode::ENDED || state != pgmActionSlotState_PLAYING)
+        return false;
+    if (blender && blender->stopLayerAtEnd)
+        stop(0.01f);
+    else if (current.action)
+        current.end(nullptr, 0);
+    state = pgmActionSlotState_FINISHED;
+    handle = 0;
+    return true;
+}
+
+void pgmActionSlot::plan(pgmAction* action)
+{
+    pgmBlendPlan next;
+    const bool busy = state == pgmActionSlotState_STARTING || state == pgmActionSlotState_PLAYING;
+    if (busy || !current.action)
+        next.from = current;
+    else
+        current.action->makeAnimation(next.from, false, &current, current.actionData);
+    if (action)
+        action->makeAnimation(next.to, busy, &current, action->getActionData());
+
+    const bool idle = !busy;
+    currentPriority = !action || (next.to.isEmpty() && idle) ? int32_t(pgmActionPriority_LOW) : action->getPriority();
+    next.from.action = current.action;
+    next.to.action = action;
+
+    const int32_t mode = current.action ? current.action->transitionMode : 0;
+    pliActionLibrary::findTransition(next.from.actionData, next.from.nameOverride, next.to.actionData, next.transition,
+                                     next.to.entryIndex, mode);
+    next.to.transitionFirst = next.transition && !CommonCore::isNullOrEmpty(next.transition->transitionAnim) ? 1 : 0;
+
+    if (busy && (!next.transition || !next.transition->interrupt))
+        next.kind = pgmBlendPlanKind_WAIT;
+    else if (next.to.actionData != next.from.actionData)
+        next.kind = next.transition      ? pgmBlendPlanKind_TRANSITION
+                    : next.to.actionData ? pgmBlendPlanKind_START
+                                         : pgmBlendPlanKind_STOP;
+    else
+        next.kind = next.to.actionData ? pgmBlendPlanKind_CONTINUE : pgmBlendPlanKind_NONE;
+
+    next.to.nameOverride = playedName(next);
+    blendPlan = next;
+}
+
+void pgmActionSlot::apply(float time)
+{
+    if (!blender || !blender->getOwner())
+        return;
+    gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(blender->getOwner());
+    Zendel::zdiEngineObject* engineObject = engineObjectOf(actor);
+    pgmBlendPlan& plan = blendPlan;
+
+    if (plan.kind != pgmBlendPlanKind_NONE && plan.kind != pgmBlendPlanKind_WAIT)
+    {
+        for (int32_t i = kHistorySize - 1; i > 0; --i)
+            history[i] = history[i - 1];
+        history[0].plan = plan;
+        history[0].time = time;
+    }
+    plan.speedFactor = pgmGetAnimationSpeedFactor(actor);
+    const float speedFactor = plan.speedFactor;
+
+    switch (plan.kind)
+    {
+    case pgmBlendPlanKind_START:
+    case pgmBlendPlanKind_CONTINUE:
+    case pgmBlendPlanKind_TRANSITION:
+    {
+        current.end(engineObject, handle);
+        const pliTransitionInfo* transition = plan.transition;
+        const float blendIn = transition
+                                  ? float(plan.to.transitionFirst == 1 ? transition->blendFrom : transition->blendTo)
+                                  : kDefaultBlendIn;
+        const char* name = plan.to.nameOverride;
+        if (plan.kind == pgmBlendPlanKind_TRANSITION && transition &&
+            !CommonCore::isNullOrEmpty(transition->transitionAnim))
+            name = transition->transitionAnim;
+        const pliAnimationInfo* entry = plan.to.getEntry();
+        const float startTime = (plan.to.action ? plan.to.action->getStartOffset() : 0.0f) +
+                                (entry ? float(entry->startFrame) / kFramesPerSecond : 0.0f);
+        const float duration =
+            entry && float(entry->duration) > 0.0f ? float(entry->duration) / kFramesPerSecond : -1.0f;
+        plan.startTime = startTime;
+        play(engineObject, name, blendIn, startTime, duration, plan.to.action, speedFactor);
+        if (handle != 0)
+        {
+            if (plan.kind == pgmBlendPlanKind_CONTINUE && plan.to.action)
+                plan.to.action->onContinue();
+            current = plan.to;
+            current.startEffects(handle, plan);
+        }
+        else
+        {
+            pgmActionAnimation refused = plan.to;
+            refused.end(nullptr, 0);
+        }
+        break;
+    }
+    case pgmBlendPlanKind_STOP:
+        current.end(engineObject, handle);
+        current = plan.to;
+        break;
+    case pgmBlendPlanKind_WAIT:
+        if (plan.to.action && plan.to.action->phase != pgmActionPhase_STARTED)
+            plan.to.action->setPhase2();
+        break;
+    default:
+        break;
+    }
+
+    if (state == pgmActionSlotState_IDLE || state == pgmActionSlotState_FINISHED)
+    {
+        // Nothing plays: the slot lets go of its action.
+        if (current.action)
+            if (pgmGCoActionController* controller = pgmGetActionController(actor))
+                controller->forgetAction(current.action);
+        current = pgmActionAnimation();
+    }
+}
+
+const char* pgmActionSlot::getHistoryText(int32_t index)
+{
+    if (index < 0 || index >= kHistorySize || history[index].time == -1.0f)
+        return nullptr;
+    const pgmBlendHistoryEntry& entry = history[index];
+    const pliTransitionInfo* transition = entry.plan.transition;
+    const bool interrupt = transition && transition->interrupt;
+    if (!historyText.format("Time %0.3f  FROM   %s || %s  %s  %s || %s   BY  %s and blend %0.3f", double(entry.time),
+                            idOf(entry.plan.from.actionData), textOr(entry.plan.from.nameOverride, ""),
+                            interrupt ? "   INTERRUPT BY   " : "  TO  ", idOf(entry.plan.to.actionData),
+                            textOr(entry.plan.to.nameOverride, ""),
+                            transition ? textOr(transition->transitionAnim, "") : "",
+                            transition ? double(float(transition->blendTo)) : 0.0))
+        return nullptr;
+    return historyText.c_str();
+}
+
+// --- the property table "ActionBlenderSlot": the planned priority, the last
+// plan and the history lines.
+namespace
+{
+using Slot = pgmActionSlot;
+
+template <typename Get> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, nullptr, 0, 0, 0, nullptr);
+    return descriptor;
+}
+
+Slot* slotOf(gcoGameObject** object) { return gcoInstanceAs<Slot>(object); }
+
+// A text of the slot's last plan.
+template <const char* (*Read)(const pgmBlendPlan&)> bool getPlanText(const char** out, gcoGameObject** object, int32_t)
+{
+    Slot* slot = slotOf(object);
+    if (!slot || !out)
+        return false;
+    const char* text = Read(slot->blendPlan);
+    *out = text ? text : "";
+    return true;
+}
+const char* fromAction(const pgmBlendPlan& plan)
+{
+    return plan.from.actionData && plan.from.actionData->getId() ? plan.from.actionData->getId() : "---";
+}
+const char* toAction(const pgmBlendPlan& plan)
+{
+    return plan.to.actionData && plan.to.actionData->getId() ? plan.to.actionData->getId() : "---";
+}
+const char* fromAnim(const pgmBlendPlan& plan)
+{
+    const pliAnimationInfo* entry = plan.from.getEntry();
+    return entry ? entry->name.get() : plan.from.nameOverride;
+}
+const char* toAnim(const pgmBlendPlan& plan) { return plan.to.nameOverride; }
+const char* transitionName(const pgmBlendPlan& plan)
+{
+    if (!plan.transition)
+        return nullptr;
+    return CommonCore::isNullOrEmpty(plan.transition->transitionAnim) ? plan.to.nameOverride
+                                                                      : plan.transition->transitionAnim.get();
+}
+
+bool getPriority(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Slot* slot = slotOf(object);
+    if (!slot || !out)
+        return false;
+    *out = slot->currentPriority;
+    return true;
+}
+bool getInterrupt(bool* out, gcoGameObject** object, int32_t)
+{
+    Slot* slot = slotOf(object);
+    if (!slot || !out)
+        return false;
+    *out = slot->blendPlan.transition && slot->blendPlan.transition->interrupt;
+    return true;
+}
+bool getBlend(float* out, gcoGameObject** object, int32_t)
+{
+    Slot* slot = slotOf(object);
+    if (!slot || !out)
+        return false;
+    *out = slot->blendPlan.transition ? float(slot->blendPlan.transition->blendTo) : -1.0f;
+    return true;
+}
+template <int32_t Index> bool getHistory(const char** out, gcoGameObject** object, int32_t)
+{
+    Slot* slot = slotOf(object);
+    if (!slot || !out)
+        return false;
+    const char* line = slot->getHistoryText(Index);
+    *out = line ? line : "";
+    return true;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("CURRENT\\Priority", gcoPropertyType::INT, &getPriority),
+    describe("REQUEST\\FromAction", gcoPropertyType::TEXT, &getPlanText<&fromAction>),
+    describe("REQUEST\\ToAction", gcoPropertyType::TEXT, &getPlanText<&toAction>),
+    describe("REQUEST\\FromAnim", gcoPropertyType::TEXT, &getPlanText<&fromAnim>),
+    describe("REQUEST\\ToAnim", gcoPropertyType::TEXT, &getPlanText<&toAnim>),
+    describe("REQUEST\\TransitionName", gcoPropertyType::TEXT, &getPlanText<&transitionName>),
+    describe("REQUEST\\TransitionInterrupt", gcoPropertyType::BOOL, &getInterrupt),
+    describe("REQUEST\\TransitionBlend", gcoPropertyType::FLOAT, &getBlend),
+    describe("HISTORY\\History0", gcoPropertyType::TEXT, &getHistory<0>),
+    describe("HISTORY\\History1", gcoPropertyType::TEXT, &getHistory<1>),
+    describe("HISTORY\\History2", gcoPropertyType::TEXT, &getHistory<2>),
+    describe("HISTORY\\History3", gcoPropertyType::TEXT, &getHistory<3>),
+    describe("HISTORY\\History4", gcoPropertyType::TEXT, &getHistory<4>),
+    describe("HISTORY\\History5", gcoPropertyType::TEXT, &getHistory<5>),
+    describe("HISTORY\\History6", gcoPropertyType::TEXT, &getHistory<6>),
+    describe("HISTORY\\History7", gcoPropertyType::TEXT, &getHistory<7>),
+    describe("HISTORY\\History8", gcoPropertyType::TEXT, &getHistory<8>),
+    describe("HISTORY\\History9", gcoPropertyType::TEXT, &getHistory<9>),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("ActionBlenderSlot", &pgmActionSlot::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,735 @@
+#include "Play/PlayGame/Actions/pgmGCoActionController.h"
+
+#include "Play/PlayGame/Skills/pgmGCoSkillController.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+#include "Play/PlayLibrary/Actions/pliActionLibrary.h"
+#include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/Effects/pgmGCoEffectController.h"
+#include "Play/PlayLibrary/Effects/pliEffectVisitor.h"
+#include "Play/PlayLibrary/Actions/pliGCoActionController.h"
+#include "Play/PlayLibrary/Characters/pliGameActor.h"
+#include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
+#include "Play/PlayLibrary/Actions/pliLibEActionType.h"
+#include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectStance.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmGCoActionController::s_classDefinition;
+
+const char* pgmGCoActionController::getRegisteredName() { return "PlayActionController"; }
+
+[[maybe_unused]] static const bool s_registered = pgmGCoActionController::s_classDefinition.initWithArgFactory(
+    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoActionController), &pgmGCoActionController::getRegisteredName,
+    &pgmGCoActionController::createWithArg);
+
+namespace
+{
+constexpr float kFramesPerSecond = 30.0f;
+
+// The last stance effect of an effect tree.
+class StanceEffectFinder final : public pliEffectVisitor
+{
+public:
+    uint32_t visit(const pliEffect* effect) override
+    {
+        if (effect->isKindOf(pliSkillEffectStance::getStaticMetadata()))
+            m_found = static_cast<const pliSkillEffectStance*>(effect);
+        return kAll;
+    }
+    const pliSkillEffectStance* found() const { return m_found; }
+
+private:
+    const pliSkillEffectStance* m_found = nullptr;
+};
+
+const pliSkillEffectStance* findStanceEffect(const pliAnimationInfo& entry)
+{
+    const CommonCore::zdLibBaseElement* set = entry.effectSet.get();
+    if (!set || !set->isKindOf(pliEffect::getStaticMetadata()))
+        return nullptr;
+    StanceEffectFinder finder;
+    finder.walk(static_cast<const pliEffect*>(set));
+    return finder.found();
+}
+} // namespace
+
+pgmGCoActionController::pgmGCoActionController(Zendel::zdiEngineId engineComponent)
+    : gcoGameComponent(engineComponent), m_stance(pliLibEActionStance_NORMAL),
+      m_lastDesiredStance(pliLibEActionStance_OFFENSIVE)
+{
+    m_blender.stopLayerAtEnd = true;
+}
+
+pgmGCoActionController::~pgmGCoActionController() { m_currentAction = nullptr; }
+
+gcoGameObject* pgmGCoActionController::createWithArg(uintptr_t engineComponent)
+{
+    void* block = CommonCore::memoryAlloc(static_cast<uint32_t>(sizeof(pgmGCoActionController)),
+                                          "PlayGame\\pgmGCoActionController.h", __LINE__, nullptr);
+    return block ? ::new (block) pgmGCoActionController(static_cast<Zendel::zdiEngineId>(engineComponent)) : nullptr;
+}
+
+gcoGameActor* pgmGCoActionController::getOwnerActor() const { return gcoInstanceAs<gcoGameActor>(getOwner()); }
+
+bool pgmGCoActionController::isPaused(const gcoFrameData* frame) { return frame && frame->skipWork != 0; }
+
+// --- overrides
+
+bool pgmGCoActionController::copyInto(gcoGameObject* target) const
+{
+    if (!gcoGameComponent::copyInto(target))
+        return false;
+    pgmGCoActionController* controller = gcoInstanceAs<pgmGCoActionController>(target);
+    if (!controller)
+        return false;
+    controller->m_libraryDefinition = m_libraryDefinition;
+    controller->m_stance = m_stance;
+    return true;
+}
+
+bool pgmGCoActionController::isDebugDisplayEnabled() const { return gcoGameComponent::isDebugDisplayEnabled(); }
+
+void pgmGCoActionController::release(bool destroying)
+{
+    gcoGameComponent::release(destroying);
+    m_currentAction = nullptr;
+    releaseAction(m_ownAction, destroying);
+    for (pgmActionSimple& spare : m_spareActions)
+        releaseAction(spare, destroying);
+    m_blender.resetSlots();
+}
+
+void pgmGCoActionController::releaseAction(pgmAction& action, bool releasing)
+{
+    // The reset an action does itself, without reaching this controller
+    // through the owner: the owner may already be gone when its components
+    // are released with it.
+    action.reset(false);
+    if (releasing)
+        forgetAction(&action);
+}
+
+bool pgmGCoActionController::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "PlayActionController");
+    return gcoGameComponent::serialize(archive);
+}
+
+bool pgmGCoActionController::serializeState(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "PlayActionController");
+    archive.serializeEnum("CurrentStance", m_stance, pliLibEActionStanceEnumDict);
+    archive.serializeEnum("DesiredStance", m_lastDesiredStance, pliLibEActionStanceEnumDict);
+    return gcoGameComponent::serializeState(archive);
+}
+
+void pgmGCoActionController::applyEnabled(bool enabled)
+{
+    gcoGameComponent::applyEnabled(enabled);
+    if (!enabled)
+    {
+        release(true);
+        return;
+    }
+    const pgmCharacterState* state = pgmGetCharacterState(getOwnerActor());
+    if (state && state->isDead())
+        return;
+    const int32_t stored = m_stance;
+    m_stance = pliLibEActionStance_NORMAL;
+    requestStance(stored, pgmActionPriority_NORMAL, pgmActionBlendMode_NOT_BLENDED, true);
+}
+
+void pgmGCoActionController::applyLibraryElement()
+{
+    gcoGameComponent::applyLibraryElement();
+    const gliGameComponent* element = getLibraryElement();
+    if (!element || !element->isKindOf(pliGCoActionController::getStaticMetadata()))
+        return;
+    const auto* definition = static_cast<const pliGCoActionController*>(element);
+    m_blender.clearSlots();
+    m_blender.addSlot(kPlainSlotMask);
+    m_actionSet.buildFromControllerDefinition(definition->stances);
+    setStance(definition->startStance.get());
+}
+
+void pgmGCoActionController::onAttach()
+{
+    gcoGameComponent::onAttach();
+    gcoGameActor* actor = getOwnerActor();
+    for (pgmActionSimple& spare : m_spareActions)
+        spare.owner = actor;
+    m_blender.setOwner(actor);
+}
+
+// --- the controller's operations
+
+void pgmGCoActionController::updateAction(pgmAction& action, const gcoFrameData* frame)
+{
+    if (&action == &getNextSpare())
+        m_spareToggle ^= 1;
+    action.update({frame, getOwnerActor()});
+}
+
+void pgmGCoActionController::update(const gcoFrameData* frame)
+{
+    m_blender.requestedActions.clear();
+    if (isPaused(frame))
+        return;
+    gcoGameActor* actor = getOwnerActor();
+    m_ownAction.actionData = m_actionSet.pickRandomAction(m_stance, pliLibEActionType_IDLE, actor);
+    m_ownAction.owner = actor;
+    m_ownAction.update({frame, actor});
+    if (m_currentAction)
+    {
+        updateAction(*m_currentAction, frame);
+        if (m_currentAction->phase == pgmActionPhase_ENDED &&
+            m_currentAction->getPriority() < pgmActionPriority_UNBREAKABLE)
+            setCurrentAction(nullptr, false);
+    }
+    blend(kAllSlots, frame ? float(frame->time) : 0.0f);
+}
+
+bool pgmGCoActionController::applyPendingBlend()
+{
+    if (m_blender.pendingTime <= 0.0f)
+        return false;
+    blend(kAllSlots, m_blender.pendingTime);
+    return true;
+}
+
+void pgmGCoActionController::forwardAnimationEvent(const gcoGameEvent* event)
+{
+    if (event)
+        m_blender.onAnimationEvent(*event);
+}
+
+bool pgmGCoActionController::readMovementInput() { return true; }
+
+void pgmGCoActionController::setActionLibrary(const CommonCore::zdLibBaseElement* definition)
+{
+    m_libraryDefinition = definition;
+    m_blender.clearSlots();
+    m_blender.addSlot(kPlainSlotMask);
+    if (definition && definition->isKindOf(pliGameActor::getStaticMetadata()))
+    {
+        m_actionSet.buildFromGameActor(static_cast<const pliGameActor*>(definition));
+        return;
+    }
+    m_actionSet.clear();
+    m_blender.resetSlots();
+    if (pgmAction* current = m_currentAction)
+    {
+        current->cancel();
+        m_currentAction = nullptr;
+    }
+}
+
+void pgmGCoActionController::onActionsChanged() {}
+
+void pgmGCoActionController::stopActionsByMask(int32_t mask, int32_t maxPriority, float blendTime)
+{
+    m_blender.stopByMask(mask, maxPriority, blendTime);
+    pollRequestedAction();
+}
+
+void pgmGCoActionController::stopAction(pgmAction* action, float blendTime)
+{
+    m_blender.stopAction(action, blendTime);
+    forgetAction(action);
+    pollRequestedAction();
+}
+
+void pgmGCoActionController::stopActionsUpToPriority(int32_t maxPriority, float blendTime)
+{
+    m_blender.stopUpToPriority(maxPriority, blendTime);
+    pollRequestedAction();
+}
+
+void pgmGCoActionController::stopActionById(int32_t actionType, float blendTime)
+{
+    for (int32_t i = 0; i < m_actionSet.getCount(); ++i)
+    {
+        const pgmActionSet::Entry* entry = m_actionSet.at(i);
+        if (entry->actionType == actionType && (entry->stance == m_stance || entry->stance == pliLibEActionStance_ALL))
+            m_blender.stopByActionData(entry->actionData, blendTime);
+    }
+    pollRequestedAction();
+}
+
+void pgmGCoActionController::stopByAnimationHandle(int32_t handle, float blendTime)
+{
+    m_blender.stopByAnimationHandle(handle, blendTime);
+    pollRequestedAction();
+}
+
+void pgmGCoActionController::stopAllActions()
+{
+    m_blender.stopAll();
+    pollRequestedAction();
+}
+
+void pgmGCoActionController::requestStance(int32_t stance, int32_t priority, int32_t blendMode, bool now)
+{
+    if (stance == kNoStance || stance == getStance())
+        return;
+    const pliActionInfo* definition = findStanceChangeAction(stance);
+    if (!definition)
+    {
+        if (now)
+            stopActionsByMask(kAllSlots, priority, 0.0f);
+        setStance(stance);
+        return;
+    }
+    // The stance itself follows from the stance effect of the change's
+    // animation; while it plays getStance already reports it.
+    if (now)
+        playActionNow(definition);
+    else
+        playAction(definition, false, 0.0f, priority, blendMode);
+}
+
+void pgmGCoActionController::setCurrentAction(pgmAction* action, bool stopSlotFirst)
+{
+    if (m_currentAction && m_currentAction != action && m_currentAction->getPriority() == pgmActionPriority_UNBREAKABLE)
+        return;
+    if (stopSlotFirst)
+        if (pgmAction* slotOf = action ? action : m_currentAction)
+            stopActionsByMask(slotOf->getSlotMask(), slotOf->getPriority(), -1.0f);
+    m_currentAction = action;
+    if (action)
+        action->restart();
+}
+
+void pgmGCoActionController::playAction(const pliActionInfo* definition, bool stopSlotFirst, float startOffset,
+                                        int32_t priority, int32_t blendMode, const pgmEffectContext* effectContext)
+{
+    if (!definition)
+        return;
+    pgmActionSimple& spare = getNextSpare();
+    spare.cancel();
+    spare.startOffset = startOffset;
+    spare.actionData = definition;
+    spare.setPriority(priority);
+    spare.setRequested(true);
+    spare.blendMode = blendMode;
+    if (effectContext)
+        if (pgmEffectManager* effects = pgmEffectManager::getInstanceDirect())
+            spare.setEffectContainer(effects->createContainer(*effectContext));
+    setCurrentAction(&spare, stopSlotFirst);
+}
+
+const pliActionInfo* pgmGCoActionController::playActionByName(const char* name, bool stopSlotFirst, float startOffset,
+                                                              int32_t priority, int32_t blendMode,
+                                                              const pgmEffectContext* effectContext)
+{
+    const pliActionInfo* definition = findActionData(name);
+    playAction(definition, stopSlotFirst, startOffset, priority, blendMode, effectContext);
+    return definition;
+}
+
+const pliActionInfo* pgmGCoActionController::playActionById(int32_t actionType, bool stopSlotFirst, float startOffset,
+                                                            int32_t priority, int32_t blendMode,
+                                                            const pgmEffectContext* effectContext)
+{
+    const pliActionInfo* definition = m_actionSet.findAction(m_stance, actionType, getOwnerActor());
+    playAction(definition, stopSlotFirst, startOffset, priority, blendMode, effectContext);
+    return definition;
+}
+
+void pgmGCoActionController::onActionPlayed() {}
+
+void pgmGCoActionController::blend(int32_t mask, float time)
+{
+    CommonCore::zdVector<pgmAction*>& requested = m_blender.requestedActions;
+    requested.clear();
+    if (m_ownAction.actionData)
+        requested.pushBack(&m_ownAction);
+    if (m_currentAction)
+        requested.pushBack(m_currentAction);
+    m_blender.blend(mask, time);
+}
+
+const pliActionInfo* pgmGCoActionController::findActionData(const char* name)
+{
+    return pliActionLibrary::findActionFor(m_libraryDefinition, name, 0);
+}
+
+float pgmGCoActionController::getActionDuration(const char* name)
+{
+    const pliActionInfo* definition = findActionData(name);
+    if (!definition)
+        return 0.0f;
+    Zendel::zdiAnimationService* animations = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
+    const gcoGameActor* actor = getOwnerActor();
+    Zendel::zdiEngineObject* object = actor ? actor->getEngineObject() : nullptr;
+    float total = 0.0f;
+    for (const pliAnimationInfo& entry : definition->sequence)
+    {
+        const float hostLength = object && animations ? animations->getAnimationLength(object, entry.name) : 0.0f;
+        const float available = hostLength - float(entry.startFrame) / kFramesPerSecond;
+        const float duration = float(entry.duration) / kFramesPerSecond;
+        float length = duration > 0.0f && duration < available ? duration : available;
+        total += length > 0.0f ? length : 0.0f;
+        if (float(entry.randomWeight) > 0.0f)
+            break;
+    }
+    return total;
+}
+
+int32_t pgmGCoActionController::findDeclaredStance(const pliActionInfo* definition)
+{
+    int32_t declared = kNoStance;
+    if (definition)
+        for (const pliAnimationInfo& entry : definition->sequence)
+            if (const pliSkillEffectStance* effect = findStanceEffect(entry))
+                declared = int32_t(effect->value.get());
+    return declared;
+}
+
+int32_t pgmGCoActionController::getStance()
+{
+    int32_t declared = kNoStance;
+    for (const pgmActionSlot& slot : m_blender.slots)
+    {
+        const pliAnimationInfo* entry = slot.current.action ? slot.current.getEntry() : nullptr;
+        if (!entry)
+            continue;
+        if (const pliSkillEffectStance* effect = findStanceEffect(*entry))
+            declared = int32_t(effect->value.get());
+    }
+    return declared != kNoStance ? declared : m_stance;
+}
+
+bool pgmGCoActionController::forgetAction(pgmAction* action)
+{
+    bool changed = false;
+    if (action && m_currentAction == action)
+    {
+        m_currentAction = nullptr;
+        changed = true;
+    }
+    if (m_blender.forgetAction(action))
+        changed = true;
+    return changed;
+}
+
+pgmAction* pgmGCoActionController::pollRequestedAction()
+{
+    pgmAction* current = m_currentAction;
+    if (current && current->phase == pgmActionPhase_ENDED)
+        m_currentAction = nullptr;
+    return current;
+}
+
+// --- non-virtual
+
+const pliActionInfo* pgmGCoActionController::playActionByNameDefault(const char* name)
+{
+    return playActionByName(name, true, m_delay, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+}
+
+void pgmGCoActionController::playActionNow(const pliActionInfo* definition, const pgmEffectContext* effectContext)
+{
+    if (!definition)
+        return;
+    const int32_t mask = 1 << int32_t(definition->slotType.get());
+    stopActionsByMask(mask, pgmActionPriority_NORMAL, 0.0f);
+    playAction(definition, true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO, effectContext);
+    blend(mask, 0.0f);
+    stopAllActions();
+    updateOwnerEffectsNow();
+}
+
+void pgmGCoActionController::requestStopEffects()
+{
+    m_blender.requestStopEffects();
+    updateOwnerEffectsNow();
+}
+
+void pgmGCoActionController::updateOwnerEffectsNow()
+{
+    // A frame without time: the effects only act on the requests they got.
+    if (pgmGCoEffectController* effects = pgmGetEffectController(getOwnerActor()))
+    {
+        const gcoFrameData still;
+        effects->update(&still);
+    }
+}
+
+const pliActionInfo* pgmGCoActionController::playActionNowByName(const char* name)
+{
+    const pliActionInfo* definition = findActionData(name);
+    playActionNow(definition);
+    return definition;
+}
+
+void pgmGCoActionController::setStance(int32_t stance)
+{
+    const int32_t result = stance == pliLibEActionStance_LAST_DESIRED ? m_lastDesiredStance : stance;
+    if (result == pliLibEActionStance_ALERTED || result == pliLibEActionStance_OFFENSIVE)
+        m_lastDesiredStance = result;
+    m_stance = result;
+    if (gcoGameActor* actor = getOwnerActor())
+    {
+        gcoGameEvent event;
+        event.kind = gcoGameEventKind::GAMEPLAY;
+        event.code = gcoGameplayEventCode::STANCE_CHANGED;
+        actor->onGameEvent(&event);
+    }
+}
+
+void pgmGCoActionController::resetStances()
+{
+    m_stance = pliLibEActionStance_NORMAL;
+    m_lastDesiredStance = pliLibEActionStance_OFFENSIVE;
+}
+
+const pliActionInfo* pgmGCoActionController::findStanceChangeAction(int32_t stance)
+{
+    const int32_t target = stance == pliLibEActionStance_LAST_DESIRED ? m_lastDesiredStance : stance;
+    const int32_t type = pgmStanceChangeActionType(target);
+    return type != 0 ? m_actionSet.findAction(getStance(), type, getOwnerActor()) : nullptr;
+}
+
+bool pgmGCoActionController::canInterrupt(int32_t priority) const
+{
+    return !m_currentAction || priority >= m_currentAction->getPriority();
+}
+
+void pgmGCoActionController::setMoving(bool moving)
+{
+    m_moving = moving;
+    if (!moving)
+        stopActionsByMask(pgmActionSlotMask_DISPLACEMENT, pgmActionPriority_UNBREAKABLE, -1.0f);
+}
+
+void pgmGCoActionController::setAlive(bool alive)
+{
+    m_alive = alive;
+    if (!alive)
+        stopActionsByMask(pgmActionSlotMask_DISPLACEMENT, pgmActionPriority_UNBREAKABLE, -1.0f);
+}
+
+pgmGCoActionController* pgmGetActionController(gcoGameActor* actor)
+{
+    if (!actor)
+        return nullptr;
+    if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor))
+        if (pgmGCoActionController* cached = character->getActionController())
+            return cached;
+    return gcoInstanceAs<pgmGCoActionController>(actor->findComponent(&pgmGCoActionController::s_classDefinition));
+}
+
+int32_t pgmGetActorStance(gcoGameActor* actor)
+{
+    // A skill on its way declares the stance it brings the actor into.
+    if (const pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(actor))
+        if (const pliSkillEffectStance* stance = skills->getActiveSkillStance())
+            return int32_t(stance->value.get());
+    pgmGCoActionController* controller = pgmGetActionController(actor);
+    return controller ? controller->getStance() : int32_t(pliLibEActionStance_NORMAL);
+}
+
+// --- the property table "PlayActionController": buttons that stop, the
+// stances, the action asked for and its state.
+namespace
+{
+using Controller = pgmGCoActionController;
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, dictionary);
+    return descriptor;
+}
+
+Controller* controllerOf(gcoGameObject** object) { return gcoInstanceAs<Controller>(object); }
+
+// The id of the current action's definition; `none` without one.
+const char* currentActionId(const Controller& controller, const char* none)
+{
+    const pgmAction* action = controller.getCurrentAction();
+    const pliActionInfo* data = action ? action->getActionData() : nullptr;
+    const char* id = data ? data->getId() : nullptr;
+    return id ? id : none;
+}
+
+// A button: reads false; writing presses it.
+template <void (*Press)(Controller&)> struct Button
+{
+    static bool get(bool* out, gcoGameObject** object, int32_t)
+    {
+        if (!controllerOf(object) || !out)
+            return false;
+        *out = false;
+        return true;
+    }
+    static bool set(gcoGameObject** object, const bool*, int32_t)
+    {
+        Controller* controller = controllerOf(object);
+        if (!controller)
+            return false;
+        Press(*controller);
+        return true;
+    }
+};
+void pressStop(Controller& controller) { controller.stopActionsUpToPriority(pgmActionPriority_UNBREAKABLE, -1.0f); }
+void pressSkip(Controller& controller) { controller.stopAllActions(); }
+
+bool getBlender(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = &controller->getBlender();
+    return true;
+}
+bool getStance(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getStoredStance();
+    return true;
+}
+bool setStance(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setStance(*value);
+    return true;
+}
+bool getDesiredStance(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getLastDesiredStance();
+    return true;
+}
+bool setDesiredStance(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setLastDesiredStance(*value);
+    return true;
+}
+bool getMainAction(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = currentActionId(*controller, "");
+    return true;
+}
+bool setMainAction(gcoGameObject** object, const char* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->playActionByName(value, true, controller->getDelay(), pgmActionPriority_NORMAL,
+                                 pgmActionBlendMode_FROM_INFO);
+    return true;
+}
+bool setPlayAndSkip(gcoGameObject** object, const char* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->playActionNowByName(value);
+    return true;
+}
+bool getDelay(float* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getDelay();
+    return true;
+}
+bool setDelay(gcoGameObject** object, const float* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setDelay(*value);
+    return true;
+}
+bool getChangeStance(int32_t* out, gcoGameObject** object, int32_t)
+{
+    if (!controllerOf(object) || !out)
+        return false;
+    *out = Controller::kNoStance;
+    return true;
+}
+bool setChangeStance(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->requestStance(*value, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO, true);
+    return true;
+}
+bool getWantedName(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = currentActionId(*controller, "---");
+    return true;
+}
+bool getWantedState(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    const pgmAction* action = controller->getCurrentAction();
+    *out = action ? action->phase : int32_t(pgmActionPhase_NONE);
+    return true;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("DEBUG\\Stop", gcoPropertyType::BOOL, &Button<&pressStop>::get, &Button<&pressStop>::set),
+    describe("DEBUG\\Skip", gcoPropertyType::BOOL, &Button<&pressSkip>::get, &Button<&pressSkip>::set),
+    describe("ACTION\\ActionBlender", gcoPropertyType::OBJECT, &getBlender, nullptr),
+    describe("ACTION\\Stance", gcoPropertyType::ENUM, &getStance, &setStance, pliLibEActionStanceEnumDict),
+    describe("ACTION\\DesiredStance", gcoPropertyType::ENUM, &getDesiredStance, &setDesiredStance,
+             pliLibEActionStanceEnumDict),
+    describe("ACTION\\MainAction", gcoPropertyType::TEXT, &getMainAction, &setMainAction),
+    describe("ACTION\\Delay", gcoPropertyType::FLOAT, &getDelay, &setDelay),
+    describe("ACTION\\PlayAndSkipAction", gcoPropertyType::TEXT, &getMainAction, &setPlayAndSkip),
+    describe("ACTION\\PlayChangeStance", gcoPropertyType::ENUM, &getChangeStance, &setChangeStance,
+             pliLibEActionStanceEnumDict),
+    describe("DEBUG\\WantedMainActionName", gcoPropertyType::TEXT, &getWantedName, nullptr),
+    describe("DEBUG\\WantedMainActionState", gcoPropertyType::ENUM, &getWantedState, nullptr, pgmActionPhaseEnumDict),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("PlayActionController", &pgmGCoActionController::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
+} // namespace ZendelGame

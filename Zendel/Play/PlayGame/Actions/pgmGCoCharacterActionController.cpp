@@ -1,0 +1,787 @@
+#include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdNamePattern.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoCameraHelpers.h"
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiWorld.h"
+#include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiPhysicsService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayCore/pcoInputManager.h"
+#include "Play/PlayGame/Actions/pgmAnimationRequest.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
+#include "Play/PlayGame/Movement/pgmMakeDisplacementOrder.h"
+#include "Play/PlayLibrary/Actions/pliActionInfo.h"
+#include "Play/PlayLibrary/Actions/pliActionLibrary.h"
+#include "Play/PlayLibrary/Characters/pliECharacterStateType.h"
+#include "Play/PlayLibrary/Characters/pliGameActor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmGCoCharacterActionController::s_classDefinition;
+
+const char* pgmGCoCharacterActionController::getRegisteredName() { return "CharacterActionController"; }
+
+[[maybe_unused]] static const bool s_registered = pgmGCoCharacterActionController::s_classDefinition.initWithArgFactory(
+    &pgmGCoActionController::s_classDefinition, sizeof(pgmGCoCharacterActionController),
+    &pgmGCoCharacterActionController::getRegisteredName, &pgmGCoCharacterActionController::createWithArg);
+
+namespace
+{
+// The movement commands of the input manager: forward and back, left and
+// right, and a fifth axis read with them that moves nothing.
+constexpr int32_t kForwardCommands[2] = {3, 4};
+constexpr int32_t kSideCommands[2] = {1, 2};
+constexpr int32_t kSpareAxisCommand = 5;
+constexpr int32_t kForbid = 1;
+
+float readCommand(Zendel::zdiPlayerInput* input, int32_t command)
+{
+    return input ? pcoInputManager::getCommandValue(input, command, 0) : 0.0f;
+}
+} // namespace
+
+pgmGCoCharacterActionController::pgmGCoCharacterActionController(Zendel::zdiEngineId engineComponent)
+    : pgmGCoActionController(engineComponent)
+{
+    m_blender.stopLayerAtEnd = false;
+}
+
+pgmGCoCharacterActionController::~pgmGCoCharacterActionController()
+{
+    if (m_followTarget)
+        m_followTarget->removeObserver(this);
+    replaceOrder(m_currentOrder, pgmDisplacementOrder());
+    replaceOrder(m_previousOrder, pgmDisplacementOrder());
+}
+
+gcoGameObject* pgmGCoCharacterActionController::createWithArg(uintptr_t engineComponent)
+{
+    void* block = CommonCore::memoryAlloc(static_cast<uint32_t>(sizeof(pgmGCoCharacterActionController)),
+                                          "PlayGame\\pgmGCoCharacterActionController.h", __LINE__, nullptr);
+    return block ? ::new (block) pgmGCoCharacterActionController(static_cast<Zendel::zdiEngineId>(engineComponent))
+                 : nullptr;
+}
+
+// --- overrides
+
+void pgmGCoCharacterActionController::release(bool destroying)
+{
+    pgmGCoActionController::release(destroying);
+    setFollowTarget(nullptr);
+    cancelDisplacement(nullptr);
+    replaceOrder(m_previousOrder, pgmDisplacementOrder());
+    m_pathFollowing.release(destroying);
+    m_surroundingSlots.release(destroying);
+    if (destroying && m_groundQuery)
+        if (Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService))
+            physics->releaseGroundQuery(m_groundQuery);
+    m_groundQuery = 0;
+    releaseAction(m_displacementAction, destroying);
+    releaseAction(m_secondaryAction, destroying);
+    releaseAction(m_moodAction, destroying);
+}
+
+bool pgmGCoCharacterActionController::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "CharacterActionController");
+    return pgmGCoActionController::serialize(archive);
+}
+
+bool pgmGCoCharacterActionController::serializeState(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "CharacterActionController");
+    return pgmGCoActionController::serializeState(archive);
+}
+
+void pgmGCoCharacterActionController::onAttach()
+{
+    pgmGCoActionController::onAttach();
+    gcoGameActor* actor = getOwnerActor();
+    m_displacementAction.owner = actor;
+    m_pathFollowing.setOwner(actor);
+    m_surroundingSlots.setOwner(actor);
+    m_secondaryAction.owner = actor;
+    m_moodAction.owner = actor;
+    onActionsChanged();
+}
+
+void pgmGCoCharacterActionController::update(const gcoFrameData* frame)
+{
+    // The movement controller's settings of the frame: the animations' root
+    // motion counts whole until the displacement action says otherwise.
+    gcoGameActor* owner = getOwnerActor();
+    if (pgmGCoMovementController* movement = pgmGetMovementController(owner))
+    {
+        movement->setRootMotionWeight(1.0f);
+        movement->setAcceptRootMotion(true);
+        const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(owner);
+        movement->setLookAtEnabled(!(character && character->isDead()));
+        movement->setLookAtTarget(m_following ? m_followTarget : nullptr, 4);
+    }
+    m_blender.requestedActions.clear();
+    if (isPaused(frame))
+        return;
+    if (isMoving())
+    {
+        m_displacementAction.restart();
+        updateAction(m_displacementAction, frame);
+    }
+    if (m_secondaryAction.actionData)
+    {
+        updateAction(m_secondaryAction, frame);
+        if (m_secondaryAction.phase == pgmActionPhase_ENDED &&
+            m_secondaryAction.getPriority() < pgmActionPriority_UNBREAKABLE)
+            playSecondaryAction(nullptr, pgmActionPriority_NORMAL, 0.0f, false, pgmActionBlendMode_FROM_INFO);
+    }
+    m_moodAction.stance = getStance();
+    m_moodAction.actionSet = &m_actionSet;
+    updateAction(m_moodAction, frame);
+    if (m_currentAction)
+    {
+        updateAction(*m_currentAction, frame);
+        if (m_currentAction->phase == pgmActionPhase_ENDED &&
+            m_currentAction->getPriority() < pgmActionPriority_UNBREAKABLE)
+            setCurrentAction(nullptr, false);
+    }
+    blend(kAllSlots, frame ? float(frame->time) : 0.0f);
+    // A reactive action plays at once or not at all.
+    if (m_secondaryAction.phase != pgmActionPhase_STARTED)
+        m_secondaryAction.actionData = nullptr;
+    m_displacementAction.resetStep();
+    if (m_following)
+        cancelDisplacement(nullptr);
+}
+
+bool pgmGCoCharacterActionController::readMovementInput()
+{
+    pcoInputManager* inputs = pcoInputManager::getInstanceGuarded();
+    Zendel::zdiPlayerInput* input = inputs ? inputs->getPlayerInput() : nullptr;
+    const float forward = readCommand(input, kForwardCommands[0]) + readCommand(input, kForwardCommands[1]);
+    const float side = readCommand(input, kSideCommands[0]) + readCommand(input, kSideCommands[1]);
+    readCommand(input, kSpareAxisCommand);
+    CommonCore::zdVec3 camera;
+    gcoCameraHelpers::getCamDirection(gcoCameraHelpers::getActiveCamera(), camera);
+    return applyMovementInput(forward, side, camera);
+}
+
+bool pgmGCoCharacterActionController::applyMovementInput(float forward, float side,
+                                                         const CommonCore::zdVec3& cameraDirection)
+{
+    CommonCore::zdVec3 camera = cameraDirection;
+    camera.z = 0.0f;
+    const float cameraLength = camera.length();
+    // Without a camera (or one looking straight down) the world's +y is ahead.
+    const CommonCore::zdVec3 f = cameraLength > 0.0f ? camera / cameraLength : CommonCore::zdVec3{0.0f, 1.0f, 0.0f};
+
+    float deflection = std::sqrt(side * side + forward * forward);
+    if (deflection > 1.0f)
+    {
+        side /= deflection;
+        forward /= deflection;
+        deflection = 1.0f;
+    }
+    if (deflection <= kDeadZone)
+    {
+        inputMode = kInputStop;
+        inputSpeed = 0.0f;
+        inputVelocityRaw = {};
+        return false;
+    }
+    const float speed = deflection > kRunDeflection ? kRunSpeed : kWalkSpeed;
+    const float dx = side / deflection;
+    const float dy = forward / deflection;
+    const CommonCore::zdVec3 right{f.y, -f.x, 0.0f};
+    inputVelocityRaw = (f * dy + right * dx) * speed;
+    if (pgmGetCharacterStateValue(getOwnerActor(), pliECharacterStateType_ALLOW_DISPLACEMENT) == kForbid)
+    {
+        inputMode = kInputStop;
+        inputSpeed = 0.0f;
+        return false;
+    }
+    inputVelocity = inputVelocityRaw;
+    inputMode = kInputMove;
+    inputSpeed = speed;
+    return true;
+}
+
+void pgmGCoCharacterActionController::setActionLibrary(const CommonCore::zdLibBaseElement* definition)
+{
+    m_libraryDefinition = definition;
+    if (definition && definition->isKindOf(pliGameActor::getStaticMetadata()))
+    {
+        m_actionSet.buildFromGameActor(static_cast<const pliGameActor*>(definition));
+        return;
+    }
+    m_actionSet.clear();
+    m_blender.resetSlots();
+    m_displacementAction.cancel();
+    m_secondaryAction.cancel();
+    m_moodAction.cancel();
+    if (pgmAction* current = m_currentAction)
+    {
+        current->cancel();
+        m_currentAction = nullptr;
+    }
+}
+
+void pgmGCoCharacterActionController::onActionsChanged()
+{
+    m_blender.clearSlots();
+    m_blender.addSlot(pgmActionSlotMask_DISPLACEMENT);
+    m_blender.addSlot(pgmActionSlotMask_ACTION);
+    m_blender.addSlot(pgmActionSlotMask_FACIAL);
+}
+
+void pgmGCoCharacterActionController::stopActionsByMask(int32_t mask, int32_t maxPriority, float blendTime)
+{
+    pgmGCoActionController::stopActionsByMask(mask, maxPriority, blendTime);
+    inputMode = kInputNone;
+}
+
+void pgmGCoCharacterActionController::stopAllActions()
+{
+    pgmGCoActionController::stopAllActions();
+    inputMode = kInputNone;
+}
+
+void pgmGCoCharacterActionController::requestStance(int32_t stance, int32_t priority, int32_t blendMode, bool now)
+{
+    if (now && stance == m_stance && isDisplacementSpeedAbove(0.0f))
+        stopActionsByMask(pgmActionSlotMask_DISPLACEMENT, priority, 0.0f);
+    pgmGCoActionController::requestStance(stance, priority, blendMode, now);
+}
+
+void pgmGCoCharacterActionController::blend(int32_t mask, float time)
+{
+    CommonCore::zdVector<pgmAction*>& requested = m_blender.requestedActions;
+    requested.clear();
+    if (isMoving())
+        requested.pushBack(&m_displacementAction);
+    if (m_currentAction)
+        requested.pushBack(m_currentAction);
+    if (m_secondaryAction.actionData)
+        requested.pushBack(&m_secondaryAction);
+    if (m_moodAction.moodAction)
+        requested.pushBack(&m_moodAction);
+    m_blender.blend(mask, time);
+}
+
+int32_t pgmGCoCharacterActionController::getStance()
+{
+    const int32_t stance = pgmGCoActionController::getStance();
+    const int32_t current = m_currentAction ? findDeclaredStance(m_currentAction->getActionData()) : kNoStance;
+    if (current != kNoStance && current != stance)
+        return current;
+    const int32_t secondary = findDeclaredStance(m_secondaryAction.actionData);
+    return secondary != kNoStance ? secondary : stance;
+}
+
+pgmAction* pgmGCoCharacterActionController::pollRequestedAction()
+{
+    pgmAction* current = pgmGCoActionController::pollRequestedAction();
+    for (pgmAction* action : {static_cast<pgmAction*>(&m_secondaryAction), static_cast<pgmAction*>(&m_moodAction),
+                              static_cast<pgmAction*>(&m_displacementAction)})
+        if (action->phase == pgmActionPhase_ENDED)
+            action->cancel();
+    return current;
+}
+
+void pgmGCoCharacterActionController::onActorDestroyed(gcoGameActor* actor)
+{
+    if (actor == m_followTarget)
+    {
+        m_followTarget = nullptr;
+        m_following = false;
+    }
+    if (actor == m_previousOrder.request.target.actor || actor == m_previousOrder.facingTarget.actor)
+    {
+        cancelDisplacement(nullptr);
+        replaceOrder(m_previousOrder, pgmDisplacementOrder());
+    }
+    // No order keeps pointing at an actor that went.
+    if (actor == m_currentOrder.request.target.actor || actor == m_currentOrder.facingTarget.actor)
+        replaceOrder(m_currentOrder, pgmDisplacementOrder());
+}
+
+void pgmGCoCharacterActionController::postUpdate(const gcoFrameData*, Zendel::zdiWorld* world)
+{
+    Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService);
+    gcoGameActor* owner = getOwnerActor();
+    if (!world || !physics)
+        return;
+    if (m_groundQuery)
+    {
+        Zendel::zdiPhysicsHit hit;
+        const int32_t state = physics->getGroundQueryResult(m_groundQuery, &hit);
+        if (state == Zendel::zdiPhysicsService::kGroundQueryRunning)
+            return;
+        if (state == Zendel::zdiQueryShape::kQueryHit)
+            m_footstepMaterial = hit.material;
+        physics->releaseGroundQuery(m_groundQuery);
+        m_groundQuery = 0;
+    }
+    if (!owner)
+        return;
+    // Down from a little above the feet, never meeting the character itself.
+    Zendel::zdiGroundQuery query;
+    const CommonCore::zdVec3 position = owner->getPosition();
+    query.start[0] = position.x;
+    query.start[1] = position.y;
+    query.start[2] = position.z + 50.0f;
+    query.length = 500.0f;
+    query.ignored[0] = query.ignored[1] = owner->getEngineId();
+    query.kind = 2;
+    query.flags = 1;
+    query.time = -1.0f;
+    m_groundQuery = physics->startGroundQuery(world, query);
+}
+
+void pgmGCoCharacterActionController::updateSliced(const gcoFrameData* frame, bool heavy)
+{
+    heavyThisFrame = heavy;
+    m_displacementAction.setActionSet(&m_actionSet, getStance());
+    m_pathFollowing.setHeavyTurn(heavy);
+    m_pathFollowing.setRequest(m_currentOrder.request);
+    m_displacementAction.resetStep();
+    getDisplacementController()->computeStep(m_currentOrder, *this, m_displacementAction, frame);
+    if (inputMode != kInputNone)
+        updateDirectMovement(frame ? frame->durations[0] : 0.0f);
+    inputMode = kInputNone;
+}
+
+// --- secondary and mood actions
+
+void pgmGCoCharacterActionController::playSecondaryAction(const pliActionInfo* definition, int32_t priority,
+                                                          float startOffset, bool stopSlotFirst, int32_t blendMode,
+                                                          const pgmEffectContext* effectContext)
+{
+    if (!definition)
+    {
+        m_secondaryAction.actionData = nullptr;
+        return;
+    }
+    if (stopSlotFirst)
+        stopActionsByMask(m_secondaryAction.getSlotMask(), priority, -1.0f);
+    m_secondaryAction.stop();
+    m_secondaryAction.cancel();
+    m_secondaryAction.setRequested(true);
+    m_secondaryAction.startOffset = startOffset;
+    m_secondaryAction.owner = getOwnerActor();
+    m_secondaryAction.setPriority(priority);
+    m_secondaryAction.blendMode = blendMode;
+    m_secondaryAction.actionData = definition;
+    if (effectContext)
+        if (pgmEffectManager* effects = pgmEffectManager::getInstanceDirect())
+            m_secondaryAction.setEffectContainer(effects->createContainer(*effectContext));
+}
+
+const pliActionInfo* pgmGCoCharacterActionController::playSecondaryActionByName(const char* name, int32_t priority,
+                                                                                float startOffset, bool stopSlotFirst,
+                                                                                int32_t blendMode)
+{
+    const pliActionInfo* definition = pliActionLibrary::findActionFor(m_libraryDefinition, name, 0);
+    if (definition)
+        playSecondaryAction(definition, priority, startOffset, stopSlotFirst, blendMode);
+    return definition;
+}
+
+pgmActionSimple* pgmGCoCharacterActionController::getSecondaryAction()
+{
+    return m_secondaryAction.actionData ? &m_secondaryAction : nullptr;
+}
+
+void pgmGCoCharacterActionController::stopSecondaryAction() { stopSecondaryUpTo(pgmActionPriority_UNBREAKABLE); }
+
+void pgmGCoCharacterActionController::stopSecondaryUpTo(int32_t priority)
+{
+    if (m_secondaryAction.actionData && m_secondaryAction.getPriority() <= priority)
+        stopAction(&m_secondaryAction, -1.0f);
+}
+
+pgmActionMood* pgmGCoCharacterActionController::getMoodAction()
+{
+    return m_moodAction.moodAction ? &m_moodAction : nullptr;
+}
+
+// --- following
+
+void pgmGCoCharacterActionController::setFollowTarget(gcoGameActor* actor)
+{
+    if (m_followTarget == actor)
+        return;
+    if (m_followTarget)
+        m_followTarget->removeObserver(this);
+    m_following = false;
+    cancelDisplacement(nullptr);
+    m_followTarget = actor;
+    if (actor)
+        actor->addObserver(this);
+}
+
+// --- displacement orders
+
+bool pgmGCoCharacterActionController::startDisplacement(const pgmDisplacementOrder& order)
+{
+    if (order.request.target.isValid())
+        inputVelocity = CommonCore::zdVec3();
+    replaceOrder(m_currentOrder, order);
+    return order.built != 0;
+}
+
+void pgmGCoCharacterActionController::replaceOrder(pgmDisplacementOrder& record, const pgmDisplacementOrder& order)
+{
+    // Each actor once; one named by the old and the new order stays observed
+    // as it is.
+    gcoGameActor* const before[2] = {
+        record.request.target.actor,
+        record.facingTarget.actor != record.request.target.actor ? record.facingTarget.actor : nullptr};
+    gcoGameActor* const after[2] = {order.request.target.actor, order.facingTarget.actor != order.request.target.actor
+                                                                    ? order.facingTarget.actor
+                                                                    : nullptr};
+    for (gcoGameActor* actor : after)
+        if (actor && actor != before[0] && actor != before[1])
+            actor->addObserver(this);
+    for (gcoGameActor* actor : before)
+        if (actor && actor != after[0] && actor != after[1])
+            actor->removeObserver(this);
+    record = order;
+}
+
+void pgmGCoCharacterActionController::cancelDisplacement(const void* requester)
+{
+    if (!requester || requester == m_currentOrder.requester)
+        replaceOrder(m_currentOrder, pgmDisplacementOrder());
+}
+
+pgmDisplacementController* pgmGCoCharacterActionController::getDisplacementController()
+{
+    return m_currentOrder.controller ? m_currentOrder.controller : &m_basicController;
+}
+
+bool pgmGCoCharacterActionController::isDisplacementReached(float tolerance) const
+{
+    return m_currentOrder.request.isReached(getOwnerActor(), tolerance, true);
+}
+
+bool pgmGCoCharacterActionController::isFacingOrientationTarget() const
+{
+    const gcoGameActor* actor = getOwnerActor();
+    if (!m_currentOrder.facingTarget.isValid() || !actor)
+        return true;
+    return m_currentOrder.request.isFacing(*actor, 0.9f);
+}
+
+void pgmGCoCharacterActionController::refreshFollowOrder()
+{
+    replaceOrder(m_previousOrder, pgmDisplacementOrder());
+    m_following = false;
+    if (!m_currentOrder.request.target.isValid() && m_followTarget)
+    {
+        replaceOrder(m_currentOrder, pgmMakeDisplacementOrder(m_followTarget, 1, 200.0f, 400.0f, 50.0f, nullptr));
+        m_following = true;
+        m_currentOrder.request.reserveSurroundingSlot(getOwnerActor());
+    }
+    replaceOrder(m_previousOrder, m_currentOrder);
+}
+
+bool pgmGCoCharacterActionController::isSurroundingSlotFree(const gcoGameActor* actor) const
+{
+    return m_surroundingSlots.holdsSlot(actor) || m_surroundingSlots.hasFreeSlot();
+}
+
+bool pgmGCoCharacterActionController::isHeavyUpdateWanted() const
+{
+    return m_followTarget != nullptr || m_currentOrder.request.target.isValid();
+}
+
+// --- slots
+
+void pgmGCoCharacterActionController::setMouthAllowed(bool allowed)
+{
+    m_mouthAllowed = allowed;
+    Zendel::zdiAnimationService* animations = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
+    const gcoGameActor* actor = getOwnerActor();
+    if (!animations || !actor)
+        return;
+    for (const pgmActionSlot& slot : m_blender.slots)
+    {
+        const pgmAction* action = slot.current.action;
+        if (!action)
+            continue;
+        pgmAnimationRequest request;
+        pgmAnimationRequest::init(request);
+        request.reserved = 0;
+        action->fillAnimationRequest(request);
+        animations->updateAnimationRequest(actor->getEngineObject(), action->animationHandle,
+                                           reinterpret_cast<const Zendel::zdiAnimationRequest*>(&request));
+    }
+}
+
+bool pgmGCoCharacterActionController::isAnySlotStarting() const
+{
+    for (const pgmActionSlot& slot : m_blender.slots)
+        if (slot.state == pgmActionSlotState_STARTING)
+            return true;
+    return false;
+}
+
+bool pgmGCoCharacterActionController::isDisplacementSpeedAbove(float speed) const
+{
+    for (const pgmActionSlot& slot : m_blender.slots)
+        if (slot.current.actionData && float(slot.current.actionData->displacement->speed) > speed)
+            return true;
+    return false;
+}
+
+void pgmGCoCharacterActionController::updateDirectMovement(float dt)
+{
+    // A moving definition that no order asked for stops unless the input
+    // moves the character.
+    if (!m_currentOrder.request.target.isValid() && inputMode != kInputMove && isDisplacementSpeedAbove(0.0f))
+        stopActionsByMask(pgmActionSlotMask_DISPLACEMENT, pgmActionPriority_NORMAL, 0.05f);
+    windowMinSpeed = std::min(windowMinSpeed, inputSpeed);
+    windowMaxSpeed = std::max(windowMaxSpeed, inputSpeed);
+    windowTime += dt;
+    windowWeighted += dt * inputSpeed;
+
+    const float moveLength = moveVector.length();
+    CommonCore::zdVec3 direction = moveLength > kDeadZone ? moveVector / moveLength : CommonCore::zdVec3{};
+    float magnitude = moveLength;
+    const float velocityLength = inputVelocity.length();
+    if (velocityLength > kDeadZone)
+        direction = inputVelocity / velocityLength;
+
+    if (windowTime > kSpeedWindow)
+    {
+        // The speed the window stayed nearest: a stick wavering between walk
+        // and run settles on one of them instead of their mean.
+        const float average = windowWeighted / windowTime;
+        magnitude = average - windowMinSpeed < windowMaxSpeed - average ? windowMinSpeed : windowMaxSpeed;
+        windowMinSpeed = inputSpeed;
+        windowMaxSpeed = inputSpeed;
+        windowTime = 0.0f;
+        windowWeighted = 0.0f;
+    }
+    moveVector = direction * magnitude;
+    const float velocity = inputVelocity.length();
+    const gcoGameActor* actor = getOwnerActor();
+    if (!(velocity > kDeadZone) || !actor)
+        return;
+    const CommonCore::zdVec3 position = actor->getPosition();
+    const pgmSpeedRange range{kWalkSpeed, magnitude, 400.0f};
+    if (inputMode == kInputMove)
+    {
+        const float length = moveVector.length();
+        m_displacementAction.getStep().set(position + moveVector,
+                                           length > 0.0f ? moveVector / length : CommonCore::zdVec3(), range, -1.0f,
+                                           pgmDisplacementMode_INPUT, -1.0f);
+    }
+    else
+        m_displacementAction.getStep().set(position, inputVelocity / velocity, range, -1.0f, pgmDisplacementMode_INPUT,
+                                           -1.0f);
+}
+
+pgmGCoCharacterActionController* pgmGetCharacterActionController(gcoGameActor* actor)
+{
+    if (!actor)
+        return nullptr;
+    if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor))
+        if (pgmGCoCharacterActionController* cached = character->getActionController())
+            return cached;
+    return gcoInstanceAs<pgmGCoCharacterActionController>(
+        actor->findComponent(&pgmGCoCharacterActionController::s_classDefinition));
+}
+
+void pgmGCoCharacterActionController::setFollowTargetByName(const char* name)
+{
+    setFollowTarget(CommonCore::isNullOrEmpty(name) ? nullptr : pgmFindGameActor(getWorld(), name));
+}
+
+bool pgmGCoCharacterActionController::isAnimationWeightAbove(float threshold) const
+{
+    Zendel::zdiAnimationService* animations = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
+    const gcoGameActor* actor = getOwnerActor();
+    Zendel::zdiEngineObject* object = actor ? actor->getEngineObject() : nullptr;
+    if (!animations || !object)
+        return false;
+    for (const pgmActionSlot& slot : m_blender.slots)
+        if (slot.handle != 0 && animations->getAnimationWeight(object, slot.handle) > threshold)
+            return true;
+    return false;
+}
+
+CommonCore::zdVec3 pgmGCoCharacterActionController::predictDisplacement(float seconds) const
+{
+    const pgmDisplacementInfo& step = m_displacementAction.getStep();
+    const gcoGameActor* actor = getOwnerActor();
+    const bool moving = step.mode == pgmDisplacementMode_TRAVEL || step.mode == pgmDisplacementMode_BLEND_BY_DISTANCE ||
+                        step.mode == pgmDisplacementMode_TIMED_APPROACH;
+    if (!actor || !moving || seconds <= 0.0f)
+        return CommonCore::zdVec3();
+    CommonCore::zdVec3 toDestination = step.destination - actor->getPosition();
+    toDestination.z = 0.0f;
+    const float distance = toDestination.length();
+    const float speed = step.fixedSpeed >= 0.0f ? step.fixedSpeed : step.speedRange.mid;
+    if (distance < 0.001f || speed <= 0.0f)
+        return CommonCore::zdVec3();
+    return toDestination / distance * std::min(distance, speed * seconds);
+}
+
+gcoGameActor* pgmFindGameActor(Zendel::zdiWorld* world, const char* name)
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    if (!scene || !world || !name)
+        return nullptr;
+    return gcoInstanceAs<gcoGameActor>(scene->getGameObject(world->getHandle(), name));
+}
+
+// --- the property table "CharacterActionController": following, moving,
+// the reactive action and what the slots play.
+namespace
+{
+using Controller = pgmGCoCharacterActionController;
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, dictionary);
+    return descriptor;
+}
+
+Controller* controllerOf(gcoGameObject** object) { return gcoInstanceAs<Controller>(object); }
+
+const char* idOr(const pliActionInfo* data, const char* none)
+{
+    const char* id = data ? data->getId() : nullptr;
+    return id ? id : none;
+}
+
+bool getFollowTarget(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    const char* name = controller->getFollowTarget() ? controller->getFollowTarget()->getName() : nullptr;
+    *out = name ? name : "NULL";
+    return true;
+}
+bool setFollowTarget(gcoGameObject** object, const char* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setFollowTargetByName(value);
+    return true;
+}
+bool getMoving(bool* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->isMoving();
+    return true;
+}
+bool setMoving(gcoGameObject** object, const bool* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setMoving(*value);
+    return true;
+}
+bool getReactiveAction(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    const pgmActionSimple* secondary = controller->getSecondaryAction();
+    *out = idOr(secondary ? secondary->actionData : nullptr, "");
+    return true;
+}
+bool setReactiveAction(gcoGameObject** object, const char* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->playSecondaryActionByName(value, pgmActionPriority_VERY_HIGH, 0.0f, false,
+                                          pgmActionBlendMode_FROM_INFO);
+    return true;
+}
+// The name the first slot serving the bit plays ("" when none).
+template <int32_t Mask> bool getSlotAnimation(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    const pgmActionSlot* slot = controller->getBlender().findSlot(Mask);
+    const char* name = slot ? slot->current.getAnimationName() : nullptr;
+    *out = name ? name : "";
+    return true;
+}
+bool getWantedReactiveName(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    const pgmActionSimple* secondary = controller->getSecondaryAction();
+    *out = idOr(secondary ? secondary->actionData : nullptr, "---");
+    return true;
+}
+bool getWantedReactiveState(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    const pgmActionSimple* secondary = controller->getSecondaryAction();
+    *out = secondary ? secondary->phase : int32_t(pgmActionPhase_NONE);
+    return true;
+}
+
+bool getFootstepMaterial(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getFootstepMaterial();
+    return true;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("FOLLOW\\FollowTarget", gcoPropertyType::TEXT, &getFollowTarget, &setFollowTarget),
+    describe("DEBUG\\Moving", gcoPropertyType::BOOL, &getMoving, &setMoving),
+    describe("ACTION\\ReactiveAction", gcoPropertyType::TEXT, &getReactiveAction, &setReactiveAction),
+    describe("DEBUG\\DisplacementAnimName", gcoPropertyType::TEXT, &getSlotAnimation<pgmActionSlotMask_DISPLACEMENT>,
+             nullptr),
+    describe("DEBUG\\ActionAnimName", gcoPropertyType::TEXT, &getSlotAnimation<pgmActionSlotMask_ACTION>, nullptr),
+    describe("DEBUG\\WantedReactiveActionName", gcoPropertyType::TEXT, &getWantedReactiveName, nullptr),
+    describe("DEBUG\\WantedReactiveActionState", gcoPropertyType::ENUM, &getWantedReactiveState, nullptr,
+             pgmActionPhaseEnumDict),
+    describe("FOOSTSTEPS\\CurrentFootstepMaterial", gcoPropertyType::INT, &getFootstepMaterial, nullptr),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("CharacterActionController", &pgmGCoCharacterActionController::s_classDefinition,
+                                 s_descriptorList, kPropertyCount);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,117 @@
+#include "Play/PlayGame/Camera/pgmRaycastRange.h"
+
+#include "Game/GameCore/gcoGameLevelObject.h"
+#include "Interfaces/zdiDebugDrawService.h"
+#include "Interfaces/zdiZendelInterface.h"
+
+namespace ZendelGame
+{
+namespace
+{
+constexpr int32_t kDebugLayer = 5;
+
+Zendel::zdiPhysicsService* physicsService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService);
+}
+} // namespace
+
+Zendel::zdiWorld* pgmRaycastRange::getWorld() const
+{
+    const gcoGameLevelObject* owner = gcoInstanceAs<gcoGameLevelObject>(m_owner);
+    return owner ? owner->getWorld() : nullptr;
+}
+
+void pgmRaycastRange::appendShape(Zendel::zdiQueryShape* shape)
+{
+    if (!shape)
+        return;
+    if (!m_first)
+        m_first = shape;
+    m_last = shape;
+}
+
+bool pgmRaycastRange::query(const pgmRayQuery& ray)
+{
+    Zendel::zdiPhysicsService* physics = physicsService();
+    if (!physics)
+        return false;
+    physics->runQuery(getWorld(), &m_first, &m_last, ray);
+    return true;
+}
+
+int pgmRaycastRange::getShapeFlags() const
+{
+    int flags = 0;
+    for (const Zendel::zdiQueryShape* shape = m_first; shape; shape = shape->getNext())
+    {
+        switch (shape->getState())
+        {
+        case pgmRaycastShapeState_Hit:
+            flags |= kSomeHit;
+            break;
+        case pgmRaycastShapeState_Missed:
+            flags |= kSomeMiss;
+            break;
+        case pgmRaycastShapeState_Cancelled:
+            break;
+        default:
+            flags |= kPending;
+            break;
+        }
+        if (shape == m_last)
+            break;
+    }
+    return flags;
+}
+
+void pgmRaycastRange::release(bool freeShapes, bool withResults)
+{
+    Zendel::zdiPhysicsService* physics = physicsService();
+    if (m_resultFirst && (!withResults || m_first))
+    {
+        if (physics)
+            physics->releaseQuery(m_resultFirst, m_resultLast);
+        m_resultFirst = nullptr;
+        m_resultLast = nullptr;
+    }
+    if (physics && m_collectResults && withResults && m_first && m_owner)
+        physics->collectResults(getWorld(), m_first, m_last, &m_resultFirst, &m_resultLast);
+    if (physics && freeShapes && m_ownsShapes && m_first)
+        physics->releaseQuery(m_first, m_last);
+    m_first = nullptr;
+    m_last = nullptr;
+}
+
+void pgmRaycastRange::drawDebug(const uint8_t colours[3][4], uint32_t flags) const
+{
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!draw)
+        return;
+    auto line = [&](const float* from, const float* to, const uint8_t* c)
+    { draw->drawLine(from, to, c[0], c[1], c[2], c[3], kDebugLayer); };
+    for (const Zendel::zdiQueryShape* shape = m_resultFirst; shape; shape = shape->getNext())
+    {
+        const pgmRayQuery* ray = shape->getQuery();
+        Zendel::zdiPhysicsHit hit;
+        const int32_t state = shape->getResult(&hit);
+        if (ray)
+        {
+            const float end[3] = {ray->start[0] + ray->direction[0] * ray->length,
+                                  ray->start[1] + ray->direction[1] * ray->length,
+                                  ray->start[2] + ray->direction[2] * ray->length};
+            if (state == pgmRaycastShapeState_Hit)
+            {
+                if (flags & 2)
+                    line(hit.position, end, colours[0]);
+                if (flags & 1)
+                    line(ray->start, hit.position, colours[1]);
+            }
+            else if (state == pgmRaycastShapeState_Missed && (flags & 4))
+                line(ray->start, end, colours[2]);
+        }
+        if (shape == m_resultLast)
+            break;
+    }
+}
+} // namespace ZendelGame

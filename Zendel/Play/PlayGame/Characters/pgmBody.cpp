@@ -1,0 +1,349 @@
+#include "Play/PlayGame/Characters/pgmBody.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdYawPitch.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Play/PlayGame/Characters/pgmBodyBoneSite.h"
+#include "Play/PlayGame/Characters/pgmCharacterStateValueNames.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/Characters/pgmGCoGraphicController.h"
+#include "Play/PlayLibrary/Bodies/pliBodyBoneSiteRestriction.h"
+#include "Play/PlayLibrary/Bodies/pliBodyBoneSiteRestrictionConstraints.h"
+#include "Play/PlayLibrary/Bodies/pliBodyConstraints.h"
+#include "Play/PlayLibrary/Bodies/pliBodyDefinitionDesc.h"
+#include "Play/PlayLibrary/Bodies/pliBodyRestrictionByMode.h"
+#include "Play/PlayLibrary/Bodies/pliBodyRestrictionDesc.h"
+#include "Play/PlayLibrary/Bodies/pliBoneSiteAxisConstraints.h"
+#include "Play/PlayLibrary/Characters/pliECharacterStateType.h"
+#include "Play/PlayLibrary/Bodies/pliLookAtLibrary.h"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace ZendelGame
+{
+namespace
+{
+constexpr const char* kSource = "PlayGame\\pgmBody";
+constexpr uint32_t kSiteLine = 60;
+constexpr float kHalfPi = std::numbers::pi_v<float> / 2.0f;
+} // namespace
+
+gcoGameObjectDefinition pgmBody::s_classDefinition;
+
+const char* pgmBody::getRegisteredName() { return "PlayBody"; }
+
+[[maybe_unused]] static const bool s_registered = pgmBody::s_classDefinition.initAbstract(
+    &gcoGameObject::s_classDefinition, sizeof(pgmBody), &pgmBody::getRegisteredName);
+
+pgmBody::pgmBody() = default;
+
+pgmBody::~pgmBody()
+{
+    dropModifiers(m_modeModifiers);
+    dropModifiers(m_forcedModifiers);
+    destroySites();
+}
+
+void pgmBody::destroySites()
+{
+    for (pgmBodyBoneSite*& site : m_sites)
+        CommonCore::destroy(site, kSource, kSiteLine);
+    m_sites.clear();
+}
+
+pgmBodyBoneSite* pgmBody::getSite(int32_t index) const
+{
+    return m_sites.isIndexValid(index) ? m_sites[index] : nullptr;
+}
+
+int32_t pgmBody::findSite(const char* name) const
+{
+    if (!name)
+        return -1;
+    for (int32_t i = 0; i < m_sites.getCount(); ++i)
+    {
+        const char* siteName = m_sites[i]->getName();
+        if (siteName && std::strcmp(siteName, name) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void pgmBody::setConstraints(const pliBodyConstraints* constraints)
+{
+    m_constraints = constraints;
+    dropModifiers(m_modeModifiers);
+    dropModifiers(m_forcedModifiers);
+    const pliBodyDefinitionDesc* definition =
+        constraints ? pliLookAtLibrary::resolveBodyDefinition(constraints->bodyDefinition.get()) : nullptr;
+    const int32_t count = definition ? int32_t(definition->boneSites.getCount()) : kDefaultSiteCount;
+
+    while (m_sites.getCount() > count)
+    {
+        pgmBodyBoneSite* last = m_sites[m_sites.getCount() - 1];
+        CommonCore::destroy(last, kSource, kSiteLine);
+        m_sites.popBack();
+    }
+    while (m_sites.getCount() < count)
+    {
+        pgmBodyBoneSite* site = CommonCore::create<pgmBodyBoneSite>(kSource, kSiteLine);
+        if (!site)
+            break;
+        if (!m_sites.pushBack(site))
+        {
+            CommonCore::destroy(site, kSource, kSiteLine);
+            break;
+        }
+    }
+    for (int32_t i = 0; i < m_sites.getCount(); ++i)
+    {
+        m_sites[i]->setOwner(getOwner());
+        m_sites[i]->setup(this, definition, i);
+    }
+    // The restrictions of the mode the body had are built again.
+    const int32_t previous = m_mode;
+    m_mode = 0;
+    setMode(previous);
+}
+
+void pgmBody::buildModifiers(const pliBodyRestrictionDesc* restriction,
+                             CommonCore::zdVector<pgmBodyModifier>& out) const
+{
+    if (!restriction)
+        return;
+    for (const pliBodyBoneSiteRestriction& entry : restriction->boneSites)
+    {
+        const int32_t site = findSite(entry.name.get());
+        if (site < 0)
+            continue;
+        const pliBodyBoneSiteRestrictionConstraints* constraints = entry.constraints.get();
+        for (int32_t axis = pgmBodyBoneSite::YAW; axis <= pgmBodyBoneSite::PITCH; ++axis)
+        {
+            const pliBoneSiteAxisConstraints* values =
+                axis == pgmBodyBoneSite::YAW ? constraints->yaw.get() : constraints->pitch.get();
+            if (!values)
+                continue;
+            const float fields[4] = {values->lower, values->upper, values->speed, values->smoothTime};
+            const uint32_t flags = values->flags;
+            for (int32_t kind = 0; kind < 4; ++kind)
+                if (flags & (1u << kind))
+                    out.pushBack(pgmBodyModifier(fields[kind] * pgmBodyBoneSite::unitOf(kind),
+                                                 pgmBodyModifier::SET_BASE, site, axis, kind));
+        }
+    }
+}
+
+void pgmBody::linkModifiers(CommonCore::zdVector<pgmBodyModifier>& modifiers)
+{
+    // In vector order at the front of their lists: the last one wins.
+    for (pgmBodyModifier& modifier : modifiers)
+        if (pgmBodyBoneSite* site = getSite(modifier.siteIndex))
+            if (pgmBodyParameter* list = site->getParameterList(modifier.axis, modifier.kind))
+                list->link(&modifier);
+}
+
+void pgmBody::dropModifiers(CommonCore::zdVector<pgmBodyModifier>& modifiers)
+{
+    for (pgmBodyModifier& modifier : modifiers)
+        if (modifier.list)
+            modifier.list->unlink(&modifier);
+    modifiers.clear();
+}
+
+void pgmBody::setMode(int32_t mode)
+{
+    if (mode == m_mode)
+        return;
+    dropModifiers(m_modeModifiers);
+    if (m_constraints)
+        for (const pliBodyRestrictionByMode& entry : m_constraints->restrictionSet)
+            if (entry.mode.get() == mode)
+                buildModifiers(pliLookAtLibrary::resolveBodyRestriction(entry.restriction.get()), m_modeModifiers);
+    m_mode = mode;
+    linkModifiers(m_modeModifiers);
+}
+
+void pgmBody::refreshMode()
+{
+    const gcoGameActor* owner = gcoInstanceAs<gcoGameActor>(getOwner());
+    setMode(owner ? pgmGetCharacterStateValue(owner, pliECharacterStateType_LOOKAT_CONSTRAINTS) : -1);
+}
+
+void pgmBody::handleGameEvent(const gcoGameEvent* event)
+{
+    if (event && event->kind == gcoGameEventKind::GAMEPLAY &&
+        event->code == gcoGameplayEventCode::CHARACTER_STATE_CHANGED &&
+        (event->param1 == pliECharacterStateType_LOOKAT_CONSTRAINTS || event->param1 == kAllCharacterStates))
+        refreshMode();
+}
+
+void pgmBody::setForcedRestriction(const char* id)
+{
+    dropModifiers(m_forcedModifiers);
+    const pliBodyRestrictionDesc* restriction = id && *id ? pliLookAtLibrary::findBodyRestriction(id) : nullptr;
+    CommonCore::zdString copy(restriction ? id : "");
+    if (CommonCore::isLostCopy(copy, CommonCore::zdString(restriction ? id : "")))
+        restriction = nullptr;
+    m_forcedRestrictionId = std::move(copy);
+    buildModifiers(restriction, m_forcedModifiers);
+    linkModifiers(m_forcedModifiers);
+}
+
+bool pgmBody::isAtRest() const
+{
+    for (const pgmBodyBoneSite* site : m_sites)
+    {
+        const pgmSmoothedAnglePair& angles = site->getAngles();
+        if (std::fabs(angles.yaw.value - kHalfPi) > 0.01f || std::fabs(angles.pitch.value) > 0.01f ||
+            std::fabs(angles.yaw.value - angles.yaw.target) > 0.0001f ||
+            std::fabs(angles.pitch.value - angles.pitch.target) > 0.0001f)
+            return false;
+    }
+    return true;
+}
+
+void pgmBody::update(pgmBodyUpdateContext context)
+{
+    if (m_snapOnce)
+    {
+        context.smooth = false;
+        m_snapOnce = false;
+    }
+    if (m_noSmooth)
+        context.smooth = false;
+    context.timeScale = m_timeScale;
+    if (context.reference == context.look && isAtRest())
+        return;
+
+    // Both directions in the frame of the reference: (right, forward, up).
+    const CommonCore::zdVec3 forward = context.reference;
+    CommonCore::zdVec3 right;
+    CommonCore::zdVec3 up;
+    pgmMakeBasisFromDirection(forward, right, up);
+    auto local = [&](const CommonCore::zdVec3& direction) {
+        return CommonCore::zdVec3{direction.dot(right), direction.dot(forward), direction.dot(up)};
+    };
+    const CommonCore::zdVec3 ahead = local(context.reference);
+    const CommonCore::zdVec3 look = local(context.look);
+
+    for (pgmBodyBoneSite* site : m_sites)
+        site->getAngles().setTargetDirection(site->getParentIndex() < 0 ? ahead : look);
+    for (pgmBodyBoneSite* site : m_sites)
+        site->update(context);
+    if (!context.graphic)
+        return;
+    for (int32_t i = 0; i < m_sites.getCount(); ++i)
+    {
+        const pgmBodyBoneSite* site = m_sites[i];
+        const pgmBodyBoneSite* parent = getSite(site->getParentIndex());
+        const CommonCore::zdYawPitch own = CommonCore::directionToYawPitch(site->getAngles().getValueDirection());
+        const CommonCore::zdYawPitch parentAngles =
+            parent ? CommonCore::directionToYawPitch(parent->getAngles().getValueDirection())
+                   : CommonCore::zdYawPitch(kHalfPi, 0.0f);
+        context.graphic->setBoneSiteAngles(own, parentAngles, i);
+    }
+}
+} // namespace ZendelGame
+
+// --- the property table "PlayBody": smoothing, mode, forced restriction and
+// the first eight sites.
+namespace ZendelGame
+{
+namespace
+{
+bool getNoSmooth(bool* out, gcoGameObject** object, int32_t)
+{
+    pgmBody* body = gcoInstanceAs<pgmBody>(object);
+    if (!body || !out)
+        return false;
+    *out = body->isNoSmooth();
+    return true;
+}
+bool setNoSmooth(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmBody* body = gcoInstanceAs<pgmBody>(object);
+    if (!body || !value)
+        return false;
+    body->setNoSmooth(*value);
+    return true;
+}
+bool getMode(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmBody* body = gcoInstanceAs<pgmBody>(object);
+    if (!body || !out)
+        return false;
+    *out = body->getMode();
+    return true;
+}
+bool setMode(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmBody* body = gcoInstanceAs<pgmBody>(object);
+    if (!body || !value)
+        return false;
+    body->setMode(*value);
+    return true;
+}
+bool getRestriction(const char** out, gcoGameObject** object, int32_t)
+{
+    pgmBody* body = gcoInstanceAs<pgmBody>(object);
+    if (!body || !out)
+        return false;
+    *out = body->getForcedRestrictionId().c_str();
+    return true;
+}
+bool setRestriction(gcoGameObject** object, const char* value, int32_t)
+{
+    pgmBody* body = gcoInstanceAs<pgmBody>(object);
+    if (!body || !value)
+        return false;
+    body->setForcedRestriction(value);
+    return true;
+}
+template <int32_t Index> bool getSite(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    pgmBody* body = gcoInstanceAs<pgmBody>(object);
+    if (!body || !out)
+        return false;
+    *out = body->getSite(Index);
+    return true;
+}
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, names);
+    return descriptor;
+}
+using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("BODY\\NoSmooth", gcoPropertyType::BOOL, &getNoSmooth, &setNoSmooth),
+    describe("BODY\\Mode", gcoPropertyType::ENUM, &getMode, &setMode, pliLibEBodyConstraintsModeEnumDict),
+    describe("BODY\\ForceRestrictionId", gcoPropertyType::TEXT, &getRestriction, &setRestriction),
+    describe("BODY\\Site0", gcoPropertyType::OBJECT, &getSite<0>, ObjectSetter(nullptr)),
+    describe("BODY\\Site1", gcoPropertyType::OBJECT, &getSite<1>, ObjectSetter(nullptr)),
+    describe("BODY\\Site2", gcoPropertyType::OBJECT, &getSite<2>, ObjectSetter(nullptr)),
+    describe("BODY\\Site3", gcoPropertyType::OBJECT, &getSite<3>, ObjectSetter(nullptr)),
+    describe("BODY\\Site4", gcoPropertyType::OBJECT, &getSite<4>, ObjectSetter(nullptr)),
+    describe("BODY\\Site5", gcoPropertyType::OBJECT, &getSite<5>, ObjectSetter(nullptr)),
+    describe("BODY\\Site6", gcoPropertyType::OBJECT, &getSite<6>, ObjectSetter(nullptr)),
+    describe("BODY\\Site7", gcoPropertyType::OBJECT, &getSite<7>, ObjectSetter(nullptr)),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("PlayBody", &pgmBody::s_classDefinition, s_descriptorList, kPropertyCount);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,87 @@
+#pragma once
+// pgmBodyBoneSite: one bone of a character's look-at chain (neck, head, eyes
+// and the like) with its yaw and pitch following their targets. Eight
+// parameters tune it: lower and upper limit, speed and smoothing time of the
+// yaw and of the pitch (index axis x 4 + kind). Their defaults come from the
+// body definition (or a decreasing default for a body without one); the
+// body's look-at restrictions and debug overrides stack modifiers on them.
+//
+// Inside the site, limits are radians, speeds radians per second and
+// smoothing times seconds; definitions and properties give degrees, turns
+// per second and seconds. A child site never turns beyond its limits
+// relative to its parent's current angles.
+//
+// Registered as "PlayBodyBoneSite" (made only by its body).
+
+#include "Game/GameCore/gcoGameObject.h"
+#include "Play/PlayGame/Characters/pgmBodyModifier.h"
+#include "Play/PlayGame/Camera/pgmSmoothedAngle.h"
+
+namespace ZendelGame
+{
+class pgmBody;
+struct pgmBodyUpdateContext;
+struct pliBodyDefinitionDesc;
+struct pliBodyBoneSiteDefinition;
+
+class pgmBodyBoneSite : public gcoGameObject
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    enum Axis : int32_t
+    {
+        YAW = 0,
+        PITCH = 1,
+    };
+    enum Kind : int32_t
+    {
+        LOWER = 0,
+        UPPER = 1,
+        SPEED = 2,
+        SMOOTH_TIME = 3,
+    };
+    static constexpr int32_t kParameterCount = 8;
+    static constexpr int32_t parameterIndex(int32_t axis, int32_t kind) { return axis * 4 + kind; }
+    // The factor from user units to site units of a kind.
+    static float unitOf(int32_t kind);
+
+    pgmBodyBoneSite();
+    // Unlinks its force values.
+    ~pgmBodyBoneSite() override;
+
+    bool copyInto(gcoGameObject*) const override { return false; }
+
+    // Entry index of the body definition (or the defaults without one).
+    void setup(pgmBody* body, const pliBodyDefinitionDesc* bodyDefinition, int32_t index);
+    // Clamps a child's targets to its parent, then moves (or snaps) the angles.
+    void update(const pgmBodyUpdateContext& context);
+
+    // The evaluated parameter (radians, radians per second, seconds), or in
+    // user units (degrees, turns per second, seconds).
+    float getParameter(int32_t axis, int32_t kind, bool inUserUnits) const;
+    pgmBodyParameter* getParameterList(int32_t axis, int32_t kind);
+    // With the flag, every force value takes its parameter's evaluated value.
+    void copyCurrentToForce(bool flag);
+
+    const pliBodyBoneSiteDefinition* getDefinition() const { return m_definition; }
+    // The definition's name; null without definition.
+    const char* getName() const;
+    int32_t getParentIndex() const { return m_parentIndex; }
+    pgmSmoothedAnglePair& getAngles() { return m_angles; }
+    const pgmSmoothedAnglePair& getAngles() const { return m_angles; }
+    bool isForceUsed() const { return m_useForce; }
+    void setForceUsed(bool on) { m_useForce = on; }
+    // A force value in site units.
+    pgmBodyModifier& getForceValue(int32_t axis, int32_t kind) { return m_forceValues[parameterIndex(axis, kind)]; }
+
+private:
+    pgmBody* m_body = nullptr;
+    const pliBodyBoneSiteDefinition* m_definition = nullptr;
+    int32_t m_parentIndex = -1;
+    pgmSmoothedAnglePair m_angles;
+    pgmBodyParameter m_parameters[kParameterCount];
+    bool m_useForce = false;
+    pgmBodyModifier m_forceValues[kParameterCount];
+};
+} // namespace ZendelGame

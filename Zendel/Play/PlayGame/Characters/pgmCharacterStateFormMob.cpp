@@ -1,0 +1,1 @@
+#include "Play/PlayGame/Characters/pgmCharacterStateFormMob.h"

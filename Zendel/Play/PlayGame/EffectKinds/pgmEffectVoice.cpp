@@ -1,0 +1,139 @@
+#include "Play/PlayGame/EffectKinds/pgmEffectVoice.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/Effects/pgmEffectInstanceContext.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/World/pgmGAcInteractiveObject.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/Dialogs/pliDialog.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogLibrary.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogNodeText.h"
+#include "Play/PlayLibrary/EffectKinds/pliEffectVoice.h"
+#include "Play/PlayLibrary/World/pliInteractiveObject.h"
+#include "Play/PlayLibrary/Sound/pliSoundSettings.h"
+#include "Play/PlayLibrary/Sound/pliVoiceBank.h"
+#include <cstring>
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmEffectVoice::s_classDefinition;
+
+const char* pgmEffectVoice::getRegisteredName() { return "EffectVoice"; }
+
+gcoGameObject* pgmEffectVoice::create()
+{
+    return CommonCore::create<pgmEffectVoice>("PlayGame\\pgmEffectVoice.cpp", __LINE__);
+}
+
+[[maybe_unused]] static const bool s_registered =
+    pgmEffectVoice::s_classDefinition.initWithFactory(&pgmEffectAttached::s_classDefinition, sizeof(pgmEffectVoice),
+                                                      &pgmEffectVoice::getRegisteredName, &pgmEffectVoice::create);
+
+namespace
+{
+const char* const kSpecialDialogCharacter = "@DLG_SPECIAL";
+
+// The game-actor definition of a character or an interactive object.
+const pliGameActor* voiceActorDefinition(gcoGameActor* subject)
+{
+    if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(subject))
+        return character->getCharacterElement();
+    if (subject && subject->isKindOf(&pgmGAcInteractiveObject::s_classDefinition))
+        return static_cast<pgmGAcInteractiveObject*>(subject)->getDefinition();
+    return nullptr;
+}
+} // namespace
+
+bool pgmEffectVoice::isOneShot() const
+{
+    const auto* definition = static_cast<const pliEffectVoice*>(m_definition);
+    return definition && !definition->interruption && (m_flags & kFlagStopSelf) == 0;
+}
+
+bool pgmEffectVoice::bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* context)
+{
+    const bool bound = pgmEffectAttached::bindContainer(parent, context);
+    m_voiceBank = nullptr;
+    const pliGameActor* actor = voiceActorDefinition(context ? context->getSubject() : nullptr);
+    const pliSoundSettings* settings = actor ? actor->soundSettings.get() : nullptr;
+    m_voiceBank = settings ? settings->voiceBank.get() : nullptr;
+    return bound && m_voiceBank != nullptr;
+}
+
+void pgmEffectVoice::resolveLine(const char* soundname, const gcoGameActor* subject, CommonCore::zdString& event)
+{
+    event = soundname ? soundname : "";
+    const char* slash = soundname ? std::strchr(soundname, '\\') : nullptr;
+    if (!slash || slash == soundname)
+        return;
+    CommonCore::zdString characterName(soundname, uint32_t(slash - soundname));
+    const char* dialogName = slash + 1;
+    if (std::strcmp(characterName.c_str(), kSpecialDialogCharacter) == 0)
+    {
+        const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(subject)); // only read
+        const pliCharacter* element = character ? character->getCharacterElement() : nullptr;
+        if (element && !element->specialDialog.isEmpty())
+            characterName = element->specialDialog.c_str();
+    }
+    if (characterName.isEmpty() || !dialogName[0])
+        return;
+    const pliDialog* dialog = pliDialogLibrary::findDialog(characterName.c_str(), dialogName);
+    const pliDialogNode* first = dialog ? dialog->childNodes.at(0) : nullptr;
+    if (!first || !first->isKindOf(pliDialogNodeText::getStaticMetadata()))
+        return;
+    const char* text = static_cast<const pliDialogNodeText*>(first)->text.c_str();
+    // The line's key carries a leading marker that is not part of the event.
+    event = text[0] ? text + 1 : text;
+}
+
+void pgmEffectVoice::getAttachNode(Zendel::zdiSceneNode* out)
+{
+    *out = 0;
+    m_description.attachNode.clear();
+    const auto* definition = static_cast<const pliEffectVoice*>(m_definition);
+    const gcoGameActor* subject = m_context ? m_context->getSubject() : nullptr;
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!definition || !m_voiceBank || !subject || !host || subject->getHandle() == 0)
+        return;
+    CommonCore::zdString event;
+    resolveLine(definition->soundname.c_str(), subject, event);
+    uint32_t handle = 0;
+    host->playSoundOnNode(&handle, subject->getHandle(), m_voiceBank->file.c_str(), event.c_str(),
+                          subject->getSceneNode());
+    if (handle != 0)
+        host->releaseSound(handle);
+    *out = handle;
+}
+
+void pgmEffectVoice::onStart()
+{
+    pgmEffectAttached::onStart();
+    if (m_object == 0)
+        return;
+    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+        host->activateSound(m_object);
+    if (isOneShot())
+        requestStop(kStopOwnDuration);
+}
+
+void pgmEffectVoice::onStop()
+{
+    if (m_object != 0)
+    {
+        Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+        if (host && !isOneShot())
+            host->stopSound(m_object);
+        m_object = 0;
+    }
+    pgmEffectAttached::onStop();
+}
+
+void pgmEffectVoice::getDebugText(CommonCore::zdString& out) const
+{
+    const auto* definition = static_cast<const pliEffectVoice*>(m_definition);
+    out.format("VOICE : %s  IN  %s", definition ? definition->soundname.c_str() : "",
+               m_voiceBank ? m_voiceBank->file.c_str() : "");
+}
+} // namespace ZendelGame

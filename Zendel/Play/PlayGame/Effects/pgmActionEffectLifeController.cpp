@@ -1,0 +1,85 @@
+#include "Play/PlayGame/Effects/pgmActionEffectLifeController.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayLibrary/Actions/pliActionInfo.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmActionEffectLifeController::s_classDefinition;
+
+const char* pgmActionEffectLifeController::getRegisteredName() { return "ActionLifeControllerEffect"; }
+
+gcoGameObject* pgmActionEffectLifeController::create()
+{
+    return CommonCore::create<pgmActionEffectLifeController>("PlayGame\\pgmActionEffectLifeController.cpp", __LINE__);
+}
+
+[[maybe_unused]] static const bool s_registered = pgmActionEffectLifeController::s_classDefinition.initWithFactory(
+    &pgmEffectLifeController::s_classDefinition, sizeof(pgmActionEffectLifeController),
+    &pgmActionEffectLifeController::getRegisteredName, &pgmActionEffectLifeController::create);
+
+namespace
+{
+constexpr float kFramesPerSecond = 30.0f;
+
+Zendel::zdiAnimationService* animationService()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
+}
+} // namespace
+
+bool pgmActionEffectLifeController::copyInto(gcoGameObject* target) const
+{
+    if (!pgmEffectLifeController::copyInto(target))
+        return false;
+    if (auto* other = gcoInstanceAs<pgmActionEffectLifeController>(target))
+    {
+        other->engineObject = engineObject;
+        other->animationHandle = animationHandle;
+        other->actionData = actionData;
+        other->entry = entry;
+        other->action = action;
+        other->startTime = startTime;
+        other->actionStartOffset = actionStartOffset;
+        other->speed = speed;
+    }
+    return true;
+}
+
+float pgmActionEffectLifeController::getElapsed() const { return actionStartOffset; }
+
+float pgmActionEffectLifeController::getDelay() const
+{
+    if (!entry)
+        return 0.0f;
+    const float own = float(entry->duration) > 0.0f ? float(entry->duration) / kFramesPerSecond : -1.0f;
+    Zendel::zdiAnimationService* animations = animationService();
+    const float length = animations ? animations->getAnimationLength(engineObject, entry->name.get()) : 0.0f;
+    return own > 0.0f && own < length ? own : length;
+}
+
+float pgmActionEffectLifeController::getTimeScale() const { return speed; }
+
+void pgmActionEffectLifeController::clearRequest()
+{
+    pgmEffectLifeController::clearRequest();
+    speed = 1.0f;
+    entry = nullptr;
+    actionData = nullptr;
+    action = nullptr;
+}
+
+float pgmActionEffectLifeController::queryAnimationTime() const
+{
+    Zendel::zdiAnimationService* animations = animationService();
+    return animations ? animations->getPlayTime(engineObject, animationHandle) : 0.0f;
+}
+
+float pgmActionEffectLifeController::queryAnimationRatio() const
+{
+    Zendel::zdiAnimationService* animations = animationService();
+    return animations ? animations->getPlayRatio(engineObject, animationHandle) : 0.0f;
+}
+} // namespace ZendelGame

@@ -1,0 +1,243 @@
+#include "Play/PlayGame/Effects/pgmEffectContainer.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoActionParam.h"
+#include "Play/PlayGame/Effects/pgmEffect.h"
+#include "Play/PlayGame/Effects/pgmEffectContainerObserver.h"
+#include "Play/PlayGame/Effects/pgmEffectFactory.h"
+#include "Play/PlayGame/Effects/pgmEffectInstanceContext.h"
+#include "Play/PlayGame/Effects/pgmEffectLifeController.h"
+#include "Play/PlayGame/Effects/pgmGCoEffectController.h"
+
+namespace ZendelGame
+{
+namespace
+{
+constexpr const char* kSource = "PlayGame\\pgmEffectContainer.cpp";
+
+void freeInstanceContext(pgmEffectInstanceContext* context) { CommonCore::destroy(context, kSource, __LINE__); }
+} // namespace
+
+pgmEffectContainer::~pgmEffectContainer() { clear(true); }
+
+void pgmEffectContainer::start()
+{
+    m_lifeState = kStarted;
+    for (int32_t i = 0; i < m_entries.getCount(); ++i)
+        m_entries[i].effect->schedule();
+}
+
+void pgmEffectContainer::updateLife()
+{
+    if (m_entries.isEmpty() && m_lifeState == kStarted)
+    {
+        // An empty container lives on only while its controller asks for
+        // nothing or holds its effects suspended.
+        const pgmEffectLifeController* active = getActiveLifeController();
+        const int32_t request = active ? active->getRequest() : -1;
+        if (request != pgmEffectLifeController::kRequestNone && request != pgmEffectLifeController::kRequestSuspend)
+            m_lifeState = kDead;
+    }
+
+    for (pgmEffectLifeController* finished : m_finishedControllers)
+        finished->setState(pgmEffectLifeController::kStateFinished);
+    for (const Entry& entry : m_entries)
+        for (auto* node = entry.context->getHeader().getParams().getHead(); node; node = node->getNext())
+            for (pgmEffectLifeController* finished : m_finishedControllers)
+                if (node->getValue().getObject() == finished)
+                    finished->setState(pgmEffectLifeController::kStateFinishedReferenced);
+    for (int32_t i = m_finishedControllers.getCount() - 1; i >= 0; --i)
+    {
+        pgmEffectLifeController* finished = m_finishedControllers[i];
+        if (finished->getState() != pgmEffectLifeController::kStateFinished)
+            continue;
+        m_finishedControllers.removeAt(i);
+        finished->release(true);
+        finished->destroy(gcoGameObject::kDestroyFree);
+    }
+}
+
+void pgmEffectContainer::requestEnd()
+{
+    if (m_lifeState == kCreated)
+        m_lifeState = kDead;
+}
+
+bool pgmEffectContainer::addLifeController(pgmEffectLifeController* controller, pgmEffectLifeControllerObserver* user,
+                                           const char* name)
+{
+    if (!controller || !m_lifeControllers.pushBack(controller))
+        return false;
+    controller->bind(this, nullptr);
+    // The active controller before this one.
+    for (int32_t i = m_lifeControllers.getCount() - 2; i >= 0; --i)
+        if (m_lifeControllers[i]->getState() != pgmEffectLifeController::kStateFinished)
+        {
+            controller->setPrevious(m_lifeControllers[i]);
+            break;
+        }
+    controller->addUser(user, name);
+    return true;
+}
+
+pgmEffectLifeController* pgmEffectContainer::getActiveLifeController() const
+{
+    for (int32_t i = m_lifeControllers.getCount() - 1; i >= 0; --i)
+        if (m_lifeControllers[i]->getState() != pgmEffectLifeController::kStateFinished)
+            return m_lifeControllers[i];
+    return nullptr;
+}
+
+void pgmEffectContainer::onLifeControllerFinished(pgmEffectLifeController* controller)
+{
+    const int32_t index = m_lifeControllers.findIndex(controller);
+    if (index < 0)
+        return;
+    for (int32_t i = m_lifeControllers.getCount() - 1; i >= 0; --i)
+        if (m_lifeControllers[i]->getPrevious() == controller)
+            m_lifeControllers[i]->setPrevious(controller->getPrevious());
+    m_lifeControllers.removeAt(index);
+    if (!m_finishedControllers.pushBack(controller))
+    {
+        // Without room to wait for its effects, it goes now: its effects
+        // find no controller any more rather than a freed one.
+        for (const Entry& entry : m_entries)
+            entry.context->getHeader().removeParams(controller, gcoActionParam::OBJECT);
+        controller->release(true);
+        controller->destroy(gcoGameObject::kDestroyFree);
+        return;
+    }
+    controller->setPrevious(nullptr);
+}
+
+bool pgmEffectContainer::addEntry(pgmEffect* effect, pgmEffectInstanceContext* context)
+{
+    return m_entries.pushBack(Entry{effect, context});
+}
+
+bool pgmEffectContainer::containsEffect(const pgmEffect* effect) const
+{
+    for (const Entry& entry : m_entries)
+        if (entry.effect == effect)
+            return true;
+    return false;
+}
+
+void pgmEffectContainer::removeEffect(const pgmEffect* effect)
+{
+    for (int32_t i = m_entries.getCount() - 1; i >= 0; --i)
+        if (m_entries[i].effect == effect)
+        {
+            pgmEffectInstanceContext* context = m_entries[i].context;
+            m_entries.removeAt(i);
+            freeInstanceContext(context);
+        }
+}
+
+bool pgmEffectContainer::concerns(const gcoGameActor* actor) const
+{
+    if (!actor)
+        return false;
+    if (actor == m_context.getOwner() || actor == m_context.getTarget().actor)
+        return true;
+    for (const pgmEffectSource& area : m_context.getAreaTargets())
+        if (area.actor == actor)
+            return true;
+    return false;
+}
+
+void pgmEffectContainer::onActorRemoved(gcoGameActor* actor)
+{
+    if (!concerns(actor))
+        return;
+    // Every controller that holds effects of this container drops them.
+    for (const Entry& entry : m_entries)
+        if (pgmGCoEffectController* controller = pgmGetEffectController(entry.context->getSubject()))
+            controller->forgetEffect(entry.effect);
+    pgmEffectFactory* factory = pgmEffectFactory::get();
+    for (int32_t i = m_entries.getCount() - 1; i >= 0; --i)
+    {
+        const Entry entry = m_entries[i];
+        m_entries.removeAt(i);
+        if (entry.effect->getState() != pgmEffect::kEnded)
+        {
+            entry.effect->finishIfRunning();
+            entry.effect->clearContext();
+        }
+        if (factory)
+            factory->releaseEffect(entry.effect);
+        freeInstanceContext(entry.context);
+    }
+    m_lifeState = kDead;
+}
+
+void pgmEffectContainer::forwardActorEvent(const gcoGameEvent* event, gcoGameActor* actor)
+{
+    if (!concerns(actor))
+        return;
+    for (int32_t i = 0; i < m_entries.getCount(); ++i)
+        m_entries[i].effect->onActorEvent(event);
+}
+
+void pgmEffectContainer::addObserver(pgmEffectContainerObserver* observer)
+{
+    if (!observer)
+        return;
+    m_observers.removeValue(observer);
+    m_observers.pushBack(observer);
+}
+
+void pgmEffectContainer::removeObserver(pgmEffectContainerObserver* observer) { m_observers.removeValue(observer); }
+
+void pgmEffectContainer::removeValuesOfType(const CommonCore::zdLibElementMetadata* type)
+{
+    for (int32_t i = m_values.getCount() - 1; i >= 0; --i)
+        if (m_values[i].type == type)
+            m_values.removeAt(i);
+}
+
+bool pgmEffectContainer::pushValue(const void* element, const CommonCore::zdLibElementMetadata* type)
+{
+    return m_values.insertAt(0, TypedValue{element, type});
+}
+
+const void* pgmEffectContainer::findValue(const CommonCore::zdLibElementMetadata* type) const
+{
+    for (const TypedValue& value : m_values)
+        if (value.type == type)
+            return value.element;
+    return nullptr;
+}
+
+void pgmEffectContainer::freeControllers(CommonCore::zdVector<pgmEffectLifeController*>& list, bool notify)
+{
+    for (int32_t i = list.getCount() - 1; i >= 0; --i)
+    {
+        pgmEffectLifeController* controller = list[i];
+        list.removeAt(i);
+        controller->release(notify);
+        if (notify)
+            for (const Entry& entry : m_entries)
+                entry.context->getHeader().removeParams(controller, gcoActionParam::OBJECT);
+        controller->destroy(gcoGameObject::kDestroyFree);
+    }
+}
+
+void pgmEffectContainer::clear(bool notify)
+{
+    freeControllers(m_lifeControllers, notify);
+    freeControllers(m_finishedControllers, notify);
+    for (const Entry& entry : m_entries)
+        freeInstanceContext(entry.context);
+    m_entries.clear();
+    m_values.clear();
+    if (notify)
+    {
+        // Observers may unregister during the call: walk a copy.
+        CommonCore::zdVector<pgmEffectContainerObserver*> observers(m_observers);
+        for (pgmEffectContainerObserver* observer : observers)
+            observer->onContainerDestroyed(this);
+    }
+    m_observers.clear();
+}
+} // namespace ZendelGame

@@ -1,0 +1,79 @@
+#include "Play/PlayGame/Effects/pgmEffectContext.h"
+
+#include "Play/PlayGame/World/pgmCrossObjectWay.h"
+#include "Play/PlayGame/Effects/pgmEffect.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
+
+namespace ZendelGame
+{
+bool pgmEffectContext::copy(const pgmEffectContext& other)
+{
+    if (this == &other)
+        return true;
+    if (!m_header.copyParams(other.m_header.getParams()) || !m_areaTargets.assign(other.m_areaTargets))
+        return false;
+    m_header.setWorld(other.m_header.getWorld());
+    m_header.setSubject(other.m_header.getSubject());
+    m_header.setData(other.m_header.getData());
+    m_owner = other.m_owner;
+    m_target = other.m_target;
+    m_startOffset = other.m_startOffset;
+    m_finishUnstartable = other.m_finishUnstartable;
+    return true;
+}
+
+void pgmEffectContext::setFromContext(const pgmEffectContext& source, int32_t direction)
+{
+    m_startOffset = 0.0f;
+    if (direction == 0)
+    {
+        m_owner = source.m_owner;
+        m_target = source.m_target;
+    }
+    else if (direction == 1)
+    {
+        m_owner = source.m_target.actor;
+        m_target = pgmEffectSource(source.m_owner, source.m_target.attackResult);
+    }
+    else
+        return;
+    m_areaTargets.clear();
+}
+
+pgmEffect* pgmEffectContext::findEffect(const gcoActionContext& context)
+{
+    for (auto* node = context.getParams().getHead(); node; node = node->getNext())
+    {
+        gcoGameObject* object = node->getValue().getObject();
+        if (object && object->isKindOf(&pgmEffect::s_classDefinition))
+            return static_cast<pgmEffect*>(object);
+    }
+    return nullptr;
+}
+
+const void* pgmEffectContext::findLinkedElement(const gcoActionContext& context, const void* metadata)
+{
+    for (auto* node = context.getParams().getHead(); node; node = node->getNext())
+    {
+        const gcoActionParam& param = node->getValue();
+        if (param.getKind() == pliConditionContext::kElementParam && param.getId() == metadata && param.getValue() != 0)
+            return reinterpret_cast<const void*>(param.getValue());
+    }
+    return nullptr;
+}
+
+pgmCrossObjectWay* pgmEffectContext::findCrossObjectWay(const gcoActionContext& context)
+{
+    for (auto* node = context.getParams().getHead(); node; node = node->getNext())
+    {
+        const gcoActionParam& param = node->getValue();
+        if (!param.isKind(gcoActionParam::OBJECT) && !param.isKind(gcoActionParam::REFERENCE))
+            continue;
+        // The id is the object's class record: only a way's is trusted, so
+        // a reference to anything else is never read as an object.
+        if (param.getId() == &pgmCrossObjectWay::s_classDefinition && param.getValue())
+            return reinterpret_cast<pgmCrossObjectWay*>(param.getValue());
+    }
+    return nullptr;
+}
+} // namespace ZendelGame

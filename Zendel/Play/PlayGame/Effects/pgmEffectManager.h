@@ -1,0 +1,132 @@
+#pragma once
+// The effect manager: owns the effect factory and the live effect
+// containers, launches effect definitions into containers, and once a frame
+// steps every effect controller of the world and then every container,
+// freeing those that are over.
+//
+// A singleton of the game data object (registered name "EffectManager").
+
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoSingleton.h"
+#include "Play/PlayGame/Effects/pgmEffectDebugLog.h"
+#include "Play/PlayGame/Effects/pgmEffectEnvironnementController.h"
+#include "Play/PlayGame/Effects/pgmEffectFactory.h"
+
+namespace Zendel
+{
+class zdiWorld;
+}
+
+namespace ZendelGame
+{
+class gcoActionParam;
+class gcoGameActor;
+class pgmEffect;
+class pgmEffectContainer;
+class pgmEffectContext;
+struct gcoFrameData;
+struct pgmEffectSource;
+struct pliEffect;
+
+class pgmEffectManager : public gcoManager
+{
+    GCO_DECLARE_CLASS()
+    GCO_DECLARE_SINGLETON(pgmEffectManager)
+
+public:
+    pgmEffectManager() = default;
+    // Every remaining container is destroyed without notification, its
+    // effects released first.
+    ~pgmEffectManager() override;
+
+    // The level going away ({2, 8} with its world): every effect of the
+    // world is released and every container freed.
+    void onGameEvent(const gcoGameEvent* event) override;
+
+    // Activates and updates every enabled effect controller of the world,
+    // then decides the life of every container (last to first), freeing the
+    // dead ones. Nothing without a world.
+    virtual void updateEffects(const gcoFrameData* frameData, Zendel::zdiWorld* world);
+
+    // --- launching
+    // A new container with its own copy of the context, appended to the
+    // list; null when the host refuses the memory. Under a parent container
+    // with an active life controller, the new container's effects obey that
+    // controller (through a delegate) and keep it alive while they live.
+    pgmEffectContainer* createContainer(const pgmEffectContext& context, pgmEffectContainer* parent = nullptr);
+    // A new started container for the definition, on every target of a
+    // copy of the context relaunched in the direction (0 the same owner and
+    // target, 1 swapped, both without area targets; any other: the context
+    // as it is); see pgmEffectContext::setFromContext.
+    pgmEffectContainer* launchEffectFromContext(const pliEffect* definition, const pgmEffectContext& context,
+                                                int32_t direction);
+    // createContainer, the target mask, then launchIntoContainer.
+    pgmEffectContainer* launchEffect(const pliEffect* definition, const pgmEffectContext& context, int32_t targetMask,
+                                     bool startNow);
+    // One effect per target the container's mask chooses (owner, target,
+    // area targets); then, when startNow, the container starts. An extra
+    // parameter (the equipment slot an event effect comes from) goes in
+    // front of each effect's parameters.
+    void launchIntoContainer(const pliEffect* definition, pgmEffectContainer* container, bool startNow,
+                             const gcoActionParam* extra = nullptr);
+    // The effect for one actor, stored in its effect controller; null for
+    // an actor without one, a definition without running effect, or a
+    // refused binding.
+    pgmEffect* addEffectForTarget(const pliEffect* definition, pgmEffectContainer* container,
+                                  const pgmEffectSource& source, const gcoActionParam* extra = nullptr);
+    void removeEffectFromContainer(const pgmEffect* effect, pgmEffectContainer* container);
+    // Raises an effect-controller event with the caller's context (so that
+    // its attack result, and the parameter word in it, reach the event
+    // effects): with kEventOnOwner on the context's owner, with
+    // kEventOnTarget on its target actor, each through its effect
+    // controller's launchEventEffects (target mask -1). Whether an effect
+    // controller was reached.
+    static constexpr int32_t kEventOnOwner = 1;
+    static constexpr int32_t kEventOnTarget = 2;
+    bool launchOnOwnerAndTarget(int32_t eventKind, const pgmEffectContext& context, int32_t flags);
+    // A container asked to end: one that never started dies; one that runs
+    // ends when its life controllers let it.
+    void requestEnd(pgmEffectContainer* container);
+    // An actor's effect controller goes: the containers that involve it die
+    // (and a despawn queued for it is dropped).
+    void onActorRemoved(gcoGameActor* actor);
+    // The actor is despawned at the end of the next updateEffects (an effect
+    // may not destroy its own subject while it runs). False without memory.
+    bool queueDespawn(gcoGameActor* actor);
+
+    // The environments shown (screen filters); rebuilt when a level's
+    // objects are ready, cleared when it goes, updated after the effects.
+    pgmEffectEnvironnementController& getEnvironmentController() { return m_environment; }
+    // Stores the filter (0 none, 1 furtive, 2 berserk, 3 test) and has the
+    // host's renderer show it; any other value is only stored.
+    void setScreenFilter(int32_t filter);
+    int32_t getScreenFilter() const { return m_screenFilter; }
+    int32_t getQueuedDespawnCount() const { return m_despawnQueue.getCount(); }
+    // A game event the actor received reaches the effects of every container
+    // that involves it.
+    void forwardActorEvent(const gcoGameEvent* event, gcoGameActor* actor);
+
+    int32_t getContainerCount() const { return m_containers.getCount(); }
+    pgmEffectContainer* getContainer(int32_t index) const { return m_containers[index]; }
+    pgmEffectFactory& getFactory() { return m_factory; }
+    // Where effects that report their events write them.
+    pgmEffectDebugLog& getDebugLog() { return m_debugLog; }
+    bool getDebugDraw() const { return m_debugDraw; }
+    void setDebugDraw(bool on) { m_debugDraw = on; }
+    // The manager's debug draw: failed effects are kept, ENDED ones linger.
+    static bool isDebugDrawOn();
+
+private:
+    // Observers and life-controller users are always told: they hold pointers
+    // into the container.
+    void destroyContainerAt(int32_t index);
+
+    bool m_debugDraw = false;
+    pgmEffectFactory m_factory;
+    pgmEffectDebugLog m_debugLog;
+    CommonCore::zdVector<pgmEffectContainer*> m_containers;
+    CommonCore::zdVector<gcoGameActor*> m_despawnQueue;
+    pgmEffectEnvironnementController m_environment;
+    int32_t m_screenFilter = 0;
+};
+} // namespace ZendelGame

@@ -1,0 +1,139 @@
+#pragma once
+// pgmFightInstance: the one running fight, embedded in the fight manager.
+// It keeps the fighters in fight order (a fighter's rank is its index),
+// decides whether two sides oppose each other and whether they are engaged,
+// plays the deaths of fighters that died and answers the target queries of
+// skills and area effects. It watches its fighters' actors: an actor that is
+// released leaves the fight.
+
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoGameActorObserver.h"
+#include "Play/PlayGame/Fights/pgmFightingCharacter.h"
+
+namespace ZendelGame
+{
+class gcoGameActor;
+class pgmGAcSquad;
+struct pliSkill;
+
+struct gcoFrameData;
+
+// What collectMatching asks of a candidate.
+struct pgmFightQuery
+{
+    // Radius of the cylinder around the centre; 0 or less: no test.
+    float range = 0.0f;
+    // Full opening angle (radians) around the centre's facing.
+    float angle = 6.2831855f;
+    // 0 hostile to the source, 1 same side as the source, other: no test.
+    int32_t sideMode = 2;
+    // 0 alive, 1 dead, other: no test.
+    int32_t lifeMode = 2;
+    gcoGameActor* source = nullptr;
+    gcoGameActor* centre = nullptr;
+};
+
+class pgmFightInstance : public gcoGameActorObserver
+{
+public:
+    // sideFlags bits.
+    static constexpr uint32_t kSidePlayer = 1, kSideCompanion = 2, kSideAlly = 8, kSideEnemy = 0x10;
+
+    pgmFightInstance() = default;
+    ~pgmFightInstance() override;
+    pgmFightInstance(const pgmFightInstance&) = delete;
+    pgmFightInstance& operator=(const pgmFightInstance&) = delete;
+
+    void onActorDestroyed(gcoGameActor* actor) override;
+
+    // The actor's fighter, made when missing (null unless the fight manager
+    // lets the actor be in a fight, or when the host refuses memory); a
+    // fighter already present only takes the side.
+    pgmFightingCharacter* addActor(gcoGameActor* actor, int32_t side);
+    // addActor for a character that takes a side of its own (the team of
+    // its fight offer) before it is switched on: only a null actor is refused, and
+    // the fight's next validation drops it if it still cannot fight.
+    pgmFightingCharacter* enlist(gcoGameActor* actor, int32_t side);
+    // The fighter goes, with every aggression felt towards it.
+    void removeActor(gcoGameActor* actor);
+    // Every fighter goes and is freed, whether or not the fight asks to
+    // destroy them (no one else holds them); opposition, engagement and
+    // sides are cleared. Living characters that offer a fight join again,
+    // out of the fight.
+    void clear(bool destroyFighters);
+
+    pgmFightingCharacter* find(const gcoGameActor* actor) const;
+    int32_t getCount() const { return m_fighters.getCount(); }
+    pgmFightingCharacter* getAt(int32_t index) const
+    {
+        return m_fighters.isIndexValid(index) ? m_fighters[index] : nullptr;
+    }
+
+    bool hasOpposition() const { return m_opposition; }
+    bool isEngaged() const { return m_engaged; }
+    uint32_t getSideFlags() const { return m_sideFlags; }
+    void setSideFlags(uint32_t flags) { m_sideFlags = flags; }
+    // Fighters that can no longer be in a fight leave; then opposition and
+    // engagement are computed afresh.
+    void validate();
+    void computeOpposition();
+    void computeEngagement();
+    void resetFighters(bool disengage);
+
+    // One frame of a fight that is detecting or running.
+    void updateFight(const gcoFrameData* frame);
+    // One frame of a fight that is stopping.
+    void updateStopping(const gcoFrameData* frame);
+
+    bool areAllSettled() const;
+    // With a squad its own count decides; else true when no fighter of the
+    // side is a character, or when one of them is alive.
+    bool isSideStanding(int32_t side, const pgmGAcSquad* squad) const;
+    // At least one player fighter, and every one of them dead.
+    bool arePlayersAllDown() const;
+    bool isEnemyInFight() const;
+    // Dead companions lie in their dead pose.
+    void settleDeadCompanions();
+    // Enemy characters still alive take a killing blow.
+    void killAllEnemies();
+    void killIfEnemy(gcoGameActor* actor);
+
+    void collectAll(CommonCore::zdVector<gcoGameActor*>& out) const;
+    void collectMatching(const pgmFightQuery& query, CommonCore::zdVector<gcoGameActor*>& out) const;
+    bool matchesQuery(const pgmFightQuery& query, gcoGameActor* candidate) const;
+
+    // Whether the owner may use the skill on the target: a player's own
+    // launch check (its failure code in failureOut; flags ask the range
+    // test too); for others, a living owner and a target of the kind the
+    // skill aims at (an ally, an enemy, another, itself, or the party's
+    // other player character, which the target becomes), then the launch
+    // check without the range.
+    static bool isValidSkillTarget(const pliSkill* skill, gcoGameActor* owner, gcoGameActor*& target, int32_t flags,
+                                   int32_t* failureOut);
+
+    // Plays the death of a fighter that died: its dying action when the set
+    // has one, else the character is dead at once. Either way its spawn and
+    // squad learn of the death.
+    static void playDeath(pgmFightingCharacter& fighter);
+    // A switched-on fighter whose current and secondary actions the dying
+    // action may cut short.
+    static bool canPlayDeath(const pgmFightingCharacter& fighter);
+
+    // How many fighters play an attack on each fighter, and how many living
+    // hostile fighters aim their skill at it.
+    void countAttackers();
+    // Every target takes one attack at a time: the longest waiting attacker
+    // whose target is free keeps its turn, the others' skills are held back.
+    void grantAttackTurns(float frameTime);
+
+private:
+    void renumber();
+    void destroyFighter(pgmFightingCharacter* fighter);
+    void playPendingDeaths();
+
+    bool m_opposition = false;
+    bool m_engaged = false;
+    uint32_t m_sideFlags = 0;
+    CommonCore::zdVector<pgmFightingCharacter*> m_fighters;
+};
+} // namespace ZendelGame

@@ -1,0 +1,1144 @@
+#include "Play/PlayGame/Fights/pgmFightManager.h"
+
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/Fights/pgmAttackResult.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/Effects/pgmEffectContext.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/World/pgmGAcSquad.h"
+#include "Play/PlayGame/AI/pgmGCoBehaviourController.h"
+#include "Play/PlayGame/Effects/pgmGCoEffectController.h"
+#include "Play/PlayGame/World/pgmGCoInteractionController.h"
+#include "Play/PlayGame/World/pgmInteraction.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillController.h"
+#include "Play/PlayGame/World/pgmNotifySpawnAndSquad.h"
+#include "Play/PlayGame/Utils/pgmRandomFloat.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/World/pliCollision.h"
+#include "Play/PlayLibrary/Characters/pliECharacterStateType.h"
+#include "Play/PlayLibrary/EffectKinds/pliEffectDirectDamage.h"
+#include "Play/PlayLibrary/Skills/pliSkill.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
+#include "Play/PlayMain/pmaMusicManager.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace ZendelGame
+{
+bool pgmFightManager::s_debugEvents = false;
+bool pgmFightManager::s_debugStates = false;
+bool pgmFightManager::s_debugPositioning = false;
+
+namespace
+{
+// The lines that this class's factory and destroyInstance hook report to
+// the host allocator.
+constexpr uint32_t kFactoryLine = 13;
+constexpr uint32_t kDestroyInstanceLine = 13;
+
+using GameState = pgmGAcGameState;
+using Code = gcoGameplayEventCode;
+using A = pliLibECharacterAttribute;
+
+// Level events (kind 2): a world entered, a world left.
+constexpr int32_t kWorldEntered = 7, kWorldLeft = 8;
+// The fight outcomes spawns and squads read from FIGHT_END.
+constexpr int32_t kOutcomeCancelled = 0, kOutcomeWon = 1, kOutcomeLost = 2;
+// Auto-attack events of the party's characters.
+constexpr int32_t kAutoAttackFightEngaged = 0, kAutoAttackReceiveDamage = 3;
+// The party's pending experience waits this long after the last gain.
+constexpr double kExperienceCreditDelay = 4.0;
+
+// Effect-controller event kinds of the resource bounds.
+constexpr int32_t kLifeOnMax = 2, kLifeOnMin = 3, kConcentrationOnMax = 4, kConcentrationOnMin = 5, kRageOnMax = 6,
+                  kRageOnMin = 7;
+
+void postToHost(int32_t code, intptr_t outcome)
+{
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    if (!host)
+        return;
+    gcoGameEvent event;
+    event.kind = gcoGameEventKind::GAMEPLAY;
+    event.code = code;
+    event.param1 = outcome;
+    host->postEvent(&event);
+}
+
+bool isControlledDead(Zendel::zdiWorld* world)
+{
+    const pgmCharacterState* state = pgmGetCharacterState(pgmGetControlledCharacter(world));
+    return state && state->isDead();
+}
+
+void launchBoundEvent(const gcoGameActor* actor, int32_t kind)
+{
+    if (pgmGCoEffectController* effects = pgmGetEffectController(const_cast<gcoGameActor*>(actor)))
+        effects->launchEffectFrom(kind, pgmEffectSource(nullptr, pgmAttackResult()), -1);
+}
+
+float attribute(const pgmCharacterState& state, int32_t index) { return state.getAttribute(index); }
+
+// The three elements of a hit, each product stored at float width.
+float elementalDamage(float power, float phy, float elec, float fire, const pgmCharacterState& target)
+{
+    const float firePart = fire * power * (1.0f - attribute(target, A::pliLibECharacterAttribute_DEFENSE_FIRE));
+    const float elecPart = elec * power * (1.0f - attribute(target, A::pliLibECharacterAttribute_DEFENSE_ELEC));
+    const float phyPart = phy * power * (1.0f - attribute(target, A::pliLibECharacterAttribute_DEFENSE_PHY));
+    return firePart + (elecPart + phyPart);
+}
+} // namespace
+
+GCO_DEFINE_SINGLETON(pgmFightManager, gcoManager, "FightManager", "PlayGame\\pgmFightManager", kFactoryLine,
+                     "PlayGame\\pgmFightManager", kDestroyInstanceLine)
+
+// --- events and state control
+
+void pgmFightManager::onGameEvent(const gcoGameEvent* event)
+{
+    if (!event)
+        return;
+    if ((event->kind == gcoGameEventKind::GAMEPLAY && event->code == Code::GAME_STATE_BACKUP) ||
+        (event->kind == gcoGameEventKind::LEVEL && event->code == kWorldLeft))
+    {
+        setActive(false);
+        return;
+    }
+    if (event->kind == gcoGameEventKind::LEVEL && event->code == kWorldEntered)
+    {
+        m_gameOverPlayed = false;
+        m_fightState = pgmFightManagerState_IDLE;
+        return;
+    }
+    if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == Code::GAME_TYPE_START &&
+        m_fightState != pgmFightManagerState_DEACTIVATED)
+    {
+        const intptr_t type = event->param1;
+        if (type == GameState::FIGHT)
+            startDetecting();
+        else if (type != GameState::EXPLORE && type != GameState::MENU)
+            stopFight(true);
+    }
+}
+
+void pgmFightManager::setActive(bool active)
+{
+    if (active)
+    {
+        m_fightState = pgmFightManagerState_IDLE;
+        return;
+    }
+    m_instance.clear(true);
+    m_fightState = pgmFightManagerState_DEACTIVATED;
+}
+
+void pgmFightManager::setFightState(int32_t state)
+{
+    if (state != m_fightState)
+        m_instance.setSideFlags(0);
+    m_fightState = state;
+}
+
+void pgmFightManager::startDetecting()
+{
+    if (m_fightState == pgmFightManagerState_IDLE)
+        m_fightState = pgmFightManagerState_DETECTING;
+}
+
+void pgmFightManager::stopFight(bool immediately)
+{
+    if (m_fightState != pgmFightManagerState_DETECTING && m_fightState != pgmFightManagerState_FIGHT)
+        return;
+    m_instance.resetFighters(false);
+    m_fightState = pgmFightManagerState_STOPPING;
+    if (immediately && m_instance.getCount() > 0)
+        endFight(m_instance.getAt(0)->getActor()->getWorld(), true);
+}
+
+void pgmFightManager::clearFight() { m_instance.clear(true); }
+
+// --- the frame
+
+void pgmFightManager::updateFightState(Zendel::zdiWorld* world, const gcoFrameData* frameData)
+{
+    if (!world || m_fightState == pgmFightManagerState_DEACTIVATED)
+        return;
+    const bool wasActive = m_fightActive;
+    GameState* gameState = GameState::findInWorld(world);
+    const int32_t gameType = gameState ? gameState->getGameType() : GameState::NOT_INITIALIZED;
+    pmaGameStateManager* gameTypes = pmaGameStateManager::getInstance();
+
+    if (m_fightState == pgmFightManagerState_DETECTING || m_fightState == pgmFightManagerState_FIGHT)
+    {
+        m_instance.updateFight(frameData);
+        m_fightActive = m_instance.isEngaged();
+        const bool playerAlive = !isControlledDead(world);
+        bool stopping = !playerAlive;
+        if (playerAlive && m_instance.hasOpposition())
+        {
+            if (m_instance.isEngaged())
+            {
+                m_fightState = pgmFightManagerState_FIGHT;
+                if (gameState && gameType != GameState::FIGHT && gameType != GameState::MENU && gameTypes)
+                    gameTypes->requestGameType(GameState::FIGHT, 0);
+            }
+            else if (m_fightState == pgmFightManagerState_FIGHT)
+            {
+                m_instance.resetFighters(true);
+                endFight(world, false);
+                m_fightState = pgmFightManagerState_DETECTING;
+            }
+        }
+        else
+            stopping = true;
+        if (stopping && gameState)
+        {
+            const bool live =
+                m_fightState == pgmFightManagerState_DETECTING || m_fightState == pgmFightManagerState_FIGHT;
+            if (gameType == GameState::EXPLORE && playerAlive && live)
+            {
+                m_instance.resetFighters(false);
+                m_fightState = pgmFightManagerState_STOPPING;
+            }
+            else if (gameType == GameState::FIGHT || gameType == GameState::MENU)
+            {
+                if (live)
+                {
+                    m_instance.resetFighters(false);
+                    m_fightState = pgmFightManagerState_STOPPING;
+                }
+                if (gameType != GameState::MENU && gameTypes)
+                    gameTypes->requestGameType(GameState::EXPLORE, 0);
+            }
+        }
+        // The party's pending experience is credited once every member's
+        // last gain is old enough.
+        if (gameState)
+        {
+            double youngest = DBL_MAX;
+            for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)
+                if (const pgmCharacterState* state = pgmGetCharacterState(gameState->getPlayerCharacter(i)))
+                    youngest = std::min(youngest, state->getIntermediateExperienceAge());
+            if (youngest > kExperienceCreditDelay)
+                creditPartyExperience(world);
+        }
+    }
+    else if (m_fightState == pgmFightManagerState_STOPPING)
+    {
+        m_instance.updateStopping(frameData);
+        m_fightActive = false;
+        const bool playersDown = m_instance.arePlayersAllDown();
+        if (!playersDown && m_instance.hasOpposition())
+        {
+            m_instance.resetFighters(true);
+            endFight(world, false);
+            m_fightState = pgmFightManagerState_DETECTING;
+        }
+        else
+        {
+            if (m_instance.areAllSettled())
+                endFight(world, true);
+            if (playersDown && !m_gameOverPlayed)
+            {
+                if (pmaMusicManager* music = pmaMusicManager::getInstance())
+                    music->playGameOver();
+                m_gameOverPlayed = true;
+            }
+        }
+    }
+    else
+        m_fightActive = false;
+
+    if (m_fightActive != wasActive)
+    {
+        postToHost(m_fightActive ? Code::FIGHT_ENGAGED : Code::FIGHT_DISENGAGED, 0);
+        // The party's automatic attacks start over with the fight.
+        const pgmFightingCharacter* first = m_instance.getAt(0);
+        const GameState* party =
+            m_fightActive && first ? GameState::findInWorld(first->getActor()->getWorld()) : nullptr;
+        for (uint32_t i = 0; party && i < party->getPlayerCharacterCount(); ++i)
+            if (pgmGAcCharacter* member = party->getPlayerCharacter(i))
+                member->onAutoAttackEvent(kAutoAttackFightEngaged);
+    }
+    // The dump has nothing to write to: the request is only taken.
+    m_dumpRequest = false;
+}
+
+// The AI tick: every switched-on behaviour controller of the world runs its
+// tree (a cutscene suspends the trees inside the controllers).
+void pgmFightManager::updateBehaviourControllers(Zendel::zdiWorld* world, const gcoFrameData* frameData)
+{
+    if (!world)
+        return;
+    for (gcoGameActorClassIterator it(world, &pgmGCoBehaviourController::s_classDefinition); it.get(); it.next())
+    {
+        gcoGameLevelObject* object = it.get();
+        if (object->isApplied() && object->isKindOf(&pgmGCoBehaviourController::s_classDefinition))
+            static_cast<pgmGCoBehaviourController*>(object)->update(frameData);
+    }
+}
+
+void pgmFightManager::setDebugDrawDetection(bool on)
+{
+    m_switches.debugDrawDetection = on;
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    Zendel::zdiWorld* world = host ? host->getCurrentWorld() : nullptr;
+    for (gcoGameActorClassIterator it(world, &pgmGCoBehaviourController::s_classDefinition); it.get(); it.next())
+        if (auto* controller = gcoInstanceAs<pgmGCoBehaviourController>(it.get()))
+            controller->setDetectionDebug(on);
+}
+
+void pgmFightManager::updateFighters(Zendel::zdiWorld* world, const gcoFrameData* frameData)
+{
+    if (!world || (frameData && frameData->skipWork))
+        return;
+    // The skills' positioning reaches the characters' displacement before
+    // their action controllers run.
+    for (gcoGameActorClassIterator it(world, &pgmGCoSkillController::s_classDefinition); it.get(); it.next())
+    {
+        gcoGameLevelObject* object = it.get();
+        if (object->isApplied() && object->isKindOf(&pgmGCoSkillController::s_classDefinition))
+            static_cast<pgmGCoSkillController*>(object)->updateDisplacement(frameData);
+    }
+}
+
+// --- ending a fight
+
+void pgmFightManager::endFight(Zendel::zdiWorld* world, bool destroyFighters)
+{
+    if (m_switches.endlessFight)
+    {
+        for (int32_t i = 0; i < m_instance.getCount(); ++i)
+        {
+            pgmFightingCharacter* fighter = m_instance.getAt(i);
+            pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
+            if (!character || isFighterAlive(fighter))
+                continue;
+            // The body lies where the actor stands: it is near the ground.
+            character->revive(1.0f);
+            fighter->setEngagement(pgmFightEngagement_FIGHTING);
+        }
+        m_fightState = pgmFightManagerState_FIGHT;
+        return;
+    }
+    const bool playerAlive = !isControlledDead(world);
+    gcoGameEvent event;
+    event.kind = gcoGameEventKind::GAMEPLAY;
+    event.code = Code::FIGHT_END;
+    int32_t maxOutcome = kOutcomeCancelled;
+    auto outcomeOf = [playerAlive](bool enemyStanding)
+    {
+        if (playerAlive)
+            return enemyStanding ? kOutcomeCancelled : kOutcomeWon;
+        // No launcher tells yet whether a lost fight has its own actions.
+        return kOutcomeLost;
+    };
+    CommonCore::zdVector<pgmGAcSquad*> squads;
+    for (int32_t i = 0; i < m_instance.getCount(); ++i)
+    {
+        pgmFightingCharacter* fighter = m_instance.getAt(i);
+        const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
+        if (!character || fighter->getSide() != pgmFightSide_ENEMY)
+            continue;
+        pgmGAcSpawnCharacter* spawn = character->getSpawnCharacter();
+        if (!spawn)
+            continue;
+        if (pgmGAcSquad* squad = spawn->findSquad())
+        {
+            if (!squads.contains(squad))
+                squads.pushBack(squad);
+        }
+        else if (spawn->isEnabled())
+        {
+            const int32_t outcome = outcomeOf(m_instance.isSideStanding(pgmFightSide_ENEMY, nullptr));
+            event.param1 = outcome;
+            spawn->onGameEvent(&event);
+        }
+    }
+    for (pgmGAcSquad* squad : squads)
+    {
+        const int32_t outcome = outcomeOf(m_instance.isSideStanding(pgmFightSide_ENEMY, squad));
+        maxOutcome = std::max(maxOutcome, outcome);
+        event.param1 = outcome;
+        squad->onGameEvent(&event);
+    }
+    creditPartyExperience(world);
+    postToHost(Code::FIGHT_END, maxOutcome);
+    if (maxOutcome != kOutcomeLost)
+        m_instance.settleDeadCompanions();
+    m_instance.clear(destroyFighters);
+    m_fightState = pgmFightManagerState_IDLE;
+}
+
+void pgmFightManager::creditPartyExperience(Zendel::zdiWorld* world)
+{
+    if (GameState* gameState = GameState::findInWorld(world))
+    {
+        for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)
+            if (pgmCharacterState* state = pgmGetCharacterState(gameState->getPlayerCharacter(i)))
+                state->transferIntermediateExperience(state->getIntermediateExperience());
+    }
+}
+
+// --- membership
+
+bool pgmFightManager::canBeInFight(const gcoGameActor* actor)
+{
+    if (!actor || !actor->isEnabled())
+        return false;
+    const pgmCharacterState* state = pgmGetCharacterState(actor);
+    return !state || state->canBeControlled();
+}
+
+pgmInteraction* pgmFightManager::findFightInteraction(const gcoGameActor* actor, bool checkConditions)
+{
+    const pgmGCoInteractionController* interactions =
+        pgmGCoInteractionController::fromActor(const_cast<gcoGameActor*>(actor));
+    return interactions ? interactions->findFightInteraction(checkConditions) : nullptr;
+}
+
+bool pgmFightManager::isFightInteractionSide(const gcoGameActor* actor, int32_t side)
+{
+    const pgmInteraction* offered = findFightInteraction(actor, true);
+    return offered && offered->getFightTeam() == side;
+}
+
+bool pgmFightManager::canJoinFight(const gcoGameActor* actor, bool checkConditions, pgmInteraction** interaction) const
+{
+    if (interaction)
+        *interaction = nullptr;
+    if (m_fightState == pgmFightManagerState_DEACTIVATED || !actor || !actor->isEnabled())
+        return false;
+    const pgmCharacterState* state = pgmGetCharacterState(actor);
+    if (state && (!state->canBeControlled() || state->isDead()))
+        return false;
+    if (pgmIsPlayerTypeCharacter(actor))
+        return true;
+    pgmInteraction* offered = findFightInteraction(actor, checkConditions);
+    if (interaction)
+        *interaction = offered;
+    return offered != nullptr;
+}
+
+bool pgmFightManager::isActorInFight(const gcoGameActor* actor) const
+{
+    if (!actor || !isFightRunning() || !canJoinFight(actor, false))
+        return false;
+    const pgmFightingCharacter* fighter = m_instance.find(actor);
+    return fighter && fighter->isEngaged();
+}
+
+bool pgmFightManager::isActorAlive(const gcoGameActor* actor)
+{
+    const pgmCharacterState* state = pgmGetCharacterState(actor);
+    return !state || !state->isDead();
+}
+
+bool pgmFightManager::isFighterAlive(const pgmFightingCharacter* fighter)
+{
+    const pgmCharacterState* state = fighter ? fighter->getCharacterState() : nullptr;
+    return !state || !state->isDead();
+}
+
+int32_t pgmFightManager::getEngagement(const gcoGameActor* actor) const
+{
+    const pgmFightingCharacter* fighter = m_instance.find(actor);
+    return fighter ? fighter->getEngagement() : pgmFightEngagement_NONE;
+}
+
+void pgmFightManager::setEngagement(const gcoGameActor* actor, int32_t engagement)
+{
+    if (pgmFightingCharacter* fighter = m_instance.find(actor))
+        fighter->setEngagement(engagement);
+}
+
+int32_t pgmFightManager::countSide(int32_t side) const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < m_instance.getCount(); ++i)
+    {
+        const pgmFightingCharacter* fighter = m_instance.getAt(i);
+        if (fighter->getSide() != side || !isFighterAlive(fighter))
+            continue;
+        const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
+        const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
+        if (definition && !definition->fight->canBeAttackedByAI)
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+void pgmFightManager::startFightMusic()
+{
+    pmaMusicManager* music = pmaMusicManager::getInstance();
+    for (int32_t i = 0; music && i < m_instance.getCount(); ++i)
+    {
+        const pgmFightingCharacter* fighter = m_instance.getAt(i);
+        const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
+        const pgmGAcSpawnCharacter* spawn = character ? character->getSpawnCharacter() : nullptr;
+        pgmGAcSquad* squad = spawn && fighter->getSide() == pgmFightSide_ENEMY ? spawn->findSquad() : nullptr;
+        if (squad)
+        {
+            music->startSquadFightMusic(squad->getWorld(), squad->getName());
+            return;
+        }
+    }
+}
+
+// --- sides
+
+int32_t pgmFightManager::getSideOf(const gcoGameActor* actor) const
+{
+    if (const pgmInteraction* offered = findFightInteraction(actor, true))
+        return offered->getFightTeam();
+    const GameState* gameState = actor ? GameState::findInWorld(actor->getWorld()) : nullptr;
+    if (!gameState)
+        return pgmFightSide_NONE;
+    if (gameState->isPlayerCharacter(actor) || gameState->isCompanion(actor))
+        return pgmFightSide_ALLY;
+    return pgmFightSide_NONE;
+}
+
+bool pgmFightManager::isSameFaction(const gcoGameActor* actor, const gcoGameActor* other)
+{
+    const pgmFightingCharacter* first = pgmGetFightingCharacter(actor);
+    const pgmFightingCharacter* second = pgmGetFightingCharacter(other);
+    return first && second && first->isSameSide(*second);
+}
+
+bool pgmFightManager::isHostile(const gcoGameActor* actor, const gcoGameActor* other)
+{
+    const pgmFightingCharacter* first = pgmGetFightingCharacter(actor);
+    const pgmFightingCharacter* second = pgmGetFightingCharacter(other);
+    return first && second && first->isHostileTo(*second);
+}
+
+bool pgmFightManager::areOpponents(gcoGameActor* actor, gcoGameActor* other)
+{
+    if (!actor || !other || m_fightState == pgmFightManagerState_DEACTIVATED)
+        return false;
+    pgmFightingCharacter* mine = m_instance.find(actor);
+    const int32_t side = getSideOf(actor);
+    if ((!mine || !mine->isEngaged()) && side != pgmFightSide_NONE)
+    {
+        if (!mine)
+            mine = m_instance.addActor(actor, side);
+        pgmFightingCharacter* theirs = m_instance.find(other);
+        const int32_t otherSide = getSideOf(other);
+        if (!theirs && otherSide != pgmFightSide_NONE)
+            theirs = m_instance.addActor(other, otherSide);
+        if (mine && theirs)
+            mine->engageTarget();
+    }
+    markStayInFight(actor, other);
+    return true;
+}
+
+void pgmFightManager::markStayInFight(const gcoGameActor* actor, const gcoGameActor* other)
+{
+    pgmFightingCharacter* mine = m_instance.find(actor);
+    const pgmFightingCharacter* theirs = m_instance.find(other);
+    if (mine && theirs && mine != theirs)
+        mine->setStayInFight(true);
+}
+
+void pgmFightManager::engage(const gcoGameActor* attacker, const gcoGameActor* target)
+{
+    pgmFightingCharacter* a = m_instance.find(attacker);
+    pgmFightingCharacter* b = m_instance.find(target);
+    if (a && b)
+        pgmFightingCharacter::engagePair(*a, *b);
+}
+
+pgmFightingCharacter* pgmFightManager::addActorWithSources(gcoGameActor* actor, int32_t side, uint32_t sources)
+{
+    pgmFightingCharacter* fighter = m_instance.addActor(actor, side);
+    if (fighter)
+        fighter->setSources(fighter->getSources() | sources);
+    startDetecting();
+    return fighter;
+}
+
+void pgmFightManager::removeActorSources(gcoGameActor* actor, uint32_t sources)
+{
+    pgmFightingCharacter* fighter = m_instance.find(actor);
+    if (!fighter)
+        return;
+    fighter->setSources(fighter->getSources() & ~sources);
+    if (fighter->getSources() == 0)
+        m_instance.removeActor(actor);
+}
+
+bool pgmFightManager::isFightGameType(int32_t gameType)
+{
+    return gameType == GameState::EXPLORE || gameType == GameState::FIGHT || gameType == GameState::MENU;
+}
+
+bool pgmFightManager::engageFighter(gcoGameActor* actor)
+{
+    const int32_t side = getSideOf(actor);
+    pgmFightingCharacter* fighter = m_instance.enlist(actor, side == pgmFightSide_NONE ? pgmFightSide_NEUTRAL : side);
+    if (!fighter)
+        return false;
+    fighter->setEngagement(pgmFightEngagement_FIGHTING);
+    startDetecting();
+    return true;
+}
+
+void pgmFightManager::disengageFighter(const gcoGameActor* actor)
+{
+    if (pgmFightingCharacter* fighter = m_instance.find(actor))
+        fighter->disengage();
+}
+
+bool pgmFightManager::areSidesFighting(uint32_t sides, int32_t mode) const
+{
+    const uint32_t engaged = getEngagedSides();
+    if (mode == 0)
+        return (sides & engaged) == sides;
+    return (sides & engaged) != 0;
+}
+
+// --- attacks
+
+bool pgmFightManager::rollChance(float chance, float cap)
+{
+    // The draw is taken whatever the chance.
+    const float draw = pgmRandomFloat(0.0f, 1.0f);
+    return draw < std::min(chance, cap);
+}
+
+void pgmFightManager::resolveAttack(gcoGameActor* attacker, gcoGameActor* target, bool fromBehind, bool forceAvoidance,
+                                    const pliSkill* skill, pgmAttackResult& result, bool roll)
+{
+    if (!target || !skill)
+        return;
+    const pgmAttackResult preset = result;
+    result = pgmAttackResult();
+    const pgmCharacterState* own = pgmGetCharacterState(attacker);
+    const pgmCharacterState* their = pgmGetCharacterState(target);
+    if (!own || !their)
+        return;
+    const pliSkillParameters& p = skill->getParameters();
+    if (fromBehind && !p.fromBehindAllowed)
+        return;
+    if (rollChance(attribute(*their, p.targetResistAttribute.m_value), 1.0f))
+    {
+        result.targetResisted = 1;
+        return;
+    }
+    if (forceAvoidance)
+    {
+        if (preset.resultCode >= pgmAttackResult::kParry && preset.resultCode <= pgmAttackResult::kDodge)
+        {
+            result.resultCode = preset.resultCode;
+            return;
+        }
+    }
+    else
+    {
+        const float bonus = attribute(*their, p.targetAvoidBonusAttribute.m_value);
+        auto chance = [&](int32_t index) { return attribute(*their, index); };
+        const bool att2 = p.parryAtt2Allowed && chance(A::pliLibECharacterAttribute_PARRY_ATT2) > 0.01f;
+        // Every roll is drawn before any is looked at.
+        struct Avoidance
+        {
+            bool allowed;
+            float chance;
+            int32_t code;
+        };
+        const Avoidance avoidances[] = {
+            {p.counterAllowed && (p.parryAllowed || att2),
+             chance(A::pliLibECharacterAttribute_PARRY_COUNTER) + 0.5f * bonus, pgmAttackResult::kParryCounter},
+            {p.counterAllowed && p.dodgeAllowed, chance(A::pliLibECharacterAttribute_DODGE_COUNTER) + 0.5f * bonus,
+             pgmAttackResult::kDodgeCounter},
+            {p.parryAllowed,
+             chance(fromBehind ? A::pliLibECharacterAttribute_PARRY_BEHIND : A::pliLibECharacterAttribute_PARRY) +
+                 bonus,
+             pgmAttackResult::kParry},
+            {p.parryRangedAllowed,
+             chance(fromBehind ? A::pliLibECharacterAttribute_PARRY_RANGED_BEHIND
+                               : A::pliLibECharacterAttribute_PARRY_RANGED) +
+                 bonus,
+             pgmAttackResult::kParryRanged},
+            {p.parryElecAllowed, chance(A::pliLibECharacterAttribute_PARRY_ELEC) + bonus, pgmAttackResult::kParryElec},
+            {p.parryAtt2Allowed,
+             chance(fromBehind ? A::pliLibECharacterAttribute_PARRY_ATT2_BEHIND
+                               : A::pliLibECharacterAttribute_PARRY_ATT2) +
+                 bonus,
+             pgmAttackResult::kParryAtt2},
+            {p.dodgeAllowed, chance(A::pliLibECharacterAttribute_DODGE) + bonus, pgmAttackResult::kDodge},
+        };
+        bool succeeded[7] = {};
+        for (int32_t i = 0; i < 7; ++i)
+            succeeded[i] = avoidances[i].allowed && rollChance(avoidances[i].chance, 1.0f);
+        for (int32_t i = 0; i < 7; ++i)
+        {
+            if (succeeded[i])
+            {
+                result.resultCode = avoidances[i].code;
+                return;
+            }
+        }
+    }
+
+    result.resultCode = pgmAttackResult::kHit;
+    float damage = elementalDamage(attribute(*own, p.damageAttribute.m_value), p.damagePhyMult, p.damageElecMult,
+                                   p.damageFireMult, *their);
+    const int32_t critical = p.criticalAttribute.m_value;
+    float criticalChance = attribute(*own, critical);
+    if (fromBehind)
+        criticalChance += attribute(*own, A::pliLibECharacterAttribute_CRITICAL_ALL_FROMBEHIND);
+    const float multiplier = (critical == A::pliLibECharacterAttribute_CRITICAL_MELEE_WEAPON ||
+                              critical == A::pliLibECharacterAttribute_CRITICAL_TECHNO_ARC ||
+                              critical == A::pliLibECharacterAttribute_CRITICAL_ART_RANGED)
+                                 ? 2.0f
+                                 : 1.0f;
+    const float evade = attribute(*their, A::pliLibECharacterAttribute_DAMAGE_ABSORB_EVADE);
+    if (evade > 0.0f)
+    {
+        result.evadeAbsorbed = 1;
+        damage = (1.0f - evade) * damage;
+    }
+    const float shield = attribute(*their, A::pliLibECharacterAttribute_DAMAGE_ABSORB_SHIELD);
+    if (shield > 0.0f)
+    {
+        const bool deflect =
+            roll ? rollChance(attribute(*their, A::pliLibECharacterAttribute_CRITICAL_TECHNO_SHIELD), 1.0f)
+                 : preset.fullyShieldAbsorbed != 0;
+        if (deflect)
+        {
+            result.resultCode = pgmAttackResult::kDeflect;
+            result.fullyShieldAbsorbed = 1;
+            damage = 0.0f;
+        }
+        else
+        {
+            result.shieldAbsorbed = 1;
+            damage = (1.0f - shield) * damage;
+        }
+    }
+    const bool crit = roll ? rollChance(criticalChance, 1.0f) : preset.critical != 0;
+    if (crit)
+    {
+        result.critical = 1;
+        damage = multiplier * damage;
+    }
+    result.damage = damage;
+}
+
+void pgmFightManager::computeDamage(gcoGameActor* attacker, gcoGameActor* target,
+                                    const pliEffectDirectDamage* definition, pgmAttackResult& result)
+{
+    if (!attacker || !target || !definition)
+        return;
+    result = pgmAttackResult();
+    const pgmCharacterState* own = pgmGetCharacterState(attacker);
+    const pgmCharacterState* their = pgmGetCharacterState(target);
+    if (!own || !their)
+        return;
+    result.damage = elementalDamage(attribute(*own, definition->damageAttribute.m_value), definition->damagePhyMult,
+                                    definition->damageElecMult, definition->damageFireMult, *their);
+}
+
+void pgmFightManager::applyDamage(const pgmDamage& damage)
+{
+    pgmCharacterState* state = pgmGetCharacterState(damage.target);
+    if (!state || state->isDead())
+        return;
+    if (state->getStateValue(pliECharacterStateType_ALLOW_TAKEDAMAGE) != 0 && damage.amount >= 0.0f)
+        return;
+    if (damage.attacker && !m_instance.find(damage.attacker))
+        m_instance.addActor(damage.attacker, pgmFightSide_NEUTRAL);
+    if (!m_instance.find(damage.target))
+        m_instance.addActor(damage.target, pgmFightSide_NEUTRAL);
+    pgmFightingCharacter* attacker = m_instance.find(damage.attacker);
+    pgmFightingCharacter* target = m_instance.find(damage.target);
+    if (attacker && target && damage.amount > 0.0f)
+    {
+        target->addAggro(attacker, damage.amount);
+        attacker->addAggro(target, 0.25f * damage.amount);
+    }
+    state->setLife(state->getLife() - damage.amount);
+    if (state->isDead())
+    {
+        if (target)
+            target->setDeathPending(true);
+        return;
+    }
+    if (damage.amount <= 0.0f || !target)
+        return;
+    pgmNotifySpawnAndSquad(damage.target, pgmNotifySpawnAndSquad_CHARACTER_TOOK_DAMAGE);
+    // A hit stops an auto-attack that was only waiting.
+    if (pgmGCoSkillController* skills = pgmGCoSkillController::getFromActor(damage.target))
+        if (skills->getAutoAttack() == 2)
+            skills->setAutoAttack(0);
+    const GameState* gameState = GameState::findInWorld(damage.target->getWorld());
+    if (gameState && gameState->isPlayerCharacter(damage.target))
+        if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(damage.target))
+        {
+            character->onAutoAttackEvent(kAutoAttackReceiveDamage);
+            character->setTargetByType(pgmTargetKind_LAST_AGGRESSOR, damage.attacker);
+        }
+    engage(damage.attacker, damage.target);
+}
+
+// --- resources
+
+void pgmFightManager::addLife(const gcoGameActor* actor, float amount)
+{
+    pgmCharacterState* state = pgmGetCharacterState(actor);
+    if (!state)
+        return;
+    const float maximum = state->getLifeMax();
+    float value = state->getLife() + amount;
+    if (value > maximum)
+        value = maximum;
+    else if (value < 1.0f)
+        value = std::min(1.0f, maximum);
+    state->setLife(value);
+    if (value == maximum)
+        launchBoundEvent(actor, kLifeOnMax);
+    else if (value == 1.0f)
+        launchBoundEvent(actor, kLifeOnMin);
+}
+
+// Energy changes are frozen by either cheat.
+static bool energyFrozen(const pgmCharacterState& state)
+{
+    return state.getCheatNoEnergyCost() || state.getCheatFreezeRage();
+}
+
+void pgmFightManager::addConcentration(const gcoGameActor* actor, float amount)
+{
+    pgmCharacterState* state = pgmGetCharacterState(actor);
+    if (!state || energyFrozen(*state))
+        return;
+    const float maximum = state->getConcentrationMax();
+    const float value = std::max(std::min(state->getConcentration() + amount, maximum), 0.0f);
+    state->setConcentration(value);
+    if (value == maximum)
+        launchBoundEvent(actor, kConcentrationOnMax);
+    else if (value == 0.0f)
+        launchBoundEvent(actor, kConcentrationOnMin);
+}
+
+void pgmFightManager::addRage(const gcoGameActor* actor, float amount)
+{
+    pgmCharacterState* state = pgmGetCharacterState(actor);
+    if (!state || energyFrozen(*state))
+        return;
+    const float maximum = state->getRageMax();
+    const float value = std::max(std::min(state->getRage() + amount, maximum), 0.0f);
+    state->setRage(value);
+    if (value == maximum)
+        launchBoundEvent(actor, kRageOnMax);
+    else if (value == 0.0f)
+        launchBoundEvent(actor, kRageOnMin);
+}
+
+// --- debug texts and the property table
+
+const char* pgmFightManager::getFighterDebugText(int32_t index)
+{
+    static const CommonCore::zdEnumDictionaryEntry kSources[] = {{"NONE", 0}, {"PLA1", 1}, {"PLA2", 2}, {"PLA3", 3},
+                                                                 {"PLA4", 4}, {"PLA5", 5}, {"PLA6", 6}, {"PLA7", 7},
+                                                                 {"PLA8", 8}, {nullptr, 0}};
+    static const CommonCore::zdEnumDictionaryEntry kDead[] = {{"DEAD", 1024}, {nullptr, 0}};
+    static const char* const kSides[] = {"ALLY", "ENEMY", "NEUTRAL"};
+    static const char* const kEngagements[] = {"NONE", "ENGAGING", "FIGHTING"};
+    const pgmFightingCharacter* fighter = m_instance.getAt(index);
+    if (!fighter)
+        return nullptr;
+    const int32_t side = fighter->getSide();
+    const int32_t engagement = fighter->getEngagement();
+    CommonCore::zdString sources;
+    pgmEnumToString(sources, kSources, static_cast<int32_t>(fighter->getSources()), true);
+    pgmEnumToString(sources, kDead, static_cast<int32_t>(fighter->getSources()), true);
+    m_debugText.format("%s [%s] - %s - %s", fighter->getActor()->getLabel().c_str(),
+                       side >= 0 && side < 3 ? kSides[side] : "UNKNOWN",
+                       engagement >= 0 && engagement < 3 ? kEngagements[engagement] : "UNKNOWN", sources.c_str());
+    return m_debugText.c_str();
+}
+
+namespace
+{
+using Fights = pgmFightManager;
+using Switches = pgmFightManager::Switches;
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, names);
+    return descriptor;
+}
+
+template <bool Switches::*Field> struct Switch
+{
+    static bool get(bool* out, gcoGameObject** object, int32_t)
+    {
+        Fights* fights = gcoInstanceAs<Fights>(object);
+        if (!fights || !out)
+            return false;
+        *out = fights->getSwitches().*Field;
+        return true;
+    }
+    static bool set(gcoGameObject** object, const bool* value, int32_t)
+    {
+        Fights* fights = gcoInstanceAs<Fights>(object);
+        if (!fights || !value)
+            return false;
+        fights->getSwitches().*Field = *value;
+        return true;
+    }
+};
+
+bool getEventsOnCharacters(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!gcoInstanceAs<Fights>(object) || !out)
+        return false;
+    *out = Fights::s_debugEvents;
+    return true;
+}
+bool setEventsOnCharacters(gcoGameObject** object, const bool* value, int32_t)
+{
+    if (!gcoInstanceAs<Fights>(object) || !value)
+        return false;
+    Fights::s_debugEvents = *value;
+    return true;
+}
+bool setDetection(gcoGameObject** object, const bool* value, int32_t)
+{
+    Fights* fights = gcoInstanceAs<Fights>(object);
+    if (!fights || !value)
+        return false;
+    fights->setDebugDrawDetection(*value);
+    return true;
+}
+// The buttons read false; writing runs them.
+bool getButton(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!gcoInstanceAs<Fights>(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+bool setClearFight(gcoGameObject** object, const bool* value, int32_t)
+{
+    Fights* fights = gcoInstanceAs<Fights>(object);
+    if (!fights || !value)
+        return false;
+    fights->clearFight();
+    return true;
+}
+bool setDump(gcoGameObject** object, const bool* value, int32_t)
+{
+    Fights* fights = gcoInstanceAs<Fights>(object);
+    if (!fights || !value)
+        return false;
+    fights->requestDump();
+    return true;
+}
+bool setNothing(gcoGameObject** object, const bool* value, int32_t) { return gcoInstanceAs<Fights>(object) && value; }
+bool getState(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Fights* fights = gcoInstanceAs<Fights>(object);
+    if (!fights || !out)
+        return false;
+    *out = fights->getFightState();
+    return true;
+}
+bool getCount(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Fights* fights = gcoInstanceAs<Fights>(object);
+    if (!fights || !out)
+        return false;
+    *out = fights->getCharactersCount();
+    return true;
+}
+template <int32_t Index> bool getFighterText(const char** out, gcoGameObject** object, int32_t)
+{
+    Fights* fights = gcoInstanceAs<Fights>(object);
+    if (!fights || !out)
+        return false;
+    const char* text = fights->getFighterDebugText(Index);
+    *out = text ? text : "";
+    return true;
+}
+
+const CommonCore::zdEnumDictionaryEntry kStateNames[] = {
+    {"IDLE", 0}, {"DETECTING", 1}, {"FIGHT", 2}, {"STOPPING", 3}, {"RESPAWN", 4}, {"DEACTIVATED", 5}, {nullptr, 0}};
+
+using IntSetter = bool (*)(gcoGameObject**, const int32_t*, int32_t);
+using TextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("BEHAVIOURS\\AllowBehaviours", gcoPropertyType::BOOL, &Switch<&Switches::allowBehaviours>::get,
+             &Switch<&Switches::allowBehaviours>::set),
+    describe("BEHAVIOURS\\DebugDrawDetection", gcoPropertyType::BOOL, &Switch<&Switches::debugDrawDetection>::get,
+             &setDetection),
+    describe("BEHAVIOURS\\SimpleDebugDrawDetection", gcoPropertyType::BOOL,
+             &Switch<&Switches::simpleDebugDrawDetection>::get, &Switch<&Switches::simpleDebugDrawDetection>::set),
+    describe("BEHAVIOURS\\DebugDrawEventFightOnCharacter", gcoPropertyType::BOOL, &getEventsOnCharacters,
+             &setEventsOnCharacters),
+    describe("FIGHTMANAGER\\EndlessFight", gcoPropertyType::BOOL, &Switch<&Switches::endlessFight>::get,
+             &Switch<&Switches::endlessFight>::set),
+    describe("FIGHTMANAGER\\AllSkillsAI", gcoPropertyType::BOOL, &Switch<&Switches::allSkillsAI>::get,
+             &Switch<&Switches::allSkillsAI>::set),
+    describe("PLACEMENT\\AllowRaycasts", gcoPropertyType::BOOL, &Switch<&Switches::allowRaycasts>::get,
+             &Switch<&Switches::allowRaycasts>::set),
+    describe("FIGHTMANAGER\\DebugDraw", gcoPropertyType::BOOL, &Switch<&Switches::debugDraw>::get,
+             &Switch<&Switches::debugDraw>::set),
+    describe("FIGHTMANAGER\\NoFight", gcoPropertyType::BOOL, &Switch<&Switches::noFight>::get,
+             &Switch<&Switches::noFight>::set),
+    describe("FIGHTMANAGER\\DrawPV", gcoPropertyType::BOOL, &Switch<&Switches::drawPV>::get,
+             &Switch<&Switches::drawPV>::set),
+    describe("FIGHTMANAGER\\DrawFightInfo", gcoPropertyType::BOOL, &Switch<&Switches::drawFightInfo>::get,
+             &Switch<&Switches::drawFightInfo>::set),
+    describe("FIGHTMANAGER\\DrawSlots", gcoPropertyType::BOOL, &Switch<&Switches::drawSlots>::get,
+             &Switch<&Switches::drawSlots>::set),
+    describe("FIGHTMANAGER\\DrawTarget", gcoPropertyType::BOOL, &Switch<&Switches::drawTarget>::get,
+             &Switch<&Switches::drawTarget>::set),
+    describe("FIGHTMANAGER\\ClearFight", gcoPropertyType::BOOL, &getButton, &setClearFight),
+    describe("FIGHTMANAGER\\DumpFightInfo", gcoPropertyType::BOOL, &getButton, &setDump),
+    describe("FIGHTMANAGER\\FightState", gcoPropertyType::ENUM, &getState, IntSetter(nullptr), kStateNames),
+    describe("FIGHTMANAGER\\CharactersCount", gcoPropertyType::INT, &getCount, IntSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar0", gcoPropertyType::TEXT, &getFighterText<0>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar1", gcoPropertyType::TEXT, &getFighterText<1>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar2", gcoPropertyType::TEXT, &getFighterText<2>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar3", gcoPropertyType::TEXT, &getFighterText<3>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar4", gcoPropertyType::TEXT, &getFighterText<4>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar5", gcoPropertyType::TEXT, &getFighterText<5>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar6", gcoPropertyType::TEXT, &getFighterText<6>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar7", gcoPropertyType::TEXT, &getFighterText<7>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar8", gcoPropertyType::TEXT, &getFighterText<8>, TextSetter(nullptr)),
+    describe("FIGHT_CHARACTERS\\FightChar9", gcoPropertyType::TEXT, &getFighterText<9>, TextSetter(nullptr)),
+    describe("FIGHTMANAGER\\LogSquadsWithWinActions", gcoPropertyType::BOOL, &getButton, &setNothing),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+static_assert(kPropertyCount == 28);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("FightManager", &pgmFightManager::s_classDefinition, s_descriptorList, kPropertyCount);
+} // namespace
+} // namespace ZendelGame
+
+namespace ZendelGame
+{
+namespace
+{
+// The shortest distance between segments [p0, p1] and [q0, q1].
+float segmentDistance(const CommonCore::zdVec3& p0, const CommonCore::zdVec3& p1, const CommonCore::zdVec3& q0,
+                      const CommonCore::zdVec3& q1)
+{
+    const CommonCore::zdVec3 d1 = p1 - p0;
+    const CommonCore::zdVec3 d2 = q1 - q0;
+    const CommonCore::zdVec3 r = p0 - q0;
+    const float a = d1.dot(d1);
+    const float e = d2.dot(d2);
+    const float f = d2.dot(r);
+    constexpr float kTiny = 1e-8f;
+    float s = 0.0f;
+    float t = 0.0f;
+    if (a <= kTiny && e <= kTiny)
+        return r.length();
+    if (a <= kTiny)
+        t = std::clamp(f / e, 0.0f, 1.0f);
+    else
+    {
+        const float c = d1.dot(r);
+        if (e <= kTiny)
+            s = std::clamp(-c / a, 0.0f, 1.0f);
+        else
+        {
+            const float b = d1.dot(d2);
+            const float denominator = a * e - b * b;
+            s = denominator > kTiny ? std::clamp((b * f - c * e) / denominator, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0.0f)
+            {
+                t = 0.0f;
+                s = std::clamp(-c / a, 0.0f, 1.0f);
+            }
+            else if (t > 1.0f)
+            {
+                t = 1.0f;
+                s = std::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    return ((p0 + d1 * s) - (q0 + d2 * t)).length();
+}
+} // namespace
+
+float pgmFightManager::computeSweepClearance(const pgmGAcCharacter* character, const CommonCore::zdVec3& from,
+                                             const CommonCore::zdVec3& to, float radius)
+{
+    const pliCharacter* definition = character->getCharacterElement();
+    const pliCollision* collision = definition ? definition->collision.get() : nullptr;
+    const float bodyRadius = collision ? float(collision->capsuleRadius) : 0.0f;
+    return segmentDistance(from, to, character->getPosition(), character->getCapsuleTop()) - bodyRadius - radius;
+}
+
+pgmGAcCharacter* pgmFightManager::findClosestFighterOnSweep(const gcoGameActor* launcher,
+                                                            const CommonCore::zdVec3& from,
+                                                            const CommonCore::zdVec3& to, float radius,
+                                                            uint32_t teamFlags, gcoGameActor* aimed,
+                                                            float* clearanceOut) const
+{
+    const pgmFightingCharacter* launching = getFightingCharacter(launcher);
+    if (!launching)
+        return nullptr;
+    pgmGAcCharacter* best = nullptr;
+    float bestClearance = FLT_MAX;
+    auto weigh = [&](gcoGameActor* actor)
+    {
+        pgmGAcCharacter* character = gcoInstanceAs<pgmGAcCharacter>(actor);
+        if (!character || actor == launcher)
+            return;
+        const float clearance = computeSweepClearance(character, from, to, radius);
+        if (clearance < bestClearance)
+        {
+            bestClearance = clearance;
+            best = character;
+        }
+    };
+    weigh(aimed);
+    const pgmFightingCharacter* target = getFightingCharacter(aimed);
+    for (int32_t i = 0; i < getFightingCharacterCount(); ++i)
+    {
+        const pgmFightingCharacter* fighter = getFightingCharacterAt(i);
+        if (!fighter || fighter->getActor() == aimed)
+            continue;
+        uint32_t flag = 4; // collateral
+        if (fighter->isSameSide(*launching))
+            flag = 1;
+        else if (target && fighter->isSameSide(*target))
+            flag = 2;
+        if (teamFlags & flag)
+            weigh(fighter->getActor());
+    }
+    if (clearanceOut)
+        *clearanceOut = bestClearance;
+    return best;
+}
+} // namespace ZendelGame

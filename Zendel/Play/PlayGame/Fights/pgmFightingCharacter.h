@@ -1,0 +1,138 @@
+#pragma once
+// pgmFightingCharacter: a character's place in the running fight: its side,
+// its engagement, the aggression it feels towards the other fighters, the
+// counters that hand out attack turns, and the death the fight plays for it.
+// The fight instance makes and frees it; the actor is never owned.
+
+#include "Common/CommonCore/zdVector.h"
+#include "Play/PlayGame/Utils/pgmValueStack.h"
+
+namespace ZendelGame
+{
+class gcoGameActor;
+class pgmCharacterState;
+class pgmFightInstance;
+struct pgmTargetCandidate;
+
+// Fight sides (pliLibEFightingTeam); kNoSide for an actor that takes no side.
+enum pgmFightSide : int32_t
+{
+    pgmFightSide_ALLY = 0,
+    pgmFightSide_ENEMY = 1,
+    pgmFightSide_NEUTRAL = 2,
+    pgmFightSide_NONE = 3,
+};
+
+// How far a fighter is drawn into the fight.
+enum pgmFightEngagement : int32_t
+{
+    pgmFightEngagement_NONE = 0,
+    pgmFightEngagement_ENGAGING = 1,
+    pgmFightEngagement_FIGHTING = 2,
+};
+
+class pgmFightingCharacter
+{
+public:
+    // One line of the aggression table.
+    struct AggroEntry
+    {
+        pgmFightingCharacter* opponent = nullptr;
+        float aggro = 0.0f;
+        float distanceFactor = 0.0f;
+    };
+    // Aggression stays within these bounds once it has been spread.
+    static constexpr float kAggroLimit = 300.0f;
+    // Seconds a fighter may keep playing its attack once the fight stops.
+    static constexpr float kDisengageDelay = 10.0f;
+
+    pgmFightingCharacter(pgmFightInstance* instance, gcoGameActor* actor, int32_t side);
+    ~pgmFightingCharacter();
+    pgmFightingCharacter(const pgmFightingCharacter&) = delete;
+    pgmFightingCharacter& operator=(const pgmFightingCharacter&) = delete;
+
+    gcoGameActor* getActor() const { return m_actor; }
+    pgmFightInstance* getInstance() const { return m_instance; }
+    pgmCharacterState* getCharacterState() const;
+
+    int32_t getSide() const { return m_side; }
+    void setSide(int32_t side) { m_side = side; }
+    bool isSameSide(const pgmFightingCharacter& other) const { return m_side == other.m_side; }
+    bool isHostileTo(const pgmFightingCharacter& other) const { return m_side != other.m_side; }
+    // Mode bit 1 accepts another side, bit 2 the same side.
+    bool acceptsSide(const pgmFightingCharacter& other, int32_t mode) const;
+
+    int32_t getEngagement() const { return m_engagement; }
+    void setEngagement(int32_t engagement) { m_engagement = engagement; }
+    bool isEngaged() const { return m_engagement != pgmFightEngagement_NONE; }
+    // NONE becomes ENGAGING; a character posts its definition's fight events.
+    void engageTarget();
+    // Both become FIGHTING (the second first) and are no longer pushed aside.
+    static void engagePair(pgmFightingCharacter& a, pgmFightingCharacter& b);
+    // Out of the fight: the engagement and the stay flag go, the targets the
+    // player gave are forgotten and the character may be pushed again.
+    void disengage();
+    // A fresh wait before disengaging; with disengage, disengages at once.
+    void reset(bool disengageNow);
+
+    // --- aggression
+    // Aggression moves towards the opponent by half the amount, taken evenly
+    // from the other opponents of that side; a first entry starts at that half.
+    void addAggro(pgmFightingCharacter* opponent, float amount);
+    float getAggroFor(const pgmFightingCharacter* opponent) const;
+    bool hasAggroEntries() const { return !m_aggroTable.isEmpty(); }
+    const CommonCore::zdVector<AggroEntry>& getAggroTable() const { return m_aggroTable; }
+    // An entry at 0 for every other fighter of the instance not yet listed.
+    void refreshAggroTable();
+    // The edge distance to each candidate, held within [200, 1000], is
+    // written into it; an entry whose opponent is a candidate takes the
+    // distance factor (distance - 200) / 800, the others 0.
+    void updateDistanceFactors(CommonCore::zdVector<pgmTargetCandidate>& candidates);
+    // The entries of an opponent leave the table.
+    void forgetOpponent(const pgmFightingCharacter* opponent);
+
+    // --- fight bookkeeping
+    int32_t getRank() const { return m_rank; }
+    void setRank(int32_t rank) { m_rank = rank; }
+    bool isDeathPending() const { return m_deathPending; }
+    void setDeathPending(bool pending) { m_deathPending = pending; }
+    bool getStayInFight() const { return m_stayInFight; }
+    void setStayInFight(bool stay) { m_stayInFight = stay; }
+    float getDisengageTimer() const { return m_disengageTimer; }
+    void setDisengageTimer(float seconds) { m_disengageTimer = seconds; }
+    uint32_t getSources() const { return m_sources; }
+    void setSources(uint32_t sources) { m_sources = sources; }
+    bool isPushableHeld() const { return m_pushableHeld; }
+    int32_t getAttackers() const { return m_attackers; }
+    void setAttackers(int32_t count) { m_attackers = count; }
+    int32_t getTargetedBy() const { return m_targetedBy; }
+    void setTargetedBy(int32_t count) { m_targetedBy = count; }
+    float getAggressivityWait() const { return m_aggressivityWait; }
+    void setAggressivityWait(float wait) { m_aggressivityWait = wait; }
+
+private:
+    // Holds an ALLOW_IS_PUSHED value of 0 on the state (one at a time).
+    void holdPushable();
+    void releasePushable();
+
+    CommonCore::zdVector<AggroEntry> m_aggroTable;
+    gcoGameActor* m_actor = nullptr;
+    int32_t m_side = pgmFightSide_NEUTRAL;
+    int32_t m_engagement = pgmFightEngagement_NONE;
+    int32_t m_rank = -1;
+    bool m_deathPending = false;
+    bool m_stayInFight = false;
+    float m_disengageTimer = kDisengageDelay;
+    uint32_t m_sources = 0;
+    bool m_pushableHeld = false;
+    pgmValueStackHandle<int32_t> m_pushableHandle;
+    pgmFightInstance* m_instance = nullptr;
+    int32_t m_attackers = 0;
+    int32_t m_targetedBy = 0;
+    float m_aggressivityWait = 0.0f;
+};
+
+// The fighting character of an actor, or null (no fight manager, no
+// fighter, null actor).
+pgmFightingCharacter* pgmGetFightingCharacter(const gcoGameActor* actor);
+} // namespace ZendelGame

@@ -1,0 +1,514 @@
+#include "Play/PlayGame/Fights/pgmSurroundingSlotBehaviour.h"
+
+#include "Common/CommonCore/zdAngles.h"
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiDebugDrawService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+
+#include <cmath>
+
+namespace ZendelGame
+{
+namespace
+{
+using CommonCore::zdVec3;
+
+constexpr float kMinimumRay = 0.01f;
+constexpr int32_t kDebugLayer = 5;
+
+zdVec3 raised(const zdVec3& p, float by) { return {p.x, p.y, p.z + by}; }
+
+// A combatant takes part unless it is disabled or its state forbids control.
+bool canBeInFight(const gcoGameActor* actor)
+{
+    if (!actor || !actor->isEnabled())
+        return false;
+    const pgmCharacterState* state = pgmGetCharacterState(actor);
+    return !state || state->canBeControlled();
+}
+} // namespace
+
+gcoGameObjectDefinition pgmSurroundingSlotBehaviour::s_classDefinition;
+
+const char* pgmSurroundingSlotBehaviour::getRegisteredName() { return "SurroundingSlot"; }
+
+gcoGameObject* pgmSurroundingSlotBehaviour::create()
+{
+    return CommonCore::create<pgmSurroundingSlotBehaviour>("PlayGame\\pgmSurroundingSlotBehaviour", __LINE__);
+}
+
+namespace
+{
+using Slots = pgmSurroundingSlotBehaviour;
+
+// "SLOT\DebugDraw" and "SLOT\Trigger_Change" (how near a holder must stay to keep its slot).
+struct DebugDrawProperty
+{
+    static bool get(bool* out, gcoGameObject** object, int32_t)
+    {
+        Slots* slots = gcoInstanceAs<Slots>(object);
+        if (!slots || !out)
+            return false;
+        *out = slots->debugDraw != 0;
+        return true;
+    }
+    static bool set(gcoGameObject** object, const bool* value, int32_t)
+    {
+        Slots* slots = gcoInstanceAs<Slots>(object);
+        if (!slots || !value)
+            return false;
+        slots->debugDraw = *value ? 1 : 0;
+        return true;
+    }
+};
+struct KeepDistanceProperty
+{
+    static bool get(float* out, gcoGameObject** object, int32_t)
+    {
+        Slots* slots = gcoInstanceAs<Slots>(object);
+        if (!slots || !out)
+            return false;
+        *out = slots->keepDistance;
+        return true;
+    }
+    static bool set(gcoGameObject** object, const float* value, int32_t)
+    {
+        Slots* slots = gcoInstanceAs<Slots>(object);
+        if (!slots || !value)
+            return false;
+        slots->keepDistance = *value;
+        return true;
+    }
+};
+
+template <typename Property> gcoPropertyDescriptor describe(const char* name, int32_t type)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(&Property::get, &Property::set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe<DebugDrawProperty>("SLOT\\DebugDraw", gcoPropertyType::BOOL),
+    describe<KeepDistanceProperty>("SLOT\\Trigger_Change", gcoPropertyType::FLOAT),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount] = {&s_descriptors[0], &s_descriptors[1]};
+gcoPropertyTable s_propertyTable("SurroundingSlot", &pgmSurroundingSlotBehaviour::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
+
+[[maybe_unused]] static const bool s_registered = pgmSurroundingSlotBehaviour::s_classDefinition.initWithFactory(
+    &gcoGameObject::s_classDefinition, sizeof(pgmSurroundingSlotBehaviour),
+    &pgmSurroundingSlotBehaviour::getRegisteredName, &pgmSurroundingSlotBehaviour::create);
+
+pgmSurroundingSlotBehaviour::pgmSurroundingSlotBehaviour()
+{
+    for (int32_t i = 0; i < kSlotCount; ++i)
+    {
+        const float angle = float(i) * 2.0f * CommonCore::kPi / float(kSlotCount);
+        m_slots[i].direction = zdVec3(std::cos(angle), std::sin(angle), 0.0f);
+    }
+}
+
+void pgmSurroundingSlotBehaviour::release(bool destroying)
+{
+    for (pgmSurroundingSlot& slot : m_slots)
+        slot.release(destroying);
+}
+
+void pgmSurroundingSlotBehaviour::setOwner(gcoGameObject* owner)
+{
+    m_owner = owner;
+    for (pgmSurroundingSlot& slot : m_slots)
+        slot.setOwner(owner);
+}
+
+gcoGameActor* pgmSurroundingSlotBehaviour::ownerActor() const { return gcoInstanceAs<gcoGameActor>(m_owner); }
+
+pgmSlotRequest* pgmSurroundingSlotBehaviour::addRequest(gcoGameActor* actor, int32_t mode)
+{
+    if (!actor || actor == m_owner)
+        return nullptr;
+    for (const pgmSlotRequest& r : m_requests)
+        if (r.actor == actor)
+            return nullptr;
+    pgmSlotRequest request;
+    request.actor = actor;
+    request.mode = mode;
+    if (!m_requests.pushBack(request))
+        return nullptr;
+    return m_requests.at(m_requests.getCount() - 1);
+}
+
+pgmSlotRequest* pgmSurroundingSlotBehaviour::addOffsetRequest(gcoGameActor* actor, int32_t mode, float x, float y,
+                                                              float z)
+{
+    pgmSlotRequest* request = addRequest(actor, mode);
+    if (request)
+    {
+        request->isOffset = 1;
+        request->offset = zdVec3(x, y, z);
+        request->minDistance = 0.0f;
+        request->maxDistance = FLT_MAX;
+    }
+    return request;
+}
+
+pgmSlotRequest* pgmSurroundingSlotBehaviour::addRangeRequest(gcoGameActor* actor, int32_t mode, float minDistance,
+                                                             float maxDistance)
+{
+    pgmSlotRequest* request = addRequest(actor, mode);
+    if (request)
+    {
+        request->minDistance = minDistance;
+        request->maxDistance = maxDistance;
+    }
+    return request;
+}
+
+const pgmSurroundingSlot* pgmSurroundingSlotBehaviour::slotOf(const gcoGameActor* actor) const
+{
+    if (!actor)
+        return nullptr;
+    for (const pgmSurroundingSlot& slot : m_slots)
+        if (slot.holder == actor)
+            return &slot;
+    return nullptr;
+}
+
+bool pgmSurroundingSlotBehaviour::holdsSlot(const gcoGameActor* actor) const { return slotOf(actor) != nullptr; }
+
+bool pgmSurroundingSlotBehaviour::hasFreeSlot() const
+{
+    for (const pgmSurroundingSlot& slot : m_slots)
+        if (!slot.holder)
+            return true;
+    return false;
+}
+
+bool pgmSurroundingSlotBehaviour::getSlotPoint(const gcoGameActor* actor, zdVec3& point, bool& laterAssigned) const
+{
+    if (const pgmSurroundingSlot* slot = slotOf(actor))
+    {
+        point = slot->point;
+        laterAssigned = slot->laterAssigned != 0;
+        return !slot->crowded;
+    }
+    point = actor ? actor->getPosition() : zdVec3();
+    return false;
+}
+
+bool pgmSurroundingSlotBehaviour::getSlotBand(const gcoGameActor* actor, zdVec3& point, zdVec3& nearPoint,
+                                              zdVec3& farPoint) const
+{
+    if (const pgmSurroundingSlot* slot = slotOf(actor))
+    {
+        point = slot->point;
+        nearPoint = slot->nearPoint;
+        farPoint = slot->farPoint;
+        return !slot->crowded;
+    }
+    point = nearPoint = farPoint = actor ? actor->getPosition() : zdVec3();
+    return false;
+}
+
+void pgmSurroundingSlotBehaviour::pushFromObstacles(zdVec3& offset) const
+{
+    for (const pgmSurroundingSlot& slot : m_slots)
+    {
+        const float d = slot.freeDistance < 0.0f ? 0.0f : slot.freeDistance;
+        if (d > kPushRange)
+            continue;
+        const float x = d / kPushRange;
+        const float s = 3.0f * x * x - 2.0f * x * x * x;
+        offset += slot.direction * (kPushRange * (s - 1.0f));
+    }
+}
+
+void pgmSurroundingSlotBehaviour::measureFreeSpace(pgmSurroundingSlot& slot, int32_t index, bool allowRaycasts)
+{
+    if (!allowRaycasts)
+    {
+        slot.range.release(true, true);
+        slot.freeDistance = FLT_MAX;
+        return;
+    }
+    const gcoGameActor* owner = ownerActor();
+    if (!owner)
+        return;
+    const zdVec3 position = owner->getPosition();
+    if (slot.range.getShapeFlags() & pgmRaycastRange::kPending)
+        return;
+    if (slot.range.getFirst())
+    {
+        float nearest = kRayLength;
+        for (const Zendel::zdiQueryShape* shape = slot.range.getFirst(); shape; shape = shape->getNext())
+        {
+            Zendel::zdiPhysicsHit hit;
+            if (shape->getResult(&hit) == pgmRaycastShapeState_Hit)
+            {
+                const float d = pgmLength2D(zdVec3(hit.position[0], hit.position[1], hit.position[2]) - position);
+                if (d < nearest)
+                    nearest = d;
+            }
+            if (shape == slot.range.getLast())
+                break;
+        }
+        slot.freeDistance = nearest > pgmGetMeleeRange(owner) + kRoomBeyondMelee ? nearest : -1.0f;
+        slot.range.release(true, true);
+    }
+    const zdVec3 start = raised(position, kRayHeight);
+    const zdVec3 end = start + slot.direction * kRayLength;
+    const zdVec3 along = end - start;
+    const float length = along.length();
+    if (length < kMinimumRay)
+        return;
+    const zdVec3 direction = along / length;
+    const Zendel::zdiEngineId self = owner->getEngineId();
+    const zdVec3 from[2] = {start, end};
+    const zdVec3 towards[2] = {direction, -direction};
+    for (int i = 0; i < 2; ++i)
+    {
+        pgmRayQuery ray;
+        ray.start[0] = from[i].x;
+        ray.start[1] = from[i].y;
+        ray.start[2] = from[i].z;
+        ray.direction[0] = towards[i].x;
+        ray.direction[1] = towards[i].y;
+        ray.direction[2] = towards[i].z;
+        ray.length = length;
+        ray.mask = kRayMask;
+        ray.ignoredObject = self;
+        ray.userIndex = index;
+        slot.range.query(ray);
+    }
+}
+
+void pgmSurroundingSlotBehaviour::computePoints(const pgmSurroundingSlot& slot, const pgmSlotRequest& request,
+                                                zdVec3 points[3]) const
+{
+    const gcoGameActor* owner = ownerActor();
+    const zdVec3 position = owner ? owner->getPosition() : zdVec3();
+    if (request.isOffset)
+    {
+        const zdVec3 at = owner ? position + pgmLocalToWorldDirection(*owner, request.offset) : request.offset;
+        points[0] = points[1] = points[2] = at;
+        return;
+    }
+    float nearDistance = request.minDistance;
+    float farDistance = request.maxDistance;
+    if (request.actor)
+    {
+        const float reach = pgmGetMeleeRange(request.actor) + pgmGetMeleeRange(owner);
+        nearDistance += reach;
+        farDistance += reach;
+    }
+    if (nearDistance < 0.0f)
+        nearDistance = 0.0f;
+    points[1] = position + slot.direction * nearDistance;
+    points[2] = position + slot.direction * farDistance;
+    float t = 1.0f;
+    if (request.actor)
+    {
+        const zdVec3 band = points[2] - points[1];
+        const float squared = band.squaredLength();
+        t = squared > 0.0f ? (request.actor->getPosition() - points[1]).dot(band) / squared : 0.0f;
+        t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    }
+    points[0] = points[1] + (points[2] - points[1]) * t;
+}
+
+bool pgmSurroundingSlotBehaviour::isCrowded(const pgmSurroundingSlot& slot, const gcoGameActor* requester) const
+{
+    const gcoGameActor* owner = ownerActor();
+    if (!owner)
+        return false;
+    const zdVec3 position = owner->getPosition();
+    const float pointDistance = (slot.point - position).length();
+    for (const gcoGameActor* other : slot.candidates)
+        if (other != requester && (other->getPosition() - position).length() < pointDistance)
+            return true;
+    return false;
+}
+
+void pgmSurroundingSlotBehaviour::take(pgmSurroundingSlot& slot, pgmSlotRequest& request, const zdVec3 points[3],
+                                       bool crowding, bool& firstAssigned)
+{
+    slot.point = points[0];
+    slot.nearPoint = points[1];
+    slot.farPoint = points[2];
+    request.assigned = 1;
+    slot.holder = request.actor;
+    slot.holdTimer = 0.0f;
+    slot.crowded = crowding && isCrowded(slot, request.actor) ? 1 : 0;
+    if (firstAssigned)
+    {
+        slot.laterAssigned = 0;
+        firstAssigned = false;
+    }
+}
+
+void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameActor* const* combatants,
+                                         int32_t combatantCount, bool allowRaycasts)
+{
+    for (pgmSurroundingSlot& slot : m_slots)
+    {
+        if (slot.holder || slot.holdTimer <= 0.0f)
+            slot.previousHolder = slot.holder;
+        slot.holder = nullptr;
+        slot.candidates.clear();
+        slot.crowded = 0;
+        slot.laterAssigned = 1;
+        if (slot.holdTimer > 0.0f)
+            slot.holdTimer -= frameTime;
+    }
+    const gcoGameActor* owner = ownerActor();
+    if ((m_requests.getCount() == 0 && !force) || !owner)
+    {
+        m_requests.clear();
+        return;
+    }
+    const zdVec3 position = owner->getPosition();
+
+    // Sectors: each combatant goes to the slot its direction falls nearest to.
+    for (int32_t i = 0; i < combatantCount; ++i)
+    {
+        gcoGameActor* other = combatants[i];
+        if (!other || other == owner || !canBeInFight(other))
+            continue;
+        zdVec3 to = other->getPosition() - position;
+        const float length = to.length();
+        if (length > 0.0f)
+            to /= length;
+        int32_t best = 0;
+        for (int32_t s = 1; s < kSlotCount; ++s)
+            if (m_slots[s].direction.dot(to) > m_slots[best].direction.dot(to))
+                best = s;
+        m_slots[best].candidates.pushBack(other);
+    }
+    for (int32_t s = 0; s < kSlotCount; ++s)
+        measureFreeSpace(m_slots[s], s, allowRaycasts);
+
+    for (pgmSlotRequest& request : m_requests)
+        request.distanceToOwner = (request.actor->getPosition() - position).length();
+    // Offset requests first, then the nearer requester (a stable insertion sort).
+    const int32_t count = m_requests.getCount();
+    for (int32_t i = 1; i < count; ++i)
+        for (int32_t j = i; j > 0; --j)
+        {
+            pgmSlotRequest& a = m_requests[j - 1];
+            pgmSlotRequest& b = m_requests[j];
+            const bool before =
+                b.isOffset != a.isOffset ? b.isOffset > a.isOffset : b.distanceToOwner < a.distanceToOwner;
+            if (!before)
+                break;
+            pgmSlotRequest swap = a;
+            a = b;
+            b = swap;
+        }
+
+    bool firstAssigned = true;
+    // Keeping: a requester near its former slot's point keeps it.
+    for (pgmSlotRequest& request : m_requests)
+    {
+        if (request.mode == kModeReplace)
+            continue;
+        int32_t kept = -1;
+        zdVec3 keptPoints[3];
+        for (int32_t s = 0; s < kSlotCount; ++s)
+        {
+            const pgmSurroundingSlot& slot = m_slots[s];
+            if (slot.freeDistance < request.minDistance || slot.previousHolder != request.actor)
+                continue;
+            zdVec3 points[3];
+            computePoints(slot, request, points);
+            if ((request.actor->getPosition() - points[0]).length() < keepDistance)
+            {
+                kept = s;
+                keptPoints[0] = points[0];
+                keptPoints[1] = points[1];
+                keptPoints[2] = points[2];
+            }
+        }
+        if (kept >= 0)
+            take(m_slots[kept], request, keptPoints, true, firstAssigned);
+    }
+    // New slots: the free slot whose point is nearest.
+    for (pgmSlotRequest& request : m_requests)
+    {
+        if (request.assigned)
+            continue;
+        int32_t chosen = -1;
+        float bestSquared = FLT_MAX;
+        zdVec3 chosenPoints[3];
+        for (int32_t s = 0; s < kSlotCount; ++s)
+        {
+            pgmSurroundingSlot& slot = m_slots[s];
+            if (slot.freeDistance < request.minDistance)
+                continue;
+            if (slot.holder == request.actor)
+            {
+                chosen = s;
+                computePoints(slot, request, chosenPoints);
+                break;
+            }
+            if (slot.holder)
+                continue;
+            zdVec3 points[3];
+            computePoints(slot, request, points);
+            const float squared = (request.actor->getPosition() - points[0]).squaredLength();
+            if (squared < bestSquared)
+            {
+                bestSquared = squared;
+                chosen = s;
+                slot.point = points[0];
+                slot.nearPoint = points[1];
+                slot.farPoint = points[2];
+                chosenPoints[0] = points[0];
+                chosenPoints[1] = points[1];
+                chosenPoints[2] = points[2];
+            }
+        }
+        if (chosen < 0)
+            continue;
+        for (int32_t s = 0; s < kSlotCount; ++s)
+            if (s != chosen && m_slots[s].previousHolder == request.actor)
+                m_slots[s].holdTimer = -1.0f;
+        take(m_slots[chosen], request, chosenPoints, request.mode == kModeKeep, firstAssigned);
+    }
+    m_requests.clear();
+}
+
+bool pgmSurroundingSlotBehaviour::drawDebugDetails(const float* /*transform*/, uint32_t* /*debugFlags*/)
+{
+    const gcoGameActor* owner = ownerActor();
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!debugDraw || !owner || !draw)
+        return false;
+    const zdVec3 top = raised(owner->getPosition(), kRayHeight);
+    const float from[3] = {top.x, top.y, top.z};
+    for (const pgmSurroundingSlot& slot : m_slots)
+    {
+        zdVec3 end = slot.point;
+        uint8_t r = 255, g = 0, b = 0; // blocked
+        if (slot.crowded)
+            g = 255;
+        else if (slot.holder)
+            r = 0, g = 255;
+        else if (slot.freeDistance > 0.0f)
+        {
+            r = 0, g = 200, b = 255;
+            end = top + slot.direction * (slot.freeDistance < kRayLength ? slot.freeDistance : kRayLength);
+        }
+        const float to[3] = {end.x, end.y, end.z};
+        draw->drawLine(from, to, r, g, b, 255, kDebugLayer);
+    }
+    return true;
+}
+} // namespace ZendelGame

@@ -1,0 +1,84 @@
+#include "Play/PlayGame/Items/pgmEquipmentItem.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Play/PlayLibrary/Items/pliEquipmentItemDesc.h"
+#include "Play/PlayLibrary/Items/pliItemId.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmEquipmentItem::s_classDefinition;
+
+const char* pgmEquipmentItem::getRegisteredName() { return "EquipmentItem"; }
+
+gcoGameObject* pgmEquipmentItem::create()
+{
+    return CommonCore::create<pgmEquipmentItem>("PlayGame\\pgmEquipmentItem.cpp", __LINE__);
+}
+
+[[maybe_unused]] static const bool s_registered = pgmEquipmentItem::s_classDefinition.initWithFactory(
+    &gcoGameObject::s_classDefinition, sizeof(pgmEquipmentItem), &pgmEquipmentItem::getRegisteredName,
+    &pgmEquipmentItem::create);
+
+bool pgmEquipmentItem::collectMeshFiles(pgmMeshFileLists&) const { return false; }
+
+void pgmEquipmentItem::applyEnabled(bool) {}
+
+void pgmEquipmentItem::createModels(bool) {}
+
+void pgmEquipmentItem::placeModels() {}
+
+void pgmEquipmentItem::setDefinition(const pliEquipmentItemDesc* definition) { m_definition = definition; }
+
+Zendel::zdiSceneNode pgmEquipmentItem::getModel() const { return 0; }
+
+void pgmEquipmentItem::takeOver(pgmEquipmentItem*) {}
+
+void pgmEquipmentItem::setItemKey(const pgmItemKey& key)
+{
+    m_key.id = key.id;
+    m_key.upgraded = key.upgraded;
+}
+
+bool pgmEquipmentItem::matchesImpactSlots(uint32_t mask) const
+{
+    if (!m_definition)
+        return false;
+    uint32_t bit = 8;
+    switch (m_definition->slot.get())
+    {
+    case pliLibEEquipmentSlot_WEA_MAIN:
+        bit = 1;
+        break;
+    case pliLibEEquipmentSlot_WEA_OFF:
+        bit = 2;
+        break;
+    case pliLibEEquipmentSlot_BOD:
+        bit = 4;
+        break;
+    case pliLibEEquipmentSlot_WEA_GLOVE:
+    case pliLibEEquipmentSlot_WEA_FIST:
+        bit = 16;
+        break;
+    case pliLibEEquipmentSlot_WEA_FOOT:
+        bit = 32;
+        break;
+    case pliLibEEquipmentSlot_WEA_HEAD:
+        bit = 64;
+        break;
+    case pliLibEEquipmentSlot_WEA_POMMEL:
+        bit = 128;
+        break;
+    default:
+        break;
+    }
+    return (mask & bit) != 0;
+}
+
+bool pgmEquipmentItem::isPrimaryPart() const
+{
+    if (!m_definition)
+        return false;
+    const pliItemId id(m_key.id.c_str());
+    return pliEquipmentItemDesc::fromItem(id.getPart(0)) == m_definition;
+}
+} // namespace ZendelGame

@@ -1,0 +1,72 @@
+#pragma once
+// pgmEquipmentItem ("EquipmentItem"): the run-time object of one equipment
+// definition worn in one slot. The equipment component creates it with the
+// wearer as owner and drives it; a plain item shows no model of its own
+// (its definition still carries a type and event effects that rules read).
+// The kinds that show a model override the model operations.
+//
+// An item owns the text of its key only; models belong to the host and
+// are destroyed by release(true), never by the destructor.
+
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoGameObject.h"
+#include "Interfaces/zdiSceneTypes.h"
+#include "Play/PlayGame/Items/pgmGCoInventory.h"
+
+namespace ZendelGame
+{
+class pgmEquipmentEffectLifeUserData;
+struct pliEquipmentItemDesc;
+
+// The files a body mesh is built from: merged meshes, then deformations.
+struct pgmMeshFileLists
+{
+    CommonCore::zdVector<const char*> merged;
+    CommonCore::zdVector<const char*> deformations;
+};
+
+class pgmEquipmentItem : public gcoGameObject
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    static gcoGameObject* create();
+    pgmEquipmentItem() : m_key(nullptr) {}
+
+    // Items are made by their equipment, never copied field by field.
+    bool copyInto(gcoGameObject*) const override { return true; }
+
+    // Adds the item's files to the body mesh lists; false when the item
+    // adds to neither (the item shows apart or not at all).
+    virtual bool collectMeshFiles(pgmMeshFileLists& lists) const;
+    virtual void applyEnabled(bool enabled);
+    // Creates the engine models (flag: the finished form, once the wearer's
+    // equipment resources are loaded) and places them on the wearer.
+    virtual void createModels(bool flag);
+    virtual void placeModels();
+    virtual void setDefinition(const pliEquipmentItemDesc* definition);
+    virtual Zendel::zdiSceneNode getModel() const;
+    // Receives what the item it replaces in its slot hands on.
+    virtual void takeOver(pgmEquipmentItem* previous);
+
+    const pliEquipmentItemDesc* getDefinition() const { return m_definition; }
+    void setItemKey(const pgmItemKey& key);
+    const pgmItemKey& getItemKey() const { return m_key; }
+    // The user data of the slot the item is stored in (not owned); null
+    // until its equipment stores it.
+    pgmEquipmentEffectLifeUserData* getLifeUserData() const { return m_lifeUserData; }
+    void setLifeUserData(pgmEquipmentEffectLifeUserData* userData) { m_lifeUserData = userData; }
+
+    // Whether the impact-equipment mask names the item's slot: main hand 1,
+    // off hand 2, body 4, glove and fist 16, foot 32, head 64, pommel 128,
+    // every other slot 8. False without a definition.
+    bool matchesImpactSlots(uint32_t mask) const;
+    // Whether the item is the first part of its key (the base item).
+    bool isPrimaryPart() const;
+
+private:
+    pgmEquipmentEffectLifeUserData* m_lifeUserData = nullptr;
+    const pliEquipmentItemDesc* m_definition = nullptr;
+    pgmItemKey m_key;
+};
+} // namespace ZendelGame

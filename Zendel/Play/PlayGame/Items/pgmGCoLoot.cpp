@@ -1,0 +1,188 @@
+#include "Play/PlayGame/Items/pgmGCoLoot.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdEnumDictionary.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameGUI/guiMessagesPool.h"
+#include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/Items/pgmGiveLoot.h"
+#include "Play/PlayLibrary/Items/pliLootSettings.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmGCoLoot::s_classDefinition;
+
+const char* pgmGCoLoot::getRegisteredName() { return "Loot"; }
+
+gcoGameObject* pgmGCoLoot::createWithArg(uintptr_t id)
+{
+    return CommonCore::create<pgmGCoLoot>("PlayGame\\pgmGCoLoot.cpp", __LINE__, static_cast<Zendel::zdiEngineId>(id));
+}
+
+[[maybe_unused]] static const bool s_registered =
+    pgmGCoLoot::s_classDefinition.initWithArgFactory(&gcoGameComponent::s_classDefinition, sizeof(pgmGCoLoot),
+                                                     &pgmGCoLoot::getRegisteredName, &pgmGCoLoot::createWithArg);
+
+const CommonCore::zdEnumDictionaryEntry pgmGCoLoot::kLootStateNames[] = {
+    {"NOT_GIVEN", kNotGiven}, {"GIVEN", kGiven}, {nullptr, kNotGiven}};
+
+namespace
+{
+// The loot window of the in-game screens: it copies the list it is handed
+// during the call.
+constexpr int32_t kGuiInGameState = 36;
+constexpr int32_t kGuiLootReceivedKind = 19;
+} // namespace
+
+pgmGCoLoot* pgmGCoLoot::fromActor(gcoGameActor* actor)
+{
+    return actor ? gcoInstanceAs<pgmGCoLoot>(actor->findComponent(&s_classDefinition)) : nullptr;
+}
+
+bool pgmGCoLoot::copyInto(gcoGameObject* target) const
+{
+    auto* other = gcoInstanceAs<pgmGCoLoot>(target);
+    if (!other || !gcoGameComponent::copyInto(target))
+        return false;
+    other->m_lootId = m_lootId;
+    return true;
+}
+
+bool pgmGCoLoot::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "Loot");
+    archive.serializeString("lootId", m_lootId);
+    return gcoGameComponent::serialize(archive);
+}
+
+bool pgmGCoLoot::serializeState(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "Loot");
+    archive.serializeEnum("LootState", m_lootState, kLootStateNames);
+    return gcoGameComponent::serializeState(archive);
+}
+
+Zendel::zdiWorld* pgmGCoLoot::findWorld() const
+{
+    if (Zendel::zdiWorld* world = getWorld())
+        return world;
+    const auto* owner = gcoInstanceAs<gcoGameActor>(getOwner());
+    return owner ? owner->getWorld() : nullptr;
+}
+
+void pgmGCoLoot::markGiven(const CommonCore::zdVector<pgmInventoryEntry>& given, bool rare)
+{
+    m_lootState = kGiven;
+    if (!given.isEmpty() || rare)
+        if (guiMessagesPool* pool = guiMessagesPool::getInstance())
+            pool->sendMessage(kGuiInGameState, kGuiLootReceivedKind, 0, reinterpret_cast<intptr_t>(&given), 0);
+    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+    {
+        gcoGameEvent event;
+        event.kind = gcoGameEventKind::GAMEPLAY;
+        event.code = gcoGameplayEventCode::PLAYER_RECEIVE_LOOT;
+        host->postEvent(&event);
+    }
+}
+
+bool pgmGCoLoot::giveLoot(gcoGameActor* receiver, const char* lootId)
+{
+    if (m_lootState == kGiven || !lootId || !lootId[0])
+        return false;
+    CommonCore::zdVector<pgmInventoryEntry> given;
+    bool rare = false;
+    if (!pgmGiveLoot(findWorld(), receiver, lootId, &given, &rare, false))
+        return false;
+    markGiven(given, rare);
+    return true;
+}
+
+bool pgmGCoLoot::giveLoots(gcoGameActor* receiver, const pliLootSettings* loots)
+{
+    if (m_lootState == kGiven)
+        return false;
+    CommonCore::zdVector<pgmInventoryEntry> given;
+    bool rare = false;
+    bool allGiven = true;
+    if (loots)
+        for (const pliLootId& loot : loots->loots)
+        {
+            // Each give clears its flag first: the list keeps whether any
+            // of them rolled a rare item.
+            bool rolledRare = false;
+            allGiven = pgmGiveLoot(findWorld(), receiver, loot.lootId.get(), &given, &rolledRare, false) && allGiven;
+            rare = rare || rolledRare;
+        }
+    if (!allGiven)
+        return false;
+    markGiven(given, rare);
+    return true;
+}
+
+// --- the property table "Loot": its loot id and whether it was given.
+namespace
+{
+pgmGCoLoot* lootOf(gcoGameObject** object) { return gcoInstanceAs<pgmGCoLoot>(object); }
+
+bool getLootId(const char** out, gcoGameObject** object, int32_t)
+{
+    pgmGCoLoot* loot = lootOf(object);
+    if (!loot || !out)
+        return false;
+    *out = loot->getLootId() ? loot->getLootId() : "";
+    return true;
+}
+bool setLootId(gcoGameObject** object, const char* value, int32_t)
+{
+    pgmGCoLoot* loot = lootOf(object);
+    if (!loot)
+        return false;
+    loot->setLootId(value);
+    return true;
+}
+bool getState(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmGCoLoot* loot = lootOf(object);
+    if (!loot || !out)
+        return false;
+    *out = loot->getLootState();
+    return true;
+}
+bool setState(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmGCoLoot* loot = lootOf(object);
+    if (!loot || !value)
+        return false;
+    loot->setLootState(*value);
+    return true;
+}
+
+template <typename Get, typename Set>
+gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
+                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, names);
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("LOOT\\LootId", gcoPropertyType::TEXT, &getLootId, &setLootId),
+    describe("LOOT\\State", gcoPropertyType::ENUM, &getState, &setState, pgmGCoLoot::kLootStateNames),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("Loot", &pgmGCoLoot::s_classDefinition, s_descriptorList, kPropertyCount);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,83 @@
+#include "Play/PlayGame/Items/pgmGiveLoot.h"
+
+#include "Common/CommonCore/zdStringUtil.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Utils/pgmRandomFloat.h"
+#include "Play/PlayLibrary/Items/pliLoot.h"
+#include "Play/PlayLibrary/Items/pliLootItem.h"
+#include "Play/PlayLibrary/Items/pliLootLibrary.h"
+
+namespace ZendelGame
+{
+namespace
+{
+pgmGCoInventory* inventoryOf(gcoGameActor* actor)
+{
+    if (pgmGAcGameState* state = gcoInstanceAs<pgmGAcGameState>(actor))
+        return state->getInventory();
+    return gcoInstanceAs<pgmGCoInventory>(actor->findComponent(&pgmGCoInventory::s_classDefinition));
+}
+
+void report(CommonCore::zdVector<pgmInventoryEntry>* given, const char* id, int32_t count, bool first)
+{
+    if (!given)
+        return;
+    pgmInventoryEntry entry;
+    entry.id = id;
+    entry.count = count;
+    entry.isNew = true;
+    given->insertAt(first ? 0 : given->getCount(), std::move(entry));
+}
+} // namespace
+
+bool pgmGiveLoot(Zendel::zdiWorld* world, gcoGameActor* actor, const char* lootId,
+                 CommonCore::zdVector<pgmInventoryEntry>* given, bool* rare, bool showExperience)
+{
+    if (rare)
+        *rare = false;
+    if (!actor || !lootId)
+        return false;
+    pgmGCoInventory* inventory = inventoryOf(actor);
+    const pliLoot* loot = inventory ? pliLootLibrary::findLoot(lootId) : nullptr;
+    if (!loot)
+        return false;
+    // The loot bonus is a fraction: 0.3 adds 30 points to every chance.
+    const pgmCharacterState* state = pgmGetCharacterState(actor);
+    const uint32_t luck =
+        state ? uint32_t(int32_t(state->getAttribute(pliLibECharacterAttribute_FEATS_LOOT_BONUS) * 100.0f)) : 0u;
+    for (const pliLootItem& item : loot->lootItemSet)
+    {
+        const uint32_t count = item.count;
+        const uint32_t chance = item.chance;
+        if (count == 0 || chance == 0)
+            continue;
+        if (rare && chance < 100)
+            *rare = true;
+        int32_t successes = 0;
+        for (uint32_t i = 0; i < count; ++i)
+            if (uint32_t(pgmRandomFloat(0.0f, 100.0f)) < chance + luck)
+                ++successes;
+        const char* id = item.id.get();
+        if (successes > 0 && inventory->addItem(id, successes))
+            report(given, id, successes, CommonCore::zdStringUtil::isEqual(id, pgmGAcGameState::kGoldItem));
+    }
+    pgmGAcGameState* party = pgmGAcGameState::findInWorld(world);
+    const uint32_t gold = loot->gold;
+    if (gold != 0)
+    {
+        if (party)
+            party->addGold(int32_t(gold));
+        report(given, pgmGAcGameState::kGoldItem, int32_t(gold), true);
+    }
+    const uint32_t experience = loot->experience;
+    if (experience != 0 && party)
+        for (uint32_t i = 0; i < party->getPlayerCharacterCount(); ++i)
+            if (pgmCharacterState* player = pgmGetCharacterState(party->getPlayerCharacter(i)))
+                player->addExperience(float(experience), showExperience);
+    return true;
+}
+} // namespace ZendelGame

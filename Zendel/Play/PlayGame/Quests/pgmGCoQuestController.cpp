@@ -1,0 +1,681 @@
+#include "Play/PlayGame/Quests/pgmGCoQuestController.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdStringUtil.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiDebugDrawService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/Quests/pgmQuest.h"
+#include "Play/PlayGame/Quests/pgmQuestStep.h"
+#include "Play/PlayGame/Quests/pgmQuestWay.h"
+#include "Play/PlayGame/GameState/pgmQuickInfo.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_Counter.h"
+#include "Play/PlayLibrary/Commands/pliCommandContext.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
+#include "Play/PlayLibrary/Quests/pliLibEQuestState.h"
+#include "Play/PlayLibrary/Quests/pliQuestLibrary.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmGCoQuestController::s_classDefinition;
+
+const char* pgmGCoQuestController::getRegisteredName() { return "QuestController"; }
+
+gcoGameObject* pgmGCoQuestController::createWithArg(uintptr_t id)
+{
+    return CommonCore::create<pgmGCoQuestController>("PlayGame\\pgmGCoQuestController.h", __LINE__,
+                                                     static_cast<Zendel::zdiEngineId>(id));
+}
+
+[[maybe_unused]] static const bool s_registered = pgmGCoQuestController::s_classDefinition.initWithArgFactory(
+    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoQuestController), &pgmGCoQuestController::getRegisteredName,
+    &pgmGCoQuestController::createWithArg);
+
+namespace
+{
+bool isCounter(const pliCommandCondition* condition)
+{
+    return condition && condition->isKindOf(pliCommandCondition_Counter::getStaticMetadata());
+}
+
+bool isActive(const pgmQuestElement* element) { return element->getState() == pliLibEQuestState_ACTIVE; }
+
+bool sameText(const char* a, const char* b) { return a && b && CommonCore::zdStringUtil::isEqual(a, b); }
+
+// Calls visit(step, entry index, counter index, condition) for every Counter
+// condition of the step's definition that has a counter, in numbering order.
+template <typename Visit> void forEachCounter(pgmQuestStep& step, Visit&& visit)
+{
+    const pliLibraryQuestStep* definition = step.getDefinition();
+    if (!definition)
+        return;
+    int32_t number = 0;
+    for (uint32_t e = 0; e < definition->states.getCount(); ++e)
+    {
+        const pliLibraryQuestState& entry = definition->states[e];
+        for (uint32_t c = 0; c < entry.conditions.getCount(); ++c)
+        {
+            const pliCommandCondition* condition = entry.conditions[c];
+            if (!isCounter(condition))
+                continue;
+            const int32_t index = number++;
+            if (index < step.getCounters().getCount())
+                visit(e, index, *static_cast<const pliCommandCondition_Counter*>(condition));
+        }
+    }
+}
+} // namespace
+
+pgmGCoQuestController::pgmGCoQuestController(Zendel::zdiEngineId engineComponent) : gcoGameComponent(engineComponent) {}
+
+pgmGCoQuestController::~pgmGCoQuestController()
+{
+    m_elementMap.clear();
+    freeQuests();
+}
+
+void pgmGCoQuestController::freeQuests()
+{
+    for (pgmQuest* quest : m_quests)
+        quest->destroy(kDestroyFree);
+    m_quests.clear();
+}
+
+bool pgmGCoQuestController::insertElement(pgmQuestElement* element)
+{
+    return element && element->getMapEntry().getName() && m_elementMap.insert(&element->getMapEntry());
+}
+
+void pgmGCoQuestController::eraseElement(pgmQuestElement* element)
+{
+    if (element)
+        m_elementMap.erase(&element->getMapEntry());
+}
+
+// --- questions ---------------------------------------------------------------------
+
+pgmQuestElement* pgmGCoQuestController::findQuest(const char* name) const
+{
+    const pgmQuestMapEntry* entry = name ? m_elementMap.find(name) : nullptr;
+    return entry ? entry->getElement() : nullptr;
+}
+
+int32_t pgmGCoQuestController::getQuestState(const char* name) const
+{
+    if (!name)
+        return pliLibEQuestState_NONE;
+    const pgmQuestElement* element = findQuest(name);
+    return element ? element->getState() : pliLibEQuestState_INACTIVE;
+}
+
+bool pgmGCoQuestController::checkQuestState(const char* name, uint32_t value) const
+{
+    const int32_t current = getQuestState(name);
+    switch (value)
+    {
+    case pliLibEQuestState_NOT_INACTIVE:
+        return current != pliLibEQuestState_INACTIVE;
+    case pliLibEQuestState_NOT_ACTIVE:
+        return current != pliLibEQuestState_ACTIVE;
+    case pliLibEQuestState_NOT_SUCCESS:
+        return current != pliLibEQuestState_SUCCESS;
+    case pliLibEQuestState_NOT_FAIL:
+        return current != pliLibEQuestState_FAIL;
+    default:
+        return static_cast<uint32_t>(current) == value;
+    }
+}
+
+bool pgmGCoQuestController::isScriptQuestsActive() const
+{
+    return getQuestState("QUESTS_SCRIPTS") == pliLibEQuestState_ACTIVE;
+}
+
+// --- changes -----------------------------------------------------------------------
+
+bool pgmGCoQuestController::setQuestState(const char* name, uint32_t state, bool notify)
+{
+    if (!name || state > 9)
+        return false;
+    // The test-only values name no state to be in.
+    if (state >= pliLibEQuestState_NOT_INACTIVE)
+        return true;
+    if (!name[0])
+        return false;
+    const pliLibraryQuestElement* definition = pliQuestLibrary::findQuestElement(name);
+    if (!definition)
+        return false;
+    if (m_processChangeState || definition->instantExecute)
+        applyQuestState(definition, static_cast<int32_t>(state), notify);
+    else
+        queueQuestState(definition, static_cast<int32_t>(state));
+    return true;
+}
+
+bool pgmGCoQuestController::queueQuestState(const pliLibraryQuestElement* definition, int32_t state)
+{
+    return m_pending.pushBack(PendingState{definition, state});
+}
+
+void pgmGCoQuestController::applyQuestState(const pliLibraryQuestElement* definition, int32_t state, bool notify)
+{
+    if (!definition)
+        return;
+    ++m_changeStamp;
+    const char* name = definition->getName();
+    pgmQuestElement* element = findQuest(name);
+    if (!element && name && name[0] == '#')
+        return;
+    if (element)
+    {
+        if (state == pliLibEQuestState_NONE)
+            return;
+        if (element->getKind() == pgmQuestElement::STEP)
+        {
+            if (!element->setState(state))
+                return;
+            runStepStateActions(*static_cast<pgmQuestStep*>(element));
+        }
+        else if (element->getKind() == pgmQuestElement::WAY || state != pliLibEQuestState_INACTIVE)
+        {
+            if (!element->setState(state))
+                return;
+            if (element->getKind() == pgmQuestElement::QUEST)
+            {
+                // The most recently changed quest comes last.
+                auto* quest = static_cast<pgmQuest*>(element);
+                eraseElement(quest);
+                m_quests.removeValue(quest);
+                m_quests.pushBack(quest);
+                insertElement(quest);
+            }
+        }
+        else
+            removeQuest(static_cast<pgmQuest*>(element));
+    }
+    else
+    {
+        // Only quests enter the log by name: their ways and steps come with them.
+        if (state == pliLibEQuestState_INACTIVE || !definition->isKindOf(pliLibraryQuestItem::getStaticMetadata()))
+            return;
+        pgmQuest* quest = CommonCore::create<pgmQuest>(pgmQuestElement::kSource, __LINE__, this,
+                                                       static_cast<const pliLibraryQuestItem*>(definition));
+        if (!quest)
+            return;
+        quest->setKey(name);
+        quest->setState(state);
+        if (!m_quests.pushBack(quest))
+        {
+            quest->destroy(kDestroyFree);
+            return;
+        }
+        insertElement(quest);
+    }
+    if (notify)
+    {
+        if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+        {
+            gcoGameEvent event;
+            event.kind = gcoGameEventKind::GAMEPLAY;
+            event.code = gcoGameplayEventCode::QUEST_STATE;
+            event.param0 = reinterpret_cast<intptr_t>(name);
+            event.param1 = state;
+            host->postEvent(&event);
+        }
+    }
+}
+
+void pgmGCoQuestController::removeQuest(pgmQuest* quest)
+{
+    m_quests.removeValue(quest);
+    eraseElement(quest);
+    quest->destroy(kDestroyFree);
+}
+
+void pgmGCoQuestController::activateDefaultQuests()
+{
+    const pliQuestLibrary* library = pliQuestLibrary::getLoaded();
+    if (!library)
+        return;
+    for (const pliLibraryQuestItem& quest : library->quests.getArray())
+    {
+        const char* name = quest.getName();
+        if (!quest.isActiveByDefault || !name || !name[0])
+            continue;
+        const pliLibraryQuestElement* definition = pliQuestLibrary::findQuestElement(name);
+        if (!definition)
+            continue;
+        if (m_processChangeState || definition->instantExecute)
+            applyQuestState(definition, pliLibEQuestState_ACTIVE, false);
+        else
+            queueQuestState(definition, pliLibEQuestState_ACTIVE);
+    }
+}
+
+void pgmGCoQuestController::setScriptQuestsActive(bool on)
+{
+    const uint32_t state = on ? pliLibEQuestState_ACTIVE : pliLibEQuestState_INACTIVE;
+    setQuestState("QUESTS_SCRIPTS", state, true);
+    setQuestState("QUESTS_SCRIPTS_W", state, true);
+}
+
+// --- counters and transitions ------------------------------------------------------
+
+void pgmGCoQuestController::examineEntry(const pgmQuestStep& step, uint32_t entryIndex, int32_t counter,
+                                         TransitionList& found)
+{
+    const pliLibraryQuestStep* definition = step.getDefinition();
+    if (!definition || entryIndex >= definition->states.getCount())
+        return;
+    const pliLibraryQuestState& entry = definition->states[entryIndex];
+    pliConditionContext context(getWorld(), nullptr, nullptr);
+    context.addIntParam(counter);
+    pliCommandCondition::Range range = pliCommandCondition::Range::of(entry.conditions);
+    if (pliCommandCondition::checkList(range, context, 0, nullptr))
+        found.pushBack(Transition{step.getName(), entry.to.m_value});
+}
+
+void pgmGCoQuestController::applyTransitions(const TransitionList& found)
+{
+    for (const Transition& each : found)
+    {
+        if (each.state >= pliLibEQuestState_NONE && each.state <= pliLibEQuestState_FAIL)
+            setQuestState(each.stepName, static_cast<uint32_t>(each.state), true);
+    }
+}
+
+void pgmGCoQuestController::moveCounters(CounterMode mode, const char* name, int32_t amount)
+{
+    if (!name || !name[0])
+        return;
+    TransitionList found;
+    for (pgmQuest* quest : m_quests)
+    {
+        if (!isActive(quest))
+            continue;
+        for (pgmQuestWay* way : quest->getWays())
+        {
+            if (!isActive(way))
+                continue;
+            for (pgmQuestStep* step : way->getSteps())
+            {
+                if (!isActive(step))
+                    continue;
+                forEachCounter(*step,
+                               [&](uint32_t entry, int32_t index, const pliCommandCondition_Counter& condition)
+                               {
+                                   int32_t& counter = step->getCounters()[index];
+                                   const bool belowLimit = int64_t(counter) <= int64_t(uint32_t(condition.count));
+                                   bool show = true;
+                                   if (mode == CounterMode::EVENT)
+                                   {
+                                       show = false;
+                                       if (sameText(condition.incOnEvent.get(), name) && belowLimit)
+                                           ++counter;
+                                       else if (sameText(condition.decOnEvent.get(), name) && counter > 0)
+                                           --counter;
+                                       else
+                                           return;
+                                       ++m_changeStamp;
+                                   }
+                                   else
+                                   {
+                                       if (!sameText(condition.name.get(), name) || !belowLimit)
+                                           return;
+                                       if (mode == CounterMode::INCREMENT)
+                                       {
+                                           ++counter;
+                                           ++m_changeStamp;
+                                       }
+                                       else
+                                       {
+                                           const int64_t sum = int64_t(counter) + amount;
+                                           counter = sum < 0 ? 0 : sum > INT32_MAX ? INT32_MAX : int32_t(sum);
+                                       }
+                                   }
+                                   if (show && step->isVisible())
+                                   {
+                                       pgmQuickInfo info("infomessage_quests_update_counter");
+                                       info.locParam.format("#%s", step->getName());
+                                       info.textParam.append(u" (");
+                                       info.textParam.appendInt(counter);
+                                       info.textParam.append(u"/");
+                                       info.textParam.appendInt(int32_t(uint32_t(condition.count)));
+                                       info.textParam.append(u")");
+                                       info.subTitle.format("#%s", quest->getName() ? quest->getName() : "");
+                                       info.post();
+                                   }
+                                   examineEntry(*step, entry, counter, found);
+                               });
+            }
+        }
+    }
+    applyTransitions(found);
+}
+
+void pgmGCoQuestController::incrementCounter(const char* name) { moveCounters(CounterMode::INCREMENT, name, 1); }
+
+void pgmGCoQuestController::addToCounter(const char* name, int32_t amount)
+{
+    moveCounters(CounterMode::ADD, name, amount);
+}
+
+void pgmGCoQuestController::applyEventToCounters(const char* tag) { moveCounters(CounterMode::EVENT, tag, 0); }
+
+void pgmGCoQuestController::recheckStepTransitions()
+{
+    if (m_changeStamp == m_processedStamp)
+        return;
+    m_processedStamp = m_changeStamp;
+    TransitionList found;
+    for (pgmQuest* quest : m_quests)
+    {
+        for (pgmQuestWay* way : quest->getWays())
+        {
+            for (pgmQuestStep* step : way->getSteps())
+            {
+                if (!isActive(step))
+                    continue;
+                forEachCounter(*step, [&](uint32_t entry, int32_t index, const pliCommandCondition_Counter&)
+                               { examineEntry(*step, entry, step->getCounters()[index], found); });
+            }
+        }
+    }
+    applyTransitions(found);
+}
+
+void pgmGCoQuestController::runStepStateActions(pgmQuestStep& step)
+{
+    const pliLibraryQuestStep* definition = step.getDefinition();
+    const pliLibraryQuestState* entry = definition ? definition->findStateRecord(step.getState()) : nullptr;
+    if (!entry)
+        return;
+    const pliCommandContext context(getWorld(), nullptr, nullptr);
+    pliCommandActionLibItem::markQuestReward(&step, pliCommandActionLibItem::Range::of(entry->actions), context);
+    pliCommandActionLibItem::executeList(entry->actions, context);
+}
+
+// --- overrides ---------------------------------------------------------------------
+
+void pgmGCoQuestController::onGameEvent(const gcoGameEvent* event)
+{
+    gcoGameComponent::onGameEvent(event);
+    if (event && event->kind == gcoGameEventKind::GAMEPLAY && event->code == gcoGameplayEventCode::GENERIC)
+        applyEventToCounters(reinterpret_cast<const char*>(event->param0));
+}
+
+bool pgmGCoQuestController::copyInto(gcoGameObject* target) const
+{
+    pgmGCoQuestController* log = gcoInstanceAs<pgmGCoQuestController>(target);
+    if (!log || !gcoGameComponent::copyInto(target))
+        return false;
+    log->m_elementMap.clear();
+    log->freeQuests();
+    for (const pgmQuest* quest : m_quests)
+    {
+        pgmQuest* copy = CommonCore::create<pgmQuest>(pgmQuestElement::kSource, __LINE__, log, nullptr);
+        if (!copy)
+            return false;
+        if (!log->m_quests.pushBack(copy))
+        {
+            copy->destroy(kDestroyFree);
+            return false;
+        }
+        if (!quest->copyInto(copy))
+            return false;
+        copy->relink();
+    }
+    return true;
+}
+
+bool pgmGCoQuestController::serializeState(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 3, "QuestController");
+    if (archive.isReading())
+    {
+        if (version.getStoredVersion() == 2)
+        {
+            uint32_t unlocked = 0;
+            archive.serializeUInt("unlockedQuests", unlocked);
+        }
+        m_elementMap.clear();
+        freeQuests();
+        uint32_t count = 0;
+        const bool counted = archive.serializeUInt("quests", count);
+        for (uint32_t i = 0; counted && i < count; ++i)
+        {
+            pgmQuest* quest = CommonCore::create<pgmQuest>(pgmQuestElement::kSource, __LINE__, this, nullptr);
+            if (!quest)
+                break;
+            const pgmQuestElement::ReadResult result = quest->readState(archive);
+            if (result != pgmQuestElement::READ || !m_quests.pushBack(quest))
+            {
+                quest->destroy(kDestroyFree);
+                // A save that ends early holds no more quests, whatever its count says.
+                if (result == pgmQuestElement::MISSING)
+                    break;
+            }
+        }
+        // A loaded log is examined again on its next update.
+        ++m_changeStamp;
+    }
+    else
+    {
+        uint32_t count = static_cast<uint32_t>(m_quests.getCount());
+        archive.serializeUInt("quests", count);
+        for (pgmQuest* quest : m_quests)
+            quest->writeState(archive);
+    }
+    return gcoGameLevelObject::serializeState(archive);
+}
+
+void pgmGCoQuestController::debugDrawCounters() const
+{
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!draw)
+        return;
+    draw->drawScreenText(20.0f, 20.0f, 1.0f, 1.0f, 1.0f, 1.0f, "DEBUG DRAW Achievements counters");
+    const pgmQuestElement* element = findQuest("Q_ACHIEVEMENT_COMPLETIONIST");
+    if (element && element->getKind() == pgmQuestElement::STEP)
+    {
+        const auto* step = static_cast<const pgmQuestStep*>(element);
+        if (step->getCounters().getCount() == 1)
+            draw->drawScreenText(20.0f, 40.0f, 1.0f, 1.0f, 1.0f, 1.0f, "Completionist : %d", step->getCounters()[0]);
+    }
+}
+} // namespace ZendelGame
+
+// --- editor properties -------------------------------------------------------------
+namespace ZendelGame
+{
+namespace
+{
+pgmGCoQuestController* logOf(gcoGameObject** object) { return gcoInstanceAs<pgmGCoQuestController>(object); }
+
+// The log's step named by the editor's quest name, or null.
+pgmQuestStep* editedStep(const pgmGCoQuestController& log)
+{
+    pgmQuestElement* element = log.findQuest(log.questName.c_str());
+    return element && element->getKind() == pgmQuestElement::STEP ? static_cast<pgmQuestStep*>(element) : nullptr;
+}
+
+bool getProcess(bool* out, gcoGameObject** object, int32_t)
+{
+    pgmGCoQuestController* log = logOf(object);
+    if (!log || !out)
+        return false;
+    *out = log->getProcessChangeState();
+    return true;
+}
+bool setProcess(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmGCoQuestController* log = logOf(object);
+    if (!log || !value)
+        return false;
+    log->setProcessChangeState(*value);
+    return true;
+}
+bool getActiveQuests(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmGCoQuestController* log = logOf(object);
+    if (!log || !out)
+        return false;
+    *out = log->getQuests().getCount();
+    return true;
+}
+bool getWaiting(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmGCoQuestController* log = logOf(object);
+    if (!log || !out)
+        return false;
+    *out = log->getPendingCount();
+    return true;
+}
+template <CommonCore::zdString pgmGCoQuestController::*Text>
+bool getText(const char** out, gcoGameObject** object, int32_t)
+{
+    pgmGCoQuestController* log = logOf(object);
+    if (!log || !out)
+        return false;
+    *out = (log->*Text).c_str();
+    return true;
+}
+template <CommonCore::zdString pgmGCoQuestController::*Text>
+bool setText(gcoGameObject** object, const char* const* value, int32_t)
+{
+    pgmGCoQuestController* log = logOf(object);
+    if (!log || !value)
+        return false;
+    log->*Text = *value;
+    return true;
+}
+template <int32_t pgmGCoQuestController::*Value> bool getValue(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmGCoQuestController* log = logOf(object);
+    if (!log || !out)
+        return false;
+    *out = log->*Value;
+    return true;
+}
+template <int32_t pgmGCoQuestController::*Value> bool setValue(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmGCoQuestController* log = logOf(object);
+    if (!log || !value)
+        return false;
+    log->*Value = *value;
+    return true;
+}
+bool getState(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmGCoQuestController* log = logOf(object);
+    if (!log || !out)
+        return false;
+    *out = log->getQuestState(log->questName.c_str());
+    return true;
+}
+bool setState(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmGCoQuestController* log = logOf(object);
+    if (!log || !value)
+        return false;
+    if (*value != log->getQuestState(log->questName.c_str()))
+        log->setQuestState(log->questName.c_str(), static_cast<uint32_t>(*value), true);
+    return true;
+}
+bool getStepName(const char** out, gcoGameObject** object, int32_t)
+{
+    pgmGCoQuestController* log = logOf(object);
+    if (!log || !out)
+        return false;
+    if (editedStep(*log))
+        log->stepNameText = log->questName;
+    *out = log->stepNameText.c_str();
+    return true;
+}
+bool getCounter(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmGCoQuestController* log = logOf(object);
+    if (!log || !out)
+        return false;
+    pgmQuestStep* step = editedStep(*log);
+    *out = step && !step->getCounters().isEmpty() ? step->getCounters()[0] : -1;
+    return true;
+}
+bool setCounter(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmGCoQuestController* log = logOf(object);
+    if (!log || !value)
+        return false;
+    pgmQuestStep* step = editedStep(*log);
+    if (step && !step->getCounters().isEmpty())
+        step->getCounters()[0] = *value;
+    return true;
+}
+bool getOff(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!logOf(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+bool launchEvent(gcoGameObject** object, const bool*, int32_t)
+{
+    pgmGCoQuestController* log = logOf(object);
+    if (!log)
+        return false;
+    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+    {
+        gcoGameEvent event;
+        event.kind = gcoGameEventKind::GAMEPLAY;
+        event.code = log->eventId;
+        event.param0 = reinterpret_cast<intptr_t>(log->eventTag.c_str());
+        host->postEvent(&event);
+    }
+    return true;
+}
+
+template <typename Value>
+gcoPropertyDescriptor property(const char* name, int32_t type, gcoPropertyGetter<Value> getter,
+                               gcoPropertySetter<Value> setter,
+                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(getter, setter, 0, 0, 0, names);
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_process =
+    property<bool>("CONTROLLER\\ProcessChangeState", gcoPropertyType::BOOL, &getProcess, &setProcess);
+gcoPropertyDescriptor s_active =
+    property<int32_t>("QUESTS\\ActiveQuests", gcoPropertyType::INT, &getActiveQuests, nullptr);
+gcoPropertyDescriptor s_waiting =
+    property<int32_t>("QUESTS\\WaitingProcess", gcoPropertyType::INT, &getWaiting, nullptr);
+gcoPropertyDescriptor s_questName =
+    property<const char*>("QUESTS\\QuestName", gcoPropertyType::TEXT, &getText<&pgmGCoQuestController::questName>,
+                          &setText<&pgmGCoQuestController::questName>);
+gcoPropertyDescriptor s_questState = property<int32_t>("QUESTS\\QuestState", gcoPropertyType::ENUM, &getState,
+                                                       &setState, pgmBuildQuestStateSetterNames());
+gcoPropertyDescriptor s_stepName =
+    property<const char*>("STEP\\StepName", gcoPropertyType::TEXT, &getStepName, nullptr);
+gcoPropertyDescriptor s_toState =
+    property<int32_t>("STEP\\ToState", gcoPropertyType::ENUM, &getValue<&pgmGCoQuestController::toState>,
+                      &setValue<&pgmGCoQuestController::toState>, pgmBuildQuestStateSetterNames());
+gcoPropertyDescriptor s_counter = property<int32_t>("STEP\\Counter", gcoPropertyType::INT, &getCounter, &setCounter);
+gcoPropertyDescriptor s_eventId =
+    property<int32_t>("EVENT\\EventID", gcoPropertyType::ENUM, &getValue<&pgmGCoQuestController::eventId>,
+                      &setValue<&pgmGCoQuestController::eventId>, gcoGameplayEventCodeDict);
+gcoPropertyDescriptor s_eventTag =
+    property<const char*>("EVENT\\EventTag", gcoPropertyType::TEXT, &getText<&pgmGCoQuestController::eventTag>,
+                          &setText<&pgmGCoQuestController::eventTag>);
+gcoPropertyDescriptor s_launch = property<bool>("EVENT\\LaunchEvent", gcoPropertyType::BOOL, &getOff, &launchEvent);
+gcoPropertyDescriptor* const s_properties[] = {&s_process,    &s_active,   &s_waiting, &s_questName,
+                                               &s_questState, &s_stepName, &s_toState, &s_counter,
+                                               &s_eventId,    &s_eventTag, &s_launch};
+gcoPropertyTable s_propertyTable("QuestController", &pgmGCoQuestController::s_classDefinition, s_properties, 11);
+} // namespace
+void pgmGCoQuestController::update(const gcoFrameData*) { recheckStepTransitions(); }
+} // namespace ZendelGame

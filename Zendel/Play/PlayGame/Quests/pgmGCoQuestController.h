@@ -1,0 +1,145 @@
+#pragma once
+// pgmGCoQuestController: the player's quest log, a component of the GameState
+// actor. It holds one tree per quest the player has met (pgmQuest, its ways
+// and their steps), answers questions about the state of a quest, way or step
+// by the name of its quest-library definition, applies state requests and
+// tells the game (QUEST_STATE events, quick infos), moves step counters on
+// requests and GENERIC events, moves steps along the transition entries of
+// their definitions, and writes itself into saved games (reading older ones).
+//
+// Transitions: an entry of a step's definition is only examined for one of
+// its Counter conditions, with that condition's counter as the context's
+// integer parameter; steps whose entries have no Counter condition change
+// state only by name. Transitions found during a walk over the log are
+// applied after the walk, because applying one runs commands that may
+// remove, add or reorder quests.
+
+#include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoGameComponent.h"
+#include "Play/PlayGame/Quests/pgmQuestElement.h"
+
+namespace ZendelGame
+{
+struct gcoFrameData;
+class pgmQuest;
+class pgmQuestStep;
+struct pliLibraryQuestElement;
+struct pliLibraryQuestStep;
+
+class pgmGCoQuestController : public gcoGameComponent
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    struct PendingState
+    {
+        const pliLibraryQuestElement* definition;
+        int32_t state;
+    };
+
+    explicit pgmGCoQuestController(Zendel::zdiEngineId engineComponent = 0);
+    // Clears the map and frees every quest with its ways and steps.
+    ~pgmGCoQuestController() override;
+    static gcoGameObject* createWithArg(uintptr_t id);
+
+    // --- questions
+    // 0 for a null name; the state of the log's element; 1 (INACTIVE) when
+    // the log holds no element of that name.
+    int32_t getQuestState(const char* name) const;
+    // 5 to 8 test that the state is not INACTIVE, ACTIVE, SUCCESS, FAIL; any
+    // other value tests equality.
+    bool checkQuestState(const char* name, uint32_t value) const;
+    // The log's quest, way or step of that name, or null.
+    pgmQuestElement* findQuest(const char* name) const;
+    bool isScriptQuestsActive() const;
+
+    // --- changes
+    // False for a null name or a state above 9; true, and nothing done, for 5
+    // to 9; false for an empty name or one the quest library does not know.
+    // Otherwise applied at once (processChangeState on, or a definition with
+    // instantExecute) or kept in pending, and true.
+    bool setQuestState(const char* name, uint32_t state, bool notify = true);
+    void applyQuestState(const pliLibraryQuestElement* definition, int32_t state, bool notify);
+    bool queueQuestState(const pliLibraryQuestElement* definition, int32_t state);
+    // ACTIVE, without notification, for every quest of the library that is
+    // active by default.
+    void activateDefaultQuests();
+    void setScriptQuestsActive(bool on);
+
+    // --- counters and transitions
+    // Counts one for every Counter condition of that name in the ACTIVE steps
+    // of ACTIVE ways of ACTIVE quests (while its counter is not above the
+    // condition's count), shows the counter and examines its entry.
+    void incrementCounter(const char* name);
+    // The same with an amount (the counter never falls below 0), without
+    // raising the change stamp.
+    void addToCounter(const char* name, int32_t amount);
+    // A GENERIC event's tag: counts one up for the Counter conditions that
+    // count up on it, else one down for those that count down on it.
+    void applyEventToCounters(const char* tag);
+    // Examines every Counter-bearing entry of every ACTIVE step, once per
+    // change of the log.
+    void recheckStepTransitions();
+    // The per-frame quest update: the step transitions re-examined (once per
+    // change of the log, so a second call in a frame does nothing).
+    void update(const gcoFrameData* frameData);
+    // Runs the actions of the first entry of the step's definition that leads
+    // to the step's state, after marking the reward they give.
+    void runStepStateActions(pgmQuestStep& step);
+
+    // --- overrides
+    bool copyInto(gcoGameObject* target) const override;
+    bool serializeState(Zendel::zdiArchive& archive) override;
+    void onGameEvent(const gcoGameEvent* event) override;
+
+    void debugDrawCounters() const;
+
+    // --- the tree, for the nodes and the journal
+    const CommonCore::zdVector<pgmQuest*>& getQuests() const { return m_quests; }
+    int32_t getPendingCount() const { return m_pending.getCount(); }
+    const PendingState* getPending(int32_t index) const { return m_pending.at(index); }
+    bool getProcessChangeState() const { return m_processChangeState; }
+    void setProcessChangeState(bool on) { m_processChangeState = on; }
+    uint32_t getChangeStamp() const { return m_changeStamp; }
+    // Puts the node into the map by its key; false when the name is taken.
+    bool insertElement(pgmQuestElement* element);
+    void eraseElement(pgmQuestElement* element);
+
+    // --- editor values
+    CommonCore::zdString questName;
+    CommonCore::zdString eventTag;
+    CommonCore::zdString stepNameText;
+    int32_t toState = 0;
+    int32_t eventId = 1;
+
+private:
+    struct Transition
+    {
+        const char* stepName;
+        int32_t state;
+    };
+    using TransitionList = CommonCore::zdVector<Transition>;
+    enum class CounterMode
+    {
+        INCREMENT,
+        ADD,
+        EVENT,
+    };
+
+    void removeQuest(pgmQuest* quest);
+    void freeQuests();
+    // The counter walk shared by the three counter operations.
+    void moveCounters(CounterMode mode, const char* name, int32_t amount);
+    // Notes the entry's state when its conditions hold with that counter.
+    void examineEntry(const pgmQuestStep& step, uint32_t entryIndex, int32_t counter, TransitionList& found);
+    void applyTransitions(const TransitionList& found);
+
+    CommonCore::zdVector<pgmQuest*> m_quests;
+    pgmQuestElementMap m_elementMap;
+    CommonCore::zdVector<PendingState> m_pending;
+    bool m_processChangeState = true;
+    uint32_t m_changeStamp = 1;
+    uint32_t m_processedStamp = 0;
+};
+} // namespace ZendelGame

@@ -1,0 +1,222 @@
+#include "Play/PlayGame/Quests/pgmQuestWay.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/Quests/pgmGCoQuestController.h"
+#include "Play/PlayGame/Quests/pgmQuestStep.h"
+#include "Play/PlayLibrary/Quests/pliLibEQuestState.h"
+#include "Play/PlayLibrary/Quests/pliQuestLibrary.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmQuestWay::s_classDefinition;
+
+const char* pgmQuestWay::getRegisteredName() { return "QuestWay"; }
+
+[[maybe_unused]] static const bool s_registered = pgmQuestWay::s_classDefinition.initAbstract(
+    &pgmQuestElement::s_classDefinition, sizeof(pgmQuestWay), &pgmQuestWay::getRegisteredName);
+
+pgmQuestWay::pgmQuestWay(pgmGCoQuestController* log, pgmQuestElement* quest, const pliLibraryQuestWay* definition)
+    : pgmQuestElement(quest), m_log(log), m_state(pliLibEQuestState_INACTIVE), m_definition(definition)
+{
+}
+
+pgmQuestWay::~pgmQuestWay() { freeSteps(); }
+
+void pgmQuestWay::freeSteps()
+{
+    for (pgmQuestStep* step : m_steps)
+    {
+        if (m_log)
+            m_log->eraseElement(step);
+        step->destroy(kDestroyFree);
+    }
+    m_steps.clear();
+}
+
+const char* pgmQuestWay::getName() const { return m_definition ? m_definition->getName() : nullptr; }
+
+bool pgmQuestWay::isVisible() const { return m_definition && m_definition->isVisible; }
+
+bool pgmQuestWay::hasQuickInfoOnSuccess() const { return m_definition && m_definition->quickInfoOnSuccess; }
+
+const pliLibraryQuestStep* pgmQuestWay::getStepDefinition(int32_t index) const
+{
+    if (!m_definition || index < 0 || static_cast<uint32_t>(index) >= m_definition->questSteps.getArray().getCount())
+        return nullptr;
+    return m_definition->questSteps.elementAt(static_cast<uint32_t>(index));
+}
+
+void pgmQuestWay::createSteps()
+{
+    if (!m_definition || !m_steps.isEmpty())
+        return;
+    for (const pliLibraryQuestStep& definition : m_definition->questSteps.getArray())
+    {
+        pgmQuestStep* step = CommonCore::create<pgmQuestStep>(kSource, __LINE__, this);
+        if (!step)
+            return;
+        if (!step->resetCounters(&definition) || !m_steps.pushBack(step))
+        {
+            step->destroy(kDestroyFree);
+            return;
+        }
+        step->setKey(definition.getName());
+        if (m_log)
+            m_log->insertElement(step);
+    }
+}
+
+bool pgmQuestWay::setState(int32_t state)
+{
+    if (m_state == pliLibEQuestState_INACTIVE || state == pliLibEQuestState_INACTIVE)
+    {
+        if (state == pliLibEQuestState_INACTIVE)
+            freeSteps();
+        else
+            createSteps();
+    }
+    else if (state == pliLibEQuestState_FAIL)
+    {
+        for (pgmQuestStep* step : m_steps)
+        {
+            if (step->getState() == pliLibEQuestState_ACTIVE)
+                step->setState(pliLibEQuestState_FAIL);
+        }
+    }
+    if (state == m_state)
+        return false;
+    m_state = state;
+    return true;
+}
+
+bool pgmQuestWay::copyInto(gcoGameObject* target) const
+{
+    pgmQuestWay* way = gcoInstanceAs<pgmQuestWay>(target);
+    if (!way || !gcoGameObject::copyInto(target))
+        return false;
+    way->m_state = m_state;
+    way->m_definition = m_definition;
+    way->rewardTag = rewardTag;
+    way->freeSteps();
+    for (const pgmQuestStep* step : m_steps)
+    {
+        pgmQuestStep* copy = CommonCore::create<pgmQuestStep>(kSource, __LINE__, way);
+        if (!copy)
+            return false;
+        if (!way->m_steps.pushBack(copy) || !step->copyInto(copy))
+        {
+            way->m_steps.removeValue(copy);
+            copy->destroy(kDestroyFree);
+            return false;
+        }
+    }
+    return true;
+}
+
+void pgmQuestWay::relink()
+{
+    if (!m_log)
+        return;
+    setKey(getName());
+    m_log->insertElement(this);
+    for (pgmQuestStep* step : m_steps)
+    {
+        step->setKey(step->getName());
+        m_log->insertElement(step);
+    }
+}
+
+void pgmQuestWay::writeState(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 2, "QuestWay");
+    archive.serializeInt("wayState", m_state);
+    CommonCore::zdString link(getName());
+    archive.serializeString("libraryLink", link);
+    uint32_t count = static_cast<uint32_t>(m_steps.getCount());
+    archive.serializeUInt("steps", count);
+    for (int32_t i = 0; i < m_steps.getCount(); ++i)
+    {
+        const pliLibraryQuestStep* definition = getStepDefinition(i);
+        CommonCore::zdString stepName(definition ? definition->getName() : nullptr);
+        archive.serializeString("stepName", stepName);
+        m_steps[i]->writeState(archive);
+    }
+}
+
+pgmQuestElement::ReadResult pgmQuestWay::readState(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 2, "QuestWay");
+    const uint32_t stored = version.getStoredVersion();
+    if (stored == 0)
+        return MISSING;
+    freeSteps();
+    archive.serializeInt("wayState", m_state);
+    CommonCore::zdString link;
+    archive.serializeString("libraryLink", link);
+    uint32_t count = 0;
+    archive.serializeUInt("steps", count);
+
+    // Reads one stored step (with its name from version 2 on) into scratch;
+    // false once the save holds no more steps.
+    CommonCore::zdString stepName;
+    auto readStep = [&](pgmQuestStep& scratch, ReadResult& result)
+    {
+        stepName = static_cast<const char*>(nullptr);
+        if (stored > 1)
+            archive.serializeString("stepName", stepName);
+        result = scratch.readState(archive);
+        return result != MISSING;
+    };
+
+    const pliLibraryQuestWay* definition = pliQuestLibrary::findQuestWay(link.c_str());
+    pgmQuestStep scratch(this);
+    ReadResult result = READ;
+    if (!definition)
+    {
+        for (uint32_t i = 0; i < count && readStep(scratch, result); ++i)
+        {
+        }
+        return DROPPED;
+    }
+    m_definition = definition;
+    setKey(definition->getName());
+    if (m_log)
+        m_log->insertElement(this);
+    if (m_state == pliLibEQuestState_INACTIVE)
+        return READ;
+    createSteps();
+
+    if (stored == 1)
+    {
+        // Without names the steps match by position, and only while the way
+        // has as many steps as were saved.
+        const bool matching = count == definition->questSteps.getArray().getCount();
+        bool reading = true;
+        for (uint32_t i = 0; i < count && readStep(scratch, result); ++i)
+        {
+            reading = reading && matching && result == READ;
+            if (!reading || static_cast<int32_t>(i) >= m_steps.getCount())
+                continue;
+            // Counters saved for another set of Counter conditions would count
+            // the wrong ones: the step keeps its state and starts them again.
+            pgmQuestStep* step = m_steps[static_cast<int32_t>(i)];
+            if (step->getCounters().getCount() != scratch.getCounters().getCount())
+                scratch.resetCounters(getStepDefinition(static_cast<int32_t>(i)));
+            step->receive(scratch);
+        }
+        return READ;
+    }
+    for (uint32_t i = 0; i < count && readStep(scratch, result); ++i)
+    {
+        pgmQuestElement* element = m_log ? m_log->findQuest(stepName.c_str()) : nullptr;
+        if (result != READ || !element || element->getKind() != STEP)
+            continue;
+        auto* step = static_cast<pgmQuestStep*>(element);
+        if (step->getCounters().getCount() == scratch.getCounters().getCount())
+            step->receive(scratch);
+    }
+    return READ;
+}
+} // namespace ZendelGame

@@ -1,0 +1,135 @@
+#include "Play/PlayGame/Skills/pgmSkillDisplacementController.h"
+
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/Actions/pgmActionDisplacement.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/Movement/pgmDisplacementOrder.h"
+#include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/Movement/pgmPathFollowingBehaviour.h"
+#include "Play/PlayGame/Skills/pgmSkill.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmSkillDisplacementController::s_classDefinition;
+
+const char* pgmSkillDisplacementController::getRegisteredName() { return "SkillDisplacementController"; }
+
+[[maybe_unused]] static const bool s_registered = pgmSkillDisplacementController::s_classDefinition.initAbstract(
+    &pgmDisplacementController::s_classDefinition, sizeof(pgmSkillDisplacementController),
+    &pgmSkillDisplacementController::getRegisteredName);
+
+namespace
+{
+constexpr float kTopSpeed = 400.0f;
+} // namespace
+
+void pgmSkillDisplacementController::resetStatus()
+{
+    status = kStatusWorking;
+    failureReason = 0;
+    inRange = false;
+    inOrientation = false;
+}
+
+void pgmSkillDisplacementController::fail(int32_t reason, pgmGCoCharacterActionController& controller)
+{
+    status = kStatusFailed;
+    failureReason = reason;
+    controller.cancelDisplacement(nullptr);
+}
+
+void pgmSkillDisplacementController::updateReached(const pgmPathFollowingBehaviour& path, const gcoGameActor& owner,
+                                                   const pgmDisplacementOrder& order)
+{
+    inRange = false;
+    inOrientation = false;
+    const float radius = order.request.arrivalTolerance > 0.0f ? order.request.arrivalTolerance : float(kDefaultRadius);
+    if (!order.request.target.isValid())
+        return;
+    const CommonCore::zdVec3 position = owner.getPosition();
+    CommonCore::zdVec3 next, destination;
+    const bool hasDestination = path.getDestination(destination);
+    if (path.isFollowingPath() && path.getNextPathPoint(next) && hasDestination)
+        inRange = pgmDistance2D(next, position) <= radius && pgmDistance2D(destination, position) <= radius &&
+                  pgmDistance2D(next, destination) <= radius;
+    else if (hasDestination)
+        inRange = pgmDistance2D(destination, position) <= radius;
+    inOrientation = inRange && order.facingTarget.isValid() && order.facingTarget.isFacing(owner, orientationRatio);
+}
+
+void pgmSkillDisplacementController::computeStep(pgmDisplacementOrder& order,
+                                                 pgmGCoCharacterActionController& controller,
+                                                 pgmActionDisplacement& action, const gcoFrameData* frame)
+{
+    resetStatus();
+    gcoGameActor* owner = controller.getOwnerActor();
+    if (!owner)
+        return;
+    pgmPathFollowingBehaviour& path = controller.getPathFollowing();
+    path.setRequest(order.request);
+    path.update(frame ? frame->durations[0] : 0.0f);
+    updateReached(path, *owner, order);
+
+    const CommonCore::zdVec3 position = owner->getPosition();
+    const pgmSpeedRange range{0.0f, order.speed, kTopSpeed};
+    const bool targetValid = order.request.target.isValid();
+    // Standing: the character's own place is the step; it keeps turning to
+    // what the order faces.
+    auto stand = [&]()
+    {
+        const CommonCore::zdVec3 facing =
+            order.facingTarget.isValid() ? order.facingTarget.getOffsetToTarget(*owner) : CommonCore::zdVec3();
+        action.getStep().set(position, facing, range, order.time, pgmDisplacementMode_IN_PLACE, 0.0f);
+    };
+
+    if (mode == kModeReached)
+    {
+        if (inRange)
+        {
+            stand();
+            return;
+        }
+        mode = kModeMove;
+    }
+    switch (mode)
+    {
+    case kModeHold:
+        stand();
+        return;
+    case kModeHoldWhileActing:
+        if (!targetValid)
+            fail(pgmSkillEndReason_SKILL_DISPLACEMENT_TARGET_INVALID, controller);
+        else
+            stand();
+        return;
+    case kModeMove:
+        break;
+    default:
+        stand();
+        return;
+    }
+    if (!targetValid)
+    {
+        fail(pgmSkillEndReason_SKILL_DISPLACEMENT_TARGET_INVALID, controller);
+        return;
+    }
+    CommonCore::zdVec3 next, destination;
+    if (!path.getNextPathPoint(next) || !path.getDestination(destination))
+    {
+        if (!path.isPathRequestPending())
+            fail(pgmSkillEndReason_SKILL_DISPLACEMENT_PATH_NOT_FOUND, controller);
+        return;
+    }
+    action.setApproach(-1.0f, -1.0f);
+    if (inRange && inOrientation)
+    {
+        mode = kModeReached;
+        stand();
+    }
+    else if (inRange)
+        stand();
+    else
+        action.getStep().set(next, next - position, range, order.time, pgmDisplacementMode_TRAVEL, order.speed);
+}
+} // namespace ZendelGame

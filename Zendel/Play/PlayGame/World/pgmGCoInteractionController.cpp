@@ -1,0 +1,336 @@
+#include "Play/PlayGame/World/pgmGCoInteractionController.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/World/pgmInteraction.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/World/pliGCoInteractionController.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition pgmGCoInteractionController::s_classDefinition;
+
+const char* pgmGCoInteractionController::getRegisteredName() { return "InteractionController"; }
+
+namespace
+{
+constexpr const char* kSource = "PlayGame\\pgmGCoInteractionController";
+constexpr uint32_t kCreateLine = 24;
+constexpr uint32_t kDestructorLine = 115;
+constexpr uint32_t kCopyLine = 145;
+constexpr uint32_t kReadLine = 168;
+// More interactions than this is not level data an actor can hold.
+constexpr int32_t kMaxStoredInteractions = 4096;
+constexpr uint32_t kAddLine = 427;
+constexpr uint32_t kRemoveLine = 504;
+constexpr uint32_t kClearLine = 526;
+} // namespace
+
+gcoGameObject* pgmGCoInteractionController::createWithArg(uintptr_t id)
+{
+    return CommonCore::create<pgmGCoInteractionController>(kSource, kCreateLine, static_cast<Zendel::zdiEngineId>(id));
+}
+
+[[maybe_unused]] static const bool s_registered = pgmGCoInteractionController::s_classDefinition.initWithArgFactory(
+    &gcoGameComponent::s_classDefinition, sizeof(pgmGCoInteractionController),
+    &pgmGCoInteractionController::getRegisteredName, &pgmGCoInteractionController::createWithArg);
+
+pgmGCoInteractionController::~pgmGCoInteractionController()
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        destroyInteraction(m_interactions[i], kDestructorLine);
+    m_interactions.clear();
+}
+
+pgmGCoInteractionController* pgmGCoInteractionController::fromActor(gcoGameActor* actor)
+{
+    if (!actor)
+        return nullptr;
+    if (const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor))
+        return character->getInteractionController();
+    return gcoInstanceAs<pgmGCoInteractionController>(actor->findComponent(&s_classDefinition));
+}
+
+bool pgmGCoInteractionController::getActiveFlag(gcoGameActor* actor)
+{
+    const pgmGCoInteractionController* controller = fromActor(actor);
+    return controller && controller->getFightOfferFlag();
+}
+
+pgmInteraction* pgmGCoInteractionController::createInteraction(uint32_t line) const
+{
+    pgmInteraction* interaction = CommonCore::create<pgmInteraction>(kSource, line);
+    if (interaction)
+        interaction->setOwner(getOwner());
+    return interaction;
+}
+
+void pgmGCoInteractionController::destroyInteraction(pgmInteraction* interaction, uint32_t line) const
+{
+    CommonCore::destroy(interaction, kSource, line);
+}
+
+bool pgmGCoInteractionController::copyInto(gcoGameObject* target) const
+{
+    auto* other = gcoInstanceAs<pgmGCoInteractionController>(target);
+    if (!other || other == this || !gcoGameComponent::copyInto(target))
+        return false;
+    bool complete = true;
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+    {
+        // A null entry keeps its index in the copy.
+        pgmInteraction* copy = nullptr;
+        if (const pgmInteraction* source = m_interactions[i])
+        {
+            copy = other->createInteraction(kCopyLine);
+            complete = copy && source->copyInto(copy) && complete;
+        }
+        if (!other->m_interactions.pushBack(copy))
+        {
+            destroyInteraction(copy, kCopyLine);
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+bool pgmGCoInteractionController::serialize(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, getRegisteredName());
+    const bool reading = archive.isReading();
+    int32_t count = m_interactions.getCount();
+    archive.serializeInt("interactionCount", count);
+    int32_t first = 0;
+    if (reading)
+    {
+        if (count < 0 || count > kMaxStoredInteractions)
+            return false;
+        first = m_interactions.getCount();
+        for (int32_t i = 0; i < count; ++i)
+        {
+            pgmInteraction* interaction = createInteraction(kReadLine);
+            if (!interaction || !m_interactions.pushBack(interaction))
+            {
+                destroyInteraction(interaction, kReadLine);
+                return false;
+            }
+        }
+    }
+    bool complete = true;
+    for (int32_t i = first; i < m_interactions.getCount(); ++i)
+        if (pgmInteraction* interaction = m_interactions[i])
+            complete = interaction->serialize(archive) && complete;
+    return gcoGameComponent::serialize(archive) && complete;
+}
+
+void pgmGCoInteractionController::onGameEvent(const gcoGameEvent* event)
+{
+    gcoGameComponent::onGameEvent(event);
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (pgmInteraction* interaction = m_interactions[i])
+            interaction->getConditions().onGameEvent(event);
+}
+
+bool pgmGCoInteractionController::drawDebugDetails(const float* transform, uint32_t* debugFlags)
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (pgmInteraction* interaction = m_interactions[i])
+            interaction->drawDebugDetails(transform, debugFlags);
+    return false;
+}
+
+void pgmGCoInteractionController::collectResources(CommonCore::zdResourceHandler& handler)
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (const pgmInteraction* interaction = m_interactions[i])
+            interaction->collectResources(handler);
+}
+
+void pgmGCoInteractionController::onAttach()
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (pgmInteraction* interaction = m_interactions[i])
+            interaction->setOwner(getOwner());
+}
+
+void pgmGCoInteractionController::applyLibraryElement()
+{
+    gcoGameComponent::applyLibraryElement();
+    const gliGameComponent* element = getLibraryElement();
+    if (element && element->isKindOf(pliGCoInteractionController::getStaticMetadata()))
+        addInteractionsFromDefinitions(static_cast<const pliGCoInteractionController*>(element)->interactions);
+}
+
+int32_t pgmGCoInteractionController::addInteraction()
+{
+    pgmInteraction* interaction = createInteraction(kAddLine);
+    if (!interaction)
+        return -1;
+    if (!m_interactions.pushBack(interaction))
+    {
+        destroyInteraction(interaction, kAddLine);
+        return -1;
+    }
+    return m_interactions.getCount() - 1;
+}
+
+int32_t pgmGCoInteractionController::addInteractionFromDefinition(const pliInteraction& definition)
+{
+    const int32_t index = addInteraction();
+    if (index >= 0)
+        m_interactions[index]->applyDefinition(definition);
+    return index;
+}
+
+void pgmGCoInteractionController::addInteractionsFromDefinitions(
+    const CommonCore::zdLibArray<pliInteraction>& definitions)
+{
+    for (const pliInteraction& definition : definitions)
+        addInteractionFromDefinition(definition);
+}
+
+void pgmGCoInteractionController::setInteractionsFromCharacter(const pliCharacter* definition)
+{
+    clearInteractions();
+    if (definition)
+        addInteractionsFromDefinitions(definition->interactions);
+}
+
+int32_t pgmGCoInteractionController::addInteractionCopy(const pgmInteraction& source)
+{
+    const int32_t index = addInteraction();
+    if (index >= 0)
+        source.copyInto(m_interactions[index]);
+    return index;
+}
+
+void pgmGCoInteractionController::addInteractionsOfActor(gcoGameActor* actor)
+{
+    auto* other =
+        actor ? gcoInstanceAs<pgmGCoInteractionController>(actor->findComponent(&s_classDefinition)) : nullptr;
+    // Copying from itself would never end: the list grows as it is walked.
+    if (!other || other == this)
+        return;
+    for (int32_t i = 0; i < other->m_interactions.getCount(); ++i)
+        if (const pgmInteraction* source = other->m_interactions[i])
+            addInteractionCopy(*source);
+}
+
+void pgmGCoInteractionController::removeInteraction(int32_t index)
+{
+    if (index < 0 || index >= m_interactions.getCount())
+        return;
+    destroyInteraction(m_interactions[index], kRemoveLine);
+    m_interactions.removeAt(index);
+}
+
+void pgmGCoInteractionController::clearInteractions()
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        destroyInteraction(m_interactions[i], kClearLine);
+    m_interactions.clear();
+}
+
+pgmInteraction* pgmGCoInteractionController::getInteraction(int32_t index) const
+{
+    return index >= 0 && index < m_interactions.getCount() ? m_interactions[index] : nullptr;
+}
+
+pgmInteraction* pgmGCoInteractionController::findFightInteraction(bool requireAvailable) const
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+    {
+        pgmInteraction* interaction = m_interactions[i];
+        if (interaction && interaction->getInteractionType() == pliLibEInteractionType_FIGHT &&
+            (!requireAvailable || interaction->isAvailable(nullptr)))
+            return interaction;
+    }
+    return nullptr;
+}
+
+bool pgmGCoInteractionController::hasAvailableInteraction() const
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (m_interactions[i] && m_interactions[i]->getLastAvailability())
+            return true;
+    return false;
+}
+
+// --- the property table "InteractionController": a button that adds an
+// interaction, the first six interactions and a button removing each.
+namespace
+{
+pgmGCoInteractionController* controllerOf(gcoGameObject** object)
+{
+    return gcoInstanceAs<pgmGCoInteractionController>(object);
+}
+
+bool getButton(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!controllerOf(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+bool pressAdd(gcoGameObject** object, const bool*, int32_t)
+{
+    pgmGCoInteractionController* controller = controllerOf(object);
+    return controller && controller->addInteraction() >= 0;
+}
+template <int32_t Index> bool getInteractionAt(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    pgmGCoInteractionController* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getInteraction(Index);
+    return true;
+}
+template <int32_t Index> bool pressRemove(gcoGameObject** object, const bool*, int32_t)
+{
+    pgmGCoInteractionController* controller = controllerOf(object);
+    if (!controller)
+        return false;
+    controller->removeInteraction(Index);
+    return true;
+}
+
+template <typename Get, typename Set> gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, nullptr);
+    return descriptor;
+}
+using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
+
+gcoPropertyDescriptor s_descriptors[] = {
+    describe("INTERACTIONS\\AddInteraction", gcoPropertyType::BOOL, &getButton, &pressAdd),
+    describe("INTERACTIONS\\Interaction1", gcoPropertyType::OBJECT, &getInteractionAt<0>, ObjectSetter(nullptr)),
+    describe("INTERACTIONS\\Interaction2", gcoPropertyType::OBJECT, &getInteractionAt<1>, ObjectSetter(nullptr)),
+    describe("INTERACTIONS\\Interaction3", gcoPropertyType::OBJECT, &getInteractionAt<2>, ObjectSetter(nullptr)),
+    describe("INTERACTIONS\\Interaction4", gcoPropertyType::OBJECT, &getInteractionAt<3>, ObjectSetter(nullptr)),
+    describe("INTERACTIONS\\Interaction5", gcoPropertyType::OBJECT, &getInteractionAt<4>, ObjectSetter(nullptr)),
+    describe("INTERACTIONS\\Interaction6", gcoPropertyType::OBJECT, &getInteractionAt<5>, ObjectSetter(nullptr)),
+    describe("INTERACTIONS\\RemoveInteraction1", gcoPropertyType::BOOL, &getButton, &pressRemove<0>),
+    describe("INTERACTIONS\\RemoveInteraction2", gcoPropertyType::BOOL, &getButton, &pressRemove<1>),
+    describe("INTERACTIONS\\RemoveInteraction3", gcoPropertyType::BOOL, &getButton, &pressRemove<2>),
+    describe("INTERACTIONS\\RemoveInteraction4", gcoPropertyType::BOOL, &getButton, &pressRemove<3>),
+    describe("INTERACTIONS\\RemoveInteraction5", gcoPropertyType::BOOL, &getButton, &pressRemove<4>),
+    describe("INTERACTIONS\\RemoveInteraction6", gcoPropertyType::BOOL, &getButton, &pressRemove<5>),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("InteractionController", &pgmGCoInteractionController::s_classDefinition,
+                                 s_descriptorList, kPropertyCount);
+} // namespace
+} // namespace ZendelGame

@@ -1,1 +1,0 @@
-#include "Play/PlayGame/pgmCharacterStateFormMob.h"

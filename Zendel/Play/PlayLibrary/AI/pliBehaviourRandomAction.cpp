@@ -1,0 +1,171 @@
+#include "Play/PlayLibrary/AI/pliBehaviourRandomAction.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/Actions/pliActionLibrary.h"
+#include "Play/PlayLibrary/AI/pliBehaviourRuntimeClass.h"
+#include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
+
+namespace ZendelGame
+{
+namespace
+{
+using Record = pliBehaviourRandomAction;
+using Entry = pliRandomAction;
+
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<Record*>(element);
+    gcoArchiveVersion section(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(archive, Record::getStaticMetadata(), element));
+    pliBehaviour::serializeLibPtrArray(archive, "RandomActionsLibPtrArray", record.randomActions);
+    pliBehaviour::serializeWord(archive, "minTime", record.minTime);
+    pliBehaviour::serializeWord(archive, "maxTime", record.maxTime);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const Record*>(sourceElement);
+    auto& target = *static_cast<Record*>(targetElement);
+    pliBehaviour::cloneArray(source.randomActions, target.randomActions);
+    target.minTime = source.minTime;
+    target.maxTime = source.maxTime;
+}
+
+void releaseKind(gliLibInstanciableElt* element)
+{
+    pliBehaviour::releaseArray(static_cast<Record*>(element)->randomActions);
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, &releaseKind, &Record::s_runtimeClass);
+} // namespace
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourRandomAction, "behaviourRandomAction", &s_callbacks)
+
+// --- editor properties: the times, then id, type and weight of the first
+// five entries. Setting a field of an entry past the last appends an entry;
+// clearing the last field of an entry removes it.
+namespace
+{
+Record* recordOf(gcoGameObject** holder) { return holder ? reinterpret_cast<Record*>(*holder) : nullptr; }
+
+Entry* appendEntry(Record& record)
+{
+    auto* entry = static_cast<Entry*>(gliLibInstanciableElt::create(Entry::getStaticMetadata()));
+    if (entry && !pliBehaviour::appendToArray(record.randomActions, entry))
+    {
+        gliLibInstanciableElt::destroy(entry);
+        entry = nullptr;
+    }
+    return entry;
+}
+
+void removeIfEmpty(Record& record, uint32_t index)
+{
+    Entry* entry = record.randomActions.at(index);
+    if (!entry || !entry->isEmpty())
+        return;
+    gliLibInstanciableElt::destroy(entry);
+    record.randomActions.get()[index].set(nullptr);
+    pliBehaviour::compactArray(record.randomActions);
+}
+
+template <uint32_t K> bool getId(const char** out, gcoGameObject** holder, int32_t)
+{
+    const Record* record = recordOf(holder);
+    const Entry* entry = record ? record->randomActions.at(K) : nullptr;
+    *out = entry ? entry->id_action.get() : nullptr;
+    return true;
+}
+template <uint32_t K> bool setId(gcoGameObject** holder, const char* const* value, int32_t)
+{
+    Record* record = recordOf(holder);
+    if (!record)
+        return true;
+    const char* text = *value;
+    Entry* entry = record->randomActions.at(K);
+    if (!text || !text[0])
+    {
+        if (entry)
+        {
+            entry->id_action.assign(nullptr);
+            removeIfEmpty(*record, K);
+        }
+        return true;
+    }
+    const bool known = pliActionLibrary::findAction(text) != nullptr;
+    if (!entry && known)
+        entry = appendEntry(*record);
+    if (entry)
+        entry->id_action.assign(known ? text : nullptr);
+    return true;
+}
+template <uint32_t K, auto Member> bool getNumber(int32_t* out, gcoGameObject** holder, int32_t)
+{
+    const Record* record = recordOf(holder);
+    const Entry* entry = record ? record->randomActions.at(K) : nullptr;
+    *out = entry ? static_cast<int32_t>((entry->*Member).m_value) : 0;
+    return true;
+}
+template <uint32_t K, auto Member> bool setNumber(gcoGameObject** holder, const int32_t* value, int32_t)
+{
+    Record* record = recordOf(holder);
+    if (!record)
+        return true;
+    Entry* entry = record->randomActions.at(K);
+    if (*value == 0)
+    {
+        if (entry)
+        {
+            (entry->*Member).m_value = 0;
+            removeIfEmpty(*record, K);
+        }
+        return true;
+    }
+    if (!entry)
+        entry = appendEntry(*record);
+    if (entry)
+        (entry->*Member).m_value = *value;
+    return true;
+}
+
+constexpr uint32_t kEntryProperties = 5;
+#define ZD_RANDOM_ENTRY(K)                                                                                             \
+    gcoPropertyDescriptor s_id##K("RANDOMACTION\\ActionId" #K, nullptr, gcoPropertyType::TEXT, false);                 \
+    gcoPropertyDescriptor s_type##K("RANDOMACTION\\ActionType" #K, nullptr, gcoPropertyType::ENUM, false);             \
+    gcoPropertyDescriptor s_weight##K("RANDOMACTION\\ActionWeight" #K, nullptr, gcoPropertyType::INT, false);
+ZD_RANDOM_ENTRY(0)
+ZD_RANDOM_ENTRY(1)
+ZD_RANDOM_ENTRY(2)
+ZD_RANDOM_ENTRY(3)
+ZD_RANDOM_ENTRY(4)
+#undef ZD_RANDOM_ENTRY
+gcoPropertyDescriptor s_minTime("RANDOMACTION\\MinTime", nullptr, gcoPropertyType::FLOAT, false);
+gcoPropertyDescriptor s_maxTime("RANDOMACTION\\MaxTime", nullptr, gcoPropertyType::FLOAT, false);
+gcoPropertyDescriptor* const s_properties[] = {
+    &s_minTime, &s_maxTime, &s_id0, &s_type0, &s_weight0, &s_id1, &s_type1, &s_weight1, &s_id2,
+    &s_type2,   &s_weight2, &s_id3, &s_type3, &s_weight3, &s_id4, &s_type4, &s_weight4,
+};
+static_assert(sizeof(s_properties) / sizeof(s_properties[0]) == 2 + 3 * kEntryProperties);
+
+template <uint32_t K>
+void initEntry(gcoPropertyDescriptor& id, gcoPropertyDescriptor& type, gcoPropertyDescriptor& weight)
+{
+    id.value.init(&getId<K>, &setId<K>, 0, 0, 0, nullptr);
+    type.value.init(&getNumber<K, &Entry::type>, &setNumber<K, &Entry::type>, 0, 0, 0, pliLibEActionTypeEnumDict);
+    weight.value.init(&getNumber<K, &Entry::weight>, &setNumber<K, &Entry::weight>, 0, 0, 0, nullptr);
+}
+
+using Access = pliLibPropertyAccessor;
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_minTime.value.init(&Access::getFloat<&Record::minTime>, &Access::setFloat<&Record::minTime>, 0, 0, 0, nullptr),
+     s_maxTime.value.init(&Access::getFloat<&Record::maxTime>, &Access::setFloat<&Record::maxTime>, 0, 0, 0, nullptr),
+     initEntry<0>(s_id0, s_type0, s_weight0), initEntry<1>(s_id1, s_type1, s_weight1),
+     initEntry<2>(s_id2, s_type2, s_weight2), initEntry<3>(s_id3, s_type3, s_weight3),
+     initEntry<4>(s_id4, s_type4, s_weight4), true);
+gcoLibPropertyTable s_propertyTable("behaviourRandomAction", &pliBehaviourRandomAction_Metadata::s_instance,
+                                    s_properties, 17);
+} // namespace
+} // namespace ZendelGame

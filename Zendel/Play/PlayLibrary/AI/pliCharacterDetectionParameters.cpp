@@ -1,0 +1,23 @@
+#include "Play/PlayLibrary/AI/pliCharacterDetectionParameters.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+
+namespace ZendelGame
+{
+namespace
+{
+// The rotation is neither copied nor stored: it belongs to the character's
+// own data.
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    gcoArchiveVersion section(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliCharacterDetectionParameters::getStaticMetadata(), element));
+    return true;
+}
+
+gliLibInstanciableEltDef s_callbacks(nullptr, &serializeKind, nullptr, nullptr);
+} // namespace
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCharacterDetectionParameters, "characterDetectionParams", &s_callbacks)
+} // namespace ZendelGame

@@ -1,0 +1,36 @@
+#include "Play/PlayLibrary/Bodies/pliFootstepLibrary.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliFootstepLibrary, "pliFootstepLibrary")
+
+namespace
+{
+// The library's part of its deleting destructor: the character records
+// belong to the library image and are not freed one by one, but their keys
+// are unlinked so that no tree node outlives its map.
+void destroyFootstepLibrary(CommonCore::zdLibBaseElement* record)
+{
+    static_cast<pliFootstepLibrary*>(record)->characters.getTree().clear();
+}
+
+// Runs after the metadata above is built (same source, declaration order).
+struct DestroyHookInstaller
+{
+    DestroyHookInstaller() { pliFootstepLibrary::getStaticMetadata()->setDestroyHook(&destroyFootstepLibrary); }
+};
+DestroyHookInstaller s_destroyHookInstaller;
+} // namespace
+
+pliFootstepLibrary* pliFootstepLibrary::getLoaded()
+{
+    return static_cast<pliFootstepLibrary*>(getStaticMetadata()->getCurrentInstance());
+}
+
+pliFootstepCharacter* pliFootstepLibrary::findFootstepCharacter(const char* id)
+{
+    pliFootstepLibrary* library = id ? getLoaded() : nullptr;
+    // The whole text makes the key: hash first, then the text itself.
+    return library ? library->characters.findRecord(CommonCore::zdHashLookupKey(id)) : nullptr;
+}
+} // namespace ZendelGame

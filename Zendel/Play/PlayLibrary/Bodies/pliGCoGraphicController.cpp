@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/Bodies/pliGCoGraphicController.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliGCoGraphicController, "graphicController")
+} // namespace ZendelGame

@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectSetInvisible.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliSkillEffectSetInvisible, "setInvisible")
+} // namespace ZendelGame

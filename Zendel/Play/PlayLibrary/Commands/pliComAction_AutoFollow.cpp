@@ -1,0 +1,64 @@
+#include "Play/PlayLibrary/Commands/pliComAction_AutoFollow.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayLibrary/Commands/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/Commands/pliCommandContext.h"
+#include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliComAction_AutoFollow*>(element);
+    gcoArchiveVersion version(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliComAction_AutoFollow::getStaticMetadata(), element));
+    pliCommandActionLibItem::serializeFlag(archive, "Enabled", record.enabled);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliComAction_AutoFollow*>(sourceElement);
+    auto& target = *static_cast<pliComAction_AutoFollow*>(targetElement);
+    target.enabled = source.enabled;
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliComAction_AutoFollow::s_definition);
+} // namespace
+
+constinit pliCommandActionLibItemDefinition
+    pliComAction_AutoFollow::s_definition(&pliComAction_AutoFollow_Metadata::s_instance,
+                                          &pliComAction_AutoFollow::execute, 0);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_AutoFollow, "AutoFollow", &s_callbacks)
+
+bool pliComAction_AutoFollow::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto& action = *static_cast<const pliComAction_AutoFollow*>(command);
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.world);
+    if (!gameState)
+        return false;
+    gameState->setCompanionAutoFollow(action.enabled);
+    return true;
+}
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("ACTION\\Enabled", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_AutoFollow::enabled>,
+                            &pliLibPropertyAccessor::setFlag<&pliComAction_AutoFollow::enabled>, 0, 0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("AutoFollow", &pliComAction_AutoFollow_Metadata::s_instance, s_properties, 1);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,85 @@
+#include "Play/PlayLibrary/Commands/pliComAction_GiveReward.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayLibrary/Commands/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/Commands/pliCommandContext.h"
+#include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
+#include "Game/GameGUI/guiMessagesPool.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Items/pgmGiveLoot.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliComAction_GiveReward*>(element);
+    gcoArchiveVersion version(
+        archive, 2,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliComAction_GiveReward::getStaticMetadata(), element));
+    const bool reading = archive.isReading();
+    const uint32_t stored = version.getStoredVersion();
+    pliCommandActionLibItem::serializeText(archive, "ItemID", record.lootTag);
+    if (!reading || stored >= 2)
+        pliCommandActionLibItem::serializeFlag(archive, "IsVisible", record.isVisible);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliComAction_GiveReward*>(sourceElement);
+    auto& target = *static_cast<pliComAction_GiveReward*>(targetElement);
+    target.lootTag.assign(source.lootTag.get());
+    target.isVisible = source.isVisible;
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliComAction_GiveReward::s_definition);
+} // namespace
+
+constinit pliCommandActionLibItemDefinition
+    pliComAction_GiveReward::s_definition(&pliComAction_GiveReward_Metadata::s_instance,
+                                          &pliComAction_GiveReward::execute, 0);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_GiveReward, "GiveReward", &s_callbacks)
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("DIALOG\\LootTag", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_property1("DIALOG\\IsVisible", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_GiveReward::lootTag>,
+                            &pliLibPropertyAccessor::setText<&pliComAction_GiveReward::lootTag>, 0, 0, 0, nullptr),
+     s_property1.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_GiveReward::isVisible>,
+                            &pliLibPropertyAccessor::setFlag<&pliComAction_GiveReward::isVisible>, 0, 0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("GiveReward", &pliComAction_GiveReward_Metadata::s_instance, s_properties, 2);
+} // namespace
+
+bool pliComAction_GiveReward::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    // The in-game root screen shows what was received.
+    constexpr int32_t kGuiInGameState = 36;
+    constexpr int32_t kGuiLootReceivedKind = 19;
+    const auto* self = static_cast<const pliComAction_GiveReward*>(command);
+    const char* lootTag = self->lootTag.get();
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.world);
+    if (!lootTag || !lootTag[0] || !gameState)
+        return false;
+    CommonCore::zdVector<pgmInventoryEntry> given;
+    bool rare = false;
+    const bool visible = self->isVisible;
+    pgmGiveLoot(context.world, gameState, lootTag, &given, &rare, visible);
+    // The screen reads the list during the call: it lives until the end of this one.
+    if (visible && (!given.isEmpty() || rare))
+        if (guiMessagesPool* pool = guiMessagesPool::getInstance())
+            pool->sendMessage(kGuiInGameState, kGuiLootReceivedKind, 0, 0, reinterpret_cast<intptr_t>(&given));
+    return true;
+}
+} // namespace ZendelGame

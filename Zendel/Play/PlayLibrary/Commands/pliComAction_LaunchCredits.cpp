@@ -1,0 +1,49 @@
+#include "Play/PlayLibrary/Commands/pliComAction_LaunchCredits.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameGUI/guiMessagesPool.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayLibrary/Commands/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/Commands/pliCommandContext.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    gcoArchiveVersion version(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliComAction_LaunchCredits::getStaticMetadata(), element));
+    (void)version;
+    (void)element;
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    (void)sourceElement;
+    (void)targetElement;
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliComAction_LaunchCredits::s_definition);
+} // namespace
+
+constinit pliCommandActionLibItemDefinition
+    pliComAction_LaunchCredits::s_definition(&pliComAction_LaunchCredits_Metadata::s_instance,
+                                             &pliComAction_LaunchCredits::execute, 0);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchCredits, "LaunchCredits", &s_callbacks)
+
+bool pliComAction_LaunchCredits::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    (void)command;
+    (void)context;
+    // Kind 9 to the top state (1) opens the state named by the second
+    // parameter: the credits menu (22).
+    if (guiMessagesPool* pool = guiMessagesPool::getInstance())
+        pool->postMessage(1, 9, 0, 22, 0);
+    return true;
+}
+} // namespace ZendelGame

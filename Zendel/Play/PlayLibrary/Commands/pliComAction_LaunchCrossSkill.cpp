@@ -1,0 +1,99 @@
+#include "Play/PlayLibrary/Commands/pliComAction_LaunchCrossSkill.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/World/pgmGAcCrossObject.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillController.h"
+#include "Play/PlayLibrary/Commands/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/Commands/pliCommandContext.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
+#include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliComAction_LaunchCrossSkill*>(element);
+    gcoArchiveVersion version(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliComAction_LaunchCrossSkill::getStaticMetadata(), element));
+    pliCommandActionLibItem::serializeText(archive, "skillName", record.skillName);
+    pliCommandActionLibItem::serializeWord(archive, "onSelf", record.onSelf.m_value);
+    pliCommandActionLibItem::serializeWord(archive, "onTarget", record.onTarget.m_value);
+    pliCommandActionLibItem::serializeEnum(archive, "way", record.way.m_value, pliLibECrossObjectWayEnumDict);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliComAction_LaunchCrossSkill*>(sourceElement);
+    auto& target = *static_cast<pliComAction_LaunchCrossSkill*>(targetElement);
+    target.skillName.assign(source.skillName.get());
+    target.onSelf = source.onSelf;
+    target.onTarget = source.onTarget;
+    target.way = source.way;
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliComAction_LaunchCrossSkill::s_definition);
+} // namespace
+
+constinit pliCommandActionLibItemDefinition
+    pliComAction_LaunchCrossSkill::s_definition(&pliComAction_LaunchCrossSkill_Metadata::s_instance,
+                                                &pliComAction_LaunchCrossSkill::execute, 0);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_LaunchCrossSkill, "LaunchCrossSkill", &s_callbacks)
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("SKILL\\SkillName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor s_property1("SKILL\\OnSelf", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor s_property2("SKILL\\OnTarget", nullptr, gcoPropertyType::BOOL, false);
+gcoPropertyDescriptor s_property3("SKILL\\Way", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1, &s_property2, &s_property3};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliComAction_LaunchCrossSkill::skillName>,
+                            &pliLibPropertyAccessor::setText<&pliComAction_LaunchCrossSkill::skillName>, 0, 0, 0,
+                            nullptr),
+     s_property1.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_LaunchCrossSkill::onSelf>,
+                            &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchCrossSkill::onSelf>, 0, 0, 0, nullptr),
+     s_property2.value.init(&pliLibPropertyAccessor::getFlag<&pliComAction_LaunchCrossSkill::onTarget>,
+                            &pliLibPropertyAccessor::setFlag<&pliComAction_LaunchCrossSkill::onTarget>, 0, 0, 0,
+                            nullptr),
+     s_property3.value.init(&pliLibPropertyAccessor::getInt<&pliComAction_LaunchCrossSkill::way>,
+                            &pliLibPropertyAccessor::setInt<&pliComAction_LaunchCrossSkill::way>, 0, 0, 0,
+                            pliLibECrossObjectWayEnumDict),
+     true);
+gcoLibPropertyTable s_propertyTable("LaunchCrossSkill", &pliComAction_LaunchCrossSkill_Metadata::s_instance,
+                                    s_properties, 4);
+} // namespace
+
+bool pliComAction_LaunchCrossSkill::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
+{
+    const auto* self = static_cast<const pliComAction_LaunchCrossSkill*>(command);
+    const bool onSelf = self->onSelf.m_value != 0;
+    if (onSelf == (self->onTarget.m_value != 0))
+        return false;
+    if (onSelf ? !context.subject : !context.target)
+        return false;
+    const char* name = self->skillName.get();
+    pgmGAcCrossObject* cross = gcoInstanceAs<pgmGAcCrossObject>(static_cast<gcoGameObject*>(context.subject));
+    if (!name || !*name || !cross)
+        return false;
+    gcoGameActor* launcher = onSelf ? cross : context.target;
+    gcoGameActor* other = onSelf ? context.target : cross;
+    pgmGCoSkillController* controller = pgmGCoSkillController::getFromActor(launcher);
+    if (!controller)
+        return false;
+    pliConditionContext launch(context);
+    launch.setSubject(launcher);
+    launch.setTarget(other);
+    launch.addCrossWayParam(&cross->getWay(self->way.m_value));
+    return controller->launchSkillByName(name, launch, kLaunchFlags);
+}
+} // namespace ZendelGame

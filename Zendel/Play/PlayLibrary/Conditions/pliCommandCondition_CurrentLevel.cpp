@@ -1,0 +1,79 @@
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_CurrentLevel.h"
+
+#include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdStringUtil.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiWorld.h"
+#include "Play/PlayLibrary/Conditions/pliCommandConditionDefinition.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+{
+    const auto& condition = *static_cast<const pliCommandCondition_CurrentLevel*>(element);
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_CurrentLevel::kCacheKeyMode,
+        [&] { return pliCommandCondition_CurrentLevel::test(condition, context, cache); });
+}
+
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliCommandCondition_CurrentLevel*>(element);
+    gcoArchiveVersion version(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliCommandCondition_CurrentLevel::getStaticMetadata(), element));
+    pliCommandCondition::serializeText(archive, "Levelname", record.value);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliCommandCondition_CurrentLevel*>(sourceElement);
+    auto& target = *static_cast<pliCommandCondition_CurrentLevel*>(targetElement);
+    target.value.assign(source.value.get());
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_CurrentLevel::s_definition);
+} // namespace
+
+constinit pliCommandConditionDefinition
+    pliCommandCondition_CurrentLevel::s_definition(&pliCommandCondition_CurrentLevel_Metadata::s_instance, &checkKind);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_CurrentLevel, "isCurrentLevel", &s_callbacks)
+
+bool pliCommandCondition_CurrentLevel::test(const pliCommandCondition_CurrentLevel& condition,
+                                            const pliConditionContext& context, pliConditionCache* cache)
+{
+    Zendel::zdiWorld* world = context.getWorld();
+    if (!world)
+        return false;
+    const char* levelName = world->getFileName();
+    if (CommonCore::zdStringUtil::isEqual(levelName, condition.value))
+        return true;
+    CommonCore::zdString bare(levelName);
+    CommonCore::zdStringUtil::getFileNameWithoutExtension(bare);
+    return CommonCore::zdStringUtil::isEqual(bare.c_str(), condition.value);
+}
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("Currentlevel\\LevelName", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_CurrentLevel::value>,
+                            &pliLibPropertyAccessor::setText<&pliCommandCondition_CurrentLevel::value>, 0, 0, 0,
+                            nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_CurrentLevel",
+                                    &pliCommandCondition_CurrentLevel_Metadata::s_instance, s_properties, 1);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,70 @@
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_GameType.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayLibrary/Conditions/pliCommandConditionDefinition.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+{
+    const auto& condition = *static_cast<const pliCommandCondition_GameType*>(element);
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_GameType::kCacheKeyMode,
+        [&] { return pliCommandCondition_GameType::test(condition, context, cache); });
+}
+
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliCommandCondition_GameType*>(element);
+    gcoArchiveVersion version(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_GameType::getStaticMetadata(), element));
+    pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibEGameTypeEnumDict);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliCommandCondition_GameType*>(sourceElement);
+    auto& target = *static_cast<pliCommandCondition_GameType*>(targetElement);
+    target.value = source.value;
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_GameType::s_definition);
+} // namespace
+
+constinit pliCommandConditionDefinition
+    pliCommandCondition_GameType::s_definition(&pliCommandCondition_GameType_Metadata::s_instance, &checkKind);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_GameType, "gameType", &s_callbacks)
+
+bool pliCommandCondition_GameType::test(const pliCommandCondition_GameType& condition,
+                                        const pliConditionContext& context, pliConditionCache* cache)
+{
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
+    return gameState && gameState->getGameType() == condition.value.m_value;
+}
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("GAMETYPE\\GameType", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_GameType::value>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_GameType::value>, 0, 0, 0,
+                            pliLibEGameTypeEnumDict),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_GameType", &pliCommandCondition_GameType_Metadata::s_instance,
+                                    s_properties, 1);
+} // namespace
+} // namespace ZendelGame

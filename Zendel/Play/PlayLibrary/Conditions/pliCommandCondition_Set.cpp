@@ -1,0 +1,263 @@
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_Set.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdString.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiArchive.h"
+
+#include <cstring>
+#include "Play/PlayLibrary/Conditions/pliCommandConditionDefinition.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+{
+    const auto& condition = *static_cast<const pliCommandCondition_Set*>(element);
+    return pliCommandCondition::checkWithCache(cache, context, pliCommandCondition_Set::kCacheKeyMode,
+                                               [&]
+                                               { return pliCommandCondition_Set::test(condition, context, cache); });
+}
+
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliCommandCondition_Set*>(element);
+    gcoArchiveVersion version(
+        archive, 2,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_Set::getStaticMetadata(), element));
+    if (version.getStoredVersion() < 2 && archive.isReading())
+        return true;
+    pliCommandCondition_Set::serializeConditions(archive, record);
+    pliCommandCondition::serializeEnum(archive, "mode", record.mode.m_value, pliLibEConditionValidationTypeEnumDict);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliCommandCondition_Set*>(sourceElement);
+    auto& target = *static_cast<pliCommandCondition_Set*>(targetElement);
+    target.mode = source.mode;
+    pliCommandCondition_Set::cloneConditions(source, target);
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, &pliCommandCondition_Set::releaseConditions,
+                                     &pliCommandCondition_Set::s_definition);
+} // namespace
+
+constinit pliCommandConditionDefinition
+    pliCommandCondition_Set::s_definition(&pliCommandCondition_Set_Metadata::s_instance, &checkKind);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Set, "conditionSet", &s_callbacks)
+
+bool pliCommandCondition_Set::test(const pliCommandCondition_Set& condition, const pliConditionContext& context,
+                                   pliConditionCache* cache)
+{
+    Range range = Range::of(condition.conditions);
+    return checkList(range, context, condition.mode.m_value, cache);
+}
+
+namespace
+{
+constexpr const char* kSource = "PlayLibrary\\pliCommandCondition_Set";
+// More stored conditions than this is not data a set can hold.
+constexpr uint32_t kMaxStoredConditions = 4096;
+constexpr const char* kTypePrefix = "pliCommandCondition_";
+
+using Slot = CommonCore::zdLibPtr<pliCommandCondition>;
+
+Slot* allocateSlots(uint32_t count)
+{
+    auto* slots = static_cast<Slot*>(CommonCore::memoryAlloc(count * sizeof(Slot), kSource, __LINE__, nullptr));
+    if (slots)
+        std::memset(slots, 0, count * sizeof(Slot));
+    return slots;
+}
+
+void destroyConditions(pliCommandCondition_Set& set)
+{
+    for (uint32_t i = 0; i < set.conditions.getCount(); ++i)
+        gliLibInstanciableElt::destroy(set.conditions[i]);
+    CommonCore::memoryFree(set.conditions.get(), kSource, __LINE__);
+    set.conditions.set(nullptr, 0);
+}
+} // namespace
+
+void pliCommandCondition_Set::releaseConditions(gliLibInstanciableElt* element)
+{
+    destroyConditions(*static_cast<pliCommandCondition_Set*>(element));
+}
+
+void pliCommandCondition_Set::cloneConditions(const pliCommandCondition_Set& source, pliCommandCondition_Set& target)
+{
+    destroyConditions(target);
+    const uint32_t count = source.conditions.getCount();
+    Slot* slots = count ? allocateSlots(count) : nullptr;
+    if (!slots)
+        return;
+    for (uint32_t i = 0; i < count; ++i)
+        slots[i].set(static_cast<pliCommandCondition*>(gliLibInstanciableElt::clone(source.conditions[i])));
+    target.conditions.set(slots, count);
+}
+
+void pliCommandCondition_Set::serializeConditions(Zendel::zdiArchive& archive, pliCommandCondition_Set& set)
+{
+    constexpr const char* kKey = "ConditionsLibPtrArray";
+    uint32_t count = set.conditions.getCount();
+    if (!archive.isReading())
+    {
+        archive.serializeUInt(kKey, count);
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            gliLibInstanciableElt* entry = set.conditions[i];
+            gliLibInstanciableElt::serializeObjectType(archive, entry, pliCommandCondition::getStaticMetadata());
+        }
+        return;
+    }
+    if (!archive.serializeUInt(kKey, count) || count == 0)
+        return;
+    // The stored conditions replace the set's own, which are not kept.
+    Slot* slots = count <= kMaxStoredConditions ? allocateSlots(count) : nullptr;
+    if (!slots)
+        return;
+    destroyConditions(set);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        gliLibInstanciableElt* entry = nullptr;
+        gliLibInstanciableElt::serializeObjectType(archive, entry, pliCommandCondition::getStaticMetadata());
+        slots[i].set(static_cast<pliCommandCondition*>(entry));
+    }
+    set.conditions.set(slots, count);
+}
+
+int32_t pliCommandCondition_Set::getConditionKind(const pliCommandCondition_Set* set, uint32_t index)
+{
+    const pliCommandCondition* entry = set ? set->conditions.at(index) : nullptr;
+    const CommonCore::zdLibElementMetadata* type = entry ? entry->getMetadata() : nullptr;
+    if (!type)
+        return 0;
+    const char* typeName = type->getTypeName();
+    const size_t prefixLength = std::strlen(kTypePrefix);
+    const char* kindName = std::strncmp(typeName, kTypePrefix, prefixLength) == 0 ? typeName + prefixLength : "";
+    return pliCommandConditionDefinition::getList().getTypeValue(kindName);
+}
+
+bool pliCommandCondition_Set::setConditionKind(pliCommandCondition_Set* set, uint32_t index, int32_t value)
+{
+    if (!set || set->conditions.getCount() == kMaxConditions)
+        return false;
+    bool cleared = false;
+    if (index < set->conditions.getCount())
+    {
+        gliLibInstanciableElt::destroy(set->conditions[index]);
+        set->conditions.get()[index].set(nullptr);
+        cleared = true;
+    }
+    const char* name = pliCommandConditionDefinition::getList().getTypeName(value);
+    const bool none = std::strcmp(name, "None") == 0;
+    if (!none)
+    {
+        CommonCore::zdLibElementMetadata* type = findDefinition(name);
+        if (!type || !type->isKindOf(pliCommandCondition::getStaticMetadata()))
+            return false;
+        auto* created = static_cast<pliCommandCondition*>(gliLibInstanciableElt::create(type));
+        if (!created)
+            return false;
+        if (cleared)
+        {
+            set->conditions.get()[index].set(created);
+            return true;
+        }
+        const uint32_t count = set->conditions.getCount();
+        Slot* slots = allocateSlots(count + 1);
+        if (!slots)
+        {
+            gliLibInstanciableElt::destroy(created);
+            return false;
+        }
+        for (uint32_t i = 0; i < count; ++i)
+            slots[i] = set->conditions.get()[i];
+        slots[count].set(created);
+        CommonCore::memoryFree(set->conditions.get(), kSource, __LINE__);
+        set->conditions.set(slots, count + 1);
+        return true;
+    }
+    if (cleared)
+    {
+        // Compact: the remaining entries move to the front in their order.
+        uint32_t kept = 0;
+        for (uint32_t i = 0; i < set->conditions.getCount(); ++i)
+        {
+            if (!set->conditions.get()[i].isNull())
+                ++kept;
+        }
+        Slot* slots = kept ? allocateSlots(kept) : nullptr;
+        if (kept && !slots)
+            return true; // the cleared slot stays, as a null entry the tests skip
+        uint32_t next = 0;
+        for (uint32_t i = 0; i < set->conditions.getCount(); ++i)
+        {
+            if (!set->conditions.get()[i].isNull())
+                slots[next++] = set->conditions.get()[i];
+        }
+        CommonCore::memoryFree(set->conditions.get(), kSource, __LINE__);
+        set->conditions.set(slots, kept);
+    }
+    return true;
+}
+
+// --- editor properties: the mode, then for each of the first four
+// conditions its kind (over the "Conditions" dictionary) and the condition.
+namespace
+{
+pliCommandCondition_Set& setOf(gcoGameObject** holder) { return *reinterpret_cast<pliCommandCondition_Set*>(*holder); }
+
+template <uint32_t Index> bool getKind(int32_t* out, gcoGameObject** holder, int32_t)
+{
+    *out = pliCommandCondition_Set::getConditionKind(&setOf(holder), Index);
+    return true;
+}
+template <uint32_t Index> bool setKind(gcoGameObject** holder, const int32_t* value, int32_t)
+{
+    return pliCommandCondition_Set::setConditionKind(&setOf(holder), Index, *value);
+}
+template <uint32_t Index> bool getCondition(void** out, gcoGameObject** holder, int32_t)
+{
+    *out = setOf(holder).conditions.at(Index);
+    return true;
+}
+
+gcoPropertyDescriptor s_mode("SET\\Mode", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_kind0("SET\\ConditionType0", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_condition0("SET\\Condition0", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
+gcoPropertyDescriptor s_kind1("SET\\ConditionType1", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_condition1("SET\\Condition1", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
+gcoPropertyDescriptor s_kind2("SET\\ConditionType2", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_condition2("SET\\Condition2", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
+gcoPropertyDescriptor s_kind3("SET\\ConditionType3", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor s_condition3("SET\\Condition3", nullptr, gcoPropertyType::LIBRARY_ELEMENT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_mode,  &s_kind0,      &s_condition0, &s_kind1,     &s_condition1,
+                                               &s_kind2, &s_condition2, &s_kind3,      &s_condition3};
+
+template <uint32_t Index> void initPair(gcoPropertyDescriptor& kind, gcoPropertyDescriptor& condition)
+{
+    kind.value.init(&getKind<Index>, &setKind<Index>, 0, 0, 0, pliCommandConditionDefinition::getList().getEntries());
+    condition.value.init(&getCondition<Index>, nullptr, 0, 0, 0, nullptr);
+    condition.value.setReferenceType(pliCommandCondition::getStaticMetadata());
+}
+
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_mode.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Set::mode>,
+                       &pliLibPropertyAccessor::setInt<&pliCommandCondition_Set::mode>, 0, 0, 0,
+                       pliLibEConditionValidationTypeEnumDict),
+     initPair<0>(s_kind0, s_condition0), initPair<1>(s_kind1, s_condition1), initPair<2>(s_kind2, s_condition2),
+     initPair<3>(s_kind3, s_condition3), true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_Set", &pliCommandCondition_Set_Metadata::s_instance,
+                                    s_properties, 9);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,78 @@
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_SkillName.h"
+
+#include "Common/CommonCore/zdStringUtil.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayLibrary/Conditions/pliCommandConditionDefinition.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+{
+    const auto& condition = *static_cast<const pliCommandCondition_SkillName*>(element);
+    return pliCommandCondition::checkWithCache(
+        cache, context, pliCommandCondition_SkillName::kCacheKeyMode,
+        [&] { return pliCommandCondition_SkillName::test(condition, context, cache); });
+}
+
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliCommandCondition_SkillName*>(element);
+    gcoArchiveVersion version(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliCommandCondition_SkillName::getStaticMetadata(), element));
+    pliCommandCondition::serializeText(archive, "value", record.value);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliCommandCondition_SkillName*>(sourceElement);
+    auto& target = *static_cast<pliCommandCondition_SkillName*>(targetElement);
+    target.value.assign(source.value.get());
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_SkillName::s_definition);
+} // namespace
+
+constinit pliCommandConditionDefinition
+    pliCommandCondition_SkillName::s_definition(&pliCommandCondition_SkillName_Metadata::s_instance, &checkKind);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillName, "skillName", &s_callbacks)
+
+bool pliCommandCondition_SkillName::test(const pliCommandCondition_SkillName& condition,
+                                         const pliConditionContext& context, pliConditionCache* cache)
+{
+    if (!context.getSubject())
+        return false;
+    // The skill's identifier is the key text of its first field, right
+    // after the type word.
+    const CommonCore::zdLibBaseElement* skill =
+        context.findElementParam(CommonCore::zdLibElementMetadata::findByName("pliSkill"));
+    if (!skill)
+        return false;
+    const auto* identifier = reinterpret_cast<const CommonCore::zdLibHashEntry*>(reinterpret_cast<const char*>(skill) +
+                                                                                 sizeof(CommonCore::zdLibBaseElement));
+    return CommonCore::zdStringUtil::isEqual(condition.value, identifier->getName());
+}
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("SKILLNAME\\SkillNameValue", nullptr, gcoPropertyType::TEXT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getText<&pliCommandCondition_SkillName::value>,
+                            &pliLibPropertyAccessor::setText<&pliCommandCondition_SkillName::value>, 0, 0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_SkillName",
+                                    &pliCommandCondition_SkillName_Metadata::s_instance, s_properties, 1);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,83 @@
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_SkillTreeItemLevelMin_OLD.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayLibrary/Conditions/pliCommandConditionDefinition.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/Skills/pgmSkillTreeItem.h"
+#include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool checkKind(pliConditionCache* cache, const pliCommandCondition* element, const pliConditionContext& context)
+{
+    const auto& condition = *static_cast<const pliCommandCondition_SkillTreeItemLevelMin_OLD*>(element);
+    return pliCommandCondition::checkWithCache(cache, context, 0,
+                                               [&]
+                                               {
+                                                   pgmGCoSkillTreeController* controller =
+                                                       pgmGCoSkillTreeController::getCachedOf(context.getSubject());
+                                                   if (!controller)
+                                                       return false;
+                                                   const pgmSkillTreeItem* state =
+                                                       controller->findItemStateById(condition.idSkillTree.get());
+                                                   return state && state->getLevel() >= condition.value.m_value;
+                                               });
+}
+
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliCommandCondition_SkillTreeItemLevelMin_OLD*>(element);
+    gcoArchiveVersion version(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(
+            archive, pliCommandCondition_SkillTreeItemLevelMin_OLD::getStaticMetadata(), element));
+    pliCommandCondition::serializeText(archive, "SkillTreeItemLevelMinId", record.idSkillTree);
+    pliCommandCondition::serializeInt(archive, "SkillTreeItemLevelMinValue", record.value.m_value);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliCommandCondition_SkillTreeItemLevelMin_OLD*>(sourceElement);
+    auto& target = *static_cast<pliCommandCondition_SkillTreeItemLevelMin_OLD*>(targetElement);
+    target.idSkillTree.assign(source.idSkillTree.get());
+    target.value = source.value;
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_SkillTreeItemLevelMin_OLD::s_definition);
+} // namespace
+
+constinit pliCommandConditionDefinition pliCommandCondition_SkillTreeItemLevelMin_OLD::s_definition(
+    &pliCommandCondition_SkillTreeItemLevelMin_OLD_Metadata::s_instance, &checkKind);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_SkillTreeItemLevelMin_OLD, "SkillTreeItemLevelMin", &s_callbacks)
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("SKILL_TREE_ITEM_LEVEL_MIN\\SkillTreeItemLevelMinId", nullptr, gcoPropertyType::TEXT,
+                                  false);
+gcoPropertyDescriptor s_property1("SKILL_TREE_ITEM_LEVEL_MIN\\SkillTreeItemLevelMinValue", nullptr,
+                                  gcoPropertyType::INT, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0, &s_property1};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(
+         &pliLibPropertyAccessor::getText<&pliCommandCondition_SkillTreeItemLevelMin_OLD::idSkillTree>,
+         &pliLibPropertyAccessor::setText<&pliCommandCondition_SkillTreeItemLevelMin_OLD::idSkillTree>, 0, 0, 0,
+         nullptr),
+     s_property1.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_SkillTreeItemLevelMin_OLD::value>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_SkillTreeItemLevelMin_OLD::value>, 0,
+                            0, 0, nullptr),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_SkillTreeItemLevelMin_OLD",
+                                    &pliCommandCondition_SkillTreeItemLevelMin_OLD_Metadata::s_instance, s_properties,
+                                    2);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/Descriptions/pliDescriptionEntryId.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliDescriptionEntryId, "line_id")
+} // namespace ZendelGame

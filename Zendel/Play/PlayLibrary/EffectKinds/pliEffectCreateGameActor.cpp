@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/EffectKinds/pliEffectCreateGameActor.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliEffectCreateGameActor, "createGameActor")
+} // namespace ZendelGame

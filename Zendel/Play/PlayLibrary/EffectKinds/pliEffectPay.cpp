@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/EffectKinds/pliEffectPay.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliEffectPay, "pay")
+} // namespace ZendelGame

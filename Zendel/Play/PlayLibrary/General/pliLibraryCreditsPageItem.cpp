@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/General/pliLibraryCreditsPageItem.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliLibraryCreditsPageItem, "page")
+} // namespace ZendelGame

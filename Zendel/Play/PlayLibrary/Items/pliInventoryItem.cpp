@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/Items/pliInventoryItem.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliInventoryItem, "item")
+} // namespace ZendelGame

@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/Items/pliItemCraftRecyclingResult.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliItemCraftRecyclingResult, "recyclingResult")
+} // namespace ZendelGame

@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/Items/pliItemCraftSlotCreate.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliItemCraftSlotCreate, "createSlot")
+} // namespace ZendelGame

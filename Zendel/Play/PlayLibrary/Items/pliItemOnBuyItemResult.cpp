@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/Items/pliItemOnBuyItemResult.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliItemOnBuyItemResult, "onBuyItemResult")
+} // namespace ZendelGame

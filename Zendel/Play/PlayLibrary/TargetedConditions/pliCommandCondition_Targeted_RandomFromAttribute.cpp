@@ -1,0 +1,79 @@
+#include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_RandomFromAttribute.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/Utils/pgmRandomFloat.h"
+#include "Play/PlayLibrary/Conditions/pliCommandConditionDefinition.h"
+#include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_RandomFromAttribute::testActor);
+}
+
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliCommandCondition_Targeted_RandomFromAttribute*>(element);
+    gcoArchiveVersion version(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(
+            archive, pliCommandCondition_Targeted_RandomFromAttribute::getStaticMetadata(), element));
+    pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibECharacterAttributeEnumDict);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliCommandCondition_Targeted_RandomFromAttribute*>(sourceElement);
+    auto& target = *static_cast<pliCommandCondition_Targeted_RandomFromAttribute*>(targetElement);
+    target.value = source.value;
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_Targeted_RandomFromAttribute::s_definition);
+} // namespace
+
+constinit pliCommandConditionDefinition pliCommandCondition_Targeted_RandomFromAttribute::s_definition(
+    &pliCommandCondition_Targeted_RandomFromAttribute_Metadata::s_instance, &checkKind);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_RandomFromAttribute, "targetedRandomFromAttribute",
+                                  &s_callbacks)
+
+bool pliCommandCondition_Targeted_RandomFromAttribute::testActor(const pliCommandCondition_Targeted& targeted,
+                                                                 const pliConditionContext& context,
+                                                                 gcoGameObject* actor)
+{
+    const auto& condition = static_cast<const pliCommandCondition_Targeted_RandomFromAttribute&>(targeted);
+    (void)context;
+    auto* gameActor = gcoInstanceAs<gcoGameActor>(actor);
+    const float attribute = gameActor ? pgmGetCharacterAttribute(gameActor, condition.value.m_value) : 0.0f;
+    // One draw per tested actor.
+    const float draw = pgmRandomFloat(0.0f, 1.0f);
+    return condition.toResist ? attribute <= draw : attribute >= draw;
+}
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("RandomFromAttribute\\RandomFromAttributeValue", nullptr, gcoPropertyType::ENUM,
+                                  false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_RandomFromAttribute::value>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_RandomFromAttribute::value>,
+                            0, 0, 0, pliLibECharacterAttributeEnumDict),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_RandomFromAttribute",
+                                    &pliCommandCondition_Targeted_RandomFromAttribute_Metadata::s_instance,
+                                    s_properties, 1);
+} // namespace
+} // namespace ZendelGame

@@ -1,0 +1,73 @@
+#include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_VoiceType.h"
+
+#include "Common/CommonCore/zdStringUtil.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoLibPropertyTable.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/Conditions/pliCommandConditionDefinition.h"
+#include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const pliConditionContext& context)
+{
+    return pliCommandCondition_Targeted::checkTargets(condition, context,
+                                                      &pliCommandCondition_Targeted_VoiceType::testActor);
+}
+
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    auto& record = *static_cast<pliCommandCondition_Targeted_VoiceType*>(element);
+    gcoArchiveVersion version(archive, 1,
+                              gliLibInstanciableElt::getSerialTypeName(
+                                  archive, pliCommandCondition_Targeted_VoiceType::getStaticMetadata(), element));
+    pliCommandCondition::serializeEnum(archive, "value", record.value.m_value, pliLibEVoiceTypeEnumDict);
+    return true;
+}
+
+void copyKind(const gliLibInstanciableElt* sourceElement, gliLibInstanciableElt* targetElement)
+{
+    const auto& source = *static_cast<const pliCommandCondition_Targeted_VoiceType*>(sourceElement);
+    auto& target = *static_cast<pliCommandCondition_Targeted_VoiceType*>(targetElement);
+    target.value = source.value;
+}
+
+gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr,
+                                     &pliCommandCondition_Targeted_VoiceType::s_definition);
+} // namespace
+
+constinit pliCommandConditionDefinition
+    pliCommandCondition_Targeted_VoiceType::s_definition(&pliCommandCondition_Targeted_VoiceType_Metadata::s_instance,
+                                                         &checkKind);
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_VoiceType, "voice", &s_callbacks)
+
+bool pliCommandCondition_Targeted_VoiceType::testActor(const pliCommandCondition_Targeted& targeted,
+                                                       const pliConditionContext& context, gcoGameObject* actor)
+{
+    const auto& condition = static_cast<const pliCommandCondition_Targeted_VoiceType&>(targeted);
+    (void)context;
+    pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor);
+    const pliCharacter* element = character ? character->getCharacterElement() : nullptr;
+    return element && element->voice.m_value == condition.value.m_value;
+}
+
+// --- editor properties
+namespace
+{
+gcoPropertyDescriptor s_property0("TARGETEDVOICETYPE\\VoiceType", nullptr, gcoPropertyType::ENUM, false);
+gcoPropertyDescriptor* const s_properties[] = {&s_property0};
+[[maybe_unused]] const bool s_propertiesReady =
+    (s_property0.value.init(&pliLibPropertyAccessor::getInt<&pliCommandCondition_Targeted_VoiceType::value>,
+                            &pliLibPropertyAccessor::setInt<&pliCommandCondition_Targeted_VoiceType::value>, 0, 0, 0,
+                            pliLibEVoiceTypeEnumDict),
+     true);
+gcoLibPropertyTable s_propertyTable("pliCommandCondition_Targeted_VoiceType",
+                                    &pliCommandCondition_Targeted_VoiceType_Metadata::s_instance, s_properties, 1);
+} // namespace
+} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliActionCharacter.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliActionCharacter, "action")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliAnimatedObject.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliAnimatedObject, "animatedObject")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliAnimationInfo.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliAnimationInfo, "animation")
-} // namespace ZendelGame

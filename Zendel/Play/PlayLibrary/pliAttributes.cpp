@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliAttributes.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliAttributes, "attributes")
-} // namespace ZendelGame

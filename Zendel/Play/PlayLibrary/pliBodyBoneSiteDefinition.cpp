@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliBodyBoneSiteDefinition.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliBodyBoneSiteDefinition, "boneSite")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliBodyBoneSiteRestrictionConstraints.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliBodyBoneSiteRestrictionConstraints, "constraints")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliBodyDefinitionDesc.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliBodyDefinitionDesc, "bodyDefinitionDesc")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliBodyDefinitionEntry.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliBodyDefinitionEntry, "bodyDefinitionEntry")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliBodyDefinitionLink.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliBodyDefinitionLink, "bodyDefinitionLink")
-} // namespace ZendelGame

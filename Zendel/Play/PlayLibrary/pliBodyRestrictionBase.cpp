@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliBodyRestrictionBase.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliBodyRestrictionBase, "pliBodyRestrictionBase")
-} // namespace ZendelGame

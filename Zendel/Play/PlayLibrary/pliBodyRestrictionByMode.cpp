@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliBodyRestrictionByMode.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliBodyRestrictionByMode, "restrictionByMode")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliBodyRestrictionEntry.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliBodyRestrictionEntry, "bodyRestrictionEntry")
-} // namespace ZendelGame

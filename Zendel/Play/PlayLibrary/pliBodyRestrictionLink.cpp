@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliBodyRestrictionLink.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliBodyRestrictionLink, "bodyRestrictionLink")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliCamera.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliCamera, "camera")
-} // namespace ZendelGame

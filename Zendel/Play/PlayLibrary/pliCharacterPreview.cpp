@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliCharacterPreview.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliCharacterPreview, "character")
-} // namespace ZendelGame

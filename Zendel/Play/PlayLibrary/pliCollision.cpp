@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliCollision.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliCollision, "collision")
-} // namespace ZendelGame

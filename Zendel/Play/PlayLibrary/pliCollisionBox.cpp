@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliCollisionBox.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliCollisionBox, "collisionBox")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliCompanion.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliCompanion, "companion")
-} // namespace ZendelGame

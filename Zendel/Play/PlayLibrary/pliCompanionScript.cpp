@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliCompanionScript.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliCompanionScript, "companionScript")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliCompassPoint.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliCompassPoint, "compassPoint")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliCompassVector2.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliCompassVector2, "compassVector2")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliCraftEvent.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliCraftEvent, "craftEvent")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliCraftIngredient.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliCraftIngredient, "ingredient")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliCrossObjectWay.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliCrossObjectWay, "pliCrossObjectWay")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliDescriptionEntryBase.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliDescriptionEntryBase, "entryBase")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliDescriptionLibEntry.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliDescriptionLibEntry, "entry")
-} // namespace ZendelGame

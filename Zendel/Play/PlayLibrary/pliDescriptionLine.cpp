@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliDescriptionLine.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliDescriptionLine, "line")
-} // namespace ZendelGame

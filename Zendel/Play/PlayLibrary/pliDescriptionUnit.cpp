@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliDescriptionUnit.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliDescriptionUnit, "unit")
-} // namespace ZendelGame

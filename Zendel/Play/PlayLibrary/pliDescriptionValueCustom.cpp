@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliDescriptionValueCustom.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliDescriptionValueCustom, "custom")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliDialogCue.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliDialogCue, "dialogCue")
-} // namespace ZendelGame

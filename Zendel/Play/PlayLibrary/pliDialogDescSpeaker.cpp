@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliDialogDescSpeaker.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliDialogDescSpeaker, "Speaker")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliDialogDescription.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliDialogDescription, "Description")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliDialogNodeChoice.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliDialogNodeChoice, "Choice")
-} // namespace ZendelGame

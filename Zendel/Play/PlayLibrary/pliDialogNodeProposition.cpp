@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliDialogNodeProposition.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliDialogNodeProposition, "Proposition")
-} // namespace ZendelGame

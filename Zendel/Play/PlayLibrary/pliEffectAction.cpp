@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectAction.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectAction, "action")
-} // namespace ZendelGame

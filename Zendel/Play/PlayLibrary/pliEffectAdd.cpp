@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectAdd.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectAdd, "addEffect")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectAddAttitude.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectAddAttitude, "addAttitude")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectAddCharacterQuickInfo.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectAddCharacterQuickInfo, "addCharacterQuickInfo")
-} // namespace ZendelGame

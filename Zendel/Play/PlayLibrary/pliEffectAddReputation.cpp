@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectAddReputation.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectAddReputation, "addReputation")
-} // namespace ZendelGame

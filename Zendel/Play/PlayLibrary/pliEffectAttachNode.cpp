@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectAttachNode.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectAttachNode, "attachNode")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectCrossDelimiter.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectCrossDelimiter, "crossDelimiter")
-} // namespace ZendelGame

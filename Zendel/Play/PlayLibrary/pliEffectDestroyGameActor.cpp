@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectDestroyGameActor.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectDestroyGameActor, "destroyGameActor")
-} // namespace ZendelGame

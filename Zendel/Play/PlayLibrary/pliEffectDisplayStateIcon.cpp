@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectDisplayStateIcon.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectDisplayStateIcon, "displayStateIcon")
-} // namespace ZendelGame

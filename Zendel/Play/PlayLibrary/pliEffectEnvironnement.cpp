@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectEnvironnement.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectEnvironnement, "pliEffectEnvironnement")
-} // namespace ZendelGame

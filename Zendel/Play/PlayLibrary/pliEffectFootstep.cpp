@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectFootstep.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectFootstep, "footstep")
-} // namespace ZendelGame

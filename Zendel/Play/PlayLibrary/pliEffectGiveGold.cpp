@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectGiveGold.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectGiveGold, "giveGold")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectGraphicModel.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectGraphicModel, "graphicModel")
-} // namespace ZendelGame

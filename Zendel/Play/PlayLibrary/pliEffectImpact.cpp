@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectImpact.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectImpact, "impact")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectImpactor.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectImpactor, "impactor")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectIncrementCounter.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectIncrementCounter, "incrementCounter")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectLaunchCutscene.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectLaunchCutscene, "launchCutscene")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectLightningAnim.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectLightningAnim, "lightningAnim")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectLightningSystem.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectLightningSystem, "lightningSystem")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectLink.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectLink, "effect")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectLoot.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectLoot, "loot")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectMove.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectMove, "move")
-} // namespace ZendelGame

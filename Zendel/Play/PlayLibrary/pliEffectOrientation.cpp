@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectOrientation.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectOrientation, "orientation")
-} // namespace ZendelGame

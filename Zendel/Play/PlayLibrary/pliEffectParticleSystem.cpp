@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectParticleSystem.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectParticleSystem, "particleSystem")
-} // namespace ZendelGame

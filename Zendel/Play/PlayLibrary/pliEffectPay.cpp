@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectPay.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectPay, "pay")
-} // namespace ZendelGame

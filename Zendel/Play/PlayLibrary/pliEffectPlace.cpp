@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectPlace.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectPlace, "place")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectProjectile.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectProjectile, "projectile")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectRemove.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectRemove, "removeEffect")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectRepulsionPower.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectRepulsionPower, "repulsionPower")
-} // namespace ZendelGame

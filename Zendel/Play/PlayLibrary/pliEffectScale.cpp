@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectScale.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectScale, "scale")
-} // namespace ZendelGame

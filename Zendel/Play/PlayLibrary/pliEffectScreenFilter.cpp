@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectScreenFilter.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectScreenFilter, "screenFilter")
-} // namespace ZendelGame

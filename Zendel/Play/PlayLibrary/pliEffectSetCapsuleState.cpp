@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectSetCapsuleState.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectSetCapsuleState, "setCapsuleState")
-} // namespace ZendelGame

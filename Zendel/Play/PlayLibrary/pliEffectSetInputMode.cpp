@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectSetInputMode.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectSetInputMode, "setInputMode")
-} // namespace ZendelGame

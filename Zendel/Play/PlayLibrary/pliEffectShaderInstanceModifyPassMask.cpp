@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectShaderInstanceModifyPassMask.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectShaderInstanceModifyPassMask, "shaderInstanceModifyPassMask")
-} // namespace ZendelGame

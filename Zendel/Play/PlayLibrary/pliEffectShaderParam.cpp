@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectShaderParam.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectShaderParam, "shaderParam")
-} // namespace ZendelGame

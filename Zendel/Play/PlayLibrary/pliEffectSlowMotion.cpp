@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectSlowMotion.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectSlowMotion, "slowMotion")
-} // namespace ZendelGame

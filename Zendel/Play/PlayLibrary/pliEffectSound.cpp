@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectSound.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectSound, "sound")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectSynchroPlacement.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectSynchroPlacement, "synchroPlacement")
-} // namespace ZendelGame

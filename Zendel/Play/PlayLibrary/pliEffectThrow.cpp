@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectThrow.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectThrow, "throw")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectTick.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectTick, "tick")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectVibration.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectVibration, "vibration")
-} // namespace ZendelGame

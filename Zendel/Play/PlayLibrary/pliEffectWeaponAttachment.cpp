@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEffectWeaponAttachment.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEffectWeaponAttachment, "weaponAttachment")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEquipmentDeformation.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEquipmentDeformation, "deformation")
-} // namespace ZendelGame

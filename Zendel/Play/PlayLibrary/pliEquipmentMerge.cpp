@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEquipmentMerge.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEquipmentMerge, "merge")
-} // namespace ZendelGame

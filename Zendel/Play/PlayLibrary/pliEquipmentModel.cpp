@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEquipmentModel.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEquipmentModel, "model")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEquipmentSet.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEquipmentSet, "equipmentSet")
-} // namespace ZendelGame

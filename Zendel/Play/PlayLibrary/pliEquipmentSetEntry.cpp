@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliEquipmentSetEntry.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliEquipmentSetEntry, "itemId")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliFight.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliFight, "fight")
-} // namespace ZendelGame

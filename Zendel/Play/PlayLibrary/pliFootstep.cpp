@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliFootstep.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliFootstep, "footstep")
-} // namespace ZendelGame

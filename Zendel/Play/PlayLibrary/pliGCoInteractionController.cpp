@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliGCoInteractionController.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliGCoInteractionController, "interactionController")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliGCoTriggerDynamic.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliGCoTriggerDynamic, "triggerDynamic")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliInteraction.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliInteraction, "interaction")
-} // namespace ZendelGame

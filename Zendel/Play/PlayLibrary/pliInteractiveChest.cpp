@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliInteractiveChest.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliInteractiveChest, "interactiveChest")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliInteractiveCrossObject.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliInteractiveCrossObject, "interactiveCrossObject")
-} // namespace ZendelGame

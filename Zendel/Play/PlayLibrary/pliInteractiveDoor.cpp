@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliInteractiveDoor.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliInteractiveDoor, "interactiveDoor")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliItemCraftRecyclingResult.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliItemCraftRecyclingResult, "recyclingResult")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliItemCraftRecyclingResultItem.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliItemCraftRecyclingResultItem, "itemResult")
-} // namespace ZendelGame

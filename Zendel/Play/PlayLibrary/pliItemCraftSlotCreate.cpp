@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliItemCraftSlotCreate.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliItemCraftSlotCreate, "createSlot")
-} // namespace ZendelGame

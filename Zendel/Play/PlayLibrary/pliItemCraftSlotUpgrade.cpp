@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliItemCraftSlotUpgrade.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliItemCraftSlotUpgrade, "upgradeSlot")
-} // namespace ZendelGame

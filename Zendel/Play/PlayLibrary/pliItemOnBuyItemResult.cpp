@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliItemOnBuyItemResult.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliItemOnBuyItemResult, "onBuyItemResult")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliItemTradeSettings.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliItemTradeSettings, "tradeSettings")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliLevelStartCue.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliLevelStartCue, "levelStartCue")
-} // namespace ZendelGame

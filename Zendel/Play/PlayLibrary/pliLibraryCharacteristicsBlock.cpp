@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliLibraryCharacteristicsBlock.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliLibraryCharacteristicsBlock, "block")
-} // namespace ZendelGame

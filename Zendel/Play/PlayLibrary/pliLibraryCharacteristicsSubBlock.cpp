@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliLibraryCharacteristicsSubBlock.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliLibraryCharacteristicsSubBlock, "subBlock")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliLibraryCharacteristicsType.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliLibraryCharacteristicsType, "type")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliLibraryCodexType.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliLibraryCodexType, "type")
-} // namespace ZendelGame

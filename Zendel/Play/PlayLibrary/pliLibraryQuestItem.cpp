@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliLibraryQuestItem.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliLibraryQuestItem, "questItem")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliLibraryQuestState.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliLibraryQuestState, "state")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliLinkedObject.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliLinkedObject, "linkedObject")
-} // namespace ZendelGame

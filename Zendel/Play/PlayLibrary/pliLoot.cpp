@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliLoot.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliLoot, "loot")
-} // namespace ZendelGame

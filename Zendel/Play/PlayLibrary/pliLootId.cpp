@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliLootId.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliLootId, "loot")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliLootSettings.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliLootSettings, "lootSettings")
-} // namespace ZendelGame

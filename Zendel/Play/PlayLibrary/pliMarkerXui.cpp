@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliMarkerXui.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliMarkerXui, "markerXui")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliModel.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliModel, "pliModel")
-} // namespace ZendelGame

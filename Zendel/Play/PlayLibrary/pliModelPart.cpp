@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliModelPart.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliModelPart, "model")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliMoodInfo.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliMoodInfo, "mood")
-} // namespace ZendelGame

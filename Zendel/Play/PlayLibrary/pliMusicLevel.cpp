@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliMusicLevel.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliMusicLevel, "level")
-} // namespace ZendelGame

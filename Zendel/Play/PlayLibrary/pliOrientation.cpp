@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliOrientation.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliOrientation, "orientation")
-} // namespace ZendelGame

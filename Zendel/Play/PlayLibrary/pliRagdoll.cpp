@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliRagdoll.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliRagdoll, "pliRagdoll")
-} // namespace ZendelGame

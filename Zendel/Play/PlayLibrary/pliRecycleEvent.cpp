@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliRecycleEvent.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliRecycleEvent, "recycleEvent")
-} // namespace ZendelGame

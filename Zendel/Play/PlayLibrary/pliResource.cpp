@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliResource.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliResource, "resource")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliShadowBlob.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliShadowBlob, "shadowBlob")
-} // namespace ZendelGame

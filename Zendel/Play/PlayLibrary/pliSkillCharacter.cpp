@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillCharacter.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillCharacter, "skill")
-} // namespace ZendelGame

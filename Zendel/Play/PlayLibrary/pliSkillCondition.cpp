@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillCondition.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillCondition, "pliSkillCondition")
-} // namespace ZendelGame

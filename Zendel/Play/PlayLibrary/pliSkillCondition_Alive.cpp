@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillCondition_Alive.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillCondition_Alive, "alive")
-} // namespace ZendelGame

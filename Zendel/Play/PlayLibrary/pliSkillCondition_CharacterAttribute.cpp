@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillCondition_CharacterAttribute.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillCondition_CharacterAttribute, "characterAttribute")
-} // namespace ZendelGame

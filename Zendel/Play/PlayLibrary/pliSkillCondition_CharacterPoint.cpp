@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillCondition_CharacterPoint.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillCondition_CharacterPoint, "characterPoint")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillCondition_Generic.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillCondition_Generic, "generic")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillCondition_IsFighting.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillCondition_IsFighting, "isFighting")
-} // namespace ZendelGame

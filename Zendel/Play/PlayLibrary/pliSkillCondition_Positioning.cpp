@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillCondition_Positioning.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillCondition_Positioning, "positioning")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillCondition_Range.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillCondition_Range, "range")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillCondition_Stance.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillCondition_Stance, "stance")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillEffect.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillEffect, "pliSkillEffect")
-} // namespace ZendelGame

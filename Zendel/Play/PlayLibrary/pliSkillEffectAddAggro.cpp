@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillEffectAddAggro.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillEffectAddAggro, "addAggro")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillEffectAddBonus.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillEffectAddBonus, "addBonus")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillEffectAddEnergy.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillEffectAddEnergy, "addEnergy")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillEffectAddLife.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillEffectAddLife, "addLife")
-} // namespace ZendelGame

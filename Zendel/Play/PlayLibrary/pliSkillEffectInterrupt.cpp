@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillEffectInterrupt.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillEffectInterrupt, "interrupt")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillEffectKill.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillEffectKill, "kill")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillEffectRevive.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillEffectRevive, "revive")
-} // namespace ZendelGame

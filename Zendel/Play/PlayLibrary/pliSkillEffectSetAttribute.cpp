@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillEffectSetAttribute.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillEffectSetAttribute, "setAttribute")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillEffectSetCanFollow.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillEffectSetCanFollow, "setCanFollow")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillEffectSetState.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillEffectSetState, "pliSetState")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillEffectSetStateGeneric.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillEffectSetStateGeneric, "setState")
-} // namespace ZendelGame

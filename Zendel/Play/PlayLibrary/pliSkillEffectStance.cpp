@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillEffectStance.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillEffectStance, "stance")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillEffectStun.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillEffectStun, "stun")
-} // namespace ZendelGame

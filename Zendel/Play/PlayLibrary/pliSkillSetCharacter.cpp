@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillSetCharacter.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillSetCharacter, "skillSet")
-} // namespace ZendelGame

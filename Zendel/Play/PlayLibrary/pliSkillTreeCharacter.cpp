@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillTreeCharacter.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillTreeCharacter, "skillTreeCharacter")
-} // namespace ZendelGame

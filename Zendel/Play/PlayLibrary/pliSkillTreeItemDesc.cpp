@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillTreeItemDesc.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillTreeItemDesc, "description")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSkillTreeLink.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSkillTreeLink, "skillTreeLink")
-} // namespace ZendelGame

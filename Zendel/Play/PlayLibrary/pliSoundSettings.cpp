@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSoundSettings.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSoundSettings, "pliSoundSettings")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliSquadCue.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliSquadCue, "squadCue")
-} // namespace ZendelGame

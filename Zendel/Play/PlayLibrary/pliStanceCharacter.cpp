@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliStanceCharacter.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliStanceCharacter, "stance")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliTradeSettings.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliTradeSettings, "pliTradeSettings")
-} // namespace ZendelGame

@@ -1,6 +1,0 @@
-#include "Play/PlayLibrary/pliTransitionInfo.h"
-
-namespace ZendelGame
-{
-ZD_LIB_DEFINE_TYPE(pliTransitionInfo, "transition")
-} // namespace ZendelGame

@@ -1,0 +1,722 @@
+// The characters' AI: behaviours checking their conditions, sets running
+// their children in order (exclusively or not), states controllers, the
+// pruning of behaviours a character has no use for, saved states read back
+// into the tree, and the behaviour controller building its tree from the
+// character's and the spawn point's definitions and suspending it during
+// cutscenes.
+#include "support/LibraryTest.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/AI/pgmBehaviourRandomAction.h"
+#include "Play/PlayGame/AI/pgmBehaviourRandomSkill.h"
+#include "Play/PlayGame/AI/pgmBehaviourSet.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/AI/pgmGCoBehaviourController.h"
+#include "Play/PlayGame/World/pgmGCoInteractionController.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightMob.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFollow.h"
+#include "Play/PlayLibrary/AI/pliBehaviourLibrary.h"
+#include "Play/PlayLibrary/AI/pliBehaviourLibraryLink.h"
+#include "Play/PlayLibrary/AI/pliBehaviourPatrol.h"
+#include "Play/PlayLibrary/AI/pliBehaviourRandomAction.h"
+#include "Play/PlayLibrary/AI/pliBehaviourSet.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_Never.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_Set.h"
+#include "hostArchive.h"
+
+#include <string>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+// A behaviour that writes what it is told into a log ("A+" activated, "A-"
+// deactivated, "A" stepped, "a" stepped inactive, "A|" paused, "A>"
+// resumed) and saves one value when asked to.
+class BehaviourProbe : public pgmBehaviour
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    static gcoGameObject* create() { return CommonCore::create<BehaviourProbe>("Tests\\BehaviourProbe", __LINE__); }
+
+    void update(const gcoFrameData*) override { note(""); }
+    void updateInactive(const gcoFrameData*) override { note("~"); }
+    void onActivate() override { note("+"); }
+    void onDeactivate() override { note("-"); }
+    void pause() override { note("|"); }
+    void resume() override { note(">"); }
+    bool hasSavedState() const override { return saves; }
+    bool serializeState(Zendel::zdiArchive& archive) override
+    {
+        gcoArchiveVersion version(archive, 1, "BehaviourProbe");
+        archive.serializeInt("Value", value);
+        return pgmBehaviour::serializeState(archive);
+    }
+
+    void note(const char* what) const
+    {
+        if (log)
+            log->push_back(name + what);
+    }
+
+    std::string name;
+    std::vector<std::string>* log = nullptr;
+    bool saves = false;
+    int32_t value = 0;
+};
+
+gcoGameObjectDefinition BehaviourProbe::s_classDefinition;
+const char* BehaviourProbe::getRegisteredName() { return "BehaviourProbe"; }
+[[maybe_unused]] const bool s_behaviourProbeRegistered =
+    BehaviourProbe::s_classDefinition.initWithFactory(&pgmBehaviour::s_classDefinition, sizeof(BehaviourProbe),
+                                                      &BehaviourProbe::getRegisteredName, &BehaviourProbe::create);
+
+class BehaviourTest : public ZendelTest::LibraryTest
+{
+protected:
+    void SetUp() override
+    {
+        LibraryTest::SetUp();
+        ASSERT_TRUE(gcoGameObjectDefinition::assignKindKeys());
+        ASSERT_TRUE(gcoGameObjectDefinition::buildLevelObjectClassTable());
+        table = gcoGameObjectDefinition::createInstanceListTable();
+        ASSERT_NE(table, nullptr);
+        world = &host.scene().createWorld("Level");
+        world->setInstanceListTable(table);
+        host.scene().setCurrentWorld(world);
+        fights = static_cast<pgmFightManager*>(pgmFightManager::create());
+        ASSERT_NE(fights, nullptr);
+        pgmFightManager::setInstance(fights);
+        frame.durations[0] = 0.5f;
+    }
+    void TearDown() override
+    {
+        pgmFightManager::destroyInstance();
+        for (gcoGameObject* component : components)
+        {
+            component->release(true);
+            component->destroy(gcoGameObject::kDestroyFree);
+        }
+        for (gcoGameActor* actor : actors)
+        {
+            actor->release(true);
+            actor->destroy(gcoGameObject::kDestroyFree);
+        }
+        m_builder.clear();
+        gcoGameObjectDefinition::destroyInstanceListTable(table);
+        gcoGameObjectDefinition::freeLevelObjectClassTable();
+        LibraryTest::TearDown();
+    }
+
+    template <typename T> T* component(const char* className, pgmGAcCharacter* owner)
+    {
+        auto* made = static_cast<T*>(gcoGameObjectDefinition::createByNameWithArg(className, 0));
+        EXPECT_NE(made, nullptr);
+        made->setOwner(owner);
+        components.push_back(made);
+        return made;
+    }
+    // A switched-on character with a state, a behaviour controller and an
+    // interaction controller (offering no fight).
+    pgmGAcCharacter* spawnCharacter(const char* name)
+    {
+        ZendelHost::EngineObject& object = host.scene().createObject(*world, name);
+        auto* character = pgmGAcCharacter::fromActor(
+            gcoGameObjectDefinition::createByNameWithArg("PlayCharacter", object.getHandle()));
+        EXPECT_NE(character, nullptr);
+        actors.push_back(character);
+        auto* state = component<pgmCharacterState>("CharacterState", character);
+        state->initialise(true);
+        state->setGodModeAllowed(false);
+        state->setAttributeBase(pliLibECharacterAttribute::pliLibECharacterAttribute_LIFE_MAX, 100.0f);
+        state->setLife(100.0f);
+        character->setCharacterState(state);
+        auto* interactions = component<pgmGCoInteractionController>("InteractionController", character);
+        interactions->setFightOfferFlag(false);
+        character->setInteractionController(interactions);
+        auto* behaviours = component<pgmGCoBehaviourController>("BehaviourController", character);
+        character->setBehaviourController(behaviours);
+        // Unbound components are switched on as a world entered would do it.
+        behaviours->setEnabled(true);
+        behaviours->applyEnabled(true);
+        character->setEnabled(true);
+        return character;
+    }
+    pgmGAcGameState* makeGameState(int32_t gameType)
+    {
+        ZendelHost::EngineObject& object = host.scene().createObject(*world, pgmGAcGameState::kObjectName);
+        auto* gameState = static_cast<pgmGAcGameState*>(
+            gcoGameObjectDefinition::createByNameWithArg("GameState", object.getHandle()));
+        EXPECT_NE(gameState, nullptr);
+        actors.push_back(gameState);
+        gameState->setGameType(gameType);
+        return gameState;
+    }
+    // A probe owned by the character, not yet in a set.
+    BehaviourProbe* probe(const std::string& name, pgmGAcCharacter* owner, const pliBehaviour* definition = nullptr)
+    {
+        auto* made = static_cast<BehaviourProbe*>(pgmBehaviour::createByClassName("BehaviourProbe"));
+        EXPECT_NE(made, nullptr);
+        made->name = name;
+        made->log = &log;
+        made->setOwner(owner);
+        made->setDefinition(definition ? definition : m_builder.create<pliBehaviourSet>());
+        return made;
+    }
+    // A set of the given mode holding the behaviours.
+    pgmBehaviourSet* setOf(pgmGAcCharacter* owner, int32_t updateMode, const std::vector<pgmBehaviour*>& children)
+    {
+        auto* definition = m_builder.create<pliBehaviourSet>();
+        definition->updateMode = static_cast<pliLibEBehaviourSetUpdateMode>(updateMode);
+        auto* set = static_cast<pgmBehaviourSet*>(pgmBehaviour::createByClassName("pgmBehaviourSet"));
+        set->setOwner(owner);
+        set->setDefinition(definition);
+        for (pgmBehaviour* child : children)
+            EXPECT_TRUE(set->appendChild(child));
+        sets.push_back(set);
+        return set;
+    }
+    template <typename T, typename Element> void fill(CommonCore::zdLibPtrArray<T>& array, std::vector<Element*> items)
+    {
+        auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<T>>(uint32_t(items.size()));
+        for (size_t i = 0; i < items.size(); ++i)
+            slots[i].set(items[i]);
+        array.set(slots, uint32_t(items.size()));
+    }
+    std::vector<std::string> takeLog() { return std::exchange(log, {}); }
+    void destroySets()
+    {
+        for (pgmBehaviourSet* set : sets)
+            pgmBehaviour::destroyBehaviour(set);
+        sets.clear();
+    }
+
+    gcoInstanceBucket* table = nullptr;
+    ZendelHost::World* world = nullptr;
+    pgmFightManager* fights = nullptr;
+    gcoFrameData frame;
+    std::vector<std::string> log;
+    std::vector<gcoGameObject*> components;
+    std::vector<gcoGameActor*> actors;
+    std::vector<pgmBehaviourSet*> sets;
+};
+
+TEST_F(BehaviourTest, ConditionsFollowTheForcedFlagsTheOwnerTheDefinitionAndTheSwitch)
+{
+    pgmGAcCharacter* owner = spawnCharacter("Orc");
+    // Guarded definitions: one whose condition set never holds, one whose
+    // set is empty (holds), one without set (holds).
+    auto* never = m_builder.create<pliBehaviourSet>();
+    auto* conditions = m_builder.create<pliCommandCondition_Set>();
+    fill(conditions->conditions, std::vector<pliCommandCondition*>{m_builder.create<pliCommandCondition_Never>()});
+    never->conditionSet.set(conditions);
+    auto* empty = m_builder.create<pliBehaviourSet>();
+    empty->conditionSet.set(m_builder.create<pliCommandCondition_Set>());
+    auto* open = m_builder.create<pliBehaviourSet>();
+
+    const struct
+    {
+        const char* name;
+        const pliBehaviour* definition;
+        bool forceTrue, forceFalse, dead, allowBehaviours, forceActivation;
+        bool expected;
+    } rows[] = {
+        {"open", open, false, false, false, true, false, true},
+        {"empty condition set", empty, false, false, false, true, false, true},
+        {"condition fails", never, false, false, false, true, false, false},
+        {"no definition", nullptr, false, false, false, true, false, false},
+        {"dead owner", open, false, false, true, true, false, false},
+        {"forced false", open, false, true, false, true, false, false},
+        {"forced true wins over forced false and death", never, true, true, true, true, false, true},
+        {"behaviours not allowed", open, false, false, false, false, false, false},
+        {"not allowed, controller forced", open, false, false, false, false, true, true},
+        {"not allowed, forced true", open, true, false, false, false, false, true},
+        {"not allowed, controller forced, condition fails", never, false, false, false, false, true, false},
+    };
+    for (const auto& row : rows)
+    {
+        BehaviourProbe* behaviour = probe("P", owner);
+        behaviour->setDefinition(row.definition);
+        behaviour->setForceConditionsTrue(row.forceTrue);
+        behaviour->setForceConditionsFalse(row.forceFalse);
+        owner->getCharacterState()->setDead(row.dead);
+        fights->getSwitches().allowBehaviours = row.allowBehaviours;
+        owner->getBehaviourController()->setForceActivation(row.forceActivation);
+        EXPECT_EQ(behaviour->checkConditions(), row.expected) << row.name;
+        EXPECT_EQ(behaviour->getLastConditionCheck(), row.expected) << row.name;
+        pgmBehaviour::destroyBehaviour(behaviour);
+    }
+}
+
+TEST_F(BehaviourTest, SetsRunTheirChildrenInOrderAndTheExclusiveModeGivesTheFrameToTheFirst)
+{
+    pgmGAcCharacter* owner = spawnCharacter("Orc");
+    BehaviourProbe* a = probe("A", owner);
+    BehaviourProbe* b = probe("B", owner);
+    BehaviourProbe* c = probe("C", owner);
+    for (BehaviourProbe* each : {a, b, c})
+        each->setForceConditionsTrue(true);
+    pgmBehaviourSet* set = setOf(owner, pliLibEBehaviourSetUpdateMode_UPDATE_FIRST_OK, {a, b, c});
+    a->getStates().addState(pgmBehaviourStateKey_ACTION);
+    a->selectState(pgmBehaviourStateKey_ACTION);
+
+    set->update(&frame);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"A+", "A", "B~", "C~"}));
+    EXPECT_FLOAT_EQ(a->getStates().getCurrentState()->totalTime, 0.5f) << "stepped before the behaviour";
+
+    // A fails: B takes the frame, without activation (its conditions held
+    // already); C still waits.
+    a->setForceConditionsTrue(false);
+    a->setForceConditionsFalse(true);
+    set->update(&frame);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"A-", "A~", "B", "C~"}));
+    EXPECT_FLOAT_EQ(a->getStates().getCurrentState()->totalTime, 0.5f) << "no time while it does not run";
+
+    // Every child runs in the other mode; a disabled child only steps
+    // inactive and, enabled later, runs without being activated.
+    pgmBehaviourSet* all = setOf(owner, pliLibEBehaviourSetUpdateMode_UPDATE_ALL_OK, {});
+    BehaviourProbe* d = probe("D", owner);
+    BehaviourProbe* e = probe("E", owner);
+    d->setForceConditionsTrue(true);
+    e->setForceConditionsTrue(true);
+    e->setEnabled(false);
+    all->appendChild(d);
+    all->appendChild(e);
+    all->update(&frame);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"D+", "D", "E~"}));
+    e->setEnabled(true);
+    all->update(&frame);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"D", "E"}));
+
+    // Pause and resume reach every child, and a nested set's children too.
+    pgmBehaviourSet* outer = setOf(owner, pliLibEBehaviourSetUpdateMode_UPDATE_ALL_OK, {});
+    sets.erase(sets.end() - 2); // `all` now belongs to `outer`
+    outer->appendChild(all);
+    outer->pause();
+    outer->resume();
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"D|", "E|", "D>", "E>"}));
+    EXPECT_EQ(outer->findChildOfClass(&BehaviourProbe::s_classDefinition), d) << "depth first through the set";
+    EXPECT_EQ(outer->findChildOfClass(&pgmBehaviourSet::s_classDefinition), all);
+    destroySets();
+}
+
+TEST_F(BehaviourTest, StatesControllerHoldsSevenStatesAndRestartsTheTimesOnAChange)
+{
+    pgmBehaviourStatesController states;
+    EXPECT_EQ(states.getStateCount(), 1) << "NONE from the start";
+    EXPECT_EQ(states.getCurrentState(), nullptr);
+    for (int32_t key = pgmBehaviourStateKey_GO_TO_FIRST; key <= pgmBehaviourStateKey_ACTION; ++key)
+        ASSERT_NE(states.addState(key), nullptr);
+    EXPECT_EQ(states.getStateCount(), 7);
+    EXPECT_EQ(states.addState(pgmBehaviourStateKey_BACK_TO_SPAWN), nullptr);
+    EXPECT_EQ(states.addState(pgmBehaviourStateKey_ACTION), nullptr) << "even a held key once full";
+
+    gcoFrameData step;
+    step.durations[0] = 0.25f;
+    states.update(&step); // no current state: nothing counts
+    states.selectState(pgmBehaviourStateKey_FOLLOW_PATH);
+    states.update(&step);
+    states.update(&step);
+    states.selectState(pgmBehaviourStateKey_FOLLOW_PATH); // the current key: times kept
+    const pgmBehaviourState* path = states.getCurrentState();
+    ASSERT_NE(path, nullptr);
+    EXPECT_FLOAT_EQ(path->currentTime, 0.5f);
+    states.selectState(42); // unknown: nothing
+    EXPECT_EQ(states.getCurrentKey(), pgmBehaviourStateKey_FOLLOW_PATH);
+    states.selectState(pgmBehaviourStateKey_ACTION);
+    states.update(&step);
+    EXPECT_EQ(states.getCurrentKey(), pgmBehaviourStateKey_ACTION);
+    EXPECT_FLOAT_EQ(states.getState(4)->currentTime, 0.0f) << "FOLLOW_PATH";
+    EXPECT_FLOAT_EQ(states.getState(4)->totalTime, 0.5f);
+    EXPECT_FLOAT_EQ(states.getCurrentState()->currentTime, 0.25f);
+}
+
+TEST_F(BehaviourTest, APruneKeepsOnlyWhatACharacterWithoutFightNeeds)
+{
+    pgmGAcCharacter* owner = spawnCharacter("Villager");
+    const struct
+    {
+        const char* name;
+        const pliBehaviour* definition;
+        bool keptWithoutFight;
+    } kinds[] = {
+        {"RA", m_builder.create<pliBehaviourRandomAction>(), true},
+        {"Patrol", m_builder.create<pliBehaviourPatrol>(), true},
+        {"Follow", m_builder.create<pliBehaviourFollow>(), true},
+        {"Fight", m_builder.create<pliBehaviourFightMob>(), false},
+    };
+    pgmBehaviourSet& root = owner->getBehaviourController()->getRoot();
+    auto fillRoot = [&]
+    {
+        for (const auto& kind : kinds)
+            root.appendChild(probe(kind.name, owner, kind.definition));
+        // A nested set left with nothing goes too.
+        root.appendChild(setOf(owner, 0, {probe("Nested", owner, kinds[3].definition)}));
+        sets.clear();
+    };
+    auto keptNames = [&]
+    {
+        std::vector<std::string> kept;
+        for (int32_t i = 0; i < root.getChildCount(); ++i)
+        {
+            pgmBehaviour* child = root.getChild(i);
+            kept.push_back(child->isKindOf(&pgmBehaviourSet::s_classDefinition)
+                               ? "Set"
+                               : static_cast<BehaviourProbe*>(child)->name);
+        }
+        return kept;
+    };
+
+    // The character's refresh finds no FIGHT interaction, clears the flag
+    // and prunes.
+    fillRoot();
+    owner->getInteractionController()->setFightOfferFlag(true);
+    owner->refreshComponents();
+    EXPECT_FALSE(owner->getInteractionController()->getFightOfferFlag());
+    EXPECT_EQ(keptNames(), (std::vector<std::string>{"RA", "Patrol", "Follow"}));
+    root.deleteChildren();
+
+    // A character that offers a fight keeps everything.
+    fillRoot();
+    owner->getInteractionController()->setFightOfferFlag(true);
+    owner->getBehaviourController()->pruneBehaviours();
+    EXPECT_EQ(keptNames(), (std::vector<std::string>{"RA", "Patrol", "Follow", "Fight", "Set"}));
+    root.deleteChildren();
+}
+
+TEST_F(BehaviourTest, SavedStatesGoToTheChildrenOfTheirClassInOrder)
+{
+    pgmGAcCharacter* owner = spawnCharacter("Orc");
+    auto savingProbe = [&](const char* name, int32_t value)
+    {
+        BehaviourProbe* made = probe(name, owner);
+        made->saves = true;
+        made->value = value;
+        return made;
+    };
+    // Written: a nested set holding a probe, two probes, and a probe that
+    // saves nothing.
+    BehaviourProbe* quiet = probe("Q", owner);
+    quiet->value = 99;
+    pgmBehaviourSet* nested = setOf(owner, 0, {savingProbe("N", 7)});
+    sets.pop_back();
+    pgmBehaviourSet* written = setOf(owner, 0, {nested, savingProbe("S1", 1), quiet, savingProbe("S2", 2)});
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(written->serializeState(archive));
+    EXPECT_EQ(archive.findValue("BehaviourCount")->integer, 3);
+
+    // Read into a tree without the nested set: its entry is read aside and
+    // the probes still get theirs, first to first.
+    BehaviourProbe* first = savingProbe("R1", 0);
+    BehaviourProbe* second = savingProbe("R2", 0);
+    pgmBehaviourSet* read = setOf(owner, 0, {first, second});
+    archive.startReading();
+    EXPECT_TRUE(read->serializeState(archive));
+    EXPECT_EQ(first->value, 1);
+    EXPECT_EQ(second->value, 2);
+
+    // A damaged count, an unknown class and a class that is no behaviour
+    // are passed over.
+    std::vector<ZendelHost::Archive::Entry> entries = archive.entries();
+    int probes = 0;
+    for (auto& entry : entries)
+    {
+        if (entry.key == "BehaviourCount")
+            entry.integer = 1000000000;
+        if (entry.key == "BehaviourTypeName" && entry.text == "pgmBehaviourSet")
+            entry.text = "GameState";
+        if (entry.key == "BehaviourTypeName" && entry.text == "BehaviourProbe" && ++probes == 3)
+            entry.text = "NoSuchClass";
+    }
+    archive.assign(entries);
+    first->value = second->value = 0;
+    archive.startReading();
+    read->serializeState(archive);
+    EXPECT_EQ(first->value, 7) << "the nested probe's entry, no longer inside a set";
+    EXPECT_EQ(second->value, 1);
+    destroySets();
+}
+
+// The random behaviours save their stage and pause; a playing action reads
+// back as waiting for the next, and a stage no save can hold as NONE.
+TEST_F(BehaviourTest, RandomBehavioursSaveTheirStageAndPause)
+{
+    auto roundTrip = [](pgmBehaviour& from, pgmBehaviour& into, int64_t damagedStage)
+    {
+        ZendelHost::Archive archive;
+        archive.startWriting();
+        EXPECT_TRUE(from.serializeState(archive));
+        if (damagedStage >= 0)
+        {
+            std::vector<ZendelHost::Archive::Entry> entries = archive.entries();
+            for (auto& entry : entries)
+                if (entry.key == "Stage")
+                {
+                    entry.valueKind = ZendelHost::Archive::ValueKind::Integer;
+                    entry.integer = damagedStage;
+                }
+            archive.assign(entries);
+        }
+        archive.startReading();
+        EXPECT_TRUE(into.serializeState(archive));
+    };
+    const struct
+    {
+        const char* className;
+        int32_t stage;
+        int64_t damagedStage; // -1: as written
+        int32_t readStage;
+    } rows[] = {
+        {"pgmBehaviourRandomAction", pgmRandomActionStage_PLAYING_ACTION, -1,
+         pgmRandomActionStage_WAITING_TIME_TO_NEXT},
+        {"pgmBehaviourRandomAction", pgmBehaviourRandomAction::kStageOff, -1, pgmBehaviourRandomAction::kStageOff},
+        {"pgmBehaviourRandomAction", pgmRandomActionStage_PICKING_ACTION, 99, pgmRandomActionStage_NONE},
+        {"pgmBehaviourRandomSkill", pgmRandomSkillStage_ENQUEUE_SKILL, -1, pgmRandomSkillStage_ENQUEUE_SKILL},
+        {"pgmBehaviourRandomSkill", pgmRandomSkillStage_PICKING_SKILL, 99, pgmRandomSkillStage_NONE},
+    };
+    for (const auto& row : rows)
+    {
+        pgmBehaviour* from = pgmBehaviour::createByClassName(row.className);
+        pgmBehaviour* into = pgmBehaviour::createByClassName(row.className);
+        ASSERT_TRUE(from && into) << row.className;
+        EXPECT_TRUE(from->hasSavedState());
+        if (auto* action = gcoInstanceAs<pgmBehaviourRandomAction>(from))
+        {
+            action->setStage(row.stage);
+            action->setWaitingTime(2.5f);
+        }
+        if (auto* skill = gcoInstanceAs<pgmBehaviourRandomSkill>(from))
+        {
+            skill->setStage(row.stage);
+            skill->setWaitingTime(2.5f);
+        }
+        roundTrip(*from, *into, row.damagedStage);
+        if (const auto* action = gcoInstanceAs<pgmBehaviourRandomAction>(into))
+        {
+            EXPECT_EQ(action->getStage(), row.readStage) << row.className << " " << row.stage;
+            // A behaviour read back at NONE draws its next pause afresh.
+            EXPECT_FLOAT_EQ(action->getWaitingTime(), row.readStage == pgmRandomActionStage_NONE ? 0.0f : 2.5f);
+        }
+        if (const auto* skill = gcoInstanceAs<pgmBehaviourRandomSkill>(into))
+        {
+            EXPECT_EQ(skill->getStage(), row.readStage) << row.className << " " << row.stage;
+            EXPECT_FLOAT_EQ(skill->getWaitingTime(), 2.5f);
+        }
+        pgmBehaviour::destroyBehaviour(from);
+        pgmBehaviour::destroyBehaviour(into);
+    }
+}
+
+// --- the controller
+
+class BehaviourTreeTest : public BehaviourTest
+{
+protected:
+    // A loaded behaviour library: "Guard", a set of one child.
+    void loadLibrary()
+    {
+        auto* library = m_builder.create<pliBehaviourLibrary>();
+        auto* guard = nestedSet(1);
+        guard->id.setName(m_builder.text("Guard"));
+        fill(library->behaviours.getArray(), std::vector<pliBehaviour*>{guard});
+        ASSERT_TRUE(library->behaviours.rebuild());
+        ASSERT_TRUE(load(library, "library_behaviours.zli"));
+    }
+    // A set definition told apart by its number of (random-action) children.
+    pliBehaviourSet* nestedSet(uint32_t children)
+    {
+        auto* set = m_builder.create<pliBehaviourSet>();
+        std::vector<pliBehaviour*> items;
+        for (uint32_t i = 0; i < children; ++i)
+            items.push_back(m_builder.create<pliBehaviourRandomAction>());
+        fill(set->behaviours, items);
+        return set;
+    }
+    pliBehaviourLibraryLink* link(const char* name)
+    {
+        auto* made = m_builder.create<pliBehaviourLibraryLink>();
+        made->libEntryId.assign(name);
+        return made;
+    }
+    // The number of children of each root child's definition.
+    static std::vector<uint32_t> shape(const pgmGCoBehaviourController& controller)
+    {
+        std::vector<uint32_t> counts;
+        for (int32_t i = 0; i < controller.getRoot().getChildCount(); ++i)
+            counts.push_back(static_cast<const pliBehaviourSet*>(controller.getRoot().getChild(i)->getDefinition())
+                                 ->behaviours.getCount());
+        return counts;
+    }
+};
+
+TEST_F(BehaviourTreeTest, TheTreeComesFromTheCharacterAndItsSpawnPoint)
+{
+    loadLibrary();
+    pgmGAcCharacter* orc = spawnCharacter("Orc");
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* own = m_builder.create<pliBehaviourSet>();
+    // A link, a set, a link to nothing (it and all after it stay empty).
+    fill(own->behaviours, std::vector<pliBehaviour*>{link("Guard"), nestedSet(2), link("Missing"), nestedSet(3)});
+    definition->behaviourSet.set(own);
+    pgmGCoBehaviourController* controller = orc->getBehaviourController();
+    controller->setCharacterDefinition(definition);
+    EXPECT_EQ(controller->getRuntimeSet()->behaviours.getCount(), 4u);
+    EXPECT_TRUE(controller->getRuntimeSet()->behaviours[2] == nullptr);
+    EXPECT_TRUE(controller->getRuntimeSet()->behaviours[3] == nullptr);
+    EXPECT_EQ(shape(*controller), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(controller->getRoot().getChild(0)->getOwner(), orc);
+    EXPECT_EQ(controller->getRoot().getChild(0)->getController(), controller);
+
+    // The spawn point's set: after the character's, or in its place.
+    auto* plain = m_builder.create<pliCharacter>();
+    auto* plainSet = m_builder.create<pliBehaviourSet>();
+    fill(plainSet->behaviours, std::vector<pliBehaviour*>{link("Guard"), nestedSet(2)});
+    plain->behaviourSet.set(plainSet);
+    controller->setCharacterDefinition(plain);
+    ZendelHost::EngineObject& object = host.scene().createObject(*world, "orc_spawn");
+    auto* spawn = static_cast<pgmGAcSpawnCharacter*>(
+        gcoGameObjectDefinition::createByNameWithArg("SpawnCharacter", object.getHandle()));
+    ASSERT_NE(spawn, nullptr);
+    actors.push_back(spawn);
+    ASSERT_NE(spawn->getBehaviourSet(), nullptr);
+    auto* spawnChild =
+        static_cast<pliBehaviourSet*>(gliLibInstanciableElt::create(pliBehaviourSet::getStaticMetadata()));
+    ASSERT_TRUE(pliBehaviour::appendToArray(
+        spawnChild->behaviours,
+        static_cast<pliBehaviour*>(gliLibInstanciableElt::create(pliBehaviourRandomAction::getStaticMetadata()))));
+    ASSERT_TRUE(
+        pliBehaviour::appendToArray(spawn->getBehaviourSet()->behaviours, static_cast<pliBehaviour*>(spawnChild)));
+    spawn->getBehaviourSet()->updateMode = pliLibEBehaviourSetUpdateMode_UPDATE_FIRST_OK;
+    ASSERT_TRUE(orc->setSpawnName("orc_spawn"));
+    ASSERT_EQ(orc->getSpawnCharacter(), spawn);
+
+    const struct
+    {
+        pliLibEBehaviourSetSetupMode mode;
+        std::vector<uint32_t> expected;
+    } rows[] = {
+        {pliLibEBehaviourSetSetupMode_ADD_TO_CHARACTER_BEHAVIOUR, {1, 2, 1}},
+        {pliLibEBehaviourSetSetupMode_REPLACE_CHARACTER_BEHAVIOUR, {1}},
+    };
+    for (const auto& row : rows)
+    {
+        spawn->getBehaviourSet()->setupMode = row.mode;
+        controller->rebuild();
+        EXPECT_EQ(shape(*controller), row.expected) << row.mode;
+        EXPECT_EQ(controller->getRuntimeSet()->updateMode.get(), pliLibEBehaviourSetUpdateMode_UPDATE_FIRST_OK);
+    }
+    // A character without definition has no tree.
+    controller->setCharacterDefinition(nullptr);
+    EXPECT_EQ(controller->getRoot().getChildCount(), 0);
+    EXPECT_EQ(controller->getRuntimeSet()->behaviours.getCount(), 0u);
+}
+
+TEST_F(BehaviourTreeTest, TheFightManagerRunsTheTreesAndCutscenesSuspendThem)
+{
+    pgmGAcCharacter* orc = spawnCharacter("Orc");
+    pgmGCoBehaviourController* controller = orc->getBehaviourController();
+    BehaviourProbe* probed = probe("P", orc);
+    probed->setForceConditionsTrue(true);
+    controller->getRoot().appendChild(probed);
+
+    // No game state: suspended at once, nothing runs.
+    fights->updateBehaviourControllers(world, &frame);
+    EXPECT_TRUE(controller->isSuspended());
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"P|"}));
+
+    pgmGAcGameState* gameState = makeGameState(pgmGAcGameState::EXPLORE);
+    fights->updateBehaviourControllers(world, &frame);
+    fights->updateBehaviourControllers(world, &frame);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"P>", "P+", "P", "P"}));
+
+    gameState->setGameType(pgmGAcGameState::CUTSCENE);
+    fights->updateBehaviourControllers(world, &frame);
+    fights->updateBehaviourControllers(world, &frame);
+    gameState->setGameType(pgmGAcGameState::FIGHT);
+    fights->updateBehaviourControllers(world, &frame);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"P|", "P>", "P"}));
+
+    // A switched-off controller is not run.
+    controller->applyEnabled(false);
+    fights->updateBehaviourControllers(world, &frame);
+    EXPECT_TRUE(takeLog().empty());
+}
+
+TEST_F(BehaviourTreeTest, TheTreeIsFlaggedWhileItsOwnerIsDeadAndSavesItsState)
+{
+    pgmGAcCharacter* orc = spawnCharacter("Orc");
+    pgmGCoBehaviourController* controller = orc->getBehaviourController();
+    orc->setDead(true);
+    EXPECT_EQ(controller->getBehaviourSetFlags() & pgmBehaviourSet::kFlagOwnerDead, pgmBehaviourSet::kFlagOwnerDead);
+    orc->setDead(false);
+    EXPECT_EQ(controller->getBehaviourSetFlags() & pgmBehaviourSet::kFlagOwnerDead, 0u);
+
+    BehaviourProbe* probed = probe("P", orc);
+    probed->saves = true;
+    probed->value = 5;
+    controller->getRoot().appendChild(probed);
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(controller->serializeState(archive));
+    EXPECT_EQ(archive.findValue("BehaviourControllerClassVersion")->integer, 1);
+    probed->value = 0;
+    archive.startReading();
+    EXPECT_TRUE(controller->serializeState(archive));
+    EXPECT_EQ(probed->value, 5);
+}
+
+// The editor reads the tree through the property tables: the controller's
+// behaviours, a behaviour's switches (its drawing through setDebug) and its
+// states controller with its current and possible states.
+TEST_F(BehaviourTreeTest, EditorPropertiesShowTheTreeAndItsStates)
+{
+    pgmGAcCharacter* orc = spawnCharacter("Orc");
+    pgmGCoBehaviourController* controller = orc->getBehaviourController();
+    BehaviourProbe* probed = probe("P", orc);
+    probed->getStates().addState(pgmBehaviourStateKey_ACTION);
+    probed->selectState(pgmBehaviourStateKey_ACTION);
+    controller->getRoot().appendChild(probed);
+
+    gcoPropertyInterface properties;
+    auto reference = [&](gcoGameObject* object, const char* name)
+    {
+        gcoGameObject* reached = nullptr;
+        EXPECT_TRUE(properties.getObjectReference(
+            &reached, object, gcoGameObjectDefinition::findProperty(object->getClassDefinition(), name), 0))
+            << name;
+        return reached;
+    };
+    EXPECT_EQ(reference(controller, "BEHAVIOURCONTROLLER\\Behaviour0"), probed);
+    EXPECT_EQ(reference(controller, "BEHAVIOURCONTROLLER\\Behaviour1"), nullptr);
+    EXPECT_TRUE(properties.setBool(controller, "BEHAVIOURCONTROLLER\\ForceActivation", true));
+    EXPECT_TRUE(controller->getForceActivation());
+
+    EXPECT_TRUE(properties.setBool(probed, "BEHAVIOUR\\DebugDraw", false));
+    EXPECT_FALSE(probed->getDebug());
+    EXPECT_TRUE(properties.setBool(probed, "CONDITIONS\\ForceConditionsTrue", true));
+    EXPECT_TRUE(probed->checkConditions());
+    EXPECT_TRUE(properties.getBool(probed, "BEHAVIOUR\\ConditionCheck"));
+    gcoGameObject* states = reference(probed, "BEHAVIOUR\\StatesController");
+    ASSERT_EQ(states, &probed->getStates());
+    // Enumerations read as positions in the key table (the keys' order).
+    int32_t position = -1;
+    ASSERT_TRUE(properties.getEnum(states, "STATECONTROLLER\\CurrentState", &position));
+    EXPECT_EQ(position, pgmBehaviourStateKey_ACTION);
+    ASSERT_TRUE(properties.getEnum(states, "STATECONTROLLER\\PossibleState1", &position));
+    EXPECT_EQ(position, pgmBehaviourStateKey_ACTION);
+    ASSERT_TRUE(properties.getEnum(states, "STATECONTROLLER\\PossibleState6", &position));
+    EXPECT_EQ(position, pgmBehaviourStateKey_NONE) << "beyond the two states held";
+}
+} // namespace

@@ -1,0 +1,963 @@
+// The effect run-time on characters of a level: effects held by their
+// subject's effect controller and stepped by the effect manager, their
+// states and stop requests, containers that die when their life
+// controllers let them, observers and users told on destruction, and the
+// effects an action's animations carry: started with the animation, ended at
+// once when the action is interrupted, at their natural point otherwise.
+#include "PlayGame/GameStateFixture.h"
+
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayGame/Effects/pgmActionEffectLifeController.h"
+#include "Play/PlayGame/Effects/pgmCondition.h"
+#include "Play/PlayGame/Effects/pgmEffectContainer.h"
+#include "Play/PlayGame/Effects/pgmEffectContainerObserver.h"
+#include "Play/PlayGame/Effects/pgmEffectFilterByInfo.h"
+#include "Play/PlayGame/Effects/pgmEffectFilterByType.h"
+#include "Play/PlayGame/Effects/pgmEffectFilterStarted.h"
+#include "Play/PlayGame/Effects/pgmEffectInstanceContext.h"
+#include "Play/PlayGame/Effects/pgmEffectLifeControllerObserver.h"
+#include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/EffectKinds/pgmEffectSet.h"
+#include "Play/PlayGame/CharacterStateEffects/pgmEffectSkill.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/Effects/pgmGCoEffectController.h"
+#include "Play/PlayLibrary/Actions/pliActionLibrary.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_Set.h"
+#include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_Furtive.h"
+#include "Play/PlayLibrary/Effects/pliEffectLibrary.h"
+#include "Play/PlayLibrary/Effects/pliEffectLibraryEntry.h"
+#include "Play/PlayLibrary/Effects/pliEffectSet.h"
+#include "Play/PlayLibrary/EffectKinds/pliEffectVibration.h"
+#include "Play/PlayLibrary/EffectKinds/pliEffectTick.h"
+#include "Play/PlayLibrary/Effects/pliEventEffectSet.h"
+#include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
+#include "Play/PlayLibrary/Actions/pliLibEActionType.h"
+#include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectSetFurtive.h"
+
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+constexpr const char* kEffectCatalogue = R"({"file": "hero.anims", "clips": {
+    "swing": {"length": 1.0}, "recover": {"length": 0.5}, "hit": {"length": 0.6}}})";
+
+struct EffectObserverLog final : pgmEffectContainerObserver, pgmEffectLifeControllerObserver
+{
+    pgmEffectContainer* onContainerDestroyed(pgmEffectContainer* container) override
+    {
+        containers.push_back(container);
+        return container;
+    }
+    void onLifeControllerDestroyed(pgmEffectLifeController* controller) override { controllers.push_back(controller); }
+    std::vector<pgmEffectContainer*> containers;
+    std::vector<pgmEffectLifeController*> controllers;
+};
+
+class EffectTest : public ZendelTest::GameStateTest
+{
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        pgmEffectManager::setInstance(pgmEffectManager::create());
+        manager = pgmEffectManager::getInstanceDirect();
+        ASSERT_NE(manager, nullptr);
+    }
+    void TearDown() override
+    {
+        pgmEffectManager::destroyInstance();
+        GameStateTest::TearDown();
+    }
+
+    // An effect set: endless unless a duration (frames) is given; no auto
+    // stop unless asked; the children given.
+    pliEffectSet* effectSet(float duration = -1.0f, int32_t flags = 0, std::vector<pliEffect*> children = {},
+                            bool autoStop = false)
+    {
+        auto* set = m_builder.create<pliEffectSet>();
+        set->duration = duration;
+        set->flags = pliLibEEffectFlag(flags);
+        set->autoStop = autoStop;
+        if (!children.empty())
+        {
+            auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliEffect>>(uint32_t(children.size()));
+            for (size_t i = 0; i < children.size(); ++i)
+                slots[i] = children[i];
+            set->effects.set(slots, uint32_t(children.size()));
+        }
+        return set;
+    }
+
+    pgmGAcCharacter* character(const std::string& name)
+    {
+        auto* actor = pgmGAcCharacter::fromActor(spawn(*level, name, "PlayCharacter"));
+        EXPECT_NE(actor, nullptr);
+        actor->initComponents();
+        actor->setEnabled(true);
+        EXPECT_NE(pgmGetEffectController(actor), nullptr);
+        // Enabling launches the character's passive, stance and rage event
+        // effects, each in a container of its own that lives on.
+        m_eventContainers = manager->getContainerCount();
+        return actor;
+    }
+    // Containers made since the last character was made.
+    int32_t launched() const { return manager->getContainerCount() - m_eventContainers; }
+
+    // A condition set that holds while the launcher is furtive.
+    pliCommandCondition_Set* whileFurtive()
+    {
+        auto* furtive = m_builder.create<pliCommandCondition_Targeted_Furtive>();
+        furtive->onSelf = true;
+        auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliCommandCondition>>(1);
+        slots[0] = furtive;
+        auto* set = m_builder.create<pliCommandCondition_Set>();
+        set->conditions.set(slots, 1);
+        return set;
+    }
+
+    // Loads an effects library of endless entries, each with that many
+    // children that make the subject furtive. The builder is emptied.
+    void loadEffects(const std::vector<std::pair<const char*, int32_t>>& entries)
+    {
+        auto* root = m_builder.create<pliEffectLibrary>();
+        auto* records = m_builder.createArray<pliEffectLibraryEntry>(uint32_t(entries.size()));
+        for (size_t i = 0; i < entries.size(); ++i)
+        {
+            records[i].id_effect.setName(m_builder.text(entries[i].first));
+            records[i].duration = -1.0f;
+            const auto children = uint32_t(entries[i].second);
+            auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliEffect>>(children);
+            for (uint32_t k = 0; k < children; ++k)
+            {
+                auto* furtive = m_builder.create<pliSkillEffectSetFurtive>();
+                furtive->value = true;
+                furtive->onSelf = true;
+                furtive->duration = -1.0f;
+                slots[k] = furtive;
+            }
+            records[i].effects.set(slots, children);
+        }
+        root->effects.getArray().set(records, uint32_t(entries.size()));
+        ASSERT_TRUE(root->effects.rebuild());
+        ASSERT_TRUE(load(root, pliEffectLibrary::kFileName));
+    }
+
+    // One frame of the effect manager.
+    void step(float dt)
+    {
+        frame.durations[0] = dt;
+        frame.durations[1] = dt;
+        manager->updateEffects(&frame, level);
+    }
+
+    // The first effect the actor holds, or null.
+    static pgmEffect* firstEffect(gcoGameActor* actor)
+    {
+        pgmGCoEffectController* controller = pgmGetEffectController(actor);
+        return controller && controller->getEffectCount() > 0 ? controller->getEffect(0) : nullptr;
+    }
+
+    pgmEffectManager* manager = nullptr;
+    gcoFrameData frame;
+    int32_t m_eventContainers = 0;
+};
+
+TEST_F(EffectTest, TheFactoryMakesSetsAndTheirOwnKindsAndCountsWhatItMakes)
+{
+    pgmEffectFactory& factory = manager->getFactory();
+    pgmEffect* set = factory.createEffect(effectSet());
+    ASSERT_NE(set, nullptr);
+    EXPECT_TRUE(set->isKindOf(&pgmEffectSet::s_classDefinition));
+    pgmEffect* entry = factory.createEffect(m_builder.create<pliEffectLibraryEntry>());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isKindOf(&pgmEffectSet::s_classDefinition));
+    // A tick is a set by its definition but runs as a kind of its own; a
+    // vibration has no running class yet; a set of such children binds nothing.
+    pgmEffect* tick = factory.createEffect(m_builder.create<pliEffectTick>());
+    ASSERT_NE(tick, nullptr);
+    EXPECT_STREQ(tick->getClassName(), "EffectTick");
+    factory.releaseEffect(tick);
+    EXPECT_EQ(factory.createEffect(m_builder.create<pliEffectVibration>()), nullptr);
+    EXPECT_EQ(factory.createEffect(effectSet(-1.0f, 0, {m_builder.create<pliEffectVibration>()})), nullptr);
+    EXPECT_EQ(factory.createEffect(nullptr), nullptr);
+    EXPECT_EQ(factory.getLiveEffectCount(), 2);
+    factory.releaseEffect(set);
+    factory.releaseEffect(entry);
+    EXPECT_EQ(factory.getLiveEffectCount(), 0);
+    EXPECT_EQ(factory.getEffectsMade(), 4); // the refused set counts made and released
+}
+
+TEST_F(EffectTest, EffectsRunOnTheirSubjectAndTheirContainerDiesWithThem)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGAcCharacter* foe = character("foe");
+    pgmEffectContext context(hero);
+    context.getTarget().actor = foe;
+    // Lasts 3 frames of 1/30 s, on the owner and the target.
+    pgmEffectContainer* container = manager->launchEffect(effectSet(3.0f), context, -1, true);
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->getEntryCount(), 2);
+    pgmEffect* onHero = firstEffect(hero);
+    pgmEffect* onFoe = firstEffect(foe);
+    ASSERT_NE(onHero, nullptr);
+    ASSERT_NE(onFoe, nullptr);
+    EXPECT_EQ(onHero->getContext()->getSubject(), hero);
+    EXPECT_EQ(onFoe->getContext()->getOwner(), hero);
+    EXPECT_EQ(onHero->getState(), pgmEffect::kNone);
+
+    step(0.0f);
+    EXPECT_EQ(onHero->getState(), pgmEffect::kStarted);
+    // Its duration counts from the schedule: 0.1 s.
+    step(0.06f);
+    step(0.06f);
+    EXPECT_EQ(onHero->getState(), pgmEffect::kStarted);
+    step(0.06f); // the end timer is below 0: it asks to stop
+    EXPECT_EQ(onHero->getRequestedState(), pgmEffect::kEnded);
+    EXPECT_EQ(launched(), 1);
+    step(0.06f); // ENDED, released, and the empty container without controller dies
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
+    EXPECT_EQ(pgmGetEffectController(foe)->getEffectCount(), 0);
+    EXPECT_EQ(launched(), 0);
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+}
+
+TEST_F(EffectTest, StopRequestsFollowTheFlagsAndTheState)
+{
+    pgmGAcCharacter* hero = character("hero");
+    struct Case
+    {
+        int32_t flags;
+        float duration;
+        bool started; // asked once started, else before
+        int32_t kind;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {0, -1.0f, false, pgmEffect::kStopContainerEnd, true},
+        {pgmEffect::kFlagKeepUnstartedOnEnd, -1.0f, false, pgmEffect::kStopContainerEnd, false},
+        {pgmEffect::kFlagKeepUnstartedOnEndNow, -1.0f, false, pgmEffect::kStopContainerEndNow, false},
+        {pgmEffect::kFlagKeepUnstartedOnEndNow, -1.0f, false, pgmEffect::kStopContainerEnd, true},
+        {0, -1.0f, true, pgmEffect::kStopContainerEndNow, true},
+        // A positive duration runs to its end even when its container ends.
+        {0, 30.0f, true, pgmEffect::kStopContainerEnd, false},
+        {0, 30.0f, true, pgmEffect::kStopContainerEndNow, true},
+        {pgmEffect::kFlagKeepStartedOnEndNow, -1.0f, true, pgmEffect::kStopContainerEndNow, false},
+        // SURVIVE_TO_CONTEXT refuses both container ends, in every state.
+        {0x3c, -1.0f, false, pgmEffect::kStopContainerEnd, false},
+        {0x3c, -1.0f, true, pgmEffect::kStopContainerEndNow, false},
+        {0x3c, -1.0f, true, pgmEffect::kStopOwnDuration, true},
+    };
+    for (const Case& each : cases)
+    {
+        pgmEffectContext context(hero);
+        pgmEffectContainer* container = manager->launchEffect(effectSet(each.duration, each.flags), context,
+                                                              pgmEffectContainer::kTargetOwner, true);
+        pgmEffect* effect = firstEffect(hero);
+        ASSERT_NE(effect, nullptr);
+        if (each.started)
+            step(0.0f);
+        EXPECT_EQ(effect->getState(), each.started ? pgmEffect::kStarted : pgmEffect::kNone);
+        EXPECT_EQ(effect->requestStop(each.kind), each.accepted) << each.flags << " " << each.kind;
+        EXPECT_EQ(effect->getRequestedState() == pgmEffect::kEnded, each.accepted);
+        pgmGetEffectController(hero)->releaseAllEffects();
+        EXPECT_EQ(container->getEntryCount(), 0);
+        step(0.0f);
+    }
+    EXPECT_EQ(launched(), 0);
+}
+
+TEST_F(EffectTest, AContainerEndsWhenItsLifeControllerAllowsItAndTellsWhoWatchesIt)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmEffectContext context(hero);
+    // An empty launch with a controller that asks for nothing stays alive.
+    pgmEffectContainer* container = manager->createContainer(context);
+    ASSERT_NE(container, nullptr);
+    EffectObserverLog log;
+    EffectObserverLog gone;
+    container->addObserver(&log);
+    container->addObserver(&log); // registered once
+    container->addObserver(&gone);
+    container->removeObserver(&gone);
+    auto* life = static_cast<pgmEffectLifeController*>(
+        gcoGameObjectDefinition::create(&pgmEffectLifeController::s_classDefinition));
+    ASSERT_TRUE(container->addLifeController(life, &log, "test"));
+    EXPECT_EQ(container->getActiveLifeController(), life);
+    EXPECT_STREQ(life->getUserName(0), "test");
+    manager->launchIntoContainer(nullptr, container, true);
+    step(0.0f);
+    step(0.0f);
+    EXPECT_EQ(launched(), 1);
+    // Suspended it still lives; suspending a controller that asks to end
+    // changes nothing.
+    EXPECT_EQ(life->setSuspended(true), pgmEffectLifeController::kRequestNone);
+    step(0.0f);
+    EXPECT_EQ(launched(), 1);
+    life->requestEnd();
+    EXPECT_EQ(life->setSuspended(true), pgmEffectLifeController::kRequestEnd);
+    EXPECT_EQ(life->getRequest(), pgmEffectLifeController::kRequestEnd);
+    step(0.0f);
+    EXPECT_EQ(launched(), 0);
+    EXPECT_EQ(log.containers, std::vector<pgmEffectContainer*>{container});
+    EXPECT_TRUE(gone.containers.empty());
+    EXPECT_EQ(log.controllers, std::vector<pgmEffectLifeController*>{life});
+
+    // A container never started dies when asked to end; a started one does not.
+    pgmEffectContainer* unstarted = manager->createContainer(context);
+    manager->requestEnd(unstarted);
+    EXPECT_EQ(unstarted->getLifeState(), pgmEffectContainer::kDead);
+    step(0.0f);
+    EXPECT_EQ(launched(), 0);
+}
+
+TEST_F(EffectTest, AFinishedLifeControllerLivesOnWhileAnEffectStillRefersToIt)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmEffectContext context(hero);
+    pgmEffectContainer* container = manager->createContainer(context);
+    EffectObserverLog user;
+    auto* life = static_cast<pgmEffectLifeController*>(
+        gcoGameObjectDefinition::create(&pgmEffectLifeController::s_classDefinition));
+    container->addLifeController(life, &user, "user");
+    manager->launchIntoContainer(effectSet(), container, true);
+    pgmEffect* effect = firstEffect(hero);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getContext()->findLifeController(), life);
+    step(0.0f);
+    EXPECT_EQ(effect->getState(), pgmEffect::kStarted);
+
+    // The last user leaves: finished, but the effect's context still holds it.
+    life->removeUser(&user);
+    EXPECT_EQ(container->getActiveLifeController(), nullptr);
+    step(0.0f);
+    EXPECT_EQ(container->getFinishedControllerCount(), 1);
+    EXPECT_EQ(life->getState(), pgmEffectLifeController::kStateFinishedReferenced);
+    // Its stop request still reaches the effect, which ends; then both go.
+    life->requestStop();
+    step(0.0f);
+    EXPECT_EQ(launched(), 0);
+    EXPECT_TRUE(user.controllers.empty()); // it had left
+}
+
+TEST_F(EffectTest, ASetRunsWhileAChildRunsAndWithAutoStopEndsWithThem)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmEffectContext context(hero);
+    // Children of 1 and 2 frames; an endless set over them, with auto stop.
+    manager->launchEffect(effectSet(-1.0f, 0, {effectSet(1.0f), effectSet(2.0f)}, true), context, -1, true);
+    auto* set = static_cast<pgmEffectSet*>(firstEffect(hero));
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->getChildCount(), 2);
+    step(0.0f);
+    EXPECT_EQ(set->getState(), pgmEffect::kStarted);
+    for (int i = 0; i < 4; ++i)
+        step(1.0f / 30.0f);
+    EXPECT_EQ(set->getChild(0)->getState(), pgmEffect::kEnded);
+    EXPECT_EQ(set->getChild(1)->getState(), pgmEffect::kStarted);
+    EXPECT_EQ(set->getState(), pgmEffect::kStarted);
+    step(1.0f / 30.0f);
+    step(1.0f / 30.0f);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
+    EXPECT_EQ(launched(), 0);
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+}
+
+TEST_F(EffectTest, AnActorGoingAwayEndsTheContainersThatInvolveIt)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGAcCharacter* foe = character("foe");
+    pgmEffectContext context(hero);
+    context.getTarget().actor = foe;
+    EffectObserverLog log;
+    pgmEffectContainer* container = manager->launchEffect(effectSet(), context, -1, true);
+    container->addObserver(&log);
+    step(0.0f);
+    manager->onActorRemoved(foe);
+    EXPECT_EQ(launched(), -3); // the foe's own event launches went too
+    EXPECT_EQ(log.containers.size(), 1u);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
+    EXPECT_EQ(pgmGetEffectController(foe)->getEffectCount(), 0);
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+}
+
+TEST_F(EffectTest, EventEffectsOfTheDefinitionLaunchPerKindAndANewLaunchEndsThePrevious)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* sets = m_builder.createArray<pliEventEffectSet>(2);
+    sets[0].eventType = pliLibEEffectEventType(0); // PASSIVE
+    sets[0].duration = -1.0f;
+    sets[0].autoStop = false;                       // an empty set that runs until it is stopped
+    sets[1].eventType = pliLibEEffectEventType(10); // PLAYER_LEVEL_UP
+    sets[1].duration = -1.0f;
+    definition->eventEffectSets_Default.set(sets, 2);
+    hero->setCharacterElement(definition);
+    EXPECT_EQ(effects->getEventSetCount(), 2);
+
+    const pgmEffectSource none;
+    effects->launchEffectFrom(0, none, -1);
+    ASSERT_EQ(effects->getEffectCount(), 1);
+    pgmEffect* first = effects->getEffect(0);
+    EXPECT_EQ(first->getDefinition(), &sets[0]);
+    step(0.0f);
+    EXPECT_EQ(first->getState(), pgmEffect::kStarted);
+    const int32_t containers = launched();
+
+    // The same kind again: the first launch ends at once, the new one runs.
+    effects->launchEffectFrom(0, none, -1);
+    step(0.0f);
+    ASSERT_EQ(effects->getEffectCount(), 1);
+    EXPECT_NE(effects->getEffect(0), first);
+    EXPECT_EQ(effects->getEffect(0)->getState(), pgmEffect::kStarted);
+    EXPECT_EQ(launched(), containers);
+
+    // Another kind launches its own sets beside; a null definition takes
+    // every effect and forgets the sets.
+    effects->launchEffectFrom(10, none, -1);
+    ASSERT_EQ(effects->getEffectCount(), 2);
+    EXPECT_EQ(effects->getEffect(1)->getDefinition(), &sets[1]);
+    hero->setCharacterElement(nullptr);
+    EXPECT_EQ(effects->getEffectCount(), 0);
+    EXPECT_EQ(effects->getEventSetCount(), 0);
+}
+
+// Named effects are library entries launched on the actor; the queries
+// look into the children of sets, and the debug properties drive the same
+// operations.
+TEST_F(EffectTest, NamedEffectsAreLaunchedCountedAndStopped)
+{
+    loadEffects({{"shield", 1}, {"haste", 0}});
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    effects->launchNamedEffect("shield");
+    effects->launchNamedEffect("shield");
+    effects->launchNamedEffect("nothing");
+    EXPECT_EQ(launched(), 2) << "no container for a name without entry";
+    EXPECT_EQ(effects->getEffectCount(), 2);
+    EXPECT_EQ(effects->countEffectsNamed("shield"), 2);
+    EXPECT_TRUE(effects->hasEffectNamed("shield"));
+    EXPECT_FALSE(effects->hasEffectNamed("haste"));
+    EXPECT_EQ(effects->countEffectsNamed("nothing"), 0);
+
+    // Two entries, each with its furtive child.
+    const pgmEffectFilter all;
+    const pgmEffectFilterByType sets(&pgmEffectSet::s_classDefinition);
+    const pgmEffectFilterByType skills(&pgmEffectSkill::s_classDefinition);
+    const pgmEffectFilterStarted started;
+    const struct
+    {
+        const char* name;
+        const pgmEffectFilter& filter;
+        int32_t count;
+    } cases[] = {{"all", all, 4}, {"sets", sets, 2}, {"skill effects", skills, 2}, {"started", started, 0}};
+    for (const auto& each : cases)
+        EXPECT_EQ(effects->countEffects(each.filter), each.count) << each.name;
+    // The effect that asks is left out.
+    CommonCore::zdVector<pgmEffect*> found;
+    ASSERT_TRUE(effects->collectEffects(found, pgmEffectFilterByInfo("shield", effects->getEffect(0))));
+    ASSERT_EQ(found.getCount(), 1);
+    EXPECT_EQ(found[0], effects->getEffect(1));
+
+    // The debug properties drive the same operations.
+    gcoPropertyInterface properties;
+    gcoGameObject* object = effects;
+    char text[64];
+    auto read = [&](const char* name)
+    { return properties.getText(text, sizeof(text), object, name) ? std::string(text) : std::string("(refused)"); };
+    EXPECT_EQ(properties.getInt(object, "EFFECTS\\EffectCount"), 0) << "no name to count";
+    ASSERT_TRUE(properties.setFromText(object, "EFFECTS\\EffectToCount", "shield", 7));
+    EXPECT_EQ(properties.getInt(object, "EFFECTS\\EffectCount"), 2);
+    ASSERT_TRUE(properties.setFromText(object, "EFFECTS\\AddEffect", "haste", 6));
+    EXPECT_EQ(read("EFFECTS\\AddEffect"), "");
+    EXPECT_EQ(effects->countEffectsNamed("haste"), 1);
+    EXPECT_EQ(read("EFFECTS\\DebugEffect0"), "berserk_start");
+    EXPECT_EQ(read("EFFECTS\\DebugEffect1"), "berserk_end");
+    ASSERT_TRUE(properties.setFromText(object, "EFFECTS\\DebugEffect1", "haste", 6));
+    ASSERT_TRUE(properties.setBool(object, "EFFECTS\\ActiveEffect1", true));
+    EXPECT_FALSE(properties.getBool(object, "EFFECTS\\ActiveEffect1"));
+    EXPECT_EQ(effects->countEffectsNamed("haste"), 2);
+
+    // One shield is asked to stop before it starts: its child never runs;
+    // the other one's child makes the hero furtive.
+    ASSERT_TRUE(properties.setFromText(object, "EFFECTS\\RemoveEffect", "shield", 7));
+    EXPECT_EQ(effects->countEffectsNamed("shield"), 2) << "a stop takes a frame";
+    step(0.0f);
+    EXPECT_EQ(effects->countEffectsNamed("shield"), 1);
+    EXPECT_EQ(properties.getInt(object, "EFFECTS\\EffectCount"), 1);
+    EXPECT_EQ(effects->countEffects(started), 2) << "a shield and its child; the empty haste sets are over";
+    EXPECT_TRUE(hero->isFurtive());
+}
+
+// Releasing every effect finishes the running ones; one that never started
+// does nothing on its way out.
+TEST_F(EffectTest, ReleasingEveryEffectRunsNothingThatDidNotStart)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* cloak = m_builder.create<pliSkillEffectSetFurtive>();
+    cloak->value = true;
+    cloak->onSelf = true;
+    cloak->duration = -1.0f;
+    pgmEffectContext context(hero);
+    manager->launchEffect(cloak, context, pgmEffectContainer::kTargetOwner, true);
+    ASSERT_EQ(effects->getEffectCount(), 1);
+    effects->releaseAllEffects();
+    EXPECT_EQ(effects->getEffectCount(), 0);
+    EXPECT_FALSE(hero->isFurtive());
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+    step(0.0f);
+    EXPECT_EQ(launched(), 0) << "the emptied container goes";
+
+    // Launched again and run, it does its work once.
+    manager->launchEffect(cloak, context, pgmEffectContainer::kTargetOwner, true);
+    step(0.0f);
+    EXPECT_TRUE(hero->isFurtive());
+    step(0.0f);
+    EXPECT_EQ(effects->getEffectCount(), 0) << "it stops itself";
+}
+
+// With its log shown, the controller's new effects report what happens to
+// them, a set's children one level deeper.
+TEST_F(EffectTest, ShownLogsReportTheEffectsEvents)
+{
+    loadEffects({{"shield", 1}});
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    gcoPropertyInterface properties;
+    ASSERT_TRUE(properties.setBool(effects, "EFFECTS\\ShowLog", true));
+    pgmEffectDebugLog& log = manager->getDebugLog();
+    log.clear();
+    effects->launchNamedEffect("shield");
+    step(0.0f);
+    step(0.0f);
+    effects->releaseAllEffects();
+    std::vector<std::string> lines;
+    for (int32_t i = 0; i < log.getCount(); ++i)
+        lines.push_back(log.getLine(i));
+    EXPECT_EQ(lines, std::vector<std::string>({" GAINS shield", ". GAINS Invisible : true", " STARTS shield",
+                                               ". STARTS Invisible : true", ". STOPS Invisible : true",
+                                               " LOOSES shield", ". LOOSES Invisible : true"}));
+
+    // An event launch names its event kind.
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* sets = m_builder.createArray<pliEventEffectSet>(1);
+    sets[0].eventType = pliLibEEffectEventType(1); // STANCE
+    sets[0].duration = -1.0f;
+    definition->eventEffectSets_Default.set(sets, 1);
+    hero->setCharacterElement(definition);
+    log.clear();
+    effects->launchEffectFrom(1, pgmEffectSource(), -1);
+    EXPECT_STREQ(log.getLine(0), " [ Event STANCE ]  GAINS EffectSet");
+
+    // Without it, new effects report nothing.
+    effects->releaseAllEffects();
+    ASSERT_TRUE(properties.setBool(effects, "EFFECTS\\ShowLog", false));
+    log.clear();
+    effects->launchNamedEffect("shield");
+    step(0.0f);
+    EXPECT_EQ(log.getCount(), 0);
+}
+
+// The log keeps the latest lines, oldest first.
+TEST(EffectDebugLog, KeepsTheLatestLinesOldestFirst)
+{
+    pgmEffectDebugLog log;
+    for (int32_t i = 0; i < pgmEffectDebugLog::kLineCount + 5; ++i)
+        log.add(std::to_string(i).c_str());
+    ASSERT_EQ(log.getCount(), pgmEffectDebugLog::kLineCount);
+    EXPECT_STREQ(log.getLine(0), "5");
+    EXPECT_STREQ(log.getLine(pgmEffectDebugLog::kLineCount - 1),
+                 std::to_string(pgmEffectDebugLog::kLineCount + 4).c_str());
+    EXPECT_STREQ(log.getLine(pgmEffectDebugLog::kLineCount), "");
+    log.add(std::string(pgmEffectDebugLog::kLineSize * 2, 'x').c_str());
+    EXPECT_EQ(std::string(log.getLine(pgmEffectDebugLog::kLineCount - 1)).size(), pgmEffectDebugLog::kLineSize - 1);
+}
+
+// The actor's game events launch its stance and level-up effects; a game
+// state backup takes every effect. A character whose interaction controller
+// is not active forgets its passive sets.
+TEST_F(EffectTest, GameEventsLaunchTheirEventEffects)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* sets = m_builder.createArray<pliEventEffectSet>(3);
+    const int32_t kinds[] = {1, 10, 0}; // STANCE, PLAYER_LEVEL_UP, PASSIVE
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        sets[i].eventType = pliLibEEffectEventType(kinds[i]);
+        sets[i].duration = -1.0f;
+    }
+    definition->eventEffectSets_Default.set(sets, 3);
+    hero->setCharacterElement(definition);
+
+    // Each launch shows as a new effect of its set at once.
+    gcoGameEvent event;
+    event.kind = gcoGameEventKind::GAMEPLAY;
+    const struct
+    {
+        int32_t code;
+        const pliEffect* launched;
+    } cases[] = {
+        {gcoGameplayEventCode::STANCE_CHANGED, &sets[0]},   {gcoGameplayEventCode::PLAYER_LEVEL_UP, &sets[1]},
+        {gcoGameplayEventCode::EQUIPMENT_CHANGED, nullptr}, {gcoGameplayEventCode::QUEST_STATE, nullptr},
+        {gcoGameplayEventCode::STANCE_CHANGED, &sets[0]},
+    };
+    for (const auto& each : cases)
+    {
+        const int32_t before = effects->getEffectCount();
+        event.code = each.code;
+        hero->onGameEvent(&event);
+        ASSERT_EQ(effects->getEffectCount(), before + (each.launched ? 1 : 0)) << each.code;
+        if (each.launched)
+            EXPECT_EQ(effects->getEffect(before)->getDefinition(), each.launched) << each.code;
+    }
+    // A game state backup takes every effect at once.
+    event.code = gcoGameplayEventCode::GAME_STATE_BACKUP;
+    hero->onGameEvent(&event);
+    EXPECT_EQ(effects->getEffectCount(), 0);
+
+    // Until its components are refreshed a character counts as offering a
+    // fight and keeps its passive sets; refreshed without one, it drops them.
+    EXPECT_EQ(effects->getEventSetCount(), 3);
+    effects->dropPassiveEventSets();
+    EXPECT_EQ(effects->getEventSetCount(), 3);
+    hero->refreshComponents();
+    effects->dropPassiveEventSets();
+    EXPECT_EQ(effects->getEventSetCount(), 2);
+}
+
+// A start condition is tested when the effect binds: where unstartable
+// effects end, one that fails is refused; elsewhere it waits, paused.
+TEST_F(EffectTest, AStartConditionDecidesWhetherItsEffectStarts)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    pliEffectSet* guarded = effectSet();
+    guarded->onSelf = true;
+    guarded->conditionSet = whileFurtive();
+    const struct
+    {
+        int32_t finishUnstartable;
+        bool furtive;
+        int32_t kept;
+        int32_t state;
+    } cases[] = {
+        {1, true, 1, pgmEffect::kStarted},
+        {1, false, 0, 0},
+        {0, false, 1, pgmEffect::kPaused},
+        {0, true, 1, pgmEffect::kStarted},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.finishUnstartable * 10 + int32_t(each.furtive));
+        hero->setFurtive(each.furtive);
+        pgmEffectContext context(hero);
+        context.setFinishUnstartable(each.finishUnstartable);
+        manager->launchEffect(guarded, context, pgmEffectContainer::kTargetOwner, true);
+        ASSERT_EQ(effects->getEffectCount(), each.kept);
+        step(0.0f);
+        if (each.kept)
+        {
+            EXPECT_EQ(effects->getEffect(0)->getState(), each.state);
+            EXPECT_NE(effects->getEffect(0)->getCondition(), nullptr);
+        }
+        effects->releaseAllEffects();
+        step(0.0f);
+        EXPECT_EQ(manager->getFactory().getLiveConditionCount(), 0) << "conditions go with their effects";
+    }
+    // A definition without condition set gets no condition.
+    pgmEffectContext context(hero);
+    manager->launchEffect(effectSet(), context, pgmEffectContainer::kTargetOwner, true);
+    ASSERT_EQ(effects->getEffectCount(), 1);
+    EXPECT_EQ(effects->getEffect(0)->getCondition(), nullptr);
+}
+
+// A start condition answers for the launch it was bound to and blocks its
+// effect when the container ends unstartable effects; a targeted condition
+// that picks nobody blocks it for good.
+TEST_F(EffectTest, AStartConditionKeepsItsAnswerAndItsBlockBits)
+{
+    pgmGAcCharacter* hero = character("hero");
+    auto* nobody = m_builder.create<pliCommandCondition_Targeted_Furtive>();
+    pgmEffectFactory& factory = manager->getFactory();
+    EXPECT_EQ(factory.createCondition(nullptr), nullptr);
+    const struct
+    {
+        const pliCommandCondition* definition;
+        bool furtive;
+        int32_t finishUnstartable;
+        bool result;
+        uint32_t bits;
+    } cases[] = {
+        {whileFurtive(), true, 1, true, 0},
+        {whileFurtive(), false, 1, false, pgmCondition::kBlockedNotOk},
+        {whileFurtive(), false, 0, false, 0},
+        {nobody, true, 0, false, pgmCondition::kBlockedTargetMissing},
+        {nobody, true, 1, false, pgmCondition::kBlockedNotOk | pgmCondition::kBlockedTargetMissing},
+    };
+    for (const auto& each : cases)
+    {
+        pgmCondition* condition = factory.createCondition(each.definition);
+        ASSERT_NE(condition, nullptr);
+        hero->setFurtive(each.furtive);
+        condition->bind(pliConditionContext(level, hero, nullptr));
+        EXPECT_EQ(condition->getResult(), each.result);
+        EXPECT_EQ(condition->getBlockBits(each.finishUnstartable), each.bits);
+        // The answer is kept until it is asked again.
+        hero->setFurtive(!each.furtive);
+        EXPECT_EQ(condition->getResult(), each.result);
+        EXPECT_EQ(condition->reevaluate(), each.definition != nobody && !each.furtive);
+        factory.releaseCondition(condition);
+    }
+    EXPECT_EQ(factory.getLiveConditionCount(), 0);
+}
+
+// Passive event effects follow their start condition, which they check
+// again every half second.
+TEST_F(EffectTest, PassiveEffectsFollowTheirConditionEveryHalfSecond)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* sets = m_builder.createArray<pliEventEffectSet>(1);
+    sets[0].eventType = pliLibEEffectEventType(0); // PASSIVE
+    sets[0].duration = -1.0f;
+    sets[0].autoStop = false; // runs while it may, even without children
+    sets[0].onSelf = true;
+    sets[0].conditionSet = whileFurtive();
+    definition->eventEffectSets_Default.set(sets, 1);
+    hero->setCharacterElement(definition);
+    effects->launchEffectFrom(0, pgmEffectSource(), -1);
+    ASSERT_EQ(effects->getEffectCount(), 1) << "a passive launch keeps an effect whose condition fails";
+    pgmEffect* passive = effects->getEffect(0);
+
+    const struct
+    {
+        float dt;
+        bool furtive;
+        int32_t state;
+    } frames[] = {
+        {0.0f, false, pgmEffect::kPaused}, // the first frame checks at once
+        {0.25f, true, pgmEffect::kPaused}, // not yet checked again
+        {0.3f, true, pgmEffect::kStarted}, {0.2f, false, pgmEffect::kStarted}, {0.35f, false, pgmEffect::kPaused},
+    };
+    for (const auto& each : frames)
+    {
+        hero->setFurtive(each.furtive);
+        step(each.dt);
+        ASSERT_EQ(effects->getEffectCount(), 1) << each.dt << " " << each.furtive;
+        EXPECT_EQ(passive->getState(), each.state) << each.dt << " " << each.furtive;
+    }
+}
+
+TEST_F(EffectTest, ADeathLaunchesThePassiveStanceAndRageOnMinEffects)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
+    // PASSIVE, STANCE, RAGE_ON_MIN and IMPACT_RECEIVED: all but the last go with a death.
+    const int32_t kinds[] = {0, 1, 7, 9};
+    auto* sets = m_builder.createArray<pliEventEffectSet>(4);
+    for (uint32_t i = 0; i < 4; ++i)
+    {
+        sets[i].eventType = pliLibEEffectEventType(kinds[i]);
+        sets[i].duration = -1.0f;
+        sets[i].autoStop = false;
+    }
+    definition->eventEffectSets_Default.set(sets, 4);
+    hero->setCharacterElement(definition);
+    const int32_t before = effects->getEffectCount();
+    hero->setDead(true);
+    ASSERT_EQ(effects->getEffectCount(), before + 3);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(effects->getEffect(before + i)->getDefinition(), &sets[i]);
+}
+
+// A cutscene starting ends one running copy of the character's melee overspeed.
+TEST_F(EffectTest, TheMeleeOverspeedEndsOneCopyAtATime)
+{
+    loadEffects({{"effect_skill_melee_overspeed", 1}});
+    const pliEffectLibraryEntry* overspeed = pliEffectLibrary::findEntry("effect_skill_melee_overspeed");
+    ASSERT_NE(overspeed, nullptr);
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    effects->launchNamedEffect("effect_skill_melee_overspeed");
+    effects->launchNamedEffect("effect_skill_melee_overspeed");
+    auto running = [&]
+    {
+        int32_t count = 0;
+        for (int32_t i = 0; i < effects->getEffectCount(); ++i)
+            count += effects->getEffect(i)->getDefinition() == overspeed && !effects->getEffect(i)->isFinished();
+        return count;
+    };
+    ASSERT_EQ(running(), 2);
+    hero->endMeleeOverspeedEffect();
+    EXPECT_EQ(running(), 1);
+    hero->endMeleeOverspeedEffect();
+    EXPECT_EQ(running(), 0);
+    step(0.0f);
+    EXPECT_EQ(effects->countEffectsNamed("effect_skill_melee_overspeed"), 0);
+}
+
+// Actions whose animations carry effects.
+class EffectActionTest : public EffectTest
+{
+protected:
+    void SetUp() override
+    {
+        EffectTest::SetUp();
+        ASSERT_TRUE(host.animation().catalogue().loadText(kEffectCatalogue, "hero.json"));
+        host.animation().setEventSink(
+            [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
+            {
+                ZendelHost::EngineObject* object = scene().object(id);
+                if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object ? object->getGameObject() : nullptr))
+                    actor->onGameEvent(&event);
+            });
+        // "attack" plays swing then recover; swing carries an endless set.
+        auto* actions = m_builder.createArray<pliActionInfo>(2);
+        const char* names[2] = {"attack", "hit"};
+        const std::vector<const char*> clips[2] = {{"swing", "recover"}, {"hit"}};
+        for (int i = 0; i < 2; ++i)
+        {
+            actions[i].id_action.setName(m_builder.text(names[i]));
+            actions[i].slotType = pliEAnimationSlotType_ACTION;
+            actions[i].mode = pliEAnimationMode_NORMAL;
+            auto* sequence = m_builder.createArray<pliAnimationInfo>(uint32_t(clips[i].size()));
+            for (size_t j = 0; j < clips[i].size(); ++j)
+            {
+                EXPECT_TRUE(sequence[j].name.assign(clips[i][j]));
+                sequence[j].randomWeight = -1.0f;
+            }
+            actions[i].sequence.set(sequence, uint32_t(clips[i].size()));
+        }
+        actions[0].sequence.at(0)->effectSet = effectSet(-1.0f, 0, {effectSet()});
+        auto* library = m_builder.create<pliActionLibrary>();
+        library->actions.getArray().set(actions, 2);
+        ASSERT_TRUE(library->actions.rebuild());
+        ASSERT_TRUE(load(library, "library_play_action.zli"));
+
+        hero = character("hero");
+        ASSERT_TRUE(host.animation().bindObject(scene().find(*level, "hero")->getId(), "hero.anims"));
+        hero->setCharacterElement(m_builder.create<pliCharacter>());
+        ASSERT_NE(hero->getActionController(), nullptr);
+    }
+    void TearDown() override
+    {
+        host.animation().setEventSink(nullptr);
+        EffectTest::TearDown();
+    }
+
+    pgmGCoCharacterActionController& actions() { return *hero->getActionController(); }
+
+    // One frame: the host's clock and animations, the action controller,
+    // then the effects.
+    void play(double dt)
+    {
+        host.advanceTime(dt);
+        host.animation().update();
+        frame.time = *host.getTime();
+        actions().applyPendingBlend();
+        frame.durations[0] = float(dt);
+        actions().update(&frame);
+        step(float(dt));
+    }
+
+    pgmGAcCharacter* hero = nullptr;
+};
+
+TEST_F(EffectActionTest, TheEffectsOfAnAnimationStartWithItAndEndAtItsEnd)
+{
+    play(0.0);
+    actions().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    pgmAction* attack = actions().getCurrentAction();
+    ASSERT_NE(attack, nullptr);
+    play(0.05);
+    pgmEffect* effect = firstEffect(hero);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getState(), pgmEffect::kStarted);
+    pgmEffectContainer* container = attack->getEffectContainer();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(effect->getContext()->getContainer(), container);
+    // The effects find what launched them.
+    EXPECT_EQ(container->findValue(pliActionInfo::getStaticMetadata()), attack->getActionData());
+    pgmActionEffectLifeController* life = effect->getContext()->findActionLifeController();
+    ASSERT_NE(life, nullptr);
+    EXPECT_EQ(life->action, attack);
+    EXPECT_FLOAT_EQ(life->getDelay(), 1.0f); // the clip's length
+    play(0.05);
+    EXPECT_NEAR(life->queryAnimationTime(), 0.05f, 1e-3f);
+
+    // swing runs out: its effects end at their natural point; the action
+    // goes on with recover under a controller of its own.
+    play(0.95);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
+    EXPECT_EQ(attack->getEffectContainer(), container);
+    EXPECT_EQ(launched(), 1);
+    // recover runs out: the action ends, lets its container go, and the
+    // container dies.
+    play(0.6);
+    play(0.0);
+    EXPECT_EQ(attack->phase, pgmActionPhase_ENDED);
+    EXPECT_EQ(attack->getEffectContainer(), nullptr);
+    EXPECT_EQ(launched(), 0);
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+}
+
+TEST_F(EffectActionTest, AnInterruptedActionEndsItsEffectsAtOnce)
+{
+    play(0.0);
+    actions().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    pgmAction* attack = actions().getCurrentAction();
+    play(0.1);
+    pgmEffect* effect = firstEffect(hero);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getState(), pgmEffect::kStarted);
+    pgmActionEffectLifeController* life = effect->getContext()->findActionLifeController();
+    ASSERT_NE(life, nullptr);
+
+    actions().playActionByName("hit", true, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO);
+    EXPECT_TRUE(attack->interrupted);
+    EXPECT_EQ(attack->getEffectContainer(), nullptr); // an interrupted action lets go
+    EXPECT_EQ(life->getRequest(), pgmEffectLifeController::kRequestEndNow);
+    play(0.0);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
+    // Only the container of hit (no effects, its animation still playing) is left.
+    ASSERT_EQ(launched(), 1);
+    EXPECT_EQ(actions().getCurrentAction()->getEffectContainer(), manager->getContainer(m_eventContainers));
+}
+
+TEST_F(EffectActionTest, RequestStopEffectsCutsThemAtOnceAndReleasingAnActionEndsItsContainer)
+{
+    play(0.0);
+    pgmEffectContext context(hero);
+    actions().playActionByName("attack", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO, &context);
+    pgmAction* attack = actions().getCurrentAction();
+    // The launch context's container is the action's from the start.
+    ASSERT_NE(attack->getEffectContainer(), nullptr);
+    EXPECT_EQ(launched(), 1);
+    play(0.1);
+    ASSERT_NE(firstEffect(hero), nullptr);
+    actions().requestStopEffects();
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
+
+    // A released action asks the manager to end its container.
+    EffectObserverLog log;
+    pgmEffectContainer* container = attack->getEffectContainer();
+    ASSERT_NE(container, nullptr);
+    container->addObserver(&log);
+    attack->cancel();
+    EXPECT_EQ(attack->getEffectContainer(), nullptr);
+    play(0.0);
+    play(0.0);
+    EXPECT_EQ(log.containers.size(), 1u);
+}
+} // namespace

@@ -1,0 +1,759 @@
+// The fight: fighters joining on their sides, engagement, aggression, a
+// fight starting and ending with its host events and the party's experience,
+// attack resolution and damage within the characters' bounds.
+#include "support/HostFixture.h"
+#include "support/CharacterTeardown.h"
+#include "support/FightOffer.h"
+
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayGame/Fights/pgmAttackResult.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/World/pgmGAcSquad.h"
+#include "Play/PlayGame/Fights/pgmTargetCandidate.h"
+#include "Play/PlayMain/pmaMixerSnapshotManager.h"
+#include "Play/PlayMain/pmaMusicManager.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/Characters/pliECharacterStateType.h"
+#include "Play/PlayLibrary/EffectKinds/pliEffectDirectDamage.h"
+#include "Play/PlayLibrary/Skills/pliLibESkillTarget.h"
+#include "Play/PlayLibrary/Skills/pliSkill.h"
+#include "hostLibraryWriter.h"
+
+#include <cfloat>
+#include <string>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+using A = pliLibECharacterAttribute;
+
+class FightManagerTest : public ZendelTest::HostTest
+{
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        ASSERT_TRUE(gcoGameObjectDefinition::assignKindKeys());
+        ASSERT_TRUE(gcoGameObjectDefinition::buildLevelObjectClassTable());
+        table = gcoGameObjectDefinition::createInstanceListTable();
+        ASSERT_NE(table, nullptr);
+        world = &host.scene().createWorld("Level");
+        world->setInstanceListTable(table);
+        host.scene().setCurrentWorld(world);
+        fights = static_cast<pgmFightManager*>(pgmFightManager::create());
+        ASSERT_NE(fights, nullptr);
+        pgmFightManager::setInstance(fights);
+    }
+    void TearDown() override
+    {
+        pgmFightManager::destroyInstance();
+        for (auto* actor : actors)
+        {
+            if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor))
+            {
+                ZendelTest::destroyCharacter(character);
+                continue;
+            }
+            actor->release(true);
+            actor->destroy(gcoGameObject::kDestroyFree);
+        }
+        m_builder.clear();
+        gcoGameObjectDefinition::destroyInstanceListTable(table);
+        gcoGameObjectDefinition::freeLevelObjectClassTable();
+        HostTest::TearDown();
+    }
+
+    // A switched-on character with 100 life; faction -1 offers no fight. A
+    // player is of the player class and type.
+    pgmGAcCharacter* spawn(const char* name, int32_t faction, bool player = false)
+    {
+        ZendelHost::EngineObject& object = host.scene().createObject(*world, name);
+        auto* character = pgmGAcCharacter::fromActor(
+            gcoGameObjectDefinition::createByNameWithArg(player ? "PlayPlayer" : "PlayCharacter", object.getHandle()));
+        EXPECT_NE(character, nullptr);
+        auto* definition = m_builder.create<pliCharacter>();
+        definition->type = player ? pliLibECharacterType_PLAYER : pliLibECharacterType_NONE;
+        definition->fight->canBeAttackedByAI = true;
+        character->setCharacterElement(definition);
+        auto* state = pgmCharacterState::fromObject(gcoGameObjectDefinition::createByNameWithArg("CharacterState", 0));
+        state->setOwner(character);
+        state->initialise(true);
+        state->setGodModeAllowed(false);
+        state->setAttributeBase(A::pliLibECharacterAttribute_LIFE_MAX, 100.0f);
+        state->setLife(100.0f);
+        character->setCharacterState(state);
+        character->setEnabled(true);
+        if (faction >= 0)
+            ZendelTest::offerFight(character, faction);
+        actors.push_back(character);
+        return character;
+    }
+    pgmGAcGameState* makeGameState(pgmGAcCharacter* controlled)
+    {
+        ZendelHost::EngineObject& object = host.scene().createObject(*world, pgmGAcGameState::kObjectName);
+        auto* gameState = static_cast<pgmGAcGameState*>(
+            gcoGameObjectDefinition::createByNameWithArg("GameState", object.getHandle()));
+        EXPECT_NE(gameState, nullptr);
+        actors.push_back(gameState);
+        EXPECT_TRUE(gameState->addPlayerCharacter(controlled));
+        gameState->setControlledIndex(0);
+        gameState->setGameType(pgmGAcGameState::EXPLORE);
+        return gameState;
+    }
+    // Posted gameplay event codes, in order.
+    std::vector<int32_t> postedCodes() const
+    {
+        std::vector<int32_t> codes;
+        for (const gcoGameEvent& event : host.postedEvents())
+            if (event.kind == gcoGameEventKind::GAMEPLAY)
+                codes.push_back(event.code);
+        return codes;
+    }
+    void frame()
+    {
+        gcoFrameData data;
+        data.durations[0] = 1.0f / 30.0f;
+        fights->updateFightState(world, &data);
+    }
+    static float life(const gcoGameActor* actor) { return pgmGetCharacterState(actor)->getLife(); }
+
+    gcoInstanceBucket* table = nullptr;
+    ZendelHost::World* world = nullptr;
+    pgmFightManager* fights = nullptr;
+    std::vector<gcoGameActor*> actors;
+    ZendelHost::LibraryBuilder m_builder;
+};
+
+TEST_F(FightManagerTest, FightersJoinOnTheirSidesAndLeaveWithTheirActors)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    pgmGAcCharacter* villager = spawn("villager", -1);
+    pgmGAcCharacter* puppet = spawn("puppet", -1);
+    makeGameState(hero);
+    pgmGetCharacterState(puppet)->setCanBeControlled(false);
+
+    struct Case
+    {
+        pgmGAcCharacter* actor;
+        int32_t side;
+        bool canJoin;
+    };
+    const Case cases[] = {
+        {hero, pgmFightSide_ALLY, true},      // a party member
+        {orc, pgmFightSide_ENEMY, true},      // offers a fight on its side
+        {villager, pgmFightSide_NONE, false}, // neither
+        {puppet, pgmFightSide_NONE, false},   // may not be controlled
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.actor->getLabel().c_str());
+        EXPECT_EQ(fights->getSideOf(c.actor), c.side);
+        EXPECT_EQ(fights->canJoinFight(c.actor, true), c.canJoin);
+    }
+    EXPECT_EQ(fights->getInstanceData().addActor(puppet, pgmFightSide_ENEMY), nullptr);
+
+    // Opponents: the free actor is engaging, the other only joins.
+    EXPECT_TRUE(fights->areOpponents(hero, orc));
+    EXPECT_EQ(fights->getEngagement(hero), pgmFightEngagement_ENGAGING);
+    EXPECT_EQ(fights->getEngagement(orc), pgmFightEngagement_NONE);
+    EXPECT_TRUE(pgmFightManager::isHostile(hero, orc));
+    EXPECT_TRUE(fights->getFightingCharacter(hero)->getStayInFight());
+    // True even when no fighter can be made for the villager.
+    EXPECT_TRUE(fights->areOpponents(villager, orc));
+    EXPECT_EQ(fights->getFightingCharacter(villager), nullptr);
+    // A fighter already in takes a new side.
+    fights->getInstanceData().addActor(orc, pgmFightSide_ALLY);
+    EXPECT_TRUE(pgmFightManager::isSameFaction(hero, orc));
+    fights->getInstanceData().addActor(orc, pgmFightSide_ENEMY);
+
+    // Aggression towards a fighter goes with it; a released actor leaves.
+    fights->applyDamage({10.0f, orc, hero});
+    EXPECT_TRUE(fights->getFightingCharacter(hero)->hasAggroEntries());
+    orc->release(true);
+    EXPECT_EQ(fights->getCharactersCount(), 1);
+    EXPECT_FALSE(fights->getFightingCharacter(hero)->hasAggroEntries());
+    EXPECT_EQ(fights->getFightingCharacter(hero)->getRank(), 0);
+    fights->setActive(false);
+    EXPECT_EQ(fights->getCharactersCount(), 0);
+    EXPECT_FALSE(fights->areOpponents(hero, villager)) << "deactivated";
+}
+
+TEST_F(FightManagerTest, AggressionMovesTowardsTheOpponentThatHurts)
+{
+    pgmGAcCharacter* hero = spawn("hero", 0);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    pgmGAcCharacter* goblin = spawn("goblin", 1);
+    pgmGAcCharacter* troll = spawn("troll", 1);
+    pgmFightingCharacter* me = fights->getFightingCharacter(hero);
+    pgmFightingCharacter* a = fights->getFightingCharacter(orc);
+    pgmFightingCharacter* b = fights->getFightingCharacter(goblin);
+    pgmFightingCharacter* c = fights->getFightingCharacter(troll);
+    ASSERT_TRUE(me && a && b && c);
+
+    struct Step
+    {
+        pgmFightingCharacter* opponent;
+        float amount;
+        float orc, goblin, troll;
+    };
+    // Half the amount goes to the opponent, taken evenly from the others of
+    // its side; values stay within 300.
+    const Step steps[] = {
+        {a, 40.0f, 20.0f, -10.0f, -10.0f},
+        {b, 20.0f, 15.0f, 0.0f, -15.0f},
+        {c, 1000.0f, -235.0f, -250.0f, 300.0f},
+    };
+    for (const Step& s : steps)
+    {
+        me->addAggro(s.opponent, s.amount);
+        EXPECT_FLOAT_EQ(me->getAggroFor(a), s.orc);
+        EXPECT_FLOAT_EQ(me->getAggroFor(b), s.goblin);
+        EXPECT_FLOAT_EQ(me->getAggroFor(c), s.troll);
+    }
+    EXPECT_EQ(me->getAggroTable().getCount(), 3);
+
+    // Distances to the candidates are held within [200, 1000]; an opponent
+    // that is no candidate has no distance factor.
+    orc->setPosition({100.0f, 0.0f, 0.0f});
+    goblin->setPosition({600.0f, 0.0f, 0.0f});
+    troll->setPosition({5000.0f, 0.0f, 0.0f});
+    CommonCore::zdVector<pgmTargetCandidate> candidates;
+    for (pgmGAcCharacter* candidate : {orc, goblin})
+    {
+        pgmTargetCandidate record;
+        record.init();
+        record.character = candidate;
+        ASSERT_TRUE(candidates.pushBack(record));
+    }
+    me->updateDistanceFactors(candidates);
+    EXPECT_EQ(candidates[0].distance, 200.0f);
+    EXPECT_EQ(candidates[1].distance, 600.0f);
+    EXPECT_FLOAT_EQ(me->getAggroTable()[0].distanceFactor, 0.0f);
+    EXPECT_FLOAT_EQ(me->getAggroTable()[1].distanceFactor, 0.5f);
+    EXPECT_FLOAT_EQ(me->getAggroTable()[2].distanceFactor, 0.0f);
+}
+
+TEST_F(FightManagerTest, EngagedFightersCannotBePushedUntilTheyDisengage)
+{
+    pgmGAcCharacter* hero = spawn("hero", 0);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    hero->setTargetByType(pgmTargetKind_GUI_SELECTION, orc);
+    const int32_t pushable = pgmGetCharacterState(hero)->getStateValue(pliECharacterStateType_ALLOW_IS_PUSHED);
+    fights->engage(hero, orc);
+    for (gcoGameActor* actor : {static_cast<gcoGameActor*>(hero), static_cast<gcoGameActor*>(orc)})
+    {
+        EXPECT_EQ(fights->getEngagement(actor), pgmFightEngagement_FIGHTING);
+        EXPECT_EQ(pgmGetCharacterState(actor)->getStateValue(pliECharacterStateType_ALLOW_IS_PUSHED), 0);
+    }
+    fights->engage(hero, orc); // once held, held once
+    fights->disengageFighter(hero);
+    EXPECT_EQ(fights->getEngagement(hero), pgmFightEngagement_NONE);
+    EXPECT_EQ(pgmGetCharacterState(hero)->getStateValue(pliECharacterStateType_ALLOW_IS_PUSHED), pushable);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_GUI_SELECTION), nullptr);
+}
+
+TEST_F(FightManagerTest, AFightStartsAndEndsWithItsHostEventsAndTheExperience)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    makeGameState(hero);
+    pgmGetCharacterState(hero)->setIntermediateExperience(50.0f);
+    const float experience = pgmGetCharacterState(hero)->getExperience();
+
+    fights->startDetecting();
+    EXPECT_TRUE(fights->areOpponents(orc, hero));
+    frame();
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING) << "nobody fights yet";
+    EXPECT_TRUE(postedCodes().empty());
+
+    fights->applyDamage({10.0f, hero, orc});
+    frame();
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_FIGHT);
+    EXPECT_TRUE(fights->isActorInFight(hero));
+    EXPECT_TRUE(fights->areSidesFighting(pgmFightInstance::kSidePlayer | pgmFightInstance::kSideEnemy, 0));
+    frame();
+    EXPECT_EQ(postedCodes(), std::vector<int32_t>{gcoGameplayEventCode::FIGHT_ENGAGED}) << "posted once";
+
+    // The orc dies: no opposition is left and the fight stops, then ends.
+    fights->applyDamage({FLT_MAX, hero, orc});
+    EXPECT_TRUE(pgmGetCharacterState(orc)->isDead());
+    EXPECT_TRUE(fights->getFightingCharacter(orc)->isDeathPending());
+    frame();
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_STOPPING);
+    EXPECT_EQ(pgmGetCharacterState(hero)->getExperience(), experience) << "the gain is too fresh";
+    frame();
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_IDLE);
+    EXPECT_EQ(fights->getCharactersCount(), 0);
+    EXPECT_EQ(postedCodes(),
+              (std::vector<int32_t>{gcoGameplayEventCode::FIGHT_ENGAGED, gcoGameplayEventCode::FIGHT_DISENGAGED,
+                                    gcoGameplayEventCode::FIGHT_END}));
+    EXPECT_EQ(pgmGetCharacterState(hero)->getExperience(), experience + 50.0f);
+    EXPECT_EQ(pgmGetCharacterState(hero)->getIntermediateExperience(), 0.0f);
+}
+
+TEST_F(FightManagerTest, AFightThatLosesItsEngagementDetectsAgain)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    makeGameState(hero);
+    fights->startDetecting();
+    fights->areOpponents(orc, hero);
+    fights->applyDamage({10.0f, hero, orc});
+    frame();
+    ASSERT_EQ(fights->getFightState(), pgmFightManagerState_FIGHT);
+    fights->disengageAll();
+    frame();
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING);
+    // The fight ended and let its fighters go; the orc's faction keeps it
+    // listed, out of the fight.
+    EXPECT_EQ(fights->getCharactersCount(), 1);
+    EXPECT_EQ(fights->getEngagement(orc), pgmFightEngagement_NONE);
+    EXPECT_EQ(postedCodes(), (std::vector<int32_t>{gcoGameplayEventCode::FIGHT_ENGAGED, gcoGameplayEventCode::FIGHT_END,
+                                                   gcoGameplayEventCode::FIGHT_DISENGAGED}));
+    // Leaving the level deactivates the manager; entering one wakes it.
+    gcoGameEvent left{gcoGameEventKind::LEVEL, 8, 0, 0, 0};
+    fights->onGameEvent(&left);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DEACTIVATED);
+    EXPECT_FALSE(fights->canJoinFight(hero, false));
+    gcoGameEvent entered{gcoGameEventKind::LEVEL, 7, 0, 0, 0};
+    fights->onGameEvent(&entered);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_IDLE);
+}
+
+TEST_F(FightManagerTest, GameTypesStartAndStopTheFight)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    makeGameState(hero);
+    auto gameType = [this](int32_t type)
+    {
+        gcoGameEvent event{gcoGameEventKind::GAMEPLAY, gcoGameplayEventCode::GAME_TYPE_START, 0, type, 0};
+        fights->onGameEvent(&event);
+    };
+    gameType(pgmGAcGameState::FIGHT);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING);
+    gameType(pgmGAcGameState::MENU);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING) << "a menu changes nothing";
+    fights->areOpponents(orc, hero);
+    // A cutscene stops the fight at once, its fighters freed (the hero's
+    // record goes; the orc's faction lists it again).
+    gameType(pgmGAcGameState::CUTSCENE);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_IDLE);
+    EXPECT_EQ(fights->getFightingCharacter(hero), nullptr);
+    EXPECT_EQ(fights->getEngagement(orc), pgmFightEngagement_NONE);
+    EXPECT_EQ(postedCodes(), std::vector<int32_t>{gcoGameplayEventCode::FIGHT_END});
+    fights->setActive(false);
+    gameType(pgmGAcGameState::FIGHT);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DEACTIVATED) << "ignored while deactivated";
+}
+
+TEST_F(FightManagerTest, AnEndlessFightRevivesItsDeadAndAFallenPartyHearsTheGameOver)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    pgmGAcGameState* gameState = makeGameState(hero);
+    fights->startDetecting();
+    fights->areOpponents(orc, hero);
+    fights->applyDamage({10.0f, hero, orc});
+    frame();
+    ASSERT_EQ(fights->getFightState(), pgmFightManagerState_FIGHT);
+    gameState->setGameType(pgmGAcGameState::FIGHT);
+
+    fights->setEndlessFight(true);
+    fights->applyDamage({FLT_MAX, hero, orc});
+    fights->endFight(world, true);
+    EXPECT_FALSE(pgmGetCharacterState(orc)->isDead());
+    EXPECT_EQ(fights->getEngagement(orc), pgmFightEngagement_FIGHTING);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_FIGHT);
+    EXPECT_EQ(postedCodes(), std::vector<int32_t>{gcoGameplayEventCode::FIGHT_ENGAGED}) << "no FIGHT_END";
+    fights->setEndlessFight(false);
+
+    // The party falls: the fight stops, ends, and the game over plays once.
+    fights->applyDamage({FLT_MAX, orc, hero});
+    frame();
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_STOPPING);
+    frame();
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_IDLE);
+    EXPECT_TRUE(fights->isGameOverPlayed());
+    gcoGameEvent entered{gcoGameEventKind::LEVEL, 7, 0, 0, 0};
+    fights->onGameEvent(&entered);
+    EXPECT_FALSE(fights->isGameOverPlayed()) << "a new level, a new chance";
+}
+
+TEST_F(FightManagerTest, DamageStaysWithinTheBoundsOfLife)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    makeGameState(hero);
+    pgmCharacterState* state = pgmGetCharacterState(hero);
+
+    fights->applyDamage({30.0f, orc, hero});
+    EXPECT_EQ(life(hero), 70.0f);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LAST_AGGRESSOR), orc);
+    EXPECT_FLOAT_EQ(fights->getFightingCharacter(hero)->getAggroFor(fights->getFightingCharacter(orc)), 15.0f);
+    EXPECT_FLOAT_EQ(fights->getFightingCharacter(orc)->getAggroFor(fights->getFightingCharacter(hero)), 3.75f);
+    EXPECT_EQ(fights->getFightingCharacter(hero)->getSide(), pgmFightSide_NEUTRAL) << "joined through the damage";
+
+    // An invulnerable character is only healed, and without aggression.
+    state->setStateValue(pliECharacterStateType_ALLOW_TAKEDAMAGE, 1);
+    fights->applyDamage({30.0f, orc, hero});
+    EXPECT_EQ(life(hero), 70.0f);
+    fights->applyDamage({-20.0f, orc, hero});
+    EXPECT_EQ(life(hero), 90.0f);
+    EXPECT_FLOAT_EQ(fights->getFightingCharacter(hero)->getAggroFor(fights->getFightingCharacter(orc)), 15.0f);
+    state->setStateValue(pliECharacterStateType_ALLOW_TAKEDAMAGE, 0);
+
+    struct Case
+    {
+        float amount;
+        float expected;
+    };
+    // addLife never kills and never passes the maximum.
+    const Case cases[] = {{-500.0f, 1.0f}, {25.0f, 26.0f}, {500.0f, 100.0f}};
+    for (const Case& c : cases)
+    {
+        pgmFightManager::addLife(hero, c.amount);
+        EXPECT_EQ(life(hero), c.expected) << c.amount;
+    }
+    state->setAttributeBase(A::pliLibECharacterAttribute_RAGE_MAX, 40.0f);
+    pgmFightManager::addRage(hero, 55.0f);
+    EXPECT_EQ(state->getRage(), 40.0f);
+    state->setCheatFreezeRage(true);
+    pgmFightManager::addRage(hero, -55.0f);
+    EXPECT_EQ(state->getRage(), 40.0f) << "frozen";
+
+    // The dead take no more damage, and no healing.
+    fights->applyDamage({FLT_MAX, orc, hero});
+    EXPECT_TRUE(state->isDead());
+    fights->applyDamage({-50.0f, orc, hero});
+    EXPECT_TRUE(state->isDead());
+}
+
+TEST_F(FightManagerTest, TheEditorsDamageHurtsTheCharacterThroughTheFight)
+{
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    gcoPropertyInterface properties;
+    gcoGameObject* object = orc;
+    EXPECT_EQ(properties.getFloat(object, "DEBUG\\ApplyDamage"), 0.0f);
+    EXPECT_TRUE(properties.setFloat(object, "DEBUG\\ApplyDamage", 30.0f));
+    EXPECT_EQ(life(orc), 70.0f);
+    EXPECT_EQ(fights->getEngagement(orc), pgmFightEngagement_FIGHTING);
+    EXPECT_TRUE(properties.setFloat(object, "DEBUG\\ApplyDamage", -10.0f));
+    EXPECT_EQ(life(orc), 80.0f);
+    EXPECT_TRUE(properties.setFloat(object, "DEBUG\\ApplyDamage", 500.0f));
+    EXPECT_TRUE(pgmGetCharacterState(orc)->isDead());
+    host.setValid(false);
+    EXPECT_FALSE(properties.setFloat(object, "DEBUG\\ApplyDamage", 1.0f)) << "no fight manager";
+    host.setValid(true);
+}
+
+TEST_F(FightManagerTest, SkillTargetsAndAreaQueriesFollowTheSides)
+{
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    pgmGAcCharacter* goblin = spawn("goblin", 1);
+    pgmGAcCharacter* hero = spawn("hero", 0);
+    pgmGAcCharacter* far = spawn("far", 0);
+    pgmGAcCharacter* fallen = spawn("fallen", 0);
+    goblin->setPosition({50.0f, 0.0f, 0.0f});
+    hero->setPosition({100.0f, 0.0f, 0.0f});
+    far->setPosition({500.0f, 0.0f, 0.0f});
+    fallen->setPosition({-100.0f, 0.0f, 0.0f});
+    pgmGetCharacterState(fallen)->setLife(0.0f);
+    auto* skill = m_builder.create<pliSkill>();
+
+    struct Case
+    {
+        int32_t kind;
+        gcoGameActor* target;
+        bool expected;
+    };
+    const Case cases[] = {
+        {pliLibESkillTarget_UNIQUE, hero, true},  {pliLibESkillTarget_UNIQUE, goblin, false},
+        {pliLibESkillTarget_ALLY, goblin, true},  {pliLibESkillTarget_ALLY, hero, false},
+        {pliLibESkillTarget_AOE, hero, true},     {pliLibESkillTarget_AOE, orc, false},
+        {pliLibESkillTarget_SELF, nullptr, true}, {pliLibESkillTarget_UNIQUE, nullptr, false},
+    };
+    for (const Case& c : cases)
+    {
+        skill->target = static_cast<pliLibESkillTarget>(c.kind);
+        gcoGameActor* target = c.target;
+        EXPECT_EQ(pgmFightInstance::isValidSkillTarget(skill, orc, target, 0, nullptr), c.expected)
+            << c.kind << " " << (c.target ? c.target->getLabel().c_str() : "none");
+    }
+    // A dead owner uses nothing.
+    skill->target = pliLibESkillTarget_SELF;
+    gcoGameActor* none = nullptr;
+    EXPECT_FALSE(pgmFightInstance::isValidSkillTarget(skill, fallen, none, 0, nullptr));
+
+    // Living enemies of the orc within 300 around it.
+    pgmFightQuery query;
+    query.range = 300.0f;
+    query.sideMode = 0;
+    query.lifeMode = 0;
+    query.source = orc;
+    query.centre = orc;
+    CommonCore::zdVector<gcoGameActor*> found;
+    fights->getInstanceData().collectMatching(query, found);
+    ASSERT_EQ(found.getCount(), 1);
+    EXPECT_EQ(found[0], hero);
+    // The dead of the other side, anywhere ahead of the orc (it faces +X).
+    query.range = 0.0f;
+    query.lifeMode = 1;
+    found.clear();
+    fights->getInstanceData().collectMatching(query, found);
+    ASSERT_EQ(found.getCount(), 1);
+    EXPECT_EQ(found[0], fallen);
+    query.lifeMode = 2;
+    query.angle = 3.1415927f;
+    found.clear();
+    fights->getInstanceData().collectMatching(query, found);
+    EXPECT_EQ(found.getCount(), 2) << "the fallen lies behind";
+}
+
+TEST_F(FightManagerTest, TheDebugMenuShowsAndSwitchesTheFight)
+{
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    fights->addActorWithSources(orc, pgmFightSide_ENEMY, 3 | 1024);
+    fights->engage(orc, orc);
+    gcoPropertyInterface properties;
+    gcoGameObject* object = fights;
+    char text[128];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "FIGHT_CHARACTERS\\FightChar0"));
+    EXPECT_STREQ(text, "orc(PlayCharacter) [ENEMY] - FIGHTING - PLA3 | DEAD");
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "FIGHT_CHARACTERS\\FightChar1"));
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(properties.getInt(object, "FIGHTMANAGER\\CharactersCount"), 1);
+    int32_t state = -1;
+    ASSERT_TRUE(properties.getEnum(object, "FIGHTMANAGER\\FightState", &state));
+    EXPECT_EQ(state, pgmFightManagerState_DETECTING);
+
+    EXPECT_TRUE(properties.setBool(object, "FIGHTMANAGER\\EndlessFight", true));
+    EXPECT_TRUE(fights->isEndlessFight());
+    EXPECT_TRUE(properties.getBool(object, "BEHAVIOURS\\AllowBehaviours"));
+    EXPECT_TRUE(properties.setBool(object, "FIGHTMANAGER\\DumpFightInfo", true));
+    EXPECT_TRUE(fights->isDumpRequested());
+    frame();
+    EXPECT_FALSE(fights->isDumpRequested()) << "taken by the update";
+    EXPECT_TRUE(properties.setBool(object, "FIGHTMANAGER\\ClearFight", true));
+    EXPECT_FALSE(properties.getBool(object, "FIGHTMANAGER\\ClearFight"));
+    ASSERT_TRUE(properties.getText(text, sizeof(text), object, "FIGHT_CHARACTERS\\FightChar0"));
+    EXPECT_STREQ(text, "orc(PlayCharacter) [ENEMY] - NONE - NONE") << "listed afresh by its faction";
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING) << "clearing keeps the state";
+
+    // A trigger's sources: the fighter goes with the last of them.
+    pgmGAcCharacter* goblin = spawn("goblin", -1);
+    fights->addActorWithSources(goblin, pgmFightSide_ENEMY, 1 | 2);
+    fights->removeActorSources(goblin, 1);
+    EXPECT_NE(fights->getFightingCharacter(goblin), nullptr);
+    fights->removeActorSources(goblin, 2);
+    EXPECT_EQ(fights->getFightingCharacter(goblin), nullptr);
+}
+
+TEST_F(FightManagerTest, AnEnemySquadStartsItsFightMusic)
+{
+    ASSERT_NE(pmaMusicManager::setInstance(pmaMusicManager::create()), nullptr);
+    ASSERT_NE(pmaMixerSnapshotManager::setInstance(pmaMixerSnapshotManager::create()), nullptr);
+    pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance();
+    pgmGAcCharacter* loner = spawn("loner", 1);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    ZendelHost::EngineObject& campObject = host.scene().createObject(*world, "camp");
+    auto* camp = gcoInstanceAs<pgmGAcSpawnCharacter>(
+        gcoGameObjectDefinition::createByNameWithArg("SpawnCharacter", campObject.getHandle()));
+    ZendelHost::EngineObject& bandObject = host.scene().createObject(*world, "band");
+    auto* band =
+        gcoInstanceAs<pgmGAcSquad>(gcoGameObjectDefinition::createByNameWithArg("PlaySquad", bandObject.getHandle()));
+    ASSERT_TRUE(camp && band);
+    actors.push_back(camp);
+    actors.push_back(band);
+    ASSERT_TRUE(camp->setSquadName("band"));
+    // The squad's fight switches to the fight mix (its music, when the
+    // level's music names one for the squad, follows).
+    const std::string before = mixer->getCurrentSnapshot();
+    fights->startFightMusic();
+    EXPECT_EQ(std::string(mixer->getCurrentSnapshot()), before) << "nobody of a squad fights";
+    (void)loner;
+    ASSERT_TRUE(orc->setSpawnName("camp"));
+    fights->startFightMusic();
+    EXPECT_EQ(std::string(mixer->getCurrentSnapshot()), "fight");
+    pmaMixerSnapshotManager::destroyInstance();
+    pmaMusicManager::destroyInstance();
+}
+
+TEST_F(FightManagerTest, TheDebugCommandsKillTheLivingEnemies)
+{
+    pgmGAcCharacter* hero = spawn("hero", 0);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    pgmGAcCharacter* goblin = spawn("goblin", 1);
+    pgmGAcCharacter* troll = spawn("troll", 1);
+    troll->getCharacterElement()->fight->canBeAttackedByAI = false;
+    EXPECT_EQ(fights->countSide(pgmFightSide_ENEMY), 2) << "the troll cannot be attacked";
+    EXPECT_EQ(fights->countSide(pgmFightSide_ALLY), 1);
+    fights->getInstanceData().killIfEnemy(hero);
+    EXPECT_FALSE(pgmGetCharacterState(hero)->isDead()) << "not an enemy";
+    fights->getInstanceData().killAllEnemies();
+    for (pgmGAcCharacter* enemy : {orc, goblin, troll})
+        EXPECT_TRUE(pgmGetCharacterState(enemy)->isDead()) << enemy->getLabel().c_str();
+    EXPECT_EQ(fights->countSide(pgmFightSide_ENEMY), 0);
+    EXPECT_FALSE(pgmGetCharacterState(hero)->isDead());
+}
+
+// --- attack resolution
+
+class AttackResolutionTest : public FightManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        FightManagerTest::SetUp();
+        attacker = spawn("attacker", 0);
+        target = spawn("target", 1);
+        skill = m_builder.create<pliSkill>();
+        params = &*skill->skillParameters;
+        // Nothing is avoided unless a case allows it.
+        params->parryAllowed = false;
+        params->counterAllowed = false;
+        params->dodgeAllowed = false;
+        params->fromBehindAllowed = true;
+        params->damageAttribute = A::pliLibECharacterAttribute_STRENGTH;
+        params->damagePhyMult = 1.0f;
+        set(attacker, A::pliLibECharacterAttribute_STRENGTH, 40.0f);
+    }
+    static void set(gcoGameActor* actor, int32_t index, float value)
+    {
+        pgmGetCharacterState(actor)->setAttributeBase(index, value);
+    }
+    pgmAttackResult resolve(bool fromBehind = false, bool force = false, bool roll = true,
+                            pgmAttackResult preset = pgmAttackResult())
+    {
+        pgmFightManager::resolveAttack(attacker, target, fromBehind, force, skill, preset, roll);
+        return preset;
+    }
+
+    pgmGAcCharacter* attacker = nullptr;
+    pgmGAcCharacter* target = nullptr;
+    pliSkill* skill = nullptr;
+    pliSkillParameters* params = nullptr;
+};
+
+TEST_F(AttackResolutionTest, AHitTakesTheDefencesAbsorptionsAndCritical)
+{
+    set(target, A::pliLibECharacterAttribute_DEFENSE_PHY, 0.25f);
+    params->damageFireMult = 0.5f;
+    set(target, A::pliLibECharacterAttribute_DEFENSE_FIRE, 0.5f);
+    pgmAttackResult hit = resolve();
+    EXPECT_EQ(hit.resultCode, pgmAttackResult::kHit);
+    EXPECT_FLOAT_EQ(hit.damage, 40.0f * 0.75f + 20.0f * 0.5f);
+
+    set(target, A::pliLibECharacterAttribute_DAMAGE_ABSORB_EVADE, 0.5f);
+    set(target, A::pliLibECharacterAttribute_DAMAGE_ABSORB_SHIELD, 0.5f);
+    hit = resolve();
+    EXPECT_TRUE(hit.evadeAbsorbed && hit.shieldAbsorbed);
+    EXPECT_FLOAT_EQ(hit.damage, 40.0f * 0.25f);
+
+    struct Case
+    {
+        int32_t criticalAttribute;
+        float multiplier;
+    };
+    // Only the weapon, arc and ranged criticals double the damage.
+    const Case cases[] = {{A::pliLibECharacterAttribute_CRITICAL_MELEE_WEAPON, 2.0f},
+                          {A::pliLibECharacterAttribute_CRITICAL_TECHNO_ARC, 2.0f},
+                          {A::pliLibECharacterAttribute_CRITICAL_ART_RANGED, 2.0f},
+                          {A::pliLibECharacterAttribute_CRITICAL_TECHNO_SHIELD, 1.0f}};
+    for (const Case& c : cases)
+    {
+        params->criticalAttribute = static_cast<pliLibECharacterAttribute>(c.criticalAttribute);
+        set(attacker, c.criticalAttribute, 1.0f);
+        hit = resolve();
+        EXPECT_TRUE(hit.critical) << c.criticalAttribute;
+        EXPECT_FLOAT_EQ(hit.damage, 40.0f * 0.25f * c.multiplier) << c.criticalAttribute;
+        set(attacker, c.criticalAttribute, 0.0f);
+    }
+    // Without rolls the preset's critical and deflection are taken.
+    pgmAttackResult preset;
+    preset.critical = 1;
+    preset.fullyShieldAbsorbed = 1;
+    params->criticalAttribute = A::pliLibECharacterAttribute_CRITICAL_MELEE_WEAPON;
+    hit = resolve(false, false, false, preset);
+    EXPECT_EQ(hit.resultCode, pgmAttackResult::kDeflect);
+    EXPECT_TRUE(hit.critical && hit.fullyShieldAbsorbed);
+    EXPECT_EQ(hit.damage, 0.0f) << "a deflected hit stays at 0, critical or not";
+}
+
+TEST_F(AttackResolutionTest, AvoidancesTakeTheirPrecedence)
+{
+    set(target, A::pliLibECharacterAttribute_PARRY_COUNTER, 1.0f);
+    set(target, A::pliLibECharacterAttribute_DODGE_COUNTER, 1.0f);
+    set(target, A::pliLibECharacterAttribute_PARRY, 1.0f);
+    set(target, A::pliLibECharacterAttribute_PARRY_BEHIND, 0.0f);
+    set(target, A::pliLibECharacterAttribute_DODGE, 1.0f);
+    struct Case
+    {
+        bool counter, parry, dodge, behind;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {true, true, true, false, pgmAttackResult::kParryCounter},
+        {true, false, true, false, pgmAttackResult::kDodgeCounter},
+        {false, true, true, false, pgmAttackResult::kParry},
+        {false, true, true, true, pgmAttackResult::kDodge}, // no parry from behind
+        {false, false, true, false, pgmAttackResult::kDodge},
+        {false, false, false, false, pgmAttackResult::kHit},
+    };
+    for (const Case& c : cases)
+    {
+        params->counterAllowed = c.counter;
+        params->parryAllowed = c.parry;
+        params->dodgeAllowed = c.dodge;
+        const pgmAttackResult result = resolve(c.behind);
+        EXPECT_EQ(result.resultCode, c.expected) << c.counter << c.parry << c.dodge << c.behind;
+        if (c.expected != pgmAttackResult::kHit)
+            EXPECT_EQ(result.damage, 0.0f);
+    }
+
+    // A forced avoidance keeps the preset's code; resistance comes first.
+    params->counterAllowed = params->parryAllowed = params->dodgeAllowed = false;
+    pgmAttackResult preset;
+    preset.resultCode = pgmAttackResult::kParryRanged;
+    EXPECT_EQ(resolve(false, true, true, preset).resultCode, pgmAttackResult::kParryRanged);
+    params->targetResistAttribute = A::pliLibECharacterAttribute_STUN_RESIST;
+    set(target, A::pliLibECharacterAttribute_STUN_RESIST, 1.0f);
+    const pgmAttackResult resisted = resolve(false, true, true, preset);
+    EXPECT_TRUE(resisted.targetResisted);
+    EXPECT_EQ(resisted.resultCode, pgmAttackResult::kNone);
+    // From behind without the skill's leave nothing happens.
+    set(target, A::pliLibECharacterAttribute_STUN_RESIST, 0.0f);
+    params->fromBehindAllowed = false;
+    const pgmAttackResult behind = resolve(true);
+    EXPECT_EQ(behind.resultCode, pgmAttackResult::kNone);
+    EXPECT_FALSE(behind.targetResisted);
+}
+
+TEST_F(AttackResolutionTest, DirectDamageIsTheElementsAlone)
+{
+    auto* direct = m_builder.create<pliEffectDirectDamage>();
+    direct->damageAttribute = A::pliLibECharacterAttribute_STRENGTH;
+    direct->damagePhyMult = 2.0f;
+    direct->damageElecMult = 1.0f;
+    set(target, A::pliLibECharacterAttribute_DEFENSE_PHY, 0.5f);
+    // Neither resistance nor absorption nor critical touch it.
+    set(target, A::pliLibECharacterAttribute_STUN_RESIST, 1.0f);
+    set(target, A::pliLibECharacterAttribute_DAMAGE_ABSORB_SHIELD, 0.5f);
+    pgmAttackResult result;
+    result.resultCode = pgmAttackResult::kHit;
+    pgmFightManager::computeDamage(attacker, target, direct, result);
+    EXPECT_EQ(result.resultCode, pgmAttackResult::kNone);
+    EXPECT_FLOAT_EQ(result.damage, 40.0f * 2.0f * 0.5f + 40.0f);
+    EXPECT_FALSE(result.shieldAbsorbed);
+}
+} // namespace

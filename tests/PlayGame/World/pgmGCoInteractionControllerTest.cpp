@@ -1,0 +1,653 @@
+// The interaction controller: interactions taken from a character's
+// definition, copied from another actor, removed; the fight offer that the
+// character refreshes; availability kept by the condition lists (and read by
+// the hasAvailableInteraction condition); running an interaction.
+#include "PlayGame/GameStateFixture.h"
+
+#include "Common/CommonCore/zdResourceHandler.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/Fights/pgmFightingCharacter.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/World/pgmGCoInteractionController.h"
+#include "Play/PlayGame/World/pgmInteraction.h"
+#include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_hasAvailableInteraction.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
+#include "Play/PlayLibrary/Commands/pliComAction_LaunchDialog.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_OnFight.h"
+#include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_Alive.h"
+#include "hostArchive.h"
+#include "hostLibrarySource.h"
+
+#include <string>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+// "guard" offers a talk while it is furtive (running the event TALKED) and
+// a fight; "villager" offers only the talk; "nobody" offers nothing;
+// "duelist" offers a fight as an enemy while it is furtive, else as an ally.
+constexpr const char* kInteractionActorsSource = R"({
+  "library": "library_gameactor.zli",
+  "gliGameActorLibrary": {
+    "gameActors": {
+      "guard": {
+        "$type": "pliCharacter",
+        "interactions": [
+          {
+            "publicName": "#GUI_INT_SPEAK_TO", "interactionType": "GENERAL_NEAR", "interactionSlot": "INTERACTION_UP",
+            "conditionSet": { "conditions": [{ "$type": "pliCommandCondition_Targeted_Furtive", "onSelf": true }] },
+            "actionSet": { "actions": [{ "$type": "LaunchEvent", "eventTag": "TALKED" }] },
+            "markers": [{ "type": 0, "node": "ROOT" }, { "type": 0, "node": "head" }, { "type": 1, "node": "hand" }]
+          },
+          { "publicName": "#GUI_INT_MURDER", "interactionType": "FIGHT", "validationType": "AUTO", "fightTeam": "NEUTRAL" }
+        ]
+      },
+      "villager": {
+        "$type": "pliCharacter",
+        "interactions": [
+          {
+            "publicName": "#GUI_INT_SPEAK_TO",
+            "conditionSet": { "conditions": [{ "$type": "pliCommandCondition_Targeted_Furtive", "onSelf": true }] }
+          }
+        ]
+      },
+      "nobody": { "$type": "pliCharacter" },
+      "duelist": {
+        "$type": "pliCharacter",
+        "interactions": [
+          {
+            "publicName": "#GUI_INT_DUEL", "interactionType": "FIGHT", "fightTeam": "ENEMY",
+            "conditionSet": { "conditions": [{ "$type": "pliCommandCondition_Targeted_Furtive", "onSelf": true }] }
+          },
+          { "publicName": "#GUI_INT_SPAR", "interactionType": "FIGHT", "fightTeam": "ALLY" }
+        ]
+      }
+    }
+  }
+})";
+
+class InteractionControllerTest : public ZendelTest::GameStateTest
+{
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        ZendelHost::LibrarySource source;
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(source.compile(kInteractionActorsSource, "library_gameactor.json", file)) << source.error();
+        ASSERT_TRUE(m_manager->loadLibraryImage(file.data(), uint32_t(file.size())));
+    }
+
+    pgmGAcCharacter* character(const std::string& name, const char* tag)
+    {
+        auto* actor = pgmGAcCharacter::fromActor(spawn(*level, name, "PlayCharacter"));
+        EXPECT_NE(actor, nullptr);
+        if (!actor)
+            return nullptr;
+        EXPECT_TRUE(actor->setCharacterTag(tag));
+        actor->initComponents();
+        actor->setEnabled(true);
+        EXPECT_NE(actor->getInteractionController(), nullptr);
+        return actor;
+    }
+
+    static void refresh(pgmGAcCharacter* actor)
+    {
+        gcoGameEvent event;
+        event.kind = gcoGameEventKind::LEVEL;
+        event.code = 6;
+        actor->onGameEvent(&event);
+    }
+
+    // The kinds of the own conditions, by class name, empty slots as "".
+    static std::vector<std::string> conditionKinds(const pgmInteraction* interaction)
+    {
+        std::vector<std::string> kinds;
+        for (int32_t i = 0; i < interaction->getConditions().getOwnCount(); ++i)
+        {
+            const pliCommandCondition* condition = interaction->getConditions().getOwnCondition(i);
+            kinds.emplace_back(condition ? condition->getMetadata()->getName() : "");
+        }
+        while (!kinds.empty() && kinds.back().empty())
+            kinds.pop_back();
+        return kinds;
+    }
+
+    // Stored data made older: the section's version and integer values
+    // (kept as written when absent).
+    static void interactionAge(ZendelHost::Archive& archive, int32_t version,
+                               const std::vector<std::pair<std::string, int32_t>>& integers)
+    {
+        std::vector<ZendelHost::Archive::Entry> entries = archive.entries();
+        for (ZendelHost::Archive::Entry& entry : entries)
+        {
+            if (entry.kind != ZendelHost::Archive::EntryKind::Value)
+                continue;
+            if (entry.key == "InteractionClassVersion")
+                entry.integer = version;
+            for (const auto& [key, value] : integers)
+                if (entry.key == key)
+                {
+                    entry.valueKind = ZendelHost::Archive::ValueKind::Integer;
+                    entry.integer = value;
+                }
+        }
+        archive.assign(std::move(entries));
+    }
+
+    static std::vector<std::string> keysOf(const pgmGCoInteractionController* controller)
+    {
+        std::vector<std::string> keys;
+        for (int32_t i = 0; i < controller->getInteractionCount(); ++i)
+            keys.emplace_back(controller->getInteraction(i)->getLocKey());
+        return keys;
+    }
+};
+
+TEST_F(InteractionControllerTest, TheDefinitionsInteractionsAreBuiltAndTheFightOfferRefreshed)
+{
+    pgmGAcCharacter* guard = character("Guard", "guard");
+    pgmGCoInteractionController* controller = pgmGCoInteractionController::fromActor(guard);
+    ASSERT_EQ(controller, guard->getInteractionController());
+    ASSERT_EQ(keysOf(controller), (std::vector<std::string>{"#GUI_INT_SPEAK_TO", "#GUI_INT_MURDER"}));
+    const pgmInteraction* talk = controller->getInteraction(0);
+    const pgmInteraction* fight = controller->getInteraction(1);
+    EXPECT_EQ(talk->getOwner(), guard);
+    EXPECT_EQ(talk->getInteractionType(), pliLibEInteractionType_GENERAL_NEAR);
+    EXPECT_EQ(talk->getValidationType(), pliLibEInteractValidationType_NEED_CONFIRMATION);
+    EXPECT_EQ(talk->getInteractionSlot(), pliLibEInteractionSlot_INTERACTION_UP);
+    EXPECT_EQ(talk->getConditions().getExternalCount(), 1);
+    EXPECT_EQ(talk->getActions().getExternalCount(), 1);
+    // One marker per type: the second INTERACTION marker is not taken.
+    EXPECT_EQ(talk->getMarkerCount(), 2);
+    EXPECT_STREQ(talk->findMarker(pliLibEInteractionMarkerType_INTERACTION)->node.c_str(), "ROOT");
+    EXPECT_EQ(talk->findMarker(pliLibEInteractionMarkerType_CROSS_END), nullptr);
+    EXPECT_EQ(fight->getValidationType(), pliLibEInteractValidationType_AUTO);
+    EXPECT_EQ(fight->getFightTeam(), pliLibEFightingTeam_NEUTRAL);
+    EXPECT_EQ(controller->findFightInteraction(false), fight);
+    EXPECT_EQ(controller->findFightInteraction(true), fight) << "no conditions hold";
+    EXPECT_EQ(controller->getInteraction(2), nullptr);
+    EXPECT_EQ(controller->getInteraction(-1), nullptr);
+
+    // The flag starts set; a refresh sets it to whether a FIGHT is offered.
+    const struct
+    {
+        const char* tag;
+        bool offersFight;
+    } rows[] = {{"guard", true}, {"villager", false}, {"nobody", false}};
+    for (const auto& row : rows)
+    {
+        pgmGAcCharacter* actor = character(std::string("Other_") + row.tag, row.tag);
+        EXPECT_TRUE(pgmGCoInteractionController::getActiveFlag(actor)) << row.tag;
+        refresh(actor);
+        EXPECT_EQ(pgmGCoInteractionController::getActiveFlag(actor), row.offersFight) << row.tag;
+    }
+    EXPECT_FALSE(pgmGCoInteractionController::getActiveFlag(nullptr));
+    EXPECT_EQ(pgmGCoInteractionController::fromActor(nullptr), nullptr);
+
+    // A new definition replaces the interactions.
+    guard->setCharacterTag("villager");
+    guard->reapplyCharacterElement();
+    EXPECT_EQ(keysOf(controller), (std::vector<std::string>{"#GUI_INT_SPEAK_TO"}));
+    EXPECT_EQ(controller->findFightInteraction(false), nullptr);
+}
+
+// A spawned character also offers what its spawn point and the spawn point's
+// squad offer, after its own interactions.
+TEST_F(InteractionControllerTest, ASpawnedCharacterTakesTheInteractionsOfItsSpawnPointAndSquad)
+{
+    auto* spawnPoint = gcoInstanceAs<pgmGAcSpawnCharacter>(spawn(*level, "Spawn01", "SpawnCharacter"));
+    gcoGameActor* squad = spawn(*level, "Squad01", "PlaySquad");
+    ASSERT_NE(spawnPoint, nullptr);
+    ASSERT_NE(squad, nullptr);
+    ASSERT_TRUE(spawnPoint->setSquadName("Squad01"));
+    const struct
+    {
+        gcoGameActor* actor;
+        int32_t preset;
+    } offers[] = {{spawnPoint, pgmInteraction::PRESET_FIGHT}, {squad, pgmInteraction::PRESET_EXIT}};
+    for (const auto& offer : offers)
+    {
+        auto* controller = gcoInstanceAs<pgmGCoInteractionController>(
+            offer.actor->getOrCreateComponent("InteractionController", true, false));
+        ASSERT_NE(controller, nullptr);
+        controller->getInteraction(controller->addInteraction())->applyPreset(offer.preset);
+        EXPECT_EQ(pgmGCoInteractionController::fromActor(offer.actor), controller);
+    }
+
+    auto* villager = pgmGAcCharacter::fromActor(spawn(*level, "Villager", "PlayCharacter"));
+    ASSERT_NE(villager, nullptr);
+    ASSERT_TRUE(villager->setSpawnName("Spawn01"));
+    ASSERT_TRUE(villager->setCharacterTag("villager"));
+    villager->initComponents();
+    const pgmGCoInteractionController* controller = villager->getInteractionController();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->getInteractionCount(), 3);
+    EXPECT_STREQ(controller->getInteraction(0)->getLocKey(), "#GUI_INT_SPEAK_TO");
+    EXPECT_EQ(controller->getInteraction(1)->getInteractionType(), pliLibEInteractionType_FIGHT);
+    EXPECT_EQ(controller->getInteraction(2)->getInteractionType(), pliLibEInteractionType_EXIT);
+    EXPECT_EQ(controller->getInteraction(1)->getOwner(), villager);
+    refresh(villager);
+    EXPECT_TRUE(pgmGCoInteractionController::getActiveFlag(villager)) << "the spawn point's fight";
+}
+
+TEST_F(InteractionControllerTest, CopiesComeFromAnotherActorAndRemovalsCloseTheGap)
+{
+    pgmGAcCharacter* guard = character("Guard", "guard");
+    pgmGAcCharacter* villager = character("Villager", "villager");
+    pgmGCoInteractionController* controller = villager->getInteractionController();
+    controller->addInteractionsOfActor(guard);
+    controller->addInteractionsOfActor(villager); // itself: nothing
+    controller->addInteractionsOfActor(nullptr);
+    ASSERT_EQ(keysOf(controller),
+              (std::vector<std::string>{"#GUI_INT_SPEAK_TO", "#GUI_INT_SPEAK_TO", "#GUI_INT_MURDER"}));
+    const pgmInteraction* copy = controller->getInteraction(1);
+    EXPECT_EQ(copy->getOwner(), villager);
+    EXPECT_EQ(copy->getInteractionSlot(), pliLibEInteractionSlot_INTERACTION_UP);
+    EXPECT_EQ(copy->getActions().getExternalCount(), 1);
+    EXPECT_EQ(copy->getConditions().getExternalCount(), 1);
+    EXPECT_EQ(copy->getMarkerCount(), 0) << "markers stay with the source";
+
+    const pgmInteraction* fight = controller->getInteraction(2);
+    controller->removeInteraction(0);
+    controller->removeInteraction(2);
+    controller->removeInteraction(-1);
+    ASSERT_EQ(controller->getInteractionCount(), 2);
+    EXPECT_EQ(controller->getInteraction(0), copy);
+    EXPECT_EQ(controller->getInteraction(1), fight);
+    controller->clearInteractions();
+    EXPECT_EQ(controller->getInteractionCount(), 0);
+    EXPECT_EQ(controller->findFightInteraction(false), nullptr);
+}
+
+// Availability follows the conditions and is kept: a gameplay event re-
+// evaluates every list, and the condition reads what the lists kept.
+TEST_F(InteractionControllerTest, AvailabilityIsKeptByTheConditionsAndRunningTellsTheOwner)
+{
+    pgmGAcCharacter* villager = character("Villager", "villager");
+    pgmGAcCharacter* nobody = character("Nobody", "nobody");
+    pgmInteraction* talk = villager->getInteractionController()->getInteraction(0);
+    ASSERT_NE(talk, nullptr);
+
+    auto* condition = m_builder.create<pliCommandCondition_Targeted_hasAvailableInteraction>();
+    condition->onSelf = true;
+    auto offered = [&](gcoGameActor* actor)
+    { return pliCommandCondition::check(condition, pliConditionContext(nullptr, actor, nullptr), nullptr); };
+    gcoGameEvent gameplay;
+    gameplay.kind = gcoGameEventKind::GAMEPLAY;
+    gameplay.code = gcoGameplayEventCode::QUEST_STATE;
+
+    EXPECT_FALSE(offered(villager)) << "never evaluated";
+    villager->setFurtive(true);
+    EXPECT_FALSE(offered(villager)) << "nothing evaluated since";
+    villager->onGameEvent(&gameplay);
+    EXPECT_TRUE(offered(villager));
+    villager->setFurtive(false);
+    EXPECT_TRUE(offered(villager)) << "the kept result until the next evaluation";
+    EXPECT_FALSE(talk->isAvailable(nullptr));
+    EXPECT_FALSE(offered(villager));
+    EXPECT_FALSE(offered(nobody));
+    EXPECT_FALSE(offered(nullptr));
+
+    // Running posts the command's event and tells the owner, whose lists
+    // re-evaluate.
+    pgmGAcCharacter* guard = character("Guard", "guard");
+    pgmInteraction* guardTalk = guard->getInteractionController()->getInteraction(0);
+    guard->setFurtive(true);
+    const size_t before = host.postedEvents().size();
+    EXPECT_TRUE(guardTalk->execute(nullptr));
+    ASSERT_EQ(host.postedEvents().size(), before + 1);
+    EXPECT_EQ(host.postedEvents().back().code, gcoGameplayEventCode::GENERIC);
+    EXPECT_STREQ(reinterpret_cast<const char*>(host.postedEvents().back().param0), "TALKED");
+    EXPECT_TRUE(guardTalk->getLastAvailability());
+
+    // An interaction without owner runs nothing.
+    pgmGCoInteractionController* other = nobody->getInteractionController();
+    pgmInteraction* loose = other->getInteraction(other->addInteractionCopy(*guardTalk));
+    ASSERT_NE(loose, nullptr);
+    loose->setOwner(nullptr);
+    EXPECT_FALSE(loose->execute(nullptr));
+    EXPECT_EQ(host.postedEvents().size(), before + 1);
+}
+
+TEST_F(InteractionControllerTest, PresetsSetTheCommonInteractions)
+{
+    pgmGCoInteractionController* controller = character("Nobody", "nobody")->getInteractionController();
+    pgmInteraction* interaction = controller->getInteraction(controller->addInteraction());
+    ASSERT_NE(interaction, nullptr);
+    EXPECT_EQ(interaction->getInteractionType(), pliLibEInteractionType_NONE);
+    EXPECT_EQ(interaction->getFightTeam(), pliLibEFightingTeam_ENEMY);
+
+    interaction->applyPreset(pgmInteraction::PRESET_TALK);
+    EXPECT_EQ(interaction->getInteractionType(), pliLibEInteractionType_GENERAL_NEAR);
+    EXPECT_EQ(interaction->getValidationType(), pliLibEInteractValidationType_NEED_CONFIRMATION);
+    EXPECT_STREQ(interaction->getLocKey(), "#GUI_INT_SPEAK_TO");
+    const auto* dialogue = interaction->getActions().getOwnAction(0);
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_TRUE(dialogue->isKindOf(pliComAction_LaunchDialog::getStaticMetadata()));
+    EXPECT_STREQ(static_cast<const pliComAction_LaunchDialog*>(dialogue)->dialogName.get(), "Talk");
+    EXPECT_EQ(conditionKinds(interaction),
+              (std::vector<std::string>{"pliCommandCondition_OnFight", "pliCommandCondition_Targeted_Alive"}));
+    EXPECT_TRUE(bool(interaction->getConditions().getOwnCondition(0)->isFalse));
+    const auto* alive =
+        static_cast<const pliCommandCondition_Targeted_Alive*>(interaction->getConditions().getOwnCondition(1));
+    EXPECT_TRUE(bool(alive->onSelf) && bool(alive->value) && !bool(alive->isFalse));
+
+    interaction->applyPreset(pgmInteraction::PRESET_FIGHT);
+    EXPECT_EQ(interaction->getInteractionType(), pliLibEInteractionType_FIGHT);
+    EXPECT_EQ(interaction->getValidationType(), pliLibEInteractValidationType_AUTO);
+    EXPECT_STREQ(interaction->getLocKey(), "#GUI_INT_MURDER");
+    EXPECT_EQ(interaction->getActions().getOwnAction(0), nullptr) << "no commands";
+    interaction->applyPreset(pgmInteraction::PRESET_EXIT);
+    EXPECT_EQ(interaction->getInteractionType(), pliLibEInteractionType_EXIT);
+    EXPECT_STREQ(interaction->getLocKey(), "#GUI_INT_MURDER") << "only the type";
+    interaction->applyPreset(7);
+    EXPECT_EQ(interaction->getInteractionType(), pliLibEInteractionType_EXIT);
+}
+
+// Design data round-trips, and older data is brought up to date as it is read.
+TEST_F(InteractionControllerTest, DesignDataRoundTripsAndOlderDataIsMigrated)
+{
+    pgmGCoInteractionController* source = character("Source", "nobody")->getInteractionController();
+    pgmInteraction* talk = source->getInteraction(source->addInteraction());
+    talk->applyPreset(pgmInteraction::PRESET_TALK);
+    talk->setInteractionSlot(pliLibEInteractionSlot_INTERACTION_INFO);
+    talk->setRaycastMode(pliLibEInteractionRaycastMode_IF_MARKER);
+    talk->setFightTeam(pliLibEFightingTeam_ALLY);
+    source->getInteraction(source->addInteraction())->applyPreset(pgmInteraction::PRESET_FIGHT);
+
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(source->serialize(archive));
+    archive.startReading();
+    pgmGCoInteractionController* copy = character("Copy", "nobody")->getInteractionController();
+    ASSERT_TRUE(copy->serialize(archive));
+    ASSERT_EQ(keysOf(copy), (std::vector<std::string>{"#GUI_INT_SPEAK_TO", "#GUI_INT_MURDER"}));
+    const pgmInteraction* read = copy->getInteraction(0);
+    EXPECT_EQ(read->getInteractionType(), pliLibEInteractionType_GENERAL_NEAR);
+    EXPECT_EQ(read->getValidationType(), pliLibEInteractValidationType_NEED_CONFIRMATION);
+    EXPECT_EQ(read->getInteractionSlot(), pliLibEInteractionSlot_INTERACTION_INFO);
+    EXPECT_EQ(read->getRaycastMode(), pliLibEInteractionRaycastMode_IF_MARKER);
+    EXPECT_EQ(read->getFightTeam(), pliLibEFightingTeam_ALLY);
+    EXPECT_EQ(read->getOwner(), copy->getOwner());
+    EXPECT_EQ(conditionKinds(read), conditionKinds(talk));
+    EXPECT_EQ(copy->getInteraction(1)->getInteractionType(), pliLibEInteractionType_FIGHT);
+
+    // Reading into a list that holds interactions appends to it; a count
+    // that no list can hold is refused and adds nothing.
+    archive.startReading();
+    ASSERT_TRUE(copy->serialize(archive));
+    EXPECT_EQ(copy->getInteractionCount(), 4);
+    for (int32_t damaged : {-1, 1 << 30})
+    {
+        ZendelHost::Archive bad;
+        bad.startWriting();
+        ASSERT_TRUE(source->serialize(bad));
+        std::vector<ZendelHost::Archive::Entry> entries = bad.entries();
+        for (ZendelHost::Archive::Entry& entry : entries)
+            if (entry.key == "interactionCount")
+                entry.integer = damaged;
+        bad.assign(std::move(entries));
+        bad.startReading();
+        EXPECT_FALSE(copy->serialize(bad)) << damaged;
+        EXPECT_EQ(copy->getInteractionCount(), 4) << damaged;
+    }
+
+    // One interaction written as talk (dialogue, no conditions) or fight,
+    // then read as an older version.
+    const std::string onFight = "pliCommandCondition_OnFight", alive = "pliCommandCondition_Targeted_Alive";
+    const struct
+    {
+        int32_t version;
+        bool fight;
+        int32_t storedRaycast;
+        int32_t validation;
+        int32_t team;
+        int32_t raycast;
+        std::vector<std::string> conditions;
+    } rows[] = {
+        {2,
+         true,
+         3,
+         pliLibEInteractValidationType_AUTO,
+         pliLibEFightingTeam_ENEMY,
+         pliLibEInteractionRaycastMode_EXCEPT_SELF,
+         {}},
+        {4,
+         false,
+         3,
+         pliLibEInteractValidationType_NEED_CONFIRMATION,
+         pliLibEFightingTeam_NEUTRAL,
+         pliLibEInteractionRaycastMode_EXCEPT_SELF,
+         {onFight, alive}},
+        {8,
+         false,
+         1,
+         pliLibEInteractValidationType_NEED_CONFIRMATION,
+         pliLibEFightingTeam_NEUTRAL,
+         pliLibEInteractionRaycastMode_EXCEPT_SELF,
+         {alive}},
+        {9,
+         false,
+         3,
+         pliLibEInteractValidationType_NEED_CONFIRMATION,
+         pliLibEFightingTeam_NEUTRAL,
+         pliLibEInteractionRaycastMode_EXCEPT_SELF,
+         {alive}},
+        {10,
+         false,
+         3,
+         pliLibEInteractValidationType_NEED_CONFIRMATION,
+         pliLibEFightingTeam_NEUTRAL,
+         pliLibEInteractionRaycastMode_IF_MARKER,
+         {alive}},
+        {11,
+         false,
+         3,
+         pliLibEInteractValidationType_NEED_CONFIRMATION,
+         pliLibEFightingTeam_NEUTRAL,
+         pliLibEInteractionRaycastMode_IF_MARKER,
+         {}},
+    };
+    int32_t made = 0;
+    for (const auto& row : rows)
+    {
+        pgmGCoInteractionController* writer =
+            character("Old_" + std::to_string(made++), "nobody")->getInteractionController();
+        pgmInteraction* old = writer->getInteraction(writer->addInteraction());
+        old->setInteractionType(row.fight ? pliLibEInteractionType_FIGHT : pliLibEInteractionType_GENERAL_NEAR);
+        old->setValidationType(pliLibEInteractValidationType_NEED_CONFIRMATION);
+        old->setFightTeam(pliLibEFightingTeam_NEUTRAL);
+        old->setRaycastMode(row.storedRaycast);
+        old->setLocKey("#OLD");
+        old->getActions().setAction(0, pliComAction_LaunchDialog::getStaticMetadata());
+        ZendelHost::Archive stored;
+        stored.startWriting();
+        ASSERT_TRUE(old->serialize(stored));
+        interactionAge(stored, row.version,
+                       {{"interactionType", old->getInteractionType()},
+                        {"interactValidationType", pliLibEInteractValidationType_NEED_CONFIRMATION}});
+        stored.startReading();
+        pgmInteraction* loaded = writer->getInteraction(writer->addInteraction());
+        ASSERT_TRUE(loaded->serialize(stored));
+        EXPECT_EQ(loaded->getValidationType(), row.validation) << row.version;
+        EXPECT_EQ(loaded->getFightTeam(), row.team) << row.version;
+        EXPECT_EQ(loaded->getRaycastMode(), row.raycast) << row.version;
+        EXPECT_EQ(conditionKinds(loaded), row.conditions) << row.version;
+        EXPECT_STREQ(loaded->getLocKey(), row.fight ? "#GUI_INT_MURDER" : "#OLD") << row.version;
+        EXPECT_EQ(loaded->getActions().getOwnAction(0) != nullptr, !row.fight) << row.version;
+    }
+}
+
+// Markers place the prompt; without one it stands above the owner.
+TEST_F(InteractionControllerTest, MarkersPlaceThePromptAndDecideTheLineOfSight)
+{
+    pgmGAcCharacter* guard = character("Guard", "guard");
+    pgmGCoInteractionController* controller = guard->getInteractionController();
+    pgmInteraction* talk = controller->getInteraction(0);
+    pgmInteraction* fight = controller->getInteraction(1);
+
+    guard->setPosition({100.0f, 200.0f, 10.0f});
+    const CommonCore::zdVec3 prompt = talk->getPromptPosition();
+    EXPECT_FLOAT_EQ(prompt.x, 100.0f);
+    EXPECT_FLOAT_EQ(prompt.y, 200.0f);
+    EXPECT_FLOAT_EQ(prompt.z, 10.0f) << "the ROOT marker follows the actor";
+    const CommonCore::zdVec3 anchor = guard->getPromptAnchor();
+    const CommonCore::zdVec3 above = fight->getPromptPosition();
+    EXPECT_FLOAT_EQ(above.x, anchor.x);
+    EXPECT_FLOAT_EQ(above.z, anchor.z);
+    EXPECT_FALSE(talk->areMarkersResolvable()) << "the hand bone does not exist";
+    EXPECT_TRUE(fight->areMarkersResolvable());
+
+    const struct
+    {
+        pgmInteraction* interaction;
+        int32_t mode;
+        bool expected;
+    } rows[] = {
+        {talk, pliLibEInteractionRaycastMode_NONE, false},       {talk, pliLibEInteractionRaycastMode_ALL, true},
+        {talk, pliLibEInteractionRaycastMode_EXCEPT_SELF, true}, {talk, pliLibEInteractionRaycastMode_IF_MARKER, true},
+        {fight, pliLibEInteractionRaycastMode_IF_MARKER, false},
+    };
+    for (const auto& row : rows)
+    {
+        row.interaction->setRaycastMode(row.mode);
+        EXPECT_EQ(row.interaction->needsRaycast(), row.expected) << row.mode;
+    }
+
+    // The debug marks stand at the prompt of every interaction but the fight.
+    host.debugDraw().clear();
+    EXPECT_FALSE(controller->drawDebugDetails(nullptr, nullptr));
+    const auto& shapes = host.debugDraw().shapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_TRUE(shapes[0].sphere);
+    EXPECT_FLOAT_EQ(shapes[0].center[2], 50.0f);
+    EXPECT_FLOAT_EQ(shapes[1].center[0], 100.0f);
+    EXPECT_FLOAT_EQ(shapes[1].size[2], 27.5f);
+    EXPECT_EQ(shapes[1].layer, 5);
+
+    pgmInteractionRef ref{controller, 1};
+    EXPECT_EQ(ref.getInteraction(), fight);
+    EXPECT_EQ(ref.getOwner(), guard);
+    ref.index = controller->getInteractionCount();
+    EXPECT_EQ(ref.getInteraction(), nullptr);
+    EXPECT_EQ((pgmInteractionRef{nullptr, 0}).getOwner(), nullptr);
+}
+
+// The editor adds and removes interactions through buttons that read false,
+// reaches the first six, and edits one through its own table.
+TEST_F(InteractionControllerTest, TheEditorAddsReachesAndRemovesInteractions)
+{
+    gcoGameObject* controller = character("Nobody", "nobody")->getInteractionController();
+    auto* interactions = static_cast<pgmGCoInteractionController*>(controller);
+    gcoPropertyInterface properties;
+    auto reach = [&](const char* name)
+    {
+        gcoGameObject* reached = nullptr;
+        EXPECT_TRUE(properties.getObjectReference(
+            &reached, controller,
+            gcoGameObjectDefinition::findProperty(&pgmGCoInteractionController::s_classDefinition, name), 0));
+        return reached;
+    };
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(properties.setBool(controller, "INTERACTIONS\\AddInteraction", true));
+    EXPECT_FALSE(properties.getBool(controller, "INTERACTIONS\\AddInteraction"));
+    ASSERT_EQ(interactions->getInteractionCount(), 3);
+    const pgmInteraction* second = interactions->getInteraction(1);
+    EXPECT_EQ(reach("INTERACTIONS\\Interaction2"), second);
+    EXPECT_NE(reach("INTERACTIONS\\Interaction3"), nullptr);
+
+    ASSERT_TRUE(properties.setBool(controller, "INTERACTIONS\\RemoveInteraction1", true));
+    EXPECT_FALSE(properties.getBool(controller, "INTERACTIONS\\RemoveInteraction1"));
+    EXPECT_EQ(reach("INTERACTIONS\\Interaction1"), second);
+    EXPECT_EQ(reach("INTERACTIONS\\Interaction3"), nullptr);
+    EXPECT_TRUE(properties.setBool(controller, "INTERACTIONS\\RemoveInteraction6", true));
+    EXPECT_EQ(interactions->getInteractionCount(), 2);
+
+    gcoGameObject* interaction = interactions->getInteraction(0);
+    ASSERT_TRUE(properties.setEnum(interaction, "INTERAC\\InteractionPreset", pgmInteraction::PRESET_FIGHT));
+    EXPECT_EQ(interactions->getInteraction(0)->getInteractionType(), pliLibEInteractionType_FIGHT);
+    int32_t preset = -1;
+    ASSERT_TRUE(properties.getEnum(interaction, "INTERAC\\InteractionPreset", &preset));
+    EXPECT_EQ(preset, pgmInteraction::PRESET_NONE) << "a preset is applied, not kept";
+    ASSERT_TRUE(properties.setEnum(interaction, "INTERAC\\RaycastMode", pliLibEInteractionRaycastMode_IF_MARKER));
+    EXPECT_EQ(interactions->getInteraction(0)->getRaycastMode(), pliLibEInteractionRaycastMode_IF_MARKER);
+    char text[32];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), interaction, "INTERAC\\InteractionLocKey"));
+    EXPECT_STREQ(text, "#GUI_INT_MURDER");
+
+    // The effect files set here are the resources the controller needs.
+    ASSERT_TRUE(properties.setFromText(interaction, "INTERAC\\FxName2", "fx/glow.pfx", 12));
+    ASSERT_TRUE(properties.setFromText(interactions->getInteraction(1), "INTERAC\\FxName1", "fx/ring.pfx", 12));
+    struct NameList : CommonCore::zdResourceHandler
+    {
+        std::vector<std::string> names;
+        void addResource(const char* name) override { names.emplace_back(name); }
+    } collected;
+    interactions->collectResources(collected);
+    EXPECT_EQ(collected.names, (std::vector<std::string>{"fx/glow.pfx", "fx/ring.pfx"}));
+}
+
+// The fight manager takes an actor's fight offer and side from its FIGHT
+// interactions: the first one, or with conditions tested the first one
+// available now; a fight that is cleared keeps a living character that
+// offers one, on the side of its first offer.
+TEST_F(InteractionControllerTest, TheFightManagerTakesTheSideOfTheFightOffered)
+{
+    pgmFightManager::setInstance(pgmFightManager::create());
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    ASSERT_NE(fights, nullptr);
+    pgmGAcCharacter* duelist = character("Duelist", "duelist");
+    pgmGAcCharacter* villager = character("Villager", "villager");
+    for (pgmGAcCharacter* each : {duelist, villager})
+    {
+        // Only the living take part.
+        ASSERT_NE(each->getCharacterState(), nullptr);
+        each->getCharacterState()->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 100.0f);
+        each->getCharacterState()->setLife(100.0f);
+    }
+    const pgmGCoInteractionController* offers = duelist->getInteractionController();
+    pgmInteraction* duel = offers->getInteraction(0);
+    pgmInteraction* spar = offers->getInteraction(1);
+
+    struct Row
+    {
+        bool furtive;
+        pgmInteraction* available;
+        int32_t side;
+    };
+    for (const Row& row : {Row{false, spar, pliLibEFightingTeam_ALLY}, Row{true, duel, pliLibEFightingTeam_ENEMY}})
+    {
+        SCOPED_TRACE(row.furtive ? "furtive" : "seen");
+        duelist->setFurtive(row.furtive);
+        EXPECT_EQ(pgmFightManager::findFightInteraction(duelist, false), duel);
+        EXPECT_EQ(pgmFightManager::findFightInteraction(duelist, true), row.available);
+        EXPECT_EQ(fights->getSideOf(duelist), row.side);
+        EXPECT_TRUE(pgmFightManager::isFightTeamMember(duelist, row.side));
+        EXPECT_FALSE(pgmFightManager::isFightTeamMember(duelist, pliLibEFightingTeam_NEUTRAL));
+        pgmInteraction* offered = nullptr;
+        EXPECT_TRUE(fights->canJoinFight(duelist, true, &offered));
+        EXPECT_EQ(offered, row.available);
+    }
+    pgmInteraction* offered = duel;
+    EXPECT_FALSE(fights->canJoinFight(villager, false, &offered)) << "a talk is no fight";
+    EXPECT_EQ(offered, nullptr);
+    EXPECT_EQ(fights->getSideOf(villager), pgmFightSide_NONE);
+    EXPECT_EQ(pgmFightManager::findFightInteraction(nullptr, false), nullptr);
+
+    duelist->setFurtive(false);
+    ASSERT_NE(fights->addActorWithSources(duelist, pliLibEFightingTeam_ALLY, 0), nullptr);
+    ASSERT_NE(fights->addActorWithSources(villager, pliLibEFightingTeam_NEUTRAL, 0), nullptr);
+    fights->clearFight();
+    ASSERT_NE(fights->getFightingCharacter(duelist), nullptr);
+    EXPECT_EQ(fights->getFightingCharacter(duelist)->getSide(), pliLibEFightingTeam_ENEMY);
+    EXPECT_EQ(fights->getFightingCharacter(villager), nullptr);
+    pgmFightManager::destroyInstance();
+}
+} // namespace

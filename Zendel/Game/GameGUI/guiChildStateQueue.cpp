@@ -6,44 +6,59 @@ namespace ZendelGame
 {
 void guiChildStateQueue::push(guiState* state, bool openIfIdle)
 {
-    if (!state)
+    if (!state || m_count >= kCapacity)
         return;
-    if (openIfIdle && m_queue.isEmpty() && !state->isOpen())
+    if (openIfIdle && m_count == 0 && !state->isOpen())
         state->open();
-    m_queue.pushBack(state);
+    m_queue[m_count++] = state;
 }
 
-guiState* guiChildStateQueue::current() const { return m_queue.isEmpty() ? nullptr : m_queue.getHead()->getValue(); }
+guiState* guiChildStateQueue::current() const { return m_count > 0 ? m_queue[0] : nullptr; }
 
-bool guiChildStateQueue::contains(guiState* state) const { return m_queue.contains(state); }
+bool guiChildStateQueue::contains(guiState* state) const
+{
+    for (int32_t i = 0; i < m_count; ++i)
+        if (m_queue[i] == state)
+            return true;
+    return false;
+}
+
+void guiChildStateQueue::removeFirst()
+{
+    for (int32_t i = 1; i < m_count; ++i)
+        m_queue[i - 1] = m_queue[i];
+    if (m_count > 0)
+        m_queue[--m_count] = nullptr;
+}
 
 void guiChildStateQueue::clear(bool closeStates)
 {
-    while (auto* node = m_queue.getHead())
+    while (m_count > 0)
     {
-        guiState* state = node->getValue();
-        m_queue.remove(node);
+        guiState* state = m_queue[0];
+        removeFirst();
         if (closeStates && state && state->isOpen())
             state->requestClose();
     }
 }
 
-void guiChildStateQueue::switchTo(guiState* parent, guiState* target)
+void guiChildStateQueue::switchTo(guiState*, guiState* target)
 {
-    (void)parent;
     guiState* cur = nullptr;
-    if (!m_queue.isEmpty())
+    if (m_count > 0)
     {
-        cur = current();
-        m_queue.clear();
-        m_queue.pushBack(cur);
+        // The queue keeps only its first state.
+        cur = m_queue[0];
+        for (int32_t i = 1; i < m_count; ++i)
+            m_queue[i] = nullptr;
+        m_count = 1;
     }
     else if (target && target->isClosing())
     {
         cur = target;
-        m_queue.pushBack(target);
+        m_queue[m_count++] = target;
     }
-    if (cur == target && cur && !target->isClosing())
+    if (cur && cur == target && !target->isClosing())
     {
         if (!target->isOpen())
             target->open();
@@ -53,9 +68,9 @@ void guiChildStateQueue::switchTo(guiState* parent, guiState* target)
         return;
     if (target)
     {
-        if (m_queue.isEmpty() && !target->isOpen())
+        if (m_count == 0 && !target->isOpen())
             target->open();
-        m_queue.pushBack(target);
+        push(target, false);
     }
     if (cur && !cur->isClosing())
         cur->requestClose();
@@ -87,15 +102,14 @@ void guiChildStateQueue::scheduleChild(guiState* parent, int32_t id, int32_t alt
 
 void guiChildStateQueue::update()
 {
-    if (auto* head = m_queue.getHead(); head && !head->getValue()->isOpen())
+    if (m_count > 0 && !m_queue[0]->isOpen())
     {
-        auto* second = head->getNext();
-        if (!second)
-            m_queue.remove(head);
-        else if (!second->getValue()->isClosing())
+        if (m_count == 1)
+            removeFirst();
+        else if (!m_queue[1]->isClosing())
         {
-            guiState* next = second->getValue();
-            m_queue.remove(head);
+            guiState* next = m_queue[1];
+            removeFirst();
             next->open();
         }
     }

@@ -3,9 +3,10 @@
 // to another child asks the current one to close and opens the next only once
 // the first has finished closing, so two sibling screens never run their
 // transitions together. A switch can also be scheduled for the next update.
-// The states are the parent's children; the queue only orders them.
+// The states are the parent's children; the queue only orders them. It holds
+// up to kCapacity states in place (switching costs no allocation); a push
+// beyond is dropped.
 
-#include "Common/CommonCore/zdList.h"
 #include "Common/CommonCore/zdTypes.h"
 
 namespace ZendelGame
@@ -15,6 +16,8 @@ class guiState;
 class guiChildStateQueue
 {
 public:
+    static constexpr int32_t kCapacity = 8;
+
     guiChildStateQueue() = default;
     ~guiChildStateQueue() = default;
     guiChildStateQueue(const guiChildStateQueue&) = delete;
@@ -23,7 +26,7 @@ public:
     void push(guiState* state, bool openIfIdle);
     guiState* current() const;
     bool contains(guiState* state) const;
-    int32_t getCount() const { return m_queue.getCount(); }
+    int32_t getCount() const { return m_count; }
     void clear(bool closeStates);
     void switchTo(guiState* parent, guiState* target);
     // id < 1 closes the current state; an id that is no child does nothing.
@@ -34,7 +37,10 @@ public:
     void update();
 
 private:
-    CommonCore::zdList<guiState*> m_queue;
+    void removeFirst();
+
+    guiState* m_queue[kCapacity] = {};
+    int32_t m_count = 0;
     int32_t m_scheduledId = -1;
     guiState* m_scheduledParent = nullptr;
 };

@@ -18,15 +18,13 @@ GCO_DEFINE_SINGLETON(guiMessagesPool, gcoGameObject, "guiMessagesPool", "GameGUI
 
 guiMessagesPool::guiMessagesPool()
 {
-    for (guiMessage& record : m_records)
-        m_free.pushBack(&record);
+    // Handed out from the first record on.
+    for (int32_t i = 0; i < kCapacity; ++i)
+        m_free[i] = kCapacity - 1 - i;
+    m_freeCount = kCapacity;
 }
 
-guiMessagesPool::~guiMessagesPool()
-{
-    m_pending.clear();
-    m_free.clear();
-}
+guiMessagesPool::~guiMessagesPool() = default;
 
 bool guiMessagesPool::copyInto(gcoGameObject*) const { return false; }
 
@@ -77,39 +75,32 @@ void guiMessagesPool::postMessageToAll(int32_t kind, intptr_t param1, intptr_t p
 
 void guiMessagesPool::postMessageRecord(const guiMessage& message)
 {
-    auto* node = m_free.getHead();
-    if (!node)
+    if (m_freeCount <= 0 || m_pendingCount >= kCapacity)
         return;
-    guiMessage* record = node->getValue();
-    if (!m_pending.pushBack(record))
-        return;
-    m_free.remove(node);
-    record->kind = message.kind;
-    record->targetId = message.targetId;
-    record->param1 = message.param1;
-    record->param2 = message.param2;
-    record->param3 = message.param3;
+    const int32_t index = m_free[--m_freeCount];
+    guiMessage& record = m_records[index];
+    record.kind = message.kind;
+    record.targetId = message.targetId;
+    record.param1 = message.param1;
+    record.param2 = message.param2;
+    record.param3 = message.param3;
+    m_pending[m_pendingCount++] = index;
 }
 
 void guiMessagesPool::update()
 {
     // Messages posted by the handlers are appended and delivered in this walk.
     int32_t delivered = 0;
-    for (auto* node = m_pending.getHead(); node; node = node->getNext())
+    for (; delivered < m_pendingCount; ++delivered)
     {
-        // A copy: the record may be handed out again only after the walk.
-        const guiMessage message = *node->getValue();
+        // A copy: the handler may post, and the record stays in use until the walk ends.
+        const guiMessage message = m_records[m_pending[delivered]];
         dispatch(guiStateTop::getInstance(), message);
-        ++delivered;
     }
     for (int32_t i = 0; i < delivered; ++i)
-    {
-        auto* node = m_pending.getHead();
-        if (!node)
-            break;
-        guiMessage* record = node->getValue();
-        m_pending.remove(node);
-        m_free.pushBack(record);
-    }
+        m_free[m_freeCount++] = m_pending[i];
+    for (int32_t i = delivered; i < m_pendingCount; ++i)
+        m_pending[i - delivered] = m_pending[i];
+    m_pendingCount -= delivered;
 }
 } // namespace ZendelGame

@@ -8,7 +8,6 @@
 //
 // A singleton of the game data object (registered name "guiMessagesPool").
 
-#include "Common/CommonCore/zdList.h"
 #include "Game/GameCore/gcoSingleton.h"
 #include "Game/GameGUI/guiMessage.h"
 
@@ -43,12 +42,16 @@ public:
     // The delivery walk below a state.
     bool dispatch(guiState* state, const guiMessage& message);
 
-    int32_t getPendingCount() const { return m_pending.getCount(); }
-    int32_t getFreeCount() const { return m_free.getCount(); }
+    int32_t getPendingCount() const { return m_pendingCount; }
+    int32_t getFreeCount() const { return m_freeCount; }
 
 private:
+    // The two lists hold record indexes in fixed arrays: a message costs no
+    // allocation. Every record is in exactly one of them.
     guiMessage m_records[kCapacity];
-    CommonCore::zdList<guiMessage*> m_pending;
-    CommonCore::zdList<guiMessage*> m_free;
+    int32_t m_pending[kCapacity];
+    int32_t m_pendingCount = 0;
+    int32_t m_free[kCapacity];
+    int32_t m_freeCount = 0;
 };
 } // namespace ZendelGame

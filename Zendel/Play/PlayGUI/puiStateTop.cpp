@@ -47,7 +47,7 @@ template <typename T, typename... Args> T* puiStateTop::createScreen(uint32_t li
 // built); then the scene query and the load of every child.
 void puiStateTop::load()
 {
-    if (m_children.isEmpty())
+    if (!m_messageBoxes[0])
     {
         createScreen<puiStateOutgameMenuStart>(kStartScreenLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)

@@ -2,7 +2,7 @@
 //
 //   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE] [--input SCRIPT]
 //              [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]
-//              [--skill NAME] [--gui] [--gui-svg DIR]
+//              [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360]
 //
 // It loads libZendelGame.so with dlopen (by default the one built beside the
 // program), initialises it with the stand-in host, has it load its data
@@ -108,6 +108,10 @@ struct Options
     // as an SVG file into a folder (--gui-svg DIR).
     bool gui = false;
     std::string guiSvg;
+    // The platform the interface runs on: 0 PC (keyboard and mouse), 1 PS3,
+    // 2 X360 (--platform pc|ps3|x360; consoles wait for a press on the start
+    // screen).
+    int32_t platform = 0;
 };
 
 // --- the interface's screens: the scene drawn on top, watched frame by frame
@@ -676,7 +680,7 @@ void usage()
     std::fprintf(stderr,
                  "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n"
                  "                  [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]\n"
-                 "                  [--skill NAME] [--gui] [--gui-svg DIR]\n");
+                 "                  [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360]\n");
 }
 
 bool parse(int argc, char** argv, Options& options)
@@ -709,6 +713,19 @@ bool parse(int argc, char** argv, Options& options)
             options.skill = value;
         else if (argument == "--gui-svg")
             options.guiSvg = value;
+        else if (argument == "--platform")
+        {
+            const char* const names[] = {"pc", "ps3", "x360"};
+            options.platform = -1;
+            for (int32_t p = 0; p < 3; ++p)
+                if (value == names[p])
+                    options.platform = p;
+            if (options.platform < 0)
+            {
+                std::fprintf(stderr, "zendel-run: --platform is pc, ps3 or x360, not '%s'\n", value.c_str());
+                return false;
+            }
+        }
         else if (argument == "--stage")
         {
             if (stageIndex(value) < 0)
@@ -821,6 +838,8 @@ int main(int argc, char** argv)
 
     // The interface's scenes and English texts, read by the host's GUI service.
     host.gui().setFolder(options.data + "/gui");
+    host.gui().setPlatform(options.platform);
+    host.gui().setInputDevice(options.platform == 0 ? 0 : 1); // consoles play with a pad
     {
         std::string why;
         const std::string texts = options.data + "/texts/english.json";

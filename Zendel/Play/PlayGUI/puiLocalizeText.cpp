@@ -5,6 +5,11 @@
 #include "Interfaces/zdiLocalizationService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiReplaceValueTags.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/Descriptions/pliDescriptionTagLibrary.h"
+#include "Play/PlayLibrary/Dialogs/pliDialog.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogNodeText.h"
 #include "Play/PlayLibrary/Items/pliItemDesc.h"
 #include "Play/PlayLibrary/Items/pliItemId.h"
 
@@ -196,6 +201,25 @@ void puiGetEntryText(guiControlItem& control, const pliItemId& id, const CommonC
     CommonCore::zdUniString text(service->getText(control.getHandle()));
     text.append(appended);
     control.setTextWide(text.c_str());
+}
+
+bool puiGetSpeakerDisplayName(Zendel::zdiWorld* world, const pliDialog* dialogue, const pliDialogNodeText* line,
+                              CommonCore::zdUniString& out)
+{
+    if (!world || !dialogue || !line)
+        return false;
+    const pgmGAcCharacter* speaker = pliDialog::findSpeakerCharacter(line->speaker.get(), world, dialogue);
+    const pliCharacter* character = speaker ? speaker->getCharacterElement() : nullptr;
+    if (!character)
+        return false;
+    CommonCore::zdString key;
+    pliDescriptionTagLibrary::getPublicName(character->idDescTag.get(), key);
+    if (key.isEmpty())
+        return false;
+    CommonCore::zdUniString text;
+    gcoGetLocalizedText(key.c_str(), text);
+    out = text;
+    return true;
 }
 
 uint32_t puiReplaceActorTag(CommonCore::zdUniString& text, const CommonCore::zdUniString& actor)

@@ -10,9 +10,16 @@
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameGUI/guiControlItem.h"
 
+namespace Zendel
+{
+class zdiWorld;
+}
+
 namespace ZendelGame
 {
 class pliItemId;
+struct pliDialog;
+struct pliDialogNodeText;
 
 // Replaces every "#" key the host has a text for, in place; "@NULL" stays.
 void puiLocalizeText(CommonCore::zdUniString& text);
@@ -24,6 +31,12 @@ CommonCore::zdUniString puiGetLocalizedText(const char* key, bool& found);
 // The display name of an item identifier's first part, or "LOC MISS : " and
 // its id; appended is added after the control's text.
 void puiGetEntryText(guiControlItem& control, const pliItemId& id, const CommonCore::zdUniString& appended);
+
+// The display name of the actor that speaks a dialogue line in the world:
+// the localised text of its character's description tag's display-name key.
+// False (out untouched) when the speaker, its character or the key is missing.
+bool puiGetSpeakerDisplayName(Zendel::zdiWorld* world, const pliDialog* dialogue, const pliDialogNodeText* line,
+                              CommonCore::zdUniString& out);
 
 // Tag replacement; each answers the text's length, 0 for an empty text.
 uint32_t puiReplaceActorTag(CommonCore::zdUniString& text, const CommonCore::zdUniString& actor);

@@ -223,6 +223,25 @@ TEST_F(GuiManagerTest, ScreensPostTheirOpenAndCloseEventsAndReportTimedBoxes)
     EXPECT_EQ(std::count(managerLog().begin(), managerLog().end(), "101:90"), 1);
 }
 
+TEST_F(GuiManagerTest, OneMenuBackgroundAtATime)
+{
+    ProbeScreen* outgame = add(25, "OutgameBackgroundProbe");
+    ProbeScreen* ingame = add(39, "IngameBackgroundProbe");
+    EXPECT_TRUE(top->isBackgroundClosed(1));
+    top->setMenuBackground(1);
+    frame();
+    EXPECT_TRUE(top->isMenuBackgroundOpen(1));
+    top->setMenuBackground(2);
+    frame();
+    EXPECT_TRUE(top->isBackgroundClosed(1));
+    EXPECT_TRUE(top->isMenuBackgroundOpen(2));
+    top->setMenuBackground(0);
+    frame();
+    EXPECT_TRUE(top->isBackgroundClosed(1) && top->isBackgroundClosed(2));
+    EXPECT_FALSE(outgame->isOpen() || ingame->isOpen());
+    EXPECT_EQ(puiGetGameState(), nullptr) << "no world";
+}
+
 TEST_F(GuiManagerTest, TheDebugOverlayAndTheStateLookupProperties)
 {
     frame();

@@ -84,6 +84,8 @@ void puiStateOutgameMenuStart::resetScreen() { setVisible(false); }
 void puiStateOutgameMenuStart::startOpen()
 {
     puiState::startOpen();
+    if (puiStateTop* top = puiStateTop::getInstance(); top && top->isBackgroundClosed(1))
+        top->setMenuBackground(1);
     if (Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService))
         input->setInputMode(kMenuContext, true, 0);
     m_step = 0;

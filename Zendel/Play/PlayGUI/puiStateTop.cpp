@@ -7,6 +7,7 @@
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
 #include "Play/PlayGUI/puiStateOutgameMenuStart.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 
@@ -258,6 +259,42 @@ void puiStateTop::closeWaitMessageBox(int32_t id)
     if (box && (box->isOpening() || box->isMain()) && box->isWaitingLayout())
         box->requestClose();
 }
+
+// --- menu backgrounds ----------------------------------------------------------------------
+
+void puiStateTop::setMenuBackground(int32_t which)
+{
+    guiState* outgame = findDirectChildById(kOutgameBackgroundId);
+    guiState* ingame = findDirectChildById(kIngameBackgroundId);
+    if (which == 0 || which == 1)
+        if (ingame)
+            ingame->requestClose();
+    if (which == 0 || which == 2)
+        if (outgame)
+            outgame->requestClose();
+    if (which == 1 && outgame)
+        outgame->open();
+    if (which == 2 && ingame)
+        ingame->open();
+}
+
+bool puiStateTop::isMenuBackgroundOpen(int32_t which) const
+{
+    const guiState* background = findDirectChildById(which == 1   ? kOutgameBackgroundId
+                                                     : which == 2 ? kIngameBackgroundId
+                                                                  : -1);
+    return background && background->isMain();
+}
+
+bool puiStateTop::isBackgroundClosed(int32_t which) const
+{
+    const guiState* background = findDirectChildById(which == 1   ? kOutgameBackgroundId
+                                                     : which == 2 ? kIngameBackgroundId
+                                                                  : -1);
+    return background && !background->isOpen();
+}
+
+pgmGAcGameState* puiGetGameState() { return pgmGAcGameState::findInWorld(gcoWorldHelpers::getCurrentWorld()); }
 
 // --- loading screen -------------------------------------------------------------------------
 

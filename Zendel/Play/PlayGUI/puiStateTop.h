@@ -17,6 +17,7 @@ namespace ZendelGame
 {
 class puiStateMessageBox;
 class puiMessageBoxDesc;
+class pgmGAcGameState;
 
 class puiStateTop : public guiStateTop
 {
@@ -30,6 +31,7 @@ public:
     static constexpr int32_t kOutgameBackgroundId = 25;
     static constexpr int32_t kStreamingScreenId = 32;
     static constexpr int32_t kLoadingScreenId = 2;
+    static constexpr int32_t kIngameBackgroundId = 39;
 
     puiStateTop();
     ~puiStateTop() override;
@@ -78,6 +80,12 @@ public:
     // Opens or closes the streaming screen from the host status record.
     void applyHostStatus(const void* statusRecord);
 
+    // --- the two menu backgrounds (out-game 25, in-game 39): 0 closes both,
+    // 1 shows the out-game one, 2 the in-game one
+    void setMenuBackground(int32_t which);
+    bool isMenuBackgroundOpen(int32_t which) const;
+    bool isBackgroundClosed(int32_t which) const;
+
     // --- counters and flags read by the screens
     int32_t getSessionStartCount() const { return m_sessionStartCount; }
     void addSessionStart() { ++m_sessionStartCount; }
@@ -100,4 +108,7 @@ private:
     bool m_loadingShown = false;
     CommonCore::zdString m_loadingLevel;
 };
+
+// The "GameState" actor of the host's current world; null without a world.
+pgmGAcGameState* puiGetGameState();
 } // namespace ZendelGame

@@ -1,26 +1,191 @@
 #pragma once
-// The stand-in host's interface service: records the display settings applied.
+// The stand-in host's interface service: a small deterministic model of the
+// scenes the screens load, not a drawing engine.
+//
+// Scenes are JSON files of a "gui" folder, one per ".gui" name (the format
+// is in data/README.md): a tree of named controls with their kind, authored
+// position and size, texts, images, states, values and animations with their
+// durations. Each loadScene makes a fresh copy of the file's tree. The model
+// keeps what the module sets (visibility, positions, sizes, texts, control
+// states, values) and answers what it asks:
+// - animations run on the host's clock: a control's animation plays for its
+//   authored duration divided by the speed (0 for an animation it lacks);
+// - texts: "#" keys come from the localisation table ("LOC MISS : KEY" when
+//   it has none), "@KEY(COMMAND)" tokens become the name of the control bound
+//   to that command for the input device in use; lines wrap at the control's
+//   width with a fixed glyph width, so line counts are reproducible;
+// - pointer: click() delivers the pointer's entry and an activation to the
+//   states registered for the control, as a player's mouse would.
+// dump() writes what is on screen as text and svg() draws it.
 
 #include "Interfaces/zdiGuiService.h"
 
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace ZendelHost
 {
+class LocalizationService;
+class InputService;
+
+struct GuiControlTemplate
+{
+    std::string name;
+    std::string kind; // button, label, image, group, scene, list, slider, progress, text
+    float position[3] = {0.0f, 0.0f, 0.0f};
+    float size[2] = {0.0f, 0.0f};
+    bool visible = true;
+    int32_t state = 0;
+    int32_t value = 0;
+    std::string text;
+    std::string image;
+    std::vector<std::string> visuals;
+    std::map<std::string, float> animations; // name -> seconds
+    std::vector<GuiControlTemplate> children;
+};
+
+// Reads a scene file's text; false with the reason (where and what) when it
+// is not a scene.
+bool parseGuiScene(const std::string& text, GuiControlTemplate& root, std::string& why);
+
 class GuiService final : public Zendel::zdiGuiService
 {
 public:
-    // Each value handed to applyDisplaySetting, in order.
+    static constexpr float kGlyphWidth = 10.0f;
+    static constexpr float kLineHeight = 20.0f;
+
+    GuiService();
+    ~GuiService();
+    GuiService(const GuiService&) = delete;
+    GuiService& operator=(const GuiService&) = delete;
+
+    // --- set-up by the host
+    // Where the scene files are ("<folder>/<file name>").
+    void setFolder(const std::string& folder) { m_folder = folder; }
+    const std::string& folder() const { return m_folder; }
+    // A scene given as text, in place of a file of that name.
+    void addSceneText(const std::string& fileName, const std::string& text) { m_texts[fileName] = text; }
+    void setClock(const double* clock) { m_clock = clock; }
+    void setLocalization(LocalizationService* texts) { m_localization = texts; }
+    void setInput(InputService* input) { m_input = input; }
+    void setPlatform(int32_t platform) { m_platform = platform; }
+
+    // --- what happened
+    // Each display setting applied, in order.
     const std::vector<int32_t>& displaySettings() const { return m_displaySettings; }
-    void applyDisplaySetting(int32_t value) override { m_displaySettings.push_back(value); }
-    // The interface's pointer and input hold, as a test sets them.
+    // Scene files refused: "file: reason", in order (a file refused once).
+    const std::vector<std::string>& refusals() const { return m_refusals; }
+    int32_t loadingScreenActive() const { return m_loadingScreen; }
+    int frameCount() const { return m_frames; }
     void setPointerActive(bool on) { m_pointerActive = on; }
     void setInputBlocked(bool on) { m_inputBlocked = on; }
+
+    // --- the player's pointer: the pointer moves onto the visible control of
+    // that name in the shown scenes (the one drawn on top) and clicks it.
+    // False when no such control is shown.
+    bool click(const std::string& controlName);
+    // The pointer moves onto it without clicking.
+    bool hover(const std::string& controlName);
+
+    // --- what is on screen
+    // The file of the shown scene drawn on top; "" when none is shown.
+    std::string topScene() const;
+    // The shown scenes in display order (bottom first), each with its visible
+    // controls: name, kind, text as displayed, state, highlight, value, image.
+    std::string dump() const;
+    // The same as an SVG picture.
+    std::string svg() const;
+    // A control of a shown scene by name (the top one); 0 when none.
+    Zendel::zdiGuiHandle findShown(const std::string& name) const;
+
+    // --- zdiGuiService
+    void applyDisplaySetting(int32_t value) override;
     bool isPointerActive() override { return m_pointerActive; }
     bool isInputBlocked() override { return m_inputBlocked; }
+    Zendel::zdiGuiHandle loadScene(const char* fileName) override;
+    void prepareScene(Zendel::zdiGuiHandle scene) override;
+    void showScene(Zendel::zdiGuiHandle scene, bool shown) override;
+    bool isSceneReady(Zendel::zdiGuiHandle scene) override;
+    void addSceneResources(Zendel::zdiGuiHandle scene, int32_t kind, uint32_t context, uint32_t load) override;
+    void setSceneResourcesLoaded(Zendel::zdiGuiHandle scene, int32_t kind, uint32_t context) override;
+    void setSceneResourcesUnloading(Zendel::zdiGuiHandle scene, int32_t kind, uint32_t context) override;
+    void setDisplayOrder(Zendel::zdiGuiHandle control, int32_t order) override;
+    void beginFrame() override { ++m_frames; }
+    bool hasControl(const char* name, Zendel::zdiGuiHandle parent) override;
+    Zendel::zdiGuiHandle findControl(const char* name, Zendel::zdiGuiHandle parent) override;
+    Zendel::zdiGuiHandle findControlDeep(const char* name, Zendel::zdiGuiHandle parent) override;
+    Zendel::zdiGuiHandle firstChild(Zendel::zdiGuiHandle control) override;
+    Zendel::zdiGuiHandle nextChild(Zendel::zdiGuiHandle control) override;
+    Zendel::zdiGuiHandle getContentControl(Zendel::zdiGuiHandle control) override;
+    Zendel::zdiGuiHandle getParentControl(Zendel::zdiGuiHandle control) override;
+    const char* getControlIdentifier(Zendel::zdiGuiHandle control) override;
+    void registerState(Zendel::zdiGuiEventTarget* target, Zendel::zdiGuiHandle control) override;
+    void unregisterState(Zendel::zdiGuiEventTarget* target, Zendel::zdiGuiHandle control) override;
+    void setVisible(Zendel::zdiGuiHandle control, bool visible) override;
+    bool isVisible(Zendel::zdiGuiHandle control) override;
+    void setImage(Zendel::zdiGuiHandle control, const char* imageName) override;
+    void getPosition(Zendel::zdiGuiHandle control, float position[3]) override;
+    void setPosition3(Zendel::zdiGuiHandle control, const float position[3]) override;
+    void getSize(Zendel::zdiGuiHandle control, float size[2]) override;
+    void setSize(Zendel::zdiGuiHandle control, float width, float height) override;
+    float getWidth(Zendel::zdiGuiHandle control) override;
+    float getHeight(Zendel::zdiGuiHandle control) override;
+    float getBaseWidth(Zendel::zdiGuiHandle control) override;
+    float getBaseHeight(Zendel::zdiGuiHandle control) override;
+    void setText(Zendel::zdiGuiHandle control, const char* text, int32_t flags) override;
+    void setTextWide(Zendel::zdiGuiHandle control, const char16_t* text) override;
+    const char16_t* getText(Zendel::zdiGuiHandle control) override;
+    float getTextLineWidth(Zendel::zdiGuiHandle control, int32_t line) override;
+    float getTextLineHeight(Zendel::zdiGuiHandle control, int32_t line) override;
+    int32_t getTextLineCount(Zendel::zdiGuiHandle control) override;
+    void playAnimation(Zendel::zdiGuiHandle control, const char* name, float speed) override;
+    void playAnimationLooped(Zendel::zdiGuiHandle control, const char* name, float speed) override;
+    bool isAnimationPlaying(Zendel::zdiGuiHandle control) override;
+    bool hasAnimation(Zendel::zdiGuiHandle control, const char* name) override;
+    int32_t getControlState(Zendel::zdiGuiHandle control) override;
+    void setControlState(Zendel::zdiGuiHandle control, int32_t state) override;
+    void setControlSelectState(Zendel::zdiGuiHandle control, int32_t state) override;
+    void setControlValue(Zendel::zdiGuiHandle control, int32_t value) override;
+    void setProgressPercent(Zendel::zdiGuiHandle control, float percent) override;
+    void setProgressPercentSecondary(Zendel::zdiGuiHandle control, float percent) override;
+    void setProgressMode(Zendel::zdiGuiHandle control, int32_t mode) override;
+    int32_t getPlatform() override { return m_platform; }
+    int32_t getInputDevice() override { return m_inputDevice; }
+    void setInputDevice(int32_t device) override { m_inputDevice = device == 1 ? 1 : 0; }
+    void setLoadingScreenActive(int32_t active) override { m_loadingScreen = active; }
+
+    // The last animation started on a control ("" for none).
+    std::string animation(Zendel::zdiGuiHandle control) const;
 
 private:
+    struct Control;
+    Control* get(Zendel::zdiGuiHandle handle) const;
+    Zendel::zdiGuiHandle instantiate(const GuiControlTemplate& t, Zendel::zdiGuiHandle parent,
+                                     Zendel::zdiGuiHandle scene);
+    bool shownOnScreen(const Control& control) const;
+    std::vector<const Control*> shownScenes() const;
+    std::u16string resolve(const std::u16string& text) const;
+    std::vector<std::u16string> lines(const Control& control) const;
+    double now() const { return m_clock ? *m_clock : 0.0; }
+    void deliver(Zendel::zdiGuiHandle handle, int32_t kind, int32_t code);
+
+    std::string m_folder;
+    std::map<std::string, std::string> m_texts;
+    std::map<std::string, std::unique_ptr<GuiControlTemplate>> m_templates;
+    std::vector<std::string> m_refusals;
+    std::vector<std::unique_ptr<Control>> m_controls; // handle - 1
+    const double* m_clock = nullptr;
+    LocalizationService* m_localization = nullptr;
+    InputService* m_input = nullptr;
     std::vector<int32_t> m_displaySettings;
+    int32_t m_platform = 0;
+    int32_t m_inputDevice = 0;
+    int32_t m_loadingScreen = 0;
+    int m_frames = 0;
+    int m_loadOrder = 0;
+    Zendel::zdiGuiHandle m_hovered = 0;
     bool m_pointerActive = false;
     bool m_inputBlocked = false;
 };

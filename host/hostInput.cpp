@@ -1,4 +1,5 @@
 #include "hostInput.h"
+#include "hostGui.h"
 
 #include <nlohmann/json.hpp>
 
@@ -66,6 +67,8 @@ void readBinding(const Json& entry, InputBinding& binding, std::string& problem)
     if (!readInt(entry, "command", number, problem))
         return;
     binding.command = static_cast<int32_t>(number);
+    if (entry.contains("name") && entry["name"].is_string())
+        binding.name = entry["name"].get<std::string>();
     const auto controls = entry.find("controls");
     if (controls == entry.end() || !controls->is_array() || controls->empty())
     {
@@ -532,8 +535,21 @@ bool InputScript::parse(const std::string& text, std::string& why)
             else
                 problem = "\"pick\" must be true or [a, b]";
         }
+        else if (entry.contains("click") || entry.contains("hover"))
+        {
+            step.kind = entry.contains("click") ? Step::Click : Step::Hover;
+            readName(entry, entry.contains("click") ? "click" : "hover", step.control, problem);
+        }
+        else if (entry.contains("input_device"))
+        {
+            step.kind = Step::InputDevice;
+            if (readName(entry, "input_device", step.control, problem) && step.control != "pad" &&
+                step.control != "keyboard")
+                problem = "\"input_device\" must be \"pad\" or \"keyboard\"";
+        }
         else
-            problem = "a step needs connect, remove, reassign, press, release, axis or pick";
+            problem = "a step needs connect, remove, reassign, press, release, axis, pick, click, hover or "
+                      "input_device";
         if (!problem.empty())
         {
             why = "step " + std::to_string(index) + ": " + problem;
@@ -546,13 +562,29 @@ bool InputScript::parse(const std::string& text, std::string& why)
     return true;
 }
 
+std::string InputService::boundControl(const std::string& commandName, const std::string& deviceKind) const
+{
+    for (const auto& config : m_configs)
+        for (const InputBinding& binding : config.second)
+        {
+            const std::string& label = binding.name;
+            const bool named = label == commandName || (label.size() > commandName.size() &&
+                                                        label.compare(label.size() - commandName.size(),
+                                                                      commandName.size(), commandName) == 0 &&
+                                                        label[label.size() - commandName.size() - 1] == ' ');
+            if (named && !binding.controls.empty() && (binding.device.empty() || binding.device == deviceKind))
+                return binding.controls.front();
+        }
+    return std::string();
+}
+
 bool InputScript::load(const std::string& path, std::string& why)
 {
     std::string text;
     return readText(path, text, why) && parse(text, why);
 }
 
-bool InputScript::apply(int64_t frame, DeviceService& devices) const
+bool InputScript::apply(int64_t frame, DeviceService& devices, GuiService* gui) const
 {
     bool good = true;
     for (const Step& step : m_steps)
@@ -581,6 +613,16 @@ bool InputScript::apply(int64_t frame, DeviceService& devices) const
             break;
         case Step::PickFor:
             devices.post(Zendel::zdiDevicePickPlayerInputFor, nullptr, step.a, step.b);
+            break;
+        case Step::Click:
+            good = gui && gui->click(step.control) && good;
+            break;
+        case Step::Hover:
+            good = gui && gui->hover(step.control) && good;
+            break;
+        case Step::InputDevice:
+            if (gui)
+                gui->setInputDevice(step.control == "pad" ? 1 : 0);
             break;
         }
     }

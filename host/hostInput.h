@@ -29,6 +29,8 @@
 
 namespace ZendelHost
 {
+class GuiService;
+
 class Device final : public Zendel::zdiDevice
 {
 public:
@@ -179,6 +181,7 @@ struct InputBinding
     std::string device; // a device kind; empty for any
     std::vector<std::string> controls;
     float scale = 1.0f;
+    std::string name; // the binding's label, "CONTEXT COMMAND"
 };
 
 class InputService final : public Zendel::zdiInputService
@@ -229,6 +232,10 @@ public:
     // The end of a host frame: fed commands are released.
     void endFrame() { m_fed.clear(); }
 
+    // The first control bound, for a device kind, to the command whose name
+    // ends a binding's label ("MENU MENU_VALIDATE" names MENU_VALIDATE);
+    // "" when none is. The interface shows it for "@KEY(" tokens.
+    std::string boundControl(const std::string& commandName, const std::string& deviceKind) const;
     // The values of a command for a player input; false when it is unknown.
     bool commandValues(const PlayerInput& input, const std::string& config, int32_t command,
                        std::vector<float>& values) const;
@@ -266,6 +273,9 @@ private:
 //   {"device": "pad0", "press": "a"}     {"device": "pad0", "release": "a"}
 //   {"device": "pad0", "axis": "left_x", "value": 0.5}
 //   {"pick": true}          {"pick": [a, b]}           (device events 7 and 8)
+//   {"click": "but_message_box_button_ok"}   the pointer clicks the shown control of that name
+//   {"hover": "but_button0"}                 the pointer moves onto it
+//   {"input_device": "pad"}                  the interface's input device ("pad" or "keyboard")
 // Steps of one frame apply in file order before that frame runs.
 class InputScript
 {
@@ -274,7 +284,9 @@ public:
     bool load(const std::string& path, std::string& why);
     // Applies the steps of the frame; false when a step names a device that
     // was never connected (the other steps still apply).
-    bool apply(int64_t frame, DeviceService& devices) const;
+    // The interface steps go to gui (none without one); a click on a control
+    // that is not shown fails the step.
+    bool apply(int64_t frame, DeviceService& devices, GuiService* gui = nullptr) const;
     size_t stepCount() const { return m_steps.size(); }
     int64_t lastFrame() const { return m_steps.empty() ? -1 : m_steps.back().frame; }
 
@@ -289,7 +301,10 @@ private:
             Reassign,
             Control,
             Pick,
-            PickFor
+            PickFor,
+            Click,
+            Hover,
+            InputDevice
         } kind = Connect;
         std::string device;
         std::string kindName; // device kind for Connect

@@ -21,6 +21,12 @@ public:
     void setText(const std::string& key, const std::string& text);
     void removeText(const std::string& key) { m_texts.erase(key); }
     void clear() { m_texts.clear(); }
+    // Adds the texts of a table file: {"language": NAME, "texts": {KEY: TEXT}}
+    // with UTF-8 texts. False, with the reason, for a file that is not one
+    // (nothing is added then).
+    bool loadFile(const std::string& path, std::string& why);
+    bool loadText(const std::string& json, std::string& why);
+    size_t size() const { return m_texts.size(); }
     const std::vector<std::string>& queries() const { return m_queries; }
 
     const char16_t* getLocalizedText(const char* key, bool& found) override;

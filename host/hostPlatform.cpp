@@ -1,5 +1,7 @@
 #include "hostPlatform.h"
 
+#include "hostAsync.h"
+
 namespace ZendelHost
 {
 std::string PlatformService::presence(Zendel::zdiUserId user) const
@@ -48,5 +50,13 @@ bool PlatformService::getProfileFlagB(Zendel::zdiUserId user)
 {
     auto it = m_flags.find(user);
     return it != m_flags.end() && it->second.second;
+}
+Zendel::zdiAsyncHandle PlatformService::selectUser(int32_t controller)
+{
+    m_selections.push_back(controller);
+    if (!m_async)
+        return Zendel::kNoAsyncHandle;
+    const int32_t result = m_selectionResult;
+    return m_async->queueHostTask([result]() { return result; });
 }
 } // namespace ZendelHost

@@ -10,6 +10,8 @@
 
 namespace ZendelHost
 {
+class AsyncService;
+
 class PlatformService final : public Zendel::zdiPlatformService
 {
 public:
@@ -36,6 +38,13 @@ public:
     Zendel::zdiPlayerInput* activePlayerInput() const { return m_activeInput; }
     void setUserSignedIn(bool signedIn) { m_signedIn = signedIn; }
     bool isUserSignedIn() override { return m_signedIn; }
+    // --- the user selection: a task of the asynchronous service answering
+    // the result set here (0, a user chosen, by default); the controllers
+    // asked for, in order.
+    void setAsync(AsyncService* async) { m_async = async; }
+    void setUserSelectionResult(int32_t result) { m_selectionResult = result; }
+    const std::vector<int32_t>& userSelections() const { return m_selections; }
+    Zendel::zdiAsyncHandle selectUser(int32_t controller) override;
 
 private:
     Zendel::zdiUserId m_user = 1;
@@ -45,5 +54,8 @@ private:
     int m_storeCount = 0;
     Zendel::zdiPlayerInput* m_activeInput = nullptr;
     bool m_signedIn = false;
+    AsyncService* m_async = nullptr;
+    int32_t m_selectionResult = 0;
+    std::vector<int32_t> m_selections;
 };
 } // namespace ZendelHost

@@ -424,5 +424,11 @@ Zendel::zdiAsyncHandle SaveService::beginUserSession(Zendel::zdiUserId user)
         });
 }
 
+Zendel::zdiAsyncHandle SaveService::checkStorage(Zendel::zdiUserId user)
+{
+    m_storageChecks.push_back(user);
+    return m_host.async().queueHostTask([]() { return 0; });
+}
+
 void SaveService::resetState() { ++m_resets; }
 } // namespace ZendelHost

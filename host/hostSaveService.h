@@ -86,6 +86,9 @@ public:
                   Zendel::zdiHandle* outWorld) override;
     Zendel::zdiAsyncHandle loadGame(Zendel::zdiUserId user) override;
     Zendel::zdiAsyncHandle beginUserSession(Zendel::zdiUserId user) override;
+    // The storage is always ready; the users checked, in order.
+    Zendel::zdiAsyncHandle checkStorage(Zendel::zdiUserId user) override;
+    const std::vector<Zendel::zdiUserId>& storageChecks() const { return m_storageChecks; }
     void resetState() override;
 
     // The level states kept with a session world go with it.
@@ -116,5 +119,6 @@ private:
     Zendel::zdiHandle m_lastLoaded = 0;
     std::vector<uint8_t> m_lastHeader;
     std::vector<std::string> m_faults;
+    std::vector<Zendel::zdiUserId> m_storageChecks;
 };
 } // namespace ZendelHost

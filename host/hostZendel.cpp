@@ -119,7 +119,14 @@ void ResourceService::releaseStreamingScheduler(uint32_t handle)
     m_badSchedulerReleases.push_back(handle);
 }
 
-Host::Host() { m_resources.contexts().setAsync(&m_async); }
+Host::Host()
+{
+    m_resources.contexts().setAsync(&m_async);
+    m_gui.setClock(&m_time);
+    m_gui.setLocalization(&m_localization);
+    m_gui.setInput(&m_input);
+    m_platform.setAsync(&m_async);
+}
 
 Host::~Host() = default;
 

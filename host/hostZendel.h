@@ -10,6 +10,7 @@
 #include "hostAnimation.h"
 #include "hostAsync.h"
 #include "hostCamera.h"
+#include "hostCursor.h"
 #include "hostDebugDraw.h"
 #include "hostGraphicSettings.h"
 #include "hostGui.h"
@@ -224,6 +225,7 @@ public:
     // Without a device service getDeviceService answers null.
     void setDeviceServicePresent(bool present) { m_devicesPresent = present; }
     GuiService& gui() { return m_gui; }
+    CursorService& cursor() { return m_cursor; }
     WorldService& worlds() { return m_worlds; }
     SaveService& saves() { return m_saves; }
     LeaderboardService& leaderboards() { return m_leaderboards; }
@@ -256,7 +258,7 @@ public:
     bool beginInputFrame(const InputScript* script, int64_t frame)
     {
         m_input.endFrame();
-        return script ? script->apply(frame, m_devices) : true;
+        return script ? script->apply(frame, m_devices, &m_gui) : true;
     }
     // Without an input service getInputService answers null.
     void setInputServicePresent(bool present) { m_inputPresent = present; }
@@ -375,6 +377,8 @@ public:
     Zendel::zdiCutsceneService* getCutsceneService() override { return &m_cutscenes; }
     void releaseCutsceneResource(uint32_t handle) override { m_cutscenes.release(handle); }
     void updateCinematicState() override { m_cutscenes.noteStateChange(); }
+    Zendel::zdiCursorService* getCursorService() override { return &m_cursor; }
+    bool isCursorAllowed() override { return m_cursor.allowed(); }
     Zendel::zdiGraphicSettingsService* getGraphicSettingsService() override { return &m_graphicSettings; }
     Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }
     Zendel::zdiGuiService* getGuiService() override { return &m_gui; }
@@ -477,6 +481,7 @@ private:
     DeviceService m_devices;
     bool m_devicesPresent = true;
     GuiService m_gui;
+    CursorService m_cursor;
     WorldService m_worlds{*this};
     SaveService m_saves{*this};
     CutsceneService m_cutscenes{m_scene, m_worlds};

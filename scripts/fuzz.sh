@@ -2,21 +2,25 @@
 # Builds the library loaders' fuzz targets with clang (libFuzzer, ASan,
 # UBSan) in build/fuzz, writes their seed corpora (test libraries made with
 # the stand-in host's writer; the sample data set compiled from data/src),
-# and fuzzes each for half of a bounded time (ZENDEL_FUZZ_SECONDS, 60 by
+# and fuzzes each for a third of a bounded time (ZENDEL_FUZZ_SECONDS, 60 by
 # default): fuzz_library_loader over the common layer's test types,
-# fuzz_game_libraries over every type of the game, loading and reloading.
+# fuzz_game_libraries over every type of the game, loading and reloading,
+# and fuzz_gui_scenes over the stand-in host's scene reader (seeded with the
+# scenes of data/gui).
 # Fails on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 build=${ZENDEL_FUZZ_BUILD_DIR:-build/fuzz}
 seconds=${ZENDEL_FUZZ_SECONDS:-60}
-half=$(((seconds + 1) / 2))
+half=$(((seconds + 2) / 3))
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDEL_FUZZ=ON \
   -DZENDEL_TESTS=OFF -DZENDEL_BENCH=OFF -DZENDEL_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target fuzz_library_loader fuzz_library_seeds fuzz_game_libraries fuzz_game_seeds
-rm -rf "$build/corpus" "$build/corpus-game" "$build/findings"
-mkdir -p "$build/corpus" "$build/corpus-game" "$build/findings"
+cmake --build "$build" --target fuzz_library_loader fuzz_library_seeds fuzz_game_libraries fuzz_game_seeds \
+  fuzz_gui_scenes
+rm -rf "$build/corpus" "$build/corpus-game" "$build/corpus-gui" "$build/findings"
+mkdir -p "$build/corpus" "$build/corpus-game" "$build/corpus-gui" "$build/findings"
+cp data/gui/*.gui "$build/corpus-gui/"
 "$build/fuzz/fuzz_library_seeds" "$build/corpus"
 "$build/fuzz/fuzz_game_seeds" data/src "$build/corpus-game"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
@@ -37,3 +41,4 @@ fuzz() {
 }
 fuzz fuzz_library_loader "$build/corpus"
 fuzz fuzz_game_libraries "$build/corpus-game"
+fuzz fuzz_gui_scenes "$build/corpus-gui"

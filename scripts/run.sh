@@ -18,8 +18,9 @@ if ! cmake --build "$build" >"$log" 2>&1; then
   exit 1
 fi
 # Without arguments the runner plays the sample input script, so that the
-# report shows the hero walking, running and turning in the sample level.
+# report shows the hero walking, running and turning in the sample level, and
+# start-up must reach the interface (the start screen, shown in the report).
 if [ $# -eq 0 ]; then
-  set -- --frames 30 --play-frames 100 --input "$build/data/input/sample_input.json"
+  set -- --frames 30 --play-frames 100 --stage interface --input "$build/data/input/sample_input.json"
 fi
 "$build/zendel-run" "$@"

@@ -2,7 +2,7 @@
 //
 //   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE] [--input SCRIPT]
 //              [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]
-//              [--skill NAME]
+//              [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360]
 //
 // It loads libZendelGame.so with dlopen (by default the one built beside the
 // program), initialises it with the stand-in host, has it load its data
@@ -13,9 +13,13 @@
 // allocated per frame, which a frame with nothing to do keeps at 0): for every
 // library the game asked for, loaded, missing or refused (with the loader's
 // reason), and the start-up stage the game reached:
-//   libraries   it loaded its data libraries and stopped there (a required
-//               library did not load);
-//   interface   every required library loaded: start-up went on.
+//   libraries   it loaded every required data library;
+//   interface   its interface came up: the start screen was the first screen
+//               shown (the host's GUI service reads the scenes of FOLDER/gui
+//               and the texts of FOLDER/texts/english.json).
+// The first screen is printed as the host's dump of what is on screen; with
+// --gui every change of the top screen is, and with --gui-svg DIR each new
+// screen is also drawn as an SVG picture into DIR.
 // The host's random draws start from the seed N (--seed, default the
 // host's fixed one), so a run is reproducible; the host's animation
 // catalogue (FOLDER/animations) is read before the module starts and the
@@ -53,7 +57,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +103,60 @@ struct Options
     // A skill the first party member launches (as the player does) before
     // the play frames; empty: none.
     std::string skill;
+    // The interface: print what is on screen whenever the top screen changes
+    // (--gui; the first screen is always printed), and draw each new screen
+    // as an SVG file into a folder (--gui-svg DIR).
+    bool gui = false;
+    std::string guiSvg;
+    // The platform the interface runs on: 0 PC (keyboard and mouse), 1 PS3,
+    // 2 X360 (--platform pc|ps3|x360; consoles wait for a press on the start
+    // screen).
+    int32_t platform = 0;
+};
+
+// --- the interface's screens: the scene drawn on top, watched frame by frame
+struct ScreenWatch
+{
+    std::string last;
+    std::string first;
+    long firstFrame = -1;
+    int screens = 0;
+
+    void look(ZendelHost::Host& host, long frame, const Options& options)
+    {
+        const std::string top = host.gui().topScene();
+        if (top == last)
+            return;
+        last = top;
+        if (top.empty())
+        {
+            if (options.gui)
+                std::printf("screen:      none at frame %ld\n", frame);
+            return;
+        }
+        ++screens;
+        if (first.empty())
+        {
+            first = top;
+            firstFrame = frame;
+        }
+        if (options.gui || screens == 1)
+        {
+            std::printf("screen:      %s at frame %ld\n", top.c_str(), frame);
+            std::istringstream lines(host.gui().dump());
+            for (std::string line; std::getline(lines, line);)
+                std::printf("  %s\n", line.c_str());
+        }
+        if (!options.guiSvg.empty())
+        {
+            std::error_code error;
+            std::filesystem::create_directories(options.guiSvg, error);
+            char name[64];
+            std::snprintf(name, sizeof(name), "/screen_%03d_", screens);
+            std::ofstream out(options.guiSvg + name + top + ".svg");
+            out << host.gui().svg();
+        }
+    }
 };
 
 std::string compiledName(std::string name)
@@ -583,12 +643,44 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     return failed;
 }
 
+// The start-up stage reached, the first screen and how the start screen went
+// on (what the host saw of it), and the scene files the host refused.
+void reportInterface(ZendelHost::Host& host, const ScreenWatch& screens, int requiredNotLoaded, const Options& options,
+                     bool& failed)
+{
+    constexpr const char* kStartScreen = "gui_outgame_start.gui";
+    for (const std::string& refusal : host.gui().refusals())
+        std::printf("interface:   scene refused: %s\n", refusal.c_str());
+    if (screens.first.empty())
+        std::printf("interface:   no screen shown in %ld frames\n", options.frames);
+    else
+        std::printf("interface:   first screen %s at frame %ld, %d screens in all\n", screens.first.c_str(),
+                    screens.firstFrame, screens.screens);
+    const auto& users = host.platform().userSelections();
+    const auto& checks = host.saves().storageChecks();
+    const std::string presence = host.platform().presence(host.platform().getCurrentUser());
+    std::printf(
+        "  start:     %s, %s, presence %s\n",
+        users.empty() ? "no user chosen" : ("user chosen with controller " + std::to_string(users.front())).c_str(),
+        checks.empty() ? "storage not checked" : ("storage checked for user " + std::to_string(checks.front())).c_str(),
+        presence.empty() ? "not set" : presence.c_str());
+    const int reached = requiredNotLoaded ? -1 : screens.first == kStartScreen ? 1 : 0;
+    if (reached < 0)
+        std::printf("start-up:    stopped before '%s' (%d required libraries not loaded)", kStages[0],
+                    requiredNotLoaded);
+    else
+        std::printf("start-up:    reached '%s'", kStages[reached]);
+    std::printf(", expected at least '%s'\n", options.stage.c_str());
+    if (reached < stageIndex(options.stage))
+        failed = true;
+}
+
 void usage()
 {
     std::fprintf(stderr,
                  "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n"
                  "                  [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]\n"
-                 "                  [--skill NAME]\n");
+                 "                  [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360]\n");
 }
 
 bool parse(int argc, char** argv, Options& options)
@@ -598,6 +690,11 @@ bool parse(int argc, char** argv, Options& options)
         std::string argument = argv[i];
         if (argument == "--help" || argument == "-h")
             return false;
+        if (argument == "--gui")
+        {
+            options.gui = true;
+            continue;
+        }
         if (i + 1 >= argc)
         {
             std::fprintf(stderr, "zendel-run: %s needs a value\n", argument.c_str());
@@ -614,6 +711,21 @@ bool parse(int argc, char** argv, Options& options)
             options.saves = value;
         else if (argument == "--skill")
             options.skill = value;
+        else if (argument == "--gui-svg")
+            options.guiSvg = value;
+        else if (argument == "--platform")
+        {
+            const char* const names[] = {"pc", "ps3", "x360"};
+            options.platform = -1;
+            for (int32_t p = 0; p < 3; ++p)
+                if (value == names[p])
+                    options.platform = p;
+            if (options.platform < 0)
+            {
+                std::fprintf(stderr, "zendel-run: --platform is pc, ps3 or x360, not '%s'\n", value.c_str());
+                return false;
+            }
+        }
         else if (argument == "--stage")
         {
             if (stageIndex(value) < 0)
@@ -724,6 +836,19 @@ int main(int argc, char** argv)
     else
         std::printf("animations:  none (%s)\n", animations.c_str());
 
+    // The interface's scenes and English texts, read by the host's GUI service.
+    host.gui().setFolder(options.data + "/gui");
+    host.gui().setPlatform(options.platform);
+    host.gui().setInputDevice(options.platform == 0 ? 0 : 1); // consoles play with a pad
+    {
+        std::string why;
+        const std::string texts = options.data + "/texts/english.json";
+        if (host.localization().loadFile(texts, why))
+            std::printf("texts:       %zu loaded from %s\n", host.localization().size(), texts.c_str());
+        else
+            std::printf("texts:       none (%s)\n", why.c_str());
+    }
+
     ZendelGame::pmaGameDataDLL* data = nullptr;
     ZendelGame::ginGameInterface* game = module.ginInit(&host, &data);
     if (!game || !data)
@@ -829,14 +954,10 @@ int main(int argc, char** argv)
         if (!refused.empty())
             failed = true;
 
-        // The game goes on past its libraries only when every required one loaded.
-        const int reached = requiredNotLoaded == 0 ? 1 : 0;
-        std::printf("start-up:    reached '%s'", kStages[reached]);
-        if (requiredNotLoaded)
-            std::printf(" (stopped: %d required libraries not loaded)", requiredNotLoaded);
-        std::printf(", expected at least '%s'\n", options.stage.c_str());
-        if (reached < stageIndex(options.stage))
-            failed = true;
+        // The game goes on past its libraries only when every required one
+        // loaded; it reaches its interface when the start screen is the first
+        // screen shown (decided after the frame loop).
+        ScreenWatch screens;
 
         // --- level: the sample level (levels/sample.json of the data folder)
         // loaded into a world, and the actors the game made for its objects.
@@ -895,6 +1016,7 @@ int main(int argc, char** argv)
             host.deliverMovement(*game);
             host.deliverPreview(*game, frame);
             moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            screens.look(host, i, options);
             // The host's background work of this frame: the module polls it on the next.
             host.async().runPending();
             host.endFrame();
@@ -911,6 +1033,8 @@ int main(int argc, char** argv)
         std::printf("allocations: %.2f per frame, at most %llu in one frame, %ld frames allocating\n",
                     static_cast<double>(frameAllocations) / frames, static_cast<unsigned long long>(mostAllocations),
                     framesAllocating);
+
+        reportInterface(host, screens, requiredNotLoaded, options, failed);
 
         ZendelHost::LevelLoader::unload(host, *game, levelWorld); // level
         if (playSession(host, *game, module, options, host.devices().postedEvents().size()))

@@ -1,5 +1,7 @@
 #pragma once
-// The host's interface service: display settings of the game's interface.
+// The host's interface service: it loads the ".gui" scenes of the screens,
+// draws them, runs their animations and texts, and tells the screens about
+// the pointer over their controls. Handles are the host's; 0 is none.
 
 #include "Common/CommonCore/zdTypes.h"
 
@@ -7,6 +9,28 @@ namespace Zendel
 {
 // How the player drives the interface (a game option of the profile).
 using zdiEGuiControlMode = int32_t;
+// A scene or a control of a scene (a scene is its root control).
+using zdiGuiHandle = uint32_t;
+
+// A control event: the first word is its kind (0 pointer enters, 2 pointer
+// leaves, 4 and 5 a click or press, 8 the wheel), the second its code (34
+// activation), the third a value (the wheel's direction).
+struct zdiGuiControlEvent
+{
+    int32_t kind = 0;
+    int32_t code = 0;
+    int32_t value = 0;
+};
+
+// What receives the events of the controls registered for it.
+class zdiGuiEventTarget
+{
+public:
+    virtual void onControlEvent(zdiGuiHandle control, const zdiGuiControlEvent* event, int32_t extra) = 0;
+
+protected:
+    ~zdiGuiEventTarget() = default;
+};
 
 class zdiGuiService
 {
@@ -17,6 +41,84 @@ public:
     virtual bool isPointerActive() = 0;
     // True while the interface holds the player's input (a screen is in front).
     virtual bool isInputBlocked() = 0;
+
+    // --- scenes
+    // Loads a ".gui" file; 0 when the host has none of that name or refuses it.
+    // Every load is followed by one prepareScene, also for 0.
+    virtual zdiGuiHandle loadScene(const char* fileName) = 0;
+    virtual void prepareScene(zdiGuiHandle scene) = 0;
+    virtual void showScene(zdiGuiHandle scene, bool shown) = 0;
+    virtual bool isSceneReady(zdiGuiHandle scene) = 0;
+    // The scene's static resources join the load of a resource context, and
+    // the host learns when they are in and when they are about to go.
+    virtual void addSceneResources(zdiGuiHandle scene, int32_t kind, uint32_t context, uint32_t load) = 0;
+    virtual void setSceneResourcesLoaded(zdiGuiHandle scene, int32_t kind, uint32_t context) = 0;
+    virtual void setSceneResourcesUnloading(zdiGuiHandle scene, int32_t kind, uint32_t context) = 0;
+    // Larger orders are drawn above smaller ones.
+    virtual void setDisplayOrder(zdiGuiHandle control, int32_t order) = 0;
+    // Once per frame, before the interface's update.
+    virtual void beginFrame() = 0;
+
+    // --- lookup: a direct child of parent by name, or any control below it
+    virtual bool hasControl(const char* name, zdiGuiHandle parent) = 0;
+    virtual zdiGuiHandle findControl(const char* name, zdiGuiHandle parent) = 0;
+    virtual zdiGuiHandle findControlDeep(const char* name, zdiGuiHandle parent) = 0;
+    virtual zdiGuiHandle firstChild(zdiGuiHandle control) = 0;
+    virtual zdiGuiHandle nextChild(zdiGuiHandle control) = 0;
+    // The control that holds the named sub-controls of a control.
+    virtual zdiGuiHandle getContentControl(zdiGuiHandle control) = 0;
+    virtual zdiGuiHandle getParentControl(zdiGuiHandle control) = 0;
+    // The control's name; "" for none.
+    virtual const char* getControlIdentifier(zdiGuiHandle control) = 0;
+    // The control's events go to the target (several targets may share one).
+    virtual void registerState(zdiGuiEventTarget* target, zdiGuiHandle control) = 0;
+    virtual void unregisterState(zdiGuiEventTarget* target, zdiGuiHandle control) = 0;
+
+    // --- display
+    virtual void setVisible(zdiGuiHandle control, bool visible) = 0;
+    virtual bool isVisible(zdiGuiHandle control) = 0;
+    virtual void setImage(zdiGuiHandle control, const char* imageName) = 0;
+
+    // --- geometry, in the scene's units, relative to the parent control
+    virtual void getPosition(zdiGuiHandle control, float position[3]) = 0;
+    virtual void setPosition3(zdiGuiHandle control, const float position[3]) = 0;
+    virtual void getSize(zdiGuiHandle control, float size[2]) = 0;
+    virtual void setSize(zdiGuiHandle control, float width, float height) = 0;
+    virtual float getWidth(zdiGuiHandle control) = 0;
+    virtual float getHeight(zdiGuiHandle control) = 0;
+    // The authored size.
+    virtual float getBaseWidth(zdiGuiHandle control) = 0;
+    virtual float getBaseHeight(zdiGuiHandle control) = 0;
+
+    // --- texts: setText resolves "#" keys and "@KEY(" tokens
+    virtual void setText(zdiGuiHandle control, const char* text, int32_t flags) = 0;
+    virtual void setTextWide(zdiGuiHandle control, const char16_t* text) = 0;
+    // The text as displayed; never null.
+    virtual const char16_t* getText(zdiGuiHandle control) = 0;
+    virtual float getTextLineWidth(zdiGuiHandle control, int32_t line) = 0;
+    virtual float getTextLineHeight(zdiGuiHandle control, int32_t line) = 0;
+    virtual int32_t getTextLineCount(zdiGuiHandle control) = 0;
+
+    // --- animations
+    virtual void playAnimation(zdiGuiHandle control, const char* name, float speed) = 0;
+    virtual void playAnimationLooped(zdiGuiHandle control, const char* name, float speed) = 0;
+    virtual bool isAnimationPlaying(zdiGuiHandle control) = 0;
+    virtual bool hasAnimation(zdiGuiHandle control, const char* name) = 0;
+
+    // --- control states (0 to 9) and values
+    virtual int32_t getControlState(zdiGuiHandle control) = 0;
+    virtual void setControlState(zdiGuiHandle control, int32_t state) = 0;
+    virtual void setControlSelectState(zdiGuiHandle control, int32_t state) = 0;
+    virtual void setControlValue(zdiGuiHandle control, int32_t value) = 0;
+    virtual void setProgressPercent(zdiGuiHandle control, float percent) = 0;
+    virtual void setProgressPercentSecondary(zdiGuiHandle control, float percent) = 0;
+    virtual void setProgressMode(zdiGuiHandle control, int32_t mode) = 0;
+
+    // --- platform: 0 PC, 1 PS3, 2 X360; input device 0 keyboard and mouse, 1 pad
+    virtual int32_t getPlatform() = 0;
+    virtual int32_t getInputDevice() = 0;
+    virtual void setInputDevice(int32_t device) = 0;
+    virtual void setLoadingScreenActive(int32_t active) = 0;
 
 protected:
     ~zdiGuiService() = default;

@@ -3,6 +3,7 @@
 // about them.
 
 #include "Common/CommonCore/zdTypes.h"
+#include "Interfaces/zdiAsyncService.h"
 
 namespace Zendel
 {
@@ -31,6 +32,10 @@ public:
     // Whether the current user is signed in to the platform's online
     // service; the platform's own screens then handle the end of a game.
     virtual bool isUserSignedIn() = 0;
+    // Starts the platform's choice of the user playing with a controller
+    // (asynchronous; result 0 when a user was chosen, else refused or
+    // cancelled). kNoAsyncHandle when the platform takes no task.
+    virtual zdiAsyncHandle selectUser(int32_t controller) = 0;
 
 protected:
     ~zdiPlatformService() = default;

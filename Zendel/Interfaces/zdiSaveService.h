@@ -47,6 +47,8 @@ public:
 
     // The user whose slots are used from now on (asynchronous, result 0).
     virtual zdiAsyncHandle beginUserSession(zdiUserId user) = 0;
+    // Checks the user's save storage (asynchronous; result 0 when it is ready).
+    virtual zdiAsyncHandle checkStorage(zdiUserId user) = 0;
     // Forgets what was kept for the game session that ends.
     virtual void resetState() = 0;
 

@@ -42,6 +42,7 @@ class zdiLeaderboardService;
 class zdiRigidBodyService;
 class zdiRenderService;
 class zdiCutsceneService;
+class zdiCursorService;
 
 // What the host's view is showing: kind 2 is the game's own camera.
 struct zdiCameraInfo
@@ -229,6 +230,11 @@ public:
     virtual void releaseCutsceneResource(uint32_t handle) = 0;
     // The set of running cutscene and dialogue players changed.
     virtual void updateCinematicState() = 0;
+
+    // --- the interface's pointer cursor (see zdiCursorService.h)
+    virtual zdiCursorService* getCursorService() = 0;
+    // Whether the platform lets the game show a pointer cursor at all.
+    virtual bool isCursorAllowed() = 0;
 
 protected:
     ~zdiZendelInterface() = default;

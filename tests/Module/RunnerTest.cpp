@@ -96,7 +96,9 @@ TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
           "library_diary.zli", "library_codex.zli", "library_map.zli", "music_library.zli", "library_sequence2d.zli",
           "library_credits.zli", "library_behaviours.zli"})
         EXPECT_TRUE(listedAsLoaded(run.output, library)) << library << "\n" << run.output;
-    EXPECT_NE(run.output.find("start-up:    reached 'libraries'"), std::string::npos) << run.output;
+    // Every required library loaded, the interface came up: the start screen first.
+    EXPECT_NE(run.output.find("start-up:    reached 'interface'"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("interface:   first screen gui_outgame_start.gui"), std::string::npos) << run.output;
     // The sample level: its game actors made through the game interface.
     EXPECT_NE(run.output.find("level:       sample.zle: 12 actors created"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Chest01      GameActorInstanciable: Inventory"), std::string::npos) << run.output;
@@ -107,9 +109,22 @@ TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
     EXPECT_NE(run.output.find("WallWindow01 CrossObject: PlayActionController"), std::string::npos) << run.output;
     // Its cutscene, read by the game's cutscene object.
     EXPECT_NE(run.output.find("  orc_ambush.pgz cutscene\n"), std::string::npos) << run.output;
-    // The stage pin: start-up cannot reach the interface before every required library exists.
+    // Without its scene the start screen cannot open: the interface is not reached.
+    std::filesystem::remove(m_folder / "gui" / "gui_outgame_start.gui");
+    // A malformed scene is refused with its file and reason, and nothing crashes.
+    {
+        std::ofstream bad(m_folder / "gui" / "gui_message_box.gui", std::ios::trunc);
+        bad << R"({"controls": [{"name": "scn_box", "kind": "frame"}]})";
+    }
     RunResult pinned = runRunner("--data " + m_folder.string() + " --stage interface");
     EXPECT_EQ(pinned.status, 1) << pinned.output;
+    EXPECT_NE(pinned.output.find("interface:   scene refused: gui_outgame_start.gui: no such scene file"),
+              std::string::npos)
+        << pinned.output;
+    EXPECT_NE(pinned.output.find("interface:   scene refused: gui_message_box.gui: controls[0] (scn_box): \"kind\" "
+                                 "must be one of"),
+              std::string::npos)
+        << pinned.output;
     EXPECT_NE(pinned.output.find("result:      FAILED"), std::string::npos) << pinned.output;
 }
 

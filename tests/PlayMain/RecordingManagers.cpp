@@ -275,20 +275,25 @@ class RecordingGuiManager : public puiGuiManager
         RecordingManagers::record("GuiManager.update");
         puiGuiManager::update(frameData);
     }
-    bool loadTopState() override
+    void loadInterface() override
     {
-        RecordingManagers::record("GuiManager.loadTopState");
-        return puiGuiManager::loadTopState();
+        RecordingManagers::record("GuiManager.loadInterface");
+        puiGuiManager::loadInterface();
     }
-    void prepareStartScreens() override
+    void openInterface() override
     {
-        RecordingManagers::record("GuiManager.prepareStartScreens");
-        puiGuiManager::prepareStartScreens();
+        RecordingManagers::record("GuiManager.openInterface");
+        puiGuiManager::openInterface();
     }
-    void showStartScreens() override
+    void requestStartupResources() override
     {
-        RecordingManagers::record("GuiManager.showStartScreens");
-        puiGuiManager::showStartScreens();
+        RecordingManagers::record("GuiManager.requestStartupResources");
+        puiGuiManager::requestStartupResources();
+    }
+    void waitStartupResources() override
+    {
+        RecordingManagers::record("GuiManager.waitStartupResources");
+        puiGuiManager::waitStartupResources();
     }
 };
 

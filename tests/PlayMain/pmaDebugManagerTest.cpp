@@ -5,6 +5,7 @@
 // debug time scale, achievements), the GUI message queue and the
 // inventory of the current world's game state.
 #include "PlayMain/GameDataFixture.h"
+#include "support/GuiRecorder.h"
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
@@ -89,11 +90,11 @@ protected:
         ASSERT_TRUE(manager && states);
         libraries = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
         g_debugMenuGuiMessages.clear();
-        guiMessagesPool::setDispatcher(&recordDebugMenuGuiMessage);
+        ZendelTest::installGuiRecorder(&recordDebugMenuGuiMessage, {});
     }
     void TearDown() override
     {
-        guiMessagesPool::setDispatcher(nullptr);
+        ZendelTest::removeGuiRecorder();
         libraries->unloadAll();
         libraries.reset();
         host.scene().setCurrentWorld(nullptr);
@@ -437,9 +438,9 @@ TEST_F(DebugManagerTest, ButtonsReachTheGuiTheAchievementsAndNothingElse)
     EXPECT_TRUE(g_debugMenuGuiMessages.empty()) << "queued, not sent";
     pool->update();
     ASSERT_EQ(g_debugMenuGuiMessages.size(), 1u);
-    EXPECT_EQ(g_debugMenuGuiMessages[0].target, 1);
+    EXPECT_EQ(g_debugMenuGuiMessages[0].targetId, 1);
     EXPECT_EQ(g_debugMenuGuiMessages[0].kind, 9);
-    EXPECT_EQ(g_debugMenuGuiMessages[0].params[0], 31);
+    EXPECT_EQ(g_debugMenuGuiMessages[0].param1, 31);
 
     const uint32_t flags = states->getDebugFlags();
     EXPECT_TRUE(properties.setBool(manager, "DLL\\Q_LIGHT", true));

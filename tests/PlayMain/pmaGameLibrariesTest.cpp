@@ -62,8 +62,8 @@ protected:
     std::vector<uint8_t> m_image;
 };
 
-const Steps kOpened = {"InputManager.loadPlayerConfigs", "GuiManager.loadTopState", "GuiManager.prepareStartScreens",
-                       "GuiManager.showStartScreens"};
+const Steps kOpened = {"InputManager.loadPlayerConfigs", "GuiManager.loadInterface", "GuiManager.openInterface",
+                       "GuiManager.requestStartupResources", "GuiManager.waitStartupResources"};
 
 TEST_F(GameLibrariesTest, EveryLibraryLoadsInOrderThenTheInterfaceOpens)
 {
@@ -107,7 +107,8 @@ TEST_F(GameLibrariesTest, TheEditorNeitherPreparesNorShowsTheStartScreens)
 {
     host.setRunningAsGame(false);
     EXPECT_TRUE(game->loadGameLibraries());
-    EXPECT_EQ(steps(), (Steps{"InputManager.loadPlayerConfigs", "GuiManager.loadTopState"}));
+    EXPECT_EQ(steps(),
+              (Steps{"InputManager.loadPlayerConfigs", "GuiManager.loadInterface", "GuiManager.openInterface"}));
 }
 
 TEST_F(GameLibrariesTest, StartUpReattachesTheLoadedLibraries)

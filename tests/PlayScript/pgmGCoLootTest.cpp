@@ -3,6 +3,7 @@
 // host; a failed give leaves it to be given again. Its loot id is design
 // data and its state is saved.
 #include "PlayScript/ScriptWorldFixture.h"
+#include "support/GuiRecorder.h"
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -35,14 +36,14 @@ std::vector<std::vector<std::string>>& lootWindows()
 
 void lootWindowDispatch(const guiMessage& message)
 {
-    if (message.target != 36 || message.kind != 19 || message.params[0] != 0 || message.params[2] != 0)
+    if (message.targetId != 36 || message.kind != 19 || message.param1 != 0 || message.param3 != 0)
     {
         lootWindows().push_back({"unexpected message"});
         return;
     }
     std::vector<std::string> lines;
     for (const pgmInventoryEntry& entry :
-         *reinterpret_cast<const CommonCore::zdVector<pgmInventoryEntry>*>(message.params[1]))
+         *reinterpret_cast<const CommonCore::zdVector<pgmInventoryEntry>*>(message.param2))
         lines.push_back(std::string(entry.id.c_str()) + " " + std::to_string(entry.count));
     lootWindows().push_back(lines);
 }
@@ -90,7 +91,7 @@ protected:
         ASSERT_TRUE(loadLibrary(library, "library_loots.zli"));
 
         guiMessagesPool::setInstance(guiMessagesPool::create());
-        guiMessagesPool::setDispatcher(&lootWindowDispatch);
+        ZendelTest::installGuiRecorder(&lootWindowDispatch, {36});
         lootWindows().clear();
 
         hero = spawnCharacter("hero");
@@ -100,7 +101,7 @@ protected:
     }
     void TearDown() override
     {
-        guiMessagesPool::setDispatcher(nullptr);
+        ZendelTest::removeGuiRecorder();
         guiMessagesPool::destroyInstance();
         ScriptWorldTest::TearDown();
     }

@@ -2,6 +2,7 @@
 // starts with, the archive round trip and old sections, the editor's sets,
 // and what each kind does to the game when it runs.
 #include "PlayScript/QuestLibrarySample.h"
+#include "support/GuiRecorder.h"
 #include "PlayScript/ScriptWorldFixture.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
@@ -809,12 +810,12 @@ class SessionCommandsTest : public CommandEffectsTest
 protected:
     void TearDown() override
     {
+        ZendelTest::removeGuiRecorder();
         pmaSessionManager::destroyInstance();
         puiStateTop::destroyInstance();
         gcoGameManager::destroyInstance();
         pmaMusicManager::destroyInstance();
         pmaGameStateManager::destroyInstance();
-        guiMessagesPool::setDispatcher(nullptr);
         guiMessagesPool::destroyInstance();
         CommandEffectsTest::TearDown();
     }
@@ -980,7 +981,7 @@ std::vector<guiMessage>& checkpointMessages()
 TEST_F(SessionCommandsTest, ACheckpointAutosavesNowOrAtTheDialoguesEnd)
 {
     guiMessagesPool::setInstance(guiMessagesPool::create());
-    guiMessagesPool::setDispatcher([](const guiMessage& message) { checkpointMessages().push_back(message); });
+    ZendelTest::installGuiRecorder([](const guiMessage& message) { checkpointMessages().push_back(message); }, {96});
     checkpointMessages().clear();
     auto* checkpoint = make<pliComAction_SetLastCheckpoint>();
     EXPECT_FALSE(run(checkpoint, pliCommandContext(emptyWorld, nullptr, nullptr))) << "no game state";

@@ -7,7 +7,9 @@
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayLibrary/Dialogs/pliDialogLibrary.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogNodeText.h"
 #include "Play/PlayLibrary/Characters/pliGameActor.h"
 
 #include <string>
@@ -74,6 +76,25 @@ TEST_F(DialogSpeakerTest, SpeakersArePlayedByTheirInstanceOrTheirCharacterDefini
     EXPECT_EQ(pliDialog::findSpeakerCharacter("Mira", world, intro), nullptr);
     EXPECT_EQ(pliDialog::findSpeakerCharacter("", world, intro), nullptr);
     EXPECT_EQ(pliDialog::findSpeakerCharacter("Bob", emptyWorld, intro), nullptr);
+    bob->setCharacterElement(nullptr);
+}
+
+TEST_F(DialogSpeakerTest, TheSubtitlesNameTheSpeakerByItsCharactersDescriptionTag)
+{
+    auto* line = m_builder.create<pliDialogNodeText>();
+    line->speaker.assign(m_builder.text("Bob"));
+    auto* bobDefinition = m_builder.create<pliCharacter>();
+    bobDefinition->tag.setName(m_builder.text("BOB"));
+    CommonCore::zdUniString name(u"unchanged");
+    EXPECT_FALSE(puiGetSpeakerDisplayName(world, intro, line, name)) << "nobody plays Bob";
+    pgmGAcCharacter* bob = enabledCharacter("Someone");
+    bob->setCharacterElement(bobDefinition);
+    host.localization().setText("#BOB_THE_SMITH", "Bob the smith");
+    bobDefinition->idDescTag.assign(m_builder.text("bob_the_smith"));
+    // No description library: the key is the tag id upper-cased after "#".
+    ASSERT_TRUE(puiGetSpeakerDisplayName(world, intro, line, name));
+    EXPECT_TRUE(name.isEqual(u"Bob the smith"));
+    EXPECT_FALSE(puiGetSpeakerDisplayName(world, intro, nullptr, name));
     bob->setCharacterElement(nullptr);
 }
 

@@ -2,6 +2,7 @@
 // gold to the party, its experience to every player character, and the
 // in-game screen told what was received.
 #include "PlayScript/ScriptWorldFixture.h"
+#include "support/GuiRecorder.h"
 
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
@@ -28,14 +29,14 @@ std::vector<std::vector<std::string>>& rewardScreens()
 
 void rewardDispatch(const guiMessage& message)
 {
-    if (message.target != 36 || message.kind != 19 || message.params[0] != 0 || message.params[1] != 0)
+    if (message.targetId != 36 || message.kind != 19 || message.param1 != 0 || message.param2 != 0)
     {
         rewardScreens().push_back({"unexpected message"});
         return;
     }
     std::vector<std::string> lines;
     for (const pgmInventoryEntry& entry :
-         *reinterpret_cast<const CommonCore::zdVector<pgmInventoryEntry>*>(message.params[2]))
+         *reinterpret_cast<const CommonCore::zdVector<pgmInventoryEntry>*>(message.param3))
         lines.push_back(std::string(entry.id.c_str()) + " " + std::to_string(entry.count) +
                         (entry.isNew ? "" : " old"));
     rewardScreens().push_back(lines);
@@ -86,14 +87,14 @@ protected:
         ASSERT_TRUE(loadLibrary(library, "library_loots.zli"));
 
         guiMessagesPool::setInstance(guiMessagesPool::create());
-        guiMessagesPool::setDispatcher(&rewardDispatch);
+        ZendelTest::installGuiRecorder(&rewardDispatch, {36});
         rewardScreens().clear();
     }
     void TearDown() override
     {
         for (gliLibInstanciableElt* element : m_made)
             gliLibInstanciableElt::destroy(element);
-        guiMessagesPool::setDispatcher(nullptr);
+        ZendelTest::removeGuiRecorder();
         guiMessagesPool::destroyInstance();
         ScriptWorldTest::TearDown();
     }

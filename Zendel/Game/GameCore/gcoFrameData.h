@@ -15,5 +15,8 @@ struct gcoFrameData
     float durations[2] = {0.0f, 0.0f};
     // Non-zero: the skill and fight managers skip their work this frame.
     uint8_t skipWork = 0;
+    // Non-zero while the host streams a level in (the interface shows its
+    // streaming screen).
+    uint8_t streaming = 0;
 };
 } // namespace ZendelGame

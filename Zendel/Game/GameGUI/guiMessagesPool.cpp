@@ -1,5 +1,8 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 
+#include "Game/GameGUI/guiState.h"
+#include "Game/GameGUI/guiStateTop.h"
+
 namespace ZendelGame
 {
 namespace
@@ -13,45 +16,91 @@ constexpr uint32_t kDestroyInstanceLine = 13;
 GCO_DEFINE_SINGLETON(guiMessagesPool, gcoGameObject, "guiMessagesPool", "GameGUI\\guiMessagesPool", kFactoryLine,
                      "GameGUI\\guiMessagesPool", kDestroyInstanceLine)
 
-guiMessagesPool::Dispatcher guiMessagesPool::s_dispatcher = nullptr;
+guiMessagesPool::guiMessagesPool()
+{
+    // Handed out from the first record on.
+    for (int32_t i = 0; i < kCapacity; ++i)
+        m_free[i] = kCapacity - 1 - i;
+    m_freeCount = kCapacity;
+}
+
+guiMessagesPool::~guiMessagesPool() = default;
 
 bool guiMessagesPool::copyInto(gcoGameObject*) const { return false; }
 
-void guiMessagesPool::sendMessage(int32_t target, int32_t kind, intptr_t param0, intptr_t param1, intptr_t param2)
+bool guiMessagesPool::dispatch(guiState* state, const guiMessage& message)
 {
-    guiMessage message;
-    message.target = target;
-    message.kind = kind;
-    message.params[0] = param0;
-    message.params[1] = param1;
-    message.params[2] = param2;
-    if (s_dispatcher)
-        s_dispatcher(message);
+    if (!state)
+        return false;
+    if (message.targetId == 0 || message.targetId == state->getId())
+    {
+        if (state->isOpen())
+            state->onMessage(message);
+        else
+            state->onMessageWhileClosed(message);
+        if (message.targetId != 0)
+            return true;
+    }
+    // A handler may change the children: the walk takes the next node first.
+    for (auto* node = state->getChildren().getHead(); node;)
+    {
+        auto* next = node->getNext();
+        if (dispatch(node->getValue(), message))
+            return true;
+        node = next;
+    }
+    return false;
 }
 
-bool guiMessagesPool::postMessage(int32_t target, int32_t kind, intptr_t param0, intptr_t param1, intptr_t param2)
+bool guiMessagesPool::sendMessage(int32_t targetId, int32_t kind, intptr_t param1, intptr_t param2, intptr_t param3)
 {
-    if (m_count >= kCapacity)
-        return false;
-    guiMessage& message = m_records[m_count++];
-    message.target = target;
-    message.kind = kind;
-    message.params[0] = param0;
-    message.params[1] = param1;
-    message.params[2] = param2;
-    return true;
+    const guiMessage message(kind, targetId, param3, param1, param2);
+    return dispatch(guiStateTop::getInstance(), message);
+}
+
+void guiMessagesPool::postMessage(int32_t targetId, int32_t kind, intptr_t param1, intptr_t param2, intptr_t param3)
+{
+    postMessageRecord(guiMessage(kind, targetId, param3, param1, param2));
+}
+
+bool guiMessagesPool::sendMessageToAll(int32_t kind, intptr_t param1, intptr_t param2, intptr_t param3)
+{
+    return sendMessage(0, kind, param1, param2, param3);
+}
+
+void guiMessagesPool::postMessageToAll(int32_t kind, intptr_t param1, intptr_t param2, intptr_t param3)
+{
+    postMessage(0, kind, param1, param2, param3);
+}
+
+void guiMessagesPool::postMessageRecord(const guiMessage& message)
+{
+    if (m_freeCount <= 0 || m_pendingCount >= kCapacity)
+        return;
+    const int32_t index = m_free[--m_freeCount];
+    guiMessage& record = m_records[index];
+    record.kind = message.kind;
+    record.targetId = message.targetId;
+    record.param1 = message.param1;
+    record.param2 = message.param2;
+    record.param3 = message.param3;
+    m_pending[m_pendingCount++] = index;
 }
 
 void guiMessagesPool::update()
 {
-    // A dispatched message may post further ones: they wait for the next update.
-    const int32_t count = m_count;
-    guiMessage pending[kCapacity];
-    for (int32_t i = 0; i < count; ++i)
-        pending[i] = m_records[i];
-    m_count = 0;
-    for (int32_t i = 0; i < count; ++i)
-        if (s_dispatcher)
-            s_dispatcher(pending[i]);
+    // Messages posted by the handlers are appended and delivered in this walk.
+    int32_t delivered = 0;
+    for (; delivered < m_pendingCount; ++delivered)
+    {
+        // A copy: the handler may post, and the record stays in use until the walk ends.
+        const guiMessage message = m_records[m_pending[delivered]];
+        dispatch(guiStateTop::getInstance(), message);
+    }
+    for (int32_t i = 0; i < delivered; ++i)
+        m_free[m_freeCount++] = m_pending[i];
+    for (int32_t i = delivered; i < m_pendingCount; ++i)
+        m_pending[i - delivered] = m_pending[i];
+    m_pendingCount -= delivered;
 }
 } // namespace ZendelGame

@@ -4,17 +4,16 @@ namespace ZendelGame
 {
 namespace
 {
-constexpr char16_t kTag[] = u"@VALUE";
-constexpr uint32_t kTagLength = 6;
+char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
 
 // The value number of a tag at `at`, and the position after it; false when
 // no tag starts there.
-bool readTag(const char16_t* at, uint32_t& number, const char16_t*& after)
+bool readTag(const char16_t* at, const char16_t* tag, uint32_t& number, const char16_t*& after)
 {
-    for (uint32_t i = 0; i < kTagLength; ++i)
-        if (at[i] != kTag[i])
+    for (; *tag; ++at, ++tag)
+        if (!*at || upper(*at) != upper(*tag))
             return false;
-    const char16_t* digit = at + kTagLength;
+    const char16_t* digit = at;
     if (*digit < u'0' || *digit > u'9')
         return false;
     uint64_t value = 0;
@@ -31,6 +30,12 @@ bool readTag(const char16_t* at, uint32_t& number, const char16_t*& after)
 } // namespace
 
 uint32_t puiReplaceValueTags(CommonCore::zdUniString& text, const CommonCore::zdVector<CommonCore::zdUniString>& values)
+{
+    return puiReplaceNumberedTags(text, u"@VALUE", values);
+}
+
+uint32_t puiReplaceNumberedTags(CommonCore::zdUniString& text, const char16_t* tag,
+                                const CommonCore::zdVector<CommonCore::zdUniString>& values)
 {
     if (text.isEmpty())
         return 0;
@@ -52,7 +57,7 @@ uint32_t puiReplaceValueTags(CommonCore::zdUniString& text, const CommonCore::zd
         }
         uint32_t number = 0;
         const char16_t* after = nullptr;
-        if (!readTag(at, number, after) || number < 1 || number > uint32_t(values.getCount()))
+        if (!readTag(at, tag, number, after) || number < 1 || number > uint32_t(values.getCount()))
         {
             cursor = at; // the rest stays as it is
             break;

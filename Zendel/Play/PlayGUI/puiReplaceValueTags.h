@@ -1,9 +1,9 @@
 #pragma once
 // puiReplaceValueTags: fills the value tags of a localised text. Each tag
 // "@VALUE" followed by a decimal number n (from 1 to the number of values)
-// becomes the n-th value. The first '@' that does not begin such a tag, or a
-// number outside that range, ends the replacement: the rest of the text is
-// kept as it is.
+// becomes the n-th value; the tag is compared without regard to case. The
+// first '@' that does not begin such a tag, or a number outside that range,
+// ends the replacement: the rest of the text is kept as it is.
 
 #include "Common/CommonCore/zdUniString.h"
 #include "Common/CommonCore/zdVector.h"
@@ -14,4 +14,7 @@ namespace ZendelGame
 // terminator (0 for an empty text). An attached text is left as it is.
 uint32_t puiReplaceValueTags(CommonCore::zdUniString& text,
                              const CommonCore::zdVector<CommonCore::zdUniString>& values);
+// The same for any numbered tag ("@RECIPE" with a list of recipe names).
+uint32_t puiReplaceNumberedTags(CommonCore::zdUniString& text, const char16_t* tag,
+                                const CommonCore::zdVector<CommonCore::zdUniString>& values);
 } // namespace ZendelGame

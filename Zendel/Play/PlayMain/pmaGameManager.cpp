@@ -284,12 +284,15 @@ bool pmaGameManager::loadGameLibraries()
 
     puiGuiManager* gui = puiGuiManager::getInstance();
     if (gui)
-        gui->loadTopState();
+    {
+        gui->loadInterface();
+        gui->openInterface();
+    }
     pliQuestLibrary::checkNameUniqueness();
     if (CommonCore::isGameMode() && (gui = puiGuiManager::getInstance()) != nullptr)
     {
-        gui->prepareStartScreens();
-        gui->showStartScreens();
+        gui->requestStartupResources();
+        gui->waitStartupResources();
     }
     return true;
 }

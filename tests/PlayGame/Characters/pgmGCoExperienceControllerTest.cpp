@@ -6,6 +6,7 @@
 
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Game/GameGUI/guiMessagesPool.h"
+#include "Game/GameGUI/guiStateTop.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Characters/pgmGCoExperienceController.h"
@@ -88,6 +89,28 @@ TEST(LevelTableTest, AnEmptyTableOrAFlatTailEndsTheWalk)
 
 // A party of two players in a level, the controlled hero first, with the
 // quick-info messages the experience announces and the GUI message pool.
+
+// The fight bars' screen as far as these tests need it: it notes every
+// message delivered to it, open or not.
+class ExperienceBarsProbe : public guiState
+{
+public:
+    ExperienceBarsProbe() : guiState("ExperienceBarsProbe", 80) {}
+    void updateOpening(const gcoFrameData*) override {}
+    void updateOpen(const gcoFrameData*) override {}
+    void updateClosing(const gcoFrameData*) override {}
+    void onMessage(const guiMessage& message) override { record(message); }
+    void onMessageWhileClosed(const guiMessage& message) override { record(message); }
+    static std::vector<guiMessage>& messages()
+    {
+        static std::vector<guiMessage> all;
+        return all;
+    }
+
+private:
+    static void record(const guiMessage& message) { messages().push_back(message); }
+};
+
 class ExperienceTest : public ZendelTest::GameStateTest
 {
 protected:
@@ -116,20 +139,18 @@ protected:
         mage = gameState->getPlayerCharacter(1)->getCharacterState();
         ASSERT_TRUE(hero && mage);
         guiMessagesPool::setInstance(guiMessagesPool::create());
-        guiMessagesPool::setDispatcher([](const guiMessage& message) { experienceGuiMessages().push_back(message); });
+        // The fight bars (state 80) stand under a top state and note what reaches them.
+        guiStateTop::setInstance(CommonCore::create<guiStateTop>("Test\\top", 1));
+        guiStateTop::getInstance()->addChild(CommonCore::create<ExperienceBarsProbe>("Test\\bars", 2));
         experienceGuiMessages().clear();
     }
     void TearDown() override
     {
-        guiMessagesPool::setDispatcher(nullptr);
+        guiStateTop::destroyInstance();
         guiMessagesPool::destroyInstance();
         GameStateTest::TearDown();
     }
-    static std::vector<guiMessage>& experienceGuiMessages()
-    {
-        static std::vector<guiMessage> messages;
-        return messages;
-    }
+    static std::vector<guiMessage>& experienceGuiMessages() { return ExperienceBarsProbe::messages(); }
     // The quick infos queued in the game state, as id and parameters, and empties it.
     std::vector<std::vector<int32_t>> takeQuickInfos(std::vector<std::string>& ids)
     {
@@ -149,7 +170,7 @@ protected:
         guiMessagesPool::getInstance()->update();
         size_t count = 0;
         for (const guiMessage& message : experienceGuiMessages())
-            count += message.target == 80 && message.kind == 78;
+            count += message.targetId == 80 && message.kind == 78;
         experienceGuiMessages().clear();
         return count;
     }

@@ -1,0 +1,112 @@
+#include "Game/GameGUI/guiDynamicResource.h"
+
+#include "Interfaces/zdiAsyncService.h"
+#include "Interfaces/zdiZendelInterface.h"
+
+namespace ZendelGame
+{
+namespace
+{
+Zendel::zdiResourceService* resources()
+{
+    return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
+}
+Zendel::zdiAsyncService* async() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
+} // namespace
+
+guiDynamicResource::~guiDynamicResource()
+{
+    if (!m_context)
+        return;
+    Zendel::zdiResourceService* service = resources();
+    Zendel::zdiAsyncService* tasks = async();
+    if (tasks && m_request)
+    {
+        tasks->wait(m_request);
+        tasks->release(m_request);
+    }
+    m_request = service ? service->requestUnload(m_context) : 0;
+    if (tasks && m_request)
+    {
+        tasks->wait(m_request);
+        tasks->release(m_request);
+    }
+    if (service)
+        service->releaseResource(m_context);
+}
+
+void guiDynamicResource::released()
+{
+    if (Zendel::zdiResourceService* service = resources())
+        service->releaseResource(m_context);
+    m_context = 0;
+    m_names.clear();
+    m_tag = -1;
+}
+
+void guiDynamicResource::addName(const char* fileName)
+{
+    unload(true);
+    m_names.pushBack(CommonCore::zdString(fileName));
+}
+
+void guiDynamicResource::load()
+{
+    Zendel::zdiResourceService* service = resources();
+    if (m_context || !service)
+        return;
+    m_context = service->createContext(kContextName);
+    if (!m_context)
+        return;
+    uint32_t load = 0;
+    service->beginLoad(&load, m_context);
+    for (const CommonCore::zdString& name : m_names)
+        service->loadByName(load, name.c_str());
+    service->endLoad(load);
+    m_state = 1;
+    m_request = service->requestLoad(m_context, 1);
+}
+
+bool guiDynamicResource::poll()
+{
+    if (!m_context || !m_request)
+        return true;
+    Zendel::zdiAsyncService* tasks = async();
+    if (!tasks || !tasks->isDone(m_request))
+        return false;
+    const int32_t result = tasks->getResult(m_request);
+    tasks->release(m_request);
+    m_request = 0;
+    if (m_state == 2)
+        released();
+    m_state = 0;
+    return result == 0;
+}
+
+void guiDynamicResource::unload(bool wait)
+{
+    // A load still running is waited for first, so that its request is not
+    // lost under the unload's.
+    if (!poll() && m_request)
+        if (Zendel::zdiAsyncService* tasks = async())
+        {
+            tasks->wait(m_request);
+            poll();
+        }
+    Zendel::zdiResourceService* service = resources();
+    if (!m_context || !service)
+        return;
+    m_state = 2;
+    m_request = service->requestUnload(m_context);
+    if (!wait)
+        return;
+    if (Zendel::zdiAsyncService* tasks = async(); tasks && m_request)
+    {
+        tasks->wait(m_request);
+        tasks->release(m_request);
+    }
+    m_request = 0;
+    released();
+    m_state = 0;
+}
+} // namespace ZendelGame

@@ -1,0 +1,285 @@
+#include "Play/PlayGUI/puiLocalizeText.h"
+
+#include "Game/GameCore/gcoLocalizedText.h"
+#include "Game/GameGUI/guiSoundCue.h"
+#include "Interfaces/zdiLocalizationService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiReplaceValueTags.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/Descriptions/pliDescriptionTagLibrary.h"
+#include "Play/PlayLibrary/Dialogs/pliDialog.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogNodeText.h"
+#include "Play/PlayLibrary/Items/pliItemDesc.h"
+#include "Play/PlayLibrary/Items/pliItemId.h"
+
+namespace ZendelGame
+{
+namespace
+{
+Zendel::zdiGuiService* gui() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGuiService); }
+
+bool hostHasText(const char* key)
+{
+    Zendel::zdiLocalizationService* texts = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLocalizationService);
+    return texts && key && texts->hasLocalizedText(key);
+}
+
+char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
+
+// Whether the text at `at` begins with the tag, without regard to case.
+bool matchesTag(const char16_t* at, const char16_t* tag)
+{
+    for (; *tag; ++at, ++tag)
+        if (!*at || upper(*at) != upper(*tag))
+            return false;
+    return true;
+}
+
+bool isKeyEnd(char16_t c)
+{
+    static const char16_t punctuation[] = u"!\"%'(),.:;=?[]{|}";
+    for (const char16_t* p = punctuation; *p; ++p)
+        if (c == *p)
+            return true;
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0x00A0 || (c >= 0x2018 && c <= 0x201A) ||
+           (c >= 0x201C && c <= 0x201E) || c == 0x2026 || c == 0x3002;
+}
+
+const char* platformSuffix()
+{
+    Zendel::zdiGuiService* service = gui();
+    switch (service ? service->getPlatform() : -1)
+    {
+    case 0:
+        return "_PC";
+    case 1:
+        return "_PS3";
+    case 2:
+        return "_X360";
+    default:
+        return nullptr;
+    }
+}
+
+uint32_t replaceSingleTag(CommonCore::zdUniString& text, const char16_t* tag, const CommonCore::zdUniString& value)
+{
+    if (text.isEmpty())
+        return 0;
+    if (text.isExternal())
+        return text.len();
+    const uint32_t tagLength = CommonCore::zdUniString::textLength(tag);
+    CommonCore::zdUniString result;
+    const char16_t* cursor = text.c_str();
+    while (*cursor)
+    {
+        if (*cursor == u'@' && matchesTag(cursor, tag))
+        {
+            result.append(value);
+            cursor += tagLength;
+        }
+        else
+            result.appendChar(*cursor++);
+    }
+    text.set(result.c_str());
+    return text.len();
+}
+} // namespace
+
+void puiLocalizeText(CommonCore::zdUniString& text)
+{
+    if (text.isEmpty() || text.isEqual(u"@NULL") || text.isExternal())
+        return;
+    const char* suffix = platformSuffix();
+    CommonCore::zdUniString result;
+    const char16_t* cursor = text.c_str();
+    while (*cursor)
+    {
+        if (*cursor == u'@')
+        {
+            const uint32_t span = matchesTag(cursor, u"@NULL") ? 5 : 4;
+            for (uint32_t i = 0; i < span && *cursor; ++i)
+                result.appendChar(*cursor++);
+            continue;
+        }
+        if (*cursor != u'#')
+        {
+            result.appendChar(*cursor++);
+            continue;
+        }
+        const char16_t* end = cursor + 1;
+        while (*end && !isKeyEnd(*end))
+            ++end;
+        // The key in narrow form (keys are ASCII; longer ones are left as they are).
+        char key[256];
+        const uint32_t length = static_cast<uint32_t>(end - cursor);
+        bool ascii = length < 200;
+        for (uint32_t i = 0; ascii && i < length; ++i)
+        {
+            ascii = cursor[i] < 0x80;
+            key[i] = static_cast<char>(cursor[i]);
+        }
+        if (ascii)
+        {
+            key[length] = 0;
+            if (suffix)
+            {
+                char variant[256];
+                uint32_t n = 0;
+                for (; n < length; ++n)
+                    variant[n] = key[n];
+                for (const char* s = suffix; *s; ++s)
+                    variant[n++] = *s;
+                variant[n] = 0;
+                if (hostHasText(variant))
+                    for (uint32_t i = 0; i <= n; ++i)
+                        key[i] = variant[i];
+            }
+            CommonCore::zdUniString localised;
+            if (gcoGetLocalizedText(key, localised))
+            {
+                result.append(localised);
+                cursor = end;
+                continue;
+            }
+        }
+        result.append(cursor, static_cast<int>(length));
+        cursor = end;
+    }
+    text.set(result.c_str());
+}
+
+void puiSetTextPcVariant(guiControlItem& control, const char* key)
+{
+    if (!key)
+        return;
+    CommonCore::zdString variant(key);
+    variant += "_PC";
+    control.setText(hostHasText(variant.c_str()) ? variant.c_str() : key, 0);
+}
+
+void puiSetKeyOrLiteral(guiControlItem& control, const char* text)
+{
+    if (!text || !*text)
+        return;
+    if (hostHasText(text))
+    {
+        control.setText(text, 0);
+        return;
+    }
+    CommonCore::zdUniString wide;
+    for (const char* c = text; *c; ++c)
+        wide.appendChar(static_cast<char16_t>(static_cast<unsigned char>(*c)));
+    control.setTextWide(wide.c_str());
+}
+
+CommonCore::zdUniString puiGetLocalizedText(const char* key, bool& found)
+{
+    CommonCore::zdUniString text;
+    found = gcoGetLocalizedText(key, text);
+    return text;
+}
+
+void puiGetEntryText(guiControlItem& control, const pliItemId& id, const CommonCore::zdUniString& appended)
+{
+    const pliItemDesc* first = id.getKind() == pliItemId::RESOLVED ? id.getPart(0) : nullptr;
+    if (!first)
+        return;
+    if (const char* key = pliItemDesc::getPublicNameKey(first))
+        puiSetKeyOrLiteral(control, key);
+    else
+    {
+        CommonCore::zdUniString missing(u"LOC MISS : \r\n");
+        if (const char* idText = id.getIdText())
+            for (const char* c = idText; *c; ++c)
+                missing.appendChar(static_cast<char16_t>(static_cast<unsigned char>(*c)));
+        control.setTextWide(missing.c_str());
+    }
+    Zendel::zdiGuiService* service = gui();
+    if (appended.isEmpty() || !service)
+        return;
+    CommonCore::zdUniString text(service->getText(control.getHandle()));
+    text.append(appended);
+    control.setTextWide(text.c_str());
+}
+
+bool puiGetSpeakerDisplayName(Zendel::zdiWorld* world, const pliDialog* dialogue, const pliDialogNodeText* line,
+                              CommonCore::zdUniString& out)
+{
+    if (!world || !dialogue || !line)
+        return false;
+    const pgmGAcCharacter* speaker = pliDialog::findSpeakerCharacter(line->speaker.get(), world, dialogue);
+    const pliCharacter* character = speaker ? speaker->getCharacterElement() : nullptr;
+    if (!character)
+        return false;
+    CommonCore::zdString key;
+    pliDescriptionTagLibrary::getPublicName(character->idDescTag.get(), key);
+    if (key.isEmpty())
+        return false;
+    CommonCore::zdUniString text;
+    gcoGetLocalizedText(key.c_str(), text);
+    out = text;
+    return true;
+}
+
+uint32_t puiReplaceActorTag(CommonCore::zdUniString& text, const CommonCore::zdUniString& actor)
+{
+    return replaceSingleTag(text, u"@ACTOR", actor);
+}
+
+uint32_t puiReplaceRecipeTag(CommonCore::zdUniString& text, const CommonCore::zdUniString& recipe)
+{
+    return replaceSingleTag(text, u"@RECIPE", recipe);
+}
+
+uint32_t puiReplaceRecipeTags(CommonCore::zdUniString& text,
+                              const CommonCore::zdVector<CommonCore::zdUniString>& recipes)
+{
+    return puiReplaceNumberedTags(text, u"@RECIPE", recipes);
+}
+
+bool puiIsPcMouseMode()
+{
+    Zendel::zdiGuiService* service = gui();
+    return service && service->getPlatform() == 0 && service->getInputDevice() == 0;
+}
+
+void puiDistributeControls(guiControlItem* items, int32_t count)
+{
+    Zendel::zdiGuiService* service = gui();
+    if (!items || count <= 0 || !service)
+        return;
+    float position[3];
+    service->getPosition(items[0].getHandle(), position);
+    const float left = position[0];
+    float lastPosition[3];
+    float lastSize[2];
+    service->getPosition(items[count - 1].getHandle(), lastPosition);
+    service->getSize(items[count - 1].getHandle(), lastSize);
+    const float right = lastPosition[0] + lastSize[0];
+    float widths = 0.0f;
+    for (int32_t i = 0; i < count; ++i)
+        widths += service->getTextLineWidth(items[i].getHandle(), 0);
+    const float gap = count > 1 ? (right - left - widths) / static_cast<float>(count - 1) : 0.0f;
+    float x = left;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const Zendel::zdiGuiHandle handle = items[i].getHandle();
+        const float width = service->getTextLineWidth(handle, 0);
+        service->setSize(handle, width, service->getHeight(handle));
+        float at[3];
+        service->getPosition(handle, at);
+        at[0] = x;
+        service->setPosition3(handle, at);
+        x += width + gap;
+    }
+}
+
+void puiPlayUISound(const char* cue) { guiSoundCue(cue).play(0); }
+
+void puiPlayBackSound() { puiPlayUISound("ui_outgame_back"); }
+
+void puiPlayBookOutSound() { puiPlayUISound("ui_ingame_book_out"); }
+
+void puiPlayBookBackSound() { puiPlayUISound("ui_ingame_book_back"); }
+} // namespace ZendelGame

@@ -1,0 +1,56 @@
+#pragma once
+// The interface's text helpers: "#" keys inside a composed wide text replaced
+// by the host's texts (with the platform's variant of a key first), the
+// module's "@" tags filled, the "_PC" variant chosen in the PC mouse mode,
+// and the fallback shown for an entry without a text ("LOC MISS : ").
+// Also the interface's small helpers: the PC mouse mode test, the spacing of
+// a row of controls and the sound cues of "bk_ui.pgz".
+
+#include "Common/CommonCore/zdUniString.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameGUI/guiControlItem.h"
+
+namespace Zendel
+{
+class zdiWorld;
+}
+
+namespace ZendelGame
+{
+class pliItemId;
+struct pliDialog;
+struct pliDialogNodeText;
+
+// Replaces every "#" key the host has a text for, in place; "@NULL" stays.
+void puiLocalizeText(CommonCore::zdUniString& text);
+// key + "_PC" when the host has a text for it, else the key, given to the control.
+void puiSetTextPcVariant(guiControlItem& control, const char* key);
+// A key the host knows is set as a key; any other text is shown as it is.
+void puiSetKeyOrLiteral(guiControlItem& control, const char* text);
+CommonCore::zdUniString puiGetLocalizedText(const char* key, bool& found);
+// The display name of an item identifier's first part, or "LOC MISS : " and
+// its id; appended is added after the control's text.
+void puiGetEntryText(guiControlItem& control, const pliItemId& id, const CommonCore::zdUniString& appended);
+
+// The display name of the actor that speaks a dialogue line in the world:
+// the localised text of its character's description tag's display-name key.
+// False (out untouched) when the speaker, its character or the key is missing.
+bool puiGetSpeakerDisplayName(Zendel::zdiWorld* world, const pliDialog* dialogue, const pliDialogNodeText* line,
+                              CommonCore::zdUniString& out);
+
+// Tag replacement; each answers the text's length, 0 for an empty text.
+uint32_t puiReplaceActorTag(CommonCore::zdUniString& text, const CommonCore::zdUniString& actor);
+uint32_t puiReplaceRecipeTag(CommonCore::zdUniString& text, const CommonCore::zdUniString& recipe);
+uint32_t puiReplaceRecipeTags(CommonCore::zdUniString& text,
+                              const CommonCore::zdVector<CommonCore::zdUniString>& recipes);
+
+// PC platform with keyboard and mouse.
+bool puiIsPcMouseMode();
+// Spaces a row of controls evenly between the first's left and the last's right edge.
+void puiDistributeControls(guiControlItem* items, int32_t count);
+
+void puiPlayUISound(const char* cue);
+void puiPlayBackSound();
+void puiPlayBookOutSound();
+void puiPlayBookBackSound();
+} // namespace ZendelGame

@@ -1,0 +1,53 @@
+#pragma once
+// puiMessageBoxDesc: what a message box shows, built on the caller's stack
+// and copied into the box: a title, a text, ten lines of a main and a
+// secondary text, the validate and back sounds and a width added to the box.
+// A text is either a narrow key (normally "#..." that the host resolves) or a
+// wide text already composed.
+
+#include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdUniString.h"
+#include "Game/GameGUI/guiSoundCue.h"
+
+namespace ZendelGame
+{
+class puiMessageBoxText
+{
+public:
+    void setKey(const char* key)
+    {
+        isWide = 0;
+        this->key = key ? key : "";
+    }
+    void setWide(const char16_t* text)
+    {
+        isWide = 1;
+        wideText.set(text);
+    }
+    // Empty when the text selected holds nothing.
+    bool isEmpty() const { return isWide ? wideText.isEmpty() : key.isEmpty(); }
+
+    int32_t isWide = 0;
+    CommonCore::zdString key;
+    CommonCore::zdUniString wideText;
+};
+
+class puiMessageBoxDesc
+{
+public:
+    static constexpr int32_t kLineCount = 10;
+
+    puiMessageBoxDesc(const char* validateCue, const char* backCue)
+        : validateSound(validateCue ? validateCue : ""), backSound(backCue ? backCue : "")
+    {
+    }
+
+    puiMessageBoxText title;
+    puiMessageBoxText text;
+    // Line i: lines[2i] its main text, lines[2i + 1] its secondary text.
+    puiMessageBoxText lines[2 * kLineCount];
+    guiSoundCue validateSound;
+    guiSoundCue backSound;
+    float extraWidth = 0.0f;
+};
+} // namespace ZendelGame

@@ -1,0 +1,34 @@
+// Fuzz target of the stand-in host's scene reader: any bytes as a ".gui"
+// file. A scene that is read is then loaded, shown, dumped and drawn, and
+// its controls looked up and resized, so that the model's walks meet every
+// tree the reader lets through.
+#include "hostGui.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    ZendelHost::GuiControlTemplate root;
+    std::string why;
+    const bool read = ZendelHost::parseGuiScene(text, root, why);
+    ZendelHost::GuiService gui;
+    gui.addSceneText("fuzz.gui", text);
+    const Zendel::zdiGuiHandle scene = gui.loadScene("fuzz.gui");
+    if (read != (scene != 0))
+        __builtin_trap();
+    if (!scene)
+        return 0;
+    gui.showScene(scene, true);
+    for (Zendel::zdiGuiHandle child = gui.firstChild(scene); child; child = gui.nextChild(child))
+    {
+        gui.setSize(child, gui.getWidth(child) * 2.0f, gui.getHeight(child));
+        gui.getTextLineCount(child);
+        gui.click(gui.getControlIdentifier(child));
+    }
+    (void)gui.dump();
+    (void)gui.svg();
+    return 0;
+}

@@ -1,0 +1,1024 @@
+#include "hostGui.h"
+
+#include "hostInput.h"
+#include "hostLocalization.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace ZendelHost
+{
+using Json = nlohmann::json;
+using Zendel::zdiGuiHandle;
+
+namespace
+{
+constexpr int kMaxDepth = 32;
+constexpr size_t kMaxControls = 4096;
+constexpr float kMaxCoordinate = 100000.0f;
+constexpr double kMaxAnimationSeconds = 3600.0;
+
+const std::set<std::string>& controlKinds()
+{
+    static const std::set<std::string> kinds = {"button", "label",  "image",    "group", "scene",
+                                                "list",   "slider", "progress", "text"};
+    return kinds;
+}
+
+bool readFloats(const Json& value, float* out, size_t count, bool nonNegative, std::string& problem)
+{
+    if (!value.is_array() || value.size() != count)
+    {
+        problem = "must be a list of " + std::to_string(count) + " numbers";
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (!value[i].is_number())
+        {
+            problem = "must hold numbers";
+            return false;
+        }
+        const double number = value[i].get<double>();
+        if (!std::isfinite(number) || std::fabs(number) > kMaxCoordinate || (nonNegative && number < 0.0))
+        {
+            problem = nonNegative ? "must hold numbers from 0 to 100000" : "must hold numbers within 100000";
+            return false;
+        }
+        out[i] = static_cast<float>(number);
+    }
+    return true;
+}
+
+bool readAnimations(const Json& value, std::map<std::string, float>& out, std::string& problem)
+{
+    if (!value.is_object())
+    {
+        problem = "\"animations\" must map names to seconds";
+        return false;
+    }
+    for (auto it = value.begin(); it != value.end(); ++it)
+    {
+        if (it.key().empty() || !it.value().is_number())
+        {
+            problem = "\"animations\" must map names to seconds";
+            return false;
+        }
+        const double seconds = it.value().get<double>();
+        if (!std::isfinite(seconds) || seconds < 0.0 || seconds > kMaxAnimationSeconds)
+        {
+            problem = "animation \"" + it.key() + "\" must last 0 to 3600 seconds";
+            return false;
+        }
+        out[it.key()] = static_cast<float>(seconds);
+    }
+    return true;
+}
+
+bool readControl(const Json& entry, GuiControlTemplate& control, const std::string& where, int depth, size_t& count,
+                 std::string& why)
+{
+    if (depth > kMaxDepth)
+    {
+        why = where + ": controls nest deeper than " + std::to_string(kMaxDepth);
+        return false;
+    }
+    if (++count > kMaxControls)
+    {
+        why = where + ": more than " + std::to_string(kMaxControls) + " controls";
+        return false;
+    }
+    if (!entry.is_object())
+    {
+        why = where + ": a control must be an object";
+        return false;
+    }
+    static const std::set<std::string> keys = {"name",  "kind", "position", "size",    "visible",    "state",
+                                               "value", "text", "image",    "visuals", "animations", "children"};
+    for (auto it = entry.begin(); it != entry.end(); ++it)
+        if (!keys.count(it.key()))
+        {
+            why = where + ": unknown field \"" + it.key() + "\"";
+            return false;
+        }
+    if (!entry.contains("name") || !entry["name"].is_string() || entry["name"].get<std::string>().empty())
+    {
+        why = where + ": \"name\" must be a non-empty text";
+        return false;
+    }
+    control.name = entry["name"].get<std::string>();
+    const std::string here = where + " (" + control.name + ")";
+    if (!entry.contains("kind") || !entry["kind"].is_string() ||
+        !controlKinds().count(entry["kind"].get<std::string>()))
+    {
+        why = here + ": \"kind\" must be one of button, label, image, group, scene, list, slider, progress, text";
+        return false;
+    }
+    control.kind = entry["kind"].get<std::string>();
+    std::string problem;
+    if (entry.contains("position") && !readFloats(entry["position"], control.position, 2, false, problem))
+    {
+        why = here + ": \"position\" " + problem;
+        return false;
+    }
+    if (entry.contains("size") && !readFloats(entry["size"], control.size, 2, true, problem))
+    {
+        why = here + ": \"size\" " + problem;
+        return false;
+    }
+    if (entry.contains("visible"))
+    {
+        if (!entry["visible"].is_boolean())
+        {
+            why = here + ": \"visible\" must be true or false";
+            return false;
+        }
+        control.visible = entry["visible"].get<bool>();
+    }
+    for (const char* key : {"state", "value"})
+        if (entry.contains(key))
+        {
+            const Json& v = entry[key];
+            if (!v.is_number_integer() || v.get<int64_t>() < (std::string(key) == "state" ? 0 : -1000000) ||
+                v.get<int64_t>() > (std::string(key) == "state" ? 9 : 1000000))
+            {
+                why = here + ": \"" + key + "\" must be " +
+                      (std::string(key) == "state" ? "a control state from 0 to 9" : "an integer");
+                return false;
+            }
+            (std::string(key) == "state" ? control.state : control.value) = static_cast<int32_t>(v.get<int64_t>());
+        }
+    for (const char* key : {"text", "image"})
+        if (entry.contains(key))
+        {
+            if (!entry[key].is_string())
+            {
+                why = here + ": \"" + key + "\" must be a text";
+                return false;
+            }
+            (std::string(key) == "text" ? control.text : control.image) = entry[key].get<std::string>();
+        }
+    if (entry.contains("visuals"))
+    {
+        if (!entry["visuals"].is_array())
+        {
+            why = here + ": \"visuals\" must be a list of names";
+            return false;
+        }
+        for (const Json& v : entry["visuals"])
+        {
+            if (!v.is_string())
+            {
+                why = here + ": \"visuals\" must be a list of names";
+                return false;
+            }
+            control.visuals.push_back(v.get<std::string>());
+        }
+    }
+    if (entry.contains("animations") && !readAnimations(entry["animations"], control.animations, problem))
+    {
+        why = here + ": " + problem;
+        return false;
+    }
+    if (entry.contains("children"))
+    {
+        if (!entry["children"].is_array())
+        {
+            why = here + ": \"children\" must be a list of controls";
+            return false;
+        }
+        const Json& children = entry["children"];
+        for (size_t i = 0; i < children.size(); ++i)
+        {
+            control.children.emplace_back();
+            if (!readControl(children[i], control.children.back(), here + ".children[" + std::to_string(i) + "]",
+                             depth + 1, count, why))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::u16string widen(const std::string& text)
+{
+    std::u16string out;
+    for (unsigned char c : text)
+        out.push_back(static_cast<char16_t>(c));
+    return out;
+}
+
+std::string narrow(const std::u16string& text)
+{
+    std::string out;
+    for (char16_t c : text)
+        out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    return out;
+}
+
+std::string escapeXml(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        switch (c)
+        {
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out.push_back(c == '\r' || c == '\n' ? ' ' : c);
+        }
+    return out;
+}
+
+std::string number(float value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+} // namespace
+
+bool parseGuiScene(const std::string& text, GuiControlTemplate& root, std::string& why)
+{
+    const Json document = Json::parse(text, nullptr, false);
+    if (document.is_discarded())
+    {
+        why = "not JSON";
+        return false;
+    }
+    if (!document.is_object())
+    {
+        why = "a scene is a JSON object";
+        return false;
+    }
+    for (auto it = document.begin(); it != document.end(); ++it)
+        if (it.key() != "size" && it.key() != "animations" && it.key() != "controls")
+        {
+            why = "unknown field \"" + it.key() + "\"";
+            return false;
+        }
+    GuiControlTemplate scene;
+    scene.kind = "scene";
+    scene.size[0] = 1280.0f;
+    scene.size[1] = 720.0f;
+    std::string problem;
+    if (document.contains("size") && !readFloats(document["size"], scene.size, 2, true, problem))
+    {
+        why = "\"size\" " + problem;
+        return false;
+    }
+    if (document.contains("animations") && !readAnimations(document["animations"], scene.animations, why))
+        return false;
+    if (!document.contains("controls") || !document["controls"].is_array())
+    {
+        why = "\"controls\" must be a list of controls";
+        return false;
+    }
+    const Json& controls = document["controls"];
+    size_t count = 0;
+    for (size_t i = 0; i < controls.size(); ++i)
+    {
+        scene.children.emplace_back();
+        if (!readControl(controls[i], scene.children.back(), "controls[" + std::to_string(i) + "]", 1, count, why))
+            return false;
+    }
+    root = std::move(scene);
+    return true;
+}
+
+struct GuiService::Control
+{
+    zdiGuiHandle handle = 0;
+    zdiGuiHandle parent = 0;
+    zdiGuiHandle scene = 0;
+    std::vector<zdiGuiHandle> children;
+    std::string name;
+    std::string kind;
+    std::string file; // scenes: the file loaded
+    float position[3] = {0.0f, 0.0f, 0.0f};
+    float size[2] = {0.0f, 0.0f};
+    float baseSize[2] = {0.0f, 0.0f};
+    bool visible = true;
+    bool shown = false; // scenes: showScene
+    bool prepared = false;
+    bool resourcesLoaded = false;
+    int32_t state = 0;
+    int32_t selectState = 0;
+    int32_t value = 0;
+    int32_t order = 0;
+    int loadOrder = 0;
+    float progress[2] = {0.0f, 0.0f};
+    int32_t progressMode = 0;
+    std::string image;
+    std::u16string text; // as displayed
+    std::map<std::string, float> animations;
+    std::string animation;
+    double animationEnd = 0.0;
+    bool looped = false;
+    std::vector<Zendel::zdiGuiEventTarget*> targets;
+};
+
+GuiService::GuiService() = default;
+GuiService::~GuiService() = default;
+
+GuiService::Control* GuiService::get(zdiGuiHandle handle) const
+{
+    return handle >= 1 && handle <= m_controls.size() ? m_controls[handle - 1].get() : nullptr;
+}
+
+void GuiService::applyDisplaySetting(int32_t value)
+{
+    m_displaySettings.push_back(value);
+    setInputDevice(value);
+}
+
+zdiGuiHandle GuiService::instantiate(const GuiControlTemplate& t, zdiGuiHandle parent, zdiGuiHandle scene)
+{
+    m_controls.push_back(std::make_unique<Control>());
+    Control& control = *m_controls.back();
+    control.handle = static_cast<zdiGuiHandle>(m_controls.size());
+    control.parent = parent;
+    control.scene = scene ? scene : control.handle;
+    control.name = t.name;
+    control.kind = t.kind;
+    std::copy(t.position, t.position + 3, control.position);
+    std::copy(t.size, t.size + 2, control.size);
+    std::copy(t.size, t.size + 2, control.baseSize);
+    control.visible = t.visible;
+    control.state = t.state;
+    control.value = t.value;
+    control.image = t.image;
+    control.animations = t.animations;
+    const zdiGuiHandle handle = control.handle;
+    const zdiGuiHandle sceneHandle = control.scene;
+    if (!t.text.empty())
+        setText(handle, t.text.c_str(), 0);
+    for (const GuiControlTemplate& child : t.children)
+    {
+        const zdiGuiHandle c = instantiate(child, handle, sceneHandle);
+        get(handle)->children.push_back(c);
+    }
+    return handle;
+}
+
+zdiGuiHandle GuiService::loadScene(const char* fileName)
+{
+    if (!fileName || !*fileName)
+        return 0;
+    const std::string name = fileName;
+    auto found = m_templates.find(name);
+    if (found == m_templates.end())
+    {
+        std::string text;
+        std::string why;
+        const auto given = m_texts.find(name);
+        if (given != m_texts.end())
+            text = given->second;
+        else
+        {
+            std::ifstream in(m_folder + "/" + name, std::ios::binary);
+            if (!in)
+            {
+                m_refusals.push_back(name + ": no such scene file in " + (m_folder.empty() ? "." : m_folder));
+                m_templates[name] = nullptr;
+                return 0;
+            }
+            std::ostringstream all;
+            all << in.rdbuf();
+            text = all.str();
+        }
+        auto scene = std::make_unique<GuiControlTemplate>();
+        if (!parseGuiScene(text, *scene, why))
+        {
+            m_refusals.push_back(name + ": " + why);
+            m_templates[name] = nullptr;
+            return 0;
+        }
+        scene->name = name;
+        found = m_templates.emplace(name, std::move(scene)).first;
+    }
+    if (!found->second)
+        return 0;
+    const zdiGuiHandle handle = instantiate(*found->second, 0, 0);
+    Control* scene = get(handle);
+    scene->file = name;
+    scene->loadOrder = ++m_loadOrder;
+    return handle;
+}
+
+void GuiService::prepareScene(zdiGuiHandle scene)
+{
+    if (Control* control = get(scene))
+        control->prepared = true;
+}
+
+void GuiService::showScene(zdiGuiHandle scene, bool shown)
+{
+    if (Control* control = get(scene); control && !control->parent)
+    {
+        control->shown = shown;
+        // A scene shown again comes up above those shown before it.
+        if (shown)
+            control->loadOrder = ++m_loadOrder;
+    }
+}
+
+bool GuiService::isSceneReady(zdiGuiHandle scene)
+{
+    const Control* control = get(scene);
+    return control && control->prepared;
+}
+
+void GuiService::addSceneResources(zdiGuiHandle, int32_t, uint32_t, uint32_t) {}
+
+void GuiService::setSceneResourcesLoaded(zdiGuiHandle scene, int32_t, uint32_t)
+{
+    if (Control* control = get(scene))
+        control->resourcesLoaded = true;
+}
+
+void GuiService::setSceneResourcesUnloading(zdiGuiHandle scene, int32_t, uint32_t)
+{
+    if (Control* control = get(scene))
+        control->resourcesLoaded = false;
+}
+
+void GuiService::setDisplayOrder(zdiGuiHandle control, int32_t order)
+{
+    if (Control* c = get(control))
+        c->order = order;
+}
+
+bool GuiService::hasControl(const char* name, zdiGuiHandle parent) { return findControl(name, parent) != 0; }
+
+zdiGuiHandle GuiService::findControl(const char* name, zdiGuiHandle parent)
+{
+    const Control* control = get(parent);
+    if (!control || !name)
+        return 0;
+    for (zdiGuiHandle child : control->children)
+        if (get(child)->name == name)
+            return child;
+    return 0;
+}
+
+zdiGuiHandle GuiService::findControlDeep(const char* name, zdiGuiHandle parent)
+{
+    const Control* control = get(parent);
+    if (!control || !name)
+        return 0;
+    for (zdiGuiHandle child : control->children)
+        if (get(child)->name == name)
+            return child;
+    for (zdiGuiHandle child : control->children)
+        if (const zdiGuiHandle found = findControlDeep(name, child))
+            return found;
+    return 0;
+}
+
+zdiGuiHandle GuiService::firstChild(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return c && !c->children.empty() ? c->children.front() : 0;
+}
+
+zdiGuiHandle GuiService::nextChild(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    const Control* parent = c ? get(c->parent) : nullptr;
+    if (!parent)
+        return 0;
+    const auto it = std::find(parent->children.begin(), parent->children.end(), control);
+    return it != parent->children.end() && it + 1 != parent->children.end() ? *(it + 1) : 0;
+}
+
+// A control holds its named sub-controls itself: a sub-scene's content is its
+// children.
+zdiGuiHandle GuiService::getContentControl(zdiGuiHandle control) { return get(control) ? control : 0; }
+
+zdiGuiHandle GuiService::getParentControl(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return c ? c->parent : 0;
+}
+
+const char* GuiService::getControlIdentifier(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return c ? c->name.c_str() : "";
+}
+
+void GuiService::registerState(Zendel::zdiGuiEventTarget* target, zdiGuiHandle control)
+{
+    Control* c = get(control);
+    if (c && target && std::find(c->targets.begin(), c->targets.end(), target) == c->targets.end())
+        c->targets.push_back(target);
+}
+
+void GuiService::unregisterState(Zendel::zdiGuiEventTarget* target, zdiGuiHandle control)
+{
+    if (Control* c = get(control))
+        c->targets.erase(std::remove(c->targets.begin(), c->targets.end(), target), c->targets.end());
+}
+
+void GuiService::setVisible(zdiGuiHandle control, bool visible)
+{
+    if (Control* c = get(control))
+        c->visible = visible;
+}
+
+bool GuiService::isVisible(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return c && c->visible;
+}
+
+void GuiService::setImage(zdiGuiHandle control, const char* imageName)
+{
+    if (Control* c = get(control))
+        c->image = imageName ? imageName : "";
+}
+
+void GuiService::getPosition(zdiGuiHandle control, float position[3])
+{
+    const Control* c = get(control);
+    for (int i = 0; i < 3; ++i)
+        position[i] = c ? c->position[i] : 0.0f;
+}
+
+void GuiService::setPosition3(zdiGuiHandle control, const float position[3])
+{
+    if (Control* c = get(control))
+        for (int i = 0; i < 3; ++i)
+            if (std::isfinite(position[i]))
+                c->position[i] = position[i];
+}
+
+void GuiService::getSize(zdiGuiHandle control, float size[2])
+{
+    const Control* c = get(control);
+    size[0] = c ? c->size[0] : 0.0f;
+    size[1] = c ? c->size[1] : 0.0f;
+}
+
+void GuiService::setSize(zdiGuiHandle control, float width, float height)
+{
+    Control* c = get(control);
+    if (c && std::isfinite(width) && std::isfinite(height) && width >= 0.0f && height >= 0.0f)
+    {
+        c->size[0] = width;
+        c->size[1] = height;
+    }
+}
+
+float GuiService::getWidth(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return c ? c->size[0] : 0.0f;
+}
+
+float GuiService::getHeight(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return c ? c->size[1] : 0.0f;
+}
+
+float GuiService::getBaseWidth(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return c ? c->baseSize[0] : 0.0f;
+}
+
+float GuiService::getBaseHeight(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return c ? c->baseSize[1] : 0.0f;
+}
+
+// "@KEY(COMMAND)" shows the control bound to the command for the device in
+// use: "ENTER" for key_enter, "A" for a pad's a.
+std::u16string GuiService::resolve(const std::u16string& text) const
+{
+    static const std::u16string token = u"@KEY(";
+    std::u16string out;
+    size_t at = 0;
+    while (at < text.size())
+    {
+        const size_t start = text.find(token, at);
+        if (start == std::u16string::npos)
+            break;
+        const size_t end = text.find(u')', start + token.size());
+        if (end == std::u16string::npos)
+            break;
+        out += text.substr(at, start - at);
+        const std::string command = narrow(text.substr(start + token.size(), end - start - token.size()));
+        std::string control = m_input ? m_input->boundControl(command, m_inputDevice == 1 ? "pad" : "keyboard") : "";
+        if (control.rfind("key_", 0) == 0)
+            control = control.substr(4);
+        std::transform(control.begin(), control.end(), control.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        out += widen(control.empty() ? "[" + command + "]" : control);
+        at = end + 1;
+    }
+    out += text.substr(at);
+    return out;
+}
+
+void GuiService::setText(zdiGuiHandle control, const char* text, int32_t)
+{
+    Control* c = get(control);
+    if (!c)
+        return;
+    const std::string given = text ? text : "";
+    if (!given.empty() && given[0] == '#')
+    {
+        bool found = false;
+        const char16_t* localised = m_localization ? m_localization->getLocalizedText(given.c_str(), found) : nullptr;
+        c->text = found && localised ? resolve(localised) : u"LOC MISS : " + widen(given.substr(1));
+        return;
+    }
+    c->text = resolve(widen(given));
+}
+
+void GuiService::setTextWide(zdiGuiHandle control, const char16_t* text)
+{
+    if (Control* c = get(control))
+        c->text = resolve(text ? std::u16string(text) : std::u16string());
+}
+
+const char16_t* GuiService::getText(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return c ? c->text.c_str() : u"";
+}
+
+// Lines break at line feeds and, past the control's width, between words (a
+// word longer than the width stands alone on its line).
+std::vector<std::u16string> GuiService::lines(const Control& control) const
+{
+    std::vector<std::u16string> out;
+    if (control.text.empty())
+        return out;
+    const size_t perLine =
+        control.size[0] >= kGlyphWidth ? static_cast<size_t>(control.size[0] / kGlyphWidth) : SIZE_MAX;
+    std::u16string paragraph;
+    auto flush = [&](const std::u16string& text)
+    {
+        std::u16string line;
+        size_t at = 0;
+        while (at <= text.size())
+        {
+            size_t end = text.find(u' ', at);
+            if (end == std::u16string::npos)
+                end = text.size();
+            const std::u16string word = text.substr(at, end - at);
+            if (!line.empty() && line.size() + 1 + word.size() > perLine)
+            {
+                out.push_back(line);
+                line = word;
+            }
+            else
+                line += (line.empty() ? u"" : u" ") + word;
+            at = end + 1;
+        }
+        out.push_back(line);
+    };
+    for (char16_t ch : control.text)
+    {
+        if (ch == u'\n')
+        {
+            flush(paragraph);
+            paragraph.clear();
+        }
+        else if (ch != u'\r')
+            paragraph.push_back(ch);
+    }
+    flush(paragraph);
+    return out;
+}
+
+float GuiService::getTextLineWidth(zdiGuiHandle control, int32_t line)
+{
+    const Control* c = get(control);
+    if (!c)
+        return 0.0f;
+    const std::vector<std::u16string> all = lines(*c);
+    return line >= 0 && static_cast<size_t>(line) < all.size() ? kGlyphWidth * static_cast<float>(all[line].size())
+                                                               : 0.0f;
+}
+
+float GuiService::getTextLineHeight(zdiGuiHandle control, int32_t) { return get(control) ? kLineHeight : 0.0f; }
+
+int32_t GuiService::getTextLineCount(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return c ? static_cast<int32_t>(lines(*c).size()) : 0;
+}
+
+void GuiService::playAnimation(zdiGuiHandle control, const char* name, float speed)
+{
+    Control* c = get(control);
+    if (!c || !name)
+        return;
+    const auto it = c->animations.find(name);
+    const double seconds = it == c->animations.end() ? 0.0 : it->second;
+    c->animation = name;
+    c->looped = false;
+    c->animationEnd = now() + (speed > 0.0f ? seconds / speed : seconds);
+}
+
+void GuiService::playAnimationLooped(zdiGuiHandle control, const char* name, float speed)
+{
+    playAnimation(control, name, speed);
+    if (Control* c = get(control))
+        c->looped = c->animations.count(c->animation) != 0;
+}
+
+bool GuiService::isAnimationPlaying(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return c && !c->animation.empty() && (c->looped || now() < c->animationEnd);
+}
+
+bool GuiService::hasAnimation(zdiGuiHandle control, const char* name)
+{
+    const Control* c = get(control);
+    return c && name && c->animations.count(name) != 0;
+}
+
+std::string GuiService::animation(zdiGuiHandle control) const
+{
+    const Control* c = get(control);
+    return c ? c->animation : std::string();
+}
+
+int32_t GuiService::getControlState(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return c ? c->state : 0;
+}
+
+void GuiService::setControlState(zdiGuiHandle control, int32_t state)
+{
+    if (Control* c = get(control); c && state >= 0 && state <= 9)
+        c->state = state;
+}
+
+void GuiService::setControlSelectState(zdiGuiHandle control, int32_t state)
+{
+    if (Control* c = get(control); c && state >= 0 && state <= 9)
+    {
+        c->selectState = state;
+        c->state = state;
+    }
+}
+
+void GuiService::setControlValue(zdiGuiHandle control, int32_t value)
+{
+    if (Control* c = get(control))
+        c->value = value;
+}
+
+void GuiService::setProgressPercent(zdiGuiHandle control, float percent)
+{
+    if (Control* c = get(control); c && std::isfinite(percent))
+        c->progress[0] = percent;
+}
+
+void GuiService::setProgressPercentSecondary(zdiGuiHandle control, float percent)
+{
+    if (Control* c = get(control); c && std::isfinite(percent))
+        c->progress[1] = percent;
+}
+
+void GuiService::setProgressMode(zdiGuiHandle control, int32_t mode)
+{
+    if (Control* c = get(control))
+        c->progressMode = mode;
+}
+
+// --- what is on screen ----------------------------------------------------------------------
+
+bool GuiService::shownOnScreen(const Control& control) const
+{
+    for (const Control* c = &control; c; c = get(c->parent))
+    {
+        if (!c->visible)
+            return false;
+        if (!c->parent && !c->shown)
+            return false;
+    }
+    return true;
+}
+
+std::vector<const GuiService::Control*> GuiService::shownScenes() const
+{
+    std::vector<const Control*> scenes;
+    for (const auto& control : m_controls)
+        if (!control->parent && control->shown && control->visible)
+            scenes.push_back(control.get());
+    std::stable_sort(scenes.begin(), scenes.end(),
+                     [](const Control* a, const Control* b)
+                     { return a->order != b->order ? a->order < b->order : a->loadOrder < b->loadOrder; });
+    return scenes;
+}
+
+std::string GuiService::topScene() const
+{
+    const std::vector<const Control*> scenes = shownScenes();
+    return scenes.empty() ? std::string() : scenes.back()->file;
+}
+
+zdiGuiHandle GuiService::findShown(const std::string& name) const
+{
+    const std::vector<const Control*> scenes = shownScenes();
+    for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene)
+    {
+        // Breadth-first below the scene, visible controls only.
+        std::vector<zdiGuiHandle> level = (*scene)->children;
+        while (!level.empty())
+        {
+            std::vector<zdiGuiHandle> next;
+            for (zdiGuiHandle handle : level)
+            {
+                const Control* c = get(handle);
+                if (!c->visible)
+                    continue;
+                if (c->name == name)
+                    return handle;
+                next.insert(next.end(), c->children.begin(), c->children.end());
+            }
+            level = std::move(next);
+        }
+    }
+    return 0;
+}
+
+void GuiService::deliver(zdiGuiHandle handle, int32_t kind, int32_t code)
+{
+    const Control* c = get(handle);
+    if (!c)
+        return;
+    const std::vector<Zendel::zdiGuiEventTarget*> targets = c->targets;
+    Zendel::zdiGuiControlEvent event;
+    event.kind = kind;
+    event.code = code;
+    for (Zendel::zdiGuiEventTarget* target : targets)
+    {
+        // A target may let go of the control while an earlier one handles it.
+        const Control* now = get(handle);
+        if (std::find(now->targets.begin(), now->targets.end(), target) != now->targets.end())
+            target->onControlEvent(handle, &event, 0);
+    }
+}
+
+bool GuiService::hover(const std::string& controlName)
+{
+    const zdiGuiHandle handle = findShown(controlName);
+    if (!handle)
+        return false;
+    if (m_hovered != handle)
+    {
+        const zdiGuiHandle left = m_hovered;
+        m_hovered = handle;
+        if (left)
+            deliver(left, 2, 0);
+        deliver(handle, 0, 0);
+    }
+    return true;
+}
+
+bool GuiService::click(const std::string& controlName)
+{
+    if (!hover(controlName))
+        return false;
+    deliver(m_hovered, 4, 34);
+    return true;
+}
+
+namespace
+{
+const char* stateName(int32_t state)
+{
+    static const char* const names[] = {"normal",           "highlighted", "focused",  "activated",
+                                        "pressed",          "enabled",     "disabled", "disabled highlighted",
+                                        "disabled focused", "activated"};
+    return state >= 0 && state <= 9 ? names[state] : "?";
+}
+} // namespace
+
+std::string GuiService::dump() const
+{
+    std::ostringstream out;
+    for (const Control* scene : shownScenes())
+    {
+        out << "scene " << scene->file << " (order " << scene->order << ")\n";
+        struct Walk
+        {
+            const GuiService& gui;
+            std::ostringstream& out;
+            void run(const Control& control, int depth)
+            {
+                for (zdiGuiHandle handle : control.children)
+                {
+                    const Control& c = *gui.get(handle);
+                    if (!c.visible)
+                        continue;
+                    out << std::string(static_cast<size_t>(depth) * 2, ' ') << c.name << " [" << c.kind << "]";
+                    if (!c.text.empty())
+                        out << " \"" << narrow(c.text) << "\"";
+                    if (c.kind == "button" || c.state != 0)
+                        out << " state " << c.state << " (" << stateName(c.state) << ")";
+                    if (c.state == 1 || c.state == 7)
+                        out << " highlight";
+                    if (c.value != 0)
+                        out << " value " << c.value;
+                    if (!c.image.empty())
+                        out << " image " << c.image;
+                    out << "\n";
+                    run(c, depth + 1);
+                }
+            }
+        } walk{*this, out};
+        walk.run(*scene, 1);
+    }
+    return out.str();
+}
+
+std::string GuiService::svg() const
+{
+    const std::vector<const Control*> scenes = shownScenes();
+    float width = 1280.0f;
+    float height = 720.0f;
+    if (!scenes.empty())
+    {
+        width = std::max(1.0f, scenes.front()->size[0]);
+        height = std::max(1.0f, scenes.front()->size[1]);
+    }
+    std::ostringstream out;
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << number(width) << "\" height=\"" << number(height)
+        << "\" font-family=\"monospace\" font-size=\"16\">\n"
+        << "<rect width=\"100%\" height=\"100%\" fill=\"#1b1d24\"/>\n";
+    struct Walk
+    {
+        const GuiService& gui;
+        std::ostringstream& out;
+        void run(const Control& control, float x0, float y0)
+        {
+            for (zdiGuiHandle handle : control.children)
+            {
+                const Control& c = *gui.get(handle);
+                if (!c.visible)
+                    continue;
+                const float x = x0 + c.position[0];
+                const float y = y0 + c.position[1];
+                const bool focused = c.state == 2 || c.state == 8 || c.state == 3;
+                const bool highlighted = c.state == 1 || c.state == 7;
+                const bool disabled = c.state >= 6 && c.state <= 8;
+                if (c.size[0] > 0.0f && c.size[1] > 0.0f)
+                {
+                    const char* fill = c.kind == "button"  ? (highlighted ? "#4a5a7a" : "#2e3648")
+                                       : c.kind == "image" ? "#303a30"
+                                                           : "none";
+                    out << "<rect x=\"" << number(x) << "\" y=\"" << number(y) << "\" width=\"" << number(c.size[0])
+                        << "\" height=\"" << number(c.size[1]) << "\" fill=\"" << fill << "\" stroke=\""
+                        << (focused ? "#ffd75e" : "#59607a") << "\" stroke-width=\"" << (focused ? 3 : 1) << "\"/>\n";
+                }
+                if (!c.image.empty())
+                    out << "<text x=\"" << number(x + 4) << "\" y=\"" << number(y + 14)
+                        << "\" fill=\"#8fbf8f\" font-size=\"12\">[" << escapeXml(c.image) << "]</text>\n";
+                if (!c.text.empty())
+                {
+                    const std::vector<std::u16string> all = gui.lines(c);
+                    for (size_t i = 0; i < all.size(); ++i)
+                        out << "<text x=\"" << number(x + 2) << "\" y=\""
+                            << number(y + kLineHeight * static_cast<float>(i + 1) - 4.0f) << "\" fill=\""
+                            << (disabled ? "#777" : "#e8e8e8") << "\">" << escapeXml(narrow(all[i])) << "</text>\n";
+                }
+                run(c, x, y);
+            }
+        }
+    } walk{*this, out};
+    for (const Control* scene : scenes)
+    {
+        out << "<!-- " << escapeXml(scene->file) << " -->\n";
+        walk.run(*scene, scene->position[0], scene->position[1]);
+    }
+    out << "</svg>\n";
+    return out.str();
+}
+} // namespace ZendelHost

@@ -285,6 +285,12 @@ Zendel::zdiEngineComponent* Scene::getComponentList(Zendel::zdiEngineId id)
     return o ? o->m_component.get() : nullptr;
 }
 
+bool Scene::isNodeOfType(Zendel::zdiHandle handle, const char* typeName)
+{
+    EngineObject* o = objectByHandle(handle);
+    return o && typeName && !o->engineClass().empty() && o->engineClass() == typeName;
+}
+
 Zendel::zdiWorld* Scene::getWorldObject(Zendel::zdiHandle handle)
 {
     for (auto& world : m_worlds)

@@ -42,6 +42,7 @@ class zdiLeaderboardService;
 class zdiRigidBodyService;
 class zdiRenderService;
 class zdiCutsceneService;
+class zdiVideoService;
 
 // What the host's view is showing: kind 2 is the game's own camera.
 struct zdiCameraInfo
@@ -229,6 +230,8 @@ public:
     virtual void releaseCutsceneResource(uint32_t handle) = 0;
     // The set of running cutscene and dialogue players changed.
     virtual void updateCinematicState() = 0;
+    // The full-screen video player (see zdiVideoService.h).
+    virtual zdiVideoService* getVideoService() = 0;
 
 protected:
     ~zdiZendelInterface() = default;

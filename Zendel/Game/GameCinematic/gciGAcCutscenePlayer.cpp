@@ -25,6 +25,7 @@
 #include "Interfaces/zdiParameterService.h"
 #include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiVideoService.h"
 #include "Interfaces/zdiZendelInterface.h"
 
 #include <cstring>
@@ -286,8 +287,10 @@ void gciGAcCutscenePlayer::update(const gcoFrameData* frame, int32_t filter)
     default:
         return;
     }
-    // The end.
+    // The end: a video a key started does not outlive its cutscene.
     endPlayback();
+    if (Zendel::zdiVideoService* video = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getVideoService))
+        video->stopVideo();
     switch (m_editionMode)
     {
     case EDITION_NONE:

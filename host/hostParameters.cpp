@@ -110,6 +110,21 @@ bool ParameterService::setStringById(Zendel::zdiEngineId object, Zendel::zdiPara
     return storeById(object, parameter, text ? std::string(text, strnlen(text, length)) : std::string());
 }
 
+bool ParameterService::getParameterObject(Zendel::zdiHandle* out, Zendel::zdiEngineId object,
+                                          Zendel::zdiParameterId parameter, int32_t /*index*/)
+{
+    const Value* value = lookupById(object, parameter);
+    const std::string* name = value ? std::get_if<std::string>(value) : nullptr;
+    EngineObject* owner = m_scene.object(object);
+    if (!out || !name || !owner)
+        return false;
+    Zendel::zdiEngineObject* held = m_scene.findObjectByName(owner->getWorld(), name->c_str());
+    if (!held)
+        return false;
+    *out = held->getHandle();
+    return true;
+}
+
 Zendel::zdiParameterId ParameterService::findParameter(Zendel::zdiEngineId object, const char* name)
 {
     auto it = m_values.find(object);

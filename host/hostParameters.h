@@ -63,6 +63,10 @@ public:
     bool setEnumById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, int32_t value) override;
     bool setStringById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, const char* text,
                        uint32_t length) override;
+    // An object parameter is a text naming an engine object of the owner's
+    // world; `index` is not used (the engine's parameters hold one object).
+    bool getParameterObject(Zendel::zdiHandle* out, Zendel::zdiEngineId object, Zendel::zdiParameterId parameter,
+                            int32_t index) override;
 
 private:
     struct Entry

@@ -285,6 +285,18 @@ Zendel::zdiEngineComponent* Scene::getComponentList(Zendel::zdiEngineId id)
     return o ? o->m_component.get() : nullptr;
 }
 
+bool Scene::isNodeOfType(Zendel::zdiHandle handle, const char* typeName)
+{
+    EngineObject* o = objectByHandle(handle);
+    return o && typeName && !o->engineClass().empty() && o->engineClass() == typeName;
+}
+
+Zendel::zdiHandle Scene::getHandleEntry(Zendel::zdiHandle component)
+{
+    EngineObject* o = objectByHandle(component);
+    return o && o->m_component && o->m_attachedTo ? o->m_attachedTo->getHandle() : 0;
+}
+
 Zendel::zdiWorld* Scene::getWorldObject(Zendel::zdiHandle handle)
 {
     for (auto& world : m_worlds)

@@ -510,6 +510,9 @@ public:
     Zendel::zdiEngineObject* getObjectLink(Zendel::zdiHandle handle) override { return objectByHandle(handle); }
     Zendel::zdiEngineComponent* getComponentList(Zendel::zdiEngineId id) override;
     Zendel::zdiWorld* getWorldObject(Zendel::zdiHandle world) override;
+    // The node type of an object is the engine class it was created as.
+    bool isNodeOfType(Zendel::zdiHandle handle, const char* typeName) override;
+    Zendel::zdiHandle getHandleEntry(Zendel::zdiHandle component) override;
     Zendel::zdiHandle getHandleObject(Zendel::zdiHandle handle, const char* name) override;
     Zendel::zdiEngineId findObjectByPath(Zendel::zdiHandle handle, const char* name) override;
     void destroyObject(Zendel::zdiEngineId id) override;

@@ -17,6 +17,7 @@
 #include "hostLeaderboard.h"
 #include "hostInput.h"
 #include "hostCutscene.h"
+#include "hostVideo.h"
 #include "hostLibraryService.h"
 #include "hostLocalization.h"
 #include "hostMemoryPool.h"
@@ -274,6 +275,8 @@ public:
     RenderService& render() { return m_render; }
     // --- cutscene players made for the module, released resources, state changes
     CutsceneService& cutscenes() { return m_cutscenes; }
+    // --- full-screen videos the module played and stopped
+    VideoService& video() { return m_video; }
     CameraRecord& cameraRecord() { return m_cameraRecord; }
     // Takes the active camera's view into the record for the frame.
     void recordCamera(int64_t frame) { m_cameraRecord.capture(frame, m_parameters, m_activeCamera); }
@@ -375,6 +378,7 @@ public:
     static constexpr float kScreenHeight = 720.0f;
     Zendel::zdiRenderService* getRenderService() override { return &m_render; }
     Zendel::zdiCutsceneService* getCutsceneService() override { return &m_cutscenes; }
+    Zendel::zdiVideoService* getVideoService() override { return &m_video; }
     void releaseCutsceneResource(uint32_t handle) override { m_cutscenes.release(handle); }
     void updateCinematicState() override { m_cutscenes.noteStateChange(); }
     Zendel::zdiCursorService* getCursorService() override { return &m_cursor; }
@@ -485,6 +489,7 @@ private:
     WorldService m_worlds{*this};
     SaveService m_saves{*this};
     CutsceneService m_cutscenes{m_scene, m_worlds};
+    VideoService m_video;
     int m_debugMenuRefreshes = 0;
     std::vector<float> m_debugTimeScales;
     LeaderboardService m_leaderboards;

@@ -478,6 +478,45 @@ bool playLevelCutscene(ZendelHost::Host& host, ZendelGame::ginGameInterface& gam
     return playing && ended;
 }
 
+// The level's music cutscene, on a player of the runner's: the cut master's
+// music cue switches the level music (the host's music calls say to what)
+// and its camera-return key tells the game state how the camera comes back.
+// False when the level has the cutscene but it cannot be played.
+bool playMusicCutscene(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, SessionRun& run,
+                       ZendelHost::World& world)
+{
+    const char* const kCutscene = "camp_music.pgz";
+    ZendelGame::gcoGameObject* cutscene =
+        host.scene().getObjectOfHandle(host.scene().findObjectByNameInWorld(&world, kCutscene));
+    if (!cutscene)
+        return true;
+    ZendelGame::gcoGameObject* player = nullptr;
+    const Zendel::zdiHandle engine = host.cutscenes().createPlayerObject(&world, "CutscenePlayer", "RunnerMusic");
+    game.bindCutsceneToEngineObject(&player, engine, cutscene);
+    if (!player)
+    {
+        std::printf("cutscene:    %s could not be bound to a player\n", kCutscene);
+        return false;
+    }
+    const size_t callsBefore = host.sound().musicCalls().size();
+    game.setCutscenePlayMode(player, 0);
+    constexpr int kPlayFrames = 20;
+    for (int i = 0; i < kPlayFrames; ++i)
+        run.step(kFrameSeconds);
+    std::string music;
+    const auto& calls = host.sound().musicCalls();
+    for (size_t i = callsBefore; i < calls.size(); ++i)
+        music = calls[i].kind == ZendelHost::SoundService::MusicCall::Stop ? "stopped" : calls[i].id;
+    const bool playing = game.getCutscenePlayState(player) == 0;
+    std::printf("cutscene:    %s %s after %d frames; music cue heard: %s\n", kCutscene,
+                playing ? "playing" : "NOT PLAYING", kPlayFrames, music.empty() ? "none" : music.c_str());
+    game.setCutscenePlayMode(player, 5);
+    run.step(kFrameSeconds);
+    game.setCutscenePlayMode(player, 2);
+    run.step(kFrameSeconds);
+    return playing && !music.empty();
+}
+
 bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
                  const Options& options, size_t loopDeviceEvents)
 {
@@ -624,6 +663,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         if (!(saved && loaded && savedAgain) || first != second)
             failed = true;
         if (after && !playLevelCutscene(host, game, run, *after))
+            failed = true;
+        if (after && !playMusicCutscene(host, game, run, *after))
             failed = true;
     }
     game.endGameSession();

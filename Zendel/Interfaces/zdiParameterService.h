@@ -43,6 +43,10 @@ public:
     virtual bool setVec4ById(zdiEngineId object, zdiParameterId parameter, const float value[4]) = 0;
     virtual bool setEnumById(zdiEngineId object, zdiParameterId parameter, int32_t value) = 0;
     virtual bool setStringById(zdiEngineId object, zdiParameterId parameter, const char* text, uint32_t length) = 0;
+    // The engine object a parameter holds (a parameter of object kind): its
+    // handle in `out`. False, with `out` unchanged, for an unknown parameter
+    // or one that holds no object.
+    virtual bool getParameterObject(zdiHandle* out, zdiEngineId object, zdiParameterId parameter, int32_t index) = 0;
 
 protected:
     ~zdiParameterService() = default;

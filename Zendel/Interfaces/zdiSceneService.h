@@ -29,6 +29,12 @@ public:
     virtual zdiEngineComponent* getComponentList(zdiEngineId id) = 0;
     // The world of a world handle; null when unknown.
     virtual zdiWorld* getWorldObject(zdiHandle world) = 0;
+    // Whether the engine object (or component object) of a handle is a node
+    // of the engine type `typeName`. False for an unknown handle or a null name.
+    virtual bool isNodeOfType(zdiHandle handle, const char* typeName) = 0;
+    // The engine object a component object is attached to; 0 for an object
+    // that is no component or is attached to nothing.
+    virtual zdiHandle getHandleEntry(zdiHandle component) = 0;
 
     // Handle of the engine object named `name` as seen from the object of
     // `handle`: a path below it first, then the other objects of its world by

@@ -43,6 +43,7 @@ class zdiRigidBodyService;
 class zdiRenderService;
 class zdiCutsceneService;
 class zdiCursorService;
+class zdiVideoService;
 
 // What the host's view is showing: kind 2 is the game's own camera.
 struct zdiCameraInfo
@@ -230,6 +231,8 @@ public:
     virtual void releaseCutsceneResource(uint32_t handle) = 0;
     // The set of running cutscene and dialogue players changed.
     virtual void updateCinematicState() = 0;
+    // The full-screen video player (see zdiVideoService.h).
+    virtual zdiVideoService* getVideoService() = 0;
 
     // --- the interface's pointer cursor (see zdiCursorService.h)
     virtual zdiCursorService* getCursorService() = 0;

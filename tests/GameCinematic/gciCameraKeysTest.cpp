@@ -234,6 +234,53 @@ TEST_F(gciCameraKeysTest, AShakeDriftsInsideItsBoxAndEndsAfterItsKey)
     EXPECT_EQ(player->getKeyContextCount(), 0) << "the shake ended after its key";
 }
 
+TEST_F(gciCameraKeysTest, AShakeWithoutSmoothSpansStaysInItsBox)
+{
+    // No start or end ramp: the frame that crosses the key's end must not
+    // divide by the empty end span.
+    cameras[0]->setPosition({100.0f, 0.0f, 50.0f});
+    auto* shake = addKey<gciKeyActShakeCamera>(0.5f);
+    shake->Duration = 1.0f;
+    shake->AmplitudeMax = 20.0f;
+    shake->StartSmooth = 0.0f;
+    shake->EndSmooth = 0.0f;
+    player->play();
+    step(0.0f);
+    const CommonCore::zdVec3 rest{100.0f, 0.0f, 50.0f};
+    for (int32_t frame = 0; frame < 20; ++frame)
+    {
+        step(0.15f);
+        const CommonCore::zdVec3 offset = cameras[0]->getPosition() - rest;
+        for (float c : {offset.x, offset.y, offset.z})
+        {
+            ASSERT_TRUE(std::isfinite(c)) << "frame " << frame;
+            EXPECT_LE(std::fabs(c), 20.0f + 1e-3f) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(player->getKeyContextCount(), 0);
+}
+
+TEST_F(gciCameraKeysTest, ASkippedCutsceneEndsOnItsActiveCamerasView)
+{
+    player->setCamerasEnabled(true);
+    player->setActiveCamera(0);
+    cameras[0]->setPosition({0.0f, 0.0f, 100.0f});
+    player->play();
+    step(0.0f);
+    // Where the camera's tracks leave it at the end of the cutscene.
+    cameras[0]->setPosition({500.0f, -200.0f, 150.0f});
+    cameras[0]->lookAt({500.0f, 300.0f, 150.0f});
+    cameras[0]->fieldOfView = 25.0f;
+    player->requestStop();
+    step(0.1f);
+    CommonCore::zdMatrix44 view;
+    ASSERT_TRUE(gcoCameraHelpers::getCamMatrix(viewCamera->getId(), view));
+    EXPECT_NEAR(view.getTranslation().x, 500.0f, 1e-3f);
+    EXPECT_NEAR(view.getTranslation().y, -200.0f, 1e-3f);
+    EXPECT_NEAR(view.getRowVec3(2).y, -1.0f, 1e-5f); // looking along +y
+    EXPECT_FLOAT_EQ(gcoCameraHelpers::getFov(), 25.0f);
+}
+
 TEST_F(gciCameraKeysTest, TheCutCameraDrivesTheEngineView)
 {
     gciGAcCutCamera* camera = cameras[0];

@@ -210,6 +210,18 @@ TEST_F(gciCutsceneModelTest, OlderAndForeignDataReadWithItsOwnRules)
     gciCutscene* failed = keep(cutsceneModelMake<gciCutscene>());
     EXPECT_FALSE(failed->serialize(broken));
     EXPECT_EQ(failed->getHandleCount(), 0);
+
+    // An old plain list whose count is far bigger than the records present
+    // fails at the first missing record instead of making empty handles.
+    Archive overcounted;
+    overcounted.assign({value("CutsceneClassVersion", 5), real("GlobalStartTime", 0.0f), real("GlobalEndTime", 1.0f),
+                        value("HandleInfos", 0x7FFFFFFF), value("HandleInfoClassVersion", 2), value("HandleType", 1),
+                        value("EngineResID", 0xFFFFFFFF), text("Str1", "Hero"), text("Str2", ""),
+                        value("CreateInstance", 0), value("ToDestroy", 0), value("AnimatedObjects", 0)});
+    overcounted.startReading();
+    gciCutscene* overcount = keep(cutsceneModelMake<gciCutscene>());
+    EXPECT_FALSE(overcount->serialize(overcounted));
+    EXPECT_EQ(overcount->getHandleCount(), 0);
 }
 
 TEST_F(gciCutsceneModelTest, EndTimesSnapToFramesAfterTheStart)

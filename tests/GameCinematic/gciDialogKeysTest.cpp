@@ -8,7 +8,13 @@
 #include "Game/GameCinematic/gciGacDialogPlayer.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciKeyActPlaySentence.h"
+#include "Game/GameCinematic/gciKeyActPlaySound.h"
+#include "Game/GameCinematic/gciKeyActShakeCamera.h"
 #include "Game/GameCinematic/gciKeyActStartNode.h"
+#include "Game/GameCinematic/gciPlaySentenceContext.h"
+#include "Game/GameCinematic/gciPlaySoundContext.h"
+#include "Game/GameCinematic/gciShakeCameraContext.h"
+#include "Game/GameCinematic/gciStartNodeContext.h"
 #include "Game/GameCinematic/gciTrackAction.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
@@ -18,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -181,5 +188,36 @@ TEST_F(DialogKeysTest, AnOldSentenceSectionKeepsTheDurationItCarriedFirst)
     gciKeyActPlaySentence oldCopy;
     ASSERT_TRUE(oldCopy.serialize(old));
     EXPECT_EQ(oldCopy.getDuration(), 3.0f);
+}
+
+class KeyContextsTest : public ZendelTest::HostTest
+{
+};
+
+TEST_F(KeyContextsTest, AreNeverCopied)
+{
+    // A context is the state of one playback: every kind refuses a copy,
+    // into a context of its own kind or any other object.
+    auto* sound = static_cast<gciKeyActPlaySound*>(gciKeyActPlaySound::create());
+    auto* shake = static_cast<gciKeyActShakeCamera*>(gciKeyActShakeCamera::create());
+    auto* sentence = static_cast<gciKeyActPlaySentence*>(gciKeyActPlaySentence::create());
+    auto* start = static_cast<gciKeyActStartNode*>(gciKeyActStartNode::create());
+    gciKeyDynamicContext* contexts[] = {
+        CommonCore::create<gciPlaySoundContext>("tests", 1, sound),
+        CommonCore::create<gciShakeCameraContext>("tests", 1, shake),
+        CommonCore::create<gciPlaySentenceContext>("tests", 1, sentence),
+        CommonCore::create<gciStartNodeContext>("tests", 1, start),
+    };
+    for (gciKeyDynamicContext* context : contexts)
+    {
+        ASSERT_NE(context, nullptr);
+        for (gciKeyDynamicContext* target : contexts)
+            EXPECT_FALSE(context->copyInto(target)) << context->getClassDefinition()->getName();
+        EXPECT_FALSE(context->copyInto(sound));
+    }
+    for (gciKeyDynamicContext* context : contexts)
+        context->destroy(gcoGameObject::kDestroyFree);
+    for (gcoGameObject* key : std::initializer_list<gcoGameObject*>{sound, shake, sentence, start})
+        key->destroy(gcoGameObject::kDestroyFree);
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciKeyActPlaySound.h"
+#include "Game/GameCinematic/gciKeyActPlayVideo.h"
 #include "Game/GameCinematic/gciPlaySoundContext.h"
 #include "Game/GameCinematic/gciTrackAction.h"
 #include "Game/GameCore/gcoFrameData.h"
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -243,5 +247,72 @@ TEST_F(SoundKeyTest, ArchivesAndCopiesKeepTheNames)
     ASSERT_TRUE(key->copyInto(&copy));
     EXPECT_STREQ(copy.Bank.c_str(), "orc.pgz");
     EXPECT_STREQ(copy.Name.c_str(), "growl");
+}
+
+// The video key on the same cutscene: the host's video plays from the key
+// until the cutscene ends, a jump over it stops it, a muted player shows none.
+class VideoKeyTest : public SoundKeyTest
+{
+protected:
+    void SetUp() override
+    {
+        SoundKeyTest::SetUp();
+        host.video().declareVideo("intro.bik");
+        video = CommonCore::create<gciKeyActPlayVideo>("tests", 1);
+        video->Time = 2.0f;
+        video->VideoName = "intro.bik";
+        video->SoundName = "intro_sound";
+        ASSERT_TRUE(track->addKey(video));
+    }
+    std::vector<std::string> videoCalls()
+    {
+        std::vector<std::string> out;
+        for (const auto& call : host.video().calls())
+            out.push_back(call.play ? "play " + call.video + "/" + call.sound : "stop");
+        host.video().clearCalls();
+        return out;
+    }
+    gciKeyActPlayVideo* video = nullptr;
+};
+
+TEST_F(VideoKeyTest, TheVideoPlaysFromItsKeyUntilTheCutsceneEnds)
+{
+    EXPECT_EQ(video->getLength(player), 2.0f);
+    ASSERT_TRUE(player->play());
+    step(1.5f);
+    EXPECT_TRUE(videoCalls().empty());
+    step(1.0f);
+    EXPECT_EQ(videoCalls(), (std::vector<std::string>{"play intro.bik/intro_sound"}));
+    EXPECT_EQ(host.video().playing(), "intro.bik");
+    ASSERT_FALSE(host.mixerSnapshots().empty());
+    EXPECT_EQ(host.mixerSnapshots().back(), (std::pair<std::string, float>{"video", 0.5f}));
+    step(2.0f); // past the end of the cutscene, which ends on the next frame
+    step(0.1f);
+    EXPECT_TRUE(player->isFinished());
+    EXPECT_EQ(videoCalls(), (std::vector<std::string>{"stop"}));
+    EXPECT_EQ(host.video().playing(), "");
+}
+
+TEST_F(VideoKeyTest, AJumpStopsTheVideoAndAMutedOrIncompleteKeyShowsNone)
+{
+    ASSERT_TRUE(player->play());
+    step(0.1f);
+    player->requestStop();
+    step(0.1f);
+    const std::vector<std::string> calls = videoCalls();
+    ASSERT_FALSE(calls.empty());
+    for (const std::string& call : calls)
+        EXPECT_EQ(call, "stop");
+
+    const gciBoundObject bound = player->getBoundObject(1);
+    video->SoundName = "";
+    EXPECT_FALSE(video->trigger(player, bound));
+    video->SoundName = "intro_sound";
+    EXPECT_FALSE(video->trigger(player, 0));
+    EXPECT_FALSE(video->trigger(nullptr, bound));
+    mute(true);
+    EXPECT_TRUE(video->trigger(player, bound));
+    EXPECT_EQ(video->getLength(player), 0.0f);
+    EXPECT_TRUE(videoCalls().empty());
 }
 } // namespace

@@ -390,6 +390,31 @@ TEST_F(pciCinematicManagerTest, APlacedCutscenesMasterSnapsToItsActorAfterTheCam
     EXPECT_EQ(host.scene().findObjectByNameInWorld(world, "Master"), 0u);
 }
 
+TEST_F(pciCinematicManagerTest, APlayerSuspendedWhileItsCutsceneIsEditedKeepsItsMaster)
+{
+    gciGAcCutscenePlayer* player = cinematics->playCutscene(world, "placed.pgz", pciCutscenePlayParams());
+    ASSERT_NE(player, nullptr);
+    step();
+    gciGacCutMaster* master = player->getMaster();
+    ASSERT_NE(master, nullptr);
+    const size_t objects = host.scene().objectCount();
+
+    // The editor takes the cutscene, then gives it back: the player binds
+    // again to the master it made, making no second one.
+    player->getCutscene()->setEditedBy(true, 1234);
+    step();
+    EXPECT_TRUE(player->isSuspended());
+    player->getCutscene()->setEditedBy(false, 0);
+    step();
+    EXPECT_FALSE(player->isSuspended());
+    EXPECT_EQ(player->getMaster(), master);
+    EXPECT_EQ(host.scene().objectCount(), objects);
+    EXPECT_EQ(player->getGameObjectOfHandle(1), master);
+
+    framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty(); });
+    EXPECT_EQ(host.scene().findObjectByNameInWorld(world, "Master"), 0u);
+}
+
 // The host's editor and tools reach the cinematics through the game
 // interface: the editing lock, a player of their own bound to a cutscene and
 // driven by play modes, what plays of a type, and the stop of a world's

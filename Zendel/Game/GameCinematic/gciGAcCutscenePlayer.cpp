@@ -25,6 +25,7 @@
 #include "Interfaces/zdiParameterService.h"
 #include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiVideoService.h"
 #include "Interfaces/zdiZendelInterface.h"
 
 #include <cstring>
@@ -286,8 +287,10 @@ void gciGAcCutscenePlayer::update(const gcoFrameData* frame, int32_t filter)
     default:
         return;
     }
-    // The end.
+    // The end: a video a key started does not outlive its cutscene.
     endPlayback();
+    if (Zendel::zdiVideoService* video = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getVideoService))
+        video->stopVideo();
     switch (m_editionMode)
     {
     case EDITION_NONE:
@@ -416,6 +419,14 @@ void gciGAcCutscenePlayer::jump(float from, float to)
     for (gciAnimatedObj* object : m_cutscene->getAnimatedObjects())
         if (object && object->getSkipInfo())
             object->getSkipInfo()->apply(static_cast<Zendel::zdiHandle>(object->getBound(this)));
+    // The view the cutscene ends on: the camera tracks were sought to the
+    // jump's end above, and the engine's view must show it at once.
+    gciGAcCutCamera* active = areCamerasEnabled() ? getActiveCameraObject() : nullptr;
+    if (active)
+    {
+        active->pushViewSettings();
+        active->applyToEngineCamera(true);
+    }
 }
 
 // --- key contexts
@@ -882,33 +893,47 @@ void gciGAcCutscenePlayer::bindCreatedInstance(int32_t index)
     gcoGameActorManager* actors = gcoGameActorManager::getInstanceDirect();
     if (!scene || !actors)
         return;
-    char unique[kUniqueNameSize] = {};
-    if (!scene->createObject(orEmpty(handle->Str1.c_str()), unique, kUniqueNameSize, getWorld()))
-        return;
-    InstanceName entry;
-    entry.name = orEmpty(handle->Str1.c_str());
-    entry.uniqueName = unique;
-    m_instanceNames.pushBack(std::move(entry));
-    const Zendel::zdiHandle engineObject = scene->createGameObject(getWorld(), nullptr, unique);
-    gcoGameActor* actor = engineObject ? actors->createActorByName(handle->Str2.c_str(), engineObject) : nullptr;
-    if (actor)
+    // An instance this player made before (a suspended player binds again)
+    // is bound again rather than made a second time.
+    Zendel::zdiHandle engineObject = findCreatedInstance(handle->Str1.c_str());
+    gcoGameActor* actor = nullptr;
+    const bool reused = engineObject != 0;
+    if (reused)
     {
-        actor->initComponents();
-        actor->setEnabled(true);
+        Zendel::zdiEngineObject* link = scene->getObjectLink(engineObject);
+        actor = link ? gcoInstanceAs<gcoGameActor>(link->getGameObject()) : nullptr;
+    }
+    else
+    {
+        char unique[kUniqueNameSize] = {};
+        if (!scene->createObject(orEmpty(handle->Str1.c_str()), unique, kUniqueNameSize, getWorld()))
+            return;
+        InstanceName entry;
+        entry.name = orEmpty(handle->Str1.c_str());
+        entry.uniqueName = unique;
+        m_instanceNames.pushBack(std::move(entry));
+        engineObject = scene->createGameObject(getWorld(), nullptr, unique);
+        actor = engineObject ? actors->createActorByName(handle->Str2.c_str(), engineObject) : nullptr;
+        if (actor)
+        {
+            actor->initComponents();
+            actor->setEnabled(true);
+        }
     }
     if (m_boundObjects.isIndexValid(handle->EngineResID))
         m_boundObjects[handle->EngineResID] = engineObject;
     m_boundObjects[index] = reinterpret_cast<gciBoundObject>(static_cast<gcoGameObject*>(actor));
     const char* className = handle->Str2.c_str();
     const bool camera = std::strcmp(className, "CutCamera") == 0;
-    if ((camera || std::strcmp(className, "CutMaster") == 0) && engineObject)
+    if ((camera || std::strcmp(className, "CutMaster") == 0) && engineObject && !reused)
         m_createdObjects.pushBack(engineObject);
     if (camera)
     {
         for (gciAnimatedObj* object : m_cutscene->getAnimatedObjects())
             if (object && object->ResCutObjID == index)
             {
-                m_cameras.pushBack(object);
+                if (!m_cameras.contains(object))
+                    m_cameras.pushBack(object);
                 break;
             }
     }
@@ -954,9 +979,27 @@ void gciGAcCutscenePlayer::bindHandles()
 
 void gciGAcCutscenePlayer::unbindHandles()
 {
+    // The instances stay with the player (it destroys them when it goes),
+    // and so do their names, so that binding again finds them.
     destroyKeyContexts();
-    m_instanceNames.clear();
     m_boundObjects.clear();
+}
+
+Zendel::zdiHandle gciGAcCutscenePlayer::findCreatedInstance(const char* name) const
+{
+    Zendel::zdiSceneService* scene = sceneService();
+    if (!scene)
+        return 0;
+    for (const InstanceName& entry : m_instanceNames)
+    {
+        if (std::strcmp(orEmpty(entry.name.c_str()), orEmpty(name)) != 0)
+            continue;
+        Zendel::zdiEngineObject* object = scene->findObjectByName(getWorld(), orEmpty(entry.uniqueName.c_str()));
+        const Zendel::zdiHandle handle = object ? object->getHandle() : 0;
+        if (handle && m_createdObjects.contains(handle))
+            return handle;
+    }
+    return 0;
 }
 
 // --- the property table "CutscenePlayerBase": the edition mode and the loop.

@@ -218,6 +218,9 @@ protected:
     gciBoundObject resolveHandle(int32_t index) const;
     bool isHandleToDestroy(int32_t index) const;
     void bindCreatedInstance(int32_t index);
+    // The engine object this player made for an instance of that design
+    // name and still holds, or 0.
+    Zendel::zdiHandle findCreatedInstance(const char* name) const;
 
     struct InstanceName
     {

@@ -23,6 +23,10 @@ bool gciHandleInfo::copyInto(gcoGameObject*) const { return true; }
 bool gciHandleInfo::serialize(Zendel::zdiArchive& archive)
 {
     gcoArchiveVersion version(archive, 2, "HandleInfo");
+    // Every stored record opens its section: one without it is past the
+    // records the archive holds (an old list's count cannot be trusted).
+    if (archive.isReading() && version.getStoredVersion() == 0)
+        return false;
     archive.serializeInt("HandleType", HandleType);
     uint32_t parent = static_cast<uint32_t>(EngineResID);
     if (archive.serializeUInt("EngineResID", parent))

@@ -25,21 +25,9 @@ gcoGameObject* gciKeyActEnableGameLvlObj::create()
     &gciKeyAction::s_classDefinition, sizeof(gciKeyActEnableGameLvlObj), &gciKeyActEnableGameLvlObj::getRegisteredName,
     &gciKeyActEnableGameLvlObj::create);
 
-bool gciKeyActEnableGameLvlObj::copyInto(gcoGameObject* target) const
-{
-    if (!gciKeyAction::copyInto(target))
-        return false;
-    if (gciKeyActEnableGameLvlObj* copy = gcoInstanceAs<gciKeyActEnableGameLvlObj>(target))
-        copy->Enable = Enable;
-    return true;
-}
-
 bool gciKeyActEnableGameLvlObj::serialize(Zendel::zdiArchive& archive)
 {
-    [[maybe_unused]] gcoArchiveVersion version(archive, 1, "KeyActEnableGameLvlObj");
-    if (!archive.isReading() || version.getStoredVersion() >= 1)
-        archive.serializeBool("Enable", Enable);
-    return gciKeyAction::serialize(archive);
+    return serializeSwitch(archive, "KeyActEnableGameLvlObj");
 }
 
 bool gciKeyActEnableGameLvlObj::trigger(gciGAcCutscenePlayer*, gciBoundObject bound)
@@ -66,22 +54,6 @@ bool gciKeyActEnableGameLvlObj::onSkip(gciGAcCutscenePlayer* player, gciBoundObj
 // --- the property table: the key's fields for the editor.
 namespace
 {
-bool get0(bool* out, gcoGameObject** object, int32_t)
-{
-    const gciKeyActEnableGameLvlObj* key = gcoInstanceAs<gciKeyActEnableGameLvlObj>(object);
-    if (!key || !out)
-        return false;
-    *out = key->Enable;
-    return true;
-}
-bool set0(gcoGameObject** object, const bool* value, int32_t)
-{
-    gciKeyActEnableGameLvlObj* key = gcoInstanceAs<gciKeyActEnableGameLvlObj>(object);
-    if (!key || !value)
-        return false;
-    key->Enable = *value;
-    return true;
-}
 template <typename Get, typename Set>
 gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
 {
@@ -90,7 +62,8 @@ gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set s
     return descriptor;
 }
 gcoPropertyDescriptor s_keyDescriptors[] = {
-    describeKey("ENTITY\\EnableObj", gcoPropertyType::BOOL, &get0, &set0),
+    describeKey("ENTITY\\EnableObj", gcoPropertyType::BOOL, &gciGetSwitchEnable<gciKeyActEnableGameLvlObj>,
+                &gciSetSwitchEnable<gciKeyActEnableGameLvlObj>),
 };
 gcoPropertyDescriptor* const s_keyDescriptorList[] = {
     &s_keyDescriptors[0],

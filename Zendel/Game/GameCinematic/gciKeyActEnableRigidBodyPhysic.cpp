@@ -23,21 +23,9 @@ gcoGameObject* gciKeyActEnableRigidBodyPhysic::create()
     &gciKeyAction::s_classDefinition, sizeof(gciKeyActEnableRigidBodyPhysic),
     &gciKeyActEnableRigidBodyPhysic::getRegisteredName, &gciKeyActEnableRigidBodyPhysic::create);
 
-bool gciKeyActEnableRigidBodyPhysic::copyInto(gcoGameObject* target) const
-{
-    if (!gciKeyAction::copyInto(target))
-        return false;
-    if (gciKeyActEnableRigidBodyPhysic* copy = gcoInstanceAs<gciKeyActEnableRigidBodyPhysic>(target))
-        copy->Enable = Enable;
-    return true;
-}
-
 bool gciKeyActEnableRigidBodyPhysic::serialize(Zendel::zdiArchive& archive)
 {
-    [[maybe_unused]] gcoArchiveVersion version(archive, 1, "KeyActEnableRigidBodyPhysic");
-    if (!archive.isReading() || version.getStoredVersion() >= 1)
-        archive.serializeBool("Enable", Enable);
-    return gciKeyAction::serialize(archive);
+    return serializeSwitch(archive, "KeyActEnableRigidBodyPhysic");
 }
 
 bool gciKeyActEnableRigidBodyPhysic::trigger(gciGAcCutscenePlayer*, gciBoundObject bound)
@@ -62,22 +50,6 @@ bool gciKeyActEnableRigidBodyPhysic::onSkip(gciGAcCutscenePlayer* player, gciBou
 // --- the property table: the key's fields for the editor.
 namespace
 {
-bool get0(bool* out, gcoGameObject** object, int32_t)
-{
-    const gciKeyActEnableRigidBodyPhysic* key = gcoInstanceAs<gciKeyActEnableRigidBodyPhysic>(object);
-    if (!key || !out)
-        return false;
-    *out = key->Enable;
-    return true;
-}
-bool set0(gcoGameObject** object, const bool* value, int32_t)
-{
-    gciKeyActEnableRigidBodyPhysic* key = gcoInstanceAs<gciKeyActEnableRigidBodyPhysic>(object);
-    if (!key || !value)
-        return false;
-    key->Enable = *value;
-    return true;
-}
 template <typename Get, typename Set>
 gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
 {
@@ -86,7 +58,8 @@ gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set s
     return descriptor;
 }
 gcoPropertyDescriptor s_keyDescriptors[] = {
-    describeKey("PHYSIC\\EnableRigidBody", gcoPropertyType::BOOL, &get0, &set0),
+    describeKey("PHYSIC\\EnableRigidBody", gcoPropertyType::BOOL, &gciGetSwitchEnable<gciKeyActEnableRigidBodyPhysic>,
+                &gciSetSwitchEnable<gciKeyActEnableRigidBodyPhysic>),
 };
 gcoPropertyDescriptor* const s_keyDescriptorList[] = {
     &s_keyDescriptors[0],

@@ -1,31 +1,20 @@
 #pragma once
-// gciKeyActFadeIn: fades the screen in to Color (0-255) over its Duration
-// when the time crosses it, while the player shows the cutscene's own
-// cameras (control mode 2; the editors' modes leave the screen alone).
-// Rewinding or jumping clears the fade. Its editor colour is its own,
-// each channel capped at 0.8. Section "KeyActFadeIn" version 1, then the
-// action key's sections.
+// gciKeyActFadeIn: fades the screen in to Color over its Duration when the time crosses it (see gciKeyActFade). Section
+// "KeyActFadeIn" version 1, then the action key's sections.
 
-#include "Game/GameCinematic/gciKeyActionDuration.h"
+#include "Game/GameCinematic/gciKeyActFade.h"
 
 namespace ZendelGame
 {
-class gciKeyActFadeIn : public gciKeyActionDuration
+class gciKeyActFadeIn : public gciKeyActFade
 {
     GCO_DECLARE_CLASS()
 
 public:
-    gciKeyActFadeIn() { Duration = 0.3f; }
+    gciKeyActFadeIn() = default;
     static gcoGameObject* create();
 
-    bool copyInto(gcoGameObject* target) const override;
     bool serialize(Zendel::zdiArchive& archive) override;
-    void getDisplayColor(float color[4]) const override;
     bool trigger(gciGAcCutscenePlayer* player, gciBoundObject bound) override;
-    bool onStop(gciGAcCutscenePlayer* player, gciBoundObject bound) override;
-    bool onSkip(gciGAcCutscenePlayer* player, gciBoundObject bound, bool alreadyReached) override;
-
-    float Color[3] = {0.0f, 0.0f, 0.0f};
-    bool FromCurrent = false;
 };
 } // namespace ZendelGame

@@ -23,21 +23,9 @@ gcoGameObject* gciKeyActForceCascadedLight::create()
     &gciKeyAction::s_classDefinition, sizeof(gciKeyActForceCascadedLight),
     &gciKeyActForceCascadedLight::getRegisteredName, &gciKeyActForceCascadedLight::create);
 
-bool gciKeyActForceCascadedLight::copyInto(gcoGameObject* target) const
-{
-    if (!gciKeyAction::copyInto(target))
-        return false;
-    if (gciKeyActForceCascadedLight* copy = gcoInstanceAs<gciKeyActForceCascadedLight>(target))
-        copy->Enable = Enable;
-    return true;
-}
-
 bool gciKeyActForceCascadedLight::serialize(Zendel::zdiArchive& archive)
 {
-    [[maybe_unused]] gcoArchiveVersion version(archive, 1, "KeyActForceCascadedLight");
-    if (!archive.isReading() || version.getStoredVersion() >= 1)
-        archive.serializeBool("Enable", Enable);
-    return gciKeyAction::serialize(archive);
+    return serializeSwitch(archive, "KeyActForceCascadedLight");
 }
 
 bool gciKeyActForceCascadedLight::trigger(gciGAcCutscenePlayer*, gciBoundObject bound)
@@ -57,22 +45,6 @@ bool gciKeyActForceCascadedLight::onSkip(gciGAcCutscenePlayer* player, gciBoundO
 // --- the property table: the key's fields for the editor.
 namespace
 {
-bool get0(bool* out, gcoGameObject** object, int32_t)
-{
-    const gciKeyActForceCascadedLight* key = gcoInstanceAs<gciKeyActForceCascadedLight>(object);
-    if (!key || !out)
-        return false;
-    *out = key->Enable;
-    return true;
-}
-bool set0(gcoGameObject** object, const bool* value, int32_t)
-{
-    gciKeyActForceCascadedLight* key = gcoInstanceAs<gciKeyActForceCascadedLight>(object);
-    if (!key || !value)
-        return false;
-    key->Enable = *value;
-    return true;
-}
 template <typename Get, typename Set>
 gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
 {
@@ -81,7 +53,8 @@ gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set s
     return descriptor;
 }
 gcoPropertyDescriptor s_keyDescriptors[] = {
-    describeKey("CUTSCENE\\Enable", gcoPropertyType::BOOL, &get0, &set0),
+    describeKey("CUTSCENE\\Enable", gcoPropertyType::BOOL, &gciGetSwitchEnable<gciKeyActForceCascadedLight>,
+                &gciSetSwitchEnable<gciKeyActForceCascadedLight>),
 };
 gcoPropertyDescriptor* const s_keyDescriptorList[] = {
     &s_keyDescriptors[0],

@@ -3,26 +3,21 @@
 // light casts cascaded shadows (none when Enable is off). A jump does nothing.
 // Section "KeyActForceCascadedLight" version 1 ("Enable"), then the action key's sections.
 
-#include "Game/GameCinematic/gciKeyAction.h"
+#include "Game/GameCinematic/gciKeyActSwitch.h"
 
 namespace ZendelGame
 {
-class gciKeyActForceCascadedLight : public gciKeyAction
+class gciKeyActForceCascadedLight : public gciKeyActSwitch
 {
     GCO_DECLARE_CLASS()
 
 public:
-    gciKeyActForceCascadedLight() = default;
+    gciKeyActForceCascadedLight() : gciKeyActSwitch(false) {}
     static gcoGameObject* create();
 
-    bool copyInto(gcoGameObject* target) const override;
     bool serialize(Zendel::zdiArchive& archive) override;
-    int32_t getActionKind() const override { return POINT; }
     float getLength(gciGAcCutscenePlayer*) const override { return 0.0f; }
     bool trigger(gciGAcCutscenePlayer* player, gciBoundObject bound) override;
-    bool onStop(gciGAcCutscenePlayer*, gciBoundObject) override { return true; }
     bool onSkip(gciGAcCutscenePlayer* player, gciBoundObject bound, bool alreadyReached) override;
-
-    bool Enable = false;
 };
 } // namespace ZendelGame

@@ -1,13 +1,10 @@
 #include "Game/GameCinematic/gciKeyActPlaySentence.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
-#include "Game/GameCinematic/gciPlaySentenceContext.h"
-#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacDialogPlayer.h"
-#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCinematic/gciPlaySentenceContext.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
-#include "Interfaces/zdiArchive.h"
 
 namespace ZendelGame
 {
@@ -26,68 +23,28 @@ gcoGameObject* gciKeyActPlaySentence::create()
 
 bool gciKeyActPlaySentence::serialize(Zendel::zdiArchive& archive)
 {
-    gcoArchiveVersion version(archive, 2, "KeyActPlaySentence");
-    const bool old = archive.isReading() && version.getStoredVersion() < 2;
-    float duration = 1.0f;
-    if (old && !archive.serializeFloat("Duration", duration))
-        duration = 1.0f;
-    const bool done = gciKeyAction::serialize(archive);
-    if (old)
-        Duration = duration;
-    return done;
+    return serializeSpan(archive, "KeyActPlaySentence");
 }
 
-bool gciKeyActPlaySentence::trigger(gciGAcCutscenePlayer* player, gciBoundObject)
+gciKeyDynamicContext* gciKeyActPlaySentence::createContext()
 {
-    if (player)
-        player->addKeyContext(
-            CommonCore::create<gciPlaySentenceContext>("GameCinematic\\gciKeyActPlaySentence", __LINE__, this));
-    return true;
+    return CommonCore::create<gciPlaySentenceContext>("GameCinematic\\gciKeyActPlaySentence", __LINE__, this);
 }
 
-bool gciKeyActPlaySentence::onSkip(gciGAcCutscenePlayer* player, gciBoundObject, bool alreadyReached)
+void gciKeyActPlaySentence::reportSkippedSpan(gciGacDialogPlayer& dialog)
 {
-    if (alreadyReached)
-        return true;
-    gciGacDialogPlayer* dialog = player ? player->getDialogPlayer() : nullptr;
-    if (!dialog || player->getEditionMode() == gciGAcCutscenePlayer::EDITION_CUTSCENE)
-        return false;
-    dialog->startSentence();
-    dialog->endSentence();
-    return true;
-}
-
-void gciKeyActPlaySentence::getDisplayColor(float color[4]) const
-{
-    color[0] = 0.0f;
-    color[1] = 0.8f;
-    color[2] = 0.2f;
-    color[3] = 0.9f;
+    dialog.startSentence();
+    dialog.endSentence();
 }
 
 // --- the property table "KeyActPlaySentence": its length, set by hand in the editor.
 namespace
 {
-bool getSpanDuration(float* out, gcoGameObject** object, int32_t)
-{
-    const gciKeyActPlaySentence* key = gcoInstanceAs<gciKeyActPlaySentence>(object);
-    if (!key || !out)
-        return false;
-    *out = key->getDuration();
-    return true;
-}
-bool setSpanDuration(gcoGameObject** object, const float* value, int32_t)
-{
-    gciKeyActPlaySentence* key = gcoInstanceAs<gciKeyActPlaySentence>(object);
-    if (!key || !value)
-        return false;
-    key->setDuration(*value);
-    return true;
-}
 gcoPropertyDescriptor describeSpanDuration()
 {
     gcoPropertyDescriptor descriptor("CUTSCENE\\Duration", nullptr, gcoPropertyType::FLOAT, false);
-    descriptor.value.init(&getSpanDuration, &setSpanDuration, 0, 0, 0, nullptr);
+    descriptor.value.init(&gciGetSpanDuration<gciKeyActPlaySentence>, &gciSetSpanDuration<gciKeyActPlaySentence>, 0, 0,
+                          0, nullptr);
     return descriptor;
 }
 gcoPropertyDescriptor s_spanDescriptor = describeSpanDuration();

@@ -1,30 +1,24 @@
 #pragma once
 // gciKeyActStartNode ("KeyActStartNode"): the span of a line cutscene during which a dialogue's node runs (its choices
-// are offered). It fires a gciStartNodeContext that tells the dialogue player driving the cutscene when the span starts
-// and ends; a jump over a span not yet reached reports both at once. Its length is its Duration (1 s by default).
-// Section "KeyActStartNode" version 2.
+// are offered). It fires a gciStartNodeContext (see gciKeyActDialogSpan). Section "KeyActStartNode" version 2.
 
-#include "Game/GameCinematic/gciKeyAction.h"
+#include "Game/GameCinematic/gciKeyActDialogSpan.h"
 
 namespace ZendelGame
 {
-class gciKeyActStartNode : public gciKeyAction
+class gciKeyActStartNode : public gciKeyActDialogSpan
 {
     GCO_DECLARE_CLASS()
 
 public:
-    gciKeyActStartNode() { Duration = 1.0f; }
-    gciKeyActStartNode(gciTrack* track, float time) : gciKeyAction(track, time) { Duration = 1.0f; }
+    gciKeyActStartNode() = default;
+    gciKeyActStartNode(gciTrack* track, float time) : gciKeyActDialogSpan(track, time) {}
     static gcoGameObject* create();
 
-    // Before version 2 the section carried the Duration first, which wins
-    // over the one of the base sections.
     bool serialize(Zendel::zdiArchive& archive) override;
-    int32_t getActionKind() const override { return CONTENT_LENGTH; }
-    // The editor's green of the dialogue keys.
-    void getDisplayColor(float color[4]) const override;
-    bool trigger(gciGAcCutscenePlayer* player, gciBoundObject bound) override;
-    bool onStop(gciGAcCutscenePlayer*, gciBoundObject) override { return true; }
-    bool onSkip(gciGAcCutscenePlayer* player, gciBoundObject bound, bool alreadyReached) override;
+
+protected:
+    gciKeyDynamicContext* createContext() override;
+    void reportSkippedSpan(gciGacDialogPlayer& dialog) override;
 };
 } // namespace ZendelGame

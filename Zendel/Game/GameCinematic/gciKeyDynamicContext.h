@@ -20,6 +20,9 @@ class gciKeyDynamicContext : public gcoGameObject
 public:
     explicit gciKeyDynamicContext(gciKeyAction* key) : m_key(key) {}
 
+    // Run-time state of one playback: never copied.
+    bool copyInto(gcoGameObject*) const override { return false; }
+
     virtual bool start(gciGAcCutscenePlayer* player) = 0;
     virtual bool update(gciGAcCutscenePlayer* player, const float& from, const float& to) = 0;
     virtual bool stop(gciGAcCutscenePlayer* player) = 0;

@@ -20,9 +20,6 @@ public:
     explicit gciPlaySoundContext(gciKeyActPlaySound* key);
     ~gciPlaySoundContext() override;
 
-    // A started sound belongs to one context: never copied.
-    bool copyInto(gcoGameObject*) const override { return false; }
-
     // False without a player, an engine object to play at or both names; a
     // muted player answers true and plays nothing.
     bool start(gciGAcCutscenePlayer* player) override;

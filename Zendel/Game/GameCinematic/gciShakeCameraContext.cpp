@@ -42,11 +42,20 @@ bool gciShakeCameraContext::update(gciGAcCutscenePlayer* player, const float& fr
     const CommonCore::zdVec3 base = camera->getPosition();
     const float d = key->getDuration();
     const float s = key->Speed * 100000.0f;
+    // The shake's box grows over the start span and shrinks over the end
+    // span; a span of zero has no ramp, and the box never leaves [0, 1] of
+    // AmplitudeMax (a division by a zero span would send the camera away).
+    const float startSpan = key->StartSmooth * d;
+    const float endSpan = key->EndSmooth * d;
     float f = 1.0f;
-    if (e < key->StartSmooth * d)
-        f = e / (key->StartSmooth * d);
-    else if (e > d * (1.0f - key->EndSmooth))
-        f = (d - e) / (key->EndSmooth * d);
+    if (e < startSpan && startSpan > 0.0f)
+        f = e / startSpan;
+    else if (e > d - endSpan)
+        f = endSpan > 0.0f ? (d - e) / endSpan : 0.0f;
+    if (!(f > 0.0f))
+        f = 0.0f;
+    else if (f > 1.0f)
+        f = 1.0f;
     const float speeds[3] = {1.0f, 1.2f, 1.4f};
     float n[3];
     for (int32_t i = 0; i < 3; ++i)

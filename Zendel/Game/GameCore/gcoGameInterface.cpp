@@ -8,6 +8,7 @@
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoUsedClassEntry.h"
+#include "Game/GameLibrary/gliTracksDefinitionLibrary.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiEngineComponent.h"
 #include "Interfaces/zdiEngineObject.h"
@@ -124,16 +125,26 @@ void gcoGameInterface::rebuildCutscenePlayer(gcoGameObject* /*player*/) {}
 
 void gcoGameInterface::resetCutscenePlayer(gcoGameObject* /*player*/) {}
 
-void gcoGameInterface::readTrackDefinitionA(gcoGameObject* /*track*/, uint32_t* /*count*/,
-                                            Zendel::zdiSCinTrackDefinition* /*out*/)
+// Called without records the count is the number of definitions; with
+// records, at most *count of them are written.
+void gcoGameInterface::listEngineObjectTrackDefinitions(Zendel::zdiHandle engineObject, uint32_t* count,
+                                                        Zendel::zdiSCinTrackDefinition* out)
 {
-    // No track: nothing to add to the count.
+    if (!count)
+        return;
+    if (!out)
+        *count = 0;
+    gliTracksDefinitionLibrary::getTrackDefinitionsForEngineObject(engineObject, out, *count);
 }
 
-void gcoGameInterface::readTrackDefinitionB(gcoGameObject* /*track*/, uint32_t* /*count*/,
-                                            Zendel::zdiSCinTrackDefinition* /*out*/)
+void gcoGameInterface::listGameObjectTrackDefinitions(gcoGameObject* object, uint32_t* count,
+                                                      Zendel::zdiSCinTrackDefinition* out)
 {
-    // No track: nothing to add to the count.
+    if (!count)
+        return;
+    if (!out)
+        *count = 0;
+    gliTracksDefinitionLibrary::getTrackDefinitionsForGameObject(reinterpret_cast<gciBoundObject>(object), out, *count);
 }
 
 void gcoGameInterface::setCutsceneName(gcoGameObject* /*cutscene*/, const char* /*name*/) {}

@@ -29,8 +29,10 @@ public:
     void refreshCutscenePlayer(gcoGameObject* player) override;
     void rebuildCutscenePlayer(gcoGameObject* player) override;
     void resetCutscenePlayer(gcoGameObject* player) override;
-    void readTrackDefinitionA(gcoGameObject* track, uint32_t* count, Zendel::zdiSCinTrackDefinition* out) override;
-    void readTrackDefinitionB(gcoGameObject* track, uint32_t* count, Zendel::zdiSCinTrackDefinition* out) override;
+    void listEngineObjectTrackDefinitions(Zendel::zdiHandle engineObject, uint32_t* count,
+                                          Zendel::zdiSCinTrackDefinition* out) override;
+    void listGameObjectTrackDefinitions(gcoGameObject* object, uint32_t* count,
+                                        Zendel::zdiSCinTrackDefinition* out) override;
     void setCutsceneName(gcoGameObject* cutscene, const char* name) override;
     void getCutsceneValue(gcoGameObject** out, gcoGameObject* cutscene) override;
     void createCutscene(gcoGameObject** out, uint32_t value) override;

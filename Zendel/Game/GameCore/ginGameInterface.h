@@ -215,8 +215,12 @@ public:
     virtual void refreshCutscenePlayer(gcoGameObject* player) = 0;
     virtual void rebuildCutscenePlayer(gcoGameObject* player) = 0;
     virtual void resetCutscenePlayer(gcoGameObject* player) = 0;
-    virtual void readTrackDefinitionA(gcoGameObject* track, uint32_t* count, Zendel::zdiSCinTrackDefinition* out) = 0;
-    virtual void readTrackDefinitionB(gcoGameObject* track, uint32_t* count, Zendel::zdiSCinTrackDefinition* out) = 0;
+    // The track definitions that apply to an engine object or a game object
+    // (with `out` null, the count; else at most *count records).
+    virtual void listEngineObjectTrackDefinitions(Zendel::zdiHandle engineObject, uint32_t* count,
+                                                  Zendel::zdiSCinTrackDefinition* out) = 0;
+    virtual void listGameObjectTrackDefinitions(gcoGameObject* object, uint32_t* count,
+                                                Zendel::zdiSCinTrackDefinition* out) = 0;
     virtual void setCutsceneName(gcoGameObject* cutscene, const char* name) = 0;
     virtual void getCutsceneValue(gcoGameObject** out, gcoGameObject* cutscene) = 0;
     virtual void createCutscene(gcoGameObject** out, uint32_t value) = 0;

@@ -1,0 +1,6 @@
+#include "Game/GameLibrary/gliTracksDefinitionProp.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(gliTracksDefinitionProp, "trackInterpolationProp")
+} // namespace ZendelGame

@@ -42,6 +42,7 @@
 #include "hostLevel.h"
 #include "hostModule.h"
 #include "hostZendel.h"
+#include "zendel_run_camp.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -521,10 +522,13 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         const std::string inputTarget = run.giveInputToCameraTarget();
         std::printf("  input to:  %s\n",
                     inputTarget.empty() ? "nobody (no party member is followed)" : inputTarget.c_str());
+        ZendelRun::CampWatch camp(host, game);
+        camp.start();
         for (long i = 0; i < options.playFrames; ++i)
         {
             run.step(kFrameSeconds);
             host.recordCamera(run.frames);
+            camp.observe(i + 1);
             if (skills)
             {
                 const std::string state = run.enumName(skills, "SKILL\\State");
@@ -539,6 +543,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                         run.enumName(skills, "SKILL\\LastClearReason").c_str());
         reportCameraPath(host.cameraRecord().frames());
         reportHeroPath(run.heroPath, run.heroAnimations);
+        camp.report();
         reportHeroBones(run.heroBones);
 
         // Save, load that save, save again: the two saves hold the same game.

@@ -155,8 +155,8 @@ TEST_F(CharacterSampleDataTest, SampleCharactersTakeTheirAttributesFromTheData)
     EXPECT_TRUE(posted);
 }
 
-// The sample orc, offering no fight, keeps only its patrol and its idle
-// behaviour and plays one of the idle actions it draws; Mira draws her heal and waits a random
+// The sample orc, offering a fight, keeps its detection, patrol and fight
+// behaviours and its idle behaviour and plays one of the idle actions it draws; Mira draws her heal and waits a random
 // pause before she casts it.
 TEST_F(CharacterSampleDataTest, SampleCharactersRunTheBehavioursOfTheirDefinitions)
 {
@@ -171,11 +171,11 @@ TEST_F(CharacterSampleDataTest, SampleCharactersRunTheBehavioursOfTheirDefinitio
     ASSERT_NE(orcTree, nullptr);
     EXPECT_EQ(orcTree->getRoot().getChildCount(), 2) << "the guard set and the idle behaviour";
     orc->refreshComponents();
-    ASSERT_EQ(orcTree->getRoot().getChildCount(), 2) << "the guard set keeps its patrol outside a fight";
+    ASSERT_EQ(orcTree->getRoot().getChildCount(), 2) << "the guard set and the idle behaviour stay";
     auto* guard = gcoInstanceAs<pgmBehaviourSet>(orcTree->getRoot().getChild(0));
     ASSERT_NE(guard, nullptr);
-    ASSERT_EQ(guard->getChildCount(), 1);
-    EXPECT_NE(gcoInstanceAs<pgmBehaviourPatrol>(guard->getChild(0)), nullptr);
+    ASSERT_EQ(guard->getChildCount(), 3) << "the detection set, the patrol and the fight";
+    EXPECT_NE(gcoInstanceAs<pgmBehaviourPatrol>(guard->getChild(1)), nullptr);
     auto* idle = gcoInstanceAs<pgmBehaviourRandomAction>(orcTree->getRoot().getChild(1));
     ASSERT_NE(idle, nullptr);
     gcoFrameData frame;

@@ -218,3 +218,27 @@ TEST_F(SpawnPointTest, SpawnsSaveTheirTriggerInitiatorsAndTheSquadItsRespawnTime
     EXPECT_FALSE(copy->isPatchNeeded());
 }
 } // namespace
+
+namespace
+{
+// The character a spawn made may go before the spawn (the engine destroys
+// a level's objects in any order): the spawn forgets it and neither shows,
+// hides nor saves it afterwards.
+TEST_F(SpawnPointTest, ASpawnForgetsTheCharacterDestroyedBeforeIt)
+{
+    pgmGAcSpawnCharacter* point = spawnPoint("camp", "guard");
+    gcoGameActor* guard = point->getActor();
+    ASSERT_NE(guard, nullptr);
+    // As the engine does with an object's game object: released, then freed.
+    guard->release(true);
+    guard->destroy(gcoGameObject::kDestroyFree);
+    EXPECT_EQ(point->getActor(), nullptr);
+    EXPECT_EQ(point->getSpawnedCharacter(), nullptr);
+    point->setActive(true);
+    EXPECT_TRUE(point->isSpawned());
+    point->setActive(false);
+    ZendelHost::Archive save;
+    save.startWriting();
+    EXPECT_TRUE(point->serializeState(save));
+}
+} // namespace

@@ -23,7 +23,8 @@
 // on over the whole run: the frame loop's frames, then the session's. The
 // session plays --play-frames frames (default 30) in its level, the host's
 // input going to the party member the game's camera follows; the report
-// gives the hero's path and a digest of all its positions.
+// gives the hero's path and a digest of all its positions, and what the
+// level's spawn points and their characters did (zendel_run_camp.h).
 // The exit status is non-zero when the module could not be loaded or
 // started, the animation catalogue could not be read, a library file present
 // was refused, start-up stopped before

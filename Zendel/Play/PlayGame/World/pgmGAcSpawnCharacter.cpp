@@ -94,6 +94,7 @@ void serializeTriple(Zendel::zdiArchive& archive, const char* key, CommonCore::z
 pgmGAcSpawnCharacter::pgmGAcSpawnCharacter(const char* label) : pgmGAcSpawnGameActor(label)
 {
     m_behaviourSet = static_cast<pliBehaviourSet*>(gliLibInstanciableElt::create(pliBehaviourSet::getStaticMetadata()));
+    m_eventActionsLauncher.setOwner(this);
 }
 
 pgmGAcSpawnCharacter::~pgmGAcSpawnCharacter() { gliLibInstanciableElt::destroy(m_behaviourSet); }
@@ -118,7 +119,7 @@ bool pgmGAcSpawnCharacter::copyInto(gcoGameObject* target) const
         gliLibInstanciableElt::copy(m_behaviourSet, other->m_behaviourSet);
     if (pgmGAcSquad* squad = other->findSquad())
         squad->addSpawnName(other->getName());
-    return true;
+    return m_eventActionsLauncher.copyTo(other->m_eventActionsLauncher);
 }
 
 void pgmGAcSpawnCharacter::release(bool destroying)
@@ -162,7 +163,12 @@ void pgmGAcSpawnCharacter::applyEnabled(bool enabled)
         propagateSquadInitiators(1u << i);
 }
 
-void pgmGAcSpawnCharacter::onGameEvent(const gcoGameEvent* event) { pgmGAcSpawnGameActor::onGameEvent(event); }
+void pgmGAcSpawnCharacter::onGameEvent(const gcoGameEvent* event)
+{
+    pgmGAcSpawnGameActor::onGameEvent(event);
+    if (event && event->kind == gcoGameEventKind::GAMEPLAY)
+        m_eventActionsLauncher.onGameEvent(event);
+}
 
 void pgmGAcSpawnCharacter::initComponents()
 {
@@ -356,7 +362,10 @@ bool pgmGAcSpawnCharacter::setSquadName(const char* name)
 
 void pgmGAcSpawnCharacter::renameSquad(const char* oldName, const char* newName)
 {
-    if (oldName && std::strcmp(m_squadName.c_str() ? m_squadName.c_str() : "", oldName) == 0)
+    // An empty name may come as null: a squad linking a spawn of no squad
+    // must still give it its name.
+    const char* current = m_squadName.c_str() ? m_squadName.c_str() : "";
+    if (std::strcmp(current, oldName ? oldName : "") == 0)
         copyText(m_squadName, newName);
 }
 
@@ -407,6 +416,8 @@ bool pgmGAcSpawnCharacter::serialize(Zendel::zdiArchive& archive)
             bool pushable = false;
             archive.serializeBool("isPushable", pushable);
         }
+        if (stored >= 11)
+            m_eventActionsLauncher.serialize(archive);
     }
     return pgmGAcSpawnGameActor::serialize(archive);
 }
@@ -624,6 +635,15 @@ bool getBehaviourSet(gliLibInstanciableElt** out, gcoGameObject** object, int32_
     return true;
 }
 
+bool getLauncher(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    pgmGAcSpawnCharacter* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(object);
+    if (!spawn || !out)
+        return false;
+    *out = &spawn->getEventActionsLauncher();
+    return true;
+}
+
 template <typename Value>
 gcoPropertyDescriptor property(const char* name, int32_t type, gcoPropertyGetter<Value> getter,
                                gcoPropertySetter<Value> setter,
@@ -653,10 +673,12 @@ gcoPropertyDescriptor s_descriptors[] = {
                       pgmGAcSpawnCharacter::kRewardStateNames),
     property<gliLibInstanciableElt*>("BEHAVIOUR\\BehaviourSet", gcoPropertyType::LIBRARY_ELEMENT, &getBehaviourSet,
                                      gcoPropertySetter<gliLibInstanciableElt*>(nullptr)),
+    property<gcoGameObject*>("ACTIONS\\EventActionsLauncher", gcoPropertyType::OBJECT, &getLauncher,
+                             gcoPropertySetter<gcoGameObject*>(nullptr)),
 };
 gcoPropertyDescriptor* const s_properties[] = {&s_descriptors[0], &s_descriptors[1], &s_descriptors[2],
                                                &s_descriptors[3], &s_descriptors[4], &s_descriptors[5],
-                                               &s_descriptors[6], &s_descriptors[7]};
-gcoPropertyTable s_propertyTable("SpawnCharacter", &pgmGAcSpawnCharacter::s_classDefinition, s_properties, 8);
+                                               &s_descriptors[6], &s_descriptors[7], &s_descriptors[8]};
+gcoPropertyTable s_propertyTable("SpawnCharacter", &pgmGAcSpawnCharacter::s_classDefinition, s_properties, 9);
 } // namespace
 } // namespace ZendelGame

@@ -16,6 +16,7 @@
 
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVector.h"
+#include "Play/PlayGame/Actions/pgmEventActionsLauncher.h"
 #include "Play/PlayGame/World/pgmGAcSpawnGameActor.h"
 
 namespace Zendel
@@ -70,7 +71,8 @@ public:
     // The spawn's handling; enabling shares the party's initiators with the
     // squad again.
     void applyEnabled(bool enabled) override;
-    // The spawn's handling of events.
+    // The spawn's handling of events; gameplay events then go to the event
+    // actions.
     void onGameEvent(const gcoGameEvent* event) override;
     // Gets the spawn's interaction and loot templates and its radius trigger.
     void initComponents() override;
@@ -130,6 +132,12 @@ public:
 
     // The spawn's own behaviour set; null only when the host refused it.
     pliBehaviourSet* getBehaviourSet() const { return m_behaviourSet; }
+    pgmEventActionsLauncher& getEventActionsLauncher() { return m_eventActionsLauncher; }
+    // Every action list of the event actions, for the cutscene code.
+    void forEachEventActionList(pgmEventActionsLauncher::ActionListCallback callback, void* data)
+    {
+        m_eventActionsLauncher.forEachActionList(callback, data);
+    }
 
 private:
     // The radius trigger follows the spawn's enabled state and useRadius.
@@ -146,5 +154,6 @@ private:
     int32_t m_startStance = kDefaultStartStance;
     int32_t m_rewardExperienceState = NOT_GIVEN;
     pliBehaviourSet* m_behaviourSet = nullptr;
+    pgmEventActionsLauncher m_eventActionsLauncher;
 };
 } // namespace ZendelGame

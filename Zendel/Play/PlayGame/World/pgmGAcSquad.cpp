@@ -60,7 +60,15 @@ bool isMemberOwnEvent(const gcoGameEvent& event)
 }
 } // namespace
 
-pgmGAcSquad::pgmGAcSquad(const char* label) : pgmGAcDummy(label) {}
+pgmGAcSquad::pgmGAcSquad(const char* label) : pgmGAcDummy(label) { m_eventActionsLauncher.setOwner(this); }
+
+bool pgmGAcSquad::copyInto(gcoGameObject* target) const
+{
+    if (!pgmGAcDummy::copyInto(target))
+        return false;
+    pgmGAcSquad* other = gcoInstanceAs<pgmGAcSquad>(target);
+    return !other || m_eventActionsLauncher.copyTo(other->m_eventActionsLauncher);
+}
 
 pgmGAcSquad::~pgmGAcSquad() = default;
 
@@ -398,6 +406,7 @@ void pgmGAcSquad::onGameEvent(const gcoGameEvent* event)
             member->onGameEvent(event);
     if (event->kind == gcoGameEventKind::GAMEPLAY)
     {
+        m_eventActionsLauncher.onGameEvent(event);
         switch (event->code)
         {
         case gcoGameplayEventCode::PROPAGATE_SPAWN:
@@ -405,8 +414,15 @@ void pgmGAcSquad::onGameEvent(const gcoGameEvent* event)
                 resetMembers();
             break;
         case gcoGameplayEventCode::CHARACTER_DEAD:
-            if (!isNotWipedOut(kEnemySide) && m_currentRespawnTimer <= 0.0f)
-                m_currentRespawnTimer = m_respawnTime;
+            if (!isNotWipedOut(kEnemySide))
+            {
+                if (m_currentRespawnTimer <= 0.0f)
+                    m_currentRespawnTimer = m_respawnTime;
+                gcoGameEvent squadDead;
+                squadDead.kind = gcoGameEventKind::GAMEPLAY;
+                squadDead.code = gcoGameplayEventCode::SQUAD_DEAD;
+                m_eventActionsLauncher.onGameEvent(&squadDead);
+            }
             break;
         case gcoGameplayEventCode::CHARACTER_REVIVED:
             m_currentRespawnTimer = 0.0f;
@@ -423,6 +439,29 @@ void pgmGAcSquad::initComponents()
 {
     pgmGAcDummy::initComponents();
     getOrCreateComponent("InteractionController", true, false);
+}
+
+bool pgmGAcSquad::drawDebugDetails(const float* transform, uint32_t* debugFlags)
+{
+    const bool drawn = pgmGAcDummy::drawDebugDetails(transform, debugFlags);
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!draw)
+        return drawn;
+    const float size = getSize();
+    const CommonCore::zdVec3 position = getPosition();
+    if (hasFightWonActions())
+    {
+        const float centre[3] = {position.x, position.y, position.z + size};
+        const float box[3] = {size / 2.0f, size / 2.0f, size / 2.0f};
+        draw->drawBox(centre, box, 0, 0, 255, 255, 0);
+    }
+    if (hasFightInteractions())
+    {
+        const float centre[3] = {position.x, position.y, position.z + size * 1.5f};
+        const float box[3] = {size / 3.0f, size / 3.0f, size / 3.0f};
+        draw->drawBox(centre, box, 128, 0, 0, 255, 0);
+    }
+    return drawn;
 }
 
 bool pgmGAcSquad::drawDebug(const float* transform, uint32_t* debugFlags)
@@ -484,10 +523,14 @@ bool pgmGAcSquad::serialize(Zendel::zdiArchive& archive)
             archive.serializeBool("PatchNeeded", m_patchNeeded);
         else if (reading)
             m_patchNeeded = true;
+        if (reading && (stored == 4 || stored == 5))
+            m_eventActionsLauncher.readLegacyFightActions(archive);
         if (stored >= 5)
             archive.serializeFloat("respawnTime", m_respawnTime);
         if (reading && m_respawnTime < 0.0f)
             m_respawnTime = 0.0f;
+        if (stored >= 6)
+            m_eventActionsLauncher.serialize(archive);
     }
     return pgmGAcDummy::serialize(archive);
 }
@@ -633,6 +676,15 @@ template <void (pgmGAcSquad::*Write)(float)> bool setTime(gcoGameObject** object
     return true;
 }
 
+bool getLauncher(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    pgmGAcSquad* squad = squadOf(object);
+    if (!squad || !out)
+        return false;
+    *out = &squad->getEventActionsLauncher();
+    return true;
+}
+
 template <typename Value>
 gcoPropertyDescriptor property(const char* name, int32_t type, gcoPropertyGetter<Value> getter,
                                gcoPropertySetter<Value> setter)
@@ -669,6 +721,8 @@ gcoPropertyDescriptor s_descriptors[] = {
     nameProperty<13>("SQUAD\\Spawn13"),
     nameProperty<14>("SQUAD\\Spawn14"),
     nameProperty<15>("SQUAD\\Spawn15"),
+    property<gcoGameObject*>("ACTIONS\\EventActionsLauncher", gcoPropertyType::OBJECT, &getLauncher,
+                             gcoPropertySetter<gcoGameObject*>(nullptr)),
     property<bool>("SQUAD\\PatchInteractions", gcoPropertyType::BOOL, &getOff, &runBool<&patch>),
     property<float>("RESPAWN\\RespawnTime", gcoPropertyType::FLOAT, &getTime<&pgmGAcSquad::getRespawnTime>,
                     &setTime<&pgmGAcSquad::setRespawnTime>),

@@ -3,11 +3,14 @@
 // squad holds the engine names of its member spawns (each member holds the
 // squad's name); events sent to the squad reach every member, the members
 // share their initiators, and a wiped-out squad comes back, once its
-// respawn time has run out, the next time it is spawned.
+// respawn time has run out, the next time it is spawned. Its event actions
+// run on the fight's end, on a member's death or damage, and when the whole
+// squad is dead.
 
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
+#include "Play/PlayGame/Actions/pgmEventActionsLauncher.h"
 #include "Play/PlayGame/World/pgmGAcDummy.h"
 
 namespace ZendelGame
@@ -35,6 +38,8 @@ public:
     using pgmGAcDummy::destroy;
 
     // --- overrides
+    // The dummy part, then the event actions.
+    bool copyInto(gcoGameObject* target) const override;
     void getColor(CommonCore::zdVec3& out) const override;
     float getSize() const override;
     void getRadiusColor(CommonCore::zdVec3& out) const override;
@@ -52,6 +57,9 @@ public:
     void onGameEvent(const gcoGameEvent* event) override;
     // The squad's interaction controller.
     void initComponents() override;
+    // The squad's box, with a blue box above it when it has actions for a
+    // won fight and a dark red one when it or a member offers a fight.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
     // Lines to the member spawns.
     bool drawDebug(const float* transform, uint32_t* debugFlags) override;
     // A member spawn being destroyed leaves the list.
@@ -98,6 +106,13 @@ public:
     // The respawn timer runs down by the frame's time.
     void updateTimer(const gcoFrameData* frame);
     bool hasFightInteractions() const;
+    bool hasFightWonActions() const { return m_eventActionsLauncher.hasFightWonActions(); }
+    pgmEventActionsLauncher& getEventActionsLauncher() { return m_eventActionsLauncher; }
+    // Every action list of the event actions, for the cutscene code.
+    void forEachEventActionList(pgmEventActionsLauncher::ActionListCallback callback, void* data)
+    {
+        m_eventActionsLauncher.forEachActionList(callback, data);
+    }
 
     float getRespawnTime() const { return m_respawnTime; }
     void setRespawnTime(float time) { m_respawnTime = time < 0.0f ? 0.0f : time; }
@@ -122,6 +137,7 @@ private:
     CommonCore::zdVector<pgmGAcSpawnCharacter*> m_members;
     bool m_inEvent = false;
     bool m_patchNeeded = false;
+    pgmEventActionsLauncher m_eventActionsLauncher;
     pgmGAcCharacter* m_alertMarkA = nullptr;
     pgmGAcCharacter* m_alertMarkB = nullptr;
     float m_respawnTime = 0.0f;

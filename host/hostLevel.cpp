@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -142,6 +143,62 @@ bool readVec3(const Json& object, const char* key, Vec3& out, std::string& why)
 // Checks one entry of "collision": a box (half extents about its position)
 // or a mesh (vertices relative to its position, three indices a triangle),
 // with its collision-group bits and optionally the engine object it belongs to.
+// The shape of the trigger volumes made below a level object:
+// {"shape": "sphere", "radius": R}, {"shape": "cylinder" or "capsule",
+// "radius": R, "lowest": Z0, "highest": Z1} or {"shape": "box", "min":
+// [x, y, z], "max": [x, y, z]}, in the object's space.
+bool readTriggerShape(const Json& t, EngineObject::LevelTriggerShape& out, std::string& why)
+{
+    if (!t.is_object() || !t.contains("shape") || !t["shape"].is_string())
+    {
+        why = "\"trigger\" must be an object with a \"shape\" text";
+        return false;
+    }
+    const std::string shape = t["shape"].get<std::string>();
+    const auto number = [&](const char* key, float& value)
+    {
+        if (!t.contains(key) || !t[key].is_number())
+        {
+            why = std::string("trigger ") + shape + ": \"" + key + "\" must be a number";
+            return false;
+        }
+        value = t[key].get<float>();
+        if (!std::isfinite(value))
+            why = std::string("trigger ") + shape + ": \"" + key + "\" must be finite";
+        return std::isfinite(value);
+    };
+    if (shape == "sphere")
+    {
+        out.shape = TriggerVolume::Shape::Sphere;
+        return number("radius", out.radius);
+    }
+    if (shape == "cylinder" || shape == "capsule")
+    {
+        out.shape = shape == "cylinder" ? TriggerVolume::Shape::Cylinder : TriggerVolume::Shape::Capsule;
+        return number("radius", out.radius) && number("lowest", out.lowest) && number("highest", out.highest);
+    }
+    if (shape == "box")
+    {
+        out.shape = TriggerVolume::Shape::Box;
+        Vec3 minimum{}, maximum{};
+        if (!t.contains("min") || !t.contains("max") || !readVec3(t, "min", minimum, why) ||
+            !readVec3(t, "max", maximum, why))
+        {
+            if (why.empty())
+                why = "trigger box: \"min\" and \"max\" must be [x, y, z]";
+            return false;
+        }
+        for (int i = 0; i < 3; ++i)
+        {
+            out.minimum[i] = std::min(minimum[i], maximum[i]);
+            out.maximum[i] = std::max(minimum[i], maximum[i]);
+        }
+        return true;
+    }
+    why = "trigger: unknown shape \"" + shape + "\" (sphere, box, cylinder or capsule)";
+    return false;
+}
+
 bool checkCollision(const Json& c, const std::set<std::string>& names, std::string& why)
 {
     if (!c.is_object())
@@ -298,6 +355,9 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
         if (!readVec3(o, "position", unused, why) || !readVec3(o, "rotation", unused, why) ||
             !readVec3(o, "scale", unused, why))
             return fail(where + " (" + name + "): " + why);
+        EngineObject::LevelTriggerShape triggerShape;
+        if (o.contains("trigger") && !readTriggerShape(o["trigger"], triggerShape, why))
+            return fail(where + " (" + name + "): " + why);
         if (o.contains("parameters"))
         {
             if (!o["parameters"].is_object())
@@ -369,6 +429,12 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
         object.setRotation(rotation.data());
         object.setScale(scale.data());
         scene.addSceneNode(object, {-1, -1, -1}, {1, 1, 1});
+        if (o.contains("trigger"))
+        {
+            EngineObject::LevelTriggerShape triggerShape;
+            readTriggerShape(o["trigger"], triggerShape, why);
+            object.setLevelTriggerShape(triggerShape);
+        }
         if (o.contains("parameters"))
             for (const auto& [key, value] : o["parameters"].items())
             {
@@ -397,6 +463,7 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
             scene.destroyObject(object->getId());
     };
     scene.setComponentsOnDemand(true);
+    std::vector<ZendelGame::gcoGameActor*> levelActors;
     for (size_t i = 0; i < objects.size(); ++i)
     {
         const Json& o = objects[i];
@@ -437,6 +504,25 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
         }
         game.initActorComponents(actor);
         game.activateActor(actor);
+        levelActors.push_back(actor);
+    }
+    // As an engine does once the level's actors stand: each registers what
+    // it streams (a spawn point makes its actor then, with its components).
+    for (ZendelGame::gcoGameActor* actor : levelActors)
+        game.registerActorStreamingResources(actor);
+    // The level streams in with it: what each actor hands out is loaded
+    // before play starts (a spawn point's item then shows or hides its
+    // character as the spawn decided).
+    for (ZendelGame::gcoGameActor* actor : levelActors)
+    {
+        ZendelGame::ginGameInterface::StreamingItemArray list;
+        ZendelGame::ginGameInterface::StreamingItemArray items;
+        game.collectActorStreamingItems(actor, &list, &items);
+        for (CommonCore::zdStreamingItem* item : items)
+        {
+            host.resources().loadItem(item, 0);
+            host.resources().finishItemLoad(item);
+        }
     }
     scene.setComponentsOnDemand(false);
 
@@ -502,9 +588,25 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
 void LevelLoader::unload(Host& host, ZendelGame::ginGameInterface& game, World& world)
 {
     Scene& scene = host.scene();
+    // Objects the game destroys meanwhile (a spawn point's character) take
+    // their game objects with them, as they do while the level is played.
+    const bool ownHook = !scene.hasDestroyHook();
+    if (ownHook)
+        scene.setDestroyHook(
+            [&game](EngineObject& object)
+            {
+                ZendelGame::gcoGameObject* bound =
+                    object.componentRecord() ? object.componentRecord()->getGameObject() : object.getGameObject();
+                if (!bound)
+                    return;
+                game.releaseObject(bound, true);
+                game.destroyObject(bound);
+            });
     for (Zendel::zdiEngineId id : std::vector<Zendel::zdiEngineId>(world.objects()))
         if (EngineObject* object = scene.object(id); object && !object->parent())
             releaseBound(scene, game, *object);
+    if (ownHook)
+        scene.setDestroyHook(nullptr);
     // The cutscenes outlive the players that pointed to them.
     for (ZendelGame::gcoGameObject* cutscene : scene.takeCutscenes(world))
         game.destroyObject(cutscene);

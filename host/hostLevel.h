@@ -17,7 +17,10 @@
 //         "scale": [1, 1, 1],                     scale
 //         "parameters": {"GameActorDefinition": "Barrel", "Mass": 2.5},
 //         "design": {"tag": "OrcChest"},         optional: design data
-//         "components": ["Inventory"]             optional: component classes
+//         "components": ["Inventory"],            optional: component classes
+//         "trigger": {"shape": "box", "min": [-50, -50, 0], "max": [50, 50, 200]}
+//                                                 optional: the shape of the
+//                                                 trigger volumes made below it
 //       }
 //     ],
 //     "cutscenes": [                              optional: cutscene resources
@@ -55,9 +58,15 @@
 // its game component; components the actor makes itself from a definition
 // get their engine objects on demand while the level loads.
 //
+// A trigger shape is {"shape": "sphere", "radius": R}, {"shape": "cylinder"
+// or "capsule", "radius": R, "lowest": Z0, "highest": Z1} or {"shape":
+// "box", "min": [x, y, z], "max": [x, y, z]}, in the object's space.
+//
 // Loading: every engine object first (so that names resolve), then the game
-// actors in file order, their listed components, their own components, and
-// finally the world event {2, 2, world} sent to the game's managers. Any
+// actors in file order, their listed components, their own components; then
+// every actor registers its streaming resources (a spawn point makes its
+// actor) and what each hands out is loaded; and finally the world event
+// {2, 2, world} sent to the game's managers. Any
 // fault of the file is an error naming the file and the object; nothing is
 // left in the world then.
 

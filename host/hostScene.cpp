@@ -599,6 +599,14 @@ void TriggerVolume::setCylinder(float radius, float lowest, float highest)
     m_highest = highest;
 }
 
+void TriggerVolume::setCapsule(float radius, float lowest, float highest)
+{
+    m_shape = Shape::Capsule;
+    m_radius = radius;
+    m_lowest = std::min(lowest, highest);
+    m_highest = std::max(lowest, highest);
+}
+
 void TriggerVolume::forgetObject(const EngineObject* object)
 {
     for (Zendel::zdiEngineObject*& entry : m_overlaps)
@@ -606,14 +614,183 @@ void TriggerVolume::forgetObject(const EngineObject* object)
             entry = nullptr;
 }
 
+void EngineObject::applyLevelTriggerShape(TriggerVolume& volume) const
+{
+    const LevelTriggerShape& given = m_levelTriggerShape;
+    switch (given.shape)
+    {
+    case TriggerVolume::Shape::None:
+        break;
+    case TriggerVolume::Shape::Sphere:
+        volume.setSphere(given.radius);
+        break;
+    case TriggerVolume::Shape::Cylinder:
+        volume.setCylinder(given.radius, given.lowest, given.highest);
+        break;
+    case TriggerVolume::Shape::Capsule:
+        volume.setCapsule(given.radius, given.lowest, given.highest);
+        break;
+    case TriggerVolume::Shape::Box:
+        volume.setBox(given.minimum.data(), given.maximum.data());
+        break;
+    }
+}
+
+EngineObject* TriggerVolume::carrier() const
+{
+    EngineObject* on = m_self.m_parent ? m_self.m_parent : m_self.m_attachedTo;
+    // A volume made below a component object stands on the object that
+    // component belongs to (attached to it, else made below it).
+    for (int depth = 0; on && on->m_component && depth < 8; ++depth)
+    {
+        EngineObject* owner = on->m_attachedTo ? on->m_attachedTo : on->m_parent;
+        if (!owner)
+            break;
+        on = owner;
+    }
+    return on;
+}
+
+namespace
+{
+// The point in the carrier's frame (position and rotation only).
+Vec3 toLocal(EngineObject& carrier, const Vec3& point)
+{
+    const Matrix m = composeTransform(Vec3{0, 0, 0}, carrier.rotationDegrees(), Vec3{1, 1, 1});
+    const float* p = carrier.getPosition();
+    const Vec3 d{point[0] - p[0], point[1] - p[1], point[2] - p[2]};
+    Vec3 local{};
+    for (int row = 0; row < 3; ++row)
+        local[row] = d[0] * m[row * 4] + d[1] * m[row * 4 + 1] + d[2] * m[row * 4 + 2];
+    return local;
+}
+
+Vec3 toWorld(EngineObject& carrier, const Vec3& local)
+{
+    const Matrix m = composeTransform(Vec3{0, 0, 0}, carrier.rotationDegrees(), Vec3{1, 1, 1});
+    const float* p = carrier.getPosition();
+    Vec3 world{p[0], p[1], p[2]};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            world[col] += local[row] * m[row * 4 + col];
+    return world;
+}
+
+float length3(float x, float y, float z) { return std::sqrt(x * x + y * y + z * z); }
+
+Vec3 positionOf(EngineObject& object)
+{
+    const float* p = object.getPosition();
+    return {p[0], p[1], p[2]};
+}
+} // namespace
+
+float TriggerVolume::distanceTo(const Vec3& point) const
+{
+    EngineObject* on = carrier();
+    if (!on)
+        return std::numeric_limits<float>::max();
+    const Vec3 q = toLocal(*on, point);
+    switch (m_shape)
+    {
+    case Shape::None:
+        return length3(q[0], q[1], q[2]);
+    case Shape::Sphere:
+        return std::max(0.0f, length3(q[0], q[1], q[2]) - m_radius);
+    case Shape::Box:
+    {
+        float d[3];
+        for (int i = 0; i < 3; ++i)
+            d[i] = std::max({m_boxMin[i] - q[i], 0.0f, q[i] - m_boxMax[i]});
+        return length3(d[0], d[1], d[2]);
+    }
+    case Shape::Cylinder:
+    {
+        const float side = std::max(0.0f, std::sqrt(q[0] * q[0] + q[1] * q[1]) - m_radius);
+        const float height = std::max({m_lowest - q[2], 0.0f, q[2] - m_highest});
+        return std::sqrt(side * side + height * height);
+    }
+    case Shape::Capsule:
+    {
+        const float z = std::clamp(q[2], m_lowest, m_highest);
+        return std::max(0.0f, length3(q[0], q[1], q[2] - z) - m_radius);
+    }
+    }
+    return std::numeric_limits<float>::max();
+}
+
+void TriggerVolume::boundingSphere(Vec3& centre, float& radius) const
+{
+    EngineObject* on = carrier();
+    Vec3 local{0, 0, 0};
+    radius = 0.0f;
+    switch (m_shape)
+    {
+    case Shape::None:
+        break;
+    case Shape::Sphere:
+        radius = m_radius;
+        break;
+    case Shape::Box:
+        for (int i = 0; i < 3; ++i)
+            local[i] = 0.5f * (m_boxMin[i] + m_boxMax[i]);
+        radius = 0.5f * length3(m_boxMax[0] - m_boxMin[0], m_boxMax[1] - m_boxMin[1], m_boxMax[2] - m_boxMin[2]);
+        break;
+    case Shape::Cylinder:
+    case Shape::Capsule:
+    {
+        local[2] = 0.5f * (m_lowest + m_highest);
+        const float half = 0.5f * std::fabs(m_highest - m_lowest);
+        radius = m_shape == Shape::Capsule ? half + m_radius : std::sqrt(half * half + m_radius * m_radius);
+        break;
+    }
+    }
+    centre = on ? toWorld(*on, local) : Vec3{0, 0, 0};
+}
+
+bool TriggerVolume::meets(const TriggerVolume& other) const
+{
+    EngineObject* mine = carrier();
+    EngineObject* theirs = other.carrier();
+    if (!mine || !theirs)
+        return false;
+    const auto rounded = [](Shape shape) { return shape == Shape::None || shape == Shape::Sphere; };
+    if (rounded(other.m_shape))
+        return distanceTo(positionOf(*theirs)) <= (other.m_shape == Shape::Sphere ? other.m_radius : 0.0f);
+    if (rounded(m_shape))
+        return other.distanceTo(positionOf(*mine)) <= (m_shape == Shape::Sphere ? m_radius : 0.0f);
+    Vec3 centre{};
+    float radius = 0.0f;
+    other.boundingSphere(centre, radius);
+    return distanceTo(centre) <= radius;
+}
+
 const Zendel::zdiEngineObjectArray* TriggerVolume::getOverlaps()
 {
     ++m_overlapQueries;
     m_overlaps.clear();
-    if (m_enabled)
+    if (m_enabled && m_scripted)
+    {
         for (Zendel::zdiEngineId id : m_overlapIds)
             if (EngineObject* o = m_scene.object(id))
                 m_overlaps.push_back(o);
+    }
+    else if (m_enabled && m_filterMask != 0)
+    {
+        EngineObject* own = carrier();
+        for (Zendel::zdiEngineId id : m_self.world().objects())
+        {
+            EngineObject* o = m_scene.object(id);
+            TriggerVolume* other = o ? o->triggerVolume() : nullptr;
+            if (!other || other == this || !other->m_enabled || (other->m_flags & m_filterMask) == 0)
+                continue;
+            EngineObject* found = other->carrier();
+            if (!found || found == own || std::find(m_overlaps.begin(), m_overlaps.end(), found) != m_overlaps.end() ||
+                !meets(*other))
+                continue;
+            m_overlaps.push_back(found);
+        }
+    }
     m_array.items = m_overlaps.data();
     m_array.capacity = static_cast<uint32_t>(m_overlaps.capacity());
     m_array.count = static_cast<uint32_t>(m_overlaps.size());
@@ -629,7 +806,8 @@ bool Scene::createTriggerShape(Zendel::zdiEngineId* id, Zendel::zdiHandle carrie
         return false;
     EngineObject& trigger = createObject(owner->world(), owner->name() + "_Trigger", owner);
     makeComponent(trigger);
-    trigger.m_trigger = std::make_unique<TriggerVolume>(*this);
+    trigger.m_trigger = std::make_unique<TriggerVolume>(*this, trigger);
+    owner->applyLevelTriggerShape(*trigger.m_trigger);
     *id = trigger.getId();
     *volume = trigger.m_trigger.get();
     return true;

@@ -103,26 +103,46 @@ private:
     int m_savableCalls = 0;
 };
 
-// The volume of a trigger object. The engine's overlap test is replaced by a
-// list that the test sets (setOverlaps): the volume reports those objects
-// that still exist, in that order and with repeats, while it is enabled.
-// The list handed out stays valid until the next getOverlaps; when one of its
-// objects is destroyed meanwhile, its entries read as null. The shape and
-// filter calls are only recorded.
+// The volume of a trigger object, with its shape in the space of the object
+// it is attached to (the carrier: the object it was made below, else the one
+// it is attached to, and for a component object the object that component is
+// attached to; position and rotation, not scale). Each poll reports,
+// while the volume is enabled, the carriers of the other enabled volumes of
+// the world whose flag word shares a bit with this volume's filter mask and
+// whose shapes meet this one, at the positions the objects hold at the poll,
+// each carrier once, in the world's order. A volume without a shape is the
+// point of its carrier. A sphere or point meets any shape exactly; two
+// extended shapes of other kinds (box, cylinder, capsule) meet when one meets
+// the bounding sphere of the other.
+//
+// A test may replace the overlap test by a list (setOverlaps): the volume
+// then reports those objects that still exist, in that order and with
+// repeats, while it is enabled. The list handed out stays valid until the
+// next getOverlaps; when one of its objects is destroyed meanwhile, its
+// entries read as null.
 class TriggerVolume final : public Zendel::zdiTriggerVolume
 {
+    friend class EngineObject;
+
 public:
     enum class Shape
     {
         None,
         Sphere,
         Cylinder,
-        Box
+        Box,
+        // A vertical segment from lowest to highest swept by the radius.
+        Capsule
     };
 
-    explicit TriggerVolume(Scene& scene) : m_scene(scene) {}
+    TriggerVolume(Scene& scene, EngineObject& self) : m_scene(scene), m_self(self) {}
 
-    void setOverlaps(std::vector<Zendel::zdiEngineId> ids) { m_overlapIds = std::move(ids); }
+    void setOverlaps(std::vector<Zendel::zdiEngineId> ids)
+    {
+        m_scripted = true;
+        m_overlapIds = std::move(ids);
+    }
+    void setCapsule(float radius, float lowest, float highest);
     bool isEnabled() const { return m_enabled; }
     Shape shape() const { return m_shape; }
     float radius() const { return m_radius; }
@@ -131,9 +151,15 @@ public:
     const std::array<float, 4>& boxMin() const { return m_boxMin; }
     const std::array<float, 4>& boxMax() const { return m_boxMax; }
     uint32_t filterMask() const { return m_filterMask; }
+    uint32_t flags() const { return m_flags; }
+    uint32_t options() const { return m_options; }
     int overlapQueries() const { return m_overlapQueries; }
     // Nulls the entries of a destroyed object in the list handed out.
     void forgetObject(const EngineObject* object);
+    // The object the shape is placed on (see above); null when there is none.
+    EngineObject* carrier() const;
+    // Whether this volume's shape and the other's meet where their carriers stand.
+    bool meets(const TriggerVolume& other) const;
 
     // --- zdiTriggerVolume
     void setEnabled(bool enabled) override { m_enabled = enabled; }
@@ -141,11 +167,20 @@ public:
     void setSphere(float radius) override;
     void setCylinder(float radius, float lowest, float highest) override;
     void setFilterMask(uint32_t mask) override { m_filterMask = mask; }
+    void setFlags(uint32_t flags) override { m_flags = flags; }
+    void setOptions(uint32_t options) override { m_options = options; }
     const Zendel::zdiEngineObjectArray* getOverlaps() override;
 
 private:
+    // Distance from a world point to the shape (0 inside).
+    float distanceTo(const Vec3& point) const;
+    // The centre and radius of a sphere holding the shape, in the world.
+    void boundingSphere(Vec3& centre, float& radius) const;
+
     Scene& m_scene;
+    EngineObject& m_self;
     bool m_enabled = true;
+    bool m_scripted = false;
     Shape m_shape = Shape::None;
     float m_radius = 0.0f;
     float m_lowest = 0.0f;
@@ -153,6 +188,8 @@ private:
     std::array<float, 4> m_boxMin{};
     std::array<float, 4> m_boxMax{};
     uint32_t m_filterMask = 0;
+    uint32_t m_flags = 0;
+    uint32_t m_options = 0;
     int m_overlapQueries = 0;
     std::vector<Zendel::zdiEngineId> m_overlapIds;
     std::vector<Zendel::zdiEngineObject*> m_overlaps;
@@ -188,6 +225,19 @@ public:
     EngineComponent* componentRecord() { return m_component.get(); }
     // The volume, present when the object is a trigger object.
     TriggerVolume* triggerVolume() { return m_trigger.get(); }
+    // The shape the level file gives the volumes made below this object
+    // (the module may set another one afterwards).
+    struct LevelTriggerShape
+    {
+        TriggerVolume::Shape shape = TriggerVolume::Shape::None;
+        float radius = 0.0f;
+        float lowest = 0.0f;
+        float highest = 0.0f;
+        std::array<float, 4> minimum{};
+        std::array<float, 4> maximum{};
+    };
+    void setLevelTriggerShape(const LevelTriggerShape& shape) { m_levelTriggerShape = shape; }
+    void applyLevelTriggerShape(TriggerVolume& volume) const;
 
     // --- zdiEngineObject
     Zendel::zdiEngineId getId() override { return m_id; }
@@ -220,6 +270,7 @@ public:
 
 private:
     friend class Scene;
+    friend class TriggerVolume;
 
     Scene& m_scene;
     World& m_world;
@@ -243,6 +294,7 @@ private:
     bool m_refuseAttach = false;
     std::unique_ptr<EngineComponent> m_component;
     std::unique_ptr<TriggerVolume> m_trigger;
+    LevelTriggerShape m_levelTriggerShape;
 };
 
 class World final : public Zendel::zdiWorld
@@ -469,6 +521,7 @@ public:
     // destroyWorld), while every object of the destroyed set still exists: the
     // place where a host releases and destroys the bound game objects.
     void setDestroyHook(std::function<void(EngineObject&)> hook) { m_destroyHook = std::move(hook); }
+    bool hasDestroyHook() const { return static_cast<bool>(m_destroyHook); }
     // Ids passed to destroyObject, in call order.
     const std::vector<Zendel::zdiEngineId>& destroyRequests() const { return m_destroyRequests; }
     // Worlds passed to getObjectPhysicsShape, in call order.

@@ -27,7 +27,8 @@
 // on over the whole run: the frame loop's frames, then the session's. The
 // session plays --play-frames frames (default 30) in its level, the host's
 // input going to the party member the game's camera follows; the report
-// gives the hero's path and a digest of all its positions.
+// gives the hero's path and a digest of all its positions, and what the
+// level's spawn points and their characters did (zendel_run_camp.h).
 // The exit status is non-zero when the module could not be loaded or
 // started, the animation catalogue could not be read, a library file present
 // was refused, start-up stopped before
@@ -46,6 +47,7 @@
 #include "hostLevel.h"
 #include "hostModule.h"
 #include "hostZendel.h"
+#include "zendel_run_camp.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -620,10 +622,13 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         const std::string inputTarget = run.giveInputToCameraTarget();
         std::printf("  input to:  %s\n",
                     inputTarget.empty() ? "nobody (no party member is followed)" : inputTarget.c_str());
+        ZendelRun::CampWatch camp(host, game);
+        camp.start();
         for (long i = 0; i < options.playFrames; ++i)
         {
             run.step(kFrameSeconds);
             host.recordCamera(run.frames);
+            camp.observe(i + 1);
             if (skills)
             {
                 const std::string state = run.enumName(skills, "SKILL\\State");
@@ -638,6 +643,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                         run.enumName(skills, "SKILL\\LastClearReason").c_str());
         reportCameraPath(host.cameraRecord().frames());
         reportHeroPath(run.heroPath, run.heroAnimations);
+        camp.report();
         reportHeroBones(run.heroBones);
 
         // Save, load that save, save again: the two saves hold the same game.

@@ -4,6 +4,11 @@
 // objects of its world. The game polls the overlaps once per frame and keeps
 // its own record of who is inside (see gcoDynamicTrigger).
 //
+// A volume also stands for the object it is attached to: its flag word says
+// which kinds of object that is (player, mob, spawn point, static trigger,
+// ...), and another volume reports the object when its filter mask shares a
+// bit with that flag word and the two volumes meet.
+//
 // Shapes are given in the space of the object the volume is attached to.
 
 #include "Interfaces/zdiSceneTypes.h"
@@ -32,6 +37,10 @@ public:
     virtual void setCylinder(float radius, float lowest, float highest) = 0;
     // Which kinds of objects the volume reports (the trigger settings' filter flags).
     virtual void setFilterMask(uint32_t mask) = 0;
+    // Which kinds of object the carrier is, as other volumes' filters see it.
+    virtual void setFlags(uint32_t flags) = 0;
+    // The engine's own options for the volume, passed through.
+    virtual void setOptions(uint32_t options) = 0;
     // The current overlaps; valid until the next call on this volume. An
     // object destroyed after the call (by a game callback during the poll)
     // keeps its places in the list, which then hold null.

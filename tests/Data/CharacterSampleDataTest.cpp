@@ -11,7 +11,11 @@
 #include "Play/PlayGame/Characters/pgmGCoGraphicController.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/AI/pgmGCoBehaviourController.h"
+#include "Play/PlayGame/AI/pgmBehaviourDetection.h"
 #include "Play/PlayGame/AI/pgmBehaviourPatrol.h"
+#include "Play/PlayLibrary/AI/pliBehaviourDetection.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
 #include "Play/PlayGame/AI/pgmBehaviourSet.h"
 #include "Play/PlayGame/AI/pgmBehaviourRandomAction.h"
 #include "Play/PlayGame/AI/pgmBehaviourRandomSkill.h"
@@ -77,9 +81,9 @@ protected:
             ZendelTest::destroyCharacter(character);
         LibraryTest::TearDown();
     }
-    pgmGAcCharacter* make(const std::string& tag)
+    pgmGAcCharacter* make(const std::string& tag, const std::string& name = "")
     {
-        ZendelHost::EngineObject& object = host.scene().createObject(*world, tag + "01");
+        ZendelHost::EngineObject& object = host.scene().createObject(*world, name.empty() ? tag + "01" : name);
         auto* character = pgmGAcCharacter::fromActor(
             gcoGameObjectDefinition::createByNameWithArg("PlayCharacter", object.getHandle()));
         EXPECT_NE(character, nullptr);
@@ -155,8 +159,8 @@ TEST_F(CharacterSampleDataTest, SampleCharactersTakeTheirAttributesFromTheData)
     EXPECT_TRUE(posted);
 }
 
-// The sample orc, offering no fight, keeps only its patrol and its idle
-// behaviour and plays one of the idle actions it draws; Mira draws her heal and waits a random
+// The sample orc, offering a fight, keeps its detection, patrol and fight
+// behaviours and its idle behaviour and plays one of the idle actions it draws; Mira draws her heal and waits a random
 // pause before she casts it.
 TEST_F(CharacterSampleDataTest, SampleCharactersRunTheBehavioursOfTheirDefinitions)
 {
@@ -171,11 +175,11 @@ TEST_F(CharacterSampleDataTest, SampleCharactersRunTheBehavioursOfTheirDefinitio
     ASSERT_NE(orcTree, nullptr);
     EXPECT_EQ(orcTree->getRoot().getChildCount(), 2) << "the guard set and the idle behaviour";
     orc->refreshComponents();
-    ASSERT_EQ(orcTree->getRoot().getChildCount(), 2) << "the guard set keeps its patrol outside a fight";
+    ASSERT_EQ(orcTree->getRoot().getChildCount(), 2) << "the guard set and the idle behaviour stay";
     auto* guard = gcoInstanceAs<pgmBehaviourSet>(orcTree->getRoot().getChild(0));
     ASSERT_NE(guard, nullptr);
-    ASSERT_EQ(guard->getChildCount(), 1);
-    EXPECT_NE(gcoInstanceAs<pgmBehaviourPatrol>(guard->getChild(0)), nullptr);
+    ASSERT_EQ(guard->getChildCount(), 3) << "the detection set, the patrol and the fight";
+    EXPECT_NE(gcoInstanceAs<pgmBehaviourPatrol>(guard->getChild(1)), nullptr);
     auto* idle = gcoInstanceAs<pgmBehaviourRandomAction>(orcTree->getRoot().getChild(1));
     ASSERT_NE(idle, nullptr);
     gcoFrameData frame;
@@ -228,6 +232,30 @@ TEST_F(CharacterSampleDataTest, SampleCharactersRunTheBehavioursOfTheirDefinitio
     EXPECT_EQ(heal->getStage(), pgmRandomSkillStage_NONE);
 
     gameState->destroy(gcoGameObject::kDestroyFree);
+}
+
+// An orc's detection reacts to the party, never to a fellow orc in earshot
+// (which would put the orc in the fight against its own squad, leaving the
+// hero out of it).
+TEST_F(CharacterSampleDataTest, AnOrcNoticesThePartyAndNotItsFellowOrcs)
+{
+    pgmGAcCharacter* orc = make("Orc");
+    pgmGAcCharacter* fellow = make("Orc", "Orc02");
+    pgmGAcCharacter* hero = make("Hero");
+    pgmGCoBehaviourController* tree = orc->getBehaviourController();
+    ASSERT_NE(tree, nullptr);
+    auto* guard = gcoInstanceAs<pgmBehaviourSet>(tree->getRoot().getChild(0));
+    ASSERT_NE(guard, nullptr);
+    auto* sight = gcoInstanceAs<pgmBehaviourSet>(guard->getChild(0));
+    ASSERT_NE(sight, nullptr);
+    auto* detection = gcoInstanceAs<pgmBehaviourDetection>(sight->getChild(0));
+    ASSERT_NE(detection, nullptr);
+    const pliBehaviourDetection* definition = detection->getDetectionDefinition();
+    ASSERT_NE(definition, nullptr);
+    const pliCommandCondition_Set* conditions = definition->reactionConditionSet.get();
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_TRUE(pliCommandCondition::check(conditions, pliConditionContext(world, orc, hero), nullptr));
+    EXPECT_FALSE(pliCommandCondition::check(conditions, pliConditionContext(world, orc, fellow), nullptr));
 }
 
 // What a character's behaviours play is loaded with it: the goblin's random

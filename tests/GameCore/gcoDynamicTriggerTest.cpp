@@ -8,6 +8,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "hostArchive.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -481,3 +482,97 @@ TEST_F(ComponentAttachTest, EngineNameDefinitionRefreshAndSection)
     component->destroy(gcoGameObject::kDestroyFree);
 }
 } // namespace
+
+namespace
+{
+// A volume below the actor that stands for it with the flags.
+ZendelHost::TriggerVolume* standFor(ZendelHost::Scene& scene, gcoGameActor* actor, uint32_t flags)
+{
+    Zendel::zdiEngineId id = 0;
+    Zendel::zdiTriggerVolume* volume = nullptr;
+    if (!scene.createTriggerShape(&id, actor->getHandle(), &volume) || !volume)
+        return nullptr;
+    volume->setFlags(flags);
+    return static_cast<ZendelHost::TriggerVolume*>(volume);
+}
+} // namespace
+
+// Without a list of its own, the host's volume reports what stands in it:
+// each shape, turned with its carrier, reports an actor walking through it
+// on the frames it is inside, so that the trigger hears one enter and one
+// leave per crossing; an actor whose flags the filter does not name, or
+// whose own volume is off, is never reported.
+TEST_F(DynamicTriggerTest, TheHostReportsAnActorCrossingEachShapeOnceByWhereItStands)
+{
+    ZendelHost::TriggerVolume* volume = attach();
+    ASSERT_NE(volume, nullptr);
+    trigger->setFilterMask(4);
+    TriggerActor* walker = actor("Walker");
+    TriggerActor* stranger = actor("Stranger");
+    TriggerActor* hidden = actor("Hidden");
+    ASSERT_NE(standFor(scene(), walker, 4 | 1), nullptr);
+    ASSERT_NE(standFor(scene(), stranger, 1), nullptr);
+    ZendelHost::TriggerVolume* off = standFor(scene(), hidden, 4);
+    ASSERT_NE(off, nullptr);
+    off->setEnabled(false);
+    // The carrier at (1000, 0, 0) turned a quarter about z: a box long on
+    // its own x lies along the world's y.
+    const float at[3] = {1000.0f, 0.0f, 0.0f};
+    const float turned[3] = {0.0f, 0.0f, 90.0f};
+    engineOf(carrier)->setPosition(at);
+    engineOf(carrier)->setRotation(turned);
+    const float boxMin[3] = {-400.0f, -100.0f, -100.0f};
+    const float boxMax[3] = {400.0f, 100.0f, 100.0f};
+    struct Shape
+    {
+        const char* name;
+        std::function<void()> set;
+    };
+    const Shape shapes[] = {
+        {"sphere", [&] { trigger->setSphereShape(100.0f); }},
+        {"box", [&] { trigger->setBoxShape(boxMin, boxMax); }},
+        {"cylinder", [&] { trigger->setCylinderShape(100.0f, -50.0f, 50.0f); }},
+        {"capsule", [&] { volume->setCapsule(100.0f, -50.0f, 50.0f); }},
+    };
+    for (const Shape& shape : shapes)
+    {
+        SCOPED_TRACE(shape.name);
+        shape.set();
+        int enters = 0, leaves = 0;
+        // Along the world's x through the carrier, there and back, at the
+        // carrier's height and then 400 above it (out of every shape).
+        for (float height : {0.0f, 400.0f})
+            for (int pass = 0; pass < 2; ++pass)
+                for (int step = 0; step <= 24; ++step)
+                {
+                    const float x = 1000.0f + (pass == 0 ? -600.0f + 50.0f * step : 600.0f - 50.0f * step);
+                    const float where[3] = {x, 0.0f, height};
+                    for (TriggerActor* a : {walker, stranger, hidden})
+                        engineOf(a)->setPosition(where);
+                    for (const std::string& line : poll())
+                    {
+                        enters += line == "enter Walker";
+                        leaves += line == "leave Walker";
+                        EXPECT_EQ(line.find("Stranger"), std::string::npos) << line;
+                        EXPECT_EQ(line.find("Hidden"), std::string::npos) << line;
+                    }
+                }
+        // A last step far away: whoever is inside leaves.
+        const float away[3] = {5000.0f, 0.0f, 0.0f};
+        engineOf(walker)->setPosition(away);
+        for (const std::string& line : poll())
+            leaves += line == "leave Walker";
+        EXPECT_EQ(enters, 2);
+        EXPECT_EQ(leaves, 2);
+    }
+    // The turned box: 400 along the world's y from its centre is inside,
+    // 150 along x is not.
+    trigger->setBoxShape(boxMin, boxMax);
+    const float alongY[3] = {1000.0f, 390.0f, 0.0f};
+    engineOf(walker)->setPosition(alongY);
+    const Log entering = poll();
+    EXPECT_NE(std::find(entering.begin(), entering.end(), "enter Walker"), entering.end());
+    const float alongX[3] = {1150.0f, 0.0f, 0.0f};
+    engineOf(walker)->setPosition(alongX);
+    EXPECT_EQ(poll(), (Log{"leave Walker"}));
+}

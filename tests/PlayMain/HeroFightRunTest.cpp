@@ -16,6 +16,7 @@
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Characters/pgmGAcMob.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
@@ -118,19 +119,24 @@ TEST_F(HeroFightRunTest, TheHeroLocksTheOrcTheCameraFramesBothBeforeTheWallAndTh
     ASSERT_STREQ(hero->getCharacterTag().c_str(), "Hero");
     world = hero->getWorld();
 
-    // The level's spawn point brings its orc in where it stands.
+    // The level's spawn point made its orc with the level; switched on by
+    // hand it shows it where it stands. The reward is the controlled
+    // character's level + 1 times the orc definition's experience factor.
     Zendel::zdiSceneService* scene = host.getSceneService();
     auto* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(scene->getGameObject(world->getHandle(), "OrcSpawn01"));
     ASSERT_NE(spawn, nullptr);
-    ASSERT_TRUE(spawn->setTag("Orc"));
-    ASSERT_TRUE(spawn->setActorName("Orc02"));
-    spawn->setExperienceReward(1000.0f);
-    pgmGAcCharacter* orc = spawn->spawnMob();
+    auto* orcDefinition = static_cast<pliCharacter*>(pliGameActor::findByName("Orc"));
+    ASSERT_NE(orcDefinition, nullptr);
+    const float factor = orcDefinition->attributes->rewardExperience;
+    orcDefinition->attributes->rewardExperience = 500.0f;
+    pgmGAcCharacter* orc = spawn->getSpawnedCharacter();
     ASSERT_NE(orc, nullptr);
-    orc->setPosition(spawn->getPosition());
+    spawn->setActive(true);
+    ASSERT_TRUE(orc->isEnabled());
     ASSERT_NE(orc->getMovementController(), nullptr);
-    orc->getMovementController()->teleportTo(spawn->getPosition());
-    orc->setEnabled(true);
+    // It stands east of the wall, in front of the hero.
+    orc->setPosition({4200.0f, 1000.0f, 0.0f});
+    orc->getMovementController()->teleportTo(orc->getPosition());
     ZendelTest::offerFight(hero, 0);
     ZendelTest::offerFight(orc, 1);
 
@@ -199,6 +205,7 @@ TEST_F(HeroFightRunTest, TheHeroLocksTheOrcTheCameraFramesBothBeforeTheWallAndTh
     orc->setDead(true);
     EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), orc); // the lock goes with the next refresh
     EXPECT_FLOAT_EQ(state->getIntermediateExperience(), 1000.0f);
+    orcDefinition->attributes->rewardExperience = factor;
     state->transferIntermediateExperience(state->getIntermediateExperience());
     EXPECT_FLOAT_EQ(state->getExperience(), 1000.0f);
     // Levels 2 to 4 each need their span; every level grants 2 skill points

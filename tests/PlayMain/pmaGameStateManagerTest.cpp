@@ -112,6 +112,19 @@ TEST_F(GameStateManagerTest, GameTypesSwitchInQueueOrderWithTheirEventsAndContex
     EXPECT_EQ(pmaGameStateManager::getGameType(nullptr), 0);
 }
 
+// A session's start asks for EXPLORE before its level stands: the request
+// waits for a world with a game state instead of falling away.
+TEST_F(GameStateManagerTest, ARequestMadeBeforeTheLevelStandsWaitsForIt)
+{
+    manager->requestGameType(pgmGAcGameState::EXPLORE, 0);
+    manager->update(nullptr);
+    EXPECT_EQ(manager->getQueuedCount(), 1u);
+    EXPECT_EQ(state->getGameType(), pgmGAcGameState::NOT_INITIALIZED);
+    manager->update(world);
+    EXPECT_EQ(manager->getQueuedCount(), 0u);
+    EXPECT_EQ(state->getGameType(), pgmGAcGameState::EXPLORE);
+}
+
 TEST_F(GameStateManagerTest, ALockedGameTypeTakesOnlyItsTokensRequests)
 {
     const int32_t token = pmaGameStateManager::lockGameType();

@@ -12,6 +12,7 @@
 #include "Play/PlayGame/Effects/pgmEffectContext.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
 #include "Play/PlayGame/Items/pgmGCoLoot.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
@@ -20,6 +21,7 @@
 #include "Play/PlayLibrary/Items/pliLootSettings.h"
 #include "hostArchive.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,7 @@ protected:
             {"chest", 50, {{"item_sword", 2, 100}}},
             {"rare", 0, {{"item_ring", 1, 0}, {"item_gem", 1, 1}}},
             {"dust", 0, {}},
+            {"hoard", 4000000000u, {{"item_coin", 4000000000u, 100}}},
         };
         auto* library = m_builder.create<pliLootLibrary>();
         auto* loots = m_builder.createArray<pliLoot>(uint32_t(rows.size()));
@@ -179,6 +182,27 @@ TEST_F(LootComponentTest, OnlyAGiveThatSucceedsMarksTheLootGiven)
     EXPECT_FALSE(chest("nobody", "chest")->giveOwnLoot(nullptr));
 }
 
+// Counts from data beyond the largest count neither wrap round nor hold the
+// frame: gold stops at the largest count, an item is rolled a bounded number
+// of times, and adding to a full line keeps it full.
+TEST_F(LootComponentTest, CountsFromDataThatWouldOverflowStopAtTheLargest)
+{
+    ASSERT_TRUE(chest("hoard", "hoard")->giveOwnLoot(hero));
+    const int32_t coins = count("item_coin");
+    EXPECT_GT(coins, 0);
+    EXPECT_LE(coins, 10000);
+    // The window shows the gold first, at the largest count.
+    ASSERT_EQ(lootWindows().size(), 1u);
+    ASSERT_FALSE(lootWindows()[0].empty());
+    EXPECT_EQ(lootWindows()[0][0], std::string(pgmGAcGameState::kGoldItem) + " " + std::to_string(INT32_MAX));
+    ASSERT_TRUE(inventory->addItem("item_coin", INT32_MAX));
+    EXPECT_EQ(count("item_coin"), INT32_MAX);
+    ASSERT_TRUE(inventory->addItem("item_coin", 5, true));
+    ASSERT_TRUE(inventory->addItem("item_coin", INT32_MAX));
+    EXPECT_EQ(count("item_coin"), INT32_MAX);
+    lootWindows().clear();
+}
+
 // A list of loots gives into one window; any failure keeps the component
 // to be given again, though what the others gave stays.
 TEST_F(LootComponentTest, AListOfLootsIsGivenTogether)
@@ -195,6 +219,25 @@ TEST_F(LootComponentTest, AListOfLootsIsGivenTogether)
     EXPECT_EQ(failing->getLootState(), pgmGCoLoot::kNotGiven);
     EXPECT_EQ(count("item_sword"), 2) << "the loot that succeeded stays";
     EXPECT_TRUE(lootWindows().empty());
+    // Given again, the part already given is not given twice; it is saved
+    // with the state, and a loot reset to NOT_GIVEN forgets it.
+    EXPECT_FALSE(failing->giveLoots(hero, settings));
+    EXPECT_EQ(count("item_sword"), 2) << "given once";
+    ZendelHost::Archive save;
+    save.startWriting();
+    ASSERT_TRUE(failing->serializeState(save));
+    pgmGCoLoot* restored = chest("restored", "");
+    save.startReading();
+    ASSERT_TRUE(restored->serializeState(save));
+    EXPECT_EQ(restored->getRecordedLootCount(), 1);
+    EXPECT_FALSE(restored->giveLoots(hero, settings));
+    EXPECT_EQ(count("item_sword"), 2);
+    restored->setLootState(pgmGCoLoot::kNotGiven);
+    EXPECT_EQ(restored->getRecordedLootCount(), 0);
+    settings->loots.set(ids, 1);
+    ASSERT_TRUE(restored->giveLoots(hero, settings));
+    EXPECT_EQ(count("item_sword"), 4);
+    lootWindows().clear();
 
     pgmGCoLoot* both = chest("both", "");
     settings->loots.set(ids + 2, 1);

@@ -8,7 +8,18 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/Actions/pgmActionList.h"
+#include "Play/PlayGame/Actions/pgmEventActionsLauncher.h"
+#include "Play/PlayGame/Actions/pgmEventActionsMatcher.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/World/pgmGAcSquad.h"
+#include "Play/PlayGame/World/pgmGCoInteractionController.h"
+#include "Play/PlayGame/World/pgmInteraction.h"
+#include "Play/PlayGame/World/pgmNotifySpawnAndSquad.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayLibrary/Characters/pliLibECharacterAttribute.h"
+#include "Play/PlayLibrary/World/pliLibESpawnInitiator.h"
 #include "Play/PlayGame/World/pgmConditionList.h"
 #include "Play/PlayGame/Quests/pgmGCoObjectsStateController.h"
 #include "Play/PlayGame/Quests/pgmQuestManager.h"
@@ -573,5 +584,304 @@ TEST_F(ScriptListTest, TheEditorSetsSlotsAndRunsTheListsThroughTheirProperties)
     EXPECT_TRUE(getProperty<bool>(conditionsRecord, "CONDITIONS\\LastConditionCheck", list));
     EXPECT_EQ(gcoGameObjectDefinition::findProperty(conditionsRecord, "CONDITIONS\\LastConditionCheck")->value.setter,
               nullptr);
+}
+} // namespace
+
+// Event actions of spawn points and squads on real actors: what each fight
+// outcome, death and damage runs, editing by index, conditions and Once,
+// and the saved sections (current and the old squad format).
+namespace
+{
+class EventActionsTest : public ScriptListTest
+{
+protected:
+    pgmGAcSpawnCharacter* spawnPoint(const char* name)
+    {
+        auto* point = gcoInstanceAs<pgmGAcSpawnCharacter>(spawn(name, "SpawnCharacter"));
+        EXPECT_NE(point, nullptr);
+        return point;
+    }
+    // Appends a probe command with that label to the matcher's actions.
+    static void addProbe(pgmEventActionsMatcher* matcher, const char* label)
+    {
+        ASSERT_NE(matcher, nullptr);
+        pgmActionList& list = matcher->getActions();
+        auto* made = static_cast<pliComAction_ListProbe*>(list.setActionType(list.getOwnCount(), typeOf("ListProbe")));
+        ASSERT_NE(made, nullptr);
+        made->label.assign(label);
+    }
+    static gcoGameEvent gameplay(int32_t code, intptr_t outcome = 0)
+    {
+        gcoGameEvent event;
+        event.kind = gcoGameEventKind::GAMEPLAY;
+        event.code = code;
+        event.param1 = outcome;
+        return event;
+    }
+};
+
+TEST_F(EventActionsTest, EachFightOutcomeDeathAndDamageRunsItsMatchersInOrder)
+{
+    pgmGAcSpawnCharacter* point = spawnPoint("camp");
+    pgmEventActionsLauncher& launcher = point->getEventActionsLauncher();
+    // Whatever the index, a new matcher goes to the end.
+    ASSERT_EQ(launcher.setEventType(0, pgmEventActionsKind_FIGHT_WON), 0);
+    ASSERT_EQ(launcher.setEventType(5, pgmEventActionsKind_FIGHT_LOST), 1);
+    ASSERT_EQ(launcher.setEventType(9, pgmEventActionsKind_FIGHT_CANCELLED), 2);
+    ASSERT_EQ(launcher.setEventType(7, pgmEventActionsKind_FIGHT_LOST), 3);
+    ASSERT_EQ(launcher.setEventType(4, pgmEventActionsKind_CHARACTER_DEAD), 4);
+    const char* names[] = {"won", "lost", "cancelled", "lost again", "dead"};
+    for (int32_t i = 0; i < 5; ++i)
+        addProbe(launcher.getMatcher(i), names[i]);
+
+    struct Row
+    {
+        gcoGameEvent event;
+        std::vector<std::string> runs;
+    };
+    gcoGameEvent frame = gameplay(gcoGameplayEventCode::FIGHT_END, 1);
+    frame.kind = gcoGameEventKind::GAMEPLAY + 1;
+    const Row rows[] = {
+        {gameplay(gcoGameplayEventCode::FIGHT_END, 1), {"won"}},
+        {gameplay(gcoGameplayEventCode::FIGHT_END, 2), {"lost", "lost again"}},
+        {gameplay(gcoGameplayEventCode::FIGHT_END, 3), {"lost", "lost again"}},
+        {gameplay(gcoGameplayEventCode::FIGHT_END, 0), {"cancelled"}},
+        {gameplay(gcoGameplayEventCode::FIGHT_END, 4), {}},
+        {gameplay(gcoGameplayEventCode::CHARACTER_DEAD), {"dead"}},
+        {gameplay(gcoGameplayEventCode::CHARACTER_TOOK_DAMAGE), {}},
+        {frame, {}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.event.code * 10 + row.event.param1);
+        g_runs.clear();
+        point->onGameEvent(&row.event);
+        EXPECT_EQ(labels(), row.runs);
+    }
+    // The actions run for the spawn, aimed at the controlled character.
+    g_runs.clear();
+    const gcoGameEvent won = gameplay(gcoGameplayEventCode::FIGHT_END, 1);
+    point->onGameEvent(&won);
+    ASSERT_EQ(g_runs.size(), 1u);
+    EXPECT_EQ(g_runs[0].subject, point);
+    EXPECT_EQ(g_runs[0].target, hero);
+    EXPECT_TRUE(launcher.hasFightWonActions());
+    EXPECT_TRUE(launcher.hasFightLostActions());
+
+    // Five matchers are more than the editor reaches: every edit is refused.
+    EXPECT_EQ(launcher.setEventType(0, pgmEventActionsKind_SQUAD_DEAD), -1);
+    EXPECT_EQ(launcher.setEventType(7, pgmEventActionsKind_SQUAD_DEAD), -1);
+    EXPECT_EQ(launcher.setEventType(0, pgmEventActionsKind_NONE), -1);
+    EXPECT_EQ(launcher.getMatcherCount(), 5);
+    EXPECT_EQ(launcher.getEventType(0), pgmEventActionsKind_FIGHT_WON);
+}
+
+TEST_F(EventActionsTest, MatchersFireOnlyWhenTheirConditionsHoldAndOnceOnlyOnce)
+{
+    pgmGAcSpawnCharacter* point = spawnPoint("camp");
+    pgmEventActionsLauncher& launcher = point->getEventActionsLauncher();
+    ASSERT_EQ(launcher.setEventType(2, pgmEventActionsKind_SQUAD_DEAD), 0);
+    ASSERT_EQ(launcher.setEventType(1, pgmEventActionsKind_SQUAD_DEAD), 1);
+    ASSERT_EQ(launcher.setEventType(2, pgmEventActionsKind_FIGHT_WON), 2);
+    addProbe(launcher.getMatcher(0), "refused");
+    addProbe(launcher.getMatcher(1), "once");
+    addProbe(launcher.getMatcher(2), "won");
+    auto* refusal = static_cast<pliCommandCondition_ListProbe*>(
+        launcher.getMatcher(0)->getConditions().setCondition(0, pliCommandCondition_ListProbe::getStaticMetadata()));
+    ASSERT_NE(refusal, nullptr);
+    refusal->answer = false;
+    launcher.getMatcher(1)->getConditions().setConditionType(
+        0, pliCommandConditionDefinition::getList().getTypeValue("Once"));
+
+    // A kind whose matcher's conditions fail still counts as handled.
+    EXPECT_TRUE(launcher.launch(pgmEventActionsKind_SQUAD_DEAD));
+    EXPECT_EQ(labels(), std::vector<std::string>{"once"});
+    EXPECT_TRUE(launcher.launch(pgmEventActionsKind_SQUAD_DEAD));
+    EXPECT_EQ(labels(), std::vector<std::string>{"once"}) << "Once holds a single time per level and owner";
+    EXPECT_EQ(g_probeChecks, 2);
+    EXPECT_FALSE(launcher.launch(pgmEventActionsKind_CHARACTER_TOOK_DAMAGE));
+    EXPECT_FALSE(launcher.launch(pgmEventActionsKind_NONE));
+
+    // Kind NONE on an existing matcher removes it; the next ones move down.
+    EXPECT_EQ(launcher.setEventType(1, pgmEventActionsKind_NONE), -1);
+    EXPECT_EQ(launcher.getMatcherCount(), 2);
+    EXPECT_EQ(launcher.getEventType(1), pgmEventActionsKind_FIGHT_WON);
+    EXPECT_EQ(launcher.setEventType(0, pgmEventActionsKind_FIGHT_LOST), 0);
+    EXPECT_EQ(launcher.getEventType(0), pgmEventActionsKind_FIGHT_LOST);
+    EXPECT_EQ(launcher.getEventType(6), pgmEventActionsKind_NONE);
+    g_runs.clear();
+    EXPECT_TRUE(launcher.launch(pgmEventActionsKind_FIGHT_WON));
+    EXPECT_EQ(labels(), std::vector<std::string>{"won"});
+
+    // The editor reaches the kinds and the matchers by property.
+    gcoPropertyInterface properties;
+    const auto reference = [&properties](gcoGameObject* object, const gcoGameObjectDefinition* type, const char* name)
+    {
+        gcoGameObject* found = nullptr;
+        EXPECT_TRUE(
+            properties.getObjectReference(&found, object, gcoGameObjectDefinition::findProperty(type, name), 0));
+        return found;
+    };
+    gcoGameObject* held = reference(point, &pgmGAcSpawnCharacter::s_classDefinition, "ACTIONS\\EventActionsLauncher");
+    ASSERT_EQ(held, &launcher);
+    EXPECT_TRUE(properties.setEnum(held, "EVENTACTIONS\\EventType3", pgmEventActionsKind_CHARACTER_DEAD));
+    ASSERT_EQ(launcher.getMatcherCount(), 3);
+    EXPECT_EQ(launcher.getEventType(2), pgmEventActionsKind_CHARACTER_DEAD);
+    pgmEventActionsMatcher* third = launcher.getMatcher(2);
+    EXPECT_EQ(reference(held, &pgmEventActionsLauncher::s_classDefinition, "EVENTACTIONS\\Matcher2"), third);
+    EXPECT_EQ(reference(held, &pgmEventActionsLauncher::s_classDefinition, "EVENTACTIONS\\Matcher3"), nullptr);
+    EXPECT_EQ(reference(third, &pgmEventActionsMatcher::s_classDefinition, "MATCHER\\ActionList"),
+              &third->getActions());
+    EXPECT_EQ(reference(third, &pgmEventActionsMatcher::s_classDefinition, "MATCHER\\ConditionList"),
+              &third->getConditions());
+}
+
+TEST_F(EventActionsTest, SavedSectionsCopiesAndOldSquadFightActionsKeepTheMatchers)
+{
+    pgmGAcSpawnCharacter* point = spawnPoint("camp");
+    pgmEventActionsLauncher& launcher = point->getEventActionsLauncher();
+    launcher.setEventType(0, pgmEventActionsKind_SQUAD_DEAD);
+    launcher.setEventType(1, pgmEventActionsKind_FIGHT_LOST);
+    addProbe(launcher.getMatcher(0), "wiped");
+    addProbe(launcher.getMatcher(1), "lost");
+    const int32_t never = pliCommandConditionDefinition::getList().getTypeValue("Never");
+    launcher.getMatcher(1)->getConditions().setConditionType(2, never);
+
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(launcher.serialize(archive));
+    pgmGAcSpawnCharacter* reader = spawnPoint("camp2");
+    pgmEventActionsLauncher& read = reader->getEventActionsLauncher();
+    read.setEventType(0, pgmEventActionsKind_CHARACTER_DEAD); // replaced by what is read
+    archive.startReading();
+    ASSERT_TRUE(read.serialize(archive));
+    ASSERT_EQ(read.getMatcherCount(), 2);
+    EXPECT_EQ(read.getEventType(0), pgmEventActionsKind_SQUAD_DEAD);
+    EXPECT_EQ(read.getEventType(1), pgmEventActionsKind_FIGHT_LOST);
+    EXPECT_EQ(read.getMatcher(1)->getConditions().getConditionType(2), never);
+    g_runs.clear();
+    read.launch(pgmEventActionsKind_SQUAD_DEAD);
+    read.launch(pgmEventActionsKind_FIGHT_LOST);
+    ASSERT_EQ(labels(), std::vector<std::string>{"wiped"});
+    EXPECT_EQ(g_runs[0].subject, reader) << "the matchers read belong to the reader";
+
+    // A copy belongs to its own owner.
+    pgmGAcSpawnCharacter* copied = spawnPoint("camp3");
+    ASSERT_TRUE(launcher.copyInto(&copied->getEventActionsLauncher()));
+    g_runs.clear();
+    copied->getEventActionsLauncher().launch(pgmEventActionsKind_SQUAD_DEAD);
+    ASSERT_EQ(g_runs.size(), 1u);
+    EXPECT_EQ(g_runs[0].subject, copied);
+
+    // A damaged count reads as a failure and leaves no matcher.
+    archive.startWriting();
+    uint32_t version = 1;
+    int32_t negative = -4;
+    archive.serializeUInt("EventActionsLauncherClassVersion", version);
+    archive.serializeInt("NbMatchers", negative);
+    archive.startReading();
+    EXPECT_FALSE(read.serialize(archive));
+    EXPECT_EQ(read.getMatcherCount(), 0);
+
+    // Squad data of version 4 kept a won and a lost action list: the won
+    // one becomes a matcher, the empty lost one none.
+    auto* writer = gcoInstanceAs<pgmGAcSquad>(spawn("band", "PlaySquad"));
+    ASSERT_NE(writer, nullptr);
+    pgmActionList wonList;
+    wonList.setOwner(writer);
+    static_cast<pliComAction_ListProbe*>(wonList.setActionType(0, typeOf("ListProbe")))->label.assign("old won");
+    pgmActionList lostList;
+    archive.startWriting();
+    uint32_t squadVersion = 4;
+    int32_t names = 0;
+    bool patch = false;
+    archive.serializeUInt("PlaySquadClassVersion", squadVersion);
+    archive.serializeInt("spawnNamesCount", names);
+    archive.serializeBool("PatchNeeded", patch);
+    ASSERT_TRUE(wonList.serialize(archive));
+    ASSERT_TRUE(lostList.serialize(archive));
+    ASSERT_TRUE(writer->pgmGAcDummy::serialize(archive));
+    auto* old = gcoInstanceAs<pgmGAcSquad>(spawn("oldband", "PlaySquad"));
+    archive.startReading();
+    ASSERT_TRUE(old->serialize(archive));
+    pgmEventActionsLauncher& oldLauncher = old->getEventActionsLauncher();
+    ASSERT_EQ(oldLauncher.getMatcherCount(), 1);
+    EXPECT_EQ(oldLauncher.getEventType(0), pgmEventActionsKind_FIGHT_WON);
+    EXPECT_TRUE(old->hasFightWonActions());
+    g_runs.clear();
+    const gcoGameEvent won = gameplay(gcoGameplayEventCode::FIGHT_END, 1);
+    old->onGameEvent(&won);
+    ASSERT_EQ(labels(), std::vector<std::string>{"old won"});
+    EXPECT_EQ(g_runs[0].subject, old);
+
+    // The current squad section keeps the launcher after the respawn time.
+    archive.startWriting();
+    ASSERT_TRUE(old->serialize(archive));
+    auto* current = gcoInstanceAs<pgmGAcSquad>(spawn("newband", "PlaySquad"));
+    archive.startReading();
+    ASSERT_TRUE(current->serialize(archive));
+    EXPECT_TRUE(current->hasFightWonActions());
+    EXPECT_FALSE(current->getEventActionsLauncher().hasFightLostActions());
+}
+} // namespace
+
+namespace
+{
+TEST_F(EventActionsTest, EachDeathRunsTheSpawnsActionsAndTheLastOneTheSquadsOnce)
+{
+    auto* squad = gcoInstanceAs<pgmGAcSquad>(spawn("band", "PlaySquad"));
+    ASSERT_NE(squad, nullptr);
+    std::vector<pgmGAcCharacter*> guards;
+    for (const char* name : {"g1", "g2"})
+    {
+        pgmGAcSpawnCharacter* point = spawnPoint((std::string("camp_") + name).c_str());
+        pgmGAcCharacter* guard = spawnCharacter(name);
+        addComponents(guard, {"CharacterState", "InteractionController"});
+        ASSERT_NE(guard->getCharacterState(), nullptr);
+        guard->getCharacterState()->setGodModeAllowed(false);
+        guard->getCharacterState()->setAttributeBase(pliLibECharacterAttribute_LIFE_MAX, 100.0f);
+        guard->getCharacterState()->setLife(10.0f);
+        ASSERT_FALSE(guard->getCharacterState()->isDead());
+        // The guards offer a fight on the enemy side.
+        pgmGCoInteractionController* offers = guard->getInteractionController();
+        ASSERT_NE(offers, nullptr);
+        pgmInteraction* fight = offers->getInteraction(offers->addInteraction());
+        ASSERT_NE(fight, nullptr);
+        fight->setInteractionType(1);
+        fight->setFightTeam(pgmGAcSquad::kEnemySide);
+        point->setEnabled(true);
+        guard->setSpawnName(point->getName());
+        point->setSpawnedCharacter(guard);
+        point->evaluateConditions();
+        point->setInitiator(pliLibESpawnInitiator_TRIGGER, 1u, true);
+        ASSERT_TRUE(point->isSpawned());
+        ASSERT_TRUE(squad->addSpawnName(point->getName()));
+        ASSERT_EQ(point->findSquad(), squad);
+        ASSERT_EQ(guard->getSpawnCharacter(), point);
+        pgmEventActionsLauncher& own = point->getEventActionsLauncher();
+        own.setEventType(0, pgmEventActionsKind_CHARACTER_DEAD);
+        addProbe(own.getMatcher(0), (std::string(name) + " dead").c_str());
+        guards.push_back(guard);
+    }
+    pgmEventActionsLauncher& actions = squad->getEventActionsLauncher();
+    actions.setEventType(0, pgmEventActionsKind_SQUAD_DEAD);
+    addProbe(actions.getMatcher(0), "squad dead");
+    actions.setEventType(1, pgmEventActionsKind_CHARACTER_DEAD);
+    addProbe(actions.getMatcher(1), "member dead");
+
+    g_runs.clear();
+    guards[0]->getCharacterState()->setLife(0.0f);
+    pgmNotifySpawnAndSquad(guards[0], pgmNotifySpawnAndSquad_CHARACTER_DEAD);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"g1 dead", "member dead"})) << "one guard still stands";
+
+    g_runs.clear();
+    guards[1]->getCharacterState()->setLife(0.0f);
+    pgmNotifySpawnAndSquad(guards[1], pgmNotifySpawnAndSquad_CHARACTER_DEAD);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"g2 dead", "member dead", "squad dead"}));
+
+    // Damage runs no death actions.
+    g_runs.clear();
+    pgmNotifySpawnAndSquad(guards[1], pgmNotifySpawnAndSquad_CHARACTER_TOOK_DAMAGE);
+    EXPECT_TRUE(g_runs.empty());
 }
 } // namespace

@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(loadSource(R"({
           "library": "library_gameactor.zli",
           "gliGameActorLibrary": { "gameActors": {
-            "Guard": { "$type": "pliGameActor" }, "Hero_01": { "$type": "pliGameActor" },
+            "Guard": { "$type": "pliCharacter" }, "Hero_01": { "$type": "pliGameActor" },
             "Bob": { "$type": "pliGameActor" }, "Ghost": { "$type": "pliGameActor" } } }
         })"));
         ASSERT_TRUE(loadSource(R"({
@@ -102,6 +102,7 @@ TEST_F(DialogSpeakerTest, SpeakerDefinitionsComeFromSpawnsThenNames)
 {
     auto* guard = static_cast<pgmGAcSpawnCharacter*>(spawn("GuardSpawn", "SpawnCharacter"));
     guard->setActorName("Guard_07");
+    // A spawn takes only the name of a character definition as its tag.
     guard->setTag("Guard");
     auto* lost = static_cast<pgmGAcSpawnCharacter*>(spawn("LostSpawn", "SpawnCharacter"));
     lost->setActorName("Bob");

@@ -57,6 +57,8 @@ void gcoStaticTrigger::initComponents()
     m_volume = volume;
     m_volume->setEnabled(isEnabled());
     m_volume->setFilterMask(m_filterMask);
+    // The targets whose filter shares a bit with the mask report the trigger.
+    m_volume->setFlags(m_filterMask);
 }
 
 bool gcoStaticTrigger::acceptsTarget(gcoStaticTriggerTarget*) { return true; }
@@ -73,7 +75,10 @@ void gcoStaticTrigger::setFilterMask(uint32_t mask)
 {
     m_filterMask = mask;
     if (m_volume)
+    {
         m_volume->setFilterMask(mask);
+        m_volume->setFlags(mask);
+    }
 }
 
 void gcoStaticTrigger::setEventMask(uint32_t mask)

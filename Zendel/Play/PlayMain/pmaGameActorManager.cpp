@@ -16,6 +16,7 @@
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Quests/pgmGCoQuestController.h"
+#include "Play/PlayGame/World/pgmGAcSquad.h"
 
 namespace ZendelGame
 {
@@ -157,6 +158,7 @@ void pmaGameActorManager::update(const gcoFrameData* frameData)
     forEachEnabled<gcoDynamicTrigger>(world, [&](gcoDynamicTrigger* trigger) { trigger->update(frameData); });
     forEachEnabled<pgmCharacterState>(world, [&](pgmCharacterState* state) { state->ageQuickInfos(elapsed); });
     forEachEnabled<pgmGCoQuestController>(world, [&](pgmGCoQuestController* quests) { quests->update(frameData); });
+    forEachEnabled<pgmGAcSquad>(world, [&](pgmGAcSquad* squad) { squad->updateTimer(frameData); });
 }
 
 void pmaGameActorManager::onGameEvent(const gcoGameEvent* event)

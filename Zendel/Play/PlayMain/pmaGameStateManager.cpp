@@ -199,12 +199,13 @@ void pmaGameStateManager::update(Zendel::zdiWorld* world)
         m_pendingGameType = 0;
     }
     // Oldest first; requests queued while executing run in this pass too.
-    while (!m_requests.isEmpty())
+    // Requests made while no level's game state is there yet (the session's
+    // start arrives before its level is entered) wait for it: dropped, the
+    // session would stay without a game type, where nobody fights.
+    while (!m_requests.isEmpty() && pgmGAcGameState::findInWorld(world))
     {
         const pmaGameStateRequest request = m_requests[0];
         m_requests.removeAt(0);
-        if (!pgmGAcGameState::findInWorld(world))
-            continue;
         if (request.kind == pmaGameStateRequest::GAME_TYPE)
             executeGameType(request, world);
         else if (request.kind == pmaGameStateRequest::SWITCH_CHARACTER)

@@ -20,7 +20,10 @@
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/World/pgmGAcProjectile.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCompanion.h"
+#include "Play/PlayGame/World/pgmGAcDummy.h"
 #include "Play/PlayGame/World/pgmGAcSquad.h"
+#include "Play/PlayGame/World/pgmGAcTriggerStaticSpawn.h"
+#include "Play/PlayGame/World/pgmTriggerStatic.h"
 #include "Play/PlayGame/World/pgmGAcWaypointPath.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
@@ -70,10 +73,13 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcDoor::s_classDefinition,
     &pgmGAcChest::s_classDefinition,
     &pgmGAcCrossObject::s_classDefinition,
+    &pgmGAcDummy::s_classDefinition,
     &pgmWaypoint::s_classDefinition,
     &pgmCompass::s_classDefinition,
     &pgmGAcWaypointPath::s_classDefinition,
     &pgmMoveLimiter::s_classDefinition,
+    &pgmTriggerStatic::s_classDefinition,
+    &pgmGAcTriggerStaticSpawn::s_classDefinition,
     &pgmGAcSpawn::s_classDefinition,
     &pgmGAcSquad::s_classDefinition,
     &pgmGAcSpawnCharacter::s_classDefinition,

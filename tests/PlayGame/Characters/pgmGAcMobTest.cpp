@@ -321,16 +321,22 @@ TEST_F(ActorKindsTest, AMobsDeathBanksItsSpawnRewardForThePartyOnce)
 {
     auto* spawnPoint = gcoInstanceAs<pgmGAcSpawnCharacter>(spawn(*level, "OrcSpawn01", "SpawnCharacter"));
     ASSERT_NE(spawnPoint, nullptr);
-    spawnPoint->setExperienceReward(50.0f);
-    ASSERT_TRUE(spawnPoint->setTag("orc") && spawnPoint->setActorName("orc_1"));
-    pgmGAcCharacter* orc = spawnPoint->spawnMob();
+    // The reward is the controlled character's level + 1 times the
+    // definition's experience factor.
+    auto* definition = static_cast<pliCharacter*>(pliGameActor::findByName("orc"));
+    ASSERT_NE(definition, nullptr);
+    definition->attributes->rewardExperience = 25.0f;
+    EXPECT_FALSE(spawnPoint->setTag("Crate")) << "no character definition";
+    EXPECT_TRUE(spawnPoint->getTag().isEmpty());
+    // A tag and an actor name each make the actor again.
+    ASSERT_TRUE(spawnPoint->setTag("orc"));
+    spawnPoint->setActorName("orc_1");
+    pgmGAcCharacter* orc = spawnPoint->getSpawnedCharacter();
     ASSERT_NE(orc, nullptr);
     EXPECT_TRUE(orc->isKindOf(&pgmGAcMob::s_classDefinition));
     EXPECT_STREQ(orc->getName(), "orc_1");
-    EXPECT_EQ(spawnPoint->getSpawnedCharacter(), orc);
     EXPECT_EQ(orc->getSpawnCharacter(), spawnPoint);
-    EXPECT_EQ(spawnPoint->spawnMob(), nullptr) << "the name is taken";
-    EXPECT_EQ(spawnPoint->getSpawnedCharacter(), orc);
+    EXPECT_FLOAT_EQ(spawnPoint->getRewardExperience(), 50.0f);
     host.setTime(3.0);
     orc->setDead(true);
     for (uint32_t i = 0; i < 2; ++i)
@@ -339,6 +345,7 @@ TEST_F(ActorKindsTest, AMobsDeathBanksItsSpawnRewardForThePartyOnce)
         EXPECT_EQ(state->getIntermediateExperience(), 50.0f) << i;
         EXPECT_EQ(state->getIntermediateStamp(), 3.0) << i;
     }
+    EXPECT_EQ(spawnPoint->getRewardExperienceState(), pgmGAcSpawnCharacter::GIVEN_AS_INTERMEDIATE);
     orc->revive(1.0f);
     orc->setDead(true);
     EXPECT_EQ(gameState->getPlayerCharacter(0)->getCharacterState()->getIntermediateExperience(), 50.0f)
@@ -346,6 +353,7 @@ TEST_F(ActorKindsTest, AMobsDeathBanksItsSpawnRewardForThePartyOnce)
     // A player's death rewards nothing.
     gameState->getPlayerCharacter(1)->setDead(true);
     EXPECT_EQ(gameState->getPlayerCharacter(0)->getCharacterState()->getIntermediateExperience(), 50.0f);
+    definition->attributes->rewardExperience = 0.0f;
 }
 
 TEST_F(ActorKindsTest, APlayerSpawnedIntoALevelWearsTheModelOfItsDefinition)

@@ -686,16 +686,16 @@ void pgmGAcCharacter::forceLookAt()
 void pgmGAcCharacter::rewardExperienceOnDeath()
 {
     pgmGAcSpawnCharacter* spawn = getSpawnCharacter();
-    if (!spawn || spawn->isRewardGiven())
+    if (!spawn || spawn->getRewardExperienceState() != pgmGAcSpawnCharacter::NOT_GIVEN)
         return;
-    const float reward = spawn->getExperienceReward();
+    const float reward = spawn->getRewardExperience();
     if (reward > 0.0f)
         if (pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(getWorld()))
             for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)
                 if (pgmGAcCharacter* member = gameState->getPlayerCharacter(i))
                     if (pgmCharacterState* state = member->getCharacterState())
                         state->setIntermediateExperience(state->getIntermediateExperience() + reward);
-    spawn->setRewardGiven(true);
+    spawn->setRewardExperienceState(pgmGAcSpawnCharacter::GIVEN_AS_INTERMEDIATE);
 }
 
 // --- targets

@@ -8,6 +8,7 @@
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiTriggerVolume.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Characters/pgmCharacterTagProperty.h"
 #include "Play/PlayGame/Items/pgmGCoEquipment.h"
@@ -89,6 +90,23 @@ void pgmGAcMob::initComponents()
     if (trade && (trade->canBuy || trade->canSell) && (!trade->canSell || trade->inventoryItems.getCount() != 0))
         getOrCreateComponent("Inventory", true, false);
     pgmGAcCharacter::initComponents();
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    if (m_triggerVolume || !scene || !getHandle())
+        return;
+    Zendel::zdiEngineId id = 0;
+    Zendel::zdiTriggerVolume* volume = nullptr;
+    if (!scene->createTriggerShape(&id, getHandle(), &volume) || !volume)
+        return;
+    m_triggerVolume = volume;
+    volume->setFlags(kTriggerFlags);
+    volume->setEnabled(isApplied());
+}
+
+void pgmGAcMob::applyEnabled(bool enabled)
+{
+    pgmGAcCharacter::applyEnabled(enabled);
+    if (m_triggerVolume)
+        m_triggerVolume->setEnabled(enabled);
 }
 
 void pgmGAcMob::onGameEvent(const gcoGameEvent* event)

@@ -15,7 +15,8 @@
 namespace Zendel
 {
 class zdiWorld;
-}
+class zdiTriggerVolume;
+} // namespace Zendel
 
 namespace ZendelGame
 {
@@ -24,6 +25,9 @@ class pgmGAcMob : public pgmGAcCharacter
     GCO_DECLARE_CLASS()
 
 public:
+    // What the fight triggers of player characters look for.
+    static constexpr uint32_t kTriggerFlags = 1;
+
     using pgmGAcCharacter::pgmGAcCharacter;
     static gcoGameObject* createWithArg(uintptr_t handle);
 
@@ -49,9 +53,15 @@ public:
     void disablePhysicsBody() override;
     // The character's version, then the equipment follows the definition.
     void setCharacterElement(pliCharacter* element) override;
+    // The character's part; the mob's trigger volume follows.
+    void applyEnabled(bool enabled) override;
 
     // The tag becomes the definition's name: the definition is dropped, the
     // tag stored and the definition applied again.
     bool changeCharacterTag(const char* tag);
+
+private:
+    // The volume by which the world's triggers notice the mob.
+    Zendel::zdiTriggerVolume* m_triggerVolume = nullptr;
 };
 } // namespace ZendelGame

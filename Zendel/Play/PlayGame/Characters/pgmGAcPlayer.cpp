@@ -96,6 +96,8 @@ void pgmGAcPlayer::initComponents()
         {
             m_triggerVolume = volume;
             volume->setFilterMask(kFilterPlayer);
+            // What the world's triggers (fight, interaction, ...) look for.
+            volume->setFlags(kFilterPlayer);
             volume->setEnabled(true);
         }
     }

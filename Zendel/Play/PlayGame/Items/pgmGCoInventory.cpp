@@ -6,6 +6,8 @@
 #include "Play/PlayLibrary/Items/pliItemLibrary.h"
 #include "Play/PlayLibrary/Skills/pliSkill.h"
 
+#include <cstdint>
+
 namespace ZendelGame
 {
 gcoGameObjectDefinition pgmGCoInventory::s_classDefinition;
@@ -48,8 +50,13 @@ bool pgmGCoInventory::addItem(const char* identifier, int32_t count, bool upgrad
         pgmInventoryEntry& entry = m_entries[i];
         if (entry.upgraded == upgraded && CommonCore::zdStringUtil::isEqual(entry.id.c_str(), identifier))
         {
-            // An unlimited supply stays unlimited, and makes the line unlimited.
-            entry.count = (entry.count == -1 || count == -1) ? -1 : entry.count + count;
+            // An unlimited supply stays unlimited, and makes the line
+            // unlimited; a count from data that would pass the largest one
+            // stops there rather than wrap round.
+            if (entry.count == -1 || count == -1)
+                entry.count = -1;
+            else
+                entry.count = count > INT32_MAX - entry.count ? INT32_MAX : entry.count + count;
             return true;
         }
     }
@@ -73,7 +80,7 @@ int32_t pgmGCoInventory::getItemCount(const pgmItemKey& key) const
             continue;
         if (entry.count == -1)
             return -1;
-        total += entry.count;
+        total = entry.count > INT32_MAX - total ? INT32_MAX : total + entry.count;
     }
     return total;
 }

@@ -13,6 +13,9 @@
 #include "Play/PlayGame/Items/pgmGiveLoot.h"
 #include "Play/PlayLibrary/Items/pliLootSettings.h"
 
+#include <cstdio>
+#include <cstring>
+
 namespace ZendelGame
 {
 gcoGameObjectDefinition pgmGCoLoot::s_classDefinition;
@@ -62,8 +65,32 @@ bool pgmGCoLoot::serialize(Zendel::zdiArchive& archive)
 
 bool pgmGCoLoot::serializeState(Zendel::zdiArchive& archive)
 {
-    gcoArchiveVersion version(archive, 1, "Loot");
-    archive.serializeEnum("LootState", m_lootState, kLootStateNames);
+    {
+        gcoArchiveVersion version(archive, 2, "Loot");
+        const bool reading = archive.isReading();
+        archive.serializeEnum("LootState", m_lootState, kLootStateNames);
+        // Version 2: the loots of a list already given while the list is not.
+        if (!reading || version.getStoredVersion() >= 2)
+        {
+            int32_t count = m_givenLoots.getCount();
+            archive.serializeInt("GivenLootsCount", count);
+            if (reading)
+                m_givenLoots.clear();
+            for (int32_t i = 0; i < count && i < kMaxRecordedLoots; ++i)
+            {
+                char key[32];
+                std::snprintf(key, sizeof(key), "GivenLoot%d", i);
+                CommonCore::zdString id =
+                    reading ? CommonCore::zdString("") : CommonCore::zdString(m_givenLoots[i].c_str());
+                if (!archive.serializeString(key, id))
+                    break;
+                if (reading)
+                    recordLoot(id.c_str());
+            }
+        }
+        else
+            m_givenLoots.clear();
+    }
     return gcoGameComponent::serializeState(archive);
 }
 
@@ -112,16 +139,45 @@ bool pgmGCoLoot::giveLoots(gcoGameActor* receiver, const pliLootSettings* loots)
     if (loots)
         for (const pliLootId& loot : loots->loots)
         {
+            // A loot of the list given by an earlier, partly failed give is
+            // not given again.
+            if (isLootRecorded(loot.lootId.get()))
+                continue;
             // Each give clears its flag first: the list keeps whether any
             // of them rolled a rare item.
             bool rolledRare = false;
-            allGiven = pgmGiveLoot(findWorld(), receiver, loot.lootId.get(), &given, &rolledRare, false) && allGiven;
+            if (pgmGiveLoot(findWorld(), receiver, loot.lootId.get(), &given, &rolledRare, false))
+                recordLoot(loot.lootId.get());
+            else
+                allGiven = false;
             rare = rare || rolledRare;
         }
     if (!allGiven)
         return false;
     markGiven(given, rare);
     return true;
+}
+
+bool pgmGCoLoot::isLootRecorded(const char* lootId) const
+{
+    for (const CommonCore::zdString& recorded : m_givenLoots)
+        if (lootId && recorded.c_str() && std::strcmp(recorded.c_str(), lootId) == 0)
+            return true;
+    return false;
+}
+
+void pgmGCoLoot::recordLoot(const char* lootId)
+{
+    if (lootId && *lootId && !isLootRecorded(lootId))
+        m_givenLoots.pushBack(CommonCore::zdString(lootId));
+}
+
+void pgmGCoLoot::setLootState(int32_t state)
+{
+    m_lootState = state;
+    // A loot given back to its start forgets what was given of it.
+    if (state == kNotGiven)
+        m_givenLoots.clear();
 }
 
 // --- the property table "Loot": its loot id and whether it was given.

@@ -43,15 +43,17 @@ public:
     bool copyInto(gcoGameObject* target) const override;
     // Design data: section "Loot" version 1 with "lootId", then the base.
     bool serialize(Zendel::zdiArchive& archive) override;
-    // Saved state: section "Loot" version 1 with "LootState", then the base.
+    // Saved state: section "Loot" version 2 with "LootState" and the loots of a
+    // partly given list ("GivenLootsCount", "GivenLoot%d"), then the base.
     bool serializeState(Zendel::zdiArchive& archive) override;
 
     // Gives the loot of that id to the receiver. False when already given,
     // for an empty id, or when the loot cannot be given (nothing remembered).
     bool giveLoot(gcoGameActor* receiver, const char* lootId);
     // Gives every loot of the list into one window. False when already
-    // given or when any of them fails (what the others gave stays, and the
-    // component stays not given); an empty list succeeds.
+    // given or when any of them fails: what the others gave stays and is
+    // recorded (a later give of the list does not give it again), and the
+    // component stays not given; an empty list succeeds.
     bool giveLoots(gcoGameActor* receiver, const pliLootSettings* loots);
     // giveLoot with its own loot id.
     bool giveOwnLoot(gcoGameActor* receiver) { return giveLoot(receiver, m_lootId.c_str()); }
@@ -60,7 +62,12 @@ public:
     void setLootId(const char* lootId) { m_lootId = lootId; }
     bool hasLootId() const { return !m_lootId.isEmpty(); }
     int32_t getLootState() const { return m_lootState; }
-    void setLootState(int32_t state) { m_lootState = state; }
+    // NOT_GIVEN also forgets the loots of a list already given.
+    void setLootState(int32_t state);
+    // The loots of a list given by a give that partly failed.
+    int32_t getRecordedLootCount() const { return m_givenLoots.getCount(); }
+    // At most this many are read back from a save.
+    static constexpr int32_t kMaxRecordedLoots = 64;
 
 private:
     // The world the loot's gold and experience go to the party of.
@@ -69,7 +76,11 @@ private:
     // and tells the host.
     void markGiven(const CommonCore::zdVector<pgmInventoryEntry>& given, bool rare);
 
+    bool isLootRecorded(const char* lootId) const;
+    void recordLoot(const char* lootId);
+
     CommonCore::zdString m_lootId;
     int32_t m_lootState = kNotGiven;
+    CommonCore::zdVector<CommonCore::zdString> m_givenLoots;
 };
 } // namespace ZendelGame

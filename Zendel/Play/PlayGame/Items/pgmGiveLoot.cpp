@@ -11,6 +11,8 @@
 #include "Play/PlayLibrary/Items/pliLootItem.h"
 #include "Play/PlayLibrary/Items/pliLootLibrary.h"
 
+#include <cstdint>
+
 namespace ZendelGame
 {
 namespace
@@ -21,6 +23,9 @@ pgmGCoInventory* inventoryOf(gcoGameActor* actor)
         return state->getInventory();
     return gcoInstanceAs<pgmGCoInventory>(actor->findComponent(&pgmGCoInventory::s_classDefinition));
 }
+
+// The most rolls one item of a loot gets.
+constexpr uint32_t kMaxLootRolls = 10000;
 
 void report(CommonCore::zdVector<pgmInventoryEntry>* given, const char* id, int32_t count, bool first)
 {
@@ -57,8 +62,10 @@ bool pgmGiveLoot(Zendel::zdiWorld* world, gcoGameActor* actor, const char* lootI
             continue;
         if (rare && chance < 100)
             *rare = true;
+        // Each item is rolled for: a count from data beyond kMaxLootRolls is
+        // rolled that many times (it would hold the frame for minutes).
         int32_t successes = 0;
-        for (uint32_t i = 0; i < count; ++i)
+        for (uint32_t i = 0; i < count && i < kMaxLootRolls; ++i)
             if (uint32_t(pgmRandomFloat(0.0f, 100.0f)) < chance + luck)
                 ++successes;
         const char* id = item.id.get();
@@ -69,9 +76,11 @@ bool pgmGiveLoot(Zendel::zdiWorld* world, gcoGameActor* actor, const char* lootI
     const uint32_t gold = loot->gold;
     if (gold != 0)
     {
+        // Gold from data beyond the largest count is that count.
+        const int32_t amount = gold > uint32_t(INT32_MAX) ? INT32_MAX : int32_t(gold);
         if (party)
-            party->addGold(int32_t(gold));
-        report(given, pgmGAcGameState::kGoldItem, int32_t(gold), true);
+            party->addGold(amount);
+        report(given, pgmGAcGameState::kGoldItem, amount, true);
     }
     const uint32_t experience = loot->experience;
     if (experience != 0 && party)

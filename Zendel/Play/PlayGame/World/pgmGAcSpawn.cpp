@@ -1,8 +1,18 @@
 #include "Play/PlayGame/World/pgmGAcSpawn.h"
 
+#include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
+#include "Play/PlayLibrary/World/pliLibESpawnInitiator.h"
 
 namespace ZendelGame
 {
@@ -13,8 +23,18 @@ const char* pgmGAcSpawn::getRegisteredName() { return "Spawn"; }
 [[maybe_unused]] static const bool s_registered = pgmGAcSpawn::s_classDefinition.initAbstract(
     &pgmWaypoint::s_classDefinition, sizeof(pgmGAcSpawn), &pgmGAcSpawn::getRegisteredName);
 
+const CommonCore::zdEnumDictionaryEntry pgmGAcSpawn::kInitiatorBitNames[] = {
+    {"NONE", 0}, {"PLA1", 1}, {"PLA2", 2}, {"PLA3", 3}, {"PLA4", 4},
+    {"PLA5", 5}, {"PLA6", 6}, {"PLA7", 7}, {"PLA8", 8}, {nullptr, 0}};
+
 namespace
 {
+constexpr int32_t kEngineStateOn = 1;
+// Level data before this version kept the spawn's values without a section.
+constexpr uint32_t kFirstSectionDataVersion = 6;
+// Save data before this version kept no "Spawn" state section.
+constexpr uint32_t kFirstStateDataVersion = 21;
+
 // A library file reloaded (kind LIBRARY, code 1, parameter 1 zero).
 bool isLibraryReload(const gcoGameEvent& event)
 {
@@ -26,6 +46,69 @@ pgmGAcSpawn::pgmGAcSpawn(const char* label) : pgmWaypoint(label)
 {
     setColor(200.0f, 0.0f, 0.0f);
     m_conditionsToSpawn.setOwner(this);
+}
+
+bool pgmGAcSpawn::copyInto(gcoGameObject* target) const
+{
+    if (!gcoGameActor::copyInto(target))
+        return false;
+    pgmGAcSpawn* other = gcoInstanceAs<pgmGAcSpawn>(target);
+    if (!other)
+        return true;
+    other->m_color = m_color;
+    other->m_reactOnEvent = m_reactOnEvent;
+    other->m_disabledAtStart = m_disabledAtStart;
+    return m_conditionsToSpawn.copyInto(&other->m_conditionsToSpawn);
+}
+
+bool pgmGAcSpawn::serialize(Zendel::zdiArchive& archive)
+{
+    if (archive.getDataVersion() < kFirstSectionDataVersion)
+    {
+        float radiusMax = 0.0f;
+        bool onGround = false;
+        archive.serializeFloat("radius_max", radiusMax);
+        archive.serializeBool("spawnOnGround", onGround);
+        m_conditionsToSpawn.serialize(archive);
+        return pgmWaypoint::serialize(archive);
+    }
+    {
+        gcoArchiveVersion version(archive, kVersion, "Spawn");
+        const bool reading = archive.isReading();
+        const uint32_t stored = reading ? version.getStoredVersion() : kVersion;
+        if (stored >= 1 && stored <= 3)
+            m_conditionsToSpawn.serialize(archive);
+        if (stored >= 2)
+            archive.serializeBool("reactOnEvent", m_reactOnEvent);
+        if (stored >= 3)
+            archive.serializeBool("disabledAtStart", m_disabledAtStart);
+        if (stored >= 4)
+            m_conditionsToSpawn.serialize(archive);
+        if (stored >= 5)
+            archive.serializeString("moveLimiterToActivate", m_moveLimiterToActivate);
+        if (stored >= 6)
+        {
+            bool checkDistance = true;
+            archive.serializeBool("checkDistance", checkDistance);
+        }
+        if (stored >= 7)
+            archive.serializeBool("useRadius", m_useRadius);
+        else if (reading)
+            m_useRadius = true;
+    }
+    return pgmWaypoint::serialize(archive);
+}
+
+bool pgmGAcSpawn::serializeState(Zendel::zdiArchive& archive)
+{
+    if (archive.getDataVersion() >= kFirstStateDataVersion)
+    {
+        gcoArchiveVersion version(archive, 1, "Spawn");
+        archive.serializeUInt("TriggerIniatiatorState", m_initiators[pliLibESpawnInitiator_TRIGGER]);
+        if (archive.isReading())
+            evaluateConditions();
+    }
+    return pgmWaypoint::serializeState(archive);
 }
 
 void pgmGAcSpawn::applyEnabled(bool enabled)
@@ -64,6 +147,19 @@ void pgmGAcSpawn::onGameEvent(const gcoGameEvent* event)
     pgmWaypoint::onGameEvent(event);
 }
 
+void pgmGAcSpawn::activate()
+{
+    pgmWaypoint::activate();
+    setEngineState(kEngineStateOn);
+}
+
+void pgmGAcSpawn::registerStreamingResources()
+{
+    spawnActor();
+    if (m_disabledAtStart)
+        setEnabled(false);
+}
+
 bool pgmGAcSpawn::hasInitiator() const
 {
     for (uint32_t mask : m_initiators)
@@ -85,18 +181,30 @@ void pgmGAcSpawn::setInitiator(int32_t index, uint32_t bits, bool on)
 
 void pgmGAcSpawn::evaluateConditions()
 {
-    m_conditionsToSpawn.evaluateDefault();
+    pliConditionContext context(getWorld(), nullptr, nullptr);
+    m_conditionsToSpawn.evaluate(context);
     refresh();
 }
+
+void pgmGAcSpawn::spawnActor()
+{
+    m_actorCreated = true;
+    placeActor();
+}
+
+void pgmGAcSpawn::deleteActor() { m_actorCreated = false; }
 
 void pgmGAcSpawn::showActor() {}
 
 void pgmGAcSpawn::hideActor() {}
 
+void pgmGAcSpawn::placeActor() {}
+
 void pgmGAcSpawn::refresh()
 {
     m_spawnedCondition = m_conditionsToSpawn.getLastResult();
     const bool wanted = ((hasInitiator() && m_spawnedCondition) || m_spawnedManual) && isApplied();
+    setMoveLimiterEnabled(wanted);
     if (!m_forceRefresh && wanted == m_spawned)
         return;
     m_spawned = wanted;
@@ -110,6 +218,26 @@ void pgmGAcSpawn::setActive(bool active)
 {
     m_spawnedManual = active;
     refresh();
+}
+
+void pgmGAcSpawn::setDisabledAtStart(bool disabled)
+{
+    m_disabledAtStart = disabled;
+    if (disabled)
+        setEnabled(false);
+}
+
+void pgmGAcSpawn::setMoveLimiterEnabled(bool enabled)
+{
+    if (m_moveLimiterToActivate.len() <= 1)
+        return;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    Zendel::zdiWorld* world = getWorld();
+    Zendel::zdiEngineObject* object =
+        scene && world ? scene->findObjectByName(world, m_moveLimiterToActivate.c_str()) : nullptr;
+    gcoGameLevelObject* limiter = object ? gcoInstanceAs<gcoGameLevelObject>(object->getGameObject()) : nullptr;
+    if (limiter)
+        limiter->setEnabled(enabled);
 }
 
 uint32_t pgmGAcSpawn::initiatorBitOf(const gcoGameActor* actor)
@@ -126,4 +254,149 @@ uint32_t pgmGAcSpawn::getInitiator(int32_t index) const
 {
     return index >= 0 && index < kInitiatorCount ? m_initiators[index] : 0u;
 }
+
+const char* pgmGAcSpawn::getInitiatorText(int32_t index)
+{
+    if (index < 0 || index >= kInitiatorCount)
+        return nullptr;
+    m_initiatorTexts[index] = CommonCore::zdString("");
+    pgmEnumToString(m_initiatorTexts[index], kInitiatorBitNames, static_cast<int32_t>(m_initiators[index]), true);
+    return m_initiatorTexts[index].c_str();
+}
+
+// --- the property table "Spawn"
+namespace
+{
+pgmGAcSpawn* spawnOf(gcoGameObject** object) { return gcoInstanceAs<pgmGAcSpawn>(object); }
+
+template <bool (pgmGAcSpawn::*Read)() const> bool getFlag(bool* out, gcoGameObject** object, int32_t)
+{
+    const pgmGAcSpawn* spawn = spawnOf(object);
+    if (!spawn || !out)
+        return false;
+    *out = (spawn->*Read)();
+    return true;
+}
+
+bool setManual(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmGAcSpawn* spawn = spawnOf(object);
+    if (!spawn || !value)
+        return false;
+    spawn->setActive(*value);
+    return true;
+}
+
+bool setReact(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmGAcSpawn* spawn = spawnOf(object);
+    if (!spawn || !value)
+        return false;
+    spawn->setReactOnEvent(*value);
+    return true;
+}
+
+bool setDisabled(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmGAcSpawn* spawn = spawnOf(object);
+    if (!spawn || !value)
+        return false;
+    spawn->setDisabledAtStart(*value);
+    return true;
+}
+
+bool setRadius(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmGAcSpawn* spawn = spawnOf(object);
+    if (!spawn || !value)
+        return false;
+    spawn->setUseRadius(*value);
+    return true;
+}
+
+bool getInitiatorsRule(const char** out, gcoGameObject** object, int32_t)
+{
+    if (!out || !spawnOf(object))
+        return false;
+    *out = " = { at least one Initiator <> 0 }";
+    return true;
+}
+
+template <int32_t Index> bool getMask(const char** out, gcoGameObject** object, int32_t)
+{
+    pgmGAcSpawn* spawn = spawnOf(object);
+    if (!spawn || !out)
+        return false;
+    *out = spawn->getInitiatorText(Index);
+    return true;
+}
+
+bool getConditions(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    pgmGAcSpawn* spawn = spawnOf(object);
+    if (!spawn || !out)
+        return false;
+    *out = &spawn->getConditionsToSpawn();
+    return true;
+}
+
+bool getLimiter(const char** out, gcoGameObject** object, int32_t)
+{
+    const pgmGAcSpawn* spawn = spawnOf(object);
+    if (!spawn || !out)
+        return false;
+    *out = spawn->getMoveLimiterToActivate().c_str();
+    return true;
+}
+
+bool setLimiter(gcoGameObject** object, const char* const* value, int32_t)
+{
+    pgmGAcSpawn* spawn = spawnOf(object);
+    if (!spawn || !value)
+        return false;
+    spawn->setMoveLimiterToActivate(*value);
+    return true;
+}
+
+template <typename Value>
+gcoPropertyDescriptor property(const char* name, int32_t type, gcoPropertyGetter<Value> getter,
+                               gcoPropertySetter<Value> setter)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(getter, setter, 0, 0, 0, nullptr);
+    return descriptor;
+}
+
+using BoolSetter = gcoPropertySetter<bool>;
+using TextSetter = gcoPropertySetter<const char*>;
+gcoPropertyDescriptor s_descriptors[] = {
+    property<bool>("SPAWN\\Spawned", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::isSpawned>, BoolSetter(nullptr)),
+    property<bool>("SPAWN\\SpawnedCondition", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::getSpawnedCondition>,
+                   BoolSetter(nullptr)),
+    property<bool>("SPAWN\\SpawnedManual", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::isSpawnedManual>, &setManual),
+    property<bool>("SPAWN\\ReactOnEvent", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::getReactOnEvent>, &setReact),
+    property<const char*>("SPAWN\\Initiators", gcoPropertyType::TEXT, &getInitiatorsRule, TextSetter(nullptr)),
+    property<bool>("SPAWN\\TotalInitiator", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::hasInitiator>,
+                   BoolSetter(nullptr)),
+    property<const char*>("SPAWN\\InitiatorDistance", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_DISTANCE>,
+                          TextSetter(nullptr)),
+    property<const char*>("SPAWN\\InitiatorZone", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_ZONE>,
+                          TextSetter(nullptr)),
+    property<const char*>("SPAWN\\InitiatorTrigger", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_TRIGGER>,
+                          TextSetter(nullptr)),
+    property<const char*>("SPAWN\\InitiatorSquad", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_SQUAD>,
+                          TextSetter(nullptr)),
+    property<bool>("SPAWN\\DisabledByDefault", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::isDisabledAtStart>,
+                   &setDisabled),
+    property<gcoGameObject*>("SPAWN\\ConditionsToSpawn", gcoPropertyType::OBJECT, &getConditions,
+                             gcoPropertySetter<gcoGameObject*>(nullptr)),
+    property<bool>("SPAWN\\UseRadiusToSpawn", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::getUseRadius>, &setRadius),
+    property<const char*>("SPAWN\\MoveLimiterToActivate", gcoPropertyType::TEXT, &getLimiter, &setLimiter),
+};
+gcoPropertyDescriptor* const s_properties[] = {
+    &s_descriptors[0],  &s_descriptors[1],  &s_descriptors[2],  &s_descriptors[3], &s_descriptors[4],
+    &s_descriptors[5],  &s_descriptors[6],  &s_descriptors[7],  &s_descriptors[8], &s_descriptors[9],
+    &s_descriptors[10], &s_descriptors[11], &s_descriptors[12], &s_descriptors[13]};
+gcoPropertyTable s_propertyTable("Spawn", &pgmGAcSpawn::s_classDefinition, s_properties, 14);
+} // namespace
 } // namespace ZendelGame

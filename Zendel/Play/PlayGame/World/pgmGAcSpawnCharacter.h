@@ -1,15 +1,28 @@
 #pragma once
-// pgmGAcSpawnCharacter: a spawn point ("SpawnCharacter") that brings a
-// character into the level; it knows the character it spawned and the name
-// of the squad the character belongs to, the name it gives the actor it
-// spawns (`actorName`) and the game-actor definition it spawns (`tag`).
-// The spawn rule shows the character by switching it on and hides it by
-// switching it off. It owns a behaviour set (empty at first) that the
-// spawned character's behaviour controller runs after, or instead of, the
-// behaviours of the character's definition, by the set's setup mode.
+// pgmGAcSpawnCharacter ("SpawnCharacter"): the spawn point of a non-player
+// character. It makes one mob from the character definition named by its
+// tag, keeps it placed on the spawn, shows or hides it by the spawn rule,
+// hands it the spawn's loot and interactions, belongs to at most one squad
+// (by name) and saves the character's state in save games.
+//
+// The spawns of one squad share their initiators: a player character that
+// initiates one of them (TRIGGER, ZONE or DISTANCE) stands in the SQUAD mask
+// of all of them. The spawn's radius trigger is how the spawn triggers that
+// player characters carry find it.
+//
+// It owns a behaviour set (empty at first) that the spawned character's
+// behaviour controller runs after, or instead of, the behaviours of the
+// character's definition, by the set's setup mode.
 
 #include "Common/CommonCore/zdString.h"
-#include "Play/PlayGame/World/pgmGAcSpawn.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Play/PlayGame/Actions/pgmEventActionsLauncher.h"
+#include "Play/PlayGame/World/pgmGAcSpawnGameActor.h"
+
+namespace Zendel
+{
+class zdiTriggerVolume;
+}
 
 namespace ZendelGame
 {
@@ -17,57 +30,130 @@ class pgmGAcCharacter;
 class pgmGAcSquad;
 struct pliBehaviourSet;
 
-class pgmGAcSpawnCharacter : public pgmGAcSpawn
+class pgmGAcSpawnCharacter : public pgmGAcSpawnGameActor
 {
     GCO_DECLARE_CLASS()
 
 public:
+    // The experience of the spawned character: not given yet, given to the
+    // party's pending experience, banked by the fight.
+    enum RewardExperienceState : int32_t
+    {
+        NOT_GIVEN = 0,
+        GIVEN_AS_INTERMEDIATE = 1,
+        GIVEN = 2,
+    };
+    static const CommonCore::zdEnumDictionaryEntry kRewardStateNames[];
+    static const CommonCore::zdEnumDictionaryEntry kStartStanceNames[];
+    // Current versions of the design and saved sections.
+    static constexpr uint32_t kVersion = 11;
+    static constexpr uint32_t kStateVersion = 9;
+    // The stance a spawned character starts in (NORMAL).
+    static constexpr int32_t kDefaultStartStance = 4;
+    // What the spawn triggers of player characters look for.
+    static constexpr uint32_t kRadiusTriggerFlags = 2;
+
     explicit pgmGAcSpawnCharacter(const char* label = nullptr);
     ~pgmGAcSpawnCharacter() override;
     static gcoGameObject* createWithArg(uintptr_t handle);
 
     // --- overrides
-    void showActor() override;
-    void hideActor() override;
+    // The spawn parts, then tag, flags, squad name, start stance and the
+    // behaviour set; the copy joins the squad.
+    bool copyInto(gcoGameObject* target) const override;
+    // Hides and deletes the actor it made.
+    void release(bool destroying) override;
+    bool serialize(Zendel::zdiArchive& archive) override;
+    // Section "SpawnCharacter": the character's state when there is an actor
+    // (see pgmGAcSpawnCharacter.cpp), then the spawn's state part.
+    bool serializeState(Zendel::zdiArchive& archive) override;
+    void setEnabled(bool enabled) override;
+    // The spawn's handling; enabling shares the party's initiators with the
+    // squad again.
+    void applyEnabled(bool enabled) override;
+    // The spawn's handling of events; gameplay events then go to the event
+    // actions.
+    void onGameEvent(const gcoGameEvent* event) override;
+    // Gets the spawn's interaction and loot templates and its radius trigger.
+    void initComponents() override;
+    // The character's files (resource collection mode 2).
+    void collectResources(CommonCore::zdResourceHandler& handler) override;
+    void setUseRadius(bool use) override;
+    // The own mask, then the squad's share unless the kind is SQUAD.
+    void setInitiator(int32_t index, uint32_t bits, bool on) override;
+    // Makes the mob of the tag, then the spawn game actor's spawning.
+    void spawnActor() override;
+    // The loot and the interactions of the spawn.
+    void collectComponentTemplates(CommonCore::zdVector<gcoGameComponent*>& templates) override;
+
+    // --- character spawn operations
+    virtual void setRegisteredByTriggersAndSquad(bool registered);
+    // The squad of the squad name in the spawn's world, or null.
+    pgmGAcSquad* findSquad() const;
+    // Enabled and its actor's character state is not dead.
+    bool isActorAlive() const;
+    // Revives a character actor with its full life, places it again.
+    void reviveActor();
+    // The character put back as it started: placed, alive, in its start
+    // stance, its experience not given and its loot not given.
+    void resetActor();
+    // (Controlled character's level + 1) times the definition's experience
+    // factor; 0 without a character definition of the tag or without actor.
+    float getRewardExperience() const;
+    // Clears the bits from the SQUAD mask, then every member of the squad
+    // holds them in its SQUAD mask when any member is initiated by them.
+    void propagateSquadInitiators(uint32_t bits);
 
     // The character spawned here, or null.
-    pgmGAcCharacter* getSpawnedCharacter() const { return m_character; }
-    void setSpawnedCharacter(pgmGAcCharacter* character) { m_character = character; }
+    pgmGAcCharacter* getSpawnedCharacter() const;
+    // Makes a character made elsewhere the spawn's actor.
+    void setSpawnedCharacter(pgmGAcCharacter* character);
 
     const CommonCore::zdString& getSquadName() const { return m_squadName; }
+    // The old squad drops the spawn, the new one takes it. False when the
+    // copy of the text is lost (nothing changed).
     bool setSquadName(const char* name);
-    const CommonCore::zdString& getActorName() const { return m_actorName; }
-    bool setActorName(const char* name) { return assign(m_actorName, name); }
+    // The squad renamed by the editor.
+    void renameSquad(const char* oldName, const char* newName);
     const CommonCore::zdString& getTag() const { return m_tag; }
-    bool setTag(const char* tag) { return assign(m_tag, tag); }
-    // The squad actor ("PlaySquad") of the spawn's world named by the squad
-    // name when that name is longer than one character; null otherwise.
-    pgmGAcSquad* findSquad() const;
-    // A mob of the tag on a new engine object of the actor name, whose spawn
-    // point is this one; it becomes the spawned character. Null (and no
-    // change) when the mob cannot be made (see pgmGAcMob::createMob).
-    pgmGAcCharacter* spawnMob();
-
-    // The experience the party banks when the character spawned here dies,
-    // given once.
-    float getExperienceReward() const { return m_experienceReward; }
-    void setExperienceReward(float experience) { m_experienceReward = experience; }
-    bool isRewardGiven() const { return m_rewardGiven; }
-    void setRewardGiven(bool given) { m_rewardGiven = given; }
+    // A name of a character definition (or empty) that differs from the
+    // current one: stored, and the actor made again. False otherwise.
+    bool setTag(const char* tag);
+    bool getCanSpeak() const { return m_canSpeak; }
+    void setCanSpeak(bool canSpeak) { m_canSpeak = canSpeak; }
+    bool isElevated() const { return m_elevated; }
+    void setElevated(bool elevated) { m_elevated = elevated; }
+    int32_t getStartStance() const { return m_startStance; }
+    // Stored; an actor takes it at once.
+    void setStartStance(int32_t stance);
+    int32_t getRewardExperienceState() const { return m_rewardExperienceState; }
+    void setRewardExperienceState(int32_t state) { m_rewardExperienceState = state; }
+    Zendel::zdiTriggerVolume* getRadiusTrigger() const { return m_radiusTrigger; }
 
     // The spawn's own behaviour set; null only when the host refused it.
     pliBehaviourSet* getBehaviourSet() const { return m_behaviourSet; }
+    pgmEventActionsLauncher& getEventActionsLauncher() { return m_eventActionsLauncher; }
+    // Every action list of the event actions, for the cutscene code.
+    void forEachEventActionList(pgmEventActionsLauncher::ActionListCallback callback, void* data)
+    {
+        m_eventActionsLauncher.forEachActionList(callback, data);
+    }
 
 private:
-    // Replaces the text only when the copy kept it (false otherwise).
-    static bool assign(CommonCore::zdString& field, const char* text);
+    // The radius trigger follows the spawn's enabled state and useRadius.
+    void switchRadiusTrigger();
+    // Reads the section's state part into the actor.
+    bool serializeActorState(Zendel::zdiArchive& archive, uint32_t version);
 
-    pgmGAcCharacter* m_character = nullptr;
     CommonCore::zdString m_squadName;
-    CommonCore::zdString m_actorName;
     CommonCore::zdString m_tag;
-    float m_experienceReward = 0.0f;
-    bool m_rewardGiven = false;
+    bool m_canSpeak = true;
+    bool m_elevated = false;
+    Zendel::zdiTriggerVolume* m_radiusTrigger = nullptr;
+    CommonCore::zdVector<class pgmGAcSpawn*> m_squadSpawns;
+    int32_t m_startStance = kDefaultStartStance;
+    int32_t m_rewardExperienceState = NOT_GIVEN;
     pliBehaviourSet* m_behaviourSet = nullptr;
+    pgmEventActionsLauncher m_eventActionsLauncher;
 };
 } // namespace ZendelGame

@@ -61,12 +61,12 @@ public:
     // --- actor operations
     // Takes the actor of a spawn sharing the definition, or makes a new one
     // named after the definition's actor name; then places it.
-    void spawnActor();
+    void spawnActor() override;
     // Drops the actor; it is destroyed (renamed "[deleted]<name>") only when
     // no other spawn holds it and it is not in the party.
-    void deleteActor();
+    void deleteActor() override;
     // Puts the actor at the spawn, raised so that it settles on the ground.
-    void placeActor();
+    void placeActor() override;
 
     // --- queries over the companion spawns of the world
     pgmGAcSpawnCompanion* findSharingSpawn() const;
@@ -106,7 +106,6 @@ public:
     int32_t getStartStance() const { return m_startStance; }
     void setStartStance(int32_t stance) { m_startStance = stance; }
     pgmGAcCharacter* getActor() const { return m_actor; }
-    bool isActorCreated() const { return m_actorCreated; }
     // Whether static spawn triggers load this spawn's resources with theirs.
     bool isRegisteredByTriggers() const { return m_registeredByTriggers; }
     virtual void setRegisteredByTriggers(bool registered) { m_registeredByTriggers = registered; }
@@ -130,7 +129,6 @@ private:
     const pliCompanion* m_companionDefinition = nullptr;
     int32_t m_startStance = kDefaultStartStance;
     pgmGAcCharacter* m_actor = nullptr;
-    bool m_actorCreated = false;
     bool m_registeredByTriggers = true;
 };
 } // namespace ZendelGame

@@ -120,6 +120,7 @@ struct ScreenWatch
     std::string last;
     std::string first;
     long firstFrame = -1;
+    long lastFrame = -1;
     int screens = 0;
 
     void look(ZendelHost::Host& host, long frame, const Options& options)
@@ -128,6 +129,7 @@ struct ScreenWatch
         if (top == last)
             return;
         last = top;
+        lastFrame = frame;
         if (top.empty())
         {
             if (options.gui)
@@ -656,6 +658,18 @@ void reportInterface(ZendelHost::Host& host, const ScreenWatch& screens, int req
     else
         std::printf("interface:   first screen %s at frame %ld, %d screens in all\n", screens.first.c_str(),
                     screens.firstFrame, screens.screens);
+    // Where the interface went from the first screen (the main menu once the
+    // start screen has led on), with what it shows.
+    if (!screens.last.empty() && screens.last != screens.first)
+    {
+        std::printf("interface:   last screen %s at frame %ld\n", screens.last.c_str(), screens.lastFrame);
+        if (!options.gui)
+        {
+            std::istringstream lines(host.gui().dump());
+            for (std::string line; std::getline(lines, line);)
+                std::printf("  %s\n", line.c_str());
+        }
+    }
     const auto& users = host.platform().userSelections();
     const auto& checks = host.saves().storageChecks();
     const std::string presence = host.platform().presence(host.platform().getCurrentUser());

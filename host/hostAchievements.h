@@ -5,6 +5,7 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace ZendelHost
 {
@@ -18,8 +19,12 @@ public:
     size_t unlockedCount() const { return m_unlocked.size(); }
 
     void unlock(Zendel::zdiUserId user, uint32_t achievement) override;
+    void showUi(Zendel::zdiUserId user) override { m_shownFor.push_back(user); }
+    // The users whose achievement list was shown, in order.
+    const std::vector<Zendel::zdiUserId>& shownFor() const { return m_shownFor; }
 
 private:
     std::set<std::pair<Zendel::zdiUserId, uint32_t>> m_unlocked;
+    std::vector<Zendel::zdiUserId> m_shownFor;
 };
 } // namespace ZendelHost

@@ -321,6 +321,8 @@ struct GuiService::Control
     int32_t value = 0;
     int32_t order = 0;
     int loadOrder = 0;
+    std::map<uint32_t, std::pair<int32_t, int32_t>> flags;
+    uint32_t sceneFlags = 0xffffffffu;
     float progress[2] = {0.0f, 0.0f};
     int32_t progressMode = 0;
     std::string image;
@@ -455,6 +457,37 @@ void GuiService::setSceneResourcesUnloading(zdiGuiHandle scene, int32_t, uint32_
 {
     if (Control* control = get(scene))
         control->resourcesLoaded = false;
+}
+
+void GuiService::setFlags(zdiGuiHandle control, uint32_t flag, int32_t first, int32_t second)
+{
+    if (Control* c = get(control))
+        c->flags[flag] = {first, second};
+}
+
+void GuiService::setSceneFlags(zdiGuiHandle scene, uint32_t flags, int32_t value)
+{
+    if (Control* c = get(scene))
+        c->sceneFlags = value ? (c->sceneFlags | flags) : (c->sceneFlags & ~flags);
+}
+
+bool GuiService::displayFlag(zdiGuiHandle control, uint32_t flag, int32_t& first, int32_t& second) const
+{
+    const Control* c = get(control);
+    if (!c)
+        return false;
+    const auto it = c->flags.find(flag);
+    if (it == c->flags.end())
+        return false;
+    first = it->second.first;
+    second = it->second.second;
+    return true;
+}
+
+uint32_t GuiService::sceneFlags(zdiGuiHandle scene) const
+{
+    const Control* c = get(scene);
+    return c ? c->sceneFlags : 0;
 }
 
 void GuiService::setDisplayOrder(zdiGuiHandle control, int32_t order)

@@ -112,6 +112,12 @@ public:
     void setSceneResourcesLoaded(Zendel::zdiGuiHandle scene, int32_t kind, uint32_t context) override;
     void setSceneResourcesUnloading(Zendel::zdiGuiHandle scene, int32_t kind, uint32_t context) override;
     void setDisplayOrder(Zendel::zdiGuiHandle control, int32_t order) override;
+    void setFlags(Zendel::zdiGuiHandle control, uint32_t flag, int32_t first, int32_t second) override;
+    void setSceneFlags(Zendel::zdiGuiHandle scene, uint32_t flags, int32_t value) override;
+    // The values set with a control's display flag; false when never set.
+    bool displayFlag(Zendel::zdiGuiHandle control, uint32_t flag, int32_t& first, int32_t& second) const;
+    // The flags of a scene (all set at load).
+    uint32_t sceneFlags(Zendel::zdiGuiHandle scene) const;
     void beginFrame() override { ++m_frames; }
     bool hasControl(const char* name, Zendel::zdiGuiHandle parent) override;
     Zendel::zdiGuiHandle findControl(const char* name, Zendel::zdiGuiHandle parent) override;

@@ -59,4 +59,38 @@ Zendel::zdiAsyncHandle PlatformService::selectUser(int32_t controller)
     const int32_t result = m_selectionResult;
     return m_async->queueHostTask([result]() { return result; });
 }
+
+int32_t PlatformService::addListener(Zendel::zdiPlatformListener* listener)
+{
+    if (!listener)
+        return 0;
+    m_listeners.emplace_back(m_nextListener, listener);
+    return m_nextListener++;
+}
+
+void PlatformService::removeListener(int32_t handle)
+{
+    for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it)
+        if (it->first == handle)
+        {
+            m_listeners.erase(it);
+            return;
+        }
+}
+
+void PlatformService::notifyListeners()
+{
+    // A listener may remove itself or another when told: each handle is
+    // looked up again before its listener is called.
+    std::vector<int32_t> handles;
+    for (const auto& entry : m_listeners)
+        handles.push_back(entry.first);
+    for (int32_t handle : handles)
+        for (const auto& entry : m_listeners)
+            if (entry.first == handle)
+            {
+                entry.second->onPlatformChanged();
+                break;
+            }
+}
 } // namespace ZendelHost

@@ -45,6 +45,12 @@ public:
     void setUserSelectionResult(int32_t result) { m_selectionResult = result; }
     const std::vector<int32_t>& userSelections() const { return m_selections; }
     Zendel::zdiAsyncHandle selectUser(int32_t controller) override;
+    int32_t addListener(Zendel::zdiPlatformListener* listener) override;
+    void removeListener(int32_t handle) override;
+    // What the platform does when a user signs in or out: every listener
+    // registered is told, in the order of registration.
+    void notifyListeners();
+    size_t listenerCount() const { return m_listeners.size(); }
 
 private:
     Zendel::zdiUserId m_user = 1;
@@ -57,5 +63,7 @@ private:
     AsyncService* m_async = nullptr;
     int32_t m_selectionResult = 0;
     std::vector<int32_t> m_selections;
+    std::vector<std::pair<int32_t, Zendel::zdiPlatformListener*>> m_listeners;
+    int32_t m_nextListener = 1;
 };
 } // namespace ZendelHost

@@ -383,6 +383,9 @@ public:
     void updateCinematicState() override { m_cutscenes.noteStateChange(); }
     Zendel::zdiCursorService* getCursorService() override { return &m_cursor; }
     bool isCursorAllowed() override { return m_cursor.allowed(); }
+    void quitApplication() override { ++m_quitRequests; }
+    // How many times the game asked to end the program.
+    int quitRequests() const { return m_quitRequests; }
     Zendel::zdiGraphicSettingsService* getGraphicSettingsService() override { return &m_graphicSettings; }
     Zendel::zdiDeviceService* getDeviceService() override { return m_devicesPresent ? &m_devices : nullptr; }
     Zendel::zdiGuiService* getGuiService() override { return &m_gui; }
@@ -486,6 +489,7 @@ private:
     bool m_devicesPresent = true;
     GuiService m_gui;
     CursorService m_cursor;
+    int m_quitRequests = 0;
     WorldService m_worlds{*this};
     SaveService m_saves{*this};
     CutsceneService m_cutscenes{m_scene, m_worlds};

@@ -3,6 +3,7 @@
 //   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE] [--input SCRIPT]
 //              [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]
 //              [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360]
+//              [--first-start]
 //
 // It loads libZendelGame.so with dlopen (by default the one built beside the
 // program), initialises it with the stand-in host, has it load its data
@@ -42,6 +43,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/ginGameInterface.h"
 #include "Interfaces/zdiPropertyInterface.h"
+#include "Play/PlayGame/GameState/pgmGameSettingsRecord.h"
 #include "Play/PlayScript/pscLevel.h"
 #include "Play/PlayScript/pscLevelManager.h"
 #include "hostLevel.h"
@@ -114,6 +116,11 @@ struct Options
     // 2 X360 (--platform pc|ps3|x360; consoles wait for a press on the start
     // screen).
     int32_t platform = 0;
+    // The platform's user has played before: their profile holds settings
+    // with the start-up picture calibration done, so the start screen leads
+    // to the main menu. --first-start gives them an empty profile instead
+    // (the start screen then asks for the start-up graphic settings).
+    bool firstStart = false;
 };
 
 // --- the interface's screens: the scene drawn on top, watched frame by frame
@@ -122,6 +129,7 @@ struct ScreenWatch
     std::string last;
     std::string first;
     long firstFrame = -1;
+    long lastFrame = -1;
     int screens = 0;
 
     void look(ZendelHost::Host& host, long frame, const Options& options)
@@ -130,6 +138,7 @@ struct ScreenWatch
         if (top == last)
             return;
         last = top;
+        lastFrame = frame;
         if (top.empty())
         {
             if (options.gui)
@@ -703,6 +712,18 @@ void reportInterface(ZendelHost::Host& host, const ScreenWatch& screens, int req
     else
         std::printf("interface:   first screen %s at frame %ld, %d screens in all\n", screens.first.c_str(),
                     screens.firstFrame, screens.screens);
+    // Where the interface went from the first screen (the main menu once the
+    // start screen has led on), with what it shows.
+    if (!screens.last.empty() && screens.last != screens.first)
+    {
+        std::printf("interface:   last screen %s at frame %ld\n", screens.last.c_str(), screens.lastFrame);
+        if (!options.gui)
+        {
+            std::istringstream lines(host.gui().dump());
+            for (std::string line; std::getline(lines, line);)
+                std::printf("  %s\n", line.c_str());
+        }
+    }
     const auto& users = host.platform().userSelections();
     const auto& checks = host.saves().storageChecks();
     const std::string presence = host.platform().presence(host.platform().getCurrentUser());
@@ -727,7 +748,7 @@ void usage()
     std::fprintf(stderr,
                  "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n"
                  "                  [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]\n"
-                 "                  [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360]\n");
+                 "                  [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360] [--first-start]\n");
 }
 
 bool parse(int argc, char** argv, Options& options)
@@ -740,6 +761,11 @@ bool parse(int argc, char** argv, Options& options)
         if (argument == "--gui")
         {
             options.gui = true;
+            continue;
+        }
+        if (argument == "--first-start")
+        {
+            options.firstStart = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -887,6 +913,14 @@ int main(int argc, char** argv)
     host.gui().setFolder(options.data + "/gui");
     host.gui().setPlatform(options.platform);
     host.gui().setInputDevice(options.platform == 0 ? 0 : 1); // consoles play with a pad
+    if (!options.firstStart)
+    {
+        ZendelGame::pgmGameSettingsRecord profile;
+        profile.firstStart = 0;
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&profile);
+        host.platform().setStoredSettings(host.platform().getCurrentUser(),
+                                          std::vector<uint8_t>(bytes, bytes + sizeof(profile)));
+    }
     {
         std::string why;
         const std::string texts = options.data + "/texts/english.json";

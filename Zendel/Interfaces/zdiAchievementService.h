@@ -10,6 +10,8 @@ class zdiAchievementService
 public:
     // Unlocks the achievement for the user; unlocking it again changes nothing.
     virtual void unlock(zdiUserId user, uint32_t achievement) = 0;
+    // Shows the platform's own list of the user's achievements.
+    virtual void showUi(zdiUserId user) = 0;
 
 protected:
     ~zdiAchievementService() = default;

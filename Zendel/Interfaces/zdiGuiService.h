@@ -56,6 +56,12 @@ public:
     virtual void setSceneResourcesUnloading(zdiGuiHandle scene, int32_t kind, uint32_t context) = 0;
     // Larger orders are drawn above smaller ones.
     virtual void setDisplayOrder(zdiGuiHandle control, int32_t order) = 0;
+    // A display flag of a control with the two values the renderer reads
+    // with it (0x800: the control is drawn to fill the screen).
+    virtual void setFlags(zdiGuiHandle control, uint32_t flag, int32_t first, int32_t second) = 0;
+    // Sets (value non-zero) or clears (0) flags of a whole scene (0x400: the
+    // scene takes the pointer's input).
+    virtual void setSceneFlags(zdiGuiHandle scene, uint32_t flags, int32_t value) = 0;
     // Once per frame, before the interface's update.
     virtual void beginFrame() = 0;
 

@@ -11,6 +11,17 @@ class zdiPlayerInput;
 // A platform user; 0 when nobody is signed in.
 using zdiUserId = uint32_t;
 
+// Told by the platform when what a screen shows of it may have changed (a
+// user signed in or out, the platform's own overlay closed, ...).
+class zdiPlatformListener
+{
+public:
+    virtual void onPlatformChanged() = 0;
+
+protected:
+    ~zdiPlatformListener() = default;
+};
+
 class zdiPlatformService
 {
 public:
@@ -36,6 +47,10 @@ public:
     // (asynchronous; result 0 when a user was chosen, else refused or
     // cancelled). kNoAsyncHandle when the platform takes no task.
     virtual zdiAsyncHandle selectUser(int32_t controller) = 0;
+    // Registers a listener until it is removed; the handle (0 when refused)
+    // is what removeListener takes. The host keeps the pointer, not a copy.
+    virtual int32_t addListener(zdiPlatformListener* listener) = 0;
+    virtual void removeListener(int32_t handle) = 0;
 
 protected:
     ~zdiPlatformService() = default;

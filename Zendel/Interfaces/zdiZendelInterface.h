@@ -239,6 +239,10 @@ public:
     // Whether the platform lets the game show a pointer cursor at all.
     virtual bool isCursorAllowed() = 0;
 
+    // --- the application
+    // Asks the host to end the program once the current frame is over.
+    virtual void quitApplication() = 0;
+
 protected:
     ~zdiZendelInterface() = default;
 };

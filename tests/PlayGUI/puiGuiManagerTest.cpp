@@ -233,9 +233,11 @@ TEST_F(GuiManagerTest, OneMenuBackgroundAtATime)
     EXPECT_TRUE(top->isMenuBackgroundOpen(1));
     top->setMenuBackground(2);
     frame();
+    frame(); // the out-game background gives back its scene's resources first
     EXPECT_TRUE(top->isBackgroundClosed(1));
     EXPECT_TRUE(top->isMenuBackgroundOpen(2));
     top->setMenuBackground(0);
+    frame();
     frame();
     EXPECT_TRUE(top->isBackgroundClosed(1) && top->isBackgroundClosed(2));
     EXPECT_FALSE(outgame->isOpen() || ingame->isOpen());

@@ -236,7 +236,7 @@ TEST_F(MessageBoxTest, WaitingBoxesIgnoreAnswersUntilTheirCallerClosesThem)
     const int32_t network = top->showSimpleMessageBox(11, "#GUI_TERM_OK", kAsker, nullptr);
     frames(3, 53);
     EXPECT_TRUE(boxAnswers().empty()) << "back before 0.8 s is ignored";
-    EXPECT_EQ(host.gui().topScene(), "gui_outgame_start.gui") << "and the box is not shown yet";
+    EXPECT_NE(host.gui().topScene(), "gui_message_box.gui") << "and the box is not shown yet";
     frames(6);
     EXPECT_EQ(host.gui().topScene(), "gui_message_box.gui");
     frames(1, 53);

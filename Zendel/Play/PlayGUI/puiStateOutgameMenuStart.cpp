@@ -33,6 +33,7 @@ constexpr int32_t kDeviceSelection = 9;
 constexpr int32_t kMainMenu = 12;
 constexpr int32_t kGraphicStart = 19;
 constexpr int32_t kSwitchScreen = 9;
+constexpr uint32_t kFillScreenFlag = 0x800;
 
 bool commandPressed(Zendel::zdiPlayerInput* input, int32_t command)
 {
@@ -73,7 +74,9 @@ void puiStateOutgameMenuStart::load()
         return;
     m_screenControl.setHandle(service->findControlDeep("scn_outgame_menu_start", m_scene));
     m_pressGroup.setHandle(service->findControlDeep("grp_outgame_menu_start_press_plat", m_scene));
-    service->setDisplayOrder(service->findControlDeep("scn_background", m_scene), 4);
+    const Zendel::zdiGuiHandle background = service->findControlDeep("scn_background", m_scene);
+    service->setDisplayOrder(background, 4);
+    service->setFlags(background, kFillScreenFlag, 1, 1);
     m_hasPressPrompt = service->hasControl("lab_outgame_menu_start_press", m_pressGroup.getHandle());
     resetScreen();
     guiState::load();

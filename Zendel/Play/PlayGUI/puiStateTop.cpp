@@ -6,6 +6,8 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
+#include "Play/PlayGUI/puiStateOutgameMenuBackground.h"
+#include "Play/PlayGUI/puiStateOutgameMenuMain.h"
 #include "Play/PlayGUI/puiStateOutgameMenuStart.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
@@ -22,6 +24,8 @@ namespace
 constexpr uint32_t kFactoryLine = 20;
 constexpr uint32_t kStartScreenLine = 21;
 constexpr uint32_t kMessageBoxLine = 22;
+constexpr uint32_t kMainMenuLine = 23;
+constexpr uint32_t kOutgameBackgroundLine = 24;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
@@ -50,7 +54,10 @@ void puiStateTop::load()
 {
     if (!m_messageBoxes[0])
     {
+        // The background first: it is drawn below the menus loaded after it.
+        createScreen<puiStateOutgameMenuBackground>(kOutgameBackgroundLine);
         createScreen<puiStateOutgameMenuStart>(kStartScreenLine);
+        createScreen<puiStateOutgameMenuMain>(kMainMenuLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)
             m_messageBoxes[i] = createScreen<puiStateMessageBox>(kMessageBoxLine, kFirstMessageBoxId + i);
     }

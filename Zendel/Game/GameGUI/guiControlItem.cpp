@@ -1,13 +1,12 @@
 #include "Game/GameGUI/guiControlItem.h"
 
+#include "Game/GameGUI/guiGuiService.h"
 #include "Interfaces/zdiZendelInterface.h"
 
 namespace ZendelGame
 {
 namespace
 {
-Zendel::zdiGuiService* gui() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGuiService); }
-
 bool enabledState(int32_t state) { return state >= 0 && state <= 5; }
 
 // The focus mapping that setFocused and setSelected share; -1 leaves the
@@ -24,13 +23,13 @@ int32_t focusMapped(int32_t state, bool on)
 
 int32_t guiControlItem::getState() const
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     return service ? service->getControlState(m_handle) : 0;
 }
 
 void guiControlItem::writeState(int32_t state)
 {
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->setControlState(m_handle, state);
 }
 
@@ -63,7 +62,7 @@ void guiControlItem::setPressed(bool on)
 void guiControlItem::setSelected(bool on)
 {
     const int32_t mapped = focusMapped(getState(), on);
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (mapped >= 0 && service)
         service->setControlSelectState(m_handle, mapped);
 }
@@ -88,7 +87,7 @@ void guiControlItem::setHighlighted(bool on)
 
 void guiControlItem::setValue(int32_t value)
 {
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->setControlValue(m_handle, value);
 }
 
@@ -103,91 +102,91 @@ void guiControlItem::activate()
 void guiControlItem::getValue(float position[3]) const
 {
     position[0] = position[1] = position[2] = 0.0f;
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->getPosition(m_handle, position);
 }
 
 void guiControlItem::playAnimation(const char* name)
 {
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->playAnimation(m_handle, name, 1.0f);
 }
 
 bool guiControlItem::isAnimationPlaying() const
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     return service && service->isAnimationPlaying(m_handle);
 }
 
 void guiControlItem::setVisible(bool visible)
 {
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->setVisible(m_handle, visible);
 }
 
 void guiControlItem::setPosition(const float position[3])
 {
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->setPosition3(m_handle, position);
 }
 
 float guiControlItem::getWidth() const
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     return service ? service->getWidth(m_handle) : 0.0f;
 }
 
 float guiControlItem::getHeight() const
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     return service ? service->getHeight(m_handle) : 0.0f;
 }
 
 void guiControlItem::setSize(float width, float height)
 {
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->setSize(m_handle, width, height);
 }
 
 void guiControlItem::setText(const char* textOrKey, int32_t flags)
 {
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->setText(m_handle, textOrKey, flags);
 }
 
 void guiControlItem::setTextWide(const char16_t* text)
 {
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->setTextWide(m_handle, text);
 }
 
 Zendel::zdiGuiHandle guiControlItem::getContentControl() const
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     return service ? service->getContentControl(m_handle) : 0;
 }
 
 void guiControlItem::setProgressPercent(float percent)
 {
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->setProgressPercent(m_handle, percent);
 }
 
 void guiControlItem::setProgressPercentSecondary(float percent)
 {
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->setProgressPercentSecondary(m_handle, percent);
 }
 
 void guiControlItem::setProgressMode(int32_t mode)
 {
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->setProgressMode(m_handle, mode);
 }
 
 void guiControlItem::scaleSize(float sx, float sy)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service || sx < 0.0f || sy < 0.0f)
         return;
     float size[2];
@@ -197,7 +196,7 @@ void guiControlItem::scaleSize(float sx, float sy)
 
 void guiControlItem::growSize(float dx, float dy)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
     float size[2];
@@ -210,7 +209,7 @@ void guiControlItem::growSize(float dx, float dy)
 
 void guiControlItem::moveBy(float dx, float dy, float dz)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
     float position[3];

@@ -1,5 +1,6 @@
 #include "Game/GameGUI/guiListFocusController.h"
 
+#include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiState.h"
 #include "Interfaces/zdiZendelInterface.h"
 
@@ -7,7 +8,6 @@ namespace ZendelGame
 {
 namespace
 {
-Zendel::zdiGuiService* gui() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGuiService); }
 constexpr int32_t kActivationCode = 34;
 } // namespace
 
@@ -25,7 +25,7 @@ bool guiListFocusController::addItem(const guiControlItem& item, int32_t id)
     if (!m_items.pushBack(entry))
         return false;
     if (m_owner)
-        if (Zendel::zdiGuiService* service = gui())
+        if (Zendel::zdiGuiService* service = guiGuiService())
             service->registerState(m_owner, item.getHandle());
     if (m_focusIndex < 0 && (!m_enabledOnly || entry.item.isEnabled()))
         setFocus(m_items.getCount() - 1);
@@ -35,7 +35,7 @@ bool guiListFocusController::addItem(const guiControlItem& item, int32_t id)
 void guiListFocusController::clear()
 {
     if (m_owner)
-        if (Zendel::zdiGuiService* service = gui())
+        if (Zendel::zdiGuiService* service = guiGuiService())
             for (const Entry& entry : m_items)
                 service->unregisterState(m_owner, entry.item.getHandle());
     m_items.clear();
@@ -114,7 +114,7 @@ bool guiListFocusController::isFocusable(int32_t index) const
 {
     if (!m_items.isIndexValid(index) || !m_items[index].item.isValid())
         return false;
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service || !service->isVisible(m_items[index].item.getHandle()))
         return false;
     return !m_enabledOnly || m_items[index].item.isEnabled();
@@ -135,7 +135,7 @@ bool guiListFocusController::focusByHandle(Zendel::zdiGuiHandle handle)
 
 bool guiListFocusController::focusFirstVisibleEnabled()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     for (int32_t i = 0; i < m_items.getCount(); ++i)
         if (m_items[i].item.isEnabled() && service && service->isVisible(m_items[i].item.getHandle()))
         {

@@ -1,14 +1,10 @@
 #include "Game/GameGUI/guiListScrollController.h"
 
+#include "Game/GameGUI/guiGuiService.h"
 #include "Interfaces/zdiZendelInterface.h"
 
 namespace ZendelGame
 {
-namespace
-{
-Zendel::zdiGuiService* gui() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGuiService); }
-} // namespace
-
 void guiListScrollController::setArrows(const guiControlItem& up, const guiControlItem& down)
 {
     m_upArrow = up;
@@ -43,7 +39,7 @@ void guiListScrollController::setScrollOffset(int32_t offset)
 
 void guiListScrollController::countVisibleItems()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     m_visible = 0;
     for (const Entry& entry : m_items)
         if (service && service->isVisible(entry.item.getHandle()))
@@ -113,7 +109,7 @@ int32_t guiListScrollController::selectItemAndFocus(int32_t entry, bool selectOn
 
 bool guiListScrollController::scrollAnimationPlaying() const
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     return service && m_scrollAnimationControl && service->isAnimationPlaying(m_scrollAnimationControl);
 }
 
@@ -124,7 +120,7 @@ bool guiListScrollController::startScrollAnimation(int32_t direction)
         m_scrollSpeed = m_lastDirection == direction ? m_scrollSpeed + 0.2f : 1.0f;
         return false;
     }
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->playAnimation(m_scrollAnimationControl, direction == 1 ? "ScrollUp" : "ScrollDown", m_scrollSpeed);
     m_lastDirection = direction;
     return true;

@@ -5,6 +5,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoLocalizedText.h"
 #include "Game/GameGUI/guiChildStateQueue.h"
+#include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiListFocusController.h"
 #include "Interfaces/zdiAsyncService.h"
 #include "Interfaces/zdiDebugDrawService.h"
@@ -21,7 +22,6 @@ const char* guiState::getRegisteredName() { return "guiState"; }
 
 namespace
 {
-Zendel::zdiGuiService* gui() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGuiService); }
 Zendel::zdiResourceService* resources()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
@@ -96,7 +96,7 @@ void guiState::unload()
 
 void guiState::loadScene()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     m_sceneReady = m_scene && service && service->isSceneReady(m_scene);
 }
 
@@ -172,7 +172,7 @@ void guiState::updateClosing(const gcoFrameData*) {}
 void guiState::onClosed()
 {
     if (m_visible && m_scene)
-        if (Zendel::zdiGuiService* service = gui())
+        if (Zendel::zdiGuiService* service = guiGuiService())
             service->showScene(m_scene, false);
 }
 
@@ -204,7 +204,7 @@ void guiState::onChildOpened(guiState*) {}
 void guiState::gatherSceneResources(int32_t kind, uint32_t context, uint32_t load, bool recursive)
 {
     if (m_scene)
-        if (Zendel::zdiGuiService* service = gui())
+        if (Zendel::zdiGuiService* service = guiGuiService())
             service->addSceneResources(m_scene, kind, context, load);
     if (recursive)
         for (auto* node = m_children.getHead(); node; node = node->getNext())
@@ -214,7 +214,7 @@ void guiState::gatherSceneResources(int32_t kind, uint32_t context, uint32_t loa
 void guiState::onSceneResourcesLoaded(int32_t kind, uint32_t context)
 {
     if (m_scene)
-        if (Zendel::zdiGuiService* service = gui())
+        if (Zendel::zdiGuiService* service = guiGuiService())
             service->setSceneResourcesLoaded(m_scene, kind, context);
     if (m_shareResourcesWithChildren)
         for (auto* node = m_children.getHead(); node; node = node->getNext())
@@ -224,7 +224,7 @@ void guiState::onSceneResourcesLoaded(int32_t kind, uint32_t context)
 void guiState::onSceneResourcesUnloading(int32_t kind, uint32_t context)
 {
     if (m_scene)
-        if (Zendel::zdiGuiService* service = gui())
+        if (Zendel::zdiGuiService* service = guiGuiService())
             service->setSceneResourcesUnloading(m_scene, kind, context);
     if (m_shareResourcesWithChildren)
         for (auto* node = m_children.getHead(); node; node = node->getNext())
@@ -295,7 +295,7 @@ int32_t guiState::open()
     m_closing = false;
     nextTransitionPhase();
     if (m_visible && m_scene)
-        if (Zendel::zdiGuiService* service = gui())
+        if (Zendel::zdiGuiService* service = guiGuiService())
             service->showScene(m_scene, true);
     loadStaticResources(kStaticResources, nullptr);
     if (m_parent)
@@ -329,7 +329,7 @@ void guiState::setVisible(bool visible)
     if (visible == m_visible)
         return;
     if (isOpen() && m_scene)
-        if (Zendel::zdiGuiService* service = gui())
+        if (Zendel::zdiGuiService* service = guiGuiService())
             service->showScene(m_scene, visible);
     m_visible = visible;
 }
@@ -337,19 +337,19 @@ void guiState::setVisible(bool visible)
 void guiState::setSceneInt(bool visible)
 {
     if (m_scene)
-        if (Zendel::zdiGuiService* service = gui())
+        if (Zendel::zdiGuiService* service = guiGuiService())
             service->setVisible(m_scene, visible);
 }
 
 bool guiState::isSceneVisible() const
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     return m_scene && service && service->isVisible(m_scene);
 }
 
 void guiState::bindSceneByName(Zendel::zdiGuiHandle parentScene, const char* name)
 {
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         m_scene = service->findControl(name, parentScene);
 }
 
@@ -431,7 +431,7 @@ void guiState::nextTransitionPhase()
 void guiState::startOpenBase()
 {
     bindControls();
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
     if (service->getInputDevice() == 0)
@@ -583,14 +583,14 @@ bool guiState::registerControl(Zendel::zdiGuiHandle handle, int32_t id)
     entry.id = id;
     if (!m_controls.pushBack(entry))
         return false;
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->registerState(this, handle);
     return true;
 }
 
 bool guiState::registerControlByName(const char* name, Zendel::zdiGuiHandle parent, int32_t id)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service || !service->hasControl(name, parent))
         return false;
     const Zendel::zdiGuiHandle handle = service->findControl(name, parent);
@@ -610,7 +610,7 @@ bool guiState::findControlId(Zendel::zdiGuiHandle handle, int32_t& id) const
 
 void guiState::unregisterControls()
 {
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         for (const ControlEntry& entry : m_controls)
             service->unregisterState(this, entry.item.getHandle());
     m_controls.clear();
@@ -637,7 +637,7 @@ void guiState::setButtonColumn(const char* prefix, const char* groupName, bool f
 
 guiControlItem guiState::addMenuButton(const char* textKey, int32_t id)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!m_scene || !service)
         return guiControlItem();
     char name[64];

@@ -1,6 +1,7 @@
 #include "Play/PlayGUI/puiLocalizeText.h"
 
 #include "Game/GameCore/gcoLocalizedText.h"
+#include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Interfaces/zdiLocalizationService.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -17,8 +18,6 @@ namespace ZendelGame
 {
 namespace
 {
-Zendel::zdiGuiService* gui() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGuiService); }
-
 bool hostHasText(const char* key)
 {
     Zendel::zdiLocalizationService* texts = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getLocalizationService);
@@ -48,7 +47,7 @@ bool isKeyEnd(char16_t c)
 
 const char* platformSuffix()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     switch (service ? service->getPlatform() : -1)
     {
     case 0:
@@ -195,7 +194,7 @@ void puiGetEntryText(guiControlItem& control, const pliItemId& id, const CommonC
                 missing.appendChar(static_cast<char16_t>(static_cast<unsigned char>(*c)));
         control.setTextWide(missing.c_str());
     }
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (appended.isEmpty() || !service)
         return;
     CommonCore::zdUniString text(service->getText(control.getHandle()));
@@ -240,13 +239,13 @@ uint32_t puiReplaceRecipeTags(CommonCore::zdUniString& text,
 
 bool puiIsPcMouseMode()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     return service && service->getPlatform() == 0 && service->getInputDevice() == 0;
 }
 
 void puiDistributeControls(guiControlItem* items, int32_t count)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!items || count <= 0 || !service)
         return;
     float position[3];

@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdStringUtil.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
@@ -36,6 +37,14 @@ void puiState::postNavigationEvent(int32_t code) const
     event.code = code;
     event.param0 = reinterpret_cast<intptr_t>(getName());
     host->postEvent(&event);
+}
+
+void puiState::advanceWhenSceneIdle()
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (service && service->isAnimationPlaying(m_scene))
+        return;
+    nextTransitionPhase();
 }
 
 void puiState::onMessage(const guiMessage& message)

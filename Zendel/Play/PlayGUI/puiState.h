@@ -7,6 +7,8 @@
 // its event came (kind 89) and when the screen closed with a box shown (90).
 
 #include "Common/CommonCore/zdString.h"
+
+#include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiState.h"
 
 namespace ZendelGame
@@ -39,6 +41,9 @@ protected:
     void layoutBox(const char* controlName, const char* titleKey, const char* textKey);
     // Posts the game event {5, code, name} to the host.
     void postNavigationEvent(int32_t code) const;
+    // Moves to the next transition phase once the screen's own scene has
+    // finished its animation (screens that open or close by an animation).
+    void advanceWhenSceneIdle();
 
     CommonCore::zdString m_boxName;
     double m_boxTimeout = 0.0;

@@ -1,6 +1,7 @@
 #include "Play/PlayGUI/puiStateBoxBase.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameGUI/guiGuiService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayLibrary/Quests/pliInfoMessage.h"
@@ -17,8 +18,6 @@ const char* puiStateBoxBase::getRegisteredName() { return "puiStateBoxBase"; }
 
 namespace
 {
-Zendel::zdiGuiService* gui() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGuiService); }
-
 // The two labels sized to their key's name at load, and the PC labels.
 constexpr const char* kSizedKeyLabels[][2] = {
     {"lab_key_switch_character", "@KEY(SWITCH_CHARACTER)"},
@@ -57,7 +56,7 @@ puiStateBoxBase::puiStateBoxBase(const pliInfoMessage* message, const char* name
 
 void puiStateBoxBase::loadBoxScene()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
     m_scene = service->loadScene(m_sceneFile.c_str());
@@ -83,7 +82,7 @@ void puiStateBoxBase::load()
         return;
     setBoxTexts();
     m_messageType = static_cast<int32_t>(message->type);
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (service && m_scene)
     {
         for (const auto& label : kSizedKeyLabels)
@@ -126,7 +125,7 @@ void puiStateBoxBase::setBoxTexts()
 
 void puiStateBoxBase::bindKeyLabels()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service || !m_scene)
         return;
     const Zendel::zdiGuiHandle controls = service->findControlDeep("grp_controls_plat", m_scene);

@@ -1,6 +1,7 @@
 #include "Play/PlayGUI/puiStateMessageBox.h"
 
 #include "Game/GameCore/gcoLocalizedText.h"
+#include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -18,8 +19,6 @@ const char* puiStateMessageBox::getRegisteredName() { return "puiStateMessageBox
 
 namespace
 {
-Zendel::zdiGuiService* gui() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGuiService); }
-
 bool pressed(int32_t command)
 {
     Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
@@ -113,7 +112,7 @@ puiStateMessageBox::puiStateMessageBox(int32_t id) : puiState("puiStateMessageBo
 
 void puiStateMessageBox::load()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
     m_scene = service->loadScene(kSceneFile);
@@ -175,7 +174,7 @@ void puiStateMessageBox::setLabel(guiControlItem& label, const puiMessageBoxText
 
 void puiStateMessageBox::fill(int32_t layout, const puiMessageBoxDesc& description, int32_t replyTarget)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     m_layout = layout;
     m_replyTarget = replyTarget;
     m_openTime = static_cast<float>(hostTime());
@@ -220,7 +219,7 @@ void puiStateMessageBox::fill(int32_t layout, const puiMessageBoxDesc& descripti
 
 void puiStateMessageBox::showLayout()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
     for (guiControlItem& group : m_layoutGroups)
@@ -297,13 +296,13 @@ double puiStateMessageBox::elapsed() const { return hostTime() - static_cast<dou
 void puiStateMessageBox::reveal()
 {
     setSceneInt(true);
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->playAnimation(m_scene, "Open", 1.0f);
 }
 
 void puiStateMessageBox::updateOpen(const gcoFrameData* frame)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (m_pendingShow)
     {
         guiStateTop* top = guiStateTop::getInstance();
@@ -365,7 +364,7 @@ void puiStateMessageBox::onInput(const gcoFrameData* frame)
     int32_t command = 0;
     if (m_focus.handleInput(frame, command))
         return;
-    const bool pad = gui() && gui()->getInputDevice() == 1;
+    const bool pad = guiGuiService() && guiGuiService()->getInputDevice() == 1;
     if (pressed(kMenuValidate) || pressed(kMenuStart))
     {
         if (m_layout >= 1 && m_layout <= 4)
@@ -417,7 +416,7 @@ void puiStateMessageBox::onInput(const gcoFrameData* frame)
 void puiStateMessageBox::startClose()
 {
     puiState::startClose();
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (service && !((m_layout == 11 || m_layout == 12) && !service->isVisible(m_scene)))
         service->playAnimation(m_scene, "Close", 1.0f);
     setVisible(false);
@@ -425,7 +424,7 @@ void puiStateMessageBox::startClose()
 
 void puiStateMessageBox::updateClosing(const gcoFrameData*)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!m_pendingShow && service && service->isAnimationPlaying(m_scene))
         return;
     nextTransitionPhase();

@@ -1,5 +1,6 @@
 #include "Play/PlayGUI/puiStateOutgameMenuBackground.h"
 
+#include "Game/GameGUI/guiGuiService.h"
 #include "Interfaces/zdiZendelInterface.h"
 
 namespace ZendelGame
@@ -13,8 +14,6 @@ const char* puiStateOutgameMenuBackground::getRegisteredName() { return "puiStat
 
 namespace
 {
-Zendel::zdiGuiService* gui() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGuiService); }
-
 // The picture is drawn to fill the screen; the scene takes no pointer input,
 // so that the menus above it get every click.
 constexpr uint32_t kFillScreenFlag = 0x800;
@@ -25,7 +24,7 @@ puiStateOutgameMenuBackground::puiStateOutgameMenuBackground() : puiState("puiSt
 
 void puiStateOutgameMenuBackground::load()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
     m_scene = service->loadScene(kSceneFile);
@@ -43,7 +42,7 @@ void puiStateOutgameMenuBackground::startOpen()
 {
     puiState::startOpen();
     setVisible(true);
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->playAnimationLooped(m_scene, "Loop", 1.0f);
 }
 

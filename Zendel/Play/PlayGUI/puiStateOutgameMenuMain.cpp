@@ -1,6 +1,7 @@
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
 
 #include "Game/GameCore/gcoLocalizedText.h"
+#include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiMessage.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
@@ -21,7 +22,6 @@ const char* puiStateOutgameMenuMain::getRegisteredName() { return "puiStateOutga
 
 namespace
 {
-Zendel::zdiGuiService* gui() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGuiService); }
 Zendel::zdiPlatformService* platformService()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
@@ -103,7 +103,7 @@ void puiStateOutgameMenuMain::removePlatformListener()
 
 void puiStateOutgameMenuMain::load()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
     m_scene = service->loadScene(kSceneFile);
@@ -123,7 +123,7 @@ void puiStateOutgameMenuMain::load()
 
 void puiStateOutgameMenuMain::bindControls()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service || !m_scene)
         return;
     clearMenuButtons();
@@ -164,7 +164,7 @@ void puiStateOutgameMenuMain::startOpen()
     if (Zendel::zdiPlatformService* platform = platformService())
         m_listener = platform->addListener(this);
     m_focus.focusFirstVisibleEnabled();
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->playAnimation(m_scene, "Open", 1.0f);
     playMenuMusic();
     if (Zendel::zdiPlatformService* platform = platformService())
@@ -251,18 +251,12 @@ void puiStateOutgameMenuMain::onMessage(const guiMessage& message)
 void puiStateOutgameMenuMain::startClose()
 {
     puiState::startClose();
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->playAnimation(m_scene, "Close", 1.0f);
     removePlatformListener();
 }
 
-void puiStateOutgameMenuMain::updateClosing(const gcoFrameData*)
-{
-    Zendel::zdiGuiService* service = gui();
-    if (service && service->isAnimationPlaying(m_scene))
-        return;
-    nextTransitionPhase();
-}
+void puiStateOutgameMenuMain::updateClosing(const gcoFrameData*) { advanceWhenSceneIdle(); }
 
 void puiStateOutgameMenuMain::onClosed()
 {

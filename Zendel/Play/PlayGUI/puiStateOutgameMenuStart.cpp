@@ -1,5 +1,6 @@
 #include "Play/PlayGUI/puiStateOutgameMenuStart.h"
 
+#include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Interfaces/zdiInputService.h"
@@ -20,7 +21,6 @@ const char* puiStateOutgameMenuStart::getRegisteredName() { return "puiStateOutg
 
 namespace
 {
-Zendel::zdiGuiService* gui() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGuiService); }
 Zendel::zdiAsyncService* async() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
 
 constexpr int32_t kMenuValidate = 52;
@@ -65,7 +65,7 @@ void puiStateOutgameMenuStart::releaseOperation()
 
 void puiStateOutgameMenuStart::load()
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
     m_scene = service->loadScene(kSceneFile);
@@ -93,7 +93,7 @@ void puiStateOutgameMenuStart::startOpen()
         input->setInputMode(kMenuContext, true, 0);
     m_step = 0;
     setVisible(true);
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
     service->playAnimation(m_scene, "Normal", 1.0f);
@@ -112,7 +112,7 @@ void puiStateOutgameMenuStart::updateOpening(const gcoFrameData*) { nextTransiti
 void puiStateOutgameMenuStart::onOpened()
 {
     puiState::onOpened();
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (!service || service->getPlatform() != 0)
         return;
     // The PC never waits for a press: the user selection is started but not
@@ -246,17 +246,11 @@ void puiStateOutgameMenuStart::updateOpen(const gcoFrameData* frame)
 void puiStateOutgameMenuStart::startClose()
 {
     puiState::startClose();
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->playAnimation(m_scene, "Close", 1.0f);
 }
 
-void puiStateOutgameMenuStart::updateClosing(const gcoFrameData*)
-{
-    Zendel::zdiGuiService* service = gui();
-    if (service && service->isAnimationPlaying(m_scene))
-        return;
-    nextTransitionPhase();
-}
+void puiStateOutgameMenuStart::updateClosing(const gcoFrameData*) { advanceWhenSceneIdle(); }
 
 void puiStateOutgameMenuStart::onClosed()
 {

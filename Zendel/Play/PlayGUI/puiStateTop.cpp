@@ -2,6 +2,7 @@
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoWorldHelpers.h"
+#include "Game/GameGUI/guiGuiService.h"
 #include "Interfaces/zdiCursorService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
@@ -31,7 +32,6 @@ constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
 constexpr int32_t kMenuMixerState = 11;
 
-Zendel::zdiGuiService* gui() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getGuiService); }
 Zendel::zdiCursorService* cursor() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCursorService); }
 } // namespace
 
@@ -69,7 +69,7 @@ void puiStateTop::onMessage(const guiMessage& message)
     if (message.kind == guiMessageKind::HOST_EVENT && message.param2)
     {
         const auto* event = reinterpret_cast<const gcoGameEvent*>(message.param2);
-        Zendel::zdiGuiService* service = gui();
+        Zendel::zdiGuiService* service = guiGuiService();
         Zendel::zdiCursorService* pointer = cursor();
         if (event->kind == 3 && event->code == 8 && pointer)
         {
@@ -126,7 +126,7 @@ void puiStateTop::resetScreen() { m_screenQueue.clear(true); }
 void puiStateTop::advanceTransition(guiState* child)
 {
     if (child && child->getId() == kLoadingScreenId)
-        if (Zendel::zdiGuiService* service = gui())
+        if (Zendel::zdiGuiService* service = guiGuiService())
             service->setLoadingScreenActive(0);
     guiState::advanceTransition(child);
 }
@@ -165,7 +165,7 @@ void puiStateTop::requestMenuPause(bool pause, bool apply, int32_t value)
 
 void puiStateTop::applyCursorRule(bool menuActive, bool apply, int32_t value)
 {
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = guiGuiService();
     if (service && service->getPlatform() != 0)
         menuActive = true;
     if (Zendel::zdiCursorService* pointer = cursor())
@@ -312,7 +312,7 @@ void puiStateTop::showLoadingScreen(bool show, const char* levelName)
         m_loadingLevel = levelName;
     else
         m_loadingLevel.destroy();
-    if (Zendel::zdiGuiService* service = gui())
+    if (Zendel::zdiGuiService* service = guiGuiService())
         service->setLoadingScreenActive(show ? 1 : 0);
 }
 

@@ -1,7 +1,7 @@
 // The GUI manager's frame and events, the top state's pause count, cursor and
 // mixer rule, the screen base's open and close events and timed info box,
 // and the text helpers, on the real classes and the stand-in host.
-#include "support/HostFixture.h"
+#include "PlayGUI/GuiFixture.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdStringUtil.h"
@@ -50,19 +50,15 @@ std::string narrowWide(const CommonCore::zdUniString& text)
     return out.c_str() ? out.c_str() : "";
 }
 
-class GuiManagerTest : public ZendelTest::HostTest
+class GuiManagerTest : public ZendelTest::GuiTest
 {
 protected:
     void SetUp() override
     {
-        HostTest::SetUp();
+        GuiTest::SetUp();
         managerLog().clear();
-        host.gui().setFolder(ZENDEL_GUI_SOURCES);
-        std::string why;
-        ASSERT_TRUE(host.localization().loadFile(std::string(ZENDEL_TEXT_SOURCES) + "/english.json", why)) << why;
-        guiMessagesPool::setInstance(guiMessagesPool::create());
-        guiStateTop::setInstance(puiStateTop::create());
-        puiGuiManager::setInstance(puiGuiManager::create());
+        ASSERT_NO_FATAL_FAILURE(loadInterfaceData());
+        createInterface();
         pmaMixerSnapshotManager::setInstance(pmaMixerSnapshotManager::create());
         top = puiStateTop::getInstance();
         streaming = add(32, "StreamingProbe");
@@ -75,11 +71,7 @@ protected:
     void TearDown() override
     {
         pmaMixerSnapshotManager::destroyInstance();
-        puiGuiManager::destroyInstance();
-        guiStateTop::destroyInstance();
-        guiMessagesPool::destroyInstance();
-        host.async().runPending();
-        HostTest::TearDown();
+        GuiTest::TearDown();
     }
     ProbeScreen* add(int32_t id, const char* name)
     {

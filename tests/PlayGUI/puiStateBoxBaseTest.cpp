@@ -1,7 +1,7 @@
 // The box screen base on the sample tutorial message and its scene: the
 // message's texts (the "_PC" variant in the PC mouse mode), the key labels
 // bound to the keys in use, and the labels sized to their key names.
-#include "support/HostFixture.h"
+#include "PlayGUI/GuiFixture.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -39,15 +39,14 @@ std::string shown(ZendelHost::GuiService& gui, Zendel::zdiGuiHandle control)
     return out;
 }
 
-class BoxBaseTest : public ZendelTest::HostTest
+class BoxBaseTest : public ZendelTest::GuiTest
 {
 protected:
     void SetUp() override
     {
-        HostTest::SetUp();
-        host.gui().setFolder(ZENDEL_GUI_SOURCES);
+        GuiTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(loadInterfaceData());
         std::string why;
-        ASSERT_TRUE(host.localization().loadFile(std::string(ZENDEL_TEXT_SOURCES) + "/english.json", why)) << why;
         ASSERT_TRUE(host.input().loadConfigText(
             R"({"configs": {"c": [
                 {"name": "MENU MENU_VALIDATE", "context": 3, "command": 52, "controls": ["key_enter"], "device": "keyboard"},
@@ -65,8 +64,7 @@ protected:
         std::vector<uint8_t> file;
         ASSERT_TRUE(source.compile(text.str(), "library_infomessage.json", file)) << source.error();
         ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
-        guiMessagesPool::setInstance(guiMessagesPool::create());
-        guiStateTop::setInstance(CommonCore::create<guiStateTop>("Test\\top", 1));
+        createInterface(CommonCore::create<guiStateTop>("Test\\top", 1), false);
         message = pliInfoMessageLibrary::findInfoMessage("tutorial_craft");
         ASSERT_NE(message, nullptr);
         box = CommonCore::create<SampleBox>("Test\\box", 1, message);
@@ -74,9 +72,7 @@ protected:
     }
     void TearDown() override
     {
-        guiStateTop::destroyInstance();
-        guiMessagesPool::destroyInstance();
-        host.async().runPending();
+        destroyInterface();
         libraries->unloadAll();
         libraries.reset();
         HostTest::TearDown();

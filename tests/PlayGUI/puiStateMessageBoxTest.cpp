@@ -3,7 +3,7 @@
 // a click on its button, the answer arriving as message kind 97 with the
 // box's id; the boxes stacking, the countdown running out, and the box
 // opening and closing with its scene's animations.
-#include "support/HostFixture.h"
+#include "PlayGUI/GuiFixture.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoFrameData.h"
@@ -43,49 +43,21 @@ public:
     }
 };
 
-class MessageBoxTest : public ZendelTest::HostTest
+class MessageBoxTest : public ZendelTest::GuiTest
 {
 protected:
     void SetUp() override
     {
-        HostTest::SetUp();
+        GuiTest::SetUp();
         boxAnswers().clear();
-        host.gui().setFolder(ZENDEL_GUI_SOURCES);
-        std::string why;
-        ASSERT_TRUE(host.localization().loadFile(std::string(ZENDEL_TEXT_SOURCES) + "/english.json", why)) << why;
-        guiMessagesPool::setInstance(guiMessagesPool::create());
-        guiStateTop::setInstance(puiStateTop::create());
-        puiGuiManager::setInstance(puiGuiManager::create());
+        ASSERT_NO_FATAL_FAILURE(loadInterfaceData());
+        createInterface();
         top = puiStateTop::getInstance();
         ASSERT_NE(top, nullptr);
         top->addChild(CommonCore::create<BoxAsker>("Test\\asker", 1));
-        puiGuiManager::getInstance()->loadInterface();
-        puiGuiManager::getInstance()->openInterface();
+        ASSERT_NO_FATAL_FAILURE(openInterface());
         frames(2);
         ASSERT_TRUE(host.gui().refusals().empty()) << host.gui().refusals().front();
-    }
-    void TearDown() override
-    {
-        puiGuiManager::destroyInstance();
-        guiStateTop::destroyInstance();
-        guiMessagesPool::destroyInstance();
-        host.async().runPending();
-        HostTest::TearDown();
-    }
-    // Frames of 0.1 s; a command given is pressed in the first.
-    void frames(int count, int32_t command = 0)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            host.beginInputFrame(nullptr, 0);
-            if (command && i == 0)
-                host.input().setKeyState(command, true);
-            host.advanceTime(0.1);
-            gcoFrameData data;
-            data.time = *host.getTime();
-            puiGuiManager::getInstance()->update(&data);
-            host.async().runPending();
-        }
     }
     int32_t show(int32_t layout)
     {

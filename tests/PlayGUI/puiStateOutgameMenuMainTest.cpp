@@ -3,7 +3,7 @@
 // entry chosen by the menu commands and by a click (the sub-menus are
 // stand-in screens under their ids), the exit question answered both ways,
 // the platform's listener, the cursor request and a scene that is refused.
-#include "support/HostFixture.h"
+#include "PlayGUI/GuiFixture.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoFrameData.h"
@@ -38,17 +38,9 @@ std::string plainText(const char16_t* text)
     return out;
 }
 
-class MainMenuTest : public ZendelTest::HostTest
+class MainMenuTest : public ZendelTest::GuiTest
 {
 protected:
-    void TearDown() override
-    {
-        puiGuiManager::destroyInstance();
-        guiStateTop::destroyInstance();
-        guiMessagesPool::destroyInstance();
-        host.async().runPending();
-        HostTest::TearDown();
-    }
     // The interface on a platform, frames run until the start screen has led
     // to the main menu.
     void start(int32_t platform)
@@ -64,33 +56,15 @@ protected:
         host.gui().setInputDevice(platform == 0 ? 0 : 1);
         std::string why;
         ASSERT_TRUE(host.localization().loadFile(std::string(ZENDEL_TEXT_SOURCES) + "/english.json", why)) << why;
-        guiMessagesPool::setInstance(guiMessagesPool::create());
-        guiStateTop::setInstance(puiStateTop::create());
-        puiGuiManager::setInstance(puiGuiManager::create());
+        createInterface();
         top = puiStateTop::getInstance();
         ASSERT_NE(top, nullptr);
         for (int32_t id : {13, 15, 23, 26})
             top->addChild(CommonCore::create<SubMenuProbe>("Test\\probe", 1, id));
-        puiGuiManager::getInstance()->loadInterface();
-        puiGuiManager::getInstance()->openInterface();
+        ASSERT_NO_FATAL_FAILURE(openInterface());
         frames(12);
         menu = static_cast<puiStateOutgameMenuMain*>(top->findDirectChildById(puiStateOutgameMenuMain::kId));
         ASSERT_NE(menu, nullptr);
-    }
-    // Frames of 0.1 s; a command given is pressed in the first.
-    void frames(int count, int32_t command = 0)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            host.beginInputFrame(nullptr, 0);
-            if (command && i == 0)
-                host.input().setKeyState(command, true);
-            host.advanceTime(0.1);
-            gcoFrameData data;
-            data.time = *host.getTime();
-            puiGuiManager::getInstance()->update(&data);
-            host.async().runPending();
-        }
     }
     int32_t current() const
     {

@@ -13,6 +13,7 @@
 #include "Play/PlayLibrary/Items/pliEquipmentSetEntry.h"
 #include "Play/PlayLibrary/Items/pliInventoryItem.h"
 #include "Play/PlayLibrary/Items/pliTradeSettings.h"
+#include "hostArchive.h"
 
 #include <climits>
 #include <cstdio>
@@ -457,5 +458,27 @@ TEST_F(InventoryTest, ThePlayersSetsArriveInThePartyInventory)
     ASSERT_NE(shared->findEntry(pgmItemKey("hilt")), nullptr);
     EXPECT_TRUE(shared->findEntry(pgmItemKey("hilt"))->isNew);
     EXPECT_EQ(lines(*inventory), Lines()) << "the wearer's own inventory is not the party's";
+}
+// A key alone is saved in text form and read back resolved against the
+// loaded library; before version 2 it has no upgraded flag. The written
+// key stays resolved.
+TEST_F(InventoryTest, AKeyIsSavedAsTextAndResolvedWhenRead)
+{
+    pgmItemKey written("sword#hilt", true);
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(written.serialize(archive, 6));
+    EXPECT_TRUE(written.isResolved());
+    archive.startReading();
+    pgmItemKey read;
+    ASSERT_TRUE(read.serialize(archive, 6));
+    EXPECT_TRUE(read.isResolved());
+    EXPECT_TRUE(read == written);
+
+    archive.startReading();
+    pgmItemKey old;
+    ASSERT_TRUE(old.serialize(archive, 1));
+    EXPECT_FALSE(old.upgraded) << "version 1 keeps no upgraded flag";
+    EXPECT_TRUE(old.id.hasSameParts(written.id));
 }
 } // namespace

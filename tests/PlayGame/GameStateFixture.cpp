@@ -2,6 +2,7 @@
 
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Play/PlayLibrary/Characters/pliPlayerLibrary.h"
+#include "Play/PlayLibrary/Items/pliItemLibrary.h"
 
 namespace ZendelTest
 {
@@ -67,6 +68,22 @@ void GameStateTest::loadPlayers(const std::vector<const char*>& tags)
         EXPECT_TRUE(players[i].characterTag.assign(tags[i]));
     library->players.set(players, uint32_t(tags.size()));
     ASSERT_TRUE(load(library, "library_players.zli"));
+}
+
+void GameStateTest::loadItems(const std::vector<const char*>& ids)
+{
+    auto* library = m_builder.create<pliItemLibrary>();
+    auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliItemDesc>>(uint32_t(ids.size()));
+    for (size_t i = 0; i < ids.size(); ++i)
+    {
+        auto* item = m_builder.create<pliItemDesc>();
+        item->id.setName(m_builder.text(ids[i]));
+        item->stackMode = pliELibItemStackMode_STACK;
+        slots[i] = item;
+    }
+    library->items.getArray().set(slots, uint32_t(ids.size()));
+    ASSERT_TRUE(library->items.rebuild());
+    ASSERT_TRUE(load(library, "library_item.zli"));
 }
 
 pgmGAcGameState* GameStateTest::newSessionState() { return pgmGAcGameState::createInWorld(session); }

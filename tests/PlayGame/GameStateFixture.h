@@ -24,6 +24,9 @@ protected:
 
     // Loads a player library of those character tags.
     void loadPlayers(const std::vector<const char*>& tags);
+    // Loads an item library of those ids, each stacking ("STACK"), so that
+    // inventories can hold them (the party's gold among them).
+    void loadItems(const std::vector<const char*>& ids);
     // A game state made in the session world as a new game makes it.
     ZendelGame::pgmGAcGameState* newSessionState();
     // An engine object of the world with an actor of the class around it.

@@ -104,7 +104,7 @@ protected:
         GameDataTest::TearDown();
     }
 
-    // An item library of (id, type) items.
+    // An item library of (id, type) items, each stacking.
     bool loadItems(const std::vector<std::pair<const char*, pliELibItemType>>& items)
     {
         ZendelHost::LibraryBuilder builder;
@@ -116,6 +116,7 @@ protected:
             auto* item = builder.create<pliItemDesc>();
             item->id.setName(builder.text(items[i].first));
             item->itemType = items[i].second;
+            item->stackMode = pliELibItemStackMode_STACK;
             slots[i] = item;
         }
         library->items.getArray().set(slots, count);
@@ -379,7 +380,8 @@ TEST_F(DebugManagerTest, GiveRowsFillTheCurrentGameStatesInventory)
                            {"herb", pliELibItemType_INGREDIENT},
                            {"medkit", pliELibItemType_KIT},
                            {"plan", pliELibItemType_RECIPE},
-                           {"sword", pliELibItemType_NONE}}));
+                           {"sword", pliELibItemType_NONE},
+                           {pgmGAcGameState::kGoldItem, pliELibItemType_NONE}}));
     ASSERT_TRUE(properties.setBool(manager, "DLL\\GiveAll_AMMO", true));
     EXPECT_EQ(count("arrow"), 10);
     EXPECT_EQ(count("bolt"), 10);
@@ -398,10 +400,12 @@ TEST_F(DebugManagerTest, GiveRowsFillTheCurrentGameStatesInventory)
     ASSERT_TRUE(properties.setBool(manager, "DLL\\Give_GOLDx100", true));
     EXPECT_EQ(count("item_gold"), 200);
 
-    // Without an item library, there is nothing to give.
+    // Without an item library, there is nothing to give (items are counted
+    // by their library's definitions: the lines tell).
+    const int32_t lines = state->getInventory()->getEntryCount();
     libraries->unloadAll();
     EXPECT_EQ(state->getInventory()->addAllLibraryItemsOfType(pliELibItemType_AMMO), 0u);
-    EXPECT_EQ(count("arrow"), 20);
+    EXPECT_EQ(state->getInventory()->getEntryCount(), lines);
 }
 
 TEST_F(DebugManagerTest, GiveRowsDoNothingWithoutAGameStateOrAnInventory)

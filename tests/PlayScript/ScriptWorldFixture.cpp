@@ -1,6 +1,7 @@
 #include "PlayScript/ScriptWorldFixture.h"
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Play/PlayLibrary/Items/pliItemLibrary.h"
 
 namespace ZendelTest
 {
@@ -75,6 +76,21 @@ bool ScriptWorldTest::loadLibrary(const void* root, CommonCore::zdLibElementMeta
     EXPECT_TRUE(written) << writer.error();
     m_builder.clear();
     return written && m_manager->loadLibraryImage(file.data(), uint32_t(file.size()));
+}
+
+bool ScriptWorldTest::loadItems(const std::vector<const char*>& ids)
+{
+    auto* library = m_builder.create<pliItemLibrary>();
+    auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliItemDesc>>(uint32_t(ids.size()));
+    for (size_t i = 0; i < ids.size(); ++i)
+    {
+        auto* item = m_builder.create<pliItemDesc>();
+        item->id.setName(m_builder.text(ids[i]));
+        item->stackMode = pliELibItemStackMode_STACK;
+        slots[i] = item;
+    }
+    library->items.getArray().set(slots, uint32_t(ids.size()));
+    return library->items.rebuild() && loadLibrary(library, "library_item.zli");
 }
 
 gcoGameActor* ScriptWorldTest::spawn(const std::string& name, const char* className, ZendelHost::World* in)

@@ -51,6 +51,9 @@ protected:
     {
         return loadLibrary(root, Root::getStaticMetadata(), fileName);
     }
+    // An item library of those ids, each stacking ("STACK"), so that
+    // inventories can hold them.
+    bool loadItems(const std::vector<const char*>& ids);
 
     std::unique_ptr<ZendelHost::LibraryServiceManager> m_manager;
     ZendelHost::LibraryBuilder m_builder;

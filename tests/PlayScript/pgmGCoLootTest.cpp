@@ -46,7 +46,8 @@ void lootWindowDispatch(const guiMessage& message)
     std::vector<std::string> lines;
     for (const pgmInventoryEntry& entry :
          *reinterpret_cast<const CommonCore::zdVector<pgmInventoryEntry>*>(message.param2))
-        lines.push_back(std::string(entry.id.c_str()) + " " + std::to_string(entry.count));
+        lines.push_back(std::string(entry.id.getIdText() ? entry.id.getIdText() : "") + " " +
+                        std::to_string(entry.count));
     lootWindows().push_back(lines);
 }
 
@@ -92,6 +93,7 @@ protected:
         library->loots.getArray().set(loots, uint32_t(rows.size()));
         ASSERT_TRUE(library->loots.rebuild());
         ASSERT_TRUE(loadLibrary(library, "library_loots.zli"));
+        ASSERT_TRUE(loadItems({"item_sword", "item_ring", "item_gem", "item_coin", pgmGAcGameState::kGoldItem}));
 
         guiMessagesPool::setInstance(guiMessagesPool::create());
         ZendelTest::installGuiRecorder(&lootWindowDispatch, {36});
@@ -195,10 +197,11 @@ TEST_F(LootComponentTest, CountsFromDataThatWouldOverflowStopAtTheLargest)
     ASSERT_EQ(lootWindows().size(), 1u);
     ASSERT_FALSE(lootWindows()[0].empty());
     EXPECT_EQ(lootWindows()[0][0], std::string(pgmGAcGameState::kGoldItem) + " " + std::to_string(INT32_MAX));
-    ASSERT_TRUE(inventory->addItem("item_coin", INT32_MAX));
+    const pgmItemKey coin("item_coin");
+    ASSERT_TRUE(inventory->addItem(pgmInventoryEntry(coin, INT32_MAX, true), 0));
     EXPECT_EQ(count("item_coin"), INT32_MAX);
-    ASSERT_TRUE(inventory->addItem("item_coin", 5, true));
-    ASSERT_TRUE(inventory->addItem("item_coin", INT32_MAX));
+    ASSERT_TRUE(inventory->addItem(pgmInventoryEntry(pgmItemKey("item_coin", true), 5, true), 0));
+    ASSERT_TRUE(inventory->addItem(pgmInventoryEntry(coin, INT32_MAX, true), 0));
     EXPECT_EQ(count("item_coin"), INT32_MAX);
     lootWindows().clear();
 }

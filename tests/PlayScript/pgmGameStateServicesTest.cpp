@@ -109,13 +109,16 @@ TEST_F(GameStateTest, ReputationsAndDominantAttitudes)
 
 TEST_F(GameStateTest, InventoryCountsMatchingLinesAndUnlimitedSupplies)
 {
+    ASSERT_TRUE(loadItems({"potion", "arrow", "bolt"}));
     pgmGCoInventory* inventory = gameState->getInventory();
-    inventory->addItem("potion", 2);
-    inventory->addItem("potion", 3);
-    inventory->addItem("potion", 1, true);
-    inventory->addItem("arrow", -1);
-    EXPECT_FALSE(inventory->addItem("", 1));
-    EXPECT_FALSE(inventory->addItem("bolt", 0));
+    auto add = [&](const char* id, int32_t count, bool upgraded = false)
+    { return inventory->addItem(pgmInventoryEntry(pgmItemKey(id, upgraded), count, true), 0); };
+    add("potion", 2);
+    add("potion", 3);
+    add("potion", 1, true);
+    add("arrow", -1);
+    EXPECT_FALSE(add("", 1));
+    EXPECT_FALSE(add("unknown", 1));
     EXPECT_EQ(inventory->getItemCount(pgmItemKey("potion")), 5);
     EXPECT_EQ(inventory->getItemCount(pgmItemKey("potion", true)), 1);
     EXPECT_EQ(inventory->getItemCount(pgmItemKey("arrow")), -1);

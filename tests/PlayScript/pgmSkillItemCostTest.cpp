@@ -17,6 +17,11 @@ namespace
 class SkillItemCostTest : public ZendelTest::ScriptWorldTest
 {
 protected:
+    void SetUp() override
+    {
+        ScriptWorldTest::SetUp();
+        ASSERT_TRUE(loadItems({"free", "arrow", "bolt", "stone", "rune", "mana", "gem", "gemstone"}));
+    }
     pliSkill* skill(const char* itemId, uint32_t itemCost)
     {
         auto* skill = m_builder.create<pliSkill>();
@@ -63,7 +68,7 @@ TEST_F(SkillItemCostTest, TheGameStatesInventoryMustHoldTheItems)
     {
         for (const Line& line : c.lines)
         {
-            ASSERT_TRUE(inventory->addItem(line.id, line.count, line.upgraded));
+            ASSERT_TRUE(inventory->addItem(pgmInventoryEntry(pgmItemKey(line.id, line.upgraded), line.count, true), 0));
         }
         pliSkill* costly = skill(c.itemId, c.cost);
         EXPECT_EQ(inventory->checkItemCost(costly), c.expected) << c.itemId;
@@ -82,7 +87,7 @@ TEST_F(SkillItemCostTest, ComesBeforeTheTargetAndFailsWithoutAnInventory)
     pliSkill* costly = skill("arrow", 2);
     costly->skillParameters->needTarget = true;
     EXPECT_EQ(pgmConditionChecker::checkSkill(costly, caster, nullptr, true), pliESkillLaunchFailure_NOT_ENOUGH_ITEMS);
-    ASSERT_TRUE(inventory->addItem("arrow", 2));
+    ASSERT_TRUE(inventory->addItem(pgmInventoryEntry(pgmItemKey("arrow"), 2, true), 0));
     EXPECT_EQ(pgmConditionChecker::checkSkill(costly, caster, nullptr, true), pliESkillLaunchFailure_NEED_A_TARGET);
 
     // A caster in a world without a game state has nothing to pay with; a

@@ -625,6 +625,7 @@ protected:
         types[0].entries.rebuild();
         codex->types.set(types, 1);
         ASSERT_TRUE(loadLibrary(codex, pliCodexLibrary::kFileName));
+        ASSERT_TRUE(loadItems({"tusk"}));
         host.clearPostedEvents();
     }
     ZendelHost::StreamingTarget& streamingTarget(const char* name)
@@ -707,8 +708,8 @@ TEST_F(CommandEffectsTest, QuestJournalAndWorldStateCommandsChangeTheGameState)
 
     // RemoveObject takes a number of items, or with its default every one held.
     pgmGCoInventory* inventory = gameState->getInventory();
-    ASSERT_TRUE(inventory->addItem("tusk", 3));
-    ASSERT_TRUE(inventory->addItem("tusk", 2, true));
+    ASSERT_TRUE(inventory->addItem(pgmInventoryEntry(pgmItemKey("tusk"), 3, true), 0));
+    ASSERT_TRUE(inventory->addItem(pgmInventoryEntry(pgmItemKey("tusk", true), 2, true), 0));
     auto* remove = make<pliComAction_RemoveObject>();
     EXPECT_FALSE(run(remove, here)) << "no item named";
     remove->itemId.assign("tusk");

@@ -489,10 +489,11 @@ TEST_F(KindTest, InsideADialogueOnceStatesLiveUnderTheDialogueLevel)
 
 TEST_F(KindTest, ItemCountReadsTheInventoryExactlyOrWithinBounds)
 {
+    ASSERT_TRUE(loadItems({"potion", "arrow", "sword", "gem"}));
     pgmGCoInventory* inventory = gameState->getInventory();
-    inventory->addItem("potion", 3);
-    inventory->addItem("arrow", -1);
-    inventory->addItem("sword", 1, true);
+    inventory->addItem(pgmInventoryEntry(pgmItemKey("potion"), 3, true), 0);
+    inventory->addItem(pgmInventoryEntry(pgmItemKey("arrow"), -1, true), 0);
+    inventory->addItem(pgmInventoryEntry(pgmItemKey("sword", true), 1, true), 0);
     struct Case
     {
         const char* item;
@@ -570,10 +571,11 @@ TEST_F(KindTest, SkillNameNeedsASubjectAndASkillDescription)
 
 TEST_F(KindTest, ListsOfKindsInBothModesWithTheOnceRule)
 {
+    ASSERT_TRUE(loadItems({"potion"}));
     ASSERT_TRUE(
         loadLibrary(ZendelTest::buildQuestLibrary(m_builder, {{"Q1", {{"W1", {}}}}}), pliQuestLibrary::kFileName));
     gameState->getQuestController()->setQuestState("Q1", pliLibEQuestState_ACTIVE);
-    gameState->getInventory()->addItem("potion", 1);
+    gameState->getInventory()->addItem(pgmInventoryEntry(pgmItemKey("potion"), 1, true), 0);
     auto* questActive = make<pliCommandCondition_Quest_State>();
     questActive->quest.assign("Q1");
     questActive->state = pliLibEQuestState_ACTIVE;
@@ -590,7 +592,7 @@ TEST_F(KindTest, ListsOfKindsInBothModesWithTheOnceRule)
     context.addStringParam("chest");
     EXPECT_FALSE(pliCommandCondition::checkList(list, context, pliLibEConditionValidationType_ALL, nullptr));
     EXPECT_TRUE(pliCommandCondition::checkList(list, context, pliLibEConditionValidationType_AT_LEAST_ONE, nullptr));
-    gameState->getInventory()->addItem("potion", 1);
+    gameState->getInventory()->addItem(pgmInventoryEntry(pgmItemKey("potion"), 1, true), 0);
     EXPECT_TRUE(pliCommandCondition::checkList(list, context, pliLibEConditionValidationType_ALL, nullptr));
     ASSERT_TRUE(pliCommandCondition::recordOnceConditions(true, world, list, "chest", 1));
     EXPECT_FALSE(pliCommandCondition::checkList(list, context, pliLibEConditionValidationType_AT_LEAST_ONE, nullptr));

@@ -37,8 +37,8 @@ void rewardDispatch(const guiMessage& message)
     std::vector<std::string> lines;
     for (const pgmInventoryEntry& entry :
          *reinterpret_cast<const CommonCore::zdVector<pgmInventoryEntry>*>(message.param3))
-        lines.push_back(std::string(entry.id.c_str()) + " " + std::to_string(entry.count) +
-                        (entry.isNew ? "" : " old"));
+        lines.push_back(std::string(entry.id.getIdText() ? entry.id.getIdText() : "") + " " +
+                        std::to_string(entry.count) + (entry.isNew ? "" : " old"));
     rewardScreens().push_back(lines);
 }
 
@@ -85,6 +85,7 @@ protected:
         library->loots.getArray().set(loots, uint32_t(rows.size()));
         ASSERT_TRUE(library->loots.rebuild());
         ASSERT_TRUE(loadLibrary(library, "library_loots.zli"));
+        ASSERT_TRUE(loadItems({"item_sword", "item_gold", "item_gem", "item_cup", "item_ring"}));
 
         guiMessagesPool::setInstance(guiMessagesPool::create());
         ZendelTest::installGuiRecorder(&rewardDispatch, {36});

@@ -360,7 +360,7 @@ TEST_F(LevelManagerTest, QuestElementsGiveAndTakeWeapons)
     ASSERT_TRUE(gameState->addPlayerCharacter(hero));
     gameState->setControlledCharacter(hero);
     pgmGCoInventory* inventory = gameState->getInventory();
-    ASSERT_TRUE(inventory->addItem(pscLevel::kNailGun, 1)); // held already
+    ASSERT_TRUE(inventory->addItem(pgmInventoryEntry(pgmItemKey(pscLevel::kNailGun), 1, true), 0)); // held already
 
     auto questState = [](const char* name, int32_t state)
     {

@@ -139,7 +139,8 @@ bool pmaDebugManager::giveAllItemsOfType(int32_t itemType)
 bool pmaDebugManager::giveGold()
 {
     pgmGCoInventory* inventory = currentInventory();
-    return inventory && inventory->addItem("item_gold", kGoldCount);
+    return inventory &&
+           inventory->addItem(pgmInventoryEntry(pgmItemKey(pgmGAcGameState::kGoldItem), kGoldCount, true), 0);
 }
 
 void pmaDebugManager::setCutscene(const char* levelFilter, const char* cutsceneName)

@@ -111,7 +111,7 @@ void pscCustomDescUtil::computeCustomValue(const pliDescriptionValueBase* defini
     const int32_t type = static_cast<const pliDescriptionValueCustom*>(definition)->type.m_value;
     if (const auto* row = static_cast<const pgmInventoryItemUserData*>(context.getInventoryItemUserData()))
     {
-        const pliItemId id(row->getEntry().id.c_str());
+        const pliItemId& id = row->getEntry().id;
         for (pgmItemPartCursor cursor(id, false); cursor.isValid(); cursor.next())
             computeForItem(out, context, cursor.getPart(), type);
     }

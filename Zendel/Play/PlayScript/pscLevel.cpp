@@ -160,20 +160,17 @@ void pscLevel::giveWeapon(const char* itemName, bool equip)
     if (!equipment || !inventory || !itemName)
         return;
     const pgmItemKey key(itemName);
-    if (inventory->getItemCount(key) == 0 && inventory->addItem(itemName, 1))
+    const pgmInventoryEntry entry(key, 1, true);
+    if (inventory->getItemCount(key) == 0 && inventory->addItem(entry, 0))
     {
         CommonCore::zdVector<pgmInventoryEntry> received;
-        pgmInventoryEntry entry;
-        entry.id = itemName;
-        entry.count = 1;
-        entry.isNew = true;
         received.pushBack(entry);
         // The screen reads the list during the call only.
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())
             pool->sendMessage(kGuiInGameState, kGuiItemsReceivedKind, 0, 0, reinterpret_cast<intptr_t>(&received));
     }
     if (equip)
-        equipment->addSavedItem(key);
+        equipment->equipSavedItem(key);
     m_weaponChangePending = true;
 }
 
@@ -186,7 +183,7 @@ void pscLevel::takeNailGun(const char* itemName)
     if (!equipment || !inventory || !itemName)
         return;
     const pgmItemKey key(itemName);
-    inventory->removeItem(key, 1);
+    inventory->removeItem(pgmInventoryEntry(key, 1, true), 0);
     equipment->removeSavedItem(key);
     m_weaponChangePending = true;
 }

@@ -55,7 +55,7 @@ void pscLvl40_41_csoutro::changeBook(bool equip)
     const pgmItemKey key(kBook);
     if (equip)
     {
-        equipment->addSavedItem(key);
+        equipment->equipSavedItem(key);
         if (pgmEquipmentWeapon* weapon = equipment->getWeapon(kBookSlot))
             weapon->setMode(kWeaponHidden, false);
     }

@@ -54,6 +54,7 @@ protected:
     void SetUp() override
     {
         EffectKindTest::SetUp();
+        loadItems({pgmGAcGameState::kGoldItem});
         gcoGameActorManager::setInstance(gcoGameActorManager::create());
         party = pgmGAcGameState::createInWorld(level);
         ASSERT_NE(party, nullptr);

@@ -61,6 +61,12 @@ template <typename T> void put(Archive& archive, const char* key, T value)
 
 class GameStateSaveTest : public GameStateTest
 {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        loadItems({pgmGAcGameState::kGoldItem});
+    }
 };
 
 TEST_F(GameStateSaveTest, EveryOlderVersionReadsIntoTheCurrentState)
@@ -431,6 +437,12 @@ TEST_F(PartyTest, QueriesToleratePartyGapsAndDeath)
 
 class GameFlowTest : public GameStateTest
 {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        loadItems({pgmGAcGameState::kGoldItem});
+    }
 };
 
 TEST_F(GameFlowTest, DifficultyKeepsTheLowestEverSet)
@@ -572,6 +584,12 @@ namespace
 {
 class GameStateValuesTest : public GameStateTest
 {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        loadItems({pgmGAcGameState::kGoldItem});
+    }
 };
 
 TEST_F(GameStateValuesTest, TheHostReadsAndWritesThePublishedValues)

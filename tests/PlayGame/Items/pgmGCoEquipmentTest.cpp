@@ -162,7 +162,7 @@ TEST_F(EquipmentComponentTest, EquipsEveryEquipmentPartIntoItsSlotByMode)
     equipment->equipByName("sword#armour#potion", pgmGCoEquipment::kReplace);
     EXPECT_EQ(idOf(equipment, pliLibEEquipmentSlot_WEA_MAIN), "sword");
     EXPECT_EQ(idOf(equipment, pliLibEEquipmentSlot_BOD), "armour");
-    EXPECT_STREQ(equipment->getItem(pliLibEEquipmentSlot_BOD)->getItemKey().id.c_str(), "sword#armour#potion");
+    EXPECT_TRUE(equipment->getItem(pliLibEEquipmentSlot_BOD)->getItemKey() == pgmItemKey("sword#armour#potion"));
     EXPECT_TRUE(equipment->getItem(pliLibEEquipmentSlot_WEA_MAIN)->isPrimaryPart());
     EXPECT_FALSE(equipment->getItem(pliLibEEquipmentSlot_BOD)->isPrimaryPart());
     EXPECT_NE(equipment->getWeapon(pgmGCoEquipment::kSlotMainHand), nullptr);
@@ -295,6 +295,36 @@ TEST_F(EquipmentComponentTest, WeaponsShowTheirModelsInTheirModeAndHandThemOn)
     EXPECT_EQ(axe->getMode(), int32_t(pliLibEEquipmentMode_IN_HAND));
 }
 
+// A weapon dropped in the world or hidden hangs on nothing that would take
+// its model away: unbinding its wearer for good destroys it. One in the hand
+// goes with the wearer's node and is only forgotten.
+TEST_F(EquipmentComponentTest, ADroppedWeaponsModelGoesWhenItsWearerIsUnbound)
+{
+    gcoGameActor* hero = makeWearer();
+    for (const uint32_t mode : {uint32_t(pliLibEEquipmentMode_IN_WORLD), uint32_t(pliLibEEquipmentMode_HIDDEN),
+                                uint32_t(pliLibEEquipmentMode_IN_HAND)})
+    {
+        SCOPED_TRACE(mode);
+        pgmGCoEquipment* equipment = make();
+        equipment->setOwner(hero);
+        equipment->equipByName("sword", pgmGCoEquipment::kReplace);
+        equipment->updateItems(true);
+        pgmEquipmentWeapon* sword = equipment->getWeapon(pgmGCoEquipment::kSlotMainHand);
+        ASSERT_NE(sword, nullptr);
+        const Zendel::zdiSceneNode model = sword->getModel();
+        ASSERT_NE(host.scene().sceneModel(model), nullptr);
+        sword->setMode(mode, false);
+
+        equipment->attachToEngineActor(0, 0);
+        EXPECT_NE(host.scene().sceneModel(model), nullptr) << "a passing unbind keeps it";
+        EXPECT_EQ(sword->getModel(), model);
+        equipment->attachToEngineActor(0, 1);
+        EXPECT_EQ(sword->getModel(), 0u);
+        const bool dropped = mode != pliLibEEquipmentMode_IN_HAND;
+        EXPECT_EQ(host.scene().sceneModel(model) == nullptr, dropped);
+    }
+}
+
 TEST_F(EquipmentComponentTest, ImpactMasksSelectItemsByTheirSlot)
 {
     pgmGCoEquipment* equipment = make();
@@ -391,7 +421,7 @@ TEST_F(EquipmentComponentTest, PlayerSetsCycleWithWrapAroundAndKeepTheSavedList)
     player->setCharacterDefinition(character);
     EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_WEA_MAIN), "axe");
     ASSERT_EQ(player->getSavedItemCount(), 1);
-    EXPECT_STREQ(player->getSavedItem(0).id.c_str(), "axe");
+    EXPECT_STREQ(player->getSavedItem(0).id.getIdText(), "axe");
 }
 
 TEST_F(EquipmentComponentTest, WithoutCyclingSetsEveryCycleSelectsTheDefaultSet)
@@ -425,7 +455,7 @@ TEST_F(EquipmentComponentTest, SavedItemsReplaceTheirSlotsEntryAndAreWornAtOnce)
     {
         std::vector<std::string> ids;
         for (int32_t i = 0; i < player->getSavedItemCount(); ++i)
-            ids.push_back(player->getSavedItem(i).id.c_str());
+            ids.push_back(player->getSavedItem(i).id.getIdText());
         return ids;
     };
     struct Step
@@ -444,7 +474,7 @@ TEST_F(EquipmentComponentTest, SavedItemsReplaceTheirSlotsEntryAndAreWornAtOnce)
     {
         SCOPED_TRACE(step.id);
         if (step.add)
-            player->addSavedItem(pgmItemKey(step.id));
+            player->equipSavedItem(pgmItemKey(step.id));
         else
             player->removeSavedItem(pgmItemKey(step.id));
         EXPECT_EQ(saved(), step.saved);

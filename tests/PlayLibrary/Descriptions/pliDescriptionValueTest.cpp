@@ -319,7 +319,7 @@ TEST_F(DescriptionValueTest, AnInventoryRowGivesTheEffectsOfEveryEquipmentPart)
 
     auto* row = static_cast<pgmInventoryItemUserData*>(pgmInventoryItemUserData::create());
     ASSERT_NE(row, nullptr);
-    row->getEntry().id = "potion#sword#hilt";
+    row->getEntry().id = pliItemId("potion#sword#hilt");
     pliConditionContext context;
     ASSERT_TRUE(context.addObjectParam(row));
     EXPECT_EQ(context.findObjectOfClass("InventoryItemUserData"), row);

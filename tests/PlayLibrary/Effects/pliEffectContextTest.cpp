@@ -158,7 +158,7 @@ TEST_F(EffectContextTest, ItemContextsGiveEveryEquipmentPartsSetsThenTheParamete
         pliConditionContext context;
         if (c.rowId)
         {
-            row->getEntry().id = c.rowId;
+            row->getEntry().id = pliItemId(c.rowId);
             ASSERT_TRUE(context.addObjectParam(row));
         }
         if (c.withShield)
@@ -205,7 +205,7 @@ TEST_F(EffectContextTest, ASkillContextGivesOnlyItsActionsEffectSets)
     // Item data beside the skill is ignored.
     auto* row = static_cast<pgmInventoryItemUserData*>(pgmInventoryItemUserData::create());
     ASSERT_NE(row, nullptr);
-    row->getEntry().id = "sword";
+    row->getEntry().id = pliItemId("sword");
     pliConditionContext context;
     ASSERT_TRUE(context.addObjectParam(row));
     ASSERT_TRUE(context.addElementParam(equipment("shield", {8})));

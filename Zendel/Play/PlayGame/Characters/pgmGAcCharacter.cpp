@@ -491,6 +491,9 @@ void pgmGAcCharacter::setCharacterElement(pliCharacter* element)
         m_skillController->setSkillSets(m_characterElement);
     if (m_behaviourController)
         m_behaviourController->setCharacterDefinition(m_characterElement);
+    // A trader's stock comes from its definition.
+    if (auto* inventory = gcoInstanceAs<pgmGCoInventory>(m_inventory); inventory && m_characterElement)
+        inventory->fillFromCharacterDefinition(m_characterElement);
     if (m_interactionController)
     {
         // The spawn point and its squad hand their interactions on.

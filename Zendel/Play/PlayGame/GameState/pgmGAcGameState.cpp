@@ -411,6 +411,9 @@ void pgmGAcGameState::update(const gcoFrameData* frameData)
 {
     if (m_questController)
         m_questController->update(frameData);
+    // The host hears of the items that arrived since the last frame.
+    if (m_inventory)
+        m_inventory->flushNewItemNames();
     if (frameData)
         m_playTime += frameData->durations[0];
     if (m_gameOverPending)
@@ -672,13 +675,13 @@ int32_t pgmGAcGameState::getGold() const { return m_inventory ? m_inventory->get
 void pgmGAcGameState::addGold(int32_t amount)
 {
     if (m_inventory && amount > 0)
-        m_inventory->addItem(kGoldItem, amount);
+        m_inventory->addItem(pgmInventoryEntry(pgmItemKey(kGoldItem), amount, true), 0);
 }
 
 void pgmGAcGameState::removeGold(int32_t amount)
 {
     if (m_inventory && amount > 0 && getGold() >= amount)
-        m_inventory->removeItem(pgmItemKey(kGoldItem), amount);
+        m_inventory->removeItem(pgmInventoryEntry(pgmItemKey(kGoldItem), amount, true), 0);
 }
 
 void pgmGAcGameState::setGold(int32_t amount)

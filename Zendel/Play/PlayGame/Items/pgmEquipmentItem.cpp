@@ -33,11 +33,9 @@ Zendel::zdiSceneNode pgmEquipmentItem::getModel() const { return 0; }
 
 void pgmEquipmentItem::takeOver(pgmEquipmentItem*) {}
 
-void pgmEquipmentItem::setItemKey(const pgmItemKey& key)
-{
-    m_key.id = key.id;
-    m_key.upgraded = key.upgraded;
-}
+void pgmEquipmentItem::bindEngineObject(Zendel::zdiHandle, uintptr_t) {}
+
+void pgmEquipmentItem::setItemKey(const pgmItemKey& key) { m_key = key; }
 
 bool pgmEquipmentItem::matchesImpactSlots(uint32_t mask) const
 {
@@ -78,7 +76,6 @@ bool pgmEquipmentItem::isPrimaryPart() const
 {
     if (!m_definition)
         return false;
-    const pliItemId id(m_key.id.c_str());
-    return pliEquipmentItemDesc::fromItem(id.getPart(0)) == m_definition;
+    return pliEquipmentItemDesc::fromItem(m_key.getBaseItem()) == m_definition;
 }
 } // namespace ZendelGame

@@ -31,7 +31,7 @@ class pgmEquipmentItem : public gcoGameObject
 
 public:
     static gcoGameObject* create();
-    pgmEquipmentItem() : m_key(nullptr) {}
+    pgmEquipmentItem() = default;
 
     // Items are made by their equipment, never copied field by field.
     bool copyInto(gcoGameObject*) const override { return true; }
@@ -48,6 +48,10 @@ public:
     virtual Zendel::zdiSceneNode getModel() const;
     // Receives what the item it replaces in its slot hands on.
     virtual void takeOver(pgmEquipmentItem* previous);
+    // The wearer's equipment was bound to the engine actor of the handle
+    // (0: unbound; flag: the engine object goes away). The equipment has
+    // set the owner just before; nothing more here.
+    virtual void bindEngineObject(Zendel::zdiHandle handle, uintptr_t flag);
 
     const pliEquipmentItemDesc* getDefinition() const { return m_definition; }
     void setItemKey(const pgmItemKey& key);

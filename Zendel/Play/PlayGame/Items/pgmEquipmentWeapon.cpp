@@ -151,6 +151,17 @@ void pgmEquipmentWeapon::takeOver(pgmEquipmentItem* previous)
     weapon->m_duplicate = 0;
 }
 
+void pgmEquipmentWeapon::bindEngineObject(Zendel::zdiHandle handle, uintptr_t flag)
+{
+    if (!flag || handle != 0)
+        return;
+    if (m_model && isDropped(m_mode))
+        if (Zendel::zdiSceneService* scene = weaponScene())
+            scene->destroyModel(m_model);
+    m_model = 0;
+    m_duplicate = 0;
+}
+
 void pgmEquipmentWeapon::release(bool destroyModels)
 {
     m_weaponDefinition = nullptr;

@@ -30,6 +30,11 @@ public:
     void setDefinition(const pliEquipmentItemDesc* definition) override;
     Zendel::zdiSceneNode getModel() const override { return m_model; }
     void takeOver(pgmEquipmentItem* previous) override;
+    // Unbound for good (handle 0, flag set): a model hidden or dropped in
+    // the world hangs on nothing that would take it away, so it is destroyed
+    // here; models in the hand or on the body go with the wearer. The
+    // handles are forgotten either way.
+    void bindEngineObject(Zendel::zdiHandle handle, uintptr_t flag) override;
 
     // Moves the model to the place of the mode; nothing when the effective
     // mode does not change unless forced. Stores the mode as asked.

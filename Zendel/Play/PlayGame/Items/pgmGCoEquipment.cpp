@@ -80,12 +80,15 @@ void pgmGCoEquipment::applyEnabled(bool enabled)
             item->applyEnabled(enabled);
 }
 
-void pgmGCoEquipment::attachToEngineActor(Zendel::zdiHandle handle, uintptr_t unused)
+void pgmGCoEquipment::attachToEngineActor(Zendel::zdiHandle handle, uintptr_t flag)
 {
-    gcoGameComponent::attachToEngineActor(handle, unused);
+    gcoGameComponent::attachToEngineActor(handle, flag);
     for (pgmEquipmentItem* item : m_items)
         if (item)
+        {
             item->setOwner(getOwner());
+            item->bindEngineObject(handle, flag);
+        }
 }
 
 pgmEquipmentItem* pgmGCoEquipment::getItem(int32_t slot) const
@@ -139,7 +142,7 @@ void pgmGCoEquipment::equipByName(const char* itemId, int32_t mode)
     if (mode != kReplace && mode != kFillEmpty)
         return;
     const pgmItemKey key(itemId);
-    for (pgmItemPartCursor cursor(pliItemId(itemId), false); cursor.isValid(); cursor.next())
+    for (pgmItemPartCursor cursor(key.id, false); cursor.isValid(); cursor.next())
     {
         const pliEquipmentItemDesc* part = cursor.getPart();
         const int32_t slot = int32_t(part->slot.get());
@@ -150,10 +153,9 @@ void pgmGCoEquipment::equipByName(const char* itemId, int32_t mode)
 
 void pgmGCoEquipment::equipKey(const pgmItemKey& key)
 {
-    const pliItemId id(key.id.c_str());
-    if (!pliEquipmentItemDesc::fromItem(id.getPart(0)))
+    if (!pliEquipmentItemDesc::fromItem(key.getBaseItem()))
         return;
-    for (pgmItemPartCursor cursor(id, false); cursor.isValid(); cursor.next())
+    for (pgmItemPartCursor cursor(key.id, false); cursor.isValid(); cursor.next())
         equipDefinition(int32_t(cursor.getPart()->slot.get()), key, cursor.getPart());
 }
 

@@ -65,7 +65,7 @@ public:
     void release(bool destroyModels) override;
     void applyEnabled(bool enabled) override;
     // The base binding, then every item learns the wearer.
-    void attachToEngineActor(Zendel::zdiHandle handle, uintptr_t unused) override;
+    void attachToEngineActor(Zendel::zdiHandle handle, uintptr_t flag) override;
 
     // With a definition: the default set replaces, then the naked set fills
     // the slots still empty, and items left over are destroyed. Null only

@@ -3,6 +3,9 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Items/pliEquipmentItemDesc.h"
+#include "Game/GameCore/gcoGameLevelObject.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayLibrary/Items/pliELibItemStackMode.h"
 #include "Play/PlayLibrary/Items/pliItemId.h"
 
 namespace ZendelGame
@@ -32,19 +35,22 @@ void pgmGCoPlayerEquipment::setCharacterDefinition(const pliCharacter* definitio
     m_defaultSet = nullptr;
     if (!definition)
     {
-        // The saved keys are item id texts: they survive a reload of the
-        // item library and are resolved again when re-equipped.
+        // The saved keys turn to text: they survive a reload of the item
+        // library and are resolved again with the next definition.
         pgmGCoEquipment::setCharacterDefinition(nullptr);
+        for (pgmItemKey& key : m_savedItems)
+            key.id.makeTextual();
         return;
     }
     storeCharacterDefinition(definition);
     m_defaultSet = definition->defaultSet.get();
     for (const pliEquipmentDefaultSet* set : definition->cyclingSets)
         m_cyclingSets.pushBack(set);
+    for (pgmItemKey& key : m_savedItems)
+        key.id.resolve();
     // equipItemList clears the saved list first: it gets a copy.
     CommonCore::zdVector<pgmItemKey> saved;
-    for (const pgmItemKey& key : m_savedItems)
-        saved.pushBack(key);
+    saved.assign(m_savedItems);
     equipItemList(saved.getItems(), saved.getCount());
 }
 
@@ -63,7 +69,7 @@ void pgmGCoPlayerEquipment::equipItemList(const pgmItemKey* keys, int32_t count)
     for (int32_t i = 0; keys && i < count; ++i)
     {
         // Keys whose ids are no longer in the item library are dropped.
-        if (pliItemId(keys[i].id.c_str()).getKind() != pliItemId::RESOLVED)
+        if (!keys[i].isResolved())
             continue;
         equipKey(keys[i]);
         m_savedItems.pushBack(keys[i]);
@@ -74,46 +80,70 @@ void pgmGCoPlayerEquipment::equipItemList(const pgmItemKey* keys, int32_t count)
     endSwap(previous);
 }
 
-namespace
+void pgmGCoPlayerEquipment::equipSavedItem(const pgmItemKey& key)
 {
-// The slot the item id's definition names, or -1 when it has none.
-int32_t savedItemSlot(const pgmItemKey& key)
-{
-    const pliEquipmentItemDesc* definition = pliEquipmentItemDesc::findByName(key.id.c_str());
-    return definition ? static_cast<int32_t>(definition->slot.m_value) : -1;
-}
-
-bool isSameKey(const pgmItemKey& a, const pgmItemKey& b) { return a.upgraded == b.upgraded && a.id == b.id.c_str(); }
-} // namespace
-
-void pgmGCoPlayerEquipment::addSavedItem(const pgmItemKey& key)
-{
+    const pliEquipmentItemDesc* definition = pliEquipmentItemDesc::fromItem(key.getBaseItem());
+    if (!definition)
+        return;
     // equipItemList clears the saved list first: it gets a copy.
     CommonCore::zdVector<pgmItemKey> saved;
-    const int32_t slot = savedItemSlot(key);
-    bool placed = false;
-    for (const pgmItemKey& each : m_savedItems)
+    saved.assign(m_savedItems);
+    const pgmEquipmentItem* worn = getItem(int32_t(definition->slot.get()));
+    if (worn && worn->getItemKey().isResolved())
     {
-        if (!placed && slot >= 0 && savedItemSlot(each) == slot)
-        {
-            saved.pushBack(key);
-            placed = true;
-            continue;
-        }
-        saved.pushBack(each);
+        // The saved entry of what the slot holds; an item the naked set put
+        // there has none and stays.
+        for (pgmItemKey& each : saved)
+            if (each == worn->getItemKey())
+            {
+                each = key;
+                break;
+            }
     }
-    if (!placed)
+    else
         saved.pushBack(key);
     equipItemList(saved.getItems(), saved.getCount());
 }
 
 void pgmGCoPlayerEquipment::removeSavedItem(const pgmItemKey& key)
 {
+    if (!pliEquipmentItemDesc::fromItem(key.getBaseItem()))
+        return;
     CommonCore::zdVector<pgmItemKey> saved;
     for (const pgmItemKey& each : m_savedItems)
-        if (!isSameKey(each, key))
+        if (!(each == key))
             saved.pushBack(each);
     equipItemList(saved.getItems(), saved.getCount());
+}
+
+void pgmGCoPlayerEquipment::resetToDefaultSets()
+{
+    const pliCharacter* definition = getCharacterDefinition();
+    if (!definition)
+        return;
+    pgmEquipmentItem* previous[kSlotCount];
+    beginSwap(previous);
+    equipSet(definition->nakedSet.get(), kReplace);
+    addSavedItemsToInventory(true);
+    equipSet(definition->defaultSet.get(), kReplace);
+    equipSet(definition->nakedSet.get(), kFillEmpty);
+    addSavedItemsToInventory(true);
+    endSwap(previous);
+}
+
+void pgmGCoPlayerEquipment::addSavedItemsToInventory(bool notNew)
+{
+    Zendel::zdiWorld* world = getWorld();
+    if (!world)
+        if (const auto* owner = gcoInstanceAs<gcoGameLevelObject>(getOwner()))
+            world = owner->getWorld();
+    pgmGAcGameState* state = pgmGAcGameState::findInWorld(world);
+    pgmGCoInventory* inventory = state ? state->getInventory() : nullptr;
+    if (!inventory)
+        return;
+    // Unique: a line is added only for an item not held yet.
+    for (const pgmItemKey& key : m_savedItems)
+        inventory->addItem(pgmInventoryEntry(key, 1, !notNew), pliELibItemStackMode_UNIQUE);
 }
 
 bool pgmGCoPlayerEquipment::updateLoading()
@@ -138,6 +168,8 @@ void pgmGCoPlayerEquipment::selectSet(int32_t index)
     if (const pliCharacter* definition = getCharacterDefinition())
         equipSet(definition->nakedSet.get(), kFillEmpty);
     endSwap(previous);
+    // The set's items arrive in the party's inventory, marked new.
+    addSavedItemsToInventory(false);
 }
 
 void pgmGCoPlayerEquipment::cycleSet(int32_t delta)

@@ -43,11 +43,24 @@ public:
     // Selects index, 0 when out of range.
     void setSelectedSet(int32_t index);
 
-    // Puts the item into the saved list, replacing the entry of an item worn
-    // in the same slot (else appended), and wears the list.
-    void addSavedItem(const pgmItemKey& key);
-    // Drops every saved entry of the key and wears the list.
+    // Puts an equipment item into the saved list and wears the list: it
+    // takes the saved entry of the item its slot holds, or is appended when
+    // the slot is empty (an item of the naked set, not saved, stays where
+    // it is). Nothing when part 0 of the key is no equipment item.
+    void equipSavedItem(const pgmItemKey& key);
+    // Drops every saved entry of the key and wears the list; nothing when
+    // part 0 of the key is no equipment item.
     void removeSavedItem(const pgmItemKey& key);
+
+    // The naked set, then the default set, each put into the party's
+    // inventory as it is equipped (lines marked seen); the saved list then
+    // holds the items of both. Nothing without a character definition.
+    void resetToDefaultSets();
+    // Adds one unit of each saved item to the party inventory (the game
+    // state of the owner's world) unless the inventory holds it already;
+    // the new lines are marked new unless notNew. Nothing without a game
+    // state.
+    void addSavedItemsToInventory(bool notNew);
     // Steps the loading of the worn items' resources that an edit requested
     // (one step); true when nothing is left to load.
     bool updateLoading();

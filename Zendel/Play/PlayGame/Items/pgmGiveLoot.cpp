@@ -17,13 +17,6 @@ namespace ZendelGame
 {
 namespace
 {
-pgmGCoInventory* inventoryOf(gcoGameActor* actor)
-{
-    if (pgmGAcGameState* state = gcoInstanceAs<pgmGAcGameState>(actor))
-        return state->getInventory();
-    return gcoInstanceAs<pgmGCoInventory>(actor->findComponent(&pgmGCoInventory::s_classDefinition));
-}
-
 // The most rolls one item of a loot gets.
 constexpr uint32_t kMaxLootRolls = 10000;
 
@@ -31,11 +24,7 @@ void report(CommonCore::zdVector<pgmInventoryEntry>* given, const char* id, int3
 {
     if (!given)
         return;
-    pgmInventoryEntry entry;
-    entry.id = id;
-    entry.count = count;
-    entry.isNew = true;
-    given->insertAt(first ? 0 : given->getCount(), std::move(entry));
+    given->insertAt(first ? 0 : given->getCount(), pgmInventoryEntry(pgmItemKey(id), count, true));
 }
 } // namespace
 
@@ -46,7 +35,7 @@ bool pgmGiveLoot(Zendel::zdiWorld* world, gcoGameActor* actor, const char* lootI
         *rare = false;
     if (!actor || !lootId)
         return false;
-    pgmGCoInventory* inventory = inventoryOf(actor);
+    pgmGCoInventory* inventory = pgmGCoInventory::fromActor(actor);
     const pliLoot* loot = inventory ? pliLootLibrary::findLoot(lootId) : nullptr;
     if (!loot)
         return false;
@@ -69,7 +58,7 @@ bool pgmGiveLoot(Zendel::zdiWorld* world, gcoGameActor* actor, const char* lootI
             if (uint32_t(pgmRandomFloat(0.0f, 100.0f)) < chance + luck)
                 ++successes;
         const char* id = item.id.get();
-        if (successes > 0 && inventory->addItem(id, successes))
+        if (successes > 0 && inventory->addItem(pgmInventoryEntry(pgmItemKey(id), successes, true), 0))
             report(given, id, successes, CommonCore::zdStringUtil::isEqual(id, pgmGAcGameState::kGoldItem));
     }
     pgmGAcGameState* party = pgmGAcGameState::findInWorld(world);

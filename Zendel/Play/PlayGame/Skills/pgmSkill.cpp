@@ -588,7 +588,7 @@ void pgmSkill::payCost(float fraction)
     const char* item = parameters.itemId.get();
     if (firstPayment && item && *item && parameters.itemCost > 0u)
         if (pgmGCoInventory* inventory = findPartyInventory(owner))
-            inventory->removeItem(pgmItemKey(item), int32_t(parameters.itemCost));
+            inventory->removeItem(pgmInventoryEntry(pgmItemKey(item), int32_t(parameters.itemCost), true), 0);
 }
 
 void pgmSkill::refundCost()
@@ -604,7 +604,7 @@ void pgmSkill::refundCost()
     const char* item = parameters.itemId.get();
     if (item && *item && parameters.itemCost > 0u)
         if (pgmGCoInventory* inventory = findPartyInventory(owner))
-            inventory->addItem(item, int32_t(parameters.itemCost));
+            inventory->addItem(pgmInventoryEntry(pgmItemKey(item), int32_t(parameters.itemCost), true), 0);
     // Paid back once: a second refund has nothing left to give.
     m_paidFraction = 0.0f;
 }

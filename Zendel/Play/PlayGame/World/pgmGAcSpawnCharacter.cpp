@@ -473,9 +473,14 @@ bool pgmGAcSpawnCharacter::serializeActorState(Zendel::zdiArchive& archive, uint
     if (!reading && inventory)
         for (const pgmInventoryEntry& entry : inventory->getEntries())
         {
-            const int32_t diff = entry.count - (entry.upgraded ? 0 : definedCount(entry.id.c_str()));
-            if (diff != 0)
-                differences.pushBack(Difference{CommonCore::zdString(entry.id.c_str()), entry.upgraded, diff});
+            {
+                CommonCore::zdString text;
+                entry.id.buildText(text);
+                const char* base = entry.id.getIdText() ? entry.id.getIdText() : "";
+                const int32_t diff = entry.count - (entry.upgraded ? 0 : definedCount(base));
+                if (diff != 0)
+                    differences.pushBack(Difference{text, entry.upgraded, diff});
+            }
         }
     int32_t count = differences.getCount();
     archive.serializeInt("InventoryItemsCount", count);
@@ -492,9 +497,13 @@ bool pgmGAcSpawnCharacter::serializeActorState(Zendel::zdiArchive& archive, uint
         {
             difference.count = static_cast<int32_t>(raw);
             if (inventory && difference.count > 0)
-                inventory->addItem(difference.id.c_str(), difference.count, difference.upgraded);
+                inventory->addItem(
+                    pgmInventoryEntry(pgmItemKey(difference.id.c_str(), difference.upgraded), difference.count, true),
+                    0);
             else if (inventory && difference.count < 0 && difference.count != INT32_MIN)
-                inventory->removeItem(pgmItemKey(difference.id.c_str(), difference.upgraded), -difference.count);
+                inventory->removeItem(
+                    pgmInventoryEntry(pgmItemKey(difference.id.c_str(), difference.upgraded), -difference.count, true),
+                    0);
         }
     }
     if (reading && version < kStateTriggerMaskBefore)

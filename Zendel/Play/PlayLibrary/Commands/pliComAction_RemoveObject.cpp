@@ -49,9 +49,9 @@ bool pliComAction_RemoveObject::execute(const pliCommandActionLibItem* command, 
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.world);
     if (isEmptyText(action.itemId.get()) || !gameState)
         return false;
-    // A game state without inventory has nothing to give back.
-    if (pgmGCoInventory* inventory = gameState->getInventory())
-        inventory->removeItem(pgmItemKey(action.itemId.get()), action.count);
+    // A game state without inventory has nothing to give back; -1 takes
+    // every unit held.
+    pgmRemoveInventoryItemByName(action.itemId.get(), action.count, gameState);
     return true;
 }
 

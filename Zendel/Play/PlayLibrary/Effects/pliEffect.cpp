@@ -70,7 +70,7 @@ void pliEffect::collectContextEffects(const pliConditionContext& context, Common
     }
     if (const auto* row = static_cast<const pgmInventoryItemUserData*>(context.getInventoryItemUserData()))
     {
-        pliItemId id(row->getEntry().id.c_str());
+        const pliItemId& id = row->getEntry().id;
         for (pgmItemPartCursor cursor(id, false); cursor.isValid(); cursor.next())
             appendEventEffectSets(cursor.getPart(), effects);
     }

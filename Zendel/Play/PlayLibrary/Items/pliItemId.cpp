@@ -30,6 +30,20 @@ pliItemId::pliItemId(const pliItemId& other) : m_kind(other.m_kind)
         m_text = other.m_text.c_str();
 }
 
+pliItemId& pliItemId::operator=(const pliItemId& other)
+{
+    if (this == &other)
+        return *this;
+    m_kind = other.m_kind;
+    for (uint32_t i = 0; i < kPartCount; ++i)
+        m_parts[i] = other.m_parts[i];
+    if (other.m_text.isEmpty())
+        m_text.destroy();
+    else
+        m_text = other.m_text.c_str();
+    return *this;
+}
+
 void pliItemId::clear()
 {
     m_kind = EMPTY;

@@ -39,7 +39,8 @@ public:
     explicit pliItemId(const char* text);
     // Copies kind and parts, and the text only when it is not empty.
     pliItemId(const pliItemId& other);
-    pliItemId& operator=(const pliItemId&) = delete;
+    // Copies kind, parts and text (an empty text frees the stored one).
+    pliItemId& operator=(const pliItemId& other);
     ~pliItemId() = default; // the text frees itself
 
     // Empty: no parts, the text freed.

@@ -90,13 +90,14 @@ AnimationService::ObjectState* AnimationService::state(Zendel::zdiEngineObject* 
 std::string AnimationService::modelAnimationFile(Zendel::zdiEngineObject* object) const
 {
     const ModelInstance* model = m_scene.modelInstance(m_scene.getModelInstance(object->getHandle()));
-    if (!model)
-        return std::string();
-    const size_t dot = model->file.find_last_of('.');
-    const size_t slash = model->file.find_last_of("/\\");
+    // Without an animated instance, the first part of the scene model it shows.
+    const SceneModel* scene = model ? nullptr : m_scene.sceneModel(m_scene.getObjectModel(object->getHandle()));
+    const std::string modelFile = model ? model->file : scene && !scene->parts.empty() ? scene->parts.front() : "";
+    const size_t dot = modelFile.find_last_of('.');
+    const size_t slash = modelFile.find_last_of("/\\");
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return std::string();
-    std::string file = model->file.substr(0, dot) + ".zas";
+    std::string file = modelFile.substr(0, dot) + ".zas";
     return m_catalogue.findFile(file) ? file : std::string();
 }
 
@@ -135,10 +136,16 @@ int32_t AnimationService::findAnimation(Zendel::zdiEngineObject* object, const Z
         return refuse("findAnimation: no engine object");
     const std::string who = object->getName();
     const char* text = request ? nameOf(*request) : nullptr;
-    if (!text || !*text)
-        return refuse(who + ": findAnimation without an animation name");
-    const std::string name = text;
+    std::string name = text ? text : "";
     ObjectState* bound = state(object);
+    // A request that names no clip plays the model's own animation: the
+    // first clip of the file that ships with the model (an object bound to
+    // an animation set must name its clip).
+    if (name.empty() && request && bound && bound->file == modelAnimationFile(object))
+        if (const AnimationFile* file = m_catalogue.findFile(bound->file); file && !file->clips.empty())
+            name = file->clips.begin()->first;
+    if (name.empty())
+        return refuse(who + ": findAnimation without an animation name");
     if (!bound || bound->file.empty())
         return refuse(who + ": \"" + name + "\" asked of an object without an animation file");
     ObjectState& s = *bound;
@@ -252,6 +259,24 @@ float AnimationService::getPlayRatio(Zendel::zdiEngineObject* object, int32_t ha
     if (i->duration >= 0.0f)
         return i->duration > 0.0f ? float(std::min(1.0, i->playTime / i->duration)) : 1.0f;
     return float(clipTime(i->position, i->mode, i->clip.length) / i->clip.length);
+}
+
+int32_t AnimationService::getPlayCount(Zendel::zdiEngineObject* object, int32_t handle)
+{
+    const Instance* i = find(object, handle);
+    if (!i)
+        return 0;
+    if (i->mode != Zendel::zdiAnimationMode::LOOP || i->clip.length <= 0.0f)
+        return i->ended || (i->clip.length > 0.0f && i->position >= i->clip.length) ? 2 : 1;
+    return int32_t(std::floor(i->position / i->clip.length)) + 1;
+}
+
+bool AnimationService::bindModelToNode(Zendel::zdiEngineObject* model, Zendel::zdiHandle owner, const char* node)
+{
+    if (!model || !m_scene.objectByHandle(owner) || !node || !*node)
+        return false;
+    m_bindings.push_back({model->getId(), owner, node});
+    return true;
 }
 
 float AnimationService::getAnimationWeight(Zendel::zdiEngineObject* object, int32_t handle)

@@ -123,6 +123,16 @@ public:
     float getPlayTime(Zendel::zdiEngineObject* object, int32_t handle) override;
     float getPlayRatio(Zendel::zdiEngineObject* object, int32_t handle) override;
     float getAnimationWeight(Zendel::zdiEngineObject* object, int32_t handle) override;
+    int32_t getPlayCount(Zendel::zdiEngineObject* object, int32_t handle) override;
+    // Recorded (bindings()); false for an unknown model or owner, or no node.
+    bool bindModelToNode(Zendel::zdiEngineObject* model, Zendel::zdiHandle owner, const char* node) override;
+    struct ModelBinding
+    {
+        Zendel::zdiEngineId model = 0;
+        Zendel::zdiHandle owner = 0;
+        std::string node;
+    };
+    const std::vector<ModelBinding>& bindings() const { return m_bindings; }
     void refreshObject(Zendel::zdiEngineObject* object) override;
     void setWorldSuspended(Zendel::zdiHandle worldRoot, bool suspended) override;
     // bindObject with the set file (the tree and the flag are kept for
@@ -195,6 +205,7 @@ private:
     std::vector<std::string> m_refusals;
     std::map<Zendel::zdiEngineId, std::string> m_trees;
     std::vector<std::string> m_controllerCalls;
+    std::vector<ModelBinding> m_bindings;
     std::set<Zendel::zdiHandle> m_suspended;
     std::vector<std::pair<Zendel::zdiHandle, bool>> m_calls;
 };

@@ -15,6 +15,7 @@
 #include "hostScene.h"
 
 #include <string>
+#include <algorithm>
 #include <vector>
 
 namespace ZendelHost
@@ -77,6 +78,24 @@ public:
     }
     const std::string& screenFilter() const { return m_screenFilter; }
     const std::vector<std::string>& screenFilterRequests() const { return m_screenFilterRequests; }
+    // The light nodes that light the scene, in the order they were added; a
+    // light added twice is listed once, and a removal of one not listed is
+    // counted as a fault.
+    void addLight(Zendel::zdiHandle light) override
+    {
+        if (std::find(m_lights.begin(), m_lights.end(), light) == m_lights.end())
+            m_lights.push_back(light);
+    }
+    void removeLight(Zendel::zdiHandle light) override
+    {
+        auto it = std::find(m_lights.begin(), m_lights.end(), light);
+        if (it == m_lights.end())
+            ++m_lightFaults;
+        else
+            m_lights.erase(it);
+    }
+    const std::vector<Zendel::zdiHandle>& lights() const { return m_lights; }
+    int lightFaults() const { return m_lightFaults; }
     bool inCutsceneView() const { return m_inCutsceneView; }
     int32_t cutsceneSwitch() const { return m_cutsceneSwitch; }
     int32_t secondCutsceneSwitch() const { return m_secondCutsceneSwitch; }
@@ -89,6 +108,8 @@ private:
     }
 
     std::vector<Vec3> m_focusPoints;
+    std::vector<Zendel::zdiHandle> m_lights;
+    int m_lightFaults = 0;
     float m_dof[5] = {2.0f, 1500.0f, 3500.0f, 6.0f, 0.0f};
     std::vector<GradingBlend> m_gradingBlends;
     std::vector<std::pair<std::string, float>> m_bloom;

@@ -177,6 +177,16 @@ bool ParameterService::setFloat(Zendel::zdiEngineId object, const char* name, fl
     return store(object, name, value);
 }
 
+bool ParameterService::setInt(Zendel::zdiEngineId object, const char* name, int32_t value)
+{
+    return store(object, name, value);
+}
+
+bool ParameterService::setColor(Zendel::zdiEngineId object, const char* name, const float value[3])
+{
+    return value && store(object, name, Vec3{value[0], value[1], value[2]});
+}
+
 bool ParameterService::getFloat(Zendel::zdiEngineId object, const char* name, float* value)
 {
     const Value* v = lookup(object, name);

@@ -45,6 +45,9 @@ public:
     bool setString(Zendel::zdiEngineId object, const char* name, const char* text, uint32_t length) override;
     bool getString(Zendel::zdiEngineId object, const char* name, char* text, uint32_t size) override;
     bool setFloat(Zendel::zdiEngineId object, const char* name, float value) override;
+    bool setInt(Zendel::zdiEngineId object, const char* name, int32_t value) override;
+    // Kept as a 3-float vector.
+    bool setColor(Zendel::zdiEngineId object, const char* name, const float value[3]) override;
     bool getFloat(Zendel::zdiEngineId object, const char* name, float* value) override;
     bool setBool(Zendel::zdiEngineId object, const char* name, bool value) override;
     bool getBool(Zendel::zdiEngineId object, const char* name, bool* value) override;

@@ -499,6 +499,8 @@ void Scene::destroyObjects(std::vector<EngineObject*> doomed)
         list.erase(std::remove(list.begin(), list.end(), id), list.end());
         if (o->m_node)
             m_nodes.erase(o->m_node);
+        if (auto effect = m_effectIndex.find(o->m_handle); effect != m_effectIndex.end())
+            m_effectObjects[effect->second].destroyed = true;
         m_byHandle.erase(o->m_handle);
         // An overlap list already handed out keeps its length; the entry of a
         // destroyed object reads as null from now on.

@@ -400,6 +400,48 @@ struct ModelAttachment
     Zendel::zdiSceneNode attachedTo = 0;
     std::string bone;
     std::array<float, 16> local{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    // Where attachToNode hangs it (setAttachBone) and its rotation there in
+    // radians (setObjectState).
+    Vec3 position{0.0f, 0.0f, 0.0f};
+    Vec3 rotation{0.0f, 0.0f, 0.0f};
+};
+
+// An engine object that an effect made to show on an actor (see
+// hostSceneEffects.cpp): what it is, what it was made from and what was
+// done to it. The record outlives the object, marked destroyed.
+struct EffectObject
+{
+    enum class Kind
+    {
+        Model,
+        Node,
+        Particles,
+        Point,
+        Lightning
+    };
+    Kind kind = Kind::Model;
+    Zendel::zdiHandle handle = 0;
+    Zendel::zdiEngineId id = 0;
+    Zendel::zdiSceneNode node = 0;
+    // The object it was made in.
+    Zendel::zdiHandle owner = 0;
+    std::string file;
+    std::string name;
+    std::string type;
+    bool destroyed = false;
+    // A light node: whether it is switched on.
+    bool lightEnabled = false;
+    // Particles: emitting until stopped; cut when stopped immediately.
+    bool emitting = false;
+    bool cut = false;
+    float length = 0.0f;
+    // Lightning: its end points, whether it was released, and every alpha
+    // and progress it was given, in order.
+    Zendel::zdiHandle start = 0;
+    Zendel::zdiHandle end = 0;
+    bool released = false;
+    std::vector<float> alphas;
+    std::vector<float> progresses;
 };
 
 // The engine part of a crossing object: it keeps the direction it was
@@ -584,6 +626,41 @@ public:
     void refreshPreview() override { ++m_previewRefreshes; }
     // An engine object "Light<N>" of class "Light" in the world; 0 for an unknown world.
     Zendel::zdiHandle createLight(Zendel::zdiHandle worldRoot) override;
+    // --- effect objects (hostSceneEffects.cpp): child objects of the object
+    // they are made in, each with a scene node of unit bounds, recorded as
+    // EffectObject. A model object also carries a model instance of its file
+    // (so that its animations are the catalogue file beside it).
+    Zendel::zdiHandle attachEffectModel(Zendel::zdiHandle object, const char* file) override;
+    Zendel::zdiHandle createNode(Zendel::zdiHandle object, const char* name, const char* type) override;
+    void setLightEnabled(Zendel::zdiHandle light, bool enabled) override;
+    // Its length is the one set for its file (setParticleLength), else
+    // kDefaultParticleLength; stopping the emission answers that length (the
+    // life of the last particles), cutting answers 0.
+    Zendel::zdiHandle startParticleEffect(Zendel::zdiHandle object, const char* file, const char* name) override;
+    float stopParticleEffect(Zendel::zdiHandle particles, bool immediately) override;
+    float getParticleLength(Zendel::zdiHandle particles) override;
+    static constexpr float kDefaultParticleLength = 1.0f;
+    void setParticleLength(const std::string& file, float seconds) { m_particleLengths[file] = seconds; }
+    // A carrier's attach point is the carrier node itself.
+    Zendel::zdiSceneNode findAttachPoint(Zendel::zdiSceneNode carrier) override;
+    void setAttachBone(Zendel::zdiSceneNode node, const float position[3]) override;
+    bool attachToNode(Zendel::zdiSceneNode node, Zendel::zdiSceneNode carrier) override;
+    void setObjectState(Zendel::zdiSceneNode node, const float rotation[3]) override;
+    Zendel::zdiHandle createPointObject(Zendel::zdiHandle object) override;
+    Zendel::zdiHandle createLightning(Zendel::zdiHandle object, const char* file) override;
+    void setLightningStart(Zendel::zdiHandle lightning, Zendel::zdiHandle point) override;
+    void setLightningEnd(Zendel::zdiHandle lightning, Zendel::zdiHandle point) override;
+    void setLightningParam(Zendel::zdiHandle lightning, float alpha) override;
+    void setLightningProgress(Zendel::zdiHandle lightning, float progress) override;
+    void releaseLightning(Zendel::zdiHandle lightning) override;
+    // The record of an effect object (destroyed ones too), or null.
+    const EffectObject* effectObject(Zendel::zdiHandle handle) const;
+    // Every effect object made, in order; the live ones of a kind.
+    const std::vector<EffectObject>& effectObjects() const { return m_effectObjects; }
+    std::vector<const EffectObject*> liveEffectObjects(EffectObject::Kind kind) const;
+    // Effect-object calls with a handle that names no live effect object of
+    // the expected kind, in order ("<call> <handle>").
+    const std::vector<std::string>& effectFaults() const { return m_effectFaults; }
     int previewRefreshes() const { return m_previewRefreshes; }
     ZendelGame::gcoGameObject* getObjectById(Zendel::zdiHandle world, const char* name) override;
     ZendelGame::gcoGameObject* findNamedObject(Zendel::zdiHandle world, const char* name) override;
@@ -689,5 +766,12 @@ private:
     std::map<std::pair<Zendel::zdiHandle, std::string>, bool> m_shaderPasses;
     Zendel::zdiHandle m_nextInstance = 0x60000000;
     std::vector<std::unique_ptr<CutsceneResource>> m_cutscenes;
+    Zendel::zdiHandle makeEffectObject(Zendel::zdiHandle owner, EffectObject::Kind kind, const std::string& file,
+                                       const std::string& name, const std::string& type);
+    EffectObject* liveEffect(Zendel::zdiHandle handle, EffectObject::Kind kind, const char* call);
+    std::vector<EffectObject> m_effectObjects;
+    std::map<Zendel::zdiHandle, size_t> m_effectIndex;
+    std::map<std::string, float> m_particleLengths;
+    std::vector<std::string> m_effectFaults;
 };
 } // namespace ZendelHost

@@ -21,6 +21,8 @@ bool ResourceService::fileExists(const char* fileName)
 bool ResourceService::loadByName(uint32_t context, const char* fileName)
 {
     m_loads.emplace_back(context, fileName ? fileName : "");
+    if (fileName && *fileName)
+        m_loaded.insert(fileName);
     // A file handed to an open load of a resource context joins that context.
     m_contexts.addFile(context, fileName);
     return true;
@@ -30,7 +32,17 @@ bool ResourceService::loadNow(const char* fileName)
 {
     std::string name = fileName ? fileName : "";
     m_immediateLoads.push_back(name);
-    return m_failedLoads.count(name) == 0;
+    if (m_failedLoads.count(name) != 0)
+        return false;
+    m_loaded.insert(name);
+    return true;
+}
+
+bool ResourceService::isLoaded(const char* fileName)
+{
+    const std::string name = fileName ? fileName : "";
+    m_loadedQueries.push_back(name);
+    return !name.empty() && (m_loaded.count(name) != 0 || m_files.count(name) != 0);
 }
 
 uint32_t ResourceService::requestResource(const char* fileName)

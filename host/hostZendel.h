@@ -31,6 +31,7 @@
 #include "hostScene.h"
 #include "hostWorldService.h"
 #include "hostSound.h"
+#include "hostVibration.h"
 
 #include <algorithm>
 #include <array>
@@ -68,6 +69,10 @@ public:
     void addFile(const std::string& name) { m_files.insert(name); }
     bool fileExists(const char* fileName) override;
     bool loadByName(uint32_t context, const char* fileName) override;
+    // A file is loaded once it was added, handed to loadByName or loaded by
+    // loadNow (a failed loadNow excepted). Asked names are kept in order.
+    bool isLoaded(const char* fileName) override;
+    const std::vector<std::string>& loadedQueries() const { return m_loadedQueries; }
     // (context, file name) of each loadByName, in order.
     const std::vector<std::pair<uint32_t, std::string>>& loads() const { return m_loads; }
     const std::vector<std::string>& queries() const { return m_queries; }
@@ -156,6 +161,8 @@ private:
     uint32_t m_nextScheduler = 1;
     std::set<std::string> m_files;
     std::vector<std::string> m_queries;
+    std::set<std::string> m_loaded;
+    std::vector<std::string> m_loadedQueries;
     std::vector<std::pair<uint32_t, std::string>> m_loads;
     std::set<std::string> m_refusedRequests;
     std::set<std::string> m_failedLoads;
@@ -429,6 +436,17 @@ public:
     }
     void activateSound(uint32_t handle) override { m_sound.activateSound(handle); }
     void releaseSound(uint32_t handle) override { m_sound.releaseSound(handle); }
+    // --- pad vibrations on the host's clock
+    VibrationService& vibrations() { return m_vibrations; }
+    void startVibration(uint32_t* handle, uint32_t emitter, Zendel::zdiDevice* device,
+                        const Zendel::zdiVibration* vibration) override
+    {
+        const uint32_t made = m_vibrations.start(emitter, device, vibration);
+        if (handle)
+            *handle = made;
+    }
+    void activateVibration(uint32_t handle) override { m_vibrations.activate(handle); }
+    void stopVibration(uint32_t handle) override { m_vibrations.stop(handle); }
     void setMasterVolume(float volume) override { m_volumeCalls.emplace_back("master", volume); }
     void setEffectsVolume(float volume) override { m_volumeCalls.emplace_back("effects", volume); }
     void setMusicVolume(float volume) override { m_volumeCalls.emplace_back("music", volume); }
@@ -500,6 +518,7 @@ private:
     InputService m_input{m_devices};
     bool m_inputPresent = true;
     SoundService m_sound{m_time};
+    VibrationService m_vibrations{m_time};
     std::vector<std::pair<std::string, float>> m_volumeCalls;
     std::vector<bool> m_controlOptionCalls;
     std::vector<std::pair<std::string, float>> m_mixerSnapshots;

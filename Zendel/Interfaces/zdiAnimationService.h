@@ -146,6 +146,13 @@ public:
     // How much the animation weighs in the object's pose now, 0 to 1 (it
     // blends in towards 1 and out towards 0); -1 for an unknown handle.
     virtual float getAnimationWeight(zdiEngineObject* object, int32_t handle) = 0;
+    // Which pass of its clip an animation plays: 1 during the first, 2 once
+    // the first is over (a clip that holds its end counts as past it), and
+    // so on; 0 for an unknown handle.
+    virtual int32_t getPlayCount(zdiEngineObject* object, int32_t handle) = 0;
+    // Has a model object (an effect's) follow the skeleton of the object of
+    // `owner` from its node `node` on; false for unknown objects or no node.
+    virtual bool bindModelToNode(zdiEngineObject* model, zdiHandle owner, const char* node) = 0;
 
     // Brings the object's animations up to date with its animation file
     // after the host read it again: each goes on with its clip's new

@@ -20,6 +20,9 @@ public:
     // Copies the text, cut to size - 1 characters and terminated.
     virtual bool getString(zdiEngineId object, const char* name, char* text, uint32_t size) = 0;
     virtual bool setFloat(zdiEngineId object, const char* name, float value) = 0;
+    virtual bool setInt(zdiEngineId object, const char* name, int32_t value) = 0;
+    // A colour of three floats on a 0-1 scale.
+    virtual bool setColor(zdiEngineId object, const char* name, const float value[3]) = 0;
     // Boolean parameters may also be set on scene nodes (a node handle in
     // place of the object).
     virtual bool setBool(zdiEngineId object, const char* name, bool value) = 0;

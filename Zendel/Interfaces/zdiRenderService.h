@@ -47,6 +47,10 @@ public:
     // Shows the named full-screen filter ("furtive", "berserk", "test"); null
     // shows none.
     virtual void setScreenFilter(const char* name) = 0;
+    // Light nodes (zdiSceneService::createNode) the renderer lights the
+    // scene with, from addLight until removeLight.
+    virtual void addLight(zdiHandle light) = 0;
+    virtual void removeLight(zdiHandle light) = 0;
 
 protected:
     ~zdiRenderService() = default;

@@ -114,6 +114,47 @@ public:
     // preview of the GUI world has two); its handle, 0 when the engine refuses.
     virtual zdiHandle createLight(zdiHandle worldRoot) = 0;
 
+    // --- what effects show on actors while they run: models, light nodes,
+    // particle systems, lightning arcs and the points those span. Each is an
+    // engine object of its own, made in the world of the object given (its
+    // handle; 0 when the object is unknown or the request empty), with a
+    // scene node that hangs on a carrier node as equipment models do
+    // (setModelTransform, attachModelToObject, detachModel); destroyObject
+    // removes it.
+    // A model of the file, shown beside the object's own model.
+    virtual zdiHandle attachEffectModel(zdiHandle object, const char* file) = 0;
+    // A node of an engine type ("LIGHTNODE") named `name`.
+    virtual zdiHandle createNode(zdiHandle object, const char* name, const char* type) = 0;
+    virtual void setLightEnabled(zdiHandle light, bool enabled) = 0;
+    // The particle system of the file, emitting, under the name.
+    virtual zdiHandle startParticleEffect(zdiHandle object, const char* file, const char* name) = 0;
+    // Stops the emission, or with `immediately` every particle; answers the
+    // seconds the live particles still need (0 when cut or unknown).
+    virtual float stopParticleEffect(zdiHandle particles, bool immediately) = 0;
+    // Seconds a particle system emits and its particles live; 0 when unknown.
+    virtual float getParticleLength(zdiHandle particles) = 0;
+    // The node of the carrier on which things are hung at a point (where a
+    // blow missed); 0 for an unknown carrier.
+    virtual zdiSceneNode findAttachPoint(zdiSceneNode carrier) = 0;
+    // Where a node hangs on what it is attached to by attachToNode.
+    virtual void setAttachBone(zdiSceneNode node, const float position[3]) = 0;
+    // Hangs a node on another at its attach position; false for unknown or equal nodes.
+    virtual bool attachToNode(zdiSceneNode node, zdiSceneNode carrier) = 0;
+    // The node's rotation (radians about x, y and z) where it hangs.
+    virtual void setObjectState(zdiSceneNode node, const float rotation[3]) = 0;
+    // A point: an empty object that a lightning arc starts or ends at.
+    virtual zdiHandle createPointObject(zdiHandle object) = 0;
+    // A lightning arc of the file; it spans its start and end points.
+    virtual zdiHandle createLightning(zdiHandle object, const char* file) = 0;
+    virtual void setLightningStart(zdiHandle lightning, zdiHandle point) = 0;
+    virtual void setLightningEnd(zdiHandle lightning, zdiHandle point) = 0;
+    // The arc's alpha (0 to 1).
+    virtual void setLightningParam(zdiHandle lightning, float alpha) = 0;
+    // How far the arc has grown from its start to its end (0 to 1).
+    virtual void setLightningProgress(zdiHandle lightning, float progress) = 0;
+    // The arc stops showing; destroyObject then removes it.
+    virtual void releaseLightning(zdiHandle lightning) = 0;
+
     // --- the look of characters: scene models, animated model instances,
     // their look-at bones, bones found by name and shader parameters
     // The scene model built for an engine object from model part files

@@ -44,6 +44,20 @@ class zdiRenderService;
 class zdiCutsceneService;
 class zdiCursorService;
 class zdiVideoService;
+class zdiDevice;
+
+// A pad vibration: the low-frequency motor's strength, whether the
+// high-frequency motor runs, and its envelope in seconds (an endless one
+// holds its strength until it is stopped).
+struct zdiVibration
+{
+    float lowFrequency;
+    bool highFrequency;
+    float fadeIn;
+    bool endless;
+    float sustain;
+    float fadeOut;
+};
 
 // What the host's view is showing: kind 2 is the game's own camera.
 struct zdiCameraInfo
@@ -180,6 +194,15 @@ public:
     virtual void activateSound(uint32_t handle) = 0;
     virtual void releaseSound(uint32_t handle) = 0;
 
+    // --- pad vibrations
+    // Prepares a vibration of the device for the emitter (an engine handle)
+    // and writes its handle (0 when the host makes none); it is felt from
+    // activateVibration on, until its record's time runs out or stopVibration.
+    virtual void startVibration(uint32_t* handle, uint32_t emitter, zdiDevice* device,
+                                const zdiVibration* vibration) = 0;
+    virtual void activateVibration(uint32_t handle) = 0;
+    virtual void stopVibration(uint32_t handle) = 0;
+
     // --- screen fades
     // Fades the screen out over fadeIn seconds, keeps it for stay seconds and
     // fades back over fadeOut seconds. The two flags are the host's own
@@ -262,6 +285,8 @@ public:
     // Loads the named resource file into a resource context (a handle of the
     // host's). False when the host cannot load it.
     virtual bool loadByName(uint32_t context, const char* fileName) = 0;
+    // Whether the named resource file is loaded now.
+    virtual bool isLoaded(const char* fileName) = 0;
 
     // --- resources and streaming items
     // Loads the named resource at once; false when the host cannot load it.

@@ -341,4 +341,17 @@ const char* pcoInputManager::getOwnerName(int32_t owner)
     static const char* const kOwnerNames[] = {"GAME", "ENGINE", "DEBUG", "EDITOR"};
     return owner >= 0 && owner < 4 ? kOwnerNames[owner] : "<unknown>";
 }
+void pcoInputManager::onDeviceConnected(Zendel::zdiDevice* device)
+{
+    gcoInputManager::onDeviceConnected(device);
+    if (device)
+        m_activeDevice = device;
+}
+
+void pcoInputManager::onDeviceRemoved(Zendel::zdiDevice* device)
+{
+    gcoInputManager::onDeviceRemoved(device);
+    if (device == m_activeDevice)
+        m_activeDevice = nullptr;
+}
 } // namespace ZendelGame

@@ -25,6 +25,12 @@ public:
     // After the base: a null input enables every game slot, another enables
     // its own slot alone.
     void selectPlayerInput(Zendel::zdiPlayerInput* input) override;
+    // After the base, the device plugged in last is the active one; its
+    // removal leaves none active.
+    void onDeviceConnected(Zendel::zdiDevice* device) override;
+    void onDeviceRemoved(Zendel::zdiDevice* device) override;
+    // The device that pad vibrations go to; null when none is plugged in.
+    Zendel::zdiDevice* getActiveDevice() const { return m_activeDevice; }
 
     // Selects the first active player input of the game slots (none when no
     // slot is active).
@@ -60,5 +66,6 @@ private:
     int32_t m_emulatedCommand = 0;
     // Frames left to feed the emulated command; negative feeds it every frame.
     int32_t m_emulationCountDown = 1;
+    Zendel::zdiDevice* m_activeDevice = nullptr;
 };
 } // namespace ZendelGame

@@ -199,3 +199,68 @@ TEST_F(ProjectileEffectTest, AStillProjectileTestsItsHeadLengthBehindIt)
     EXPECT_NEAR((to - effect->getProjectile()->getPosition()).length(), 0.0f, 1e-3f);
 }
 } // namespace
+
+namespace
+{
+// The arrow's model plays a half-second flutter of its own.
+const char* const kProjectileArrowAnimations = R"({
+  "file": "fx/arrow.zas",
+  "clips": { "flutter": { "length": 0.5 } }
+})";
+
+TEST_F(ProjectileEffectTest, ShowsItsModelPlayingItsOwnAnimationOrItsParticleSystem)
+{
+    ASSERT_TRUE(host.animation().catalogue().loadText(kProjectileArrowAnimations, "arrow.json"));
+    for (bool particle : {false, true})
+    {
+        SCOPED_TRACE(particle ? "particle system" : "model");
+        pliEffectProjectile* definition = makeProjectile(100.0f, 0);
+        definition->isParticle = particle;
+        pgmEffectContainer* container = launch(definition, hero, orc);
+        pgmEffectProjectile* effect = thrown(container);
+        ASSERT_NE(effect, nullptr);
+        ASSERT_NE(effect->getProjectile(), nullptr);
+        Zendel::zdiEngineObject* object = effect->getProjectile()->getEngineObject();
+        ASSERT_NE(object, nullptr);
+        const auto particles = host.scene().liveEffectObjects(ZendelHost::EffectObject::Kind::Particles);
+        const Zendel::zdiSceneNode model = host.scene().getObjectModel(object->getHandle());
+        const ZendelHost::SceneModel* shown = host.scene().sceneModel(model);
+        const auto animations = host.animation().playing(object->getId());
+        if (particle)
+        {
+            ASSERT_EQ(particles.size(), 1u);
+            EXPECT_EQ(particles[0]->owner, object->getHandle());
+            EXPECT_EQ(particles[0]->file, "fx/arrow.mdl");
+            EXPECT_EQ(shown, nullptr);
+            EXPECT_TRUE(animations.empty());
+        }
+        else
+        {
+            EXPECT_TRUE(particles.empty());
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->parts, std::vector<std::string>{"fx/arrow.mdl"});
+            bool autoAnimation = false;
+            EXPECT_TRUE(host.parameters().getBool(model, "UseAutoAnimation", &autoAnimation));
+            EXPECT_TRUE(autoAnimation);
+            ASSERT_EQ(animations.size(), 1u);
+            EXPECT_EQ(animations[0].clip, "flutter");
+        }
+        effect->stop();
+        step(0.0f);
+        EXPECT_TRUE(host.scene().liveEffectObjects(ZendelHost::EffectObject::Kind::Particles).empty());
+    }
+}
+
+TEST_F(ProjectileEffectTest, RegistersItsFileWithTheEditorsResourceContext)
+{
+    pgmEffectProjectile* effect = thrown(launch(makeProjectile(100.0f, 0), hero, orc));
+    ASSERT_NE(effect, nullptr);
+    effect->activateDefault(9);
+    EXPECT_EQ(host.resources().loads().back(), (std::pair<uint32_t, std::string>{9u, "fx/arrow.mdl"}));
+    // Without a context the host is only asked about the file.
+    effect->activateDefault(0);
+    ASSERT_FALSE(host.resources().loadedQueries().empty());
+    EXPECT_EQ(host.resources().loadedQueries().back(), "fx/arrow.mdl");
+    EXPECT_EQ(effect->getState(), pgmEffect::kRegistered);
+}
+} // namespace

@@ -31,7 +31,7 @@
 #include "Play/PlayLibrary/Effects/pliEffectLibrary.h"
 #include "Play/PlayLibrary/Effects/pliEffectLibraryEntry.h"
 #include "Play/PlayLibrary/Effects/pliEffectSet.h"
-#include "Play/PlayLibrary/EffectKinds/pliEffectVibration.h"
+#include "Play/PlayLibrary/EffectKinds/pliEffectThrow.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectTick.h"
 #include "Play/PlayLibrary/Effects/pliEventEffectSet.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
@@ -178,13 +178,13 @@ TEST_F(EffectTest, TheFactoryMakesSetsAndTheirOwnKindsAndCountsWhatItMakes)
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isKindOf(&pgmEffectSet::s_classDefinition));
     // A tick is a set by its definition but runs as a kind of its own; a
-    // vibration has no running class yet; a set of such children binds nothing.
+    // throw has no running class yet; a set of such children binds nothing.
     pgmEffect* tick = factory.createEffect(m_builder.create<pliEffectTick>());
     ASSERT_NE(tick, nullptr);
     EXPECT_STREQ(tick->getClassName(), "EffectTick");
     factory.releaseEffect(tick);
-    EXPECT_EQ(factory.createEffect(m_builder.create<pliEffectVibration>()), nullptr);
-    EXPECT_EQ(factory.createEffect(effectSet(-1.0f, 0, {m_builder.create<pliEffectVibration>()})), nullptr);
+    EXPECT_EQ(factory.createEffect(m_builder.create<pliEffectThrow>()), nullptr);
+    EXPECT_EQ(factory.createEffect(effectSet(-1.0f, 0, {m_builder.create<pliEffectThrow>()})), nullptr);
     EXPECT_EQ(factory.createEffect(nullptr), nullptr);
     EXPECT_EQ(factory.getLiveEffectCount(), 2);
     factory.releaseEffect(set);

@@ -4,9 +4,13 @@
 #include "Common/CommonCore/zdMatrix44.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Effects/pgmEffectInstanceContext.h"
+#include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/Items/pgmEquipmentItem.h"
+#include "Play/PlayGame/Items/pgmGCoEquipment.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectAttached.h"
 
 namespace ZendelGame
@@ -28,7 +32,7 @@ bool pgmEffectAttached::bindDefinition(const pliEffect* definition)
 {
     const bool bound = pgmEffect::bindDefinition(definition);
     m_flags |= kFlagEndUnstartedSilently;
-    return bound;
+    return bound && pgmEffectManager::isDecorationEnabled();
 }
 
 bool pgmEffectAttached::bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* context)
@@ -36,6 +40,29 @@ bool pgmEffectAttached::bindContainer(pgmEffectSet* parent, pgmEffectInstanceCon
     const bool bound = pgmEffect::bindContainer(parent, context);
     getModelDescription(m_description);
     return bound;
+}
+
+bool pgmEffectAttached::registerResource(const char* file, int32_t context)
+{
+    if (!file || !*file)
+        return true;
+    Zendel::zdiResourceService* resources = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
+    if (!resources)
+        return false;
+    if (context != 0)
+    {
+        resources->loadByName(uint32_t(context), file);
+        return true;
+    }
+    return resources->isLoaded(file);
+}
+
+void pgmEffectAttached::activateDefault(int32_t word)
+{
+    // An effect whose model is not there yet is not shown in the editor.
+    if (!registerResource(m_description.modelFile.getString().c_str(), word))
+        return;
+    pgmEffect::activateDefault(word);
 }
 
 void pgmEffectAttached::getModelDescription(pgmEffectModelDescription& out) const
@@ -55,12 +82,56 @@ void pgmEffectAttached::getModelDescription(pgmEffectModelDescription& out) cons
     out.attachNode = definition->attachNode.c_str();
 }
 
-void pgmEffectAttached::getAttachNode(Zendel::zdiSceneNode* out) { *out = 0; }
+void pgmEffectAttached::getAttachNode(Zendel::zdiHandle* out) { *out = 0; }
 
 void pgmEffectAttached::getAttachActor(Zendel::zdiSceneNode* out) const
 {
+    *out = 0;
     const gcoGameActor* subject = m_context ? m_context->getSubject() : nullptr;
-    *out = subject ? subject->getSceneNode() : 0;
+    if (!subject)
+        return;
+    const auto* definition = static_cast<const pliEffectAttached*>(m_definition);
+    const int32_t slot = definition ? int32_t(definition->slot.m_value) : 0;
+    if (slot == 0)
+    {
+        *out = subject->getSceneNode();
+        return;
+    }
+    // The model of the item worn there (0 for an empty slot or an item
+    // that shows no model of its own).
+    const auto* equipment = gcoInstanceAs<pgmGCoEquipment>(subject->findComponent(&pgmGCoEquipment::s_classDefinition));
+    const pgmEquipmentItem* item = equipment ? equipment->getItem(slot) : nullptr;
+    *out = item ? item->getModel() : 0;
+}
+
+Zendel::zdiSceneNode pgmEffectAttached::nodeOf(Zendel::zdiHandle object)
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    Zendel::zdiEngineObject* link = scene && object ? scene->getObjectLink(object) : nullptr;
+    return link ? link->getSceneNode() : 0;
+}
+
+bool pgmEffectAttached::attackMissed(const pgmEffectInstanceContext* context)
+{
+    return context && context->getAttackResult().resultCode == kAttachedMissCode;
+}
+
+void pgmEffectAttached::hangAtMissPoint(Zendel::zdiSceneService& scene, Zendel::zdiSceneNode node,
+                                        Zendel::zdiSceneNode carrier, const pgmEffectInstanceContext& context)
+{
+    const Zendel::zdiSceneNode point = scene.findAttachPoint(carrier);
+    scene.setAttachBone(node, context.getAttackResult().impactPosition);
+    scene.attachToNode(node, point);
+}
+
+void pgmEffectAttached::removeObject(Zendel::zdiSceneService& scene, Zendel::zdiHandle object)
+{
+    Zendel::zdiEngineObject* link = scene.getObjectLink(object);
+    if (!link)
+        return;
+    if (const Zendel::zdiSceneNode node = link->getSceneNode())
+        scene.detachModel(node);
+    scene.destroyObject(link->getId());
 }
 
 void pgmEffectAttached::onStart()
@@ -74,12 +145,19 @@ void pgmEffectAttached::onStart()
     const auto* definition = static_cast<const pliEffectAttached*>(m_definition);
     if (!scene || !definition)
         return;
+    const Zendel::zdiSceneNode node = nodeOf(m_object);
     CommonCore::zdMatrix44 local;
     pliEffectAttached::getLocalMatrix(*definition, local);
+    scene->setModelTransform(node, &local.m[0][0]);
     Zendel::zdiSceneNode carrier = 0;
     getAttachActor(&carrier);
-    scene->setModelTransform(m_object, &local.m[0][0]);
-    scene->attachModelToObject(m_object, carrier, m_description.attachNode.c_str());
+    if (attackMissed(m_context))
+    {
+        hangAtMissPoint(*scene, node, carrier, *m_context);
+        return;
+    }
+    scene->setModelTransform(node, &local.m[0][0]);
+    scene->attachModelToObject(node, carrier, m_description.attachNode.c_str());
 }
 
 void pgmEffectAttached::onStop()
@@ -88,10 +166,7 @@ void pgmEffectAttached::onStop()
     if (m_object == 0)
         return;
     if (Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService))
-    {
-        scene->detachModel(m_object);
-        scene->destroyObject(m_object);
-    }
+        removeObject(*scene, m_object);
     m_object = 0;
 }
 

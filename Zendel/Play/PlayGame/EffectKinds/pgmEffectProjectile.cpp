@@ -3,7 +3,11 @@
 #include "Common/CommonCore/zdMatrix44.h"
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoFrameData.h"
+#include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiDebugDrawService.h"
+#include "Interfaces/zdiParameterService.h"
+#include "Play/PlayGame/Actions/pgmAnimationRequest.h"
+#include "Play/PlayGame/EffectKinds/pgmEffectAttached.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -18,6 +22,7 @@
 #include "Play/PlayLibrary/EffectKinds/pliEffectProjectile.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ZendelGame
 {
@@ -73,9 +78,41 @@ void pgmEffectProjectile::schedule()
     if (!m_projectile)
         return;
     const char* file = m_projectileDefinition->filename.get();
-    if (file && *file && !m_projectileDefinition->isParticle)
-        scene->attachModel(m_projectile->getHandle(), &file, 1, false);
+    Zendel::zdiSceneNode model = 0;
+    if (file && *file)
+    {
+        if (m_projectileDefinition->isParticle)
+            scene->startParticleEffect(m_projectile->getHandle(), file, name);
+        else
+        {
+            // The model becomes what the projectile's object shows.
+            model = scene->attachModel(m_projectile->getHandle(), &file, 1, false);
+            if (model)
+                if (Zendel::zdiParameterService* parameters =
+                        Zendel::zdiHostService(&Zendel::zdiZendelInterface::getParameterService))
+                    parameters->setBool(model, "UseAutoAnimation", true);
+        }
+    }
     m_projectile->setEnabled(true);
+    Zendel::zdiAnimationService* animations = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
+    Zendel::zdiEngineObject* object = m_projectile->getEngineObject();
+    if (!model || !animations || !object)
+        return;
+    // The model's own animation, from where the effect's start lies behind.
+    pgmAnimationRequest request;
+    std::memset(&request, 0, sizeof(request));
+    pgmAnimationRequest::init(request);
+    request.speed = 1.0f;
+    request.startTime = std::max(0.0f, -m_startTimer);
+    request.duration = -1.0f;
+    animations->findAnimation(object, reinterpret_cast<const Zendel::zdiAnimationRequest*>(&request));
+}
+
+void pgmEffectProjectile::activateDefault(int32_t word)
+{
+    pgmEffect::activateDefault(word);
+    if (m_projectileDefinition)
+        pgmEffectAttached::registerResource(m_projectileDefinition->filename.get(), word);
 }
 
 gcoGameActor* pgmEffectProjectile::nodeActor(bool endNode) const

@@ -38,7 +38,11 @@ public:
     // The base, then STOP_SELF and the refusal of container stops while it
     // flies: the projectile ends itself.
     bool bindDefinition(const pliEffect* definition) override;
-    // The base, then the projectile actor in the subject's world.
+    // The base activation; then the projectile's file goes to the resource
+    // context `word` (without one the host is asked whether it is loaded).
+    void activateDefault(int32_t word) override;
+    // The base, then the projectile actor in the subject's world, showing
+    // the definition's model (playing its own animation) or particle system.
     void schedule() override;
     // The path's inputs from the nodes of the definition.
     void onStart() override;

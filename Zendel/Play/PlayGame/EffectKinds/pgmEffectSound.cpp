@@ -27,7 +27,7 @@ bool pgmEffectSound::isOneShot() const
     return definition && !definition->interruption && (m_flags & kFlagStopSelf) == 0;
 }
 
-void pgmEffectSound::getAttachNode(Zendel::zdiSceneNode* out)
+void pgmEffectSound::getAttachNode(Zendel::zdiHandle* out)
 {
     *out = 0;
     // The sound follows the subject's node on its own: nothing to place.

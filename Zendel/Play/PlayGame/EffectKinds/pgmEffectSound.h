@@ -18,7 +18,7 @@ public:
     pgmEffectSound() = default;
     static gcoGameObject* create();
 
-    void getAttachNode(Zendel::zdiSceneNode* out) override;
+    void getAttachNode(Zendel::zdiHandle* out) override;
     void onStart() override;
     void onStop() override;
     // "SOUND : <event>  IN  <bank>".

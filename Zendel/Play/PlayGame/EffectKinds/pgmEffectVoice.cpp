@@ -88,7 +88,7 @@ void pgmEffectVoice::resolveLine(const char* soundname, const gcoGameActor* subj
     event = text[0] ? text + 1 : text;
 }
 
-void pgmEffectVoice::getAttachNode(Zendel::zdiSceneNode* out)
+void pgmEffectVoice::getAttachNode(Zendel::zdiHandle* out)
 {
     *out = 0;
     m_description.attachNode.clear();

@@ -24,7 +24,7 @@ public:
 
     // The attached binding, and the subject must have a voice bank.
     bool bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* context) override;
-    void getAttachNode(Zendel::zdiSceneNode* out) override;
+    void getAttachNode(Zendel::zdiHandle* out) override;
     void onStart() override;
     void onStop() override;
     // "VOICE : <line>  IN  <voice bank file>".

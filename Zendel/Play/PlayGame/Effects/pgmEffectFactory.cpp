@@ -30,6 +30,12 @@
 #include "Play/PlayGame/EffectKinds/pgmEffectSet.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectProjectile.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectSound.h"
+#include "Play/PlayGame/EffectKinds/pgmEffectFootstep.h"
+#include "Play/PlayGame/EffectKinds/pgmEffectLight.h"
+#include "Play/PlayGame/EffectKinds/pgmEffectLightningSystem.h"
+#include "Play/PlayGame/EffectKinds/pgmEffectParticleSystem.h"
+#include "Play/PlayGame/EffectKinds/pgmEffectTrail.h"
+#include "Play/PlayGame/EffectKinds/pgmEffectVibration.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectWeaponAttachment.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectTick.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectVoice.h"
@@ -91,6 +97,12 @@
 #include "Play/PlayLibrary/EffectKinds/pliEffectLoot.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectProjectile.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectSound.h"
+#include "Play/PlayLibrary/EffectKinds/pliEffectFootstep.h"
+#include "Play/PlayLibrary/EffectKinds/pliEffectLight.h"
+#include "Play/PlayLibrary/EffectKinds/pliEffectLightningSystem.h"
+#include "Play/PlayLibrary/EffectKinds/pliEffectParticleSystem.h"
+#include "Play/PlayLibrary/EffectKinds/pliEffectTrail.h"
+#include "Play/PlayLibrary/EffectKinds/pliEffectVibration.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectWeaponAttachment.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectVoice.h"
 #include "Play/PlayLibrary/Effects/pliEffectSet.h"
@@ -275,9 +287,24 @@ pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
         made = pgmEffectSound::create();
     else if (definition->isKindOf(pliEffectVoice::getStaticMetadata()))
         made = pgmEffectVoice::create();
-    // What a character shows while the effect runs.
+    // What a character shows while the effect runs (the trail is a graphic
+    // model, so it goes first).
     else if (definition->isKindOf(pliEffectWeaponAttachment::getStaticMetadata()))
         made = pgmEffectWeaponAttachment::create();
+    else if (definition->isKindOf(pliEffectTrail::getStaticMetadata()))
+        made = pgmEffectTrail::create();
+    else if (definition->isKindOf(pliEffectGraphicModel::getStaticMetadata()))
+        made = pgmEffectGraphicModel::create();
+    else if (definition->isKindOf(pliEffectLight::getStaticMetadata()))
+        made = pgmEffectLight::create();
+    else if (definition->isKindOf(pliEffectParticleSystem::getStaticMetadata()))
+        made = pgmEffectParticleSystem::create();
+    else if (definition->isKindOf(pliEffectVibration::getStaticMetadata()))
+        made = pgmEffectVibration::create();
+    else if (definition->isKindOf(pliEffectLightningSystem::getStaticMetadata()))
+        made = pgmEffectLightningSystem::create();
+    else if (definition->isKindOf(pliEffectFootstep::getStaticMetadata()))
+        made = pgmEffectFootstep::create();
     auto* effect = static_cast<pgmEffect*>(made);
     if (!effect)
         return nullptr;

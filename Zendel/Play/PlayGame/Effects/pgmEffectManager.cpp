@@ -4,6 +4,8 @@
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Effects/pgmEffect.h"
@@ -50,6 +52,34 @@ pgmEffectManager::~pgmEffectManager()
         destroyContainerAt(i);
     m_despawnQueue.clear();
 }
+
+namespace
+{
+bool getEnableDecoration(bool* out, gcoGameObject**, int32_t)
+{
+    if (!out)
+        return false;
+    *out = pgmEffectManager::isDecorationEnabled();
+    return true;
+}
+bool setEnableDecoration(gcoGameObject**, const bool* value, int32_t)
+{
+    if (!value)
+        return false;
+    pgmEffectManager::setDecorationEnabled(*value);
+    return true;
+}
+gcoPropertyDescriptor makeEnableDecoration()
+{
+    gcoPropertyDescriptor descriptor("EFFECT\\EnableDecoration", nullptr, gcoPropertyType::BOOL, false);
+    descriptor.value.init(&getEnableDecoration, &setEnableDecoration, 0, 0, 0, nullptr);
+    return descriptor;
+}
+gcoPropertyDescriptor s_enableDecoration = makeEnableDecoration();
+gcoPropertyDescriptor* s_managerDescriptors[] = {&s_enableDecoration};
+gcoPropertyTable s_managerProperties("EffectManager", &pgmEffectManager::s_classDefinition, s_managerDescriptors,
+                                     sizeof(s_managerDescriptors) / sizeof(s_managerDescriptors[0]));
+} // namespace
 
 bool pgmEffectManager::isDebugDrawOn()
 {

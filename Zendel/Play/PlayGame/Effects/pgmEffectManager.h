@@ -115,12 +115,18 @@ public:
     void setDebugDraw(bool on) { m_debugDraw = on; }
     // The manager's debug draw: failed effects are kept, ENDED ones linger.
     static bool isDebugDrawOn();
+    // The module-wide decoration switch ("EFFECT\EnableDecoration", on by
+    // default): while it is off the effects that only show something on an
+    // actor (models, lights, particles, sounds, footsteps) are not made.
+    static bool isDecorationEnabled() { return s_decorationEnabled; }
+    static void setDecorationEnabled(bool enabled) { s_decorationEnabled = enabled; }
 
 private:
     // Observers and life-controller users are always told: they hold pointers
     // into the container.
     void destroyContainerAt(int32_t index);
 
+    static inline bool s_decorationEnabled = true;
     bool m_debugDraw = false;
     pgmEffectFactory m_factory;
     pgmEffectDebugLog m_debugLog;

@@ -18,6 +18,9 @@
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
+#include "Play/PlayLibrary/Skills/pliSkill.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayMain/pmaSessionManager.h"
@@ -249,5 +252,58 @@ TEST_F(HeroFightRunTest, ControlPassesToTheMemberThatMayTakeIt)
     ASSERT_TRUE(mira->isDead());
     play();
     EXPECT_EQ(gameState->getControlledCharacter(), hero);
+}
+
+// As the sample level starts its script binds the default shortcuts by item
+// name: the hero's attack command reaches his melee attack (a skill tree
+// item of another name left the attack command without a skill).
+TEST_F(HeroFightRunTest, TheLevelStartBindsTheHerosAttackCommandToHisMeleeAttack)
+{
+    pgmGAcGameState* gameState = newGame();
+    ASSERT_NE(gameState, nullptr);
+    pgmGAcCharacter* hero = gameState->getControlledCharacter();
+    ASSERT_NE(hero, nullptr);
+    for (int i = 0; i < 5; ++i)
+        play();
+    pgmGCoSkillTreeController* tree = hero->getSkillTreeController();
+    ASSERT_NE(tree, nullptr);
+    const pliSkill* attack = tree->getBoundSkill(pgmGCoSkillTreeController::ATTDAMAGE);
+    ASSERT_NE(attack, nullptr);
+    EXPECT_STREQ(attack->getId(), "melee_attack");
+}
+
+// An orc of the camp that sees the hero faces him in the fight, and the hero
+// faces it: the fight engages (before, only the orcs engaged and the fight
+// waited for a blow that nothing could deal).
+TEST_F(HeroFightRunTest, AnOrcThatSeesTheHeroEngagesTheFightWithHim)
+{
+    pgmGAcGameState* gameState = newGame();
+    ASSERT_NE(gameState, nullptr);
+    pgmGAcCharacter* hero = gameState->getControlledCharacter();
+    ASSERT_NE(hero, nullptr);
+    world = hero->getWorld();
+    Zendel::zdiSceneService* scene = host.getSceneService();
+    auto* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(scene->getGameObject(world->getHandle(), "OrcSpawn01"));
+    ASSERT_NE(spawn, nullptr);
+    pgmGAcCharacter* orc = spawn->getSpawnedCharacter();
+    ASSERT_NE(orc, nullptr);
+    spawn->setActive(true);
+    ASSERT_TRUE(orc->isEnabled());
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    ASSERT_NE(fights, nullptr);
+    EXPECT_EQ(fights->getEngagement(hero), 0);
+
+    // The hero stands in front of the orc, in its sight.
+    hero->setPosition(orc->getPosition() + zdVec3(-300.0f, 0.0f, 0.0f));
+    if (pgmGCoMovementController* movement = hero->getMovementController())
+        movement->teleportTo(hero->getPosition());
+    bool engaged = false;
+    for (int i = 0; i < 60 && !engaged; ++i)
+    {
+        play();
+        engaged = fights->getEngagement(hero) != 0 && fights->getEngagement(orc) != 0;
+    }
+    EXPECT_TRUE(engaged);
+    EXPECT_TRUE(fights->isActorInFight(hero));
 }
 } // namespace

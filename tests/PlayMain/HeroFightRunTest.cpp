@@ -306,4 +306,33 @@ TEST_F(HeroFightRunTest, AnOrcThatSeesTheHeroEngagesTheFightWithHim)
     EXPECT_TRUE(engaged);
     EXPECT_TRUE(fights->isActorInFight(hero));
 }
+
+// Players brush past others with the players' light repulsion: their bodies
+// were made before the player set its factor, and kept the default of none.
+TEST_F(HeroFightRunTest, PlayersBodiesTakeThePlayersLightRepulsion)
+{
+    pgmGAcGameState* gameState = newGame();
+    ASSERT_NE(gameState, nullptr);
+    ASSERT_EQ(gameState->getPlayerCharacterCount(), 2u);
+    for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)
+    {
+        pgmGAcCharacter* member = gameState->getPlayerCharacter(i);
+        ASSERT_NE(member, nullptr);
+        pgmGCoMovementController* movement = member->getMovementController();
+        ASSERT_NE(movement, nullptr);
+        ZendelHost::PhysicsService::BodyState body;
+        ASSERT_TRUE(host.physics().bodyState(movement->getBody(), body)) << i;
+        EXPECT_FLOAT_EQ(body.repulsion, 0.8f) << i;
+    }
+    // A mob keeps the default.
+    Zendel::zdiSceneService* scene = host.getSceneService();
+    auto* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(
+        scene->getGameObject(gameState->getControlledCharacter()->getWorld()->getHandle(), "OrcSpawn01"));
+    ASSERT_NE(spawn, nullptr);
+    pgmGAcCharacter* orc = spawn->getSpawnedCharacter();
+    ASSERT_NE(orc, nullptr);
+    ZendelHost::PhysicsService::BodyState orcBody;
+    ASSERT_TRUE(host.physics().bodyState(orc->getMovementController()->getBody(), orcBody));
+    EXPECT_FLOAT_EQ(orcBody.repulsion, 0.0f);
+}
 } // namespace

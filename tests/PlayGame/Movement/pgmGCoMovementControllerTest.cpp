@@ -356,6 +356,12 @@ TEST_F(MovementControllerTest, TheActionManagersPostUpdateFindsTheFootstepMateri
     EXPECT_EQ(onStone->getActionController()->getGroundQuery(), 0u);
     actions.updateCharacterActions(&frame, nullptr);
     EXPECT_EQ(host.physics().liveGroundQueryCount(), 1u);
+    // A release that keeps the character (a level leaving it) hands the
+    // pending query back too: the host does not keep it for ever.
+    ASSERT_NE(onGrass->getActionController()->getGroundQuery(), 0u);
+    onGrass->getActionController()->release(false);
+    EXPECT_EQ(onGrass->getActionController()->getGroundQuery(), 0u);
+    EXPECT_EQ(host.physics().liveGroundQueryCount(), 0u);
 }
 
 // With the fight's positioning switch on, a character with a skill target

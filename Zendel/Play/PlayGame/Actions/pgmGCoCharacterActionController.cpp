@@ -85,8 +85,11 @@ void pgmGCoCharacterActionController::release(bool destroying)
     replaceOrder(m_previousOrder, pgmDisplacementOrder());
     m_pathFollowing.release(destroying);
     m_surroundingSlots.release(destroying);
-    if (destroying && m_groundQuery)
-        if (Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService))
+    // The handle is forgotten in every release: a query not handed back
+    // would stay in the host for ever.
+    if (m_groundQuery)
+        if (Zendel::zdiPhysicsService* physics =
+                Zendel::zdiHostServiceUnchecked(&Zendel::zdiZendelInterface::getPhysicsService))
             physics->releaseGroundQuery(m_groundQuery);
     m_groundQuery = 0;
     releaseAction(m_displacementAction, destroying);

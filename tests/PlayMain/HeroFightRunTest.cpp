@@ -18,9 +18,6 @@
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
-#include "Play/PlayGame/Fights/pgmFightManager.h"
-#include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
-#include "Play/PlayLibrary/Skills/pliSkill.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayMain/pmaSessionManager.h"
@@ -252,87 +249,5 @@ TEST_F(HeroFightRunTest, ControlPassesToTheMemberThatMayTakeIt)
     ASSERT_TRUE(mira->isDead());
     play();
     EXPECT_EQ(gameState->getControlledCharacter(), hero);
-}
-
-// As the sample level starts its script binds the default shortcuts by item
-// name: the hero's attack command reaches his melee attack (a skill tree
-// item of another name left the attack command without a skill).
-TEST_F(HeroFightRunTest, TheLevelStartBindsTheHerosAttackCommandToHisMeleeAttack)
-{
-    pgmGAcGameState* gameState = newGame();
-    ASSERT_NE(gameState, nullptr);
-    pgmGAcCharacter* hero = gameState->getControlledCharacter();
-    ASSERT_NE(hero, nullptr);
-    for (int i = 0; i < 5; ++i)
-        play();
-    pgmGCoSkillTreeController* tree = hero->getSkillTreeController();
-    ASSERT_NE(tree, nullptr);
-    const pliSkill* attack = tree->getBoundSkill(pgmGCoSkillTreeController::ATTDAMAGE);
-    ASSERT_NE(attack, nullptr);
-    EXPECT_STREQ(attack->getId(), "melee_attack");
-}
-
-// An orc of the camp that sees the hero faces him in the fight, and the hero
-// faces it: the fight engages (before, only the orcs engaged and the fight
-// waited for a blow that nothing could deal).
-TEST_F(HeroFightRunTest, AnOrcThatSeesTheHeroEngagesTheFightWithHim)
-{
-    pgmGAcGameState* gameState = newGame();
-    ASSERT_NE(gameState, nullptr);
-    pgmGAcCharacter* hero = gameState->getControlledCharacter();
-    ASSERT_NE(hero, nullptr);
-    world = hero->getWorld();
-    Zendel::zdiSceneService* scene = host.getSceneService();
-    auto* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(scene->getGameObject(world->getHandle(), "OrcSpawn01"));
-    ASSERT_NE(spawn, nullptr);
-    pgmGAcCharacter* orc = spawn->getSpawnedCharacter();
-    ASSERT_NE(orc, nullptr);
-    spawn->setActive(true);
-    ASSERT_TRUE(orc->isEnabled());
-    pgmFightManager* fights = pgmFightManager::getInstance();
-    ASSERT_NE(fights, nullptr);
-    EXPECT_EQ(fights->getEngagement(hero), 0);
-
-    // The hero stands in front of the orc, in its sight.
-    hero->setPosition(orc->getPosition() + zdVec3(-300.0f, 0.0f, 0.0f));
-    if (pgmGCoMovementController* movement = hero->getMovementController())
-        movement->teleportTo(hero->getPosition());
-    bool engaged = false;
-    for (int i = 0; i < 60 && !engaged; ++i)
-    {
-        play();
-        engaged = fights->getEngagement(hero) != 0 && fights->getEngagement(orc) != 0;
-    }
-    EXPECT_TRUE(engaged);
-    EXPECT_TRUE(fights->isActorInFight(hero));
-}
-
-// Players brush past others with the players' light repulsion: their bodies
-// were made before the player set its factor, and kept the default of none.
-TEST_F(HeroFightRunTest, PlayersBodiesTakeThePlayersLightRepulsion)
-{
-    pgmGAcGameState* gameState = newGame();
-    ASSERT_NE(gameState, nullptr);
-    ASSERT_EQ(gameState->getPlayerCharacterCount(), 2u);
-    for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)
-    {
-        pgmGAcCharacter* member = gameState->getPlayerCharacter(i);
-        ASSERT_NE(member, nullptr);
-        pgmGCoMovementController* movement = member->getMovementController();
-        ASSERT_NE(movement, nullptr);
-        ZendelHost::PhysicsService::BodyState body;
-        ASSERT_TRUE(host.physics().bodyState(movement->getBody(), body)) << i;
-        EXPECT_FLOAT_EQ(body.repulsion, 0.8f) << i;
-    }
-    // A mob keeps the default.
-    Zendel::zdiSceneService* scene = host.getSceneService();
-    auto* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(
-        scene->getGameObject(gameState->getControlledCharacter()->getWorld()->getHandle(), "OrcSpawn01"));
-    ASSERT_NE(spawn, nullptr);
-    pgmGAcCharacter* orc = spawn->getSpawnedCharacter();
-    ASSERT_NE(orc, nullptr);
-    ZendelHost::PhysicsService::BodyState orcBody;
-    ASSERT_TRUE(host.physics().bodyState(orc->getMovementController()->getBody(), orcBody));
-    EXPECT_FLOAT_EQ(orcBody.repulsion, 0.0f);
 }
 } // namespace

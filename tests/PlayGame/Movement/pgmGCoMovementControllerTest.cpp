@@ -509,6 +509,33 @@ TEST_F(MovementControllerTest, LookAtChoosesItsSlotsInOrderAndKeepsTheFacingLeve
     EXPECT_EQ(movement->getState().getFacingEntry(3).z, 0.0f);
 }
 
+// The character's frame hands the movement controller its look-at
+// permission: refused for the dead and while the character state forbids
+// looking at things.
+TEST_F(MovementControllerTest, TheLookAtPermissionFollowsDeathAndTheStatesAllowLookAt)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    ASSERT_NE(movement->getLookAt(), nullptr);
+    ASSERT_NE(hero->getActionController(), nullptr);
+    pgmCharacterState* state = hero->getCharacterState();
+    ASSERT_NE(state, nullptr);
+    struct Case
+    {
+        int32_t allowLookAt;
+        bool dead;
+        bool enabled;
+    };
+    for (const Case c : {Case{0, false, true}, Case{1, false, false}, Case{0, true, false}, Case{0, false, true}})
+    {
+        SCOPED_TRACE(testing::Message() << "allow " << c.allowLookAt << " dead " << c.dead);
+        state->setStateValue(pliECharacterStateType_ALLOW_LOOK_AT, c.allowLookAt);
+        hero->setDead(c.dead);
+        hero->getActionController()->update(&frame);
+        EXPECT_EQ(movement->getLookAt()->isEnabled(), c.enabled);
+    }
+}
+
 TEST_F(MovementControllerTest, TheLookPassTurnsEveryBodyAlongTheLookItComputed)
 {
     // A neck and a head on it that may turn a quarter turn either way.

@@ -131,7 +131,10 @@ void pgmGCoCharacterActionController::update(const gcoFrameData* frame)
         movement->setRootMotionWeight(1.0f);
         movement->setAcceptRootMotion(true);
         const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(owner);
-        movement->setLookAtEnabled(!(character && character->isDead()));
+        // The state's look-at permission (a stun or a scripted pose forbids
+        // it) counts as much as death.
+        const bool forbidden = pgmGetCharacterStateValue(owner, pliECharacterStateType_ALLOW_LOOK_AT) == kForbid;
+        movement->setLookAtEnabled(!(character && character->isDead()) && !forbidden);
         movement->setLookAtTarget(m_following ? m_followTarget : nullptr, 4);
     }
     m_blender.requestedActions.clear();

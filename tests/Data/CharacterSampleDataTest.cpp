@@ -104,12 +104,12 @@ TEST_F(CharacterSampleDataTest, TheHerosSecondAttackFollowsTheFirst)
     pgmGCoSkillTreeController* tree = make("Hero")->getSkillTreeController();
     ASSERT_NE(tree, nullptr);
     ASSERT_NE(tree->findPage(pliLibESkillTreeType_COMBAT), nullptr);
-    pgmSkillTreeItem* first = tree->findItemStateByName("melee_attack1");
+    pgmSkillTreeItem* first = tree->findItemStateByName("skill_melee_weapon");
     pgmSkillTreeItem* second = tree->findItemStateByName("melee_attack2");
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(tree->canUnlockItem(first));
     EXPECT_FALSE(tree->canUnlockItem(second));
-    ASSERT_TRUE(tree->unlockItemByName("melee_attack1"));
+    ASSERT_TRUE(tree->unlockItemByName("skill_melee_weapon"));
     EXPECT_TRUE(tree->canUnlockItem(second));
     EXPECT_EQ(tree->findPrerequisite(second), first);
     ASSERT_TRUE(tree->unlockItemByName("melee_attack2"));

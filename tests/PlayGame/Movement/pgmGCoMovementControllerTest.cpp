@@ -356,6 +356,12 @@ TEST_F(MovementControllerTest, TheActionManagersPostUpdateFindsTheFootstepMateri
     EXPECT_EQ(onStone->getActionController()->getGroundQuery(), 0u);
     actions.updateCharacterActions(&frame, nullptr);
     EXPECT_EQ(host.physics().liveGroundQueryCount(), 1u);
+    // A release that keeps the character (a level leaving it) hands the
+    // pending query back too: the host does not keep it for ever.
+    ASSERT_NE(onGrass->getActionController()->getGroundQuery(), 0u);
+    onGrass->getActionController()->release(false);
+    EXPECT_EQ(onGrass->getActionController()->getGroundQuery(), 0u);
+    EXPECT_EQ(host.physics().liveGroundQueryCount(), 0u);
 }
 
 // With the fight's positioning switch on, a character with a skill target
@@ -501,6 +507,33 @@ TEST_F(MovementControllerTest, LookAtChoosesItsSlotsInOrderAndKeepsTheFacingLeve
     runFrame();
     EXPECT_NEAR(movement->getState().getLookEntry(3).x, 1.0f, 1e-4f);
     EXPECT_EQ(movement->getState().getFacingEntry(3).z, 0.0f);
+}
+
+// The character's frame hands the movement controller its look-at
+// permission: refused for the dead and while the character state forbids
+// looking at things.
+TEST_F(MovementControllerTest, TheLookAtPermissionFollowsDeathAndTheStatesAllowLookAt)
+{
+    pgmGAcCharacter* hero = spawn("Hero", {0, 0, 0});
+    pgmGCoMovementController* movement = hero->getMovementController();
+    ASSERT_NE(movement->getLookAt(), nullptr);
+    ASSERT_NE(hero->getActionController(), nullptr);
+    pgmCharacterState* state = hero->getCharacterState();
+    ASSERT_NE(state, nullptr);
+    struct Case
+    {
+        int32_t allowLookAt;
+        bool dead;
+        bool enabled;
+    };
+    for (const Case c : {Case{0, false, true}, Case{1, false, false}, Case{0, true, false}, Case{0, false, true}})
+    {
+        SCOPED_TRACE(testing::Message() << "allow " << c.allowLookAt << " dead " << c.dead);
+        state->setStateValue(pliECharacterStateType_ALLOW_LOOK_AT, c.allowLookAt);
+        hero->setDead(c.dead);
+        hero->getActionController()->update(&frame);
+        EXPECT_EQ(movement->getLookAt()->isEnabled(), c.enabled);
+    }
 }
 
 TEST_F(MovementControllerTest, TheLookPassTurnsEveryBodyAlongTheLookItComputed)

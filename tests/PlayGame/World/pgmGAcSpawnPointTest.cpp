@@ -241,4 +241,36 @@ TEST_F(SpawnPointTest, ASpawnForgetsTheCharacterDestroyedBeforeIt)
     save.startWriting();
     EXPECT_TRUE(point->serializeState(save));
 }
+
+// A library reload ({4, 0} before, {4, 1} after, reaching the spawns and
+// their characters in either order) leaves each spawn's character as its
+// rule says: a shown one shown, a hidden one hidden.
+TEST_F(SpawnPointTest, ALibraryReloadKeepsEachSpawnsCharacterAsItsRuleSays)
+{
+    for (const bool spawnFirst : {true, false})
+    {
+        SCOPED_TRACE(spawnFirst ? "spawns first" : "characters first");
+        pgmGAcSpawnCharacter* shown = spawnPoint(spawnFirst ? "shown_a" : "shown_b", spawnFirst ? "g1a" : "g1b");
+        pgmGAcSpawnCharacter* hidden = spawnPoint(spawnFirst ? "hidden_a" : "hidden_b", spawnFirst ? "g2a" : "g2b");
+        shown->setActive(true);
+        ASSERT_TRUE(shown->getActor()->isEnabled());
+        ASSERT_FALSE(hidden->getActor()->isEnabled());
+
+        for (const int32_t code : {0, 1})
+        {
+            gcoGameEvent reload;
+            reload.kind = gcoGameEventKind::LIBRARY;
+            reload.code = code;
+            std::vector<gcoGameActor*> order = {shown, hidden, shown->getActor(), hidden->getActor()};
+            if (!spawnFirst)
+                order = {shown->getActor(), hidden->getActor(), shown, hidden};
+            for (gcoGameActor* actor : order)
+                actor->onGameEvent(&reload);
+        }
+        EXPECT_TRUE(shown->isSpawned());
+        EXPECT_TRUE(shown->getActor()->isEnabled());
+        EXPECT_FALSE(hidden->isSpawned());
+        EXPECT_FALSE(hidden->getActor()->isEnabled());
+    }
+}
 } // namespace

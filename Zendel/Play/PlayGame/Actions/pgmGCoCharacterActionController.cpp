@@ -85,8 +85,11 @@ void pgmGCoCharacterActionController::release(bool destroying)
     replaceOrder(m_previousOrder, pgmDisplacementOrder());
     m_pathFollowing.release(destroying);
     m_surroundingSlots.release(destroying);
-    if (destroying && m_groundQuery)
-        if (Zendel::zdiPhysicsService* physics = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPhysicsService))
+    // The handle is forgotten in every release: a query not handed back
+    // would stay in the host for ever.
+    if (m_groundQuery)
+        if (Zendel::zdiPhysicsService* physics =
+                Zendel::zdiHostServiceUnchecked(&Zendel::zdiZendelInterface::getPhysicsService))
             physics->releaseGroundQuery(m_groundQuery);
     m_groundQuery = 0;
     releaseAction(m_displacementAction, destroying);
@@ -128,7 +131,10 @@ void pgmGCoCharacterActionController::update(const gcoFrameData* frame)
         movement->setRootMotionWeight(1.0f);
         movement->setAcceptRootMotion(true);
         const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(owner);
-        movement->setLookAtEnabled(!(character && character->isDead()));
+        // The state's look-at permission (a stun or a scripted pose forbids
+        // it) counts as much as death.
+        const bool forbidden = pgmGetCharacterStateValue(owner, pliECharacterStateType_ALLOW_LOOK_AT) == kForbid;
+        movement->setLookAtEnabled(!(character && character->isDead()) && !forbidden);
         movement->setLookAtTarget(m_following ? m_followTarget : nullptr, 4);
     }
     m_blender.requestedActions.clear();

@@ -16,6 +16,7 @@
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
 #include "Play/PlayGame/Items/pgmGCoEquipment.h"
 #include "Play/PlayGame/Characters/pgmGCoGraphicController.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 
 namespace ZendelGame
@@ -39,6 +40,8 @@ constexpr PlayerTrigger kPlayerTriggers[] = {
 };
 // The static triggers a player's target reports to.
 constexpr uint32_t kStaticTargetMask = 2;
+// Players push others less when they brush past them.
+constexpr float kPlayerLightRepulsion = 0.8f;
 } // namespace
 
 gcoGameObjectDefinition pgmGAcPlayer::s_classDefinition;
@@ -66,6 +69,8 @@ void pgmGAcPlayer::initComponents()
     if (pgmGCoGraphicController* graphic = getGraphicController())
         graphic->setModelFlag(true);
     getOrCreateComponent("ExperienceController", true, false);
+    if (pgmGCoMovementController* movement = getMovementController())
+        movement->setLightRepulsionFactor(kPlayerLightRepulsion);
 
     for (const PlayerTrigger& trigger : kPlayerTriggers)
     {

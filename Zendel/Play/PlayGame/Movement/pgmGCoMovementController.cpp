@@ -416,6 +416,14 @@ void pgmGCoMovementController::setRepulsionLevel(int32_t level)
         service->setRepulsionFactor(m_body, factor);
 }
 
+void pgmGCoMovementController::setLightRepulsionFactor(float factor)
+{
+    m_lightRepulsionFactor = factor;
+    if (m_repulsionPower == 1)
+        if (Zendel::zdiRigidBodyService* service = bodies())
+            service->setRepulsionFactor(m_body, factor);
+}
+
 void pgmGCoMovementController::setCollisionFlag(int32_t bits, bool on)
 {
     applyCollisionFlags(on ? (m_collisionFlags | bits) : (m_collisionFlags & ~bits));

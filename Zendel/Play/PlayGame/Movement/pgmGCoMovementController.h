@@ -104,6 +104,10 @@ public:
     Zendel::zdiBodyHandle getBody() const { return m_body; }
     void setRepulsionLevel(int32_t level);
     int32_t getRepulsionLevel() const { return m_repulsionPower; }
+    // The factor of the LIGHT level; a body already at LIGHT takes it at once
+    // (a player sets it after its body was made with the default).
+    void setLightRepulsionFactor(float factor);
+    float getLightRepulsionFactor() const { return m_lightRepulsionFactor; }
     void setCollisionFlag(int32_t bits, bool on);
     int32_t getCollisionFlags() const { return m_collisionFlags; }
     void applyCollisionFlags(int32_t flags);

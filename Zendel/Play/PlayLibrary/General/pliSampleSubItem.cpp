@@ -1,0 +1,6 @@
+#include "Play/PlayLibrary/General/pliSampleSubItem.h"
+
+namespace ZendelGame
+{
+ZD_LIB_DEFINE_TYPE(pliSampleSubItem, "subItem")
+} // namespace ZendelGame

@@ -1213,6 +1213,19 @@ bool Scene::createObject(const char* name, char* uniqueName, uint32_t size, Zend
 
 namespace ZendelHost
 {
+Zendel::zdiHandle Scene::createCharacterComponent(Zendel::zdiHandle handle)
+{
+    constexpr int32_t kCharacterComponentKind = 18;
+    EngineObject* object = objectByHandle(handle);
+    if (!object)
+        return 0;
+    if (const Zendel::zdiHandle existing = object->getSubObject(kCharacterComponentKind))
+        return existing;
+    const Zendel::zdiHandle subObject = m_nextHandle++;
+    object->setSubObject(kCharacterComponentKind, subObject);
+    return subObject;
+}
+
 Zendel::zdiHandle Scene::createCrossController(Zendel::zdiHandle handle)
 {
     EngineObject* object = objectByHandle(handle);

@@ -621,6 +621,7 @@ public:
     uint32_t getNodeResources(Zendel::zdiSceneNode node, int32_t list, const char* const** names) override;
     // Gives a node's list (0 or 1) its resource files.
     void setNodeResources(Zendel::zdiSceneNode node, int32_t list, std::vector<std::string> files);
+    Zendel::zdiHandle createCharacterComponent(Zendel::zdiHandle object) override;
     Zendel::zdiHandle createCrossController(Zendel::zdiHandle object) override;
     Zendel::zdiCrossController* getCrossController(Zendel::zdiHandle subObject) override;
     static constexpr int32_t kCrossControllerKind = 19;

@@ -161,6 +161,12 @@ public:
     // the node changes). 0 for an unknown node or list.
     virtual uint32_t getNodeResources(zdiSceneNode node, int32_t list, const char* const** names) = 0;
 
+    // --- start points
+    // Gives the object of the handle a character component, attached as its
+    // sub-object of kind 18 (the one it has when it has one): where the
+    // engine places a character that starts there. The sub-object's handle,
+    // 0 for an unknown object.
+    virtual zdiHandle createCharacterComponent(zdiHandle object) = 0;
     // --- crossing objects
     // Gives the object of the handle a cross controller, attached as its
     // sub-object of kind 19 (the one it has when it has one); the sub-object's

@@ -25,6 +25,7 @@
 #include "Play/PlayGame/World/pgmGAcTriggerStaticSpawn.h"
 #include "Play/PlayGame/World/pgmTriggerStatic.h"
 #include "Play/PlayGame/World/pgmGAcWaypointPath.h"
+#include "Play/PlayGame/World/pgmWaypointInfo.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
 #include "Play/PlayGame/Quests/pgmGCoDiaryController.h"
@@ -76,6 +77,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcDummy::s_classDefinition,
     &pgmWaypoint::s_classDefinition,
     &pgmCompass::s_classDefinition,
+    &pgmWaypointInfo::s_classDefinition,
     &pgmGAcWaypointPath::s_classDefinition,
     &pgmMoveLimiter::s_classDefinition,
     &pgmTriggerStatic::s_classDefinition,

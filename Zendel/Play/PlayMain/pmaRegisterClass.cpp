@@ -26,6 +26,7 @@
 #include "Play/PlayGame/World/pgmTriggerStatic.h"
 #include "Play/PlayGame/World/pgmGAcWaypointPath.h"
 #include "Play/PlayGame/World/pgmWaypointInfo.h"
+#include "Play/PlayGame/Camera/pgmWaypointCamera.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
 #include "Play/PlayGame/Quests/pgmGCoDiaryController.h"
@@ -77,6 +78,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcDummy::s_classDefinition,
     &pgmWaypoint::s_classDefinition,
     &pgmCompass::s_classDefinition,
+    &pgmWaypointCamera::s_classDefinition,
     &pgmWaypointInfo::s_classDefinition,
     &pgmGAcWaypointPath::s_classDefinition,
     &pgmMoveLimiter::s_classDefinition,

@@ -43,6 +43,7 @@
 #include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/World/pgmGCoTriggerFight.h"
 #include "Play/PlayGame/World/pgmGCoTriggerSpawn.h"
+#include "Play/PlayGame/World/pgmGCoTriggerDynamic.h"
 #include "Play/PlayGame/World/pgmMoveLimiter.h"
 #include "Play/PlayScript/pscScriptManager.h"
 
@@ -96,6 +97,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoSkillController::s_classDefinition,
     &pgmGCoTriggerFight::s_classDefinition,
     &pgmGCoTriggerSpawn::s_classDefinition,
+    &pgmGCoTriggerDynamic::s_classDefinition,
     &pgmGCoInteractionController::s_classDefinition,
     &pgmGCoLoot::s_classDefinition,
     &pgmGCoEffectController::s_classDefinition,

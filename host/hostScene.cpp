@@ -243,7 +243,7 @@ Zendel::zdiSceneNode Scene::addSceneNode(EngineObject& object, const Vec3& min, 
     if (object.m_node)
         m_nodes.erase(object.m_node);
     Zendel::zdiSceneNode node = m_nextNode++;
-    m_nodes[node] = SceneNode{object.getId(), true, min, max, {}, {}, {}, {}};
+    m_nodes[node] = SceneNode{object.getId(), true, min, max, {}, {}, {}, {}, {}};
     object.m_node = node;
     return node;
 }
@@ -797,6 +797,19 @@ const Zendel::zdiEngineObjectArray* TriggerVolume::getOverlaps()
     return &m_array;
 }
 
+Zendel::zdiTriggerVolume* Scene::getTriggerShape(Zendel::zdiHandle subObject)
+{
+    EngineObject* object = objectByHandle(subObject);
+    return object ? object->triggerVolume() : nullptr;
+}
+
+void Scene::setTriggerBox(Zendel::zdiSceneNode node, float a, float b, float c, float d)
+{
+    auto it = m_nodes.find(node);
+    if (it != m_nodes.end())
+        it->second.triggerBox = {a, b, c, d};
+}
+
 bool Scene::createTriggerShape(Zendel::zdiEngineId* id, Zendel::zdiHandle carrier, Zendel::zdiTriggerVolume** volume)
 {
     *id = 0;
@@ -968,7 +981,7 @@ Zendel::zdiSceneNode Scene::attachModel(Zendel::zdiHandle object, const char* co
     if (!o)
         return 0;
     Zendel::zdiSceneNode node = m_nextNode++;
-    m_nodes[node] = SceneNode{o->getId(), true, {}, {}, {}, {}, {}, {}};
+    m_nodes[node] = SceneNode{o->getId(), true, {}, {}, {}, {}, {}, {}, {}};
     SceneModel model;
     model.object = o->getId();
     model.persistent = persistent;

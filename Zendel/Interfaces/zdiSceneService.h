@@ -70,6 +70,14 @@ public:
     // Creates a trigger object below the engine object of `carrier` and gives
     // its id and its volume; false (0, null) when the carrier is unknown.
     virtual bool createTriggerShape(zdiEngineId* id, zdiHandle carrier, zdiTriggerVolume** volume) = 0;
+    // The volume of a trigger sub-object (kind 13) an engine object already
+    // carries; null for a handle that carries none.
+    virtual zdiTriggerVolume* getTriggerShape(zdiHandle subObject) = 0;
+    // The display box of a trigger's scene node (four engine values).
+    virtual void setTriggerBox(zdiSceneNode node, float a, float b, float c, float d) = 0;
+    // The editor's drawing of a trigger's scene node, plain or with details.
+    virtual void drawTriggerNode(zdiSceneNode node) = 0;
+    virtual void drawTriggerNodeDetails(zdiSceneNode node) = 0;
 
     // --- models hung on other nodes (equipment)
     // Takes a model node off whatever it hangs on.

@@ -243,7 +243,7 @@ Zendel::zdiSceneNode Scene::addSceneNode(EngineObject& object, const Vec3& min, 
     if (object.m_node)
         m_nodes.erase(object.m_node);
     Zendel::zdiSceneNode node = m_nextNode++;
-    m_nodes[node] = SceneNode{object.getId(), true, min, max, {}, {}, {}, {}};
+    m_nodes[node] = SceneNode{object.getId(), true, min, max, {}, {}, {}, {}, {}};
     object.m_node = node;
     return node;
 }
@@ -799,6 +799,19 @@ const Zendel::zdiEngineObjectArray* TriggerVolume::getOverlaps()
     return &m_array;
 }
 
+Zendel::zdiTriggerVolume* Scene::getTriggerShape(Zendel::zdiHandle subObject)
+{
+    EngineObject* object = objectByHandle(subObject);
+    return object ? object->triggerVolume() : nullptr;
+}
+
+void Scene::setTriggerBox(Zendel::zdiSceneNode node, float a, float b, float c, float d)
+{
+    auto it = m_nodes.find(node);
+    if (it != m_nodes.end())
+        it->second.triggerBox = {a, b, c, d};
+}
+
 bool Scene::createTriggerShape(Zendel::zdiEngineId* id, Zendel::zdiHandle carrier, Zendel::zdiTriggerVolume** volume)
 {
     *id = 0;
@@ -970,7 +983,7 @@ Zendel::zdiSceneNode Scene::attachModel(Zendel::zdiHandle object, const char* co
     if (!o)
         return 0;
     Zendel::zdiSceneNode node = m_nextNode++;
-    m_nodes[node] = SceneNode{o->getId(), true, {}, {}, {}, {}, {}, {}};
+    m_nodes[node] = SceneNode{o->getId(), true, {}, {}, {}, {}, {}, {}, {}};
     SceneModel model;
     model.object = o->getId();
     model.persistent = persistent;
@@ -1215,6 +1228,19 @@ bool Scene::createObject(const char* name, char* uniqueName, uint32_t size, Zend
 
 namespace ZendelHost
 {
+Zendel::zdiHandle Scene::createCharacterComponent(Zendel::zdiHandle handle)
+{
+    constexpr int32_t kCharacterComponentKind = 18;
+    EngineObject* object = objectByHandle(handle);
+    if (!object)
+        return 0;
+    if (const Zendel::zdiHandle existing = object->getSubObject(kCharacterComponentKind))
+        return existing;
+    const Zendel::zdiHandle subObject = m_nextHandle++;
+    object->setSubObject(kCharacterComponentKind, subObject);
+    return subObject;
+}
+
 Zendel::zdiHandle Scene::createCrossController(Zendel::zdiHandle handle)
 {
     EngineObject* object = objectByHandle(handle);

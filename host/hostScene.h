@@ -345,6 +345,8 @@ struct SceneNode
     // The files the node needs streamed in, in two lists (getNodeResources).
     std::array<std::vector<std::string>, 2> resources;
     std::array<std::vector<const char*>, 2> resourceNames;
+    // A trigger's display box (setTriggerBox); empty until given.
+    std::vector<float> triggerBox;
 };
 
 // A scene model built from part files for an object (attachModel).
@@ -620,6 +622,15 @@ public:
     // carrying a volume (see TriggerVolume).
     bool createTriggerShape(Zendel::zdiEngineId* id, Zendel::zdiHandle carrier,
                             Zendel::zdiTriggerVolume** volume) override;
+    // The volume of the trigger object whose handle is given (an object's
+    // kind-13 sub-object, set by a test or a level).
+    Zendel::zdiTriggerVolume* getTriggerShape(Zendel::zdiHandle subObject) override;
+    // Kept on the node (triggerBox); drawings are recorded (triggerNodeDraws).
+    void setTriggerBox(Zendel::zdiSceneNode node, float a, float b, float c, float d) override;
+    void drawTriggerNode(Zendel::zdiSceneNode node) override { m_triggerNodeDraws.push_back({node, false}); }
+    void drawTriggerNodeDetails(Zendel::zdiSceneNode node) override { m_triggerNodeDraws.push_back({node, true}); }
+    // Each trigger node drawing: the node and whether with details.
+    const std::vector<std::pair<Zendel::zdiSceneNode, bool>>& triggerNodeDraws() const { return m_triggerNodeDraws; }
     void detachModel(Zendel::zdiSceneNode model) override;
     void setModelTransform(Zendel::zdiSceneNode model, const float matrix[16]) override;
     bool attachModelToObject(Zendel::zdiSceneNode model, Zendel::zdiSceneNode carrier, const char* bone) override;
@@ -698,6 +709,7 @@ public:
     uint32_t getNodeResources(Zendel::zdiSceneNode node, int32_t list, const char* const** names) override;
     // Gives a node's list (0 or 1) its resource files.
     void setNodeResources(Zendel::zdiSceneNode node, int32_t list, std::vector<std::string> files);
+    Zendel::zdiHandle createCharacterComponent(Zendel::zdiHandle object) override;
     Zendel::zdiHandle createCrossController(Zendel::zdiHandle object) override;
     Zendel::zdiCrossController* getCrossController(Zendel::zdiHandle subObject) override;
     static constexpr int32_t kCrossControllerKind = 19;
@@ -747,6 +759,7 @@ private:
     std::map<Zendel::zdiEngineId, std::unique_ptr<EngineObject>> m_objects;
     std::map<Zendel::zdiHandle, Zendel::zdiEngineId> m_byHandle;
     std::map<Zendel::zdiSceneNode, SceneNode> m_nodes;
+    std::vector<std::pair<Zendel::zdiSceneNode, bool>> m_triggerNodeDraws;
     std::map<Zendel::zdiSceneNode, ModelAttachment> m_attachments;
     std::function<void(EngineObject&)> m_destroyHook;
     std::vector<Zendel::zdiEngineId> m_destroyRequests;

@@ -70,6 +70,14 @@ public:
     // Creates a trigger object below the engine object of `carrier` and gives
     // its id and its volume; false (0, null) when the carrier is unknown.
     virtual bool createTriggerShape(zdiEngineId* id, zdiHandle carrier, zdiTriggerVolume** volume) = 0;
+    // The volume of a trigger sub-object (kind 13) an engine object already
+    // carries; null for a handle that carries none.
+    virtual zdiTriggerVolume* getTriggerShape(zdiHandle subObject) = 0;
+    // The display box of a trigger's scene node (four engine values).
+    virtual void setTriggerBox(zdiSceneNode node, float a, float b, float c, float d) = 0;
+    // The editor's drawing of a trigger's scene node, plain or with details.
+    virtual void drawTriggerNode(zdiSceneNode node) = 0;
+    virtual void drawTriggerNodeDetails(zdiSceneNode node) = 0;
 
     // --- models hung on other nodes (equipment)
     // Takes a model node off whatever it hangs on.
@@ -202,6 +210,12 @@ public:
     // the node changes). 0 for an unknown node or list.
     virtual uint32_t getNodeResources(zdiSceneNode node, int32_t list, const char* const** names) = 0;
 
+    // --- start points
+    // Gives the object of the handle a character component, attached as its
+    // sub-object of kind 18 (the one it has when it has one): where the
+    // engine places a character that starts there. The sub-object's handle,
+    // 0 for an unknown object.
+    virtual zdiHandle createCharacterComponent(zdiHandle object) = 0;
     // --- crossing objects
     // Gives the object of the handle a cross controller, attached as its
     // sub-object of kind 19 (the one it has when it has one); the sub-object's

@@ -185,4 +185,38 @@ TEST_F(StaticTriggerTest, FilterMaskIsReadAndPassedToTheVolume)
     target->setFilterMask(2);
     EXPECT_EQ(volume->filterMask(), 2u);
 }
+TEST_F(StaticTriggerTest, TheEngineShowsTheTriggerAndAVolumeItCarriesIsTakenAsItsOwn)
+{
+    // Activation gives the trigger's node its display box.
+    Hatch* a = hatch("HatchA");
+    a->activate();
+    const Zendel::zdiSceneNode node = a->getSceneNode();
+    ASSERT_NE(node, 0u);
+    ASSERT_NE(scene().node(node), nullptr);
+    EXPECT_EQ(scene().node(node)->triggerBox, (std::vector<float>{20.0f, 20.0f, 220.0f, 30.0f}));
+    a->activate();
+    EXPECT_EQ(a->getSceneNode(), node);
+    EXPECT_TRUE(a->drawDebugDetails(nullptr, nullptr));
+    EXPECT_TRUE(a->drawDebug(nullptr, nullptr));
+    EXPECT_EQ(scene().triggerNodeDraws(),
+              (std::vector<std::pair<Zendel::zdiSceneNode, bool>>{{node, true}, {node, false}}));
+
+    // An engine object that already carries a trigger shape keeps it.
+    auto* b = static_cast<Hatch*>(spawn("HatchB", "StaticTestHatch"));
+    ZendelHost::EngineObject* carrier = scene().object(b->getEngineId());
+    Zendel::zdiEngineId shapeId = 0;
+    Zendel::zdiTriggerVolume* carried = nullptr;
+    ASSERT_TRUE(scene().createTriggerShape(&shapeId, b->getHandle(), &carried));
+    ZendelHost::EngineObject* shape = scene().object(shapeId);
+    ASSERT_TRUE(carrier && shape);
+    carrier->setSubObject(gcoStaticTrigger::kTriggerShapeKind, shape->getHandle());
+    b->setFilterMask(4);
+    b->setEventMask(7);
+    b->initComponents();
+    EXPECT_EQ(b->getVolume(), carried);
+    EXPECT_EQ(static_cast<ZendelHost::TriggerVolume*>(carried)->filterMask(), 4u);
+    // Seen by a target through that volume.
+    volume->setOverlaps({b->getEngineId()});
+    EXPECT_EQ(poll(), (Log{"HatchB enter Mover", "HatchB stay Mover"}));
+}
 } // namespace

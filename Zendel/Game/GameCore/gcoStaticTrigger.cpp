@@ -9,6 +9,12 @@
 
 namespace ZendelGame
 {
+namespace
+{
+// The display box the engine gives a trigger's scene node.
+constexpr float kTriggerBox[4] = {20.0f, 20.0f, 220.0f, 30.0f};
+} // namespace
+
 gcoGameObjectDefinition gcoStaticTrigger::s_classDefinition;
 
 const char* gcoStaticTrigger::getRegisteredName() { return "StaticTrigger"; }
@@ -49,16 +55,52 @@ void gcoStaticTrigger::initComponents()
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     if (!scene || !getEngineObject())
         return;
-    Zendel::zdiEngineId id = 0;
     Zendel::zdiTriggerVolume* volume = nullptr;
-    if (!scene->createTriggerShape(&id, getHandle(), &volume) || !volume)
+    if (const Zendel::zdiHandle existing = getEngineComponent(kTriggerShapeKind))
+        volume = scene->getTriggerShape(existing);
+    else
+    {
+        Zendel::zdiEngineId id = 0;
+        if (scene->createTriggerShape(&id, getHandle(), &volume) && volume)
+            getEngineObject()->attachComponent(id);
+    }
+    if (!volume)
         return;
-    getEngineObject()->attachComponent(id);
     m_volume = volume;
     m_volume->setEnabled(isEnabled());
     m_volume->setFilterMask(m_filterMask);
     // The targets whose filter shares a bit with the mask report the trigger.
     m_volume->setFlags(m_filterMask);
+}
+
+void gcoStaticTrigger::activate()
+{
+    gcoGameActor::activate();
+    Zendel::zdiEngineObject* object = getEngineObject();
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    if (!object || !scene)
+        return;
+    Zendel::zdiSceneNode node = getSceneNode();
+    if (!node)
+        node = object->createSceneNode();
+    if (node)
+        scene->setTriggerBox(node, kTriggerBox[0], kTriggerBox[1], kTriggerBox[2], kTriggerBox[3]);
+}
+
+bool gcoStaticTrigger::drawDebugDetails(const float*, uint32_t*)
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    if (scene)
+        scene->drawTriggerNodeDetails(getSceneNode());
+    return true;
+}
+
+bool gcoStaticTrigger::drawDebug(const float*, uint32_t*)
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    if (scene)
+        scene->drawTriggerNode(getSceneNode());
+    return true;
 }
 
 bool gcoStaticTrigger::acceptsTarget(gcoStaticTriggerTarget*) { return true; }

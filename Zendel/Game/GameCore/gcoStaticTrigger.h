@@ -25,6 +25,8 @@ public:
     static constexpr uint32_t kEventEnter = 1u << 0;
     static constexpr uint32_t kEventStay = 1u << 1;
     static constexpr uint32_t kEventLeave = 1u << 2;
+    // The engine sub-object that carries a volume the trigger takes as its own.
+    static constexpr int32_t kTriggerShapeKind = 13;
 
     using gcoGameActor::gcoGameActor;
 
@@ -34,9 +36,16 @@ public:
     bool serialize(Zendel::zdiArchive& archive) override;
     // The actor part, then the volume follows.
     void setEnabled(bool enabled) override;
-    // The actor part; then the trigger's volume below its engine object,
-    // switched as the actor is and given the filter mask.
+    // The actor part; then the trigger's volume (the one its engine object
+    // carries as sub-object 13, else a new one below it), switched as the
+    // actor is and given the filter mask.
     void initComponents() override;
+    // The actor part; then the engine object gets a scene node when it has
+    // none, and the node its trigger display box.
+    void activate() override;
+    // The engine draws the trigger's scene node (with details, or plain).
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
+    bool drawDebug(const float* transform, uint32_t* debugFlags) override;
 
     // --- hooks, asked by the targets
     virtual bool acceptsTarget(gcoStaticTriggerTarget* target);

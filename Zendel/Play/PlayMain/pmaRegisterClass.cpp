@@ -25,6 +25,8 @@
 #include "Play/PlayGame/World/pgmGAcTriggerStaticSpawn.h"
 #include "Play/PlayGame/World/pgmTriggerStatic.h"
 #include "Play/PlayGame/World/pgmGAcWaypointPath.h"
+#include "Play/PlayGame/World/pgmWaypointInfo.h"
+#include "Play/PlayGame/Camera/pgmWaypointCamera.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
 #include "Play/PlayGame/Quests/pgmGCoDiaryController.h"
@@ -41,6 +43,7 @@
 #include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/World/pgmGCoTriggerFight.h"
 #include "Play/PlayGame/World/pgmGCoTriggerSpawn.h"
+#include "Play/PlayGame/World/pgmGCoTriggerDynamic.h"
 #include "Play/PlayGame/World/pgmMoveLimiter.h"
 #include "Play/PlayScript/pscScriptManager.h"
 
@@ -76,6 +79,8 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcDummy::s_classDefinition,
     &pgmWaypoint::s_classDefinition,
     &pgmCompass::s_classDefinition,
+    &pgmWaypointCamera::s_classDefinition,
+    &pgmWaypointInfo::s_classDefinition,
     &pgmGAcWaypointPath::s_classDefinition,
     &pgmMoveLimiter::s_classDefinition,
     &pgmTriggerStatic::s_classDefinition,
@@ -92,6 +97,7 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoSkillController::s_classDefinition,
     &pgmGCoTriggerFight::s_classDefinition,
     &pgmGCoTriggerSpawn::s_classDefinition,
+    &pgmGCoTriggerDynamic::s_classDefinition,
     &pgmGCoInteractionController::s_classDefinition,
     &pgmGCoLoot::s_classDefinition,
     &pgmGCoEffectController::s_classDefinition,

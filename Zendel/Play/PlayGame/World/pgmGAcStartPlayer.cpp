@@ -1,5 +1,8 @@
 #include "Play/PlayGame/World/pgmGAcStartPlayer.h"
 
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiZendelInterface.h"
+
 namespace ZendelGame
 {
 gcoGameObjectDefinition pgmGAcStartPlayer::s_classDefinition;
@@ -12,6 +15,15 @@ gcoGameObject* pgmGAcStartPlayer::createWithArg(uintptr_t handle)
 }
 
 [[maybe_unused]] static const bool s_registered = pgmGAcStartPlayer::s_classDefinition.initWithArgFactory(
-    &gcoGameActor::s_classDefinition, sizeof(pgmGAcStartPlayer), &pgmGAcStartPlayer::getRegisteredName,
+    &pgmWaypoint::s_classDefinition, sizeof(pgmGAcStartPlayer), &pgmGAcStartPlayer::getRegisteredName,
     &pgmGAcStartPlayer::createWithArg);
+
+void pgmGAcStartPlayer::initComponents()
+{
+    gcoGameActor::initComponents();
+    if (!m_engineObject || getEngineComponent(kStartNodeKind))
+        return;
+    if (Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService))
+        scene->createCharacterComponent(getHandle());
+}
 } // namespace ZendelGame

@@ -1,6 +1,12 @@
 #include "Play/PlayGame/World/pgmGAcWaypointPath.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Common/CommonCore/zdMatrix44.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiDebugDrawService.h"
+#include "Play/PlayGame/World/pgmWaypointPathManager.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionType.h"
 
@@ -22,6 +28,16 @@ namespace
 constexpr float kTangentLength = 1000.0f;
 // A ratio step finer than this would sample a curve without end.
 constexpr float kSmallestStep = 1.0e-4f;
+// The debug arrow keeps this far from both waypoints; its head size.
+constexpr float kArrowMargin = 25.0f;
+constexpr float kArrowHead = 50.0f;
+// Layer of the segment's debug lines; ratio step of their samples.
+constexpr int32_t kSegmentLayer = 4;
+constexpr float kSegmentStep = 0.1f;
+// An action waypoint's sphere stands this high above it.
+constexpr float kActionSphereHeight = 50.0f;
+
+uint8_t channel(float value) { return static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value)); }
 } // namespace
 
 gcoGameObjectDefinition pgmGAcWaypointPath::s_classDefinition;
@@ -331,4 +347,229 @@ bool pgmGAcWaypointPath::serializeState(Zendel::zdiArchive& archive)
     archive.serializeBool("available", m_available);
     return pgmWaypoint::serializeState(archive);
 }
+
+void pgmGAcWaypointPath::setPathName(const char* name)
+{
+    const bool editor = !CommonCore::isGameMode();
+    if (editor && !m_pathName.isEmpty())
+        pgmWaypointPathManager::postRenumber(m_pathName.c_str());
+    m_pathName = name ? name : "";
+    if (editor && !m_pathName.isEmpty())
+        pgmWaypointPathManager::postRenumber(m_pathName.c_str());
+}
+
+void pgmGAcWaypointPath::registerWithManager(pgmWaypointPathManager* manager)
+{
+    if (CommonCore::isGameMode() || !manager || !m_registrationPending)
+        return;
+    if (manager->observe(this))
+        m_registrationPending = false;
+}
+
+bool pgmGAcWaypointPath::copyInto(gcoGameObject* target) const
+{
+    if (!gcoGameActor::copyInto(target))
+        return false;
+    pgmGAcWaypointPath* other = gcoInstanceAs<pgmGAcWaypointPath>(target);
+    if (!other)
+        return false;
+    if (other != this)
+    {
+        if (!other->m_pathName.copy(m_pathName.c_str(), m_pathName.len()))
+            return false;
+        other->m_index = m_index;
+        other->m_subIndex = m_subIndex + 1;
+        other->m_registrationPending = true;
+        other->m_curve = m_curve;
+        other->m_stopRadius = m_stopRadius;
+        other->m_waypointType = m_waypointType;
+        other->m_actionType = m_actionType;
+        other->m_actionChance = m_actionChance;
+        if (!CommonCore::isGameMode())
+            pgmWaypointPathManager::postRenumber(m_pathName.c_str());
+    }
+    return copyWaypointPart(target);
+}
+
+bool pgmGAcWaypointPath::getBounds(int32_t mode, float minimum[3], float maximum[3]) const
+{
+    if (mode != 0)
+        return pgmWaypoint::getBounds(mode, minimum, maximum);
+    const float half[3] = {m_size.x * 0.5f, m_size.y * 0.5f, m_size.z * 0.5f};
+    for (int i = 0; i < 3; ++i)
+    {
+        minimum[i] = -half[i];
+        maximum[i] = half[i];
+    }
+    return true;
+}
+
+bool pgmGAcWaypointPath::drawDebugDetails(const float* transform, uint32_t* debugFlags)
+{
+    if (!transform)
+        return pgmWaypoint::drawDebugDetails(transform, debugFlags);
+    // The size shape on the frame without its scale.
+    CommonCore::zdMatrix44 frame;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            frame(r, c) = transform[r * 4 + c];
+    CommonCore::zdMatrix44 unscaled = frame;
+    for (int r = 0; r < 3; ++r)
+    {
+        const zdVec3 axis = frame.getRowVec3(r);
+        const float length = axis.length();
+        unscaled.setRow(r, length > 0.0f ? axis * (1.0f / length) : axis, 0.0f);
+    }
+    const bool result = pgmWaypoint::drawDebugDetails(&unscaled(0, 0), debugFlags);
+
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!draw)
+        return result;
+    const uint8_t red = channel(m_color.x);
+    const uint8_t green = channel(m_color.y);
+    const uint8_t blue = channel(m_color.z);
+    const zdVec3 here = getPosition();
+    if (const pgmGAcWaypointPath* next = getNext())
+    {
+        const zdVec3 toNext = next->getPosition() - here;
+        const float length = toNext.length();
+        if (length > 0.0f)
+        {
+            const zdVec3 unit = toNext * (1.0f / length);
+            const zdVec3 start = here + unit * kArrowMargin;
+            const zdVec3 vector = unit * (length > 2.0f * kArrowMargin ? length - 2.0f * kArrowMargin : length);
+            const float from[3] = {start.x, start.y, start.z};
+            const float along[3] = {vector.x, vector.y, vector.z};
+            draw->drawArrow(from, along, kArrowHead, red, green, blue, 255, 0);
+        }
+        zdVec3 previous = here;
+        for (float ratio = kSegmentStep;; ratio += kSegmentStep)
+        {
+            const zdVec3 point = positionAt(ratio);
+            const float a[3] = {previous.x, previous.y, previous.z};
+            const float b[3] = {point.x, point.y, point.z};
+            draw->drawLine(a, b, 183, 50, 100, 255, kSegmentLayer);
+            previous = point;
+            if (!(ratio < 1.0f))
+                break;
+        }
+    }
+    draw->drawCircle(transform, m_stopRadius, red, green, blue, 255, 0);
+    if (m_waypointType == kTypeAction)
+    {
+        const zdVec3 center = here + zdVec3(0.0f, 0.0f, kActionSphereHeight);
+        const float at[3] = {center.x, center.y, center.z};
+        draw->drawSphere(at, m_size.x * 0.25f, m_available ? 0 : 255, m_available ? 255 : 0, 0, 255, 0);
+    }
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    const float world[3] = {here.x, here.y, here.z};
+    float screen[2] = {};
+    if (host && host->projectToScreen(world, screen))
+        draw->drawScreenText(screen[0], screen[1], (255.0f - m_color.x) / 255.0f, (255.0f - m_color.y) / 255.0f,
+                             (255.0f - m_color.z) / 255.0f, 1.0f, "%d", m_index);
+    return result;
+}
+
+// --- the property table "WaypointPath"
+namespace
+{
+pgmGAcWaypointPath* pathOf(gcoGameObject** object) { return gcoInstanceAs<pgmGAcWaypointPath>(object); }
+
+bool getPathNameProperty(const char** out, gcoGameObject** object, int32_t)
+{
+    const pgmGAcWaypointPath* waypoint = pathOf(object);
+    if (!waypoint || !out)
+        return false;
+    *out = waypoint->getPathName().c_str();
+    return true;
+}
+
+bool setPathNameProperty(gcoGameObject** object, const char* value, int32_t)
+{
+    pgmGAcWaypointPath* waypoint = pathOf(object);
+    if (!waypoint || !value)
+        return false;
+    waypoint->setPathName(value);
+    return true;
+}
+
+template <bool (pgmGAcWaypointPath::*Read)() const> bool getFlag(bool* out, gcoGameObject** object, int32_t)
+{
+    const pgmGAcWaypointPath* waypoint = pathOf(object);
+    if (!waypoint || !out)
+        return false;
+    *out = (waypoint->*Read)();
+    return true;
+}
+
+template <typename Result, Result (pgmGAcWaypointPath::*Write)(bool)>
+bool setFlag(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmGAcWaypointPath* waypoint = pathOf(object);
+    if (!waypoint || !value)
+        return false;
+    (waypoint->*Write)(*value);
+    return true;
+}
+
+template <typename Value, Value (pgmGAcWaypointPath::*Read)() const>
+bool getValue(Value* out, gcoGameObject** object, int32_t)
+{
+    const pgmGAcWaypointPath* waypoint = pathOf(object);
+    if (!waypoint || !out)
+        return false;
+    *out = (waypoint->*Read)();
+    return true;
+}
+
+template <typename Value, void (pgmGAcWaypointPath::*Write)(Value)>
+bool setValue(gcoGameObject** object, const Value* value, int32_t)
+{
+    pgmGAcWaypointPath* waypoint = pathOf(object);
+    if (!waypoint || !value)
+        return false;
+    (waypoint->*Write)(*value);
+    return true;
+}
+
+const CommonCore::zdEnumDictionaryEntry kEditorWaypointTypes[] = {
+    {"PASSING", pgmGAcWaypointPath::kTypePassing},
+    {"ACTION", pgmGAcWaypointPath::kTypeAction},
+    {nullptr, 0},
+};
+// The action types the editor offers; the level data takes every one.
+const CommonCore::zdEnumDictionaryEntry kEditorActionTypes[] = {
+    {"NONE", 0}, {"SEARCH", 93}, {"TALK", 94}, {nullptr, 0}};
+
+template <typename Getter, typename Setter>
+gcoPropertyDescriptor property(const char* name, int32_t type, Getter getter, Setter setter,
+                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(getter, setter, 0, 0, 0, names);
+    return descriptor;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    property("WAYPOINTPATH\\PathName", gcoPropertyType::TEXT, &getPathNameProperty, &setPathNameProperty),
+    property("WAYPOINTPATH\\AllCurve", gcoPropertyType::BOOL, &getFlag<&pgmGAcWaypointPath::isCurve>,
+             &setFlag<void, &pgmGAcWaypointPath::setCurveOnWholePath>),
+    property("WAYPOINTPATH\\Curve", gcoPropertyType::BOOL, &getFlag<&pgmGAcWaypointPath::isCurve>,
+             &setFlag<void, &pgmGAcWaypointPath::setCurve>),
+    property("PATROL\\StopRadius", gcoPropertyType::FLOAT, &getValue<float, &pgmGAcWaypointPath::getStopRadius>,
+             &setValue<float, &pgmGAcWaypointPath::setStopRadius>),
+    property("PATROL\\WaypointType", gcoPropertyType::ENUM, &getValue<int32_t, &pgmGAcWaypointPath::getWaypointType>,
+             &setValue<int32_t, &pgmGAcWaypointPath::setWaypointType>, kEditorWaypointTypes),
+    property("PATROL\\Available", gcoPropertyType::BOOL, &getFlag<&pgmGAcWaypointPath::isAvailable>,
+             &setFlag<bool, &pgmGAcWaypointPath::setAvailable>),
+    property("PATROL\\ActionType", gcoPropertyType::ENUM, &getValue<int32_t, &pgmGAcWaypointPath::getActionType>,
+             &setValue<int32_t, &pgmGAcWaypointPath::setActionType>, kEditorActionTypes),
+    property("PATROL\\ActionChance", gcoPropertyType::FLOAT, &getValue<float, &pgmGAcWaypointPath::getActionChance>,
+             &setValue<float, &pgmGAcWaypointPath::setActionChance>),
+};
+gcoPropertyDescriptor* const s_properties[] = {&s_descriptors[0], &s_descriptors[1], &s_descriptors[2],
+                                               &s_descriptors[3], &s_descriptors[4], &s_descriptors[5],
+                                               &s_descriptors[6], &s_descriptors[7]};
+gcoPropertyTable s_propertyTable("WaypointPath", &pgmGAcWaypointPath::s_classDefinition, s_properties, 8);
+} // namespace
 } // namespace ZendelGame

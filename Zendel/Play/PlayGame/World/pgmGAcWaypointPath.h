@@ -12,6 +12,11 @@
 // path by a distance with `advance`: at a path end the travel mode decides
 // (LOOP starts again at the other end, ONEWAY_AND_RETURN turns back, the
 // others end), at most two ends per call.
+//
+// In the editor, copying a waypoint (the copy takes the source's index and
+// the next sub-index) and renaming its path queue the path for renumbering
+// by the waypoint-path manager, which observes each waypoint from the first
+// renumbering of its path on, so that deleting it queues the path too.
 
 #include "Common/CommonCore/zdString.h"
 #include "Play/PlayGame/Movement/pgmPathDisplacementEnums.h"
@@ -19,6 +24,8 @@
 
 namespace ZendelGame
 {
+class pgmWaypointPathManager;
+
 class pgmGAcWaypointPath : public pgmWaypoint
 {
     GCO_DECLARE_CLASS()
@@ -40,6 +47,17 @@ public:
     // Saved game: section "WaypointPath" version 1, "available"; then the
     // actor's part.
     bool serializeState(Zendel::zdiArchive& archive) override;
+    // The actor's part, then the path's fields (the copy takes the next
+    // sub-index and waits for its registration; the available flag is not
+    // copied), then the colour. In the editor the path is queued for
+    // renumbering.
+    bool copyInto(gcoGameObject* target) const override;
+    // The size shape (unscaled), an arrow and the segment to the next
+    // waypoint, the stop radius, an action waypoint's availability and the
+    // index on the screen.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
+    // Mode 0: the box of the size around the origin; other modes as an actor.
+    bool getBounds(int32_t mode, float minimum[3], float maximum[3]) const override;
 
     // "<path>_waypoint_<index>", or "<path>_solving_waypoint_<index>".
     static void formatWaypointName(CommonCore::zdString& out, const char* pathName, int32_t index, bool solving);
@@ -82,12 +100,17 @@ public:
 
     // --- fields
     const CommonCore::zdString& getPathName() const { return m_pathName; }
-    void setPathName(const char* name) { m_pathName = name ? name : ""; }
+    // In the editor the old and the new path are queued for renumbering.
+    void setPathName(const char* name);
     int32_t getIndex() const { return m_index; }
     void setIndex(int32_t index) { m_index = index; }
     int32_t getSubIndex() const { return m_subIndex; }
+    void setSubIndex(int32_t subIndex) { m_subIndex = subIndex; }
     // The waypoint-path manager does not observe this waypoint yet.
     bool isRegistrationPending() const { return m_registrationPending; }
+    // In the editor, while registration is pending, the manager starts to
+    // observe this waypoint; nothing in the game.
+    void registerWithManager(pgmWaypointPathManager* manager);
     bool isCurve() const { return m_curve; }
     void setCurve(bool on) { m_curve = on; }
     // The curve flag of every waypoint from the first one on.

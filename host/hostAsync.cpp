@@ -172,8 +172,26 @@ void AsyncService::wait(Zendel::zdiAsyncHandle handle)
         break;
     case TaskState::Worked:
     case TaskState::Completed:
+    case TaskState::Cancelled:
         break;
     }
+}
+
+int32_t AsyncService::cancelRequest(Zendel::zdiAsyncHandle handle)
+{
+    auto it = m_tasks.find(handle);
+    if (it == m_tasks.end() || it->second.released)
+    {
+        fault("cancelRequest: unknown handle " + std::to_string(handle));
+        return 0;
+    }
+    TaskInfo& task = it->second;
+    if (task.state != TaskState::Queued || !task.hostWork)
+        return 0;
+    m_queue.erase(std::find(m_queue.begin(), m_queue.end(), handle));
+    task.hostWork = nullptr;
+    task.state = TaskState::Cancelled;
+    return 1;
 }
 
 void AsyncService::release(Zendel::zdiAsyncHandle handle)
@@ -185,7 +203,7 @@ void AsyncService::release(Zendel::zdiAsyncHandle handle)
         return;
     }
     // A released task still runs to its completion; only then is it dropped.
-    if (it->second.state == TaskState::Completed)
+    if (it->second.state == TaskState::Completed || it->second.state == TaskState::Cancelled)
         m_tasks.erase(it);
     else
         it->second.released = true;

@@ -27,6 +27,7 @@ public:
         Running,   // inside its work callback
         Worked,    // work returned; completion running
         Completed, // completion returned
+        Cancelled, // a host request dropped before it ran (cancelRequest)
     };
 
     struct TaskInfo
@@ -82,6 +83,9 @@ public:
     void wait(Zendel::zdiAsyncHandle handle) override;
     void release(Zendel::zdiAsyncHandle handle) override;
     int32_t getResult(Zendel::zdiAsyncHandle handle) override;
+    // Only the host's own requests still queued can be cancelled: the
+    // module's tasks own a context that their completion frees.
+    int32_t cancelRequest(Zendel::zdiAsyncHandle handle) override;
 
 private:
     // Whether this request is one refusal injection turns down.

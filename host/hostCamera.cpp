@@ -8,7 +8,7 @@
 namespace ZendelHost
 {
 bool projectThroughCamera(ParameterService& parameters, Zendel::zdiEngineId camera, const float world[3], float width,
-                          float height, float screen[2])
+                          float height, float screen[2], float* depth)
 {
     float eye[3], target[3], fov = 0.0f;
     if (camera == 0 || !world || !screen || !parameters.getVec3(camera, "CAMERA\\CamPosition", eye) ||
@@ -38,12 +38,14 @@ bool projectThroughCamera(ParameterService& parameters, Zendel::zdiEngineId came
                                      right[2] * forward[0] - right[0] * forward[2],
                                      right[0] * forward[1] - right[1] * forward[0]};
     const std::array<float, 3> d = sub(world, eye);
-    const float depth = dot(d, forward);
-    if (!(depth > 1.0e-3f))
+    const float ahead = dot(d, forward);
+    if (depth)
+        *depth = ahead;
+    if (!(ahead > 1.0e-3f))
         return false;
     const float focal = 0.5f * height / std::tan(0.5f * fov * 0.017453292f);
-    screen[0] = 0.5f * width + focal * dot(d, right) / depth;
-    screen[1] = 0.5f * height - focal * dot(d, up) / depth;
+    screen[0] = 0.5f * width + focal * dot(d, right) / ahead;
+    screen[1] = 0.5f * height - focal * dot(d, up) / ahead;
     return true;
 }
 

@@ -128,9 +128,11 @@ private:
 // The pixel of a screen of width by height at which the camera object's view
 // ("CAMERA\\CamPosition", "CAMERA\\CamLookAt", "VIEW\\FOV" vertical, degrees)
 // shows the point; false for a point not in front of it or a camera without a
-// position, a view direction or a field of view.
+// position, a view direction or a field of view. depth, when given, receives
+// the point's distance in front of the view (also for a point behind it,
+// then not above 0).
 bool projectThroughCamera(ParameterService& parameters, Zendel::zdiEngineId camera, const float world[3], float width,
-                          float height, float screen[2]);
+                          float height, float screen[2], float* depth = nullptr);
 
 class CameraRecord
 {

@@ -23,6 +23,24 @@ bool GraphicSettingsService::applySettings(const Zendel::zdiGraphicSettings& set
     if (m_refuse)
         return false;
     m_current = settings;
+    for (const auto& mode : m_modes)
+        if (mode.first == settings.resolution.first && mode.second == settings.resolution.second)
+        {
+            m_first = mode.first;
+            m_second = mode.second;
+            m_fullscreen = settings.fullscreen == 1 ? 1 : 0;
+        }
+    return true;
+}
+
+bool GraphicSettingsService::getMode(int32_t index, Zendel::zdiGraphicSettingsResolution& mode)
+{
+    if (index < 0 || size_t(index) >= m_modes.size())
+    {
+        mode = {};
+        return false;
+    }
+    mode = m_modes[size_t(index)];
     return true;
 }
 } // namespace ZendelHost

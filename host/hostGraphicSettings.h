@@ -1,7 +1,9 @@
 #pragma once
 // The stand-in host's graphic-settings service: a settable display mode,
 // machine values, editor settings and preset; the settings previewed and
-// applied are recorded, and applying can be refused.
+// applied are recorded, and applying can be refused. The screen offers a
+// list of display modes (settable); settings applied with one of them as
+// their resolution switch the display to it (and to their fullscreen flag).
 
 #include "Interfaces/zdiGraphicSettingsService.h"
 
@@ -21,6 +23,7 @@ public:
     void setMachineValues(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { m_machine = {a, b, c, d}; }
     void setEditorSettings(const Zendel::zdiGraphicSettings& settings) { m_editor = settings; }
     void setQualityPreset(int32_t preset) { m_preset = preset; }
+    void setModes(const std::vector<Zendel::zdiGraphicSettingsResolution>& modes) { m_modes = modes; }
     void setRefuseApply(bool refuse) { m_refuse = refuse; }
     // Every settings record handed to applySettings (refused ones too) and to previewSettings.
     const std::vector<Zendel::zdiGraphicSettings>& applied() const { return m_applied; }
@@ -32,6 +35,8 @@ public:
     void getMachineValues(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d) override;
     void getEditorSettings(Zendel::zdiGraphicSettings& settings) override { settings = m_editor; }
     void previewSettings(const Zendel::zdiGraphicSettings& settings) override { m_previewed.push_back(settings); }
+    int32_t getModeCount() override { return int32_t(m_modes.size()); }
+    bool getMode(int32_t index, Zendel::zdiGraphicSettingsResolution& mode) override;
     bool applySettings(const Zendel::zdiGraphicSettings& settings) override;
     int32_t getQualityPreset() override { return m_preset; }
     // The screen is the current display mode.
@@ -56,5 +61,6 @@ private:
     bool m_refuse = false;
     std::vector<Zendel::zdiGraphicSettings> m_applied;
     std::vector<Zendel::zdiGraphicSettings> m_previewed;
+    std::vector<Zendel::zdiGraphicSettingsResolution> m_modes = {{1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}};
 };
 } // namespace ZendelHost

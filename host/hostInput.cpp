@@ -1,5 +1,6 @@
 #include "hostInput.h"
 #include "hostGui.h"
+#include "hostPlatform.h"
 
 #include <nlohmann/json.hpp>
 
@@ -371,6 +372,9 @@ bool InputService::commandValues(const PlayerInput& input, const std::string& co
     {
         if (binding.command != command || !isContextOn(binding.context))
             continue;
+        // A screen asking the player holds the game's own contexts back.
+        if (blocked() && binding.context != 0 && binding.context != 3)
+            continue;
         known = true;
         if (values.size() < binding.controls.size())
             values.resize(binding.controls.size(), 0.0f);
@@ -547,9 +551,18 @@ bool InputScript::parse(const std::string& text, std::string& why)
                 step.control != "keyboard")
                 problem = "\"input_device\" must be \"pad\" or \"keyboard\"";
         }
+        else if (entry.contains("overlay") || entry.contains("online"))
+        {
+            const char* key = entry.contains("overlay") ? "overlay" : "online";
+            step.kind = entry.contains("overlay") ? Step::Overlay : Step::Online;
+            if (!entry[key].is_boolean())
+                problem = std::string("\"") + key + "\" must be true or false";
+            else
+                step.value = entry[key].get<bool>() ? 1.0f : 0.0f;
+        }
         else
-            problem = "a step needs connect, remove, reassign, press, release, axis, pick, click, hover or "
-                      "input_device";
+            problem = "a step needs connect, remove, reassign, press, release, axis, pick, click, hover, "
+                      "input_device, overlay or online";
         if (!problem.empty())
         {
             why = "step " + std::to_string(index) + ": " + problem;
@@ -578,13 +591,96 @@ std::string InputService::boundControl(const std::string& commandName, const std
     return std::string();
 }
 
+Zendel::zdiPointer* PointerDevice::getPointer()
+{
+    int32_t x = 0, y = 0;
+    return m_service.getPointerPosition(x, y) ? this : nullptr;
+}
+
+void PointerDevice::getPosition(int32_t& x, int32_t& y)
+{
+    if (!m_service.getPointerPosition(x, y))
+        x = y = 0;
+}
+
+void PointerDevice::getMovement(float& dx, float& dy) { m_service.pointerMovement(dx, dy); }
+
+int32_t PointerDevice::getScrollDelta()
+{
+    int32_t delta = 0;
+    return m_service.getPointerScroll(delta) ? delta : 0;
+}
+
+std::string InputService::bindingText(int32_t command, int32_t deviceKind, bool buttonsOnly) const
+{
+    const std::vector<InputBinding>* bindings = findConfig(m_players[0]->configName());
+    if (!bindings && !m_configs.empty())
+        bindings = &m_configs.begin()->second;
+    if (!bindings)
+        return std::string();
+    auto startsWith = [](const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; };
+    auto isAxis = [](const std::string& control)
+    {
+        return control.size() > 2 && control[control.size() - 2] == '_' &&
+               (control.back() == 'x' || control.back() == 'y');
+    };
+    std::vector<std::string> names;
+    for (const InputBinding& binding : *bindings)
+    {
+        if (binding.command != command)
+            continue;
+        for (const std::string& control : binding.controls)
+        {
+            const bool key = startsWith(control, "key_");
+            const bool mouse = startsWith(control, "mouse_");
+            const bool kindMatches = deviceKind == 0   ? key
+                                     : deviceKind == 2 ? mouse
+                                                       : deviceKind == 1 && !key && !mouse;
+            if (!kindMatches || (buttonsOnly && isAxis(control)) ||
+                std::find(names.begin(), names.end(), control) != names.end())
+                continue;
+            names.push_back(control);
+        }
+    }
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : " / ") + name;
+    return text;
+}
+
+uint32_t InputService::getBindingText(int32_t command, int32_t deviceKind, char16_t* buffer, uint32_t capacity,
+                                      bool buttonsOnly)
+{
+    if (!buffer || capacity == 0)
+        return 0;
+    // Control names are ASCII; a text longer than the buffer is cut.
+    const std::string text = bindingText(command, deviceKind, buttonsOnly);
+    const uint32_t length = uint32_t(std::min<size_t>(text.size(), capacity - 1));
+    for (uint32_t i = 0; i < length; ++i)
+        buffer[i] = char16_t(static_cast<unsigned char>(text[i]));
+    buffer[length] = 0;
+    return length;
+}
+
+void InputService::endBlock(int32_t layer)
+{
+    auto it = m_blocks.find(layer);
+    if (it == m_blocks.end())
+    {
+        ++m_unmatchedBlockEnds;
+        return;
+    }
+    if (--it->second == 0)
+        m_blocks.erase(it);
+}
+
 bool InputScript::load(const std::string& path, std::string& why)
 {
     std::string text;
     return readText(path, text, why) && parse(text, why);
 }
 
-bool InputScript::apply(int64_t frame, DeviceService& devices, GuiService* gui) const
+bool InputScript::apply(int64_t frame, DeviceService& devices, GuiService* gui, PlatformService* platform) const
 {
     bool good = true;
     for (const Step& step : m_steps)
@@ -623,6 +719,16 @@ bool InputScript::apply(int64_t frame, DeviceService& devices, GuiService* gui) 
         case Step::InputDevice:
             if (gui)
                 gui->setInputDevice(step.control == "pad" ? 1 : 0);
+            break;
+        case Step::Overlay:
+            good = platform && good;
+            if (platform)
+                platform->setOverlayActive(step.value != 0.0f);
+            break;
+        case Step::Online:
+            good = platform && good;
+            if (platform)
+                platform->setOnline(step.value != 0.0f);
             break;
         }
     }

@@ -30,6 +30,7 @@
 namespace ZendelHost
 {
 class GuiService;
+class PlatformService;
 
 class Device final : public Zendel::zdiDevice
 {
@@ -58,6 +59,24 @@ private:
     int32_t m_playerIndex;
     bool m_connected = true;
     std::map<std::string, float> m_controls;
+};
+
+class DeviceService;
+
+// The player's pointer device as getDevice answers it: the pointer's
+// position, its movement since the frame before and the wheel, from the
+// device service's pointer.
+class PointerDevice final : public Zendel::zdiPointerDevice, public Zendel::zdiPointer
+{
+public:
+    explicit PointerDevice(DeviceService& service) : m_service(service) {}
+    Zendel::zdiPointer* getPointer() override;
+    void getPosition(int32_t& x, int32_t& y) override;
+    void getMovement(float& dx, float& dy) override;
+    int32_t getScrollDelta() override;
+
+private:
+    DeviceService& m_service;
 };
 
 class DeviceService final : public Zendel::zdiDeviceService
@@ -118,6 +137,22 @@ public:
         y = m_pointerY;
         return true;
     }
+    Zendel::zdiPointerDevice* getDevice(int32_t kind, int32_t index) override
+    {
+        return kind == Zendel::zdiDevicePointer && index == 0 && m_pointerPresent ? &m_pointerDevice : nullptr;
+    }
+    // The pointer's movement since the last frame's end: the frame's owner
+    // ends each frame.
+    void endFrame()
+    {
+        m_lastPointerX = m_pointerX;
+        m_lastPointerY = m_pointerY;
+    }
+    void pointerMovement(float& dx, float& dy) const
+    {
+        dx = float(m_pointerX - m_lastPointerX);
+        dy = float(m_pointerY - m_lastPointerY);
+    }
 
 private:
     struct Listener
@@ -133,6 +168,9 @@ private:
     int32_t m_pointerX = 0;
     int32_t m_pointerY = 0;
     int32_t m_pointerScroll = 0;
+    int32_t m_lastPointerX = 0;
+    int32_t m_lastPointerY = 0;
+    PointerDevice m_pointerDevice{*this};
     bool m_verbose = false;
     std::vector<std::unique_ptr<Device>> m_devices;
     std::vector<Listener> m_listeners;
@@ -252,6 +290,18 @@ public:
     bool isKeyPressed(int32_t command) override;
     void setInputMode(int32_t context, bool on, int32_t flags) override;
     void resetContext(int32_t flags) override;
+    // The bindings of the configuration of player 0 (of the first one loaded
+    // while player 0 has none), in file order, each control once: keyboard
+    // keys ("key_") for kind 0, the pad's controls for kind 1, the mouse's
+    // ("mouse_") for kind 2; controls named "_x" or "_y" at the end are axes.
+    uint32_t getBindingText(int32_t command, int32_t deviceKind, char16_t* buffer, uint32_t capacity,
+                            bool buttonsOnly) override;
+    std::string bindingText(int32_t command, int32_t deviceKind, bool buttonsOnly) const;
+    void beginBlock(int32_t layer) override { ++m_blocks[layer]; }
+    void endBlock(int32_t layer) override;
+    bool blocked() const { return !m_blocks.empty(); }
+    // endBlock calls without an open block of their layer.
+    int unmatchedBlockEnds() const { return m_unmatchedBlockEnds; }
 
 private:
     DeviceService& m_devices;
@@ -264,6 +314,8 @@ private:
     std::vector<ModeCall> m_modeCalls;
     std::set<int32_t> m_fed;
     std::vector<int32_t> m_fedLog;
+    std::map<int32_t, int> m_blocks; // open blocks per layer
+    int m_unmatchedBlockEnds = 0;
 };
 
 // A script of device events by frame, for tests and the runner: a JSON list
@@ -276,6 +328,8 @@ private:
 //   {"click": "but_message_box_button_ok"}   the pointer clicks the shown control of that name
 //   {"hover": "but_button0"}                 the pointer moves onto it
 //   {"input_device": "pad"}                  the interface's input device ("pad" or "keyboard")
+//   {"overlay": true}                        the platform's overlay opens (false: closes)
+//   {"online": false}                        the connection to the online service is lost (true: back)
 // Steps of one frame apply in file order before that frame runs.
 class InputScript
 {
@@ -285,8 +339,10 @@ public:
     // Applies the steps of the frame; false when a step names a device that
     // was never connected (the other steps still apply).
     // The interface steps go to gui (none without one); a click on a control
-    // that is not shown fails the step.
-    bool apply(int64_t frame, DeviceService& devices, GuiService* gui = nullptr) const;
+    // that is not shown fails the step. The platform's steps (its overlay,
+    // the connection) go to platform and fail without one.
+    bool apply(int64_t frame, DeviceService& devices, GuiService* gui = nullptr,
+               PlatformService* platform = nullptr) const;
     size_t stepCount() const { return m_steps.size(); }
     int64_t lastFrame() const { return m_steps.empty() ? -1 : m_steps.back().frame; }
 
@@ -304,7 +360,9 @@ private:
             PickFor,
             Click,
             Hover,
-            InputDevice
+            InputDevice,
+            Overlay,
+            Online
         } kind = Connect;
         std::string device;
         std::string kindName; // device kind for Connect

@@ -2,6 +2,9 @@
 
 #include "hostAsync.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace ZendelHost
 {
 std::string PlatformService::presence(Zendel::zdiUserId user) const
@@ -92,5 +95,84 @@ void PlatformService::notifyListeners()
                 entry.second->onPlatformChanged();
                 break;
             }
+}
+
+void PlatformService::setOverlayActive(bool active)
+{
+    if (active == m_overlay)
+        return;
+    m_overlay = active;
+    notifyListeners();
+}
+
+void PlatformService::setOnline(bool online)
+{
+    if (online == m_online)
+        return;
+    m_online = online;
+    // A callback may remove itself or another: each object is looked up again.
+    std::vector<void*> objects;
+    for (const auto& entry : m_connectionListeners)
+        objects.push_back(entry.first);
+    for (void* object : objects)
+        for (const auto& entry : m_connectionListeners)
+            if (entry.first == object)
+            {
+                entry.second(object, online ? 0 : 1);
+                break;
+            }
+}
+
+bool PlatformService::addConnectionListener(void* object, Zendel::zdiConnectionCallback callback)
+{
+    if (!object || !callback)
+        return false;
+    for (auto& entry : m_connectionListeners)
+        if (entry.first == object)
+        {
+            entry.second = callback;
+            return true;
+        }
+    m_connectionListeners.emplace_back(object, callback);
+    return true;
+}
+
+void PlatformService::removeConnectionListener(void* object)
+{
+    m_connectionListeners.erase(std::remove_if(m_connectionListeners.begin(), m_connectionListeners.end(),
+                                               [object](const auto& entry) { return entry.first == object; }),
+                                m_connectionListeners.end());
+}
+
+void PlatformService::writeProfileData(Zendel::zdiUserId user, const void* bytes, uint32_t size)
+{
+    // The same profile the settings are stored in and read back from.
+    storeSettings(user, bytes, size);
+}
+
+void PlatformService::addPlayer(Zendel::zdiPlayerId player, const std::string& name, Zendel::zdiUserId user)
+{
+    Zendel::zdiPlayerInfo info;
+    const size_t length = std::min(name.size(), sizeof(info.name) - 1);
+    std::memcpy(info.name, name.data(), length);
+    info.name[length] = 0;
+    info.user = user;
+    m_players[player] = info;
+}
+
+Zendel::zdiPlayerId PlatformService::playerOf(Zendel::zdiUserId user) const
+{
+    if (user == 0)
+        return 0;
+    for (const auto& [player, info] : m_players)
+        if (info.user == user)
+            return player;
+    return 0;
+}
+
+const Zendel::zdiPlayerInfo* PlatformService::getPlayerInfo(Zendel::zdiPlayerId player)
+{
+    auto it = m_players.find(player);
+    return it == m_players.end() ? nullptr : &it->second;
 }
 } // namespace ZendelHost

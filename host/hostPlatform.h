@@ -1,6 +1,10 @@
 #pragma once
-// The stand-in host's platform service: one signed-in user (settable) and the
-// presence text of each user.
+// The stand-in host's platform service: one signed-in user (settable), the
+// presence text of each user, the profile block of each user, the players of
+// the online service (named by the leaderboard data), the platform's overlay
+// and the connection to its online service. Opening or closing the overlay
+// tells the platform listeners; losing or getting back the connection tells
+// the connection listeners (event 1 lost, 0 back).
 
 #include "Interfaces/zdiPlatformService.h"
 
@@ -52,6 +56,30 @@ public:
     void notifyListeners();
     size_t listenerCount() const { return m_listeners.size(); }
 
+    // --- the platform's overlay and the online connection
+    void setOverlayActive(bool active);
+    bool overlayActive() const { return m_overlay; }
+    void setOnline(bool online);
+    bool online() const { return m_online; }
+    bool addConnectionListener(void* object, Zendel::zdiConnectionCallback callback) override;
+    void removeConnectionListener(void* object) override;
+    size_t connectionListenerCount() const { return m_connectionListeners.size(); }
+
+    // --- profiles and players
+    void writeProfileData(Zendel::zdiUserId user, const void* bytes, uint32_t size) override;
+    // The players the platform knows (a name of at most 63 bytes is cut);
+    // user links a player to the local user playing as it (0 for none).
+    void addPlayer(Zendel::zdiPlayerId player, const std::string& name, Zendel::zdiUserId user = 0);
+    // The player a local user plays as; 0 when none.
+    Zendel::zdiPlayerId playerOf(Zendel::zdiUserId user) const;
+    const Zendel::zdiPlayerInfo* getPlayerInfo(Zendel::zdiPlayerId player) override;
+    void showPlayerCard(Zendel::zdiPlayerId player, Zendel::zdiUserId user) override
+    {
+        m_cardsShown.emplace_back(player, user);
+    }
+    // The cards shown: (player, user), in order.
+    const std::vector<std::pair<Zendel::zdiPlayerId, Zendel::zdiUserId>>& cardsShown() const { return m_cardsShown; }
+
 private:
     Zendel::zdiUserId m_user = 1;
     std::map<Zendel::zdiUserId, std::string> m_presence;
@@ -65,5 +93,10 @@ private:
     std::vector<int32_t> m_selections;
     std::vector<std::pair<int32_t, Zendel::zdiPlatformListener*>> m_listeners;
     int32_t m_nextListener = 1;
+    bool m_overlay = false;
+    bool m_online = true;
+    std::vector<std::pair<void*, Zendel::zdiConnectionCallback>> m_connectionListeners;
+    std::map<Zendel::zdiPlayerId, Zendel::zdiPlayerInfo> m_players;
+    std::vector<std::pair<Zendel::zdiPlayerId, Zendel::zdiUserId>> m_cardsShown;
 };
 } // namespace ZendelHost

@@ -5,7 +5,9 @@
 #include "Game/GameCore/ginGameInterface.h"
 #include "hostZendel.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -56,19 +58,129 @@ size_t closingOf(const std::vector<Archive::Entry>& entries, size_t begin)
 
 std::string SaveService::slotPath(Zendel::zdiUserId user, int32_t slot) const
 {
-    return m_folder + "/user" + std::to_string(user) + "_slot" + (slot < 0 ? "default" : std::to_string(slot)) + ".sav";
+    const std::string base = m_folder + "/user" + std::to_string(user);
+    if (slot == Zendel::kSaveSlotAutosave)
+        return base + "_autosave.sav";
+    if (slot == Zendel::kSaveSlotQuicksave)
+        return base + "_quicksave.sav";
+    return base + "_slot" + std::to_string(slot) + ".sav";
+}
+
+std::vector<int32_t> SaveService::storedSlots(Zendel::zdiUserId user) const
+{
+    std::vector<int32_t> manual;
+    bool autosave = false, quicksave = false;
+    auto note = [&](int32_t slot)
+    {
+        if (slot >= 0)
+            manual.push_back(slot);
+        else if (slot == Zendel::kSaveSlotAutosave)
+            autosave = true;
+        else if (slot == Zendel::kSaveSlotQuicksave)
+            quicksave = true;
+    };
+    if (m_folder.empty())
+    {
+        for (const auto& [key, stored] : m_slots)
+            if (key.first == user && !stored.bytes.empty())
+                note(key.second);
+    }
+    else
+    {
+        std::error_code error;
+        const std::string prefix = "user" + std::to_string(user) + "_";
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder, error))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) != 0 || entry.path().extension() != ".sav" || !entry.is_regular_file(error) ||
+                entry.file_size(error) == 0)
+                continue;
+            const std::string rest = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+            if (rest == "autosave")
+                note(Zendel::kSaveSlotAutosave);
+            else if (rest == "quicksave")
+                note(Zendel::kSaveSlotQuicksave);
+            else if (rest.rfind("slot", 0) == 0 && rest.size() > 4 && rest.size() <= 13 &&
+                     rest.find_first_not_of("0123456789", 4) == std::string::npos)
+            {
+                const long long index = std::stoll(rest.substr(4));
+                if (index <= 0x7FFFFFFF)
+                    note(int32_t(index));
+            }
+        }
+    }
+    std::sort(manual.begin(), manual.end());
+    if (autosave)
+        manual.push_back(Zendel::kSaveSlotAutosave);
+    if (quicksave)
+        manual.push_back(Zendel::kSaveSlotQuicksave);
+    return manual;
+}
+
+int32_t SaveService::storedCount() const
+{
+    if (m_folder.empty())
+    {
+        int32_t count = 0;
+        for (const auto& [key, stored] : m_slots)
+            count += stored.bytes.empty() ? 0 : 1;
+        return count;
+    }
+    int32_t count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder, error))
+        if (entry.path().extension() == ".sav" && entry.path().filename().string().rfind("user", 0) == 0 &&
+            entry.is_regular_file(error))
+            ++count;
+    return count;
+}
+
+SaveService::SlotMeta SaveService::slotMeta(Zendel::zdiUserId user, int32_t slot) const
+{
+    SlotMeta meta;
+    if (m_folder.empty())
+    {
+        auto it = m_slots.find({user, slot});
+        return it == m_slots.end() ? meta : it->second.meta;
+    }
+    // A save without its info file (copied in by hand) reads as the
+    // calendar's first day, older than any other.
+    std::ifstream file(slotPath(user, slot) + ".info");
+    SlotMeta read;
+    if (file >> read.day >> read.seconds >> read.sequence)
+        meta = read;
+    return meta;
+}
+
+int32_t SaveService::resolveSlot(Zendel::zdiUserId user, int32_t slot) const
+{
+    if (slot != Zendel::kSaveSlotNew)
+        return slot;
+    int32_t latest = -1;
+    uint64_t best = 0;
+    for (int32_t stored : storedSlots(user))
+    {
+        const uint64_t sequence = slotMeta(user, stored).sequence;
+        if (latest == -1 || sequence > best)
+        {
+            latest = stored;
+            best = sequence;
+        }
+    }
+    return latest;
 }
 
 bool SaveService::hasSlot(Zendel::zdiUserId user, int32_t slot) const { return !slotBytes(user, slot).empty(); }
 
 std::vector<uint8_t> SaveService::slotBytes(Zendel::zdiUserId user, int32_t slot) const
 {
-    if (slot < -1)
-        slot = -1;
+    slot = resolveSlot(user, slot);
+    if (slot < Zendel::kSaveSlotQuicksave || slot == Zendel::kSaveSlotNew)
+        return {};
     if (m_folder.empty())
     {
         auto it = m_slots.find({user, slot});
-        return it == m_slots.end() ? std::vector<uint8_t>{} : it->second;
+        return it == m_slots.end() ? std::vector<uint8_t>{} : it->second.bytes;
     }
     std::ifstream file(slotPath(user, slot), std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -76,21 +188,115 @@ std::vector<uint8_t> SaveService::slotBytes(Zendel::zdiUserId user, int32_t slot
 
 void SaveService::setSlotBytes(Zendel::zdiUserId user, int32_t slot, const std::vector<uint8_t>& bytes)
 {
-    writeSlot(user, slot, bytes);
+    if (bytes.empty())
+        eraseSave(user, slot);
+    else
+        writeSave(user, slot, bytes);
 }
 
 bool SaveService::writeSlot(Zendel::zdiUserId user, int32_t slot, const std::vector<uint8_t>& bytes)
 {
-    if (slot < -1)
-        slot = -1;
+    ++m_generation;
     if (m_folder.empty())
     {
-        m_slots[{user, slot}] = bytes;
+        m_slots[{user, slot}].bytes = bytes;
         return true;
     }
     std::ofstream file(slotPath(user, slot), std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return bool(file);
+}
+
+bool SaveService::writeMeta(Zendel::zdiUserId user, int32_t slot, const SlotMeta& meta)
+{
+    if (m_folder.empty())
+    {
+        m_slots[{user, slot}].meta = meta;
+        return true;
+    }
+    std::ofstream file(slotPath(user, slot) + ".info", std::ios::trunc);
+    file << meta.day << ' ' << meta.seconds << ' ' << meta.sequence << '\n';
+    return bool(file);
+}
+
+bool SaveService::removeSlot(Zendel::zdiUserId user, int32_t slot)
+{
+    ++m_generation;
+    if (m_folder.empty())
+        return m_slots.erase({user, slot}) != 0;
+    std::error_code error;
+    const bool removed = std::filesystem::remove(slotPath(user, slot), error);
+    std::filesystem::remove(slotPath(user, slot) + ".info", error);
+    return removed;
+}
+
+bool SaveService::moveSlot(Zendel::zdiUserId user, int32_t from, int32_t to)
+{
+    ++m_generation;
+    if (m_folder.empty())
+    {
+        auto it = m_slots.find({user, from});
+        if (it == m_slots.end())
+            return false;
+        Stored stored = std::move(it->second);
+        m_slots.erase(it);
+        m_slots[{user, to}] = std::move(stored);
+        return true;
+    }
+    std::error_code error;
+    std::filesystem::rename(slotPath(user, from), slotPath(user, to), error);
+    if (error)
+        return false;
+    std::filesystem::rename(slotPath(user, from) + ".info", slotPath(user, to) + ".info", error);
+    return true;
+}
+
+int32_t SaveService::writeSave(Zendel::zdiUserId user, int32_t slot, const std::vector<uint8_t>& bytes)
+{
+    if (slot < Zendel::kSaveSlotQuicksave)
+        return kNoSave;
+    if (!deviceReady())
+        return kDeviceUnavailable;
+    const std::vector<int32_t> slots = storedSlots(user);
+    if (slot == Zendel::kSaveSlotNew)
+    {
+        slot = 0;
+        for (int32_t stored : slots)
+            if (stored == slot)
+                ++slot;
+    }
+    const bool isNew = std::find(slots.begin(), slots.end(), slot) == slots.end();
+    if (isNew && storedCount() >= m_capacity)
+        return kDeviceFull;
+    SlotMeta meta;
+    const CommonCore::zdDate now = m_host.currentDate();
+    meta.day = now.getDayNumber();
+    meta.seconds = now.getSecondsOfDay();
+    for (int32_t stored : slots)
+        meta.sequence = std::max(meta.sequence, slotMeta(user, stored).sequence);
+    ++meta.sequence;
+    if (!writeSlot(user, slot, bytes) || !writeMeta(user, slot, meta))
+        return kDamagedSave;
+    return 0;
+}
+
+int32_t SaveService::eraseSave(Zendel::zdiUserId user, int32_t slot)
+{
+    if (!deviceReady())
+        return kDeviceUnavailable;
+    slot = resolveSlot(user, slot);
+    const std::vector<int32_t> slots = storedSlots(user);
+    if (slot < Zendel::kSaveSlotQuicksave || std::find(slots.begin(), slots.end(), slot) == slots.end())
+        return kNoSave;
+    if (!removeSlot(user, slot))
+        return kDamagedSave;
+    // The manual saves after it move up, so that the list's indexes stay
+    // the slots' own.
+    if (slot >= 0)
+        for (int32_t stored : slots)
+            if (stored > slot && !moveSlot(user, stored, stored - 1))
+                return kDamagedSave;
+    return 0;
 }
 
 const Archive* SaveService::snapshot(Zendel::zdiSnapshotHandle handle) const
@@ -246,7 +452,7 @@ Zendel::zdiAsyncHandle SaveService::saveGame(Zendel::zdiUserId user, int32_t slo
                 return failure;
             if (!known)
                 return kDamagedSave;
-            return writeSlot(user, slot, bytes) ? 0 : kDamagedSave;
+            return writeSave(user, slot, bytes);
         });
 }
 
@@ -364,6 +570,8 @@ bool SaveService::restoreSnapshot(const Entries& entries, Zendel::zdiHandle worl
 int32_t SaveService::readSlot(Zendel::zdiUserId user, int32_t slot, Zendel::zdiHandle& worldHandle)
 {
     worldHandle = 0;
+    if (!deviceReady())
+        return kDeviceUnavailable;
     const std::vector<uint8_t> bytes = slotBytes(user, slot);
     if (bytes.empty())
         return kNoSave;
@@ -427,8 +635,255 @@ Zendel::zdiAsyncHandle SaveService::beginUserSession(Zendel::zdiUserId user)
 Zendel::zdiAsyncHandle SaveService::checkStorage(Zendel::zdiUserId user)
 {
     m_storageChecks.push_back(user);
-    return m_host.async().queueHostTask([]() { return 0; });
+    return m_host.async().queueHostTask([this]() { return getDeviceStatus(); });
 }
 
 void SaveService::resetState() { ++m_resets; }
+
+// --- the storage device ---------------------------------------------------------------------------
+
+int32_t SaveService::getDeviceStatus()
+{
+    if (!m_deviceChosen)
+        return Zendel::zdiSaveDeviceNone;
+    return m_devicePlugged ? Zendel::zdiSaveDeviceReady : Zendel::zdiSaveDeviceUnreachable;
+}
+
+int32_t SaveService::getDeviceState(int32_t /*purpose*/)
+{
+    if (!deviceReady())
+        return Zendel::zdiSaveDeviceDisconnected;
+    if (storedCount() < m_capacity)
+        return Zendel::zdiSaveDeviceFine;
+    return storedCount() > 0 ? Zendel::zdiSaveDeviceFullWithSaves : Zendel::zdiSaveDeviceFull;
+}
+
+Zendel::zdiAsyncHandle SaveService::selectDevice(Zendel::zdiUserId /*user*/, bool force, bool change)
+{
+    return m_host.async().queueHostTask(
+        [this, force, change]()
+        {
+            // A device already chosen and there stays chosen unless asked again.
+            if (!force && !change && m_deviceChosen && m_devicePlugged)
+                return 0;
+            if (m_declineSelection || !m_devicePlugged)
+                return kDeclined;
+            m_deviceChosen = true;
+            ++m_generation;
+            return 0;
+        });
+}
+
+Zendel::zdiAsyncHandle SaveService::mountDevice(Zendel::zdiUserId /*user*/)
+{
+    return m_host.async().queueHostTask([this]() { return getDeviceStatus(); });
+}
+
+// --- the save list --------------------------------------------------------------------------------
+
+Zendel::zdiAsyncHandle SaveService::enumerateSaves(Zendel::zdiUserId user, int32_t maxSaves, bool withAutosaves,
+                                                   bool withQuicksaves)
+{
+    m_list.live = true;
+    m_list.user = user;
+    m_list.maxSaves = maxSaves < 0 ? 0 : maxSaves;
+    m_list.withAutosaves = withAutosaves;
+    m_list.withQuicksaves = withQuicksaves;
+    m_infoGeneration = 0;
+    return m_host.async().queueHostTask([this]() { return deviceReady() ? 0 : kDeviceUnavailable; });
+}
+
+void SaveService::releaseSaveList()
+{
+    m_list = List();
+    m_infoGeneration = 0;
+    m_saveInfos.clear();
+    m_autosaveInfos.clear();
+    m_quicksaveInfos.clear();
+    m_manualCount = 0;
+}
+
+Zendel::zdiUserId SaveService::listUser() { return m_list.live ? m_list.user : m_host.platform().getCurrentUser(); }
+
+Zendel::zdiSaveInfo SaveService::infoOf(Zendel::zdiUserId user, int32_t slot) const
+{
+    Zendel::zdiSaveInfo info;
+    const std::vector<uint8_t> bytes = slotBytes(user, slot);
+    const size_t start = 8 + kHeaderSize;
+    Archive content;
+    if (bytes.size() < start || std::memcmp(bytes.data(), kMagic, 4) != 0 ||
+        (uint32_t(bytes[4]) | uint32_t(bytes[5]) << 8 | uint32_t(bytes[6]) << 16 | uint32_t(bytes[7]) << 24) !=
+            kFormat ||
+        !content.fromBytes(bytes.data() + start, bytes.size() - start))
+    {
+        info.corrupt = 1;
+        return info;
+    }
+    // The game's header: level at 60, level name at 64 (30 bytes), play
+    // time at 96, difficulty at 100, all little-endian.
+    const uint8_t* header = bytes.data() + 8;
+    auto word = [header](size_t at)
+    {
+        return int32_t(uint32_t(header[at]) | uint32_t(header[at + 1]) << 8 | uint32_t(header[at + 2]) << 16 |
+                       uint32_t(header[at + 3]) << 24);
+    };
+    info.playerLevel = word(60);
+    size_t length = 0;
+    while (length < 29 && header[64 + length] != 0)
+        ++length;
+    std::memcpy(info.mapName, header + 64, length);
+    info.mapName[length] = 0;
+    info.playTime = uint32_t(std::max(0, word(96)));
+    info.difficulty = word(100);
+    const SlotMeta meta = slotMeta(user, slot);
+    info.date.setFromDayNumber(meta.day, meta.seconds);
+    return info;
+}
+
+void SaveService::refreshInfos()
+{
+    const Zendel::zdiUserId user = listUser();
+    if (m_infoGeneration == m_generation && m_infoUser == user)
+        return;
+    m_infoGeneration = m_generation;
+    m_infoUser = user;
+    m_saveInfos.clear();
+    m_autosaveInfos.clear();
+    m_quicksaveInfos.clear();
+    m_manualCount = 0;
+    // Nothing can be read of a device that is not there.
+    if (!deviceReady())
+        return;
+    for (int32_t slot : storedSlots(user))
+    {
+        if (slot >= 0)
+        {
+            if (!m_list.live || m_manualCount < m_list.maxSaves)
+                m_saveInfos.push_back(infoOf(user, slot));
+            ++m_manualCount;
+        }
+        else if (slot == Zendel::kSaveSlotAutosave && (!m_list.live || m_list.withAutosaves))
+            m_autosaveInfos.push_back(infoOf(user, slot));
+        else if (slot == Zendel::kSaveSlotQuicksave && (!m_list.live || m_list.withQuicksaves))
+            m_quicksaveInfos.push_back(infoOf(user, slot));
+    }
+}
+
+int32_t SaveService::getSaveCount()
+{
+    refreshInfos();
+    return m_manualCount;
+}
+
+int32_t SaveService::getAutosaveCount()
+{
+    refreshInfos();
+    return int32_t(m_autosaveInfos.size());
+}
+
+int32_t SaveService::getQuicksaveCount()
+{
+    refreshInfos();
+    return int32_t(m_quicksaveInfos.size());
+}
+
+namespace
+{
+const Zendel::zdiSaveInfo* infoAt(const std::vector<Zendel::zdiSaveInfo>& infos, int32_t index)
+{
+    return index >= 0 && size_t(index) < infos.size() ? &infos[size_t(index)] : nullptr;
+}
+} // namespace
+
+const Zendel::zdiSaveInfo* SaveService::getSaveInfo(int32_t index)
+{
+    refreshInfos();
+    return infoAt(m_saveInfos, index);
+}
+
+const Zendel::zdiSaveInfo* SaveService::getAutosaveInfo(int32_t index)
+{
+    refreshInfos();
+    return infoAt(m_autosaveInfos, index);
+}
+
+const Zendel::zdiSaveInfo* SaveService::getQuicksaveInfo(int32_t index)
+{
+    refreshInfos();
+    return infoAt(m_quicksaveInfos, index);
+}
+
+int32_t SaveService::getAutosaveSlot() { return getAutosaveCount() > 0 ? Zendel::kSaveSlotAutosave : -1; }
+
+int32_t SaveService::getLastSaveIndex()
+{
+    if (!deviceReady())
+        return -1;
+    return resolveSlot(listUser(), Zendel::kSaveSlotNew);
+}
+
+Zendel::zdiAsyncHandle SaveService::loadSaveData(Zendel::zdiUserId user, int32_t slot, Zendel::zdiHandle* outSave)
+{
+    Zendel::zdiAsyncHandle handle = Zendel::kNoAsyncHandle;
+    loadSlot(&handle, user, slot, outSave);
+    return handle;
+}
+
+Zendel::zdiAsyncHandle SaveService::deleteSave(Zendel::zdiUserId user, int32_t slot)
+{
+    return m_host.async().queueHostTask([this, user, slot]() { return eraseSave(user, slot); });
+}
+
+// --- settings kept on the device --------------------------------------------------------------------
+
+std::vector<uint8_t> SaveService::savedProfile(Zendel::zdiUserId user) const
+{
+    if (m_folder.empty())
+    {
+        auto it = m_profiles.find(user);
+        return it == m_profiles.end() ? std::vector<uint8_t>() : it->second;
+    }
+    std::ifstream file(m_folder + "/user" + std::to_string(user) + "_profile.dat", std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+Zendel::zdiAsyncHandle SaveService::saveProfile(Zendel::zdiUserId user)
+{
+    return m_host.async().queueHostTask(
+        [this, user]()
+        {
+            if (!deviceReady())
+                return kDeviceUnavailable;
+            // The profile as the platform holds it when the write runs.
+            const std::vector<uint8_t> bytes = m_host.platform().storedSettings(user);
+            if (bytes.empty())
+                return kNoSave;
+            if (m_folder.empty())
+            {
+                m_profiles[user] = bytes;
+                return 0;
+            }
+            std::ofstream file(m_folder + "/user" + std::to_string(user) + "_profile.dat",
+                               std::ios::binary | std::ios::trunc);
+            file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+            return file ? 0 : kDamagedSave;
+        });
+}
+
+bool SaveService::writeDisplayConfig(int32_t width, int32_t height, bool windowed, bool highTextures)
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    const std::string text = std::to_string(width) + " " + std::to_string(height) + " " + (windowed ? "1" : "0") + " " +
+                             (highTextures ? "1" : "0");
+    if (!m_folder.empty())
+    {
+        std::ofstream file(m_folder + "/display.cfg", std::ios::trunc);
+        file << text << '\n';
+        if (!file)
+            return false;
+    }
+    m_displayConfig = text;
+    return true;
+}
 } // namespace ZendelHost

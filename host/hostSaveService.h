@@ -20,6 +20,24 @@
 // state, and takes over the level states. Damaged slots are
 // refused (result 2), a missing slot reads as result 1.
 //
+// The slots of a user: manual saves 0, 1, ... (a save to slot -1 is a new
+// one at the first free index; deleting one moves those after it up), the
+// autosave (-2) and the quicksave (-3). Each keeps the date it was written
+// on the host's calendar and a sequence number, which tells the latest save
+// (a load of slot -1 reads it). In a folder a save is "user<U>_slot<N>.sav",
+// "user<U>_autosave.sav" or "user<U>_quicksave.sav", with its date and
+// sequence in a ".info" file beside it. The save list's infos come from the
+// 104-byte game header of each save (level, level name, play time,
+// difficulty); a save whose header or content cannot be read is listed as
+// corrupt.
+//
+// The storage device: chosen at start and plugged in. Unplugged it is
+// unreachable (status 2) and every save, load and list fails or is empty;
+// not chosen (status 1) until selectDevice chooses it, which the player may
+// decline. It holds a number of saves (all users together); beyond it, a
+// save that needs a new file fails. Profiles (the platform's profile block
+// of a user) and the display configuration are written beside the saves.
+//
 // Saves, loads and user sessions are tasks of the asynchronous service; a
 // save can be made to fail or snapshots to be refused, as a full disk or a
 // busy host would.
@@ -42,13 +60,37 @@ public:
     // Results of a load besides 0.
     static constexpr int32_t kNoSave = 1;
     static constexpr int32_t kDamagedSave = 2;
+    // Results of any storage operation when the device is not ready or full.
+    static constexpr int32_t kDeviceUnavailable = 3;
+    static constexpr int32_t kDeviceFull = 5;
+    // The result of selectDevice declined by the player.
+    static constexpr int32_t kDeclined = 1;
     static constexpr uint32_t kHeaderSize = 104;
 
     explicit SaveService(Host& host) : m_host(host) {}
 
-    // Slots as files "<folder>/user<U>_slot<S>.sav" (S "default" for -1);
-    // in memory while no folder is set.
+    // Slots as files of the folder (see above); in memory while no folder is set.
     void setFolder(const std::string& folder) { m_folder = folder; }
+
+    // --- the storage device
+    void setDeviceChosen(bool chosen)
+    {
+        m_deviceChosen = chosen;
+        ++m_generation;
+    }
+    void setDevicePlugged(bool plugged)
+    {
+        m_devicePlugged = plugged;
+        ++m_generation;
+    }
+    // selectDevice is declined from now on (the player says no).
+    void setSelectionDeclined(bool declined) { m_declineSelection = declined; }
+    // How many saves the device holds (64 at first).
+    void setDeviceCapacity(int32_t saves) { m_capacity = saves; }
+    // The profile block written for a user; empty when none.
+    std::vector<uint8_t> savedProfile(Zendel::zdiUserId user) const;
+    // The display configuration last written ("" when none): "W H windowed textures".
+    const std::string& displayConfig() const { return m_displayConfig; }
     // Saves finish with this code from now on (0: they succeed).
     void failSaves(int32_t code) { m_saveFailure = code; }
     // createSnapshot answers 0 from now on.
@@ -86,10 +128,29 @@ public:
                   Zendel::zdiHandle* outWorld) override;
     Zendel::zdiAsyncHandle loadGame(Zendel::zdiUserId user) override;
     Zendel::zdiAsyncHandle beginUserSession(Zendel::zdiUserId user) override;
-    // The storage is always ready; the users checked, in order.
+    // Answers the device status once the task runs; the users checked, in order.
     Zendel::zdiAsyncHandle checkStorage(Zendel::zdiUserId user) override;
     const std::vector<Zendel::zdiUserId>& storageChecks() const { return m_storageChecks; }
     void resetState() override;
+    Zendel::zdiAsyncHandle selectDevice(Zendel::zdiUserId user, bool force, bool change) override;
+    Zendel::zdiAsyncHandle mountDevice(Zendel::zdiUserId user) override;
+    int32_t getDeviceStatus() override;
+    int32_t getDeviceState(int32_t purpose) override;
+    Zendel::zdiAsyncHandle enumerateSaves(Zendel::zdiUserId user, int32_t maxSaves, bool withAutosaves,
+                                          bool withQuicksaves) override;
+    void releaseSaveList() override;
+    int32_t getSaveCount() override;
+    int32_t getAutosaveCount() override;
+    int32_t getQuicksaveCount() override;
+    const Zendel::zdiSaveInfo* getSaveInfo(int32_t index) override;
+    const Zendel::zdiSaveInfo* getAutosaveInfo(int32_t index) override;
+    const Zendel::zdiSaveInfo* getQuicksaveInfo(int32_t index) override;
+    int32_t getAutosaveSlot() override;
+    int32_t getLastSaveIndex() override;
+    Zendel::zdiAsyncHandle loadSaveData(Zendel::zdiUserId user, int32_t slot, Zendel::zdiHandle* outSave) override;
+    Zendel::zdiAsyncHandle deleteSave(Zendel::zdiUserId user, int32_t slot) override;
+    Zendel::zdiAsyncHandle saveProfile(Zendel::zdiUserId user) override;
+    bool writeDisplayConfig(int32_t width, int32_t height, bool windowed, bool highTextures) override;
 
     // The level states kept with a session world go with it.
     void forgetWorld(Zendel::zdiHandle world) { m_levelStates.erase(world); }
@@ -98,15 +159,69 @@ public:
 
 private:
     using Entries = std::vector<Archive::Entry>;
+    // What is kept beside a save's bytes.
+    struct SlotMeta
+    {
+        uint32_t day = 0; // the date: zdDate day number and seconds of the day
+        uint32_t seconds = 0;
+        uint64_t sequence = 0; // higher: written later
+    };
+    struct Stored
+    {
+        std::vector<uint8_t> bytes;
+        SlotMeta meta;
+    };
+    bool deviceReady() { return getDeviceStatus() == Zendel::zdiSaveDeviceReady; }
     std::string slotPath(Zendel::zdiUserId user, int32_t slot) const;
+    // The slots a user has, manual ones in index order, then -2 and -3.
+    std::vector<int32_t> storedSlots(Zendel::zdiUserId user) const;
+    int32_t storedCount() const; // all users'
+    SlotMeta slotMeta(Zendel::zdiUserId user, int32_t slot) const;
+    // -1 to the latest save (-1 when none); others as they are.
+    int32_t resolveSlot(Zendel::zdiUserId user, int32_t slot) const;
+    // Writes a slot (-1: the first free manual index) dated now; 0 or a failure code.
+    int32_t writeSave(Zendel::zdiUserId user, int32_t slot, const std::vector<uint8_t>& bytes);
     bool writeSlot(Zendel::zdiUserId user, int32_t slot, const std::vector<uint8_t>& bytes);
+    bool writeMeta(Zendel::zdiUserId user, int32_t slot, const SlotMeta& meta);
+    bool removeSlot(Zendel::zdiUserId user, int32_t slot);
+    bool moveSlot(Zendel::zdiUserId user, int32_t from, int32_t to);
+    // 0 or a failure code.
+    int32_t eraseSave(Zendel::zdiUserId user, int32_t slot);
+    // The list's user: the enumerated one, else the platform's current user.
+    Zendel::zdiUserId listUser();
+    // Rebuilds the infos when the store or the user changed.
+    void refreshInfos();
+    Zendel::zdiSaveInfo infoOf(Zendel::zdiUserId user, int32_t slot) const;
     // Reads a slot into a new session world: 0 with its handle, else the failure code.
     int32_t readSlot(Zendel::zdiUserId user, int32_t slot, Zendel::zdiHandle& world);
     bool restoreSnapshot(const Entries& entries, Zendel::zdiHandle world);
 
     Host& m_host;
     std::string m_folder;
-    std::map<std::pair<Zendel::zdiUserId, int32_t>, std::vector<uint8_t>> m_slots;
+    std::map<std::pair<Zendel::zdiUserId, int32_t>, Stored> m_slots;
+    std::map<Zendel::zdiUserId, std::vector<uint8_t>> m_profiles;
+    std::string m_displayConfig;
+    bool m_deviceChosen = true;
+    bool m_devicePlugged = true;
+    bool m_declineSelection = false;
+    int32_t m_capacity = 64;
+    // The save list: its parameters while enumerated, and the infos built
+    // for the store as it was at generation m_infoGeneration.
+    struct List
+    {
+        bool live = false;
+        Zendel::zdiUserId user = 0;
+        int32_t maxSaves = 0;
+        bool withAutosaves = false;
+        bool withQuicksaves = false;
+    } m_list;
+    uint64_t m_generation = 1; // changes with every write, delete and device change
+    uint64_t m_infoGeneration = 0;
+    Zendel::zdiUserId m_infoUser = 0;
+    int32_t m_manualCount = 0;
+    std::vector<Zendel::zdiSaveInfo> m_saveInfos;
+    std::vector<Zendel::zdiSaveInfo> m_autosaveInfos;
+    std::vector<Zendel::zdiSaveInfo> m_quicksaveInfos;
     std::map<Zendel::zdiSnapshotHandle, Archive> m_snapshots;
     // Per session world: level name -> the level's state.
     std::map<Zendel::zdiHandle, std::map<std::string, Entries>> m_levelStates;

@@ -239,6 +239,82 @@ HOST_ITEM_CALL void Host::deliverPreview(ZendelGame::ginGameInterface& game, con
 {
     game.updateEditorPreview(m_scene.currentWorld(), &frame);
 }
+void Host::fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t color[3])
+{
+    const uint32_t shade[3] = {color ? color[0] : 0u, color ? color[1] : 0u, color ? color[2] : 0u};
+    m_fades.push_back({fadeIn, stay, fadeOut, flag0, flag1, {shade[0], shade[1], shade[2]}});
+    // Negative or not-a-number phases last nothing.
+    double total = 0.0;
+    for (float phase : {fadeIn, stay, fadeOut})
+        if (phase > 0.0f)
+            total += phase;
+    m_fadeEnd = m_time + total;
+}
+
+namespace
+{
+// The host's calendar starts on a fixed day, so that save dates are the same
+// on every run.
+const CommonCore::zdDate kCalendarStart(2026, 3, 14, 9, 0, 0);
+} // namespace
+
+CommonCore::zdDate Host::currentDate() const
+{
+    const double clock = m_time > 0.0 ? m_time : 0.0;
+    const uint64_t seconds = uint64_t(kCalendarStart.getSecondsOfDay()) + uint64_t(clock);
+    CommonCore::zdDate date;
+    const uint64_t day = uint64_t(kCalendarStart.getDayNumber()) + seconds / 86400;
+    date.setFromDayNumber(uint32_t(std::min<uint64_t>(day, 0xFFFFFFFFu)), uint32_t(seconds % 86400));
+    return date;
+}
+
+void Host::getCurrentDate(CommonCore::zdDate& date, CommonCore::zdDateTimeFormat& format)
+{
+    date = currentDate();
+    format = m_dateFormat;
+}
+
+bool Host::getCameraRotationDegrees(float rotation[3])
+{
+    float orientation[3] = {0.0f, 0.0f, 0.0f};
+    const bool known =
+        m_activeCamera != 0 && m_parameters.getVec3(m_activeCamera, "CAMERA\\CamOrientation", orientation);
+    if (rotation)
+        std::copy(orientation, orientation + 3, rotation);
+    return known;
+}
+
+void Host::projectToHud(const float world[3], float hud[3], bool& offView)
+{
+    float screen[2] = {0.0f, 0.0f};
+    float depth = 0.0f;
+    // The interface's units are the pixels of the host's reference screen.
+    const bool inFront =
+        world && projectThroughCamera(m_parameters, m_activeCamera, world, kScreenWidth, kScreenHeight, screen, &depth);
+    offView = !inFront || screen[0] < 0.0f || screen[0] > kScreenWidth || screen[1] < 0.0f || screen[1] > kScreenHeight;
+    if (hud)
+    {
+        hud[0] = screen[0];
+        hud[1] = screen[1];
+        hud[2] = depth;
+    }
+}
+
+void Host::screenToGui(float point[2])
+{
+    int32_t width = 0, height = 0;
+    m_graphicSettings.getResolution(width, height);
+    if (!point || width <= 0 || height <= 0)
+        return;
+    point[0] = point[0] * kScreenWidth / float(width);
+    point[1] = point[1] * kScreenHeight / float(height);
+}
+
+void Host::renderCharacterPreview(Zendel::zdiWorld* level, const ZendelGame::gcoFrameData* frame)
+{
+    m_previewRenders.push_back({level, frame ? *frame : ZendelGame::gcoFrameData{}, m_time});
+}
+
 bool Host::projectToScreen(const float world[3], float screen[2])
 {
     return projectThroughCamera(m_parameters, m_activeCamera, world, kScreenWidth, kScreenHeight, screen);

@@ -4,6 +4,8 @@
 // threads, no wall clock, no randomness: time moves only when the caller
 // advances it.
 
+#include "Common/CommonCore/zdDate.h"
+#include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "hostAchievements.h"
@@ -266,7 +268,8 @@ public:
     bool beginInputFrame(const InputScript* script, int64_t frame)
     {
         m_input.endFrame();
-        return script ? script->apply(frame, m_devices, &m_gui) : true;
+        m_devices.endFrame();
+        return script ? script->apply(frame, m_devices, &m_gui, &m_platform) : true;
     }
     // Without an input service getInputService answers null.
     void setInputServicePresent(bool present) { m_inputPresent = present; }
@@ -301,6 +304,23 @@ public:
         uint32_t color[3];
     };
     const std::vector<Fade>& fades() const { return m_fades; }
+
+    // --- the host's calendar: it starts on kCalendarStart and runs with the
+    // virtual clock; dates are written in the platform's format set here.
+    void setDateFormat(CommonCore::zdDateTimeFormat format) { m_dateFormat = format; }
+    CommonCore::zdDate currentDate() const;
+    // --- menus and the platform
+    bool menuActive() const { return m_menuActive; }
+    void setGameMode(int32_t mode) { m_gameMode = mode; }
+    bool autosaveDisabled() const { return m_autosaveDisabled; }
+    // Each character preview drawn, in order.
+    struct PreviewRender
+    {
+        Zendel::zdiWorld* level;
+        ZendelGame::gcoFrameData frame;
+        double time;
+    };
+    const std::vector<PreviewRender>& previewRenders() const { return m_previewRenders; }
 
     // --- zdiZendelInterface
     bool isValid() override { return m_valid; }
@@ -465,10 +485,25 @@ public:
     // The time scales handed over, in order.
     const std::vector<float>& timeScales() const { return m_timeScales; }
     // Recorded with the colour.
-    void fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t color[3]) override
+    // A fade runs from the call for its three phases on the virtual clock; a
+    // new fade replaces the one running.
+    void fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t color[3]) override;
+    bool isFadeActive() override { return m_time < m_fadeEnd; }
+    void getCurrentDate(CommonCore::zdDate& date, CommonCore::zdDateTimeFormat& format) override;
+    const char16_t* getLocalizedText(const char* key, bool& found) override
     {
-        m_fades.push_back({fadeIn, stay, fadeOut, flag0, flag1, {color[0], color[1], color[2]}});
+        return m_localization.getLocalizedText(key, found);
     }
+    bool hasLocalizedText(const char* key) override { return m_localization.hasLocalizedText(key); }
+    bool getCameraRotationDegrees(float rotation[3]) override;
+    void projectToHud(const float world[3], float hud[3], bool& offView) override;
+    void screenToGui(float point[2]) override;
+    void renderCharacterPreview(Zendel::zdiWorld* level, const ZendelGame::gcoFrameData* frame) override;
+    void setMenuActive(bool active) override { m_menuActive = active; }
+    int32_t getGameMode() override { return m_gameMode; }
+    bool isSystemOverlayActive() override { return m_platform.overlayActive(); }
+    void disableAutosave() override { m_autosaveDisabled = true; }
+    void retryAutosave() override { m_autosaveDisabled = false; }
 
 private:
     MemoryWindow& m_memory = MemoryWindow::instance();
@@ -511,10 +546,10 @@ private:
     WorldService m_worlds{*this};
     SaveService m_saves{*this};
     CutsceneService m_cutscenes{m_scene, m_worlds};
-    VideoService m_video;
+    VideoService m_video{m_time};
     int m_debugMenuRefreshes = 0;
     std::vector<float> m_debugTimeScales;
-    LeaderboardService m_leaderboards;
+    LeaderboardService m_leaderboards{m_async, m_platform};
     InputService m_input{m_devices};
     bool m_inputPresent = true;
     SoundService m_sound{m_time};
@@ -523,6 +558,12 @@ private:
     std::vector<bool> m_controlOptionCalls;
     std::vector<std::pair<std::string, float>> m_mixerSnapshots;
     std::vector<Fade> m_fades;
+    double m_fadeEnd = 0.0;
+    CommonCore::zdDateTimeFormat m_dateFormat{0, 1};
+    bool m_menuActive = false;
+    int32_t m_gameMode = 0;
+    bool m_autosaveDisabled = false;
+    std::vector<PreviewRender> m_previewRenders;
     std::vector<float> m_timeScales;
     bool m_gameStateFlag = false;
 };

@@ -929,6 +929,16 @@ int main(int argc, char** argv)
         else
             std::printf("texts:       none (%s)\n", why.c_str());
     }
+    {
+        // The online boards the leaderboards menu reads, and their players.
+        std::string why;
+        const std::string boards = options.data + "/leaderboards/leaderboards.json";
+        if (host.leaderboards().loadFile(boards, why))
+            std::printf("boards:      %zu leaderboards loaded from %s\n", host.leaderboards().boardCount(),
+                        boards.c_str());
+        else
+            std::printf("boards:      none (%s)\n", why.c_str());
+    }
 
     ZendelGame::pmaGameDataDLL* data = nullptr;
     ZendelGame::ginGameInterface* game = module.ginInit(&host, &data);

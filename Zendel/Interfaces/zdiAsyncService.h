@@ -44,6 +44,11 @@ public:
     // The task's result once it is done (its work's answer); 0 for a task
     // not done or a handle the host does not know.
     virtual int32_t getResult(zdiAsyncHandle handle) = 0;
+    // Asks the host to drop a request of its own (a leaderboard read, a save
+    // list) that has not run yet: 1 when it was cancelled (it will never be
+    // done; the handle still has to be released), 0 when it already ran,
+    // cannot be cancelled (the module's own tasks) or is unknown.
+    virtual int32_t cancelRequest(zdiAsyncHandle handle) = 0;
 
 protected:
     ~zdiAsyncService() = default;

@@ -11,9 +11,12 @@ class zdiCursorService
 public:
     // menuActive: a menu drives the pointer; the other words are the host's.
     virtual void setMode(bool menuActive, int32_t flags, int32_t value) = 0;
+    // The cursor drawn over the interface and the platform's own (secondary)
+    // one; either hidden hides the pointer.
     virtual void setHidden(bool hidden) = 0;
     virtual void setHiddenSecondary(bool hidden) = 0;
-    // The pointer device came back (reset) or went away (unset).
+    // The pointer device came back (reset: the cursor shows again as the
+    // mode and flags say) or went away (unset: nothing is drawn until a reset).
     virtual void reset() = 0;
     virtual void unset() = 0;
 

@@ -21,6 +21,39 @@ protected:
     ~zdiDevice() = default;
 };
 
+// The pointer of a pointer device (the mouse), in screen pixels.
+class zdiPointer
+{
+public:
+    // Where the pointer is (x right, y down from the top left).
+    virtual void getPosition(int32_t& x, int32_t& y) = 0;
+    // How far it moved since the previous frame.
+    virtual void getMovement(float& dx, float& dy) = 0;
+    // The turn of the scroll wheel this frame (above 0 up, below 0 down).
+    virtual int32_t getScrollDelta() = 0;
+
+protected:
+    ~zdiPointer() = default;
+};
+
+// Device kinds, as getDevice takes them.
+enum zdiDeviceKind : int32_t
+{
+    zdiDeviceKeyboard = 0,
+    zdiDevicePad = 1,
+    zdiDevicePointer = 2,
+};
+
+class zdiPointerDevice
+{
+public:
+    // The device's pointer; null while it has none to give (unplugged).
+    virtual zdiPointer* getPointer() = 0;
+
+protected:
+    ~zdiPointerDevice() = default;
+};
+
 // Types of device events the game acts on; others are the host's own.
 enum zdiDeviceEventType : uint32_t
 {
@@ -65,6 +98,10 @@ public:
     // The turn of the pointer's scroll wheel this frame (above 0 up, below 0
     // down); false when the player has no pointer device.
     virtual bool getPointerScroll(int32_t& delta) = 0;
+    // The player's pointer device: kind zdiDevicePointer, index 0 (the
+    // only kind and index read this way); null for any other or when the
+    // player has no pointer device.
+    virtual zdiPointerDevice* getDevice(int32_t kind, int32_t index) = 0;
 
 protected:
     ~zdiDeviceService() = default;

@@ -15,6 +15,10 @@ public:
     virtual void getMachineValues(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d) = 0;
     // The settings the editor runs with.
     virtual void getEditorSettings(zdiGraphicSettings& settings) = 0;
+    // The display modes the screen offers, smallest first.
+    virtual int32_t getModeCount() = 0;
+    // Mode index (0 to getModeCount() - 1); false, with zeros, out of range.
+    virtual bool getMode(int32_t index, zdiGraphicSettingsResolution& mode) = 0;
     // Shows the settings without keeping them.
     virtual void previewSettings(const zdiGraphicSettings& settings) = 0;
     // Applies the settings; false when the renderer refuses them.

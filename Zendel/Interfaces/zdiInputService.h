@@ -55,6 +55,19 @@ public:
     virtual void setInputMode(int32_t context, bool on, int32_t flags) = 0;
     // Switches every context off but the default one (the word is the host's).
     virtual void resetContext(int32_t flags) = 0;
+    // Writes into buffer (capacity characters with the terminating zero) the
+    // names of the keys or buttons bound to the command for a device kind
+    // (zdiDeviceKind), separated by " / "; empty when none. buttonsOnly
+    // leaves axes (a stick, the mouse's movement) out. The answer is the
+    // number of characters written, without the zero.
+    virtual uint32_t getBindingText(int32_t command, int32_t deviceKind, char16_t* buffer, uint32_t capacity,
+                                    bool buttonsOnly) = 0;
+    // A screen that asks the player something holds the game's commands
+    // back: while a block of the layer is open only the default and menu
+    // contexts give commands from the devices. Blocks nest; endBlock closes
+    // the last one opened.
+    virtual void beginBlock(int32_t layer) = 0;
+    virtual void endBlock(int32_t layer) = 0;
 
 protected:
     ~zdiInputService() = default;

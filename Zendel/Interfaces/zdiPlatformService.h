@@ -22,6 +22,21 @@ protected:
     ~zdiPlatformListener() = default;
 };
 
+// Told by the platform when the user's connection to its online service
+// changes: event 0 connected, 1 disconnected. The answer is the listener's
+// (1: it keeps listening).
+using zdiConnectionCallback = int32_t (*)(void* object, int32_t event);
+
+// A player of the platform's online service (leaderboard entries name them).
+using zdiPlayerId = uint32_t;
+
+// What the platform tells of a player.
+struct zdiPlayerInfo
+{
+    char name[64] = {}; // the player's name, UTF-8
+    zdiUserId user = 0; // the local user playing as that player; 0 for another
+};
+
 class zdiPlatformService
 {
 public:
@@ -51,6 +66,19 @@ public:
     // is what removeListener takes. The host keeps the pointer, not a copy.
     virtual int32_t addListener(zdiPlatformListener* listener) = 0;
     virtual void removeListener(int32_t handle) = 0;
+    // Registers a connection listener for the object (one per object: a
+    // second registration replaces the callback); false when refused.
+    virtual bool addConnectionListener(void* object, zdiConnectionCallback callback) = 0;
+    virtual void removeConnectionListener(void* object) = 0;
+
+    // Keeps the game's profile block for the user (the host copies the
+    // bytes; zdiSaveService::saveProfile writes it to the storage); it is
+    // what getStoredSettings answers from then on.
+    virtual void writeProfileData(zdiUserId user, const void* bytes, uint32_t size) = 0;
+    // What the platform knows of a player; null for a player it does not know.
+    virtual const zdiPlayerInfo* getPlayerInfo(zdiPlayerId player) = 0;
+    // Shows the platform's card of the player to the user.
+    virtual void showPlayerCard(zdiPlayerId player, zdiUserId user) = 0;
 
 protected:
     ~zdiPlatformService() = default;

@@ -12,6 +12,9 @@ public:
     virtual bool playVideo(const char* video, const char* sound) = 0;
     // Stops the video playing, if any.
     virtual void stopVideo() = 0;
+    // Whether the video last played is over (ran to its end, was stopped or
+    // never started); true when nothing was played.
+    virtual bool hasVideoEnded() = 0;
 
 protected:
     ~zdiVideoService() = default;

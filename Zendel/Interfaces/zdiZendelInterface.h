@@ -14,6 +14,13 @@ struct gcoGameEvent;
 namespace CommonCore
 {
 class zdStreamingItem;
+class zdDate;
+struct zdDateTimeFormat;
+} // namespace CommonCore
+
+namespace ZendelGame
+{
+struct gcoFrameData;
 }
 
 namespace Zendel
@@ -94,6 +101,14 @@ public:
     virtual void postEvent(const ZendelGame::gcoGameEvent* event) = 0;
     // The seed of the module's random draws, read when the host is attached.
     virtual uint32_t getRandomSeed() = 0;
+    // Today on the host's calendar, and the way the player's platform writes
+    // dates and times (the interface writes save dates with it).
+    virtual void getCurrentDate(CommonCore::zdDate& date, CommonCore::zdDateTimeFormat& format) = 0;
+
+    // --- localised texts, as the localisation service answers them (see
+    // zdiLocalizationService.h): never null, "@NULL" for a missing key
+    virtual const char16_t* getLocalizedText(const char* key, bool& found) = 0;
+    virtual bool hasLocalizedText(const char* key) = 0;
 
     // --- memory: every block of the module comes from here
     virtual void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) = 0;
@@ -210,6 +225,9 @@ public:
     // three words is the colour faded to (red, green, blue, 0-255; zero:
     // black).
     virtual void fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t color[3]) = 0;
+    // Whether a fade started by fadeScreen still runs (its three phases have
+    // not all passed on the host's clock).
+    virtual bool isFadeActive() = 0;
 
     // --- sessions
     // Level worlds and the game session's hidden worlds (see zdiWorldService.h).
@@ -261,6 +279,39 @@ public:
     virtual zdiCursorService* getCursorService() = 0;
     // Whether the platform lets the game show a pointer cursor at all.
     virtual bool isCursorAllowed() = 0;
+
+    // --- the view, seen from the interface
+    // The active camera's rotation in degrees as the engine keeps it for a
+    // camera object: x the pitch + 90, y the roll, z the heading - 90 (a
+    // camera at rest looks down -z; the heading turns counter-clockwise from
+    // the world's x axis). False, with zeros, without a camera.
+    virtual bool getCameraRotationDegrees(float rotation[3]) = 0;
+    // Where the active view shows a world point in the interface's units
+    // (x right, y down, 1280 x 720 for the whole screen) and its depth in
+    // front of the view (z). offView is set for a point behind the view, off
+    // the screen's edges, or when there is no view; the position written is
+    // then the point's place along the screen's plane where there is one.
+    virtual void projectToHud(const float world[3], float hud[3], bool& offView) = 0;
+    // Converts a point or a size in screen pixels to the interface's units,
+    // in place.
+    virtual void screenToGui(float point[2]) = 0;
+    // The interface's 3D preview of a character: the host draws the preview
+    // world for this frame (the frame record is the game's, copied).
+    virtual void renderCharacterPreview(zdiWorld* level, const ZendelGame::gcoFrameData* frame) = 0;
+
+    // --- the game's menus and the platform around it
+    // A game menu is shown (the host's own overlays and pause follow it).
+    virtual void setMenuActive(bool active) = 0;
+    // The mode the application was started in (a demo or a restricted
+    // build); 0 for the ordinary game.
+    virtual int32_t getGameMode() = 0;
+    // Whether the platform shows its own overlay over the game (the system
+    // menu, a store, a message); the game pauses meanwhile.
+    virtual bool isSystemOverlayActive() = 0;
+    // The autosave failure screen opens (disable) and closes (retry): the
+    // host stops retrying a failed autosave meanwhile.
+    virtual void disableAutosave() = 0;
+    virtual void retryAutosave() = 0;
 
     // --- the application
     // Asks the host to end the program once the current frame is over.

@@ -206,6 +206,14 @@ TEST_F(gciCutsceneBuilderHelperTest, TheEditorUndoesRemovalsBeforeItsFlush)
     EXPECT_EQ(colour->getKeys().getCount(), 0);
     EXPECT_EQ(Builder::copyKeyInto(colour, key), key);
     EXPECT_EQ(colour->getKeys().getCount(), 1);
+    // A copy onto a time the track holds already is refused, not handed back.
+    gciKey* twin = Builder::addKey(cutscene, colour, nullptr, 2.0f);
+    ASSERT_NE(twin, nullptr);
+    Builder::removeKey(twin);
+    twin->setTime(1.0f);
+    EXPECT_EQ(Builder::copyKeyInto(colour, twin), nullptr);
+    EXPECT_EQ(gcoGarbageManager::getInstance()->getQueuedCount(), 0);
+    EXPECT_EQ(colour->getKeys().getCount(), 1);
 
     const int32_t lightHandle = first->ResCutObjID;
     const int32_t colourHandle = colour->ResCutObjID;

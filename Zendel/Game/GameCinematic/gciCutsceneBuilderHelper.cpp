@@ -391,7 +391,18 @@ gciKey* gciCutsceneBuilderHelper::copyKeyInto(gciTrack* track, gciKey* key)
         return nullptr;
     reclaim(key);
     if (track)
-        track->addKey(key);
+    {
+        // A key the track will not take goes back to the garbage manager;
+        // one refused for its time the track frees. Either way the caller
+        // is not handed a key that nobody holds.
+        if (!track->acceptsKey(key))
+        {
+            release(key);
+            return nullptr;
+        }
+        if (!track->addKey(key))
+            return nullptr;
+    }
     if (gciCutCurveEditorManager* curves = curveEditor())
         curves->onKeyAdded(nullptr, key);
     return key;

@@ -80,7 +80,9 @@ public:
     // refused by class; one refused for its time is freed by the track).
     static gciKey* addKeyToTrack(gciTrack* track, gciKey* key);
     // Takes a removed key back from the garbage queue, onto `track` when
-    // one is given.
+    // one is given; null when that track does not take it (a key of another
+    // class goes back to the garbage manager, one at a time the track holds
+    // already is freed).
     static gciKey* copyKeyInto(gciTrack* track, gciKey* key);
     static void removeKey(gciKey* key);
 

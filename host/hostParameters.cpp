@@ -22,8 +22,29 @@ const ParameterService::Value* ParameterService::value(Zendel::zdiEngineId objec
     return nullptr;
 }
 
-bool ParameterService::store(Zendel::zdiEngineId object, const char* name, Value value, bool logged)
+int32_t ParameterService::kindOf(const Value& value)
 {
+    static constexpr int32_t kKinds[] = {Zendel::PARAMETER_STRING, Zendel::PARAMETER_FLOAT, Zendel::PARAMETER_VEC3,
+                                         Zendel::PARAMETER_MATRIX, Zendel::PARAMETER_BOOL,  Zendel::PARAMETER_INT,
+                                         Zendel::PARAMETER_VEC4};
+    static_assert(std::size(kKinds) == std::variant_size_v<Value>);
+    return kKinds[value.index()];
+}
+
+bool ParameterService::declareColor(Zendel::zdiEngineId object, const char* name, const Vec3& value)
+{
+    return store(object, name, value, false, Zendel::PARAMETER_COLOR);
+}
+
+bool ParameterService::declareEnum(Zendel::zdiEngineId object, const char* name, int32_t value)
+{
+    return store(object, name, value, false, Zendel::PARAMETER_ENUM);
+}
+
+bool ParameterService::store(Zendel::zdiEngineId object, const char* name, Value value, bool logged, int32_t type)
+{
+    if (type == Zendel::PARAMETER_UNKNOWN)
+        type = kindOf(value);
     const bool onNode = std::holds_alternative<bool>(value) && m_scene.node(object);
     if (!name || (!m_scene.object(object) && !onNode))
         return false;
@@ -34,9 +55,10 @@ bool ParameterService::store(Zendel::zdiEngineId object, const char* name, Value
         if (entry.name == name)
         {
             entry.value = std::move(value);
+            entry.type = type;
             return true;
         }
-    entries.push_back({name, std::move(value)});
+    entries.push_back({name, std::move(value), type});
     return true;
 }
 
@@ -47,17 +69,90 @@ const ParameterService::Value* ParameterService::lookup(Zendel::zdiEngineId obje
     return value(object, name);
 }
 
-const ParameterService::Value* ParameterService::lookupById(Zendel::zdiEngineId object,
-                                                            Zendel::zdiParameterId parameter)
+const ParameterService::Entry* ParameterService::entryById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter)
 {
     auto it = m_values.find(object);
     if (!m_scene.object(object) || it == m_values.end() || parameter < 1 ||
         static_cast<size_t>(parameter) > it->second.size())
         return nullptr;
-    return &it->second[static_cast<size_t>(parameter) - 1].value;
+    return &it->second[static_cast<size_t>(parameter) - 1];
 }
 
-bool ParameterService::storeById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, Value value)
+const ParameterService::Value* ParameterService::lookupById(Zendel::zdiEngineId object,
+                                                            Zendel::zdiParameterId parameter)
+{
+    const Entry* entry = entryById(object, parameter);
+    return entry ? &entry->value : nullptr;
+}
+
+int32_t ParameterService::getParameterType(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter)
+{
+    const Entry* entry = entryById(object, parameter);
+    return entry ? entry->type : Zendel::PARAMETER_UNKNOWN;
+}
+
+bool ParameterService::getStringById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, char* text,
+                                     uint32_t size)
+{
+    const Value* value = lookupById(object, parameter);
+    const std::string* stored = value ? std::get_if<std::string>(value) : nullptr;
+    if (!stored || !text || size == 0)
+        return false;
+    const size_t length = std::min<size_t>(stored->size(), size - 1);
+    std::memcpy(text, stored->data(), length);
+    text[length] = '\0';
+    return true;
+}
+
+namespace
+{
+template <typename T> bool readAs(const ParameterService::Value* value, T* out)
+{
+    const T* stored = value ? std::get_if<T>(value) : nullptr;
+    if (!stored || !out)
+        return false;
+    *out = *stored;
+    return true;
+}
+} // namespace
+
+bool ParameterService::getIntById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, int32_t* value)
+{
+    return getParameterType(object, parameter) == Zendel::PARAMETER_INT && readAs(lookupById(object, parameter), value);
+}
+
+bool ParameterService::getFloatById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float* value)
+{
+    return readAs(lookupById(object, parameter), value);
+}
+
+bool ParameterService::getVec4ById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float value[4])
+{
+    Vec4 stored{};
+    if (!value || !readAs(lookupById(object, parameter), &stored))
+        return false;
+    std::copy(stored.begin(), stored.end(), value);
+    return true;
+}
+
+bool ParameterService::getColorById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float value[3])
+{
+    return getParameterType(object, parameter) == Zendel::PARAMETER_COLOR && getVec3ById(object, parameter, value);
+}
+
+bool ParameterService::getBoolById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, bool* value)
+{
+    return readAs(lookupById(object, parameter), value);
+}
+
+bool ParameterService::getEnumById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, int32_t* value)
+{
+    return getParameterType(object, parameter) == Zendel::PARAMETER_ENUM &&
+           readAs(lookupById(object, parameter), value);
+}
+
+bool ParameterService::storeById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, Value value,
+                                 int32_t type)
 {
     auto it = m_values.find(object);
     if (!m_scene.object(object) || it == m_values.end() || parameter < 1 ||
@@ -65,6 +160,7 @@ bool ParameterService::storeById(Zendel::zdiEngineId object, Zendel::zdiParamete
         return false;
     Entry& entry = it->second[static_cast<size_t>(parameter) - 1];
     m_writes.push_back(entry.name);
+    entry.type = type == Zendel::PARAMETER_UNKNOWN ? kindOf(value) : type;
     entry.value = std::move(value);
     return true;
 }
@@ -91,7 +187,7 @@ bool ParameterService::setVec3ById(Zendel::zdiEngineId object, Zendel::zdiParame
 
 bool ParameterService::setColorById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, const float value[3])
 {
-    return setVec3ById(object, parameter, value);
+    return value && storeById(object, parameter, Vec3{value[0], value[1], value[2]}, Zendel::PARAMETER_COLOR);
 }
 
 bool ParameterService::setVec4ById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, const float value[4])
@@ -101,7 +197,7 @@ bool ParameterService::setVec4ById(Zendel::zdiEngineId object, Zendel::zdiParame
 
 bool ParameterService::setEnumById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, int32_t value)
 {
-    return storeById(object, parameter, value);
+    return storeById(object, parameter, value, Zendel::PARAMETER_ENUM);
 }
 
 bool ParameterService::setStringById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, const char* text,

@@ -5,6 +5,10 @@
 // colours (kept as 3-float vectors) and 4-float vectors; a value is read
 // back only as the kind it was written with. Writing an unknown parameter
 // creates it; parameter ids count per object from 1 in creation order.
+// Each parameter has the kind of its last write (getParameterType): colours
+// and enumerators are written as such by id (setColorById, setEnumById) or
+// made by name with declareColor and declareEnum, as a level's objects
+// would have them.
 //
 // "Name" is not stored: it reads and renames the engine object itself. The
 // engine refuses an empty name and a name that another object of the same
@@ -37,6 +41,9 @@ public:
 
     // Stored value of a parameter, or null.
     const Value* value(Zendel::zdiEngineId object, const std::string& name) const;
+    // A colour (0-255 channels) or an enumerator parameter, by name.
+    bool declareColor(Zendel::zdiEngineId object, const char* name, const Vec3& value);
+    bool declareEnum(Zendel::zdiEngineId object, const char* name, int32_t value);
     // Names written through the service, in call order ("Name" included).
     const std::vector<std::string>& writes() const { return m_writes; }
 
@@ -66,6 +73,15 @@ public:
     bool setEnumById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, int32_t value) override;
     bool setStringById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, const char* text,
                        uint32_t length) override;
+    int32_t getParameterType(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter) override;
+    bool getStringById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, char* text,
+                       uint32_t size) override;
+    bool getIntById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, int32_t* value) override;
+    bool getFloatById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float* value) override;
+    bool getVec4ById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float value[4]) override;
+    bool getColorById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, float value[3]) override;
+    bool getBoolById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, bool* value) override;
+    bool getEnumById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, int32_t* value) override;
     // An object parameter is a text naming an engine object of the owner's
     // world; `index` is not used (the engine's parameters hold one object).
     bool getParameterObject(Zendel::zdiHandle* out, Zendel::zdiEngineId object, Zendel::zdiParameterId parameter,
@@ -76,17 +92,23 @@ private:
     {
         std::string name;
         Value value;
+        int32_t type = Zendel::PARAMETER_UNKNOWN;
     };
     static constexpr const char* kCamPosition = "CAMERA\\CamPosition";
     static constexpr const char* kCamLookAt = "CAMERA\\CamLookAt";
     static constexpr const char* kCamDirection = "CAMERA\\CamDirection";
     static constexpr const char* kCamOrientation = "CAMERA\\CamOrientation";
 
-    bool store(Zendel::zdiEngineId object, const char* name, Value value, bool logged = true);
+    // The kind a value of that alternative has unless declared otherwise.
+    static int32_t kindOf(const Value& value);
+    bool store(Zendel::zdiEngineId object, const char* name, Value value, bool logged = true,
+               int32_t type = Zendel::PARAMETER_UNKNOWN);
+    const Entry* entryById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter);
     void deriveCameraView(Zendel::zdiEngineId object);
     const Value* lookup(Zendel::zdiEngineId object, const char* name);
     const Value* lookupById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter);
-    bool storeById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, Value value);
+    bool storeById(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter, Value value,
+                   int32_t type = Zendel::PARAMETER_UNKNOWN);
 
     Scene& m_scene;
     std::map<Zendel::zdiEngineId, std::vector<Entry>> m_values;

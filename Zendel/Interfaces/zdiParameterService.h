@@ -11,6 +11,21 @@ namespace Zendel
 // a parameter).
 using zdiParameterId = int32_t;
 
+// The value kind of a parameter, as the engine declares it (getParameterType).
+enum zdiParameterType : int32_t
+{
+    PARAMETER_UNKNOWN = -1,
+    PARAMETER_STRING = 0,
+    PARAMETER_INT = 2,
+    PARAMETER_FLOAT = 3,
+    PARAMETER_VEC3 = 4,
+    PARAMETER_VEC4 = 5,
+    PARAMETER_COLOR = 6,
+    PARAMETER_MATRIX = 8,
+    PARAMETER_BOOL = 9,
+    PARAMETER_ENUM = 10,
+};
+
 class zdiParameterService
 {
 public:
@@ -46,6 +61,17 @@ public:
     virtual bool setVec4ById(zdiEngineId object, zdiParameterId parameter, const float value[4]) = 0;
     virtual bool setEnumById(zdiEngineId object, zdiParameterId parameter, int32_t value) = 0;
     virtual bool setStringById(zdiEngineId object, zdiParameterId parameter, const char* text, uint32_t length) = 0;
+    // The kind of a parameter found before; PARAMETER_UNKNOWN when unknown.
+    virtual int32_t getParameterType(zdiEngineId object, zdiParameterId parameter) = 0;
+    // Readers of a parameter found before; false when it is unknown or of
+    // another kind. A text is copied cut to size - 1 characters.
+    virtual bool getStringById(zdiEngineId object, zdiParameterId parameter, char* text, uint32_t size) = 0;
+    virtual bool getIntById(zdiEngineId object, zdiParameterId parameter, int32_t* value) = 0;
+    virtual bool getFloatById(zdiEngineId object, zdiParameterId parameter, float* value) = 0;
+    virtual bool getVec4ById(zdiEngineId object, zdiParameterId parameter, float value[4]) = 0;
+    virtual bool getColorById(zdiEngineId object, zdiParameterId parameter, float value[3]) = 0;
+    virtual bool getBoolById(zdiEngineId object, zdiParameterId parameter, bool* value) = 0;
+    virtual bool getEnumById(zdiEngineId object, zdiParameterId parameter, int32_t* value) = 0;
     // The engine object a parameter holds (a parameter of object kind): its
     // handle in `out`. False, with `out` unchanged, for an unknown parameter
     // or one that holds no object.

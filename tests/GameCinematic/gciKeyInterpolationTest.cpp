@@ -244,6 +244,49 @@ TEST_F(gciKeyInterpolationTest, AManualSplineFollowsTheLaterKeysTangents)
     EXPECT_EQ(std::get<ZendelHost::Vec3>(*value("Offset")), (ZendelHost::Vec3{2.5f, 2.0f, 2.0f}));
 }
 
+TEST_F(gciKeyInterpolationTest, SettingAManualSplineFillsTheTrackTangentsAndLeavingItDropsThem)
+{
+    const float zero[3] = {0, 0, 0};
+    ASSERT_TRUE(host.parameters().setVec3(lamp->getId(), "Offset", zero));
+    gciTrackInterpolation* track = addTrack<gciKeyInterpFloat3>("Offset");
+    gciKeyInterpFloat3* keys[4] = {};
+    const float xs[4] = {0.0f, 2.0f, 6.0f, 14.0f};
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        keys[i] = addKey<gciKeyInterpFloat3>(track, static_cast<float>(i), Curve::STEP);
+        keys[i]->Value = {xs[i], 0.0f, 0.0f};
+    }
+    auto tangentsOf = [](gciKeyInterpFloat3* key)
+    { return gcoInstanceAs<gciKeyExtraDataTangente3D>(static_cast<gcoGameObject*>(key->getExtraData())); };
+    // As the editor does: the type through the key's property (12 is the
+    // manual spline in the editor's list, 1 the linear segment).
+    gcoPropertyInterface properties;
+    for (gciKeyInterpFloat3* key : keys)
+        ASSERT_TRUE(properties.setEnum(key, "CUTSCENE\\Interpolation", 12));
+
+    struct Expected
+    {
+        float lower, upper;
+    } expected[4] = {{0, 0}, {0, 3}, {3, 6}, {6, 0}};
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        const gciKeyExtraDataTangente3D* tangents = tangentsOf(keys[i]);
+        ASSERT_NE(tangents, nullptr) << "key " << i;
+        EXPECT_EQ(tangents->TangLowerOut, (CommonCore::zdVec3{expected[i].lower, 0, 0})) << "key " << i;
+        EXPECT_EQ(tangents->TangUpperOut, (CommonCore::zdVec3{expected[i].upper, 0, 0})) << "key " << i;
+    }
+    // Between the second and third keys with tangents 3 and 6 at half way.
+    playTo(1.5f);
+    EXPECT_EQ(std::get<ZendelHost::Vec3>(*value("Offset")), (ZendelHost::Vec3{3.625f, 0, 0}));
+
+    // The third key leaves the manual spline: it loses its tangents, and
+    // its neighbours' segments no longer reach across it.
+    ASSERT_TRUE(properties.setEnum(keys[2], "CUTSCENE\\Interpolation", 1));
+    EXPECT_EQ(tangentsOf(keys[2]), nullptr);
+    EXPECT_EQ(tangentsOf(keys[1])->TangUpperOut, (CommonCore::zdVec3{0, 0, 0}));
+    EXPECT_EQ(tangentsOf(keys[3])->TangLowerOut, (CommonCore::zdVec3{0, 0, 0}));
+}
+
 TEST_F(gciKeyInterpolationTest, KeysSurviveACopyAndAnArchive)
 {
     gciTrackInterpolation* track = addTrack<gciKeyInterpFloat3>("Offset");

@@ -167,6 +167,24 @@ bool gciAnimatedObj::hasKeyOfClass(const gcoGameObjectDefinition* keyClass) cons
     return false;
 }
 
+bool gciAnimatedObj::detachTrack(gciTrack* track)
+{
+    const int32_t index = indexOfTrack(track);
+    if (index < 0)
+        return false;
+    m_tracks.removeAt(index);
+    return true;
+}
+
+void gciAnimatedObj::swapTracks(int32_t a, int32_t b)
+{
+    if (!m_tracks.isIndexValid(a) || !m_tracks.isIndexValid(b))
+        return;
+    gciTrack* kept = m_tracks[a];
+    m_tracks[a] = m_tracks[b];
+    m_tracks[b] = kept;
+}
+
 bool gciAnimatedObj::addTrack(gciTrack* track)
 {
     if (!track || !m_tracks.pushBack(track))

@@ -46,6 +46,11 @@ public:
     bool hasKeyOfClass(const gcoGameObjectDefinition* keyClass) const;
     // Takes the track (false when it cannot be stored; the caller keeps it).
     bool addTrack(gciTrack* track);
+    // Takes the track off the list without destroying it (false when it is
+    // not there); the caller owns it then.
+    bool detachTrack(gciTrack* track);
+    // Swaps two tracks of the list (nothing for an index out of range).
+    void swapTracks(int32_t a, int32_t b);
 
     const CommonCore::zdVector<gciTrack*>& getTracks() const { return m_tracks; }
     gciSkipInfo* getSkipInfo() const { return m_skipInfo; }

@@ -189,6 +189,21 @@ bool gciCutHandleInfoHelper::resolveSubHandle(int32_t type, const char* name, gc
     }
 }
 
+Zendel::zdiEngineId gciCutHandleInfoHelper::parameterOwnerOf(gciBoundObject object, int32_t kind)
+{
+    if (!object)
+        return 0;
+    if (kind == gciHandleInfo::ENGINE_OBJECT || kind == gciHandleInfo::ENGINE_COMPONENT)
+    {
+        Zendel::zdiEngineObject* owner =
+            engineObjectOf(Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService), object);
+        return owner ? owner->getId() : 0;
+    }
+    if (kind == gciHandleInfo::GAME_ACTOR || kind == gciHandleInfo::GAME_COMPONENT || kind == kAnyGameObject)
+        return gameParameterOwner(reinterpret_cast<gcoGameObject*>(object));
+    return 0;
+}
+
 void gciCutHandleInfoHelper::removeHandleInfo(gciCutscene& cutscene, int32_t index, int32_t replacement)
 {
     if (!cutscene.getHandleInfo(index))

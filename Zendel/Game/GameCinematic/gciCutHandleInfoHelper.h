@@ -79,6 +79,12 @@ public:
     // parameter holds, the bound game actor or one of its components. False,
     // with `result` and `resultKind` untouched, when the type does not apply
     // to the kind or the host finds nothing.
+    // The id under which the parameters of `object` (of the handle kind
+    // `kind`) are kept: its engine object's for engine kinds 1 and 2, for
+    // game kinds 5, 6 and 9 the engine object or component behind the
+    // game object; 0 for anything else.
+    static Zendel::zdiEngineId parameterOwnerOf(gciBoundObject object, int32_t kind);
+
     static bool resolveSubHandle(int32_t type, const char* name, gciBoundObject object, int32_t kind,
                                  gciBoundObject& result, int32_t& resultKind);
 

@@ -182,6 +182,24 @@ bool gciCutscene::addAnimatedObject(gciAnimatedObj* object)
     return true;
 }
 
+bool gciCutscene::detachAnimatedObject(gciAnimatedObj* object)
+{
+    const int32_t index = indexOfAnimatedObject(object);
+    if (index < 0)
+        return false;
+    m_animatedObjects.removeAt(index);
+    return true;
+}
+
+void gciCutscene::swapAnimatedObjects(int32_t a, int32_t b)
+{
+    if (!m_animatedObjects.isIndexValid(a) || !m_animatedObjects.isIndexValid(b))
+        return;
+    gciAnimatedObj* kept = m_animatedObjects[a];
+    m_animatedObjects[a] = m_animatedObjects[b];
+    m_animatedObjects[b] = kept;
+}
+
 void gciCutscene::setEditedBy(bool edited, uintptr_t playerHandle)
 {
     editedByEditor = edited;

@@ -80,6 +80,11 @@ public:
     // the caller's: see gciCutHandleInfoHelper).
     void removeHandleInfoAt(int32_t index);
     bool addAnimatedObject(gciAnimatedObj* object);
+    // Takes the object off the list without destroying it (false when it is
+    // not there); the caller owns it then.
+    bool detachAnimatedObject(gciAnimatedObj* object);
+    // Swaps two entries of the list (nothing for an index out of range).
+    void swapAnimatedObjects(int32_t a, int32_t b);
 
     void setEditedBy(bool edited, uintptr_t playerHandle);
     bool isEditedByEditor() const { return editedByEditor; }

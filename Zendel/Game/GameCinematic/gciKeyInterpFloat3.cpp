@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCinematic/gciArchiveHelper.h"
+#include "Game/GameCinematic/gciCutMiscHelper.h"
 #include "Game/GameCinematic/gciKeyExtraDataTangente3D.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
@@ -35,6 +36,12 @@ bool gciKeyInterpFloat3::copyInto(gcoGameObject* target) const
         copy->Value = Value;
     }
     return true;
+}
+
+void gciKeyInterpFloat3::setInterpolationType(uint32_t type)
+{
+    gciKeyInterpolation::setInterpolationType(type);
+    gciCutMiscHelper::updateTrackTangents(m_track);
 }
 
 bool gciKeyInterpFloat3::serialize(Zendel::zdiArchive& archive)

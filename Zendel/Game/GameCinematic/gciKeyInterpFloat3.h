@@ -20,6 +20,9 @@ public:
     bool apply(gciGAcCutscenePlayer* player, int32_t handleIndex, gciBoundObject bound, gciKeyPair& pair,
                const float* from, const float* to) override;
     uint32_t getSupportedInterpolations() const override { return gciInterpolationCurve::kAllTypes; }
+    // Stores the type, then refreshes the tangents of the track's manual
+    // splines (a key leaving that type loses its tangent data).
+    void setInterpolationType(uint32_t type) override;
     // The value as floats for the curves.
     void readValue(float* out) const
     {

@@ -97,6 +97,17 @@ bool gciTrack::hasKeyAt(float time) const
     return false;
 }
 
+bool gciTrack::detachKey(gciKey* key)
+{
+    for (int32_t i = 0; i < m_keys.getCount(); ++i)
+        if (m_keys[i] == key)
+        {
+            m_keys.removeAt(i);
+            return true;
+        }
+    return false;
+}
+
 void gciTrack::sortKeys() { gciKeySort::sortKeysByTime(m_keys); }
 
 void gciTrack::setAnimatedObject(gciAnimatedObj* animatedObject)

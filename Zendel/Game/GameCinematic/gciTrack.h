@@ -45,6 +45,9 @@ public:
     // A key at exactly that time.
     virtual bool hasKeyAt(float time) const;
 
+    // Takes the key off the list without destroying it (false when it is
+    // not there); the caller owns it then.
+    bool detachKey(gciKey* key);
     // The keys in ascending time (equal times keep their order).
     void sortKeys();
     // The owner; every key is pointed back at this track.

@@ -54,6 +54,8 @@ void gcoGarbageManager::release(gcoGameObject* object)
         destroyNow(object, kLineReleaseNow);
 }
 
+bool gcoGarbageManager::reclaim(gcoGameObject* object) { return object && m_queue.removeValue(object); }
+
 void gcoGarbageManager::flush()
 {
     // Objects destroyed here may release further objects: walk by index so

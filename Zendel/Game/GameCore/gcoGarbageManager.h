@@ -33,6 +33,9 @@ public:
     void release(gcoGameObject* object);
     // The manager's own release (as an object) stays reachable beside it.
     using gcoGameObject::release;
+    // Takes a queued object back (an editor's undo re-inserts it); false
+    // when it is not queued.
+    bool reclaim(gcoGameObject* object);
     // Destroys every queued object in release order and empties the queue
     // (its storage is kept).
     void flush();

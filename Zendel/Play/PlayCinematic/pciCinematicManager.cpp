@@ -12,6 +12,7 @@
 #include "Game/GameCinematic/gciKeyActShakeCamera.h"
 #include "Game/GameCinematic/gciKeyColorgrading.h"
 #include "Game/GameCinematic/gciKeyCutsceneShadowSettings.h"
+#include "Game/GameCinematic/gciCutMiscHelper.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciKeyActPlaySentence.h"
@@ -448,9 +449,7 @@ void pciCinematicManager::launchDebugCutscene()
     gcoSynchronousLoadingProxy loading;
     loading.addResource(fileName);
     Zendel::zdiWorld* world = host->getCurrentWorld();
-    if (Zendel::zdiSceneService* scene = sceneService(); scene && world)
-        if (gciCutscene* cutscene = cutsceneOfHandle(scene->findObjectByNameInWorld(world, fileName)))
-            cutscene->preload(&loading, world->getHandle());
+    gciCutMiscHelper::collectCutsceneResources(&loading, world, fileName);
     pciCutscenePlayParams params;
     params.Loop = CutsceneLoop;
     m_debugCutscenePlayer = playCutscene(world, fileName, params);

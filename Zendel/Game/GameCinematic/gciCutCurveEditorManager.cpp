@@ -1,0 +1,14 @@
+#include "Game/GameCinematic/gciCutCurveEditorManager.h"
+
+namespace ZendelGame
+{
+namespace
+{
+// The line that this class's destroyInstance hook reports to the host
+// allocator.
+constexpr uint32_t kDestroyInstanceLine = 30;
+} // namespace
+
+GCO_DEFINE_SINGLETON_BASE(gciCutCurveEditorManager, gcoManager, "gciCutCurveEditorManager",
+                          "GameCinematic\\gciCutCurveEditorManager", kDestroyInstanceLine)
+} // namespace ZendelGame

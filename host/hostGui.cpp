@@ -576,7 +576,8 @@ void GuiService::prepareScene(zdiGuiHandle scene)
 
 void GuiService::showScene(zdiGuiHandle scene, bool shown)
 {
-    if (Control* control = get(scene); control && !control->parent)
+    // A visual (findVisual) is a look, never a scene of its own.
+    if (Control* control = get(scene); control && !control->parent && control->kind != "visual")
     {
         control->shown = shown;
         // A scene shown again comes up above those shown before it.

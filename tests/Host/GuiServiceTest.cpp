@@ -255,6 +255,8 @@ TEST_F(GuiServiceTest, VisualsImagesAndRectanglesComeFromTheSceneFile)
     EXPECT_EQ(gui.getWidth(marker), 24.0f);
     EXPECT_EQ(gui.getHeight(marker), 32.0f);
     EXPECT_EQ(gui.findVisual("XuiVisual_map_marker_boss"), 0u);
+    gui.showScene(marker, true);
+    EXPECT_EQ(gui.topScene(), "") << "a visual is never drawn as a scene";
     gui.setTextureFromHandle(icon, marker);
     EXPECT_EQ(gui.visual(icon), "XuiVisual_map_marker_npc");
     gui.setTextureFromHandle(icon, map); // a control is not a visual

@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    ZendelHost::GuiControlTemplate root;
+    ZendelHost::GuiSceneTemplate root;
     std::string why;
     const bool read = ZendelHost::parseGuiScene(text, root, why);
     ZendelHost::GuiService gui;
@@ -27,6 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         gui.setSize(child, gui.getWidth(child) * 2.0f, gui.getHeight(child));
         gui.getTextLineCount(child);
         gui.click(gui.getControlIdentifier(child));
+        // Sub-scenes, visuals and picture sizes the file defines.
+        const Zendel::zdiGuiHandle sub = gui.loadSubScene("fuzz.gui", gui.getControlName(child));
+        if (sub)
+            gui.showScene(sub, true);
+        gui.setTextureFromHandle(child, gui.findVisual(gui.getControlName(child)));
+        gui.getImagePixelWidth(child);
+        gui.setRotation(child, 1.0f);
+        float origin[3];
+        gui.getControlRect(child, origin);
+        char16_t lines[Zendel::zdiGuiService::kMaxTextLines][Zendel::zdiGuiService::kMaxTextLineLength];
+        gui.getTextLines(child, lines, Zendel::zdiGuiService::kMaxTextLines);
     }
     (void)gui.dump();
     (void)gui.svg();

@@ -525,6 +525,26 @@ void AnimationService::releaseObjectAnimations(Zendel::zdiEngineObject* object)
     m_trees.erase(object->getId());
 }
 
+bool AnimationService::setEffectAnimation(Zendel::zdiEngineObject* object, int32_t index)
+{
+    EngineObject* made = object ? m_scene.object(object->getId()) : nullptr;
+    if (!made || made->sourceFile().empty() || index < 0)
+        return false;
+    m_effects[made->getId()] = EffectAnimation{index, m_clock};
+    return true;
+}
+
+const AnimationService::EffectAnimation* AnimationService::effectAnimation(Zendel::zdiEngineId object)
+{
+    if (!m_scene.object(object))
+    {
+        m_effects.erase(object);
+        return nullptr;
+    }
+    const auto it = m_effects.find(object);
+    return it == m_effects.end() ? nullptr : &it->second;
+}
+
 std::string AnimationService::animationTree(Zendel::zdiEngineId object) const
 {
     auto it = m_trees.find(object);

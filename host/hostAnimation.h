@@ -141,6 +141,16 @@ public:
                                    int32_t flag) override;
     // bindObject with no file.
     void releaseObjectAnimations(Zendel::zdiEngineObject* object) override;
+    // Objects made from an object file play the animation of an index of
+    // that file from the host time it was set.
+    bool setEffectAnimation(Zendel::zdiEngineObject* object, int32_t index) override;
+    struct EffectAnimation
+    {
+        int32_t index = 0;
+        double startedAt = 0.0;
+    };
+    // The effect animation of an object that still exists; null when none was set.
+    const EffectAnimation* effectAnimation(Zendel::zdiEngineId object);
     // The animation tree last given to the object's controller ("" when none).
     std::string animationTree(Zendel::zdiEngineId object) const;
     // Controllers made and animations released, in call order ("create
@@ -206,6 +216,7 @@ private:
     std::map<Zendel::zdiEngineId, std::string> m_trees;
     std::vector<std::string> m_controllerCalls;
     std::vector<ModelBinding> m_bindings;
+    std::map<Zendel::zdiEngineId, EffectAnimation> m_effects;
     std::set<Zendel::zdiHandle> m_suspended;
     std::vector<std::pair<Zendel::zdiHandle, bool>> m_calls;
 };

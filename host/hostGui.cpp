@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <set>
 #include <sstream>
 
@@ -252,7 +253,90 @@ std::string number(float value)
 }
 } // namespace
 
-bool parseGuiScene(const std::string& text, GuiControlTemplate& root, std::string& why)
+namespace
+{
+constexpr double kMaxImagePixels = 16384.0;
+
+bool readVisuals(const Json& value, std::map<std::string, GuiVisualTemplate>& out, std::string& why)
+{
+    if (!value.is_object())
+    {
+        why = "\"visuals\" must map names to visuals";
+        return false;
+    }
+    for (auto it = value.begin(); it != value.end(); ++it)
+    {
+        const std::string here = "visual \"" + it.key() + "\"";
+        const Json& entry = it.value();
+        if (it.key().empty() || !entry.is_object())
+        {
+            why = "\"visuals\" must map names to visuals";
+            return false;
+        }
+        GuiVisualTemplate visual;
+        for (auto field = entry.begin(); field != entry.end(); ++field)
+            if (field.key() != "size" && field.key() != "image")
+            {
+                why = here + ": unknown field \"" + field.key() + "\"";
+                return false;
+            }
+        std::string problem;
+        if (entry.contains("size") && !readFloats(entry["size"], visual.size, 2, true, problem))
+        {
+            why = here + ": \"size\" " + problem;
+            return false;
+        }
+        if (entry.contains("image"))
+        {
+            if (!entry["image"].is_string())
+            {
+                why = here + ": \"image\" must be a text";
+                return false;
+            }
+            visual.image = entry["image"].get<std::string>();
+        }
+        out[it.key()] = visual;
+    }
+    return true;
+}
+
+bool readImagePixels(const Json& value, std::map<std::string, std::array<uint32_t, 2>>& out, std::string& why)
+{
+    if (!value.is_object())
+    {
+        why = "\"images\" must map picture names to their size in pixels";
+        return false;
+    }
+    for (auto it = value.begin(); it != value.end(); ++it)
+    {
+        const Json& size = it.value();
+        bool good = !it.key().empty() && size.is_array() && size.size() == 2;
+        for (size_t i = 0; good && i < 2; ++i)
+            good = size[i].is_number_integer() && size[i].get<int64_t>() >= 1 &&
+                   static_cast<double>(size[i].get<int64_t>()) <= kMaxImagePixels;
+        if (!good)
+        {
+            why = "image \"" + it.key() + "\" must have a size of two whole numbers from 1 to 16384";
+            return false;
+        }
+        out[it.key()] = {static_cast<uint32_t>(size[0].get<int64_t>()), static_cast<uint32_t>(size[1].get<int64_t>())};
+    }
+    return true;
+}
+const GuiControlTemplate* findSubScene(const GuiControlTemplate& at, const std::string& name)
+{
+    for (const GuiControlTemplate& child : at.children)
+    {
+        if (child.kind == "scene" && child.name == name)
+            return &child;
+        if (const GuiControlTemplate* below = findSubScene(child, name))
+            return below;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool parseGuiScene(const std::string& text, GuiSceneTemplate& result, std::string& why)
 {
     const Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded())
@@ -266,7 +350,8 @@ bool parseGuiScene(const std::string& text, GuiControlTemplate& root, std::strin
         return false;
     }
     for (auto it = document.begin(); it != document.end(); ++it)
-        if (it.key() != "size" && it.key() != "animations" && it.key() != "controls")
+        if (it.key() != "size" && it.key() != "animations" && it.key() != "controls" && it.key() != "visuals" &&
+            it.key() != "images")
         {
             why = "unknown field \"" + it.key() + "\"";
             return false;
@@ -283,6 +368,11 @@ bool parseGuiScene(const std::string& text, GuiControlTemplate& root, std::strin
     }
     if (document.contains("animations") && !readAnimations(document["animations"], scene.animations, why))
         return false;
+    GuiSceneTemplate read;
+    if (document.contains("visuals") && !readVisuals(document["visuals"], read.visuals, why))
+        return false;
+    if (document.contains("images") && !readImagePixels(document["images"], read.imagePixels, why))
+        return false;
     if (!document.contains("controls") || !document["controls"].is_array())
     {
         why = "\"controls\" must be a list of controls";
@@ -296,7 +386,8 @@ bool parseGuiScene(const std::string& text, GuiControlTemplate& root, std::strin
         if (!readControl(controls[i], scene.children.back(), "controls[" + std::to_string(i) + "]", 1, count, why))
             return false;
     }
-    root = std::move(scene);
+    read.root = std::move(scene);
+    result = std::move(read);
     return true;
 }
 
@@ -332,6 +423,22 @@ struct GuiService::Control
     double animationEnd = 0.0;
     bool looped = false;
     std::vector<Zendel::zdiGuiEventTarget*> targets;
+    bool input = true;
+    bool active = true;
+    std::string visual;
+    std::string highlight; // the highlight visual laid over it
+    float opacity = 1.0f;
+    float rotation = 0.0f; // radians
+    uint32_t imageResource = 0;
+    uint32_t imageTexture = 0;
+    uint32_t textOptions = 0;
+    uint32_t textFlags = 0;
+    int32_t sliderStep = 1;
+    float sliderFrom = 0.0f;
+    int32_t sliderTo = 0;
+    double sliderStart = 0.0;
+    uint32_t view = 0;
+    std::unique_ptr<GuiSceneResources> resources;
 };
 
 GuiService::GuiService() = default;
@@ -377,47 +484,86 @@ zdiGuiHandle GuiService::instantiate(const GuiControlTemplate& t, zdiGuiHandle p
     return handle;
 }
 
+const GuiSceneTemplate* GuiService::sceneTemplate(const std::string& name, bool readFile)
+{
+    auto found = m_templates.find(name);
+    if (found != m_templates.end())
+        return found->second.get();
+    std::string text;
+    const auto given = m_texts.find(name);
+    if (given != m_texts.end())
+        text = given->second;
+    else
+    {
+        if (!readFile)
+            return nullptr;
+        std::ifstream in(m_folder + "/" + name, std::ios::binary);
+        if (!in)
+        {
+            m_refusals.push_back(name + ": no such scene file in " + (m_folder.empty() ? "." : m_folder));
+            m_templates[name] = nullptr;
+            return nullptr;
+        }
+        std::ostringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+    auto scene = std::make_unique<GuiSceneTemplate>();
+    std::string why;
+    if (!parseGuiScene(text, *scene, why))
+    {
+        m_refusals.push_back(name + ": " + why);
+        m_templates[name] = nullptr;
+        return nullptr;
+    }
+    scene->root.name = name;
+    // The first file that defines a visual or a picture's size holds it.
+    m_visualDefs.insert(scene->visuals.begin(), scene->visuals.end());
+    m_imagePixels.insert(scene->imagePixels.begin(), scene->imagePixels.end());
+    return m_templates.emplace(name, std::move(scene)).first->second.get();
+}
+
 zdiGuiHandle GuiService::loadScene(const char* fileName)
 {
     if (!fileName || !*fileName)
         return 0;
-    const std::string name = fileName;
-    auto found = m_templates.find(name);
-    if (found == m_templates.end())
-    {
-        std::string text;
-        std::string why;
-        const auto given = m_texts.find(name);
-        if (given != m_texts.end())
-            text = given->second;
-        else
-        {
-            std::ifstream in(m_folder + "/" + name, std::ios::binary);
-            if (!in)
-            {
-                m_refusals.push_back(name + ": no such scene file in " + (m_folder.empty() ? "." : m_folder));
-                m_templates[name] = nullptr;
-                return 0;
-            }
-            std::ostringstream all;
-            all << in.rdbuf();
-            text = all.str();
-        }
-        auto scene = std::make_unique<GuiControlTemplate>();
-        if (!parseGuiScene(text, *scene, why))
-        {
-            m_refusals.push_back(name + ": " + why);
-            m_templates[name] = nullptr;
-            return 0;
-        }
-        scene->name = name;
-        found = m_templates.emplace(name, std::move(scene)).first;
-    }
-    if (!found->second)
+    const GuiSceneTemplate* found = sceneTemplate(fileName, true);
+    if (!found)
         return 0;
-    const zdiGuiHandle handle = instantiate(*found->second, 0, 0);
+    const zdiGuiHandle handle = instantiate(found->root, 0, 0);
     Control* scene = get(handle);
-    scene->file = name;
+    scene->file = fileName;
+    scene->loadOrder = ++m_loadOrder;
+    return handle;
+}
+
+zdiGuiHandle GuiService::loadSceneAlt(const char* fileName)
+{
+    if (!fileName || !*fileName)
+        return 0;
+    const auto held = m_templates.find(fileName);
+    if ((held == m_templates.end() || !held->second) && !m_texts.count(fileName))
+        return 0;
+    return loadScene(fileName);
+}
+
+zdiGuiHandle GuiService::loadSubScene(const char* fileName, const char* sceneName)
+{
+    if (!fileName || !*fileName || !sceneName || !*sceneName)
+        return 0;
+    const GuiSceneTemplate* found = sceneTemplate(fileName, true);
+    if (!found)
+        return 0;
+    // Depth-first, in the file's order (the reader bounds the depth).
+    const GuiControlTemplate* sub = findSubScene(found->root, sceneName);
+    if (!sub)
+    {
+        m_refusals.push_back(std::string(fileName) + ": no sub-scene \"" + sceneName + "\"");
+        return 0;
+    }
+    const zdiGuiHandle handle = instantiate(*sub, 0, 0);
+    Control* scene = get(handle);
+    scene->file = std::string(fileName) + "/" + sceneName;
     scene->loadOrder = ++m_loadOrder;
     return handle;
 }
@@ -430,7 +576,8 @@ void GuiService::prepareScene(zdiGuiHandle scene)
 
 void GuiService::showScene(zdiGuiHandle scene, bool shown)
 {
-    if (Control* control = get(scene); control && !control->parent)
+    // A visual (findVisual) is a look, never a scene of its own.
+    if (Control* control = get(scene); control && !control->parent && control->kind != "visual")
     {
         control->shown = shown;
         // A scene shown again comes up above those shown before it.
@@ -445,18 +592,79 @@ bool GuiService::isSceneReady(zdiGuiHandle scene)
     return control && control->prepared;
 }
 
-void GuiService::addSceneResources(zdiGuiHandle, int32_t, uint32_t, uint32_t) {}
+void GuiService::addSceneResources(zdiGuiHandle scene, int32_t kind, uint32_t context, uint32_t load)
+{
+    Control* control = get(scene);
+    if (!control)
+        return;
+    auto resources = std::make_unique<GuiSceneResources>();
+    resources->kind = kind;
+    resources->context = context;
+    resources->load = load;
+    resources->state = "loading";
+    std::set<std::string> files;
+    const Control* root = get(control->scene);
+    if (root && !root->file.empty())
+        files.insert(root->file.substr(0, root->file.find('/')));
+    std::vector<const Control*> pending{control};
+    while (!pending.empty())
+    {
+        const Control* at = pending.back();
+        pending.pop_back();
+        if (!at->image.empty())
+            files.insert(at->image);
+        for (zdiGuiHandle child : at->children)
+            pending.push_back(get(child));
+    }
+    resources->files.assign(files.begin(), files.end());
+    control->resources = std::move(resources);
+    control->resourcesLoaded = false;
+}
 
 void GuiService::setSceneResourcesLoaded(zdiGuiHandle scene, int32_t, uint32_t)
 {
     if (Control* control = get(scene))
+    {
         control->resourcesLoaded = true;
+        if (control->resources)
+            control->resources->state = "loaded";
+    }
 }
 
 void GuiService::setSceneResourcesUnloading(zdiGuiHandle scene, int32_t, uint32_t)
 {
     if (Control* control = get(scene))
+    {
         control->resourcesLoaded = false;
+        if (control->resources)
+            control->resources->state = "unloading";
+    }
+}
+
+const GuiSceneResources* GuiService::sceneResources(zdiGuiHandle scene) const
+{
+    const Control* control = get(scene);
+    return control ? control->resources.get() : nullptr;
+}
+
+void GuiService::setSceneInput(zdiGuiHandle control, int32_t enabled)
+{
+    if (Control* c = get(control))
+        c->input = enabled != 0;
+}
+
+void GuiService::setSceneValue(zdiGuiHandle control, int32_t active)
+{
+    if (Control* c = get(control))
+        c->active = active != 0;
+}
+
+bool GuiService::takesInput(const Control& control) const
+{
+    for (const Control* c = &control; c; c = get(c->parent))
+        if (!c->input || !c->active)
+            return false;
+    return true;
 }
 
 void GuiService::setFlags(zdiGuiHandle control, uint32_t flag, int32_t first, int32_t second)
@@ -568,6 +776,17 @@ void GuiService::unregisterState(Zendel::zdiGuiEventTarget* target, zdiGuiHandle
         c->targets.erase(std::remove(c->targets.begin(), c->targets.end(), target), c->targets.end());
 }
 
+void GuiService::releaseControl(zdiGuiHandle control)
+{
+    Control* c = get(control);
+    if (!c)
+        return;
+    if (!c->looped && now() >= c->animationEnd)
+        c->animation.clear();
+    if (m_hovered == control)
+        m_hovered = 0;
+}
+
 void GuiService::setVisible(zdiGuiHandle control, bool visible)
 {
     if (Control* c = get(control))
@@ -586,6 +805,93 @@ void GuiService::setImage(zdiGuiHandle control, const char* imageName)
         c->image = imageName ? imageName : "";
 }
 
+void GuiService::setVisual(zdiGuiHandle control, const char* visualName)
+{
+    if (Control* c = get(control))
+        c->visual = visualName ? visualName : "";
+}
+
+void GuiService::setHighlight(zdiGuiHandle control, const char* visualName, bool on)
+{
+    Control* c = get(control);
+    if (!c)
+        return;
+    if (on && visualName && *visualName)
+        c->highlight = visualName;
+    else if (!on && (!visualName || c->highlight == visualName))
+        c->highlight.clear();
+}
+
+void GuiService::setOpacity(zdiGuiHandle control, float opacity)
+{
+    if (Control* c = get(control); c && std::isfinite(opacity))
+        c->opacity = std::clamp(opacity, 0.0f, 1.0f);
+}
+
+void GuiService::setControlImage(zdiGuiHandle control, uint32_t image)
+{
+    if (Control* c = get(control))
+    {
+        c->image.clear();
+        c->imageTexture = 0;
+        c->imageResource = image;
+    }
+}
+
+void GuiService::setImageTexture(zdiGuiHandle control, uint32_t texture)
+{
+    if (Control* c = get(control))
+    {
+        c->image.clear();
+        c->imageResource = 0;
+        c->imageTexture = texture;
+    }
+}
+
+void GuiService::clearImage(zdiGuiHandle control)
+{
+    if (Control* c = get(control))
+    {
+        c->image.clear();
+        c->imageResource = 0;
+        c->imageTexture = 0;
+    }
+}
+
+zdiGuiHandle GuiService::findVisual(const char* visualName)
+{
+    if (!visualName)
+        return 0;
+    const auto made = m_visuals.find(visualName);
+    if (made != m_visuals.end())
+        return made->second;
+    const auto defined = m_visualDefs.find(visualName);
+    if (defined == m_visualDefs.end())
+        return 0;
+    // A visual is a control of no scene: it answers its size and is never drawn.
+    GuiControlTemplate t;
+    t.name = visualName;
+    t.kind = "visual";
+    std::copy(defined->second.size, defined->second.size + 2, t.size);
+    t.image = defined->second.image;
+    const zdiGuiHandle handle = instantiate(t, 0, 0);
+    get(handle)->visual = visualName;
+    m_visuals.emplace(visualName, handle);
+    return handle;
+}
+
+void GuiService::setTextureFromHandle(zdiGuiHandle control, zdiGuiHandle visual)
+{
+    Control* c = get(control);
+    const Control* v = get(visual);
+    if (!c || !v || v->kind != "visual")
+        return;
+    c->visual = v->visual;
+    c->image = v->image;
+    c->imageResource = 0;
+    c->imageTexture = 0;
+}
+
 void GuiService::getPosition(zdiGuiHandle control, float position[3])
 {
     const Control* c = get(control);
@@ -599,6 +905,12 @@ void GuiService::setPosition3(zdiGuiHandle control, const float position[3])
         for (int i = 0; i < 3; ++i)
             if (std::isfinite(position[i]))
                 c->position[i] = position[i];
+}
+
+void GuiService::setRotation(zdiGuiHandle control, float radians)
+{
+    if (Control* c = get(control); c && std::isfinite(radians))
+        c->rotation = std::remainder(radians, 2.0f * std::numbers::pi_v<float>);
 }
 
 void GuiService::getSize(zdiGuiHandle control, float size[2])
@@ -641,6 +953,62 @@ float GuiService::getBaseHeight(zdiGuiHandle control)
     const Control* c = get(control);
     return c ? c->baseSize[1] : 0.0f;
 }
+
+void GuiService::absoluteOrigin(const Control& control, float& x, float& y) const
+{
+    x = 0.0f;
+    y = 0.0f;
+    for (const Control* c = &control; c; c = get(c->parent))
+    {
+        x += c->position[0];
+        y += c->position[1];
+    }
+}
+
+// A turned control covers the box around its turned rectangle, about its centre.
+void GuiService::getControlRect(zdiGuiHandle control, float origin[3])
+{
+    const Control* c = get(control);
+    if (!c)
+    {
+        origin[0] = origin[1] = origin[2] = 0.0f;
+        return;
+    }
+    float x = 0.0f;
+    float y = 0.0f;
+    absoluteOrigin(*c, x, y);
+    origin[0] = x + (c->size[0] - getRectWidth(control)) * 0.5f;
+    origin[1] = y + (c->size[1] - getRectHeight(control)) * 0.5f;
+    origin[2] = c->position[2];
+}
+
+float GuiService::getRectWidth(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return c ? std::fabs(c->size[0] * std::cos(c->rotation)) + std::fabs(c->size[1] * std::sin(c->rotation)) : 0.0f;
+}
+
+float GuiService::getRectHeight(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return c ? std::fabs(c->size[0] * std::sin(c->rotation)) + std::fabs(c->size[1] * std::cos(c->rotation)) : 0.0f;
+}
+
+uint32_t GuiService::getImagePixelWidth(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    const auto it = c ? m_imagePixels.find(c->image) : m_imagePixels.end();
+    return it == m_imagePixels.end() ? 0u : it->second[0];
+}
+
+uint32_t GuiService::getImagePixelHeight(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    const auto it = c ? m_imagePixels.find(c->image) : m_imagePixels.end();
+    return it == m_imagePixels.end() ? 0u : it->second[1];
+}
+
+void GuiService::getScreenArea(int32_t area[4]) { std::copy(m_screenArea.begin(), m_screenArea.end(), area); }
 
 // "@KEY(COMMAND)" shows the control bound to the command for the device in
 // use: "ENTER" for key_enter, "A" for a pad's a.
@@ -700,7 +1068,9 @@ const char16_t* GuiService::getText(zdiGuiHandle control)
 }
 
 // Lines break at line feeds and, past the control's width, between words (a
-// word longer than the width stands alone on its line).
+// word longer than the width stands alone on its line). With the single-line
+// option a paragraph stays on one line, cut with "..." at the width when the
+// control asks for it.
 std::vector<std::u16string> GuiService::lines(const Control& control) const
 {
     std::vector<std::u16string> out;
@@ -709,8 +1079,18 @@ std::vector<std::u16string> GuiService::lines(const Control& control) const
     const size_t perLine =
         control.size[0] >= kGlyphWidth ? static_cast<size_t>(control.size[0] / kGlyphWidth) : SIZE_MAX;
     std::u16string paragraph;
+    const bool singleLine = (control.textOptions & 1u) != 0;
+    const bool ellipsis = (control.textFlags & 0x10000u) != 0;
     auto flush = [&](const std::u16string& text)
     {
+        if (singleLine)
+        {
+            if (ellipsis && perLine != SIZE_MAX && text.size() > perLine)
+                out.push_back(perLine > 3 ? text.substr(0, perLine - 3) + u"..." : text.substr(0, perLine));
+            else
+                out.push_back(text);
+            return;
+        }
         std::u16string line;
         size_t at = 0;
         while (at <= text.size())
@@ -760,6 +1140,33 @@ int32_t GuiService::getTextLineCount(zdiGuiHandle control)
 {
     const Control* c = get(control);
     return c ? static_cast<int32_t>(lines(*c).size()) : 0;
+}
+
+void GuiService::setTextOptions(zdiGuiHandle control, uint32_t options, uint32_t flags)
+{
+    if (Control* c = get(control))
+    {
+        c->textOptions = options;
+        c->textFlags = flags;
+    }
+}
+
+int32_t GuiService::getTextLines(zdiGuiHandle control, char16_t (*out)[kMaxTextLineLength], int32_t maxLines)
+{
+    if (!out || maxLines <= 0)
+        return 0;
+    const int32_t room = std::min(maxLines, kMaxTextLines);
+    const Control* c = get(control);
+    const std::vector<std::u16string> all = c ? lines(*c) : std::vector<std::u16string>();
+    const int32_t written = std::min(room, static_cast<int32_t>(all.size()));
+    for (int32_t i = 0; i < room; ++i)
+    {
+        const size_t length = i < written ? std::min(all[i].size(), static_cast<size_t>(kMaxTextLineLength - 1)) : 0;
+        if (length)
+            std::copy(all[i].begin(), all[i].begin() + static_cast<std::ptrdiff_t>(length), out[i]);
+        out[i][length] = 0;
+    }
+    return written;
 }
 
 void GuiService::playAnimation(zdiGuiHandle control, const char* name, float speed)
@@ -844,6 +1251,139 @@ void GuiService::setProgressMode(zdiGuiHandle control, int32_t mode)
         c->progressMode = mode;
 }
 
+void GuiService::resetBar(zdiGuiHandle control)
+{
+    if (Control* c = get(control))
+        c->progress[0] = c->progress[1] = 0.0f;
+}
+
+float GuiService::progress(zdiGuiHandle control, int index) const
+{
+    const Control* c = get(control);
+    return c && (index == 0 || index == 1) ? c->progress[index] : 0.0f;
+}
+
+// The knob's ends are always reachable; between them it rests on steps.
+int32_t GuiService::snapSlider(const Control& control, int32_t value) const
+{
+    if (value <= 0)
+        return 0;
+    if (value >= 100)
+        return 100;
+    const int32_t step = control.sliderStep;
+    return std::min(100, (value + step / 2) / step * step);
+}
+
+float GuiService::sliderNow(const Control& control) const
+{
+    const float target = static_cast<float>(control.sliderTo);
+    const float travel = kSliderSpeed * static_cast<float>(std::max(0.0, now() - control.sliderStart));
+    if (std::fabs(target - control.sliderFrom) <= travel)
+        return target;
+    return control.sliderFrom + (target > control.sliderFrom ? travel : -travel);
+}
+
+void GuiService::setSliderValue(zdiGuiHandle slider, int32_t value)
+{
+    if (Control* c = get(slider))
+    {
+        c->sliderFrom = sliderNow(*c);
+        c->sliderTo = snapSlider(*c, value);
+        c->sliderStart = now();
+    }
+}
+
+void GuiService::setSliderValueAtOnce(zdiGuiHandle slider, int32_t value)
+{
+    if (Control* c = get(slider))
+    {
+        c->sliderTo = snapSlider(*c, value);
+        c->sliderFrom = static_cast<float>(c->sliderTo);
+        c->sliderStart = now();
+    }
+}
+
+void GuiService::configureSlider(zdiGuiHandle slider, int32_t step)
+{
+    if (Control* c = get(slider))
+        c->sliderStep = std::clamp(step, 1, 100);
+}
+
+float GuiService::sliderPosition(zdiGuiHandle slider) const
+{
+    const Control* c = get(slider);
+    return c ? sliderNow(*c) : 0.0f;
+}
+
+int32_t GuiService::sliderTarget(zdiGuiHandle slider) const
+{
+    const Control* c = get(slider);
+    return c ? c->sliderTo : 0;
+}
+
+float GuiService::opacity(zdiGuiHandle control) const
+{
+    const Control* c = get(control);
+    return c ? c->opacity : 0.0f;
+}
+
+std::string GuiService::visual(zdiGuiHandle control) const
+{
+    const Control* c = get(control);
+    return c ? c->visual : std::string();
+}
+
+std::string GuiService::highlight(zdiGuiHandle control) const
+{
+    const Control* c = get(control);
+    return c ? c->highlight : std::string();
+}
+
+uint32_t GuiService::createView(zdiGuiHandle scene, const char* name)
+{
+    const zdiGuiHandle control = findControlDeep(name, scene);
+    if (!control)
+        return 0;
+    GuiView made;
+    made.control = control;
+    m_views.push_back(made);
+    const uint32_t handle = static_cast<uint32_t>(m_views.size());
+    get(control)->view = handle;
+    return handle;
+}
+
+const GuiView* GuiService::view(uint32_t handle) const
+{
+    return handle >= 1 && handle <= m_views.size() ? &m_views[handle - 1] : nullptr;
+}
+
+void GuiService::setViewWorld(uint32_t view, uint32_t worldRoot, int32_t camera, int32_t flags)
+{
+    if (view >= 1 && view <= m_views.size() && !m_views[view - 1].released)
+    {
+        m_views[view - 1].world = worldRoot;
+        m_views[view - 1].camera = camera;
+        m_views[view - 1].flags = flags;
+    }
+}
+
+void GuiService::clearViewWorld(uint32_t view)
+{
+    if (view >= 1 && view <= m_views.size())
+        m_views[view - 1].world = 0;
+}
+
+void GuiService::releaseView(uint32_t view)
+{
+    if (view < 1 || view > m_views.size() || m_views[view - 1].released)
+        return;
+    GuiView& released = m_views[view - 1];
+    released.released = true;
+    released.world = 0;
+    if (Control* c = get(released.control); c && c->view == view)
+        c->view = 0;
+}
+
 // --- what is on screen ----------------------------------------------------------------------
 
 bool GuiService::shownOnScreen(const Control& control) const
@@ -922,7 +1462,7 @@ void GuiService::deliver(zdiGuiHandle handle, int32_t kind, int32_t code)
 bool GuiService::hover(const std::string& controlName)
 {
     const zdiGuiHandle handle = findShown(controlName);
-    if (!handle)
+    if (!handle || !takesInput(*get(handle)))
         return false;
     if (m_hovered != handle)
     {
@@ -957,6 +1497,8 @@ const char* stateName(int32_t state)
 std::string GuiService::dump() const
 {
     std::ostringstream out;
+    if (m_loadingScreen)
+        out << "loading screen shown\n";
     for (const Control* scene : shownScenes())
     {
         out << "scene " << scene->file << " (order " << scene->order << ")\n";
@@ -980,8 +1522,38 @@ std::string GuiService::dump() const
                         out << " highlight";
                     if (c.value != 0)
                         out << " value " << c.value;
+                    if (!c.highlight.empty())
+                        out << " highlight(" << c.highlight << ")";
+                    if (c.kind == "progress" || c.progress[0] != 0.0f)
+                        out << " progress " << c.progress[0];
+                    if (c.kind == "slider")
+                    {
+                        const float at = gui.sliderNow(c);
+                        out << " slider " << at;
+                        if (at != static_cast<float>(c.sliderTo))
+                            out << " -> " << c.sliderTo;
+                    }
                     if (!c.image.empty())
                         out << " image " << c.image;
+                    if (c.imageResource)
+                        out << " image resource " << c.imageResource;
+                    if (c.imageTexture)
+                        out << " image texture " << c.imageTexture;
+                    if (!c.visual.empty())
+                        out << " visual " << c.visual;
+                    if (c.opacity != 1.0f)
+                        out << " opacity " << c.opacity;
+                    if (c.rotation != 0.0f)
+                        out << " rotation " << c.rotation;
+                    if (!c.input)
+                        out << " no input";
+                    if (!c.active)
+                        out << " inactive";
+                    if (c.view)
+                    {
+                        const GuiView* v = gui.view(c.view);
+                        out << " view " << (v && v->world ? "of world " + std::to_string(v->world) : "empty");
+                    }
                     out << "\n";
                     run(c, depth + 1);
                 }
@@ -1022,6 +1594,16 @@ std::string GuiService::svg() const
                 const bool focused = c.state == 2 || c.state == 8 || c.state == 3;
                 const bool highlighted = c.state == 1 || c.state == 7;
                 const bool disabled = c.state >= 6 && c.state <= 8;
+                // Opacity (an inactive control is drawn at half) and turning
+                // hold for the control and what lies below it.
+                const float opacity = c.active ? c.opacity : c.opacity * 0.5f;
+                out << "<g";
+                if (opacity != 1.0f)
+                    out << " opacity=\"" << number(opacity) << "\"";
+                if (c.rotation != 0.0f)
+                    out << " transform=\"rotate(" << number(c.rotation * 180.0f / std::numbers::pi_v<float>) << " "
+                        << number(x + c.size[0] * 0.5f) << " " << number(y + c.size[1] * 0.5f) << ")\"";
+                out << ">\n";
                 if (c.size[0] > 0.0f && c.size[1] > 0.0f)
                 {
                     const char* fill = c.kind == "button"  ? (highlighted ? "#4a5a7a" : "#2e3648")
@@ -1030,10 +1612,26 @@ std::string GuiService::svg() const
                     out << "<rect x=\"" << number(x) << "\" y=\"" << number(y) << "\" width=\"" << number(c.size[0])
                         << "\" height=\"" << number(c.size[1]) << "\" fill=\"" << fill << "\" stroke=\""
                         << (focused ? "#ffd75e" : "#59607a") << "\" stroke-width=\"" << (focused ? 3 : 1) << "\"/>\n";
+                    if (!c.highlight.empty())
+                        out << "<rect x=\"" << number(x - 3) << "\" y=\"" << number(y - 3) << "\" width=\""
+                            << number(c.size[0] + 6) << "\" height=\"" << number(c.size[1] + 6)
+                            << "\" fill=\"none\" stroke=\"#7fd1ff\" stroke-dasharray=\"6 3\" stroke-width=\"2\"/>\n";
                 }
-                if (!c.image.empty())
+                std::string picture = c.image;
+                if (c.imageResource)
+                    picture = "resource " + std::to_string(c.imageResource);
+                else if (c.imageTexture)
+                    picture = "texture " + std::to_string(c.imageTexture);
+                if (!c.visual.empty())
+                    picture += (picture.empty() ? "" : " ") + std::string("{") + c.visual + "}";
+                if (c.view)
+                {
+                    const GuiView* v = gui.view(c.view);
+                    picture += v && v->world ? " <view of world " + std::to_string(v->world) + ">" : " <empty view>";
+                }
+                if (!picture.empty())
                     out << "<text x=\"" << number(x + 4) << "\" y=\"" << number(y + 14)
-                        << "\" fill=\"#8fbf8f\" font-size=\"12\">[" << escapeXml(c.image) << "]</text>\n";
+                        << "\" fill=\"#8fbf8f\" font-size=\"12\">[" << escapeXml(picture) << "]</text>\n";
                 if (!c.text.empty())
                 {
                     const std::vector<std::u16string> all = gui.lines(c);
@@ -1043,9 +1641,13 @@ std::string GuiService::svg() const
                             << (disabled ? "#777" : "#e8e8e8") << "\">" << escapeXml(narrow(all[i])) << "</text>\n";
                 }
                 run(c, x, y);
+                out << "</g>\n";
             }
         }
     } walk{*this, out};
+    if (m_loadingScreen)
+        out << "<text x=\"" << number(width - 200) << "\" y=\"" << number(height - 20)
+            << "\" fill=\"#e8e8e8\">Loading...</text>\n";
     for (const Control* scene : scenes)
     {
         out << "<!-- " << escapeXml(scene->file) << " -->\n";

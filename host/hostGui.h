@@ -15,11 +15,20 @@
 //   to that command for the input device in use; lines wrap at the control's
 //   width with a fixed glyph width, so line counts are reproducible;
 // - pointer: click() delivers the pointer's entry and an activation to the
-//   states registered for the control, as a player's mouse would.
+//   states registered for the control, as a player's mouse would, unless the
+//   control or one above it takes no input or is inactive;
+// - visuals: a scene file may define named visuals (a size and an image);
+//   once the file is read, findVisual answers them as handles that answer
+//   their size, and setTextureFromHandle draws a control with one;
+// - images: a scene file may give the pixel size of its pictures by name;
+// - sliders run from 0 to 100 and move towards a new value at
+//   kSliderSpeed units a second on the host's clock;
+// - 3D views are host records that a test reads (view()).
 // dump() writes what is on screen as text and svg() draws it.
 
 #include "Interfaces/zdiGuiService.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,15 +55,53 @@ struct GuiControlTemplate
     std::vector<GuiControlTemplate> children;
 };
 
+// A named look a scene file defines: its size and the picture it draws.
+struct GuiVisualTemplate
+{
+    float size[2] = {0.0f, 0.0f};
+    std::string image;
+};
+
+// What a scene file holds: its root control, the visuals it defines and the
+// pixel sizes of its pictures.
+struct GuiSceneTemplate
+{
+    GuiControlTemplate root;
+    std::map<std::string, GuiVisualTemplate> visuals;
+    std::map<std::string, std::array<uint32_t, 2>> imagePixels;
+};
+
 // Reads a scene file's text; false with the reason (where and what) when it
 // is not a scene.
-bool parseGuiScene(const std::string& text, GuiControlTemplate& root, std::string& why);
+bool parseGuiScene(const std::string& text, GuiSceneTemplate& scene, std::string& why);
+
+// The scene resources a control's scene adds to a load (addSceneResources):
+// the scene's file and the pictures its controls show, sorted.
+struct GuiSceneResources
+{
+    int32_t kind = 0;
+    uint32_t context = 0;
+    uint32_t load = 0;
+    std::string state; // "loading", "loaded", "unloading"
+    std::vector<std::string> files;
+};
+
+// A 3D view the module made on a control.
+struct GuiView
+{
+    Zendel::zdiGuiHandle control = 0;
+    uint32_t world = 0; // the world root shown, 0 for none
+    int32_t camera = 0;
+    int32_t flags = 0;
+    bool released = false;
+};
 
 class GuiService final : public Zendel::zdiGuiService
 {
 public:
     static constexpr float kGlyphWidth = 10.0f;
     static constexpr float kLineHeight = 20.0f;
+    static constexpr float kSliderSpeed = 200.0f; // units a second
 
     GuiService();
     ~GuiService();
@@ -71,6 +118,7 @@ public:
     void setLocalization(LocalizationService* texts) { m_localization = texts; }
     void setInput(InputService* input) { m_input = input; }
     void setPlatform(int32_t platform) { m_platform = platform; }
+    void setScreenArea(int32_t x, int32_t y, int32_t width, int32_t height) { m_screenArea = {x, y, width, height}; }
 
     // --- what happened
     // Each display setting applied, in order.
@@ -89,6 +137,20 @@ public:
     // The pointer moves onto it without clicking.
     bool hover(const std::string& controlName);
 
+    // --- what the module set
+    // The scene resources added for a control's scene; null when none were.
+    const GuiSceneResources* sceneResources(Zendel::zdiGuiHandle scene) const;
+    // A view by its handle; null for an unknown one.
+    const GuiView* view(uint32_t handle) const;
+    // Where a slider's knob is now, and where it is going.
+    float sliderPosition(Zendel::zdiGuiHandle slider) const;
+    int32_t sliderTarget(Zendel::zdiGuiHandle slider) const;
+    float opacity(Zendel::zdiGuiHandle control) const;
+    std::string visual(Zendel::zdiGuiHandle control) const;
+    // The highlight visual laid over a control, "" for none.
+    std::string highlight(Zendel::zdiGuiHandle control) const;
+    float progress(Zendel::zdiGuiHandle control, int index) const;
+
     // --- what is on screen
     // The file of the shown scene drawn on top; "" when none is shown.
     std::string topScene() const;
@@ -105,12 +167,16 @@ public:
     bool isPointerActive() override { return m_pointerActive; }
     bool isInputBlocked() override { return m_inputBlocked; }
     Zendel::zdiGuiHandle loadScene(const char* fileName) override;
+    Zendel::zdiGuiHandle loadSceneAlt(const char* fileName) override;
+    Zendel::zdiGuiHandle loadSubScene(const char* fileName, const char* sceneName) override;
     void prepareScene(Zendel::zdiGuiHandle scene) override;
     void showScene(Zendel::zdiGuiHandle scene, bool shown) override;
     bool isSceneReady(Zendel::zdiGuiHandle scene) override;
     void addSceneResources(Zendel::zdiGuiHandle scene, int32_t kind, uint32_t context, uint32_t load) override;
     void setSceneResourcesLoaded(Zendel::zdiGuiHandle scene, int32_t kind, uint32_t context) override;
     void setSceneResourcesUnloading(Zendel::zdiGuiHandle scene, int32_t kind, uint32_t context) override;
+    void setSceneInput(Zendel::zdiGuiHandle control, int32_t enabled) override;
+    void setSceneValue(Zendel::zdiGuiHandle control, int32_t active) override;
     void setDisplayOrder(Zendel::zdiGuiHandle control, int32_t order) override;
     void setFlags(Zendel::zdiGuiHandle control, uint32_t flag, int32_t first, int32_t second) override;
     void setSceneFlags(Zendel::zdiGuiHandle scene, uint32_t flags, int32_t value) override;
@@ -127,25 +193,45 @@ public:
     Zendel::zdiGuiHandle getContentControl(Zendel::zdiGuiHandle control) override;
     Zendel::zdiGuiHandle getParentControl(Zendel::zdiGuiHandle control) override;
     const char* getControlIdentifier(Zendel::zdiGuiHandle control) override;
+    const char* getControlName(Zendel::zdiGuiHandle control) override { return getControlIdentifier(control); }
     void registerState(Zendel::zdiGuiEventTarget* target, Zendel::zdiGuiHandle control) override;
     void unregisterState(Zendel::zdiGuiEventTarget* target, Zendel::zdiGuiHandle control) override;
+    void releaseControl(Zendel::zdiGuiHandle control) override;
     void setVisible(Zendel::zdiGuiHandle control, bool visible) override;
     bool isVisible(Zendel::zdiGuiHandle control) override;
     void setImage(Zendel::zdiGuiHandle control, const char* imageName) override;
+    void setVisual(Zendel::zdiGuiHandle control, const char* visualName) override;
+    void setHighlight(Zendel::zdiGuiHandle control, const char* visualName, bool on) override;
+    void setOpacity(Zendel::zdiGuiHandle control, float opacity) override;
+    void setControlImage(Zendel::zdiGuiHandle control, uint32_t image) override;
+    void setImageTexture(Zendel::zdiGuiHandle control, uint32_t texture) override;
+    void clearImage(Zendel::zdiGuiHandle control) override;
+    Zendel::zdiGuiHandle findVisual(const char* visualName) override;
+    void setTextureFromHandle(Zendel::zdiGuiHandle control, Zendel::zdiGuiHandle visual) override;
     void getPosition(Zendel::zdiGuiHandle control, float position[3]) override;
     void setPosition3(Zendel::zdiGuiHandle control, const float position[3]) override;
+    void setRotation(Zendel::zdiGuiHandle control, float radians) override;
     void getSize(Zendel::zdiGuiHandle control, float size[2]) override;
     void setSize(Zendel::zdiGuiHandle control, float width, float height) override;
     float getWidth(Zendel::zdiGuiHandle control) override;
     float getHeight(Zendel::zdiGuiHandle control) override;
     float getBaseWidth(Zendel::zdiGuiHandle control) override;
     float getBaseHeight(Zendel::zdiGuiHandle control) override;
+    void getControlRect(Zendel::zdiGuiHandle control, float origin[3]) override;
+    float getRectWidth(Zendel::zdiGuiHandle control) override;
+    float getRectHeight(Zendel::zdiGuiHandle control) override;
+    uint32_t getImagePixelWidth(Zendel::zdiGuiHandle control) override;
+    uint32_t getImagePixelHeight(Zendel::zdiGuiHandle control) override;
+    void getScreenArea(int32_t area[4]) override;
     void setText(Zendel::zdiGuiHandle control, const char* text, int32_t flags) override;
     void setTextWide(Zendel::zdiGuiHandle control, const char16_t* text) override;
     const char16_t* getText(Zendel::zdiGuiHandle control) override;
     float getTextLineWidth(Zendel::zdiGuiHandle control, int32_t line) override;
     float getTextLineHeight(Zendel::zdiGuiHandle control, int32_t line) override;
     int32_t getTextLineCount(Zendel::zdiGuiHandle control) override;
+    void setTextOptions(Zendel::zdiGuiHandle control, uint32_t options, uint32_t flags) override;
+    int32_t getTextLines(Zendel::zdiGuiHandle control, char16_t (*lines)[kMaxTextLineLength],
+                         int32_t maxLines) override;
     void playAnimation(Zendel::zdiGuiHandle control, const char* name, float speed) override;
     void playAnimationLooped(Zendel::zdiGuiHandle control, const char* name, float speed) override;
     bool isAnimationPlaying(Zendel::zdiGuiHandle control) override;
@@ -157,6 +243,14 @@ public:
     void setProgressPercent(Zendel::zdiGuiHandle control, float percent) override;
     void setProgressPercentSecondary(Zendel::zdiGuiHandle control, float percent) override;
     void setProgressMode(Zendel::zdiGuiHandle control, int32_t mode) override;
+    void resetBar(Zendel::zdiGuiHandle control) override;
+    void setSliderValue(Zendel::zdiGuiHandle slider, int32_t value) override;
+    void setSliderValueAtOnce(Zendel::zdiGuiHandle slider, int32_t value) override;
+    void configureSlider(Zendel::zdiGuiHandle slider, int32_t step) override;
+    uint32_t createView(Zendel::zdiGuiHandle scene, const char* name) override;
+    void setViewWorld(uint32_t view, uint32_t worldRoot, int32_t camera, int32_t flags) override;
+    void clearViewWorld(uint32_t view) override;
+    void releaseView(uint32_t view) override;
     int32_t getPlatform() override { return m_platform; }
     int32_t getInputDevice() override { return m_inputDevice; }
     void setInputDevice(int32_t device) override { m_inputDevice = device == 1 ? 1 : 0; }
@@ -171,6 +265,13 @@ private:
     Zendel::zdiGuiHandle instantiate(const GuiControlTemplate& t, Zendel::zdiGuiHandle parent,
                                      Zendel::zdiGuiHandle scene);
     bool shownOnScreen(const Control& control) const;
+    bool takesInput(const Control& control) const;
+    // The scene file's template, read (readFile) or given; null when refused
+    // or (without readFile) not held.
+    const GuiSceneTemplate* sceneTemplate(const std::string& name, bool readFile);
+    void absoluteOrigin(const Control& control, float& x, float& y) const;
+    float sliderNow(const Control& control) const;
+    int32_t snapSlider(const Control& control, int32_t value) const;
     std::vector<const Control*> shownScenes() const;
     std::u16string resolve(const std::u16string& text) const;
     std::vector<std::u16string> lines(const Control& control) const;
@@ -179,7 +280,12 @@ private:
 
     std::string m_folder;
     std::map<std::string, std::string> m_texts;
-    std::map<std::string, std::unique_ptr<GuiControlTemplate>> m_templates;
+    std::map<std::string, std::unique_ptr<GuiSceneTemplate>> m_templates;
+    std::map<std::string, GuiVisualTemplate> m_visualDefs;
+    std::map<std::string, Zendel::zdiGuiHandle> m_visuals;
+    std::map<std::string, std::array<uint32_t, 2>> m_imagePixels;
+    std::vector<GuiView> m_views; // handle - 1
+    std::array<int32_t, 4> m_screenArea{0, 0, 1280, 720};
     std::vector<std::string> m_refusals;
     std::vector<std::unique_ptr<Control>> m_controls; // handle - 1
     const double* m_clock = nullptr;

@@ -9,7 +9,8 @@ namespace ZendelHost
 namespace
 {
 const char* const kName = "Name";
-}
+const char* const kStopTraversal = "StopTraversal";
+} // namespace
 
 const ParameterService::Value* ParameterService::value(Zendel::zdiEngineId object, const std::string& name) const
 {
@@ -50,6 +51,13 @@ bool ParameterService::store(Zendel::zdiEngineId object, const char* name, Value
         return false;
     if (logged)
         m_writes.push_back(name);
+    // The engine stops drawing an object (or node) whose traversal is stopped.
+    if (const bool* stop = std::get_if<bool>(&value); stop && std::strcmp(name, kStopTraversal) == 0)
+    {
+        EngineObject* owner = onNode ? nullptr : m_scene.object(object);
+        const Zendel::zdiSceneNode node = onNode ? object : (owner ? owner->getSceneNode() : 0);
+        m_scene.setNodeVisible(node, !*stop);
+    }
     std::vector<Entry>& entries = m_values[object];
     for (Entry& entry : entries)
         if (entry.name == name)

@@ -14,6 +14,9 @@
 // engine refuses an empty name and a name that another object of the same
 // world already carries.
 //
+// "StopTraversal" (a boolean) of an object or a scene node also shows
+// (false) or hides (true) the scene node in the scene.
+//
 // Cameras: writing "CAMERA\CamPosition" or "CAMERA\CamLookAt" of an object
 // that has both derives, as the engine's camera does, its view direction
 // "CAMERA\CamDirection" (unit) and "CAMERA\CamOrientation" (degrees: x the

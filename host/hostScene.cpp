@@ -870,6 +870,37 @@ Zendel::zdiHandle Scene::createGameObject(Zendel::zdiWorld* world, const char* e
     return made.getHandle();
 }
 
+// The object is named after its file ("fxm_select01.pgz" makes
+// "fxm_select01_<n>") and gets a scene node, so that it is drawn.
+Zendel::zdiHandle Scene::createObjectFromFile(Zendel::zdiHandle worldRoot, const char* fileName)
+{
+    auto* target = static_cast<World*>(getWorldObject(worldRoot));
+    if (!target || !fileName || !*fileName)
+        return 0;
+    std::string stem = fileName;
+    const size_t slash = stem.find_last_of("/\\");
+    if (slash != std::string::npos)
+        stem.erase(0, slash + 1);
+    const size_t dot = stem.find('.');
+    if (dot != std::string::npos && dot > 0)
+        stem.erase(dot);
+    std::string chosen;
+    do
+        chosen = stem + "_" + std::to_string(++m_nameCounter);
+    while (find(*target, chosen));
+    EngineObject& made = createObject(*target, chosen);
+    made.m_sourceFile = fileName;
+    addSceneNode(made, {-1.0f, -1.0f, -1.0f}, {1.0f, 1.0f, 1.0f});
+    m_created.push_back(made.getId());
+    return made.getHandle();
+}
+
+bool EngineObject::isDrawn()
+{
+    const SceneNode* n = m_scene.node(m_node);
+    return n && n->visible;
+}
+
 Zendel::zdiHandle Scene::duplicateObject(Zendel::zdiWorld* world, Zendel::zdiHandle source)
 {
     World* target = ownWorld(*this, world);

@@ -215,6 +215,11 @@ public:
     // The engine class the object was created as ("" when none was given).
     const std::string& engineClass() const { return m_engineClass; }
     void setEngineClass(std::string engineClass) { m_engineClass = std::move(engineClass); }
+    // The object file it was made from (createObjectFromFile), "" for none.
+    const std::string& sourceFile() const { return m_sourceFile; }
+    // Whether the scene draws the object: its scene node is shown (the
+    // engine's "StopTraversal" parameter is the negation of this).
+    bool isDrawn();
 
     // --- set-up for tests and later host services
     void setStreamingHandle(Zendel::zdiHandle handle) { m_streamingHandle = handle; }
@@ -279,6 +284,7 @@ private:
     Zendel::zdiHandle m_streamingHandle = 0;
     std::string m_name;
     std::string m_engineClass;
+    std::string m_sourceFile;
     EngineObject* m_parent = nullptr;
     std::vector<Zendel::zdiEngineId> m_children;
     std::vector<Zendel::zdiEngineId> m_components;
@@ -681,6 +687,7 @@ public:
     }
     Zendel::zdiStreamingTarget* getCharacterNode(Zendel::zdiHandle handle) override;
     Zendel::zdiHandle createGameObject(Zendel::zdiWorld* world, const char* engineClassName, const char* name) override;
+    Zendel::zdiHandle createObjectFromFile(Zendel::zdiHandle worldRoot, const char* fileName) override;
     Zendel::zdiHandle duplicateObject(Zendel::zdiWorld* world, Zendel::zdiHandle source) override;
     Zendel::zdiEngineObject* findObjectByName(Zendel::zdiWorld* world, const char* name) override;
     Zendel::zdiEngineObject* firstWorldObject(Zendel::zdiWorld* world) override;

@@ -173,6 +173,11 @@ public:
                                            int32_t flag) = 0;
     // Stops what the object plays and takes its animation set away.
     virtual void releaseObjectAnimations(zdiEngineObject* object) = 0;
+    // --- objects made from an object file (effects)
+    // Starts the animation of that index (0 the first) of the file the object
+    // was made from, from its beginning; false for an object not made from a
+    // file or an index below 0.
+    virtual bool setEffectAnimation(zdiEngineObject* object, int32_t index) = 0;
 
 protected:
     ~zdiAnimationService() = default;

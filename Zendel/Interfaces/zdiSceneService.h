@@ -102,6 +102,11 @@ public:
     // (null or empty: a name the engine makes up); its handle, 0 when the
     // engine refuses (no world, a name already taken).
     virtual zdiHandle createGameObject(zdiWorld* world, const char* engineClassName, const char* name) = 0;
+    // A new engine object made from an object file (an effect such as the
+    // selection marker) at the root of the world whose root handle is given,
+    // with a name the engine makes from the file's; its handle, 0 for an
+    // unknown world or no file name. destroyObject releases it.
+    virtual zdiHandle createObjectFromFile(zdiHandle worldRoot, const char* fileName) = 0;
     // A new engine object in the world made from the object of `source`: its
     // engine class, transform, scene node bounds and component objects (their
     // names follow the new object's). Its handle, 0 for an unknown source.

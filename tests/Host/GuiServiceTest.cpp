@@ -6,6 +6,8 @@
 
 #include "hostGui.h"
 
+#include <algorithm>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -185,5 +187,310 @@ TEST_F(GuiServiceTest, TheSampleScenesAreRead)
     EXPECT_TRUE(host.localization().loadFile(std::string(ZENDEL_TEXT_SOURCES) + "/english.json", why)) << why;
     EXPECT_FALSE(host.localization().loadText(R"({"texts": {"#A": 3}})", why));
     EXPECT_FALSE(host.localization().loadText("{\"texts\": {\"#A\": \"\xff\"}}", why)) << "not UTF-8";
+}
+// A scene with a named sub-scene, visuals and picture sizes, a slider, a bar
+// and a view.
+constexpr const char* kBookScene = R"({
+  "visuals": {"XuiVisual_map_marker_npc": {"size": [24, 32], "image": "marker_npc"},
+              "XuiVisual_highlight": {"size": [10, 10]}},
+  "images": {"map_camp": [2048, 1024]},
+  "controls": [
+    {"name": "grp_map", "kind": "group", "position": [100, 50], "size": [400, 200], "image": "map_camp", "children": [
+      {"name": "img_icon", "kind": "image", "position": [10, 20], "size": [40, 20]}]},
+    {"name": "sld_setting", "kind": "slider", "size": [200, 20]},
+    {"name": "prg_life", "kind": "progress", "size": [200, 20]},
+    {"name": "lab_page", "kind": "label", "size": [100, 200]},
+    {"name": "grp_side", "kind": "group", "children": [
+      {"name": "scn_dialog", "kind": "scene", "position": [5, 6], "size": [300, 100],
+       "animations": {"Open": 0.2}, "children": [
+         {"name": "view_character", "kind": "image", "size": [100, 100]},
+         {"name": "but_answer", "kind": "button", "size": [100, 30]}]}]}]})";
+
+TEST_F(GuiServiceTest, SubScenesAndTheSecondLoaderMakeFreshScenes)
+{
+    ZendelHost::GuiService& gui = host.gui();
+    gui.setFolder("/nonexistent");
+    gui.addSceneText("book.gui", kBookScene);
+    const zdiGuiHandle dialog = gui.loadSubScene("book.gui", "scn_dialog");
+    ASSERT_NE(dialog, 0u);
+    EXPECT_EQ(gui.getParentControl(dialog), 0u) << "a sub-scene stands as a scene of its own";
+    EXPECT_STREQ(gui.getControlName(dialog), "scn_dialog");
+    EXPECT_NE(gui.findControl("but_answer", dialog), 0u);
+    EXPECT_TRUE(gui.hasAnimation(dialog, "Open"));
+    const zdiGuiHandle again = gui.loadSubScene("book.gui", "scn_dialog");
+    EXPECT_NE(again, dialog) << "each load is a fresh copy";
+    gui.showScene(again, true);
+    EXPECT_EQ(gui.topScene(), "book.gui/scn_dialog");
+    // Only scenes can be taken out; a missing one is refused with its file.
+    for (const char* name : {"grp_map", "scn_nowhere", ""})
+        EXPECT_EQ(gui.loadSubScene("book.gui", name), 0u) << name;
+    EXPECT_NE(gui.refusals().back().find("book.gui: no sub-scene \"scn_nowhere\""), std::string::npos);
+
+    // The second loader never reads a file: a scene not yet held gives 0
+    // (and no refusal) so the caller falls back to the ordinary loader.
+    const size_t refusals = gui.refusals().size();
+    EXPECT_EQ(gui.loadSceneAlt("gui_map_l01.gui"), 0u);
+    EXPECT_EQ(gui.refusals().size(), refusals);
+    EXPECT_NE(gui.loadSceneAlt("book.gui"), 0u) << "given to the host";
+    gui.addSceneText("bad.gui", "{");
+    EXPECT_EQ(gui.loadSceneAlt("bad.gui"), 0u);
+    EXPECT_EQ(gui.loadSceneAlt("bad.gui"), 0u) << "a refused file stays refused";
+}
+
+TEST_F(GuiServiceTest, VisualsImagesAndRectanglesComeFromTheSceneFile)
+{
+    ZendelHost::GuiService& gui = host.gui();
+    gui.addSceneText("book.gui", kBookScene);
+    EXPECT_EQ(gui.findVisual("XuiVisual_map_marker_npc"), 0u) << "unknown before its file is read";
+    const zdiGuiHandle scene = gui.loadScene("book.gui");
+    const zdiGuiHandle map = gui.findControl("grp_map", scene);
+    const zdiGuiHandle icon = gui.findControlDeep("img_icon", scene);
+    EXPECT_EQ(gui.getImagePixelWidth(map), 2048u);
+    EXPECT_EQ(gui.getImagePixelHeight(map), 1024u);
+    EXPECT_EQ(gui.getImagePixelWidth(icon), 0u) << "no picture, no size";
+
+    const zdiGuiHandle marker = gui.findVisual("XuiVisual_map_marker_npc");
+    ASSERT_NE(marker, 0u);
+    EXPECT_EQ(gui.findVisual("XuiVisual_map_marker_npc"), marker);
+    EXPECT_EQ(gui.getWidth(marker), 24.0f);
+    EXPECT_EQ(gui.getHeight(marker), 32.0f);
+    EXPECT_EQ(gui.findVisual("XuiVisual_map_marker_boss"), 0u);
+    gui.showScene(marker, true);
+    EXPECT_EQ(gui.topScene(), "") << "a visual is never drawn as a scene";
+    gui.setTextureFromHandle(icon, marker);
+    EXPECT_EQ(gui.visual(icon), "XuiVisual_map_marker_npc");
+    gui.setTextureFromHandle(icon, map); // a control is not a visual
+    EXPECT_EQ(gui.visual(icon), "XuiVisual_map_marker_npc");
+
+    // Rectangles on screen: the parents' positions add up; a turned control
+    // covers the box around it, about its centre.
+    float origin[3] = {};
+    gui.getControlRect(icon, origin);
+    EXPECT_FLOAT_EQ(origin[0], 110.0f);
+    EXPECT_FLOAT_EQ(origin[1], 70.0f);
+    EXPECT_FLOAT_EQ(gui.getRectWidth(icon), 40.0f);
+    gui.setRotation(icon, std::numbers::pi_v<float> / 2.0f);
+    EXPECT_NEAR(gui.getRectWidth(icon), 20.0f, 1e-4);
+    EXPECT_NEAR(gui.getRectHeight(icon), 40.0f, 1e-4);
+    gui.getControlRect(icon, origin);
+    EXPECT_NEAR(origin[0], 120.0f, 1e-4);
+    EXPECT_NEAR(origin[1], 60.0f, 1e-4);
+    EXPECT_EQ(gui.getWidth(icon), 40.0f) << "the control's own size is kept";
+    int32_t area[4] = {};
+    gui.setScreenArea(64, 36, 1152, 648);
+    gui.getScreenArea(area);
+    EXPECT_EQ((std::vector<int32_t>(area, area + 4)), (std::vector<int32_t>{64, 36, 1152, 648}));
+
+    // Malformed visuals and picture sizes refuse the file.
+    const char* bad[] = {
+        R"({"visuals": {"v": {"size": [-1, 2]}}, "controls": []})",
+        R"({"visuals": {"v": {"colour": 1}}, "controls": []})", R"({"images": {"p": [0, 10]}, "controls": []})",
+        R"({"images": {"p": [10.5, 10]}, "controls": []})", R"({"images": {"p": [10]}, "controls": []})"};
+    for (const char* text : bad)
+    {
+        gui.addSceneText("bad.gui", text);
+        ZendelHost::GuiSceneTemplate read;
+        std::string why;
+        EXPECT_FALSE(ZendelHost::parseGuiScene(text, read, why)) << text;
+        EXPECT_FALSE(why.empty());
+    }
+}
+
+TEST_F(GuiServiceTest, DisplayChangesShowInTheDumpAndTheDrawing)
+{
+    ZendelHost::GuiService& gui = host.gui();
+    gui.addSceneText("book.gui", kBookScene);
+    const zdiGuiHandle scene = gui.loadScene("book.gui");
+    gui.showScene(scene, true);
+    const zdiGuiHandle map = gui.findControl("grp_map", scene);
+    const zdiGuiHandle icon = gui.findControlDeep("img_icon", scene);
+    const zdiGuiHandle life = gui.findControl("prg_life", scene);
+    gui.setVisual(icon, "XuiLabel_normal_center_center_enable");
+    gui.setHighlight(map, "XuiVisual_highlight", true);
+    gui.setOpacity(icon, 0.25f);
+    gui.setOpacity(map, 7.0f); // clamped
+    gui.setControlImage(icon, 42);
+    gui.setProgressPercent(life, 60.0f);
+    gui.setProgressPercentSecondary(life, 80.0f);
+    gui.setLoadingScreenActive(1);
+    std::string dump = gui.dump();
+    EXPECT_EQ(dump.rfind("loading screen shown\n", 0), 0u) << dump;
+    EXPECT_NE(dump.find("grp_map [group] highlight(XuiVisual_highlight) image map_camp\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("img_icon [image] image resource 42 visual XuiLabel_normal_center_center_enable "
+                        "opacity 0.25"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("prg_life [progress] progress 60"), std::string::npos) << dump;
+    const std::string svg = gui.svg();
+    EXPECT_NE(svg.find("opacity=\"0.25\""), std::string::npos);
+    EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos) << "the highlight is drawn";
+    EXPECT_NE(svg.find("[resource 42 {XuiLabel_normal_center_center_enable}]"), std::string::npos) << svg;
+
+    gui.resetBar(life);
+    EXPECT_EQ(gui.progress(life, 0), 0.0f);
+    EXPECT_EQ(gui.progress(life, 1), 0.0f);
+    gui.setImageTexture(icon, 7);
+    gui.setHighlight(map, "XuiVisual_highlight", false);
+    gui.setLoadingScreenActive(0);
+    dump = gui.dump();
+    EXPECT_EQ(dump.find("loading screen"), std::string::npos);
+    EXPECT_NE(dump.find("img_icon [image] image texture 7 "), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("highlight("), std::string::npos) << dump;
+    gui.clearImage(icon);
+    gui.clearImage(map);
+    dump = gui.dump();
+    EXPECT_EQ(dump.find("image "), std::string::npos) << dump;
+}
+
+TEST_F(GuiServiceTest, ControlsWithoutInputOrInactiveTakeNoClicks)
+{
+    ZendelHost::GuiService& gui = host.gui();
+    gui.addSceneText("book.gui", kBookScene);
+    const zdiGuiHandle scene = gui.loadScene("book.gui");
+    gui.showScene(scene, true);
+    const zdiGuiHandle map = gui.findControl("grp_map", scene);
+    const zdiGuiHandle icon = gui.findControlDeep("img_icon", scene);
+    EventLog log;
+    gui.registerState(&log, icon);
+    struct Case
+    {
+        void (ZendelHost::GuiService::*set)(zdiGuiHandle, int32_t);
+        const char* shown;
+    };
+    for (const Case& c : {Case{&ZendelHost::GuiService::setSceneInput, "no input"},
+                          Case{&ZendelHost::GuiService::setSceneValue, "inactive"}})
+    {
+        (gui.*c.set)(map, 0);
+        EXPECT_FALSE(gui.click("img_icon")) << c.shown << ": the parent's setting holds below it";
+        EXPECT_NE(gui.dump().find(std::string("grp_map [group] image map_camp ") + c.shown), std::string::npos)
+            << gui.dump();
+        (gui.*c.set)(map, 1);
+        EXPECT_TRUE(gui.click("img_icon")) << c.shown;
+    }
+    EXPECT_EQ(log.events.size(), 3u) << "entry, click, click";
+
+    // Releasing a control forgets the pointer's hold on it (the next pass
+    // over it enters again) and an animation that is over.
+    host.setTime(1.0);
+    gui.playAnimation(scene, "NoSuch", 1.0f);
+    gui.releaseControl(icon);
+    EXPECT_TRUE(gui.hover("img_icon"));
+    EXPECT_EQ(log.events.back(), (std::pair<int32_t, int32_t>{0, 0}));
+    const zdiGuiHandle dialog = gui.loadSubScene("book.gui", "scn_dialog");
+    gui.playAnimation(dialog, "Open", 1.0f);
+    gui.releaseControl(dialog);
+    EXPECT_TRUE(gui.isAnimationPlaying(dialog)) << "a running animation runs on";
+    host.setTime(2.0);
+    EXPECT_EQ(gui.animation(dialog), "Open");
+    gui.releaseControl(dialog);
+    EXPECT_EQ(gui.animation(dialog), "");
+}
+
+TEST_F(GuiServiceTest, TextLinesAndTextOptions)
+{
+    ZendelHost::GuiService& gui = host.gui();
+    gui.addSceneText("book.gui", kBookScene);
+    const zdiGuiHandle page = gui.findControl("lab_page", gui.loadScene("book.gui"));
+    char16_t lines[Zendel::zdiGuiService::kMaxTextLines][Zendel::zdiGuiService::kMaxTextLineLength];
+    for (auto& line : lines)
+        std::fill(std::begin(line), std::end(line), u'x');
+    // 100 units: ten glyphs a line, as the line count wraps.
+    gui.setTextWide(page, u"one two three four\nfive");
+    ASSERT_EQ(gui.getTextLines(page, lines, 4), 3);
+    EXPECT_EQ(std::u16string(lines[0]), u"one two");
+    EXPECT_EQ(std::u16string(lines[1]), u"three four");
+    EXPECT_EQ(std::u16string(lines[2]), u"five");
+    EXPECT_EQ(lines[3][0], u'\0') << "lines past the text are emptied";
+    EXPECT_EQ(lines[4][0], u'x') << "nothing written past the lines asked for";
+    EXPECT_EQ(gui.getTextLines(page, lines, 0), 0);
+
+    // More than 64 lines, and a line longer than 511 characters, are cut.
+    std::u16string many;
+    for (int i = 0; i < 70; ++i)
+        many += u"a\n";
+    many += std::u16string(600, u'w');
+    gui.setTextWide(page, many.c_str());
+    EXPECT_EQ(gui.getTextLineCount(page), 71);
+    EXPECT_EQ(gui.getTextLines(page, lines, 1000), 64);
+    gui.setTextWide(page, std::u16string(600, u'w').c_str());
+    EXPECT_EQ(gui.getTextLines(page, lines, 64), 1);
+    EXPECT_EQ(std::u16string(lines[0]).size(), 511u);
+
+    // Options: one line a paragraph, cut with "..." at the width.
+    gui.setTextWide(page, u"one two three four\nfive");
+    gui.setTextOptions(page, 1, 0);
+    EXPECT_EQ(gui.getTextLineCount(page), 2);
+    gui.setTextOptions(page, 1, 0x10000);
+    ASSERT_EQ(gui.getTextLines(page, lines, 64), 2);
+    EXPECT_EQ(std::u16string(lines[0]), u"one two...");
+    EXPECT_EQ(std::u16string(lines[1]), u"five");
+}
+
+TEST_F(GuiServiceTest, SlidersMoveTowardsTheirValueOnTheClock)
+{
+    ZendelHost::GuiService& gui = host.gui();
+    gui.addSceneText("book.gui", kBookScene);
+    const zdiGuiHandle scene = gui.loadScene("book.gui");
+    gui.showScene(scene, true);
+    const zdiGuiHandle slider = gui.findControl("sld_setting", scene);
+    gui.configureSlider(slider, 10);
+    host.setTime(5.0);
+    gui.setSliderValueAtOnce(slider, 40);
+    EXPECT_EQ(gui.sliderPosition(slider), 40.0f);
+    gui.setSliderValue(slider, 100);
+    EXPECT_EQ(gui.sliderPosition(slider), 40.0f);
+    EXPECT_NE(gui.dump().find("sld_setting [slider] slider 40 -> 100"), std::string::npos) << gui.dump();
+    host.setTime(5.1); // 200 units a second
+    EXPECT_FLOAT_EQ(gui.sliderPosition(slider), 60.0f);
+    gui.setSliderValue(slider, 20); // turns back from where it is
+    host.setTime(5.2);
+    EXPECT_FLOAT_EQ(gui.sliderPosition(slider), 40.0f);
+    host.setTime(9.0);
+    EXPECT_FLOAT_EQ(gui.sliderPosition(slider), 20.0f);
+    EXPECT_NE(gui.dump().find("sld_setting [slider] slider 20\n"), std::string::npos) << gui.dump();
+    // Values rest on steps; the ends are always reachable.
+    const std::pair<int32_t, int32_t> cases[] = {{44, 40}, {45, 50}, {95, 100}, {-5, 0}, {250, 100}, {100, 100}};
+    for (const auto& [given, kept] : cases)
+    {
+        gui.setSliderValueAtOnce(slider, given);
+        EXPECT_EQ(gui.sliderTarget(slider), kept) << given;
+    }
+}
+
+TEST_F(GuiServiceTest, ViewsAndSceneResourcesAreHostRecords)
+{
+    ZendelHost::GuiService& gui = host.gui();
+    gui.addSceneText("book.gui", kBookScene);
+    const zdiGuiHandle dialog = gui.loadSubScene("book.gui", "scn_dialog");
+    gui.showScene(dialog, true);
+    EXPECT_EQ(gui.createView(dialog, "view_nowhere"), 0u);
+    const uint32_t view = gui.createView(dialog, "view_character");
+    ASSERT_NE(view, 0u);
+    EXPECT_NE(gui.dump().find("view_character [image] view empty"), std::string::npos) << gui.dump();
+    gui.setViewWorld(view, 0x77, 0, 0);
+    EXPECT_EQ(gui.view(view)->world, 0x77u);
+    EXPECT_NE(gui.dump().find("view_character [image] view of world 119"), std::string::npos) << gui.dump();
+    gui.clearViewWorld(view);
+    EXPECT_EQ(gui.view(view)->world, 0u);
+    gui.releaseView(view);
+    EXPECT_TRUE(gui.view(view)->released);
+    gui.setViewWorld(view, 0x77, 0, 0);
+    EXPECT_EQ(gui.view(view)->world, 0u) << "a released view shows nothing";
+    EXPECT_EQ(gui.dump().find("view_character [image] view"), std::string::npos);
+    gui.releaseView(view + 5); // unknown: nothing
+
+    const zdiGuiHandle scene = gui.loadScene("book.gui");
+    EXPECT_EQ(gui.sceneResources(scene), nullptr);
+    gui.addSceneResources(scene, 1, 3, 9);
+    const ZendelHost::GuiSceneResources* resources = gui.sceneResources(scene);
+    ASSERT_NE(resources, nullptr);
+    EXPECT_EQ(resources->files, (std::vector<std::string>{"book.gui", "map_camp"}));
+    EXPECT_EQ(resources->context, 3u);
+    EXPECT_EQ(resources->load, 9u);
+    EXPECT_EQ(resources->state, "loading");
+    gui.setSceneResourcesLoaded(scene, 1, 3);
+    EXPECT_EQ(gui.sceneResources(scene)->state, "loaded");
+    gui.setSceneResourcesUnloading(scene, 1, 3);
+    EXPECT_EQ(gui.sceneResources(scene)->state, "unloading");
 }
 } // namespace

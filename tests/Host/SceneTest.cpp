@@ -1,5 +1,8 @@
 #include "support/HostFixture.h"
 
+#include "hostAnimation.h"
+#include "hostParameters.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -246,5 +249,48 @@ TEST_F(SceneTest, ParametersAreAKeyValueStorePerObjectAndNameRenamesTheObject)
     EXPECT_FALSE(params.setString(cam.getId(), "Name", "Other", 5)) << "taken in this world";
     EXPECT_FALSE(params.setString(cam.getId(), "Name", "", 0));
     EXPECT_EQ(cam.name(), "MainCamera");
+}
+TEST_F(SceneTest, ObjectsMadeFromAFileAreDrawnUntilTheirTraversalStops)
+{
+    World& world = scene().createWorld("Level");
+    for (const std::pair<Zendel::zdiHandle, const char*>& refused :
+         {std::pair<Zendel::zdiHandle, const char*>{world.getHandle(), nullptr},
+          {world.getHandle(), ""},
+          {0, "fxm_select01.pgz"},
+          {world.getHandle() + 99, "fxm_select01.pgz"}})
+        EXPECT_EQ(scene().createObjectFromFile(refused.first, refused.second), 0u);
+    const Zendel::zdiHandle first = scene().createObjectFromFile(world.getHandle(), "fx/fxm_select01.pgz");
+    const Zendel::zdiHandle second = scene().createObjectFromFile(world.getHandle(), "fx/fxm_select01.pgz");
+    ASSERT_NE(first, 0u);
+    ASSERT_NE(second, 0u);
+    EngineObject* a = scene().objectByHandle(first);
+    EngineObject* b = scene().objectByHandle(second);
+    EXPECT_EQ(a->sourceFile(), "fx/fxm_select01.pgz");
+    EXPECT_EQ(a->name().rfind("fxm_select01_", 0), 0u) << a->name();
+    EXPECT_NE(a->name(), b->name());
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_TRUE(a->isDrawn());
+
+    // "StopTraversal" hides the object's node, on the object or on the node.
+    EXPECT_TRUE(host.parameters().setBool(a->getId(), "StopTraversal", true));
+    EXPECT_FALSE(a->isDrawn());
+    EXPECT_TRUE(b->isDrawn());
+    EXPECT_TRUE(host.parameters().setBool(a->getSceneNode(), "StopTraversal", false));
+    EXPECT_TRUE(a->isDrawn());
+    EXPECT_TRUE(host.parameters().setBool(a->getId(), "Other", true));
+    EXPECT_TRUE(a->isDrawn());
+
+    // Only an object made from a file plays an effect animation.
+    EngineObject& plain = scene().createObject(world, "Plain");
+    EXPECT_FALSE(host.animation().setEffectAnimation(&plain, 0));
+    EXPECT_FALSE(host.animation().setEffectAnimation(a, -1));
+    EXPECT_FALSE(host.animation().setEffectAnimation(nullptr, 0));
+    host.setTime(4.0);
+    EXPECT_TRUE(host.animation().setEffectAnimation(a, 1));
+    ASSERT_NE(host.animation().effectAnimation(a->getId()), nullptr);
+    EXPECT_EQ(host.animation().effectAnimation(a->getId())->index, 1);
+    const Zendel::zdiEngineId gone = a->getId();
+    scene().destroyObject(gone);
+    EXPECT_EQ(host.animation().effectAnimation(gone), nullptr);
 }
 } // namespace

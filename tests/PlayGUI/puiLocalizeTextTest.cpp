@@ -1,0 +1,101 @@
+// The interface's text and sound helpers on controls of the stand-in host:
+// the "_PC" variant of a key, a key or a literal, the PC mouse mode and the
+// interface cues of the "bk_ui.pgz" bank.
+#include "support/HostFixture.h"
+
+#include "Game/GameGUI/guiControlItem.h"
+#include "Play/PlayGUI/puiLocalizeText.h"
+#include "hostSound.h"
+
+#include <string>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+class LocalizeTextTest : public ZendelTest::HostTest
+{
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        host.gui().addSceneText("label.gui", R"({"controls": [
+            {"name": "lab_text", "kind": "label", "size": [400, 20], "text": "before"}]})");
+        label = guiControlItem(host.gui().findControl("lab_text", host.gui().loadScene("label.gui")));
+        host.localization().setText("#GUI_SAVE", "Save");
+        host.localization().setText("#GUI_SAVE_PC", "Save (PC)");
+        host.localization().setText("#GUI_BACK", "Back");
+    }
+
+    std::string labelText()
+    {
+        std::string out;
+        for (const char16_t* c = host.gui().getText(label.getHandle()); *c; ++c)
+            out.push_back(static_cast<char>(*c));
+        return out;
+    }
+
+    guiControlItem label;
+};
+
+TEST_F(LocalizeTextTest, KeysTakeTheirPcVariantAndOtherTextsShowAsTheyAre)
+{
+    struct Case
+    {
+        void (*set)(guiControlItem&, const char*);
+        const char* given;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {&puiSetTextPcVariant, "#GUI_SAVE", "Save (PC)"},
+        {&puiSetTextPcVariant, "#GUI_BACK", "Back"},
+        {&puiSetTextPcVariant, "#GUI_NONE", "LOC MISS : GUI_NONE"},
+        {&puiSetKeyOrLiteral, "#GUI_BACK", "Back"},
+        {&puiSetKeyOrLiteral, "#GUI_NONE", "#GUI_NONE"}, // no text: shown as written
+        {&puiSetKeyOrLiteral, "Level 3", "Level 3"},
+        {&puiSetKeyOrLiteral, "", "Level 3"}, // nothing for an empty text
+        {&puiSetKeyOrLiteral, nullptr, "Level 3"},
+    };
+    for (const Case& c : cases)
+    {
+        c.set(label, c.given);
+        EXPECT_EQ(labelText(), c.shown) << (c.given ? c.given : "(null)");
+    }
+}
+
+TEST_F(LocalizeTextTest, ThePcMouseModeNeedsThePcAndTheKeyboard)
+{
+    struct Case
+    {
+        int32_t platform;
+        int32_t device;
+        bool mouse;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{0, 1, false}, Case{1, 0, false}, Case{2, 0, false}})
+    {
+        host.gui().setPlatform(c.platform);
+        host.gui().setInputDevice(c.device);
+        EXPECT_EQ(puiIsPcMouseMode(), c.mouse) << c.platform << " " << c.device;
+    }
+}
+
+TEST_F(LocalizeTextTest, InterfaceSoundsPlayFromTheUiBankWithoutAnEmitter)
+{
+    puiPlayBackSound();
+    puiPlayBookOutSound();
+    puiPlayBookBackSound();
+    puiPlayUISound("ui_outgame_focus");
+    puiPlayUISound(""); // no cue: nothing
+    std::vector<std::string> played;
+    for (const ZendelHost::SoundService::Sound& sound : host.sound().sounds())
+    {
+        EXPECT_EQ(sound.bank, "bk_ui.pgz");
+        EXPECT_EQ(sound.emitter, 0u);
+        EXPECT_EQ(sound.flags, 0u);
+        played.push_back(sound.event);
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"ui_outgame_back", "ui_ingame_book_out", "ui_ingame_book_back",
+                                                "ui_outgame_focus"}));
+}
+} // namespace

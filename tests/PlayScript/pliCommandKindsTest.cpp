@@ -674,7 +674,7 @@ TEST_F(CommandEffectsTest, QuestJournalAndWorldStateCommandsChangeTheGameState)
     EXPECT_TRUE(run(page, here));
     EXPECT_TRUE(run(page, here));
     EXPECT_TRUE(gameState->getDiaryController()->isUnlocked(1));
-    EXPECT_EQ(gameState->getDiaryController()->getUnlockedPages().getCount(), 1);
+    EXPECT_EQ(gameState->getDiaryController()->getPageCount(), 1);
     auto* entry = make<pliComAction_UnlockCodexEntry>();
     entry->entry.assign("codex_ora");
     EXPECT_TRUE(run(entry, here));

@@ -131,6 +131,8 @@ void collectReferences(const Json& value, const std::string& source, std::vector
         out.push_back({"actor", value.value("onEvent_param", ""), source});
     else if (event == "SKILL_UNLOCKED")
         out.push_back({"skill-tree item", value.value("onEvent_param", ""), source});
+    else if (event == "NEW_ITEMS")
+        out.push_back({"item", value.value("onEvent_param", ""), source});
 }
 
 bool resolves(const Reference& reference)

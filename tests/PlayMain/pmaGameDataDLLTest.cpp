@@ -198,6 +198,13 @@ TEST_F(GameDataTest, EveryObjectBlockCarriesItsAreaAndNameAsSource)
         ASSERT_NE(object, nullptr);
         const ZendelHost::BlockInfo* block = memory().find(object);
         ASSERT_NE(block, nullptr) << object->getClassName();
+        // The component class-name helper keeps the spelling the host's
+        // bookkeeping knows for the library it stands in for.
+        if (std::string(object->getClassName()) == "PlayGameComponentClassNameHelper")
+        {
+            EXPECT_EQ(block->sourcePath, "PlayLibrary/pliGameComponentLibrary");
+            continue;
+        }
         EXPECT_TRUE(std::regex_match(block->sourcePath.c_str(), areaAndName))
             << object->getClassName() << ": " << block->sourcePath;
     }

@@ -75,7 +75,8 @@ TEST_F(GameStateTest, ObjectStatesAreKeptPerLevelName)
     EXPECT_EQ(states->getObjectState(castle, nullptr), 0);
     EXPECT_TRUE(states->setObjectState(castle, "lever", 0, 0));
     EXPECT_EQ(states->getObjectState(castle, "lever"), 0);
-    EXPECT_EQ(states->getLevels()[0].objects[0].isGameActor, 1) << "an entry keeps its isGameActor value";
+    EXPECT_TRUE(states->getLevelStates().getHead()->value->getObjects()[0]->isGameActor)
+        << "an entry keeps its isGameActor value";
 }
 
 TEST_F(GameStateTest, ReputationsAndDominantAttitudes)
@@ -103,7 +104,7 @@ TEST_F(GameStateTest, ReputationsAndDominantAttitudes)
         {nullptr, pliLibEAttitudeType_NEUTRAL, true},
     };
     for (const Case& each : cases)
-        EXPECT_EQ(reputations->hasDominantAttitude(each.name, each.type), each.dominant)
+        EXPECT_EQ(reputations->isDominantAttitude(each.name, each.type), each.dominant)
             << (each.name ? each.name : "null") << " " << each.type;
 }
 

@@ -77,9 +77,9 @@ TEST_F(JournalTest, DiaryPagesUnlockOnceByName)
     EXPECT_FALSE(diary->unlockPage("Wolves"));
     EXPECT_FALSE(diary->unlockPage(nullptr));
     EXPECT_TRUE(diary->unlockPage("arrival"));
-    ASSERT_EQ(diary->getUnlockedPages().getCount(), 2);
-    EXPECT_EQ(diary->getUnlockedPages()[0], 2);
-    EXPECT_EQ(pliDiaryLibrary::findPageById(diary->getUnlockedPages()[1])->getName(), std::string("arrival"));
+    ASSERT_EQ(diary->getPageCount(), 2);
+    EXPECT_EQ(*diary->getPageId(0), 2);
+    EXPECT_EQ(pliDiaryLibrary::findPageById(*diary->getPageId(1))->getName(), std::string("arrival"));
     ASSERT_EQ(host.postedEvents().size(), 2u);
     EXPECT_EQ(host.postedEvents()[0].kind, gcoGameEventKind::GAMEPLAY);
     EXPECT_EQ(host.postedEvents()[0].code, gcoGameplayEventCode::DIARY_ENTRY);
@@ -110,12 +110,12 @@ TEST_F(JournalTest, CodexEntriesUnlockByNameAndByTheirEvents)
 
     EXPECT_TRUE(codex->isUnlocked("codex_fireball"));
     EXPECT_FALSE(codex->isUnlocked("codex_wolf"));
+    // Entries that events unlock are not announced: only the unlock by name is.
     EXPECT_EQ(posted(),
-              (std::vector<std::pair<int32_t, std::string>>{{gcoGameplayEventCode::CODEX_ENTRY, "codex_castle"},
-                                                            {gcoGameplayEventCode::CODEX_ENTRY, "codex_fireball"}}));
-    ASSERT_EQ(codex->getEntries().getCount(), 2);
-    EXPECT_EQ(codex->getEntries()[1].isNew, 1);
-    codex->markSeen("codex_fireball");
-    EXPECT_EQ(codex->getEntries()[1].isNew, 0);
+              (std::vector<std::pair<int32_t, std::string>>{{gcoGameplayEventCode::CODEX_ENTRY, "codex_castle"}}));
+    ASSERT_EQ(codex->getEntryCount(), 2);
+    EXPECT_EQ(codex->getEntry(1)->isNew, 1);
+    EXPECT_TRUE(codex->markRead(pliCodexLibrary::findEntry("codex_fireball")));
+    EXPECT_EQ(codex->getEntry(1)->isNew, 0);
 }
 } // namespace

@@ -231,7 +231,7 @@ TEST_F(QuestLogTest, RequestsWaitWhileChangesAreHeldBackUnlessInstant)
 TEST_F(QuestLogTest, ChangesAnnounceThemselves)
 {
     ASSERT_TRUE(loadStory());
-    host.localization().setText("#GUI_QUICK_INFO_SUCCESS_QUEST", u"Done");
+    host.localization().setText("#GUI_QUICK_INFO_QUESTS_SUCCESS_QUEST", u"Done");
     ASSERT_TRUE(log->setQuestState("Orcs", pliLibEQuestState_ACTIVE));
     ASSERT_TRUE(log->setQuestState("Hunt", pliLibEQuestState_ACTIVE));
     ASSERT_TRUE(log->setQuestState("Peace", pliLibEQuestState_ACTIVE));
@@ -481,6 +481,33 @@ TEST_F(QuestLogTest, ScriptQuestsAndTheCounterOverlay)
     EXPECT_EQ(host.debugDraw().screenTexts()[2].y, 40.0f);
 }
 
+TEST_F(QuestLogTest, StepsWhoseActionsSetEachOtherEnd)
+{
+    // A's and B's state actions set each other: without a guard each change
+    // runs the other's actions again, without end.
+    auto* library = buildQuestLibrary(
+        m_builder, {{"Loop",
+                     {{"LoopWay",
+                       {{"A",
+                         {{pliLibEQuestState_SUCCESS, {}, {change("B", pliLibEQuestState_SUCCESS)}},
+                          {pliLibEQuestState_ACTIVE, {}, {change("B", pliLibEQuestState_ACTIVE)}}}},
+                        {"B",
+                         {{pliLibEQuestState_SUCCESS, {}, {change("A", pliLibEQuestState_ACTIVE)}},
+                          {pliLibEQuestState_ACTIVE, {}, {change("A", pliLibEQuestState_SUCCESS)}}}}}}}}});
+    ASSERT_TRUE(loadLibrary(library, pliQuestLibrary::kFileName));
+    for (const char* name : {"Loop", "LoopWay"})
+        ASSERT_TRUE(log->setQuestState(name, pliLibEQuestState_ACTIVE));
+    // A's success makes B succeed, whose actions set A back to ACTIVE: A
+    // takes the state, but its actions are still running and do not start again.
+    ASSERT_TRUE(log->setQuestState("A", pliLibEQuestState_SUCCESS));
+    EXPECT_EQ(log->getQuestState("A"), pliLibEQuestState_ACTIVE);
+    EXPECT_EQ(log->getQuestState("B"), pliLibEQuestState_SUCCESS);
+    // Once done, a step runs its actions again.
+    ASSERT_TRUE(log->setQuestState("B", pliLibEQuestState_ACTIVE));
+    EXPECT_EQ(log->getQuestState("A"), pliLibEQuestState_SUCCESS);
+    EXPECT_EQ(log->getQuestState("B"), pliLibEQuestState_SUCCESS);
+}
+
 // --- saved games ---------------------------------------------------------------------
 
 class QuestSaveTest : public QuestLogTest
@@ -678,7 +705,7 @@ TEST_F(QuestSaveTest, NamedStepsFindTheirPlaceAndNewDefinitionsStartInactive)
     EXPECT_NE(fresh->findQuest("Peace"), nullptr) << "the way the library gained is in the map";
 }
 
-TEST_F(QuestSaveTest, ASaveShorterThanItsCountsEndsTheReading)
+TEST_F(QuestSaveTest, ASaveShorterThanItsCountsIsRefusedWhole)
 {
     ASSERT_TRUE(loadStory());
     ZendelHost::Archive archive;
@@ -697,7 +724,12 @@ TEST_F(QuestSaveTest, ASaveShorterThanItsCountsEndsTheReading)
     save.version("QuestStep", 2);
     save.number("stepState", pliLibEQuestState_ACTIVE);
     save.count("counters", 4000000000u);
-    EXPECT_EQ(describe(*reload(archive)), "Orcs:2{Hunt:2[Kill:1,0,0,0 Report:1 ]Peace:1[]} ");
+    // Nothing of it is kept: the log stays as it was, and its map empty.
+    fresh = static_cast<pgmGCoQuestController*>(pgmGCoQuestController::createWithArg(0));
+    archive.startReading();
+    EXPECT_FALSE(fresh->serializeState(archive));
+    EXPECT_EQ(describe(*fresh), "");
+    EXPECT_EQ(fresh->findQuest("Kill"), nullptr);
 }
 
 // --- the sample game's quest line ---------------------------------------------------

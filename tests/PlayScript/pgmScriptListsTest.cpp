@@ -530,6 +530,14 @@ TEST_F(ScriptListTest, TheQuestManagerRefreshesTriggersOncePerFrame)
     manager->onGameEvent(&other);
     EXPECT_FALSE(manager->isUpdateRequested());
 
+    // The manager is one per game: it is not copied, not even into another one.
+    auto* second = static_cast<pgmQuestManager*>(pgmQuestManager::create());
+    ASSERT_NE(second, nullptr);
+    manager->onGameEvent(&questState);
+    EXPECT_FALSE(manager->copyInto(second));
+    EXPECT_FALSE(second->isUpdateRequested());
+    second->destroy(gcoGameObject::kDestroyFree);
+
     pgmQuestManager::setInstance(nullptr);
     manager->destroy(gcoGameObject::kDestroyFree);
 }

@@ -264,7 +264,7 @@ TEST_F(ConditionTest, OnceRecordsNeedANameAWorldAndAGameState)
     const CommonCore::zdFileName castle(world->getFileName());
 
     EXPECT_TRUE(pliCommandCondition::recordOnceConditions(true, world, without, "lever", 1));
-    EXPECT_EQ(states->getLevels().getCount(), 0) << "a list without Once records nothing";
+    EXPECT_EQ(states->getLevelStates().getCount(), 0) << "a list without Once records nothing";
     EXPECT_FALSE(pliCommandCondition::recordOnceConditions(true, world, withOnce, nullptr, 1));
     EXPECT_FALSE(pliCommandCondition::recordOnceConditions(true, nullptr, withOnce, "lever", 1));
     EXPECT_FALSE(pliCommandCondition::recordOnceConditions(true, emptyWorld, withOnce, "lever", 1));

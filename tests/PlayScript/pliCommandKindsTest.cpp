@@ -558,10 +558,22 @@ TEST_F(CommandKindsTest, TheEditorEditsSetsAndConditionSetsInPlace)
     EXPECT_EQ(set->actions[1], third);
     EXPECT_TRUE(pliComAction_Set::setActionType(set, 4, none)) << "nothing to remove";
     EXPECT_EQ(set->actions.getCount(), 2u);
-    // A value naming no kind removes what was there and fails.
+    // A value naming no kind fails and keeps what was there.
+    pliCommandActionLibItem* first = set->actions[0];
     EXPECT_FALSE(pliComAction_Set::setActionType(set, 0, 4000));
-    EXPECT_EQ(set->actions.at(0), nullptr);
-    EXPECT_EQ(pliComAction_Set::getActionType(set, 0), 0);
+    EXPECT_EQ(set->actions.at(0), first);
+    EXPECT_EQ(pliComAction_Set::getActionType(set, 0), dialog);
+    // So does a condition set asked for a kind it does not know.
+    pliCommandConditionDefinition::List& conditionKinds = pliCommandConditionDefinition::getList();
+    conditionKinds.refresh(true);
+    const int32_t never = conditionKinds.getTypeValue("Never");
+    auto* conditions = make<pliCommandCondition_Set>();
+    EXPECT_TRUE(pliCommandCondition_Set::setConditionKind(conditions, 0, never));
+    pliCommandCondition* kept = conditions->conditions[0];
+    EXPECT_FALSE(pliCommandCondition_Set::setConditionKind(conditions, 0, 4000));
+    ASSERT_EQ(conditions->conditions.getCount(), 1u);
+    EXPECT_EQ(conditions->conditions.at(0), kept);
+    EXPECT_EQ(pliCommandCondition_Set::getConditionKind(conditions, 0), never);
     for (uint32_t i = 2; i < 5; ++i)
         EXPECT_TRUE(pliComAction_Set::setActionType(set, i, fade));
     EXPECT_FALSE(pliComAction_Set::setActionType(set, 0, none)) << "a set of five takes no change";
@@ -675,7 +687,7 @@ TEST_F(CommandEffectsTest, QuestJournalAndWorldStateCommandsChangeTheGameState)
     EXPECT_TRUE(run(page, here));
     EXPECT_TRUE(run(page, here));
     EXPECT_TRUE(gameState->getDiaryController()->isUnlocked(1));
-    EXPECT_EQ(gameState->getDiaryController()->getUnlockedPages().getCount(), 1);
+    EXPECT_EQ(gameState->getDiaryController()->getPageCount(), 1);
     auto* entry = make<pliComAction_UnlockCodexEntry>();
     entry->entry.assign("codex_ora");
     EXPECT_TRUE(run(entry, here));
@@ -1030,9 +1042,11 @@ TEST_F(CommandEffectsTest, AQuestRewardGoesToTheQuestTheListCompletes)
     reward->lootTag.assign("none");
     record({complete}, here);
     EXPECT_STREQ(log->findQuest("R")->rewardTag.c_str(), "gems") << "no reward, nothing marked";
-    // The step's own log answers, whatever world the context names.
+    // The reward is the game's: a world without a game state records nothing.
     record({reward}, pliCommandContext(emptyWorld, nullptr, nullptr));
-    EXPECT_STREQ(step->rewardTag.c_str(), "none");
+    EXPECT_STREQ(step->rewardTag.c_str(), "gold");
+    record({complete, reward}, pliCommandContext(emptyWorld, nullptr, nullptr));
+    EXPECT_STREQ(log->findQuest("R")->rewardTag.c_str(), "gems");
 }
 
 // The skills test script conditions through the checks that the script

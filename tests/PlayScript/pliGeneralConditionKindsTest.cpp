@@ -538,6 +538,15 @@ TEST_F(KindTest, CurrentLevelMatchesTheLevelFileOrItsBareName)
     EXPECT_FALSE(holds(condition, pliConditionContext(nullptr, nullptr, nullptr)));
     emptyWorld->setFileName("castle");
     EXPECT_TRUE(holds(condition, pliConditionContext(emptyWorld, nullptr, nullptr)));
+    // The name is cut at its last '.' before its folders are taken off: a
+    // dot in a folder name cuts there.
+    emptyWorld->setFileName("maps.v2\\Town");
+    const std::pair<const char*, bool> dotted[] = {{"maps", true}, {"Town", false}, {"maps.v2\\Town", true}};
+    for (auto [value, expected] : dotted)
+    {
+        condition->value.assign(value);
+        EXPECT_EQ(holds(condition, pliConditionContext(emptyWorld, nullptr, nullptr)), expected) << value;
+    }
 }
 
 TEST_F(KindTest, AreEnemiesAsksWhetherTheSubjectIsHostileToTheTarget)

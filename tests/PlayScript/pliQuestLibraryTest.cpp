@@ -44,6 +44,13 @@ TEST(QuestLibraryTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
         EXPECT_EQ(row.type->getParent(), row.parent);
         EXPECT_EQ(CommonCore::zdLibElementMetadata::findByName(row.name), row.type);
     }
+    // The element's attributes are its four fields; bytes 32 to 39 are free
+    // and name none, and the flag after them keeps its place in the file.
+    std::vector<std::string> attributes;
+    for (const CommonCore::zdLibAttributeMetadata* a = element->getAttributes(); a; a = a->getNext())
+        attributes.push_back(std::string(a->getName()) + "@" + std::to_string(a->getOffset()));
+    EXPECT_EQ(attributes,
+              (std::vector<std::string>{"name@4", "instantExecute@24", "isVisible@28", "quickInfoOnSuccess@40"}));
 }
 
 class QuestLibraryTest : public ScriptWorldTest

@@ -133,6 +133,17 @@ TEST_F(CustomValueTest, EquipmentBonusesAddTheirUpgradeOfTheSameAttribute)
     const pliDescriptionValueResult nothing = valueOf(strength, nullptr);
     EXPECT_TRUE(nothing.hasValue()) << "no source: left as prepared";
     EXPECT_EQ(nothing.m_value, 0.0f);
+
+    // A set that lists itself before its bonus: the search steps over the
+    // loop and finds the bonus after it.
+    auto* loop = m_builder.create<pliEffectSet>();
+    auto* slots = m_builder.createSlots<zdLibPtr<pliEffect>>(2);
+    slots[0] = loop;
+    slots[1] = bonus(kStrength, 5.0f);
+    loop->effects.set(slots, 2);
+    EXPECT_EQ(valueOf(strength, item({{loop}})).m_value, 5.0f);
+    EXPECT_EQ(valueOf(pliLibEDecriptionCustomType_EQUIP_ENDURANCE_ADD, item({{loop}})).m_value, 0.0f)
+        << "nothing to find: the walk still ends";
 }
 
 TEST_F(CustomValueTest, SkillsGiveTheirPowerDamageAndImpactClass)

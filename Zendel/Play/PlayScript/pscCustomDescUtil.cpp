@@ -8,6 +8,7 @@
 #include "Play/PlayLibrary/Descriptions/pliDescriptionValueCustom.h"
 #include "Play/PlayLibrary/Descriptions/pliDescriptionValueResult.h"
 #include "Play/PlayLibrary/Effects/pliEffectIndirection.h"
+#include "Play/PlayLibrary/Effects/pliEffectVisitor.h"
 #include "Play/PlayLibrary/Effects/pliEffectLibraryEntry.h"
 #include "Play/PlayLibrary/Items/pliEquipmentItemDesc.h"
 #include "Play/PlayLibrary/Effects/pliEventEffectSet.h"
@@ -86,18 +87,68 @@ bool conditionsHold(const pliConditionContext& context, const pliEffect* effect)
     return pliCommandCondition::check(set, copy, nullptr);
 }
 
-template <typename Search> const pliSkillEffectAddBonus* searchChildren(const pliEffect* effect, Search&& search)
+// The first add-bonus effect of an effect tree that `accept` takes, depth
+// first, over the branches whose condition sets hold. The walk is the
+// loop-safe one (pliEffectVisitor), so an indirection that leads back into
+// its own tree ends. Once found, every further node answers "stop".
+class pscBonusSearch final : public pliEffectVisitor
 {
-    if (const pliEffectIndirection* link = pliEffectIndirection::cast(effect))
-        return search(link->getTarget());
-    if (effect->isKindOf(pliEffectSet::getStaticMetadata()))
+public:
+    using Accept = const pliSkillEffectAddBonus* (*)(const pscBonusSearch& search, const pliEffect* effect);
+
+    pscBonusSearch(const pliConditionContext& context, Accept accept, int32_t op, int32_t attribute)
+        : context(context), op(op), attribute(attribute), m_accept(accept)
     {
-        const auto* set = static_cast<const pliEffectSet*>(effect);
-        for (uint32_t i = 0; i < set->effects.getCount(); ++i)
-        {
-            if (const pliSkillEffectAddBonus* found = search(set->effects[i]))
-                return found;
-        }
+    }
+    uint32_t visit(const pliEffect* effect) override
+    {
+        if (m_found)
+            return 0;
+        if (!conditionsHold(context, effect))
+            return kNext;
+        m_found = m_accept(*this, effect);
+        if (m_found)
+            return 0;
+        return effect->isKindOf(pliSkillEffectAddBonus::getStaticMetadata()) ? kNext : kDescend | kNext;
+    }
+    const pliSkillEffectAddBonus* find(const pliEffect* effect)
+    {
+        m_found = nullptr;
+        walk(effect);
+        return m_found;
+    }
+
+    const pliConditionContext& context;
+    const int32_t op;
+    const int32_t attribute;
+
+private:
+    Accept m_accept;
+    const pliSkillEffectAddBonus* m_found = nullptr;
+};
+
+const pliSkillEffectAddBonus* acceptBonus(const pscBonusSearch& search, const pliEffect* effect)
+{
+    if (!effect->isKindOf(pliSkillEffectAddBonus::getStaticMetadata()))
+        return nullptr;
+    const auto* bonus = static_cast<const pliSkillEffectAddBonus*>(effect);
+    const bool any = search.op == pscCustomDescUtil::kAnyOperator && search.attribute == 0;
+    return any || (bonus->operator_.m_value == search.op && bonus->type.m_value == search.attribute) ? bonus : nullptr;
+}
+
+// An effect whose condition set asks whether the equipment is upgraded
+// answers the first bonus of its own tree.
+const pliSkillEffectAddBonus* acceptUpgradeBonus(const pscBonusSearch& search, const pliEffect* effect)
+{
+    const pliCommandCondition_Set* set = effect->conditionSet.get();
+    for (uint32_t i = 0; set && i < set->conditions.getCount(); ++i)
+    {
+        const pliCommandCondition* condition = set->conditions[i];
+        if (!condition || !condition->isKindOf(pliCommandCondition_Targeted_EquipmentUpgraded::getStaticMetadata()))
+            continue;
+        if (const pliSkillEffectAddBonus* found =
+                pscCustomDescUtil::findBonusEffect(search.context, effect, pscCustomDescUtil::kAnyOperator, 0))
+            return found;
     }
     return nullptr;
 }
@@ -158,35 +209,15 @@ void pscCustomDescUtil::computeEquipmentBonus(pliDescriptionValueResult* out, co
 const pliSkillEffectAddBonus* pscCustomDescUtil::findBonusEffect(const pliConditionContext& context,
                                                                  const pliEffect* effect, int32_t op, int32_t attribute)
 {
-    if (!effect || !conditionsHold(context, effect))
-        return nullptr;
-    if (effect->isKindOf(pliSkillEffectAddBonus::getStaticMetadata()))
-    {
-        const auto* bonus = static_cast<const pliSkillEffectAddBonus*>(effect);
-        const bool any = op == kAnyOperator && attribute == 0;
-        return any || (bonus->operator_.m_value == op && bonus->type.m_value == attribute) ? bonus : nullptr;
-    }
-    return searchChildren(effect,
-                          [&](const pliEffect* child) { return findBonusEffect(context, child, op, attribute); });
+    pscBonusSearch search(context, &acceptBonus, op, attribute);
+    return effect ? search.find(effect) : nullptr;
 }
 
 const pliSkillEffectAddBonus* pscCustomDescUtil::findUpgradeBonusEffect(const pliConditionContext& context,
                                                                         const pliEffect* effect)
 {
-    if (!effect || !conditionsHold(context, effect))
-        return nullptr;
-    if (const pliCommandCondition_Set* set = effect->conditionSet.get())
-    {
-        for (uint32_t i = 0; i < set->conditions.getCount(); ++i)
-        {
-            const pliCommandCondition* condition = set->conditions[i];
-            if (!condition || !condition->isKindOf(pliCommandCondition_Targeted_EquipmentUpgraded::getStaticMetadata()))
-                continue;
-            if (const pliSkillEffectAddBonus* found = findBonusEffect(context, effect, kAnyOperator, 0))
-                return found;
-        }
-    }
-    return searchChildren(effect, [&](const pliEffect* child) { return findUpgradeBonusEffect(context, child); });
+    pscBonusSearch search(context, &acceptUpgradeBonus, kAnyOperator, 0);
+    return effect ? search.find(effect) : nullptr;
 }
 
 void pscCustomDescUtil::computeSkillValue(const pliConditionContext&, pliDescriptionValueResult* out, int32_t type,

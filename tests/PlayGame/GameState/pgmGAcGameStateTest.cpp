@@ -167,6 +167,22 @@ TEST_F(GameStateSaveTest, EveryOlderVersionReadsIntoTheCurrentState)
              EXPECT_EQ(info.intParams[1], 8);
          },
          "v16: the parameter list"},
+        {17,
+         [](Archive& a)
+         {
+             put(a, "QuickInfosCount", 0x7FFFFFFF);
+             put(a, "InfoMessageId", "quickinfo_d");
+             put(a, "IntParams", 0);
+             put(a, "LocParam", "loc");
+             put(a, "PlayTimeInSeconds", 3.0f);
+         },
+         [](pgmGAcGameState& s)
+         {
+             ASSERT_EQ(s.getQuickInfoCount(), 1u);
+             EXPECT_STREQ(s.getQuickInfos().getHead()->value.infoMessageId.c_str(), "quickinfo_d");
+             EXPECT_FLOAT_EQ(s.getPlayTime(), 3.0f);
+         },
+         "a count past the quick infos present ends at the first one missing"},
     };
     for (const OldSave& save : saves)
     {
@@ -252,6 +268,21 @@ TEST_F(GameStateSaveTest, PlayerStatesKeepTheirTagsFromVersionTwo)
     old.startReading();
     ASSERT_TRUE(player->serializeState(old));
     EXPECT_EQ(player->getTags().getCount(), 3);
+
+    // A tag count past the tags present ends at the first one missing.
+    Archive counted;
+    counted.startWriting();
+    version = 2;
+    counted.serializeInt("PlayerGameStateClassVersion", version);
+    counted.serializeString("CharacterTag", tag);
+    int32_t tags = 0x7FFFFFFF;
+    counted.serializeInt("TagCount", tags);
+    CommonCore::zdString only("d");
+    counted.serializeString("Tag", only);
+    counted.startReading();
+    ASSERT_TRUE(player->serializeState(counted));
+    ASSERT_EQ(player->getTags().getCount(), 1);
+    EXPECT_STREQ(player->getTags()[0].c_str(), "d");
     state->despawn();
 }
 

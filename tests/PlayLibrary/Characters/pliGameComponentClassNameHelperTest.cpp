@@ -116,6 +116,11 @@ TEST_F(ComponentDefinitionTest, TheHelperNamesTheComponentClassOfEachDefinitionK
     ASSERT_NE(object, nullptr);
     ASSERT_TRUE(object->isKindOf(&pliGameComponentClassNameHelper::s_classDefinition));
     EXPECT_STREQ(object->getClassName(), "PlayGameComponentClassNameHelper");
+    // The host's bookkeeping knows it by the source of the library it stands in for.
+    const ZendelHost::BlockInfo* block = memory().find(object);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->sourcePath, "PlayLibrary/pliGameComponentLibrary");
+    EXPECT_EQ(block->line, 49u);
     auto* helper = static_cast<pliGameComponentClassNameHelper*>(object);
 
     struct Case

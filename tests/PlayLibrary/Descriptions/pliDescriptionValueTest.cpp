@@ -259,6 +259,15 @@ TEST_F(DescriptionValueTest, EffectDurationsAreGatheredFromTheItemsEffects)
     // No item, or an item without effects: no value.
     EXPECT_EQ(durationOf(nullptr).m_unit, pliLibEDecriptionValueUnit_ERROR);
     EXPECT_EQ(durationOf(item({})).m_unit, pliLibEDecriptionValueUnit_ERROR);
+
+    // A set that lists itself is walked once: the walk ends.
+    pliEffect* loop = effect(90.0f, {effect(30.0f)});
+    auto* slots = m_builder.createSlots<zdLibPtr<pliEffect>>(2);
+    slots[0] = effect(120.0f);
+    slots[1] = loop;
+    static_cast<pliEffectSet*>(loop)->effects.set(slots, 2);
+    result = durationOf(item({{loop}}));
+    EXPECT_NEAR(result.m_value, 4.0f, 1e-5f);
 }
 
 TEST_F(DescriptionValueTest, EffectFiltersKeepEffectsByTheirFlags)

@@ -349,7 +349,9 @@ bool pgmGAcGameState::serializeState(Zendel::zdiArchive& archive)
     {
         pgmQuickInfo read;
         pgmQuickInfo& info = reading ? read : node->value;
-        archive.serializeString("InfoMessageId", info.infoMessageId);
+        // A count past the entries present ends at the first one missing.
+        if (!archive.serializeString("InfoMessageId", info.infoMessageId) && reading)
+            break;
         if (v < 16)
         {
             int32_t param = -1;

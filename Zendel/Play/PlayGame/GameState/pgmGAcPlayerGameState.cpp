@@ -134,8 +134,11 @@ bool pgmGAcPlayerGameState::serializeState(Zendel::zdiArchive& archive)
             m_tags.clear();
             for (int32_t i = 0; i < count; ++i)
             {
+                // A count past the tags present ends at the first one missing.
                 CommonCore::zdString tag;
-                if (archive.serializeString("Tag", tag) && !addTag(tag.c_str()))
+                if (!archive.serializeString("Tag", tag))
+                    break;
+                if (!addTag(tag.c_str()))
                     return false;
             }
         }

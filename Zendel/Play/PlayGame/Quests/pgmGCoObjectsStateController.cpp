@@ -1,6 +1,12 @@
 #include "Play/PlayGame/Quests/pgmGCoObjectsStateController.h"
 
 #include "Common/CommonCore/zdStringUtil.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiWorld.h"
+#include "Interfaces/zdiZendelInterface.h"
 
 namespace ZendelGame
 {
@@ -18,14 +24,76 @@ gcoGameObject* pgmGCoObjectsStateController::createWithArg(uintptr_t id)
     &gcoGameComponent::s_classDefinition, sizeof(pgmGCoObjectsStateController),
     &pgmGCoObjectsStateController::getRegisteredName, &pgmGCoObjectsStateController::createWithArg);
 
-pgmGCoObjectsStateController::LevelStates*
-pgmGCoObjectsStateController::findLevel(const CommonCore::zdFileName& level) const
+namespace
 {
-    for (int32_t i = 0; i < m_levels.getCount(); ++i)
+void freeLevelList(pgmGCoObjectsStateController::LevelStates& levels)
+{
+    for (auto* node = levels.getHead(); node; node = node->next)
+        CommonCore::destroy(node->value, pgmLevelState::kSource, __LINE__);
+    levels.clear();
+}
+
+// One saved level record into a new pgmLevelState; null when the section is
+// damaged (the record is then freed).
+pgmLevelState* readLevel(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "pgmLevelState");
+    CommonCore::zdString levelName;
+    int32_t count = 0;
+    if (version.getStoredVersion() == 0 || !archive.serializeString("levelName", levelName) ||
+        !archive.serializeInt("objectsStateSize", count) || count < 0)
+        return nullptr;
+    pgmLevelState* level = CommonCore::create<pgmLevelState>(pgmLevelState::kSource, pgmLevelState::kLoadedLevelLine);
+    if (!level)
+        return nullptr;
+    bool whole = level->levelName.set(levelName.c_str());
+    // Each object is read before it is made, so a count past the objects
+    // present ends at the first one missing.
+    for (int32_t i = 0; whole && i < count; ++i)
     {
-        if (CommonCore::zdStringUtil::isEqual(static_cast<const char*>(m_levels[i].level),
-                                              static_cast<const char*>(level)))
-            return const_cast<LevelStates*>(&m_levels[i]);
+        gcoArchiveVersion objectVersion(archive, 1, "pgmObjectState");
+        CommonCore::zdString name;
+        int32_t state = 0;
+        bool isGameActor = false;
+        whole = objectVersion.getStoredVersion() != 0 && archive.serializeString("name", name) &&
+                archive.serializeInt("state", state) && archive.serializeBool("isGameActor", isGameActor) &&
+                level->addObject(name.c_str(), state, isGameActor, pgmLevelState::kLoadedObjectLine);
+    }
+    if (!whole)
+    {
+        CommonCore::destroy(level, pgmLevelState::kSource, __LINE__);
+        return nullptr;
+    }
+    return level;
+}
+
+void writeLevel(Zendel::zdiArchive& archive, pgmLevelState& level)
+{
+    gcoArchiveVersion version(archive, 1, "pgmLevelState");
+    CommonCore::zdString levelName(level.levelName.getString());
+    archive.serializeString("levelName", levelName);
+    int32_t count = level.getObjects().getCount();
+    archive.serializeInt("objectsStateSize", count);
+    for (pgmLevelState::ObjectState* object : level.getObjects())
+    {
+        gcoArchiveVersion objectVersion(archive, 1, "pgmObjectState");
+        archive.serializeString("name", object->name);
+        archive.serializeInt("state", object->state);
+        archive.serializeBool("isGameActor", object->isGameActor);
+    }
+}
+} // namespace
+
+pgmGCoObjectsStateController::~pgmGCoObjectsStateController() { freeLevels(); }
+
+void pgmGCoObjectsStateController::freeLevels() { freeLevelList(m_levelStates); }
+
+pgmLevelState* pgmGCoObjectsStateController::findLevel(const char* level) const
+{
+    for (auto* node = m_levelStates.getHead(); node; node = node->next)
+    {
+        if (CommonCore::zdStringUtil::isEqual(static_cast<const char*>(node->value->levelName), level))
+            return node->value;
     }
     return nullptr;
 }
@@ -35,44 +103,123 @@ bool pgmGCoObjectsStateController::setObjectState(const CommonCore::zdFileName& 
 {
     if (!objectName)
         return false;
-    LevelStates* record = findLevel(level);
+    pgmLevelState* record = findLevel(static_cast<const char*>(level));
     if (!record)
     {
-        LevelStates fresh;
-        fresh.level = level;
-        if (CommonCore::isLostCopy(fresh.level, level) || !m_levels.pushBack(std::move(fresh)))
+        record = CommonCore::create<pgmLevelState>(pgmLevelState::kSource, pgmLevelState::kRecordedLevelLine);
+        if (!record)
             return false;
-        record = &m_levels[m_levels.getCount() - 1];
-    }
-    for (int32_t i = 0; i < record->objects.getCount(); ++i)
-    {
-        if (CommonCore::zdStringUtil::isEqual(record->objects[i].name.c_str(), objectName))
+        record->levelName = level;
+        if (CommonCore::isLostCopy(record->levelName, level) || !m_levelStates.pushBack(record))
         {
-            record->objects[i].state = state;
-            return true;
+            CommonCore::destroy(record, pgmLevelState::kSource, __LINE__);
+            return false;
         }
     }
-    ObjectState entry;
-    entry.name = objectName;
-    entry.state = state;
-    entry.isGameActor = isGameActor;
-    if (CommonCore::isLostCopy(entry.name, CommonCore::zdString(objectName)))
-        return false;
-    return record->objects.pushBack(std::move(entry));
+    if (pgmLevelState::ObjectState* object = record->findObject(objectName))
+    {
+        object->state = state;
+        return true;
+    }
+    return record->addObject(objectName, state, isGameActor != 0, pgmLevelState::kRecordedObjectLine) != nullptr;
 }
 
 int32_t pgmGCoObjectsStateController::getObjectState(const CommonCore::zdFileName& level, const char* objectName) const
 {
-    if (!objectName)
-        return 0;
-    const LevelStates* record = findLevel(level);
-    if (!record)
-        return 0;
-    for (int32_t i = 0; i < record->objects.getCount(); ++i)
+    const pgmLevelState* record = objectName ? findLevel(static_cast<const char*>(level)) : nullptr;
+    return record ? record->getObjectState(objectName) : 0;
+}
+
+void pgmGCoObjectsStateController::applyLevelStates(Zendel::zdiWorld* world) const
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    if (!world || !scene)
+        return;
+    // Records are kept under the level's file name (as the Once rule records them).
+    const char* worldName = world->getFileName();
+    for (auto* node = m_levelStates.getHead(); node; node = node->next)
     {
-        if (CommonCore::zdStringUtil::isEqual(record->objects[i].name.c_str(), objectName))
-            return record->objects[i].state;
+        if (!CommonCore::zdStringUtil::isEqual(static_cast<const char*>(node->value->levelName), worldName))
+            continue;
+        for (const pgmLevelState::ObjectState* object : node->value->getObjects())
+        {
+            if (!object->isGameActor)
+                continue;
+            gcoGameObject* found = scene->getObjectById(world->getHandle(), object->name.c_str());
+            if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(found))
+                actor->reservedHook1(static_cast<uintptr_t>(static_cast<intptr_t>(object->state)));
+        }
     }
-    return 0;
+}
+
+bool pgmGCoObjectsStateController::copyInto(gcoGameObject* target) const
+{
+    pgmGCoObjectsStateController* other = gcoInstanceAs<pgmGCoObjectsStateController>(target);
+    if (!other || !gcoGameComponent::copyInto(target))
+        return false;
+    LevelStates copies;
+    for (auto* node = m_levelStates.getHead(); node; node = node->next)
+    {
+        pgmLevelState* copy =
+            CommonCore::create<pgmLevelState>(pgmLevelState::kSource, pgmLevelState::kRecordedLevelLine);
+        if (!copy || !copy->copyFrom(*node->value) || !copies.pushBack(copy))
+        {
+            if (copy)
+                CommonCore::destroy(copy, pgmLevelState::kSource, __LINE__);
+            freeLevelList(copies);
+            return false;
+        }
+    }
+    other->freeLevels();
+    other->m_levelStates = static_cast<LevelStates&&>(copies);
+    return true;
+}
+
+bool pgmGCoObjectsStateController::serializeState(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "ObjectsStateController");
+    if (archive.isReading())
+    {
+        // Everything is read aside first: a damaged section changes nothing.
+        int32_t count = 0;
+        if (version.getStoredVersion() == 0 || !archive.serializeInt("objectsStateListSize", count) || count < 0)
+            return false;
+        LevelStates read;
+        for (int32_t i = 0; i < count; ++i)
+        {
+            pgmLevelState* level = readLevel(archive);
+            if (!level || !read.pushBack(level))
+            {
+                if (level)
+                    CommonCore::destroy(level, pgmLevelState::kSource, __LINE__);
+                freeLevelList(read);
+                return false;
+            }
+        }
+        // The saved records join the present ones in one step: a refused
+        // list node leaves both as they were.
+        LevelStates combined;
+        bool linked = true;
+        for (auto* node = m_levelStates.getHead(); linked && node; node = node->next)
+            linked = combined.pushBack(node->value) != nullptr;
+        for (auto* node = read.getHead(); linked && node; node = node->next)
+            linked = combined.pushBack(node->value) != nullptr;
+        if (!linked)
+        {
+            combined.clear();
+            freeLevelList(read);
+            return false;
+        }
+        read.clear();
+        m_levelStates = static_cast<LevelStates&&>(combined);
+    }
+    else
+    {
+        int32_t count = m_levelStates.getCount();
+        archive.serializeInt("objectsStateListSize", count);
+        for (auto* node = m_levelStates.getHead(); node; node = node->next)
+            writeLevel(archive, *node->value);
+    }
+    return gcoGameLevelObject::serializeState(archive);
 }
 } // namespace ZendelGame

@@ -1,13 +1,20 @@
 #pragma once
 // pgmGCoObjectsStateController: the recorded states of named objects, per
 // level file name: whether a trigger, an interaction or a dialogue node has
-// already fired (the Once rule of condition lists). A component of the
-// GameState actor, saved with it.
+// already fired (the Once rule of condition lists; dialogues record under
+// the level name "DIALOG_LEVEL_STATE.zle"). A component of the GameState
+// actor, saved with it. Level records stay in the order they were made and
+// are never removed while the game runs.
 
 #include "Common/CommonCore/zdFileName.h"
-#include "Common/CommonCore/zdString.h"
-#include "Common/CommonCore/zdVector.h"
+#include "Common/CommonCore/zdList.h"
 #include "Game/GameCore/gcoGameComponent.h"
+#include "Play/PlayGame/Quests/pgmLevelState.h"
+
+namespace Zendel
+{
+class zdiWorld;
+}
 
 namespace ZendelGame
 {
@@ -16,19 +23,11 @@ class pgmGCoObjectsStateController : public gcoGameComponent
     GCO_DECLARE_CLASS()
 
 public:
-    struct ObjectState
-    {
-        CommonCore::zdString name;
-        int32_t state = 0;
-        int32_t isGameActor = 0;
-    };
-    struct LevelStates
-    {
-        CommonCore::zdFileName level;
-        CommonCore::zdVector<ObjectState> objects;
-    };
+    using LevelStates = CommonCore::zdList<pgmLevelState*>;
 
     using gcoGameComponent::gcoGameComponent;
+    // Frees every level record with its object states.
+    ~pgmGCoObjectsStateController() override;
     static gcoGameObject* createWithArg(uintptr_t id);
 
     // Finds or creates the level's record and the object's entry and sets
@@ -40,12 +39,26 @@ public:
     // equals the given one; 0 when the level or the object is not recorded,
     // or the object name is null.
     int32_t getObjectState(const CommonCore::zdFileName& level, const char* objectName) const;
+    // The first level record of that name, or null.
+    pgmLevelState* findLevel(const char* level) const;
+    const LevelStates& getLevelStates() const { return m_levelStates; }
 
-    const CommonCore::zdVector<LevelStates>& getLevels() const { return m_levels; }
+    // Hands each state recorded for a game actor under the world's level
+    // file name to that actor, found by its engine name in the world:
+    // gcoGameActor::reservedHook1 (state).
+    void applyLevelStates(Zendel::zdiWorld* world) const;
+
+    // The target's level records are replaced by copies of these.
+    bool copyInto(gcoGameObject* target) const override;
+    // Saved-game section "ObjectsStateController" (version 1). Loading
+    // appends the saved level records; a section that is damaged (a count
+    // past the records present, a missing field) is refused whole: false,
+    // and the records as they were.
+    bool serializeState(Zendel::zdiArchive& archive) override;
 
 private:
-    LevelStates* findLevel(const CommonCore::zdFileName& level) const;
+    void freeLevels();
 
-    CommonCore::zdVector<LevelStates> m_levels;
+    LevelStates m_levelStates;
 };
 } // namespace ZendelGame

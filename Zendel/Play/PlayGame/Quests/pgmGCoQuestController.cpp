@@ -392,11 +392,15 @@ void pgmGCoQuestController::runStepStateActions(pgmQuestStep& step)
 {
     const pliLibraryQuestStep* definition = step.getDefinition();
     const pliLibraryQuestState* entry = definition ? definition->findStateRecord(step.getState()) : nullptr;
-    if (!entry)
+    // Steps whose state actions set each other would run each other's
+    // actions without end: a step whose actions are running takes its new
+    // state, but does not start its actions again until they are done.
+    if (!entry || m_runningSteps.contains(&step) || !m_runningSteps.pushBack(&step))
         return;
     const pliCommandContext context(getWorld(), nullptr, nullptr);
     pliCommandActionLibItem::markQuestReward(&step, pliCommandActionLibItem::Range::of(entry->actions), context);
     pliCommandActionLibItem::executeList(entry->actions, context);
+    m_runningSteps.removeValue(&step);
 }
 
 // --- overrides ---------------------------------------------------------------------
@@ -442,24 +446,41 @@ bool pgmGCoQuestController::serializeState(Zendel::zdiArchive& archive)
             uint32_t unlocked = 0;
             archive.serializeUInt("unlockedQuests", unlocked);
         }
+        // The present quests wait aside while the saved ones are read: a
+        // damaged section gives them back as they were.
+        CommonCore::zdVector<pgmQuest*> previous(static_cast<CommonCore::zdVector<pgmQuest*>&&>(m_quests));
+        m_quests.clear();
         m_elementMap.clear();
-        freeQuests();
         uint32_t count = 0;
-        const bool counted = archive.serializeUInt("quests", count);
-        for (uint32_t i = 0; counted && i < count; ++i)
+        bool whole = version.getStoredVersion() != 0 && archive.serializeUInt("quests", count);
+        // Each quest is read before the next one is looked for, so a count
+        // past the quests present ends at the first one missing.
+        for (uint32_t i = 0; whole && i < count; ++i)
         {
             pgmQuest* quest = CommonCore::create<pgmQuest>(pgmQuestElement::kSource, __LINE__, this, nullptr);
             if (!quest)
-                break;
-            const pgmQuestElement::ReadResult result = quest->readState(archive);
-            if (result != pgmQuestElement::READ || !m_quests.pushBack(quest))
             {
-                quest->destroy(kDestroyFree);
-                // A save that ends early holds no more quests, whatever its count says.
-                if (result == pgmQuestElement::MISSING)
-                    break;
+                whole = false;
+                break;
             }
+            const pgmQuestElement::ReadResult result = quest->readState(archive);
+            if (result == pgmQuestElement::READ && m_quests.pushBack(quest))
+                continue;
+            quest->destroy(kDestroyFree);
+            whole = result == pgmQuestElement::DROPPED;
         }
+        if (!whole)
+        {
+            m_elementMap.clear();
+            freeQuests();
+            m_quests = static_cast<CommonCore::zdVector<pgmQuest*>&&>(previous);
+            for (pgmQuest* quest : m_quests)
+                quest->relink();
+            return false;
+        }
+        // The quests replaced are out of the map already.
+        for (pgmQuest* quest : previous)
+            quest->destroy(kDestroyFree);
         // A loaded log is examined again on its next update.
         ++m_changeStamp;
     }

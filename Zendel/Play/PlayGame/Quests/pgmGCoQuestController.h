@@ -85,11 +85,17 @@ public:
     // change of the log, so a second call in a frame does nothing).
     void update(const gcoFrameData* frameData);
     // Runs the actions of the first entry of the step's definition that leads
-    // to the step's state, after marking the reward they give.
+    // to the step's state, after marking the reward they give. Nothing for a
+    // step whose actions are running already (steps that set each other).
     void runStepStateActions(pgmQuestStep& step);
 
     // --- overrides
     bool copyInto(gcoGameObject* target) const override;
+    // Saved-game section "QuestController" (version 3, older ones read).
+    // Loading replaces the log; quests and ways whose definitions left the
+    // library are dropped. A damaged section (a count past the nodes present,
+    // a missing field, a state outside NONE to FAIL) is refused whole: false,
+    // and the log as it was.
     bool serializeState(Zendel::zdiArchive& archive) override;
     void onGameEvent(const gcoGameEvent* event) override;
 
@@ -141,5 +147,7 @@ private:
     bool m_processChangeState = true;
     uint32_t m_changeStamp = 1;
     uint32_t m_processedStamp = 0;
+    // The steps whose state actions are running, outermost first.
+    CommonCore::zdVector<const pgmQuestStep*> m_runningSteps;
 };
 } // namespace ZendelGame

@@ -91,7 +91,7 @@ bool pgmQuest::setState(int32_t state)
         pgmQuickInfo info("infomessage_quests_success_quest");
         pliLootLibrary::buildLootText(rewardTag.c_str(), info.textParam);
         info.subTitle.format("#%s", getName() ? getName() : "");
-        gcoGetLocalizedText("#GUI_QUICK_INFO_SUCCESS_QUEST", info.subTitleText);
+        gcoGetLocalizedText("#GUI_QUICK_INFO_QUESTS_SUCCESS_QUEST", info.subTitleText);
         if (!rewardTag.isEmpty())
             info.subTitleText.append(u" :");
         info.post();
@@ -152,33 +152,34 @@ pgmQuestElement::ReadResult pgmQuest::readState(Zendel::zdiArchive& archive)
     gcoArchiveVersion version(archive, 3, "Quest");
     if (version.getStoredVersion() == 0)
         return MISSING;
-    archive.serializeInt("questState", m_state);
+    if (!archive.serializeInt("questState", m_state) || !isStoredState(m_state))
+        return DAMAGED;
     if (version.getStoredVersion() == 2)
     {
         uint32_t unlockId = 0;
         archive.serializeUInt("unlockId", unlockId);
     }
     CommonCore::zdString link;
-    archive.serializeString("libraryLink", link);
     uint32_t count = 0;
-    archive.serializeUInt("ways", count);
+    if (!archive.serializeString("libraryLink", link) || !archive.serializeUInt("ways", count))
+        return DAMAGED;
 
     freeWays();
     if (m_state != pliLibEQuestState_INACTIVE)
     {
+        // Each way is read before the next one is looked for, so a count past
+        // the ways present ends at the first one missing.
         for (uint32_t i = 0; i < count; ++i)
         {
             pgmQuestWay* way = CommonCore::create<pgmQuestWay>(kSource, __LINE__, m_log, this, nullptr);
             if (!way)
-                break;
+                return DAMAGED;
             const pgmQuestWay::ReadResult result = way->readState(archive);
-            if (result != pgmQuestWay::READ || !m_ways.pushBack(way))
-            {
-                way->destroy(kDestroyFree);
-                // A save that ends early holds no more ways, whatever its count says.
-                if (result == pgmQuestWay::MISSING)
-                    break;
-            }
+            if (result == pgmQuestWay::READ && m_ways.pushBack(way))
+                continue;
+            way->destroy(kDestroyFree);
+            if (result != pgmQuestWay::DROPPED)
+                return DAMAGED;
         }
     }
     const pliLibraryQuestItem* definition = pliQuestLibrary::findQuest(link.c_str());

@@ -44,13 +44,18 @@ public:
         STEP = 2,
     };
     // What reading a node from a saved game gave: the node, a node to drop
-    // (its definition left the library), or nothing (the save holds no more).
+    // (its definition left the library), nothing (the save holds no more), or
+    // a damaged node (a field missing, a state outside NONE to FAIL, fewer
+    // nodes below it than its count says). A damaged node damages the save.
     enum ReadResult : int32_t
     {
         READ = 0,
         DROPPED = 1,
         MISSING = 2,
+        DAMAGED = 3,
     };
+    // Whether a saved state is one a node can hold (NONE to FAIL).
+    static bool isStoredState(int32_t state) { return state >= 0 && state <= 4; }
     // The source tag of every allocation of the quest log.
     static constexpr const char* kSource = "PlayGame\\pgmGCoQuestController";
 

@@ -63,4 +63,10 @@ void pgmQuestManager::onGameEvent(const gcoGameEvent* event)
         CommonCore::zdStringUtil::isEqual(name, quests))
         pliQuestLibrary::checkNameUniqueness();
 }
+
+bool pgmQuestManager::copyInto(gcoGameObject* target) const
+{
+    gcoManager::copyInto(target);
+    return false;
+}
 } // namespace ZendelGame

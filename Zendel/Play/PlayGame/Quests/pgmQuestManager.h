@@ -35,6 +35,9 @@ public:
     // QUEST_STATE raises the refresh flag. A reloaded quest library ({4, 1, "library_quests.zli"}) has its names'
     // uniqueness checked again.
     void onGameEvent(const gcoGameEvent* event) override;
+    // A manager is one per game and is not copied: false, after the
+    // manager's copy part.
+    bool copyInto(gcoGameObject* target) const override;
 
 private:
     bool m_updateRequested = false;

@@ -149,20 +149,22 @@ pgmQuestElement::ReadResult pgmQuestStep::readState(Zendel::zdiArchive& archive)
     gcoArchiveVersion version(archive, 2, "QuestStep");
     if (version.getStoredVersion() == 0)
         return MISSING;
-    const bool stateRead = archive.serializeInt("stepState", m_state);
+    if (!archive.serializeInt("stepState", m_state) || !isStoredState(m_state))
+        return DAMAGED;
     // The counters were once saved as the step's "conditions".
     const char* key = version.getStoredVersion() > 1 || archive.getFormatVersion() > 1029 ? "counters" : "conditions";
     uint32_t count = 0;
-    if (!stateRead || !archive.serializeUInt(key, count))
-        return DROPPED;
+    if (!archive.serializeUInt(key, count))
+        return DAMAGED;
+    // Each counter is read before the next one is looked for, so a count
+    // past the counters present ends at the first one missing.
     for (uint32_t i = 0; i < count; ++i)
     {
-        // A save that ends early holds no more counters, whatever its count says.
         gcoArchiveVersion counterVersion(archive, 1, "pgmQuestCounter");
         int32_t counter = 0;
         if (counterVersion.getStoredVersion() == 0 || !archive.serializeInt("count", counter) ||
             !m_counters.pushBack(counter))
-            return DROPPED;
+            return DAMAGED;
     }
     return READ;
 }

@@ -40,8 +40,8 @@ public:
 
     // Saved-game section "QuestStep": the state and the counters.
     void writeState(Zendel::zdiArchive& archive);
-    // Starts from INACTIVE without counters; READ when the state and every
-    // counter were read.
+    // Starts from INACTIVE without counters; READ when the state (NONE to
+    // FAIL) and every counter were read, DAMAGED otherwise.
     ReadResult readState(Zendel::zdiArchive& archive);
     // Takes the state and counters of a step read from a save.
     void receive(const pgmQuestStep& stored);

@@ -152,31 +152,36 @@ pgmQuestElement::ReadResult pgmQuestWay::readState(Zendel::zdiArchive& archive)
     if (stored == 0)
         return MISSING;
     freeSteps();
-    archive.serializeInt("wayState", m_state);
     CommonCore::zdString link;
-    archive.serializeString("libraryLink", link);
     uint32_t count = 0;
-    archive.serializeUInt("steps", count);
+    if (!archive.serializeInt("wayState", m_state) || !isStoredState(m_state) ||
+        !archive.serializeString("libraryLink", link) || !archive.serializeUInt("steps", count))
+        return DAMAGED;
 
-    // Reads one stored step (with its name from version 2 on) into scratch;
-    // false once the save holds no more steps.
+    // Reads one stored step (with its name from version 2 on) into scratch.
+    // Each step is read before the next one is looked for, so a count past
+    // the steps present ends at the first one missing, which damages the
+    // way. A step that does not read damages a way of version 2; in one of
+    // version 1 it only stops the matching (older saves kept their counters
+    // under the key of their time).
     CommonCore::zdString stepName;
-    auto readStep = [&](pgmQuestStep& scratch, ReadResult& result)
+    auto readStep = [&](pgmQuestStep& scratch)
     {
         stepName = static_cast<const char*>(nullptr);
-        if (stored > 1)
-            archive.serializeString("stepName", stepName);
-        result = scratch.readState(archive);
-        return result != MISSING;
+        if (stored > 1 && !archive.serializeString("stepName", stepName))
+            return MISSING;
+        return scratch.readState(archive);
     };
+    auto damages = [&](ReadResult result) { return result == MISSING || (stored > 1 && result != READ); };
 
     const pliLibraryQuestWay* definition = pliQuestLibrary::findQuestWay(link.c_str());
     pgmQuestStep scratch(this);
-    ReadResult result = READ;
     if (!definition)
     {
-        for (uint32_t i = 0; i < count && readStep(scratch, result); ++i)
+        for (uint32_t i = 0; i < count; ++i)
         {
+            if (damages(readStep(scratch)))
+                return DAMAGED;
         }
         return DROPPED;
     }
@@ -192,12 +197,14 @@ pgmQuestElement::ReadResult pgmQuestWay::readState(Zendel::zdiArchive& archive)
     {
         // Without names the steps match by position, and only while the way
         // has as many steps as were saved.
-        const bool matching = count == definition->questSteps.getArray().getCount();
-        bool reading = true;
-        for (uint32_t i = 0; i < count && readStep(scratch, result); ++i)
+        bool matching = count == definition->questSteps.getArray().getCount();
+        for (uint32_t i = 0; i < count; ++i)
         {
-            reading = reading && matching && result == READ;
-            if (!reading || static_cast<int32_t>(i) >= m_steps.getCount())
+            const ReadResult result = readStep(scratch);
+            if (damages(result))
+                return DAMAGED;
+            matching = matching && result == READ;
+            if (!matching || static_cast<int32_t>(i) >= m_steps.getCount())
                 continue;
             // Counters saved for another set of Counter conditions would count
             // the wrong ones: the step keeps its state and starts them again.
@@ -208,10 +215,12 @@ pgmQuestElement::ReadResult pgmQuestWay::readState(Zendel::zdiArchive& archive)
         }
         return READ;
     }
-    for (uint32_t i = 0; i < count && readStep(scratch, result); ++i)
+    for (uint32_t i = 0; i < count; ++i)
     {
+        if (damages(readStep(scratch)))
+            return DAMAGED;
         pgmQuestElement* element = m_log ? m_log->findQuest(stepName.c_str()) : nullptr;
-        if (result != READ || !element || element->getKind() != STEP)
+        if (!element || element->getKind() != STEP)
             continue;
         auto* step = static_cast<pgmQuestStep*>(element);
         if (step->getCounters().getCount() == scratch.getCounters().getCount())

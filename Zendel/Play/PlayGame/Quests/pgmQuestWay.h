@@ -40,7 +40,9 @@ public:
 
     // Saved-game section "QuestWay" with its steps.
     void writeState(Zendel::zdiArchive& archive);
-    // DROPPED when the way's definition left the library.
+    // DROPPED when the way's definition left the library; DAMAGED for a
+    // missing field, a state outside NONE to FAIL or fewer nodes below it
+    // than its count says (nothing of it is then kept in the log's map).
     ReadResult readState(Zendel::zdiArchive& archive);
 
 private:

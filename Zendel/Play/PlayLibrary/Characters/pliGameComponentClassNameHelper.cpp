@@ -23,8 +23,10 @@ const char* pliGameComponentClassNameHelper::getRegisteredName() { return "PlayG
 
 gcoGameObject* pliGameComponentClassNameHelper::create()
 {
+    // The host's bookkeeping knows the helper under the source of the
+    // library it stands in for, spelt with a slash.
     constexpr uint32_t kCreateLine = 49;
-    return CommonCore::create<pliGameComponentClassNameHelper>("PlayLibrary\\pliGameComponentLibrary", kCreateLine);
+    return CommonCore::create<pliGameComponentClassNameHelper>("PlayLibrary/pliGameComponentLibrary", kCreateLine);
 }
 
 pliGameComponentClassNameHelper* pliGameComponentClassNameHelper::getInstance()

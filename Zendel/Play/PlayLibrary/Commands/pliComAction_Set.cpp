@@ -133,6 +133,18 @@ bool pliComAction_Set::setActionType(pliComAction_Set* set, uint32_t index, int3
 {
     if (!set || set->actions.getCount() == kMaxActions)
         return false;
+    // The new type is made before the old command goes: an unknown type, or
+    // a refused one, leaves the command as it was.
+    const char* name = pliCommandActionLibItemDefinition::getList().getTypeName(value);
+    const bool none = std::strcmp(name, "None") == 0;
+    pliCommandActionLibItem* created = nullptr;
+    if (!none)
+    {
+        CommonCore::zdLibElementMetadata* type = findMetadataByTag(name);
+        created = type ? static_cast<pliCommandActionLibItem*>(gliLibInstanciableElt::create(type)) : nullptr;
+        if (!created)
+            return false;
+    }
     bool cleared = false;
     if (index < set->actions.getCount())
     {
@@ -140,13 +152,8 @@ bool pliComAction_Set::setActionType(pliComAction_Set* set, uint32_t index, int3
         set->actions.get()[index].set(nullptr);
         cleared = true;
     }
-    const char* name = pliCommandActionLibItemDefinition::getList().getTypeName(value);
-    if (std::strcmp(name, "None") != 0)
+    if (!none)
     {
-        CommonCore::zdLibElementMetadata* type = findMetadataByTag(name);
-        auto* created = type ? static_cast<pliCommandActionLibItem*>(gliLibInstanciableElt::create(type)) : nullptr;
-        if (!created)
-            return false;
         if (cleared)
         {
             set->actions.get()[index].set(created);

@@ -100,9 +100,10 @@ CommonCore::zdLibElementMetadata* pliCommandActionLibItem::findMetadataByTag(con
 void pliCommandActionLibItem::markQuestReward(pgmQuestElement* element, const Range& range,
                                               const pliCommandContext& context)
 {
-    const pgmQuest* owner = element ? gcoInstanceAs<pgmQuest>(element->findQuestNode()) : nullptr;
-    pgmGAcGameState* gameState = owner ? nullptr : pgmGAcGameState::findInWorld(context.world);
-    pgmGCoQuestController* quests = owner ? owner->getLog() : gameState ? gameState->getQuestController() : nullptr;
+    // The reward is the game's: without a game state (and its quest log) in
+    // the context's world nothing is recorded.
+    pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.world);
+    pgmGCoQuestController* quests = gameState ? gameState->getQuestController() : nullptr;
     if (!quests)
         return;
     pgmQuestElement* rewarded = element;

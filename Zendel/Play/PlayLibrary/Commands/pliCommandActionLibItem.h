@@ -79,9 +79,9 @@ struct pliCommandActionLibItem : pliCommandActionLibItem_Base
 
     // Records the loot tag of the range's last GiveReward as the reward of
     // the quest that the range completes (its last ChangeQuestState to
-    // SUCCESS naming a quest of the element's quest log, or of the world's
-    // when there is no element), else of `element`. Nothing without a quest
-    // log or without a GiveReward.
+    // SUCCESS naming a quest of the quest log of the context world's game
+    // state), else of `element`. Nothing without a game state and its quest
+    // log in that world, or without a GiveReward.
     static void markQuestReward(pgmQuestElement* element, const Range& range, const pliCommandContext& context);
 
     // --- shared by the kinds

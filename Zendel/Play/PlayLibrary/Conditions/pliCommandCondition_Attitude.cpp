@@ -55,7 +55,7 @@ bool pliCommandCondition_Attitude::test(const pliCommandCondition_Attitude& cond
 {
     pgmGAcGameState* gameState = pgmGAcGameState::findInWorld(context.getWorld());
     pgmGCoReputationController* reputations = gameState ? gameState->getReputationController() : nullptr;
-    return reputations && reputations->hasDominantAttitude(condition.charName, condition.type.m_value);
+    return reputations && reputations->isDominantAttitude(condition.charName, condition.type.m_value);
 }
 
 // --- editor properties

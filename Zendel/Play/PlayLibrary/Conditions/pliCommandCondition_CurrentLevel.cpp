@@ -11,6 +11,8 @@
 #include "Interfaces/zdiWorld.h"
 #include "Play/PlayLibrary/Conditions/pliCommandConditionDefinition.h"
 
+#include <cstring>
+
 namespace ZendelGame
 {
 namespace
@@ -58,9 +60,23 @@ bool pliCommandCondition_CurrentLevel::test(const pliCommandCondition_CurrentLev
     const char* levelName = world->getFileName();
     if (CommonCore::zdStringUtil::isEqual(levelName, condition.value))
         return true;
-    CommonCore::zdString bare(levelName);
-    CommonCore::zdStringUtil::getFileNameWithoutExtension(bare);
-    return CommonCore::zdStringUtil::isEqual(bare.c_str(), condition.value);
+    if (!levelName)
+        return false;
+    // The name is cut at its last '.' first and then reduced to what follows
+    // its last separator, so "maps.v2\Town" compares as "maps".
+    const char* end = std::strrchr(levelName, '.');
+    if (!end)
+        end = levelName + std::strlen(levelName);
+    const char* start = levelName;
+    for (const char* at = levelName; at < end; ++at)
+    {
+        if (*at == '\\' || *at == '/')
+            start = at + 1;
+    }
+    CommonCore::zdString bare;
+    if (!bare.copy(start, static_cast<uint32_t>(end - start)))
+        return false;
+    return CommonCore::zdStringUtil::isEqual(bare.isEmpty() ? "" : bare.c_str(), condition.value);
 }
 
 // --- editor properties

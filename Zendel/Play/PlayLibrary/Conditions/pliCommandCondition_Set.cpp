@@ -151,6 +151,20 @@ bool pliCommandCondition_Set::setConditionKind(pliCommandCondition_Set* set, uin
 {
     if (!set || set->conditions.getCount() == kMaxConditions)
         return false;
+    // The new kind is made before the old entry goes: an unknown kind, or a
+    // refused one, leaves the entry as it was.
+    const char* name = pliCommandConditionDefinition::getList().getTypeName(value);
+    const bool none = std::strcmp(name, "None") == 0;
+    pliCommandCondition* created = nullptr;
+    if (!none)
+    {
+        CommonCore::zdLibElementMetadata* type = findDefinition(name);
+        if (!type || !type->isKindOf(pliCommandCondition::getStaticMetadata()))
+            return false;
+        created = static_cast<pliCommandCondition*>(gliLibInstanciableElt::create(type));
+        if (!created)
+            return false;
+    }
     bool cleared = false;
     if (index < set->conditions.getCount())
     {
@@ -158,16 +172,8 @@ bool pliCommandCondition_Set::setConditionKind(pliCommandCondition_Set* set, uin
         set->conditions.get()[index].set(nullptr);
         cleared = true;
     }
-    const char* name = pliCommandConditionDefinition::getList().getTypeName(value);
-    const bool none = std::strcmp(name, "None") == 0;
     if (!none)
     {
-        CommonCore::zdLibElementMetadata* type = findDefinition(name);
-        if (!type || !type->isKindOf(pliCommandCondition::getStaticMetadata()))
-            return false;
-        auto* created = static_cast<pliCommandCondition*>(gliLibInstanciableElt::create(type));
-        if (!created)
-            return false;
         if (cleared)
         {
             set->conditions.get()[index].set(created);

@@ -8,7 +8,7 @@
 #include "Play/PlayLibrary/Descriptions/pliDescriptionValueResult.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectAOE.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectDirectDamage.h"
-#include "Play/PlayLibrary/Effects/pliEffectIterator.h"
+#include "Play/PlayLibrary/Effects/pliEffectVisitor.h"
 #include "Play/PlayLibrary/Items/pliEquipmentItemDesc.h"
 #include "Play/PlayLibrary/Skills/pliSkill.h"
 
@@ -160,17 +160,30 @@ bool pliDescriptionValueEffect::gather(pliDescriptionValueResult* result, const 
     return true;
 }
 
+namespace
+{
+// The codes of matchEffect are the visitor's flags (descend, next, mark); the
+// loop-safe walk keeps a self-linked tree from being walked without end.
+class pliDescriptionEffectWalk final : public pliEffectVisitor
+{
+public:
+    explicit pliDescriptionEffectWalk(const pliDescriptionValueEffect::Walk& walk) : m_walk(walk) {}
+    uint32_t visit(const pliEffect* effect) override
+    {
+        return uint32_t(pliDescriptionValueEffect::matchEffect(m_walk, effect));
+    }
+
+private:
+    const pliDescriptionValueEffect::Walk& m_walk;
+};
+} // namespace
+
 int32_t pliDescriptionValueEffect::visitEffect(const Walk& walk, const pliEffect* effect)
 {
     if (!effect)
         return kMatched;
-    int32_t code = matchEffect(walk, effect);
-    if (!(code & 1))
-        return code;
-    for (pliEffectIterator it(effect); it.isValid(); it.next())
-        if (!(visitEffect(walk, it.current()) & 2))
-            break;
-    return code;
+    pliDescriptionEffectWalk visitor(walk);
+    return int32_t(visitor.walk(effect));
 }
 
 int32_t pliDescriptionValueEffect::matchEffect(const Walk& walk, const pliEffect* effect)

@@ -66,7 +66,8 @@ struct pliDescriptionValueEffect : pliDescriptionValueEffect_Base
     // into one value; true, with the result's value set, when any matched.
     static bool gather(pliDescriptionValueResult* result, const pliDescriptionValueEffect* filter, Getter getter,
                        int32_t key, const pliConditionContext& context, int32_t rootMode);
-    // The walk of one effect and its children; returns the effect's code.
+    // The walk of one effect and its children (pliEffectVisitor: a node on
+    // its own way down is not entered again); returns the effect's code.
     static int32_t visitEffect(const Walk& walk, const pliEffect* effect);
     static int32_t matchEffect(const Walk& walk, const pliEffect* effect);
     // The effect's condition mask (pliEffect::getConditionMask): 7 without

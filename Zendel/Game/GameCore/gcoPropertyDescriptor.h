@@ -57,6 +57,17 @@ public:
     gcoPropertyEnumInfo value;
 };
 
+// A property with a getter and a setter (and, for an enumeration, its
+// dictionary), as the classes' property tables declare them.
+template <typename Get, typename Set>
+gcoPropertyDescriptor gcoDescribeProperty(const char* name, int32_t type, Get get, Set set,
+                                          const CommonCore::zdEnumDictionaryEntry* names = nullptr)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
+    descriptor.value.init(get, set, 0, 0, 0, names);
+    return descriptor;
+}
+
 // A descriptor of a table's linked list of further descriptors.
 class gcoLinkedPropertyDescriptor : public gcoPropertyDescriptor
 {

@@ -125,26 +125,19 @@ template <auto Command> bool runCommand(gcoGameObject** object, const bool* valu
     return true;
 }
 
-template <typename Get, typename Set>
-gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
-                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, names);
-    return descriptor;
-}
 template <auto Command> gcoPropertyDescriptor command(const char* name)
 {
-    return describe(name, gcoPropertyType::BOOL, &readOff, &runCommand<Command>);
+    return gcoDescribeProperty(name, gcoPropertyType::BOOL, &readOff, &runCommand<Command>);
 }
 
 gcoPropertyDescriptor s_descriptors[] = {
-    describe("PATROL\\DisplacementController", gcoPropertyType::OBJECT, &getPathController,
-             gcoPropertySetter<gcoGameObject*>(nullptr)),
-    describe("PATROL\\CurrentTargetIndex", gcoPropertyType::INT, &getTargetIndex, &setTargetIndex),
-    describe("PATROL\\CurrentState", gcoPropertyType::ENUM, &getState, &setState, pgmBehaviourStateKeyEnumDict),
-    describe("PATROL\\StateBeforeAction", gcoPropertyType::ENUM, &getStateBeforeAction, &setStateBeforeAction,
-             pgmBehaviourStateKeyEnumDict),
+    gcoDescribeProperty("PATROL\\DisplacementController", gcoPropertyType::OBJECT, &getPathController,
+                        gcoPropertySetter<gcoGameObject*>(nullptr)),
+    gcoDescribeProperty("PATROL\\CurrentTargetIndex", gcoPropertyType::INT, &getTargetIndex, &setTargetIndex),
+    gcoDescribeProperty("PATROL\\CurrentState", gcoPropertyType::ENUM, &getState, &setState,
+                        pgmBehaviourStateKeyEnumDict),
+    gcoDescribeProperty("PATROL\\StateBeforeAction", gcoPropertyType::ENUM, &getStateBeforeAction,
+                        &setStateBeforeAction, pgmBehaviourStateKeyEnumDict),
     command<&Patrol::goToFirst>("GOTO\\GoToFirstWaypoint"),
     command<&Patrol::startFollowPath>("GOTO\\ResumePathFollowing"),
     command<&Patrol::goToNearest>("GOTO\\GoToNearestWaypoint"),

@@ -75,21 +75,12 @@ bool getActionToPlay(const char** out, gcoGameObject** object, int32_t)
     return true;
 }
 
-template <typename Get, typename Set>
-gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
-                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, names);
-    return descriptor;
-}
-
 gcoPropertyDescriptor s_descriptors[] = {
-    describe("RANDOMACTION\\Stage", gcoPropertyType::ENUM, &getStage, gcoPropertySetter<int32_t>(nullptr),
-             pgmRandomActionStageEnumDict),
-    describe("RANDOMACTION\\WaitingTime", gcoPropertyType::FLOAT, &getWaitingTime, &setWaitingTime),
-    describe("RANDOMACTION\\ActionToPlay", gcoPropertyType::TEXT, &getActionToPlay,
-             gcoPropertySetter<const char*>(nullptr)),
+    gcoDescribeProperty("RANDOMACTION\\Stage", gcoPropertyType::ENUM, &getStage, gcoPropertySetter<int32_t>(nullptr),
+                        pgmRandomActionStageEnumDict),
+    gcoDescribeProperty("RANDOMACTION\\WaitingTime", gcoPropertyType::FLOAT, &getWaitingTime, &setWaitingTime),
+    gcoDescribeProperty("RANDOMACTION\\ActionToPlay", gcoPropertyType::TEXT, &getActionToPlay,
+                        gcoPropertySetter<const char*>(nullptr)),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

@@ -76,21 +76,12 @@ bool getSkillToEnqueue(const char** out, gcoGameObject** object, int32_t)
     return true;
 }
 
-template <typename Get, typename Set>
-gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
-                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, names);
-    return descriptor;
-}
-
 gcoPropertyDescriptor s_descriptors[] = {
-    describe("RANDOMSKILL\\Stage", gcoPropertyType::ENUM, &getStage, gcoPropertySetter<int32_t>(nullptr),
-             pgmRandomSkillStageEnumDict),
-    describe("RANDOMSKILL\\WaitingTime", gcoPropertyType::FLOAT, &getWaitingTime, &setWaitingTime),
-    describe("RANDOMSKILL\\SkillToEnqueue", gcoPropertyType::TEXT, &getSkillToEnqueue,
-             gcoPropertySetter<const char*>(nullptr)),
+    gcoDescribeProperty("RANDOMSKILL\\Stage", gcoPropertyType::ENUM, &getStage, gcoPropertySetter<int32_t>(nullptr),
+                        pgmRandomSkillStageEnumDict),
+    gcoDescribeProperty("RANDOMSKILL\\WaitingTime", gcoPropertyType::FLOAT, &getWaitingTime, &setWaitingTime),
+    gcoDescribeProperty("RANDOMSKILL\\SkillToEnqueue", gcoPropertyType::TEXT, &getSkillToEnqueue,
+                        gcoPropertySetter<const char*>(nullptr)),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

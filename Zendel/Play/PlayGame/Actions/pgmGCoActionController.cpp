@@ -550,15 +550,6 @@ namespace
 {
 using Controller = pgmGCoActionController;
 
-template <typename Get, typename Set>
-gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
-                               const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, dictionary);
-    return descriptor;
-}
-
 Controller* controllerOf(gcoGameObject** object) { return gcoInstanceAs<Controller>(object); }
 
 // The id of the current action's definition; `none` without one.
@@ -707,19 +698,20 @@ bool getWantedState(int32_t* out, gcoGameObject** object, int32_t)
 }
 
 gcoPropertyDescriptor s_descriptors[] = {
-    describe("DEBUG\\Stop", gcoPropertyType::BOOL, &Button<&pressStop>::get, &Button<&pressStop>::set),
-    describe("DEBUG\\Skip", gcoPropertyType::BOOL, &Button<&pressSkip>::get, &Button<&pressSkip>::set),
-    describe("ACTION\\ActionBlender", gcoPropertyType::OBJECT, &getBlender, nullptr),
-    describe("ACTION\\Stance", gcoPropertyType::ENUM, &getStance, &setStance, pliLibEActionStanceEnumDict),
-    describe("ACTION\\DesiredStance", gcoPropertyType::ENUM, &getDesiredStance, &setDesiredStance,
-             pliLibEActionStanceEnumDict),
-    describe("ACTION\\MainAction", gcoPropertyType::TEXT, &getMainAction, &setMainAction),
-    describe("ACTION\\Delay", gcoPropertyType::FLOAT, &getDelay, &setDelay),
-    describe("ACTION\\PlayAndSkipAction", gcoPropertyType::TEXT, &getMainAction, &setPlayAndSkip),
-    describe("ACTION\\PlayChangeStance", gcoPropertyType::ENUM, &getChangeStance, &setChangeStance,
-             pliLibEActionStanceEnumDict),
-    describe("DEBUG\\WantedMainActionName", gcoPropertyType::TEXT, &getWantedName, nullptr),
-    describe("DEBUG\\WantedMainActionState", gcoPropertyType::ENUM, &getWantedState, nullptr, pgmActionPhaseEnumDict),
+    gcoDescribeProperty("DEBUG\\Stop", gcoPropertyType::BOOL, &Button<&pressStop>::get, &Button<&pressStop>::set),
+    gcoDescribeProperty("DEBUG\\Skip", gcoPropertyType::BOOL, &Button<&pressSkip>::get, &Button<&pressSkip>::set),
+    gcoDescribeProperty("ACTION\\ActionBlender", gcoPropertyType::OBJECT, &getBlender, nullptr),
+    gcoDescribeProperty("ACTION\\Stance", gcoPropertyType::ENUM, &getStance, &setStance, pliLibEActionStanceEnumDict),
+    gcoDescribeProperty("ACTION\\DesiredStance", gcoPropertyType::ENUM, &getDesiredStance, &setDesiredStance,
+                        pliLibEActionStanceEnumDict),
+    gcoDescribeProperty("ACTION\\MainAction", gcoPropertyType::TEXT, &getMainAction, &setMainAction),
+    gcoDescribeProperty("ACTION\\Delay", gcoPropertyType::FLOAT, &getDelay, &setDelay),
+    gcoDescribeProperty("ACTION\\PlayAndSkipAction", gcoPropertyType::TEXT, &getMainAction, &setPlayAndSkip),
+    gcoDescribeProperty("ACTION\\PlayChangeStance", gcoPropertyType::ENUM, &getChangeStance, &setChangeStance,
+                        pliLibEActionStanceEnumDict),
+    gcoDescribeProperty("DEBUG\\WantedMainActionName", gcoPropertyType::TEXT, &getWantedName, nullptr),
+    gcoDescribeProperty("DEBUG\\WantedMainActionState", gcoPropertyType::ENUM, &getWantedState, nullptr,
+                        pgmActionPhaseEnumDict),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

@@ -660,15 +660,6 @@ namespace
 {
 using Controller = pgmGCoCharacterActionController;
 
-template <typename Get, typename Set>
-gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
-                               const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, dictionary);
-    return descriptor;
-}
-
 Controller* controllerOf(gcoGameObject** object) { return gcoInstanceAs<Controller>(object); }
 
 const char* idOr(const pliActionInfo* data, const char* none)
@@ -768,16 +759,17 @@ bool getFootstepMaterial(int32_t* out, gcoGameObject** object, int32_t)
 }
 
 gcoPropertyDescriptor s_descriptors[] = {
-    describe("FOLLOW\\FollowTarget", gcoPropertyType::TEXT, &getFollowTarget, &setFollowTarget),
-    describe("DEBUG\\Moving", gcoPropertyType::BOOL, &getMoving, &setMoving),
-    describe("ACTION\\ReactiveAction", gcoPropertyType::TEXT, &getReactiveAction, &setReactiveAction),
-    describe("DEBUG\\DisplacementAnimName", gcoPropertyType::TEXT, &getSlotAnimation<pgmActionSlotMask_DISPLACEMENT>,
-             nullptr),
-    describe("DEBUG\\ActionAnimName", gcoPropertyType::TEXT, &getSlotAnimation<pgmActionSlotMask_ACTION>, nullptr),
-    describe("DEBUG\\WantedReactiveActionName", gcoPropertyType::TEXT, &getWantedReactiveName, nullptr),
-    describe("DEBUG\\WantedReactiveActionState", gcoPropertyType::ENUM, &getWantedReactiveState, nullptr,
-             pgmActionPhaseEnumDict),
-    describe("FOOSTSTEPS\\CurrentFootstepMaterial", gcoPropertyType::INT, &getFootstepMaterial, nullptr),
+    gcoDescribeProperty("FOLLOW\\FollowTarget", gcoPropertyType::TEXT, &getFollowTarget, &setFollowTarget),
+    gcoDescribeProperty("DEBUG\\Moving", gcoPropertyType::BOOL, &getMoving, &setMoving),
+    gcoDescribeProperty("ACTION\\ReactiveAction", gcoPropertyType::TEXT, &getReactiveAction, &setReactiveAction),
+    gcoDescribeProperty("DEBUG\\DisplacementAnimName", gcoPropertyType::TEXT,
+                        &getSlotAnimation<pgmActionSlotMask_DISPLACEMENT>, nullptr),
+    gcoDescribeProperty("DEBUG\\ActionAnimName", gcoPropertyType::TEXT, &getSlotAnimation<pgmActionSlotMask_ACTION>,
+                        nullptr),
+    gcoDescribeProperty("DEBUG\\WantedReactiveActionName", gcoPropertyType::TEXT, &getWantedReactiveName, nullptr),
+    gcoDescribeProperty("DEBUG\\WantedReactiveActionState", gcoPropertyType::ENUM, &getWantedReactiveState, nullptr,
+                        pgmActionPhaseEnumDict),
+    gcoDescribeProperty("FOOSTSTEPS\\CurrentFootstepMaterial", gcoPropertyType::INT, &getFootstepMaterial, nullptr),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

@@ -313,28 +313,20 @@ template <int32_t Index> bool getSite(gcoGameObject** out, gcoGameObject** objec
     return true;
 }
 
-template <typename Get, typename Set>
-gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
-                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, names);
-    return descriptor;
-}
 using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
 
 gcoPropertyDescriptor s_descriptors[] = {
-    describe("BODY\\NoSmooth", gcoPropertyType::BOOL, &getNoSmooth, &setNoSmooth),
-    describe("BODY\\Mode", gcoPropertyType::ENUM, &getMode, &setMode, pliLibEBodyConstraintsModeEnumDict),
-    describe("BODY\\ForceRestrictionId", gcoPropertyType::TEXT, &getRestriction, &setRestriction),
-    describe("BODY\\Site0", gcoPropertyType::OBJECT, &getSite<0>, ObjectSetter(nullptr)),
-    describe("BODY\\Site1", gcoPropertyType::OBJECT, &getSite<1>, ObjectSetter(nullptr)),
-    describe("BODY\\Site2", gcoPropertyType::OBJECT, &getSite<2>, ObjectSetter(nullptr)),
-    describe("BODY\\Site3", gcoPropertyType::OBJECT, &getSite<3>, ObjectSetter(nullptr)),
-    describe("BODY\\Site4", gcoPropertyType::OBJECT, &getSite<4>, ObjectSetter(nullptr)),
-    describe("BODY\\Site5", gcoPropertyType::OBJECT, &getSite<5>, ObjectSetter(nullptr)),
-    describe("BODY\\Site6", gcoPropertyType::OBJECT, &getSite<6>, ObjectSetter(nullptr)),
-    describe("BODY\\Site7", gcoPropertyType::OBJECT, &getSite<7>, ObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\NoSmooth", gcoPropertyType::BOOL, &getNoSmooth, &setNoSmooth),
+    gcoDescribeProperty("BODY\\Mode", gcoPropertyType::ENUM, &getMode, &setMode, pliLibEBodyConstraintsModeEnumDict),
+    gcoDescribeProperty("BODY\\ForceRestrictionId", gcoPropertyType::TEXT, &getRestriction, &setRestriction),
+    gcoDescribeProperty("BODY\\Site0", gcoPropertyType::OBJECT, &getSite<0>, ObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site1", gcoPropertyType::OBJECT, &getSite<1>, ObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site2", gcoPropertyType::OBJECT, &getSite<2>, ObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site3", gcoPropertyType::OBJECT, &getSite<3>, ObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site4", gcoPropertyType::OBJECT, &getSite<4>, ObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site5", gcoPropertyType::OBJECT, &getSite<5>, ObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site6", gcoPropertyType::OBJECT, &getSite<6>, ObjectSetter(nullptr)),
+    gcoDescribeProperty("BODY\\Site7", gcoPropertyType::OBJECT, &getSite<7>, ObjectSetter(nullptr)),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

@@ -878,15 +878,6 @@ namespace
 using Fights = pgmFightManager;
 using Switches = pgmFightManager::Switches;
 
-template <typename Get, typename Set>
-gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
-                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, names);
-    return descriptor;
-}
-
 template <bool Switches::*Field> struct Switch
 {
     static bool get(bool* out, gcoGameObject** object, int32_t)
@@ -987,47 +978,48 @@ using IntSetter = bool (*)(gcoGameObject**, const int32_t*, int32_t);
 using TextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
 
 gcoPropertyDescriptor s_descriptors[] = {
-    describe("BEHAVIOURS\\AllowBehaviours", gcoPropertyType::BOOL, &Switch<&Switches::allowBehaviours>::get,
-             &Switch<&Switches::allowBehaviours>::set),
-    describe("BEHAVIOURS\\DebugDrawDetection", gcoPropertyType::BOOL, &Switch<&Switches::debugDrawDetection>::get,
-             &setDetection),
-    describe("BEHAVIOURS\\SimpleDebugDrawDetection", gcoPropertyType::BOOL,
-             &Switch<&Switches::simpleDebugDrawDetection>::get, &Switch<&Switches::simpleDebugDrawDetection>::set),
-    describe("BEHAVIOURS\\DebugDrawEventFightOnCharacter", gcoPropertyType::BOOL, &getEventsOnCharacters,
-             &setEventsOnCharacters),
-    describe("FIGHTMANAGER\\EndlessFight", gcoPropertyType::BOOL, &Switch<&Switches::endlessFight>::get,
-             &Switch<&Switches::endlessFight>::set),
-    describe("FIGHTMANAGER\\AllSkillsAI", gcoPropertyType::BOOL, &Switch<&Switches::allSkillsAI>::get,
-             &Switch<&Switches::allSkillsAI>::set),
-    describe("PLACEMENT\\AllowRaycasts", gcoPropertyType::BOOL, &Switch<&Switches::allowRaycasts>::get,
-             &Switch<&Switches::allowRaycasts>::set),
-    describe("FIGHTMANAGER\\DebugDraw", gcoPropertyType::BOOL, &Switch<&Switches::debugDraw>::get,
-             &Switch<&Switches::debugDraw>::set),
-    describe("FIGHTMANAGER\\NoFight", gcoPropertyType::BOOL, &Switch<&Switches::noFight>::get,
-             &Switch<&Switches::noFight>::set),
-    describe("FIGHTMANAGER\\DrawPV", gcoPropertyType::BOOL, &Switch<&Switches::drawPV>::get,
-             &Switch<&Switches::drawPV>::set),
-    describe("FIGHTMANAGER\\DrawFightInfo", gcoPropertyType::BOOL, &Switch<&Switches::drawFightInfo>::get,
-             &Switch<&Switches::drawFightInfo>::set),
-    describe("FIGHTMANAGER\\DrawSlots", gcoPropertyType::BOOL, &Switch<&Switches::drawSlots>::get,
-             &Switch<&Switches::drawSlots>::set),
-    describe("FIGHTMANAGER\\DrawTarget", gcoPropertyType::BOOL, &Switch<&Switches::drawTarget>::get,
-             &Switch<&Switches::drawTarget>::set),
-    describe("FIGHTMANAGER\\ClearFight", gcoPropertyType::BOOL, &getButton, &setClearFight),
-    describe("FIGHTMANAGER\\DumpFightInfo", gcoPropertyType::BOOL, &getButton, &setDump),
-    describe("FIGHTMANAGER\\FightState", gcoPropertyType::ENUM, &getState, IntSetter(nullptr), kStateNames),
-    describe("FIGHTMANAGER\\CharactersCount", gcoPropertyType::INT, &getCount, IntSetter(nullptr)),
-    describe("FIGHT_CHARACTERS\\FightChar0", gcoPropertyType::TEXT, &getFighterText<0>, TextSetter(nullptr)),
-    describe("FIGHT_CHARACTERS\\FightChar1", gcoPropertyType::TEXT, &getFighterText<1>, TextSetter(nullptr)),
-    describe("FIGHT_CHARACTERS\\FightChar2", gcoPropertyType::TEXT, &getFighterText<2>, TextSetter(nullptr)),
-    describe("FIGHT_CHARACTERS\\FightChar3", gcoPropertyType::TEXT, &getFighterText<3>, TextSetter(nullptr)),
-    describe("FIGHT_CHARACTERS\\FightChar4", gcoPropertyType::TEXT, &getFighterText<4>, TextSetter(nullptr)),
-    describe("FIGHT_CHARACTERS\\FightChar5", gcoPropertyType::TEXT, &getFighterText<5>, TextSetter(nullptr)),
-    describe("FIGHT_CHARACTERS\\FightChar6", gcoPropertyType::TEXT, &getFighterText<6>, TextSetter(nullptr)),
-    describe("FIGHT_CHARACTERS\\FightChar7", gcoPropertyType::TEXT, &getFighterText<7>, TextSetter(nullptr)),
-    describe("FIGHT_CHARACTERS\\FightChar8", gcoPropertyType::TEXT, &getFighterText<8>, TextSetter(nullptr)),
-    describe("FIGHT_CHARACTERS\\FightChar9", gcoPropertyType::TEXT, &getFighterText<9>, TextSetter(nullptr)),
-    describe("FIGHTMANAGER\\LogSquadsWithWinActions", gcoPropertyType::BOOL, &getButton, &setNothing),
+    gcoDescribeProperty("BEHAVIOURS\\AllowBehaviours", gcoPropertyType::BOOL, &Switch<&Switches::allowBehaviours>::get,
+                        &Switch<&Switches::allowBehaviours>::set),
+    gcoDescribeProperty("BEHAVIOURS\\DebugDrawDetection", gcoPropertyType::BOOL,
+                        &Switch<&Switches::debugDrawDetection>::get, &setDetection),
+    gcoDescribeProperty("BEHAVIOURS\\SimpleDebugDrawDetection", gcoPropertyType::BOOL,
+                        &Switch<&Switches::simpleDebugDrawDetection>::get,
+                        &Switch<&Switches::simpleDebugDrawDetection>::set),
+    gcoDescribeProperty("BEHAVIOURS\\DebugDrawEventFightOnCharacter", gcoPropertyType::BOOL, &getEventsOnCharacters,
+                        &setEventsOnCharacters),
+    gcoDescribeProperty("FIGHTMANAGER\\EndlessFight", gcoPropertyType::BOOL, &Switch<&Switches::endlessFight>::get,
+                        &Switch<&Switches::endlessFight>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\AllSkillsAI", gcoPropertyType::BOOL, &Switch<&Switches::allSkillsAI>::get,
+                        &Switch<&Switches::allSkillsAI>::set),
+    gcoDescribeProperty("PLACEMENT\\AllowRaycasts", gcoPropertyType::BOOL, &Switch<&Switches::allowRaycasts>::get,
+                        &Switch<&Switches::allowRaycasts>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\DebugDraw", gcoPropertyType::BOOL, &Switch<&Switches::debugDraw>::get,
+                        &Switch<&Switches::debugDraw>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\NoFight", gcoPropertyType::BOOL, &Switch<&Switches::noFight>::get,
+                        &Switch<&Switches::noFight>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\DrawPV", gcoPropertyType::BOOL, &Switch<&Switches::drawPV>::get,
+                        &Switch<&Switches::drawPV>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\DrawFightInfo", gcoPropertyType::BOOL, &Switch<&Switches::drawFightInfo>::get,
+                        &Switch<&Switches::drawFightInfo>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\DrawSlots", gcoPropertyType::BOOL, &Switch<&Switches::drawSlots>::get,
+                        &Switch<&Switches::drawSlots>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\DrawTarget", gcoPropertyType::BOOL, &Switch<&Switches::drawTarget>::get,
+                        &Switch<&Switches::drawTarget>::set),
+    gcoDescribeProperty("FIGHTMANAGER\\ClearFight", gcoPropertyType::BOOL, &getButton, &setClearFight),
+    gcoDescribeProperty("FIGHTMANAGER\\DumpFightInfo", gcoPropertyType::BOOL, &getButton, &setDump),
+    gcoDescribeProperty("FIGHTMANAGER\\FightState", gcoPropertyType::ENUM, &getState, IntSetter(nullptr), kStateNames),
+    gcoDescribeProperty("FIGHTMANAGER\\CharactersCount", gcoPropertyType::INT, &getCount, IntSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar0", gcoPropertyType::TEXT, &getFighterText<0>, TextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar1", gcoPropertyType::TEXT, &getFighterText<1>, TextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar2", gcoPropertyType::TEXT, &getFighterText<2>, TextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar3", gcoPropertyType::TEXT, &getFighterText<3>, TextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar4", gcoPropertyType::TEXT, &getFighterText<4>, TextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar5", gcoPropertyType::TEXT, &getFighterText<5>, TextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar6", gcoPropertyType::TEXT, &getFighterText<6>, TextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar7", gcoPropertyType::TEXT, &getFighterText<7>, TextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar8", gcoPropertyType::TEXT, &getFighterText<8>, TextSetter(nullptr)),
+    gcoDescribeProperty("FIGHT_CHARACTERS\\FightChar9", gcoPropertyType::TEXT, &getFighterText<9>, TextSetter(nullptr)),
+    gcoDescribeProperty("FIGHTMANAGER\\LogSquadsWithWinActions", gcoPropertyType::BOOL, &getButton, &setNothing),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 static_assert(kPropertyCount == 28);

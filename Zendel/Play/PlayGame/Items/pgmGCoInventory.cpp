@@ -733,15 +733,6 @@ template <int32_t Line> bool getLineText(const char** out, gcoGameObject** objec
     return true;
 }
 
-template <typename Get, typename Set>
-gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
-                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, names);
-    return descriptor;
-}
-
 using TextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
 
 const char* const kLineNames[kEditorLineCount] = {
@@ -754,17 +745,19 @@ const char* const kLineNames[kEditorLineCount] = {
 template <std::size_t... Index>
 std::array<gcoPropertyDescriptor, sizeof...(Index)> describeLines(std::index_sequence<Index...>)
 {
-    return {describe(kLineNames[Index], gcoPropertyType::TEXT, &getLineText<int32_t(Index)>, TextSetter(nullptr))...};
+    return {gcoDescribeProperty(kLineNames[Index], gcoPropertyType::TEXT, &getLineText<int32_t(Index)>,
+                                TextSetter(nullptr))...};
 }
 
 gcoPropertyDescriptor s_descriptors[] = {
-    describe("ITEMS\\AddItem", gcoPropertyType::TEXT, &getEmptyText, &setAddItem),
-    describe("ITEMS\\AddLoot", gcoPropertyType::TEXT, &getEmptyText, &setAddLoot),
-    describe("ITEMS\\ItemCount", gcoPropertyType::INT, &getItemCountProperty,
-             static_cast<bool (*)(gcoGameObject**, const int32_t*, int32_t)>(nullptr)),
-    describe("FILTER\\FilterEquipment", gcoPropertyType::BOOL, &getFilterEquipment, &setFilterEquipment),
-    describe("FILTER\\FilterType", gcoPropertyType::ENUM, &getFilterType, &setFilterType, pliELibItemTypeEnumDict),
-    describe("FILTER\\InvertFilter", gcoPropertyType::BOOL, &getInvertFilter, &setInvertFilter),
+    gcoDescribeProperty("ITEMS\\AddItem", gcoPropertyType::TEXT, &getEmptyText, &setAddItem),
+    gcoDescribeProperty("ITEMS\\AddLoot", gcoPropertyType::TEXT, &getEmptyText, &setAddLoot),
+    gcoDescribeProperty("ITEMS\\ItemCount", gcoPropertyType::INT, &getItemCountProperty,
+                        static_cast<bool (*)(gcoGameObject**, const int32_t*, int32_t)>(nullptr)),
+    gcoDescribeProperty("FILTER\\FilterEquipment", gcoPropertyType::BOOL, &getFilterEquipment, &setFilterEquipment),
+    gcoDescribeProperty("FILTER\\FilterType", gcoPropertyType::ENUM, &getFilterType, &setFilterType,
+                        pliELibItemTypeEnumDict),
+    gcoDescribeProperty("FILTER\\InvertFilter", gcoPropertyType::BOOL, &getInvertFilter, &setInvertFilter),
 };
 std::array<gcoPropertyDescriptor, kEditorLineCount> s_lineDescriptors =
     describeLines(std::make_index_sequence<kEditorLineCount>{});

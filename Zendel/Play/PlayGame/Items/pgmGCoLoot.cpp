@@ -218,18 +218,9 @@ bool setState(gcoGameObject** object, const int32_t* value, int32_t)
     return true;
 }
 
-template <typename Get, typename Set>
-gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
-                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, names);
-    return descriptor;
-}
-
 gcoPropertyDescriptor s_descriptors[] = {
-    describe("LOOT\\LootId", gcoPropertyType::TEXT, &getLootId, &setLootId),
-    describe("LOOT\\State", gcoPropertyType::ENUM, &getState, &setState, pgmGCoLoot::kLootStateNames),
+    gcoDescribeProperty("LOOT\\LootId", gcoPropertyType::TEXT, &getLootId, &setLootId),
+    gcoDescribeProperty("LOOT\\State", gcoPropertyType::ENUM, &getState, &setState, pgmGCoLoot::kLootStateNames),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

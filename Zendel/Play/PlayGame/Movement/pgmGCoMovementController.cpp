@@ -699,15 +699,6 @@ namespace
 {
 using Controller = pgmGCoMovementController;
 
-template <typename Get, typename Set>
-gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
-                               const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, dictionary);
-    return descriptor;
-}
-
 Controller* controllerOf(gcoGameObject** object) { return gcoInstanceAs<Controller>(object); }
 
 bool getAngleOrientation(zdVec3* out, gcoGameObject** object, int32_t)
@@ -781,17 +772,18 @@ using BoolSetter = bool (*)(gcoGameObject**, const bool*, int32_t);
 using TextSetter = bool (*)(gcoGameObject**, const char*, int32_t);
 
 gcoPropertyDescriptor s_descriptors[] = {
-    describe("MOVEMENT\\AngleOrientation", gcoPropertyType::VECTOR3, &getAngleOrientation, &setAngleOrientation),
-    describe("MOVEMENT\\MoveEnable", gcoPropertyType::BOOL,
-             &Switch<&Controller::isMoveEnabled, &Controller::setMoveEnabled>::get,
-             &Switch<&Controller::isMoveEnabled, &Controller::setMoveEnabled>::set),
-    describe("MOVEMENT\\RepulsionPower", gcoPropertyType::ENUM, &getRepulsionPower, &setRepulsionPower,
-             pliLibEMovementRepulsionPowerTypeEnumDict),
-    describe("MOVEMENT\\DebugShowMovement", gcoPropertyType::BOOL,
-             &Switch<&Controller::isDebugShown, &Controller::setDebugShown>::get,
-             &Switch<&Controller::isDebugShown, &Controller::setDebugShown>::set),
-    describe("MOVEMENT\\GravityEnabled", gcoPropertyType::BOOL, &getGravityEnabled, BoolSetter(nullptr)),
-    describe("MOVEMENT\\CollisionMask", gcoPropertyType::TEXT, &getCollisionMask, TextSetter(nullptr)),
+    gcoDescribeProperty("MOVEMENT\\AngleOrientation", gcoPropertyType::VECTOR3, &getAngleOrientation,
+                        &setAngleOrientation),
+    gcoDescribeProperty("MOVEMENT\\MoveEnable", gcoPropertyType::BOOL,
+                        &Switch<&Controller::isMoveEnabled, &Controller::setMoveEnabled>::get,
+                        &Switch<&Controller::isMoveEnabled, &Controller::setMoveEnabled>::set),
+    gcoDescribeProperty("MOVEMENT\\RepulsionPower", gcoPropertyType::ENUM, &getRepulsionPower, &setRepulsionPower,
+                        pliLibEMovementRepulsionPowerTypeEnumDict),
+    gcoDescribeProperty("MOVEMENT\\DebugShowMovement", gcoPropertyType::BOOL,
+                        &Switch<&Controller::isDebugShown, &Controller::setDebugShown>::get,
+                        &Switch<&Controller::isDebugShown, &Controller::setDebugShown>::set),
+    gcoDescribeProperty("MOVEMENT\\GravityEnabled", gcoPropertyType::BOOL, &getGravityEnabled, BoolSetter(nullptr)),
+    gcoDescribeProperty("MOVEMENT\\CollisionMask", gcoPropertyType::TEXT, &getCollisionMask, TextSetter(nullptr)),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

@@ -1057,15 +1057,6 @@ constexpr CommonCore::zdEnumDictionaryEntry kAutoAttackNames[] = {
     {nullptr, 0},
 };
 
-template <typename Get, typename Set>
-gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
-                               const CommonCore::zdEnumDictionaryEntry* dictionary = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, dictionary);
-    return descriptor;
-}
-
 // A read of one value of the controller.
 template <typename T, T (*Read)(const Controller&)> bool get(T* out, gcoGameObject** object, int32_t)
 {
@@ -1118,25 +1109,32 @@ gcoGameObject* readCurrent(const Controller& c) { return c.getCurrentSkill(); }
 template <int32_t Index> gcoGameObject* readQueued(const Controller& c) { return c.getQueuedSkill(Index); }
 
 gcoPropertyDescriptor s_descriptors[] = {
-    describe("SKILL\\Log", gcoPropertyType::BOOL, &get<bool, &readLog>, &set<bool, &writeLog>),
-    describe("SKILL\\LaunchSkill", gcoPropertyType::BOOL, &get<bool, &readFalse>, &set<bool, &writeLaunch>),
-    describe("SKILL\\State", gcoPropertyType::ENUM, &get<int32_t, &readState>, nullptr,
-             pgmSkillControllerStateEnumDict),
-    describe("SKILL\\Skill", gcoPropertyType::TEXT, &get<const char*, &readSkill>, &writeSkill),
-    describe("SKILL\\LastClearReason", gcoPropertyType::ENUM, &get<int32_t, &readReason>, nullptr,
-             pgmSkillEndReasonEnumDict),
-    describe("SKILL\\LastClearReasonTime", gcoPropertyType::FLOAT, &get<float, &readReasonTime>, nullptr),
-    describe("SKILL\\ShowFightInfo", gcoPropertyType::BOOL, &get<bool, &readShowFightInfo>,
-             &set<bool, &writeShowFightInfo>),
-    describe("SKILL\\AutoAttack", gcoPropertyType::ENUM, &get<int32_t, &readAutoAttack>,
-             &set<int32_t, &writeAutoAttack>, kAutoAttackNames),
-    describe("SKILL\\BlockMainActions", gcoPropertyType::BOOL, &get<bool, &readBlock>, &set<bool, &writeBlock>),
-    describe("SKILLQUEUE\\CurrentSkill", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readCurrent>, nullptr),
-    describe("SKILLQUEUE\\QueuedSkill0", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<0>>, nullptr),
-    describe("SKILLQUEUE\\QueuedSkill1", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<1>>, nullptr),
-    describe("SKILLQUEUE\\QueuedSkill2", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<2>>, nullptr),
-    describe("SKILLQUEUE\\QueuedSkill3", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<3>>, nullptr),
-    describe("SKILLQUEUE\\QueuedSkill4", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<4>>, nullptr),
+    gcoDescribeProperty("SKILL\\Log", gcoPropertyType::BOOL, &get<bool, &readLog>, &set<bool, &writeLog>),
+    gcoDescribeProperty("SKILL\\LaunchSkill", gcoPropertyType::BOOL, &get<bool, &readFalse>, &set<bool, &writeLaunch>),
+    gcoDescribeProperty("SKILL\\State", gcoPropertyType::ENUM, &get<int32_t, &readState>, nullptr,
+                        pgmSkillControllerStateEnumDict),
+    gcoDescribeProperty("SKILL\\Skill", gcoPropertyType::TEXT, &get<const char*, &readSkill>, &writeSkill),
+    gcoDescribeProperty("SKILL\\LastClearReason", gcoPropertyType::ENUM, &get<int32_t, &readReason>, nullptr,
+                        pgmSkillEndReasonEnumDict),
+    gcoDescribeProperty("SKILL\\LastClearReasonTime", gcoPropertyType::FLOAT, &get<float, &readReasonTime>, nullptr),
+    gcoDescribeProperty("SKILL\\ShowFightInfo", gcoPropertyType::BOOL, &get<bool, &readShowFightInfo>,
+                        &set<bool, &writeShowFightInfo>),
+    gcoDescribeProperty("SKILL\\AutoAttack", gcoPropertyType::ENUM, &get<int32_t, &readAutoAttack>,
+                        &set<int32_t, &writeAutoAttack>, kAutoAttackNames),
+    gcoDescribeProperty("SKILL\\BlockMainActions", gcoPropertyType::BOOL, &get<bool, &readBlock>,
+                        &set<bool, &writeBlock>),
+    gcoDescribeProperty("SKILLQUEUE\\CurrentSkill", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readCurrent>,
+                        nullptr),
+    gcoDescribeProperty("SKILLQUEUE\\QueuedSkill0", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<0>>,
+                        nullptr),
+    gcoDescribeProperty("SKILLQUEUE\\QueuedSkill1", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<1>>,
+                        nullptr),
+    gcoDescribeProperty("SKILLQUEUE\\QueuedSkill2", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<2>>,
+                        nullptr),
+    gcoDescribeProperty("SKILLQUEUE\\QueuedSkill3", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<3>>,
+                        nullptr),
+    gcoDescribeProperty("SKILLQUEUE\\QueuedSkill4", gcoPropertyType::OBJECT, &get<gcoGameObject*, &readQueued<4>>,
+                        nullptr),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

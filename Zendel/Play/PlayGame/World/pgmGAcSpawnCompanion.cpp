@@ -441,20 +441,13 @@ bool setStartStance(gcoGameObject** object, const int32_t* value, int32_t)
     return true;
 }
 
-template <typename Get, typename Set>
-gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
-                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, names);
-    return descriptor;
-}
-
 gcoPropertyDescriptor s_descriptors[] = {
-    describe("COMPANION\\CompanionName", gcoPropertyType::TEXT, &getCompanionName, &setCompanionName),
-    describe("ACTOR\\UpdateSpawn", gcoPropertyType::BOOL, &getUpdateSpawn, &setUpdateSpawn),
-    describe("ACTOR\\RegisteredByTriggers", gcoPropertyType::BOOL, &getRegisteredByTriggers, &setRegisteredByTriggers),
-    describe("STANCE\\StartStance", gcoPropertyType::ENUM, &getStartStance, &setStartStance, kStartStanceNames),
+    gcoDescribeProperty("COMPANION\\CompanionName", gcoPropertyType::TEXT, &getCompanionName, &setCompanionName),
+    gcoDescribeProperty("ACTOR\\UpdateSpawn", gcoPropertyType::BOOL, &getUpdateSpawn, &setUpdateSpawn),
+    gcoDescribeProperty("ACTOR\\RegisteredByTriggers", gcoPropertyType::BOOL, &getRegisteredByTriggers,
+                        &setRegisteredByTriggers),
+    gcoDescribeProperty("STANCE\\StartStance", gcoPropertyType::ENUM, &getStartStance, &setStartStance,
+                        kStartStanceNames),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

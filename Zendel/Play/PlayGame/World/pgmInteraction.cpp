@@ -448,34 +448,27 @@ bool getActions(gcoGameObject** out, gcoGameObject** object, int32_t)
     return true;
 }
 
-template <typename Get, typename Set>
-gcoPropertyDescriptor describe(const char* name, int32_t type, Get get, Set set,
-                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, names);
-    return descriptor;
-}
 using ObjectSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
 
 gcoPropertyDescriptor s_descriptors[] = {
-    describe("INTERAC\\InteractionPreset", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getPreset>,
-             &setInt<&pgmInteraction::applyPreset>, pgmInteraction::kPresetNames),
-    describe("INTERAC\\InteractionType", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getInteractionType>,
-             &setInt<&pgmInteraction::setInteractionType>, pliLibEInteractionTypeEnumDict),
-    describe("INTERAC\\InteracValidationType", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getValidationType>,
-             &setInt<&pgmInteraction::setValidationType>, pliLibEInteractValidationTypeEnumDict),
-    describe("INTERAC\\InteractionLocKey", gcoPropertyType::TEXT, &getLocKey, &setLocKey),
-    describe("INTERAC\\FxName1", gcoPropertyType::TEXT, &getFx<0>, &setFx<0>),
-    describe("INTERAC\\FxName2", gcoPropertyType::TEXT, &getFx<1>, &setFx<1>),
-    describe("INTERAC\\FightTeam", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getFightTeam>,
-             &setInt<&pgmInteraction::setFightTeam>, pliLibEFightingTeamEnumDict),
-    describe("INTERAC\\Conditions", gcoPropertyType::OBJECT, &getConditions, ObjectSetter(nullptr)),
-    describe("INTERAC\\Actions", gcoPropertyType::OBJECT, &getActions, ObjectSetter(nullptr)),
-    describe("INTERAC\\InteractionSlot", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getInteractionSlot>,
-             &setInt<&pgmInteraction::setInteractionSlot>, pliLibEInteractionSlotEnumDict),
-    describe("INTERAC\\RaycastMode", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getRaycastMode>,
-             &setInt<&pgmInteraction::setRaycastMode>, pliLibEInteractionRaycastModeEnumDict),
+    gcoDescribeProperty("INTERAC\\InteractionPreset", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getPreset>,
+                        &setInt<&pgmInteraction::applyPreset>, pgmInteraction::kPresetNames),
+    gcoDescribeProperty("INTERAC\\InteractionType", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getInteractionType>,
+                        &setInt<&pgmInteraction::setInteractionType>, pliLibEInteractionTypeEnumDict),
+    gcoDescribeProperty("INTERAC\\InteracValidationType", gcoPropertyType::ENUM,
+                        &getInt<&pgmInteraction::getValidationType>, &setInt<&pgmInteraction::setValidationType>,
+                        pliLibEInteractValidationTypeEnumDict),
+    gcoDescribeProperty("INTERAC\\InteractionLocKey", gcoPropertyType::TEXT, &getLocKey, &setLocKey),
+    gcoDescribeProperty("INTERAC\\FxName1", gcoPropertyType::TEXT, &getFx<0>, &setFx<0>),
+    gcoDescribeProperty("INTERAC\\FxName2", gcoPropertyType::TEXT, &getFx<1>, &setFx<1>),
+    gcoDescribeProperty("INTERAC\\FightTeam", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getFightTeam>,
+                        &setInt<&pgmInteraction::setFightTeam>, pliLibEFightingTeamEnumDict),
+    gcoDescribeProperty("INTERAC\\Conditions", gcoPropertyType::OBJECT, &getConditions, ObjectSetter(nullptr)),
+    gcoDescribeProperty("INTERAC\\Actions", gcoPropertyType::OBJECT, &getActions, ObjectSetter(nullptr)),
+    gcoDescribeProperty("INTERAC\\InteractionSlot", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getInteractionSlot>,
+                        &setInt<&pgmInteraction::setInteractionSlot>, pliLibEInteractionSlotEnumDict),
+    gcoDescribeProperty("INTERAC\\RaycastMode", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getRaycastMode>,
+                        &setInt<&pgmInteraction::setRaycastMode>, pliLibEInteractionRaycastModeEnumDict),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoPropertyDescriptor* s_descriptorList[kPropertyCount];

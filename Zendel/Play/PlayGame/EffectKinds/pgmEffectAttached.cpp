@@ -65,20 +65,22 @@ void pgmEffectAttached::activateDefault(int32_t word)
     pgmEffect::activateDefault(word);
 }
 
+void pgmEffectModelDescription::setPgzFile(const char* file)
+{
+    modelFile = CommonCore::zdFileName();
+    if (!file || !file[0])
+        return;
+    modelFile.set(file);
+    modelFile.changeExtension(".pgz");
+}
+
 void pgmEffectAttached::getModelDescription(pgmEffectModelDescription& out) const
 {
     const auto* definition = static_cast<const pliEffectAttached*>(m_definition);
-    out.modelFile = CommonCore::zdFileName();
-    out.attachNode.clear();
-    out.referenceNode.clear();
+    out.clear();
     if (!definition)
         return;
-    const char* file = definition->filename.c_str();
-    if (file && file[0])
-    {
-        out.modelFile.set(file);
-        out.modelFile.changeExtension(".pgz");
-    }
+    out.setPgzFile(definition->filename.c_str());
     out.attachNode = definition->attachNode.c_str();
 }
 

@@ -32,6 +32,16 @@ struct pgmEffectModelDescription
     CommonCore::zdFileName modelFile;
     CommonCore::zdString attachNode;
     CommonCore::zdString referenceNode;
+
+    void clear()
+    {
+        modelFile = CommonCore::zdFileName();
+        attachNode.clear();
+        referenceNode.clear();
+    }
+    // A definition's model file in the engine's ".pgz" form; an empty name
+    // leaves the file empty.
+    void setPgzFile(const char* file);
 };
 
 // The code of an attack result that missed: attached objects then hang

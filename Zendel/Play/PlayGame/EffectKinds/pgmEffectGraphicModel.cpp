@@ -56,17 +56,10 @@ bool pgmEffectGraphicModel::bindContainer(pgmEffectSet* parent, pgmEffectInstanc
 void pgmEffectGraphicModel::getModelDescription(pgmEffectModelDescription& out) const
 {
     const auto* definition = static_cast<const pliEffectGraphicModel*>(m_definition);
-    out.modelFile = CommonCore::zdFileName();
-    out.attachNode.clear();
-    out.referenceNode.clear();
+    out.clear();
     if (!definition)
         return;
-    const char* file = definition->filename.c_str();
-    if (file && file[0])
-    {
-        out.modelFile.set(file);
-        out.modelFile.changeExtension(".pgz");
-    }
+    out.setPgzFile(definition->filename.c_str());
     out.attachNode = definition->attachNode.c_str();
     out.referenceNode = definition->referenceNode.c_str();
 }

@@ -37,9 +37,7 @@ constexpr uint32_t kTrailNameFlags = 7;
 
 void pgmEffectTrail::getModelDescription(pgmEffectModelDescription& out) const
 {
-    out.modelFile = CommonCore::zdFileName();
-    out.attachNode.clear();
-    out.referenceNode.clear();
+    out.clear();
     const auto* definition = static_cast<const pliEffectTrail*>(m_definition);
     const auto* character = gcoInstanceAs<pgmGAcCharacter>(m_context ? m_context->getSubject() : nullptr);
     if (!definition || !character || !character->getCharacterElement())

@@ -2,6 +2,7 @@
 
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayLibrary/Items/pliItemLibrary.h"
+#include "Play/PlayLibrary/Quests/pliCodexLibrary.h"
 
 namespace ZendelTest
 {
@@ -124,4 +125,26 @@ pgmGAcGameState* ScriptWorldTest::spawnGameState(ZendelHost::World& in, const st
         addComponents(state, controllers);
     return state;
 }
+bool ScriptWorldTest::loadCodex(const std::vector<std::vector<std::vector<std::string>>>& categories)
+{
+    auto* codex = m_builder.create<pliCodexLibrary>();
+    const auto count = uint32_t(categories.size());
+    auto* types = m_builder.createArray<pliLibraryCodexType>(count);
+    for (uint32_t c = 0; c < count; ++c)
+    {
+        types[c].category.m_value = int32_t(c);
+        auto* entries = m_builder.createArray<pliLibraryCodexEntry>(uint32_t(categories[c].size()));
+        for (size_t i = 0; i < categories[c].size(); ++i)
+        {
+            entries[i].name.setName(m_builder.text(categories[c][i][0]));
+            entries[i].onEvent.assign(categories[c][i][1].c_str());
+            entries[i].onEvent_param.assign(categories[c][i][2].c_str());
+        }
+        types[c].entries.getArray().set(entries, uint32_t(categories[c].size()));
+        types[c].entries.rebuild();
+    }
+    codex->types.set(types, count);
+    return loadLibrary(codex, pliCodexLibrary::kFileName);
+}
+
 } // namespace ZendelTest

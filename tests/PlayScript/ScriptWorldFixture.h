@@ -54,6 +54,9 @@ protected:
     // An item library of those ids, each stacking ("STACK"), so that
     // inventories can hold them.
     bool loadItems(const std::vector<const char*>& ids);
+    // A codex library of one type per category (numbered from 0), each entry
+    // given as {name, unlocking event, event parameter}.
+    bool loadCodex(const std::vector<std::vector<std::vector<std::string>>>& categories);
 
     std::unique_ptr<ZendelHost::LibraryServiceManager> m_manager;
     ZendelHost::LibraryBuilder m_builder;

@@ -33,28 +33,12 @@ protected:
         diary->pages.rebuild();
         ASSERT_TRUE(loadLibrary(diary, pliDiaryLibrary::kFileName));
 
-        auto* codex = m_builder.create<pliCodexLibrary>();
-        auto* types = m_builder.createArray<pliLibraryCodexType>(3);
         const std::vector<std::vector<std::vector<std::string>>> categories = {
             {{"codex_wolf", "CHAR_FIGHT_ENGAGED", "Wolf"}},
             {{"codex_ora", "", ""}, {"codex_fireball", "SKILL_UNLOCKED", "fireball"}},
             {{"codex_castle", "", ""}},
         };
-        for (uint32_t c = 0; c < 3; ++c)
-        {
-            types[c].category.m_value = int32_t(c);
-            auto* entries = m_builder.createArray<pliLibraryCodexEntry>(uint32_t(categories[c].size()));
-            for (size_t i = 0; i < categories[c].size(); ++i)
-            {
-                entries[i].name.setName(m_builder.text(categories[c][i][0]));
-                entries[i].onEvent.assign(categories[c][i][1].c_str());
-                entries[i].onEvent_param.assign(categories[c][i][2].c_str());
-            }
-            types[c].entries.getArray().set(entries, uint32_t(categories[c].size()));
-            types[c].entries.rebuild();
-        }
-        codex->types.set(types, 3);
-        ASSERT_TRUE(loadLibrary(codex, pliCodexLibrary::kFileName));
+        ASSERT_TRUE(loadCodex(categories));
         host.clearPostedEvents();
     }
 

@@ -68,6 +68,7 @@ public:
     const float* shadowSplits() const { return m_splits; }
     void setForcedCascadedLight(Zendel::zdiHandle object) override { m_forcedLight = object; }
     Zendel::zdiHandle forcedCascadedLight() const { return m_forcedLight; }
+    bool isForcedCascadedLight(Zendel::zdiHandle object) override { return object != 0 && object == m_forcedLight; }
     void refreshShadowCasterSelection() override { ++m_casterRefreshes; }
     int casterRefreshes() const { return m_casterRefreshes; }
     // Recorded: the filter shown ("" for none) and every request in order.

@@ -85,4 +85,18 @@ void DebugDrawService::drawCone(const float matrix[16], const float scale[3], ui
 {
     m_frameShapes.push_back({true, copyMatrix(matrix), {scale[0], scale[1], scale[2]}, red, green, blue, alpha, layer});
 }
+
+void DebugDrawService::drawBoxInFrame(const float matrix[16], const float center[3], const float size[3], uint8_t red,
+                                      uint8_t green, uint8_t blue, uint8_t alpha, int32_t layer, bool filled)
+{
+    m_frameBoxes.push_back({copyMatrix(matrix),
+                            {center[0], center[1], center[2]},
+                            {size[0], size[1], size[2]},
+                            red,
+                            green,
+                            blue,
+                            alpha,
+                            layer,
+                            filled});
+}
 } // namespace ZendelHost

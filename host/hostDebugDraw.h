@@ -61,7 +61,27 @@ public:
         int32_t layer;
     };
 
+    // A box in a frame: its corners in the world follow the frame's axes.
+    struct FrameBox
+    {
+        Matrix matrix;
+        Vec3 center;
+        Vec3 size;
+        uint8_t red, green, blue, alpha;
+        int32_t layer;
+        bool filled;
+    };
+    struct Text
+    {
+        Vec3 position;
+        uint8_t red, green, blue, alpha;
+        int32_t layer;
+        std::string text;
+    };
+
     const std::vector<FrameShape>& frameShapes() const { return m_frameShapes; }
+    const std::vector<FrameBox>& frameBoxes() const { return m_frameBoxes; }
+    const std::vector<Text>& texts() const { return m_texts; }
     const std::vector<Gizmo>& gizmos() const { return m_gizmos; }
     const std::vector<Shape>& shapes() const { return m_shapes; }
     const std::vector<Line>& lines() const { return m_lines; }
@@ -75,6 +95,8 @@ public:
         m_shapes.clear();
         m_arrows.clear();
         m_frameShapes.clear();
+        m_frameBoxes.clear();
+        m_texts.clear();
     }
 
     void drawGizmo(const float matrix[16], float size, int32_t layer) override;
@@ -110,8 +132,18 @@ public:
     void drawCone(const float matrix[16], const float scale[3], uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha,
                   int32_t layer) override;
 
+    void drawBoxInFrame(const float matrix[16], const float center[3], const float size[3], uint8_t red, uint8_t green,
+                        uint8_t blue, uint8_t alpha, int32_t layer, bool filled) override;
+    void drawText(const float position[3], uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha, int32_t layer,
+                  const char* text) override
+    {
+        m_texts.push_back({{position[0], position[1], position[2]}, red, green, blue, alpha, layer, text ? text : ""});
+    }
+
 private:
     std::vector<FrameShape> m_frameShapes;
+    std::vector<FrameBox> m_frameBoxes;
+    std::vector<Text> m_texts;
     std::vector<Arrow> m_arrows;
     std::vector<Shape> m_shapes;
     std::vector<Gizmo> m_gizmos;

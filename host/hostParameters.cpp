@@ -364,6 +364,11 @@ bool readMatrix(const ParameterService::Value* v, float out[16])
 }
 } // namespace
 
+bool ParameterService::getColor(Zendel::zdiEngineId object, const char* name, float value[3])
+{
+    return readVec3(lookup(object, name), value);
+}
+
 bool ParameterService::getVec3(Zendel::zdiEngineId object, const char* name, float value[3])
 {
     return readVec3(lookup(object, name), value);

@@ -58,6 +58,8 @@ public:
     bool setInt(Zendel::zdiEngineId object, const char* name, int32_t value) override;
     // Kept as a 3-float vector.
     bool setColor(Zendel::zdiEngineId object, const char* name, const float value[3]) override;
+    // A colour reads back as written (kept as a 3-vector).
+    bool getColor(Zendel::zdiEngineId object, const char* name, float value[3]) override;
     bool getFloat(Zendel::zdiEngineId object, const char* name, float* value) override;
     bool setBool(Zendel::zdiEngineId object, const char* name, bool value) override;
     bool getBool(Zendel::zdiEngineId object, const char* name, bool* value) override;

@@ -497,6 +497,17 @@ void PathService::setPathNodePassable(Zendel::zdiHandle object, const char* name
             node.passable = passable;
 }
 
+void PathService::drawNavigationBox(const float transform[16], const float size[3])
+{
+    if (!transform || !size)
+        return;
+    NavigationBox box;
+    for (int i = 0; i < 16; ++i)
+        box.transform[size_t(i)] = transform[i];
+    box.size = {size[0], size[1], size[2]};
+    m_navigationBoxes.push_back(box);
+}
+
 const PathService::PathNode* PathService::pathNode(const std::string& name) const
 {
     for (const auto& [handle, node] : m_pathNodes)

@@ -125,6 +125,16 @@ public:
     // The node of that name, or null.
     const PathNode* pathNode(const std::string& name) const;
 
+    // The editor's navigation boxes, in the order shown (a record: the
+    // stand-in host draws nothing).
+    struct NavigationBox
+    {
+        std::array<float, 16> transform;
+        Point size;
+    };
+    void drawNavigationBox(const float transform[16], const float size[3]) override;
+    const std::vector<NavigationBox>& navigationBoxes() const { return m_navigationBoxes; }
+
 private:
     struct NavMesh;
     struct Query
@@ -162,6 +172,7 @@ private:
     std::vector<Refresh> m_refreshes;
     std::vector<Zendel::zdiPathQuery> m_asked;
     std::map<Zendel::zdiPathHandle, PathNode> m_pathNodes;
+    std::vector<NavigationBox> m_navigationBoxes;
     Zendel::zdiPathHandle m_nextPathNode = 0x78000000;
     Zendel::zdiPathHandle m_nextHandle = 1;
     uint32_t m_nextRefresh = 1;

@@ -528,7 +528,9 @@ void Scene::detachModel(Zendel::zdiSceneNode model)
 
 void Scene::setModelTransform(Zendel::zdiSceneNode model, const float matrix[16])
 {
-    if (m_nodes.count(model) && matrix)
+    if (auto shape = m_queryShapes.find(model); shape != m_queryShapes.end() && matrix)
+        std::copy(matrix, matrix + 16, shape->second.pending.begin());
+    else if (m_nodes.count(model) && matrix)
         std::copy(matrix, matrix + 16, m_attachments[model].local.begin());
 }
 
@@ -679,12 +681,6 @@ Vec3 toWorld(EngineObject& carrier, const Vec3& local)
 }
 
 float length3(float x, float y, float z) { return std::sqrt(x * x + y * y + z * z); }
-
-Vec3 positionOf(EngineObject& object)
-{
-    const float* p = object.getPosition();
-    return {p[0], p[1], p[2]};
-}
 } // namespace
 
 float TriggerVolume::distanceTo(const Vec3& point) const
@@ -692,7 +688,9 @@ float TriggerVolume::distanceTo(const Vec3& point) const
     EngineObject* on = carrier();
     if (!on)
         return std::numeric_limits<float>::max();
-    const Vec3 q = toLocal(*on, point);
+    Vec3 q = toLocal(*on, point);
+    for (int i = 0; i < 3; ++i)
+        q[i] -= m_localPosition[i];
     switch (m_shape)
     {
     case Shape::None:
@@ -747,7 +745,15 @@ void TriggerVolume::boundingSphere(Vec3& centre, float& radius) const
         break;
     }
     }
+    for (int i = 0; i < 3; ++i)
+        local[i] += m_localPosition[i];
     centre = on ? toWorld(*on, local) : Vec3{0, 0, 0};
+}
+
+Vec3 TriggerVolume::centre() const
+{
+    EngineObject* on = carrier();
+    return on ? toWorld(*on, m_localPosition) : Vec3{0, 0, 0};
 }
 
 bool TriggerVolume::meets(const TriggerVolume& other) const
@@ -758,9 +764,9 @@ bool TriggerVolume::meets(const TriggerVolume& other) const
         return false;
     const auto rounded = [](Shape shape) { return shape == Shape::None || shape == Shape::Sphere; };
     if (rounded(other.m_shape))
-        return distanceTo(positionOf(*theirs)) <= (other.m_shape == Shape::Sphere ? other.m_radius : 0.0f);
+        return distanceTo(other.centre()) <= (other.m_shape == Shape::Sphere ? other.m_radius : 0.0f);
     if (rounded(m_shape))
-        return other.distanceTo(positionOf(*mine)) <= (m_shape == Shape::Sphere ? m_radius : 0.0f);
+        return other.distanceTo(centre()) <= (m_shape == Shape::Sphere ? m_radius : 0.0f);
     Vec3 centre{};
     float radius = 0.0f;
     other.boundingSphere(centre, radius);
@@ -777,14 +783,14 @@ const Zendel::zdiEngineObjectArray* TriggerVolume::getOverlaps()
             if (EngineObject* o = m_scene.object(id))
                 m_overlaps.push_back(o);
     }
-    else if (m_enabled && m_filterMask != 0)
+    else if (m_enabled && m_valid && m_filterMask != 0)
     {
         EngineObject* own = carrier();
         for (Zendel::zdiEngineId id : m_self.world().objects())
         {
             EngineObject* o = m_scene.object(id);
             TriggerVolume* other = o ? o->triggerVolume() : nullptr;
-            if (!other || other == this || !other->m_enabled || (other->m_flags & m_filterMask) == 0)
+            if (!other || other == this || !other->m_enabled || !other->m_valid || (other->m_flags & m_filterMask) == 0)
                 continue;
             EngineObject* found = other->carrier();
             if (!found || found == own || std::find(m_overlaps.begin(), m_overlaps.end(), found) != m_overlaps.end() ||
@@ -826,6 +832,17 @@ bool Scene::createTriggerShape(Zendel::zdiEngineId* id, Zendel::zdiHandle carrie
     *id = trigger.getId();
     *volume = trigger.m_trigger.get();
     return true;
+}
+
+Zendel::zdiHandle Scene::createTriggerVolume(Zendel::zdiHandle carrier)
+{
+    EngineObject* owner = objectByHandle(carrier);
+    if (!owner)
+        return 0;
+    EngineObject& volume = createObject(owner->world(), owner->name() + "_Volume", owner);
+    makeComponent(volume);
+    volume.m_trigger = std::make_unique<TriggerVolume>(*this, volume);
+    return volume.getHandle();
 }
 
 // --- creating engine objects and walking a world

@@ -16,6 +16,7 @@
 #include "Interfaces/zdiCutsceneService.h"
 #include "Interfaces/zdiEngineComponent.h"
 #include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiComponentObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiCrossController.h"
 #include "Interfaces/zdiStreamingTarget.h"
@@ -153,7 +154,12 @@ public:
     uint32_t filterMask() const { return m_filterMask; }
     uint32_t flags() const { return m_flags; }
     uint32_t options() const { return m_options; }
+    const Vec3& localPosition() const { return m_localPosition; }
+    bool isTargetable() const { return m_targetable; }
     int overlapQueries() const { return m_overlapQueries; }
+    // Drops the volume as an engine does when it rebuilds its carrier: it
+    // reports nothing and answers not valid from then on.
+    void invalidate() { m_valid = false; }
     // Nulls the entries of a destroyed object in the list handed out.
     void forgetObject(const EngineObject* object);
     // The object the shape is placed on (see above); null when there is none.
@@ -170,8 +176,16 @@ public:
     void setFlags(uint32_t flags) override { m_flags = flags; }
     void setOptions(uint32_t options) override { m_options = options; }
     const Zendel::zdiEngineObjectArray* getOverlaps() override;
+    void setLocalPosition(const float position[3]) override
+    {
+        m_localPosition = {position[0], position[1], position[2]};
+    }
+    void setTargetable(bool targetable) override { m_targetable = targetable; }
+    bool isValid() override { return m_valid && carrier() != nullptr; }
 
 private:
+    // The shape's centre in the world.
+    Vec3 centre() const;
     // Distance from a world point to the shape (0 inside).
     float distanceTo(const Vec3& point) const;
     // The centre and radius of a sphere holding the shape, in the world.
@@ -190,6 +204,9 @@ private:
     uint32_t m_filterMask = 0;
     uint32_t m_flags = 0;
     uint32_t m_options = 0;
+    Vec3 m_localPosition{0.0f, 0.0f, 0.0f};
+    bool m_targetable = false;
+    bool m_valid = true;
     int m_overlapQueries = 0;
     std::vector<Zendel::zdiEngineId> m_overlapIds;
     std::vector<Zendel::zdiEngineObject*> m_overlaps;
@@ -535,6 +552,39 @@ private:
     ZendelGame::gcoGameObject* m_object;
 };
 
+// The engine side of a placed component object: by default the component
+// object itself carries the placement and shows the content; a test or a
+// level may name other objects for either (setComponentParts).
+class ComponentObject final : public Zendel::zdiComponentObject
+{
+public:
+    ComponentObject(Scene& scene, Zendel::zdiEngineId self) : m_scene(scene), m_self(self) {}
+    void setParts(Zendel::zdiEngineId node, Zendel::zdiEngineId content)
+    {
+        m_node = node;
+        m_content = content;
+    }
+
+    Zendel::zdiEngineObject* getNode() override;
+    Zendel::zdiEngineObject* getContent() override;
+    Zendel::zdiEngineObject* findSubObject(int32_t kind) override;
+
+private:
+    Scene& m_scene;
+    Zendel::zdiEngineId m_self;
+    Zendel::zdiEngineId m_node = 0;
+    Zendel::zdiEngineId m_content = 0;
+};
+
+// A sound object as the engine keeps it: playing or not, its emitter value,
+// and every start and stop asked, in order.
+struct SoundObject
+{
+    bool started = false;
+    bool emitterValue = false;
+    std::vector<bool> startLog;
+};
+
 class Scene final : public Zendel::zdiSceneService
 {
 public:
@@ -631,6 +681,7 @@ public:
     // The volume of the trigger object whose handle is given (an object's
     // kind-13 sub-object, set by a test or a level).
     Zendel::zdiTriggerVolume* getTriggerShape(Zendel::zdiHandle subObject) override;
+    Zendel::zdiHandle createTriggerVolume(Zendel::zdiHandle carrier) override;
     // Kept on the node (triggerBox); drawings are recorded (triggerNodeDraws).
     void setTriggerBox(Zendel::zdiSceneNode node, float a, float b, float c, float d) override;
     void drawTriggerNode(Zendel::zdiSceneNode node) override { m_triggerNodeDraws.push_back({node, false}); }
@@ -746,6 +797,27 @@ public:
         return it == m_shaderPasses.end() ? -1 : int(it->second);
     }
 
+    // --- query shapes: boxes from -100 to 100 on their axes, placed by
+    // setModelTransform and updateQueryShape; they meet a node's bounds
+    // under its object's world matrix (separating axes).
+    Zendel::zdiSceneNode createQueryShape(Zendel::zdiWorld* world) override;
+    void updateQueryShape(Zendel::zdiSceneNode shape) override;
+    bool shapesOverlap(Zendel::zdiSceneNode shape, Zendel::zdiSceneNode node) override;
+    bool shapeContainsPoint(Zendel::zdiSceneNode node, const float point[3]) override;
+    void destroyQueryShape(Zendel::zdiSceneNode shape) override;
+    size_t liveQueryShapeCount() const { return m_queryShapes.size(); }
+
+    // --- placed component objects and sounds
+    Zendel::zdiComponentObject* getComponentObject(Zendel::zdiEngineId component) override;
+    // Names the object carrying the placement and the object shown (0: the
+    // component object itself) of a component object.
+    void setComponentParts(Zendel::zdiEngineId component, Zendel::zdiEngineId node, Zendel::zdiEngineId content);
+    void setSoundStarted(Zendel::zdiEngineId sound, bool started) override;
+    bool isSoundStarted(Zendel::zdiEngineId sound) override;
+    void setSoundEmitterValue(Zendel::zdiEngineId sound, bool value) override;
+    // The sound record of an object; null when nothing was asked of it.
+    const SoundObject* soundObject(Zendel::zdiEngineId sound) const;
+
     // Gives the object a streaming target as its sub-object of kind 17 (a
     // new handle); the same target when it has one.
     static constexpr int32_t kStreamingTargetKind = 17;
@@ -793,5 +865,14 @@ private:
     std::map<Zendel::zdiHandle, size_t> m_effectIndex;
     std::map<std::string, float> m_particleLengths;
     std::vector<std::string> m_effectFaults;
+    struct QueryShape
+    {
+        Zendel::zdiWorld* world = nullptr;
+        Matrix pending{};
+        Matrix placed{};
+    };
+    std::map<Zendel::zdiSceneNode, QueryShape> m_queryShapes;
+    std::map<Zendel::zdiEngineId, std::unique_ptr<ComponentObject>> m_componentObjects;
+    std::map<Zendel::zdiEngineId, SoundObject> m_sounds;
 };
 } // namespace ZendelHost

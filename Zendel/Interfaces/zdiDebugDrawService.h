@@ -31,6 +31,13 @@ public:
     // A circle of the radius in the frame's XY plane around its origin.
     virtual void drawCircle(const float matrix[16], float radius, uint8_t red, uint8_t green, uint8_t blue,
                             uint8_t alpha, int32_t layer) = 0;
+    // A box of the given edge lengths centred on a point of a frame (16
+    // floats, row-major), following the frame's axes; filled or as its edges.
+    virtual void drawBoxInFrame(const float matrix[16], const float center[3], const float size[3], uint8_t red,
+                                uint8_t green, uint8_t blue, uint8_t alpha, int32_t layer, bool filled) = 0;
+    // A text label at a point of the world.
+    virtual void drawText(const float position[3], uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha,
+                          int32_t layer, const char* text) = 0;
     // A unit cone in the frame, scaled on each local axis.
     virtual void drawCone(const float matrix[16], const float scale[3], uint8_t red, uint8_t green, uint8_t blue,
                           uint8_t alpha, int32_t layer) = 0;

@@ -38,6 +38,8 @@ public:
     virtual bool setInt(zdiEngineId object, const char* name, int32_t value) = 0;
     // A colour of three floats on a 0-1 scale.
     virtual bool setColor(zdiEngineId object, const char* name, const float value[3]) = 0;
+    // The colour last written, on the same 0-1 scale.
+    virtual bool getColor(zdiEngineId object, const char* name, float value[3]) = 0;
     // Boolean parameters may also be set on scene nodes (a node handle in
     // place of the object).
     virtual bool setBool(zdiEngineId object, const char* name, bool value) = 0;

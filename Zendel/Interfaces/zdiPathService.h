@@ -85,6 +85,10 @@ public:
     // Opens or closes the node `name` of the object of the handle; nothing
     // when it has none of that name.
     virtual void setPathNodePassable(zdiHandle object, const char* name, bool passable) = 0;
+    // The editor's view of a box that bounds movement: a box of the given
+    // edge lengths centred in the frame of the transform (16 floats,
+    // row-major), shown with the navigation.
+    virtual void drawNavigationBox(const float transform[16], const float size[3]) = 0;
 
 protected:
     ~zdiPathService() = default;

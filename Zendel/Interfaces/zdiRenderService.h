@@ -42,6 +42,8 @@ public:
     virtual void setShadowSplitDistances(const float distances[4]) = 0;
     // The object (handle) whose light casts cascaded shadows; 0 for none.
     virtual void setForcedCascadedLight(zdiHandle object) = 0;
+    // Whether the object (handle) is the one set by setForcedCascadedLight.
+    virtual bool isForcedCascadedLight(zdiHandle object) = 0;
     // Chooses again which objects cast shadows.
     virtual void refreshShadowCasterSelection() = 0;
     // Shows the named full-screen filter ("furtive", "berserk", "test"); null

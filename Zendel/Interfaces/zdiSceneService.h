@@ -19,6 +19,7 @@ class zdiTriggerVolume;
 class zdiStreamingTarget;
 class zdiCrossController;
 class zdiCutsceneRecord;
+class zdiComponentObject;
 
 class zdiSceneService
 {
@@ -73,6 +74,10 @@ public:
     // The volume of a trigger sub-object (kind 13) an engine object already
     // carries; null for a handle that carries none.
     virtual zdiTriggerVolume* getTriggerShape(zdiHandle subObject) = 0;
+    // A volume object made below the engine object of `carrier`, standing
+    // for it at the carrier's origin until moved (its record is
+    // getTriggerShape of the handle answered); 0 for an unknown carrier.
+    virtual zdiHandle createTriggerVolume(zdiHandle carrier) = 0;
     // The display box of a trigger's scene node (four engine values).
     virtual void setTriggerBox(zdiSceneNode node, float a, float b, float c, float d) = 0;
     // The editor's drawing of a trigger's scene node, plain or with details.
@@ -251,6 +256,28 @@ public:
     virtual zdiHandle getShaderInstance(zdiHandle object) = 0;
     // Enables or disables the named pass of the object's shader instance.
     virtual void setShaderPassMask(zdiHandle object, const char* mask, bool enable) = 0;
+
+    // --- query shapes (the editor's checks of what stands where)
+    // A box query shape of the world, from -100 to 100 on each of its axes,
+    // placed by setModelTransform and taken into account by
+    // updateQueryShape; 0 for an unknown world.
+    virtual zdiSceneNode createQueryShape(zdiWorld* world) = 0;
+    virtual void updateQueryShape(zdiSceneNode shape) = 0;
+    // Whether the query shape meets the bounds of the scene node.
+    virtual bool shapesOverlap(zdiSceneNode shape, zdiSceneNode node) = 0;
+    // Whether the point lies within the bounds of the scene node.
+    virtual bool shapeContainsPoint(zdiSceneNode node, const float point[3]) = 0;
+    virtual void destroyQueryShape(zdiSceneNode shape) = 0;
+
+    // --- placed component objects (models, lights, emitters, sounds)
+    // The engine side of the component object of that id; null when the id
+    // is no component object.
+    virtual zdiComponentObject* getComponentObject(zdiEngineId component) = 0;
+    // A sound object: playing or not, and the emitter value the engine
+    // keeps for it (whether it starts on its own).
+    virtual void setSoundStarted(zdiEngineId sound, bool started) = 0;
+    virtual bool isSoundStarted(zdiEngineId sound) = 0;
+    virtual void setSoundEmitterValue(zdiEngineId sound, bool value) = 0;
 
 protected:
     ~zdiSceneService() = default;

@@ -45,6 +45,15 @@ public:
     // object destroyed after the call (by a game callback during the poll)
     // keeps its places in the list, which then hold null.
     virtual const zdiEngineObjectArray* getOverlaps() = 0;
+    // Moves the shape's centre to a point of the carrier's space (an
+    // interaction offered at a marker rather than at the actor's origin).
+    virtual void setLocalPosition(const float position[3]) = 0;
+    // Whether the engine's targeting (the prompts of the player's aim) may
+    // pick the carrier through this volume; overlaps are reported either way.
+    virtual void setTargetable(bool targetable) = 0;
+    // False once the engine has dropped the volume (its carrier was rebuilt
+    // or went): the game then destroys it and makes another.
+    virtual bool isValid() = 0;
 
 protected:
     ~zdiTriggerVolume() = default;

@@ -29,94 +29,43 @@ namespace
 {
 constexpr int32_t kDebugLayer = 1;
 constexpr float kMarkerAxisSize = 20.0f;
-constexpr float kMarkerBallRadius = 5.0f;
 // The engine sub-objects of what stands in a crossing's way.
 constexpr int32_t kBlockingKinds[] = {13, 15, 16};
 constexpr uint32_t kPlacementReportLine = 400;
 
-// A box in the world: its centre, unit axes and half sizes along them.
-struct OrientedBox
-{
-    CommonCore::zdVec3 centre;
-    CommonCore::zdVec3 axes[3];
-    float half[3];
+// The host's query shapes span -100 to 100 along each of their axes.
+constexpr float kQueryShapeHalfSize = 100.0f;
 
-    bool contains(const CommonCore::zdVec3& point) const
-    {
-        const CommonCore::zdVec3 d = point - centre;
-        for (int i = 0; i < 3; ++i)
-            if (std::fabs(d.dot(axes[i])) > half[i] + 1e-3f)
-                return false;
-        return true;
-    }
-    float radiusAlong(const CommonCore::zdVec3& axis) const
-    {
-        return std::fabs(axes[0].dot(axis)) * half[0] + std::fabs(axes[1].dot(axis)) * half[1] +
-               std::fabs(axes[2].dot(axis)) * half[2];
-    }
-};
-
-// Separating-axis test of two boxes: the faces of both and the cross
-// products of their edges.
-bool overlap(const OrientedBox& a, const OrientedBox& b)
+// The placement of a query shape covering the walk from one point to
+// another: centred between them, its first axis along the walk (half as
+// long as the walk), the two others across it (kPlacementHalfWidth).
+CommonCore::zdMatrix44 walkShapeMatrix(const CommonCore::zdVec3& from, const CommonCore::zdVec3& to, float halfWidth)
 {
-    const CommonCore::zdVec3 between = b.centre - a.centre;
-    auto separates = [&](const CommonCore::zdVec3& axis)
-    {
-        if (axis.squaredLength() < 1e-8f)
-            return false;
-        return std::fabs(between.dot(axis)) > a.radiusAlong(axis) + b.radiusAlong(axis);
-    };
-    for (int i = 0; i < 3; ++i)
-        if (separates(a.axes[i]) || separates(b.axes[i]))
-            return false;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            if (separates(a.axes[i].cross(b.axes[j])))
-                return false;
-    return true;
-}
-
-// The box of a scene node: its local bounds carried by its world transform.
-bool nodeBox(Zendel::zdiSceneService& scene, Zendel::zdiSceneNode node, OrientedBox& out)
-{
-    float minimum[3];
-    float maximum[3];
-    CommonCore::zdMatrix44 matrix;
-    if (!node || !scene.getObjectBounds(node, minimum, maximum, &matrix.m[0][0]))
-        return false;
-    const CommonCore::zdVec3 localCentre{0.5f * (minimum[0] + maximum[0]), 0.5f * (minimum[1] + maximum[1]),
-                                         0.5f * (minimum[2] + maximum[2])};
-    out.centre = matrix.transformPoint(localCentre);
-    for (int i = 0; i < 3; ++i)
-    {
-        const CommonCore::zdVec3 row{matrix.m[i][0], matrix.m[i][1], matrix.m[i][2]};
-        const float scale = row.length();
-        out.axes[i] = scale > 0.0f
-                          ? row / scale
-                          : CommonCore::zdVec3{i == 0 ? 1.0f : 0.0f, i == 1 ? 1.0f : 0.0f, i == 2 ? 1.0f : 0.0f};
-        out.half[i] = 0.5f * (maximum[i] - minimum[i]) * scale;
-    }
-    return true;
-}
-
-// The box along the walk from one point to another.
-OrientedBox walkBox(const CommonCore::zdVec3& from, const CommonCore::zdVec3& to, float halfWidth)
-{
-    OrientedBox box;
     const CommonCore::zdVec3 delta = to - from;
     const float length = delta.length();
-    box.centre = (from + to) * 0.5f;
-    box.axes[0] = length > 0.0f ? delta / length : CommonCore::zdVec3{1.0f, 0.0f, 0.0f};
-    CommonCore::zdVec3 side = box.axes[0].cross({0.0f, 0.0f, 1.0f});
+    const CommonCore::zdVec3 along = length > 0.0f ? delta / length : CommonCore::zdVec3{1.0f, 0.0f, 0.0f};
+    CommonCore::zdVec3 side = along.cross({0.0f, 0.0f, 1.0f});
     if (side.squaredLength() < 1e-8f)
-        side = box.axes[0].cross({1.0f, 0.0f, 0.0f});
-    box.axes[1] = side.normalized();
-    box.axes[2] = box.axes[1].cross(box.axes[0]);
-    box.half[0] = 0.5f * length;
-    box.half[1] = halfWidth;
-    box.half[2] = halfWidth;
-    return box;
+        side = along.cross({1.0f, 0.0f, 0.0f});
+    side = side.normalized();
+    const CommonCore::zdVec3 up = side.cross(along);
+    const CommonCore::zdVec3 rows[3] = {along * (0.5f * length / kQueryShapeHalfSize),
+                                        side * (halfWidth / kQueryShapeHalfSize),
+                                        up * (halfWidth / kQueryShapeHalfSize)};
+    const CommonCore::zdVec3 centre = (from + to) * 0.5f;
+    CommonCore::zdMatrix44 matrix;
+    for (int i = 0; i < 3; ++i)
+    {
+        matrix.m[i][0] = rows[i].x;
+        matrix.m[i][1] = rows[i].y;
+        matrix.m[i][2] = rows[i].z;
+        matrix.m[i][3] = 0.0f;
+    }
+    matrix.m[3][0] = centre.x;
+    matrix.m[3][1] = centre.y;
+    matrix.m[3][2] = centre.z;
+    matrix.m[3][3] = 1.0f;
+    return matrix;
 }
 
 bool blocksCrossings(Zendel::zdiEngineObject& object)
@@ -252,13 +201,21 @@ bool pgmGAcCrossObject::collectPlacementBlockers(Zendel::zdiWorld* world,
                 continue;
             const CommonCore::zdVec3 from = start->computeWorldPosition();
             const CommonCore::zdVec3 to = end->computeWorldPosition();
-            const OrientedBox walk = walkBox(from, to, kPlacementHalfWidth);
-            for (Zendel::zdiEngineObject* object = scene->firstWorldObject(world); object;
+            const CommonCore::zdMatrix44 walk = walkShapeMatrix(from, to, kPlacementHalfWidth);
+            const Zendel::zdiSceneNode shape = scene->createQueryShape(world);
+            if (!shape)
+                return false;
+            scene->setModelTransform(shape, &walk.m[0][0]);
+            scene->updateQueryShape(shape);
+            const float fromPoint[3] = {from.x, from.y, from.z};
+            const float toPoint[3] = {to.x, to.y, to.z};
+            bool complete = true;
+            for (Zendel::zdiEngineObject* object = scene->firstWorldObject(world); object && complete;
                  object = scene->nextWorldObject(world, object))
             {
-                OrientedBox box;
-                if (!blocksCrossings(*object) || !nodeBox(*scene, object->getSceneNode(), box) || !overlap(walk, box) ||
-                    box.contains(from) || box.contains(to))
+                const Zendel::zdiSceneNode node = object->getSceneNode();
+                if (!node || !blocksCrossings(*object) || !scene->shapesOverlap(shape, node) ||
+                    scene->shapeContainsPoint(node, fromPoint) || scene->shapeContainsPoint(node, toPoint))
                     continue;
                 const gcoGameObject* bound = object->getGameObject();
                 CommonCore::zdString line;
@@ -268,9 +225,11 @@ bool pgmGAcCrossObject::collectPlacementBlockers(Zendel::zdiWorld* world,
                 bool listed = false;
                 for (int32_t i = 0; i < out.getCount() && !listed; ++i)
                     listed = out[i].equals(line.c_str());
-                if (!listed && !out.pushBack(std::move(line)))
-                    return false;
+                complete = listed || out.pushBack(std::move(line));
             }
+            scene->destroyQueryShape(shape);
+            if (!complete)
+                return false;
         }
     }
     return true;
@@ -303,20 +262,25 @@ bool pgmGAcCrossObject::drawDebugDetails(const float* transform, uint32_t* debug
     Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
     if (!draw)
         return true;
-    struct Colour
+    struct Label
     {
+        const char* text;
         uint8_t r, g, b;
     };
-    auto colourOf = [](int32_t type) -> Colour
+    auto labelOf = [](int32_t type) -> Label
     {
         switch (type)
         {
         case pliLibEInteractionMarkerType_CROSS_START:
-            return {0, 255, 0};
+            return {"START", 0, 255, 0};
         case pliLibEInteractionMarkerType_CROSS_END:
-            return {255, 0, 0};
+            return {"END", 255, 0, 0};
+        case pliLibEInteractionMarkerType_CROSS_END_COMPANION0:
+            return {"COMPANION0", 255, 128, 128};
+        case pliLibEInteractionMarkerType_CROSS_END_COMPANION1:
+            return {"COMPANION1", 255, 128, 128};
         default:
-            return {255, 128, 128};
+            return {nullptr, 0, 0, 0};
         }
     };
     // The lines of a way by marker type: 0 to START to END (the path), and
@@ -331,8 +295,9 @@ bool pgmGAcCrossObject::drawDebugDetails(const float* transform, uint32_t* debug
             draw->drawGizmo(&matrix.m[0][0], kMarkerAxisSize, kDebugLayer);
             const CommonCore::zdVec3 at = matrix.getTranslation();
             const float centre[3] = {at.x, at.y, at.z};
-            const Colour colour = colourOf(marker.type);
-            draw->drawSphere(centre, kMarkerBallRadius, colour.r, colour.g, colour.b, 255, kDebugLayer);
+            const Label label = labelOf(marker.type);
+            if (label.text)
+                draw->drawText(centre, label.r, label.g, label.b, 255, kDebugLayer, label.text);
         }
         for (int32_t link = 0; link < 4; ++link)
         {

@@ -1,11 +1,17 @@
 #include "Play/PlayGame/World/pgmMoveLimiter.h"
 
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiPathService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayLibrary/World/pliEMoveLimiterBlockMode.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 #include <cmath>
 
@@ -311,4 +317,219 @@ bool pgmMoveLimiter::createPathNode()
     applyLimiterState();
     return node != 0;
 }
+
+// --- the editor's view
+
+namespace
+{
+constexpr int32_t kDrawLayer = 0;
+constexpr float kFarthestView = 7000.0f;
+// The grid never draws more lines than this along an axis.
+constexpr int32_t kMaxGridLines = 256;
+
+struct Rgb
+{
+    uint8_t r, g, b;
+};
+} // namespace
+
+bool pgmMoveLimiter::drawDebug(const float* transform, uint32_t*)
+{
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!draw)
+        return false;
+    const CommonCore::zdMatrix44 world = getWorldMatrix();
+    const CommonCore::zdVec3 centre = world.getTranslation();
+    if (transform)
+    {
+        const CommonCore::zdVec3 view{transform[12], transform[13], transform[14]};
+        if ((view - centre).length() > kFarthestView + 0.5f * m_areaShape.length())
+            return false;
+    }
+    Rgb colour{static_cast<uint8_t>(m_areaShapeColor.x), static_cast<uint8_t>(m_areaShapeColor.y),
+               static_cast<uint8_t>(m_areaShapeColor.z)};
+    if (m_dynamic)
+    {
+        if (m_limiterState == kPassable)
+            colour = {0, 150, 0};
+        else if (m_blockMode == pliEMoveLimiterBlockMode_PHYSIC)
+            colour = {150, 100, 100};
+        else
+            colour = {150, 0, 0};
+    }
+    else
+    {
+        switch (m_blockMode)
+        {
+        case pliEMoveLimiterBlockMode_PATH_IA:
+            colour = {150, 150, 200};
+            break;
+        case pliEMoveLimiterBlockMode_PATH_BIG:
+            colour = {150, 200, 150};
+            break;
+        case pliEMoveLimiterBlockMode_PATH_PLAYER:
+            colour = {200, 150, 200};
+            break;
+        case pliEMoveLimiterBlockMode_PHYSIC:
+            colour = {220, 220, 150};
+            break;
+        case pliEMoveLimiterBlockMode_CAMERA:
+            colour = {100, 50, 100};
+            break;
+        default:
+            break;
+        }
+    }
+    const float* frame = &world.m[0][0];
+    const float origin[3] = {0.0f, 0.0f, 0.0f};
+    const float size[3] = {m_areaShape.x - 1.0f, m_areaShape.y - 1.0f, m_areaShape.z - 1.0f};
+    draw->drawBoxInFrame(frame, origin, size, colour.r, colour.g, colour.b, 100, kDrawLayer, true);
+    draw->drawBoxInFrame(frame, origin, size, 0, 0, 0, 255, kDrawLayer, false);
+    if (!m_areaShapeGrid || !(m_areaShapeGridUnit > 0.0f))
+        return false;
+    // Across each face, a line every two grid units along each axis.
+    const float half[3] = {0.5f * m_areaShape.x, 0.5f * m_areaShape.y, 0.5f * m_areaShape.z};
+    const float step = 2.0f * m_areaShapeGridUnit;
+    for (int along = 0; along < 3; ++along)
+    {
+        for (int line = 0; line < kMaxGridLines && -half[along] + line * step <= half[along]; ++line)
+        {
+            const uint8_t grey = line == 0 ? 0 : 200;
+            for (int face = 0; face < 3; ++face)
+            {
+                if (face == along)
+                    continue;
+                const int across = 3 - along - face;
+                for (float side : {-half[face], half[face]})
+                {
+                    float from[3];
+                    float to[3];
+                    from[along] = to[along] = -half[along] + line * step;
+                    from[face] = to[face] = side;
+                    from[across] = -half[across];
+                    to[across] = half[across];
+                    draw->drawLineInFrame(frame, from, to, grey, grey, grey, 255, kDrawLayer);
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool pgmMoveLimiter::drawDebugDetails(const float* transform, uint32_t* debugFlags)
+{
+    if (isDebugDisplayEnabled())
+        drawDebug(transform, debugFlags);
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!draw || m_groundMaterial != 0 || m_blockMode != pliEMoveLimiterBlockMode_PHYSIC)
+        return false;
+    // The face that points up: along the transform's axis closest to
+    // vertical, on the side that rises.
+    const CommonCore::zdMatrix44 world = getWorldMatrix();
+    int up = 0;
+    float best = -1.0f;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        const CommonCore::zdVec3 row{world.m[axis][0], world.m[axis][1], world.m[axis][2]};
+        const float length = row.length();
+        const float vertical = length > 0.0f ? std::fabs(row.z) / length : 0.0f;
+        if (vertical > best)
+        {
+            best = vertical;
+            up = axis;
+        }
+    }
+    const float sizes[3] = {m_areaShape.x, m_areaShape.y, m_areaShape.z};
+    float centre[3] = {0.0f, 0.0f, 0.0f};
+    float size[3];
+    for (int axis = 0; axis < 3; ++axis)
+        size[axis] = axis == up ? 0.1f : 1.1f * sizes[axis];
+    centre[up] = (world.m[up][2] >= 0.0f ? 0.5f : -0.5f) * sizes[up];
+    draw->drawBoxInFrame(&world.m[0][0], centre, size, 255, 120, 120, 255, kDrawLayer, true);
+    return false;
+}
+
+bool pgmMoveLimiter::drawDebugVolume(const float* transform)
+{
+    Zendel::zdiPathService* paths = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPathService);
+    if (paths && transform)
+        paths->drawNavigationBox(transform, &m_areaShape.x);
+    return true;
+}
+
+// --- the property table "MoveLimiter": the box, its editor colour and grid,
+// and the switches (each written through its setter).
+namespace
+{
+pgmMoveLimiter* limiterOf(gcoGameObject** object) { return gcoInstanceAs<pgmMoveLimiter>(object); }
+
+template <typename Value, Value (pgmMoveLimiter::*Get)() const>
+bool getValue(Value* out, gcoGameObject** object, int32_t)
+{
+    pgmMoveLimiter* limiter = limiterOf(object);
+    if (!limiter || !out)
+        return false;
+    *out = (limiter->*Get)();
+    return true;
+}
+template <typename Value, void (pgmMoveLimiter::*Set)(Value)>
+bool setValue(gcoGameObject** object, const Value* value, int32_t)
+{
+    pgmMoveLimiter* limiter = limiterOf(object);
+    if (!limiter || !value)
+        return false;
+    (limiter->*Set)(*value);
+    return true;
+}
+template <const CommonCore::zdVec3& (pgmMoveLimiter::*Get)() const>
+bool getVector(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
+{
+    pgmMoveLimiter* limiter = limiterOf(object);
+    if (!limiter || !out)
+        return false;
+    *out = (limiter->*Get)();
+    return true;
+}
+template <void (pgmMoveLimiter::*Set)(const CommonCore::zdVec3&)>
+bool setVector(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
+{
+    pgmMoveLimiter* limiter = limiterOf(object);
+    if (!limiter || !value)
+        return false;
+    (limiter->*Set)(*value);
+    return true;
+}
+
+gcoPropertyDescriptor s_descriptors[] = {
+    gcoDescribeProperty("AREA\\AreaShape", gcoPropertyType::VECTOR3, &getVector<&pgmMoveLimiter::getAreaShape>,
+                        &setVector<&pgmMoveLimiter::setAreaShape>),
+    gcoDescribeProperty("AREA\\AreaShapeColor", gcoPropertyType::COLOR, &getVector<&pgmMoveLimiter::getAreaShapeColor>,
+                        &setVector<&pgmMoveLimiter::setAreaShapeColor>),
+    gcoDescribeProperty("AREA\\AreaShapeGrid", gcoPropertyType::BOOL,
+                        &getValue<bool, &pgmMoveLimiter::hasAreaShapeGrid>,
+                        &setValue<bool, &pgmMoveLimiter::setAreaShapeGrid>),
+    gcoDescribeProperty("AREA\\AreaShapeGridUnit", gcoPropertyType::FLOAT,
+                        &getValue<float, &pgmMoveLimiter::getAreaShapeGridUnit>,
+                        &setValue<float, &pgmMoveLimiter::setAreaShapeGridUnit>),
+    gcoDescribeProperty("LIMITER\\BlockMode", gcoPropertyType::ENUM, &getValue<int32_t, &pgmMoveLimiter::getBlockMode>,
+                        &setValue<int32_t, &pgmMoveLimiter::setBlockMode>, pliEMoveLimiterBlockModeEnumDict),
+    gcoDescribeProperty("LIMITER\\Dynamic", gcoPropertyType::BOOL, &getValue<bool, &pgmMoveLimiter::isDynamic>,
+                        &setValue<bool, &pgmMoveLimiter::setDynamic>),
+    gcoDescribeProperty("LIMITER\\LimiterState", gcoPropertyType::ENUM,
+                        &getValue<int32_t, &pgmMoveLimiter::getLimiterState>,
+                        &setValue<int32_t, &pgmMoveLimiter::setLimiterState>, pgmMoveLimiter::kLimiterStateNames),
+    gcoDescribeProperty("LIMITER\\PhysicalMaterial", gcoPropertyType::ENUM,
+                        &getValue<int32_t, &pgmMoveLimiter::getPhysicalMaterial>,
+                        &setValue<int32_t, &pgmMoveLimiter::setPhysicalMaterial>, pgmMoveLimiter::kGroundMaterialNames),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("MoveLimiter", &pgmMoveLimiter::s_classDefinition, s_descriptorList, kPropertyCount);
+} // namespace
 } // namespace ZendelGame

@@ -54,6 +54,17 @@ public:
     // else a box of the limiter's size made for it.
     void initComponents() override;
     bool applyResources() override { return true; }
+    // The editor's view: the box filled in the colour of its state and mode
+    // with a black outline and, when asked, its grid; nothing when the view
+    // stands more than 7000 beyond the box.
+    bool drawDebug(const float* transform, uint32_t* debugFlags) override;
+    // The view above when the class's display is on; then, for a physics
+    // limiter without ground material, its upper face in red.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
+    // The box handed to the navigation's view; true.
+    bool drawDebugVolume(const float* transform) override;
+    // The only objects whose volume the navigation shows.
+    bool hasDebugVolume() const override { return true; }
 
     // The collision group of the body by enabled flag, state, dynamic switch
     // and block mode.
@@ -80,6 +91,13 @@ public:
     int32_t getLimiterState() const { return m_limiterState; }
     int32_t getPhysicalMaterial() const { return m_groundMaterial; }
     const CommonCore::zdVec3& getAreaShape() const { return m_areaShape; }
+    // The editor's colour and grid, stored as they come.
+    const CommonCore::zdVec3& getAreaShapeColor() const { return m_areaShapeColor; }
+    void setAreaShapeColor(const CommonCore::zdVec3& color) { m_areaShapeColor = color; }
+    bool hasAreaShapeGrid() const { return m_areaShapeGrid; }
+    void setAreaShapeGrid(bool grid) { m_areaShapeGrid = grid; }
+    float getAreaShapeGridUnit() const { return m_areaShapeGridUnit; }
+    void setAreaShapeGridUnit(float unit) { m_areaShapeGridUnit = unit; }
     Zendel::zdiBodyHandle getBody() const { return m_body; }
 
 private:

@@ -358,40 +358,35 @@ bool setLimiter(gcoGameObject** object, const char* const* value, int32_t)
     return true;
 }
 
-template <typename Value>
-gcoPropertyDescriptor property(const char* name, int32_t type, gcoPropertyGetter<Value> getter,
-                               gcoPropertySetter<Value> setter)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(getter, setter, 0, 0, 0, nullptr);
-    return descriptor;
-}
-
 using BoolSetter = gcoPropertySetter<bool>;
 using TextSetter = gcoPropertySetter<const char*>;
 gcoPropertyDescriptor s_descriptors[] = {
-    property<bool>("SPAWN\\Spawned", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::isSpawned>, BoolSetter(nullptr)),
-    property<bool>("SPAWN\\SpawnedCondition", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::getSpawnedCondition>,
-                   BoolSetter(nullptr)),
-    property<bool>("SPAWN\\SpawnedManual", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::isSpawnedManual>, &setManual),
-    property<bool>("SPAWN\\ReactOnEvent", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::getReactOnEvent>, &setReact),
-    property<const char*>("SPAWN\\Initiators", gcoPropertyType::TEXT, &getInitiatorsRule, TextSetter(nullptr)),
-    property<bool>("SPAWN\\TotalInitiator", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::hasInitiator>,
-                   BoolSetter(nullptr)),
-    property<const char*>("SPAWN\\InitiatorDistance", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_DISTANCE>,
-                          TextSetter(nullptr)),
-    property<const char*>("SPAWN\\InitiatorZone", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_ZONE>,
-                          TextSetter(nullptr)),
-    property<const char*>("SPAWN\\InitiatorTrigger", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_TRIGGER>,
-                          TextSetter(nullptr)),
-    property<const char*>("SPAWN\\InitiatorSquad", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_SQUAD>,
-                          TextSetter(nullptr)),
-    property<bool>("SPAWN\\DisabledByDefault", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::isDisabledAtStart>,
-                   &setDisabled),
-    property<gcoGameObject*>("SPAWN\\ConditionsToSpawn", gcoPropertyType::OBJECT, &getConditions,
-                             gcoPropertySetter<gcoGameObject*>(nullptr)),
-    property<bool>("SPAWN\\UseRadiusToSpawn", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::getUseRadius>, &setRadius),
-    property<const char*>("SPAWN\\MoveLimiterToActivate", gcoPropertyType::TEXT, &getLimiter, &setLimiter),
+    gcoDescribeProperty("SPAWN\\Spawned", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::isSpawned>,
+                        BoolSetter(nullptr)),
+    gcoDescribeProperty("SPAWN\\SpawnedCondition", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::getSpawnedCondition>,
+                        BoolSetter(nullptr)),
+    gcoDescribeProperty("SPAWN\\SpawnedManual", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::isSpawnedManual>,
+                        &setManual),
+    gcoDescribeProperty("SPAWN\\ReactOnEvent", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::getReactOnEvent>,
+                        &setReact),
+    gcoDescribeProperty("SPAWN\\Initiators", gcoPropertyType::TEXT, &getInitiatorsRule, TextSetter(nullptr)),
+    gcoDescribeProperty("SPAWN\\TotalInitiator", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::hasInitiator>,
+                        BoolSetter(nullptr)),
+    gcoDescribeProperty("SPAWN\\InitiatorDistance", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_DISTANCE>,
+                        TextSetter(nullptr)),
+    gcoDescribeProperty("SPAWN\\InitiatorZone", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_ZONE>,
+                        TextSetter(nullptr)),
+    gcoDescribeProperty("SPAWN\\InitiatorTrigger", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_TRIGGER>,
+                        TextSetter(nullptr)),
+    gcoDescribeProperty("SPAWN\\InitiatorSquad", gcoPropertyType::TEXT, &getMask<pliLibESpawnInitiator_SQUAD>,
+                        TextSetter(nullptr)),
+    gcoDescribeProperty("SPAWN\\DisabledByDefault", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::isDisabledAtStart>,
+                        &setDisabled),
+    gcoDescribeProperty("SPAWN\\ConditionsToSpawn", gcoPropertyType::OBJECT, &getConditions,
+                        gcoPropertySetter<gcoGameObject*>(nullptr)),
+    gcoDescribeProperty("SPAWN\\UseRadiusToSpawn", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawn::getUseRadius>,
+                        &setRadius),
+    gcoDescribeProperty("SPAWN\\MoveLimiterToActivate", gcoPropertyType::TEXT, &getLimiter, &setLimiter),
 };
 gcoPropertyDescriptor* const s_properties[] = {
     &s_descriptors[0],  &s_descriptors[1],  &s_descriptors[2],  &s_descriptors[3], &s_descriptors[4],

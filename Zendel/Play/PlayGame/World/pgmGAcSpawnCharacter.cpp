@@ -653,37 +653,27 @@ bool getLauncher(gcoGameObject** out, gcoGameObject** object, int32_t)
     return true;
 }
 
-template <typename Value>
-gcoPropertyDescriptor property(const char* name, int32_t type, gcoPropertyGetter<Value> getter,
-                               gcoPropertySetter<Value> setter,
-                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(getter, setter, 0, 0, 0, names);
-    return descriptor;
-}
-
 gcoPropertyDescriptor s_descriptors[] = {
-    property<const char*>("CHARACTER\\Tag", gcoPropertyType::TEXT, &getText<&pgmGAcSpawnCharacter::getTag>,
-                          &setTagProperty),
-    property<bool>("CHARACTER\\CanSpeak", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawnCharacter::getCanSpeak>,
-                   &setFlag<&pgmGAcSpawnCharacter::setCanSpeak>),
-    property<bool>("CHARACTER\\Elevated", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawnCharacter::isElevated>,
-                   &setFlag<&pgmGAcSpawnCharacter::setElevated>),
-    property<const char*>("CHARACTER\\SquadName", gcoPropertyType::TEXT, &getText<&pgmGAcSpawnCharacter::getSquadName>,
-                          &setSquadProperty),
-    property<gcoGameObject*>("CHARACTER\\Squad", gcoPropertyType::OBJECT, &getSquad,
-                             gcoPropertySetter<gcoGameObject*>(nullptr)),
-    property<int32_t>("STANCE\\StartStance", gcoPropertyType::ENUM, &getInt<&pgmGAcSpawnCharacter::getStartStance>,
-                      &setInt<&pgmGAcSpawnCharacter::setStartStance>, pgmGAcSpawnCharacter::kStartStanceNames),
-    property<int32_t>("EXPERIENCE\\RewardExperienceState", gcoPropertyType::ENUM,
-                      &getInt<&pgmGAcSpawnCharacter::getRewardExperienceState>,
-                      &setInt<&pgmGAcSpawnCharacter::setRewardExperienceState>,
-                      pgmGAcSpawnCharacter::kRewardStateNames),
-    property<gliLibInstanciableElt*>("BEHAVIOUR\\BehaviourSet", gcoPropertyType::LIBRARY_ELEMENT, &getBehaviourSet,
-                                     gcoPropertySetter<gliLibInstanciableElt*>(nullptr)),
-    property<gcoGameObject*>("ACTIONS\\EventActionsLauncher", gcoPropertyType::OBJECT, &getLauncher,
-                             gcoPropertySetter<gcoGameObject*>(nullptr)),
+    gcoDescribeProperty("CHARACTER\\Tag", gcoPropertyType::TEXT, &getText<&pgmGAcSpawnCharacter::getTag>,
+                        &setTagProperty),
+    gcoDescribeProperty("CHARACTER\\CanSpeak", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawnCharacter::getCanSpeak>,
+                        &setFlag<&pgmGAcSpawnCharacter::setCanSpeak>),
+    gcoDescribeProperty("CHARACTER\\Elevated", gcoPropertyType::BOOL, &getFlag<&pgmGAcSpawnCharacter::isElevated>,
+                        &setFlag<&pgmGAcSpawnCharacter::setElevated>),
+    gcoDescribeProperty("CHARACTER\\SquadName", gcoPropertyType::TEXT, &getText<&pgmGAcSpawnCharacter::getSquadName>,
+                        &setSquadProperty),
+    gcoDescribeProperty("CHARACTER\\Squad", gcoPropertyType::OBJECT, &getSquad,
+                        gcoPropertySetter<gcoGameObject*>(nullptr)),
+    gcoDescribeProperty("STANCE\\StartStance", gcoPropertyType::ENUM, &getInt<&pgmGAcSpawnCharacter::getStartStance>,
+                        &setInt<&pgmGAcSpawnCharacter::setStartStance>, pgmGAcSpawnCharacter::kStartStanceNames),
+    gcoDescribeProperty("EXPERIENCE\\RewardExperienceState", gcoPropertyType::ENUM,
+                        &getInt<&pgmGAcSpawnCharacter::getRewardExperienceState>,
+                        &setInt<&pgmGAcSpawnCharacter::setRewardExperienceState>,
+                        pgmGAcSpawnCharacter::kRewardStateNames),
+    gcoDescribeProperty("BEHAVIOUR\\BehaviourSet", gcoPropertyType::LIBRARY_ELEMENT, &getBehaviourSet,
+                        gcoPropertySetter<gliLibInstanciableElt*>(nullptr)),
+    gcoDescribeProperty("ACTIONS\\EventActionsLauncher", gcoPropertyType::OBJECT, &getLauncher,
+                        gcoPropertySetter<gcoGameObject*>(nullptr)),
 };
 gcoPropertyDescriptor* const s_properties[] = {&s_descriptors[0], &s_descriptors[1], &s_descriptors[2],
                                                &s_descriptors[3], &s_descriptors[4], &s_descriptors[5],

@@ -301,21 +301,11 @@ bool setRegistered(gcoGameObject** object, const bool* value, int32_t)
     return true;
 }
 
-template <typename Value>
-gcoPropertyDescriptor property(const char* name, int32_t type, gcoPropertyGetter<Value> getter,
-                               gcoPropertySetter<Value> setter)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(getter, setter, 0, 0, 0, nullptr);
-    return descriptor;
-}
-
 gcoPropertyDescriptor s_descriptors[] = {
-    property<bool>("ACTOR\\UpdateSpawn", gcoPropertyType::BOOL, &getOff, &setUpdate),
-    property<const char*>("ACTOR\\ActorName", gcoPropertyType::TEXT, &getName, &setName),
-    property<gcoGameObject*>("ACTOR\\Actor", gcoPropertyType::OBJECT, &getActor,
-                             gcoPropertySetter<gcoGameObject*>(nullptr)),
-    property<bool>("ACTOR\\RegisteredByTriggers", gcoPropertyType::BOOL, &getRegistered, &setRegistered),
+    gcoDescribeProperty("ACTOR\\UpdateSpawn", gcoPropertyType::BOOL, &getOff, &setUpdate),
+    gcoDescribeProperty("ACTOR\\ActorName", gcoPropertyType::TEXT, &getName, &setName),
+    gcoDescribeProperty("ACTOR\\Actor", gcoPropertyType::OBJECT, &getActor, gcoPropertySetter<gcoGameObject*>(nullptr)),
+    gcoDescribeProperty("ACTOR\\RegisteredByTriggers", gcoPropertyType::BOOL, &getRegistered, &setRegistered),
 };
 gcoPropertyDescriptor* const s_properties[] = {&s_descriptors[0], &s_descriptors[1], &s_descriptors[2],
                                                &s_descriptors[3]};

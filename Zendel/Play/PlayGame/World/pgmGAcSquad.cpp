@@ -685,26 +685,17 @@ bool getLauncher(gcoGameObject** out, gcoGameObject** object, int32_t)
     return true;
 }
 
-template <typename Value>
-gcoPropertyDescriptor property(const char* name, int32_t type, gcoPropertyGetter<Value> getter,
-                               gcoPropertySetter<Value> setter)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(getter, setter, 0, 0, 0, nullptr);
-    return descriptor;
-}
-
 template <int32_t Index> gcoPropertyDescriptor nameProperty(const char* name)
 {
-    return property<const char*>(name, gcoPropertyType::TEXT, &getName<Index>, &setName<Index>);
+    return gcoDescribeProperty(name, gcoPropertyType::TEXT, &getName<Index>, &setName<Index>);
 }
 
 gcoPropertyDescriptor s_descriptors[] = {
-    property<bool>("SQUAD\\LinkSpawns", gcoPropertyType::BOOL, &getOff, &runBool<&linkDefault>),
-    property<float>("SQUAD\\LinkSpawnsWithSpecialRadius", gcoPropertyType::FLOAT, &getNoRadius, &linkRadius),
-    property<bool>("SQUAD\\ResetSpawns", gcoPropertyType::BOOL, &getOff, &runBool<&reset>),
-    property<bool>("SQUAD\\UpdateSpawns", gcoPropertyType::BOOL, &getOff, &runBool<&update>),
-    property<bool>("SQUAD\\SpawnedManual", gcoPropertyType::BOOL, &getOff, &runBool<&activate>),
+    gcoDescribeProperty("SQUAD\\LinkSpawns", gcoPropertyType::BOOL, &getOff, &runBool<&linkDefault>),
+    gcoDescribeProperty("SQUAD\\LinkSpawnsWithSpecialRadius", gcoPropertyType::FLOAT, &getNoRadius, &linkRadius),
+    gcoDescribeProperty("SQUAD\\ResetSpawns", gcoPropertyType::BOOL, &getOff, &runBool<&reset>),
+    gcoDescribeProperty("SQUAD\\UpdateSpawns", gcoPropertyType::BOOL, &getOff, &runBool<&update>),
+    gcoDescribeProperty("SQUAD\\SpawnedManual", gcoPropertyType::BOOL, &getOff, &runBool<&activate>),
     nameProperty<0>("SQUAD\\Spawn0"),
     nameProperty<1>("SQUAD\\Spawn1"),
     nameProperty<2>("SQUAD\\Spawn2"),
@@ -721,14 +712,14 @@ gcoPropertyDescriptor s_descriptors[] = {
     nameProperty<13>("SQUAD\\Spawn13"),
     nameProperty<14>("SQUAD\\Spawn14"),
     nameProperty<15>("SQUAD\\Spawn15"),
-    property<gcoGameObject*>("ACTIONS\\EventActionsLauncher", gcoPropertyType::OBJECT, &getLauncher,
-                             gcoPropertySetter<gcoGameObject*>(nullptr)),
-    property<bool>("SQUAD\\PatchInteractions", gcoPropertyType::BOOL, &getOff, &runBool<&patch>),
-    property<float>("RESPAWN\\RespawnTime", gcoPropertyType::FLOAT, &getTime<&pgmGAcSquad::getRespawnTime>,
-                    &setTime<&pgmGAcSquad::setRespawnTime>),
-    property<float>("RESPAWN\\CurrentRespawnTimer", gcoPropertyType::FLOAT, &getTime<&pgmGAcSquad::getRespawnTimer>,
-                    &setTime<&pgmGAcSquad::setRespawnTimer>),
-    property<bool>("SQUAD\\CheckTriggers", gcoPropertyType::BOOL, &getOff, &runBool<&checkTriggers>),
+    gcoDescribeProperty("ACTIONS\\EventActionsLauncher", gcoPropertyType::OBJECT, &getLauncher,
+                        gcoPropertySetter<gcoGameObject*>(nullptr)),
+    gcoDescribeProperty("SQUAD\\PatchInteractions", gcoPropertyType::BOOL, &getOff, &runBool<&patch>),
+    gcoDescribeProperty("RESPAWN\\RespawnTime", gcoPropertyType::FLOAT, &getTime<&pgmGAcSquad::getRespawnTime>,
+                        &setTime<&pgmGAcSquad::setRespawnTime>),
+    gcoDescribeProperty("RESPAWN\\CurrentRespawnTimer", gcoPropertyType::FLOAT, &getTime<&pgmGAcSquad::getRespawnTimer>,
+                        &setTime<&pgmGAcSquad::setRespawnTimer>),
+    gcoDescribeProperty("SQUAD\\CheckTriggers", gcoPropertyType::BOOL, &getOff, &runBool<&checkTriggers>),
 };
 constexpr int32_t kDescriptorCount = static_cast<int32_t>(sizeof(s_descriptors) / sizeof(s_descriptors[0]));
 gcoPropertyDescriptor* s_properties[kDescriptorCount] = {};

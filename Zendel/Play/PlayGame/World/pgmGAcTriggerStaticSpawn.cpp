@@ -371,24 +371,14 @@ template <int32_t Index> bool setName(gcoGameObject** object, const char* const*
     return true;
 }
 
-template <typename Value>
-gcoPropertyDescriptor property(const char* name, int32_t type, gcoPropertyGetter<Value> getter,
-                               gcoPropertySetter<Value> setter,
-                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(getter, setter, 0, 0, 0, names);
-    return descriptor;
-}
-
 template <int32_t Index> gcoPropertyDescriptor nameProperty(const char* name)
 {
-    return property<const char*>(name, gcoPropertyType::TEXT, &getName<Index>, &setName<Index>);
+    return gcoDescribeProperty(name, gcoPropertyType::TEXT, &getName<Index>, &setName<Index>);
 }
 
 gcoPropertyDescriptor s_descriptors[] = {
-    property<int32_t>("TRIGGERSPAWN\\SpawnType", gcoPropertyType::ENUM, &getType, &setType,
-                      pgmGAcTriggerStaticSpawn::kSpawnTypeNames),
+    gcoDescribeProperty("TRIGGERSPAWN\\SpawnType", gcoPropertyType::ENUM, &getType, &setType,
+                        pgmGAcTriggerStaticSpawn::kSpawnTypeNames),
     nameProperty<0>("TRIGGERSPAWN\\Actor1"),
     nameProperty<1>("TRIGGERSPAWN\\Actor2"),
     nameProperty<2>("TRIGGERSPAWN\\Actor3"),

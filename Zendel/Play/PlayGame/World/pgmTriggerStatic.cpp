@@ -166,20 +166,10 @@ bool setResetOnce(gcoGameObject** object, const bool* value, int32_t)
     return true;
 }
 
-template <typename Value>
-gcoPropertyDescriptor property(const char* name, int32_t type, gcoPropertyGetter<Value> getter,
-                               gcoPropertySetter<Value> setter,
-                               const CommonCore::zdEnumDictionaryEntry* names = nullptr)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(getter, setter, 0, 0, 0, names);
-    return descriptor;
-}
-
-gcoPropertyDescriptor s_playerType = property<int32_t>("TRIGGER\\PlayerType", gcoPropertyType::ENUM, &getPlayerType,
-                                                       &setPlayerType, pgmTriggerStatic::kPlayerTypeNames);
+gcoPropertyDescriptor s_playerType = gcoDescribeProperty("TRIGGER\\PlayerType", gcoPropertyType::ENUM, &getPlayerType,
+                                                         &setPlayerType, pgmTriggerStatic::kPlayerTypeNames);
 gcoPropertyDescriptor s_resetOnce =
-    property<bool>("TRIGGER\\ResetOnceCond", gcoPropertyType::BOOL, &getOff, &setResetOnce);
+    gcoDescribeProperty("TRIGGER\\ResetOnceCond", gcoPropertyType::BOOL, &getOff, &setResetOnce);
 gcoPropertyDescriptor* const s_properties[] = {&s_playerType, &s_resetOnce};
 gcoPropertyTable s_propertyTable("TriggerStatic", &pgmTriggerStatic::s_classDefinition, s_properties, 2);
 } // namespace

@@ -28,6 +28,7 @@
 #include "Play/PlayGame/Movement/pgmMovementManager.h"
 #include "Play/PlayGame/Quests/pgmQuestManager.h"
 #include "Play/PlayGame/Skills/pgmSkillManager.h"
+#include "Play/PlayGame/World/pgmGCoInteractionController.h"
 #include "Play/PlayGame/World/pgmWaypointPathManager.h"
 #include "Play/PlayMain/pmaGameActorManager.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
@@ -212,6 +213,7 @@ void pmaGameManager::update(const gcoFrameData* frameData)
             scripts->update(world, frameData);
         if (pgmQuestManager* quests = pgmQuestManager::getInstanceDirect())
             quests->update(world);
+        pgmGCoInteractionController::updateAllFx(world, frameData ? frameData->durations[0] : 0.0f);
         if (pciCinematicManager* cinematics = pciCinematicManager::getInstance())
         {
             cinematics->update(frameData, world);

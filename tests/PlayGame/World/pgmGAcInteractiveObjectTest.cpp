@@ -27,9 +27,12 @@
 #include "Play/PlayLibrary/World/pliInteractiveObject.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayLibrary/World/pliLibEInteractionMarkerType.h"
+#include "Interfaces/zdiSceneService.h"
 #include "hostArchive.h"
 #include "hostLibrarySource.h"
+#include "hostScene.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -78,7 +81,8 @@ constexpr const char* kInteractiveActorsSource = R"({
         "$type": "interactiveChest", "startStance": "OBJECT_CLOSED",
         "animation": { "animSetFilename": "none", "animTreeId": "crate" },
         "gameplayCollisionBox": { "dimensions": [90.0, 60.0, 70.0] },
-        "interactions": [{ "publicName": "#LOOT" }]
+        "interactions": [{ "publicName": "#LOOT", "validationType": "NEED_CONFIRMATION",
+                           "markers": [{ "type": 0, "node": "lid", "translation": [0.0, 0.0, 10.0] }] }]
       },
       "Gate": {
         "$type": "interactiveDoor", "startStance": "OBJECT_CLOSED",
@@ -592,6 +596,7 @@ TEST_F(InteractiveObjectTest, ThePlacementCheckListsWhatStandsInAWay)
     }
     CommonCore::zdVector<CommonCore::zdString> blockers;
     ASSERT_TRUE(pgmGAcCrossObject::collectPlacementBlockers(level, blockers));
+    EXPECT_EQ(scene().liveQueryShapeCount(), 0u) << "the host's query shape is given back";
     std::vector<std::string> listed;
     for (int32_t i = 0; i < blockers.getCount(); ++i)
         listed.emplace_back(blockers[i].c_str());
@@ -686,3 +691,135 @@ TEST_F(InteractiveObjectTest, TheCrossingSkillWalksToTheStartAndCrosses)
     CommonCore::destroy(orphan, "PlayGame\\pgmGAcInteractiveObjectTest", __LINE__);
 }
 } // namespace
+
+// An object still playing an action (a door or chest on the move) offers
+// nothing; once it stands still it offers again.
+TEST_F(InteractiveObjectTest, AMovingObjectOffersNothing)
+{
+    auto* lever = place<pgmGAcInteractiveObject>("lever", "InteractiveObject", "Lever");
+    pgmInteraction* pull = lever->getInteractionController()->getInteraction(0);
+    ASSERT_NE(pull, nullptr);
+    ASSERT_TRUE(pull->isAvailable(nullptr));
+    ASSERT_NE(lever->getActionController()->playActionByName("lever_open", false, 0.0f, 0, 0), nullptr);
+    ASSERT_NE(lever->getActionController()->getCurrentAction(), nullptr);
+    EXPECT_FALSE(pull->isAvailable(nullptr));
+    EXPECT_TRUE(pull->getConditions().getLastResult()) << "the conditions themselves hold";
+    lever->getActionController()->stopAllActions();
+    lever->getActionController()->setCurrentAction(nullptr, false);
+    EXPECT_TRUE(pull->isAvailable(nullptr));
+}
+
+// The markers name nodes that come with the object's resources: when they
+// arrive the interaction's volume moves onto its marker, where the host
+// reports it to a trigger looking for confirmed interactions.
+TEST_F(InteractiveObjectTest, TheMarkersFollowTheNodesThatArriveWithTheResources)
+{
+    auto* crate = place<pgmGAcChest>("crate", "Chest", "Crate", {300.0f, 0.0f, 0.0f});
+    ASSERT_NE(crate, nullptr);
+    pgmGCoInteractionController* interactions = crate->getInteractionController();
+    ASSERT_EQ(interactions->getInteractionCount(), 1);
+    ASSERT_EQ(interactions->getVolumeCount(), 2);
+    EXPECT_FALSE(interactions->areMarkersResolvable());
+
+    scene().addBone(*scene().object(crate->getEngineId()), "lid", {0.0f, 0.0f, 40.0f});
+    crate->getResources().onLoaded();
+    EXPECT_TRUE(interactions->areMarkersResolvable());
+    auto* volume = static_cast<ZendelHost::TriggerVolume*>(scene().getTriggerShape(interactions->getVolume(1)));
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->localPosition(), (ZendelHost::Vec3{0.0f, 0.0f, 50.0f}));
+    EXPECT_EQ(volume->flags(), 8u);
+    EXPECT_TRUE(volume->isEnabled());
+
+    ZendelHost::EngineObject& probe = scene().createObject(*level, "probe");
+    const float above[3] = {300.0f, 0.0f, 50.0f};
+    probe.setPosition(above);
+    Zendel::zdiEngineId probeId = 0;
+    Zendel::zdiTriggerVolume* probeVolume = nullptr;
+    ASSERT_TRUE(scene().createTriggerShape(&probeId, probe.getHandle(), &probeVolume));
+    probeVolume->setSphere(5.0f);
+    probeVolume->setFilterMask(8);
+    const Zendel::zdiEngineObjectArray* found = probeVolume->getOverlaps();
+    ASSERT_EQ(found->count, 1u);
+    EXPECT_EQ(found->items[0]->getGameObject(), crate);
+}
+
+// The editor's view of a limiter: its box filled in the colour of its state
+// over a black outline, in the limiter's frame, its grid when asked, its
+// upper face for a physics limiter without ground; the box is handed to the
+// navigation's view. The properties write through the limiter's setters.
+TEST_F(InteractiveObjectTest, AMoveLimitersBoxIsDrawnAndShownWithTheNavigation)
+{
+    auto* limiter = gcoInstanceAs<pgmMoveLimiter>(spawn(*level, "limiter", "MoveLimiter"));
+    ASSERT_NE(limiter, nullptr);
+    limiter->setPosition({100.0f, 0.0f, 0.0f});
+    limiter->initComponents();
+    limiter->setEnabled(true);
+    gcoPropertyInterface properties;
+    gcoGameObject* object = limiter;
+    ASSERT_TRUE(properties.setVector3(object, "AREA\\AreaShape", 200.0f, 100.0f, 50.0f));
+    EXPECT_EQ(limiter->getAreaShape(), (CommonCore::zdVec3{200.0f, 100.0f, 50.0f}));
+    ASSERT_TRUE(properties.setBool(object, "LIMITER\\Dynamic", true));
+    ASSERT_TRUE(properties.setEnum(object, "LIMITER\\LimiterState", pgmMoveLimiter::kPassable));
+    EXPECT_EQ(limiter->getLimiterState(), pgmMoveLimiter::kPassable);
+    EXPECT_EQ(host.physics().getCollisionGroup(limiter->getBody()), 14);
+
+    const float view[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    EXPECT_FALSE(limiter->drawDebug(view, nullptr));
+    const auto& boxes = host.debugDraw().frameBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0].filled);
+    EXPECT_EQ((std::array<int, 4>{boxes[0].red, boxes[0].green, boxes[0].blue, boxes[0].alpha}),
+              (std::array<int, 4>{0, 150, 0, 100}));
+    EXPECT_EQ(boxes[0].size, (ZendelHost::Vec3{199.0f, 99.0f, 49.0f}));
+    EXPECT_EQ(boxes[0].matrix[12], 100.0f);
+    EXPECT_FALSE(boxes[1].filled);
+    EXPECT_EQ((std::array<int, 4>{boxes[1].red, boxes[1].green, boxes[1].blue, boxes[1].alpha}),
+              (std::array<int, 4>{0, 0, 0, 255}));
+
+    // The grid: every 2 units across each face, the first line black.
+    host.debugDraw().clear();
+    ASSERT_TRUE(properties.setFloat(object, "AREA\\AreaShapeGridUnit", 25.0f));
+    ASSERT_TRUE(properties.setBool(object, "AREA\\AreaShapeGrid", true));
+    limiter->drawDebug(view, nullptr);
+    // Along x 5 lines, along y 3, along z 2; each on the four faces around its axis.
+    EXPECT_EQ(host.debugDraw().lines().size(), size_t((5 + 3 + 2) * 4));
+    EXPECT_EQ(host.debugDraw().lines().front().red, 0);
+    EXPECT_EQ(host.debugDraw().lines().back().red, 200);
+
+    // Far away from the view: nothing.
+    host.debugDraw().clear();
+    const float far[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 9000, 0, 0, 1};
+    limiter->drawDebug(far, nullptr);
+    EXPECT_TRUE(host.debugDraw().frameBoxes().empty());
+
+    // A physics limiter without ground shows its upper face in the details.
+    ASSERT_TRUE(properties.setEnum(object, "LIMITER\\BlockMode", pliEMoveLimiterBlockMode_PHYSIC));
+    ASSERT_TRUE(properties.setEnum(object, "LIMITER\\PhysicalMaterial", 0));
+    host.debugDraw().clear();
+    limiter->drawDebugDetails(view, nullptr);
+    ASSERT_FALSE(host.debugDraw().frameBoxes().empty());
+    const auto& face = host.debugDraw().frameBoxes().back();
+    EXPECT_EQ((std::array<int, 3>{face.red, face.green, face.blue}), (std::array<int, 3>{255, 120, 120}));
+    EXPECT_EQ(face.center, (ZendelHost::Vec3{0.0f, 0.0f, 25.0f}));
+    EXPECT_EQ(face.size[2], 0.1f);
+
+    ASSERT_TRUE(limiter->hasDebugVolume());
+    EXPECT_TRUE(limiter->drawDebugVolume(view));
+    ASSERT_EQ(host.paths().navigationBoxes().size(), 1u);
+    EXPECT_EQ(host.paths().navigationBoxes()[0].size, (std::array<float, 3>{200.0f, 100.0f, 50.0f}));
+}
+
+// The editor's overlay names each marker of both ways where it stands.
+TEST_F(InteractiveObjectTest, ACrossObjectsOverlayLabelsItsMarkers)
+{
+    auto* window = place<pgmGAcCrossObject>("window", "CrossObject", "Window", {500.0f, 0.0f, 0.0f});
+    ASSERT_NE(window, nullptr);
+    window->drawDebugDetails(nullptr, nullptr);
+    std::vector<std::string> labels;
+    for (const auto& text : host.debugDraw().texts())
+        labels.push_back(text.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"START", "COMPANION0", "COMPANION1", "START", "START", "END"}));
+    const auto& first = host.debugDraw().texts().front();
+    EXPECT_EQ(first.position, (ZendelHost::Vec3{400.0f, 0.0f, 0.0f}));
+    EXPECT_EQ((std::array<int, 3>{first.red, first.green, first.blue}), (std::array<int, 3>{0, 255, 0}));
+}

@@ -19,8 +19,10 @@
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchDialog.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_OnFight.h"
 #include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_Alive.h"
+#include "Interfaces/zdiSceneService.h"
 #include "hostArchive.h"
 #include "hostLibrarySource.h"
+#include "hostScene.h"
 
 #include <string>
 #include <vector>
@@ -31,7 +33,8 @@ namespace
 {
 // "guard" offers a talk while it is furtive (running the event TALKED) and
 // a fight; "villager" offers only the talk; "nobody" offers nothing;
-// "duelist" offers a fight as an enemy while it is furtive, else as an ally.
+// "duelist" offers a fight as an enemy while it is furtive, else as an ally;
+// "herald" offers a confirmed talk at a marker before its face, and a fight.
 constexpr const char* kInteractionActorsSource = R"({
   "library": "library_gameactor.zli",
   "gliGameActorLibrary": {
@@ -58,6 +61,16 @@ constexpr const char* kInteractionActorsSource = R"({
         ]
       },
       "nobody": { "$type": "pliCharacter" },
+      "herald": {
+        "$type": "pliCharacter",
+        "interactions": [
+          {
+            "publicName": "#GUI_INT_SPEAK_TO", "interactionType": "GENERAL_NEAR", "validationType": "NEED_CONFIRMATION",
+            "markers": [{ "type": 0, "node": "ROOT", "translation": [0.0, 80.0, 120.0] }]
+          },
+          { "publicName": "#GUI_INT_MURDER", "interactionType": "FIGHT", "validationType": "AUTO" }
+        ]
+      },
       "duelist": {
         "$type": "pliCharacter",
         "interactions": [
@@ -651,3 +664,142 @@ TEST_F(InteractionControllerTest, TheFightManagerTakesTheSideOfTheFightOffered)
     pgmFightManager::destroyInstance();
 }
 } // namespace
+
+namespace
+{
+ZendelHost::TriggerVolume* interactionVolume(ZendelHost::Scene& scene, const pgmGCoInteractionController* controller,
+                                             int32_t index)
+{
+    return static_cast<ZendelHost::TriggerVolume*>(scene.getTriggerShape(controller->getVolume(index)));
+}
+} // namespace
+
+// Volume 0 stands for the actor with everything it offers, volume i+1 for
+// interaction i at its marker; the host reports them where they stand, to
+// the triggers that look for those flags, and not while the actor is off.
+TEST_F(InteractionControllerTest, TheVolumesTellTheEngineWhatIsOfferedWhere)
+{
+    pgmGAcCharacter* herald = character("Herald", "herald");
+    herald->setPosition({1000.0f, 0.0f, 0.0f});
+    pgmGCoInteractionController* controller = herald->getInteractionController();
+    ASSERT_EQ(controller->getVolumeCount(), 3);
+
+    struct Expected
+    {
+        int32_t volume;
+        uint32_t flags;
+        ZendelHost::Vec3 local;
+    };
+    const Expected expected[] = {{0, 9, {0, 0, 0}}, {1, 8, {0, 80, 120}}, {2, 1, {0, 0, 0}}};
+    for (const Expected& want : expected)
+    {
+        ZendelHost::TriggerVolume* volume = interactionVolume(scene(), controller, want.volume);
+        ASSERT_NE(volume, nullptr) << want.volume;
+        EXPECT_EQ(volume->flags(), want.flags) << want.volume;
+        EXPECT_TRUE(volume->isEnabled()) << want.volume;
+        EXPECT_TRUE(volume->isTargetable()) << want.volume;
+        EXPECT_EQ(volume->localPosition(), want.local) << want.volume;
+    }
+
+    // A trigger looking for confirmed interactions meets the talk's volume
+    // before the herald's face, not 200 to its side.
+    ZendelHost::EngineObject& probe = scene().createObject(*level, "probe");
+    Zendel::zdiEngineId probeVolumeId = 0;
+    Zendel::zdiTriggerVolume* probeVolume = nullptr;
+    ASSERT_TRUE(scene().createTriggerShape(&probeVolumeId, probe.getHandle(), &probeVolume));
+    probeVolume->setSphere(50.0f);
+    probeVolume->setFilterMask(8);
+    auto reported = [&](float x, float y, float z)
+    {
+        const float at[3] = {x, y, z};
+        probe.setPosition(at);
+        const Zendel::zdiEngineObjectArray* found = probeVolume->getOverlaps();
+        return found->count == 1 && found->items[0]->getGameObject() == herald;
+    };
+    EXPECT_TRUE(reported(1000.0f, 90.0f, 110.0f));
+    EXPECT_FALSE(reported(1200.0f, 0.0f, 120.0f));
+    herald->setPosition({1200.0f, -80.0f, 0.0f});
+    EXPECT_TRUE(reported(1200.0f, 0.0f, 120.0f)) << "the volume follows its actor";
+
+    herald->setEnabled(false);
+    EXPECT_FALSE(reported(1200.0f, 0.0f, 120.0f));
+    herald->setEnabled(true);
+    EXPECT_TRUE(reported(1200.0f, 0.0f, 120.0f));
+
+    // Without the talk the volumes are flagged again: the left-over one is
+    // off and the actor offers only the fight.
+    controller->removeInteraction(0);
+    controller->refreshVolumes();
+    EXPECT_EQ(interactionVolume(scene(), controller, 0)->flags(), 1u);
+    EXPECT_EQ(interactionVolume(scene(), controller, 1)->flags(), 1u);
+    EXPECT_FALSE(interactionVolume(scene(), controller, 2)->isEnabled());
+    EXPECT_FALSE(reported(1200.0f, -80.0f, 0.0f));
+
+    // A volume the engine dropped is destroyed and made again.
+    const Zendel::zdiHandle dropped = controller->getVolume(1);
+    interactionVolume(scene(), controller, 1)->invalidate();
+    controller->rebuild();
+    EXPECT_EQ(scene().getTriggerShape(dropped), nullptr);
+    ASSERT_NE(controller->getVolume(1), 0u);
+    EXPECT_NE(controller->getVolume(1), dropped);
+    EXPECT_EQ(interactionVolume(scene(), controller, 1)->flags(), 1u);
+    EXPECT_TRUE(interactionVolume(scene(), controller, 1)->isEnabled());
+}
+
+// The effects that mark an interaction: shown on the owner, faded for
+// their fade time after a stop, removed at once when the owner is switched
+// off; a new file restarts them; the editor's switch starts and stops them.
+TEST_F(InteractionControllerTest, TheMarkingEffectsStartFadeAndGo)
+{
+    pgmGAcCharacter* herald = character("Herald", "herald");
+    pgmInteraction* talk = herald->getInteractionController()->getInteraction(0);
+    ASSERT_NE(talk, nullptr);
+    scene().setParticleLength("fx/glow.pfx", 2.0f);
+    auto live = [&]()
+    {
+        std::vector<std::string> files;
+        for (const ZendelHost::EffectObject* effect :
+             scene().liveEffectObjects(ZendelHost::EffectObject::Kind::Particles))
+            files.push_back(effect->file + (effect->emitting ? "" : " (fading)"));
+        return files;
+    };
+
+    talk->setFxName(0, "fx/glow.pfx");
+    talk->setFxName(1, "fx/ring.pfx");
+    EXPECT_TRUE(live().empty()) << "named, not shown";
+    gcoPropertyInterface properties;
+    gcoGameObject* marked = talk;
+    ASSERT_TRUE(properties.setBool(marked, "INTERAC\\Started", true));
+    EXPECT_EQ(live(), (std::vector<std::string>{"fx/glow.pfx", "fx/ring.pfx"}));
+    const ZendelHost::EffectObject* glow = scene().effectObject(talk->getFxHandle(0));
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->name, "[Interact]_fx0_");
+    EXPECT_EQ(glow->owner, herald->getHandle());
+
+    // A new file while shown: the old effect goes, the new one shows.
+    talk->setFxName(1, "fx/spark.pfx");
+    EXPECT_EQ(live(), (std::vector<std::string>{"fx/glow.pfx", "fx/spark.pfx"}));
+    EXPECT_EQ(host.resources().loadedQueries().back(), "fx/spark.pfx") << "announced to the resource service";
+
+    // Stopped: both fade (the spark for the default second, the glow for
+    // two) and each goes once its time has passed.
+    ASSERT_TRUE(properties.setBool(marked, "INTERAC\\Started", false));
+    EXPECT_EQ(live(), (std::vector<std::string>{"fx/glow.pfx (fading)", "fx/spark.pfx (fading)"}));
+    host.advanceTime(1.5);
+    talk->updateFx(0.0f);
+    EXPECT_EQ(live(), (std::vector<std::string>{"fx/glow.pfx (fading)"}));
+    host.advanceTime(1.0);
+    pgmGCoInteractionController::updateAllFx(herald->getWorld(), 0.0f);
+    EXPECT_TRUE(live().empty());
+    EXPECT_EQ(talk->getFxHandle(0), 0u);
+
+    // Shown, then the owner is switched off: removed at once, not shown again.
+    talk->startFx();
+    EXPECT_EQ(live().size(), 2u);
+    herald->setEnabled(false);
+    EXPECT_TRUE(live().empty());
+    EXPECT_FALSE(talk->isFxStarted());
+    herald->setEnabled(true);
+    EXPECT_TRUE(live().empty());
+    EXPECT_TRUE(scene().effectFaults().empty());
+}

@@ -97,11 +97,12 @@ void pgmConditionList::onGameEvent(const gcoGameEvent* event)
         evaluateDefault();
 }
 
-void pgmConditionList::recordOnceConditions(bool isGameActor, Zendel::zdiWorld* world, const char* name, int32_t value)
+bool pgmConditionList::recordOnceConditions(bool isGameActor, Zendel::zdiWorld* world, const char* name, int32_t value)
 {
     const int32_t flag = isGameActor ? 1 : 0;
-    pliCommandCondition::recordOnceConditions(value != 0, world, m_own, name, flag);
-    pliCommandCondition::recordOnceConditions(value != 0, world, m_external, name, flag);
+    const bool own = pliCommandCondition::recordOnceConditions(value != 0, world, m_own, name, flag);
+    const bool external = pliCommandCondition::recordOnceConditions(value != 0, world, m_external, name, flag);
+    return own && external;
 }
 
 void pgmConditionList::resetOnceConditions(bool value)

@@ -68,8 +68,10 @@ public:
     bool getLastResult() const { return m_lastResult; }
 
     // Records the Once state {name, value, isGameActor} in the level named
-    // like the world, for each array that holds a Once condition.
-    void recordOnceConditions(bool isGameActor, Zendel::zdiWorld* world, const char* name, int32_t value);
+    // like the world, for each array that holds a Once condition. False
+    // when a Once condition could not be recorded (no name, world or game
+    // state); true otherwise, also for lists without one.
+    bool recordOnceConditions(bool isGameActor, Zendel::zdiWorld* world, const char* name, int32_t value);
     // The editor's reset switch: with true, records {owner's engine name, 1,
     // not a game actor} in the level of the owner's world.
     void resetOnceConditions(bool value);

@@ -218,7 +218,11 @@ void pgmGAcInteractiveObject::setDefinition(const pliInteractiveObject* definiti
     if (m_actionController)
         m_actionController->setActionLibrary(definition);
     if (m_actionController && m_interactionController)
+    {
         rebuildInteractions();
+        // The engine's volumes follow the new list.
+        m_interactionController->rebuild();
+    }
 }
 
 // The interactions follow the definition: none for an animated object that
@@ -325,7 +329,11 @@ void pgmGAcInteractiveObject::applyStartStance()
     if (m_definition && m_actionController)
         m_actionController->setStance(m_definition->startStance.m_value);
     if (m_resourcesLoaded)
+    {
+        if (m_interactionController)
+            m_interactionController->refreshMarkers();
         replayCurrentStance();
+    }
     if (hasAllCollisionBodies())
         return;
     destroyCollisionBodies();
@@ -414,6 +422,10 @@ void pgmGAcInteractiveObject::setTag(const char* tag)
 void pgmGAcInteractiveObject::onResourcesLoaded()
 {
     m_resourcesLoaded = true;
+    // The nodes the markers name exist now: the prompts and the volumes
+    // move onto them.
+    if (m_interactionController)
+        m_interactionController->refreshMarkers();
     Zendel::zdiAnimationService* service = animations();
     if (m_definition && service && getEngineObject())
     {

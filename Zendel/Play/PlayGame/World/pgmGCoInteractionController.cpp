@@ -3,13 +3,21 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiTriggerVolume.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/World/pgmInteraction.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/World/pliGCoInteractionController.h"
+#include "Play/PlayLibrary/World/pliLibEInteractionMarkerType.h"
+
+#include <algorithm>
 
 namespace ZendelGame
 {
@@ -29,6 +37,25 @@ constexpr int32_t kMaxStoredInteractions = 4096;
 constexpr uint32_t kAddLine = 427;
 constexpr uint32_t kRemoveLine = 504;
 constexpr uint32_t kClearLine = 526;
+// What a volume tells the engine about the interactions there.
+constexpr uint32_t kVolumeFight = 1;
+constexpr uint32_t kVolumeConfirm = 8;
+// The engine keeps component names in buffers of this size.
+constexpr uint32_t kEngineNameSize = 128;
+
+Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+
+uint32_t volumeFlagsOf(const pgmInteraction* interaction)
+{
+    if (!interaction)
+        return 0;
+    uint32_t flags = 0;
+    if (interaction->getInteractionType() == pliLibEInteractionType_FIGHT)
+        flags |= kVolumeFight;
+    if (interaction->getValidationType() == pliLibEInteractValidationType_NEED_CONFIRMATION)
+        flags |= kVolumeConfirm;
+    return flags;
+}
 } // namespace
 
 gcoGameObject* pgmGCoInteractionController::createWithArg(uintptr_t id)
@@ -144,6 +171,188 @@ bool pgmGCoInteractionController::drawDebugDetails(const float* transform, uint3
     return false;
 }
 
+bool pgmGCoInteractionController::drawDebug(const float* transform, uint32_t* debugFlags)
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (pgmInteraction* interaction = m_interactions[i])
+            interaction->drawDebug(transform, debugFlags);
+    return false;
+}
+
+void pgmGCoInteractionController::release(bool destroying)
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (pgmInteraction* interaction = m_interactions[i])
+            interaction->release(destroying);
+    gcoGameComponent::release(destroying);
+}
+
+void pgmGCoInteractionController::applyEnabled(bool enabled)
+{
+    gcoGameComponent::applyEnabled(enabled);
+    if (m_volumeMode != 1)
+        return;
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (pgmInteraction* interaction = m_interactions[i])
+            interaction->onEnabledChanged(enabled);
+    if (!enabled)
+    {
+        // A switched-off actor offers nothing: its volumes must not report it.
+        switchVolumesOff();
+        return;
+    }
+    rebuildVolumes();
+    flagVolumes();
+}
+
+void pgmGCoInteractionController::setSavable(bool savable)
+{
+    const auto* owner = gcoInstanceAs<gcoGameActor>(getOwner());
+    Zendel::zdiSceneService* scene = sceneService();
+    CommonCore::zdString wanted;
+    const char* label = owner ? owner->getLabel().c_str() : "";
+    if (scene && getEngineComponent() &&
+        wanted.format(savable ? "%s_savable_(%s)" : "%s_(%s)", getRegisteredName(), label ? label : ""))
+    {
+        const char* current = getEngineName();
+        char unique[kEngineNameSize];
+        if (!(current && wanted.equals(current)) &&
+            scene->createObject(wanted.c_str(), unique, sizeof unique, getWorld()))
+            setEngineName(unique);
+    }
+    gcoGameComponent::setSavable(savable);
+}
+
+void pgmGCoInteractionController::rebuild()
+{
+    if (m_volumeMode != 1)
+        return;
+    rebuildVolumes();
+    refreshVolumes();
+}
+
+Zendel::zdiHandle pgmGCoInteractionController::getVolume(int32_t index) const
+{
+    return index >= 0 && index < m_volumes.getCount() ? m_volumes[index] : 0;
+}
+
+void pgmGCoInteractionController::switchVolumesOff()
+{
+    Zendel::zdiSceneService* scene = sceneService();
+    if (!scene)
+        return;
+    for (int32_t k = 0; k < m_volumes.getCount(); ++k)
+        if (Zendel::zdiTriggerVolume* record = m_volumes[k] ? scene->getTriggerShape(m_volumes[k]) : nullptr)
+            record->setEnabled(false);
+}
+
+void pgmGCoInteractionController::rebuildVolumes()
+{
+    Zendel::zdiSceneService* scene = sceneService();
+    auto* owner = gcoInstanceAs<gcoGameActor>(getOwner());
+    if (!scene)
+        return;
+    switchVolumesOff();
+    const int32_t wanted = m_interactions.getCount() + 1;
+    if (m_volumes.getCount() < wanted && !m_volumes.resize(wanted))
+        return;
+    for (int32_t k = 0; k < wanted; ++k)
+    {
+        if (!m_volumes[k] && owner && owner->getHandle())
+            m_volumes[k] = scene->createTriggerVolume(owner->getHandle());
+        Zendel::zdiTriggerVolume* record = m_volumes[k] ? scene->getTriggerShape(m_volumes[k]) : nullptr;
+        if (!record)
+            continue;
+        CommonCore::zdVec3 local{0.0f, 0.0f, 0.0f};
+        const pgmInteraction* interaction = k >= 1 ? m_interactions[k - 1] : nullptr;
+        if (owner && interaction && interaction->findMarker(pliLibEInteractionMarkerType_INTERACTION))
+            local = interaction->getPromptPosition() - owner->getPosition();
+        const float position[3] = {local.x, local.y, local.z};
+        record->setLocalPosition(position);
+        record->setEnabled(true);
+    }
+    // Volumes the engine dropped go; their slots are made again on the
+    // next rebuild, so volume k+1 keeps standing for interaction k.
+    for (int32_t k = m_volumes.getCount() - 1; k >= 0; --k)
+    {
+        if (!m_volumes[k])
+            continue;
+        Zendel::zdiTriggerVolume* record = scene->getTriggerShape(m_volumes[k]);
+        if (record && record->isValid())
+            continue;
+        if (Zendel::zdiEngineObject* link = scene->getObjectLink(m_volumes[k]))
+            scene->destroyObject(link->getId());
+        m_volumes[k] = 0;
+    }
+    while (m_volumes.getCount() > wanted && m_volumes[m_volumes.getCount() - 1] == 0)
+        m_volumes.popBack();
+}
+
+void pgmGCoInteractionController::refreshMarkers()
+{
+    onAttach();
+    if (m_volumeMode == 1)
+        refreshVolumes();
+}
+
+void pgmGCoInteractionController::refreshVolumes()
+{
+    rebuildVolumes();
+    flagVolumes();
+}
+
+void pgmGCoInteractionController::flagVolumes()
+{
+    Zendel::zdiSceneService* scene = sceneService();
+    if (!scene)
+        return;
+    const int32_t last = std::min(m_interactions.getCount(), m_volumes.getCount() - 1);
+    uint32_t offered = 0;
+    for (int32_t k = last; k >= 0; --k)
+    {
+        uint32_t flags = 0;
+        if (k >= 1)
+        {
+            flags = volumeFlagsOf(m_interactions[k - 1]);
+            offered |= flags;
+        }
+        else
+            flags = offered;
+        Zendel::zdiTriggerVolume* record = m_volumes[k] ? scene->getTriggerShape(m_volumes[k]) : nullptr;
+        if (!record)
+            continue;
+        record->setFlags(flags);
+        record->setTargetable(true);
+        // A switched-off actor offers nothing.
+        record->setEnabled(m_volumeMode == 1 && isApplied());
+    }
+}
+
+void pgmGCoInteractionController::updateFx(float frameTime)
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (pgmInteraction* interaction = m_interactions[i])
+            interaction->updateFx(frameTime);
+}
+
+void pgmGCoInteractionController::updateAllFx(Zendel::zdiWorld* world, float frameTime)
+{
+    for (gcoGameActorClassIterator it(world, &s_classDefinition); it.get(); it.next())
+    {
+        auto* controller = static_cast<pgmGCoInteractionController*>(it.get());
+        if (controller->isEnabled())
+            controller->updateFx(frameTime);
+    }
+}
+
+bool pgmGCoInteractionController::areMarkersResolvable() const
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (m_interactions[i] && !m_interactions[i]->areMarkersResolvable())
+            return false;
+    return true;
+}
+
 void pgmGCoInteractionController::collectResources(CommonCore::zdResourceHandler& handler)
 {
     for (int32_t i = 0; i < m_interactions.getCount(); ++i)
@@ -162,11 +371,13 @@ void pgmGCoInteractionController::applyLibraryElement()
 {
     gcoGameComponent::applyLibraryElement();
     const gliGameComponent* element = getLibraryElement();
-    if (element && element->isKindOf(pliGCoInteractionController::getStaticMetadata()))
-        addInteractionsFromDefinitions(static_cast<const pliGCoInteractionController*>(element)->interactions);
+    if (!element || !element->isKindOf(pliGCoInteractionController::getStaticMetadata()))
+        return;
+    addInteractionsFromDefinitions(static_cast<const pliGCoInteractionController*>(element)->interactions);
+    refreshVolumes();
 }
 
-int32_t pgmGCoInteractionController::addInteraction()
+int32_t pgmGCoInteractionController::addInteraction(int32_t preset)
 {
     pgmInteraction* interaction = createInteraction(kAddLine);
     if (!interaction)
@@ -176,6 +387,9 @@ int32_t pgmGCoInteractionController::addInteraction()
         destroyInteraction(interaction, kAddLine);
         return -1;
     }
+    interaction->applyPreset(preset);
+    const auto* owner = gcoInstanceAs<gcoGameLevelObject>(getOwner());
+    interaction->onEnabledChanged(owner && owner->isApplied());
     return m_interactions.getCount() - 1;
 }
 
@@ -199,6 +413,14 @@ void pgmGCoInteractionController::setInteractionsFromCharacter(const pliCharacte
     clearInteractions();
     if (definition)
         addInteractionsFromDefinitions(definition->interactions);
+    followInteractions();
+}
+
+void pgmGCoInteractionController::followInteractions()
+{
+    // A switched-on actor's volumes follow its list at once.
+    if (m_volumeMode == 1 && isApplied())
+        refreshVolumes();
 }
 
 int32_t pgmGCoInteractionController::addInteractionCopy(const pgmInteraction& source)
@@ -219,6 +441,7 @@ void pgmGCoInteractionController::addInteractionsOfActor(gcoGameActor* actor)
     for (int32_t i = 0; i < other->m_interactions.getCount(); ++i)
         if (const pgmInteraction* source = other->m_interactions[i])
             addInteractionCopy(*source);
+    followInteractions();
 }
 
 void pgmGCoInteractionController::removeInteraction(int32_t index)
@@ -280,7 +503,7 @@ bool getButton(bool* out, gcoGameObject** object, int32_t)
 bool pressAdd(gcoGameObject** object, const bool*, int32_t)
 {
     pgmGCoInteractionController* controller = controllerOf(object);
-    return controller && controller->addInteraction() >= 0;
+    return controller && controller->addInteraction(0) >= 0;
 }
 template <int32_t Index> bool getInteractionAt(gcoGameObject** out, gcoGameObject** object, int32_t)
 {

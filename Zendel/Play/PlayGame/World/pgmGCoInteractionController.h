@@ -11,6 +11,12 @@
 // trigger, the interaction screen and the conditions that look for
 // available interactions walk the list and ask each interaction.
 //
+// Beside the list it keeps engine trigger volumes: entry 0 stands for the
+// actor, entry i+1 for interaction i (at its INTERACTION marker when it has
+// one), each flagged with what is offered there (1: a fight, 8: something
+// the player confirms), so that the engine's triggers and targeting see
+// which objects offer what.
+//
 // The fight-offer flag (set after construction) says whether the owner
 // offers a FIGHT interaction; the owning character rewrites it whenever it
 // refreshes its components, and regenerates only while it is set.
@@ -18,6 +24,7 @@
 #include "Common/CommonCore/zdLibTypes.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameComponent.h"
+#include "Interfaces/zdiSceneTypes.h"
 
 namespace ZendelGame
 {
@@ -55,17 +62,32 @@ public:
     void onGameEvent(const gcoGameEvent* event) override;
     // Every interaction's debug marks; answers false.
     bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
+    bool drawDebug(const float* transform, uint32_t* debugFlags) override;
+    // Every interaction's release with the same flag, then the base.
+    void release(bool destroying) override;
+    // The base part; then every interaction hears the new state (effects)
+    // and the volumes follow it: rebuilt, flagged and on when enabling, off
+    // when disabling.
+    void applyEnabled(bool enabled) override;
+    // Names the engine component "InteractionController_savable_(<label>)"
+    // or "InteractionController_(<label>)" (made unique in its world), then
+    // the base part.
+    void setSavable(bool savable) override;
+    // rebuildVolumes, then refreshVolumes.
+    void rebuild() override;
     // The effect files of every interaction.
     void collectResources(CommonCore::zdResourceHandler& handler) override;
     // Every interaction follows the new owner.
     void onAttach() override;
     void onDetach() override {}
-    // The stored definition's interactions are appended (without clearing).
+    // The stored definition's interactions are appended (without clearing),
+    // then the volumes are flagged again.
     void applyLibraryElement() override;
 
-    // An empty interaction appended for the owner; its index, -1 when the
-    // host refuses the memory.
-    int32_t addInteraction();
+    // An empty interaction appended for the owner with the editor's preset
+    // applied (0: none) and told whether the owner is switched on; its
+    // index, -1 when the host refuses the memory.
+    int32_t addInteraction(int32_t preset = 0);
     // addInteraction filled from the record; -1 on refusal.
     int32_t addInteractionFromDefinition(const pliInteraction& definition);
     // Every record of a definition array, in order.
@@ -91,6 +113,29 @@ public:
     pgmInteraction* findFightInteraction(bool requireAvailable) const;
     // Whether some interaction's condition list held at its latest evaluation.
     bool hasAvailableInteraction() const;
+    // Whether every interaction's markers name nodes the owner has (true for
+    // none).
+    bool areMarkersResolvable() const;
+
+    // Every marker follows the owner again and the volumes are placed anew
+    // at the markers (whose nodes may have arrived with the owner's
+    // resources) and flagged.
+    void refreshMarkers();
+    // Keeps count+1 volumes: all are switched off, missing ones are made
+    // below the owner (an interaction's at its INTERACTION marker) and
+    // switched on, and those the engine dropped are destroyed and removed.
+    void rebuildVolumes();
+    // rebuildVolumes, then flags each volume with what is offered there
+    // (volume 0: everything the actor offers) and switches it on.
+    void refreshVolumes();
+    int32_t getVolumeCount() const { return m_volumes.getCount(); }
+    Zendel::zdiHandle getVolume(int32_t index) const;
+
+    // Steps the effects of every interaction (faded ones end).
+    void updateFx(float frameTime);
+    // Once per frame: updateFx of every enabled controller of the world, in
+    // its instance order.
+    static void updateAllFx(Zendel::zdiWorld* world, float frameTime);
 
     bool getFightOfferFlag() const { return m_fightOfferFlag != 0; }
     void setFightOfferFlag(bool offered) { m_fightOfferFlag = offered ? 1 : 0; }
@@ -100,7 +145,18 @@ private:
     pgmInteraction* createInteraction(uint32_t line) const;
     void destroyInteraction(pgmInteraction* interaction, uint32_t line) const;
 
+    // refreshVolumes when the list changed while the actor is switched on.
+    void followInteractions();
+    // Sets the flags of the first count+1 volumes and switches them on.
+    void flagVolumes();
+    // Switches every volume off.
+    void switchVolumesOff();
+
     CommonCore::zdVector<pgmInteraction*> m_interactions;
+    // Entry 0 the actor's volume, entry i+1 interaction i's; 0 while missing.
+    CommonCore::zdVector<Zendel::zdiHandle> m_volumes;
+    // Volumes are made, flagged and switched on only in mode 1.
+    int32_t m_volumeMode = 1;
     uint8_t m_fightOfferFlag = 1;
 };
 } // namespace ZendelGame

@@ -9,9 +9,13 @@
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiDebugDrawService.h"
+#include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/Actions/pgmGCoActionController.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/EffectKinds/pgmEffectAttached.h"
+#include "Play/PlayGame/World/pgmGAcInteractiveObject.h"
 #include "Play/PlayGame/World/pgmGCoInteractionController.h"
 #include "Play/PlayGame/Quests/pgmQuestManager.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchDialog.h"
@@ -21,6 +25,7 @@
 #include "Play/PlayLibrary/Conditions/pliConditionContext.h"
 #include "Play/PlayLibrary/World/pliInteraction.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include <utility>
@@ -120,6 +125,7 @@ bool pgmInteraction::copyInto(gcoGameObject* target) const
     other->m_raycastMode = m_raycastMode;
     other->m_fxNames[0] = m_fxNames[0];
     other->m_fxNames[1] = m_fxNames[1];
+    other->m_fxStarted = 0;
     other->m_conditions.clear();
     other->m_actions.clear();
     return m_conditions.copyTo(other->m_conditions) && m_actions.copyTo(other->m_actions);
@@ -131,7 +137,12 @@ bool pgmInteraction::isAvailable(gcoGameActor* target)
     pliConditionContext context(owner ? owner->getWorld() : nullptr, owner, target);
     context.addObjectParam(this);
     m_conditions.evaluate(context);
-    return m_conditions.getLastResult();
+    if (!m_conditions.getLastResult())
+        return false;
+    // A chest or door still on the move offers nothing.
+    const auto* object = gcoInstanceAs<pgmGAcInteractiveObject>(owner);
+    const pgmGCoActionController* actions = object ? object->getActionController() : nullptr;
+    return !actions || !actions->getCurrentAction();
 }
 
 bool pgmInteraction::execute(gcoGameActor* target)
@@ -147,8 +158,7 @@ bool pgmInteraction::execute(gcoGameActor* target)
     event.kind = gcoGameEventKind::GAMEPLAY;
     event.code = gcoGameplayEventCode::ACTION;
     owner->onGameEvent(&event);
-    m_conditions.recordOnceConditions(true, world, owner->getName(), 1);
-    return true;
+    return m_conditions.recordOnceConditions(true, world, owner->getName(), 1);
 }
 
 void pgmInteraction::applyDefinition(const pliInteraction& definition)
@@ -216,7 +226,9 @@ bool pgmInteraction::drawDebugDetails(const float*, uint32_t*)
     constexpr int32_t kLayer = 5;
     constexpr uint8_t kColour[4] = {255, 201, 14, 255};
     Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
-    if (!draw || !pgmGAcCharacter::fromActor(getOwner()) || m_interactionType == pliLibEInteractionType_FIGHT)
+    const bool object = gcoInstanceAs<pgmGAcInteractiveObject>(getOwner()) != nullptr;
+    const bool character = pgmGAcCharacter::fromActor(getOwner()) != nullptr;
+    if (!draw || !(object || (character && m_interactionType != pliLibEInteractionType_FIGHT)))
         return false;
     const CommonCore::zdVec3 prompt = getPromptPosition();
     const float ball[3] = {prompt.x, prompt.y, prompt.z + 40.0f};
@@ -267,6 +279,143 @@ void pgmInteraction::applyPreset(int32_t preset)
     default:
         break;
     }
+}
+
+// --- effects
+
+namespace
+{
+Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
+
+double hostTime()
+{
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    const double* time = host ? host->getTime() : nullptr;
+    return time ? *time : 0.0;
+}
+} // namespace
+
+void pgmInteraction::setFxName(int32_t index, const char* name)
+{
+    CommonCore::zdString& slot = m_fxNames[index & 1];
+    const char* given = name ? name : "";
+    if (slot.equals(given))
+        return;
+    slot = "";
+    killFx();
+    slot = given;
+    if (!slot.isEmpty())
+        if (Zendel::zdiResourceService* resources =
+                Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService))
+            resources->isLoaded(slot.c_str());
+    const gcoGameActor* owner = getOwnerActor();
+    if (owner && owner->isApplied() && m_fxStarted)
+        startFx();
+}
+
+void pgmInteraction::startFx()
+{
+    m_fxStarted = 1;
+    gcoGameActor* owner = getOwnerActor();
+    Zendel::zdiSceneService* scene = sceneService();
+    if (!owner || !scene)
+        return;
+    for (int32_t slot = 0; slot < 2; ++slot)
+    {
+        if (m_fxNames[slot].isEmpty())
+            continue;
+        if (m_fxHandles[slot])
+        {
+            scene->stopParticleEffect(m_fxHandles[slot], true);
+            pgmEffectAttached::removeObject(*scene, m_fxHandles[slot]);
+            m_fxHandles[slot] = 0;
+        }
+        m_fxStopTimes[slot] = 0.0;
+        char name[32];
+        std::snprintf(name, sizeof(name), "[Interact]_fx%d_", static_cast<int>(slot));
+        const Zendel::zdiHandle particles =
+            scene->startParticleEffect(owner->getHandle(), m_fxNames[slot].c_str(), name);
+        if (!particles)
+            continue;
+        m_fxHandles[slot] = particles;
+        Zendel::zdiEngineObject* carrier = scene->getObjectLink(owner->getHandle());
+        scene->attachToNode(pgmEffectAttached::nodeOf(particles), carrier ? carrier->getSceneNode() : 0);
+    }
+}
+
+void pgmInteraction::stopFx()
+{
+    m_fxStarted = 0;
+    Zendel::zdiSceneService* scene = sceneService();
+    if (!scene)
+        return;
+    const double now = hostTime();
+    for (int32_t slot = 0; slot < 2; ++slot)
+        if (m_fxHandles[slot])
+            m_fxStopTimes[slot] = now + scene->stopParticleEffect(m_fxHandles[slot], false);
+}
+
+void pgmInteraction::killFx()
+{
+    Zendel::zdiSceneService* scene = sceneService();
+    if (!getOwnerActor() || !scene)
+        return;
+    for (int32_t slot = 0; slot < 2; ++slot)
+    {
+        if (m_fxHandles[slot])
+            pgmEffectAttached::removeObject(*scene, m_fxHandles[slot]);
+        m_fxHandles[slot] = 0;
+        m_fxStopTimes[slot] = 0.0;
+    }
+}
+
+void pgmInteraction::updateFx(float)
+{
+    if (m_fxStarted)
+        return;
+    Zendel::zdiSceneService* scene = sceneService();
+    if (!scene)
+        return;
+    const double now = hostTime();
+    for (int32_t slot = 0; slot < 2; ++slot)
+    {
+        if (!m_fxHandles[slot] || m_fxStopTimes[slot] == 0.0 || now <= m_fxStopTimes[slot])
+            continue;
+        scene->stopParticleEffect(m_fxHandles[slot], true);
+        // The faded effect leaves the engine with its handle.
+        pgmEffectAttached::removeObject(*scene, m_fxHandles[slot]);
+        m_fxHandles[slot] = 0;
+        m_fxStopTimes[slot] = 0.0;
+    }
+}
+
+void pgmInteraction::onEnabledChanged(bool enabled)
+{
+    if (enabled)
+    {
+        if (m_fxStarted)
+            startFx();
+        return;
+    }
+    killFx();
+    m_fxStarted = 0;
+}
+
+void pgmInteraction::setFxStarted(bool started)
+{
+    if (started && !m_fxStarted)
+        startFx();
+    else if (!started && m_fxStarted)
+        stopFx();
+}
+
+void pgmInteraction::release(bool destroying)
+{
+    if (destroying)
+        killFx();
+    m_fxHandles[0] = m_fxHandles[1] = 0;
+    m_fxStopTimes[0] = m_fxStopTimes[1] = 0.0;
+    gcoGameObject::release(destroying);
 }
 
 // --- design data
@@ -431,6 +580,22 @@ template <int32_t Index> bool setFx(gcoGameObject** object, const char* value, i
     interaction->setFxName(Index, value ? value : "");
     return true;
 }
+bool getStarted(bool* out, gcoGameObject** object, int32_t)
+{
+    pgmInteraction* interaction = interactionOf(object);
+    if (!interaction || !out)
+        return false;
+    *out = interaction->isFxStarted();
+    return true;
+}
+bool setStarted(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmInteraction* interaction = interactionOf(object);
+    if (!interaction || !value)
+        return false;
+    interaction->setFxStarted(*value);
+    return true;
+}
 bool getConditions(gcoGameObject** out, gcoGameObject** object, int32_t)
 {
     pgmInteraction* interaction = interactionOf(object);
@@ -465,6 +630,7 @@ gcoPropertyDescriptor s_descriptors[] = {
                         &setInt<&pgmInteraction::setFightTeam>, pliLibEFightingTeamEnumDict),
     gcoDescribeProperty("INTERAC\\Conditions", gcoPropertyType::OBJECT, &getConditions, ObjectSetter(nullptr)),
     gcoDescribeProperty("INTERAC\\Actions", gcoPropertyType::OBJECT, &getActions, ObjectSetter(nullptr)),
+    gcoDescribeProperty("INTERAC\\Started", gcoPropertyType::BOOL, &getStarted, &setStarted),
     gcoDescribeProperty("INTERAC\\InteractionSlot", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getInteractionSlot>,
                         &setInt<&pgmInteraction::setInteractionSlot>, pliLibEInteractionSlotEnumDict),
     gcoDescribeProperty("INTERAC\\RaycastMode", gcoPropertyType::ENUM, &getInt<&pgmInteraction::getRaycastMode>,

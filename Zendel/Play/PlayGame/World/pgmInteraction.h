@@ -13,6 +13,7 @@
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameObject.h"
+#include "Interfaces/zdiSceneTypes.h"
 #include "Play/PlayGame/Actions/pgmActionList.h"
 #include "Play/PlayGame/World/pgmConditionList.h"
 #include "Play/PlayLibrary/Fights/pliLibEFightingTeam.h"
@@ -96,9 +97,14 @@ public:
     bool copyInto(gcoGameObject* target) const override;
     // The lists speak for the interaction's actor through the interaction.
     void setOwner(gcoGameObject* owner) override;
-    // Marks a character's interaction other than a fight at its prompt (a
-    // ball over a post); answers false.
+    // Marks an interactive object's interactions, and a character's other
+    // than a fight, at the prompt (a ball over a post); answers false.
     bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
+    // Nothing to draw beside the details.
+    bool drawDebug(const float*, uint32_t*) override { return false; }
+    // With `destroying` the effects are removed from the engine; in every
+    // case their handles are forgotten.
+    void release(bool destroying) override;
     // Design data: section "Interaction" (see kVersion); older data is
     // brought up to date as it is read.
     bool serialize(Zendel::zdiArchive& archive) override;
@@ -110,10 +116,14 @@ public:
 
     // Evaluates the conditions with {owner's world, owner, target} and the
     // interaction itself as object parameter; the list keeps the answer.
+    // An interactive object that is still playing an action (a door or a
+    // chest on the move) offers nothing, whatever the list says.
     bool isAvailable(gcoGameActor* target);
     // Runs the commands with {owner's world, owner, target, this}, tells the
     // owner (event ACTION) and records the list's Once conditions for the
-    // owner. False without an owner (nothing runs then).
+    // owner; answers that record's result (false when a Once condition
+    // could not be recorded, true otherwise). False without an owner
+    // (nothing runs then).
     bool execute(gcoGameActor* target);
     // The condition list's verdict of its latest evaluation.
     bool getLastAvailability() const { return m_conditions.getLastResult(); }
@@ -152,7 +162,31 @@ public:
     int32_t getRaycastMode() const { return m_raycastMode; }
     void setRaycastMode(int32_t mode) { m_raycastMode = mode; }
     const char* getFxName(int32_t index) const { return m_fxNames[index & 1].c_str(); }
-    void setFxName(int32_t index, const char* name) { m_fxNames[index & 1] = name; }
+    // A new file for effect slot 0 or 1: the running effects go, the file
+    // is announced to the resource service, and they start again when they
+    // were shown on a switched-on owner. An equal name changes nothing.
+    void setFxName(int32_t index, const char* name);
+
+    // --- the effects that mark the interaction in the world
+    // Shows both effect files on the owner (a running one of a slot is cut
+    // first).
+    void startFx();
+    // Lets the effects fade: each handle is kept until the host's time has
+    // passed its fade time.
+    void stopFx();
+    // Removes every effect from the engine at once (nothing without owner);
+    // the started flag stays as it is.
+    void killFx();
+    // Once per frame: ends the faded effects whose time has come.
+    void updateFx(float frameTime);
+    // Switching the owner on restarts the shown effects; off removes them
+    // and forgets that they were shown.
+    void onEnabledChanged(bool enabled);
+    bool isFxStarted() const { return m_fxStarted != 0; }
+    // The editor's switch: true starts the effects unless shown, false lets
+    // them fade when shown.
+    void setFxStarted(bool started);
+    Zendel::zdiHandle getFxHandle(int32_t index) const { return m_fxHandles[index & 1]; }
     // Hands the effect files to the handler (empty names left out).
     void collectResources(CommonCore::zdResourceHandler& handler) const;
     // What the editor reads back as the preset (applying one leaves it).
@@ -172,6 +206,9 @@ private:
     // The effect files that mark the interaction in the world (kept with the
     // design data).
     CommonCore::zdString m_fxNames[2];
+    Zendel::zdiHandle m_fxHandles[2] = {0, 0};
+    // Host time after which a fading effect is removed; 0: none.
+    double m_fxStopTimes[2] = {0.0, 0.0};
     int32_t m_interactionType = pliLibEInteractionType_NONE;
     int32_t m_validationType = pliLibEInteractValidationType_NONE;
     CommonCore::zdString m_locKey;
@@ -179,6 +216,7 @@ private:
     int32_t m_preset = PRESET_NONE;
     pgmConditionList m_conditions;
     pgmActionList m_actions;
+    uint8_t m_fxStarted = 0;
     int32_t m_interactionSlot = pliLibEInteractionSlot_INTERACTION_DOWN;
     CommonCore::zdVector<pgmSInteractionMarker> m_markers;
     int32_t m_raycastMode = pliLibEInteractionRaycastMode_EXCEPT_SELF;

@@ -11,6 +11,7 @@
 #include "Play/PlayGame/World/pgmGAcCrossObject.h"
 #include "Play/PlayGame/World/pgmGAcDoor.h"
 #include "Play/PlayGame/World/pgmGAcInteractiveObject.h"
+#include "Play/PlayGame/Actions/pgmActionSimple.h"
 #include "Play/PlayGame/Actions/pgmGCoActionController.h"
 #include "Play/PlayGame/World/pgmGCoInteractionController.h"
 #include "Play/PlayGame/Movement/pgmDisplacementOrder.h"
@@ -700,11 +701,11 @@ TEST_F(InteractiveObjectTest, AMovingObjectOffersNothing)
     pgmInteraction* pull = lever->getInteractionController()->getInteraction(0);
     ASSERT_NE(pull, nullptr);
     ASSERT_TRUE(pull->isAvailable(nullptr));
-    ASSERT_NE(lever->getActionController()->playActionByName("lever_open", false, 0.0f, 0, 0), nullptr);
-    ASSERT_NE(lever->getActionController()->getCurrentAction(), nullptr);
+    // The lever is moving: an action of its controller is playing.
+    pgmActionSimple opening;
+    lever->getActionController()->setCurrentAction(&opening, false);
     EXPECT_FALSE(pull->isAvailable(nullptr));
     EXPECT_TRUE(pull->getConditions().getLastResult()) << "the conditions themselves hold";
-    lever->getActionController()->stopAllActions();
     lever->getActionController()->setCurrentAction(nullptr, false);
     EXPECT_TRUE(pull->isAvailable(nullptr));
 }

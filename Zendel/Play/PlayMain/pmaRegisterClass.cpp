@@ -32,7 +32,12 @@
 #include "Play/PlayGame/Quests/pgmGCoDiaryController.h"
 #include "Play/PlayGame/Characters/pgmGCoGraphicController.h"
 #include "Play/PlayGame/Items/pgmGCoEquipment.h"
+#include "Play/PlayGame/World/pgmGCoGameplayObjectBase.h"
+#include "Play/PlayGame/World/pgmGCoGraphicModel.h"
 #include "Play/PlayGame/World/pgmGCoInteractionController.h"
+#include "Play/PlayGame/World/pgmGCoLight.h"
+#include "Play/PlayGame/World/pgmGCoParticleSystem.h"
+#include "Play/PlayGame/World/pgmGCoSound.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
 #include "Play/PlayGame/Items/pgmGCoLoot.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
@@ -108,6 +113,11 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGCoQuestController::s_classDefinition,
     &pgmGCoSkillTreeController::s_classDefinition,
     &pgmGCoDiaryController::s_classDefinition,
+    &pgmGCoGameplayObjectBase::s_classDefinition,
+    &pgmGCoLight::s_classDefinition,
+    &pgmGCoParticleSystem::s_classDefinition,
+    &pgmGCoSound::s_classDefinition,
+    &pgmGCoGraphicModel::s_classDefinition,
     &pgmBehaviourFight::s_classDefinition,
     &pgmBehaviourFightMob::s_classDefinition,
     &pgmBehaviourFightPlayer::s_classDefinition,

@@ -135,6 +135,11 @@ public:
                 return false;
             fighters.push_back(mob);
         }
+        // The fight manager looks for fights among the fighters, as it does
+        // once a spawn has woken its characters.
+        pgmFightManager* fights = pgmFightManager::getInstance();
+        if (fights && fights->getFightState() == pgmFightManagerState_IDLE)
+            fights->startDetecting();
         return true;
     }
 

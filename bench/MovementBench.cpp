@@ -6,9 +6,14 @@
 // stand-in host's physics, the looks). One iteration is one frame; every
 // character gets the heavy form each frame (the worst case of the slicing).
 //
-// BM_growth runs both sizes by turns and prints the time per frame of each
-// and the growth from 32 to 128 characters (4.0 is linear).
+// Each frame is split into the module's time (less what the stand-in host
+// counted inside its services, ZendelHost::HostTiming) and the host's (that
+// and the frame's end, where it answers the queued rays), with the host
+// allocations per frame. BM_growth runs both sizes by turns and prints the
+// module's median time per frame of each and the growth from 32 to 128
+// characters (4.0 is linear).
 
+#include "hostTiming.h"
 #include "hostZendel.h"
 
 #include "Game/GameCore/gcoFrameData.h"
@@ -23,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -115,8 +121,27 @@ public:
         movement.updateMovementControllers(&frame, world);
         movement.updateControllerPass(0.0f, world);
         movement.updatePreview(&frame, world);
+        const auto hostStart = std::chrono::steady_clock::now();
         host.endFrame();
+        hostSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - hostStart).count();
         ++frameCount;
+    }
+
+    // One frame split into the module's time (its calls less the time the
+    // host counted inside them) and the host's (that count and the frame's
+    // end, where the host answers the queued rays).
+    void runMeasured(double& moduleMs, double& hostMs)
+    {
+        const uint64_t counted = ZendelHost::HostTiming::nanoseconds();
+        const double hostBefore = hostSeconds;
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        const double total =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double inside = double(ZendelHost::HostTiming::nanoseconds() - counted) / 1e6;
+        const double end = (hostSeconds - hostBefore) * 1e3;
+        moduleMs = total - end - inside;
+        hostMs = end + inside;
     }
 
     ZendelHost::Host host;
@@ -126,24 +151,54 @@ public:
     pgmMovementManager movement;
     gcoFrameData frame;
     int frameCount = 0;
+    double hostSeconds = 0.0;
 };
+
+double medianOf(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 void BM_movementFrame(benchmark::State& state)
 {
     MovementScene scene(int(state.range(0)));
+    ZendelHost::HostTiming::setEnabled(true);
+    std::vector<double> module, own;
+    const uint64_t allocationsBefore = scene.host.memory().allocationCount();
     for (auto _ : state)
-        scene.run();
+    {
+        double moduleMs = 0.0, hostMs = 0.0;
+        scene.runMeasured(moduleMs, hostMs);
+        module.push_back(moduleMs);
+        own.push_back(hostMs);
+    }
+    ZendelHost::HostTiming::setEnabled(false);
     state.counters["characters"] = double(state.range(0));
+    state.counters["module_ms_median"] = medianOf(module);
+    state.counters["host_ms_median"] = medianOf(own);
+    state.counters["allocs_per_frame"] =
+        module.empty() ? 0.0
+                       : double(scene.host.memory().allocationCount() - allocationsBefore) / double(module.size());
 }
 BENCHMARK(BM_movementFrame)->Arg(32)->Arg(128)->Unit(benchmark::kMicrosecond);
 
-// Seconds per frame of a scene over the given number of frames.
+// The module's median seconds per frame of a scene over the given number of
+// frames (the host's share taken out).
 double secondsPerFrame(MovementScene& scene, int frames)
 {
-    const auto start = std::chrono::steady_clock::now();
+    ZendelHost::HostTiming::setEnabled(true);
+    std::vector<double> module;
     for (int i = 0; i < frames; ++i)
-        scene.run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+    {
+        double moduleMs = 0.0, hostMs = 0.0;
+        scene.runMeasured(moduleMs, hostMs);
+        module.push_back(moduleMs);
+    }
+    ZendelHost::HostTiming::setEnabled(false);
+    return medianOf(module) / 1e3;
 }
 
 void BM_growth(benchmark::State& state)
@@ -165,7 +220,8 @@ void BM_growth(benchmark::State& state)
     state.counters["us_per_frame_32"] = small * 1e6;
     state.counters["us_per_frame_128"] = large * 1e6;
     state.counters["growth_32_to_128"] = small > 0.0 ? large / small : 0.0;
-    std::printf("movement: %.1f us per frame for 32 characters, %.1f us for 128, growth %.2f (4.00 is linear)\n",
+    std::printf("movement: module %.1f us per frame (median) for 32 characters, %.1f us for 128, growth %.2f (4.00 is "
+                "linear)\n",
                 small * 1e6, large * 1e6, small > 0.0 ? large / small : 0.0);
 }
 BENCHMARK(BM_growth)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -230,22 +230,27 @@ bool PlayerInput::holds(const Device* device) const
     return std::find(m_devices.begin(), m_devices.end(), device) != m_devices.end();
 }
 
-bool PlayerInput::isCommandKnown(int32_t command)
-{
-    std::vector<float> values;
-    return m_service.commandValues(*this, m_config, command, values);
-}
+bool PlayerInput::isCommandKnown(int32_t command) { return m_service.commandValues(*this, command, m_scratch); }
 
 const float* PlayerInput::getCommandValues(int32_t command)
 {
-    std::vector<float> values;
-    if (!m_service.commandValues(*this, m_config, command, values))
+    if (!m_service.commandValues(*this, command, m_scratch))
         return nullptr;
-    const size_t count = std::min(values.size(), kMaxValues);
+    const size_t count = std::min(m_scratch.size(), kMaxValues);
     m_values[0] = static_cast<float>(count);
     for (size_t i = 0; i < count; ++i)
-        m_values[1 + i] = values[i];
+        m_values[1 + i] = m_scratch[i];
     return m_values;
+}
+
+const std::vector<InputBinding>* PlayerInput::bindings() const
+{
+    if (m_bindingsVersion != m_service.configsVersion())
+    {
+        m_bindings = m_service.findConfig(m_config);
+        m_bindingsVersion = m_service.configsVersion();
+    }
+    return m_bindings;
 }
 
 void PlayerInput::attachDevice(Zendel::zdiDevice* device)
@@ -273,6 +278,7 @@ bool PlayerInput::loadConfig(const char* configName)
     if (!m_service.findConfig(name))
         return false;
     m_config = name;
+    m_bindingsVersion = UINT64_MAX; // found again on next use
     return true;
 }
 
@@ -323,6 +329,7 @@ bool InputService::loadConfigText(const std::string& text, std::string& why)
         }
     }
     m_configs = std::move(parsed);
+    ++m_configsVersion;
     return true;
 }
 
@@ -355,8 +362,7 @@ void InputService::loadInputConfig(const char* fileName, const std::string& fold
         loadConfigFile(folder + "/" + stem + ".json", m_configError);
 }
 
-bool InputService::commandValues(const PlayerInput& input, const std::string& config, int32_t command,
-                                 std::vector<float>& values) const
+bool InputService::commandValues(const PlayerInput& input, int32_t command, std::vector<float>& values) const
 {
     values.clear();
     bool known = false;
@@ -365,7 +371,7 @@ bool InputService::commandValues(const PlayerInput& input, const std::string& co
         known = true;
         values.push_back(1.0f);
     }
-    const std::vector<InputBinding>* bindings = findConfig(config);
+    const std::vector<InputBinding>* bindings = input.bindings();
     if (!bindings || !input.enabled())
         return known;
     for (const InputBinding& binding : *bindings)
@@ -444,10 +450,9 @@ bool InputService::isKeyPressed(int32_t command)
 {
     if (m_fed.count(command))
         return true;
-    std::vector<float> values;
     for (auto& player : m_players)
-        if (commandValues(*player, player->configName(), command, values))
-            for (float value : values)
+        if (commandValues(*player, command, m_keyValues))
+            for (float value : m_keyValues)
                 if (value != 0.0f)
                     return true;
     return false;

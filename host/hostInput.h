@@ -180,6 +180,8 @@ private:
 
 class InputService;
 
+struct InputBinding;
+
 class PlayerInput final : public Zendel::zdiPlayerInput
 {
 public:
@@ -200,9 +202,17 @@ public:
     void detachDevice(Zendel::zdiDevice* device) override;
     bool isActive() override;
     bool loadConfig(const char* configName) override;
+    // The bindings of the configuration loaded last, or null.
+    const std::vector<InputBinding>* bindings() const;
 
 private:
     static constexpr size_t kMaxValues = 4;
+    // The command values are read every frame: the bindings are found by
+    // name once per configuration (load), and the values gathered in a
+    // vector kept between calls.
+    mutable const std::vector<InputBinding>* m_bindings = nullptr;
+    mutable uint64_t m_bindingsVersion = UINT64_MAX;
+    std::vector<float> m_scratch;
     InputService& m_service;
     int32_t m_slot;
     bool m_enabled = false;
@@ -275,8 +285,11 @@ public:
     // "" when none is. The interface shows it for "@KEY(" tokens.
     std::string boundControl(const std::string& commandName, const std::string& deviceKind) const;
     // The values of a command for a player input; false when it is unknown.
-    bool commandValues(const PlayerInput& input, const std::string& config, int32_t command,
-                       std::vector<float>& values) const;
+    // (The player input's configuration, found once per configuration load.)
+    bool commandValues(const PlayerInput& input, int32_t command, std::vector<float>& values) const;
+    // Counts the loads of configuration files: bindings found before a load
+    // are found again after it.
+    uint64_t configsVersion() const { return m_configsVersion; }
 
     Zendel::zdiPlayerInput* getPlayerInput(int32_t slot) override;
     void removeDevice(Zendel::zdiDevice* device) override;
@@ -307,6 +320,8 @@ private:
     DeviceService& m_devices;
     std::vector<std::unique_ptr<PlayerInput>> m_players;
     std::map<std::string, std::vector<InputBinding>> m_configs;
+    uint64_t m_configsVersion = 0;
+    std::vector<float> m_keyValues; // isKeyPressed's, kept to spare an allocation per call
     std::string m_folder;
     std::vector<std::string> m_configLoads;
     std::string m_configError;

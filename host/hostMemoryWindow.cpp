@@ -343,6 +343,8 @@ void* MemoryWindow::allocate(size_t size, BlockFamily family, const char* source
     info->line = line;
     info->tag = BlockText(tag);
     info->serial = ++m_allocations;
+    if (m_sourceTally)
+        ++(*m_sourceTally)[where(sourcePath, line)];
     return user;
 }
 

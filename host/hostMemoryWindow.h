@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <deque>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,9 @@ public:
     // The record of a live block, or null. Valid while the block lives.
     const BlockInfo* find(const void* block) const;
     uint64_t allocationCount() const { return m_allocations; }
+    // While a tally is set, each allocation counts one for its source
+    // ("path:line") in it: where the blocks of a stretch of frames come from.
+    void setSourceTally(std::map<std::string, uint64_t>* tally) { m_sourceTally = tally; }
     const std::vector<std::string>& faults() const { return m_faults; }
     void clearFaults() { m_faults.clear(); }
 
@@ -135,6 +139,7 @@ private:
     bool isLive(const void* block) const;
     void setLive(const void* block, bool live);
 
+    std::map<std::string, uint64_t>* m_sourceTally = nullptr;
     void* m_base = nullptr;
     uint64_t m_size = 0;
     void* m_heap = nullptr;

@@ -1,4 +1,5 @@
 #include "hostPathService.h"
+#include "hostTiming.h"
 
 #include "hostPhysics.h"
 #include "hostScene.h"
@@ -316,6 +317,7 @@ PathService::Query* PathService::find(Zendel::zdiPathHandle handle)
 
 Zendel::zdiPathHandle PathService::startQuery(const Zendel::zdiPathQuery& query)
 {
+    HostTiming::Scope timing;
     m_asked.push_back(query);
     const Zendel::zdiPathHandle handle = m_nextHandle++;
     m_queries.push_back({handle, worldOf(query.object), query, kQueryPending, {}});
@@ -324,18 +326,21 @@ Zendel::zdiPathHandle PathService::startQuery(const Zendel::zdiPathQuery& query)
 
 int32_t PathService::getQueryStatus(Zendel::zdiPathHandle handle)
 {
+    HostTiming::Scope timing;
     const Query* q = find(handle);
     return q ? q->status : kQueryFailed;
 }
 
 int32_t PathService::getNodeCount(Zendel::zdiPathHandle handle)
 {
+    HostTiming::Scope timing;
     const Query* q = find(handle);
     return q && q->status == kQueryDone ? int32_t(q->nodes.size()) : 0;
 }
 
 const Zendel::zdiPathNode* PathService::getNode(Zendel::zdiPathHandle handle, int32_t index)
 {
+    HostTiming::Scope timing;
     const Query* q = find(handle);
     if (!q || q->status != kQueryDone || index < 0 || size_t(index) >= q->nodes.size())
         return nullptr;
@@ -344,6 +349,7 @@ const Zendel::zdiPathNode* PathService::getNode(Zendel::zdiPathHandle handle, in
 
 bool PathService::getNodePosition(const Zendel::zdiPathNode* node, float position[3])
 {
+    HostTiming::Scope timing;
     if (!node || !position)
         return false;
     for (const Query& q : m_queries)
@@ -357,6 +363,7 @@ bool PathService::getNodePosition(const Zendel::zdiPathNode* node, float positio
 
 void PathService::releaseQuery(Zendel::zdiPathHandle handle)
 {
+    HostTiming::Scope timing;
     if (handle == 0)
         return;
     auto it = std::find_if(m_queries.begin(), m_queries.end(), [&](const Query& q) { return q.handle == handle; });
@@ -392,6 +399,7 @@ void PathService::answer(Query& q)
 
 bool PathService::prepareRefresh(Zendel::zdiPathHandle handle, Zendel::zdiPathQuery* query)
 {
+    HostTiming::Scope timing;
     const Query* held = handle ? find(handle) : nullptr;
     if (!held || held->status != kQueryDone || !query)
         return false;
@@ -407,6 +415,7 @@ void PathService::startRefresh(Zendel::zdiEngineId /*object*/, Zendel::zdiPathHa
                                uint32_t /*fixedMask*/, uint32_t /*requestMask*/, float /*maxDistance*/, bool /*detail*/,
                                uint32_t words[2])
 {
+    HostTiming::Scope timing;
     const uint32_t id = m_nextRefresh++;
     m_refreshes.push_back({id, handle, {goal[0], goal[1], goal[2]}, kRefreshPending});
     words[0] = id;
@@ -432,6 +441,7 @@ void PathService::answer(Refresh& r)
 
 int32_t PathService::pollRefresh(const uint32_t words[2], bool /*wholeRoute*/)
 {
+    HostTiming::Scope timing;
     for (auto it = m_refreshes.begin(); it != m_refreshes.end(); ++it)
     {
         if (it->id != words[0] || it->handle != words[1])

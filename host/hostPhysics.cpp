@@ -1,4 +1,5 @@
 #include "hostPhysics.h"
+#include "hostTiming.h"
 
 #include "Interfaces/zdiEngineObject.h"
 
@@ -399,6 +400,7 @@ int32_t PhysicsService::materialId(const std::string& name)
 Zendel::zdiGroundQueryHandle PhysicsService::startGroundQuery(Zendel::zdiWorld* world,
                                                               const Zendel::zdiGroundQuery& query)
 {
+    HostTiming::Scope timing;
     if (!world)
         return 0;
     const Zendel::zdiGroundQueryHandle handle = m_nextGroundQuery++;
@@ -408,6 +410,7 @@ Zendel::zdiGroundQueryHandle PhysicsService::startGroundQuery(Zendel::zdiWorld* 
 
 int32_t PhysicsService::getGroundQueryResult(Zendel::zdiGroundQueryHandle query, Zendel::zdiPhysicsHit* hit)
 {
+    HostTiming::Scope timing;
     const auto found = m_groundQueries.find(query);
     if (found == m_groundQueries.end())
         return kGroundQueryNone;
@@ -441,10 +444,20 @@ size_t PhysicsService::staticCount(const Zendel::zdiWorld* world) const
     return physics ? physics->statics.size() : 0;
 }
 
+void PhysicsService::recordQuery(const Query& query)
+{
+    // The oldest half goes at once when the record is full, so a query costs
+    // a constant time on average.
+    if (m_queries.size() >= 2 * kQueryRecordLimit)
+        m_queries.erase(m_queries.begin(), m_queries.begin() + ptrdiff_t(kQueryRecordLimit));
+    m_queries.push_back(query);
+}
+
 bool PhysicsService::findGround(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3],
                                 const float direction[3], float maxDistance, uint32_t mask)
 {
-    m_queries.push_back(
+    HostTiming::Scope timing;
+    recordQuery(
         {true, {origin[0], origin[1], origin[2]}, {direction[0], direction[1], direction[2]}, maxDistance, 0, mask});
     return cast(world, hit, origin, direction, maxDistance, 0, mask);
 }
@@ -452,7 +465,8 @@ bool PhysicsService::findGround(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* 
 bool PhysicsService::rayCast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3],
                              const float direction[3], float length, Zendel::zdiEngineId ignored, uint32_t mask)
 {
-    m_queries.push_back(
+    HostTiming::Scope timing;
+    recordQuery(
         {false, {origin[0], origin[1], origin[2]}, {direction[0], direction[1], direction[2]}, length, ignored, mask});
     return cast(world, hit, origin, direction, length, ignored, mask);
 }
@@ -548,6 +562,7 @@ bool PhysicsService::sweepCapsule(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit
                                   const Vector& to, float radius, float height, Zendel::zdiEngineId ignored,
                                   uint32_t mask)
 {
+    HostTiming::Scope timing;
     WorldPhysics* physics = m_impl->find(world);
     const btVector3 a = toBt(from), b = toBt(to);
     if (!physics || mask == 0 || !(radius > 0.0f) || !(height >= 2.0f * radius) || (b - a).length() < kTiny)
@@ -596,6 +611,7 @@ bool PhysicsService::removeCharacter(CharacterId id)
 
 bool PhysicsService::requestMove(CharacterId id, const Vector& displacement)
 {
+    HostTiming::Scope timing;
     CharacterBody* c = m_impl->character(id);
     if (!c || !std::isfinite(displacement[0]) || !std::isfinite(displacement[1]) || !std::isfinite(displacement[2]))
         return false;
@@ -796,6 +812,7 @@ void PhysicsService::appendShape(std::unique_ptr<Shape> owned, Zendel::zdiQueryS
 void PhysicsService::runQuery(Zendel::zdiWorld* world, Zendel::zdiQueryShape** first, Zendel::zdiQueryShape** last,
                               const Zendel::zdiRayQuery& query)
 {
+    HostTiming::Scope timing;
     if (!first || !last)
     {
         ++m_shapeFaults;
@@ -813,6 +830,7 @@ void PhysicsService::collectResults(Zendel::zdiWorld* /*world*/, Zendel::zdiQuer
                                     Zendel::zdiQueryShape* last, Zendel::zdiQueryShape** resultFirst,
                                     Zendel::zdiQueryShape** resultLast)
 {
+    HostTiming::Scope timing;
     if (!resultFirst || !resultLast)
     {
         ++m_shapeFaults;
@@ -841,6 +859,7 @@ void PhysicsService::collectResults(Zendel::zdiWorld* /*world*/, Zendel::zdiQuer
 
 void PhysicsService::releaseQuery(Zendel::zdiQueryShape* first, Zendel::zdiQueryShape* last)
 {
+    HostTiming::Scope timing;
     for (Zendel::zdiQueryShape* at = first; at;)
     {
         Shape* shape = liveShape(at);
@@ -877,6 +896,7 @@ bool PhysicsService::sweepCast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* h
                                const float direction[3], float length, float radius, Zendel::zdiEngineId ignored,
                                uint32_t mask)
 {
+    HostTiming::Scope timing;
     if (!origin || !direction || !(length > 0.0f) || !(radius > 0.0f))
         return false;
     const Vector from{origin[0], origin[1], origin[2]};
@@ -1134,6 +1154,7 @@ void PhysicsService::setRepulsionFactor(Zendel::zdiBodyHandle body, float factor
 
 void PhysicsService::syncFromObject(Zendel::zdiBodyHandle body)
 {
+    HostTiming::Scope timing;
     WorldPhysics* physics = nullptr;
     CharacterBody* c = m_impl->character(body, &physics);
     if (!c || !c->driven || !c->node)
@@ -1144,6 +1165,7 @@ void PhysicsService::syncFromObject(Zendel::zdiBodyHandle body)
 
 void PhysicsService::setVelocity(Zendel::zdiBodyHandle body, const float position[3])
 {
+    HostTiming::Scope timing;
     WorldPhysics* physics = nullptr;
     CharacterBody* c = m_impl->character(body, &physics);
     if (!c || !c->driven || !position || !finite3(position[0], position[1], position[2]))
@@ -1155,6 +1177,7 @@ void PhysicsService::setVelocity(Zendel::zdiBodyHandle body, const float positio
 
 bool PhysicsService::getPosition(Zendel::zdiBodyHandle body, float position[3])
 {
+    HostTiming::Scope timing;
     const CharacterBody* c = m_impl->character(body);
     if (!c || !c->driven || !position)
         return false;

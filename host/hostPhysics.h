@@ -120,6 +120,10 @@ public:
     // The static bodies a world holds.
     size_t staticCount(const Zendel::zdiWorld* world) const;
 
+    // The record of ground and ray queries, oldest first. It keeps at least
+    // the latest kQueryRecordLimit queries: a long session does not grow it
+    // without end.
+    static constexpr size_t kQueryRecordLimit = 1024;
     const std::vector<Query>& queries() const { return m_queries; }
     void clearQueries() { m_queries.clear(); }
 
@@ -278,6 +282,7 @@ private:
 
     struct Impl;
 
+    void recordQuery(const Query& query);
     bool cast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3], const float direction[3],
               float length, Zendel::zdiEngineId ignored, uint32_t mask, Zendel::zdiEngineId alsoIgnored = 0) const;
 

@@ -1,4 +1,5 @@
 #include "hostScene.h"
+#include "hostTiming.h"
 
 #include <limits>
 
@@ -953,18 +954,21 @@ Zendel::zdiHandle Scene::duplicateObject(Zendel::zdiWorld* world, Zendel::zdiHan
 
 Zendel::zdiEngineObject* Scene::findObjectByName(Zendel::zdiWorld* world, const char* name)
 {
+    HostTiming::Scope timing;
     World* target = ownWorld(*this, world);
     return (target && name) ? find(*target, name) : nullptr;
 }
 
 Zendel::zdiEngineObject* Scene::firstWorldObject(Zendel::zdiWorld* world)
 {
+    HostTiming::Scope timing;
     World* target = ownWorld(*this, world);
     return (target && !target->m_objects.empty()) ? object(target->m_objects.front()) : nullptr;
 }
 
 Zendel::zdiEngineObject* Scene::nextWorldObject(Zendel::zdiWorld* world, Zendel::zdiEngineObject* current)
 {
+    HostTiming::Scope timing;
     World* target = ownWorld(*this, world);
     if (!target || !current)
         return nullptr;
@@ -1241,6 +1245,7 @@ Zendel::zdiHandle Scene::findObjectByNameInWorld(Zendel::zdiWorld* world, const 
 
 ZendelGame::gcoGameObject* Scene::getObjectOfHandle(Zendel::zdiHandle handle)
 {
+    HostTiming::Scope timing;
     if (CutsceneResource* resource = cutscene(handle))
         return resource->object();
     EngineObject* object = objectByHandle(handle);

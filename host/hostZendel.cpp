@@ -1,4 +1,5 @@
 #include "hostZendel.h"
+#include "hostTiming.h"
 
 #include "Common/CommonCore/zdStreamingItem.h"
 #include "Common/CommonCore/zdVec3.h"
@@ -153,26 +154,31 @@ void Host::postEvent(const ZendelGame::gcoGameEvent* event)
 
 void* Host::memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag)
 {
+    HostTiming::Scope timing;
     return memory().allocate(size, BlockFamily::Plain, sourcePath, line, tag);
 }
 
 void* Host::memoryRealloc(void* block, uint32_t size, const char* sourcePath, uint32_t line, const char* tag)
 {
+    HostTiming::Scope timing;
     return memory().reallocate(block, size, sourcePath, line, tag);
 }
 
 void Host::memoryFree(void* block, const char* sourcePath, uint32_t line)
 {
+    HostTiming::Scope timing;
     memory().release(block, BlockFamily::Plain, sourcePath, line);
 }
 
 char* Host::memoryStringAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag)
 {
+    HostTiming::Scope timing;
     return static_cast<char*>(memory().allocate(size, BlockFamily::String, sourcePath, line, tag));
 }
 
 void Host::memoryStringFree(char* block, const char* sourcePath, uint32_t line)
 {
+    HostTiming::Scope timing;
     memory().release(block, BlockFamily::String, sourcePath, line);
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the library loaders' fuzz targets with clang (libFuzzer, ASan,
-# UBSan) in build/fuzz, writes their seed corpora (test libraries made with
+# UBSan) in build/fuzz (or in ZENDEL_FUZZ_BUILD_DIR: a sanitizer build
+# folder configured with ZENDEL_FUZZ=ON, as scripts/test.sh makes, is used as
+# it is, so its module objects serve the tests and the fuzzing), writes their seed corpora (test libraries made with
 # the stand-in host's writer; the sample data set compiled from data/src),
 # and fuzzes each for a third of a bounded time (ZENDEL_FUZZ_SECONDS, 60 by
 # default): fuzz_library_loader over the common layer's test types,
@@ -14,8 +16,10 @@ bash scripts/deps.sh
 build=${ZENDEL_FUZZ_BUILD_DIR:-build/fuzz}
 seconds=${ZENDEL_FUZZ_SECONDS:-60}
 half=$(((seconds + 2) / 3))
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDEL_FUZZ=ON \
-  -DZENDEL_TESTS=OFF -DZENDEL_BENCH=OFF -DZENDEL_SANITIZE=OFF >/dev/null
+if ! grep -qs '^ZENDEL_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
+  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDEL_FUZZ=ON \
+    -DZENDEL_TESTS=OFF -DZENDEL_BENCH=OFF -DZENDEL_SANITIZE=ON >/dev/null
+fi
 cmake --build "$build" --target fuzz_library_loader fuzz_library_seeds fuzz_game_libraries fuzz_game_seeds \
   fuzz_gui_scenes
 rm -rf "$build/corpus" "$build/corpus-game" "$build/corpus-gui" "$build/findings"

@@ -13,9 +13,20 @@ build=${ZENDEL_BUILD_DIR:-build/test}
 if [[ -z "${CXX:-}" ]] && command -v clang++ >/dev/null; then
   export CC=clang CXX=clang++
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDEL_SANITIZE=ON >/dev/null
+# With clang the fuzz targets are built here too, linking this build's module
+# objects (the module is compiled once); with another compiler
+# scripts/fuzz.sh makes its own clang build folder.
+fuzz=OFF
+if [[ "$("${CXX:-c++}" --version 2>/dev/null | head -n 1)" == *clang* ]]; then
+  fuzz=ON
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDEL_SANITIZE=ON -DZENDEL_FUZZ=$fuzz >/dev/null
 cmake --build "$build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
-bash scripts/fuzz.sh
+if [[ $fuzz == ON ]]; then
+  ZENDEL_FUZZ_BUILD_DIR="$build" bash scripts/fuzz.sh
+else
+  bash scripts/fuzz.sh
+fi

@@ -48,6 +48,7 @@
 #include "Play/PlayScript/pscLevelManager.h"
 #include "hostLevel.h"
 #include "hostModule.h"
+#include "hostTiming.h"
 #include "hostZendel.h"
 #include "zendel_run_camp.h"
 
@@ -63,6 +64,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -193,6 +195,16 @@ void printNames(const char* label, const std::vector<std::string>& names)
         std::printf("  %-10s %s\n", label, line.c_str());
 }
 
+// The value at the fraction of the sorted values (0.5 the median).
+template <typename T> T percentileOf(std::vector<T> values, double fraction)
+{
+    if (values.empty())
+        return T();
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
 // --- the session: a new game in the level, frames of play, a save, its
 // load, a second save. Session changes run over frames whose clock stands
 // still (a loading screen), so that the second save holds the same game as
@@ -209,19 +221,61 @@ struct SessionRun
 
     void step(double seconds)
     {
+        using Clock = std::chrono::steady_clock;
+        auto since = [](Clock::time_point start)
+        { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+        const uint64_t counted = ZendelHost::HostTiming::nanoseconds();
+        const uint64_t allocationsBefore = host.memory().allocationCount();
         host.advanceTime(seconds);
         host.beginInputFrame(input, firstInputFrame + frames);
         frame.time = *host.getTime();
         frame.durations[0] = frame.durations[1] = static_cast<float>(seconds);
+        const Clock::time_point gameStart = Clock::now();
         game.update(&frame);
         game.processSessionRequests(0);
+        double gameMs = since(gameStart);
+        const Clock::time_point animationStart = Clock::now();
         host.animation().update();
+        double hostMs = since(animationStart);
+        const Clock::time_point movesStart = Clock::now();
         host.deliverMovement(game);
         host.deliverPreview(game, frame);
+        gameMs += since(movesStart);
+        const Clock::time_point backgroundStart = Clock::now();
         host.async().runPending();
         host.endFrame();
+        hostMs += since(backgroundStart);
+        if (measuring)
+        {
+            // The time the host counted inside its services during the
+            // game's calls is the host's, not the module's.
+            const double inside = static_cast<double>(ZendelHost::HostTiming::nanoseconds() - counted) / 1e6;
+            moduleMs.push_back(gameMs - inside);
+            hostFrameMs.push_back(hostMs + inside);
+            playAllocations.push_back(host.memory().allocationCount() - allocationsBefore);
+        }
         ++frames;
         recordHero();
+    }
+    // Play frames are measured between startMeasuring and stopMeasuring: the
+    // module's and the host's time of each frame and its host allocations,
+    // with the sources of those allocations.
+    bool measuring = false;
+    std::vector<double> moduleMs;
+    std::vector<double> hostFrameMs;
+    std::vector<uint64_t> playAllocations;
+    std::map<std::string, uint64_t> allocationSources;
+    void startMeasuring()
+    {
+        measuring = true;
+        ZendelHost::HostTiming::setEnabled(true);
+        host.memory().setSourceTally(&allocationSources);
+    }
+    void stopMeasuring()
+    {
+        measuring = false;
+        ZendelHost::HostTiming::setEnabled(false);
+        host.memory().setSourceTally(nullptr);
     }
     // The hero's place after each frame of the session's level.
     std::vector<std::array<float, 3>> heroPath;
@@ -528,6 +582,8 @@ bool playMusicCutscene(ZendelHost::Host& host, ZendelGame::ginGameInterface& gam
     return playing && !music.empty();
 }
 
+void reportPlayFrames(const SessionRun& run);
+
 bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
                  const Options& options, size_t loopDeviceEvents)
 {
@@ -552,7 +608,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     host.saves().setFolder(saves.string());
     const Zendel::zdiUserId user = host.platform().getCurrentUser();
 
-    SessionRun run{host, game, &options.input, options.frames, {}, 0, {}, {}, {}};
+    SessionRun run{host, game, &options.input, options.frames, {}, 0, false, {}, {}, {}, {}, {}, {}, {}};
     bool failed = false;
     game.beginGameSession();
     game.loadLevel(options.level.c_str());
@@ -633,6 +689,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                     inputTarget.empty() ? "nobody (no party member is followed)" : inputTarget.c_str());
         ZendelRun::CampWatch camp(host, game);
         camp.start();
+        run.startMeasuring();
         for (long i = 0; i < options.playFrames; ++i)
         {
             run.step(kFrameSeconds);
@@ -646,6 +703,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                 skillState = state;
             }
         }
+        run.stopMeasuring();
+        reportPlayFrames(run);
         if (skills)
             std::printf("skill:       %s launches %s:%s, last end %s\n", party.front().name.c_str(),
                         options.skill.c_str(), skillTrace.empty() ? " stopped before it started" : skillTrace.c_str(),
@@ -697,6 +756,40 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     if (ownFolder && !saves.empty())
         std::filesystem::remove_all(saves, error);
     return failed;
+}
+
+// The play frames' cost: the module's time per frame (its calls less the
+// time the host counted inside its services) beside the host's (that count,
+// its animations, background work and queries), as median, 99th percentile
+// and worst; the host blocks allocated per frame and the sources of most of
+// them.
+void reportPlayFrames(const SessionRun& run)
+{
+    if (run.moduleMs.empty())
+        return;
+    std::printf("play time:   %zu frames, module %.3f ms median, %.3f ms p99, %.3f ms worst; host %.3f ms median, "
+                "%.3f ms p99, %.3f ms worst\n",
+                run.moduleMs.size(), percentileOf(run.moduleMs, 0.5), percentileOf(run.moduleMs, 0.99),
+                percentileOf(run.moduleMs, 1.0), percentileOf(run.hostFrameMs, 0.5),
+                percentileOf(run.hostFrameMs, 0.99), percentileOf(run.hostFrameMs, 1.0));
+    uint64_t total = 0;
+    for (uint64_t count : run.playAllocations)
+        total += count;
+    std::printf("play allocs: %.2f per frame, at most %llu in one frame, %zu frames allocating\n",
+                static_cast<double>(total) / static_cast<double>(run.playAllocations.size()),
+                static_cast<unsigned long long>(percentileOf(run.playAllocations, 1.0)),
+                static_cast<size_t>(std::count_if(run.playAllocations.begin(), run.playAllocations.end(),
+                                                  [](uint64_t count) { return count != 0; })));
+    std::vector<std::pair<uint64_t, std::string>> sources;
+    for (const auto& [where, count] : run.allocationSources)
+        sources.push_back({count, where});
+    std::sort(sources.begin(), sources.end(),
+              [](const auto& a, const auto& b)
+              { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    constexpr size_t kSourcesShown = 5;
+    for (size_t i = 0; i < sources.size() && i < kSourcesShown; ++i)
+        std::printf("  from:      %s, %llu blocks\n", sources[i].second.c_str(),
+                    static_cast<unsigned long long>(sources[i].first));
 }
 
 // The start-up stage reached, the first screen and how the start screen went

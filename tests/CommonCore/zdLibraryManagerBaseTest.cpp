@@ -439,13 +439,6 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
          R::RecordNotListed, int64_t(data + loosePlace)},
         {"array past the data", dataWord(marks.weapon + 88, 0x10000000u), R::ArrayPastData,
          int64_t(data + marks.weapon + 88)},
-        {"null slot in a pointer array",
-         [&](std::vector<uint8_t>& f)
-         {
-             withoutFixup(f, shapeSlots);
-             writeBE32(f, data + shapeSlots, 0);
-         },
-         R::NullSlot, int64_t(data + shapeSlots)},
         {"pointer that is not relocated", [&](std::vector<uint8_t>& f) { withoutFixup(f, marks.weapon + 80); },
          R::PointerOutside, int64_t(data + marks.weapon + 80)},
         {"text without terminator",
@@ -477,6 +470,24 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
     EXPECT_EQ(host.errors().size(), 0u);
     EXPECT_TRUE(load(valid)); // the checks refuse nothing sound
     EXPECT_EQ(m_manager->getLastRefusal().code, zdLibERefusal::None);
+
+    // The format allows a null slot in a pointer array: the file loads, the
+    // slot reads as null and the others as they were.
+    auto heroShapes = [this]() -> const auto&
+    {
+        return static_cast<const zdTestWeapon*>(current()->items.findRecord("hero"))->settings->shapes;
+    };
+    const uint32_t shapeCount = heroShapes().getCount();
+    ASSERT_GE(shapeCount, 2u);
+    std::vector<uint8_t> holed = valid;
+    withoutFixup(holed, shapeSlots);
+    writeBE32(holed, data + shapeSlots, 0);
+    ASSERT_TRUE(load(holed)) << zdLibRefusalText(m_manager->getLastRefusal().code);
+    const auto& shapes = heroShapes();
+    ASSERT_EQ(shapes.getCount(), shapeCount);
+    EXPECT_EQ(shapes[0], nullptr);
+    for (uint32_t i = 1; i < shapeCount; ++i)
+        EXPECT_NE(shapes[i], nullptr) << i;
 }
 
 TEST_F(LibraryLoadTest, RefusedMemoryFailsTheLoadWithoutLeaksOrChanges)

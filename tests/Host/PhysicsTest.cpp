@@ -84,6 +84,24 @@ TEST_F(PhysicsTest, RaysMeetTheNearestBodyOfTheirMaskButNeverTheIgnoredObject)
     EXPECT_TRUE(physics().queries().back().ground);
 }
 
+TEST_F(PhysicsTest, TheQueryRecordKeepsTheLatestQueriesWithoutGrowingWithoutEnd)
+{
+    // A long session asks several rays a frame: the record stays bounded and
+    // still ends with the latest query, in order.
+    const float down[3] = {0, 0, -1};
+    const size_t asked = 5 * PhysicsService::kQueryRecordLimit + 3;
+    for (size_t i = 0; i < asked; ++i)
+    {
+        const float origin[3] = {float(i % 100), 0, 30};
+        physics().rayCast(world, nullptr, origin, down, 40, 0, 0x1);
+    }
+    const std::vector<PhysicsService::Query>& record = physics().queries();
+    ASSERT_GE(record.size(), PhysicsService::kQueryRecordLimit);
+    EXPECT_LE(record.size(), 2 * PhysicsService::kQueryRecordLimit);
+    for (size_t i = 0; i < record.size(); ++i)
+        ASSERT_EQ(record[i].origin[0], float((asked - record.size() + i) % 100)) << i;
+}
+
 TEST_F(PhysicsTest, MalformedGeometryIsRefusedAndWorldsClearApart)
 {
     EXPECT_FALSE(physics().addBox({world, {0, 0, 0}, {0, 1, 1}, 0x1, 0})) << "flat box";

@@ -461,13 +461,13 @@ bool zdLibImageValidator::runOp(uint32_t record, const Op& op)
     case Step::Text:
         return checkText(field);
     case Step::Array:
-        return checkArray(field, op);
+        return checkArray(field, op, true);
     case Step::VirtualSub:
         return checkVirtual(field, op.target, op.size);
     case Step::Pointer:
         return readWord(field) == 0 || checkPointer(field, op);
     case Step::Map:
-        return checkArray(field, op) && checkTree(field + 8, op, m_indexing ? startRootIndex(field) : nullptr);
+        return checkArray(field, op, false) && checkTree(field + 8, op, m_indexing ? startRootIndex(field) : nullptr);
     }
     return refuse(zdLibERefusal::WrongRecordType, field);
 }
@@ -543,7 +543,7 @@ bool zdLibImageValidator::checkPointer(uint32_t field, const Op& op)
     return op.isVirtual ? checkVirtual(offset, op.target, kAnySize) : checkPlain(offset, op.target);
 }
 
-bool zdLibImageValidator::checkArray(uint32_t field, const Op& op)
+bool zdLibImageValidator::checkArray(uint32_t field, const Op& op, bool nullSlots)
 {
     uint32_t count = readWord(field);
     uint32_t items = readWord(field + 4);
@@ -583,7 +583,10 @@ bool zdLibImageValidator::checkArray(uint32_t field, const Op& op)
         uint32_t at = first + i * stride;
         bool valid;
         if (op.ofPointers)
-            valid = checkPointer(at, op); // a null slot fails: loops over arrays dereference them
+            // The format allows a null slot in a pointer array (the game's
+            // loops over such arrays skip it), but not among a hashed map's
+            // records, each of which its tree links.
+            valid = (nullSlots && readWord(at) == 0) || checkPointer(at, op);
         else if (op.isVirtual)
             valid = checkVirtual(at, op.target, stride);
         else

@@ -11,8 +11,9 @@
 //     type that is a kind of the field's declared type (and, in an array, no
 //     larger than the array's stride), and the record is one that the file's
 //     type-fixup list names (so its own fields are checked as well);
-//   - an array's count × stride fits in the buffer after its first record, and
-//     a pointer array holds no null slot;
+//   - an array's count × stride fits in the buffer after its first record; a
+//     pointer array may hold null slots (the format allows them), a hash
+//     map's array of pointers may not (its tree links every record);
 //   - a hash map's tree is a proper search tree over records of its type:
 //     header as an empty tree leaves it, children that come back to their
 //     parent, keys strictly in map order, at most kMaxDepth levels deep. So a
@@ -163,7 +164,8 @@ private:
     bool checkVirtual(uint32_t offset, const zdLibElementMetadata* target, uint32_t maxSize);
     // A plain record of `type` at `offset`, queued once when it has fields to follow.
     bool checkPlain(uint32_t offset, const zdLibElementMetadata* type);
-    bool checkArray(uint32_t field, const Op& op);
+    // nullSlots: a null slot of a pointer array is allowed (not in a map).
+    bool checkArray(uint32_t field, const Op& op, bool nullSlots);
     // `index`, when given, takes every entry of the tree in its order.
     bool checkTree(uint32_t header, const Op& op, zdHashIndex* index);
     // How many records of a run starting at `offset` were checked before; the

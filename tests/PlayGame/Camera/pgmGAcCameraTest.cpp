@@ -195,6 +195,25 @@ TEST_F(CameraActorTest, TheWorldHasOneCameraFoundByItsEngineName)
     start->destroy(gcoGameObject::kDestroyFree);
 }
 
+TEST_F(CameraActorTest, TheCameraFoundBeforeAnswersOnlyWhileItStillHoldsTheName)
+{
+    ASSERT_EQ(pgmFindGameCamera(world), camera);
+    ZendelHost::EngineObject* own = static_cast<ZendelHost::EngineObject*>(camera->getEngineObject());
+    ASSERT_NE(own, nullptr);
+    // Renamed, it is no longer the world's camera; named again, it is.
+    own->rename("Retired");
+    EXPECT_EQ(pgmFindGameCamera(world), nullptr);
+    own->rename("faeryCamera");
+    EXPECT_EQ(pgmFindGameCamera(world), camera);
+    // Gone, it is never answered again (the sanitizer build catches a stale
+    // answer): the one made in its place is.
+    camera->release(true);
+    camera->destroy(gcoGameObject::kDestroyFree);
+    camera = pgmGetOrCreateGameCamera(world, {0.0f, -1000.0f, 0.0f});
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(pgmFindGameCamera(world), camera);
+}
+
 TEST_F(CameraActorTest, ThePropertiesReadTheCameraAndMeasureToTheFollowedActor)
 {
     gcoPropertyInterface properties;

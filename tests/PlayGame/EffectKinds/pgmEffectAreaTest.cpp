@@ -290,6 +290,20 @@ TEST_F(AreaEffectTest, ATickLaunchesOncePerPeriodPassedAndOnceWhenEndedUnstarted
     EXPECT_FLOAT_EQ(state(third).getLife(), 97.0f);
 }
 
+TEST_F(AreaEffectTest, AnEmptySlotAmongATicksChildrenLaunchesNothing)
+{
+    // A library file may hold a null entry in the list: the others launch.
+    pgmGAcCharacter* hero = character("hero");
+    pgmGAcCharacter* caster = character("caster");
+    auto* tick = make<pliEffectTick>();
+    tick->time = 0.5f;
+    setChildren(tick, {scratch(), nullptr, scratch()});
+    launch(tick, caster, hero);
+    step(0.0f);
+    step(0.0f);
+    EXPECT_FLOAT_EQ(state(hero).getLife(), 98.0f);
+}
+
 TEST_F(AreaEffectTest, ARelaunchKeepsOrSwapsTheLauncherAndTheTarget)
 {
     pgmGAcCharacter* hero = character("hero");

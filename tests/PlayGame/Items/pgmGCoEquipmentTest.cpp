@@ -424,6 +424,27 @@ TEST_F(EquipmentComponentTest, PlayerSetsCycleWithWrapAroundAndKeepTheSavedList)
     EXPECT_STREQ(player->getSavedItem(0).id.getIdText(), "axe");
 }
 
+TEST_F(EquipmentComponentTest, AnEmptySlotOfTheCyclingSetsIsNoSetToCycleTo)
+{
+    // A library file may hold a null entry in the list: the cycle skips it.
+    auto* player = make<pgmGCoPlayerEquipment>("PlayerEquipment");
+    auto* character = m_builder.create<pliCharacter>();
+    character->defaultSet = defaultSet("", {"axe"});
+    auto* slots = m_builder.createSlots<zdLibPtr<pliEquipmentDefaultSet>>(3);
+    slots[0] = defaultSet("", {"sword"});
+    slots[1] = nullptr;
+    slots[2] = defaultSet("", {"rune"});
+    character->cyclingSets.set(slots, 3);
+    player->setCharacterDefinition(character);
+    EXPECT_EQ(player->getCyclingSetCount(), 2);
+    const char* mainHands[] = {"rune", "sword", "rune"};
+    for (const char* mainHand : mainHands)
+    {
+        player->cycleSet(+1);
+        EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_WEA_MAIN), mainHand);
+    }
+}
+
 TEST_F(EquipmentComponentTest, WithoutCyclingSetsEveryCycleSelectsTheDefaultSet)
 {
     auto* player = make<pgmGCoPlayerEquipment>("PlayerEquipment");

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace ZendelGame
@@ -134,8 +135,30 @@ const char* pgmGAcCamera::getRegisteredName() { return "Camera"; }
 
 pgmGAcCamera::pgmGAcCamera(const char* label) : gcoGameActor(label) {}
 
+namespace
+{
+// The game camera of the last worlds asked for, so that the per-frame look-up
+// does not walk a world's objects by name. An entry goes with its camera.
+struct CameraCacheEntry
+{
+    Zendel::zdiWorld* world;
+    pgmGAcCamera* camera;
+};
+constexpr int32_t kCameraCacheSize = 4;
+CameraCacheEntry g_cameraCache[kCameraCacheSize] = {};
+int32_t g_cameraCacheNext = 0;
+
+void forgetCachedCamera(const pgmGAcCamera* camera)
+{
+    for (CameraCacheEntry& entry : g_cameraCache)
+        if (entry.camera == camera)
+            entry = {};
+}
+} // namespace
+
 pgmGAcCamera::~pgmGAcCamera()
 {
+    forgetCachedCamera(this);
     setObserved(m_followed, nullptr);
     setObserved(m_lookTarget, nullptr);
 }
@@ -164,6 +187,7 @@ bool pgmGAcCamera::drawDebugDetails(const float*, uint32_t*) { return false; }
 
 void pgmGAcCamera::release(bool destroying)
 {
+    forgetCachedCamera(this);
     setObserved(m_followed, nullptr);
     setObserved(m_lookTarget, nullptr);
     gcoGameActor::release(destroying);
@@ -926,9 +950,28 @@ pgmGAcCamera* pgmFindGameCamera(Zendel::zdiWorld* world)
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     if (!scene || !world)
         return nullptr;
+    // A camera found before answers while its engine object is still the
+    // world's object of that name and still holds it.
+    for (CameraCacheEntry& entry : g_cameraCache)
+    {
+        if (entry.world != world || !entry.camera)
+            continue;
+        Zendel::zdiEngineObject* own = entry.camera->getEngineObject();
+        const char* name = own ? own->getName() : nullptr;
+        if (own && own->getWorld() == world && own->getGameObject() == entry.camera && name &&
+            std::strcmp(name, pgmGAcCamera::kEngineName) == 0)
+            return entry.camera;
+        entry = {};
+    }
     Zendel::zdiEngineObject* object = scene->findObjectByName(world, pgmGAcCamera::kEngineName);
     Zendel::zdiEngineObject* linked = object ? scene->getObjectLink(object->getHandle()) : nullptr;
-    return linked ? pgmGAcCamera::fromObject(linked->getGameObject()) : nullptr;
+    pgmGAcCamera* camera = linked ? pgmGAcCamera::fromObject(linked->getGameObject()) : nullptr;
+    if (camera && camera->getEngineObject() == object)
+    {
+        g_cameraCache[g_cameraCacheNext] = {world, camera};
+        g_cameraCacheNext = (g_cameraCacheNext + 1) % kCameraCacheSize;
+    }
+    return camera;
 }
 
 pgmGAcCamera* pgmGetOrCreateGameCamera(Zendel::zdiWorld* world, const zdVec3& position)

@@ -73,6 +73,7 @@ public:
     Zendel::zdiQueryShape* getResultLast() const { return m_resultLast; }
     bool ownsShapes() const { return m_ownsShapes != 0; }
     void setCollectResults(bool collect) { m_collectResults = collect ? 1 : 0; }
+    bool collectsResults() const { return m_collectResults != 0; }
     // Makes this range a view of another's chain (it must not own it).
     void viewChain(Zendel::zdiQueryShape* first, Zendel::zdiQueryShape* last)
     {

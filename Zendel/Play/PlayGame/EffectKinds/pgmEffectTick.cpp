@@ -51,8 +51,10 @@ void pgmEffectTick::launchChildren()
     pgmEffectManager* manager = pgmEffectManager::getInstanceDirect();
     if (!definition || !container || !manager)
         return;
+    // An empty slot of the list (a library may leave one) launches nothing.
     for (const auto& child : definition->effects)
-        manager->launchEffectFromContext(child.get(), container->getContext(), kRelaunchAsIs);
+        if (child.get())
+            manager->launchEffectFromContext(child.get(), container->getContext(), kRelaunchAsIs);
 }
 
 void pgmEffectTick::onStart()

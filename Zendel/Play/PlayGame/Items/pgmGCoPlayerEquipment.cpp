@@ -44,8 +44,10 @@ void pgmGCoPlayerEquipment::setCharacterDefinition(const pliCharacter* definitio
     }
     storeCharacterDefinition(definition);
     m_defaultSet = definition->defaultSet.get();
+    // A library may leave a slot of the list empty: it is no set to cycle to.
     for (const pliEquipmentDefaultSet* set : definition->cyclingSets)
-        m_cyclingSets.pushBack(set);
+        if (set)
+            m_cyclingSets.pushBack(set);
     for (pgmItemKey& key : m_savedItems)
         key.id.resolve();
     // equipItemList clears the saved list first: it gets a copy.

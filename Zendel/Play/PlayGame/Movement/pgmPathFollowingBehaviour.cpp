@@ -528,7 +528,11 @@ void pgmPathFollowingBehaviour::follow()
             m_progress += m_stepLength * 0.5f;
             clampProgress();
         }
-        queueLookAhead();
+        // A straight request rebuilds its path, and drops what was queued,
+        // at every update before any answer is read: its look-ahead rays
+        // would only load the host, unless they are kept for drawing.
+        if (m_request.pathMode != 0 || m_lookAheadRange.collectsResults())
+            queueLookAhead();
         return;
     }
     if (m_lookAheadStage != 0)

@@ -1,0 +1,299 @@
+// One fight in the sample level: a new game in sample.zle on the sample data,
+// then N fighters of the sample orc definition on two sides (half offering
+// the fight as allies, half as enemies) in two facing lines, each with its
+// behaviours, skill launches, effects, targets and movement, in the fight
+// manager's passes. One iteration is one frame played as the runner plays
+// it (the game's update, the session requests, the host's animations, the
+// moves, the preview pass, the background work, the queries). A fighter that
+// dies is revived at once, so N holds.
+//
+// The module's time of a frame is the time of the calls into the game minus
+// the time the stand-in host counted inside its own services during them
+// (ZendelHost::HostTiming); the host's time is that count plus the host's own
+// steps of the frame. Per fighter count: the module's median and 99th
+// percentile, the host's median, the host allocations per frame (all after a
+// warm-up), and at the end the growth from 32 to 128 and from 128 to 512
+// (4.0 is linear).
+//
+// The fighter counts run in order on one game: each adds fighters up to its
+// count.
+
+#include "hostTiming.h"
+#include "hostZendel.h"
+
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoGameComponent.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/Characters/pgmGAcMob.h"
+#include "Play/PlayGame/Fights/pgmFightInstance.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
+#include "Play/PlayGame/World/pgmGCoInteractionController.h"
+#include "Play/PlayGame/World/pgmInteraction.h"
+#include "Play/PlayLibrary/World/pliLibEInteractionType.h"
+#include "Play/PlayMain/pmaGameDataDLL.h"
+#include "Play/PlayMain/pmaGameInterface.h"
+#include "Play/PlayMain/pmaGameManager.h"
+#include "Play/PlayMain/pmaSessionManager.h"
+#include "Play/PlayMain/pmaWorldGameStateScope.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace ZendelGame;
+using CommonCore::zdVec3;
+using ZendelHost::HostTiming;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kDt = 1.0f / 30.0f;
+constexpr int kWarmUpFrames = 60;
+constexpr int kMeasuredFrames = 300;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+class FightGameInterface : public pmaGameInterface
+{
+};
+
+// The sample game with its fighters; made once for the process and kept to
+// its end (a benchmark process ends with it).
+class FightScene
+{
+public:
+    bool start()
+    {
+        Zendel::zdiSetZendelInterface(&host);
+        data = static_cast<pmaGameDataDLL*>(pmaGameDataDLL::create());
+        if (!data)
+            return false;
+        gcoGameDataDLL::setInstance(data);
+        data->bindSingletons();
+        pmaGameManager* game = pmaGameManager::getInstance();
+        if (!game)
+            return false;
+        game->startUp();
+        host.worlds().setGame(&gameInterface);
+        host.worlds().setComponentsOnDemand(true);
+        host.worlds().setInstanceTables(
+            []() -> void* { return gcoGameObjectDefinition::createInstanceListTable(); },
+            [](void* table)
+            { gcoGameObjectDefinition::destroyInstanceListTable(static_cast<gcoInstanceBucket*>(table)); });
+        host.libraries().setFolder(ZENDEL_DATA_DIR);
+        host.worlds().setLevelFolder(std::string(ZENDEL_DATA_DIR) + "/levels");
+        gameInterface.loadGameLibraries();
+        pmaSessionManager* sessions = pmaSessionManager::getInstance();
+        bool done = false;
+        if (!sessions || !sessions->requestNewGame("sample.zle", nullptr, &done))
+            return false;
+        for (int i = 0; i < 600 && !(done && host.worlds().getActiveWorld()); ++i)
+            play();
+        if (!done)
+            return false;
+        level = std::make_unique<pmaWorldGameStateScope>(host.worlds().getActiveWorld());
+        pgmGAcGameState* gameState = level->getGameState();
+        pgmGAcCharacter* hero = gameState ? gameState->getControlledCharacter() : nullptr;
+        world = hero ? hero->getWorld() : nullptr;
+        return world != nullptr;
+    }
+
+    // Adds fighters up to the count, by turns on each side: allies on a line
+    // at y 3000, enemies facing them at y 3400, 150 apart, in rows of 64.
+    bool growTo(size_t count)
+    {
+        while (fighters.size() < count)
+        {
+            const size_t index = fighters.size();
+            const int32_t team = int32_t(index % 2);
+            const size_t place = index / 2;
+            const std::string name = "Fighter" + std::to_string(index);
+            pgmGAcMob* mob = pgmGAcMob::createMob(world, name.c_str(), "Orc", nullptr);
+            if (!mob)
+                return false;
+            const float x = -4800.0f + float(place % 64) * 150.0f;
+            const float y = (team == 0 ? 3000.0f : 3400.0f) + (team == 0 ? -1.0f : 1.0f) * float(place / 64) * 150.0f;
+            mob->setPosition({x, y, 0.0f});
+            mob->setEnabled(true);
+            if (pgmGCoMovementController* movement = mob->getMovementController())
+                movement->teleportTo(mob->getPosition());
+            if (!offerFight(mob, team))
+                return false;
+            fighters.push_back(mob);
+        }
+        // The fight manager looks for fights among the fighters, as it does
+        // once a spawn has woken its characters.
+        pgmFightManager* fights = pgmFightManager::getInstance();
+        if (fights && fights->getFightState() == pgmFightManagerState_IDLE)
+            fights->startDetecting();
+        return true;
+    }
+
+    // A frame as the runner plays it; the module's and the host's time of it.
+    void play(double* moduleMs = nullptr, double* hostMs = nullptr)
+    {
+        host.advanceTime(kDt);
+        frame.time = *host.getTime();
+        frame.durations[0] = frame.durations[1] = kDt;
+
+        const uint64_t countedBefore = HostTiming::nanoseconds();
+        const Clock::time_point gameStart = Clock::now();
+        gameInterface.update(&frame);
+        gameInterface.processSessionRequests(0);
+        double game = millisecondsSince(gameStart);
+        const Clock::time_point hostStart = Clock::now();
+        host.animation().update();
+        double own = millisecondsSince(hostStart);
+        const Clock::time_point movesStart = Clock::now();
+        host.deliverMovement(gameInterface);
+        host.deliverPreview(gameInterface, frame);
+        game += millisecondsSince(movesStart);
+        const Clock::time_point backgroundStart = Clock::now();
+        host.async().runPending();
+        host.endFrame();
+        own += millisecondsSince(backgroundStart);
+        const double counted = double(HostTiming::nanoseconds() - countedBefore) / 1e6;
+
+        // N holds: the dead get up again.
+        for (pgmGAcCharacter* fighter : fighters)
+            if (fighter->isDead())
+            {
+                fighter->revive(1.0f);
+                ++revivals;
+            }
+        if (moduleMs)
+            *moduleMs = game - counted;
+        if (hostMs)
+            *hostMs = own + counted;
+    }
+
+    ZendelHost::Host host;
+    FightGameInterface gameInterface;
+    pmaGameDataDLL* data = nullptr;
+    std::unique_ptr<pmaWorldGameStateScope> level;
+    Zendel::zdiWorld* world = nullptr;
+    gcoFrameData frame;
+    std::vector<pgmGAcCharacter*> fighters;
+    uint64_t revivals = 0;
+
+private:
+    // The fighter offers the fight on the team's side, as a FIGHT interaction
+    // of its definition does, and is listed on that side.
+    static bool offerFight(pgmGAcCharacter* character, int32_t team)
+    {
+        pgmGCoInteractionController* interactions = character->getInteractionController();
+        if (!interactions)
+        {
+            interactions = gcoInstanceAs<pgmGCoInteractionController>(
+                gcoGameObjectDefinition::createByNameWithArg("InteractionController", 0));
+            if (!interactions)
+                return false;
+            interactions->setOwner(character);
+            character->setInteractionController(interactions);
+        }
+        for (int32_t i = interactions->getInteractionCount() - 1; i >= 0; --i)
+            if (interactions->getInteraction(i)->getInteractionType() == pliLibEInteractionType_FIGHT)
+                interactions->removeInteraction(i);
+        const int32_t index = interactions->addInteraction();
+        if (index < 0)
+            return false;
+        pgmInteraction* fight = interactions->getInteraction(index);
+        fight->applyPreset(pgmInteraction::PRESET_FIGHT);
+        fight->setFightTeam(team);
+        interactions->setFightOfferFlag(true);
+        if (pgmFightManager* fights = pgmFightManager::getInstance())
+            fights->getInstanceData().enlist(character, team);
+        return true;
+    }
+};
+
+FightScene* scene()
+{
+    static FightScene* made = []
+    {
+        auto* made = new FightScene;
+        if (!made->start())
+        {
+            std::fprintf(stderr, "fight bench: the sample game did not start (data in %s)\n", ZENDEL_DATA_DIR);
+            std::exit(1);
+        }
+        return made;
+    }();
+    return made;
+}
+
+double percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+std::map<int64_t, double> g_medians;
+
+void BM_fightFrame(benchmark::State& state)
+{
+    FightScene* fight = scene();
+    const size_t count = size_t(state.range(0));
+    if (!fight->growTo(count))
+    {
+        state.SkipWithError("fighters could not be made");
+        return;
+    }
+    HostTiming::setEnabled(true);
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        fight->play();
+    std::vector<double> module, own;
+    module.reserve(kMeasuredFrames);
+    own.reserve(kMeasuredFrames);
+    const uint64_t allocationsBefore = fight->host.memory().allocationCount();
+    const uint64_t revivalsBefore = fight->revivals;
+    for (auto _ : state)
+    {
+        double moduleMs = 0.0, hostMs = 0.0;
+        fight->play(&moduleMs, &hostMs);
+        module.push_back(moduleMs);
+        own.push_back(hostMs);
+    }
+    HostTiming::setEnabled(false);
+    const double frames = double(module.size());
+    const double allocations = double(fight->host.memory().allocationCount() - allocationsBefore) / frames;
+    const double median = percentile(module, 0.5);
+    g_medians[state.range(0)] = median;
+    state.counters["fighters"] = double(count);
+    state.counters["module_ms_median"] = median;
+    state.counters["module_ms_p99"] = percentile(module, 0.99);
+    state.counters["host_ms_median"] = percentile(own, 0.5);
+    state.counters["allocs_per_frame"] = allocations;
+    const pgmFightManager* fights = pgmFightManager::getInstance();
+    std::printf("fight: %zu fighters, module %.3f ms per frame (median), %.3f ms (p99), host %.3f ms (median), "
+                "%.1f host allocations per frame, fight state %d, %llu revived\n",
+                count, median, percentile(module, 0.99), percentile(own, 0.5), allocations,
+                fights ? fights->getFightState() : -1,
+                static_cast<unsigned long long>(fight->revivals - revivalsBefore));
+    const auto small = g_medians.find(32), middle = g_medians.find(128), large = g_medians.find(512);
+    if (large != g_medians.end() && small != g_medians.end() && middle != g_medians.end() && small->second > 0.0 &&
+        middle->second > 0.0)
+        std::printf("fight: growth 32 to 128 %.2f, 128 to 512 %.2f (4.00 is linear)\n", middle->second / small->second,
+                    large->second / middle->second);
+}
+BENCHMARK(BM_fightFrame)->Arg(32)->Arg(128)->Arg(512)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -456,9 +456,13 @@ void pmaGameStateManager::onGameEvent(const gcoGameEvent* event)
         // A level entered inside a running session starts its play as the
         // session's start does: without it the new level would stay
         // NOT_INITIALIZED, without its input contexts.
+        // The camera is not recentred here: the level's restore has just
+        // given it the angles the save holds (a load), or placed the party
+        // at its start (a level change), and a recentre would overwrite
+        // what a save taken next must find again.
         const pmaSessionManager* sessions = pmaSessionManager::getInstance();
         if (sessions && sessions->isSessionActive())
-            runSessionStartSteps();
+            runSessionStartSteps(false);
         if (puiStateTop* top = puiStateTop::getInstance())
             top->showLoadingScreen(false, nullptr);
     }
@@ -474,18 +478,18 @@ void pmaGameStateManager::onGameEvent(const gcoGameEvent* event)
         setActivePause(false, reinterpret_cast<Zendel::zdiWorld*>(event->param0));
     }
     else if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == kSessionStarted)
-        runSessionStartSteps();
+        runSessionStartSteps(true);
     else if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == kSessionEnded)
         sendGui(true, kGuiTop, kGuiClose, kHudState);
 }
 
-void pmaGameStateManager::runSessionStartSteps()
+void pmaGameStateManager::runSessionStartSteps(bool recentreCamera)
 {
     if (gcoWorldHelpers::getCurrentWorld())
         sendGui(false, kGuiTop, kGuiOpen, kHudState);
     requestGameType(pgmGAcGameState::EXPLORE, 0);
     pmaGameManager* game = pmaGameManager::getInstance();
-    if (pgmGAcCamera* camera = game ? pgmGAcCamera::fromObject(game->getCamera()) : nullptr)
+    if (pgmGAcCamera* camera = recentreCamera && game ? pgmGAcCamera::fromObject(game->getCamera()) : nullptr)
         camera->resume();
     if (game)
         game->countSessionStart();

@@ -156,9 +156,10 @@ public:
     // UnlockAllEquipments, autosave, ApplyTeam), then the sleep asked for.
     void applyDebugFlags(Zendel::zdiWorld* world);
     // What a game session's start asks for (also when a level is entered
-    // inside a session): the HUD when a world is there, EXPLORE, the
-    // camera's recentring, the game manager's count of session starts.
-    void runSessionStartSteps();
+    // inside a session, there without the camera's recentring): the HUD
+    // when a world is there, EXPLORE, the camera's recentring, the game
+    // manager's count of session starts.
+    void runSessionStartSteps(bool recentreCamera);
     // The skill-tree bits (6 to 9) for the party of the state, `changed`
     // holding the bits changed since the last debug update.
     void applySkillTreeFlags(pgmGAcGameState& state, uint32_t changed);

@@ -497,8 +497,13 @@ bool InputScript::parse(const std::string& text, std::string& why)
         else if (entry.contains("connect"))
         {
             step.kind = Step::Connect;
-            step.kindName = entry.value("kind", std::string("pad"));
-            if (readName(entry, "connect", step.device, problem) && entry.contains("player") &&
+            // Every field is checked for its type before it is read: a
+            // wrong one refuses the script with its step and reason rather
+            // than throwing out of the host.
+            step.kindName = "pad";
+            if (entry.contains("kind"))
+                readName(entry, "kind", step.kindName, problem);
+            if (problem.empty() && readName(entry, "connect", step.device, problem) && entry.contains("player") &&
                 readInt(entry, "player", number, problem))
                 step.player = static_cast<int32_t>(number);
         }

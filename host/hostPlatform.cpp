@@ -175,4 +175,13 @@ const Zendel::zdiPlayerInfo* PlatformService::getPlayerInfo(Zendel::zdiPlayerId 
     auto it = m_players.find(player);
     return it == m_players.end() ? nullptr : &it->second;
 }
+int32_t PlatformService::showMessageBox(const char* text, int32_t)
+{
+    m_messageBoxes.emplace_back(text ? text : "");
+    if (m_answers.empty())
+        return kAnswerYes;
+    const int32_t answer = m_answers.front();
+    m_answers.erase(m_answers.begin());
+    return answer;
+}
 } // namespace ZendelHost

@@ -80,6 +80,16 @@ public:
     // The cards shown: (player, user), in order.
     const std::vector<std::pair<Zendel::zdiPlayerId, Zendel::zdiUserId>>& cardsShown() const { return m_cardsShown; }
 
+    // --- message boxes and sleeps: the user's answers are queued ahead (a
+    // box with none queued is answered Yes); the texts shown and the sleeps
+    // asked are kept. The stand-in host has no wall clock: a sleep only
+    // counts.
+    void queueMessageBoxAnswer(int32_t answer) { m_answers.push_back(answer); }
+    const std::vector<std::string>& messageBoxes() const { return m_messageBoxes; }
+    int32_t showMessageBox(const char* text, int32_t buttons) override;
+    void sleep(uint32_t milliseconds) override { m_sleeps.push_back(milliseconds); }
+    const std::vector<uint32_t>& sleeps() const { return m_sleeps; }
+
 private:
     Zendel::zdiUserId m_user = 1;
     std::map<Zendel::zdiUserId, std::string> m_presence;
@@ -98,5 +108,8 @@ private:
     std::vector<std::pair<void*, Zendel::zdiConnectionCallback>> m_connectionListeners;
     std::map<Zendel::zdiPlayerId, Zendel::zdiPlayerInfo> m_players;
     std::vector<std::pair<Zendel::zdiPlayerId, Zendel::zdiUserId>> m_cardsShown;
+    std::vector<int32_t> m_answers;
+    std::vector<std::string> m_messageBoxes;
+    std::vector<uint32_t> m_sleeps;
 };
 } // namespace ZendelHost

@@ -6,6 +6,7 @@
 #include "hostZendel.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,44 @@ namespace ZendelHost
 namespace
 {
 constexpr char kMagic[4] = {'Z', 'S', 'A', 'V'};
-constexpr uint32_t kFormat = 1;
+// Format 2: the file header carries the length of what follows it and a
+// CRC-32 of it, so that damage anywhere in a save (a flipped bit in the
+// game's header as much as in the stream) is refused instead of loaded.
+constexpr uint32_t kFormat = 2;
+// magic, format, length of the rest, CRC-32 of the rest.
+constexpr size_t kFileHeaderSize = 16;
+
+uint32_t readWord(const uint8_t* at)
+{
+    return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+}
+void appendWord(std::vector<uint8_t>& bytes, uint32_t word)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<uint8_t>(word >> (8 * i)));
+}
+
+// CRC-32 (IEEE 802.3, reflected): every single and double bit error and
+// every burst up to 32 bits changes it.
+uint32_t crc32Of(const uint8_t* bytes, size_t size)
+{
+    static const auto table = []
+    {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n)
+        {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i)
+        crc = table[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
 
 Archive::Entry chunkBegin(const std::string& name)
 {
@@ -439,11 +477,7 @@ Zendel::zdiAsyncHandle SaveService::saveGame(Zendel::zdiUserId user, int32_t slo
     m_lastHeader.assign(kHeaderSize, 0);
     if (header)
         std::memcpy(m_lastHeader.data(), header, kHeaderSize);
-    std::vector<uint8_t> bytes(kMagic, kMagic + 4);
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<uint8_t>(kFormat >> (8 * i)));
-    bytes.insert(bytes.end(), m_lastHeader.begin(), m_lastHeader.end());
-    bytes.insert(bytes.end(), content.begin(), content.end());
+    std::vector<uint8_t> bytes = sealSave(m_lastHeader.data(), content);
     const int32_t failure = m_saveFailure;
     return m_host.async().queueHostTask(
         [this, user, slot, known, failure, bytes = std::move(bytes)]()
@@ -567,26 +601,97 @@ bool SaveService::restoreSnapshot(const Entries& entries, Zendel::zdiHandle worl
     return true;
 }
 
+std::vector<uint8_t> SaveService::sealSave(const uint8_t* header, const std::vector<uint8_t>& content)
+{
+    std::vector<uint8_t> rest(header, header + kHeaderSize);
+    rest.insert(rest.end(), content.begin(), content.end());
+    std::vector<uint8_t> bytes(kMagic, kMagic + 4);
+    appendWord(bytes, kFormat);
+    appendWord(bytes, uint32_t(rest.size()));
+    appendWord(bytes, crc32Of(rest.data(), rest.size()));
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    return bytes;
+}
+
+bool SaveService::checkSave(const std::vector<uint8_t>& bytes, Archive& content, std::string& reason)
+{
+    if (bytes.size() < kFileHeaderSize)
+    {
+        reason = "shorter than the save header (" + std::to_string(bytes.size()) + " bytes)";
+        return false;
+    }
+    if (std::memcmp(bytes.data(), kMagic, 4) != 0)
+    {
+        reason = "not a save (no ZSAV mark)";
+        return false;
+    }
+    const uint32_t format = readWord(bytes.data() + 4);
+    if (format != kFormat)
+    {
+        reason = "save format " + std::to_string(format) + ", this host reads " + std::to_string(kFormat);
+        return false;
+    }
+    const uint32_t length = readWord(bytes.data() + 8);
+    if (length != bytes.size() - kFileHeaderSize)
+    {
+        reason = "the header gives " + std::to_string(length) + " bytes of content, the file holds " +
+                 std::to_string(bytes.size() - kFileHeaderSize);
+        return false;
+    }
+    if (length < kHeaderSize)
+    {
+        reason = "no room for the game's header";
+        return false;
+    }
+    const uint8_t* rest = bytes.data() + kFileHeaderSize;
+    const uint32_t checksum = readWord(bytes.data() + 12);
+    if (crc32Of(rest, length) != checksum)
+    {
+        reason = "checksum mismatch: the save is damaged";
+        return false;
+    }
+    // The game's header: its level name is NUL-terminated inside its 30
+    // bytes, the level and the play time are not negative.
+    if (std::memchr(rest + 64, 0, 30) == nullptr)
+    {
+        reason = "the game header's level name is not terminated";
+        return false;
+    }
+    if (int32_t(readWord(rest + 60)) < 0 || int32_t(readWord(rest + 96)) < 0)
+    {
+        reason = "the game header's level or play time is negative";
+        return false;
+    }
+    if (!content.fromBytes(rest + kHeaderSize, length - kHeaderSize))
+    {
+        reason = "the saved state cannot be read";
+        return false;
+    }
+    reason.clear();
+    return true;
+}
+
 int32_t SaveService::readSlot(Zendel::zdiUserId user, int32_t slot, Zendel::zdiHandle& worldHandle)
 {
     worldHandle = 0;
+    m_lastRefusal.clear();
     if (!deviceReady())
         return kDeviceUnavailable;
     const std::vector<uint8_t> bytes = slotBytes(user, slot);
     if (bytes.empty())
         return kNoSave;
-    const size_t start = 8 + kHeaderSize;
-    uint32_t format = 0;
-    if (bytes.size() >= 8)
-        format = uint32_t(bytes[4]) | uint32_t(bytes[5]) << 8 | uint32_t(bytes[6]) << 16 | uint32_t(bytes[7]) << 24;
     Archive content;
-    if (bytes.size() < start || std::memcmp(bytes.data(), kMagic, 4) != 0 || format != kFormat ||
-        !content.fromBytes(bytes.data() + start, bytes.size() - start))
+    std::string reason;
+    if (!checkSave(bytes, content, reason))
+    {
+        m_lastRefusal = reason;
         return kDamagedSave;
+    }
     World& world = m_host.worlds().makeWorld("level_savedGame_" + std::to_string(m_loadCount++));
     if (!restoreSnapshot(content.entries(), world.getHandle()))
     {
         m_host.worlds().destroyWorld(world);
+        m_lastRefusal = "the saved state does not make a session world";
         return kDamagedSave;
     }
     worldHandle = world.getHandle();
@@ -709,24 +814,17 @@ Zendel::zdiSaveInfo SaveService::infoOf(Zendel::zdiUserId user, int32_t slot) co
 {
     Zendel::zdiSaveInfo info;
     const std::vector<uint8_t> bytes = slotBytes(user, slot);
-    const size_t start = 8 + kHeaderSize;
     Archive content;
-    if (bytes.size() < start || std::memcmp(bytes.data(), kMagic, 4) != 0 ||
-        (uint32_t(bytes[4]) | uint32_t(bytes[5]) << 8 | uint32_t(bytes[6]) << 16 | uint32_t(bytes[7]) << 24) !=
-            kFormat ||
-        !content.fromBytes(bytes.data() + start, bytes.size() - start))
+    std::string reason;
+    if (!checkSave(bytes, content, reason))
     {
         info.corrupt = 1;
         return info;
     }
     // The game's header: level at 60, level name at 64 (30 bytes), play
     // time at 96, difficulty at 100, all little-endian.
-    const uint8_t* header = bytes.data() + 8;
-    auto word = [header](size_t at)
-    {
-        return int32_t(uint32_t(header[at]) | uint32_t(header[at + 1]) << 8 | uint32_t(header[at + 2]) << 16 |
-                       uint32_t(header[at + 3]) << 24);
-    };
+    const uint8_t* header = bytes.data() + kFileHeaderSize;
+    auto word = [header](size_t at) { return int32_t(readWord(header + at)); };
     info.playerLevel = word(60);
     size_t length = 0;
     while (length < 29 && header[64 + length] != 0)

@@ -17,8 +17,10 @@
 // files of a save folder (the runner). Loading a slot makes a new session
 // world, creates the actors the snapshot names through the game (with their
 // own components), has the game read each object's state and the world
-// state, and takes over the level states. Damaged slots are
-// refused (result 2), a missing slot reads as result 1.
+// state, and takes over the level states. A save starts with the store's
+// own header (mark, format, length and CRC-32 of the rest); a save whose
+// header, length, checksum or game header does not match is refused
+// (result 2) with its reason (lastRefusal), a missing slot reads as result 1.
 //
 // The slots of a user: manual saves 0, 1, ... (a save to slot -1 is a new
 // one at the first free index; deleting one moves those after it up), the
@@ -102,6 +104,14 @@ public:
     std::vector<uint8_t> slotBytes(Zendel::zdiUserId user, int32_t slot) const;
     // Puts bytes in a slot as though saved (damaged or older saves for tests).
     void setSlotBytes(Zendel::zdiUserId user, int32_t slot, const std::vector<uint8_t>& bytes);
+    // The bytes of a save: the file header (mark, format, length and CRC-32
+    // of the rest), the game's 104-byte header, then the state stream.
+    static std::vector<uint8_t> sealSave(const uint8_t* header, const std::vector<uint8_t>& content);
+    // Checks a save's file header, checksum and game header and reads its
+    // stream into content; false with the reason otherwise.
+    static bool checkSave(const std::vector<uint8_t>& bytes, Archive& content, std::string& reason);
+    // Why the last load refused its save ("" when it did not).
+    const std::string& lastRefusal() const { return m_lastRefusal; }
 
     // --- inspection
     size_t liveSnapshotCount() const { return m_snapshots.size(); }
@@ -233,6 +243,7 @@ private:
     uint32_t m_loadCount = 0;
     Zendel::zdiHandle m_lastLoaded = 0;
     std::vector<uint8_t> m_lastHeader;
+    std::string m_lastRefusal;
     std::vector<std::string> m_faults;
     std::vector<Zendel::zdiUserId> m_storageChecks;
 };

@@ -80,6 +80,18 @@ public:
     // Shows the platform's card of the player to the user.
     virtual void showPlayerCard(zdiPlayerId player, zdiUserId user) = 0;
 
+    // --- the desktop's own dialogs and timing
+    // A system message box without owner window, the application's title
+    // as its caption, the text and the buttons (kMessageBoxYesNoCancel);
+    // blocks until the user answers and gives the button pressed.
+    static constexpr int32_t kMessageBoxYesNoCancel = 3;
+    static constexpr int32_t kAnswerCancel = 2;
+    static constexpr int32_t kAnswerYes = 6;
+    static constexpr int32_t kAnswerNo = 7;
+    virtual int32_t showMessageBox(const char* text, int32_t buttons) = 0;
+    // Blocks the calling thread for that many milliseconds.
+    virtual void sleep(uint32_t milliseconds) = 0;
+
 protected:
     ~zdiPlatformService() = default;
 };

@@ -309,9 +309,16 @@ TEST_F(ActorTest, GetOrCreateComponentFindsCreatesOrLeavesNothingBehind)
     // Refusals: an unknown class, a refused block, a refused attachment.
     addComponentObject(hero, "ActorTestOtherComponent");
     EXPECT_EQ(hero->getOrCreateComponent("NoSuchComponent", false, true), nullptr);
+    EXPECT_TRUE(host.errors().empty()) << "an unknown class is no failure of the host";
     memory().refuseFrom(1);
     EXPECT_EQ(hero->getOrCreateComponent("ActorTestOtherComponent", false, true), nullptr);
     memory().clearRefusals();
+    // The actor goes on without a part it asked for: the host hears of it.
+    ASSERT_EQ(host.errors().size(), 1u);
+    EXPECT_EQ(host.errors()[0].type, Zendel::zdErrorError);
+    EXPECT_NE(host.errors()[0].message.find("component ActorTestOtherComponent of Hero(ActorTestActor)"),
+              std::string::npos)
+        << host.errors()[0].message;
     heroEngine->setRefuseAttach(true);
     EXPECT_EQ(hero->getOrCreateComponent("ActorTestOtherComponent", false, true), nullptr);
     ZendelHost::EngineObject* otherObject = scene().object(

@@ -6,6 +6,8 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoStaticTrigger.h"
 #include "Game/GameCore/gcoStaticTriggerTarget.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "hostArchive.h"
 
 #include <string>
@@ -46,12 +48,18 @@ public:
     bool checkConditions() override { return !refuse; }
     void onTargetEnter(gcoGameActor* owner) override { note("enter", owner); }
     void onTargetStay(gcoGameActor* owner) override { note("stay", owner); }
-    void onTargetLeave(gcoGameActor* owner) override { note("leave", owner); }
+    void onTargetLeave(gcoGameActor* owner) override
+    {
+        note("leave", owner);
+        if (selfDestroyOnLeave)
+            Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService)->destroyObject(getEngineId());
+    }
     void note(const char* what, gcoGameActor* owner)
     {
         g_log.push_back(std::string(getName()) + " " + what + " " + (owner ? owner->getName() : "-"));
     }
     bool refuse = false;
+    bool selfDestroyOnLeave = false;
 };
 gcoGameObjectDefinition Hatch::s_classDefinition;
 const char* Hatch::getRegisteredName() { return "StaticTestHatch"; }
@@ -218,5 +226,24 @@ TEST_F(StaticTriggerTest, TheEngineShowsTheTriggerAndAVolumeItCarriesIsTakenAsIt
     // Seen by a target through that volume.
     volume->setOverlaps({b->getEngineId()});
     EXPECT_EQ(poll(), (Log{"HatchB enter Mover", "HatchB stay Mover"}));
+}
+
+TEST_F(StaticTriggerTest, ReleasingTellsEveryTriggerOnceWhenOneDestroysItselfOnTheLeave)
+{
+    Hatch* a = hatch("HatchA");
+    Hatch* b = hatch("HatchB");
+    Hatch* c = hatch("HatchC");
+    volume->setOverlaps({a->getEngineId(), b->getEngineId(), c->getEngineId()});
+    poll();
+    ASSERT_EQ(target->getInsideCount(), 3);
+    // The first one goes with its engine object while it is told; the list
+    // must neither skip the others nor touch it afterwards.
+    a->selfDestroyOnLeave = true;
+    g_log.clear();
+    target->release(true);
+    EXPECT_EQ(g_log, (Log{"HatchA leave Mover", "HatchB leave Mover", "HatchC leave Mover"}));
+    EXPECT_EQ(target->getInsideCount(), 0);
+    EXPECT_FALSE(b->hasObserver(target));
+    EXPECT_FALSE(c->hasObserver(target));
 }
 } // namespace

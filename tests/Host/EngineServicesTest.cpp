@@ -21,18 +21,14 @@ using ZendelTest::HostTest;
 // header (level, level name, play time, difficulty) and an empty snapshot.
 std::vector<uint8_t> savedGame(int32_t level, const char* levelName, int32_t playTime, int32_t difficulty)
 {
-    std::vector<uint8_t> bytes = {'Z', 'S', 'A', 'V', 1, 0, 0, 0};
     uint8_t header[104] = {};
     std::memcpy(header + 60, &level, 4);
     std::memcpy(header + 64, levelName, std::strlen(levelName));
     std::memcpy(header + 96, &playTime, 4);
     std::memcpy(header + 100, &difficulty, 4);
-    bytes.insert(bytes.end(), header, header + sizeof(header));
     ZendelHost::Archive empty;
     empty.startWriting();
-    const std::vector<uint8_t> content = empty.toBytes();
-    bytes.insert(bytes.end(), content.begin(), content.end());
-    return bytes;
+    return ZendelHost::SaveService::sealSave(header, empty.toBytes());
 }
 
 class HostSaveStoreTest : public HostTest

@@ -77,6 +77,29 @@ TEST_F(HostTest, InputScriptsAndConfigurationsRefuseWhatTheyCannotRead)
         EXPECT_FALSE(why.empty()) << text;
     }
 
+    // A field of the wrong type is refused with its step and reason, never
+    // thrown out of the parser.
+    const struct
+    {
+        const char* text;
+        const char* why;
+    } wrongTypes[] = {
+        {R"([{"frame": 0, "connect": "pad", "kind": 3}])", "step 0: \"kind\" must be a non-empty text"},
+        {R"([{"frame": 0, "connect": "pad"}, {"frame": 1, "connect": "pad", "player": "one"}])",
+         "step 1: \"player\" must be an integer"},
+        {R"([{"frame": "0", "connect": "pad"}])", "step 0: \"frame\" must be an integer"},
+        {R"([{"frame": 0, "connect": ["pad"]}])", "step 0: \"connect\" must be a non-empty text"},
+        {R"([{"frame": 0, "device": "pad", "axis": "left_x", "value": "1"}])", "step 0: \"value\" must be a number"},
+        {R"([{"frame": 0, "overlay": 1}])", "step 0: \"overlay\" must be true or false"},
+        {R"([{"frame": 0, "pick": [1, "2"]}])", "step 0: \"pick\" must be true or [a, b]"},
+    };
+    for (const auto& each : wrongTypes)
+    {
+        why.clear();
+        EXPECT_FALSE(script.parse(each.text, why)) << each.text;
+        EXPECT_EQ(why, each.why) << each.text;
+    }
+
     // Steps run by frame, in file order within one frame.
     ASSERT_TRUE(script.parse(R"([{"frame": 2, "device": "pad", "axis": "left_x", "value": -0.5},
                                  {"frame": 0, "connect": "pad", "player": 1},

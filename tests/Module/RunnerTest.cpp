@@ -281,4 +281,17 @@ TEST_F(RunnerTest, AnAnimationCatalogueThatCannotBeReadFailsTheRunWithTheError)
     EXPECT_NE(run.output.find("zz_broken.json"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("result:      FAILED"), std::string::npos) << run.output;
 }
+
+TEST_F(RunnerTest, AnInputScriptWithAFieldOfTheWrongTypeIsRefusedWithItsFileStepAndReason)
+{
+    const std::filesystem::path script = m_folder / "input" / "wrong_type.json";
+    std::ofstream(script) << R"([{"frame": 0, "connect": "pad0", "kind": "pad", "player": 0},
+                                 {"frame": 1, "connect": "pad1", "kind": 7}])";
+    RunResult run = runRunner("--data " + m_folder.string() + " --input " + script.string());
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("input script " + script.string() + ": step 1: \"kind\" must be a non-empty text"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("terminate"), std::string::npos) << run.output;
+}
 } // namespace

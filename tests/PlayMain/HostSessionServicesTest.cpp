@@ -150,31 +150,55 @@ TEST_F(HostSessionServicesTest, DamagedMissingAndFailingSavesAreReported)
     EXPECT_EQ(finish(host.saves().saveGame(1, 0, host.saves().createSnapshot(session), header)), 0);
     std::vector<uint8_t> bytes = host.saves().slotBytes(1, 0);
 
-    const std::vector<std::vector<uint8_t>> damaged = {
-        {bytes.begin(), bytes.begin() + 20}, // cut inside the header
-        {bytes.begin(), bytes.end() - 3},    // cut inside the stream
-        [&]
-        {
-            auto b = bytes;
-            b[0] = 'X';
-            return b;
-        }(), // not a save
-        [&]
-        {
-            auto b = bytes;
-            b[112] = 0xff;
-            b[113] = 0xff;
-            return b;
-        }(), // absurd entry count
-    };
-    for (const std::vector<uint8_t>& each : damaged)
+    // Each damaged form is refused with its reason and leaves no world.
+    auto resealed = [&](auto change)
     {
-        host.saves().setSlotBytes(1, 1, each);
+        std::vector<uint8_t> header(bytes.begin() + 16, bytes.begin() + 120);
+        std::vector<uint8_t> content(bytes.begin() + 120, bytes.end());
+        change(header, content);
+        return ZendelHost::SaveService::sealSave(header.data(), content);
+    };
+    auto changed = [&](size_t at, uint8_t value)
+    {
+        auto b = bytes;
+        b[at] = value;
+        return b;
+    };
+    const struct
+    {
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    } damaged[] = {
+        {{bytes.begin(), bytes.begin() + 10}, "shorter than the save header"},
+        {{bytes.begin(), bytes.begin() + 20}, "content"}, // cut inside the game header
+        {{bytes.begin(), bytes.end() - 3}, "content"},    // cut inside the stream
+        {changed(0, 'X'), "not a save"},
+        {changed(4, 1), "save format 1"},
+        {changed(12, uint8_t(bytes[12] ^ 0x10)), "checksum"},
+        {changed(16 + 70, uint8_t(bytes[16 + 70] ^ 1)), "checksum"}, // the game header's level name
+        {resealed([](std::vector<uint8_t>& header, std::vector<uint8_t>&)
+                  { std::fill(header.begin() + 64, header.begin() + 94, uint8_t('a')); }),
+         "level name is not terminated"},
+        {resealed([](std::vector<uint8_t>& header, std::vector<uint8_t>&) { header[99] = 0x80; }),
+         "play time is negative"},
+        {resealed(
+             [](std::vector<uint8_t>&, std::vector<uint8_t>& content)
+             {
+                 content[0] = 0xff;
+                 content[1] = 0xff;
+             }),
+         "cannot be read"}, // absurd entry count behind a valid checksum
+    };
+    for (const auto& each : damaged)
+    {
+        SCOPED_TRACE(each.reason);
+        host.saves().setSlotBytes(1, 1, each.bytes);
         Zendel::zdiAsyncHandle read = 0;
         Zendel::zdiHandle loaded = 1;
         ASSERT_TRUE(host.saves().loadSlot(&read, 1, 1, &loaded));
         EXPECT_EQ(finish(read), ZendelHost::SaveService::kDamagedSave);
         EXPECT_EQ(loaded, 0u);
+        EXPECT_NE(host.saves().lastRefusal().find(each.reason), std::string::npos) << host.saves().lastRefusal();
     }
     Zendel::zdiAsyncHandle read = 0;
     Zendel::zdiHandle loaded = 0;

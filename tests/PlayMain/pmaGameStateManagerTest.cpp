@@ -14,10 +14,22 @@
 #include "Play/PlayGame/GameState/pgmGameSettingsManager.h"
 #include "Play/PlayMain/pmaGameActorManager.h"
 #include "Play/PlayMain/pmaGameInterface.h"
+#include "Play/PlayMain/pmaGameManager.h"
+#include "Play/PlayGame/Camera/pgmGAcCamera.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/World/pgmGAcSquad.h"
+#include "Play/PlayGame/Fights/pgmFightInstance.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/Fights/pgmFightingCharacter.h"
+#include "Play/PlayGame/Items/pgmGCoInventory.h"
+#include "Play/PlayLibrary/Items/pliItemLibrary.h"
+#include "Play/PlayMain/pmaDebugManager.h"
+#include "hostLibraryService.h"
+#include "hostLibraryWriter.h"
 #include "hostArchive.h"
 
 #include <vector>
@@ -334,6 +346,130 @@ TEST_F(GameStateManagerTest, TheDebugViewsAreTheActorManagersSwitches)
     EXPECT_FALSE(state->isDebugDisplayEnabled());
 }
 
+TEST_F(GameStateManagerTest, EachViewSwitchesTheDebugDisplayOfItsOwnClasses)
+{
+    StateManagerGameInterface gameInterface;
+    auto* squad = spawn<pgmGAcSquad>("SquadA", "PlaySquad");
+    auto* player = spawn<pgmGAcCharacter>("hero", "PlayPlayer");
+    auto* mob = spawn<pgmGAcCharacter>("orc", "PlayMob");
+    ASSERT_TRUE(squad && player && mob);
+    EXPECT_TRUE(squad->isDebugDisplayEnabled()) << "squads are shown by default";
+    // A squad is a dummy: with its own view off it falls back to the dummies'.
+    gameInterface.setActorManagerBoolA("VIEWDEBUG\\Squad", false);
+    EXPECT_FALSE(gameInterface.getActorManagerBoolA("VIEWDEBUG\\Squad"));
+    EXPECT_TRUE(squad->isDebugDisplayEnabled());
+    gameInterface.setActorManagerBoolA("VIEWDEBUG\\Dummy", false);
+    EXPECT_FALSE(squad->isDebugDisplayEnabled());
+    gameInterface.setActorManagerBoolA("VIEWDEBUG\\Dummy", true);
+
+    // One family's view leaves the others alone.
+    EXPECT_FALSE(player->isDebugDisplayEnabled());
+    gameInterface.setActorManagerBoolA("VIEWDEBUG\\Player", true);
+    EXPECT_TRUE(player->isDebugDisplayEnabled());
+    EXPECT_FALSE(mob->isDebugDisplayEnabled());
+    EXPECT_FALSE(state->isDebugDisplayEnabled());
+    gameInterface.setActorManagerBoolA("VIEWDEBUG\\Mob", true);
+    EXPECT_TRUE(mob->isDebugDisplayEnabled());
+    gameInterface.setActorManagerBoolA("VIEWDEBUG\\Player", false);
+    gameInterface.setActorManagerBoolA("VIEWDEBUG\\Mob", false);
+    gameInterface.setActorManagerBoolA("VIEWDEBUG\\Squad", true);
+    EXPECT_FALSE(player->isDebugDisplayEnabled());
+}
+
+TEST_F(GameStateManagerTest, SquadsStepEvenDisabledAndFollowARenamedSpawnInTheEditor)
+{
+    pmaGameActorManager* actors = pmaGameActorManager::getInstance();
+    auto* squad = spawn<pgmGAcSquad>("SquadA", "PlaySquad");
+    auto* spawnPoint = spawn<pgmGAcSpawnCharacter>("Spawn1", "SpawnCharacter");
+    ASSERT_TRUE(squad && spawnPoint);
+    squad->setEnabled(false);
+    squad->setRespawnTimer(1.0f);
+    gcoFrameData frame;
+    frame.durations[0] = 0.25f;
+    actors->update(&frame);
+    EXPECT_FLOAT_EQ(squad->getRespawnTimer(), 0.75f) << "a disabled squad still counts down";
+
+    ASSERT_TRUE(squad->addSpawnName("Spawn1"));
+    ASSERT_TRUE(spawnPoint->setSquadName("SquadA"));
+    auto renamed = [&](gcoGameActor* actor, const char* oldName, const char* newName)
+    {
+        host.scene().object(actor->getEngineId())->rename(newName);
+        gcoGameEvent event;
+        event.kind = 3;
+        event.code = 4;
+        event.param0 = reinterpret_cast<intptr_t>(oldName);
+        event.param2 = reinterpret_cast<intptr_t>(actor->getEngineObject());
+        actors->onGameEvent(&event);
+    };
+    // The game ignores renames.
+    host.setRunningAsGame(true);
+    renamed(spawnPoint, "Spawn1", "Spawn2");
+    EXPECT_EQ(squad->indexOfSpawnName("Spawn1"), 0);
+    host.setRunningAsGame(false);
+    renamed(spawnPoint, "Spawn1", "Spawn2");
+    EXPECT_EQ(squad->indexOfSpawnName("Spawn1"), -1);
+    EXPECT_EQ(squad->indexOfSpawnName("Spawn2"), 0);
+    renamed(squad, "SquadA", "SquadB");
+    EXPECT_STREQ(spawnPoint->getSquadName().c_str(), "SquadB");
+}
+
+TEST_F(GameStateManagerTest, TheGameStateDrawsItsOverlaysMarksTheUncontrolledAndRevivesThePartyItPlaces)
+{
+    pmaGameActorManager* actors = pmaGameActorManager::getInstance();
+    gcoPropertyInterface properties;
+    pmaGameManager* game = pmaGameManager::getInstance();
+    ASSERT_TRUE(properties.setBool(game, "DEBUG\\DebugDrawReputation", true));
+    gcoFrameData frame;
+    frame.durations[0] = 0.1f;
+    actors->update(&frame);
+    auto drawn = [&](const char* text)
+    {
+        for (const auto& each : host.debugDraw().screenTexts())
+            if (each.text == text)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(drawn("DEBUG DRAW Reputation Controller"));
+    ASSERT_TRUE(properties.setBool(game, "DEBUG\\DebugDrawReputation", false));
+    host.debugDraw().clear();
+    actors->update(&frame);
+    EXPECT_FALSE(drawn("DEBUG DRAW Reputation Controller"));
+
+    // The characters the player does not control carry block bit 2.
+    auto* hero = spawn<pgmGAcCharacter>("hero", "PlayPlayer");
+    auto* mage = spawn<pgmGAcCharacter>("mage", "PlayPlayer");
+    ASSERT_TRUE(hero && mage);
+    hero->initComponents();
+    mage->initComponents();
+    ASSERT_TRUE(state->addPlayerCharacter(hero) && state->addPlayerCharacter(mage));
+    pgmGCoMovementController* heroMoves = pgmGetMovementController(hero);
+    pgmGCoMovementController* mageMoves = pgmGetMovementController(mage);
+    ASSERT_TRUE(heroMoves && mageMoves);
+    mageMoves->setBlockBits(2, true);
+    state->setControlledCharacter(hero);
+    EXPECT_EQ(heroMoves->getBlockCode() & 2, 0);
+    state->setControlledCharacter(mage);
+    EXPECT_EQ(heroMoves->getBlockCode() & 2, 2);
+    EXPECT_EQ(mageMoves->getBlockCode() & 2, 0);
+
+    // Placed in a row, the party stands there alive.
+    hero->setDead(true);
+    manager->placePartyAt(world, CommonCore::zdVec3(100.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(hero->isDead());
+    EXPECT_TRUE(hero->isEnabled());
+
+    // A camera freed by a cutscene follows the camera target again.
+    state->setCameraTarget(hero);
+    pgmGAcCamera* camera = state->getCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->setFollowed(mage);
+    state->releaseCameraIfFree();
+    EXPECT_EQ(camera->getFollowed(), mage) << "not freed: left alone";
+    state->setCameraFreed(true);
+    state->releaseCameraIfFree();
+    EXPECT_EQ(camera->getFollowed(), hero);
+}
+
 TEST_F(GameStateManagerTest, AGameStateReadFromASaveResumesItsMusicOnce)
 {
     ZendelHost::Archive archive;
@@ -391,5 +527,133 @@ TEST_F(GameStateManagerTest, DebugSwitchesActOnlyWhileTheHostsSwitchIsOn)
     EXPECT_EQ(manager->getDebugLevel(0), 5);
     EXPECT_EQ(manager->getDebugFlags() & pmaGameStateManager::kPlayer1Level, 0u) << "one-shot";
     EXPECT_FALSE(properties.getBool(manager, "GAME\\ApplyTeam")) << "always reads false";
+}
+// Every switch of the game-state manager shows its effect at the next debug
+// update, once; the one-shot bits read back cleared.
+TEST_F(GameStateManagerTest, EachDebugSwitchActsOnThePartyTheMobsTheFightAndTheInventory)
+{
+    auto make = [&](const char* name, const char* className, float x)
+    {
+        ZendelHost::EngineObject& object = host.scene().createObject(*world, name);
+        host.scene().addSceneNode(object, {x, 0, 0}, {1, 1, 1});
+        auto* actor =
+            gcoInstanceAs<gcoGameActor>(gcoGameObjectDefinition::createByNameWithArg(className, object.getHandle()));
+        if (actor)
+        {
+            actor->initComponents();
+            actor->setEnabled(true);
+        }
+        return actor;
+    };
+    auto* hero = pgmGAcCharacter::fromActor(make("hero", "PlayPlayer", 0));
+    auto* orc = pgmGAcCharacter::fromActor(make("orc", "PlayMob", 500));
+    gcoGameActor* start = make("StartPlayer", "StartPlayer", 300);
+    ASSERT_TRUE(hero && orc && start);
+    // A mob without a character definition makes no components of its own:
+    // it gets the character's.
+    orc->pgmGAcCharacter::initComponents();
+    state->addPlayerCharacter(hero);
+    // An item library of two items.
+    ZendelHost::LibraryServiceManager libraries(host.libraries());
+    {
+        ZendelHost::LibraryBuilder builder;
+        auto* library = builder.create<pliItemLibrary>();
+        auto* slots = builder.createSlots<CommonCore::zdLibPtr<pliItemDesc>>(2);
+        const char* const ids[2] = {"sword", "potion"};
+        for (uint32_t i = 0; i < 2; ++i)
+        {
+            auto* item = builder.create<pliItemDesc>();
+            item->id.setName(builder.text(ids[i]));
+            item->itemType = i == 0 ? pliELibItemType_KIT : pliELibItemType_POTION;
+            item->stackMode = pliELibItemStackMode_STACK;
+            slots[i] = item;
+        }
+        library->items.getArray().set(slots, 2);
+        ASSERT_TRUE(library->items.rebuild());
+        ZendelHost::LibraryWriter writer;
+        writer.setNames({"library_item.zli"});
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(writer.write(library, pliItemLibrary::getStaticMetadata(), file));
+        ASSERT_TRUE(libraries.loadLibraryImage(file.data(), uint32_t(file.size())));
+    }
+    auto count = [&](const char* id) { return state->getInventory()->getItemCount(pgmItemKey(id)); };
+    gcoPropertyInterface properties;
+    pmaDebugManager* debug = pmaDebugManager::getInstance();
+    pmaGameStateManager* states = manager;
+    ASSERT_NE(debug, nullptr);
+    host.setGameStateFlag(true);
+    pgmCharacterState* heroState = pgmGetCharacterState(hero);
+    pgmCharacterState* orcState = pgmGetCharacterState(orc);
+    ASSERT_TRUE(heroState && orcState);
+    // Without a definition a character could not die: these two can.
+    heroState->setGodModeAllowed(false);
+    orcState->setGodModeAllowed(false);
+    start->setPosition(CommonCore::zdVec3(300.0f, 0.0f, 0.0f));
+    auto flip = [&](const char* name)
+    {
+        EXPECT_TRUE(properties.setBool(states, name, true)) << name;
+        states->update(world);
+    };
+
+    hero->setDead(true);
+    ASSERT_TRUE(hero->isDead());
+    flip("GAME\\Revive");
+    EXPECT_FALSE(hero->isDead());
+    EXPECT_FALSE(properties.getBool(states, "GAME\\Revive")) << "one-shot";
+
+    EXPECT_TRUE(properties.setBool(debug, "DLL\\NoEnergyCost", true));
+    EXPECT_TRUE(properties.setBool(debug, "DLL\\MobGodMode", true));
+    states->update(world);
+    EXPECT_TRUE(heroState->getCheatNoEnergyCost());
+    EXPECT_TRUE(orcState->getCheatGodMode());
+    EXPECT_FALSE(heroState->getCheatGodMode()) << "the mobs' switch leaves the party alone";
+    EXPECT_TRUE(properties.setBool(debug, "DLL\\MobGodMode", false));
+    states->update(world);
+    EXPECT_FALSE(orcState->getCheatGodMode());
+
+    EXPECT_TRUE(properties.setBool(debug, "DLL\\UnlockAllEquipments", true));
+    states->update(world);
+    EXPECT_EQ(count("sword"), 1);
+    EXPECT_EQ(count("potion"), 1);
+
+    // The orc fights on the enemy side, the hero on the party's.
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    ASSERT_NE(fights, nullptr);
+    ASSERT_NE(fights->getInstanceData().addActor(orc, 1), nullptr);
+    ASSERT_NE(fights->getInstanceData().addActor(hero, 0), nullptr);
+    EXPECT_TRUE(properties.setBool(debug, "DLL\\KillAllEnemies", true));
+    states->update(world);
+    EXPECT_TRUE(orc->isDead());
+    EXPECT_FALSE(hero->isDead()) << "only the enemy side";
+
+    // Restart: the party stands alive at the first start point.
+    hero->setPosition(CommonCore::zdVec3(-900.0f, 40.0f, 0.0f));
+    flip("GAME\\Restart");
+    EXPECT_FALSE(hero->isDead());
+    EXPECT_TRUE(hero->isEnabled());
+    EXPECT_FLOAT_EQ(hero->getPosition().x, 300.0f);
+    EXPECT_FLOAT_EQ(hero->getPosition().y, 0.0f);
+
+    // Respawn: the squad of an enabled spawn starts again (its respawn
+    // wait is over).
+    auto* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(make("Spawn1", "SpawnCharacter", 700));
+    auto* squad = gcoInstanceAs<pgmGAcSquad>(make("SquadA", "PlaySquad", 700));
+    ASSERT_TRUE(spawn && squad);
+    ASSERT_TRUE(squad->addSpawnName("Spawn1"));
+    ASSERT_TRUE(spawn->setSquadName("SquadA"));
+    ASSERT_EQ(spawn->findSquad(), squad);
+    squad->setRespawnTimer(5.0f);
+    flip("GAME\\Respawn");
+    EXPECT_FLOAT_EQ(squad->getRespawnTimer(), 0.0f);
+    EXPECT_FALSE(properties.getBool(states, "GAME\\Respawn"));
+
+    // The sleep asked for is one host sleep of 3 s, with the next switch.
+    EXPECT_TRUE(properties.setBool(states, "GAME\\Sleep", true));
+    states->update(world);
+    EXPECT_TRUE(host.platform().sleeps().empty()) << "no switch changed: no debug work";
+    flip("GAME\\Revive");
+    EXPECT_EQ(host.platform().sleeps(), std::vector<uint32_t>{3000});
+    host.setGameStateFlag(false);
+    libraries.unloadAll();
 }
 } // namespace

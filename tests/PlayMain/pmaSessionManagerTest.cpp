@@ -13,12 +13,20 @@
 #include "Play/PlayCore/pcoSwitchGameSessionOperation.h"
 #include "Play/PlayGame/GameState/pgmGAcCompanionGameState.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayMain/pmaGameManager.h"
 #include "Play/PlayMain/pmaGameSessionScope.h"
+#include "Interfaces/zdiPlatformService.h"
 #include "Play/PlayMain/pmaMusicManager.h"
+#include "Play/PlayMain/pmaRestoreVisibleCharactersOperation.h"
 #include "Play/PlayMain/pmaSaveHeader.h"
 #include "Play/PlayMain/pmaSessionManager.h"
 #include "Play/PlayMain/pmaWorldGameStateScope.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayLibrary/Characters/pliCompanion.h"
+#include "Play/PlayLibrary/Characters/pliCompanionLibrary.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
 #include "hostLibraryService.h"
+#include "hostLibraryWriter.h"
 #include "hostLibrarySource.h"
 
 #include <algorithm>
@@ -142,6 +150,63 @@ TEST_F(pmaSessionManagerTest, LevelChangeCarriesThePartyAndEndGameLeavesNothing)
     EXPECT_EQ(sessions->getSession().world, 0u);
 }
 
+TEST_F(pmaSessionManagerTest, ALevelChangeInsideASessionPlaysTheNewLevelInExplore)
+{
+    ASSERT_GT(newGame(), 0);
+    step(); // the session's EXPLORE
+    const uint32_t starts = pmaGameManager::getInstance()->getSessionStartCount();
+    ASSERT_GT(run([&](bool* done) { sessions->requestLoadLevel("town.zle", nullptr, done, true); }), 0);
+    ASSERT_STREQ(activeName(), "town.zle");
+    step(); // the game-state manager runs what the entered level asked for
+    pmaWorldGameStateScope level(host.worlds().getActiveWorld());
+    ASSERT_NE(level.getGameState(), nullptr);
+    EXPECT_EQ(level.getGameState()->getGameType(), pgmGAcGameState::EXPLORE);
+    EXPECT_TRUE(host.input().isContextOn(1)); // play
+    EXPECT_TRUE(host.input().isContextOn(3)); // common
+    EXPECT_EQ(pmaGameManager::getInstance()->getSessionStartCount(), starts + 1);
+}
+
+TEST_F(pmaSessionManagerTest, TheEditorAsksBeforeALevelLoadUnlessToldNotTo)
+{
+    host.setRunningAsGame(false);
+    pmaSessionManager::setConfirmationSuppressed(false);
+    host.resources().addFile("castle.zle");
+    using Platform = Zendel::zdiPlatformService;
+    bool done = false;
+    // A level file the host does not have: nothing, no question.
+    EXPECT_EQ(sessions->requestLoadLevel("missing.zle", nullptr, &done, false), nullptr);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(host.platform().messageBoxes().empty());
+    // No: nothing pushed, the done flag set.
+    host.platform().queueMessageBoxAnswer(Platform::kAnswerNo);
+    EXPECT_EQ(sessions->requestLoadLevel("castle.zle", nullptr, &done, false), nullptr);
+    EXPECT_TRUE(done);
+    ASSERT_EQ(host.platform().messageBoxes().size(), 1u);
+    EXPECT_NE(host.platform().messageBoxes()[0].find("The editor is about to load castle.zle. Any unsaved work"),
+              std::string::npos);
+    EXPECT_FALSE(sessions->isBusy());
+    // No prompt: loaded without a question.
+    ASSERT_NE(sessions->requestLoadLevel("castle.zle", nullptr, &done, true), nullptr);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(host.platform().messageBoxes().size(), 1u);
+    sessions->getLevelStack().clear();
+    // Yes loads; Cancel loads and silences every later question.
+    host.platform().queueMessageBoxAnswer(Platform::kAnswerYes);
+    EXPECT_NE(sessions->requestLoadLevel("castle.zle", nullptr, nullptr, false), nullptr);
+    sessions->getLevelStack().clear();
+    host.platform().queueMessageBoxAnswer(Platform::kAnswerCancel);
+    EXPECT_NE(sessions->requestLoadLevel("castle.zle", nullptr, nullptr, false), nullptr);
+    sessions->getLevelStack().clear();
+    host.platform().queueMessageBoxAnswer(Platform::kAnswerNo);
+    EXPECT_NE(sessions->requestLoadLevel("castle.zle", nullptr, nullptr, false), nullptr);
+    EXPECT_EQ(host.platform().messageBoxes().size(), 3u);
+    EXPECT_TRUE(pmaSessionManager::isConfirmationSuppressed());
+    sessions->getLevelStack().clear();
+    pmaSessionManager::setConfirmationSuppressed(false);
+    if (puiStateTop* top = puiStateTop::getInstance())
+        top->showLoadingScreen(false, nullptr);
+}
+
 TEST_F(pmaSessionManagerTest, OutsideASessionALevelLoadOnlySwitchesTheWorld)
 {
     ASSERT_GT(run([&](bool* done) { sessions->requestLoadLevel("castle.zle", nullptr, done, true); }), 0);
@@ -151,10 +216,14 @@ TEST_F(pmaSessionManagerTest, OutsideASessionALevelLoadOnlySwitchesTheWorld)
     EXPECT_EQ(host.resources().contexts().liveCount(), 0u);
     EXPECT_EQ(host.worlds().worldNames(), std::vector<std::string>{"castle.zle"});
     // The default start is the one named "StartPlayer", though "Gate" comes first.
-    gcoGameActor* start = nullptr;
-    game_interface.getCharacterOfObject(&start, host.worlds().getActiveWorld());
+    Zendel::zdiHandle startNode = 1;
+    game_interface.getCharacterOfObject(&startNode, host.worlds().getActiveWorld());
+    gcoGameActor* start = pmaFindDefaultStartPlayer(host.worlds().getActiveWorld());
     ASSERT_NE(start, nullptr);
     EXPECT_STREQ(start->getName(), "StartPlayer");
+    EXPECT_EQ(startNode, start->getEngineComponent(18)) << "the start actor's start node";
+    game_interface.getCharacterOfObject(&startNode, 0);
+    EXPECT_EQ(startNode, 0u);
 
     // The host then starts a session around it, and ends it, waiting each time.
     EXPECT_TRUE(game_interface.beginGameSession());
@@ -235,6 +304,44 @@ TEST_F(pmaSessionManagerTest, ARemovedCompanionsResourcesGoOverTheNextFrames)
     EXPECT_TRUE(released());
 }
 
+// A level script names the companions of its level (the game-state
+// manager's team choice); they join the session's slots at the next frame,
+// whether or not the debug view is on.
+TEST_F(pmaSessionManagerTest, AChosenTeamJoinsTheSessionsCompanionSlots)
+{
+    ZendelHost::LibraryBuilder builder;
+    auto* companions = builder.create<pliCompanionLibrary>();
+    auto* records = builder.createArray<pliCompanion>(2);
+    records[0].characterTag.setName(builder.text("Cat"));
+    records[1].characterTag.setName(builder.text("Owl"));
+    companions->companions.getArray().set(records, 2);
+    ASSERT_TRUE(companions->companions.rebuild());
+    std::vector<uint8_t> file;
+    ZendelHost::LibraryWriter writer;
+    writer.setNames({"library_companions.zli"});
+    ASSERT_TRUE(writer.write(companions, pliCompanionLibrary::getStaticMetadata(), file));
+    ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
+
+    ASSERT_GT(newGame(), 0);
+    pmaGameStateManager* states = pmaGameStateManager::getInstance();
+    states->selectCompanionByTag(0, "cat"); // the case of the tag does not matter
+    states->selectCompanionByTag(1, "nobody");
+    step();
+    EXPECT_STREQ(sessions->getSessionCompanionTag(0), "Cat");
+    EXPECT_EQ(sessions->getSessionCompanionTag(1), nullptr);
+    EXPECT_EQ(states->getDebugFlags() & pmaGameStateManager::kApplyTeam, 0u);
+    gcoPropertyInterface properties;
+    char text[32] = "-";
+    ASSERT_TRUE(properties.getText(text, sizeof(text), states, "GAME\\Companion0"));
+    EXPECT_STREQ(text, "Cat");
+    ASSERT_TRUE(properties.getText(text, sizeof(text), states, "GAME\\Companion1"));
+    EXPECT_STREQ(text, "");
+    // A new choice for slot 0 replaces the companion there.
+    states->selectCompanionByTag(0, "Owl");
+    step();
+    EXPECT_STREQ(sessions->getSessionCompanionTag(0), "Owl");
+}
+
 TEST_F(pmaSessionManagerTest, SaveThenLoadThenSaveGivesTheSameBytes)
 {
     ASSERT_GT(newGame(), 0);
@@ -275,6 +382,42 @@ TEST_F(pmaSessionManagerTest, SaveThenLoadThenSaveGivesTheSameBytes)
     EXPECT_EQ(result, 0);
     EXPECT_EQ(host.saves().slotBytes(user, 3), first);
     EXPECT_EQ(host.saves().liveSnapshotCount(), 0u); // no autosave after a load
+}
+
+TEST_F(pmaSessionManagerTest, ASaveWithAnyBitFlippedIsRefusedAndLoadsNothing)
+{
+    ASSERT_GT(newGame(), 0);
+    int32_t result = -1;
+    ASSERT_GT(save(2, result), 0);
+    ASSERT_EQ(result, 0);
+    const Zendel::zdiUserId user = host.platform().getCurrentUser();
+    const std::vector<uint8_t> saved = host.saves().slotBytes(user, 2);
+    ASSERT_GT(saved.size(), 120u);
+    const std::vector<std::string> worlds = host.worlds().worldNames();
+    // Every bit of the store's and the game's headers, then one bit of every
+    // byte of the state (a different bit each time).
+    std::vector<size_t> flips;
+    for (size_t bit = 0; bit < 120 * 8; ++bit)
+        flips.push_back(bit);
+    for (size_t at = 120; at < saved.size(); ++at)
+        flips.push_back(at * 8 + at % 8);
+    size_t loaded = 0;
+    for (size_t bit : flips)
+    {
+        std::vector<uint8_t> bytes = saved;
+        bytes[bit / 8] ^= uint8_t(1u << (bit % 8));
+        host.saves().setSlotBytes(user, 5, bytes);
+        Zendel::zdiAsyncHandle read = 0;
+        Zendel::zdiHandle world = 0;
+        ASSERT_TRUE(host.saves().loadSlot(&read, user, 5, &world));
+        host.async().runPending();
+        if (host.async().getResult(read) != ZendelHost::SaveService::kDamagedSave || world != 0 ||
+            host.saves().lastRefusal().empty())
+            ++loaded;
+        host.async().release(read);
+    }
+    EXPECT_EQ(loaded, 0u) << "of " << flips.size() << " flips";
+    EXPECT_EQ(host.worlds().worldNames(), worlds);
 }
 
 TEST_F(pmaSessionManagerTest, SavesReportBusyRefusedAndFailedSaves)

@@ -1,6 +1,7 @@
 #include "Game/GameCore/gcoGameActor.h"
 
 #include "Common/CommonCore/zdAngles.h"
+#include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
 #include "Game/GameCore/gcoGameComponent.h"
@@ -47,6 +48,21 @@ Zendel::zdiDebugDrawService* debugDrawService()
 }
 
 const char* orEmpty(const char* text) { return text ? text : ""; }
+
+// The line of the host error report of a part lost to refused memory.
+constexpr uint32_t kRefusedPartLine = 612;
+
+// The host refused the memory of a part an actor needs (its name, a
+// component): the actor goes on without it, which play cannot recover from
+// unnoticed, so the host hears of it as an error.
+void reportRefusedPart(const char* function, const char* part, const char* name, const char* owner)
+{
+    bool answer = false;
+    CommonCore::errorMsg(Zendel::zdErrorError, "GameCore\\gcoGameActor", kRefusedPartLine, function, nullptr,
+                         CommonCore::formatErrorMessage("the host refused the memory of the %s %s of %s", part,
+                                                        orEmpty(name), orEmpty(owner)),
+                         answer);
+}
 
 // Unit length, and the zero vector for a zero vector (never NaN).
 zdVec3 unitOrZero(const zdVec3& v)
@@ -114,7 +130,10 @@ bool gcoGameActor::formatLabel(CommonCore::zdString& out, Zendel::zdiHandle hand
     Zendel::zdiEngineObject* engineObject = (scene && handle) ? scene->getObjectLink(handle) : nullptr;
     if (!engineObject)
         return false;
-    return out.format("%s(%s)", orEmpty(engineObject->getName()), orEmpty(className));
+    if (out.format("%s(%s)", orEmpty(engineObject->getName()), orEmpty(className)))
+        return true;
+    reportRefusedPart("ZendelGame::gcoGameActor::formatLabel", "name", className, engineObject->getName());
+    return false;
 }
 
 void gcoGameActor::bindEngineObject(Zendel::zdiHandle handle)
@@ -586,13 +605,22 @@ gcoGameComponent* gcoGameActor::getOrCreateComponent(const char* name, bool sava
         return nullptr;
     CommonCore::zdString path;
     if (!path.format("%s_(%s)", name, orEmpty(m_label.c_str())))
+    {
+        reportRefusedPart("ZendelGame::gcoGameActor::getOrCreateComponent", "component", name, m_label.c_str());
         return nullptr;
+    }
     Zendel::zdiEngineId id = scene->findObjectByPath(getHandle(), path.c_str());
     if (id == 0)
         return nullptr;
     gcoGameComponent* component = gcoGameComponent::createByName(name, id);
     if (!component)
+    {
+        // A class the registry can make failed only for want of memory.
+        const gcoGameObjectDefinition* definition = gcoGameObjectDefinition::findByName(name);
+        if (definition && definition->hasArgFactory() && definition->isKindOf(&gcoGameComponent::s_classDefinition))
+            reportRefusedPart("ZendelGame::gcoGameActor::getOrCreateComponent", "component", name, m_label.c_str());
         return nullptr;
+    }
     if (!m_engineObject->attachComponent(component->getEngineComponent()))
     {
         // Refused: the new component would belong to nobody.

@@ -63,7 +63,11 @@ bool gcoGameLevelObject::copyInto(gcoGameObject* target) const
 
 bool gcoGameLevelObject::isDebugDisplayEnabled() const
 {
-    return s_debugDisplay || gcoGameObject::isDebugDisplayEnabled();
+    // Every placed class reads its own switch and those of its bases, so
+    // the editor's views (waypoints, squads, spawns, ...) reach each class
+    // without an override per class.
+    return s_debugDisplay || gcoGameObjectDefinition::isDebugDisplayOn(getClassDefinition()) ||
+           gcoGameObject::isDebugDisplayEnabled();
 }
 
 bool gcoGameLevelObject::serialize(Zendel::zdiArchive& archive)

@@ -161,6 +161,16 @@ void gcoGameObjectDefinition::reset()
     assignFields(nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
+bool gcoGameObjectDefinition::isDebugDisplayOn(const gcoGameObjectDefinition* record)
+{
+    // The chain ends at the root, whose base is null; a record listed as
+    // its own base (never registered so) cannot loop more than the depth.
+    for (int32_t depth = 0; record && depth < 64; record = record->m_base, ++depth)
+        if (record->m_debugDisplay)
+            return true;
+    return false;
+}
+
 gcoGameObject* gcoGameObjectDefinition::callSetInstance(gcoGameObject* object) const
 {
     return m_setInstance ? m_setInstance(object) : nullptr;

@@ -115,6 +115,13 @@ public:
     bool isSingletonClass() const { return m_setInstance != nullptr; }
     bool getSaveState() const { return m_saveState != 0; }
     void setSaveState(bool saveState) { m_saveState = saveState ? 1 : 0; }
+    // The class's debug-display switch (the editor's debug views): an
+    // object shows its debug drawing when the switch of its class or of a
+    // base class is on. Off when the module loads; kept by reset.
+    bool getDebugDisplay() const { return m_debugDisplay != 0; }
+    void setDebugDisplay(bool on) { m_debugDisplay = on ? 1 : 0; }
+    // True when the switch of the record or of a record on its base chain is on.
+    static bool isDebugDisplayOn(const gcoGameObjectDefinition* record);
 
     // --- singleton hooks; each does nothing (answers null) when the record has none
     gcoGameObject* callSetInstance(gcoGameObject* object) const;
@@ -226,5 +233,6 @@ private:
     int64_t m_kindKey = 0;
     int32_t m_levelIndex = -1;
     uint8_t m_saveState = 0;
+    uint8_t m_debugDisplay = 0;
 };
 } // namespace ZendelGame

@@ -58,6 +58,12 @@ void gcoStaticTriggerTarget::release(bool destroying)
     gcoGameComponent::release(destroying);
     if (!destroying)
         return;
+    // A trigger may destroy itself (or another one) when told of the leave:
+    // while the list is walked its destroyed entries read as null instead of
+    // moving the others, so every trigger still there is told once and none
+    // is touched after it is gone.
+    const uint8_t polling = m_polling;
+    m_polling = 1;
     for (int32_t i = 0; i < m_inside.getCount(); ++i)
     {
         gcoStaticTrigger* trigger = m_inside[i];
@@ -65,8 +71,10 @@ void gcoStaticTriggerTarget::release(bool destroying)
             continue;
         if (trigger->notifiesLeave())
             trigger->onTargetLeave(ownerActor());
-        trigger->removeObserver(this);
+        if (m_inside[i] == trigger)
+            trigger->removeObserver(this);
     }
+    m_polling = polling;
     m_inside.clear();
 }
 

@@ -198,7 +198,7 @@ public:
     virtual uint32_t loadLevel(const char* levelFileName) = 0;
     virtual bool loadSaveSlot(uint32_t slot) = 0;
     virtual bool requestSave() = 0;
-    virtual void getCharacterOfObject(gcoGameActor** out, Zendel::zdiHandle engineObject) = 0;
+    virtual void getCharacterOfObject(Zendel::zdiHandle* out, Zendel::zdiHandle engineObject) = 0;
     virtual void placeActor(Zendel::zdiHandle engineObject, const CommonCore::zdVec3* position) = 0;
     virtual void sendGuiControlEvent(uint32_t event, gcoGameObject* state, uint32_t first, uint32_t second) = 0;
     // What plays of a cinematic type 0-2: the dialogue's character and name,

@@ -1,5 +1,8 @@
 #include "Play/PlayMain/pmaDebugManager.h"
 
+#include "Play/PlayCinematic/pciCinematicManager.h"
+#include "Play/PlayCinematic/pciCutscenePlayParams.h"
+
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoWorldHelpers.h"
@@ -157,6 +160,15 @@ bool pmaDebugManager::isCutsceneDueIn(Zendel::zdiWorld* world) const
     const char* worldName = world->getName();
     const char* filter = m_cutsceneLevelFilter.c_str();
     return worldName && std::strstr(worldName, filter ? filter : "") != nullptr;
+}
+
+void pmaDebugManager::updateWorld(Zendel::zdiWorld* world)
+{
+    if (!isCutsceneDueIn(world))
+        return;
+    if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded())
+        cinematics->playCutscene(world, m_cutsceneName.c_str(), pciCutscenePlayParams());
+    m_cutsceneName = "";
 }
 
 // --- the parameter table

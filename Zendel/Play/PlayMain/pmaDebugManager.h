@@ -67,6 +67,9 @@ public:
     const char* getCutsceneLevelFilter() const { return m_cutsceneLevelFilter.c_str(); }
     // True when the cutscene is set and the world's name contains the filter.
     bool isCutsceneDueIn(Zendel::zdiWorld* world) const;
+    // The per-world step of the game-state manager's debug update: a due
+    // cutscene plays in the world with default launch parameters, once.
+    void updateWorld(Zendel::zdiWorld* world);
 
 private:
     CommonCore::zdString m_cutsceneLevelFilter;

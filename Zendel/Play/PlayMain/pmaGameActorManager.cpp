@@ -4,6 +4,7 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameComponent.h"
+#include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
@@ -17,6 +18,13 @@
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Quests/pgmGCoQuestController.h"
 #include "Play/PlayGame/World/pgmGAcSquad.h"
+#include "Play/PlayGame/World/pgmGAcSpawn.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/Characters/pgmGCoGraphicController.h"
+#include "Game/GameCinematic/gciGAcCutCamera.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiZendelInterface.h"
 
 namespace ZendelGame
 {
@@ -31,7 +39,34 @@ GCO_DEFINE_SINGLETON_OF_BASE(pmaGameActorManager, gcoGameActorManager, "GameActo
 
 namespace
 {
-bool s_debugViews[pmaGameActorManager::kViewCount] = {};
+// The classes whose debug-display switch each view reads and writes (the
+// first one answers a read; a write reaches every one that exists).
+const char* const kViewClasses[pmaGameActorManager::kViewCount][2] = {
+    {nullptr, nullptr}, // the game actors' switch is gcoGameActor's own
+    {"StaticTrigger", "DynamicTrigger"},
+    {"FightHatch", nullptr},
+    {"MoveLimiter", nullptr},
+    {"PlayDummy", nullptr},
+    {"PlaySquad", nullptr},
+    {"Waypoint", nullptr},
+    {"WaypointCamera", nullptr},
+    {"Compass", nullptr},
+    {"InteractiveObject", nullptr},
+    {"Spawn", nullptr},
+    {"Camera", nullptr},
+    {"PlayPlayer", nullptr},
+    {"PlayMob", nullptr},
+    {"CutCamera", nullptr},
+};
+// A class of the list is absent from this build: its view keeps its value
+// here, so that the editor reads back what it wrote.
+bool s_absentViews[pmaGameActorManager::kViewCount] = {};
+
+void setClassDebugDisplay(const char* name, bool on)
+{
+    if (gcoGameObjectDefinition* record = gcoGameObjectDefinition::findByName(name))
+        record->setDebugDisplay(on);
+}
 
 template <int32_t View> bool getView(bool* out, int32_t)
 {
@@ -84,25 +119,37 @@ gcoPropertyTable s_viewTable("GameActorManager", &pmaGameActorManager::s_classDe
 
 pmaGameActorManager::pmaGameActorManager()
 {
-    for (int32_t view : {kViewWaypoint, kViewCompass, kViewSquad, kViewDummy, kViewCutCamera})
-        setDebugView(view, true);
-    for (int32_t view : {kViewMoveLimiter, kViewInteractiveObject})
-        setDebugView(view, false);
+    for (const char* name :
+         {"Waypoint", "Compass", "PlaySquad", "PlayDummy", "GameLight", "GameGraphicModel", "GameParticleSystem",
+          "PlayProjectile", "CutCamera", "CutMaster", "CutscenePlayerBase", "DialogPlayer"})
+        setClassDebugDisplay(name, true);
+    for (const char* name : {"MoveLimiter", "InteractiveObject"})
+        setClassDebugDisplay(name, false);
 }
 
 bool pmaGameActorManager::getDebugView(int32_t view)
 {
     if (view == kViewGameActor)
         return gcoGameActor::s_debugDisplay;
-    return view >= 0 && view < kViewCount && s_debugViews[view];
+    if (view < 0 || view >= kViewCount)
+        return false;
+    const gcoGameObjectDefinition* record = gcoGameObjectDefinition::findByName(kViewClasses[view][0]);
+    return record ? record->getDebugDisplay() : s_absentViews[view];
 }
 
 void pmaGameActorManager::setDebugView(int32_t view, bool on)
 {
     if (view == kViewGameActor)
+    {
         gcoGameActor::s_debugDisplay = on;
-    else if (view >= 0 && view < kViewCount)
-        s_debugViews[view] = on;
+        return;
+    }
+    if (view < 0 || view >= kViewCount)
+        return;
+    s_absentViews[view] = on;
+    for (const char* name : kViewClasses[view])
+        if (name)
+            setClassDebugDisplay(name, on);
 }
 
 pmaGameActorManager* pmaGameActorManager::getInstance()
@@ -143,22 +190,55 @@ enum Receivers : uint32_t
     kFightHatches = 1u << 3,
 };
 const char* const kReceiverClasses[] = {"PlayCharacter", "InteractiveObject", "Spawn", "FightHatch"};
+
+// The editor's event: the name of an engine object changed (parameter 0 the
+// old name, parameter 2 the engine object).
+constexpr int32_t kEditorEventKind = 3;
+constexpr int32_t kObjectRenamedCode = 4;
 } // namespace
+
+void pmaGameActorManager::onObjectRenamed(const char* oldName, Zendel::zdiEngineObject* object)
+{
+    gcoGameActor* actor = object ? gcoInstanceAs<gcoGameActor>(object->getGameObject()) : nullptr;
+    Zendel::zdiWorld* world = actor ? actor->getWorld() : nullptr;
+    if (!world || !oldName)
+        return;
+    const char* newName = actor->getName();
+    if (actor->isKindOf(&pgmGAcSpawn::s_classDefinition))
+    {
+        // The squads that list the spawn by its old name follow it.
+        for (gcoGameActorClassIterator it(world, &pgmGAcSquad::s_classDefinition); it.get(); it.next())
+            if (pgmGAcSquad* squad = gcoInstanceAs<pgmGAcSquad>(it.get()))
+                squad->renameSpawn(oldName, newName);
+    }
+    else if (actor->isKindOf(&pgmGAcSquad::s_classDefinition))
+    {
+        for (gcoGameActorClassIterator it(world, &pgmGAcSpawnCharacter::s_classDefinition); it.get(); it.next())
+            if (pgmGAcSpawnCharacter* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(it.get()))
+                spawn->renameSquad(oldName, newName);
+    }
+}
 
 void pmaGameActorManager::update(const gcoFrameData* frameData)
 {
     Zendel::zdiWorld* world = gcoWorldHelpers::getCurrentWorld();
+    // Squads count their timers down even while disabled.
+    if (world)
+        for (gcoGameActorClassIterator it(world, &pgmGAcSquad::s_classDefinition); it.get(); it.next())
+            if (pgmGAcSquad* squad = gcoInstanceAs<pgmGAcSquad>(it.get()))
+                squad->updateTimer(frameData);
     if (!world)
         return;
     const float elapsed = frameData ? frameData->durations[0] : 0.0f;
+    forEachEnabled<gciGAcCutCamera>(world, [&](gciGAcCutCamera* camera) { camera->update(frameData); });
+    forEachEnabled<pciGacDialogPlayer>(world, [&](pciGacDialogPlayer* player) { player->updateActions(frameData); });
     forEachEnabled<pgmGAcGameState>(world, [&](pgmGAcGameState* state) { state->update(frameData); });
     forEachEnabled<pgmGAcCharacter>(world, [&](pgmGAcCharacter* character) { character->update(elapsed); });
-    forEachEnabled<pciGacDialogPlayer>(world, [&](pciGacDialogPlayer* player) { player->updateActions(frameData); });
     forEachEnabled<gcoStaticTriggerTarget>(world, [&](gcoStaticTriggerTarget* target) { target->update(frameData); });
     forEachEnabled<gcoDynamicTrigger>(world, [&](gcoDynamicTrigger* trigger) { trigger->update(frameData); });
     forEachEnabled<pgmCharacterState>(world, [&](pgmCharacterState* state) { state->ageQuickInfos(elapsed); });
     forEachEnabled<pgmGCoQuestController>(world, [&](pgmGCoQuestController* quests) { quests->update(frameData); });
-    forEachEnabled<pgmGAcSquad>(world, [&](pgmGAcSquad* squad) { squad->updateTimer(frameData); });
+    forEachEnabled<pgmGCoGraphicController>(world, [&](pgmGCoGraphicController* graphic) { graphic->updateLookAt(); });
 }
 
 void pmaGameActorManager::onGameEvent(const gcoGameEvent* event)
@@ -166,6 +246,14 @@ void pmaGameActorManager::onGameEvent(const gcoGameEvent* event)
     gcoGameActorManager::onGameEvent(event);
     if (!event)
         return;
+    if (event->kind == kEditorEventKind && event->code == kObjectRenamedCode)
+    {
+        // Only the editor renames objects; the game ignores the event.
+        if (!CommonCore::isGameMode())
+            onObjectRenamed(reinterpret_cast<const char*>(event->param0),
+                            reinterpret_cast<Zendel::zdiEngineObject*>(event->param2));
+        return;
+    }
     Zendel::zdiWorld* world = nullptr;
     uint32_t receivers = 0;
     if (event->kind == gcoGameEventKind::LEVEL)

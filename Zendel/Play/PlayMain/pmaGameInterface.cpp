@@ -1,5 +1,7 @@
 #include "Play/PlayMain/pmaGameInterface.h"
 
+#include "Game/GameGUI/guiState.h"
+
 #include "Game/GameCore/gcoInputManager.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
@@ -725,12 +727,11 @@ bool pmaGameInterface::requestSave()
     return true;
 }
 
-void pmaGameInterface::getCharacterOfObject(gcoGameActor** out, Zendel::zdiHandle engineObject)
+void pmaGameInterface::getCharacterOfObject(Zendel::zdiHandle* out, Zendel::zdiHandle engineObject)
 {
-    // The host hands a world's root and gets the actor the party starts at
-    // (whose engine component 18 is the start node, pmaGetDefaultStartComponent).
-    if (out)
-        *out = pmaFindDefaultStartPlayer(engineObject);
+    // The host hands a world's root and gets the start node of the actor
+    // the party starts at: its engine component 18 (0 without one).
+    pmaGetDefaultStartComponent(out, engineObject);
 }
 
 void pmaGameInterface::placeActor(Zendel::zdiHandle engineObject, const CommonCore::zdVec3* position)
@@ -742,9 +743,17 @@ void pmaGameInterface::placeActor(Zendel::zdiHandle engineObject, const CommonCo
         manager->placePartyAt(object->getWorld(), *position);
 }
 
-void pmaGameInterface::sendGuiControlEvent(uint32_t /*event*/, gcoGameObject* /*state*/, uint32_t /*first*/,
-                                           uint32_t /*second*/)
+void pmaGameInterface::sendGuiControlEvent(uint32_t control, gcoGameObject* state, uint32_t kind, uint32_t code)
 {
+    // A screen takes control events only while it is open in its main
+    // phase: one opening or closing would act on controls going away.
+    guiState* screen = gcoInstanceAs<guiState>(state);
+    if (!screen || !screen->isMain())
+        return;
+    Zendel::zdiGuiControlEvent event;
+    event.kind = static_cast<int32_t>(kind);
+    event.code = static_cast<int32_t>(code);
+    screen->onControlEvent(static_cast<Zendel::zdiGuiHandle>(control), &event, 0);
 }
 
 bool pmaGameInterface::getCinematicSlot(int32_t type, const char** characterName, const char** dialogName,

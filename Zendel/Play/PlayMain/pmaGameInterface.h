@@ -132,7 +132,7 @@ public:
     uint32_t loadLevel(const char* levelFileName) override;
     bool loadSaveSlot(uint32_t slot) override;
     bool requestSave() override;
-    void getCharacterOfObject(gcoGameActor** out, Zendel::zdiHandle engineObject) override;
+    void getCharacterOfObject(Zendel::zdiHandle* out, Zendel::zdiHandle engineObject) override;
     void placeActor(Zendel::zdiHandle engineObject, const CommonCore::zdVec3* position) override;
     void sendGuiControlEvent(uint32_t event, gcoGameObject* state, uint32_t first, uint32_t second) override;
     bool getCinematicSlot(int32_t type, const char** characterName, const char** dialogName,

@@ -89,6 +89,10 @@ public:
     gcoGameObject* getCamera() const { return m_camera; }
     // The current world's game camera, handed over when a level is loaded.
     void setCamera(gcoGameObject* camera) { m_camera = camera; }
+    // How many times a game session started (or went on into a new level)
+    // since the data object was made.
+    uint32_t getSessionStartCount() const { return m_sessionStartCount; }
+    void countSessionStart() { ++m_sessionStartCount; }
     bool isWorldAnimationPending() const { return m_worldAnimationPending != 0; }
     bool drawReputation() const { return m_drawReputation != 0; }
     bool drawInteractions() const { return m_drawInteractions != 0; }
@@ -113,6 +117,7 @@ private:
     void resumeWorldAnimations(Zendel::zdiWorld* world);
 
     gcoGameObject* m_camera = nullptr;
+    uint32_t m_sessionStartCount = 0;
     uint8_t m_worldAnimationPending = 0;
     uint8_t m_drawReputation = 0;
     uint8_t m_drawInteractions = 0;

@@ -10,6 +10,7 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiRenderService.h"
+#include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -24,12 +25,25 @@
 #include "Play/PlayGame/Skills/pgmSkill.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
+#include "Play/PlayGame/Items/pgmGCoPlayerEquipment.h"
+#include "Play/PlayGame/Characters/pgmGAcMob.h"
+#include "Play/PlayGame/Fights/pgmFightInstance.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/Fights/pgmFightingCharacter.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/World/pgmGAcSquad.h"
+#include "Play/PlayGame/World/pgmTriggerStatic.h"
+#include "Game/GameCore/gcoInputManager.h"
+#include "Interfaces/zdiPlatformService.h"
 #include "Play/PlayLibrary/Characters/pliCompanion.h"
 #include "Play/PlayLibrary/Characters/pliCompanionLibrary.h"
+#include "Play/PlayMain/pmaDebugManager.h"
 #include "Play/PlayMain/pmaGameManager.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
+#include "Play/PlayMain/pmaSessionManager.h"
 
 #include <cstring>
+#include <limits>
 
 namespace ZendelGame
 {
@@ -71,6 +85,17 @@ constexpr int32_t kGuiEnter = 3;
 constexpr int32_t kHudState = 36;
 constexpr int32_t kPlayState = 10;
 constexpr int32_t kPlayHudState = 11;
+constexpr int32_t kLevelChoiceState = 31;
+// The host's keys of the debug update.
+constexpr int32_t kKeyLevelChoice = 142;
+constexpr int32_t kKeyPreviousSet = 143;
+constexpr int32_t kKeyNextSet = 144;
+constexpr int32_t kKeyKillAllEnemies = 145;
+constexpr int32_t kKeyKillTarget = 146;
+// The fight side of the enemies.
+constexpr int32_t kEnemySide = 1;
+constexpr float kLoseFightDamage = 10000.0f;
+constexpr uint32_t kDebugSleepMilliseconds = 3000;
 
 void postGameplayEvent(int32_t code, intptr_t param0, intptr_t param1)
 {
@@ -193,6 +218,15 @@ void pmaGameStateManager::update(Zendel::zdiWorld* world)
         m_debugFlags &= ~kApplyDifficulty;
         m_debugDifficulty = state->getCurrentDifficulty();
     }
+    // A level script's companion choice joins the party even while the
+    // debug view is off (the choice is the level's, not a tester's).
+    if (pgmGAcGameState* state = pgmGAcGameState::findInWorld(world);
+        state && (m_debugFlags & kApplyTeam) && !state->isActivePause())
+    {
+        const pmaSessionManager* sessions = pmaSessionManager::getInstance();
+        if (sessions && sessions->isSessionActive())
+            applyTeam(world, *state);
+    }
     if (m_pendingGameType != 0)
     {
         requestGameType(m_pendingGameType, 0);
@@ -293,6 +327,7 @@ void pmaGameStateManager::leaveGameType(pgmGAcGameState& state, int32_t type, Ze
         break;
     case pgmGAcGameState::CUTSCENE:
         releaseCharactersFromCutscene(world);
+        state.releaseCameraIfFree();
         if (Zendel::zdiRenderService* render = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService))
             render->leaveCutsceneView();
         deactivateMixer(kMixerCutscene);
@@ -418,6 +453,16 @@ void pmaGameStateManager::onGameEvent(const gcoGameEvent* event)
             pgmGetOrCreateGameCamera(reinterpret_cast<Zendel::zdiWorld*>(event->param0), kCameraStartPosition);
         if (pmaGameManager* game = pmaGameManager::getInstance())
             game->setCamera(camera);
+        // A level entered inside a running session starts its play as the
+        // session's start does: without it the new level would stay
+        // NOT_INITIALIZED, without its input contexts.
+        // The camera is not recentred here: the level's restore has just
+        // given it the angles the save holds (a load), or placed the party
+        // at its start (a level change), and a recentre would overwrite
+        // what a save taken next must find again.
+        const pmaSessionManager* sessions = pmaSessionManager::getInstance();
+        if (sessions && sessions->isSessionActive())
+            runSessionStartSteps(false);
         if (puiStateTop* top = puiStateTop::getInstance())
             top->showLoadingScreen(false, nullptr);
     }
@@ -433,16 +478,21 @@ void pmaGameStateManager::onGameEvent(const gcoGameEvent* event)
         setActivePause(false, reinterpret_cast<Zendel::zdiWorld*>(event->param0));
     }
     else if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == kSessionStarted)
-    {
-        if (gcoWorldHelpers::getCurrentWorld())
-            sendGui(false, kGuiTop, kGuiOpen, kHudState);
-        requestGameType(pgmGAcGameState::EXPLORE, 0);
-        const pmaGameManager* game = pmaGameManager::getInstance();
-        if (pgmGAcCamera* camera = game ? pgmGAcCamera::fromObject(game->getCamera()) : nullptr)
-            camera->resume();
-    }
+        runSessionStartSteps(true);
     else if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == kSessionEnded)
         sendGui(true, kGuiTop, kGuiClose, kHudState);
+}
+
+void pmaGameStateManager::runSessionStartSteps(bool recentreCamera)
+{
+    if (gcoWorldHelpers::getCurrentWorld())
+        sendGui(false, kGuiTop, kGuiOpen, kHudState);
+    requestGameType(pgmGAcGameState::EXPLORE, 0);
+    pmaGameManager* game = pmaGameManager::getInstance();
+    if (pgmGAcCamera* camera = recentreCamera && game ? pgmGAcCamera::fromObject(game->getCamera()) : nullptr)
+        camera->resume();
+    if (game)
+        game->countSessionStart();
 }
 
 void pmaGameStateManager::showHudState(bool open, bool immediate)
@@ -553,24 +603,185 @@ void pmaGameStateManager::applySkillTreeFlags(pgmGAcGameState& state, uint32_t c
         m_debugFlags &= ~(kUnlockBaseSkills | kUnlockFirstUpgrades | kUnlockSecondUpgrades | kResetSkills);
 }
 
+void pmaGameStateManager::killEnemyFighter(gcoGameActor* actor)
+{
+    // An enemy (side 1) character still alive takes more than any life.
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor);
+    if (!fights || !character || character->isDead())
+        return;
+    const pgmFightingCharacter* fighter = fights->getFightingCharacter(character);
+    if (!fighter || fighter->getSide() != kEnemySide)
+        return;
+    pgmDamage damage;
+    damage.amount = std::numeric_limits<float>::max();
+    damage.attacker = character;
+    damage.target = character;
+    fights->applyDamage(damage);
+}
+
+void pmaGameStateManager::killAllEnemies()
+{
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    if (!fights)
+        return;
+    // The list shrinks as fighters die: collect them first.
+    CommonCore::zdVector<gcoGameActor*> actors;
+    const pgmFightInstance& fight = fights->getInstanceData();
+    for (int32_t i = 0; i < fight.getCount(); ++i)
+        if (const pgmFightingCharacter* fighter = fight.getAt(i))
+            actors.pushBack(fighter->getActor());
+    for (gcoGameActor* actor : actors)
+        killEnemyFighter(actor);
+}
+
+void pmaGameStateManager::runDebugKeys(Zendel::zdiWorld* world, pgmGAcGameState& state)
+{
+    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
+    if (!input)
+        return;
+    pgmGAcCharacter* controlled = state.getControlledCharacter();
+    const int32_t cycle = input->isKeyPressed(kKeyPreviousSet) ? -1 : input->isKeyPressed(kKeyNextSet) ? 1 : 0;
+    if (cycle != 0 && controlled)
+        if (pgmGCoPlayerEquipment* equipment =
+                pgmGCoPlayerEquipment::castFrom(controlled->findComponentByName("PlayerEquipment")))
+            equipment->cycleSet(cycle);
+    if (input->isKeyPressed(kKeyKillAllEnemies))
+        killAllEnemies();
+    if (input->isKeyPressed(kKeyKillTarget) && controlled)
+        killEnemyFighter(controlled->getTargetByType(pgmTargetKind_LOCKED_TARGET));
+    (void)world;
+}
+
+void pmaGameStateManager::respawnDeadSpawns(Zendel::zdiWorld* world)
+{
+    CommonCore::zdVector<pgmGAcSquad*> squads;
+    for (gcoGameActorClassIterator it(world, &pgmGAcSpawnCharacter::s_classDefinition); it.get(); it.next())
+    {
+        auto* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(it.get());
+        if (!spawn || !spawn->isEnabled())
+            continue;
+        if (pgmGAcSquad* squad = spawn->findSquad())
+        {
+            if (squads.findIndex(squad) < 0)
+                squads.pushBack(squad);
+        }
+        else if (pgmGAcCharacter* character = spawn->getSpawnedCharacter(); character && character->isDead())
+            spawn->reviveActor();
+    }
+    for (pgmGAcSquad* squad : squads)
+        squad->resetMembers();
+}
+
+void pmaGameStateManager::restartLevel(Zendel::zdiWorld* world, pgmGAcGameState& state)
+{
+    setPartyEnabled(state, false);
+    for (gcoGameActorClassIterator it(world, &pgmGAcSpawnCharacter::s_classDefinition); it.get(); it.next())
+        if (auto* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(it.get()))
+        {
+            spawn->reviveActor();
+            spawn->resetActor();
+        }
+    for (gcoGameActorClassIterator it(world, &pgmGAcSquad::s_classDefinition); it.get(); it.next())
+        if (auto* squad = gcoInstanceAs<pgmGAcSquad>(it.get()))
+            squad->resetMembers();
+    for (gcoGameActorClassIterator it(world, &pgmTriggerStatic::s_classDefinition); it.get(); it.next())
+        if (auto* trigger = gcoInstanceAs<pgmTriggerStatic>(it.get()))
+            trigger->resetOnceConditions();
+    if (pgmFightManager* fights = pgmFightManager::getInstance())
+        fights->stopFight(true);
+    // Placed at the first start point, revived and enabled again.
+    state.placeAtStartPoint(nullptr);
+}
+
+void pmaGameStateManager::setPartyEnabled(pgmGAcGameState& state, bool enabled)
+{
+    for (uint32_t i = 0; i < state.getPlayerCharacterCount(); ++i)
+        if (pgmGAcCharacter* player = state.getPlayerCharacter(i))
+            player->setEnabled(enabled);
+    for (uint32_t i = 0; i < state.getCompanionCount(); ++i)
+        if (pgmGAcCharacter* companion = state.getCompanion(i))
+            companion->setEnabled(enabled);
+}
+
+void pmaGameStateManager::applyTeam(Zendel::zdiWorld* world, pgmGAcGameState& state)
+{
+    m_debugFlags &= ~kApplyTeam;
+    pmaSessionManager* sessions = pmaSessionManager::getInstance();
+    if (!sessions || !world)
+        return;
+    sessions->removeSessionCompanion(0);
+    sessions->removeSessionCompanion(1);
+    for (int32_t slot = 0; slot < 2; ++slot)
+        if (m_companionSelect[slot] != -1)
+            sessions->addSessionCompanionByTag(world->getHandle(), slot, m_companionSelectName[slot].c_str());
+    state.placeAtStartPoint(state.getPlayerCharacter(0));
+}
+
 void pmaGameStateManager::applyDebugFlags(Zendel::zdiWorld* world)
 {
+    // Key 142 opens the level choice for a player who has an input.
+    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
+    const gcoInputManager* inputs = gcoInputManager::getInstance();
+    if (input && input->isKeyPressed(kKeyLevelChoice) && inputs && inputs->getPlayerInput())
+        sendGui(false, kGuiTop, kGuiOpen, kLevelChoiceState);
     pgmGAcGameState* state = pgmGAcGameState::findInWorld(world);
-    if (!state || state->isActivePause() || m_debugFlags == m_appliedDebugFlags)
+    if (!state || state->isActivePause())
+        return;
+    if (pmaDebugManager* debug = pmaDebugManager::getInstance())
+        debug->updateWorld(world);
+    runDebugKeys(world, *state);
+    if (m_debugFlags == m_appliedDebugFlags)
         return;
     const uint32_t changed = m_debugFlags ^ m_appliedDebugFlags;
+    if (m_debugFlags & kRespawn)
+    {
+        m_debugFlags &= ~kRespawn;
+        respawnDeadSpawns(world);
+    }
+    if (m_debugFlags & kRevive)
+    {
+        m_debugFlags &= ~kRevive;
+        for (uint32_t i = 0; i < state->getPlayerCharacterCount(); ++i)
+            if (pgmGAcCharacter* player = state->getPlayerCharacter(i))
+                player->revive(1.0f);
+        for (uint32_t i = 0; i < state->getCompanionCount(); ++i)
+            if (pgmGAcCharacter* companion = state->getCompanion(i))
+                companion->revive(1.0f);
+    }
+    if (m_debugFlags & kRestart)
+    {
+        m_debugFlags &= ~kRestart;
+        restartLevel(world, *state);
+    }
     if (changed & kGodModePlayers)
     {
+        const bool on = (m_debugFlags & kGodModePlayers) != 0;
+        for (uint32_t i = 0; i < state->getPlayerCharacterCount(); ++i)
+        {
+            pgmGAcCharacter* player = state->getPlayerCharacter(i);
+            pgmCharacterState* characterState = pgmGetCharacterState(player);
+            if (!characterState)
+                continue;
+            if (on && player->isDead())
+                player->revive(1.0f);
+            characterState->setCheatGodMode(on);
+        }
+    }
+    if (changed & kNoEnergyCost)
         for (uint32_t i = 0; i < state->getPlayerCharacterCount(); ++i)
             if (pgmCharacterState* characterState = pgmGetCharacterState(state->getPlayerCharacter(i)))
-                characterState->setCheatGodMode((m_debugFlags & kGodModePlayers) != 0);
-    }
-    applySkillTreeFlags(*state, changed);
+                characterState->setCheatNoEnergyCost((m_debugFlags & kNoEnergyCost) != 0);
     if (m_debugFlags & kApplyDifficulty)
     {
         state->setDifficulty(m_debugDifficulty);
         m_debugFlags &= ~kApplyDifficulty;
     }
+    if (changed & kGodModeMobs)
+        for (gcoGameActorClassIterator it(world, &pgmGAcMob::s_classDefinition); it.get(); it.next())
+            if (pgmCharacterState* characterState = pgmGetCharacterState(gcoInstanceAs<gcoGameActor>(it.get())))
+                characterState->setCheatGodMode((m_debugFlags & kGodModeMobs) != 0);
+    applySkillTreeFlags(*state, changed);
     for (uint32_t player = 0; player < 2; ++player)
     {
         const uint32_t bit = player == 0 ? kPlayer1Level : kPlayer2Level;
@@ -583,10 +794,45 @@ void pmaGameStateManager::applyDebugFlags(Zendel::zdiWorld* world)
         }
         m_debugFlags &= ~bit;
     }
+    if (m_debugFlags & kKillAllEnemies)
+    {
+        m_debugFlags &= ~kKillAllEnemies;
+        killAllEnemies();
+    }
+    if (m_debugFlags & kLoseFight)
+    {
+        m_debugFlags &= ~kLoseFight;
+        // Every party player in the fight takes a deadly blow of its own.
+        if (pgmFightManager* fights = pgmFightManager::getInstance())
+            for (uint32_t i = 0; i < state->getPlayerCharacterCount(); ++i)
+                if (pgmGAcCharacter* player = state->getPlayerCharacter(i); player && fights->isActorInFight(player))
+                {
+                    pgmDamage damage;
+                    damage.amount = kLoseFightDamage;
+                    damage.attacker = player;
+                    damage.target = player;
+                    fights->applyDamage(damage);
+                }
+    }
+    if (m_debugFlags & kUnlockAllEquipments)
+    {
+        m_debugFlags &= ~kUnlockAllEquipments;
+        if (pgmGCoInventory* inventory = state->getInventory())
+            inventory->addLibraryItems();
+    }
     if (m_debugFlags & kRequestAutoSave)
     {
         state->requestAutosave();
         m_debugFlags &= ~kRequestAutoSave;
+    }
+    if (m_debugFlags & kApplyTeam)
+        applyTeam(world, *state);
+    if (m_sleepOnce)
+    {
+        m_sleepOnce = false;
+        if (Zendel::zdiPlatformService* platform =
+                Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService))
+            platform->sleep(kDebugSleepMilliseconds);
     }
     m_appliedDebugFlags = m_debugFlags;
 }
@@ -658,6 +904,16 @@ template <int32_t Slot> bool setSelect(gcoGameObject** object, const int32_t* va
     pmaGameStateManager* manager = managerOf(object);
     return manager && value && (manager->selectCompanion(Slot, *value), true);
 }
+// The companion the session has in the slot ("" without one).
+template <int32_t Slot> bool getSessionCompanion(const char** out, gcoGameObject** object, int32_t)
+{
+    if (!managerOf(object) || !out)
+        return false;
+    pmaSessionManager* sessions = pmaSessionManager::getInstance();
+    const char* tag = sessions ? sessions->getSessionCompanionTag(Slot) : nullptr;
+    *out = tag ? tag : "";
+    return true;
+}
 template <int32_t Slot> bool getSelectName(const char** out, gcoGameObject** object, int32_t)
 {
     pmaGameStateManager* manager = managerOf(object);
@@ -673,7 +929,7 @@ bool getApplyTeam(bool* out, gcoGameObject** object, int32_t)
 bool setApplyTeam(gcoGameObject** object, const bool* value, int32_t)
 {
     pmaGameStateManager* manager = managerOf(object);
-    return manager && value && (manager->setDebugFlag(1u << 21, true), true);
+    return manager && value && (manager->setDebugFlag(pmaGameStateManager::kApplyTeam, true), true);
 }
 
 template <typename Getter, typename Setter>
@@ -695,6 +951,8 @@ gcoPropertyDescriptor s_entries[] = {
     makeEntry("GAME\\RequestAutoSave", gcoPropertyType::BOOL, &getBit<1u << 20>, &setBit<1u << 20>),
     makeEntry("GAME\\ChangeGameType", gcoPropertyType::ENUM, &getChangeGameType, &setChangeGameType,
               pgmGAcGameState::kGameTypeNames, 5),
+    makeEntry("GAME\\Companion0", gcoPropertyType::TEXT, &getSessionCompanion<0>, nullptr),
+    makeEntry("GAME\\Companion1", gcoPropertyType::TEXT, &getSessionCompanion<1>, nullptr),
     makeEntry("GAME\\Companion0Select", gcoPropertyType::INT, &getSelect<0>, &setSelect<0>),
     makeEntry("GAME\\CheatCompanion0", gcoPropertyType::TEXT, &getSelectName<0>, nullptr),
     makeEntry("GAME\\Companion1Select", gcoPropertyType::INT, &getSelect<1>, &setSelect<1>),
@@ -703,8 +961,8 @@ gcoPropertyDescriptor s_entries[] = {
 };
 constexpr uint32_t kEntryCount = sizeof(s_entries) / sizeof(s_entries[0]);
 gcoPropertyDescriptor* const s_properties[kEntryCount] = {
-    &s_entries[0], &s_entries[1], &s_entries[2], &s_entries[3], &s_entries[4],  &s_entries[5],
-    &s_entries[6], &s_entries[7], &s_entries[8], &s_entries[9], &s_entries[10], &s_entries[11],
+    &s_entries[0], &s_entries[1], &s_entries[2], &s_entries[3],  &s_entries[4],  &s_entries[5],  &s_entries[6],
+    &s_entries[7], &s_entries[8], &s_entries[9], &s_entries[10], &s_entries[11], &s_entries[12], &s_entries[13],
 };
 gcoPropertyTable s_propertyTable("GameStateManager", &pmaGameStateManager::s_classDefinition, s_properties,
                                  kEntryCount);

@@ -27,6 +27,7 @@ class zdiWorld;
 
 namespace ZendelGame
 {
+class gcoGameActor;
 class pgmGAcGameState;
 
 // A queued request: a game type to switch to (kind 1) or a player index to
@@ -69,6 +70,12 @@ public:
         // The first and the second player character go to the start of their debug level.
         kPlayer1Level = 1u << 14,
         kPlayer2Level = 1u << 15,
+        kKillAllEnemies = 1u << 16,
+        // The party's players in the fight take a deadly blow.
+        kLoseFight = 1u << 17,
+        // The inventory gets one of every item of the item library.
+        kUnlockAllEquipments = 1u << 18,
+        kNoEnergyCost = 1u << 19,
         kRequestAutoSave = 1u << 20,
         kApplyTeam = 1u << 21,
     };
@@ -140,13 +147,37 @@ public:
     void setCinematicViewMode(int32_t mode) { m_modes[2] = mode; }
     int32_t getCinematicViewMode() const { return m_modes[2]; }
 
-    // Applies the debug switches that changed since the last time.
+    // The debug update: key 142 (level choice), then, with a game state
+    // not in the tactical pause, the debug manager's cutscene step, keys
+    // 143-146 (equipment set back or forward, kill every enemy fighter or
+    // the locked target) and the debug switches that changed since the
+    // last time, in bit order (Respawn, Revive, Restart, god modes, no
+    // energy cost, difficulty, skills, levels, KillAllEnemies, LoseFight,
+    // UnlockAllEquipments, autosave, ApplyTeam), then the sleep asked for.
     void applyDebugFlags(Zendel::zdiWorld* world);
+    // What a game session's start asks for (also when a level is entered
+    // inside a session, there without the camera's recentring): the HUD
+    // when a world is there, EXPLORE, the camera's recentring, the game
+    // manager's count of session starts.
+    void runSessionStartSteps(bool recentreCamera);
     // The skill-tree bits (6 to 9) for the party of the state, `changed`
     // holding the bits changed since the last debug update.
     void applySkillTreeFlags(pgmGAcGameState& state, uint32_t changed);
 
 private:
+    // Dead spawns without a squad come back; the squads of enabled spawns reset.
+    static void respawnDeadSpawns(Zendel::zdiWorld* world);
+    // The level as at its start: spawns, squads and static triggers reset,
+    // the fight stopped, the party back at the first start point.
+    static void restartLevel(Zendel::zdiWorld* world, pgmGAcGameState& state);
+    static void setPartyEnabled(pgmGAcGameState& state, bool enabled);
+    // The companions chosen for slots 0 and 1 replace the session's, and
+    // the party stands at player 0.
+    void applyTeam(Zendel::zdiWorld* world, pgmGAcGameState& state);
+    static void runDebugKeys(Zendel::zdiWorld* world, pgmGAcGameState& state);
+    // A living enemy (fight side 1) character dies by its own blow.
+    static void killEnemyFighter(gcoGameActor* actor);
+    static void killAllEnemies();
     void executeGameType(const pmaGameStateRequest& request, Zendel::zdiWorld* world);
     void executeSwitchCharacter(const pmaGameStateRequest& request, Zendel::zdiWorld* world);
     void leaveGameType(pgmGAcGameState& state, int32_t type, Zendel::zdiWorld* world);

@@ -141,11 +141,12 @@ bool pmaRegisterClass::doRegisterClasses()
 {
     for (gcoGameObjectDefinition* record : kPlayClasses)
         gcoGameObjectDefinition::registerDefinition(record);
-    // The cutscene players and the script classes follow, then the sealing.
-    if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceDirect())
-        cinematics->registerClasses();
+    // The script classes and the cutscene players follow, in that order,
+    // then the sealing.
     if (pscScriptManager* scripts = pscScriptManager::getInstanceDirect())
         scripts->registerClasses();
+    if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceDirect())
+        cinematics->registerClasses();
     return gcoRegisterClass::doRegisterClasses();
 }
 

@@ -10,6 +10,7 @@
 #include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiLeaderboardService.h"
+#include "Interfaces/zdiPlatformService.h"
 #include "Interfaces/zdiWorldService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCore/pcoInputManager.h"
@@ -32,6 +33,8 @@
 #include "Play/PlayGame/GameState/pgmGameSettingsManager.h"
 #include "Play/PlayMain/pmaRestoreVisibleCharactersOperation.h"
 #include "Play/PlayMain/pmaWorldGameStateScope.h"
+
+#include <cstdio>
 
 namespace ZendelGame
 {
@@ -235,16 +238,45 @@ void pmaSessionManager::makeLevelActive(Zendel::zdiHandle level)
 
 // --- issuing requests
 
-pmaSessionRequest* pmaSessionManager::requestLoadLevel(const char* levelName, const char* startPoint, bool* done,
-                                                       bool /*noPrompt*/)
+bool pmaSessionManager::s_dontAskAgain = false;
+
+bool pmaSessionManager::confirmLevelLoad(const char* levelName, bool* done, bool noPrompt)
 {
-    // The editor loads only a level file the host has.
-    if (!CommonCore::isGameMode())
+    // Only the editor asks, and only for a level file the host has.
+    if (CommonCore::isGameMode())
+        return true;
+    Zendel::zdiResourceService* host = resources();
+    if (!host || !host->fileExists(levelName ? levelName : ""))
+        return false;
+    if (s_dontAskAgain || noPrompt)
+        return true;
+    Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
+    if (!platform)
+        return true;
+    char text[kConfirmationCapacity];
+    std::snprintf(text, sizeof(text),
+                  "The editor is about to load %s. Any unsaved work will be lost.\n\nDo you wish to continue ?\n- Yes "
+                  "to load the level\n- No to stay in the current level\n- Cancel to load the level and not be "
+                  "asked the same question again.",
+                  levelName ? levelName : "");
+    const int32_t answer = platform->showMessageBox(text, Zendel::zdiPlatformService::kMessageBoxYesNoCancel);
+    if (answer == Zendel::zdiPlatformService::kAnswerCancel)
     {
-        Zendel::zdiResourceService* host = resources();
-        if (!host || !host->fileExists(levelName ? levelName : ""))
-            return nullptr;
+        s_dontAskAgain = true;
+        return true;
     }
+    if (answer == Zendel::zdiPlatformService::kAnswerYes)
+        return true;
+    if (done)
+        *done = true;
+    return false;
+}
+
+pmaSessionRequest* pmaSessionManager::requestLoadLevel(const char* levelName, const char* startPoint, bool* done,
+                                                       bool noPrompt)
+{
+    if (!confirmLevelLoad(levelName, done, noPrompt))
+        return nullptr;
     showLoadingScreen(levelName);
     auto* request = makeRequest<pcoSessionLoadLevelRequest>();
     if (!request)

@@ -53,8 +53,12 @@ public:
 
     // --- issuing requests; each answers the request pushed, or null
     bool isBusy() const { return !m_levelStack.isEmpty() || !m_saveStack.isEmpty(); }
-    // In the editor, only for a level file the host has. Shows the loading
-    // screen with the level's name.
+    // In the editor, only for a level file the host has, and unless
+    // noPrompt or an earlier Cancel says not to ask, only when the user
+    // answers Yes (or Cancel: load, and never ask again while the module
+    // is loaded) to the system box that warns of unsaved work; No sets the
+    // done flag and pushes nothing. Shows the loading screen with the
+    // level's name.
     pmaSessionRequest* requestLoadLevel(const char* levelName, const char* startPoint, bool* done, bool noPrompt);
     pmaSessionRequest* requestNewGame(const char* levelName, const char* startPoint, bool* done);
     // The save world's level name (from its game state) is shown on the loading screen.
@@ -131,7 +135,16 @@ public:
     pmaSessionRequestStack& getLevelStack() { return m_levelStack; }
     pmaSessionRequestStack& getSaveStack() { return m_saveStack; }
 
+    // The editor's question was answered Cancel: no level load asks again.
+    static bool isConfirmationSuppressed() { return s_dontAskAgain; }
+    static void setConfirmationSuppressed(bool suppressed) { s_dontAskAgain = suppressed; }
+
 private:
+    static constexpr size_t kConfirmationCapacity = 512;
+    // The editor's confirmation before a level load; false when nothing is to be loaded.
+    static bool confirmLevelLoad(const char* levelName, bool* done, bool noPrompt);
+    static bool s_dontAskAgain;
+
     // Parks the active world when there is one (and, with onlyInSession, a session).
     Zendel::zdiHandle parkActiveWorld(bool onlyInSession);
     void restoreLevelState(Zendel::zdiHandle levelWorld);

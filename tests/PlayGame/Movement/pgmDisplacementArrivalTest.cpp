@@ -273,6 +273,30 @@ TEST_F(DisplacementArrivalTest, OrdersObserveTheActorsTheyNameAndEndWhenTheyGo)
     frame();
 }
 
+// The host refuses the memory an order needs to observe its target: the
+// order keeps no pointer to an actor it does not observe, so the target can
+// go and the controller be released without touching it.
+TEST_F(DisplacementArrivalTest, AnOrderWhoseTargetCannotBeObservedDoesNotKeepIt)
+{
+    pgmGCoCharacterActionController& actions = *walker->getActionController();
+    gcoGameActor* guard = spawn(*level, "guard", "PlayCharacter");
+    ASSERT_NE(guard, nullptr);
+    guard->setPosition({400, 0, 0});
+    pgmDisplacementTarget toGuard;
+    toGuard.setActor(guard, pgmDisplacementTargetKind_ACTOR_NEAR);
+    pgmDisplacementTarget none;
+    none.init();
+    const pgmDisplacementOrder order = pgmMakeDisplacementOrderToTarget(toGuard, none, 200.0f, 30.0f, nullptr);
+    memory().refuseFrom(1); // every request from now on
+    actions.startDisplacement(order);
+    memory().clearRefusals();
+    EXPECT_FALSE(guard->hasObserver(&actions));
+    EXPECT_EQ(actions.getCurrentOrder().request.target.actor, nullptr);
+    scene().destroyObject(guard->getEngineId());
+    frame();
+    actions.cancelDisplacement(nullptr);
+}
+
 TEST_F(DisplacementArrivalTest, AttackersOrdersShareTheSurroundingSlotsOfTheirTarget)
 {
     auto* boss = pgmGAcCharacter::fromActor(spawn(*level, "boss", "PlayCharacter"));

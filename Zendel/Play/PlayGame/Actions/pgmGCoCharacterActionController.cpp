@@ -454,16 +454,26 @@ void pgmGCoCharacterActionController::replaceOrder(pgmDisplacementOrder& record,
     gcoGameActor* const before[2] = {
         record.request.target.actor,
         record.facingTarget.actor != record.request.target.actor ? record.facingTarget.actor : nullptr};
-    gcoGameActor* const after[2] = {order.request.target.actor, order.facingTarget.actor != order.request.target.actor
+    pgmDisplacementOrder stored = order;
+    gcoGameActor* const named[2] = {order.request.target.actor, order.facingTarget.actor != order.request.target.actor
                                                                     ? order.facingTarget.actor
                                                                     : nullptr};
-    for (gcoGameActor* actor : after)
-        if (actor && actor != before[0] && actor != before[1])
-            actor->addObserver(this);
+    for (gcoGameActor* actor : named)
+        if (actor && actor != before[0] && actor != before[1] && !actor->addObserver(this))
+        {
+            // Not observed (the host refused the observer list its memory),
+            // the actor could go without the controller hearing of it: the
+            // order must not keep it.
+            if (stored.request.target.actor == actor)
+                stored.request.target.init();
+            if (stored.facingTarget.actor == actor)
+                stored.facingTarget.init();
+        }
+    gcoGameActor* const after[2] = {stored.request.target.actor, stored.facingTarget.actor};
     for (gcoGameActor* actor : before)
         if (actor && actor != after[0] && actor != after[1])
             actor->removeObserver(this);
-    record = order;
+    record = stored;
 }
 
 void pgmGCoCharacterActionController::cancelDisplacement(const void* requester)

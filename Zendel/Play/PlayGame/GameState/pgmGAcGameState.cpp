@@ -41,7 +41,10 @@
 #include "Interfaces/zdiStreamingTarget.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
+#include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillController.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
@@ -67,6 +70,7 @@
 #include "Play/PlayLibrary/Quests/pliInfoMessage.h"
 #include "Play/PlayLibrary/Quests/pliInfoMessageLibrary.h"
 #include "Play/PlayLibrary/Characters/pliPlayerLibrary.h"
+#include "Play/PlayMain/pmaGameManager.h"
 #include "Play/PlayMain/pmaMusicManager.h"
 
 #include <cmath>
@@ -103,6 +107,7 @@ constexpr int32_t kGuiAutosaveTarget = 96;
 constexpr int32_t kGuiAutosaveKind = 14;
 constexpr int32_t kGameOverState = 100;
 // Gameplay event codes the state reacts to or posts.
+constexpr int32_t kFightEnded = 28;
 constexpr int32_t kInfoMessageLaunched = 32;
 constexpr int32_t kPlayerDied = 39;
 constexpr int32_t kGameOver = 40;
@@ -413,13 +418,22 @@ void pgmGAcGameState::update(const gcoFrameData* frameData)
 {
     if (m_questController)
         m_questController->update(frameData);
-    // The host hears of the items that arrived since the last frame.
-    if (m_inventory)
-        m_inventory->flushNewItemNames();
     if (frameData)
         m_playTime += frameData->durations[0];
     if (m_gameOverPending)
         runGameOverCheck();
+    // The game manager's debug switches show the reputations and the
+    // achievement counters on the screen.
+    if (const pmaGameManager* game = pmaGameManager::getInstance())
+    {
+        if (game->drawReputation() && m_reputationController)
+            m_reputationController->drawDebug();
+        if (game->drawAchievements() && m_questController)
+            m_questController->debugDrawCounters();
+    }
+    // The host hears of the items that arrived since the last frame.
+    if (m_inventory)
+        m_inventory->flushNewItemNames();
 }
 
 void pgmGAcGameState::runGameOverCheck()
@@ -461,6 +475,14 @@ void pgmGAcGameState::onGameEvent(const gcoGameEvent* event)
         return;
     switch (event->code)
     {
+    case kFightEnded:
+        // A fight won or lost (outcome 0 or 1): the players who fell in it
+        // now play their deaths.
+        if (event->param1 == 0 || event->param1 == 1)
+            for (pgmGAcCharacter* player : m_players)
+                if (player)
+                    player->playDeathIfDead();
+        break;
     case kInfoMessageLaunched:
         if (!m_quickInfosBlocked && event->param0)
             addQuickInfo(*reinterpret_cast<const pgmQuickInfo*>(event->param0));
@@ -538,6 +560,13 @@ void pgmGAcGameState::setControlledCharacter(pgmGAcCharacter* character)
     const uint32_t index = indexOfPlayerCharacter(character);
     if (index == kNoCharacter)
         return;
+    // Block bit 2 marks the characters the player does not control; it
+    // decides their body's collision group.
+    constexpr int32_t kUncontrolledBit = 2;
+    if (pgmGCoMovementController* previous = pgmGetMovementController(getControlledCharacter()))
+        previous->setBlockBits(kUncontrolledBit, true);
+    if (pgmGCoMovementController* next = pgmGetMovementController(character))
+        next->setBlockBits(kUncontrolledBit, false);
     m_controlledIndex = index;
 }
 
@@ -739,6 +768,16 @@ void pgmGAcGameState::recentreCamera(bool resume)
     }
 }
 
+void pgmGAcGameState::releaseCameraIfFree()
+{
+    if (!m_cameraFreed)
+        return;
+    // A cutscene let the camera go: it follows the party again.
+    gcoGameActor* target = m_cameraTarget ? m_cameraTarget : getControlledCharacter();
+    if (pgmGAcCamera* camera = target ? pgmFindGameCamera(getWorld()) : nullptr)
+        camera->setFollowed(target);
+}
+
 void pgmGAcGameState::requestAutosave()
 {
     if (!canSave())
@@ -750,8 +789,21 @@ void pgmGAcGameState::requestAutosave()
 bool pgmGAcGameState::canSave() const
 {
     if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded())
+    {
         if (cinematics->isCinematicTypePlaying(0) || cinematics->isCinematicTypePlaying(1))
             return false;
+        // A running story, free-camera or test cutscene, or a staged or
+        // following dialogue still under way, could not be resumed by a load.
+        for (const gciGAcCutscenePlayer* player : cinematics->getCutscenePlayers())
+        {
+            const int32_t type = player && !player->isFinished() ? player->getCutsceneType() : -1;
+            if (type == 0 || type == 1 || type == 4)
+                return false;
+        }
+        for (const pciGacDialogPlayer* dialog : cinematics->getDialogPlayers())
+            if (dialog && !dialog->isFinished() && dialog->isStagedOrFollowing())
+                return false;
+    }
     if (m_gameType == WALKOVER || m_gameType == CUTSCENE)
         return false;
     if (pgmFightManager* fights = pgmFightManager::getInstance())
@@ -760,6 +812,8 @@ bool pgmGAcGameState::canSave() const
     pgmGAcCharacter* controlled = getControlledCharacter();
     if (!controlled)
         return true;
+    if (const pgmGCoSkillController* skills = controlled->getSkillController(); skills && !skills->canSaveNow())
+        return false;
     const pgmCharacterState* state = pgmGetCharacterState(controlled);
     return !state || !state->isDead();
 }
@@ -846,6 +900,9 @@ pgmGAcGameState* pgmGAcGameState::createInWorld(Zendel::zdiWorld* world)
     for (uint32_t i = 0; i < players; ++i)
         pgmGAcPlayerGameState::createInWorld(world, pliPlayerLibrary::getPlayerTag(i));
     state->m_controlledIndex = 0;
+    // A new play-through starts with the quests the library marks active.
+    if (state->m_questController)
+        state->m_questController->activateDefaultQuests();
     return state;
 }
 
@@ -1005,9 +1062,13 @@ void pgmGAcGameState::placePartyInRow(const CommonCore::zdVec3& position, float 
                                           position.z + heading.z * offset),
                        yaw);
     }
+    // Placed at a start, the party stands there whole.
     for (int32_t i = 0; i < total; ++i)
         if (pgmGAcCharacter* member = i < players ? m_players[i] : m_companions[i - players])
+        {
+            member->revive(1.0f);
             member->setEnabled(true);
+        }
 }
 
 void pgmGAcGameState::restoreSavedPlacement(Zendel::zdiWorld* sessionWorld, Zendel::zdiWorld* levelWorld)

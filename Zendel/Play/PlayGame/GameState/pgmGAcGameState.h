@@ -227,6 +227,9 @@ public:
     // the host's view and blends back, false snaps behind the target.
     void recentreCamera(bool resume);
     bool isCameraFreed() const { return m_cameraFreed; }
+    // When a cutscene freed the camera, it follows the camera target (else
+    // the controlled character) again.
+    void releaseCameraIfFree();
     void setCameraFreed(bool freed) { m_cameraFreed = freed; }
     float getCameraAngleX() const { return m_cameraAngleX; }
     float getCameraAngleZ() const { return m_cameraAngleZ; }

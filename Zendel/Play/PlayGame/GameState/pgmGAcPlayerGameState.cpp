@@ -11,6 +11,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Characters/pgmGAcPlayer.h"
+#include "Play/PlayGame/Items/pgmGCoPlayerEquipment.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 
@@ -50,6 +51,18 @@ Zendel::zdiStreamingTarget* nodeRecordOf(gcoGameActor* character)
 const char* const pgmGAcPlayerGameState::kCharacterComponents[4] = {
     "PlayerEquipment", "CharacterState", "PlaySkillTreeController", "CharacterActionController"};
 
+namespace
+{
+// The player entry's character definition, or null.
+pliCharacter* playerEntryDefinition(const char* entry)
+{
+    pliGameActor* definition = pliGameActor::findByName(entry);
+    return definition && definition->isKindOf(pliCharacter::getStaticMetadata())
+               ? static_cast<pliCharacter*>(definition)
+               : nullptr;
+}
+} // namespace
+
 gcoGameObject* pgmGAcPlayerGameState::createWithArg(uintptr_t handle)
 {
     return createAroundHandle<pgmGAcPlayerGameState>(handle, kFactoryPath, kFactoryLine);
@@ -77,6 +90,15 @@ pgmGAcPlayerGameState* pgmGAcPlayerGameState::createInWorld(Zendel::zdiWorld* wo
         return nullptr;
     }
     state->initComponents();
+    // A new party member wears its character's default sets (and finds
+    // their items in the party's inventory).
+    if (pgmGCoPlayerEquipment* equipment =
+            pgmGCoPlayerEquipment::castFrom(state->findComponentByName(kCharacterComponents[0])))
+    {
+        if (!equipment->getCharacterDefinition())
+            equipment->setCharacterDefinition(playerEntryDefinition(playerEntry));
+        equipment->resetToDefaultSets();
+    }
     return state;
 }
 
@@ -162,12 +184,7 @@ void pgmGAcPlayerGameState::initComponents()
     // The skill tree takes the character's definition here too, so that a
     // party member keeps its pages (and a loaded save reaches them) between levels.
     if (pgmGCoSkillTreeController* controller = pgmGCoSkillTreeController::fromObject(skillTree))
-    {
-        pliGameActor* definition = pliGameActor::findByName(m_characterTag.c_str());
-        controller->setSkillTree(definition && definition->isKindOf(pliCharacter::getStaticMetadata())
-                                     ? static_cast<pliCharacter*>(definition)
-                                     : nullptr);
-    }
+        controller->setSkillTree(playerEntryDefinition(m_characterTag.c_str()));
 }
 
 pgmGAcCharacter* pgmGAcPlayerGameState::spawnCharacter(Zendel::zdiWorld* levelWorld)

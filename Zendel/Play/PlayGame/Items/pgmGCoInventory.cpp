@@ -497,6 +497,20 @@ uint32_t pgmGCoInventory::addAllLibraryItemsOfType(int32_t itemType)
     return added;
 }
 
+uint32_t pgmGCoInventory::addLibraryItems()
+{
+    const pliItemLibrary* library = pliItemLibrary::getCurrent();
+    if (!library)
+        return 0;
+    uint32_t added = 0;
+    const uint32_t total = library->items.getArray().getCount();
+    for (uint32_t i = 0; i < total; ++i)
+        if (const pliItemDesc* item = library->items.elementAt(i))
+            if (addItem(pgmInventoryEntry(pgmItemKey(item), 1, true), 0))
+                ++added;
+    return added;
+}
+
 int32_t pgmGCoInventory::checkItemCost(const pliSkill* skill) const
 {
     if (!skill)

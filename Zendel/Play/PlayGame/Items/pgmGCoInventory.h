@@ -182,6 +182,8 @@ public:
     // each stacked consumable (ingredients, ammunition, potions, bombs,
     // traps), 1 of others. The number of items added.
     uint32_t addAllLibraryItemsOfType(int32_t itemType);
+    // Debug: one of every item of the loaded item library. The number added.
+    uint32_t addLibraryItems();
     // The item cost of a skill launch: 0 when the inventory holds at least
     // the skill's itemCost of its itemId or an unlimited supply (or the skill
     // costs no item), else 5 (not enough items).

@@ -98,6 +98,10 @@ public:
     pgmSkill* getCurrentSkill() const;
     // Its definition's name, or "---".
     const char* getCurrentSkillName() const;
+    // A save may be taken: no current skill, or one whose purpose is not
+    // one of the busy ones (corpse work, knock-out, crossing, defusing a
+    // trap, opening a chest), which a load could not resume.
+    bool canSaveNow() const;
     // The current skill's launcher at its launcher index, or null.
     const pliActionSkillSet* getCurrentLauncher() const;
     // The skill library's skill of that id, or null.

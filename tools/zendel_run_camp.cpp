@@ -43,6 +43,7 @@ void CampWatch::start()
     m_spawns.clear();
     m_blows.clear();
     m_fightEvents.clear();
+    m_party.clear();
     m_eventsSeen = m_host.postedEvents().size();
     ZendelHost::World* world = m_host.worlds().find(m_host.worlds().getActiveWorld());
     if (!world)
@@ -58,6 +59,15 @@ void CampWatch::start()
             spawned.spawn = object->name();
             m_spawns.push_back(spawned);
         }
+        if (className && std::strcmp(className, "PlayPlayer") == 0)
+        {
+            Member member;
+            member.name = object->name();
+            Zendel::zdiPropertyInterface* properties = m_game.getPropertyInterface();
+            if (ZendelGame::gcoGameObject* state = component(bound, "CharacterState"); state && properties)
+                member.startExperience = member.experience = properties->getFloat(state, "JAUGES\\ExperiencePoint");
+            m_party.push_back(member);
+        }
     }
 }
 
@@ -72,6 +82,23 @@ void CampWatch::observe(long frame)
         if (events[m_eventsSeen].kind == ZendelGame::gcoGameEventKind::GAMEPLAY)
             if (const char* name = fightEventName(events[m_eventsSeen].code))
                 m_fightEvents.push_back(std::string(name) + "@" + std::to_string(frame));
+    for (Member& member : m_party)
+    {
+        ZendelHost::EngineObject* object = m_host.scene().find(*world, member.name);
+        ZendelGame::gcoGameObject* state = object ? component(object->getGameObject(), "CharacterState") : nullptr;
+        if (!state)
+            continue;
+        const float pending = properties->getFloat(state, "JAUGES\\IntermediateExperience");
+        const float experience = properties->getFloat(state, "JAUGES\\ExperiencePoint");
+        if (pending > member.pending)
+        {
+            member.pending = pending;
+            member.pendingAt = frame;
+        }
+        if (experience > member.experience)
+            member.bankedAt = frame;
+        member.experience = experience;
+    }
     for (Spawned& spawned : m_spawns)
     {
         ZendelHost::EngineObject* object = m_host.scene().find(*world, spawned.spawn);
@@ -151,5 +178,16 @@ void CampWatch::report() const
     for (const Spawned& spawned : m_spawns)
         if (spawned.dead)
             std::printf("  death:     %s at frame %ld\n", spawned.actor.c_str(), spawned.diedAt);
+    for (const Member& member : m_party)
+    {
+        if (member.pendingAt < 0 && member.bankedAt < 0)
+            continue;
+        std::printf("  reward:    %s xp %.0f -> %.0f", member.name.c_str(), member.startExperience, member.experience);
+        if (member.pendingAt >= 0)
+            std::printf(", %.0f pending at frame %ld", member.pending, member.pendingAt);
+        if (member.bankedAt >= 0)
+            std::printf(", banked at frame %ld", member.bankedAt);
+        std::printf("\n");
+    }
 }
 } // namespace ZendelRun

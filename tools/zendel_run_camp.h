@@ -1,7 +1,9 @@
 // The runner's watch over the level's spawn points and the characters they
 // spawn: which spawn woke when, where its character walked, the fights the
 // game told the host of, the blows each spawned character took (read off
-// its "CharacterState") and its death. It only reads: through the host's
+// its "CharacterState"), its death, and the party's experience (what the
+// fight gave, pending until the fight banks it, and banked). It only
+// reads: through the host's
 // scene, the host's record of posted events and the game's editor
 // properties.
 #pragma once
@@ -29,7 +31,7 @@ public:
     void start();
     // Looks at every spawn and its character after a play frame.
     void observe(long frame);
-    // Prints the "spawns:", "fight:", "blow:" and "death:" lines.
+    // Prints the "spawns:", "fight:", "blow:", "death:" and "reward:" lines.
     void report() const;
 
 private:
@@ -63,6 +65,18 @@ private:
     std::vector<Spawned> m_spawns;
     std::vector<Blow> m_blows;
     std::vector<std::string> m_fightEvents;
+    // A party member's experience: at the start, and the most it had
+    // pending and banked since.
+    struct Member
+    {
+        std::string name;
+        float startExperience = 0.0f;
+        float pending = 0.0f;
+        float experience = 0.0f;
+        long pendingAt = -1;
+        long bankedAt = -1;
+    };
+    std::vector<Member> m_party;
     size_t m_eventsSeen = 0;
 };
 } // namespace ZendelRun

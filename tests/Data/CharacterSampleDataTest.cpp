@@ -159,9 +159,9 @@ TEST_F(CharacterSampleDataTest, SampleCharactersTakeTheirAttributesFromTheData)
     EXPECT_TRUE(posted);
 }
 
-// The sample orc, offering a fight, keeps its detection, patrol and fight
-// behaviours and its idle behaviour and plays one of the idle actions it draws; Mira draws her heal and waits a random
-// pause before she casts it.
+// The sample orc, offering a fight, keeps its detection, patrol, fight and
+// attack behaviours and its idle behaviour and plays one of the idle actions it draws; Mira draws her heal and waits a
+// random pause before she casts it.
 TEST_F(CharacterSampleDataTest, SampleCharactersRunTheBehavioursOfTheirDefinitions)
 {
     ZendelHost::EngineObject& stateObject = host.scene().createObject(*world, pgmGAcGameState::kObjectName);
@@ -178,8 +178,9 @@ TEST_F(CharacterSampleDataTest, SampleCharactersRunTheBehavioursOfTheirDefinitio
     ASSERT_EQ(orcTree->getRoot().getChildCount(), 2) << "the guard set and the idle behaviour stay";
     auto* guard = gcoInstanceAs<pgmBehaviourSet>(orcTree->getRoot().getChild(0));
     ASSERT_NE(guard, nullptr);
-    ASSERT_EQ(guard->getChildCount(), 3) << "the detection set, the patrol and the fight";
+    ASSERT_EQ(guard->getChildCount(), 4) << "the detection set, the patrol, the fight and the attack";
     EXPECT_NE(gcoInstanceAs<pgmBehaviourPatrol>(guard->getChild(1)), nullptr);
+    EXPECT_NE(gcoInstanceAs<pgmBehaviourRandomSkill>(guard->getChild(3)), nullptr);
     auto* idle = gcoInstanceAs<pgmBehaviourRandomAction>(orcTree->getRoot().getChild(1));
     ASSERT_NE(idle, nullptr);
     gcoFrameData frame;

@@ -217,6 +217,31 @@ TEST_F(DetectionTest, OneRayPerSeenIntruderAndTheReactionOnceItComesBackClear)
     EXPECT_EQ(takeReactions(), 2);
 }
 
+TEST_F(DetectionTest, AnIntruderDestroyedBeforeItsRayAnswersIsNeverReactedTo)
+{
+    pgmBehaviourDetectionSet* set = giveDetectionSet();
+    frame();
+    auto* first = static_cast<pgmBehaviourDetection*>(set->getChild(0));
+    ASSERT_EQ(first->getSeen().getCount(), 1) << "seen, its ray on its way";
+    scene().destroyObject(scene().find(*level, "intruder")->getId());
+    EXPECT_EQ(first->getSeen().getCount(), 0) << "forgotten as it goes";
+    for (int i = 0; i < 3; ++i)
+        frame();
+    EXPECT_EQ(takeReactions(), 0);
+    // A loose detection forgets the answer that came for it too.
+    intruder = character("second", {0, 500, 0});
+    pgmBehaviourDetection* detection = loose(definition());
+    detection->update(nullptr);
+    ASSERT_EQ(detection->getSeen().getCount(), 1);
+    pgmDetectionRayResult clear;
+    clear.actor = intruder;
+    ASSERT_TRUE(detection->addResult(clear));
+    scene().destroyObject(scene().find(*level, "second")->getId());
+    EXPECT_TRUE(detection->getResults().isEmpty());
+    EXPECT_TRUE(detection->processResults());
+    EXPECT_EQ(takeReactions(), 0);
+}
+
 TEST_F(DetectionTest, DetectionOutsideASetWaitsForEverAfterItsFirstSighting)
 {
     pgmBehaviourDetection* detection = loose(definition());

@@ -1,6 +1,7 @@
 // Fights of characters that act: attackers whose artificial intelligence
 // launched attacks on one target take turns (the others' skills are held
-// back), and the dead play the dying action of their fall.
+// back), the dead play the dying action of their fall when it kills, a
+// file event holds the deaths, and overlapping fighters are pressed apart.
 #include "PlayGame/GameStateFixture.h"
 #include "support/FightOffer.h"
 
@@ -23,6 +24,11 @@
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionType.h"
 #include "Play/PlayLibrary/Skills/pliSkillLibrary.h"
+#include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectKill.h"
+#include "Play/PlayLibrary/Effects/pliEffectSet.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
+#include "Play/PlayGame/Movement/pgmMakeDisplacementOrder.h"
+#include "Play/PlayGame/Fights/pgmFightingCharacter.h"
 
 #include <iterator>
 #include <vector>
@@ -73,14 +79,18 @@ protected:
             const char* clip;
             int32_t slot;
             int32_t mode;
+            bool kills; // its animation carries a kill effect
         };
-        const Row rows[] = {{"idle", "idle", pliEAnimationSlotType_DISPLACEMENT, pliEAnimationMode_LOOP},
-                            {"slash", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL},
-                            {"fall_front", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL},
-                            {"fall_front_violent", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL},
-                            {"fall_back", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL},
-                            {"fall_back_violent", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL},
-                            {"collapse", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL}};
+        const Row rows[] = {
+            {"idle", "idle", pliEAnimationSlotType_DISPLACEMENT, pliEAnimationMode_LOOP, false},
+            {"slash", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, false},
+            {"fall_front", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, true},
+            {"fall_front_violent", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, true},
+            {"fall_back", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, true},
+            {"fall_back_violent", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, true},
+            {"collapse", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, true},
+            {"stagger", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, false},
+            {"hurt_explosion", "swing", pliEAnimationSlotType_ACTION, pliEAnimationMode_NORMAL, false}};
         const uint32_t count = uint32_t(std::size(rows));
         auto* actions = m_builder.createArray<pliActionInfo>(count);
         for (uint32_t i = 0; i < count; ++i)
@@ -91,6 +101,14 @@ protected:
             auto* sequence = m_builder.createArray<pliAnimationInfo>(1);
             EXPECT_TRUE(sequence[0].name.assign(rows[i].clip));
             sequence[0].randomWeight = -1.0f;
+            if (rows[i].kills)
+            {
+                auto* effects = m_builder.create<pliEffectSet>();
+                auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliEffect>>(1);
+                slots[0].set(m_builder.create<pliSkillEffectKill>());
+                effects->effects.set(slots, 1);
+                sequence[0].effectSet.set(effects);
+            }
             actions[i].sequence.set(sequence, 1);
         }
         auto* actionLibrary = m_builder.create<pliActionLibrary>();
@@ -212,21 +230,25 @@ TEST_F(FightActorsTest, TheDeadPlayTheDyingActionOfTheirFall)
     const std::vector<TypedAction> frontOrDeath = {{pliLibEActionType_HURT_DYING_FRONT, "fall_front"},
                                                    {pliLibEActionType_DEATH, "collapse"}};
     const std::vector<TypedAction> deathOnly = {{pliLibEActionType_DEATH, "collapse"}};
+    const std::vector<TypedAction> harmless = {{pliLibEActionType_DEATH, "stagger"}};
     struct Case
     {
         const char* name;
         const std::vector<TypedAction>* actions;
         bool behind, violent;
-        const char* expected; // null: dead at once, nothing played
+        const char* expected; // null: nothing played
+        bool deadAtOnce;      // no action at all: dead at once
     };
     const Case cases[] = {
-        {"behind_violent", &all, true, true, "fall_front"},
-        {"behind", &all, true, false, "fall_front_violent"},
-        {"violent", &all, false, true, "fall_back"},
-        {"plain", &all, false, false, "fall_back_violent"},
-        {"fallback_front", &frontOrDeath, false, false, "fall_front"},
-        {"fallback_death", &deathOnly, true, false, "collapse"},
-        {"nothing", nullptr, false, false, nullptr},
+        {"behind_violent", &all, true, true, "fall_front", false},
+        {"behind", &all, true, false, "fall_front_violent", false},
+        {"violent", &all, false, true, "fall_back", false},
+        {"plain", &all, false, false, "fall_back_violent", false},
+        {"fallback_front", &frontOrDeath, false, false, "fall_front", false},
+        {"fallback_death", &deathOnly, true, false, "collapse", false},
+        // A death that does not kill is not the fight's to play.
+        {"no_kill", &harmless, false, false, nullptr, false},
+        {"nothing", nullptr, false, false, nullptr, true},
     };
     pgmGAcCharacter* hero = fighter("hero", 0.0f, 0, 0.0f);
     for (const Case& c : cases)
@@ -242,17 +264,117 @@ TEST_F(FightActorsTest, TheDeadPlayTheDyingActionOfTheirFall)
         EXPECT_FALSE(fights->getFightingCharacter(victim)->isDeathPending());
         const pgmAction* playing = victim->getActionController()->getCurrentAction();
         const pliActionInfo* data = playing ? playing->getActionData() : nullptr;
+        pgmFightingCharacter* fighter = fights->getFightingCharacter(victim);
         if (c.expected)
         {
             ASSERT_NE(data, nullptr);
             EXPECT_STREQ(data->getId(), c.expected);
+            EXPECT_EQ(playing, &fighter->getDeathAction()) << "the fighter's own death action plays";
+            EXPECT_FALSE(fights->getInstanceData().areAllSettled()) << "while the death plays";
         }
         else
-        {
             EXPECT_EQ(data, nullptr);
-            EXPECT_EQ(victim->getTargetByType(pgmTargetKind_GUI_SELECTION), nullptr) << "made dead at once";
-        }
+        EXPECT_EQ(victim->getActionController()->isAlive(), !c.deadAtOnce);
+        EXPECT_EQ(victim->getTargetByType(pgmTargetKind_GUI_SELECTION) == nullptr, c.deadAtOnce) << "made dead at once";
+        // A fighter that has waited out its disengaging time is settled.
+        fighter->setDisengageTimer(-1.0f);
+        EXPECT_TRUE(fights->getInstanceData().areAllSettled());
+        fights->removeFightingCharacter(victim);
     }
+}
+
+TEST_F(FightActorsTest, TheFallCutsAnExplosionShortAndStopsTheCharacter)
+{
+    pgmGAcCharacter* hero = fighter("hero", 0.0f, 0, 0.0f);
+    pgmGAcCharacter* orc = fighter("orc", 100.0f, 1, 0.0f, {{pliLibEActionType_DEATH, "collapse"}});
+    pgmGCoCharacterActionController* actions = orc->getActionController();
+    actions->playSecondaryActionByName("hurt_explosion", pgmActionPriority_NORMAL, 0.0f, false,
+                                       pgmActionBlendMode_FROM_INFO);
+    frame();
+    frame();
+    auto playing = [](const pgmAction* action)
+    { return action && (action->phase == pgmActionPhase_WAITING || action->phase == pgmActionPhase_STARTED); };
+    ASSERT_TRUE(playing(actions->getSecondaryAction()));
+    actions->startDisplacement(pgmMakeDisplacementOrderToPosition({500.0f, 0.0f, 0.0f}, 100.0f, 10.0f, nullptr));
+    ASSERT_TRUE(actions->getCurrentOrder().request.target.isValid());
+    fights->applyDamage({1000.0f, hero, orc});
+    fights->getInstanceData().updateFight(&m_frame);
+    ASSERT_NE(actions->getCurrentAction(), nullptr);
+    EXPECT_STREQ(actions->getCurrentAction()->getActionData()->getId(), "collapse");
+    EXPECT_FALSE(playing(actions->getSecondaryAction())) << "the explosion reaction gives way";
+    EXPECT_FALSE(actions->getCurrentOrder().request.target.isValid()) << "the walk is cancelled";
+}
+
+TEST_F(FightActorsTest, AFileEventHoldsTheDeathsUntilItEnds)
+{
+    pgmGAcCharacter* hero = fighter("hero", 0.0f, 0, 0.0f);
+    pgmGAcCharacter* orc = fighter("orc", 100.0f, 1, 0.0f, {{pliLibEActionType_DEATH, "collapse"}});
+    gcoGameEvent pause{gcoGameEventKind::LIBRARY, 1, 0, 0, 0};
+    gcoGameEvent resume{gcoGameEventKind::LIBRARY, 0, 0, 0, 0};
+    gcoGameEvent other{gcoGameEventKind::LIBRARY, 1, 0, 1, 0};
+    fights->onGameEvent(&pause);
+    fights->onGameEvent(&other); // another parameter changes nothing
+    fights->applyDamage({1000.0f, hero, orc});
+    frame();
+    pgmFightingCharacter* dying = fights->getFightingCharacter(orc);
+    EXPECT_TRUE(dying->isDeathActionPaused());
+    EXPECT_TRUE(dying->isDeathPending()) << "the death waits";
+    fights->onGameEvent(&resume);
+    frame();
+    EXPECT_FALSE(dying->isDeathPending());
+    ASSERT_NE(orc->getActionController()->getCurrentAction(), nullptr);
+    EXPECT_STREQ(orc->getActionController()->getCurrentAction()->getActionData()->getId(), "collapse");
+    // Paused while it plays, it keeps its time and does not count as played.
+    for (int32_t i = 0; i < 3; ++i)
+        frame();
+    fights->onGameEvent(&pause);
+    EXPECT_GT(dying->getDeathPausedAt(), 0.0f);
+    EXPECT_FALSE(fights->getInstanceData().areAllSettled());
+    fights->onGameEvent(&resume);
+    EXPECT_FALSE(dying->isDeathActionPaused());
+    EXPECT_LT(dying->getDeathPausedAt(), 0.0f);
+}
+
+TEST_F(FightActorsTest, OverlappingFightersArePressedApart)
+{
+    pgmGAcCharacter* hero = fighter("hero", 0.0f, 0, 0.0f);
+    pgmGAcCharacter* orc = fighter("orc", 10.0f, 1, 0.0f);
+    pgmGAcCharacter* rock = fighter("rock", -10.0f, 1, 0.0f);
+    rock->getCharacterElement()->collision->pushable = false;
+    // Reaches of 40: ten apart, they overlap by 70.
+    for (pgmGAcCharacter* character : {hero, orc, rock})
+        character->getCharacterElement()->fight->meleeRange = 40.0f;
+    hero->getCharacterElement()->collision->pushable = true;
+    orc->getCharacterElement()->collision->pushable = true;
+    auto pushOf = [](pgmGAcCharacter* character)
+    {
+        pgmGCoMovementController* movement = character->getMovementController();
+        const CommonCore::zdVec3 push =
+            movement->hasDisplacement() ? movement->getDisplacement() : CommonCore::zdVec3();
+        movement->setDisplacement(CommonCore::zdVec3());
+        return push;
+    };
+    // A paused frame moves no one.
+    m_frame.durations[0] = 0.1f;
+    m_frame.skipWork = 1;
+    fights->getInstanceData().updateFight(&m_frame);
+    EXPECT_EQ(pushOf(orc).x, 0.0f);
+    m_frame.skipWork = 0;
+    fights->getInstanceData().updateFight(&m_frame);
+    // Overlapping by more than 50 (they stand 10 apart, their reaches
+    // overlap): each living fighter pushes the others away at full strength,
+    // 100 a second; the rock is not pushable and only pushes.
+    const CommonCore::zdVec3 orcPush = pushOf(orc);
+    EXPECT_NEAR(orcPush.x, 2 * 100.0f * 0.1f, 0.01f) << "pushed by the hero and by the rock";
+    EXPECT_NEAR(pushOf(hero).x, (-100.0f + 100.0f) * 0.1f, 0.01f) << "the orc and the rock from either side";
+    EXPECT_EQ(pushOf(rock).x, 0.0f);
+    // The dead neither push nor are pushed.
+    fights->applyDamage({1000.0f, hero, orc});
+    fights->getInstanceData().updateFight(&m_frame);
+    pushOf(hero);
+    fights->getInstanceData().updateFight(&m_frame);
+    EXPECT_EQ(pushOf(orc).x, 0.0f);
+    EXPECT_NEAR(pushOf(hero).x, 100.0f * 0.1f, 0.01f) << "only the rock pushes the hero now";
 }
 
 TEST_F(FightActorsTest, ADeathWaitsForAnActionItMayNotCutShort)

@@ -16,6 +16,11 @@
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/World/pgmGAcSquad.h"
+#include "Play/PlayGame/AI/pgmGCoBehaviourController.h"
+#include "Play/PlayGame/Actions/pgmEventActionsLauncher.h"
+#include "Play/PlayGame/Actions/pgmEventActionsMatcher.h"
+#include "Play/PlayGame/Actions/pgmActionList.h"
+#include "Play/PlayLibrary/Commands/pliComAction_LaunchEvent.h"
 #include "Play/PlayGame/Fights/pgmTargetCandidate.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 #include "Play/PlayMain/pmaMusicManager.h"
@@ -26,6 +31,7 @@
 #include "Play/PlayLibrary/Skills/pliSkill.h"
 #include "hostLibraryWriter.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <string>
 #include <vector>
@@ -314,9 +320,9 @@ TEST_F(FightManagerTest, AFightThatLosesItsEngagementDetectsAgain)
     fights->disengageAll();
     frame();
     EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING);
-    // The fight ended and let its fighters go; the orc's faction keeps it
-    // listed, out of the fight.
-    EXPECT_EQ(fights->getCharactersCount(), 1);
+    // The fight ended without freeing its fighters: they left its list (a
+    // character's fighter stays with its behaviour controller).
+    EXPECT_EQ(fights->getCharactersCount(), 0);
     EXPECT_EQ(fights->getEngagement(orc), pgmFightEngagement_NONE);
     EXPECT_EQ(postedCodes(), (std::vector<int32_t>{gcoGameplayEventCode::FIGHT_ENGAGED, gcoGameplayEventCode::FIGHT_END,
                                                    gcoGameplayEventCode::FIGHT_DISENGAGED}));
@@ -345,8 +351,7 @@ TEST_F(FightManagerTest, GameTypesStartAndStopTheFight)
     gameType(pgmGAcGameState::MENU);
     EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING) << "a menu changes nothing";
     fights->areOpponents(orc, hero);
-    // A cutscene stops the fight at once, its fighters freed (the hero's
-    // record goes; the orc's faction lists it again).
+    // A cutscene stops the fight at once, its fighters freed.
     gameType(pgmGAcGameState::CUTSCENE);
     EXPECT_EQ(fights->getFightState(), pgmFightManagerState_IDLE);
     EXPECT_EQ(fights->getFightingCharacter(hero), nullptr);
@@ -547,7 +552,7 @@ TEST_F(FightManagerTest, TheDebugMenuShowsAndSwitchesTheFight)
     EXPECT_TRUE(properties.setBool(object, "FIGHTMANAGER\\ClearFight", true));
     EXPECT_FALSE(properties.getBool(object, "FIGHTMANAGER\\ClearFight"));
     ASSERT_TRUE(properties.getText(text, sizeof(text), object, "FIGHT_CHARACTERS\\FightChar0"));
-    EXPECT_STREQ(text, "orc(PlayCharacter) [ENEMY] - NONE - NONE") << "listed afresh by its faction";
+    EXPECT_STREQ(text, "") << "cleared";
     EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING) << "clearing keeps the state";
 
     // A trigger's sources: the fighter goes with the last of them.
@@ -755,5 +760,138 @@ TEST_F(AttackResolutionTest, DirectDamageIsTheElementsAlone)
     EXPECT_EQ(result.resultCode, pgmAttackResult::kNone);
     EXPECT_FLOAT_EQ(result.damage, 40.0f * 2.0f * 0.5f + 40.0f);
     EXPECT_FALSE(result.shieldAbsorbed);
+}
+
+TEST_F(FightManagerTest, FightersBelongToTheBehaviourControllersOfTheirCharacters)
+{
+    pgmGAcCharacter* hero = spawn("hero", 0);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    for (pgmGAcCharacter* character : {hero, orc})
+    {
+        auto* controller = gcoInstanceAs<pgmGCoBehaviourController>(
+            gcoGameObjectDefinition::createByNameWithArg("BehaviourController", 0));
+        ASSERT_NE(controller, nullptr);
+        controller->setOwner(character);
+        character->setBehaviourController(controller);
+    }
+    pgmGCoBehaviourController* heroControls = hero->getBehaviourController();
+    pgmGCoBehaviourController* orcControls = orc->getBehaviourController();
+    fights->getInstanceData().clear(true);
+    ASSERT_EQ(heroControls->getOwnFightingCharacter(), nullptr);
+
+    // Joining the fight makes the fighter in the controller, once.
+    pgmFightingCharacter* mine = fights->getInstanceData().addActor(hero, pgmFightSide_ALLY);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(heroControls->getOwnFightingCharacter(), mine);
+    EXPECT_EQ(pgmGCoBehaviourController::getFightingCharacter(hero), mine);
+    EXPECT_EQ(pgmGCoBehaviourController::getOrCreateFightingCharacter(&fights->getInstanceData(), hero, 1), mine);
+    EXPECT_FALSE(mine->isKeptByFight());
+    gcoPropertyInterface properties;
+    gcoGameObject* controllerObject = heroControls;
+    gcoGameObject* shown = nullptr;
+    EXPECT_TRUE(
+        properties.getObjectReference(&shown, controllerObject,
+                                      gcoGameObjectDefinition::findProperty(controllerObject->getClassDefinition(),
+                                                                            "BEHAVIOURCONTROLLER\\FightingCharacter"),
+                                      0));
+    EXPECT_EQ(shown, mine);
+
+    // Its table shows the aggression it feels.
+    ASSERT_NE(fights->getInstanceData().addActor(orc, pgmFightSide_ENEMY), nullptr);
+    fights->applyDamage({20.0f, orc, hero});
+    gcoGameObject* fighterObject = mine;
+    char text[64];
+    ASSERT_TRUE(properties.getText(text, sizeof(text), fighterObject, "FIGHTINGCHARACTER\\AggroOpponent0"));
+    EXPECT_STREQ(text, orc->getLabel().c_str());
+    EXPECT_EQ(properties.getFloat(fighterObject, "FIGHTINGCHARACTER\\AggroValue0"),
+              mine->getAggroFor(fights->getFightingCharacter(orc)));
+    EXPECT_GT(properties.getFloat(fighterObject, "FIGHTINGCHARACTER\\AggroWithDistance0"), 0.0f);
+    ASSERT_TRUE(properties.getText(text, sizeof(text), fighterObject, "FIGHTINGCHARACTER\\AggroOpponent1"));
+    EXPECT_STREQ(text, "");
+
+    // A fight that ends keeping its fighters lets them out of its list; the
+    // controllers keep them, sides and all, and they join again as they were.
+    fights->getInstanceData().clear(false);
+    EXPECT_EQ(fights->getCharactersCount(), 0);
+    EXPECT_EQ(heroControls->getOwnFightingCharacter(), mine);
+    EXPECT_TRUE(pgmFightManager::isHostile(hero, orc));
+    EXPECT_FALSE(mine->hasAggroEntries()) << "its aggression went with the fight";
+    EXPECT_EQ(fights->getInstanceData().addActor(hero, pgmFightSide_ALLY), mine);
+    EXPECT_EQ(mine->getRank(), 0);
+    // Removed, or cleared destroying, the controller frees it.
+    fights->removeFightingCharacter(hero);
+    EXPECT_EQ(heroControls->getOwnFightingCharacter(), nullptr);
+    ASSERT_NE(fights->getInstanceData().addActor(orc, pgmFightSide_ENEMY), nullptr);
+    fights->getInstanceData().clear(true);
+    EXPECT_EQ(orc->getBehaviourController()->getOwnFightingCharacter(), nullptr);
+
+    // A character destroyed in the fight takes its fighter out of it.
+    ASSERT_NE(fights->getInstanceData().addActor(orc, pgmFightSide_ENEMY), nullptr);
+    actors.erase(std::find(actors.begin(), actors.end(), orc));
+    ZendelTest::destroyCharacter(orc);
+    EXPECT_EQ(fights->getCharactersCount(), 0);
+    // The controllers made here go with the test (the orc's holds the fighter).
+    EXPECT_NE(orcControls->getOwnFightingCharacter(), nullptr);
+    for (pgmGCoBehaviourController* controller : {orcControls, heroControls})
+    {
+        controller->release(true);
+        controller->destroy(gcoGameObject::kDestroyFree);
+    }
+    hero->setBehaviourController(nullptr);
+    // An actor without controller has its fighter kept by the fight.
+    pgmGAcCharacter* bandit = spawn("bandit", 1);
+    ASSERT_NE(fights->getFightingCharacter(bandit), nullptr);
+    EXPECT_TRUE(fights->getFightingCharacter(bandit)->isKeptByFight());
+}
+
+TEST_F(FightManagerTest, AFightEndsWithTheOutcomeItsSquadAnswersAndBanksTheRewards)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    pgmGAcCharacter* orc = spawn("orc", 1);
+    makeGameState(hero);
+    ZendelHost::EngineObject& campObject = host.scene().createObject(*world, "camp");
+    auto* camp = gcoInstanceAs<pgmGAcSpawnCharacter>(
+        gcoGameObjectDefinition::createByNameWithArg("SpawnCharacter", campObject.getHandle()));
+    ZendelHost::EngineObject& bandObject = host.scene().createObject(*world, "band");
+    auto* band =
+        gcoInstanceAs<pgmGAcSquad>(gcoGameObjectDefinition::createByNameWithArg("PlaySquad", bandObject.getHandle()));
+    ASSERT_TRUE(camp && band);
+    actors.push_back(camp);
+    actors.push_back(band);
+    ASSERT_TRUE(camp->setSquadName("band"));
+    ASSERT_TRUE(orc->setSpawnName("camp"));
+    auto lastOutcome = [this]
+    {
+        intptr_t outcome = -1;
+        for (const gcoGameEvent& event : host.postedEvents())
+            if (event.kind == gcoGameEventKind::GAMEPLAY && event.code == gcoGameplayEventCode::FIGHT_END)
+                outcome = event.param1;
+        return outcome;
+    };
+
+    // The orc falls, but its squad has no member standing in the level: an
+    // empty squad is not a beaten one, the fight is only cancelled. The
+    // reward the party was given while fighting is banked.
+    camp->setRewardExperienceState(pgmGAcSpawnCharacter::GIVEN_AS_INTERMEDIATE);
+    fights->areOpponents(orc, hero);
+    fights->applyDamage({FLT_MAX, hero, orc});
+    fights->endFight(world, true);
+    EXPECT_EQ(lastOutcome(), 0);
+    EXPECT_EQ(camp->getRewardExperienceState(), pgmGAcSpawnCharacter::GIVEN);
+
+    // The hero falls: lost (2), or lost with the squad's own actions (3).
+    orc->revive(1.0f);
+    fights->areOpponents(orc, hero);
+    fights->applyDamage({FLT_MAX, orc, hero});
+    fights->endFight(world, true);
+    EXPECT_EQ(lastOutcome(), 2);
+    const int32_t matcher = band->getEventActionsLauncher().setEventType(0, pgmEventActionsKind_FIGHT_LOST);
+    ASSERT_GE(matcher, 0);
+    ASSERT_NE(band->getEventActionsLauncher().getMatcher(matcher)->getActions().setAction(
+                  0, pliComAction_LaunchEvent::getStaticMetadata()),
+              nullptr);
+    fights->areOpponents(orc, hero);
+    fights->endFight(world, true);
+    EXPECT_EQ(lastOutcome(), 3);
 }
 } // namespace

@@ -657,9 +657,10 @@ TEST_F(InteractionControllerTest, TheFightManagerTakesTheSideOfTheFightOffered)
     duelist->setFurtive(false);
     ASSERT_NE(fights->addActorWithSources(duelist, pliLibEFightingTeam_ALLY, 0), nullptr);
     ASSERT_NE(fights->addActorWithSources(villager, pliLibEFightingTeam_NEUTRAL, 0), nullptr);
+    EXPECT_EQ(fights->getFightingCharacter(duelist)->getSide(), pliLibEFightingTeam_ALLY);
+    // Cleared, the fight lets every fighter go.
     fights->clearFight();
-    ASSERT_NE(fights->getFightingCharacter(duelist), nullptr);
-    EXPECT_EQ(fights->getFightingCharacter(duelist)->getSide(), pliLibEFightingTeam_ENEMY);
+    EXPECT_EQ(fights->getFightingCharacter(duelist), nullptr);
     EXPECT_EQ(fights->getFightingCharacter(villager), nullptr);
     pgmFightManager::destroyInstance();
 }

@@ -326,9 +326,26 @@ bool pgmBehaviourDetection::processResults()
         }
         m_history.pushBack(result);
     }
-    m_seen.clear();
+    clearSeen();
     m_results.clear();
     return true;
+}
+
+pgmBehaviourDetection::~pgmBehaviourDetection() { clearSeen(); }
+
+void pgmBehaviourDetection::clearSeen()
+{
+    for (gcoGameActor* seen : m_seen)
+        seen->removeObserver(this);
+    m_seen.clear();
+}
+
+void pgmBehaviourDetection::onActorDestroyed(gcoGameActor* actor)
+{
+    m_seen.removeValue(actor);
+    for (int32_t i = m_results.getCount() - 1; i >= 0; --i)
+        if (m_results[i].actor == actor)
+            m_results.removeAt(i);
 }
 
 void pgmBehaviourDetection::scan()
@@ -357,7 +374,8 @@ void pgmBehaviourDetection::scan()
         else if (canSee(character))
         {
             m_seenFlag = true;
-            m_seen.pushBack(character);
+            if (!m_seen.contains(character) && character->addObserver(this) && !m_seen.pushBack(character))
+                character->removeObserver(this);
         }
     }
 }

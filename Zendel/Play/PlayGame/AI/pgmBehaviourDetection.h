@@ -9,11 +9,14 @@
 // tree are cast in one batch by their pgmBehaviourDetectionSet, which hands
 // the answers back (addResult). While seen candidates wait for their rays
 // the detection does not scan again; a detection outside a detection set
-// therefore stops scanning after its first sighting.
+// therefore stops scanning after its first sighting. A candidate that is
+// destroyed while it waits is forgotten with its ray answer: the reaction
+// is only ever handed a living actor.
 
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVec3.h"
 #include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoGameActorObserver.h"
 #include "Play/PlayGame/AI/pgmBehaviour.h"
 
 namespace ZendelGame
@@ -35,14 +38,19 @@ struct pgmDetectionRayResult
     CommonCore::zdVec3 hitPoint;
 };
 
-class pgmBehaviourDetection : public pgmBehaviour
+class pgmBehaviourDetection : public pgmBehaviour, public gcoGameActorObserver
 {
     GCO_DECLARE_CLASS()
 
 public:
     pgmBehaviourDetection() = default;
-    ~pgmBehaviourDetection() override = default;
+    // Stops observing the candidates that wait.
+    ~pgmBehaviourDetection() override;
     static gcoGameObject* create();
+    using gcoGameObject::destroy;
+    // Observer part: a waiting candidate that goes leaves the seen list and
+    // its answers go with it.
+    void onActorDestroyed(gcoGameActor* actor) override;
 
     // --- overrides
     void setDefinition(const pliBehaviour* definition) override;
@@ -105,6 +113,8 @@ public:
 
 private:
     void react(gcoGameActor* target) const;
+    // Empties the seen list, no longer observing its actors.
+    void clearSeen();
 
     CommonCore::zdVector<gcoGameActor*> m_seen;
     CommonCore::zdVector<pgmDetectionRayResult> m_results;

@@ -41,30 +41,6 @@ const pliBehaviourRandomAction* definitionOf(const pliBehaviour* definition)
                : nullptr;
 }
 
-bool getStage(int32_t* out, gcoGameObject** object, int32_t)
-{
-    const Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
-    if (!behaviour || !out)
-        return false;
-    *out = behaviour->getStage();
-    return true;
-}
-bool getWaitingTime(float* out, gcoGameObject** object, int32_t)
-{
-    const Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
-    if (!behaviour || !out)
-        return false;
-    *out = behaviour->getWaitingTime();
-    return true;
-}
-bool setWaitingTime(gcoGameObject** object, const float* value, int32_t)
-{
-    Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
-    if (!behaviour || !value)
-        return false;
-    behaviour->setWaitingTime(*value);
-    return true;
-}
 bool getActionToPlay(const char** out, gcoGameObject** object, int32_t)
 {
     const Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
@@ -76,9 +52,8 @@ bool getActionToPlay(const char** out, gcoGameObject** object, int32_t)
 }
 
 gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("RANDOMACTION\\Stage", gcoPropertyType::ENUM, &getStage, gcoPropertySetter<int32_t>(nullptr),
-                        pgmRandomActionStageEnumDict),
-    gcoDescribeProperty("RANDOMACTION\\WaitingTime", gcoPropertyType::FLOAT, &getWaitingTime, &setWaitingTime),
+    pgmBehaviourRandom::describeStage<Behaviour>("RANDOMACTION\\Stage", pgmRandomActionStageEnumDict),
+    pgmBehaviourRandom::describeWaitingTime<Behaviour>("RANDOMACTION\\WaitingTime"),
     gcoDescribeProperty("RANDOMACTION\\ActionToPlay", gcoPropertyType::TEXT, &getActionToPlay,
                         gcoPropertySetter<const char*>(nullptr)),
 };
@@ -144,16 +119,10 @@ bool pgmBehaviourRandomAction::hasSavedState() const { return true; }
 bool pgmBehaviourRandomAction::serializeState(Zendel::zdiArchive& archive)
 {
     gcoArchiveVersion version(archive, 1, "pgmBehaviourRandomAction");
-    int32_t stage = m_stage;
-    archive.serializeEnum("Stage", stage, pgmRandomActionStageEnumDict);
-    if (archive.isReading())
-    {
-        // A damaged save cannot leave the behaviour in a stage it never steps out of.
-        m_stage = stage >= pgmRandomActionStage_NONE && stage <= kStageOff ? stage : pgmRandomActionStage_NONE;
-        // The action does not survive the save: the behaviour waits for its next turn.
-        if (m_stage == pgmRandomActionStage_PLAYING_ACTION)
-            m_stage = pgmRandomActionStage_WAITING_TIME_TO_NEXT;
-    }
+    serializeStage(archive, pgmRandomActionStageEnumDict);
+    // The action does not survive the save: the behaviour waits for its next turn.
+    if (archive.isReading() && m_stage == pgmRandomActionStage_PLAYING_ACTION)
+        m_stage = pgmRandomActionStage_WAITING_TIME_TO_NEXT;
     if (m_stage != pgmRandomActionStage_NONE)
     {
         archive.serializeFloat("WaitingTime", m_waitingTime);
@@ -171,8 +140,7 @@ void pgmBehaviourRandomAction::setDefinition(const pliBehaviour* definition)
     pgmBehaviour::setDefinition(definition);
     m_totalWeight = 0;
     if (const pliBehaviourRandomAction* own = definitionOf(definition))
-        for (const pliRandomAction* entry : own->randomActions)
-            m_totalWeight += entry ? uint32_t(entry->weight) : 0u;
+        sumWeights<pliRandomAction>(own->randomActions);
     for (pgmBehaviourActionSimple& action : m_actions)
         action.owner = getOwnerActor();
 }
@@ -180,9 +148,10 @@ void pgmBehaviourRandomAction::setDefinition(const pliBehaviour* definition)
 void pgmBehaviourRandomAction::onActivate()
 {
     const pliBehaviourRandomAction* definition = definitionOf(m_definition);
-    if (m_totalWeight == 0 || !definition || !hasPlayableAction() ||
-        float(definition->maxTime) < float(definition->minTime))
+    if (!definition)
         m_stage = kStageOff;
+    else
+        switchOffWhenIdle(hasPlayableAction(), definition->minTime, definition->maxTime);
 }
 
 void pgmBehaviourRandomAction::onDeactivate()

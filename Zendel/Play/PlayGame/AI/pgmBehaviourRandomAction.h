@@ -12,7 +12,7 @@
 // nothing.
 
 #include "Common/CommonCore/zdEnumDictionary.h"
-#include "Play/PlayGame/AI/pgmBehaviour.h"
+#include "Play/PlayGame/AI/pgmBehaviourRandom.h"
 #include "Play/PlayGame/AI/pgmBehaviourActionSimple.h"
 
 namespace ZendelGame
@@ -39,14 +39,11 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pgmRandomActionStageEnumDict[
     {nullptr, pgmRandomActionStage_NONE},
 };
 
-class pgmBehaviourRandomAction : public pgmBehaviour
+class pgmBehaviourRandomAction : public pgmBehaviourRandom
 {
     GCO_DECLARE_CLASS()
 
 public:
-    // The stage of a behaviour with nothing to play (it has no name).
-    static constexpr int32_t kStageOff = 5;
-
     pgmBehaviourRandomAction();
     ~pgmBehaviourRandomAction() override = default;
     static gcoGameObject* create();
@@ -72,11 +69,6 @@ public:
     // Whether some entry resolves to an action of the owner.
     bool hasPlayableAction() const;
 
-    int32_t getStage() const { return m_stage; }
-    void setStage(int32_t stage) { m_stage = stage; }
-    float getWaitingTime() const { return m_waitingTime; }
-    void setWaitingTime(float seconds) { m_waitingTime = seconds; }
-    uint32_t getTotalWeight() const { return m_totalWeight; }
     const pgmBehaviourActionSimple& getCurrentAction() const { return m_actions[m_currentIndex]; }
 
 private:
@@ -85,9 +77,6 @@ private:
     // stance; null when neither gives one.
     const pliActionInfo* resolve(const pliRandomAction& entry) const;
 
-    int32_t m_stage = pgmRandomActionStage_NONE;
-    float m_waitingTime = 0.0f;
-    uint32_t m_totalWeight = 0;
     pgmBehaviourActionSimple m_actions[2];
     int32_t m_currentIndex = 0;
     // Set while a step runs: a step that stops one of its own actions does

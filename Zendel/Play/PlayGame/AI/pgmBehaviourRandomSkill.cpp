@@ -7,6 +7,7 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/Fights/pgmFightInstance.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Fights/pgmFightingCharacter.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
@@ -42,30 +43,6 @@ const pliBehaviourRandomSkill* definitionOf(const pliBehaviour* definition)
                : nullptr;
 }
 
-bool getStage(int32_t* out, gcoGameObject** object, int32_t)
-{
-    const Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
-    if (!behaviour || !out)
-        return false;
-    *out = behaviour->getStage();
-    return true;
-}
-bool getWaitingTime(float* out, gcoGameObject** object, int32_t)
-{
-    const Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
-    if (!behaviour || !out)
-        return false;
-    *out = behaviour->getWaitingTime();
-    return true;
-}
-bool setWaitingTime(gcoGameObject** object, const float* value, int32_t)
-{
-    Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
-    if (!behaviour || !value)
-        return false;
-    behaviour->setWaitingTime(*value);
-    return true;
-}
 bool getSkillToEnqueue(const char** out, gcoGameObject** object, int32_t)
 {
     const Behaviour* behaviour = gcoInstanceAs<Behaviour>(object);
@@ -77,9 +54,8 @@ bool getSkillToEnqueue(const char** out, gcoGameObject** object, int32_t)
 }
 
 gcoPropertyDescriptor s_descriptors[] = {
-    gcoDescribeProperty("RANDOMSKILL\\Stage", gcoPropertyType::ENUM, &getStage, gcoPropertySetter<int32_t>(nullptr),
-                        pgmRandomSkillStageEnumDict),
-    gcoDescribeProperty("RANDOMSKILL\\WaitingTime", gcoPropertyType::FLOAT, &getWaitingTime, &setWaitingTime),
+    pgmBehaviourRandom::describeStage<Behaviour>("RANDOMSKILL\\Stage", pgmRandomSkillStageEnumDict),
+    pgmBehaviourRandom::describeWaitingTime<Behaviour>("RANDOMSKILL\\WaitingTime"),
     gcoDescribeProperty("RANDOMSKILL\\SkillToEnqueue", gcoPropertyType::TEXT, &getSkillToEnqueue,
                         gcoPropertySetter<const char*>(nullptr)),
 };
@@ -144,11 +120,7 @@ bool pgmBehaviourRandomSkill::hasSavedState() const { return true; }
 bool pgmBehaviourRandomSkill::serializeState(Zendel::zdiArchive& archive)
 {
     gcoArchiveVersion version(archive, 1, "pgmBehaviourRandomSkill");
-    int32_t stage = m_stage;
-    archive.serializeEnum("Stage", stage, pgmRandomSkillStageEnumDict);
-    // A damaged save cannot leave the behaviour in a stage it never steps out of.
-    if (archive.isReading())
-        m_stage = stage >= pgmRandomSkillStage_NONE && stage <= kStageOff ? stage : pgmRandomSkillStage_NONE;
+    serializeStage(archive, pgmRandomSkillStageEnumDict);
     archive.serializeFloat("WaitingTime", m_waitingTime);
     return pgmBehaviour::serializeState(archive);
 }
@@ -160,20 +132,20 @@ void pgmBehaviourRandomSkill::setDefinition(const pliBehaviour* definition)
     const pliBehaviourRandomSkill* own = definitionOf(definition);
     if (!own)
         return;
-    for (const pliRandomSkill* entry : own->randomSkills)
-        m_totalWeight += entry ? uint32_t(entry->weight) : 0u;
+    sumWeights<pliRandomSkill>(own->randomSkills);
     m_useCurrentTarget = own->useCurrentTarget;
 }
 
 void pgmBehaviourRandomSkill::onActivate()
 {
     const pliBehaviourRandomSkill* definition = definitionOf(m_definition);
-    if (m_totalWeight == 0 || !definition || !hasUsableSkill() ||
-        float(definition->maxTime) < float(definition->minTime))
+    if (!definition)
     {
         m_stage = kStageOff;
         return;
     }
+    if (switchOffWhenIdle(hasUsableSkill(), definition->minTime, definition->maxTime))
+        return;
     if (m_waitingTime > 0.0f)
         m_stage = pgmRandomSkillStage_PICKING_SKILL;
     else if (float(definition->firstTime) >= 0.0f)
@@ -266,7 +238,11 @@ bool pgmBehaviourRandomSkill::enqueueSkill()
     for (pgmFightingCharacter* fighter : m_fighters)
     {
         gcoGameActor* target = fighter ? fighter->getActor() : nullptr;
-        if (!target || !skills->canLaunch(m_skillToEnqueue, target, false))
+        // A valid target of the skill in the fight's sense: of the kind the
+        // skill aims at (an attack aims at an enemy, never at the owner or
+        // its side), with the skill's launch conditions but the range.
+        if (!target || !skills->canLaunch(m_skillToEnqueue, target, false) ||
+            !pgmFightInstance::isValidSkillTarget(m_skillToEnqueue, owner, target, 0, nullptr))
             continue;
         const pliConditionContext context(owner->getWorld(), owner, target);
         skills->launchSkillDefinition(m_skillToEnqueue, context, kLaunchFlagsAI);

@@ -14,7 +14,7 @@
 
 #include "Common/CommonCore/zdEnumDictionary.h"
 #include "Common/CommonCore/zdVector.h"
-#include "Play/PlayGame/AI/pgmBehaviour.h"
+#include "Play/PlayGame/AI/pgmBehaviourRandom.h"
 
 namespace ZendelGame
 {
@@ -41,13 +41,11 @@ inline constexpr CommonCore::zdEnumDictionaryEntry pgmRandomSkillStageEnumDict[]
     {nullptr, pgmRandomSkillStage_NONE},
 };
 
-class pgmBehaviourRandomSkill : public pgmBehaviour
+class pgmBehaviourRandomSkill : public pgmBehaviourRandom
 {
     GCO_DECLARE_CLASS()
 
 public:
-    // The stage of a behaviour with nothing to launch (it has no name).
-    static constexpr int32_t kStageOff = 5;
     // The launch flag of skills the AI chose.
     static constexpr int32_t kLaunchFlagsAI = 4;
 
@@ -77,10 +75,6 @@ public:
     // Whether some entry resolves to a skill of the owner.
     bool hasUsableSkill() const;
 
-    int32_t getStage() const { return m_stage; }
-    void setStage(int32_t stage) { m_stage = stage; }
-    float getWaitingTime() const { return m_waitingTime; }
-    void setWaitingTime(float seconds) { m_waitingTime = seconds; }
     const pliSkill* getSkillToEnqueue() const { return m_skillToEnqueue; }
 
 private:
@@ -91,9 +85,6 @@ private:
     // Whether the first fighter's actor is strictly nearer to the owner.
     bool isNearer(const pgmFightingCharacter* first, const pgmFightingCharacter* second) const;
 
-    int32_t m_stage = pgmRandomSkillStage_NONE;
-    float m_waitingTime = 0.0f;
-    uint32_t m_totalWeight = 0;
     bool m_useCurrentTarget = true;
     const pliSkill* m_skillToEnqueue = nullptr;
     // Scratch: the fighters ordered by distance.

@@ -8,6 +8,7 @@
 #include "Play/PlayGame/AI/pgmBehaviourDetection.h"
 #include "Play/PlayGame/AI/pgmBehaviourDetectionSet.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/Fights/pgmFightingCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayLibrary/AI/pliBehaviourLibraryLink.h"
@@ -33,6 +34,20 @@ gcoGameObject* pgmGCoBehaviourController::createWithArg(uintptr_t id)
 namespace
 {
 using Controller = pgmGCoBehaviourController;
+
+// The source and lines the fighting character's storage is reported with.
+constexpr const char* kSource = "PlayGame\\pgmGCoBehaviourController";
+constexpr uint32_t kFighterAllocLine = 438;
+constexpr uint32_t kFighterFreeLine = 450;
+
+bool getFightingCharacterProperty(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    const Controller* controller = gcoInstanceAs<Controller>(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getOwnFightingCharacter();
+    return true;
+}
 
 bool getForceActivation(bool* out, gcoGameObject** object, int32_t)
 {
@@ -73,6 +88,8 @@ template <int32_t Index> gcoPropertyDescriptor behaviourProperty(const char* nam
 
 gcoPropertyDescriptor s_descriptors[] = {
     describe("BEHAVIOURCONTROLLER\\ForceActivation", gcoPropertyType::BOOL, &getForceActivation, &setForceActivation),
+    describe("BEHAVIOURCONTROLLER\\FightingCharacter", gcoPropertyType::OBJECT, &getFightingCharacterProperty,
+             ObjectSetter(nullptr)),
     behaviourProperty<0>("BEHAVIOURCONTROLLER\\Behaviour0"),
     behaviourProperty<1>("BEHAVIOURCONTROLLER\\Behaviour1"),
     behaviourProperty<2>("BEHAVIOURCONTROLLER\\Behaviour2"),
@@ -126,6 +143,12 @@ pgmGCoBehaviourController::pgmGCoBehaviourController(Zendel::zdiEngineId engineC
 pgmGCoBehaviourController::~pgmGCoBehaviourController()
 {
     // The owner may be gone by now: nothing is asked of it.
+    if (m_fightingCharacter)
+    {
+        m_fightingCharacter->release(true);
+        CommonCore::destroy(m_fightingCharacter, kSource, kFighterFreeLine);
+        m_fightingCharacter = nullptr;
+    }
     m_root.deleteChildren(false);
     gliLibInstanciableElt::destroy(m_runtimeSet);
 }
@@ -147,6 +170,56 @@ void pgmGCoBehaviourController::release(bool destroying)
 {
     gcoGameComponent::release(destroying);
     m_root.release(destroying);
+    if (m_fightingCharacter)
+    {
+        m_fightingCharacter->release(destroying);
+        CommonCore::destroy(m_fightingCharacter, kSource, kFighterFreeLine);
+        m_fightingCharacter = nullptr;
+    }
+}
+
+// --- the fighting character
+
+pgmFightingCharacter* pgmGCoBehaviourController::createFightingCharacter(pgmFightInstance* instance, int32_t side)
+{
+    if (m_fightingCharacter)
+        return m_fightingCharacter;
+    gcoGameActor* owner = getOwnerActor();
+    m_fightingCharacter = CommonCore::create<pgmFightingCharacter>(kSource, kFighterAllocLine, instance, owner, side);
+    if (!m_fightingCharacter)
+        return nullptr;
+    m_fightingCharacter->reset(false);
+    m_fightingCharacter->setEngagement(pgmFightEngagement_NONE);
+    m_fightingCharacter->setOwner(owner);
+    return m_fightingCharacter;
+}
+
+void pgmGCoBehaviourController::destroyOwnFightingCharacter()
+{
+    if (!m_fightingCharacter)
+        return;
+    m_fightingCharacter->release(false);
+    CommonCore::destroy(m_fightingCharacter, kSource, kFighterFreeLine);
+    m_fightingCharacter = nullptr;
+}
+
+pgmFightingCharacter* pgmGCoBehaviourController::getFightingCharacter(const gcoGameActor* actor)
+{
+    const Controller* controller = fromActor(const_cast<gcoGameActor*>(actor));
+    return controller ? controller->m_fightingCharacter : nullptr;
+}
+
+pgmFightingCharacter* pgmGCoBehaviourController::getOrCreateFightingCharacter(pgmFightInstance* instance,
+                                                                              gcoGameActor* actor, int32_t side)
+{
+    Controller* controller = fromActor(actor);
+    return controller ? controller->createFightingCharacter(instance, side) : nullptr;
+}
+
+void pgmGCoBehaviourController::destroyFightingCharacter(const gcoGameActor* actor)
+{
+    if (Controller* controller = fromActor(const_cast<gcoGameActor*>(actor)))
+        controller->destroyOwnFightingCharacter();
 }
 
 bool pgmGCoBehaviourController::drawDebugDetails(const float* transform, uint32_t* debugFlags)

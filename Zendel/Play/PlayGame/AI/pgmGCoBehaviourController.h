@@ -10,6 +10,9 @@
 // run-time set definition whose children are clones of the gathered
 // definitions (library links replaced by the library behaviours they name),
 // so that the tree never points into a library that may reload.
+//
+// It also owns the character's fighting character (pgmFightingCharacter),
+// made when the fight first asks for it and freed with the controller.
 
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Play/PlayGame/AI/pgmBehaviourSet.h"
@@ -22,6 +25,8 @@ class zdResourceHandler;
 namespace ZendelGame
 {
 class gcoGameActor;
+class pgmFightInstance;
+class pgmFightingCharacter;
 class pgmGAcSpawnCharacter;
 struct pliBehaviourSet;
 struct pliCharacter;
@@ -83,6 +88,22 @@ public:
     // not allow behaviours.
     bool getForceActivation() const { return m_forceActivation; }
     void setForceActivation(bool on) { m_forceActivation = on; }
+    // --- the fighting character
+    // Makes the owner's fighter for the fight with its side (nothing when
+    // one exists); answers the controller's fighter, null when the host
+    // refuses memory.
+    pgmFightingCharacter* createFightingCharacter(pgmFightInstance* instance, int32_t side);
+    pgmFightingCharacter* getOwnFightingCharacter() const { return m_fightingCharacter; }
+    // Releases and frees the controller's fighter (it leaves the fight).
+    void destroyOwnFightingCharacter();
+    // The fighter held by the actor's controller; null for no actor, no
+    // controller or no fighter.
+    static pgmFightingCharacter* getFightingCharacter(const gcoGameActor* actor);
+    // The actor's fighter, made when missing; null without controller.
+    static pgmFightingCharacter* getOrCreateFightingCharacter(pgmFightInstance* instance, gcoGameActor* actor,
+                                                              int32_t side);
+    static void destroyFightingCharacter(const gcoGameActor* actor);
+
     // The tree's flags follow the owner's death (pgmBehaviourSet::kFlagOwnerDead).
     void setOwnerDead(bool dead);
     uint32_t getBehaviourSetFlags() const { return m_root.getFlags(); }
@@ -97,6 +118,7 @@ private:
     const pliCharacter* m_characterDefinition = nullptr;
     pliBehaviourSet* m_runtimeSet = nullptr;
     pgmBehaviourSet m_root;
+    pgmFightingCharacter* m_fightingCharacter = nullptr;
     bool m_forceActivation = false;
 };
 } // namespace ZendelGame

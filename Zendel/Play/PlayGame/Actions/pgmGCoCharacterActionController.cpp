@@ -444,6 +444,10 @@ bool pgmGCoCharacterActionController::startDisplacement(const pgmDisplacementOrd
     if (order.request.target.isValid())
         inputVelocity = CommonCore::zdVec3();
     replaceOrder(m_currentOrder, order);
+    // An order given each frame (a skill's positioning) asks for its place
+    // among the target's surrounding slots each frame, before the fight's
+    // controller pass hands the slots out.
+    m_currentOrder.request.reserveSurroundingSlot(getOwnerActor());
     return order.built != 0;
 }
 

@@ -4,6 +4,7 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Play/PlayGame/Actions/pgmAction.h"
+#include "Play/PlayGame/AI/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Skills/pgmConditionChecker.h"
@@ -19,7 +20,15 @@
 #include "Play/PlayGame/World/pgmNotifySpawnAndSquad.h"
 #include "Play/PlayGame/Skills/pgmSkill.h"
 #include "Play/PlayGame/Fights/pgmTargetSelection.h"
+#include "Play/PlayGame/Fights/pgmFightUtils.h"
+#include "Play/PlayLibrary/Actions/pliActionInfo.h"
+#include "Play/PlayLibrary/Actions/pliAnimationInfo.h"
+#include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectKill.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/Effects/pliEffectVisitor.h"
+#include "Play/PlayLibrary/World/pliCollision.h"
+#include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayLibrary/Characters/pliECharacterStateType.h"
 #include "Play/PlayLibrary/Skills/pliESkillLaunchFailure.h"
 #include "Play/PlayLibrary/Skills/pliSkill.h"
@@ -27,12 +36,14 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kFighterSource = "PlayGame\\pgmFightInstance";
+// The source the fighters the fight keeps itself are reported with.
+constexpr const char* kKeptFighterSource = "PlayGame\\pgmFightInstance";
 // Action types of the dying actions, chosen by how the character fell.
 constexpr int32_t kDyingFront = 67, kDyingFrontViolent = 68, kDyingBack = 69, kDyingBackViolent = 70, kDeath = 16;
 // Height tolerance of the area queries.
@@ -71,6 +82,54 @@ bool isAttackTurnCandidate(const pgmSkill* skill)
 
 bool isDeadFighter(const pgmFightingCharacter& fighter) { return !pgmFightManager::isFighterAlive(&fighter); }
 
+// Whether an effect tree holds a kill effect.
+class KillEffectFinder final : public pliEffectVisitor
+{
+public:
+    uint32_t visit(const pliEffect* effect) override
+    {
+        if (effect->isKindOf(pliSkillEffectKill::getStaticMetadata()))
+            m_found = true;
+        return m_found ? 0u : kAll;
+    }
+    bool found() const { return m_found; }
+
+private:
+    bool m_found = false;
+};
+
+bool killsWithIt(const pliActionInfo* definition)
+{
+    if (!definition)
+        return false;
+    for (const pliAnimationInfo& entry : definition->sequence)
+    {
+        const CommonCore::zdLibBaseElement* set = entry.effectSet.get();
+        if (!set || !set->isKindOf(pliEffect::getStaticMetadata()))
+            continue;
+        KillEffectFinder finder;
+        finder.walk(static_cast<const pliEffect*>(set));
+        if (finder.found())
+            return true;
+    }
+    return false;
+}
+
+// Fighters closer than this (past both melee ranges) are pressed apart.
+constexpr float kSeparationStart = 20.0f;
+// From this overlap on the push is at its strongest.
+constexpr float kSeparationFullOverlap = -50.0f;
+constexpr float kSeparationStrength = 100.0f;
+// A fighter that is using a skill pushes harder.
+constexpr float kSeparationSkillFactor = 4.0f;
+
+bool isPushable(gcoGameActor* actor)
+{
+    const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor);
+    const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
+    return !definition || definition->collision->pushable;
+}
+
 bool isEnemyCharacter(const pgmFightingCharacter& fighter)
 {
     return pgmGAcCharacter::fromActor(fighter.getActor()) && fighter.getSide() == pgmFightSide_ENEMY;
@@ -79,30 +138,56 @@ bool isEnemyCharacter(const pgmFightingCharacter& fighter)
 
 pgmFightInstance::~pgmFightInstance()
 {
-    for (pgmFightingCharacter* fighter : m_fighters)
-        destroyFighter(fighter);
+    // The fighters of behaviour controllers, which may outlive the fight,
+    // only leave it; those the fight keeps go with it.
+    while (m_fighters.getCount() > 0)
+    {
+        pgmFightingCharacter* fighter = m_fighters[m_fighters.getCount() - 1];
+        forgetFighter(fighter);
+        if (fighter->isKeptByFight())
+        {
+            fighter->release(false);
+            CommonCore::destroy(fighter, kKeptFighterSource, __LINE__);
+        }
+    }
+}
+
+void pgmFightInstance::forgetFighter(pgmFightingCharacter* fighter)
+{
+    const int32_t index = fighter ? m_fighters.findIndex(fighter) : -1;
+    if (fighter && fighter->getInstance() == this)
+        fighter->setInstance(nullptr);
+    if (index < 0)
+        return;
+    m_fighters.removeAt(index);
+    // The aggression felt towards it goes, and the aggression it felt
+    // (towards fighters of this list) goes with it.
+    fighter->clearAggroTable();
+    for (pgmFightingCharacter* other : m_fighters)
+        other->forgetOpponent(fighter);
+    if (gcoGameActor* actor = fighter->getActor())
+        actor->removeObserver(this);
+    renumber();
 }
 
 void pgmFightInstance::onActorDestroyed(gcoGameActor* actor)
 {
-    for (int32_t i = 0; i < m_fighters.getCount(); ++i)
+    // A character's fighter goes with its behaviour controller; here it only
+    // leaves the list (one the fight kept is freed), and no one aims at the
+    // actor any more.
+    if (pgmFightingCharacter* gone = find(actor))
     {
-        if (m_fighters[i]->getActor() != actor)
-            continue;
-        pgmFightingCharacter* gone = m_fighters[i];
-        m_fighters.removeAt(i);
-        for (pgmFightingCharacter* fighter : m_fighters)
+        forgetFighter(gone);
+        if (gone->isKeptByFight())
         {
-            fighter->forgetOpponent(gone);
-            if (pgmGCoSkillController* skills = skillsOf(*fighter))
-                skills->cancelSkillsOnTarget(actor);
+            // Its actor's state goes with the actor: nothing is handed back.
+            gone->release(true);
+            CommonCore::destroy(gone, kKeptFighterSource, __LINE__);
         }
-        // The actor forgot its observers already; its fighter still holds a
-        // pushed state value of a component that goes with it.
-        CommonCore::destroy(gone, kFighterSource, __LINE__);
-        renumber();
-        return;
     }
+    for (pgmFightingCharacter* fighter : m_fighters)
+        if (pgmGCoSkillController* skills = skillsOf(*fighter))
+            skills->cancelSkillsOnTarget(actor);
 }
 
 pgmFightingCharacter* pgmFightInstance::addActor(gcoGameActor* actor, int32_t side)
@@ -119,61 +204,69 @@ pgmFightingCharacter* pgmFightInstance::enlist(gcoGameActor* actor, int32_t side
         known->setSide(side);
         return known;
     }
+    // A character's fighter is its behaviour controller's; an actor without
+    // one (a prop drawn into the fight) has its fighter kept by the fight.
+    const bool kept = pgmGCoBehaviourController::fromActor(actor) == nullptr;
     pgmFightingCharacter* fighter =
-        CommonCore::create<pgmFightingCharacter>(kFighterSource, __LINE__, this, actor, side);
+        kept ? CommonCore::create<pgmFightingCharacter>(kKeptFighterSource, __LINE__, this, actor, side)
+             : pgmGCoBehaviourController::getOrCreateFightingCharacter(this, actor, side);
     if (!fighter)
         return nullptr;
+    fighter->setKeptByFight(kept);
     if (!m_fighters.pushBack(fighter) || !actor->addObserver(this))
     {
         m_fighters.removeValue(fighter);
-        CommonCore::destroy(fighter, kFighterSource, __LINE__);
+        freeFighter(fighter, actor);
         return nullptr;
     }
+    fighter->setInstance(this);
+    fighter->setSide(side);
     fighter->setRank(m_fighters.getCount() - 1);
     return fighter;
 }
 
+void pgmFightInstance::freeFighter(pgmFightingCharacter* fighter, gcoGameActor* actor)
+{
+    if (fighter->isKeptByFight())
+    {
+        fighter->release(false);
+        CommonCore::destroy(fighter, kKeptFighterSource, __LINE__);
+    }
+    else if (pgmGCoBehaviourController::getFightingCharacter(actor) == fighter)
+        pgmGCoBehaviourController::destroyFightingCharacter(actor);
+}
+
 void pgmFightInstance::destroyFighter(pgmFightingCharacter* fighter)
 {
-    if (gcoGameActor* actor = fighter->getActor())
-        actor->removeObserver(this);
-    CommonCore::destroy(fighter, kFighterSource, __LINE__);
+    gcoGameActor* actor = fighter->getActor();
+    forgetFighter(fighter);
+    freeFighter(fighter, actor);
 }
 
 void pgmFightInstance::removeActor(gcoGameActor* actor)
 {
-    pgmFightingCharacter* gone = find(actor);
-    if (!gone)
-        return;
-    m_fighters.removeValue(gone);
-    for (pgmFightingCharacter* fighter : m_fighters)
-        fighter->forgetOpponent(gone);
-    destroyFighter(gone);
-    renumber();
+    if (pgmFightingCharacter* gone = find(actor))
+        destroyFighter(gone);
 }
 
 void pgmFightInstance::clear(bool destroyFighters)
 {
-    // The instance is the fighters' only owner: a fight that ends keeping
-    // its fighters still lets them go, and a character that fights again
-    // joins afresh. A living character that offers a fight stays listed, on
-    // the side of its offer, out of the fight, as it was before it.
-    (void)destroyFighters;
-    CommonCore::zdVector<pgmGAcCharacter*> standing;
-    for (pgmFightingCharacter* fighter : m_fighters)
+    // Asked to, the fighters are freed; otherwise they stay with their
+    // behaviour controllers (sides and hostility outlast the fight) and
+    // only leave the list.
+    while (m_fighters.getCount() > 0)
     {
-        pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
-        if (character && pgmFightManager::findFightInteraction(character, false) && !isDeadFighter(*fighter) &&
-            pgmFightManager::canBeInFight(character))
-            standing.pushBack(character);
-        destroyFighter(fighter);
+        pgmFightingCharacter* fighter = m_fighters[m_fighters.getCount() - 1];
+        if (destroyFighters)
+            destroyFighter(fighter);
+        else if (fighter->isKeptByFight())
+            destroyFighter(fighter);
+        else
+            forgetFighter(fighter);
     }
-    m_fighters.clear();
     m_opposition = false;
     m_engaged = false;
     m_sideFlags = 0;
-    for (pgmGAcCharacter* character : standing)
-        enlist(character, pgmFightManager::findFightInteraction(character, false)->getFightTeam());
 }
 
 pgmFightingCharacter* pgmFightInstance::find(const gcoGameActor* actor) const
@@ -256,11 +349,13 @@ void pgmFightInstance::resetFighters(bool disengage)
 bool pgmFightInstance::canPlayDeath(const pgmFightingCharacter& fighter)
 {
     gcoGameActor* actor = fighter.getActor();
-    if (!actor || !actor->isEnabled())
+    if (!actor || !actor->isEnabled() || fighter.isDeathActionPaused())
         return false;
-    // An action the death may not cut short plays out first.
     pgmGCoActionController* actions = pgmGetActionController(actor);
     const pgmAction* current = actions ? actions->getCurrentAction() : nullptr;
+    if (current == &fighter.getDeathAction())
+        return false;
+    // An action the death may not cut short plays out first.
     if (current && current->getPriority() >= kDeathPriority)
         return false;
     auto* characterActions = gcoInstanceAs<pgmGCoCharacterActionController>(actions);
@@ -280,12 +375,61 @@ void pgmFightInstance::playPendingDeaths()
     }
 }
 
+void pgmFightInstance::setDeathActionsPaused(bool resume)
+{
+    for (pgmFightingCharacter* fighter : m_fighters)
+    {
+        if (resume)
+            fighter->resumeDeathAction();
+        else
+            fighter->pauseDeathAction();
+    }
+}
+
+void pgmFightInstance::separateFighters(float frameTime)
+{
+    for (pgmFightingCharacter* p : m_fighters)
+    {
+        const pgmCharacterState* pState = p->getCharacterState();
+        if (!pState || pState->isDead())
+            continue;
+        const pgmGCoSkillController* pSkills = skillsOf(*p);
+        const pgmSkill* pSkill = pSkills ? pSkills->getCurrentSkill() : nullptr;
+        const float factor = pSkill && !pSkill->isHeldBack() ? kSeparationSkillFactor : 1.0f;
+        gcoGameActor* pActor = p->getActor();
+        for (pgmFightingCharacter* r : m_fighters)
+        {
+            const pgmCharacterState* rState = r->getCharacterState();
+            if (r == p || !rState || rState->isDead() || !isPushable(r->getActor()))
+                continue;
+            gcoGameActor* rActor = r->getActor();
+            const float gap = pgmDistance2D(pActor->getPosition(), rActor->getPosition()) - pgmGetMeleeRange(rActor) -
+                              pgmGetMeleeRange(pActor);
+            if (gap >= kSeparationStart)
+                continue;
+            const float strength = gap <= kSeparationFullOverlap ? kSeparationStrength
+                                                                 : (1.0f - (gap + 50.0f) / 70.0f) * kSeparationStrength;
+            CommonCore::zdVec3 away = rActor->getPosition() - pActor->getPosition();
+            away.z = 0.0f;
+            const float length = away.length();
+            if (length > 0.01f)
+                away /= length;
+            pgmPushCharacter(rActor, away * (strength * factor), frameTime);
+        }
+    }
+}
+
 void pgmFightInstance::updateFight(const gcoFrameData* frame)
 {
     validate();
     countAttackers();
-    grantAttackTurns(frame ? frame->durations[0] : 0.0f);
+    const float frameTime = frame ? frame->durations[0] : 0.0f;
+    grantAttackTurns(frameTime);
     playPendingDeaths();
+    // A paused frame moves no one.
+    if (frame && frame->skipWork)
+        return;
+    separateFighters(frameTime);
 }
 
 void pgmFightInstance::countAttackers()
@@ -374,25 +518,15 @@ void pgmFightInstance::updateStopping(const gcoFrameData* frame)
 bool pgmFightInstance::areAllSettled() const
 {
     for (const pgmFightingCharacter* fighter : m_fighters)
-    {
-        if (fighter->getDisengageTimer() < 0.0f || !fighter->getActor()->isEnabled())
-            continue;
-        // A dying character is settled once the dying action no longer plays.
-        const pgmGCoActionController* actions = pgmGetActionController(fighter->getActor());
-        if (isDeadFighter(*fighter) && actions && actions->getCurrentAction())
+        if (!fighter->isSettled())
             return false;
-    }
     return true;
 }
 
-bool pgmFightInstance::isSideStanding(int32_t side, const pgmGAcSquad* squad) const
+bool pgmFightInstance::isSideStanding(int32_t side, pgmGAcSquad* squad) const
 {
     if (squad)
-    {
-        int32_t alive = 0, members = 0;
-        squad->countMembers(alive, members);
-        return alive > 0;
-    }
+        return squad->isNotWipedOut(side);
     bool anyCharacter = false;
     for (const pgmFightingCharacter* fighter : m_fighters)
     {
@@ -539,38 +673,56 @@ bool pgmFightInstance::isValidSkillTarget(const pliSkill* skill, gcoGameActor* o
 void pgmFightInstance::playDeath(pgmFightingCharacter& fighter)
 {
     gcoGameActor* actor = fighter.getActor();
+    pgmActionDeath& death = fighter.getDeathAction();
+    death.setRequested(true);
+    const bool behind = pgmGetCharacterStateValue(actor, pliECharacterStateType_IS_DEATH_BEHIND) != 0;
+    const bool violent = pgmGetCharacterStateValue(actor, pliECharacterStateType_IS_DEATH_VIOLENT) != 0;
+    const int32_t chosen =
+        behind ? (violent ? kDyingFront : kDyingFrontViolent) : (violent ? kDyingBack : kDyingBackViolent);
     pgmGCoActionController* actions = pgmGetActionController(actor);
-    const bool behind = pgmGetCharacterStateValue(actor, pliECharacterStateType_IS_DEATH_BEHIND) > 0;
-    const bool violent = pgmGetCharacterStateValue(actor, pliECharacterStateType_IS_DEATH_VIOLENT) > 0;
-    int32_t chosen = behind ? (violent ? kDyingFront : kDyingFrontViolent) : (violent ? kDyingBack : kDyingBackViolent);
+    const pliActionInfo* entry = nullptr;
     if (actions)
     {
         const int32_t stance = actions->getStance();
         const int32_t fallbacks[] = {chosen, behind ? 0 : kDyingBack, kDyingFront, kDeath};
-        chosen = 0;
         for (int32_t type : fallbacks)
-        {
-            if (type != 0 && actions->hasAction(stance, type))
-            {
-                chosen = type;
-                break;
-            }
-        }
-        if (chosen != 0)
-            actions->playActionById(chosen, true, 0.0f, kDeathPriority, pgmActionBlendMode_FROM_INFO);
-        else if (actions->findActionData("death"))
-        {
-            actions->playActionByName("death", true, 0.0f, kDeathPriority, pgmActionBlendMode_FROM_INFO);
-            chosen = kDeath;
-        }
+            if (!entry && type != 0)
+                entry = actions->getActionSet().findAction(stance, type, actor);
+        if (!entry)
+            entry = actions->findActionData("death");
     }
-    else
-        chosen = 0;
-    // Without a dying action the character is dead at once.
-    if (chosen == 0)
+    if (!entry)
     {
+        // Nothing to play: the character is dead at once.
         if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor))
             character->setDead(true);
+        if (actions)
+            actions->setAlive(false);
+        pgmNotifySpawnAndSquad(actor, pgmNotifySpawnAndSquad_CHARACTER_DEAD);
+        return;
+    }
+    fighter.setDeathActionEntry(entry);
+    // Only a death that kills is the fight's to play.
+    if (!killsWithIt(entry))
+        return;
+    death.cancel();
+    death.owner = actor;
+    death.actionData = entry;
+    death.setPriority(kDeathPriority);
+    death.setRequested(true);
+    actions->setCurrentAction(&death, true);
+    // Until the blender starts it, the death waits to play.
+    if (actions->getCurrentAction() == &death)
+        death.phase = pgmActionPhase_WAITING;
+    if (auto* characterActions = gcoInstanceAs<pgmGCoCharacterActionController>(actions))
+    {
+        // A reaction to an explosion gives way to the fall.
+        const pgmActionSimple* secondary = characterActions->getSecondaryAction();
+        const pliActionInfo* reaction = secondary ? secondary->getActionData() : nullptr;
+        const char* name = reaction ? reaction->getId() : nullptr;
+        if (name && std::strstr(name, "hurt_explosion"))
+            characterActions->stopSecondaryUpTo(pgmActionPriority_UNBREAKABLE);
+        characterActions->cancelDisplacement(nullptr);
     }
     pgmNotifySpawnAndSquad(actor, pgmNotifySpawnAndSquad_CHARACTER_DEAD);
 }

@@ -4,7 +4,9 @@
 // decides whether two sides oppose each other and whether they are engaged,
 // plays the deaths of fighters that died and answers the target queries of
 // skills and area effects. It watches its fighters' actors: an actor that is
-// released leaves the fight.
+// released leaves the fight. The fighters of characters belong to their
+// behaviour controllers; the fight keeps (and frees) only the fighters of
+// actors without one.
 
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
@@ -46,21 +48,25 @@ public:
 
     void onActorDestroyed(gcoGameActor* actor) override;
 
-    // The actor's fighter, made when missing (null unless the fight manager
-    // lets the actor be in a fight, or when the host refuses memory); a
-    // fighter already present only takes the side.
+    // The actor's fighter, made by its behaviour controller when missing
+    // (null unless the fight manager lets the actor be in a fight, without
+    // behaviour controller, or when the host refuses memory), enters the
+    // list; a fighter already listed only takes the side.
     pgmFightingCharacter* addActor(gcoGameActor* actor, int32_t side);
     // addActor for a character that takes a side of its own (the team of
     // its fight offer) before it is switched on: only a null actor is refused, and
     // the fight's next validation drops it if it still cannot fight.
     pgmFightingCharacter* enlist(gcoGameActor* actor, int32_t side);
-    // The fighter goes, with every aggression felt towards it.
+    // The fighter leaves the list, with every aggression felt towards it,
+    // and its behaviour controller frees it.
     void removeActor(gcoGameActor* actor);
-    // Every fighter goes and is freed, whether or not the fight asks to
-    // destroy them (no one else holds them); opposition, engagement and
-    // sides are cleared. Living characters that offer a fight join again,
-    // out of the fight.
+    // Every fighter leaves the list; with destroyFighters their behaviour
+    // controllers free them, otherwise they keep them. Opposition,
+    // engagement and sides are cleared.
     void clear(bool destroyFighters);
+    // The fighter leaves the list (not freed): the aggression towards it
+    // goes and its own table empties. A fighter calls it when released.
+    void forgetFighter(pgmFightingCharacter* fighter);
 
     pgmFightingCharacter* find(const gcoGameActor* actor) const;
     int32_t getCount() const { return m_fighters.getCount(); }
@@ -85,13 +91,18 @@ public:
     // One frame of a fight that is stopping.
     void updateStopping(const gcoFrameData* frame);
 
+    // Every fighter's death played out (pgmFightingCharacter::isSettled).
     bool areAllSettled() const;
-    // With a squad its own count decides; else true when no fighter of the
-    // side is a character, or when one of them is alive.
-    bool isSideStanding(int32_t side, const pgmGAcSquad* squad) const;
+    // With a squad its own standing test for the side decides
+    // (pgmGAcSquad::isNotWipedOut); else true when no fighter of the side
+    // is a character, or when one of them is alive.
+    bool isSideStanding(int32_t side, pgmGAcSquad* squad) const;
     // At least one player fighter, and every one of them dead.
     bool arePlayersAllDown() const;
     bool isEnemyInFight() const;
+    // resume false: every fighter's death action keeps the time it reached
+    // and waits; true: they go on.
+    void setDeathActionsPaused(bool resume);
     // Dead companions lie in their dead pose.
     void settleDeadCompanions();
     // Enemy characters still alive take a killing blow.
@@ -111,9 +122,14 @@ public:
     static bool isValidSkillTarget(const pliSkill* skill, gcoGameActor* owner, gcoGameActor*& target, int32_t flags,
                                    int32_t* failureOut);
 
-    // Plays the death of a fighter that died: its dying action when the set
-    // has one, else the character is dead at once. Either way its spawn and
-    // squad learn of the death.
+    // Plays the death of a fighter that died: the dying action its fall
+    // asks for (else the back fall, the front fall, DEATH, "death") when
+    // that action kills (one of its effects holds a kill effect): it plays
+    // as the fighter's death action, an explosion reaction stops, the
+    // displacement is cancelled and the spawn and squad learn of the death.
+    // Without any such action the character is dead at once (its action
+    // controller no longer alive) and the spawn and squad learn of it; a
+    // chosen action without a kill effect plays nothing.
     static void playDeath(pgmFightingCharacter& fighter);
     // A switched-on fighter whose current and secondary actions the dying
     // action may cut short.
@@ -126,9 +142,17 @@ public:
     // whose target is free keeps its turn, the others' skills are held back.
     void grantAttackTurns(float frameTime);
 
+    // Fighters that overlap are pressed apart (each frame of a running,
+    // unpaused fight): a living fighter pushes every other living pushable
+    // one away.
+    void separateFighters(float frameTime);
+
 private:
     void renumber();
     void destroyFighter(pgmFightingCharacter* fighter);
+    // Frees a fighter that left the list: the fight's own, else through its
+    // actor's behaviour controller.
+    void freeFighter(pgmFightingCharacter* fighter, gcoGameActor* actor);
     void playPendingDeaths();
 
     bool m_opposition = false;

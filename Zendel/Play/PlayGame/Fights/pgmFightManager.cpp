@@ -5,8 +5,10 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Fights/pgmAttackResult.h"
+#include "Play/PlayGame/Fights/pgmFightUtils.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Effects/pgmEffectContext.h"
@@ -20,6 +22,7 @@
 #include "Play/PlayGame/World/pgmInteraction.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
+#include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/World/pgmNotifySpawnAndSquad.h"
 #include "Play/PlayGame/Utils/pgmRandomFloat.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
@@ -54,7 +57,9 @@ using A = pliLibECharacterAttribute;
 // Level events (kind 2): a world entered, a world left.
 constexpr int32_t kWorldEntered = 7, kWorldLeft = 8;
 // The fight outcomes spawns and squads read from FIGHT_END.
-constexpr int32_t kOutcomeCancelled = 0, kOutcomeWon = 1, kOutcomeLost = 2;
+constexpr int32_t kOutcomeCancelled = 0, kOutcomeWon = 1, kOutcomeLost = 2, kOutcomeLostWithActions = 3;
+// A dead body this near the height of its actor lies on the ground.
+constexpr float kReviveHeightTolerance = 50.0f;
 // Auto-attack events of the party's characters.
 constexpr int32_t kAutoAttackFightEngaged = 0, kAutoAttackReceiveDamage = 3;
 // The party's pending experience waits this long after the last gain.
@@ -80,6 +85,17 @@ bool isControlledDead(Zendel::zdiWorld* world)
 {
     const pgmCharacterState* state = pgmGetCharacterState(pgmGetControlledCharacter(world));
     return state && state->isDead();
+}
+
+// The height of a character's body: its model's node, else its actor.
+float bodyHeightOf(const pgmGAcCharacter& character)
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    const Zendel::zdiSceneNode model = scene ? scene->getObjectModel(character.getHandle()) : 0;
+    float matrix[16];
+    if (model && scene->getNodeTransform(model, matrix))
+        return matrix[14];
+    return character.getPosition().z;
 }
 
 void launchBoundEvent(const gcoGameActor* actor, int32_t kind)
@@ -119,6 +135,13 @@ void pgmFightManager::onGameEvent(const gcoGameEvent* event)
     {
         m_gameOverPlayed = false;
         m_fightState = pgmFightManagerState_IDLE;
+        return;
+    }
+    // The host's file events hold the fighters' deaths while it works (any
+    // code) and lets them go on (code 0).
+    if (event->kind == gcoGameEventKind::LIBRARY && event->param1 == 0)
+    {
+        m_instance.setDeathActionsPaused(event->code == 0);
         return;
     }
     if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == Code::GAME_TYPE_START &&
@@ -301,15 +324,52 @@ void pgmFightManager::setDebugDrawDetection(bool on)
 
 void pgmFightManager::updateFighters(Zendel::zdiWorld* world, const gcoFrameData* frameData)
 {
-    if (!world || (frameData && frameData->skipWork))
+    if (!world)
         return;
-    // The skills' positioning reaches the characters' displacement before
-    // their action controllers run.
+    // The skills' positioning reaches the characters' displacement (and
+    // asks for their targets' surrounding slots) before the slots are
+    // handed out below and before the action controllers run.
     for (gcoGameActorClassIterator it(world, &pgmGCoSkillController::s_classDefinition); it.get(); it.next())
     {
         gcoGameLevelObject* object = it.get();
         if (object->isApplied() && object->isKindOf(&pgmGCoSkillController::s_classDefinition))
             static_cast<pgmGCoSkillController*>(object)->updateDisplacement(frameData);
+    }
+    CommonCore::zdVector<pgmSurroundingSlotBehaviour*> handedOut;
+    if (!(frameData && frameData->skipWork) && m_fightState != pgmFightManagerState_IDLE &&
+        m_fightState != pgmFightManagerState_DEACTIVATED)
+        updateSurroundingSlots(frameData ? frameData->durations[0] : 0.0f, handedOut);
+    // The requests no update took this frame are dropped: a request lives
+    // for one frame, and its requester may be gone by the next.
+    for (gcoGameActorClassIterator it(world, &pgmGCoCharacterActionController::s_classDefinition); it.get(); it.next())
+        if (auto* actions = gcoInstanceAs<pgmGCoCharacterActionController>(it.get()))
+            if (!handedOut.contains(&actions->getSurroundingSlots()))
+                actions->getSurroundingSlots().dropRequests();
+}
+
+void pgmFightManager::updateSurroundingSlots(float frameTime,
+                                             CommonCore::zdVector<pgmSurroundingSlotBehaviour*>& handedOut)
+{
+    CommonCore::zdVector<gcoGameActor*> combatants;
+    m_instance.collectAll(combatants);
+    for (gcoGameActor* actor : combatants)
+    {
+        const pgmFightingCharacter* fighter = m_instance.find(actor);
+        if (!fighter || !fighter->isEngaged() || !canBeInFight(actor) || !isFighterAlive(fighter))
+            continue;
+        if (!pgmIsPlayerTypeCharacter(actor) && !findFightInteraction(actor, false))
+            continue;
+        pgmGCoCharacterActionController* actions = pgmGetCharacterActionController(actor);
+        if (!actions)
+            continue;
+        pgmSurroundingSlotBehaviour& slots = actions->getSurroundingSlots();
+        slots.update(frameTime, actions->getDisplacementAction().isUrgentMove(), combatants.begin(),
+                     combatants.getCount(), m_switches.allowRaycasts);
+        handedOut.pushBack(&slots);
+        // Walls near the fighter push it back into the open.
+        CommonCore::zdVec3 push;
+        slots.pushFromObstacles(push);
+        pgmPushCharacter(actor, push, frameTime);
     }
 }
 
@@ -325,9 +385,13 @@ void pgmFightManager::endFight(Zendel::zdiWorld* world, bool destroyFighters)
             pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
             if (!character || isFighterAlive(fighter))
                 continue;
-            // The body lies where the actor stands: it is near the ground.
-            character->revive(1.0f);
-            fighter->setEngagement(pgmFightEngagement_FIGHTING);
+            // Only a body lying on the ground gets up again: one that fell
+            // off a ledge stays dead.
+            if (std::fabs(bodyHeightOf(*character) - character->getPosition().z) < kReviveHeightTolerance)
+            {
+                character->revive(1.0f);
+                fighter->setEngagement(pgmFightEngagement_FIGHTING);
+            }
         }
         m_fightState = pgmFightManagerState_FIGHT;
         return;
@@ -337,12 +401,13 @@ void pgmFightManager::endFight(Zendel::zdiWorld* world, bool destroyFighters)
     event.kind = gcoGameEventKind::GAMEPLAY;
     event.code = Code::FIGHT_END;
     int32_t maxOutcome = kOutcomeCancelled;
-    auto outcomeOf = [playerAlive](bool enemyStanding)
+    auto outcomeOf = [playerAlive](bool enemyStanding, const pgmEventActionsLauncher& launcher)
     {
         if (playerAlive)
             return enemyStanding ? kOutcomeCancelled : kOutcomeWon;
-        // No launcher tells yet whether a lost fight has its own actions.
-        return kOutcomeLost;
+        // A lost fight that the spawn or squad answers with actions of its
+        // own is told apart from one it lets end the game.
+        return launcher.hasFightLostActions() ? kOutcomeLostWithActions : kOutcomeLost;
     };
     CommonCore::zdVector<pgmGAcSquad*> squads;
     for (int32_t i = 0; i < m_instance.getCount(); ++i)
@@ -361,14 +426,16 @@ void pgmFightManager::endFight(Zendel::zdiWorld* world, bool destroyFighters)
         }
         else if (spawn->isEnabled())
         {
-            const int32_t outcome = outcomeOf(m_instance.isSideStanding(pgmFightSide_ENEMY, nullptr));
+            const int32_t outcome =
+                outcomeOf(m_instance.isSideStanding(pgmFightSide_ENEMY, nullptr), spawn->getEventActionsLauncher());
             event.param1 = outcome;
             spawn->onGameEvent(&event);
         }
     }
     for (pgmGAcSquad* squad : squads)
     {
-        const int32_t outcome = outcomeOf(m_instance.isSideStanding(pgmFightSide_ENEMY, squad));
+        const int32_t outcome =
+            outcomeOf(m_instance.isSideStanding(pgmFightSide_ENEMY, squad), squad->getEventActionsLauncher());
         maxOutcome = std::max(maxOutcome, outcome);
         event.param1 = outcome;
         squad->onGameEvent(&event);
@@ -388,6 +455,16 @@ void pgmFightManager::creditPartyExperience(Zendel::zdiWorld* world)
         for (uint32_t i = 0; i < gameState->getPlayerCharacterCount(); ++i)
             if (pgmCharacterState* state = pgmGetCharacterState(gameState->getPlayerCharacter(i)))
                 state->transferIntermediateExperience(state->getIntermediateExperience());
+    }
+    // The rewards the party was given while fighting are now banked.
+    for (int32_t i = 0; i < m_instance.getCount(); ++i)
+    {
+        const pgmFightingCharacter* fighter = m_instance.getAt(i);
+        const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(fighter->getActor());
+        pgmGAcSpawnCharacter* spawn = character ? character->getSpawnCharacter() : nullptr;
+        if (spawn && fighter->getSide() == pgmFightSide_ENEMY &&
+            spawn->getRewardExperienceState() == pgmGAcSpawnCharacter::GIVEN_AS_INTERMEDIATE)
+            spawn->setRewardExperienceState(pgmGAcSpawnCharacter::GIVEN);
     }
 }
 

@@ -29,6 +29,7 @@ struct pgmAttackResult;
 class gcoGameActor;
 class pgmGAcCharacter;
 class pgmInteraction;
+class pgmSurroundingSlotBehaviour;
 struct pliSkill;
 
 struct pliEffectDirectDamage;
@@ -70,7 +71,11 @@ public:
     virtual void updateFightState(Zendel::zdiWorld* world, const gcoFrameData* frameData);
     // The behaviour controllers of the world (those switched on).
     virtual void updateBehaviourControllers(Zendel::zdiWorld* world, const gcoFrameData* frameData);
-    // The character action controllers of the world.
+    // The controller pass: the skills' displacement step, then, unless the
+    // frame is paused and while a fight runs, the surrounding slots of every
+    // engaged fighter that may fight (a party member, or one offering a
+    // fight) are handed out and walls push it back; every other slot
+    // behaviour of the world drops the requests of the frame.
     virtual void updateFighters(Zendel::zdiWorld* world, const gcoFrameData* frameData);
 
     // --- state control
@@ -249,6 +254,9 @@ public:
     static bool s_debugPositioning;
 
 private:
+    // Hands out the slots of the engaged fighters; their behaviours go to handedOut.
+    void updateSurroundingSlots(float frameTime, CommonCore::zdVector<pgmSurroundingSlotBehaviour*>& handedOut);
+
     pgmFightInstance m_instance;
     int32_t m_fightState = pgmFightManagerState_IDLE;
     Switches m_switches;

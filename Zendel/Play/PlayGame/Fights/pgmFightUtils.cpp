@@ -18,6 +18,7 @@
 #include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/Utils/pgmRandomFloat.h"
 #include "Play/PlayGame/Actions/pgmRequestStanceChange.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayGame/Skills/pgmSkill.h"
 #include "Play/PlayGame/Skills/pgmSkillInfoIteratorByStance.h"
 #include "Play/PlayGame/Skills/pgmSkillInfoList.h"
@@ -175,6 +176,14 @@ void pgmCollectTargetableEnemies(const pgmFightingCharacter* fighter, CommonCore
                 list.pushBack(it);
             return false;
         });
+}
+
+void pgmPushCharacter(gcoGameActor* actor, const CommonCore::zdVec3& perSecond, float frameTime)
+{
+    pgmGCoMovementController* movement = pgmGetMovementController(actor);
+    if (!movement || frameTime <= 0.0f || (perSecond.x == 0.0f && perSecond.y == 0.0f && perSecond.z == 0.0f))
+        return;
+    movement->addDisplacement(perSecond * frameTime);
 }
 
 bool pgmHasSurroundingSlotOf(const gcoGameActor* actor, gcoGameActor* target)

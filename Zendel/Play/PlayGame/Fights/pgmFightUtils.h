@@ -11,6 +11,7 @@
 // missing argument, component or definition makes a test false, a search
 // null and a chooser null.
 
+#include "Common/CommonCore/zdVec3.h"
 #include "Common/CommonCore/zdVector.h"
 
 namespace ZendelGame
@@ -59,6 +60,11 @@ bool pgmIsTargetableEnemy(const pgmFightingCharacter* fighter, const pgmFighting
 // Appends every targetable enemy of the fighter, in the fighters' order.
 void pgmCollectTargetableEnemies(const pgmFightingCharacter* fighter,
                                  CommonCore::zdVector<pgmFightingCharacter*>& list);
+// The fight's pushes (fighters pressed apart, walls pushing a fighter back)
+// are speeds: the frame's share of one moves the character's body in this
+// frame's movement step. Nothing for a zero push or without a movement
+// controller.
+void pgmPushCharacter(gcoGameActor* actor, const CommonCore::zdVec3& perSecond, float frameTime);
 // The target's surrounding places admit the actor (it holds one or one is free).
 bool pgmHasSurroundingSlotOf(const gcoGameActor* actor, gcoGameActor* target);
 // The actor's skill controller plays a skill's steps.

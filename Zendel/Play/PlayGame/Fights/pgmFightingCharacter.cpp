@@ -1,5 +1,10 @@
 #include "Play/PlayGame/Fights/pgmFightingCharacter.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Play/PlayGame/AI/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Fights/pgmFightInstance.h"
@@ -7,30 +12,195 @@
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
 #include "Play/PlayGame/Fights/pgmTargetCandidate.h"
+#include "Play/PlayGame/Actions/pgmGCoActionController.h"
+#include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayLibrary/Characters/pliECharacterStateType.h"
 
 #include <algorithm>
 
 namespace ZendelGame
 {
+gcoGameObjectDefinition pgmFightingCharacter::s_classDefinition;
+
+const char* pgmFightingCharacter::getRegisteredName() { return "pgmFightingCharacter"; }
+
+gcoGameObject* pgmFightingCharacter::create()
+{
+    return CommonCore::create<pgmFightingCharacter>("PlayGame\\pgmFightingCharacter", __LINE__);
+}
+
+[[maybe_unused]] static const bool s_registered = pgmFightingCharacter::s_classDefinition.initWithFactory(
+    &gcoGameObject::s_classDefinition, sizeof(pgmFightingCharacter), &pgmFightingCharacter::getRegisteredName,
+    &pgmFightingCharacter::create);
+
 namespace
 {
 // The end reason of a skill whose character leaves the fight.
 constexpr int32_t kDisengagedReason = 3;
+// Lines of the aggression table the property table shows.
+constexpr int32_t kShownAggroLines = 5;
+
+using Fighter = pgmFightingCharacter;
+
+template <int32_t Index> bool getAggroOpponent(const char** out, gcoGameObject** object, int32_t)
+{
+    Fighter* fighter = gcoInstanceAs<Fighter>(object);
+    if (!fighter || !out)
+        return false;
+    *out = fighter->describeAggroOpponent(Index);
+    return true;
+}
+template <int32_t Index> bool getAggroValue(float* out, gcoGameObject** object, int32_t)
+{
+    const Fighter* fighter = gcoInstanceAs<Fighter>(object);
+    if (!fighter || !out)
+        return false;
+    *out = fighter->getAggroValueAt(Index);
+    return true;
+}
+template <int32_t Index> bool getAggroWithDistance(float* out, gcoGameObject** object, int32_t)
+{
+    const Fighter* fighter = gcoInstanceAs<Fighter>(object);
+    if (!fighter || !out)
+        return false;
+    *out = fighter->getAggroWithDistanceAt(Index);
+    return true;
+}
+
+constexpr uint32_t kPropertyCount = 3 * kShownAggroLines;
+gcoPropertyDescriptor s_descriptors[kPropertyCount] = {
+#define ZD_AGGRO_LINE(n)                                                                                               \
+    gcoDescribeProperty("FIGHTINGCHARACTER\\AggroOpponent" #n, gcoPropertyType::TEXT, &getAggroOpponent<n>,            \
+                        gcoPropertySetter<const char*>(nullptr)),                                                      \
+        gcoDescribeProperty("FIGHTINGCHARACTER\\AggroValue" #n, gcoPropertyType::FLOAT, &getAggroValue<n>,             \
+                            gcoPropertySetter<float>(nullptr)),                                                        \
+        gcoDescribeProperty("FIGHTINGCHARACTER\\AggroWithDistance" #n, gcoPropertyType::FLOAT,                         \
+                            &getAggroWithDistance<n>, gcoPropertySetter<float>(nullptr))
+    ZD_AGGRO_LINE(0), ZD_AGGRO_LINE(1), ZD_AGGRO_LINE(2), ZD_AGGRO_LINE(3), ZD_AGGRO_LINE(4),
+#undef ZD_AGGRO_LINE
+};
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("pgmFightingCharacter", &pgmFightingCharacter::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
 } // namespace
 
 pgmFightingCharacter* pgmGetFightingCharacter(const gcoGameActor* actor)
 {
-    pgmFightManager* fights = pgmFightManager::getInstance();
+    if (pgmFightingCharacter* owned = pgmGCoBehaviourController::getFightingCharacter(actor))
+        return owned;
+    // An actor without behaviour controller has the one the fight keeps.
+    const pgmFightManager* fights = pgmFightManager::getInstance();
     return fights ? fights->getFightingCharacter(actor) : nullptr;
 }
 
 pgmFightingCharacter::pgmFightingCharacter(pgmFightInstance* instance, gcoGameActor* actor, int32_t side)
     : m_actor(actor), m_side(side), m_instance(instance)
 {
+    gcoGameObject::setOwner(actor);
 }
 
-pgmFightingCharacter::~pgmFightingCharacter() { releasePushable(); }
+pgmFightingCharacter::~pgmFightingCharacter()
+{
+    if (m_instance)
+        m_instance->forgetFighter(this);
+}
+
+bool pgmFightingCharacter::copyInto(gcoGameObject*) const { return false; }
+
+void pgmFightingCharacter::release(bool destroying)
+{
+    if (m_instance)
+        m_instance->forgetFighter(this);
+    // A state that goes with its actor needs nothing back; otherwise the
+    // pushed value goes back and the death action leaves the character's
+    // action controller, which must never hold an action freed with it.
+    if (destroying)
+    {
+        m_pushableHeld = false;
+        m_deathAction.reset(false);
+    }
+    else
+    {
+        releasePushable();
+        m_deathAction.cancel();
+    }
+    gcoGameObject::release(destroying);
+}
+
+void pgmFightingCharacter::setOwner(gcoGameObject* owner)
+{
+    gcoGameObject::setOwner(owner);
+    m_actor = gcoInstanceAs<gcoGameActor>(owner);
+}
+
+void pgmFightingCharacter::pauseDeathAction()
+{
+    if (m_deathPaused)
+        return;
+    m_deathPaused = true;
+    m_deathPausedAt = -1.0f;
+    Zendel::zdiAnimationService* animations = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService);
+    Zendel::zdiEngineObject* object = m_actor ? m_actor->getEngineObject() : nullptr;
+    if (animations && object && m_deathAction.animationHandle != 0)
+        m_deathPausedAt = animations->getAnimationTime(object, m_deathAction.animationHandle);
+}
+
+void pgmFightingCharacter::resumeDeathAction()
+{
+    m_deathPaused = false;
+    m_deathPausedAt = -1.0f;
+}
+
+bool pgmFightingCharacter::isSettled() const
+{
+    if (m_disengageTimer < 0.0f || !m_actor || !m_actor->isEnabled())
+        return true;
+    const pgmGCoActionController* actions = pgmGetActionController(m_actor);
+    if (!actions || actions->getCurrentAction() != &m_deathAction)
+        return true;
+    // The death as the current action: settled once it ended, never while
+    // a pause holds it.
+    const bool playing = m_deathAction.phase == pgmActionPhase_WAITING || m_deathAction.phase == pgmActionPhase_STARTED;
+    return !m_deathPaused && !playing;
+}
+
+const char* pgmFightingCharacter::describeAggroOpponent(int32_t index)
+{
+    m_debugText = "";
+    if (!m_aggroTable.isIndexValid(index))
+        return m_debugText.c_str();
+    const gcoGameActor* opponent = m_aggroTable[index].opponent->getActor();
+    if (pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(opponent)) && !opponent->getLabel().isEmpty())
+        m_debugText = opponent->getLabel().c_str();
+    return m_debugText.c_str();
+}
+
+float pgmFightingCharacter::getAggroValueAt(int32_t index) const
+{
+    return m_aggroTable.isIndexValid(index) ? getAggroFor(m_aggroTable[index].opponent) : 0.0f;
+}
+
+float pgmFightingCharacter::getAggroWithDistanceAt(int32_t index) const
+{
+    if (!m_aggroTable.isIndexValid(index))
+        return 0.0f;
+    float weighed = 0.0f;
+    for (const AggroEntry& entry : m_aggroTable)
+    {
+        if (entry.opponent != m_aggroTable[index].opponent)
+            continue;
+        const float nearness = 2.0f - entry.distanceFactor;
+        weighed = entry.aggro > 0.0f ? entry.aggro * nearness : entry.aggro < 0.0f ? entry.aggro / nearness : nearness;
+    }
+    return weighed;
+}
 
 pgmCharacterState* pgmFightingCharacter::getCharacterState() const { return pgmGetCharacterState(m_actor); }
 

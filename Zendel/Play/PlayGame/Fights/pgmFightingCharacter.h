@@ -2,9 +2,20 @@
 // pgmFightingCharacter: a character's place in the running fight: its side,
 // its engagement, the aggression it feels towards the other fighters, the
 // counters that hand out attack turns, and the death the fight plays for it.
-// The fight instance makes and frees it; the actor is never owned.
+// The behaviour controller of its actor makes, owns and frees it
+// (pgmGCoBehaviourController::createFightingCharacter and the others; the
+// fight instance keeps the fighter of an actor without one); the fight
+// instance lists it while the character takes part in the fight. It
+// leaves that list whenever it is released, so the list never holds a freed
+// fighter. The actor is never owned.
+//
+// Registered as "pgmFightingCharacter"; its property table shows the first
+// five lines of its aggression table.
 
+#include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoGameObject.h"
+#include "Play/PlayGame/Actions/pgmActionDeath.h"
 #include "Play/PlayGame/Utils/pgmValueStack.h"
 
 namespace ZendelGame
@@ -13,6 +24,7 @@ class gcoGameActor;
 class pgmCharacterState;
 class pgmFightInstance;
 struct pgmTargetCandidate;
+struct pliActionInfo;
 
 // Fight sides (pliLibEFightingTeam); kNoSide for an actor that takes no side.
 enum pgmFightSide : int32_t
@@ -31,8 +43,10 @@ enum pgmFightEngagement : int32_t
     pgmFightEngagement_FIGHTING = 2,
 };
 
-class pgmFightingCharacter
+class pgmFightingCharacter : public gcoGameObject
 {
+    GCO_DECLARE_CLASS()
+
 public:
     // One line of the aggression table.
     struct AggroEntry
@@ -46,13 +60,29 @@ public:
     // Seconds a fighter may keep playing its attack once the fight stops.
     static constexpr float kDisengageDelay = 10.0f;
 
+    pgmFightingCharacter() = default;
     pgmFightingCharacter(pgmFightInstance* instance, gcoGameActor* actor, int32_t side);
-    ~pgmFightingCharacter();
+    ~pgmFightingCharacter() override;
     pgmFightingCharacter(const pgmFightingCharacter&) = delete;
     pgmFightingCharacter& operator=(const pgmFightingCharacter&) = delete;
+    static gcoGameObject* create();
+
+    // A fighter is never copied.
+    bool copyInto(gcoGameObject* target) const override;
+    // Leaves the fight's list; the "not pushable" value goes back to the
+    // character state unless the actor is being destroyed with it.
+    void release(bool destroying) override;
+    // The owner is the fighting actor.
+    void setOwner(gcoGameObject* owner) override;
 
     gcoGameActor* getActor() const { return m_actor; }
     pgmFightInstance* getInstance() const { return m_instance; }
+    void setInstance(pgmFightInstance* instance) { m_instance = instance; }
+    // The debug texts of the property table: the label of the Nth line's
+    // opponent, its aggression, and the aggression weighed by distance.
+    const char* describeAggroOpponent(int32_t index);
+    float getAggroValueAt(int32_t index) const;
+    float getAggroWithDistanceAt(int32_t index) const;
     pgmCharacterState* getCharacterState() const;
 
     int32_t getSide() const { return m_side; }
@@ -90,6 +120,27 @@ public:
     void updateDistanceFactors(CommonCore::zdVector<pgmTargetCandidate>& candidates);
     // The entries of an opponent leave the table.
     void forgetOpponent(const pgmFightingCharacter* opponent);
+    // Every entry leaves the table (the fighter leaves the fight's list).
+    void clearAggroTable() { m_aggroTable.clear(); }
+
+    // --- the death the fight plays
+    pgmActionDeath& getDeathAction() { return m_deathAction; }
+    const pgmActionDeath& getDeathAction() const { return m_deathAction; }
+    // The action chosen for the death (null until one was chosen).
+    const pliActionInfo* getDeathActionEntry() const { return m_deathActionEntry; }
+    void setDeathActionEntry(const pliActionInfo* entry) { m_deathActionEntry = entry; }
+    // Pausing keeps the host time the death animation had reached; the
+    // death waits (it neither starts nor counts as played) until resumed.
+    void pauseDeathAction();
+    void resumeDeathAction();
+    bool isDeathActionPaused() const { return m_deathPaused; }
+    // Made by the fight itself for an actor without behaviour controller.
+    bool isKeptByFight() const { return m_keptByFight; }
+    void setKeptByFight(bool kept) { m_keptByFight = kept; }
+    float getDeathPausedAt() const { return m_deathPausedAt; }
+    // Whether the death played out: disengaged long enough, switched off,
+    // another action in its place, or the death action ended.
+    bool isSettled() const;
 
     // --- fight bookkeeping
     int32_t getRank() const { return m_rank; }
@@ -127,12 +178,18 @@ private:
     bool m_pushableHeld = false;
     pgmValueStackHandle<int32_t> m_pushableHandle;
     pgmFightInstance* m_instance = nullptr;
+    pgmActionDeath m_deathAction;
+    const pliActionInfo* m_deathActionEntry = nullptr;
+    bool m_deathPaused = false;
+    bool m_keptByFight = false;
+    float m_deathPausedAt = -1.0f;
+    CommonCore::zdString m_debugText;
     int32_t m_attackers = 0;
     int32_t m_targetedBy = 0;
     float m_aggressivityWait = 0.0f;
 };
 
-// The fighting character of an actor, or null (no fight manager, no
-// fighter, null actor).
+// The fighting character of an actor (held by its behaviour controller), or
+// null (no controller, no fighter, null actor).
 pgmFightingCharacter* pgmGetFightingCharacter(const gcoGameActor* actor);
 } // namespace ZendelGame

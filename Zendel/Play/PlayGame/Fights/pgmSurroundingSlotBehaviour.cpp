@@ -9,6 +9,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
 
 #include <cmath>
 
@@ -489,7 +490,9 @@ bool pgmSurroundingSlotBehaviour::drawDebugDetails(const float* /*transform*/, u
 {
     const gcoGameActor* owner = ownerActor();
     Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
-    if (!debugDraw || !owner || !draw)
+    const pgmFightManager* fights = pgmFightManager::getInstance();
+    const bool drawSlots = fights && fights->getSwitches().drawSlots;
+    if ((!debugDraw && !drawSlots) || !owner || !draw)
         return false;
     const zdVec3 top = raised(owner->getPosition(), kRayHeight);
     const float from[3] = {top.x, top.y, top.z};

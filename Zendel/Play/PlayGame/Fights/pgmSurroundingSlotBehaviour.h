@@ -16,7 +16,9 @@
 // push of the owner away from walls.
 //
 // The combatants that fill the sectors are handed to update by the caller
-// (the fight manager's fighters).
+// (the fight manager's controller pass, with the fight's fighters, for every
+// engaged fighter each frame). The debug drawing shows while "SLOT\DebugDraw"
+// or the fight manager's "FIGHTMANAGER\DrawSlots" is on.
 
 #include "Play/PlayGame/Fights/pgmSurroundingSlot.h"
 
@@ -75,6 +77,10 @@ public:
     // and casts nothing.
     void update(float frameTime, bool force, gcoGameActor* const* combatants, int32_t combatantCount,
                 bool allowRaycasts = true);
+
+    // The frame's requests go unanswered (the owner takes no part in the
+    // fight this frame).
+    void dropRequests() { m_requests.clear(); }
 
     bool holdsSlot(const gcoGameActor* actor) const;
     bool hasFreeSlot() const;

@@ -4,6 +4,7 @@
 #include "Game/GameCore/gcoLibPropertyTable.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Play/PlayLibrary/Actions/pliActionLibrary.h"
+#include "Play/PlayLibrary/AI/pliBehaviourRandomEntries.h"
 #include "Play/PlayLibrary/AI/pliBehaviourRuntimeClass.h"
 #include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
 
@@ -49,87 +50,16 @@ ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourRandomAction, "behaviourRandomActi
 // clearing the last field of an entry removes it.
 namespace
 {
-Record* recordOf(gcoGameObject** holder) { return holder ? reinterpret_cast<Record*>(*holder) : nullptr; }
-
-Entry* appendEntry(Record& record)
+// The editor's entries of this definition.
+struct EntryTraits
 {
-    auto* entry = static_cast<Entry*>(gliLibInstanciableElt::create(Entry::getStaticMetadata()));
-    if (entry && !pliBehaviour::appendToArray(record.randomActions, entry))
-    {
-        gliLibInstanciableElt::destroy(entry);
-        entry = nullptr;
-    }
-    return entry;
-}
-
-void removeIfEmpty(Record& record, uint32_t index)
-{
-    Entry* entry = record.randomActions.at(index);
-    if (!entry || !entry->isEmpty())
-        return;
-    gliLibInstanciableElt::destroy(entry);
-    record.randomActions.get()[index].set(nullptr);
-    pliBehaviour::compactArray(record.randomActions);
-}
-
-template <uint32_t K> bool getId(const char** out, gcoGameObject** holder, int32_t)
-{
-    const Record* record = recordOf(holder);
-    const Entry* entry = record ? record->randomActions.at(K) : nullptr;
-    *out = entry ? entry->id_action.get() : nullptr;
-    return true;
-}
-template <uint32_t K> bool setId(gcoGameObject** holder, const char* const* value, int32_t)
-{
-    Record* record = recordOf(holder);
-    if (!record)
-        return true;
-    const char* text = *value;
-    Entry* entry = record->randomActions.at(K);
-    if (!text || !text[0])
-    {
-        if (entry)
-        {
-            entry->id_action.assign(nullptr);
-            removeIfEmpty(*record, K);
-        }
-        return true;
-    }
-    const bool known = pliActionLibrary::findAction(text) != nullptr;
-    if (!entry && known)
-        entry = appendEntry(*record);
-    if (entry)
-        entry->id_action.assign(known ? text : nullptr);
-    return true;
-}
-template <uint32_t K, auto Member> bool getNumber(int32_t* out, gcoGameObject** holder, int32_t)
-{
-    const Record* record = recordOf(holder);
-    const Entry* entry = record ? record->randomActions.at(K) : nullptr;
-    *out = entry ? static_cast<int32_t>((entry->*Member).m_value) : 0;
-    return true;
-}
-template <uint32_t K, auto Member> bool setNumber(gcoGameObject** holder, const int32_t* value, int32_t)
-{
-    Record* record = recordOf(holder);
-    if (!record)
-        return true;
-    Entry* entry = record->randomActions.at(K);
-    if (*value == 0)
-    {
-        if (entry)
-        {
-            (entry->*Member).m_value = 0;
-            removeIfEmpty(*record, K);
-        }
-        return true;
-    }
-    if (!entry)
-        entry = appendEntry(*record);
-    if (entry)
-        (entry->*Member).m_value = *value;
-    return true;
-}
+    using Record = pliBehaviourRandomAction;
+    using Entry = pliRandomAction;
+    static auto& entries(Record& record) { return record.randomActions; }
+    static auto& id(Entry& entry) { return entry.id_action; }
+    static bool isKnown(const char* text) { return pliActionLibrary::findAction(text) != nullptr; }
+};
+using Entries = pliBehaviourRandomEntries<EntryTraits>;
 
 constexpr uint32_t kEntryProperties = 5;
 #define ZD_RANDOM_ENTRY(K)                                                                                             \
@@ -151,11 +81,9 @@ gcoPropertyDescriptor* const s_properties[] = {
 static_assert(sizeof(s_properties) / sizeof(s_properties[0]) == 2 + 3 * kEntryProperties);
 
 template <uint32_t K>
-void initEntry(gcoPropertyDescriptor& id, gcoPropertyDescriptor& type, gcoPropertyDescriptor& weight)
+void initEntry(gcoPropertyDescriptor& id, gcoPropertyDescriptor& number, gcoPropertyDescriptor& weight)
 {
-    id.value.init(&getId<K>, &setId<K>, 0, 0, 0, nullptr);
-    type.value.init(&getNumber<K, &Entry::type>, &setNumber<K, &Entry::type>, 0, 0, 0, pliLibEActionTypeEnumDict);
-    weight.value.init(&getNumber<K, &Entry::weight>, &setNumber<K, &Entry::weight>, 0, 0, 0, nullptr);
+    Entries::describe<K, &Entry::type>(id, number, weight, pliLibEActionTypeEnumDict);
 }
 
 using Access = pliLibPropertyAccessor;

@@ -5,6 +5,7 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/Skills/pliSkillLibrary.h"
+#include "Play/PlayLibrary/AI/pliBehaviourRandomEntries.h"
 #include "Play/PlayLibrary/AI/pliBehaviourRuntimeClass.h"
 #include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
 
@@ -58,87 +59,16 @@ ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourRandomSkill, "behaviourRandomSkill
 // clearing the last field of an entry removes it.
 namespace
 {
-Record* recordOf(gcoGameObject** holder) { return holder ? reinterpret_cast<Record*>(*holder) : nullptr; }
-
-Entry* appendEntry(Record& record)
+// The editor's entries of this definition.
+struct EntryTraits
 {
-    auto* entry = static_cast<Entry*>(gliLibInstanciableElt::create(Entry::getStaticMetadata()));
-    if (entry && !pliBehaviour::appendToArray(record.randomSkills, entry))
-    {
-        gliLibInstanciableElt::destroy(entry);
-        entry = nullptr;
-    }
-    return entry;
-}
-
-void removeIfEmpty(Record& record, uint32_t index)
-{
-    Entry* entry = record.randomSkills.at(index);
-    if (!entry || !entry->isEmpty())
-        return;
-    gliLibInstanciableElt::destroy(entry);
-    record.randomSkills.get()[index].set(nullptr);
-    pliBehaviour::compactArray(record.randomSkills);
-}
-
-template <uint32_t K> bool getId(const char** out, gcoGameObject** holder, int32_t)
-{
-    const Record* record = recordOf(holder);
-    const Entry* entry = record ? record->randomSkills.at(K) : nullptr;
-    *out = entry ? entry->id_skill.get() : nullptr;
-    return true;
-}
-template <uint32_t K> bool setId(gcoGameObject** holder, const char* const* value, int32_t)
-{
-    Record* record = recordOf(holder);
-    if (!record)
-        return true;
-    const char* text = *value;
-    Entry* entry = record->randomSkills.at(K);
-    if (!text || !text[0])
-    {
-        if (entry)
-        {
-            entry->id_skill.assign(nullptr);
-            removeIfEmpty(*record, K);
-        }
-        return true;
-    }
-    const bool known = pliSkillLibrary::findSkill(text) != nullptr;
-    if (!entry && known)
-        entry = appendEntry(*record);
-    if (entry)
-        entry->id_skill.assign(known ? text : nullptr);
-    return true;
-}
-template <uint32_t K, auto Member> bool getNumber(int32_t* out, gcoGameObject** holder, int32_t)
-{
-    const Record* record = recordOf(holder);
-    const Entry* entry = record ? record->randomSkills.at(K) : nullptr;
-    *out = entry ? static_cast<int32_t>((entry->*Member).m_value) : 0;
-    return true;
-}
-template <uint32_t K, auto Member> bool setNumber(gcoGameObject** holder, const int32_t* value, int32_t)
-{
-    Record* record = recordOf(holder);
-    if (!record)
-        return true;
-    Entry* entry = record->randomSkills.at(K);
-    if (*value == 0)
-    {
-        if (entry)
-        {
-            (entry->*Member).m_value = 0;
-            removeIfEmpty(*record, K);
-        }
-        return true;
-    }
-    if (!entry)
-        entry = appendEntry(*record);
-    if (entry)
-        (entry->*Member).m_value = *value;
-    return true;
-}
+    using Record = pliBehaviourRandomSkill;
+    using Entry = pliRandomSkill;
+    static auto& entries(Record& record) { return record.randomSkills; }
+    static auto& id(Entry& entry) { return entry.id_skill; }
+    static bool isKnown(const char* text) { return pliSkillLibrary::findSkill(text) != nullptr; }
+};
+using Entries = pliBehaviourRandomEntries<EntryTraits>;
 
 constexpr uint32_t kEntryProperties = 5;
 #define ZD_RANDOM_ENTRY(K)                                                                                             \
@@ -160,12 +90,9 @@ gcoPropertyDescriptor* const s_properties[] = {
 static_assert(sizeof(s_properties) / sizeof(s_properties[0]) == 2 + 3 * kEntryProperties);
 
 template <uint32_t K>
-void initEntry(gcoPropertyDescriptor& id, gcoPropertyDescriptor& type, gcoPropertyDescriptor& weight)
+void initEntry(gcoPropertyDescriptor& id, gcoPropertyDescriptor& number, gcoPropertyDescriptor& weight)
 {
-    id.value.init(&getId<K>, &setId<K>, 0, 0, 0, nullptr);
-    type.value.init(&getNumber<K, &Entry::purpose>, &setNumber<K, &Entry::purpose>, 0, 0, 0,
-                    pliLibESkillPurposeEnumDict);
-    weight.value.init(&getNumber<K, &Entry::weight>, &setNumber<K, &Entry::weight>, 0, 0, 0, nullptr);
+    Entries::describe<K, &Entry::purpose>(id, number, weight, pliLibESkillPurposeEnumDict);
 }
 
 using Access = pliLibPropertyAccessor;

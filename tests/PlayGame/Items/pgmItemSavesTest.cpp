@@ -218,8 +218,9 @@ TEST_F(ItemSavesTest, OlderInventorySavesKeepTheFieldsTheyHad)
 
 // --- the player equipment ---------------------------------------------------------------
 
-// The saved list and the weapons' display modes come back; a definition set
-// afterwards wears the list, the weapon keeping its saved mode.
+// The saved list and the weapons' display modes come back: the list is worn
+// at once, and again by a definition set afterwards, the weapon keeping its
+// saved mode.
 TEST_F(ItemSavesTest, APlayersEquipmentComesBackFromItsSave)
 {
     pliCharacter* character = bareCharacter();
@@ -237,13 +238,20 @@ TEST_F(ItemSavesTest, APlayersEquipmentComesBackFromItsSave)
     archive.startReading();
     ASSERT_TRUE(loaded->serializeState(archive));
     EXPECT_TRUE(archive.missingKeys().empty());
-    EXPECT_EQ(describe(*loaded), "sword helm* [8:WeaponItem@1]") << "the mode waits in an item of its own";
+    EXPECT_EQ(describe(*loaded), "sword helm* [3:EquipmentItem][6:EquipmentItem][8:WeaponItem@1]")
+        << "worn at once, the weapon with the mode read";
     loaded->setCharacterDefinition(character);
     EXPECT_EQ(describe(*loaded), describe(*saved));
     EXPECT_EQ(describe(*loaded), "sword helm* [3:EquipmentItem][6:EquipmentItem][8:WeaponItem@1]");
 
-    // A section of version 1 holds no weapon modes; one of no key at all
-    // empties the saved list.
+    // Read by an equipment whose character is defined, the list is worn at
+    // once and the weapon keeps the mode read.
+    saved->removeSavedItem(pgmItemKey("helm", true));
+    archive.startReading();
+    ASSERT_TRUE(saved->serializeState(archive));
+    EXPECT_EQ(describe(*saved), "sword helm* [3:EquipmentItem][6:EquipmentItem][8:WeaponItem@1]");
+
+    // A section of version 1 holds no weapon modes.
     ZendelHost::Archive older;
     older.startWriting();
     ItemSaveWriter save{older};
@@ -412,7 +420,7 @@ TEST_F(ItemSavesTest, ADamagedItemSectionIsRefusedWhole)
     save.version("GameLevelObject", 1);
     good.startReading();
     ASSERT_TRUE(player->serializeState(good));
-    EXPECT_EQ(describe(*player), "helm [8:WeaponItem@3]") << "the list is worn with the next definition";
+    EXPECT_EQ(describe(*player), "helm [3:EquipmentItem]") << "the loaded list is worn at once";
     player->releaseActiveContext();
 }
 } // namespace

@@ -92,6 +92,7 @@ void pgmGCoPlayerEquipment::equipItemList(const pgmItemKey* keys, int32_t count)
     if (const pliCharacter* definition = getCharacterDefinition())
         equipSet(definition->nakedSet.get(), kFillEmpty);
     m_reloadRequested = true;
+    m_stepRequested = true;
     endSwap(previous);
 }
 
@@ -169,6 +170,7 @@ void pgmGCoPlayerEquipment::selectSet(int32_t index)
     m_savedItems.clear();
     const pliEquipmentDefaultSet* set = index < 0 ? m_defaultSet : m_cyclingSets[index];
     m_reloadRequested = true;
+    m_stepRequested = true;
     pgmEquipmentItem* previous[kSlotCount];
     beginSwap(previous);
     equipSet(set, kReplace);
@@ -238,6 +240,12 @@ bool pgmGCoPlayerEquipment::serializeState(Zendel::zdiArchive& archive)
     if (!gcoGameLevelObject::serializeState(archive))
         return false;
     m_savedItems = std::move(keys);
+    // The loaded list is worn at once, as it was when it was saved (a
+    // definition set afterwards wears it again); the weapons keep the modes
+    // read.
+    CommonCore::zdVector<pgmItemKey> saved;
+    saved.assign(m_savedItems);
+    equipItemList(saved.getItems(), saved.getCount());
     return true;
 }
 
@@ -266,6 +274,7 @@ void pgmGCoPlayerEquipment::releaseItemsAndReload()
 {
     releaseAllItems();
     m_reloadRequested = true;
+    m_stepRequested = true;
 }
 
 bool pgmGCoPlayerEquipment::hasNoItems() const

@@ -40,7 +40,8 @@ public:
     // Replacing equips also join the saved list.
     void equipByName(const char* itemId, int32_t mode) override;
     // The saved section "PlayerEquipment" (version 2): the saved list's keys,
-    // then the weapons' display state ("Equipment"). A damaged section (a
+    // then the weapons' display state ("Equipment"); the loaded list is worn
+    // at once. A damaged section (a
     // negative count or one past the keys present, a key without its id, a
     // damaged "Equipment") is refused whole: nothing changes.
     bool serializeState(Zendel::zdiArchive& archive) override;
@@ -90,8 +91,9 @@ public:
     bool updateLoading();
     // Runs the machine to its end, waiting on the host's operations.
     void finishLoading();
-    // One updateLoading when a step was requested; the request stays until
-    // the machine answers idle.
+    // One updateLoading when a step was requested (every edit of what is
+    // worn requests one, so a per-frame pass loads it in the background);
+    // the request stays until the machine answers idle.
     void stepLoadingIfRequested();
     void requestLoadingStep() { m_stepRequested = true; }
     // A new context with the resources of the naked set and of every worn

@@ -745,7 +745,7 @@ bool InputScript::apply(int64_t frame, DeviceService& devices, GuiService* gui, 
                 platform->setOnline(step.value != 0.0f);
             break;
         case Step::Menu:
-            good = menu && good;
+            // Without a debug menu (no game to write to) the step is dropped.
             if (menu)
                 menu->push_back(step.menu);
             break;

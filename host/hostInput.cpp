@@ -570,9 +570,22 @@ bool InputScript::parse(const std::string& text, std::string& why)
             else
                 step.value = entry[key].get<bool>() ? 1.0f : 0.0f;
         }
+        else if (entry.contains("menu"))
+        {
+            step.kind = Step::Menu;
+            if (readName(entry, "menu", step.menu.property, problem) &&
+                readName(entry, "object", step.menu.object, problem) &&
+                (!entry.contains("component") || readName(entry, "component", step.menu.component, problem)))
+            {
+                if (!entry.contains("text") || !entry["text"].is_string())
+                    problem = "\"text\" must be a string";
+                else
+                    step.menu.text = entry["text"].get<std::string>();
+            }
+        }
         else
             problem = "a step needs connect, remove, reassign, press, release, axis, pick, click, hover, "
-                      "input_device, overlay or online";
+                      "input_device, overlay, online or menu";
         if (!problem.empty())
         {
             why = "step " + std::to_string(index) + ": " + problem;
@@ -690,7 +703,8 @@ bool InputScript::load(const std::string& path, std::string& why)
     return readText(path, text, why) && parse(text, why);
 }
 
-bool InputScript::apply(int64_t frame, DeviceService& devices, GuiService* gui, PlatformService* platform) const
+bool InputScript::apply(int64_t frame, DeviceService& devices, GuiService* gui, PlatformService* platform,
+                        std::vector<DebugMenuWrite>* menu) const
 {
     bool good = true;
     for (const Step& step : m_steps)
@@ -739,6 +753,11 @@ bool InputScript::apply(int64_t frame, DeviceService& devices, GuiService* gui, 
             good = platform && good;
             if (platform)
                 platform->setOnline(step.value != 0.0f);
+            break;
+        case Step::Menu:
+            // Without a debug menu (no game to write to) the step is dropped.
+            if (menu)
+                menu->push_back(step.menu);
             break;
         }
     }

@@ -333,6 +333,19 @@ private:
     int m_unmatchedBlockEnds = 0;
 };
 
+// What the host's debug menu writes on one frame: a property of the game
+// object bound to the engine object of the current world named `object`,
+// or of its component of the class `component` when one is named, set
+// from text through the game's property interface, as a tester picks it
+// in the engine's debug menu.
+struct DebugMenuWrite
+{
+    std::string object;
+    std::string component;
+    std::string property;
+    std::string text;
+};
+
 // A script of device events by frame, for tests and the runner: a JSON list
 // of steps, each with its "frame" and one of
 //   {"connect": "pad0", "kind": "pad", "player": 0}   kind default "pad", player 0
@@ -345,6 +358,8 @@ private:
 //   {"input_device": "pad"}                  the interface's input device ("pad" or "keyboard")
 //   {"overlay": true}                        the platform's overlay opens (false: closes)
 //   {"online": false}                        the connection to the online service is lost (true: back)
+//   {"menu": "ITEMS\\AddLoot", "object": "GameState", "component": "Inventory", "text": "loot_orc_cache"}
+//                                            the debug menu writes a game property (see DebugMenuWrite)
 // Steps of one frame apply in file order before that frame runs.
 class InputScript
 {
@@ -356,8 +371,9 @@ public:
     // The interface steps go to gui (none without one); a click on a control
     // that is not shown fails the step. The platform's steps (its overlay,
     // the connection) go to platform and fail without one.
-    bool apply(int64_t frame, DeviceService& devices, GuiService* gui = nullptr,
-               PlatformService* platform = nullptr) const;
+    // The debug menu's steps are queued on menu (dropped without one).
+    bool apply(int64_t frame, DeviceService& devices, GuiService* gui = nullptr, PlatformService* platform = nullptr,
+               std::vector<DebugMenuWrite>* menu = nullptr) const;
     size_t stepCount() const { return m_steps.size(); }
     int64_t lastFrame() const { return m_steps.empty() ? -1 : m_steps.back().frame; }
 
@@ -377,7 +393,8 @@ private:
             Hover,
             InputDevice,
             Overlay,
-            Online
+            Online,
+            Menu
         } kind = Connect;
         std::string device;
         std::string kindName; // device kind for Connect
@@ -386,6 +403,7 @@ private:
         int32_t player = 0;
         uint32_t a = 0;
         uint32_t b = 0;
+        DebugMenuWrite menu;
     };
     std::vector<Step> m_steps; // sorted by frame, file order within one
 };

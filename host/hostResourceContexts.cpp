@@ -47,6 +47,17 @@ size_t ResourceContexts::liveCount() const
         std::count_if(m_contexts.begin(), m_contexts.end(), [](const auto& entry) { return !entry.second.released; }));
 }
 
+std::vector<std::string> ResourceContexts::loadedFiles() const
+{
+    std::vector<std::string> files;
+    for (const auto& entry : m_contexts)
+        if (!entry.second.released && entry.second.state == State::Loaded)
+            files.insert(files.end(), entry.second.files.begin(), entry.second.files.end());
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
+}
+
 bool ResourceContexts::beginLoad(uint32_t* load, uint32_t context)
 {
     if (!load)

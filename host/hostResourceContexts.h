@@ -70,6 +70,8 @@ public:
     const Context* findByName(const std::string& name) const;
     uint32_t handleOf(const std::string& name) const;
     size_t liveCount() const;
+    // The files of the contexts loaded now, each once, in name order.
+    std::vector<std::string> loadedFiles() const;
     const std::vector<Request>& requests() const { return m_requests; }
     const std::vector<std::string>& faults() const { return m_faults; }
 

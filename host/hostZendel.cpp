@@ -4,6 +4,7 @@
 #include "Common/CommonCore/zdStreamingItem.h"
 #include "Common/CommonCore/zdVec3.h"
 #include "Game/GameCore/ginGameInterface.h"
+#include "Interfaces/zdiPropertyInterface.h"
 
 // The host calls a streaming item by its virtual-table slots, as an engine
 // would, without the module's type information (hidden in the shared
@@ -245,6 +246,45 @@ HOST_ITEM_CALL void Host::deliverPreview(ZendelGame::ginGameInterface& game, con
 {
     game.updateEditorPreview(m_scene.currentWorld(), &frame);
 }
+HOST_ITEM_CALL bool Host::applyDebugMenu(ZendelGame::ginGameInterface& game)
+{
+    bool good = true;
+    Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
+    World* world = m_scene.currentWorld();
+    for (const DebugMenuWrite& write : m_debugMenu)
+    {
+        EngineObject* object = world ? m_scene.find(*world, write.object) : nullptr;
+        ZendelGame::gcoGameObject* target = object ? object->getGameObject() : nullptr;
+        if (target && !write.component.empty())
+        {
+            ZendelGame::gcoGameComponent* component = nullptr;
+            game.findActorComponent(&component, reinterpret_cast<ZendelGame::gcoGameActor*>(target),
+                                    write.component.c_str());
+            target = reinterpret_cast<ZendelGame::gcoGameObject*>(component);
+        }
+        good = target && properties &&
+               properties->setFromText(target, write.property.c_str(), write.text.c_str(),
+                                       static_cast<uint32_t>(write.text.size() + 1)) &&
+               good;
+    }
+    m_debugMenu.clear();
+    return good;
+}
+
+uint32_t Host::releaseStreamingHandle(uint32_t value)
+{
+    uint64_t sum = 0;
+    for (const std::string& file : m_resources.contexts().loadedFiles())
+    {
+        auto rating = m_resourceRatings.find(file);
+        if (rating != m_resourceRatings.end())
+            sum += rating->second;
+    }
+    const uint32_t measure = static_cast<uint32_t>(std::min<uint64_t>(sum, 0xFFFFFFFFu));
+    m_measures.emplace_back(value, measure);
+    return measure;
+}
+
 void Host::fadeScreen(float fadeIn, float stay, float fadeOut, bool flag0, bool flag1, uint32_t color[3])
 {
     const uint32_t shade[3] = {color ? color[0] : 0u, color ? color[1] : 0u, color ? color[2] : 0u};

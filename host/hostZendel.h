@@ -269,8 +269,13 @@ public:
     {
         m_input.endFrame();
         m_devices.endFrame();
-        return script ? script->apply(frame, m_devices, &m_gui, &m_platform) : true;
+        m_debugMenu.clear();
+        return script ? script->apply(frame, m_devices, &m_gui, &m_platform, &m_debugMenu) : true;
     }
+    // The debug menu's writes of the frame's script steps, made through the
+    // game's property interface; false when an object, component or
+    // property is not found or the game refuses the text.
+    bool applyDebugMenu(ZendelGame::ginGameInterface& game);
     // Without an input service getInputService answers null.
     void setInputServicePresent(bool present) { m_inputPresent = present; }
     // --- music and sounds on the host's clock
@@ -332,6 +337,12 @@ public:
     const double* getTime() override { return &m_time; }
     void postEvent(const ZendelGame::gcoGameEvent* event) override;
     uint32_t getRandomSeed() override { return m_randomSeed; }
+    // The measure of the equipment tool: for the value, the sum of the
+    // ratings of the files the loaded resource contexts hold (a file the
+    // host has not rated counts 0). Each call is recorded with its answer.
+    uint32_t releaseStreamingHandle(uint32_t value) override;
+    void rateResource(const std::string& file, uint32_t rating) { m_resourceRatings[file] = rating; }
+    const std::vector<std::pair<uint32_t, uint32_t>>& measures() const { return m_measures; }
     void* memoryAlloc(uint32_t size, const char* sourcePath, uint32_t line, const char* tag) override;
     void* memoryRealloc(void* block, uint32_t size, const char* sourcePath, uint32_t line, const char* tag) override;
     void memoryFree(void* block, const char* sourcePath, uint32_t line) override;
@@ -548,6 +559,9 @@ private:
     CutsceneService m_cutscenes{m_scene, m_worlds};
     VideoService m_video{m_time};
     int m_debugMenuRefreshes = 0;
+    std::vector<DebugMenuWrite> m_debugMenu;
+    std::map<std::string, uint32_t> m_resourceRatings;
+    std::vector<std::pair<uint32_t, uint32_t>> m_measures;
     std::vector<float> m_debugTimeScales;
     LeaderboardService m_leaderboards{m_async, m_platform};
     InputService m_input{m_devices};

@@ -228,6 +228,9 @@ struct SessionRun
         const uint64_t allocationsBefore = host.memory().allocationCount();
         host.advanceTime(seconds);
         host.beginInputFrame(input, firstInputFrame + frames);
+        // The script's debug-menu steps (taking a loot, equipping an item).
+        if (!host.applyDebugMenu(game))
+            ++menuFailures;
         frame.time = *host.getTime();
         frame.durations[0] = frame.durations[1] = static_cast<float>(seconds);
         const Clock::time_point gameStart = Clock::now();
@@ -276,6 +279,45 @@ struct SessionRun
         measuring = false;
         ZendelHost::HostTiming::setEnabled(false);
         host.memory().setSourceTally(nullptr);
+    }
+    // Debug-menu writes of the input script that found no object, component
+    // or property, or that the game refused.
+    int menuFailures = 0;
+    // What the hero wears in the main hand and on the head, and what the
+    // party's inventory holds of the items the input script takes (the
+    // editor properties of the equipment and the inventory).
+    std::string carried()
+    {
+        Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
+        const std::vector<Member> members = party();
+        if (!properties || members.empty())
+            return "no hero";
+        std::string text = members.front().name + " wears";
+        ZendelGame::gcoGameObject* equipment = component(members.front().actor, "PlayerEquipment");
+        for (const char* slot : {"WEA_MAIN", "HEA"})
+        {
+            char worn[64] = "";
+            const std::string name = std::string("EQUIPMENT\\Name_") + slot;
+            if (!equipment || !properties->getText(worn, sizeof(worn), equipment, name.c_str()) || !worn[0])
+                std::snprintf(worn, sizeof(worn), "nothing");
+            text += std::string(" ") + worn + " (" + slot + ")";
+        }
+        ZendelHost::World* world = host.worlds().find(host.worlds().getActiveWorld());
+        ZendelHost::EngineObject* state = world ? host.scene().find(*world, "GameState") : nullptr;
+        ZendelGame::gcoGameObject* inventory =
+            state && state->getGameObject()
+                ? component(static_cast<ZendelGame::gcoGameActor*>(state->getGameObject()), "Inventory")
+                : nullptr;
+        text += "; the party holds";
+        const int32_t lines = inventory ? properties->getInt(inventory, "ITEMS\\ItemCount") : 0;
+        for (int32_t i = 0; i < lines && i < 30; ++i)
+        {
+            char line[96] = "";
+            const std::string name = "ITEM\\Item" + std::to_string(i);
+            if (properties->getText(line, sizeof(line), inventory, name.c_str()) && line[0])
+                text += std::string(i ? ", " : " ") + line;
+        }
+        return lines ? text : text + " nothing";
     }
     // The hero's place after each frame of the session's level.
     std::vector<std::array<float, 3>> heroPath;
@@ -608,7 +650,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     host.saves().setFolder(saves.string());
     const Zendel::zdiUserId user = host.platform().getCurrentUser();
 
-    SessionRun run{host, game, &options.input, options.frames, {}, 0, false, {}, {}, {}, {}, {}, {}, {}};
+    SessionRun run{host, game, &options.input, options.frames, {}, 0, false, {}, {}, {}, {}, 0, {}, {}, {}};
     bool failed = false;
     game.beginGameSession();
     game.loadLevel(options.level.c_str());
@@ -713,6 +755,13 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         reportHeroPath(run.heroPath, run.heroAnimations);
         camp.report();
         reportHeroBones(run.heroBones);
+        const std::string carriedBefore = run.carried();
+        std::printf("items:       %s\n", carriedBefore.c_str());
+        if (run.menuFailures != 0)
+        {
+            std::printf("  menu:      %d debug-menu steps of the input script FAILED\n", run.menuFailures);
+            failed = true;
+        }
 
         // Save, load that save, save again: the two saves hold the same game.
         game.requestSave();
@@ -735,6 +784,13 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                     : first == second                ? "identical"
                                                      : "DIFFERENT");
         if (!(saved && loaded && savedAgain) || first != second)
+            failed = true;
+        // The loaded game carries what the saved one did: the hero wears the
+        // same items and the party holds the same lines, gold included.
+        const std::string carriedAfter = run.carried();
+        std::printf("  loaded:    %s: %s\n", carriedAfter.c_str(),
+                    carriedAfter == carriedBefore ? "as saved" : "NOT AS SAVED");
+        if (carriedAfter != carriedBefore)
             failed = true;
         if (after && !playLevelCutscene(host, game, run, *after))
             failed = true;

@@ -101,6 +101,10 @@ public:
     virtual void postEvent(const ZendelGame::gcoGameEvent* event) = 0;
     // The seed of the module's random draws, read when the host is attached.
     virtual uint32_t getRandomSeed() = 0;
+    // The host's measure, for a value of its tools, of what the loaded
+    // streaming resources show (the equipment tool of the editor keeps the
+    // items that measure best); its meaning is the host's.
+    virtual uint32_t releaseStreamingHandle(uint32_t value) = 0;
     // Today on the host's calendar, and the way the player's platform writes
     // dates and times (the interface writes save dates with it).
     virtual void getCurrentDate(CommonCore::zdDate& date, CommonCore::zdDateTimeFormat& format) = 0;

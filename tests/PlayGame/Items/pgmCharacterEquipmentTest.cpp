@@ -200,8 +200,11 @@ TEST_F(CharacterEquipmentTest, APlayerSwitchesItsSetsAndFollowsLibraryReloads)
         EXPECT_STREQ(weaponId(hero->getOffHandWeapon()), step.offHand);
     }
 
-    // The equipment's change report builds the worn weapon's model.
-    EXPECT_EQ(hero->getMainHandWeapon()->getModel(), 0u);
+    // A selected set is loaded at once, and the equipment's change report
+    // (when its resources are in) has built the worn weapon's model.
+    EXPECT_EQ(equipment->getLoadingState(), 0);
+    ASSERT_NE(hero->getMainHandWeapon()->getModel(), 0u);
+    // The report, posted again, builds it anew.
     post(hero, gcoGameEventKind::GAMEPLAY, gcoGameplayEventCode::EQUIPMENT_CHANGED);
     const Zendel::zdiSceneNode model = hero->getMainHandWeapon()->getModel();
     ASSERT_NE(model, 0u);
@@ -211,6 +214,74 @@ TEST_F(CharacterEquipmentTest, APlayerSwitchesItsSetsAndFollowsLibraryReloads)
     EXPECT_EQ(equipment->getCharacterDefinition(), nullptr);
     EXPECT_EQ(scene().sceneModel(model), nullptr);
     EXPECT_NE(equipment->getItem(pgmGCoEquipment::kSlotMainHand), nullptr);
+}
+
+// The player's equipment streams what it wears in a resource context of its
+// own: the character changes its look only once the new context is loaded,
+// the old one staying loaded until then; an edit made while a context loads
+// throws that context away, and an empty equipment reports at once.
+TEST_F(CharacterEquipmentTest, APlayersEquipmentLoadsItsResourcesBeforeItsLookChanges)
+{
+    auto* hero = gcoInstanceAs<pgmGAcPlayer>(spawn(*level, "hero_1", "PlayPlayer"));
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->getOrCreateComponent("PlayerEquipment", true, false), nullptr);
+    hero->setCharacterTag("hero");
+    hero->initComponents();
+    auto* equipment = pgmGCoPlayerEquipment::castFrom(hero->getEquipment());
+    ASSERT_NE(equipment, nullptr);
+    post(hero, gcoGameEventKind::LIBRARY, 1);
+    ZendelHost::ResourceContexts& contexts = host.resources().contexts();
+    const size_t contextsBefore = contexts.liveCount();
+
+    equipment->equipSavedItem(pgmItemKey("sword"));
+    EXPECT_FALSE(equipment->updateLoading());
+    EXPECT_EQ(equipment->getLoadingState(), 1);
+    const ZendelHost::ResourceContexts::Context* first = contexts.findByName("session equipment hero");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->files, std::vector<std::string>{"sword.mdl"});
+    const uint32_t firstHandle = contexts.handleOf("session equipment hero");
+    EXPECT_EQ(hero->getMainHandWeapon()->getModel(), 0u) << "the look waits for the resources";
+
+    // A second edit while the first context loads: that context is thrown
+    // away once loaded, and one further context is built.
+    equipment->equipSavedItem(pgmItemKey("shield"));
+    EXPECT_FALSE(equipment->updateLoading());
+    for (int i = 0; i < 6 && !equipment->updateLoading(); ++i)
+        host.async().runPending();
+    ASSERT_TRUE(equipment->updateLoading());
+    const uint32_t active = equipment->getActiveContext();
+    ASSERT_NE(active, 0u);
+    EXPECT_NE(active, firstHandle);
+    EXPECT_TRUE(contexts.find(firstHandle)->released);
+    EXPECT_EQ(contexts.find(active)->files, (std::vector<std::string>{"sword.mdl", "shield.mdl"}));
+    EXPECT_EQ(contexts.find(active)->state, ZendelHost::ResourceContexts::State::Loaded);
+    EXPECT_EQ(contexts.liveCount(), contextsBefore + 1);
+    // Told, the hero built the worn weapons' models.
+    EXPECT_NE(hero->getMainHandWeapon()->getModel(), 0u);
+    EXPECT_NE(hero->getOffHandWeapon()->getModel(), 0u);
+
+    // A second player equipment wears the same list and loads it to the end.
+    auto* preview = gcoInstanceAs<pgmGCoPlayerEquipment>(
+        spawn(*level, "preview_1", "PlayPlayer")->getOrCreateComponent("PlayerEquipment", true, false));
+    ASSERT_NE(preview, nullptr);
+    preview->setCharacterDefinition(hero->getCharacterElement());
+    preview->copySavedItemsFrom(equipment);
+    preview->finishLoading();
+    EXPECT_EQ(preview->getSavedItemCount(), 2);
+    EXPECT_EQ(preview->getLoadingState(), 0);
+    ASSERT_NE(preview->getActiveContext(), 0u);
+    EXPECT_EQ(contexts.find(preview->getActiveContext())->state, ZendelHost::ResourceContexts::State::Loaded);
+    preview->releaseActiveContext();
+
+    // Nothing worn: the report comes at once, and the last context goes.
+    equipment->removeSavedItem(pgmItemKey("sword"));
+    equipment->removeSavedItem(pgmItemKey("shield"));
+    EXPECT_TRUE(equipment->hasNoItems());
+    EXPECT_FALSE(equipment->updateLoading());
+    EXPECT_EQ(equipment->getActiveContext(), 0u);
+    host.async().runPending();
+    EXPECT_TRUE(equipment->updateLoading());
+    EXPECT_EQ(contexts.liveCount(), contextsBefore);
 }
 // The equipment conditions ask of the item worn in their slot; the upgraded
 // one without a slot asks of the inventory line it is evaluated for.

@@ -3,6 +3,8 @@
 // weapon models through the host, body-mesh parts, and the player's sets.
 #include "support/LibraryTest.h"
 
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayGame/Items/pgmEquipmentLinked.h"
 #include "Play/PlayGame/Items/pgmEquipmentWeapon.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Items/pgmGCoEquipment.h"
@@ -10,11 +12,22 @@
 #include "Play/PlayGame/Items/pgmItemPartCursor.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Items/pliEquipmentLibrary.h"
+#include "Play/PlayLibrary/Items/pliCraftRecipeItem.h"
+#include "Play/PlayLibrary/Items/pliCraftResult.h"
+#include "Play/PlayLibrary/Items/pliEquipmentDeformation.h"
+#include "Play/PlayLibrary/Items/pliItemCraftCompatibleRecipe.h"
+#include "Play/PlayLibrary/Items/pliItemCraftSettings.h"
+#include "Play/PlayLibrary/Items/pliItemCraftSlotUpgrade.h"
+#include "Play/PlayLibrary/Items/pliEquipmentLinkedToSlot.h"
 #include "Play/PlayLibrary/Items/pliEquipmentMerge.h"
 #include "Play/PlayLibrary/Items/pliEquipmentWeaponDesc.h"
 #include "Play/PlayLibrary/Items/pliItemLibrary.h"
 
+#include "hostArchive.h"
+
+#include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace ZendelGame;
@@ -38,8 +51,14 @@ protected:
             equipment<pliEquipmentMerge>("skin", pliLibEEquipmentSlot_BOD, "skin.mdl"),
             equipment<pliEquipmentMerge>("boots", pliLibEEquipmentSlot_BOO, "boots.mdl"),
             equipment<pliEquipmentItemDesc>("rune", pliLibEEquipmentSlot_WEA_MAIN, nullptr),
+            linked<pliEquipmentLinked>("helm", pliLibEEquipmentSlot_HEA, "helm.mdl", "head"),
+            linked<pliEquipmentLinkedToSlot>("gem", pliLibEEquipmentSlot_HIL, "gem.mdl", "pommel"),
+            equipment<pliEquipmentDeformation>("cloak", pliLibEEquipmentSlot_SKIRT, "cloak.mdl"),
+            gemRecipe(),
             m_builder.create<pliItemDesc>(),
         };
+        // The axe's pommel takes the gem that the recipe makes.
+        craftSlot(static_cast<pliEquipmentItemDesc*>(records[1]), "recipe_gem");
         records.back()->id.setName(m_builder.text("potion"));
         auto* slots = m_builder.createSlots<zdLibPtr<pliItemDesc>>(uint32_t(records.size()));
         for (size_t i = 0; i < records.size(); ++i)
@@ -86,6 +105,37 @@ protected:
         {
             EXPECT_TRUE(record->model->file.assign(model));
         }
+        return record;
+    }
+    pliItemDesc* gemRecipe()
+    {
+        auto* recipe = m_builder.create<pliCraftRecipeItem>();
+        recipe->id.setName(m_builder.text("recipe_gem"));
+        auto* made = m_builder.create<pliCraftResult>();
+        EXPECT_TRUE(made->id.assign("gem"));
+        recipe->result = made;
+        return recipe;
+    }
+    void craftSlot(pliEquipmentItemDesc* item, const char* recipe)
+    {
+        auto* craft = m_builder.create<pliItemCraftSettings>();
+        auto* slots = m_builder.createSlots<zdLibPtr<pliItemCraftSlot>>(1);
+        auto* upgrade = m_builder.create<pliItemCraftSlotUpgrade>();
+        auto* compatible = m_builder.createSlots<zdLibPtr<pliItemCraftCompatibleRecipe>>(1);
+        compatible[0] = m_builder.create<pliItemCraftCompatibleRecipe>();
+        EXPECT_TRUE(compatible[0]->id.assign(recipe));
+        upgrade->compatibleRecipes.set(compatible, 1);
+        slots[0] = upgrade;
+        craft->craftSlots.set(slots, 1);
+        item->craftSettings = craft;
+    }
+    template <typename T> T* linked(const char* id, pliLibEEquipmentSlot slot, const char* model, const char* bone)
+    {
+        auto* record = equipment<T>(id, slot, model);
+        EXPECT_TRUE(record->attachment->bone.assign(bone));
+        record->attachment->translation.z = 2.0f;
+        if constexpr (std::is_same_v<T, pliEquipmentLinkedToSlot>)
+            record->linkSlot = pliLibEEquipmentSlot_WEA_MAIN;
         return record;
     }
     pliEquipmentWeaponDesc* weapon(const char* id, pliLibEEquipmentSlot slot, const char* model,
@@ -469,8 +519,16 @@ TEST_F(EquipmentComponentTest, SavedItemsReplaceTheirSlotsEntryAndAreWornAtOnce)
     auto* character = m_builder.create<pliCharacter>();
     character->nakedSet = defaultSet("", {"skin"});
     player->setCharacterDefinition(character);
-    EXPECT_FALSE(player->updateLoading()) << "the definition's equipment loads";
-    EXPECT_TRUE(player->updateLoading());
+    // One edit: the machine starts a load, and is idle again once the host
+    // has done its work (the load, then the unload of the context before).
+    auto loadsOnce = [&]
+    {
+        EXPECT_FALSE(player->updateLoading());
+        for (int i = 0; i < 4 && !player->updateLoading(); ++i)
+            host.async().runPending();
+        EXPECT_TRUE(player->updateLoading());
+    };
+    loadsOnce();
 
     auto saved = [&]
     {
@@ -501,7 +559,226 @@ TEST_F(EquipmentComponentTest, SavedItemsReplaceTheirSlotsEntryAndAreWornAtOnce)
         EXPECT_EQ(saved(), step.saved);
         EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_WEA_MAIN), step.mainHand);
         EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_BOD), "skin");
-        EXPECT_FALSE(player->updateLoading());
-        EXPECT_TRUE(player->updateLoading());
+        loadsOnce();
     }
+    player->releaseActiveContext();
+}
+
+// Items with a model of their own: a linked item hangs on its bone of the
+// wearer, a linked-to-slot item on the model of the item of its linked slot
+// (created before any is placed, so the slot order does not matter); a
+// deformation item hands its file to the body's deformations.
+TEST_F(EquipmentComponentTest, LinkedItemsHangOnTheirBonesAndDeformationsFillTheirList)
+{
+    host.scene().setComponentsOnDemand(true);
+    gcoGameActor* hero = makeWearer();
+    // The wearer's own component: a linked-to-slot item finds the other
+    // slot through it.
+    pgmGCoEquipment* equipment = gcoInstanceAs<pgmGCoEquipment>(hero->getOrCreateComponent("Equipment", true, false));
+    ASSERT_NE(equipment, nullptr);
+    ASSERT_EQ(pgmGCoEquipment::fromActor(hero), equipment);
+    // The gem's slot (HIL) comes before the sword's: it is placed on a
+    // model created in the same pass.
+    equipment->equipByName("helm#gem", pgmGCoEquipment::kReplace);
+    equipment->equipByName("sword", pgmGCoEquipment::kReplace);
+    equipment->equipByName("cloak#armour", pgmGCoEquipment::kReplace);
+    equipment->updateItems(false);
+
+    const pgmEquipmentItem* helm = equipment->getItem(pliLibEEquipmentSlot_HEA);
+    const pgmEquipmentItem* gem = equipment->getItem(pliLibEEquipmentSlot_HIL);
+    ASSERT_NE(gcoInstanceAs<pgmEquipmentLinked>(const_cast<pgmEquipmentItem*>(helm)), nullptr);
+    ASSERT_NE(gem, nullptr);
+    EXPECT_STREQ(gem->getClassName(), "EquipmentLinkedToSlot");
+    const Zendel::zdiSceneNode helmModel = helm->getModel();
+    const Zendel::zdiSceneNode gemModel = gem->getModel();
+    const Zendel::zdiSceneNode swordModel = equipment->getItem(pliLibEEquipmentSlot_WEA_MAIN)->getModel();
+    ASSERT_NE(helmModel, 0u);
+    ASSERT_NE(gemModel, 0u);
+    ASSERT_NE(host.scene().sceneModel(helmModel), nullptr);
+    EXPECT_EQ(host.scene().sceneModel(helmModel)->parts, std::vector<std::string>{"helm.mdl"});
+    EXPECT_FALSE(host.scene().sceneModel(helmModel)->persistent) << "created while the wearer streams";
+    struct Hanging
+    {
+        Zendel::zdiSceneNode model, carrier;
+        const char* bone;
+    };
+    for (const Hanging& each :
+         {Hanging{helmModel, hero->getSceneNode(), "head"}, Hanging{gemModel, swordModel, "pommel"}})
+    {
+        SCOPED_TRACE(each.bone);
+        EXPECT_EQ(host.scene().attachment(each.model).attachedTo, each.carrier);
+        EXPECT_EQ(host.scene().attachment(each.model).bone, each.bone);
+        EXPECT_FLOAT_EQ(host.scene().attachment(each.model).local[14], 2.0f) << "the attachment's offset";
+    }
+
+    // The body mesh: merged files, then deformations.
+    pgmMeshFileLists lists;
+    EXPECT_TRUE(equipment->collectMeshFiles(lists));
+    EXPECT_EQ(std::vector<std::string>(lists.merged.begin(), lists.merged.end()),
+              std::vector<std::string>{"armour.mdl"});
+    EXPECT_EQ(std::vector<std::string>(lists.deformations.begin(), lists.deformations.end()),
+              std::vector<std::string>{"cloak.mdl"});
+
+    // The models' resources, in slot order, in the host's two lists.
+    host.scene().setNodeResources(helmModel, 0, {"helm.mdl", "helm.tex"});
+    host.scene().setNodeResources(swordModel, 0, {"sword.mdl"});
+    host.scene().setNodeResources(swordModel, 1, {"sword.fx"});
+    pgmModelResourceLists resources;
+    equipment->collectModelResources(resources);
+    EXPECT_EQ(std::vector<std::string>(resources.models.begin(), resources.models.end()),
+              (std::vector<std::string>{"helm.mdl", "helm.tex", "sword.mdl"}));
+    EXPECT_EQ(std::vector<std::string>(resources.others.begin(), resources.others.end()),
+              std::vector<std::string>{"sword.fx"});
+
+    // Without the sword the gem has nothing to hang on and stays free. (A
+    // new pass makes new models: those made before are the wearer's.)
+    equipment->release(true);
+    EXPECT_EQ(host.scene().sceneModel(helmModel), nullptr) << "release(true) destroys the linked models";
+    equipment->destroySlot(pliLibEEquipmentSlot_WEA_MAIN);
+    equipment->equipByName("gem", pgmGCoEquipment::kReplace);
+    equipment->updateItems(true);
+    const Zendel::zdiSceneNode looseGem = equipment->getItem(pliLibEEquipmentSlot_HIL)->getModel();
+    ASSERT_NE(looseGem, 0u);
+    EXPECT_EQ(host.scene().attachment(looseGem).attachedTo, 0u);
+    const Zendel::zdiSceneNode newHelm = equipment->getItem(pliLibEEquipmentSlot_HEA)->getModel();
+    ASSERT_NE(newHelm, 0u);
+
+    // Unbound for a moment the models stay; for good they are forgotten
+    // (they go with the wearer's engine object) and plain items lose their
+    // owner with the handle.
+    equipment->attachToEngineActor(0, 0);
+    EXPECT_EQ(equipment->getItem(pliLibEEquipmentSlot_HEA)->getModel(), newHelm);
+    EXPECT_EQ(equipment->getItem(pliLibEEquipmentSlot_BOD)->getOwner(), nullptr);
+    equipment->attachToEngineActor(hero->getHandle(), 0);
+    EXPECT_EQ(equipment->getItem(pliLibEEquipmentSlot_BOD)->getOwner(), hero);
+    EXPECT_EQ(equipment->getItem(pliLibEEquipmentSlot_HEA)->getOwner(), hero);
+    equipment->attachToEngineActor(0, 1);
+    EXPECT_EQ(equipment->getItem(pliLibEEquipmentSlot_HEA)->getModel(), 0u);
+    EXPECT_NE(host.scene().sceneModel(newHelm), nullptr) << "forgotten, not destroyed";
+    for (Zendel::zdiSceneNode left : {newHelm, looseGem})
+        host.scene().destroyModel(left);
+    // The engine object goes, then the game object bound to it.
+    hero->destroyComponent(equipment);
+    equipment->destroy(gcoGameObject::kDestroyFree);
+    host.scene().setComponentsOnDemand(false);
+}
+
+// A weapon's display mode travels in the "Equipment" section: read into a
+// slot that holds a weapon, the weapon takes it (the model moves at the next
+// placing); read into an empty slot, a weapon item keeps it until the slot
+// is equipped, which hands it on.
+TEST_F(EquipmentComponentTest, AWeaponsModeIsSavedAndRestored)
+{
+    gcoGameActor* hero = makeWearer();
+    pgmGCoEquipment* saved = make();
+    saved->setOwner(hero);
+    saved->equipByName("sword", pgmGCoEquipment::kReplace);
+    saved->updateItems(true);
+    saved->getWeapon(pgmGCoEquipment::kSlotMainHand)->setMode(pliLibEEquipmentMode_HIDDEN, false);
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    ASSERT_TRUE(saved->serializeItemStates(archive));
+    EXPECT_EQ(archive.findValue("slot")->integer, 2);
+    EXPECT_EQ(archive.findValue("slot_element_1")->integer, pgmGCoEquipment::kSlotOffHand);
+    saved->release(true);
+
+    // Into a worn weapon of the same class.
+    pgmGCoEquipment* wearing = make();
+    wearing->setOwner(hero);
+    wearing->equipByName("sword", pgmGCoEquipment::kReplace);
+    wearing->updateItems(true);
+    pgmEquipmentWeapon* sword = wearing->getWeapon(pgmGCoEquipment::kSlotMainHand);
+    const Zendel::zdiSceneNode model = sword->getModel();
+    archive.startReading();
+    ASSERT_TRUE(wearing->serializeItemStates(archive));
+    EXPECT_TRUE(archive.missingKeys().empty());
+    ASSERT_EQ(wearing->getWeapon(pgmGCoEquipment::kSlotMainHand), sword) << "the same item";
+    EXPECT_EQ(sword->getMode(), int32_t(pliLibEEquipmentMode_HIDDEN));
+    EXPECT_TRUE(host.scene().node(model)->visible) << "not moved yet";
+    wearing->updateItems(true);
+    EXPECT_FALSE(host.scene().node(sword->getModel())->visible);
+    EXPECT_TRUE(wearing->isSlotEmpty(pgmGCoEquipment::kSlotOffHand)) << "an empty slot stays empty";
+    wearing->release(true);
+
+    // Into an empty slot: a weapon item without definition keeps the mode
+    // until the slot is equipped.
+    pgmGCoEquipment* empty = make();
+    empty->setOwner(hero);
+    archive.startReading();
+    ASSERT_TRUE(empty->serializeItemStates(archive));
+    pgmEquipmentWeapon* placeholder = empty->getWeapon(pgmGCoEquipment::kSlotMainHand);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->getDefinition(), nullptr);
+    EXPECT_EQ(placeholder->getLifeUserData(), empty->getLifeUserData(pgmGCoEquipment::kSlotMainHand));
+    empty->equipByName("axe", pgmGCoEquipment::kReplace);
+    EXPECT_EQ(empty->getWeapon(pgmGCoEquipment::kSlotMainHand)->getMode(), int32_t(pliLibEEquipmentMode_HIDDEN));
+}
+
+// The editor sees every slot but WEA_BOOK by name and item, and a weapon's
+// display mode, which it can set.
+TEST_F(EquipmentComponentTest, TheEditorSeesEverySlotAndAWeaponsMode)
+{
+    gcoGameActor* hero = makeWearer();
+    pgmGCoEquipment* equipment = make();
+    equipment->setOwner(hero);
+    equipment->equipByName("sword#helm", pgmGCoEquipment::kReplace);
+    equipment->updateItems(true);
+    gcoPropertyInterface properties;
+    char text[64] = "";
+    ASSERT_TRUE(properties.getText(text, sizeof(text), equipment, "EQUIPMENT\\Name_WEA_MAIN"));
+    EXPECT_STREQ(text, "sword");
+    ASSERT_TRUE(properties.getText(text, sizeof(text), equipment, "EQUIPMENT\\Name_HEA"));
+    EXPECT_STREQ(text, "helm");
+    gcoGameObject* item = nullptr;
+    const auto* itemProperty = properties.findPropertyOfObject(equipment, "EQUIPMENT\\Item_WEA_MAIN");
+    ASSERT_TRUE(properties.getObjectReference(&item, equipment, itemProperty, 0));
+    EXPECT_EQ(item, equipment->getItem(pliLibEEquipmentSlot_WEA_MAIN));
+    EXPECT_EQ(properties.getPropertyTypeByName(equipment, "EQUIPMENT\\Name_WEA_BOOK"), -1);
+    EXPECT_EQ(properties.getPropertyTypeByName(equipment, "EQUIPMENT\\Item_KNEE"), int32_t(gcoPropertyType::OBJECT));
+    EXPECT_EQ(properties.getPropertyTypeByName(equipment, "EQUIPMENT\\Name_ITEM"), int32_t(gcoPropertyType::TEXT));
+
+    // The mode: read, set, moving the model.
+    int32_t mode = -1;
+    ASSERT_TRUE(properties.getEnum(item, "WEAPON\\Mode", &mode));
+    EXPECT_EQ(mode, int32_t(pliLibEEquipmentMode_NONE));
+    ASSERT_TRUE(properties.setEnum(item, "WEAPON\\Mode", pliLibEEquipmentMode_IN_BODY));
+    ASSERT_TRUE(properties.getEnum(item, "WEAPON\\Mode", &mode));
+    EXPECT_EQ(mode, int32_t(pliLibEEquipmentMode_IN_BODY));
+    const Zendel::zdiSceneNode model = static_cast<pgmEquipmentItem*>(item)->getModel();
+    EXPECT_EQ(host.scene().attachment(model).bone, "back");
+    // A weapon not worn only remembers it.
+    auto* loose = gcoInstanceAs<pgmEquipmentWeapon>(gcoGameObjectDefinition::createByName("WeaponItem"));
+    ASSERT_NE(loose, nullptr);
+    ASSERT_TRUE(properties.setEnum(loose, "WEAPON\\Mode", pliLibEEquipmentMode_IN_WORLD));
+    EXPECT_EQ(loose->getMode(), int32_t(pliLibEEquipmentMode_IN_WORLD));
+    loose->destroy(gcoGameObject::kDestroyFree);
+    equipment->release(true);
+}
+
+// The editor's best equipment: for the body and both hands, every item of
+// the slot is worn and loaded in turn (a recipe's result crafted on when it
+// measures best) and the host measures what shows; the best stays worn.
+TEST_F(EquipmentComponentTest, TheBestEquipmentIsWhatTheHostMeasuresBest)
+{
+    auto* player = make<pgmGCoPlayerEquipment>("PlayerEquipment");
+    auto* character = m_builder.create<pliCharacter>();
+    character->tag.setName(m_builder.text("hero"));
+    player->setCharacterDefinition(character);
+    const std::pair<const char*, uint32_t> ratings[] = {{"axe.mdl", 5},    {"gem.mdl", 4},  {"sword.mdl", 3},
+                                                        {"armour.mdl", 2}, {"skin.mdl", 1}, {"shield.mdl", 1}};
+    for (const auto& [file, rating] : ratings)
+        host.rateResource(file, rating);
+    player->equipBestItems(7);
+
+    EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_BOD), "armour");
+    EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_WEA_MAIN), "axe");
+    EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_HIL), "gem") << "the recipe's result measured best on the axe";
+    EXPECT_EQ(idOf(player, pliLibEEquipmentSlot_WEA_OFF), "shield");
+    ASSERT_FALSE(host.measures().empty());
+    EXPECT_EQ(host.measures().back(), (std::pair<uint32_t, uint32_t>{7, 5 + 4 + 2 + 1}));
+    // Every measure saw its item loaded: the sword alone with the armour.
+    EXPECT_NE(std::find(host.measures().begin(), host.measures().end(), std::pair<uint32_t, uint32_t>{7, 3 + 2}),
+              host.measures().end());
+    EXPECT_EQ(player->getLoadingState(), 0);
+    player->releaseActiveContext();
 }

@@ -1,6 +1,10 @@
 #include "Play/PlayGame/Items/pgmEquipmentItem.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayLibrary/Items/pliEquipmentItemDesc.h"
 #include "Play/PlayLibrary/Items/pliItemId.h"
 
@@ -33,7 +37,37 @@ Zendel::zdiSceneNode pgmEquipmentItem::getModel() const { return 0; }
 
 void pgmEquipmentItem::takeOver(pgmEquipmentItem*) {}
 
-void pgmEquipmentItem::bindEngineObject(Zendel::zdiHandle, uintptr_t) {}
+void pgmEquipmentItem::bindEngineObject(Zendel::zdiHandle handle, uintptr_t)
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    Zendel::zdiEngineObject* engine = handle && scene ? scene->getObjectLink(handle) : nullptr;
+    setOwner(engine ? engine->getGameObject() : nullptr);
+}
+
+bool pgmEquipmentItem::serializeItem(Zendel::zdiArchive& archive, int32_t)
+{
+    gcoArchiveVersion version(archive, 1, "EquipmentItem");
+    return true;
+}
+
+void pgmEquipmentItem::collectModelResources(pgmModelResourceLists&) const {}
+
+void pgmCollectNodeResources(Zendel::zdiSceneNode model, pgmModelResourceLists& lists)
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    if (!model || !scene)
+        return;
+    CommonCore::zdVector<const char*>* const targets[2] = {&lists.models, &lists.others};
+    for (int32_t list = 0; list < 2; ++list)
+    {
+        const char* const* names = nullptr;
+        const uint32_t count = scene->getNodeResources(model, list, &names);
+        for (uint32_t i = 0; names && i < count; ++i)
+            targets[list]->pushBack(names[i]);
+    }
+}
+
+void pgmEquipmentItem::adoptSavedState(const pgmEquipmentItem&) {}
 
 void pgmEquipmentItem::setItemKey(const pgmItemKey& key) { m_key = key; }
 

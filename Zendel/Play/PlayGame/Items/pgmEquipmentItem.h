@@ -9,9 +9,15 @@
 // are destroyed by release(true), never by the destructor.
 
 #include "Common/CommonCore/zdVector.h"
+#include "Common/CommonCore/zdTypes.h"
 #include "Game/GameCore/gcoGameObject.h"
 #include "Interfaces/zdiSceneTypes.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
+
+namespace Zendel
+{
+class zdiArchive;
+}
 
 namespace ZendelGame
 {
@@ -25,6 +31,19 @@ struct pgmMeshFileLists
     CommonCore::zdVector<const char*> deformations;
 };
 
+// The resources the models of worn items need streamed in, in the host's
+// two lists (a model's own files, then its other files); the wearer hands
+// them to its streaming item.
+struct pgmModelResourceLists
+{
+    CommonCore::zdVector<const char*> models;
+    CommonCore::zdVector<const char*> others;
+};
+
+// Appends the files the host streams for a model node (its two lists) to
+// the lists; nothing for 0.
+void pgmCollectNodeResources(Zendel::zdiSceneNode model, pgmModelResourceLists& lists);
+
 class pgmEquipmentItem : public gcoGameObject
 {
     GCO_DECLARE_CLASS()
@@ -36,6 +55,9 @@ public:
     // Items are made by their equipment, never copied field by field.
     bool copyInto(gcoGameObject*) const override { return true; }
 
+    // The item's saved state: the section "EquipmentItem" (version 1, no
+    // fields of its own); the kinds that keep more add their sections.
+    virtual bool serializeItem(Zendel::zdiArchive& archive, int32_t version);
     // Adds the item's files to the body mesh lists; false when the item
     // adds to neither (the item shows apart or not at all).
     virtual bool collectMeshFiles(pgmMeshFileLists& lists) const;
@@ -49,9 +71,15 @@ public:
     // Receives what the item it replaces in its slot hands on.
     virtual void takeOver(pgmEquipmentItem* previous);
     // The wearer's equipment was bound to the engine actor of the handle
-    // (0: unbound; flag: the engine object goes away). The equipment has
-    // set the owner just before; nothing more here.
+    // (0: unbound; flag: the engine object goes away): the item's owner
+    // becomes the game object bound to that engine object, none for 0 or an
+    // engine object the host does not know.
     virtual void bindEngineObject(Zendel::zdiHandle handle, uintptr_t flag);
+    // Appends the resources of the item's models to the lists.
+    virtual void collectModelResources(pgmModelResourceLists& lists) const;
+    // Takes over the saved state of an item of its own class that a save
+    // was read into (nothing kept by a plain item).
+    virtual void adoptSavedState(const pgmEquipmentItem& read);
 
     const pliEquipmentItemDesc* getDefinition() const { return m_definition; }
     void setItemKey(const pgmItemKey& key);

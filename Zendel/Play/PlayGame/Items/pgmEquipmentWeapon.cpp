@@ -1,7 +1,11 @@
 #include "Play/PlayGame/Items/pgmEquipmentWeapon.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayLibrary/Items/pliEquipmentWeaponDesc.h"
@@ -176,4 +180,61 @@ void pgmEquipmentWeapon::release(bool destroyModels)
     m_model = 0;
     m_duplicate = 0;
 }
+
+bool pgmEquipmentWeapon::serializeItem(Zendel::zdiArchive& archive, int32_t version)
+{
+    const bool base = pgmEquipmentItem::serializeItem(archive, version);
+    gcoArchiveVersion section(archive, 1, "WeaponItem");
+    int32_t mode = m_mode;
+    const bool found = archive.serializeInt("mode", mode);
+    if (!archive.isReading())
+        return base;
+    // A save without the mode, or with one no display knows, is damaged.
+    if (!base || !found || mode < pliLibEEquipmentMode_NONE || mode > pliLibEEquipmentMode_IN_WORLD)
+        return false;
+    m_mode = mode;
+    return true;
+}
+
+void pgmEquipmentWeapon::adoptSavedState(const pgmEquipmentItem& read)
+{
+    if (const pgmEquipmentWeapon* weapon = castFrom(const_cast<pgmEquipmentItem*>(&read)))
+        m_mode = weapon->m_mode;
+}
+
+void pgmEquipmentWeapon::collectModelResources(pgmModelResourceLists& lists) const
+{
+    for (Zendel::zdiSceneNode model : {m_model, m_duplicate})
+        pgmCollectNodeResources(model, lists);
+}
+
+// --- the property table "WeaponItem": the display mode, set as soon as the
+// weapon is worn (else remembered for when it is).
+namespace
+{
+pgmEquipmentWeapon* weaponOf(gcoGameObject** object)
+{
+    return object ? pgmEquipmentWeapon::castFrom(*object) : nullptr;
+}
+bool getModeProperty(int32_t* out, gcoGameObject** object, int32_t)
+{
+    pgmEquipmentWeapon* weapon = weaponOf(object);
+    if (!weapon || !out)
+        return false;
+    *out = weapon->getMode();
+    return true;
+}
+bool setModeProperty(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    pgmEquipmentWeapon* weapon = weaponOf(object);
+    if (!weapon || !value)
+        return false;
+    weapon->setModeOrDefer(*value);
+    return true;
+}
+gcoPropertyDescriptor s_modeDescriptor = gcoDescribeProperty("WEAPON\\Mode", gcoPropertyType::ENUM, &getModeProperty,
+                                                             &setModeProperty, pliLibEEquipmentModeEnumDict);
+gcoPropertyDescriptor* s_weaponDescriptors[] = {&s_modeDescriptor};
+gcoPropertyTable s_weaponProperties("WeaponItem", &pgmEquipmentWeapon::s_classDefinition, s_weaponDescriptors, 1);
+} // namespace
 } // namespace ZendelGame

@@ -30,6 +30,14 @@ public:
     void setDefinition(const pliEquipmentItemDesc* definition) override;
     Zendel::zdiSceneNode getModel() const override { return m_model; }
     void takeOver(pgmEquipmentItem* previous) override;
+    // The base section, then "WeaponItem" (version 1) with the stored
+    // mode. Reading stores the mode without moving the model: the next
+    // placing or enabling shows it; a missing mode or one outside the
+    // display modes is refused.
+    bool serializeItem(Zendel::zdiArchive& archive, int32_t version) override;
+    void adoptSavedState(const pgmEquipmentItem& read) override;
+    // The resources of the model and of its duplicate.
+    void collectModelResources(pgmModelResourceLists& lists) const override;
     // Unbound for good (handle 0, flag set): a model hidden or dropped in
     // the world hangs on nothing that would take it away, so it is destroyed
     // here; models in the hand or on the body go with the wearer. The

@@ -3,14 +3,27 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Play/PlayGame/Effects/pgmEquipmentEffectLifeUserData.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
+#include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/Items/pgmEquipmentDeformation.h"
+#include "Play/PlayGame/Items/pgmEquipmentLinkedToSlot.h"
 #include "Play/PlayGame/Items/pgmEquipmentMerged.h"
 #include "Play/PlayGame/Items/pgmEquipmentWeapon.h"
 #include "Play/PlayGame/Items/pgmItemPartCursor.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/Items/pliEquipmentDeformation.h"
 #include "Play/PlayLibrary/Items/pliEquipmentLibrary.h"
+#include "Play/PlayLibrary/Items/pliEquipmentLinkedToSlot.h"
 #include "Play/PlayLibrary/Items/pliEquipmentMerge.h"
 #include "Play/PlayLibrary/Items/pliEquipmentWeaponDesc.h"
 #include "Play/PlayLibrary/Effects/pliEventEffectSet.h"
+#include "Play/PlayLibrary/Items/pliLibEEquipmentSlot.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
 
 namespace ZendelGame
 {
@@ -114,6 +127,12 @@ pgmEquipmentItem* pgmGCoEquipment::createItem(const pgmItemKey& key, const pliEq
         kind = &pgmEquipmentWeapon::s_classDefinition;
     else if (definition->isKindOf(pliEquipmentMerge::getStaticMetadata()))
         kind = &pgmEquipmentMerged::s_classDefinition;
+    else if (definition->isKindOf(pliEquipmentDeformation::getStaticMetadata()))
+        kind = &pgmEquipmentDeformation::s_classDefinition;
+    else if (definition->isKindOf(pliEquipmentLinkedToSlot::getStaticMetadata()))
+        kind = &pgmEquipmentLinkedToSlot::s_classDefinition;
+    else if (definition->isKindOf(pliEquipmentLinked::getStaticMetadata()))
+        kind = &pgmEquipmentLinked::s_classDefinition;
     pgmEquipmentItem* item = gcoInstanceAs<pgmEquipmentItem>(kind->create());
     if (!item)
         return nullptr;
@@ -273,6 +292,103 @@ bool pgmGCoEquipment::collectMeshFiles(pgmMeshFileLists& lists) const
     return any;
 }
 
+void pgmGCoEquipment::collectModelResources(pgmModelResourceLists& lists) const
+{
+    for (const pgmEquipmentItem* item : m_items)
+        if (item)
+            item->collectModelResources(lists);
+}
+
+bool pgmGCoEquipment::serializeItemStates(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, 1, "Equipment");
+    const int32_t stored = int32_t(version.getStoredVersion());
+    char key[32];
+    if (!archive.isReading())
+    {
+        const int32_t slots[] = {kSlotMainHand, kSlotOffHand};
+        int32_t count = 2;
+        archive.serializeInt("slot", count);
+        for (int32_t i = 0; i < count; ++i)
+        {
+            std::snprintf(key, sizeof(key), "slot_element_%d", i);
+            int32_t slot = slots[i];
+            archive.serializeInt(key, slot);
+        }
+        for (int32_t slot : slots)
+        {
+            pgmEquipmentItem* item = m_items[slot];
+            CommonCore::zdString typeName(item ? item->getClassName() : "");
+            archive.serializeString("typeName", typeName);
+            if (item)
+                item->serializeItem(archive, stored);
+        }
+        return true;
+    }
+
+    // Reading: every slot's item is read into an item of its own first;
+    // the slots change only once the whole section was read.
+    int32_t count = 0;
+    if (!archive.serializeIntEx("slot", count))
+        count = 0;
+    if (count < 0 || count > kSlotCount)
+        return false;
+    int32_t slots[kSlotCount] = {};
+    for (int32_t i = 0; i < count; ++i)
+    {
+        std::snprintf(key, sizeof(key), "slot_element_%d", i);
+        if (!archive.serializeInt(key, slots[i]) || slots[i] < 0 || slots[i] >= kSlotCount)
+            return false;
+    }
+    pgmEquipmentItem* read[kSlotCount] = {};
+    auto discard = [&read, count]
+    {
+        for (int32_t i = 0; i < count; ++i)
+            freeItem(read[i]);
+    };
+    for (int32_t i = 0; i < count; ++i)
+    {
+        CommonCore::zdString typeName;
+        if (!archive.serializeString("typeName", typeName))
+        {
+            discard();
+            return false;
+        }
+        if (typeName.isEmpty() || !typeName.c_str()[0])
+            continue;
+        // Only a registered equipment item class is made from a save.
+        const gcoGameObjectDefinition* kind = gcoGameObjectDefinition::findByName(typeName.c_str());
+        if (kind && kind->isKindOf(&pgmEquipmentItem::s_classDefinition))
+            read[i] = gcoInstanceAs<pgmEquipmentItem>(kind->create());
+        if (!read[i] || !read[i]->serializeItem(archive, stored))
+        {
+            discard();
+            return false;
+        }
+    }
+    for (int32_t i = 0; i < count; ++i)
+    {
+        if (!read[i])
+            continue;
+        pgmEquipmentItem*& worn = m_items[slots[i]];
+        if (worn && worn->getClassDefinition() == read[i]->getClassDefinition())
+        {
+            worn->adoptSavedState(*read[i]);
+            freeItem(read[i]);
+        }
+        else
+        {
+            // A new item of the saved class: no definition, owner or key
+            // until the slot is equipped again, which hands its state on.
+            freeItem(worn);
+            read[i]->setLifeUserData(m_lifeUserData[slots[i]]);
+            worn = read[i];
+        }
+        read[i] = nullptr;
+    }
+    return true;
+}
+
 void pgmGCoEquipment::collectModelParts(CommonCore::zdVector<const char*>& parts) const
 {
     pgmMeshFileLists lists;
@@ -289,4 +405,98 @@ void pgmGCoEquipment::collectCharacterSetResources(CommonCore::zdResourceHandler
     pliEquipmentDefaultSet::collectResources(handler, definition->defaultSet.get(), withModels);
     pliEquipmentDefaultSet::collectResources(handler, definition->nakedSet.get(), withModels);
 }
+
+// --- the property table "Equipment": the id of each slot's definition and
+// the slot's item, read only, for every slot but WEA_BOOK.
+namespace
+{
+pgmGCoEquipment* equipmentOf(gcoGameObject** object)
+{
+    return object ? gcoInstanceAs<pgmGCoEquipment>(*object) : nullptr;
+}
+template <int32_t Slot> bool getSlotName(const char** out, gcoGameObject** object, int32_t)
+{
+    pgmGCoEquipment* equipment = equipmentOf(object);
+    if (!equipment || !out)
+        return false;
+    const pgmEquipmentItem* item = equipment->getItem(Slot);
+    const pliEquipmentItemDesc* definition = item ? item->getDefinition() : nullptr;
+    *out = definition ? definition->getId() : nullptr;
+    return true;
+}
+template <int32_t Slot> bool getSlotItem(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    pgmGCoEquipment* equipment = equipmentOf(object);
+    if (!equipment || !out)
+        return false;
+    *out = equipment->getItem(Slot);
+    return true;
+}
+
+using SlotNameSetter = bool (*)(gcoGameObject**, const char* const*, int32_t);
+using SlotItemSetter = bool (*)(gcoGameObject**, gcoGameObject* const*, int32_t);
+
+constexpr int32_t kBookSlot = pliLibEEquipmentSlot_WEA_BOOK;
+constexpr int32_t kShownSlotCount = pgmGCoEquipment::kSlotCount - 1;
+
+// "EQUIPMENT\Name_<slot>" and "EQUIPMENT\Item_<slot>", made once from the
+// slot dictionary (texts of static storage, as the table keeps them).
+struct SlotPropertyNames
+{
+    char name[kShownSlotCount][48];
+    char item[kShownSlotCount][48];
+};
+const SlotPropertyNames& slotPropertyNames()
+{
+    static const SlotPropertyNames names = []
+    {
+        SlotPropertyNames made{};
+        int32_t shown = 0;
+        for (int32_t slot = 0; slot < pgmGCoEquipment::kSlotCount; ++slot)
+        {
+            if (slot == kBookSlot)
+                continue;
+            const char* slotName = "UNKNOWN";
+            for (const CommonCore::zdEnumDictionaryEntry* entry = pliLibEEquipmentSlotEnumDict; entry->name; ++entry)
+                if (entry->value == slot)
+                    slotName = entry->name;
+            std::snprintf(made.name[shown], sizeof(made.name[shown]), "EQUIPMENT\\Name_%s", slotName);
+            std::snprintf(made.item[shown], sizeof(made.item[shown]), "EQUIPMENT\\Item_%s", slotName);
+            ++shown;
+        }
+        return made;
+    }();
+    return names;
+}
+
+constexpr int32_t shownSlot(int32_t index) { return index < kBookSlot ? index : index + 1; }
+
+template <std::size_t... Index>
+std::array<gcoPropertyDescriptor, 2 * sizeof...(Index)> describeSlots(std::index_sequence<Index...>)
+{
+    const SlotPropertyNames& names = slotPropertyNames();
+    std::array<gcoPropertyDescriptor, 2 * sizeof...(Index)> made = {
+        gcoDescribeProperty(names.name[Index], gcoPropertyType::TEXT, &getSlotName<shownSlot(int32_t(Index))>,
+                            SlotNameSetter(nullptr))...,
+        gcoDescribeProperty(names.item[Index], gcoPropertyType::OBJECT, &getSlotItem<shownSlot(int32_t(Index))>,
+                            SlotItemSetter(nullptr))...};
+    return made;
+}
+
+std::array<gcoPropertyDescriptor, 2 * kShownSlotCount> s_slotDescriptors =
+    describeSlots(std::make_index_sequence<kShownSlotCount>{});
+gcoPropertyDescriptor* s_slotDescriptorList[2 * kShownSlotCount];
+[[maybe_unused]] const bool s_slotDescriptorListReady = []
+{
+    // In slot order, Name first.
+    for (int32_t i = 0; i < kShownSlotCount; ++i)
+    {
+        s_slotDescriptorList[2 * i] = &s_slotDescriptors[size_t(i)];
+        s_slotDescriptorList[2 * i + 1] = &s_slotDescriptors[size_t(kShownSlotCount + i)];
+    }
+    return true;
+}();
+gcoPropertyTable s_equipmentProperties("Equipment", &pgmGCoEquipment::s_classDefinition, s_slotDescriptorList,
+                                       2 * kShownSlotCount);
+} // namespace
 } // namespace ZendelGame

@@ -108,6 +108,15 @@ public:
                              CommonCore::zdVector<pgmEquipmentEventEffect>& out) const;
     // OR of the items' collectMeshFiles, in slot order.
     bool collectMeshFiles(pgmMeshFileLists& lists) const;
+    // The resources of every item's models, in slot order.
+    void collectModelResources(pgmModelResourceLists& lists) const;
+    // The saved section "Equipment" (version 1): the display state of the
+    // items in the weapon slots, each under its class's short name. Reading
+    // an item of another class than the slot holds puts a new item of that
+    // class there. A damaged section (a slot count or number outside the
+    // slots, a class that is no equipment item, a missing field) is refused
+    // whole: the slots stay as they were.
+    bool serializeItemStates(Zendel::zdiArchive& archive);
     // The merged-mesh files of the worn items, appended to the parts the
     // wearer's scene model is built from.
     void collectModelParts(CommonCore::zdVector<const char*>& parts) const;

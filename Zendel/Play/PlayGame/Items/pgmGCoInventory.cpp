@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdStringUtil.h"
+#include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
@@ -26,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace ZendelGame
@@ -105,6 +107,16 @@ pgmInventoryEntry& pgmInventoryEntry::operator=(const pgmInventoryEntry& other)
     return *this;
 }
 
+bool pgmHasSavedItemId(const pliItemId& id)
+{
+    // An id that names items no longer in the library stays as text (it is
+    // written back as it came); an empty one is no item at all.
+    if (id.getKind() == pliItemId::RESOLVED)
+        return id.getPart(0) != nullptr;
+    const char* text = id.getKind() == pliItemId::TEXTUAL ? id.getText().c_str() : nullptr;
+    return text && text[0] != '\0' && std::strspn(text, "#") != std::strlen(text);
+}
+
 pgmGCoInventory* pgmGCoInventory::fromActor(const gcoGameActor* actor)
 {
     // The lookups do not change the actor.
@@ -146,6 +158,88 @@ void pgmGCoInventory::onGameEvent(const gcoGameEvent* event)
     else if (event->code == kLibraryReplaced)
         for (pgmInventoryEntry& entry : m_entries)
             entry.id.resolve();
+}
+
+bool pgmGCoInventory::serializeState(Zendel::zdiArchive& archive)
+{
+    gcoArchiveVersion version(archive, kSaveVersion, "Inventory");
+    const uint32_t stored = version.getStoredVersion();
+    if (!archive.isReading())
+    {
+        int32_t size = m_entries.getCount();
+        archive.serializeInt("InventorySize", size);
+        for (pgmInventoryEntry& entry : m_entries)
+        {
+            entry.serialize(archive, kSaveVersion);
+            archive.serializeBool("IsNew", entry.isNew);
+            // Unlimited is written as the largest unsigned count.
+            uint32_t count = static_cast<uint32_t>(entry.count);
+            archive.serializeUInt("Count", count);
+        }
+        for (int32_t slot = 0; slot < kNewItemFlagCount; ++slot)
+        {
+            char key[] = "newItemsBySlot_0";
+            key[sizeof(key) - 2] = static_cast<char>('0' + slot);
+            archive.serializeBool(key, m_newItemFlags[slot]);
+        }
+        return gcoGameLevelObject::serializeState(archive);
+    }
+
+    // Reading: every line goes into a list of its own that replaces the
+    // present lines only once the whole section was read, so a damaged save
+    // changes nothing.
+    int32_t size = 0;
+    if (stored == 0 || stored > uint32_t(kSaveVersion) || !archive.serializeInt("InventorySize", size) || size < 0)
+        return false;
+    CommonCore::zdVector<pgmInventoryEntry> lines;
+    // A field the stored version lacks keeps the previous line's value.
+    pgmInventoryEntry line;
+    // Each line needs at least its id: a size past the lines present ends
+    // at the first missing id, before anything is applied.
+    for (int32_t i = 0; i < size; ++i)
+    {
+        if (!line.serialize(archive, int32_t(stored)) || !pgmHasSavedItemId(line.id))
+            return false;
+        if (stored > 2 && !archive.serializeBool("IsNew", line.isNew))
+            return false;
+        if (stored == 4 || stored == 5)
+        {
+            int32_t count = 0;
+            if (!archive.serializeInt("Count", count) || count < -1)
+                return false;
+            line.count = count;
+        }
+        else if (stored >= 6)
+        {
+            uint32_t count = 0;
+            if (!archive.serializeUInt("Count", count) || (count > uint32_t(INT32_MAX) && count != UINT32_MAX))
+                return false;
+            line.count = static_cast<int32_t>(count);
+        }
+        if (stored == 5)
+        {
+            CommonCore::zdString mode;
+            if (!archive.serializeString("CountMode", mode))
+                return false;
+        }
+        if (!lines.pushBack(line))
+            return false;
+    }
+    bool flags[kNewItemFlagCount] = {m_newItemFlags[0], m_newItemFlags[1], m_newItemFlags[2]};
+    if (stored > 4)
+        for (int32_t slot = 0; slot < kNewItemFlagCount; ++slot)
+        {
+            char key[] = "newItemsBySlot_0";
+            key[sizeof(key) - 2] = static_cast<char>('0' + slot);
+            if (!archive.serializeBool(key, flags[slot]))
+                return false;
+        }
+    if (!gcoGameLevelObject::serializeState(archive))
+        return false;
+    m_entries = std::move(lines);
+    for (int32_t slot = 0; slot < kNewItemFlagCount; ++slot)
+        m_newItemFlags[slot] = flags[slot];
+    return true;
 }
 
 void pgmGCoInventory::refreshEnabled(bool enabled)

@@ -106,6 +106,9 @@ public:
     // The most lines one add of a "MULTIPLE" item makes (one line a unit):
     // a count from data beyond it is refused rather than filling memory.
     static constexpr int32_t kMaxMultipleLines = 1000;
+    // The version of the saved section, which is also the version the other
+    // savers of item keys (the player equipment) store with them.
+    static constexpr int32_t kSaveVersion = 6;
 
     using gcoGameComponent::gcoGameComponent;
     static gcoGameObject* createWithArg(uintptr_t id);
@@ -122,6 +125,12 @@ public:
     void onGameEvent(const gcoGameEvent* event) override;
     // Disabling drops the new-item names not yet reported.
     void refreshEnabled(bool enabled) override;
+    // The saved section "Inventory" (version 6): the lines with their keys,
+    // new flags and counts, then the new-item flags. A section that is
+    // damaged (a count past the lines present or negative, a line without
+    // its id, a count no line can hold) is refused whole: the inventory
+    // stays as it was. A loaded inventory holds exactly the saved lines.
+    bool serializeState(Zendel::zdiArchive& archive) override;
 
     // Adds the entry's units by the mode (0: the base item's stack mode):
     // 1 UNIQUE appends it only when no line matches, 2 MULTIPLE appends one
@@ -218,6 +227,11 @@ private:
     bool m_invertFilter = false;
     CommonCore::zdVector<CommonCore::zdString> m_newItemNames;
 };
+
+// Whether an id read from a save names an item: resolved, or a text with
+// some id in it (kept as text when the library lacks it). An empty id, or
+// one of separators only, is damage.
+bool pgmHasSavedItemId(const pliItemId& id);
 
 // --- the actor-level functions (nothing without actor or inventory)
 pgmGCoInventory* pgmGetInventory(const gcoGameActor* actor);

@@ -16,6 +16,7 @@
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Items/pgmGCoPlayerEquipment.h"
 #include "Play/PlayGame/Quests/pgmGCoQuestController.h"
 #include "Play/PlayGame/World/pgmGAcSquad.h"
 #include "Play/PlayGame/World/pgmGAcSpawn.h"
@@ -236,6 +237,8 @@ void pmaGameActorManager::update(const gcoFrameData* frameData)
     forEachEnabled<pgmGAcCharacter>(world, [&](pgmGAcCharacter* character) { character->update(elapsed); });
     forEachEnabled<gcoStaticTriggerTarget>(world, [&](gcoStaticTriggerTarget* target) { target->update(frameData); });
     forEachEnabled<gcoDynamicTrigger>(world, [&](gcoDynamicTrigger* trigger) { trigger->update(frameData); });
+    forEachEnabled<pgmGCoPlayerEquipment>(world, [&](pgmGCoPlayerEquipment* equipment)
+                                          { equipment->stepLoadingIfRequested(); });
     forEachEnabled<pgmCharacterState>(world, [&](pgmCharacterState* state) { state->ageQuickInfos(elapsed); });
     forEachEnabled<pgmGCoQuestController>(world, [&](pgmGCoQuestController* quests) { quests->update(frameData); });
     forEachEnabled<pgmGCoGraphicController>(world, [&](pgmGCoGraphicController* graphic) { graphic->updateLookAt(); });

@@ -26,7 +26,10 @@
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
+#include "Game/GameCore/gcoWorldHelpers.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Items/pgmGCoPlayerEquipment.h"
 #include "Play/PlayGame/Actions/pgmGCoActionController.h"
 #include "Play/PlayLibrary/Dialogs/pliDialog.h"
 #include "Play/PlayLibrary/Dialogs/pliDialogLibrary.h"
@@ -678,7 +681,16 @@ const char* pmaGameInterface::getElementTag(CommonCore::zdLibBaseElement* elemen
     return metadata ? metadata->getTag() : nullptr;
 }
 
-void pmaGameInterface::giveToPlayerEquipment(uint32_t /*item*/) {}
+void pmaGameInterface::giveToPlayerEquipment(uint32_t item)
+{
+    pgmGAcGameState* state = pgmGAcGameState::findInWorld(gcoWorldHelpers::getCurrentWorld());
+    pgmGAcCharacter* first = state ? state->getPlayerCharacter(0) : nullptr;
+    if (!first)
+        return;
+    if (pgmGCoPlayerEquipment* equipment =
+            pgmGCoPlayerEquipment::castFrom(first->findComponentByName("PlayerEquipment")))
+        equipment->equipBestItems(item);
+}
 
 bool pmaGameInterface::isGameSessionActive()
 {

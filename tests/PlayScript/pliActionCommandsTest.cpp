@@ -6,6 +6,8 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Play/PlayGame/Actions/pgmAction.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/Effects/pgmEffectContainer.h"
+#include "Play/PlayGame/Effects/pgmEffectManager.h"
 #include "Play/PlayLibrary/Actions/pliActionLibrary.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchAction.h"
@@ -189,6 +191,48 @@ TEST_F(ActionCommandsTest, LaunchActionPlaysOnThePerformersController)
         pliComAction_LaunchAction* command = launch(each.name, each.type, each.onObject);
         EXPECT_EQ(run(command, pliCommandContext(world, pick(each.subject), pick(each.target))), each.result);
         EXPECT_EQ(currentAction(hero), each.heroPlays);
+    }
+}
+
+// The action's effects are launched for the performer and aimed at the other
+// actor of the command, named or typed alike.
+TEST_F(ActionCommandsTest, LaunchActionGivesTheActionsEffectsThePerformerAndItsSource)
+{
+    struct ManagerScope
+    {
+        ManagerScope() { pgmEffectManager::setInstance(pgmEffectManager::create()); }
+        ~ManagerScope() { pgmEffectManager::destroyInstance(); }
+    } effects;
+    const int32_t TARGET = pliEActionEffectLauncherTarget_TARGET;
+    const int32_t ACTOR = pliEActionEffectLauncherTarget_ACTOR;
+    const struct
+    {
+        const char* label;
+        const char* name;
+        int32_t type;
+        int32_t onObject;
+        bool heroIsSubject;
+    } cases[] = {
+        {"named, by the subject", "wave", 0, ACTOR, true},
+        {"named, on the target", "wave", 0, TARGET, false},
+        {"typed, on the target", "", pliLibEActionType_HURT, TARGET, false},
+    };
+    int32_t index = 0;
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.label);
+        pgmGAcCharacter* hero = performer("hero" + std::to_string(index));
+        gcoGameActor* statue = spawnCharacter("statue" + std::to_string(index));
+        ++index;
+        const pliCommandContext context =
+            each.heroIsSubject ? pliCommandContext(world, hero, statue) : pliCommandContext(world, statue, hero);
+        ASSERT_TRUE(run(launch(each.name, each.type, each.onObject), context));
+        const pgmAction* action = hero->getActionController()->getCurrentAction();
+        ASSERT_NE(action, nullptr);
+        const pgmEffectContainer* container = action->getEffectContainer();
+        ASSERT_NE(container, nullptr);
+        EXPECT_EQ(container->getContext().getOwner(), hero);
+        EXPECT_EQ(container->getContext().getTarget().actor, statue);
     }
 }
 

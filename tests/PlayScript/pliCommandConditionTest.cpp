@@ -19,7 +19,10 @@
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Reputation.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Set.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_SkillName.h"
+#include "Play/PlayLibrary/Conditions/pliNestingPath.h"
 #include "hostArchive.h"
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -375,6 +378,84 @@ TEST_F(ConditionTest, ClonesCarryTheArchivedFieldsOnly)
     ASSERT_EQ(setCopy->conditions.getCount(), 1u);
     EXPECT_NE(setCopy->conditions[0], set->conditions[0]);
     EXPECT_EQ(setCopy->conditions[0]->getMetadata(), pliCommandCondition_Never::getStaticMetadata());
+}
+
+// Library data may list a set inside itself: it holds no more, and is copied
+// and written only as far as the repeat. A save that nests sets past the
+// bound reads as far as the bound.
+TEST_F(ConditionTest, SetsThatHoldThemselvesOrNestWithoutBoundStop)
+{
+    pliCommandConditionDefinition::getList().refresh(true);
+    const int32_t never = pliCommandConditionDefinition::getList().getTypeValue("Never");
+    auto* set = make<pliCommandCondition_Set>();
+    ASSERT_TRUE(pliCommandCondition_Set::setConditionKind(set, 0, never));
+    set->mode = pliLibEConditionValidationType_AT_LEAST_ONE;
+    pliCommandCondition* kept = set->conditions[0];
+    set->conditions.get()[0].set(set);
+    EXPECT_FALSE(pliCommandCondition::check(set, pliConditionContext(world, nullptr, nullptr), nullptr));
+
+    auto* copy = static_cast<pliCommandCondition_Set*>(gliLibInstanciableElt::clone(set));
+    ASSERT_NE(copy, nullptr);
+    m_made.push_back(copy);
+    ASSERT_EQ(copy->conditions.getCount(), 1u);
+    ASSERT_TRUE(copy->conditions[0]->isKindOf(pliCommandCondition_Set::getStaticMetadata()));
+    EXPECT_EQ(static_cast<pliCommandCondition_Set*>(copy->conditions[0])->conditions.getCount(), 0u);
+
+    ZendelHost::Archive written;
+    written.startWriting();
+    gliLibInstanciableElt::serialize(written, set);
+    set->conditions.get()[0].set(kept);
+    written.startReading();
+    auto* read = make<pliCommandCondition_Set>();
+    gliLibInstanciableElt::serialize(written, read);
+    ASSERT_EQ(read->conditions.getCount(), 1u);
+    EXPECT_EQ(static_cast<pliCommandCondition_Set*>(read->conditions[0])->conditions.getCount(), 0u);
+
+    // A set in a set (outer + inner) and a set alone (inner) give the
+    // entries a level adds around the inner one; a save of 200 levels is
+    // made from them.
+    auto* outer = make<pliCommandCondition_Set>();
+    ASSERT_TRUE(pliCommandCondition_Set::setConditionKind(
+        outer, 0, pliCommandConditionDefinition::getList().getTypeValue("Set")));
+    ZendelHost::Archive two;
+    two.startWriting();
+    gliLibInstanciableElt::serialize(two, outer);
+    ZendelHost::Archive one;
+    one.startWriting();
+    gliLibInstanciableElt::serialize(one, outer->conditions[0]);
+    const auto& outerEntries = two.entries();
+    const auto& innerEntries = one.entries();
+    auto same = [](const ZendelHost::Archive::Entry& a, const ZendelHost::Archive::Entry& b)
+    { return a.kind == b.kind && a.key == b.key && a.integer == b.integer && a.text == b.text; };
+    size_t at = outerEntries.size();
+    for (size_t k = 0; k + innerEntries.size() <= outerEntries.size() && at == outerEntries.size(); ++k)
+        if (std::equal(innerEntries.begin(), innerEntries.end(), outerEntries.begin() + long(k), same))
+            at = k;
+    ASSERT_LT(at, outerEntries.size());
+    const std::vector<ZendelHost::Archive::Entry> before(outerEntries.begin(), outerEntries.begin() + long(at));
+    const std::vector<ZendelHost::Archive::Entry> after(outerEntries.begin() + long(at + innerEntries.size()),
+                                                        outerEntries.end());
+    std::vector<ZendelHost::Archive::Entry> deep;
+    for (int32_t i = 0; i < 199; ++i)
+        deep.insert(deep.end(), before.begin(), before.end());
+    deep.insert(deep.end(), innerEntries.begin(), innerEntries.end());
+    for (int32_t i = 0; i < 199; ++i)
+        deep.insert(deep.end(), after.begin(), after.end());
+    ZendelHost::Archive save;
+    save.assign(deep);
+    save.startReading();
+    auto* nested = make<pliCommandCondition_Set>();
+    gliLibInstanciableElt::serialize(save, nested);
+    uint32_t levels = 1;
+    for (const pliCommandCondition_Set* level = nested; level->conditions.getCount() > 0; ++levels)
+    {
+        ASSERT_TRUE(level->conditions[0] &&
+                    level->conditions[0]->isKindOf(pliCommandCondition_Set::getStaticMetadata()));
+        level = static_cast<const pliCommandCondition_Set*>(level->conditions[0]);
+    }
+    EXPECT_GT(levels, 1u);
+    // The sets within the bound, and the one past it left empty.
+    EXPECT_EQ(levels, pliNestingPath::kMaxDepth + 1);
 }
 
 TEST_F(ConditionTest, ArchiveFormsReadOldDataAndRoundTrip)

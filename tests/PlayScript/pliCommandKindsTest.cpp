@@ -62,6 +62,7 @@
 #include "Play/PlayLibrary/Commands/pliCommandContext.h"
 #include "Play/PlayLibrary/Quests/pliDiaryLibrary.h"
 #include "Play/PlayLibrary/Skills/pliSkillTree.h"
+#include "Play/PlayLibrary/Conditions/pliNestingPath.h"
 #include "hostArchive.h"
 
 #include <cstring>
@@ -503,6 +504,54 @@ TEST_F(CommandKindsTest, DamagedArchivesAreRefusedWithoutHarm)
     auto* change = make<pliComAction_ConditionalChangeQuestState>();
     gliLibInstanciableElt::serialize(archive, change);
     EXPECT_EQ(change->conditionSet.get(), nullptr);
+}
+
+// Library data may list a set inside itself: it runs and copies only as far
+// as the repeat. A save that nests sets past the bound reads as far as the
+// bound.
+TEST_F(CommandKindsTest, SetsThatHoldThemselvesOrNestWithoutBoundStop)
+{
+    pliCommandActionLibItemDefinition::List& kinds = pliCommandActionLibItemDefinition::getList();
+    kinds.refresh(true);
+    auto* set = make<pliComAction_Set>();
+    ASSERT_TRUE(pliComAction_Set::setActionType(set, 0, kinds.getTypeValue("SetSkipAllowed")));
+    pliCommandActionLibItem* kept = set->actions[0];
+    set->actions.get()[0].set(set);
+    EXPECT_TRUE(run(set, pliCommandContext(world, nullptr, nullptr)));
+    auto* copy = static_cast<pliComAction_Set*>(gliLibInstanciableElt::clone(set));
+    set->actions.get()[0].set(kept);
+    ASSERT_NE(copy, nullptr);
+    m_made.push_back(copy);
+    ASSERT_EQ(copy->actions.getCount(), 1u);
+    ASSERT_TRUE(copy->actions[0]->isKindOf(pliComAction_Set::getStaticMetadata()));
+    EXPECT_EQ(static_cast<pliComAction_Set*>(copy->actions[0])->actions.getCount(), 0u);
+
+    // 200 sets, each holding the next.
+    uint32_t one = 1;
+    uint32_t none = 0;
+    CommonCore::zdString type("pliComAction_Set");
+    ZendelHost::Archive archive;
+    archive.startWriting();
+    for (int32_t i = 0; i <= 200; ++i)
+    {
+        archive.serializeUInt("gliLibInstanciableEltHelperClassVersion", one);
+        archive.serializeUInt("pliComAction_SetClassVersion", one);
+        archive.serializeUInt("ActionsLibPtrArray", i < 200 ? one : none);
+        if (i < 200)
+            archive.serializeString("ObjectType", type);
+    }
+    archive.startReading();
+    auto* nested = make<pliComAction_Set>();
+    gliLibInstanciableElt::serialize(archive, nested);
+    uint32_t levels = 1;
+    for (const pliComAction_Set* level = nested; level->actions.getCount() > 0; ++levels)
+    {
+        ASSERT_TRUE(level->actions[0] && level->actions[0]->isKindOf(pliComAction_Set::getStaticMetadata()));
+        level = static_cast<const pliComAction_Set*>(level->actions[0]);
+    }
+    EXPECT_GT(levels, 10u);
+    // The sets within the bound, and the one past it left empty.
+    EXPECT_EQ(levels, pliNestingPath::kMaxDepth + 1);
 }
 
 TEST_F(CommandKindsTest, AConditionalChangeIsArchivedInTwoSectionsKeyedByFormat)

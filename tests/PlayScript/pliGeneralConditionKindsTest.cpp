@@ -36,6 +36,7 @@
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Reputation.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_SecondaryEffectResult.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_SkillName.h"
+#include "Play/PlayLibrary/Skills/pliSkill.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_SquadMemberCount.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_TeamMemberCount.h"
 
@@ -576,6 +577,32 @@ TEST_F(KindTest, SkillNameNeedsASubjectAndASkillDescription)
     condition->value.assign("fireball");
     EXPECT_FALSE(holds(condition, pliConditionContext(world, nullptr, nullptr)));
     EXPECT_FALSE(holds(condition, pliConditionContext(world, spawnCharacter("hero"), nullptr)));
+}
+
+// The skill is known by its identifier; its icon, name or description text
+// never stand in for it.
+TEST_F(KindTest, SkillNameComparesTheSkillsIdentifier)
+{
+    auto* skill = m_builder.create<pliSkill>();
+    skill->id_skill.setName(m_builder.text("fireball"));
+    EXPECT_TRUE(skill->icon.assign("ice"));
+    EXPECT_TRUE(skill->name.assign("Fire ball"));
+    const struct
+    {
+        const char* value;
+        bool holds;
+    } cases[] = {{"fireball", true}, {"ice", false}, {"Fire ball", false}, {"", false}};
+    pliConditionContext context(world, spawnCharacter("hero"), nullptr);
+    // As a skill's step hands it to its effects.
+    ASSERT_TRUE(context.addParam(gcoActionParam(pliConditionContext::kElementParam, pliSkill::getStaticMetadata(),
+                                                reinterpret_cast<uintptr_t>(skill))));
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.value);
+        auto* condition = make<pliCommandCondition_SkillName>();
+        condition->value.assign(each.value);
+        EXPECT_EQ(holds(condition, context), each.holds);
+    }
 }
 
 TEST_F(KindTest, ListsOfKindsInBothModesWithTheOnceRule)

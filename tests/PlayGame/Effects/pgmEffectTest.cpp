@@ -5,6 +5,7 @@
 // effects an action's animations carry: started with the animation, ended at
 // once when the action is interrupted, at their natural point otherwise.
 #include "PlayGame/GameStateFixture.h"
+#include "hostMemoryPool.h"
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -19,11 +20,18 @@
 #include "Play/PlayGame/Effects/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/Effects/pgmEffectLifeControllerObserver.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/EffectKinds/pgmEffectProjectile.h"
+#include "Play/PlayGame/EffectKinds/pgmEffectLink.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectSet.h"
+#include "Play/PlayGame/Effects/pgmEffectFactory.h"
 #include "Play/PlayGame/CharacterStateEffects/pgmEffectSkill.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
+#include "Play/PlayGame/World/pgmMoveLimiter.h"
+#include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectMoveLimiterState.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayLibrary/Actions/pliActionLibrary.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Set.h"
@@ -31,13 +39,18 @@
 #include "Play/PlayLibrary/Effects/pliEffectLibrary.h"
 #include "Play/PlayLibrary/Effects/pliEffectLibraryEntry.h"
 #include "Play/PlayLibrary/Effects/pliEffectSet.h"
+#include "Play/PlayLibrary/EffectKinds/pliEffectEnvironnement.h"
+#include "Play/PlayLibrary/EffectKinds/pliEffectProjectile.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectThrow.h"
+#include "Play/PlayLibrary/Effects/pliEffectLink.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectTick.h"
 #include "Play/PlayLibrary/Effects/pliEventEffectSet.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionType.h"
+#include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectAddBonus.h"
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectSetFurtive.h"
 
+#include <cstring>
 #include <vector>
 
 using namespace ZendelGame;
@@ -191,6 +204,111 @@ TEST_F(EffectTest, TheFactoryMakesSetsAndTheirOwnKindsAndCountsWhatItMakes)
     factory.releaseEffect(entry);
     EXPECT_EQ(factory.getLiveEffectCount(), 0);
     EXPECT_EQ(factory.getEffectsMade(), 4); // the refused set counts made and released
+}
+
+// An entry of the effects library that links back into itself (directly or
+// through another entry) is made as far as the repeat; the repeat, like a
+// kind without running class, is reported once.
+TEST_F(EffectTest, TheFactoryStopsAtAnEntryThatReachesItselfAndReportsWhatItCannotMake)
+{
+    auto* root = m_builder.create<pliEffectLibrary>();
+    auto* records = m_builder.createArray<pliEffectLibraryEntry>(3);
+    const char* const names[] = {"loop", "ping", "pong"};
+    const char* const targets[] = {"loop", "pong", "ping"};
+    for (uint32_t i = 0; i < 3; ++i)
+    {
+        records[i].id_effect.setName(m_builder.text(names[i]));
+        records[i].duration = -1.0f;
+        auto* link = m_builder.create<pliEffectLink>();
+        EXPECT_TRUE(link->id_effect.assign(targets[i]));
+        auto* furtive = m_builder.create<pliSkillEffectSetFurtive>();
+        furtive->duration = -1.0f;
+        auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliEffect>>(2);
+        slots[0] = link;
+        slots[1] = furtive;
+        records[i].effects.set(slots, 2);
+    }
+    root->effects.getArray().set(records, 3);
+    ASSERT_TRUE(root->effects.rebuild());
+    ASSERT_TRUE(load(root, pliEffectLibrary::kFileName));
+
+    pgmEffectFactory& factory = manager->getFactory();
+    const size_t reports = host.errors().size();
+    for (int32_t round = 0; round < 2; ++round)
+        for (const char* name : {"loop", "ping"})
+        {
+            SCOPED_TRACE(name);
+            pgmEffect* made = factory.createEffect(pliEffectLibrary::findEntry(name));
+            ASSERT_NE(made, nullptr);
+            factory.releaseEffect(made);
+        }
+    // One report per entry that reached itself, not one per attempt.
+    ASSERT_EQ(host.errors().size(), reports + 2);
+    EXPECT_NE(host.errors()[reports].message.find("(loop)"), std::string::npos);
+    EXPECT_NE(host.errors()[reports + 1].message.find("(ping)"), std::string::npos);
+    EXPECT_EQ(factory.getLiveEffectCount(), 0);
+
+    // Kinds without running class: a throw and a bare environment.
+    for (int32_t round = 0; round < 2; ++round)
+    {
+        EXPECT_EQ(factory.createEffect(m_builder.create<pliEffectThrow>()), nullptr);
+        EXPECT_EQ(factory.createEffect(m_builder.create<pliEffectEnvironnement>()), nullptr);
+    }
+    ASSERT_EQ(host.errors().size(), reports + 4);
+    EXPECT_NE(host.errors().back().message.find("pliEffectEnvironnement"), std::string::npos);
+    EXPECT_EQ(host.errors().back().type, Zendel::zdErrorWarning);
+}
+
+// Effects and conditions take blocks of the factory's pools; a class larger
+// than the block takes a general block tagged as such, and every block goes
+// back where it came from.
+TEST_F(EffectTest, TheFactoryTakesPoolBlocksAndFallsBackForLargeClasses)
+{
+    pgmEffectFactory& factory = manager->getFactory();
+    manager->setDebugDraw(true); // a refused binding is kept: only the memory matters here
+    const ZendelHost::MemoryPoolService::PoolInfo* effects = host.pools().find(factory.getEffectPool().getHandle());
+    const ZendelHost::MemoryPoolService::PoolInfo* conditions =
+        host.pools().find(factory.getConditionPool().getHandle());
+    ASSERT_NE(effects, nullptr);
+    ASSERT_NE(conditions, nullptr);
+    EXPECT_EQ(effects->name, "m_effectFreeList");
+    EXPECT_EQ(conditions->name, "m_conditionFreeList");
+    EXPECT_GE(effects->blockSize, uint32_t(sizeof(pgmEffectSet)));
+    EXPECT_GE(conditions->blockSize, uint32_t(sizeof(pgmCondition)));
+    ASSERT_GT(sizeof(pgmEffectProjectile), size_t(effects->blockSize));
+
+    const size_t inUse = effects->usedBlocks.size();
+    pgmEffect* set = factory.createEffect(effectSet());
+    pgmEffect* projectile = factory.createEffect(m_builder.create<pliEffectProjectile>());
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(projectile, nullptr);
+    EXPECT_EQ(effects->usedBlocks.size(), inUse + 1);
+    EXPECT_TRUE(effects->usedBlocks.count(set));
+    const ZendelHost::BlockInfo* large = memory().find(projectile);
+    ASSERT_NE(large, nullptr);
+    EXPECT_TRUE(large->tag == "EffectFactory_BadSizeAllocation");
+
+    const size_t conditionsInUse = conditions->usedBlocks.size();
+    pgmCondition* condition = factory.createCondition(whileFurtive());
+    ASSERT_NE(condition, nullptr);
+    EXPECT_EQ(conditions->usedBlocks.size(), conditionsInUse + 1);
+    factory.releaseCondition(condition);
+    factory.releaseEffect(projectile);
+    factory.releaseEffect(set);
+    EXPECT_EQ(effects->usedBlocks.size(), inUse);
+    EXPECT_EQ(conditions->usedBlocks.size(), conditionsInUse);
+    EXPECT_TRUE(host.pools().faults().empty());
+    manager->setDebugDraw(false);
+
+    // The survey lists each instance size of the condition classes once
+    // (the effect classes' sizes come first and are replaced).
+    factory.surveySizes();
+    const CommonCore::zdVector<uint32_t>& sizes = factory.getSurveyedSizes();
+    EXPECT_TRUE(sizes.contains(uint32_t(sizeof(pgmCondition))));
+    EXPECT_FALSE(sizes.contains(uint32_t(sizeof(pgmEffectProjectile))));
+    for (int32_t i = 0; i < sizes.getCount(); ++i)
+        for (int32_t j = i + 1; j < sizes.getCount(); ++j)
+            EXPECT_NE(sizes[i], sizes[j]);
 }
 
 TEST_F(EffectTest, EffectsRunOnTheirSubjectAndTheirContainerDiesWithThem)
@@ -632,6 +750,281 @@ TEST_F(EffectTest, GameEventsLaunchTheirEventEffects)
     hero->refreshComponents();
     effects->dropPassiveEventSets();
     EXPECT_EQ(effects->getEventSetCount(), 2);
+}
+
+// A session start, or a reload of the effects library, has the passive and
+// stance event effects (here a stance one) launched anew on the next update; another file, or a
+// library event without code, changes nothing.
+TEST_F(EffectTest, TheManagerRelaunchesEventEffectsWhenTheSessionStartsOrTheLibraryReloads)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* sets = m_builder.createArray<pliEventEffectSet>(2);
+    sets[0].eventType = pliLibEEffectEventType(0);  // PASSIVE
+    sets[1].eventType = pliLibEEffectEventType(10); // PLAYER_LEVEL_UP
+    for (int32_t i = 0; i < 2; ++i)
+        sets[i].duration = -1.0f;
+    definition->eventEffectSets_Default.set(sets, 2);
+    hero->setCharacterElement(definition);
+    effects->launchEffectFrom(1, pgmEffectSource(), -1);
+    step(0.0f);
+
+    const char* otherFile = "library_skills.zli";
+    const char* effectsFile = pliEffectLibrary::kFileName;
+    const struct
+    {
+        const char* label;
+        int32_t kind, code;
+        const char* file;
+        bool relaunched;
+    } cases[] = {
+        {"a session starts", gcoGameEventKind::GAMEPLAY, gcoGameplayEventCode::SESSION_START, nullptr, true},
+        {"the effects library reloads", gcoGameEventKind::LIBRARY, 1, effectsFile, true},
+        {"another library reloads", gcoGameEventKind::LIBRARY, 1, otherFile, false},
+        {"a library event without code", gcoGameEventKind::LIBRARY, 0, effectsFile, false},
+        {"a quest changes", gcoGameEventKind::GAMEPLAY, gcoGameplayEventCode::QUEST_STATE, nullptr, false},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.label);
+        const int32_t made = manager->getFactory().getEffectsMade();
+        gcoGameEvent event;
+        event.kind = each.kind;
+        event.code = each.code;
+        event.param0 = reinterpret_cast<intptr_t>(each.file);
+        manager->onGameEvent(&event);
+        EXPECT_EQ(manager->isEventEffectsRestartRequested(), each.relaunched);
+        step(0.0f);
+        EXPECT_FALSE(manager->isEventEffectsRestartRequested());
+        // The stance set is made again for the hero.
+        EXPECT_EQ(manager->getFactory().getEffectsMade() - made, each.relaunched ? 1 : 0);
+    }
+}
+
+// "EFFECT\DebugLogAll" is a one-shot switch: the next update gives every
+// effect controller its show-log flag and the switch reads off again. The
+// other debug properties store their settings and show the factory's counts.
+TEST_F(EffectTest, TheManagersDebugPropertiesStoreTheirSettingsAndShowItsCounts)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGAcCharacter* foe = character("foe");
+    gcoPropertyInterface properties;
+    gcoGameObject* object = manager;
+    char text[64];
+    auto read = [&](const char* name)
+    { return properties.getText(text, sizeof(text), object, name) ? std::string(text) : std::string("(refused)"); };
+
+    ASSERT_TRUE(properties.setBool(object, "EFFECT\\DebugLogAll", true));
+    EXPECT_TRUE(properties.getBool(object, "EFFECT\\DebugLogAll"));
+    EXPECT_FALSE(pgmGetEffectController(hero)->getShowLog());
+    step(0.0f);
+    EXPECT_FALSE(properties.getBool(object, "EFFECT\\DebugLogAll"));
+    EXPECT_TRUE(pgmGetEffectController(hero)->getShowLog());
+    EXPECT_TRUE(pgmGetEffectController(foe)->getShowLog());
+
+    // Defaults, then a change of each kind.
+    const struct
+    {
+        const char* name;
+        const char* initially;
+        const char* changed;
+    } settings[] = {
+        {"EFFECT\\DebugDrawName", "", "orc"},
+        {"EFFECT\\DebugFilterValue", "", "Stun"},
+        {"EFFECT\\ERROR", "0", "1"},
+        {"EFFECT\\ACTION", "1", "0"},
+        {"EFFECT\\EVENT_LIFE_RAGE", "0", "1"},
+        {"EFFECT\\ALL", "0", "1"},
+        {"EFFECT\\DrawCountPerActor", "0", "1"},
+        {"EFFECT\\DebugDraw", "0", "1"},
+    };
+    for (const auto& each : settings)
+    {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(read(each.name), each.initially);
+        ASSERT_TRUE(properties.setFromText(object, each.name, each.changed, uint32_t(std::strlen(each.changed) + 1)));
+        EXPECT_EQ(read(each.name), each.changed);
+    }
+    // Enumerations, by their position in the dictionary.
+    const struct
+    {
+        const char* name;
+        int32_t initially;
+        int32_t changed;
+    } choices[] = {
+        {"EFFECT\\DebugDrawTarget", 0, 2}, {"EFFECT\\DebugFilterMode", 2, 1}, {"EFFECT\\ScreenFilter", 0, 2}};
+    for (const auto& each : choices)
+    {
+        SCOPED_TRACE(each.name);
+        int32_t position = -1;
+        ASSERT_TRUE(properties.getEnum(object, each.name, &position));
+        EXPECT_EQ(position, each.initially);
+        ASSERT_TRUE(properties.setEnum(object, each.name, each.changed));
+        ASSERT_TRUE(properties.getEnum(object, each.name, &position));
+        EXPECT_EQ(position, each.changed);
+    }
+    EXPECT_EQ(manager->getDebugSettings().drawTarget, 2);
+    EXPECT_EQ(manager->getDebugSettings().filterMode, 1);
+    EXPECT_TRUE(manager->getDebugDraw());
+    EXPECT_EQ(manager->getScreenFilter(), 2);
+    manager->setDebugDraw(false);
+
+    // The counts are the factory's; "Log" reads false and runs the survey.
+    pgmEffect* made = manager->getFactory().createEffect(effectSet());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(properties.getInt(object, "EFFECT\\EffectsCount"), manager->getFactory().getLiveEffectCount());
+    EXPECT_EQ(properties.getInt(object, "EFFECT\\ConditionsCount"), 0);
+    manager->getFactory().releaseEffect(made);
+    EXPECT_TRUE(manager->getFactory().getSurveyedSizes().isEmpty());
+    ASSERT_TRUE(properties.setBool(object, "EFFECT\\Log", true));
+    EXPECT_FALSE(properties.getBool(object, "EFFECT\\Log"));
+    EXPECT_FALSE(manager->getFactory().getSurveyedSizes().isEmpty());
+}
+
+// A link runs the library entry it names: asked to stop effects of that
+// entry, the controller reaches the entry behind the link.
+TEST_F(EffectTest, StoppingAnEntrysEffectsReachesThemThroughTheirLinks)
+{
+    // Two entries, each holding a bonus for as long as it runs.
+    auto* root = m_builder.create<pliEffectLibrary>();
+    auto* records = m_builder.createArray<pliEffectLibraryEntry>(2);
+    const char* const names[] = {"shield", "haste"};
+    for (uint32_t i = 0; i < 2; ++i)
+    {
+        records[i].id_effect.setName(m_builder.text(names[i]));
+        records[i].duration = -1.0f;
+        auto* bonus = m_builder.create<pliSkillEffectAddBonus>();
+        bonus->onSelf = true;
+        bonus->duration = -1.0f;
+        bonus->value = 1.0f;
+        auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliEffect>>(1);
+        slots[0] = bonus;
+        records[i].effects.set(slots, 1);
+    }
+    root->effects.getArray().set(records, 2);
+    ASSERT_TRUE(root->effects.rebuild());
+    ASSERT_TRUE(load(root, pliEffectLibrary::kFileName));
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto link = [this](const char* name)
+    {
+        auto* made = m_builder.create<pliEffectLink>();
+        EXPECT_TRUE(made->id_effect.assign(name));
+        made->duration = -1.0f;
+        return made;
+    };
+    const pgmEffectContext context(hero);
+    ASSERT_NE(manager->launchEffect(link("haste"), context, -1, true), nullptr);
+    ASSERT_NE(manager->launchEffect(link("shield"), context, -1, true), nullptr);
+    step(0.0f);
+    std::vector<pgmEffect*> linked;
+    for (int32_t i = 0; i < effects->getEffectCount(); ++i)
+        if (effects->getEffect(i)->isKindOf(&pgmEffectLink::s_classDefinition))
+            linked.push_back(static_cast<pgmEffectLink*>(effects->getEffect(i))->getLinked());
+    ASSERT_EQ(linked.size(), 2u);
+    ASSERT_NE(linked[0], nullptr);
+    ASSERT_NE(linked[1], nullptr);
+    EXPECT_EQ(linked[1]->getDefinition(), pliEffectLibrary::findEntry("shield"));
+    const int32_t untouched = linked[0]->getRequestedState();
+    ASSERT_EQ(linked[1]->getRequestedState(), untouched);
+    effects->stopEffectsOfDefinition(pliEffectLibrary::findEntry("shield"), 1);
+    EXPECT_EQ(linked[0]->getRequestedState(), untouched);
+    EXPECT_NE(linked[1]->getRequestedState(), untouched) << "asked to stop";
+}
+
+// The move-limiter effect opens or closes the limiter its subject names
+// through its associated object, once, at its start.
+TEST_F(EffectTest, TheMoveLimiterEffectSetsTheLimiterItsSubjectNames)
+{
+    auto* gate = gcoInstanceAs<pgmMoveLimiter>(spawn(*level, "gate", "MoveLimiter"));
+    ASSERT_NE(gate, nullptr);
+    gate->setDynamic(true);
+    pgmGAcCharacter* keeper = character("keeper");
+    pgmGAcCharacter* stranger = character("stranger");
+    ASSERT_TRUE(keeper->setAssociatedObject("gate"));
+    auto effect = [this](int32_t state)
+    {
+        auto* made = m_builder.create<pliSkillEffectMoveLimiterState>();
+        made->value = pliEMoveLimiterState(state);
+        made->onSelf = true;
+        made->duration = -1.0f;
+        return made;
+    };
+    const struct
+    {
+        const char* label;
+        pgmGAcCharacter* subject;
+        int32_t state;
+        int32_t expected;
+    } cases[] = {
+        {"opened by its keeper", keeper, pliEMoveLimiterState_PASSABLE, pgmMoveLimiter::kPassable},
+        {"a subject naming nothing", stranger, pliEMoveLimiterState_BLOCKING, pgmMoveLimiter::kPassable},
+        {"closed by its keeper", keeper, pliEMoveLimiterState_BLOCKING, pgmMoveLimiter::kBlocking},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.label);
+        pgmEffectContainer* container =
+            manager->launchEffect(effect(each.state), pgmEffectContext(each.subject), -1, true);
+        ASSERT_NE(container, nullptr);
+        pgmEffect* made = firstEffect(each.subject);
+        ASSERT_NE(made, nullptr);
+        CommonCore::zdString text;
+        made->getDebugText(text);
+        EXPECT_STREQ(text.c_str(), each.state == pliEMoveLimiterState_PASSABLE ? "MOVE LIMITER STATE : PASSABLE"
+                                                                               : "MOVE LIMITER STATE : BLOCKING");
+        step(0.0f);
+        EXPECT_EQ(gate->getLimiterState(), each.expected);
+        step(0.0f);
+        EXPECT_EQ(pgmGetEffectController(each.subject)->getEffectCount(), 0) << "it stops itself";
+    }
+}
+
+// The bound events of life, concentration and rage mark reaching the bound:
+// a pool that stays full (as regeneration keeps adding to it) does not
+// restart the event's effects at every addition.
+TEST_F(EffectTest, ABoundEventLaunchesWhenThePoolReachesItsBoundNotWhileItStaysThere)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
+    const int32_t kinds[] = {4, 5}; // CONCENTRATION_ON_MAX, CONCENTRATION_ON_MIN
+    auto* sets = m_builder.createArray<pliEventEffectSet>(2);
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        sets[i].eventType = pliLibEEffectEventType(kinds[i]);
+        sets[i].duration = -1.0f;
+    }
+    definition->eventEffectSets_Default.set(sets, 2);
+    hero->setCharacterElement(definition);
+    pgmCharacterState* state = hero->getCharacterState();
+    state->setAttributeBase(pliLibECharacterAttribute_CONCENTRATION_MAX, 50.0f);
+    state->setConcentration(10.0f);
+
+    // The effects of a set the controller holds (a relaunch would add one).
+    auto running = [&](const pliEffect* set)
+    {
+        std::vector<const pgmEffect*> found;
+        for (int32_t i = 0; i < effects->getEffectCount(); ++i)
+            if (effects->getEffect(i)->getDefinition() == set)
+                found.push_back(effects->getEffect(i));
+        return found;
+    };
+    // Reaching the maximum launches once; staying there, as regeneration
+    // keeps adding, launches nothing more.
+    pgmFightManager::addConcentration(hero, 60.0f);
+    const std::vector<const pgmEffect*> full = running(&sets[0]);
+    ASSERT_EQ(full.size(), 1u);
+    for (int32_t tick = 0; tick < 5; ++tick)
+        pgmFightManager::addConcentration(hero, 0.5f);
+    EXPECT_EQ(running(&sets[0]), full);
+    // Falling to the lower bound, and staying there, launches once as well.
+    pgmFightManager::addConcentration(hero, -500.0f);
+    const std::vector<const pgmEffect*> empty = running(&sets[1]);
+    ASSERT_EQ(empty.size(), 1u);
+    pgmFightManager::addConcentration(hero, -5.0f);
+    EXPECT_EQ(running(&sets[1]), empty);
 }
 
 // A start condition is tested when the effect binds: where unstartable

@@ -380,6 +380,37 @@ TEST_F(FightBehaviourTest, TheMobFightBehaviourChoosesItsTargetAndLaunchesItsSki
     EXPECT_STREQ(mob->describeLoggedSkill(1), "");
 }
 
+// The automatic skill is known by its id: a skill whose display name differs
+// runs on instead of being stopped and launched again every frame.
+TEST_F(FightBehaviourTest, TheAutomaticSkillRunningIsRecognisedByItsId)
+{
+    fighter("hero", 0.0f, pgmFightSide_ALLY);
+    pgmGAcCharacter* orc = fighter("orc", 100.0f, pgmFightSide_ENEMY, {{"slash", true, 1.0f, 1.0f}});
+    pgmBehaviourFightMob* mob = mobBehaviour(orc);
+    ASSERT_NE(mob, nullptr);
+    auto* slash = const_cast<pliSkill*>(pliSkillLibrary::findSkill("slash"));
+    ASSERT_NE(slash, nullptr);
+    // The display name differs from the id: "Slash", capitalised in place.
+    ASSERT_STREQ(slash->name.get(), "slash");
+    const_cast<char*>(slash->name.get())[0] = 'S';
+    pgmGCoSkillController* skills = orc->getSkillController();
+    mob->setAutoSkillName("slash");
+    frame.time = 1.0;
+    mob->update(&frame);
+    pgmSkillManager::getInstanceDirect()->updateSkillControllers(&frame, level);
+    const pgmSkill* running = skills->getCurrentSkill();
+    ASSERT_NE(running, nullptr);
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        frame.time += 0.1;
+        mob->update(&frame);
+        EXPECT_EQ(skills->getCurrentSkill(), running);
+        EXPECT_EQ(skills->getQueuedCount(), 0);
+    }
+    EXPECT_EQ(mob->getLoggedCount(), 1);
+    const_cast<char*>(slash->name.get())[0] = 's';
+}
+
 TEST_F(FightBehaviourTest, TheLogKeepsTheTenNewestLaunches)
 {
     pgmGAcCharacter* orc = fighter("orc", 100.0f, pgmFightSide_ENEMY);

@@ -11,6 +11,7 @@
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/Effects/pgmEffectContainer.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
@@ -24,6 +25,8 @@
 #include "Play/PlayGame/Effects/pgmSkillEffectLifeController.h"
 #include "Play/PlayGame/Skills/pgmSkillGoTo.h"
 #include "Play/PlayGame/Skills/pgmSkillManager.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/World/pgmGAcSquad.h"
 #include "Play/PlayLibrary/Actions/pliActionLibrary.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted_hasSkillPlaying.h"
@@ -661,6 +664,93 @@ TEST_F(SkillControllerTest, AGoToAsksForItsDestinationFacingWhatItLooksAt)
     EXPECT_EQ(rows[0].skill.getPurpose(), 28);
 }
 
+// Towards an actor a go-to keeps pace as a follower does: it hurries to a
+// standing actor far away, and never outruns the follow speed's cap.
+TEST_F(SkillControllerTest, AGoToTowardsAnActorTakesTheFollowSpeed)
+{
+    const pliConditionContext context(level, hero(), nullptr);
+    pgmGAcCharacter* foe = pgmGAcCharacter::fromActor(spawn(*level, "foe", "PlayCharacter"));
+    ASSERT_NE(foe, nullptr);
+    hero()->setPosition({0.0f, 0.0f, 0.0f});
+    const struct
+    {
+        const char* label;
+        float foeAt;
+        float speed;
+        float expected;
+    } rows[] = {
+        {"far from a standing actor", 2000.0f, 100.0f, 400.0f},
+        {"close by: the pace it had", 0.0f, 300.0f, 300.0f},
+        {"close by: at least a walk", 0.0f, 20.0f, 80.0f},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        foe->setPosition({row.foeAt, 0.0f, 0.0f});
+        pgmSkillGoTo skill(context, foe, 250.0f, 50.0f);
+        skill.setSpeed(row.speed);
+        pgmDisplacementOrder order;
+        int32_t mode = 0;
+        skill.computeDisplacement(order, mode);
+        EXPECT_FLOAT_EQ(order.speed, row.expected);
+        EXPECT_FLOAT_EQ(skill.getSpeed(), row.expected);
+    }
+}
+
+// A launcher asking that not all of the squad be alerted (or fighting) is
+// for one member only: the first member that asks takes the squad's claim;
+// asking that all be, it is for every member while they all are.
+TEST_F(SkillControllerTest, ALaunchersSquadTestsTakeTheSquadsClaims)
+{
+    loadSkills({{"howl", {{"slash"}}}});
+    const pliSkill* howl = pgmGCoSkillController::findSkillDefinition("howl");
+    ASSERT_NE(howl, nullptr);
+    auto* wolves = gcoInstanceAs<pgmGAcSquad>(spawn(*level, "Wolves", "PlaySquad"));
+    ASSERT_NE(wolves, nullptr);
+    std::vector<pgmGAcCharacter*> members;
+    for (const char* name : {"w1", "w2"})
+    {
+        auto* point =
+            gcoInstanceAs<pgmGAcSpawnCharacter>(spawn(*level, std::string("spawn_") + name, "SpawnCharacter"));
+        pgmGAcCharacter* member = pgmGAcCharacter::fromActor(spawn(*level, name, "PlayCharacter"));
+        ASSERT_NE(point, nullptr);
+        ASSERT_NE(member, nullptr);
+        member->initComponents();
+        member->setEnabled(true);
+        ASSERT_TRUE(member->setSpawnName(point->getName()));
+        point->setSpawnedCharacter(member);
+        ASSERT_TRUE(point->setSquadName("Wolves"));
+        wolves->addSpawnName(point->getName());
+        members.push_back(member);
+    }
+    auto* entries = m_builder.createArray<pliActionSkillSet>(3);
+    entries[0].squadAlerted = pliLibEBoolean_FALSE;
+    entries[1].squadInFight = pliLibEBoolean_FALSE;
+    entries[2].squadAlerted = pliLibEBoolean_TRUE;
+    const pgmAttackResult result;
+    auto passes = [&](const pliActionSkillSet& entry, pgmGAcCharacter* member)
+    {
+        const pgmSkill skill(howl, pliConditionContext(level, member, nullptr));
+        return skill.testActionLauncher(entry, result, member, nullptr, false);
+    };
+    const struct
+    {
+        const char* label;
+        int32_t entry;
+        int32_t member;
+        bool passes;
+    } rows[] = {
+        {"the first wolf takes the alert claim", 0, 0, true}, {"the claim is taken", 0, 1, false},
+        {"the fight claim is another one", 1, 1, true},       {"taken as well", 1, 0, false},
+        {"not every wolf is alerted", 2, 0, false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(passes(entries[row.entry], members[size_t(row.member)]), row.passes) << row.label;
+    // Revived, the squad gives its claims again.
+    wolves->reviveMembers();
+    EXPECT_TRUE(passes(entries[0], members[1]));
+}
+
 TEST_F(SkillControllerTest, DebugPropertiesShowTheControllerAndItsSkills)
 {
     loadSkills(
@@ -888,6 +978,36 @@ TEST_F(SkillControllerTest, AnUnbreakableStepPlaysOutBeforeAQueuedSkillStarts)
     EXPECT_STREQ(skills().getCurrentSkillName(), "next");
     // Every skill made is accounted for: the current one only.
     EXPECT_EQ(pgmSkillManager::getInstanceDirect()->getSkillCount(), 1);
+}
+
+// While an unbreakable action holds the character, every frame offers the
+// step again; no attempt may leave a container behind whose life
+// controller names the skill once the skill is gone.
+TEST_F(SkillControllerTest, AStepRefusedByAnUnbreakableActionLeavesNoContainerBehind)
+{
+    loadSkills({{"plain", {{"slash"}}}});
+    hero();
+    pgmEffectManager& effects = *pgmEffectManager::getInstanceDirect();
+    const int32_t containers = effects.getContainerCount();
+    actions().playActionByName("guard", true, 0.0f, pgmActionPriority_UNBREAKABLE, pgmActionBlendMode_FROM_INFO);
+    ASSERT_TRUE(launch("plain"));
+    for (int32_t i = 0; i < 3; ++i)
+        frame(0.05);
+    pgmSkill* skill = skills().getCurrentSkill();
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skills().getState(), pgmSkillControllerState_SKILL_PLAYING);
+    EXPECT_NE(actions().getCurrentAction(), skills().getStepAction());
+    EXPECT_EQ(skill->getLifeController(), nullptr);
+    EXPECT_LE(effects.getContainerCount(), containers + 1);
+    // Ended while still refused, the skill is freed; the manager's next
+    // pass must find no life controller naming it.
+    skills().stopCurrentSkill(pgmSkillEndReason_SKILL_CANCEL, true, 4);
+    EXPECT_EQ(pgmSkillManager::getInstanceDirect()->getSkillCount(), 0);
+    frame(0.05);
+    for (int32_t i = 0; i < effects.getContainerCount(); ++i)
+        for (int32_t j = 0; j < effects.getContainer(i)->getLifeControllerCount(); ++j)
+            if (auto* life = gcoInstanceAs<pgmSkillEffectLifeController>(effects.getContainer(i)->getLifeController(j)))
+                EXPECT_EQ(life->getSkill(), nullptr);
 }
 
 TEST_F(SkillControllerTest, ADefinitionChangeEndsTheSkillsAndALaterLaunchLosesNone)

@@ -9,7 +9,9 @@
 #include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/Skills/pgmSkillTreeItem.h"
 #include "Play/PlayLibrary/Commands/pliComAction_UnbindSkill.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_Once.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_PlayerLevelMin.h"
+#include "Play/PlayLibrary/Skills/pliSkillTree.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_SkillTreeItemLevel.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_SkillTreeItemLevelMax_OLD.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_SkillTreeItemLevelMin_OLD.h"
@@ -143,6 +145,42 @@ TEST_F(SkillTreeConditionTest, EachKindTestsTheSubjectsTree)
         EXPECT_TRUE(pliCommandCondition::check(gate, pliConditionContext(world, subject, nullptr), nullptr));
     gate->isFalse = true;
     EXPECT_FALSE(pliCommandCondition::check(gate, pliConditionContext(world, hero, nullptr), nullptr));
+}
+
+// An item's condition list holds as every condition list does: all of its
+// conditions, and of its Once conditions only the first, tested first.
+TEST_F(SkillTreeConditionTest, AnItemsConditionListFollowsTheOnceRule)
+{
+    // No objects-state record is at hand: a Once that asks for a first time
+    // cannot tell and fails; one that allows any time holds.
+    auto once = [this](bool firstTimeOnly)
+    {
+        auto* condition = m_builder.create<pliCommandCondition_Once>();
+        condition->value = firstTimeOnly;
+        return condition;
+    };
+    const struct
+    {
+        const char* label;
+        std::vector<pliCommandCondition*> list;
+        bool holds;
+    } rows[] = {
+        {"the first Once allows any time", {once(false), once(true)}, true},
+        {"the first Once asks for a first time", {once(true), once(false)}, false},
+        {"the Once first, wherever it stands", {unlocked("slash2"), once(false), once(true)}, false},
+        {"an empty list", {}, true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        const uint32_t count = uint32_t(row.list.size());
+        auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<CommonCore::zdLibBaseElement>>(count);
+        for (uint32_t i = 0; i < count; ++i)
+            slots[i] = reinterpret_cast<CommonCore::zdLibBaseElement*>(row.list[i]);
+        CommonCore::zdLibPtrArray<CommonCore::zdLibBaseElement> list;
+        list.set(slots, count);
+        EXPECT_EQ(pliSkillTree::checkList(list, nullptr, hero), row.holds);
+    }
 }
 
 TEST_F(SkillTreeConditionTest, TheTargetedKindComparesTheStoredLevelOfEachActorFound)

@@ -313,8 +313,10 @@ void pgmBehaviourFight::launchAutoSkill()
         return;
     if (pgmIsUsingSkill(owner))
     {
-        const char* current = skills->getCurrentSkillName();
-        if (current && std::strcmp(current, m_autoSkillName.c_str()) == 0)
+        // The automatic skill is named by its id, not by its display name.
+        const pgmSkill* running = skills->getCurrentSkill();
+        const pliSkill* current = running ? running->getDefinition() : nullptr;
+        if (current && current->getId() && std::strcmp(current->getId(), m_autoSkillName.c_str()) == 0)
             return;
         skills->stopCurrentSkill(pgmSkillEndReason_SKILL_INTERRUPT, false, pgmGCoSkillController::kStopPriorityLimit);
     }

@@ -1,9 +1,6 @@
 #include "Play/PlayGame/EffectKinds/pgmEffectSound.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
-#include "Game/GameCore/gcoGameActor.h"
-#include "Interfaces/zdiZendelInterface.h"
-#include "Play/PlayGame/Effects/pgmEffectInstanceContext.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectSound.h"
 
 namespace ZendelGame
@@ -21,58 +18,31 @@ gcoGameObject* pgmEffectSound::create()
     pgmEffectSound::s_classDefinition.initWithFactory(&pgmEffectAttached::s_classDefinition, sizeof(pgmEffectSound),
                                                       &pgmEffectSound::getRegisteredName, &pgmEffectSound::create);
 
-bool pgmEffectSound::isOneShot() const
+const char* pgmEffectSound::getLineName() const
 {
     const auto* definition = static_cast<const pliEffectSound*>(m_definition);
-    return definition && !definition->interruption && (m_flags & kFlagStopSelf) == 0;
+    return definition ? definition->soundname.c_str() : "";
 }
 
-void pgmEffectSound::getAttachNode(Zendel::zdiHandle* out)
-{
-    *out = 0;
-    // The sound follows the subject's node on its own: nothing to place.
-    m_description.attachNode.clear();
-    const auto* definition = static_cast<const pliEffectSound*>(m_definition);
-    const gcoGameActor* subject = m_context ? m_context->getSubject() : nullptr;
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    if (!definition || !subject || !host)
-        return;
-    uint32_t handle = 0;
-    host->playSoundOnNode(&handle, subject->getHandle(), definition->filename.c_str(), definition->soundname.c_str(),
-                          subject->getSceneNode());
-    if (handle != 0)
-        host->releaseSound(handle);
-    *out = handle;
-}
-
-void pgmEffectSound::onStart()
-{
-    pgmEffectAttached::onStart();
-    if (m_object == 0)
-        return;
-    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
-        host->activateSound(m_object);
-    if (isOneShot())
-        requestStop(kStopOwnDuration);
-}
-
-void pgmEffectSound::onStop()
-{
-    if (m_object != 0)
-    {
-        Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-        if (host && !isOneShot())
-            host->stopSound(m_object);
-        // The host owns the handle: nothing for the attached stop to destroy.
-        m_object = 0;
-    }
-    pgmEffectAttached::onStop();
-}
-
-void pgmEffectSound::getDebugText(CommonCore::zdString& out) const
+bool pgmEffectSound::isInterruption() const
 {
     const auto* definition = static_cast<const pliEffectSound*>(m_definition);
-    out.format("SOUND : %s  IN  %s", definition ? definition->soundname.c_str() : "",
-               definition ? definition->filename.c_str() : "");
+    return definition && definition->interruption;
+}
+
+bool pgmEffectSound::chooseEvent(const gcoGameActor&, const char*& bank, CommonCore::zdString& event) const
+{
+    const auto* definition = static_cast<const pliEffectSound*>(m_definition);
+    if (!definition)
+        return false;
+    bank = definition->filename.c_str();
+    event = definition->soundname.c_str();
+    return true;
+}
+
+const char* pgmEffectSound::getBankName() const
+{
+    const auto* definition = static_cast<const pliEffectSound*>(m_definition);
+    return definition ? definition->filename.c_str() : "";
 }
 } // namespace ZendelGame

@@ -1,16 +1,12 @@
 #pragma once
-// pgmEffectSound: plays a sound event of a sound bank on its subject. The
-// sound follows the subject's scene node, so it is not placed on a node.
-// Its handle is handed to the host as soon as it is made (the host frees it
-// when the sound ends); the effect only starts it and, unless it is a
-// one-shot, cuts it at its stop. A one-shot (no interruption, no positive
-// duration) stops itself as soon as it started and lets its sound play out.
+// pgmEffectSound: plays a sound event of the sound bank its definition names
+// on its subject (see pgmEffectSoundBase for how the sound lives).
 
-#include "Play/PlayGame/EffectKinds/pgmEffectAttached.h"
+#include "Play/PlayGame/EffectKinds/pgmEffectSoundBase.h"
 
 namespace ZendelGame
 {
-class pgmEffectSound : public pgmEffectAttached
+class pgmEffectSound : public pgmEffectSoundBase
 {
     GCO_DECLARE_CLASS()
 
@@ -18,11 +14,13 @@ public:
     pgmEffectSound() = default;
     static gcoGameObject* create();
 
-    void getAttachNode(Zendel::zdiHandle* out) override;
-    void onStart() override;
-    void onStop() override;
+protected:
+    const char* getLineName() const override;
+    bool isInterruption() const override;
+    // The definition's bank file and event, for any subject.
+    bool chooseEvent(const gcoGameActor& subject, const char*& bank, CommonCore::zdString& event) const override;
     // "SOUND : <event>  IN  <bank>".
-    void getDebugText(CommonCore::zdString& out) const override;
-    virtual bool isOneShot() const;
+    const char* getDebugLabel() const override { return "SOUND"; }
+    const char* getBankName() const override;
 };
 } // namespace ZendelGame

@@ -2,7 +2,6 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameActor.h"
-#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Effects/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/World/pgmGAcInteractiveObject.h"
@@ -46,15 +45,9 @@ const pliGameActor* voiceActorDefinition(gcoGameActor* subject)
 }
 } // namespace
 
-bool pgmEffectVoice::isOneShot() const
-{
-    const auto* definition = static_cast<const pliEffectVoice*>(m_definition);
-    return definition && !definition->interruption && (m_flags & kFlagStopSelf) == 0;
-}
-
 bool pgmEffectVoice::bindContainer(pgmEffectSet* parent, pgmEffectInstanceContext* context)
 {
-    const bool bound = pgmEffectAttached::bindContainer(parent, context);
+    const bool bound = pgmEffectSoundBase::bindContainer(parent, context);
     m_voiceBank = nullptr;
     const pliGameActor* actor = voiceActorDefinition(context ? context->getSubject() : nullptr);
     const pliSoundSettings* settings = actor ? actor->soundSettings.get() : nullptr;
@@ -88,52 +81,26 @@ void pgmEffectVoice::resolveLine(const char* soundname, const gcoGameActor* subj
     event = text[0] ? text + 1 : text;
 }
 
-void pgmEffectVoice::getAttachNode(Zendel::zdiHandle* out)
-{
-    *out = 0;
-    m_description.attachNode.clear();
-    const auto* definition = static_cast<const pliEffectVoice*>(m_definition);
-    const gcoGameActor* subject = m_context ? m_context->getSubject() : nullptr;
-    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-    if (!definition || !m_voiceBank || !subject || !host || subject->getHandle() == 0)
-        return;
-    CommonCore::zdString event;
-    resolveLine(definition->soundname.c_str(), subject, event);
-    uint32_t handle = 0;
-    host->playSoundOnNode(&handle, subject->getHandle(), m_voiceBank->file.c_str(), event.c_str(),
-                          subject->getSceneNode());
-    if (handle != 0)
-        host->releaseSound(handle);
-    *out = handle;
-}
-
-void pgmEffectVoice::onStart()
-{
-    pgmEffectAttached::onStart();
-    if (m_object == 0)
-        return;
-    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
-        host->activateSound(m_object);
-    if (isOneShot())
-        requestStop(kStopOwnDuration);
-}
-
-void pgmEffectVoice::onStop()
-{
-    if (m_object != 0)
-    {
-        Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
-        if (host && !isOneShot())
-            host->stopSound(m_object);
-        m_object = 0;
-    }
-    pgmEffectAttached::onStop();
-}
-
-void pgmEffectVoice::getDebugText(CommonCore::zdString& out) const
+const char* pgmEffectVoice::getLineName() const
 {
     const auto* definition = static_cast<const pliEffectVoice*>(m_definition);
-    out.format("VOICE : %s  IN  %s", definition ? definition->soundname.c_str() : "",
-               m_voiceBank ? m_voiceBank->file.c_str() : "");
+    return definition ? definition->soundname.c_str() : "";
 }
+
+bool pgmEffectVoice::isInterruption() const
+{
+    const auto* definition = static_cast<const pliEffectVoice*>(m_definition);
+    return definition && definition->interruption;
+}
+
+bool pgmEffectVoice::chooseEvent(const gcoGameActor& subject, const char*& bank, CommonCore::zdString& event) const
+{
+    if (!m_voiceBank || subject.getHandle() == 0)
+        return false;
+    bank = m_voiceBank->file.c_str();
+    resolveLine(getLineName(), &subject, event);
+    return true;
+}
+
+const char* pgmEffectVoice::getBankName() const { return m_voiceBank ? m_voiceBank->file.c_str() : ""; }
 } // namespace ZendelGame

@@ -1,11 +1,12 @@
 #include "Play/PlayGame/Effects/pgmEffectFactory.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Play/PlayLibrary/Effects/pliEffectVisitor.h"
 #include "Play/PlayGame/Effects/pgmCondition.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectAOE.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectShaderInstanceModifyPassMask.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectShaderParam.h"
-#include "Play/PlayGame/EffectKinds/pgmEffectEnvironnement.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectScreenFilter.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectCameraShake.h"
 #include "Play/PlayGame/EffectKinds/pgmEffectSetNodeVisible.h"
@@ -62,6 +63,7 @@
 #include "Play/PlayGame/CharacterStateEffects/pgmEffectSkillSetCanBeFollowed.h"
 #include "Play/PlayGame/CharacterStateEffects/pgmEffectSkillAddBonus.h"
 #include "Play/PlayGame/CharacterStateEffects/pgmEffectSkillStance.h"
+#include "Play/PlayGame/CharacterStateEffects/pgmEffectSkillMoveLimiterState.h"
 #include "Play/PlayGame/CharacterStateEffects/pgmEffectSkillAddEnergy.h"
 #include "Play/PlayGame/CharacterStateEffects/pgmEffectSkillAddLife.h"
 #include "Play/PlayGame/CharacterStateEffects/pgmEffectSkillKill.h"
@@ -75,7 +77,6 @@
 #include "Play/PlayLibrary/EffectKinds/pliEffectAOE.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectShaderInstanceModifyPassMask.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectShaderParam.h"
-#include "Play/PlayLibrary/EffectKinds/pliEffectEnvironnement.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectScreenFilter.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectCameraShake.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectSetNodeVisible.h"
@@ -105,6 +106,7 @@
 #include "Play/PlayLibrary/EffectKinds/pliEffectVibration.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectWeaponAttachment.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectVoice.h"
+#include "Play/PlayLibrary/Effects/pliEffectLibraryEntry.h"
 #include "Play/PlayLibrary/Effects/pliEffectSet.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectTick.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectAlert.h"
@@ -130,6 +132,7 @@
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectSetCanBeFollowed.h"
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectAddBonus.h"
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectStance.h"
+#include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectMoveLimiterState.h"
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectAddEnergy.h"
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectAddLife.h"
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectKill.h"
@@ -143,173 +146,196 @@
 
 namespace ZendelGame
 {
+namespace
+{
+constexpr const char* kSource = "PlayGame\\pgmEffectFactory.cpp";
+// The lines the factory reports to the host allocator for a class too large
+// for its pool.
+constexpr uint32_t kBadSizeAllocationLine = 104;
+constexpr uint32_t kBadSizeFreeLine = 117;
+constexpr uint32_t kReportLine = 131;
+constexpr uint32_t kPoolCount = 128;
+
+// Blocks are rounded up to 16 bytes so that every object keeps its alignment.
+constexpr uint32_t roundBlock(size_t size) { return uint32_t((size + 15u) & ~size_t(15u)); }
+} // namespace
+
+// Every set, library entry and plain one-shot kind fits an effect block;
+// kinds with more state of their own than a set take a general block.
+const uint32_t pgmEffectFactory::kEffectBlockSize = roundBlock(sizeof(pgmEffectSet));
+const uint32_t pgmEffectFactory::kConditionBlockSize = roundBlock(sizeof(pgmCondition));
+
+// Definition type to running class, tested in this order: the first type the
+// definition is a kind of decides. Kinds whose definition derives from a set
+// stand before the set; the trail stands before the graphic model it is.
+const pgmEffectFactory::KindRow pgmEffectFactory::s_kinds[] = {
+    {&pliEffectRepulsionPower::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectRepulsionPower>},
+    {&pliEffectAOE::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectAOE>},
+    {&pliEffectAlert::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectAlert>},
+    {&pliEffectSynchroPlacement::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSynchroPlacement>},
+    {&pliEffectProjectile::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectProjectile>},
+    {&pliEffectSetInputMode::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSetInputMode>},
+    {&pliEffectShaderParam::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectShaderParam>},
+    {&pliEffectShaderInstanceModifyPassMask::getStaticMetadata,
+     &pgmEffectFactory::makeEffect<pgmEffectShaderInstanceModifyPassMask>},
+    {&pliEffectSetNodeVisible::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSetNodeVisible>},
+    {&pliEffectTick::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectTick>},
+    {&pliEffectWeaponAttachment::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectWeaponAttachment>},
+    {&pliEffectPlace::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectPlace>},
+    {&pliEffectOrientation::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectOrientation>},
+    {&pliEffectScale::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectScale>},
+    {&pliEffectMove::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectMove>},
+    {&pliEffectLookAt::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectLookAt>},
+    {&pliEffectRagdoll::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectRagdoll>},
+    {&pliEffectSetCapsuleState::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSetCapsuleState>},
+    {&pliEffectLoot::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectLoot>},
+    {&pliEffectGiveGold::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectGiveGold>},
+    {&pliEffectAdjustBlendPriority::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectAdjustBlendPriority>},
+    {&pliEffectCrossDelimiter::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectCrossDelimiter>},
+    {&pliEffectImpact::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectImpact>},
+    {&pliEffectImpactor::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectImpactor>},
+    {&pliEffectDirectDamage::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectDirectDamage>},
+    {&pliEffectSlowMotion::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSlowMotion>},
+    {&pliEffectPersonnalFastMotion::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectPersonnalFastMotion>},
+    {&pliEffectAction::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectAction>},
+    {&pliEffectPay::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectPay>},
+    {&pliEffectDisplayStateIcon::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectDisplayStateIcon>},
+    {&pliEffectCameraShake::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectCameraShake>},
+    {&pliEffectSet::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSet>},
+    {&pliEffectTrail::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectTrail>},
+    {&pliEffectGraphicModel::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectGraphicModel>},
+    {&pliEffectParticleSystem::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectParticleSystem>},
+    {&pliEffectLight::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectLight>},
+    {&pliEffectSound::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSound>},
+    {&pliEffectFootstep::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectFootstep>},
+    {&pliEffectVoice::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectVoice>},
+    {&pliEffectScreenFilter::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectScreenFilter>},
+    {&pliSkillEffectSetFurtive::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillSetFurtive>},
+    {&pliSkillEffectSetInvisible::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillSetInvisible>},
+    {&pliSkillEffectSetCanFollow::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillSetCanFollow>},
+    {&pliSkillEffectSetCanBeFollowed::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillSetCanBeFollowed>},
+    {&pliSkillEffectAddBonus::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillAddBonus>},
+    {&pliEffectAdd::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectAdd>},
+    {&pliEffectIncrementCounter::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectIncrementCounter>},
+    {&pliEffectAddCharacterQuickInfo::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectAddCharacterQuickInfo>},
+    {&pliEffectLink::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectLink>},
+    {&pliEffectRemove::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectRemove>},
+    {&pliSkillEffectStance::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillStance>},
+    {&pliSkillEffectMoveLimiterState::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillMoveLimiterState>},
+    {&pliSkillEffectAddEnergy::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillAddEnergy>},
+    {&pliSkillEffectAddLife::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillAddLife>},
+    {&pliSkillEffectKill::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillKill>},
+    {&pliSkillEffectAddAggro::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillAddAggro>},
+    {&pliSkillEffectRevive::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillRevive>},
+    {&pliSkillEffectSetBonusMult::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillSetBonusMult>},
+    {&pliSkillEffectStun::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillStun>},
+    {&pliSkillEffectInterrupt::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillInterrupt>},
+    {&pliSkillEffectSetAttribute::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillSetAttribute>},
+    {&pliSkillEffectSetStateGeneric::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectSkillSetState>},
+    {&pliEffectLaunchCutscene::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectLaunchCutscene>},
+    {&pliEffectLightningSystem::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectLightningSystem>},
+    {&pliEffectTeleportCompanions::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectTeleportCompanions>},
+    {&pliEffectCreateGameActor::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectCreateGameActor>},
+    {&pliEffectDestroyGameActor::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectDestroyGameActor>},
+    {&pliEffectAddAttitude::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectAddAttitude>},
+    {&pliEffectAddReputation::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectAddReputation>},
+    {&pliEffectVibration::getStaticMetadata, &pgmEffectFactory::makeEffect<pgmEffectVibration>},
+};
+
+pgmEffectFactory::pgmEffectFactory()
+    : m_effectPool(kEffectBlockSize, kPoolCount, "m_effectFreeList", kPoolCount),
+      m_conditionPool(kConditionBlockSize, kPoolCount, "m_conditionFreeList", kPoolCount)
+{
+}
+
+pgmEffectFactory::~pgmEffectFactory()
+{
+    m_effectPool.destroy();
+    m_conditionPool.destroy();
+}
+
 pgmEffectFactory* pgmEffectFactory::get()
 {
     pgmEffectManager* manager = pgmEffectManager::getInstanceDirect();
     return manager ? &manager->getFactory() : nullptr;
 }
 
+bool pgmEffectFactory::usesPool(const gcoMemoryPool& pool, uint32_t size)
+{
+    // Without a host pool every object takes a general block.
+    return pool.getHandle() != 0 && size <= pool.getBlockSize();
+}
+
+void* pgmEffectFactory::takeBlock(gcoMemoryPool& pool, uint32_t size)
+{
+    if (usesPool(pool, size))
+        return pool.allocate();
+    return CommonCore::memoryAlloc(size, kSource, kBadSizeAllocationLine, "EffectFactory_BadSizeAllocation");
+}
+
+void pgmEffectFactory::giveBlock(gcoMemoryPool& pool, void* block, uint32_t size)
+{
+    if (usesPool(pool, size))
+        pool.free(block);
+    else
+        CommonCore::memoryFree(block, kSource, kBadSizeFreeLine);
+}
+
+bool pgmEffectFactory::isOnPath(const pliEffect* definition) const
+{
+    for (uint32_t i = 0; i < m_depth; ++i)
+        if (m_path[i] == definition)
+            return true;
+    return false;
+}
+
+void pgmEffectFactory::reportOnce(const void* key, const char* what, const char* name)
+{
+    if (m_reported.contains(key) || !m_reported.pushBack(key))
+        return;
+    bool answer = false;
+    CommonCore::errorMsg(Zendel::zdErrorWarning, kSource, kReportLine, "ZendelGame::pgmEffectFactory::createEffect",
+                         nullptr, CommonCore::formatErrorMessage("%s (%s)", what, name ? name : "?"), answer);
+}
+
 pgmEffect* pgmEffectFactory::createEffect(const pliEffect* definition)
 {
     if (!definition)
         return nullptr;
-    // Kinds derived from a set that run as their own class come first.
-    gcoGameObject* made = nullptr;
-    if (definition->isKindOf(pliEffectDisplayStateIcon::getStaticMetadata()))
-        made = pgmEffectDisplayStateIcon::create();
-    else if (definition->isKindOf(pliEffectPay::getStaticMetadata()))
-        made = pgmEffectPay::create();
-    else if (definition->isKindOf(pliEffectCameraShake::getStaticMetadata()))
-        made = pgmEffectCameraShake::create();
-    else if (definition->isKindOf(pliEffectAOE::getStaticMetadata()))
-        made = pgmEffectAOE::create();
-    else if (definition->isKindOf(pliEffectTick::getStaticMetadata()))
-        made = pgmEffectTick::create();
-    // Placement and motion kinds, in the table's order (each definition type
-    // derives from pliEffect alone, so their place among the others only
-    // matters to the reader).
-    else if (definition->isKindOf(pliEffectRepulsionPower::getStaticMetadata()))
-        made = pgmEffectRepulsionPower::create();
-    else if (definition->isKindOf(pliEffectSynchroPlacement::getStaticMetadata()))
-        made = pgmEffectSynchroPlacement::create();
-    else if (definition->isKindOf(pliEffectPlace::getStaticMetadata()))
-        made = pgmEffectPlace::create();
-    else if (definition->isKindOf(pliEffectOrientation::getStaticMetadata()))
-        made = pgmEffectOrientation::create();
-    else if (definition->isKindOf(pliEffectScale::getStaticMetadata()))
-        made = pgmEffectScale::create();
-    else if (definition->isKindOf(pliEffectMove::getStaticMetadata()))
-        made = pgmEffectMove::create();
-    else if (definition->isKindOf(pliEffectLookAt::getStaticMetadata()))
-        made = pgmEffectLookAt::create();
-    else if (definition->isKindOf(pliEffectRagdoll::getStaticMetadata()))
-        made = pgmEffectRagdoll::create();
-    else if (definition->isKindOf(pliEffectSetCapsuleState::getStaticMetadata()))
-        made = pgmEffectSetCapsuleState::create();
-    else if (definition->isKindOf(pliEffectAdjustBlendPriority::getStaticMetadata()))
-        made = pgmEffectAdjustBlendPriority::create();
-    else if (definition->isKindOf(pliEffectCrossDelimiter::getStaticMetadata()))
-        made = pgmEffectCrossDelimiter::create();
-    // Composite, action and time kinds (Add derives from the indirection,
-    // not from the set, so it may stand anywhere before the set).
-    else if (definition->isKindOf(pliEffectAlert::getStaticMetadata()))
-        made = pgmEffectAlert::create();
-    else if (definition->isKindOf(pliEffectSlowMotion::getStaticMetadata()))
-        made = pgmEffectSlowMotion::create();
-    else if (definition->isKindOf(pliEffectPersonnalFastMotion::getStaticMetadata()))
-        made = pgmEffectPersonnalFastMotion::create();
-    else if (definition->isKindOf(pliEffectAction::getStaticMetadata()))
-        made = pgmEffectAction::create();
-    else if (definition->isKindOf(pliEffectAdd::getStaticMetadata()))
-        made = pgmEffectAdd::create();
-    else if (definition->isKindOf(pliEffectRemove::getStaticMetadata()))
-        made = pgmEffectRemove::create();
-    // The projectile is a set whose children it launches itself, at impact.
-    else if (definition->isKindOf(pliEffectProjectile::getStaticMetadata()))
-        made = pgmEffectProjectile::create();
-    // The impactor is a set that launches its children itself, at the blow.
-    else if (definition->isKindOf(pliEffectImpact::getStaticMetadata()))
-        made = pgmEffectImpact::create();
-    else if (definition->isKindOf(pliEffectImpactor::getStaticMetadata()))
-        made = pgmEffectImpactor::create();
-    else if (definition->isKindOf(pliEffectDirectDamage::getStaticMetadata()))
-        made = pgmEffectDirectDamage::create();
-    else if (definition->isKindOf(pliEffectLink::getStaticMetadata()))
-        made = pgmEffectLink::create();
-    else if (definition->isKindOf(pliEffectSet::getStaticMetadata()))
-        made = pgmEffectSet::create();
-    else if (definition->isKindOf(pliSkillEffectSetFurtive::getStaticMetadata()))
-        made = pgmEffectSkillSetFurtive::create();
-    else if (definition->isKindOf(pliSkillEffectSetInvisible::getStaticMetadata()))
-        made = pgmEffectSkillSetInvisible::create();
-    else if (definition->isKindOf(pliSkillEffectSetCanFollow::getStaticMetadata()))
-        made = pgmEffectSkillSetCanFollow::create();
-    else if (definition->isKindOf(pliSkillEffectSetCanBeFollowed::getStaticMetadata()))
-        made = pgmEffectSkillSetCanBeFollowed::create();
-    else if (definition->isKindOf(pliSkillEffectAddBonus::getStaticMetadata()))
-        made = pgmEffectSkillAddBonus::create();
-    else if (definition->isKindOf(pliSkillEffectStance::getStaticMetadata()))
-        made = pgmEffectSkillStance::create();
-    else if (definition->isKindOf(pliSkillEffectAddEnergy::getStaticMetadata()))
-        made = pgmEffectSkillAddEnergy::create();
-    else if (definition->isKindOf(pliSkillEffectAddLife::getStaticMetadata()))
-        made = pgmEffectSkillAddLife::create();
-    else if (definition->isKindOf(pliSkillEffectKill::getStaticMetadata()))
-        made = pgmEffectSkillKill::create();
-    else if (definition->isKindOf(pliSkillEffectAddAggro::getStaticMetadata()))
-        made = pgmEffectSkillAddAggro::create();
-    else if (definition->isKindOf(pliSkillEffectRevive::getStaticMetadata()))
-        made = pgmEffectSkillRevive::create();
-    else if (definition->isKindOf(pliSkillEffectSetBonusMult::getStaticMetadata()))
-        made = pgmEffectSkillSetBonusMult::create();
-    else if (definition->isKindOf(pliSkillEffectStun::getStaticMetadata()))
-        made = pgmEffectSkillStun::create();
-    else if (definition->isKindOf(pliSkillEffectInterrupt::getStaticMetadata()))
-        made = pgmEffectSkillInterrupt::create();
-    else if (definition->isKindOf(pliSkillEffectSetAttribute::getStaticMetadata()))
-        made = pgmEffectSkillSetAttribute::create();
-    else if (definition->isKindOf(pliSkillEffectSetStateGeneric::getStaticMetadata()))
-        made = pgmEffectSkillSetState::create();
-    else if (definition->isKindOf(pliEffectLoot::getStaticMetadata()))
-        made = pgmEffectLoot::create();
-    else if (definition->isKindOf(pliEffectGiveGold::getStaticMetadata()))
-        made = pgmEffectGiveGold::create();
-    else if (definition->isKindOf(pliEffectLaunchCutscene::getStaticMetadata()))
-        made = pgmEffectLaunchCutscene::create();
-    else if (definition->isKindOf(pliEffectAddCharacterQuickInfo::getStaticMetadata()))
-        made = pgmEffectAddCharacterQuickInfo::create();
-    else if (definition->isKindOf(pliEffectAddAttitude::getStaticMetadata()))
-        made = pgmEffectAddAttitude::create();
-    else if (definition->isKindOf(pliEffectAddReputation::getStaticMetadata()))
-        made = pgmEffectAddReputation::create();
-    else if (definition->isKindOf(pliEffectIncrementCounter::getStaticMetadata()))
-        made = pgmEffectIncrementCounter::create();
-    else if (definition->isKindOf(pliEffectCreateGameActor::getStaticMetadata()))
-        made = pgmEffectCreateGameActor::create();
-    else if (definition->isKindOf(pliEffectDestroyGameActor::getStaticMetadata()))
-        made = pgmEffectDestroyGameActor::create();
-    else if (definition->isKindOf(pliEffectSetInputMode::getStaticMetadata()))
-        made = pgmEffectSetInputMode::create();
-    else if (definition->isKindOf(pliEffectTeleportCompanions::getStaticMetadata()))
-        made = pgmEffectTeleportCompanions::create();
-    else if (definition->isKindOf(pliEffectSetNodeVisible::getStaticMetadata()))
-        made = pgmEffectSetNodeVisible::create();
-    else if (definition->isKindOf(pliEffectShaderInstanceModifyPassMask::getStaticMetadata()))
-        made = pgmEffectShaderInstanceModifyPassMask::create();
-    else if (definition->isKindOf(pliEffectShaderParam::getStaticMetadata()))
-        made = pgmEffectShaderParam::create();
-    else if (definition->isKindOf(pliEffectScreenFilter::getStaticMetadata()))
-        made = pgmEffectScreenFilter::create();
-    else if (definition->isKindOf(pliEffectEnvironnement::getStaticMetadata()))
-        made = pgmEffectEnvironnement::create();
-    // Sound and voice lines.
-    else if (definition->isKindOf(pliEffectSound::getStaticMetadata()))
-        made = pgmEffectSound::create();
-    else if (definition->isKindOf(pliEffectVoice::getStaticMetadata()))
-        made = pgmEffectVoice::create();
-    // What a character shows while the effect runs (the trail is a graphic
-    // model, so it goes first).
-    else if (definition->isKindOf(pliEffectWeaponAttachment::getStaticMetadata()))
-        made = pgmEffectWeaponAttachment::create();
-    else if (definition->isKindOf(pliEffectTrail::getStaticMetadata()))
-        made = pgmEffectTrail::create();
-    else if (definition->isKindOf(pliEffectGraphicModel::getStaticMetadata()))
-        made = pgmEffectGraphicModel::create();
-    else if (definition->isKindOf(pliEffectLight::getStaticMetadata()))
-        made = pgmEffectLight::create();
-    else if (definition->isKindOf(pliEffectParticleSystem::getStaticMetadata()))
-        made = pgmEffectParticleSystem::create();
-    else if (definition->isKindOf(pliEffectVibration::getStaticMetadata()))
-        made = pgmEffectVibration::create();
-    else if (definition->isKindOf(pliEffectLightningSystem::getStaticMetadata()))
-        made = pgmEffectLightningSystem::create();
-    else if (definition->isKindOf(pliEffectFootstep::getStaticMetadata()))
-        made = pgmEffectFootstep::create();
-    auto* effect = static_cast<pgmEffect*>(made);
+    // An entry that reaches itself again through its sets and links would
+    // make effects without end: the repeat, or a nesting past the effect
+    // walk's bound, is left out.
+    if (isOnPath(definition) || m_depth >= kMaxDepth)
+    {
+        const char* name = definition->isKindOf(pliEffectLibraryEntry::getStaticMetadata())
+                               ? static_cast<const pliEffectLibraryEntry*>(definition)->getName()
+                           : definition->getMetadata() ? definition->getMetadata()->getTypeName()
+                                                       : nullptr;
+        reportOnce(definition, "An effect of the effects library reaches itself again; the repeat is left out", name);
+        return nullptr;
+    }
+    const KindRow* row = nullptr;
+    for (const KindRow& each : s_kinds)
+        if (definition->isKindOf(each.metadata()))
+        {
+            row = &each;
+            break;
+        }
+    if (!row)
+    {
+        const CommonCore::zdLibElementMetadata* type = definition->getMetadata();
+        reportOnce(type, "No running effect is made for definitions of this type",
+                   type ? type->getTypeName() : nullptr);
+        return nullptr;
+    }
+    auto* effect = static_cast<pgmEffect*>(row->make(*this));
     if (!effect)
         return nullptr;
     ++m_effectsMade;
-    if (!effect->bindDefinition(definition) && !pgmEffectManager::isDebugDrawOn())
+    m_path[m_depth++] = definition;
+    const bool bound = effect->bindDefinition(definition);
+    --m_depth;
+    if (!bound && !pgmEffectManager::isDebugDrawOn())
     {
         releaseEffect(effect);
         return nullptr;
@@ -322,19 +348,23 @@ void pgmEffectFactory::releaseEffect(pgmEffect* effect)
     if (!effect)
         return;
     ++m_effectsReleased;
+    const gcoGameObjectDefinition* record = effect->getClassDefinition();
+    const uint32_t size = record ? record->getInstanceSize() : 0;
     // Its condition comes back here before the effect goes (its children,
     // released by its destructor, do the same).
     releaseCondition(effect->takeCondition());
-    effect->destroy(gcoGameObject::kDestroyFree);
+    effect->destroy(0);
+    giveBlock(m_effectPool, effect, size);
 }
 
 pgmCondition* pgmEffectFactory::createCondition(const pliCommandCondition* definition)
 {
     if (!definition)
         return nullptr;
-    auto* condition = CommonCore::create<pgmCondition>("PlayGame\\pgmEffectFactory.cpp", __LINE__);
-    if (!condition)
+    void* block = takeBlock(m_conditionPool, uint32_t(sizeof(pgmCondition)));
+    if (!block)
         return nullptr;
+    auto* condition = ::new (block) pgmCondition();
     ++m_conditionsMade;
     if (!condition->setDefinition(definition))
     {
@@ -349,6 +379,25 @@ void pgmEffectFactory::releaseCondition(pgmCondition* condition)
     if (!condition)
         return;
     ++m_conditionsReleased;
-    condition->destroy(gcoGameObject::kDestroyFree);
+    const gcoGameObjectDefinition* record = condition->getClassDefinition();
+    const uint32_t size = record ? record->getInstanceSize() : 0;
+    condition->destroy(0);
+    giveBlock(m_conditionPool, condition, size);
+}
+
+void pgmEffectFactory::forgetReports() { m_reported.clear(); }
+
+void pgmEffectFactory::surveySizes()
+{
+    const char* const families[] = {"Effect", "Condition"};
+    for (const char* family : families)
+    {
+        m_surveyedSizes.clear();
+        const gcoGameObjectDefinition* base = gcoGameObjectDefinition::findByName(family);
+        for (const gcoGameObjectDefinition* record = gcoGameObjectDefinition::getListHead(); base && record;
+             record = record->getNext())
+            if (record->isKindOf(base) && !m_surveyedSizes.contains(record->getInstanceSize()))
+                m_surveyedSizes.pushBack(record->getInstanceSize());
+    }
 }
 } // namespace ZendelGame

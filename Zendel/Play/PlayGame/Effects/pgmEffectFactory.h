@@ -1,32 +1,36 @@
 #pragma once
 // pgmEffectFactory: makes the running effect for an effect definition and
-// takes it back; the only way effects are made and freed. One lives in the
+// the start condition for a condition definition, and takes them back; the
+// only way effects and conditions are made and freed. One lives in the
 // effect manager. It counts what it makes and releases, for the debug
 // display of live effects.
 //
-// Kinds it makes: an effect set (and a named entry of the effects library,
-// which is one) makes a pgmEffectSet; each character-state skill effect
-// (pliSkillEffectX) makes its pgmEffectSkillX (the generic typed state a
-// pgmEffectSkillSetState), the loot effect a pgmEffectLoot, the impact a
-// pgmEffectImpact, the impactor (a set) a pgmEffectImpactor, a link to a
-// library entry a pgmEffectLink, and the direct damage, area and tick
-// effects (sets by their definition) a pgmEffectDirectDamage, pgmEffectAOE
-// and pgmEffectTick; the reward and story kinds their pgmEffectX (gold,
-// cutscene, quick info, attitude, reputation, counter, create and destroy
-// actor, input mode, companions' teleport), and the state icon and the
-// payment, sets by their definition, a pgmEffectDisplayStateIcon and a
-// pgmEffectPay; the camera shake (a set) and the node visibility their
-// pgmEffectCameraShake and pgmEffectSetNodeVisible; the shader pass mask a
-// pgmEffectShaderInstanceModifyPassMask; the shader parameter,
-// the screen filter and a plain environment their pgmEffectShaderParam,
-// pgmEffectScreenFilter and pgmEffectEnvironnement; the sound and voice
-// effects a pgmEffectSound and pgmEffectVoice. Every other definition
-// type makes nothing (null) until its running class exists.
+// Which class a definition makes is one table, tested in order (the first
+// type the definition is a kind of decides): pliEffectX makes pgmEffectX and
+// pliSkillEffectX makes pgmEffectSkillX (the generic typed state a
+// pgmEffectSkillSetState); a named entry of the effects library is a set and
+// makes a pgmEffectSet. Any other type (a bare pliEffect, environment or
+// indirection) makes nothing, which is reported once per type.
+//
+// Effects and conditions come and go at every hit and tick, so they take
+// fixed blocks from two host pools; a class larger than its pool's block
+// (or every class, when the host gives no pool) takes a general block. The
+// block is chosen by the class's instance size, at creation and at release.
 
 #include "Common/CommonCore/zdTypes.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoMemoryPool.h"
+
+#include <new>
+
+namespace CommonCore
+{
+class zdLibElementMetadata;
+}
 
 namespace ZendelGame
 {
+class gcoGameObject;
 class pgmCondition;
 class pgmEffect;
 struct pliCommandCondition;
@@ -35,7 +39,15 @@ struct pliEffect;
 class pgmEffectFactory
 {
 public:
-    pgmEffectFactory() = default;
+    // The block sizes of the effect and condition pools.
+    static const uint32_t kEffectBlockSize;
+    static const uint32_t kConditionBlockSize;
+    // How deep effects may nest inside one another while they are made.
+    static constexpr uint32_t kMaxDepth = 64;
+
+    pgmEffectFactory();
+    // Destroys both pools: every effect and condition made must be back.
+    ~pgmEffectFactory();
     pgmEffectFactory(const pgmEffectFactory&) = delete;
     pgmEffectFactory& operator=(const pgmEffectFactory&) = delete;
 
@@ -43,13 +55,14 @@ public:
     static pgmEffectFactory* get();
 
     // Null for a null definition, a type without running class, no memory,
+    // a definition that reaches itself again while its children are made,
     // or a refused binding (kept when the effect manager's debug draw is on).
     pgmEffect* createEffect(const pliEffect* definition);
     // Destroys and frees an effect this factory made; null is ignored.
     void releaseEffect(pgmEffect* effect);
 
-    // The start condition for a condition definition; null for none or
-    // when the host refuses the memory.
+    // The start condition for a condition definition; null for none, when
+    // the host refuses the memory or the condition refuses the definition.
     pgmCondition* createCondition(const pliCommandCondition* definition);
     // Destroys and frees a condition this factory made; null is ignored.
     void releaseCondition(pgmCondition* condition);
@@ -58,14 +71,51 @@ public:
     int32_t getEffectsReleased() const { return m_effectsReleased; }
     // Made minus released.
     int32_t getLiveEffectCount() const { return m_effectsMade - m_effectsReleased; }
-
     // Conditions made minus released.
     int32_t getLiveConditionCount() const { return m_conditionsMade - m_conditionsReleased; }
 
+    // The distinct instance sizes of the effect classes, then (replacing
+    // them) of the condition classes: what the pools' block sizes are
+    // weighed against.
+    void surveySizes();
+    const CommonCore::zdVector<uint32_t>& getSurveyedSizes() const { return m_surveyedSizes; }
+    // The types and entries already reported are forgotten (a reloaded
+    // library reports its faults again).
+    void forgetReports();
+
+    const gcoMemoryPool& getEffectPool() const { return m_effectPool; }
+    const gcoMemoryPool& getConditionPool() const { return m_conditionPool; }
+
+    struct KindRow
+    {
+        CommonCore::zdLibElementMetadata* (*metadata)();
+        gcoGameObject* (*make)(pgmEffectFactory& factory);
+    };
+    template <typename T> static gcoGameObject* makeEffect(pgmEffectFactory& factory)
+    {
+        void* block = factory.takeBlock(factory.m_effectPool, uint32_t(sizeof(T)));
+        return block ? ::new (block) T() : nullptr;
+    }
+
 private:
+    static bool usesPool(const gcoMemoryPool& pool, uint32_t size);
+    void* takeBlock(gcoMemoryPool& pool, uint32_t size);
+    void giveBlock(gcoMemoryPool& pool, void* block, uint32_t size);
+    bool isOnPath(const pliEffect* definition) const;
+    void reportOnce(const void* key, const char* what, const char* name);
+
+    static const KindRow s_kinds[];
+
     int32_t m_effectsMade = 0;
     int32_t m_effectsReleased = 0;
     int32_t m_conditionsMade = 0;
     int32_t m_conditionsReleased = 0;
+    gcoMemoryPool m_effectPool;
+    gcoMemoryPool m_conditionPool;
+    CommonCore::zdVector<uint32_t> m_surveyedSizes;
+    CommonCore::zdVector<const void*> m_reported;
+    // The definitions whose effects are being made, outermost first.
+    const pliEffect* m_path[kMaxDepth] = {};
+    uint32_t m_depth = 0;
 };
 } // namespace ZendelGame

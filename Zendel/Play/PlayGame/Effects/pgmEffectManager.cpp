@@ -6,6 +6,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 #include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Effects/pgmEffect.h"
@@ -14,6 +15,9 @@
 #include "Play/PlayGame/Effects/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/Effects/pgmEffectLifeController.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
+#include "Play/PlayLibrary/Effects/pliEffectLibrary.h"
+
+#include <strings.h>
 
 namespace ZendelGame
 {
@@ -31,6 +35,23 @@ constexpr int32_t kWorldLeftCode = 8;
 constexpr int32_t kWorldObjectsReadyCode = 7;
 constexpr int32_t kEnvironmentEventFirst = 11;
 constexpr int32_t kEnvironmentEventLast = 13;
+// The event effects that stand while their owner lives, launched again when
+// a session starts or the effects library is reloaded.
+constexpr int32_t kEventPassive = 0;
+constexpr int32_t kEventStance = 1;
+
+// A library event about the effects library, whatever folder it came from.
+bool namesEffectsLibrary(const gcoGameEvent& event)
+{
+    CommonCore::zdFileName file;
+    if (!event.getFileName(file) || !static_cast<const char*>(file))
+        return false;
+    const char* name = file;
+    for (const char* at = name; *at; ++at)
+        if (*at == '/' || *at == '\\')
+            name = at + 1;
+    return strcasecmp(name, pliEffectLibrary::kFileName) == 0;
+}
 
 template <typename Step> void forEachEffectController(Zendel::zdiWorld* world, Step step)
 {
@@ -45,6 +66,8 @@ template <typename Step> void forEachEffectController(Zendel::zdiWorld* world, S
 
 GCO_DEFINE_SINGLETON(pgmEffectManager, gcoManager, "EffectManager", "PlayGame\\pgmEffectManager", kFactoryLine,
                      "PlayGame\\pgmEffectManager", kDestroyInstanceLine)
+
+pgmEffectManager::pgmEffectManager() { m_debugSettings.event = !CommonCore::isGameMode(); }
 
 pgmEffectManager::~pgmEffectManager()
 {
@@ -69,16 +92,148 @@ bool setEnableDecoration(gcoGameObject**, const bool* value, int32_t)
     pgmEffectManager::setDecorationEnabled(*value);
     return true;
 }
-gcoPropertyDescriptor makeEnableDecoration()
+using Manager = pgmEffectManager;
+using Settings = pgmEffectManager::DebugSettings;
+
+template <typename Read> bool readManager(gcoGameObject** object, Read read)
 {
-    gcoPropertyDescriptor descriptor("EFFECT\\EnableDecoration", nullptr, gcoPropertyType::BOOL, false);
-    descriptor.value.init(&getEnableDecoration, &setEnableDecoration, 0, 0, 0, nullptr);
-    return descriptor;
+    Manager* manager = gcoInstanceAs<Manager>(object);
+    return manager && read(*manager);
 }
-gcoPropertyDescriptor s_enableDecoration = makeEnableDecoration();
-gcoPropertyDescriptor* s_managerDescriptors[] = {&s_enableDecoration};
+bool getDebugDraw(bool* out, gcoGameObject** object, int32_t)
+{
+    return out && readManager(object, [out](Manager& m) { return *out = m.getDebugDraw(), true; });
+}
+bool setDebugDraw(gcoGameObject** object, const bool* value, int32_t)
+{
+    return value && readManager(object, [value](Manager& m) { return m.setDebugDraw(*value), true; });
+}
+bool getDrawCount(bool* out, gcoGameObject** object, int32_t)
+{
+    return out && readManager(object, [out](Manager& m) { return *out = m.getDrawCountPerActor(), true; });
+}
+bool setDrawCount(gcoGameObject** object, const bool* value, int32_t)
+{
+    return value && readManager(object, [value](Manager& m) { return m.setDrawCountPerActor(*value), true; });
+}
+bool getLogAll(bool* out, gcoGameObject** object, int32_t)
+{
+    return out && readManager(object, [out](Manager& m) { return *out = m.getDebugLogAll(), true; });
+}
+bool setLogAll(gcoGameObject** object, const bool* value, int32_t)
+{
+    return value && readManager(object, [value](Manager& m) { return m.setDebugLogAll(*value), true; });
+}
+template <bool Settings::*Field> bool getSetting(bool* out, gcoGameObject** object, int32_t)
+{
+    return out && readManager(object, [out](Manager& m) { return *out = m.getDebugSettings().*Field, true; });
+}
+template <bool Settings::*Field> bool setSetting(gcoGameObject** object, const bool* value, int32_t)
+{
+    return value && readManager(object, [value](Manager& m) { return m.getDebugSettings().*Field = *value, true; });
+}
+template <int32_t Settings::*Field> bool getChoice(int32_t* out, gcoGameObject** object, int32_t)
+{
+    return out && readManager(object, [out](Manager& m) { return *out = m.getDebugSettings().*Field, true; });
+}
+template <int32_t Settings::*Field> bool setChoice(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    return value && readManager(object, [value](Manager& m) { return m.getDebugSettings().*Field = *value, true; });
+}
+template <CommonCore::zdString Settings::*Field> bool getText(const char** out, gcoGameObject** object, int32_t)
+{
+    return out && readManager(object, [out](Manager& m) { return *out = (m.getDebugSettings().*Field).c_str(), true; });
+}
+template <CommonCore::zdString Settings::*Field> bool setText(gcoGameObject** object, const char* value, int32_t)
+{
+    return readManager(object,
+                       [value](Manager& m) { return (m.getDebugSettings().*Field = value ? value : ""), true; });
+}
+template <int32_t Index> bool getCategory(bool* out, gcoGameObject** object, int32_t)
+{
+    return out &&
+           readManager(object, [out](Manager& m) { return *out = m.getDebugSettings().categories[Index], true; });
+}
+template <int32_t Index> bool setCategory(gcoGameObject** object, const bool* value, int32_t)
+{
+    return value &&
+           readManager(object, [value](Manager& m) { return m.getDebugSettings().categories[Index] = *value, true; });
+}
+bool getScreenFilter(int32_t* out, gcoGameObject** object, int32_t)
+{
+    return out && readManager(object, [out](Manager& m) { return *out = m.getScreenFilter(), true; });
+}
+bool setScreenFilter(gcoGameObject** object, const int32_t* value, int32_t)
+{
+    return value && readManager(object, [value](Manager& m) { return m.setScreenFilter(*value), true; });
+}
+bool getEffectsCount(int32_t* out, gcoGameObject** object, int32_t)
+{
+    return out && readManager(object, [out](Manager& m) { return *out = m.getFactory().getLiveEffectCount(), true; });
+}
+bool getConditionsCount(int32_t* out, gcoGameObject** object, int32_t)
+{
+    return out &&
+           readManager(object, [out](Manager& m) { return *out = m.getFactory().getLiveConditionCount(), true; });
+}
+// A button: it reads false; pressing it runs the factory's size survey.
+bool getLog(bool* out, gcoGameObject** object, int32_t)
+{
+    return out && readManager(object, [out](Manager&) { return *out = false, true; });
+}
+bool setLog(gcoGameObject** object, const bool* value, int32_t)
+{
+    return value && readManager(object, [](Manager& m) { return m.getFactory().surveySizes(), true; });
+}
+
+using IntSetter = bool (*)(gcoGameObject**, const int32_t*, int32_t);
+
+const CommonCore::zdEnumDictionaryEntry kDrawTargetNames[] = {
+    {"INPUT", 0}, {"INPUT_TARGET", 1}, {"NAME", 2}, {nullptr, 0}};
+const CommonCore::zdEnumDictionaryEntry kFilterModeNames[] = {{"NONE", 0}, {"TYPE", 1}, {"TEXT", 2}, {nullptr, 0}};
+const CommonCore::zdEnumDictionaryEntry kScreenFilterNames[] = {
+    {"NONE", 0}, {"FURTIVE", 1}, {"BERSERK", 2}, {nullptr, 0}};
+
+gcoPropertyDescriptor s_descriptors[] = {
+    gcoDescribeProperty("EFFECT\\EnableDecoration", gcoPropertyType::BOOL, &getEnableDecoration, &setEnableDecoration),
+    gcoDescribeProperty("EFFECT\\DebugDraw", gcoPropertyType::BOOL, &getDebugDraw, &setDebugDraw),
+    gcoDescribeProperty("EFFECT\\DebugDrawTarget", gcoPropertyType::ENUM, &getChoice<&Settings::drawTarget>,
+                        &setChoice<&Settings::drawTarget>, kDrawTargetNames),
+    gcoDescribeProperty("EFFECT\\DebugDrawName", gcoPropertyType::TEXT, &getText<&Settings::drawName>,
+                        &setText<&Settings::drawName>),
+    gcoDescribeProperty("EFFECT\\DebugFilterMode", gcoPropertyType::ENUM, &getChoice<&Settings::filterMode>,
+                        &setChoice<&Settings::filterMode>, kFilterModeNames),
+    gcoDescribeProperty("EFFECT\\DebugFilterValue", gcoPropertyType::TEXT, &getText<&Settings::filterValue>,
+                        &setText<&Settings::filterValue>),
+    gcoDescribeProperty("EFFECT\\DebugEvent", gcoPropertyType::BOOL, &getSetting<&Settings::event>,
+                        &setSetting<&Settings::event>),
+    gcoDescribeProperty("EFFECT\\DebugLogAll", gcoPropertyType::BOOL, &getLogAll, &setLogAll),
+    gcoDescribeProperty("EFFECT\\DrawCountPerActor", gcoPropertyType::BOOL, &getDrawCount, &setDrawCount),
+    gcoDescribeProperty("EFFECT\\ScreenFilter", gcoPropertyType::ENUM, &getScreenFilter, &setScreenFilter,
+                        kScreenFilterNames),
+    gcoDescribeProperty("EFFECT\\EffectsCount", gcoPropertyType::INT, &getEffectsCount, IntSetter(nullptr)),
+    gcoDescribeProperty("EFFECT\\ConditionsCount", gcoPropertyType::INT, &getConditionsCount, IntSetter(nullptr)),
+    gcoDescribeProperty("EFFECT\\Log", gcoPropertyType::BOOL, &getLog, &setLog),
+    gcoDescribeProperty("EFFECT\\ERROR", gcoPropertyType::BOOL, &getCategory<0>, &setCategory<0>),
+    gcoDescribeProperty("EFFECT\\ACTION", gcoPropertyType::BOOL, &getCategory<1>, &setCategory<1>),
+    gcoDescribeProperty("EFFECT\\SKILL", gcoPropertyType::BOOL, &getCategory<2>, &setCategory<2>),
+    gcoDescribeProperty("EFFECT\\EQUIPMENT", gcoPropertyType::BOOL, &getCategory<3>, &setCategory<3>),
+    gcoDescribeProperty("EFFECT\\EVENT_LIFE_RAGE", gcoPropertyType::BOOL, &getCategory<4>, &setCategory<4>),
+    gcoDescribeProperty("EFFECT\\EVENT_COMBAT", gcoPropertyType::BOOL, &getCategory<5>, &setCategory<5>),
+    gcoDescribeProperty("EFFECT\\PASSIVE", gcoPropertyType::BOOL, &getCategory<6>, &setCategory<6>),
+    gcoDescribeProperty("EFFECT\\ALL", gcoPropertyType::BOOL, &getCategory<7>, &setCategory<7>),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+static_assert(kPropertyCount == 21);
+gcoPropertyDescriptor* s_managerDescriptors[kPropertyCount];
+[[maybe_unused]] const bool s_managerDescriptorsReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_managerDescriptors[i] = &s_descriptors[i];
+    return true;
+}();
 gcoPropertyTable s_managerProperties("EffectManager", &pgmEffectManager::s_classDefinition, s_managerDescriptors,
-                                     sizeof(s_managerDescriptors) / sizeof(s_managerDescriptors[0]));
+                                     kPropertyCount);
 } // namespace
 
 bool pgmEffectManager::isDebugDrawOn()
@@ -118,6 +273,11 @@ void pgmEffectManager::onGameEvent(const gcoGameEvent* event)
         m_environment.rebuild();
         return;
     }
+    if (event->kind == gcoGameEventKind::GAMEPLAY && event->code == gcoGameplayEventCode::SESSION_START)
+    {
+        m_restartEventEffects = true;
+        return;
+    }
     // The changes of game flow that may change which environment shows.
     if (event->kind == gcoGameEventKind::GAMEPLAY && event->code >= kEnvironmentEventFirst &&
         event->code <= kEnvironmentEventLast)
@@ -125,22 +285,57 @@ void pgmEffectManager::onGameEvent(const gcoGameEvent* event)
         m_environment.setDirty();
         return;
     }
+    // A reloaded effects library: the event effects are made again from the
+    // new entries, whose resources are needed at once.
+    if (event->kind == gcoGameEventKind::LIBRARY && event->code != 0 && namesEffectsLibrary(*event))
+    {
+        m_restartEventEffects = true;
+        m_factory.forgetReports();
+        gcoSynchronousLoadingProxy loader;
+        pliEffectLibrary::collectAllResources(loader);
+        return;
+    }
     if (event->kind != kLevelEventKind || event->code != kWorldLeftCode || event->param0 == 0)
         return;
     m_environment.clear();
-    auto* world = reinterpret_cast<Zendel::zdiWorld*>(event->param0);
-    forEachEffectController(world, [](pgmGCoEffectController* controller) { controller->releaseAllEffects(); });
+    releaseAllEffects(reinterpret_cast<Zendel::zdiWorld*>(event->param0));
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
         destroyContainerAt(i);
+    m_despawnQueue.clear();
+    // What the pools still hold, for the host's bookkeeping.
+    m_factory.getEffectPool().getCount();
+    m_factory.getConditionPool().getCount();
+}
+
+void pgmEffectManager::releaseAllEffects(Zendel::zdiWorld* world)
+{
+    forEachEffectController(world, [](pgmGCoEffectController* controller) { controller->releaseAllEffects(); });
+}
+
+void pgmEffectManager::relaunchEventEffects(Zendel::zdiWorld* world, int32_t eventKind)
+{
+    forEachEffectController(world, [eventKind](pgmGCoEffectController* controller)
+                            { controller->launchEffectFrom(eventKind, pgmEffectSource(), -1); });
 }
 
 void pgmEffectManager::updateEffects(const gcoFrameData* frameData, Zendel::zdiWorld* world)
 {
     if (!world)
         return;
+    if (m_restartEventEffects)
+    {
+        relaunchEventEffects(world, kEventPassive);
+        relaunchEventEffects(world, kEventStance);
+        m_restartEventEffects = false;
+    }
     forEachEffectController(world, [](pgmGCoEffectController* controller) { controller->activateEffects(0); });
     forEachEffectController(world,
                             [frameData](pgmGCoEffectController* controller) { controller->updateEffects(frameData); });
+    if (m_debugLogAll)
+    {
+        m_debugLogAll = false;
+        forEachEffectController(world, [](pgmGCoEffectController* controller) { controller->setShowLog(true); });
+    }
     m_environment.update(world);
     // Before the containers decide their end (those of a despawned actor
     // die with it). Taken out of the queue first: a despawn may reach onActorRemoved.

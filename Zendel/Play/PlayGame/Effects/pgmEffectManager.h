@@ -6,6 +6,7 @@
 //
 // A singleton of the game data object (registered name "EffectManager").
 
+#include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoSingleton.h"
 #include "Play/PlayGame/Effects/pgmEffectDebugLog.h"
@@ -34,18 +35,40 @@ class pgmEffectManager : public gcoManager
     GCO_DECLARE_SINGLETON(pgmEffectManager)
 
 public:
-    pgmEffectManager() = default;
+    // The debug settings of the debug display: stored and published, read by
+    // no other part of the module.
+    struct DebugSettings
+    {
+        // "INPUT" 0, "INPUT_TARGET" 1, "NAME" 2.
+        int32_t drawTarget = 0;
+        CommonCore::zdString drawName;
+        // "NONE" 0, "TYPE" 1, "TEXT" 2.
+        int32_t filterMode = 2;
+        CommonCore::zdString filterValue;
+        // True when the module runs as the editor.
+        bool event = false;
+        // ERROR, ACTION, SKILL, EQUIPMENT, EVENT_LIFE_RAGE, EVENT_COMBAT,
+        // PASSIVE, ALL.
+        bool categories[8] = {false, true, true, true, false, true, true, false};
+    };
+
+    pgmEffectManager();
     // Every remaining container is destroyed without notification, its
     // effects released first.
     ~pgmEffectManager() override;
 
     // The level going away ({2, 8} with its world): every effect of the
-    // world is released and every container freed.
+    // world is released and every container freed. A session start ({5, 8})
+    // or a reload of the effects library ({4, n} naming it) has the event
+    // effects launched again on the next update; a reload also loads the
+    // resources of every entry of the new library at once.
     void onGameEvent(const gcoGameEvent* event) override;
 
-    // Activates and updates every enabled effect controller of the world,
-    // then decides the life of every container (last to first), freeing the
-    // dead ones. Nothing without a world.
+    // Relaunches the passive and stance event effects when asked, activates
+    // and updates every enabled effect controller of the world, turns the
+    // one-shot "log all" switch into every controller's show-log flag, then
+    // decides the life of every container (last to first), freeing the dead
+    // ones. Nothing without a world.
     virtual void updateEffects(const gcoFrameData* frameData, Zendel::zdiWorld* world);
 
     // --- launching
@@ -106,6 +129,21 @@ public:
     // that involves it.
     void forwardActorEvent(const gcoGameEvent* event, gcoGameActor* actor);
 
+    // Every effect controller of the world releases all its effects.
+    void releaseAllEffects(Zendel::zdiWorld* world);
+    // Every effect controller of the world launches its event effects of
+    // that kind again (empty source, every target).
+    void relaunchEventEffects(Zendel::zdiWorld* world, int32_t eventKind);
+    void requestEventEffectsRestart() { m_restartEventEffects = true; }
+    bool isEventEffectsRestartRequested() const { return m_restartEventEffects; }
+    // One-shot: the next update sets the show-log flag of every effect
+    // controller of the world, so that their new effects report their events.
+    void setDebugLogAll(bool on) { m_debugLogAll = on; }
+    bool getDebugLogAll() const { return m_debugLogAll; }
+    bool getDrawCountPerActor() const { return m_drawCountPerActor; }
+    void setDrawCountPerActor(bool on) { m_drawCountPerActor = on; }
+    DebugSettings& getDebugSettings() { return m_debugSettings; }
+
     int32_t getContainerCount() const { return m_containers.getCount(); }
     pgmEffectContainer* getContainer(int32_t index) const { return m_containers[index]; }
     pgmEffectFactory& getFactory() { return m_factory; }
@@ -128,6 +166,10 @@ private:
 
     static inline bool s_decorationEnabled = true;
     bool m_debugDraw = false;
+    bool m_drawCountPerActor = false;
+    bool m_debugLogAll = false;
+    bool m_restartEventEffects = false;
+    DebugSettings m_debugSettings;
     pgmEffectFactory m_factory;
     pgmEffectDebugLog m_debugLog;
     CommonCore::zdVector<pgmEffectContainer*> m_containers;

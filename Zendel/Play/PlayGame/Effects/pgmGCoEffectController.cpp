@@ -309,11 +309,17 @@ void pgmGCoEffectController::launchEventEffects(int32_t eventKind, const pgmEffe
 void pgmGCoEffectController::stopEffectsOfDefinition(const pliEffect* definition, int32_t count)
 {
     for (int32_t i = 0; i < m_effects.getCount() && count > 0; ++i)
-        if (m_effects[i]->getDefinition() == definition && !m_effects[i]->isFinished())
+    {
+        // A link stands for the library entry it runs.
+        pgmEffect* effect = m_effects[i];
+        if (effect->isKindOf(&pgmEffectLink::s_classDefinition))
+            effect = static_cast<pgmEffectLink*>(effect)->getLinked();
+        if (effect && effect->getDefinition() == definition && !effect->isFinished())
         {
-            m_effects[i]->requestStop(pgmEffect::kStopOwnDuration);
+            effect->requestStop(pgmEffect::kStopOwnDuration);
             --count;
         }
+    }
 }
 
 void pgmGCoEffectController::release(bool destroying)

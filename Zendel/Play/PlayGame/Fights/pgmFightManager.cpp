@@ -880,12 +880,17 @@ void pgmFightManager::addLife(const gcoGameActor* actor, float amount)
     if (!state)
         return;
     const float maximum = state->getLifeMax();
-    float value = state->getLife() + amount;
+    const float previous = state->getLife();
+    float value = previous + amount;
     if (value > maximum)
         value = maximum;
     else if (value < 1.0f)
         value = std::min(1.0f, maximum);
     state->setLife(value);
+    // The bound events mark reaching a bound: regeneration adds to a full
+    // pool 20 times a second, and each launch would restart the effects.
+    if (value == previous)
+        return;
     if (value == maximum)
         launchBoundEvent(actor, kLifeOnMax);
     else if (value == 1.0f)
@@ -904,8 +909,11 @@ void pgmFightManager::addConcentration(const gcoGameActor* actor, float amount)
     if (!state || energyFrozen(*state))
         return;
     const float maximum = state->getConcentrationMax();
-    const float value = std::max(std::min(state->getConcentration() + amount, maximum), 0.0f);
+    const float previous = state->getConcentration();
+    const float value = std::max(std::min(previous + amount, maximum), 0.0f);
     state->setConcentration(value);
+    if (value == previous)
+        return;
     if (value == maximum)
         launchBoundEvent(actor, kConcentrationOnMax);
     else if (value == 0.0f)
@@ -918,8 +926,11 @@ void pgmFightManager::addRage(const gcoGameActor* actor, float amount)
     if (!state || energyFrozen(*state))
         return;
     const float maximum = state->getRageMax();
-    const float value = std::max(std::min(state->getRage() + amount, maximum), 0.0f);
+    const float previous = state->getRage();
+    const float value = std::max(std::min(previous + amount, maximum), 0.0f);
     state->setRage(value);
+    if (value == previous)
+        return;
     if (value == maximum)
         launchBoundEvent(actor, kRageOnMax);
     else if (value == 0.0f)

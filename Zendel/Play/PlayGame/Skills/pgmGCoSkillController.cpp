@@ -441,6 +441,16 @@ bool pgmGCoSkillController::canLaunch(const pliSkill* definition, gcoGameActor* 
 
 // --- launching
 
+void pgmGCoSkillController::skipAiSkill()
+{
+    // An order of the player skips a skill of the artificial intelligence
+    // that a hit would not leave alone.
+    pgmSkill* active = getCurrentSkill();
+    if (active && active->hasLaunchFlags(pgmSkillLaunchFlag_FROM_AI) &&
+        getStepAction()->impactReaction != kReactionImmune && !isStepRunningAbove(kStopPriorityLimit))
+        endCurrent(pgmSkillEndReason_SKILL_SKIP, nullptr);
+}
+
 bool pgmGCoSkillController::launchSkill(pgmSkill* skill, int32_t flags)
 {
     if (!skill)
@@ -451,12 +461,7 @@ bool pgmGCoSkillController::launchSkill(pgmSkill* skill, int32_t flags)
     {
         if (skill->getPurpose() == pliLibESkillPurpose_ATTACK_DAMAGE)
             m_autoAttack = kAutoAttackOn;
-        // An order of the player skips a skill of the artificial intelligence
-        // that a hit would not leave alone.
-        pgmSkill* active = getCurrentSkill();
-        if (active && active->hasLaunchFlags(pgmSkillLaunchFlag_FROM_AI) &&
-            getStepAction()->impactReaction != kReactionImmune && !isStepRunningAbove(kStopPriorityLimit))
-            endCurrent(pgmSkillEndReason_SKILL_SKIP, nullptr);
+        skipAiSkill();
     }
     gcoGameActor* owner = getOwnerActor();
     if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(owner))
@@ -1003,7 +1008,8 @@ void pgmGCoSkillController::startStep()
                                               kStopBlend);
         room = true;
     }
-    if (pgmGCoCharacterActionController* characterActions = pgmGetCharacterActionController(getOwnerActor()))
+    pgmGCoCharacterActionController* characterActions = pgmGetCharacterActionController(getOwnerActor());
+    if (characterActions)
         if (const pgmActionSimple* secondary = characterActions->getSecondaryAction())
             if (secondary->getPriority() >= step->getPriority())
             {
@@ -1012,6 +1018,13 @@ void pgmGCoSkillController::startStep()
                     m_actionController->stopActionsByMask(pgmGCoActionController::kAllSlots,
                                                           pgmActionPriority_VERY_HIGH, kStopBlend);
             }
+    // A pose still weighing in the blend is faded out up to the step's
+    // priority, and the step goes on, whenever a next skill is allowed.
+    if (allowNext && characterActions && characterActions->isAnimationWeightAbove(0.0f))
+    {
+        m_actionController->stopActionsByMask(pgmGCoActionController::kAllSlots, step->getPriority(), kStopBlend);
+        room = true;
+    }
     if (!room)
         return;
     gcoGameActor* owner = getOwnerActor();
@@ -1036,7 +1049,17 @@ void pgmGCoSkillController::startStep()
     m_actionController->setCurrentAction(step, false);
     // Until the blender starts it, the step stays requested.
     if (m_actionController->getCurrentAction() == step)
+    {
         step->phase = pgmActionPhase_WAITING;
+        return;
+    }
+    // An unbreakable action refused the step: the step's container and the
+    // skill's hold on it are given up, or each retry would leave one more
+    // container whose life controller names the skill after it is freed.
+    step->setEffectContainer(nullptr);
+    skill->leaveLifeController();
+    if (pgmEffectManager* effects = pgmEffectManager::getInstanceDirect())
+        effects->requestEnd(container);
 }
 
 void pgmGCoSkillController::updateDisplacement(const gcoFrameData*)

@@ -141,6 +141,10 @@ public:
 
     // --- launching (each true when a skill was queued)
     bool launchSkill(pgmSkill* skill, int32_t flags);
+    // An active skill of the artificial intelligence whose step a hit would
+    // not leave alone ends with SKILL_SKIP, unless its step runs above
+    // priority 4 (a launch of the player runs it).
+    void skipAiSkill();
     bool launchSkillDefinition(const pliSkill* definition, const pliConditionContext& context, int32_t flags);
     bool launchSkillByName(const char* name, const pliConditionContext& context, int32_t flags);
     bool launchSkillByPurpose(int32_t purpose, const pliConditionContext& context, int32_t flags);

@@ -6,6 +6,7 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Skills/pgmConditionChecker.h"
 #include "Play/PlayGame/Movement/pgmDisplacementOrder.h"
@@ -64,25 +65,29 @@ bool isCounterPurpose(int32_t purpose)
 }
 
 // The squad of the owner's spawn point, or null.
-pgmGAcSquad* findOwnerSquad(gcoGameActor* owner)
-{
-    pgmGAcCharacter* character = pgmGAcCharacter::fromActor(owner);
-    pgmGAcSpawnCharacter* spawn = character ? character->getSpawnCharacter() : nullptr;
-    return spawn ? spawn->findSquad() : nullptr;
-}
+// The squad tests of a launcher. TRUE: every actor of the owner's squad
+// passes. FALSE: the owner takes the squad's claim (only the first character
+// that asks gets the actors, until the squad is revived) and at least one of
+// them fails. ANY: always. Without squad, TRUE passes and FALSE fails.
+// How far ahead a moving target's position is foreseen by the range test.
+constexpr float kTargetMotionLookAhead = 0.5f;
 
-// TRUE: every member passes; FALSE: at least one member fails; ANY: always.
-// A squad without members (or no squad) passes TRUE and fails FALSE.
-template <typename Test> bool testSquad(int32_t wanted, gcoGameActor* owner, Test test)
+using SquadClaim = void (*)(pgmGAcCharacter*, CommonCore::zdVector<gcoGameActor*>&);
+template <typename Test> bool testSquad(int32_t wanted, gcoGameActor* owner, SquadClaim claim, Test test)
 {
     if (wanted == pliLibEBoolean_ANY)
         return true;
-    CommonCore::zdVector<pgmGAcCharacter*> members;
-    if (pgmGAcSquad* squad = findOwnerSquad(owner))
-        squad->collectMembers(members);
+    CommonCore::zdVector<gcoGameActor*> actors;
+    if (pgmGAcCharacter* character = pgmGAcCharacter::fromActor(owner))
+    {
+        if (wanted == pliLibEBoolean_TRUE)
+            pgmGAcSquad::collectSquadActorsOf(character, actors);
+        else
+            claim(character, actors);
+    }
     bool all = true;
-    for (pgmGAcCharacter* member : members)
-        all = all && test(member);
+    for (gcoGameActor* actor : actors)
+        all = all && test(actor);
     return wanted == pliLibEBoolean_TRUE ? all : !all;
 }
 } // namespace
@@ -454,8 +459,8 @@ void pgmSkill::searchLauncher(bool skipDistance)
 bool pgmSkill::testActionLauncher(const pliActionSkillSet& entry, const pgmAttackResult& result, gcoGameActor* owner,
                                   gcoGameActor* target, bool skipDistance) const
 {
-    const bool alerted = testSquad(entry.squadAlerted.get(), owner,
-                                   [](pgmGAcCharacter* member)
+    const bool alerted = testSquad(entry.squadAlerted.get(), owner, &pgmGAcSquad::collectSquadActorsOnceA,
+                                   [](gcoGameActor* member)
                                    {
                                        pgmGCoActionController* actions = pgmGetActionController(member);
                                        return !actions || actions->getStance() == pliLibEActionStance_ALERTED;
@@ -463,9 +468,8 @@ bool pgmSkill::testActionLauncher(const pliActionSkillSet& entry, const pgmAttac
     if (!alerted)
         return false;
     const pgmFightManager* fights = pgmFightManager::getInstance();
-    const bool inFight =
-        testSquad(entry.squadInFight.get(), owner,
-                  [fights](pgmGAcCharacter* member) { return fights && fights->isActorInFight(member); });
+    const bool inFight = testSquad(entry.squadInFight.get(), owner, &pgmGAcSquad::collectSquadActorsOnceB,
+                                   [fights](gcoGameActor* member) { return fights && fights->isActorInFight(member); });
     if (!inFight)
         return false;
     if (entry.attackCritical.get() == pliLibEBoolean_TRUE && !result.critical)
@@ -496,7 +500,16 @@ bool pgmSkill::isLauncherInRange(const pliActionSkillSet& entry, const gcoGameAc
 {
     if (float(entry.maxDist) == -1.0f || !owner || !target)
         return true;
-    const float distance = pgmGetCharacterEdgeDistance(owner, target);
+    float distance = pgmGetCharacterEdgeDistance(owner, target);
+    // A target on the move is judged where it will stand half a second on.
+    if (const pgmGCoCharacterActionController* actions =
+            pgmGetCharacterActionController(const_cast<gcoGameActor*>(target)))
+    {
+        const CommonCore::zdVec3 motion = actions->predictDisplacement(kTargetMotionLookAhead);
+        if (motion.x != 0.0f || motion.y != 0.0f || motion.z != 0.0f)
+            distance = (target->getPosition() + motion - owner->getPosition()).length() - pgmGetMeleeRange(owner) -
+                       pgmGetMeleeRange(target);
+    }
     return float(entry.minDist) <= distance && distance <= float(entry.maxDist);
 }
 

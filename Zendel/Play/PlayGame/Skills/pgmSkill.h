@@ -196,6 +196,8 @@ public:
     // Moves to the next launcher whose tests pass (past the end when none).
     virtual void selectNextAction();
     virtual gcoGameActor* getTarget() const;
+    // The target as well: no skill kind aims elsewhere.
+    virtual gcoGameActor* getAlternateTarget() const { return getTarget(); }
     virtual float getMinDistance() const { return m_minDistance; }
     // While held back, at least max(minimum, 400).
     virtual float getMaxDistance() const;
@@ -293,6 +295,9 @@ public:
     // ("skill"); the skill keeps it. False when none could be made.
     bool attachLifeController(pgmEffectContainer* container);
     pgmSkillEffectLifeController* getLifeController() const { return m_lifeController; }
+    // The skill stops being a user of its step's life controller, which
+    // forgets it.
+    void leaveLifeController();
 
     // The launcher tests of a step (squad, critical, target, distance,
     // attack result, conditions).
@@ -306,7 +311,6 @@ protected:
     // ends past the end when none does.
     void searchLauncher(bool skipDistance);
     void setTarget(gcoGameActor* target) { m_launchContext.setTarget(target); }
-    void leaveLifeController();
     // The sight test of a starting skill.
     void updateSight();
     // The owner's movement controller takes the repulsion power.

@@ -67,15 +67,15 @@ void pgmSkillCross::computeDisplacement(pgmDisplacementOrder& order, int32_t& mo
         mode = 0;
         return;
     }
-    const CommonCore::zdVec3 position = start->computeWorldPosition();
-    CommonCore::zdVec3 facing{0.0f, 0.0f, 0.0f};
-    if (const gcoGameActor* target = getTarget())
-    {
-        const CommonCore::zdVec3 at = target->getPosition();
-        facing = {at.x - position.x, at.y - position.y, 0.0f};
-    }
-    order = pgmMakeDisplacementOrderToPositionFacing(position, facing, kWalkSpeed, -1.0f,
-                                                     &controller->getDisplacementController());
+    // To the start marker, turning towards the skill's target (the crossing
+    // object) as the character arrives, wherever it stands then.
+    pgmDisplacementTarget destination;
+    destination.setPosition(start->computeWorldPosition(), pgmDisplacementTargetKind_POSITION);
+    pgmDisplacementTarget facing;
+    if (gcoGameActor* target = getTarget())
+        facing.setActor(target, pgmDisplacementTargetKind_ACTOR_NEAR);
+    order = pgmMakeDisplacementOrderToTarget(destination, facing, kWalkSpeed, -1.0f,
+                                             &controller->getDisplacementController());
     order.request.mode = m_raycastMode;
     mode = 1;
 }

@@ -1,4 +1,5 @@
 #include "Play/PlayGame/Skills/pgmSkillGoTo.h"
+#include "Play/PlayGame/AI/pgmFollowUtils.h"
 
 #include "Play/PlayGame/Movement/pgmDisplacementOrder.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
@@ -76,6 +77,8 @@ void pgmSkillGoTo::computeDisplacement(pgmDisplacementOrder& order, int32_t& mod
     if (m_destination.hasActor())
     {
         const float maximum = m_goToMinDistance >= 0.0f && m_gap >= 0.0f ? m_goToMinDistance + m_gap : -1.0f;
+        // Towards an actor the pace follows it, as a follower keeps up.
+        m_speed = pgmComputeFollowSpeed(getOwnerActor(), m_destination.actor, m_gap, m_speed);
         order = pgmMakeDisplacementOrderToActorInRange(m_destination.actor, 1, m_goToMinDistance, maximum, m_speed,
                                                        kTolerance, skillDisplacement);
         order.request.target = m_destination;

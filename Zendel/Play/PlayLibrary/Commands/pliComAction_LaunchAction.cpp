@@ -10,6 +10,7 @@
 #include "Game/GameCore/gcoGameActor.h"
 #include "Play/PlayGame/Actions/pgmActionEnums.h"
 #include "Play/PlayGame/Actions/pgmGCoActionController.h"
+#include "Play/PlayGame/Effects/pgmEffectContext.h"
 
 namespace ZendelGame
 {
@@ -78,9 +79,12 @@ gcoLibPropertyTable s_propertyTable("LaunchAction", &pliComAction_LaunchAction_M
 bool pliComAction_LaunchAction::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
     const auto* self = static_cast<const pliComAction_LaunchAction*>(command);
-    gcoGameActor* performer = self->onObject.m_value == pliEActionEffectLauncherTarget_ACTOR
-                                  ? gcoInstanceAs<gcoGameActor>(static_cast<gcoGameObject*>(context.subject))
-                                  : context.target;
+    gcoGameActor* subject = gcoInstanceAs<gcoGameActor>(static_cast<gcoGameObject*>(context.subject));
+    // The performer plays the action; the other one is the source its
+    // effects see.
+    const bool bySubject = self->onObject.m_value == pliEActionEffectLauncherTarget_ACTOR;
+    gcoGameActor* performer = bySubject ? subject : context.target;
+    gcoGameActor* source = bySubject ? context.target : subject;
     if (!performer)
         return false;
     // Either a name or a type names the action, never both.
@@ -92,11 +96,17 @@ bool pliComAction_LaunchAction::execute(const pliCommandActionLibItem* command, 
     pgmGCoActionController* controller = pgmGetActionController(performer);
     if (!controller)
         return false;
+    // The action's effects are launched for the performer, aimed at the
+    // source, with no attack behind them.
+    pgmEffectContext effectContext;
+    effectContext.setOwner(performer);
+    effectContext.getTarget() = pgmEffectSource(source);
     if (byName)
-        controller->playActionByNameDefault(name);
+        controller->playActionByName(name, true, controller->getDelay(), pgmActionPriority_NORMAL,
+                                     pgmActionBlendMode_FROM_INFO, &effectContext);
     else
         controller->playActionById(self->actionType.m_value, true, 0.0f, pgmActionPriority_NORMAL,
-                                   pgmActionBlendMode_FROM_INFO);
+                                   pgmActionBlendMode_FROM_INFO, &effectContext);
     return true;
 }
 } // namespace ZendelGame

@@ -1,4 +1,5 @@
 #include "Play/PlayLibrary/Commands/pliComAction_Set.h"
+#include "Play/PlayLibrary/Conditions/pliNestingPath.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
@@ -57,6 +58,10 @@ ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliComAction_Set, "ActionSet", &s_callbacks)
 
 bool pliComAction_Set::execute(const pliCommandActionLibItem* command, const pliCommandContext& context)
 {
+    // A set that holds itself, or nests past the bound, runs nothing more.
+    const pliNestingPath path(command);
+    if (!path.isEntered())
+        return false;
     return executeList(static_cast<const pliComAction_Set*>(command)->actions, context);
 }
 
@@ -73,6 +78,10 @@ bool pliComAction_Set::releaseActions(gliLibInstanciableElt* element)
 void pliComAction_Set::copyActions(const pliComAction_Set& source, pliComAction_Set& target)
 {
     releaseActions(&target);
+    // A set that holds itself is copied as far as the first repeat.
+    const pliNestingPath path(&source);
+    if (!path.isEntered())
+        return;
     const uint32_t count = source.actions.getCount();
     Slot* slots = count ? allocateSlots(count) : nullptr;
     if (!slots)
@@ -85,7 +94,10 @@ void pliComAction_Set::copyActions(const pliComAction_Set& source, pliComAction_
 void pliComAction_Set::serializeActions(Zendel::zdiArchive& archive, pliComAction_Set& set)
 {
     constexpr const char* kKey = "ActionsLibPtrArray";
-    uint32_t count = set.actions.getCount();
+    // Written, a set that holds itself stops at its first repeat; read, a
+    // nesting past the bound is a damaged archive and leaves the set empty.
+    const pliNestingPath path(&set);
+    uint32_t count = path.isEntered() ? set.actions.getCount() : 0;
     if (!archive.isReading())
     {
         archive.serializeUInt(kKey, count);
@@ -94,6 +106,11 @@ void pliComAction_Set::serializeActions(Zendel::zdiArchive& archive, pliComActio
             gliLibInstanciableElt* entry = set.actions[i];
             gliLibInstanciableElt::serializeObjectType(archive, entry, pliCommandActionLibItem::getStaticMetadata());
         }
+        return;
+    }
+    if (!path.isEntered())
+    {
+        releaseActions(&set);
         return;
     }
     if (!archive.serializeUInt(kKey, count) || count == 0)

@@ -3,6 +3,7 @@
 #include "Game/GameCore/gcoGameActor.h"
 #include "Play/PlayGame/Skills/pgmConditionChecker.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition.h"
+#include "Play/PlayLibrary/Conditions/pliLibEConditionValidationType.h"
 #include "Play/PlayLibrary/Skills/pliSkillTree.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_AreEnemies.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_AttackResult.h"
@@ -82,13 +83,16 @@ bool checkSkillConditionList(const CommonCore::zdLibPtrArray<CommonCore::zdLibBa
     auto* owner = gcoInstanceAs<gcoGameLevelObject>(subjectComponent ? subjectComponent : subjectObject);
     pliConditionContext context(owner ? owner->getWorld() : nullptr, gcoInstanceAs<gcoGameActor>(subjectObject),
                                 nullptr);
-    // Every entry must be a condition that holds.
+    // Every entry must be a condition; the list holds as any condition list
+    // does (all of them, with its Once rule).
+    pliCommandCondition::Vector conditions;
     for (uint32_t i = 0; i < list.getCount(); ++i)
     {
-        if (!pliCommandCondition::check(pliCommandCondition::fromElement(list[i]), context, nullptr))
+        pliCommandCondition* condition = pliCommandCondition::fromElement(list[i]);
+        if (!condition || !conditions.pushBack(condition))
             return false;
     }
-    return true;
+    return pliCommandCondition::checkList(conditions, context, pliLibEConditionValidationType_ALL, nullptr);
 }
 
 [[maybe_unused]] const bool s_skillChecksInstalled =

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include "Play/PlayLibrary/Conditions/pliCommandConditionDefinition.h"
+#include "Play/PlayLibrary/Conditions/pliNestingPath.h"
 
 namespace ZendelGame
 {
@@ -58,6 +59,10 @@ ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Set, "conditionSet", &s_ca
 bool pliCommandCondition_Set::test(const pliCommandCondition_Set& condition, const pliConditionContext& context,
                                    pliConditionCache* cache)
 {
+    // A set that holds itself, or nests past the bound, does not hold.
+    const pliNestingPath path(&condition);
+    if (!path.isEntered())
+        return false;
     Range range = Range::of(condition.conditions);
     return checkList(range, context, condition.mode.m_value, cache);
 }
@@ -96,6 +101,10 @@ void pliCommandCondition_Set::releaseConditions(gliLibInstanciableElt* element)
 void pliCommandCondition_Set::cloneConditions(const pliCommandCondition_Set& source, pliCommandCondition_Set& target)
 {
     destroyConditions(target);
+    // A set that holds itself is copied as far as the first repeat.
+    const pliNestingPath path(&source);
+    if (!path.isEntered())
+        return;
     const uint32_t count = source.conditions.getCount();
     Slot* slots = count ? allocateSlots(count) : nullptr;
     if (!slots)
@@ -108,7 +117,10 @@ void pliCommandCondition_Set::cloneConditions(const pliCommandCondition_Set& sou
 void pliCommandCondition_Set::serializeConditions(Zendel::zdiArchive& archive, pliCommandCondition_Set& set)
 {
     constexpr const char* kKey = "ConditionsLibPtrArray";
-    uint32_t count = set.conditions.getCount();
+    // Written, a set that holds itself stops at its first repeat; read, a
+    // nesting past the bound is a damaged archive and leaves the set empty.
+    const pliNestingPath path(&set);
+    uint32_t count = path.isEntered() ? set.conditions.getCount() : 0;
     if (!archive.isReading())
     {
         archive.serializeUInt(kKey, count);
@@ -117,6 +129,11 @@ void pliCommandCondition_Set::serializeConditions(Zendel::zdiArchive& archive, p
             gliLibInstanciableElt* entry = set.conditions[i];
             gliLibInstanciableElt::serializeObjectType(archive, entry, pliCommandCondition::getStaticMetadata());
         }
+        return;
+    }
+    if (!path.isEntered())
+    {
+        destroyConditions(set);
         return;
     }
     if (!archive.serializeUInt(kKey, count) || count == 0)

@@ -8,6 +8,7 @@
 #include "Play/PlayLibrary/General/pliLibPropertyAccessor.h"
 #include "Interfaces/zdiArchive.h"
 #include "Play/PlayLibrary/Conditions/pliCommandConditionDefinition.h"
+#include "Play/PlayLibrary/Skills/pliSkill.h"
 
 namespace ZendelGame
 {
@@ -52,15 +53,13 @@ bool pliCommandCondition_SkillName::test(const pliCommandCondition_SkillName& co
 {
     if (!context.getSubject())
         return false;
-    // The skill's identifier is the key text of its first field, right
-    // after the type word.
-    const CommonCore::zdLibBaseElement* skill =
+    // The skill's identifier is the key text of its id_skill entry.
+    const CommonCore::zdLibBaseElement* element =
         context.findElementParam(CommonCore::zdLibElementMetadata::findByName("pliSkill"));
-    if (!skill)
+    if (!element)
         return false;
-    const auto* identifier = reinterpret_cast<const CommonCore::zdLibHashEntry*>(reinterpret_cast<const char*>(skill) +
-                                                                                 sizeof(CommonCore::zdLibBaseElement));
-    return CommonCore::zdStringUtil::isEqual(condition.value, identifier->getName());
+    const auto* skill = reinterpret_cast<const pliSkill*>(element);
+    return CommonCore::zdStringUtil::isEqual(condition.value, skill->getId());
 }
 
 // --- editor properties

@@ -283,6 +283,16 @@ struct PhysicsService::Impl
 };
 
 PhysicsService::PhysicsService() : m_impl(std::make_unique<Impl>()) {}
+
+uint32_t PhysicsService::materialMask(const Zendel::zdiWorld* world) const
+{
+    const WorldPhysics* physics = m_impl->find(world);
+    uint32_t mask = 0;
+    if (physics)
+        for (const StaticBody& s : physics->statics)
+            mask |= 1u << uint32_t(s.body->getUserIndex2());
+    return mask;
+}
 PhysicsService::~PhysicsService() = default;
 
 bool PhysicsService::addBox(const Box& box)

@@ -112,6 +112,8 @@ public:
     // mesh without triangles or with an index out of range.
     bool addBox(const Box& box);
     bool addMesh(const Mesh& mesh);
+    // Bit n for each material n of the world's static geometry.
+    uint32_t materialMask(const Zendel::zdiWorld* world) const;
     // Removes the static geometry of every world (characters stay).
     void clearBoxes();
     // Removes everything of one world: its geometry and its characters (its

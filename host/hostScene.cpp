@@ -1,7 +1,7 @@
 #include "hostScene.h"
 #include "hostTiming.h"
 
-#include <limits>
+#include "hostPhysics.h"
 
 #include <algorithm>
 #include <cctype>
@@ -193,9 +193,12 @@ Zendel::zdiHandle EngineObject::getSubObject(int32_t kind)
 
 Scene::~Scene() = default;
 
+uint32_t World::getMaterialMask() { return m_physics ? m_physics->materialMask(this) : 0; }
+
 World& Scene::createWorld(const std::string& name)
 {
     m_worlds.push_back(std::make_unique<World>(m_nextHandle++, name));
+    m_worlds.back()->m_physics = m_physics;
     return *m_worlds.back();
 }
 

@@ -41,6 +41,7 @@ Matrix rotationFromRadians(float x, float y, float z);
 // Scale, rotation (degrees) and position composed into one world matrix.
 Matrix composeTransform(const Vec3& position, const Vec3& rotationDegrees, const Vec3& scale);
 
+class PhysicsService;
 class Scene;
 class World;
 class EngineObject;
@@ -339,6 +340,8 @@ public:
     // The level file name; the world's name until one is set.
     const char* getFileName() override { return m_fileName.empty() ? m_name.c_str() : m_fileName.c_str(); }
     void setFileName(std::string fileName) { m_fileName = std::move(fileName); }
+    // The materials of the static geometry the physics holds for the world.
+    uint32_t getMaterialMask() override;
     // A level loaded from its file that the game has not been told of yet:
     // it hears of it (level event code 0) when the world is first entered.
     void setLevelPending(bool pending) { m_levelPending = pending; }
@@ -354,6 +357,7 @@ private:
     bool m_levelPending = false;
     void* m_instanceListTable = nullptr;
     std::vector<Zendel::zdiEngineId> m_objects;
+    const PhysicsService* m_physics = nullptr;
 };
 
 struct SceneNode
@@ -598,6 +602,8 @@ public:
     // Destroys every object of the world (telling the destroy hook), then the world.
     void destroyWorld(World& world);
     void setCurrentWorld(World* world) { m_current = world; }
+    // The physics whose geometry tells each world its materials.
+    void setPhysics(const PhysicsService* physics) { m_physics = physics; }
     World* currentWorld() { return m_current; }
 
     // --- objects
@@ -843,6 +849,7 @@ private:
     std::function<void(EngineObject&)> m_destroyHook;
     std::vector<Zendel::zdiEngineId> m_destroyRequests;
     std::vector<Zendel::zdiWorld*> m_physicsShapeRequests;
+    const PhysicsService* m_physics = nullptr;
     std::vector<Zendel::zdiEngineId> m_created;
     int m_nameCounter = 0;
     bool m_componentsOnDemand = false;

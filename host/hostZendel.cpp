@@ -140,6 +140,7 @@ Host::Host()
     m_gui.setLocalization(&m_localization);
     m_gui.setInput(&m_input);
     m_platform.setAsync(&m_async);
+    m_scene.setPhysics(&m_physics);
 }
 
 Host::~Host() = default;

@@ -21,6 +21,9 @@ public:
     // The file name of the level the world was loaded from ("castle.zle");
     // empty for a world that was not loaded from a level file.
     virtual const char* getFileName() { return ""; }
+    // The physical materials the world's geometry is made of: bit n stands
+    // for the ground material n the physics reports under a character.
+    virtual uint32_t getMaterialMask() = 0;
 
 protected:
     ~zdiWorld() = default;

@@ -22,7 +22,10 @@
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayLibrary/AI/pliBehaviourSet.h"
+#include "Play/PlayLibrary/Bodies/pliFootstepCharacter.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayGame/Items/pgmGCoEquipment.h"
+#include "Play/PlayLibrary/Skills/pliSkillTreeLibrary.h"
 #include "Common/CommonCore/zdResourceHandler.h"
 #include "Play/PlayLibrary/AI/pliBehaviourRandomSkill.h"
 #include "Play/PlayLibrary/Skills/pliRandomSkill.h"
@@ -289,6 +292,54 @@ TEST_F(CharacterSampleDataTest, ACharacterTemplateBringsWhatItsBehavioursPlay)
     EXPECT_EQ(plain.names.size(), replaced.names.size() + behaviours.names.size());
     EXPECT_EQ(added.names, plain.names);
     spawn->destroy(gcoGameObject::kDestroyFree);
+}
+
+// The sample footsteps are keyed by race: the hero (men) and the orcs find
+// theirs through their definitions.
+TEST_F(CharacterSampleDataTest, TheSampleFootstepsAreThoseOfTheCharactersRaces)
+{
+    for (const char* tag : {"Hero", "Orc"})
+    {
+        SCOPED_TRACE(tag);
+        pgmGAcCharacter* character = make(tag);
+        ASSERT_NE(character->getCharacterElement(), nullptr);
+        ASSERT_NE(character->getActionController(), nullptr);
+        const pliFootstepCharacter* footsteps = character->getActionController()->getFootsteps();
+        ASSERT_NE(footsteps, nullptr);
+        EXPECT_STREQ(footsteps->getId(), character->getCharacterElement()->race.get());
+    }
+}
+
+// The hero's template brings what its skill tree launches (modes 0 and 1)
+// and what it wears by default (mode 1 with models, mode 2 without).
+TEST_F(CharacterSampleDataTest, TheHerosTemplateBringsItsSkillTreeAndWhatItWears)
+{
+    struct Names : CommonCore::zdResourceHandler
+    {
+        void addResource(const char* name) override { names.emplace_back(name ? name : ""); }
+        bool holdsAll(const Names& part) const
+        {
+            return std::all_of(part.names.begin(), part.names.end(),
+                               [this](const std::string& name)
+                               { return std::find(names.begin(), names.end(), name) != names.end(); });
+        }
+        std::vector<std::string> names;
+    };
+    const auto* hero = static_cast<const pliCharacter*>(pliGameActor::findByName("Hero"));
+    ASSERT_NE(hero, nullptr);
+    Names tree, worn, wornBare;
+    pliSkillTreeLibrary::collectSkillResources(tree, hero);
+    pgmGCoEquipment::collectCharacterSetResources(worn, hero, true);
+    pgmGCoEquipment::collectCharacterSetResources(wornBare, hero, false);
+    ASSERT_FALSE(tree.names.empty()) << "the sample hero's skills need files";
+    ASSERT_FALSE(worn.names.empty()) << "the sample hero wears something";
+    Names modes[3];
+    for (int32_t mode = 0; mode < 3; ++mode)
+        pgmApplyCharacterTemplate(modes[mode], "Hero", world, nullptr, mode);
+    EXPECT_TRUE(modes[0].holdsAll(tree));
+    EXPECT_TRUE(modes[1].holdsAll(tree));
+    EXPECT_TRUE(modes[1].holdsAll(worn));
+    EXPECT_TRUE(modes[2].holdsAll(wornBare));
 }
 
 // How a random skill behaviour starts: switched off when it has nothing to

@@ -25,6 +25,7 @@ public:
     void* getInstanceListTable() override { return table; }
     Zendel::zdiHandle getHandle() override { return 0; }
     const char* getName() override { return "FakeWorld"; }
+    uint32_t getMaterialMask() override { return 0; }
 
     bool active = true;
     gcoInstanceBucket* table = nullptr;

@@ -561,7 +561,7 @@ TEST_F(DialogPlayerTest, DialogueCommandsSteerThePlayerThatRunsThem)
     };
     const Row rows[] = {
         {"forbid, staged", forbid, staged, true, true},
-        {"forbid, ambient: only staged dialogues lock", forbid, ambient, true, true},
+        {"forbid, ambient: every running dialogue locks", forbid, ambient, true, true},
         {"allow, staged", allow, staged, true, false},
         {"forbid, outside a dialogue", forbid, rock, false, false},
         {"forbid, no subject", forbid, nullptr, false, false},
@@ -577,6 +577,8 @@ TEST_F(DialogPlayerTest, DialogueCommandsSteerThePlayerThatRunsThem)
         EXPECT_EQ(run(row.command, row.subject), row.result) << row.what;
         EXPECT_EQ(staged->isSkipLocked(), row.lockedAfter) << row.what;
     }
+    EXPECT_TRUE(ambient->isSkipLocked()) << "an ambient dialogue is locked as well";
+    EXPECT_TRUE(run(allow, ambient));
     EXPECT_FALSE(ambient->isSkipLocked());
     ASSERT_EQ(host.postedEvents().size(), 1u) << "one sequence shown";
     EXPECT_EQ(host.postedEvents()[0].code, gcoGameplayEventCode::SEQUENCE_2D_START);

@@ -6,6 +6,7 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiStreamingTarget.h"
 #include "Play/PlayGame/Items/pgmInventoryItemUserData.h"
+#include "Play/PlayGame/Quests/pgmGCoObjectsStateController.h"
 #include "Play/PlayLibrary/Commands/pliCommandContext.h"
 #include "Play/PlayLibrary/Conditions/pliConditionCache.h"
 #include "Play/PlayLibrary/Conditions/pliConditionContext.h"
@@ -73,6 +74,25 @@ TEST_F(ContextTest, ACommandContextBecomesAConditionContextWithOneParameterForIt
     pliConditionContext fromTrigger(pliCommandContext(world, hero, nullptr, 0));
     fromTrigger.addIntParam(7);
     EXPECT_EQ(fromTrigger.getFirstInt(), 7) << "the parameter added last is found first";
+}
+
+// A list run for a component (a trigger, a controller) converts with that
+// component kept as the subject the conditions are tested for.
+TEST_F(ContextTest, ASubjectThatIsNotAnActorIsKeptThroughTheConversion)
+{
+    pgmGAcCharacter* hero = spawnCharacter("hero");
+    gcoGameLevelObject* component = gameState->getObjectsStateController();
+    ASSERT_NE(component, nullptr);
+    const pliConditionContext fromComponent(pliCommandContext(world, component, hero));
+    EXPECT_EQ(fromComponent.getSubject(), nullptr) << "no actor to test on";
+    EXPECT_EQ(fromComponent.getSubjectObject(), component);
+    EXPECT_EQ(fromComponent.getTarget(), hero);
+    const pliConditionContext copy(fromComponent);
+    EXPECT_EQ(copy.getSubjectObject(), component);
+    const pliConditionContext fromActor(pliCommandContext(world, hero, nullptr));
+    EXPECT_EQ(fromActor.getSubjectObject(), hero);
+    EXPECT_EQ(pliConditionContext(world, hero, nullptr).getSubjectObject(), hero);
+    EXPECT_EQ(pliConditionContext(pliCommandContext(world, nullptr, nullptr)).getSubjectObject(), nullptr);
 }
 
 TEST_F(ContextTest, ACopyKeepsTheParameterOrderInNodesOfItsOwn)

@@ -3,6 +3,8 @@
 #include "Common/CommonCore/zdString.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
+#include "Play/PlayGame/AI/pgmBehaviourFollow.h"
+#include "Play/PlayGame/AI/pgmGCoBehaviourController.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCompanion.h"
 #include "Play/PlayMain/pmaSessionManager.h"
@@ -27,8 +29,14 @@ void pscTest_cross_objects::activate(Zendel::zdiWorld* world)
             continue;
         spawn->setActive(true);
         pgmGAcCharacter* character = pgmGAcCharacter::fromActor(spawn->getActor());
-        if (character && sessions)
+        if (!character)
+            continue;
+        if (sessions)
             sessions->addSessionCompanion(i, character);
+        // The test companions follow whatever their follow conditions say.
+        if (pgmGCoBehaviourController* behaviours = character->getBehaviourController())
+            if (pgmBehaviour* follow = behaviours->getRoot().findChildOfClass(&pgmBehaviourFollow::s_classDefinition))
+                follow->setForceConditionsTrue(true);
     }
 }
 } // namespace ZendelGame

@@ -8,7 +8,9 @@
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayGame/Movement/pgmMakeDisplacementOrder.h"
 #include "Play/PlayGame/Actions/pgmActionManager.h"
 #include "Play/PlayGame/Actions/pgmAnimationRequest.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
@@ -843,5 +845,83 @@ TEST_F(ActionControllerTest, TheManagerGivesOneHeavyUpdateAFrameAtTwentyFivePerS
         EXPECT_TRUE(controller->heavyThisFrame);
     EXPECT_TRUE(idle->heavyThisFrame);
     manager->destroy(gcoGameObject::kDestroyFree);
+}
+} // namespace
+
+// The debug views of the character controller and of the manager, as the
+// editor and the debug menu reach them, and what they draw.
+namespace
+{
+TEST_F(ActionControllerTest, DebugViewsAndSwitchesReadWriteAndDrawWhatTheyName)
+{
+    frame(0.0);
+    pgmActionManager::setInstance(pgmActionManager::create());
+    pgmActionManager* manager = pgmActionManager::getInstanceDirect();
+    ASSERT_NE(manager, nullptr);
+    gcoPropertyInterface properties;
+    gcoGameObject* object = &controller();
+    char text[256];
+    auto read = [&](const char* name)
+    { return properties.getText(text, sizeof(text), object, name) ? std::string(text) : std::string("(refused)"); };
+
+    pgmGAcCharacter* other = spawnHero("other", definition({{"idle", pliLibEActionType_IDLE}}));
+    other->setPosition({300.0f, 0.0f, 0.0f});
+    EXPECT_EQ(read("FOLLOW\\LookAtTarget"), "NULL");
+    EXPECT_TRUE(properties.setFromText(object, "FOLLOW\\LookAtTarget", "other", 5));
+    EXPECT_EQ(controller().getLookAtTarget(), other);
+    EXPECT_EQ(read("FOLLOW\\LookAtTarget"), "other");
+    EXPECT_TRUE(properties.getBool(object, "DEBUG\\LookAt"));
+    EXPECT_TRUE(properties.setBool(object, "DEBUG\\UrgentMove", true));
+    EXPECT_TRUE(controller().getDisplacementAction().isUrgentMove());
+    EXPECT_EQ(read("DEBUG\\WantedDisplacementName"), "---");
+    EXPECT_TRUE(properties.getBool(object, "FOLLOW\\LastPathRequestSuccess"));
+    EXPECT_FALSE(properties.getBool(object, "FOLLOW\\PathRequestPending"));
+
+    // The order's targets, as objects.
+    ASSERT_TRUE(controller().startDisplacement(pgmMakeDisplacementOrderToActor(other, 0, 200.0f, 30.0f, nullptr)));
+    gcoGameObject* target = nullptr;
+    ASSERT_TRUE(properties.getObjectReference(
+        &target, object,
+        gcoGameObjectDefinition::findProperty(&pgmGCoCharacterActionController::s_classDefinition,
+                                              "DISPLACEMENT\\DisplacementTarget"),
+        0));
+    EXPECT_EQ(target, other);
+    gcoGameObject* slots = nullptr;
+    ASSERT_TRUE(properties.getObjectReference(
+        &slots, object,
+        gcoGameObjectDefinition::findProperty(&pgmGCoCharacterActionController::s_classDefinition, "SLOT\\Slot"), 0));
+    EXPECT_EQ(slots, &controller().getSurroundingSlots());
+
+    // Nothing is drawn until a view asks for it; the request view draws the
+    // lines to the order's target and to what to face (here the same actor),
+    // from the manager's switch or the controller's own.
+    host.debugDraw().clear();
+    controller().drawDebug(nullptr, nullptr);
+    EXPECT_TRUE(host.debugDraw().lines().empty());
+    EXPECT_TRUE(host.debugDraw().shapes().empty());
+    EXPECT_TRUE(properties.setBool(manager, "ACTION\\DebugShowRequests", true));
+    controller().drawDebug(nullptr, nullptr);
+    ASSERT_EQ(host.debugDraw().lines().size(), 2u);
+    EXPECT_FLOAT_EQ(host.debugDraw().lines()[0].to[0], 300.0f);
+    EXPECT_TRUE(properties.setBool(manager, "ACTION\\DebugShowRequests", false));
+    EXPECT_TRUE(properties.setBool(object, "FOLLOW\\ShowDisplacementRequest", true));
+    host.debugDraw().clear();
+    controller().drawDebug(nullptr, nullptr);
+    EXPECT_EQ(host.debugDraw().lines().size(), 2u);
+    EXPECT_TRUE(properties.setBool(manager, "ACTION\\DebugShowFullUpdate", true));
+    host.debugDraw().clear();
+    controller().drawDebug(nullptr, nullptr);
+    EXPECT_EQ(host.debugDraw().shapes().size(), 3u) << "the heavy mark and the two targets";
+
+    // The manager's slicing and its rate, as turns a second or as a time.
+    EXPECT_TRUE(properties.getBool(manager, "ACTION\\ActivateFullUpdateSplit"));
+    EXPECT_TRUE(properties.setBool(manager, "ACTION\\ActivateFullUpdateSplit", false));
+    EXPECT_FALSE(manager->isSlicingEnabled());
+    EXPECT_FLOAT_EQ(properties.getFloat(manager, "ACTION\\FullUpdateTime"), 0.04f);
+    EXPECT_TRUE(properties.setFloat(manager, "ACTION\\FullUpdateTime", 0.1f));
+    EXPECT_NEAR(manager->getHeavyPerSecond(), 10.0, 1e-4);
+    EXPECT_TRUE(properties.setFloat(manager, "ACTION\\FullUpdatePerSecond", 50.0f));
+    EXPECT_FLOAT_EQ(properties.getFloat(manager, "ACTION\\FullUpdateTime"), 0.02f);
+    pgmActionManager::destroyInstance();
 }
 } // namespace

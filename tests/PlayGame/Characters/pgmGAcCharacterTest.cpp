@@ -1,13 +1,18 @@
 // The character actor: its targets with their fallbacks and observation,
 // death and revival with what they clear and announce, respawn, and the
 // regeneration tick.
+#include "support/CharacterTeardown.h"
 #include "support/HostFixture.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Camera/pgmGAcCamera.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillController.h"
+#include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
@@ -523,5 +528,134 @@ TEST_F(CharacterActorTest, ConsumptionNeverKillsAndCheatsFreezeEnergy)
     state->setCheatFreezeRage(false);
     orc->update(0.1f); // elapsed 0.1 (0.05 - (0.05 - 0.1))
     EXPECT_FLOAT_EQ(state->getConcentration(), 19.0f);
+}
+} // namespace
+
+// The controllers a character carries follow its life: activation gives it a
+// scene node, death stops its look, revival clears the skill timing, the
+// stance decides how it rests, and releasing the character releases what its
+// action controller pursues.
+namespace
+{
+class CharacterControllersTest : public CharacterActorTest
+{
+protected:
+    void TearDown() override
+    {
+        // The characters are released first (their release reaches these
+        // controllers), then forget them before the controllers go.
+        for (auto* character : characters)
+            if (character)
+            {
+                character->release(true);
+                character->setActionController(nullptr);
+                character->setMovementController(nullptr);
+                character->setSkillController(nullptr);
+            }
+        for (gcoGameObject* component : components)
+            component->destroy(gcoGameObject::kDestroyFree);
+        components.clear();
+        CharacterActorTest::TearDown();
+    }
+    template <typename Component> Component* add(pgmGAcCharacter* character, const char* className)
+    {
+        auto* made = gcoInstanceAs<Component>(gcoGameObjectDefinition::createByNameWithArg(className, 0));
+        EXPECT_NE(made, nullptr);
+        if (made)
+        {
+            made->setOwner(character);
+            components.push_back(made);
+        }
+        return made;
+    }
+    pgmGCoCharacterActionController* addActions(pgmGAcCharacter* character)
+    {
+        auto* actions = add<pgmGCoCharacterActionController>(character, "CharacterActionController");
+        character->setActionController(actions);
+        return actions;
+    }
+    std::vector<gcoGameObject*> components;
+};
+
+TEST_F(CharacterControllersTest, ActivationGivesAPlacedCharacterItsSceneNode)
+{
+    pgmGAcCharacter* orc = spawn("orc");
+    ASSERT_FALSE(orc->getSceneNode());
+    orc->activate();
+    EXPECT_TRUE(orc->getSceneNode());
+    const Zendel::zdiSceneNode node = orc->getSceneNode();
+    orc->activate();
+    EXPECT_EQ(orc->getSceneNode(), node) << "a node it has is kept";
+}
+
+TEST_F(CharacterControllersTest, DeathStopsTheLookAndRevivalClearsTheSkillTiming)
+{
+    pgmGAcCharacter* hero = spawn("hero");
+    pgmGAcCharacter* orc = spawn("orc");
+    pgmGCoCharacterActionController* actions = addActions(orc);
+    auto* movement = add<pgmGCoMovementController>(orc, "PlayMovementController");
+    ASSERT_TRUE(actions && movement);
+    orc->setMovementController(movement);
+    ASSERT_TRUE(movement->addLookAtStage());
+    actions->setLookAtTarget(hero);
+    ASSERT_EQ(actions->getLookAtTarget(), hero);
+    orc->setDead(true);
+    EXPECT_EQ(actions->getLookAtTarget(), nullptr);
+
+    auto* skills = add<pgmGCoSkillController>(orc, "PlaySkillController");
+    ASSERT_NE(skills, nullptr);
+    orc->setSkillController(skills);
+    skills->setLastClearReasonTime(7.5f);
+    orc->revive(1.0f);
+    EXPECT_EQ(skills->getLastClearReasonTime(), 0.0f);
+    skills->setLastClearReasonTime(7.5f);
+    orc->resetForRespawn();
+    EXPECT_EQ(skills->getLastClearReasonTime(), 0.0f);
+}
+
+TEST_F(CharacterControllersTest, OnlyTheNormalStanceRestsOutOfAFight)
+{
+    pgmGAcCharacter* orc = spawn("orc");
+    pgmGCoCharacterActionController* actions = addActions(orc);
+    ASSERT_NE(actions, nullptr);
+    pgmCharacterState* state = orc->getCharacterState();
+    state->getAttributeEntry(pliLibECharacterAttribute_LIFE_REGEN)->bonus = 1.0f;
+    state->getAttributeEntry(pliLibECharacterAttribute_LIFE_REGEN_NOFIGHT)->bonus = 10.0f;
+    struct Row
+    {
+        pliLibEActionStance stance;
+        float gain; // over one tick of 0.1 s
+    };
+    const Row rows[] = {
+        {pliLibEActionStance_NORMAL, 1.0f}, {pliLibEActionStance_OFFENSIVE, 0.1f}, {pliLibEActionStance_ALERTED, 0.1f}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.stance);
+        actions->setStance(row.stance);
+        state->setLife(10.0f);
+        orc->update(0.1f); // a first tick leaves the timer at 0.05
+        state->setLife(10.0f);
+        orc->update(0.1f);
+        EXPECT_NEAR(state->getLife(), 10.0f + row.gain, 1e-4f);
+    }
+}
+
+TEST_F(CharacterControllersTest, ReleasingACharacterReleasesWhatItsActionsPursue)
+{
+    pgmGAcCharacter* hero = spawn("hero");
+    // A character whose components its engine object carries.
+    host.scene().setComponentsOnDemand(true);
+    ZendelHost::EngineObject& object = host.scene().createObject(*world, "orc");
+    auto* orc =
+        pgmGAcCharacter::fromActor(gcoGameObjectDefinition::createByNameWithArg("PlayCharacter", object.getHandle()));
+    ASSERT_NE(orc, nullptr);
+    orc->initComponents();
+    pgmGCoCharacterActionController* actions = orc->getActionController();
+    ASSERT_NE(actions, nullptr);
+    actions->setFollowTarget(hero);
+    ASSERT_EQ(actions->getFollowTarget(), hero);
+    orc->release(false);
+    EXPECT_EQ(actions->getFollowTarget(), nullptr);
+    ZendelTest::destroyCharacter(orc);
 }
 } // namespace

@@ -166,6 +166,61 @@ TEST_F(ActorKindsTest, AMobsBodyLeavesTheWorldAndItsModelGoesWithItsResources)
     EXPECT_NE(orc->getGraphicController()->getSceneModel(), 0u);
 }
 
+// A player pushes and is pushed lightly: its body takes the player's factor
+// of the LIGHT level, which the body had already been made with the
+// default of; a mob's body keeps the default.
+TEST_F(ActorKindsTest, APlayersBodyTakesThePlayersLightRepulsion)
+{
+    pgmGAcCharacter* hero = gameState->getPlayerCharacter(0);
+    ASSERT_NE(hero, nullptr);
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    ASSERT_NE(orc, nullptr);
+    struct Row
+    {
+        pgmGAcCharacter* character;
+        float repulsion;
+    };
+    for (const Row& row : {Row{hero, 0.8f}, Row{orc, 0.0f}})
+    {
+        SCOPED_TRACE(row.character->getName());
+        ASSERT_NE(row.character->getMovementController(), nullptr);
+        EXPECT_EQ(row.character->getMovementController()->getRepulsionLevel(), 1) << "LIGHT";
+        ZendelHost::PhysicsService::BodyState state;
+        ASSERT_TRUE(host.physics().bodyState(row.character->getRigidBody(), state));
+        EXPECT_FLOAT_EQ(state.repulsion, row.repulsion);
+    }
+}
+
+// A library reload names its file and carries 0 in the word after it; a
+// file event that carries something there is not a reload of the
+// definitions, and mobs and players keep theirs.
+TEST_F(ActorKindsTest, OnlyLibraryReloadsDropAndReapplyTheDefinitions)
+{
+    pgmGAcCharacter* hero = gameState->getPlayerCharacter(0);
+    pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");
+    ASSERT_TRUE(hero && orc);
+    static const char* kFile = "library_gameactor.zli";
+    for (pgmGAcCharacter* character : {hero, static_cast<pgmGAcCharacter*>(orc)})
+    {
+        SCOPED_TRACE(character->getName());
+        const pliCharacter* definition = character->getCharacterElement();
+        ASSERT_NE(definition, nullptr);
+        gcoGameEvent other = event(gcoGameEventKind::LIBRARY, 0);
+        other.param0 = reinterpret_cast<intptr_t>(kFile);
+        other.param1 = 1;
+        character->onGameEvent(&other);
+        EXPECT_EQ(character->getCharacterElement(), definition) << "not a reload";
+        gcoGameEvent unloading = event(gcoGameEventKind::LIBRARY, 0);
+        unloading.param0 = reinterpret_cast<intptr_t>(kFile);
+        character->onGameEvent(&unloading);
+        EXPECT_EQ(character->getCharacterElement(), nullptr);
+        gcoGameEvent loaded = unloading;
+        loaded.code = 1;
+        character->onGameEvent(&loaded);
+        EXPECT_EQ(character->getCharacterElement(), definition);
+    }
+}
+
 TEST_F(ActorKindsTest, ACharactersStreamingItemCarriesItsModelAndItsBodyFollowsTheLoads)
 {
     pgmGAcMob* orc = pgmGAcMob::createMob(level, "orc_1", "orc", "");

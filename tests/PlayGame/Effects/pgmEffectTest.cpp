@@ -1216,10 +1216,11 @@ protected:
                     actor->onGameEvent(&event);
             });
         // "attack" plays swing then recover; swing carries an endless set.
-        auto* actions = m_builder.createArray<pliActionInfo>(2);
-        const char* names[2] = {"attack", "hit"};
-        const std::vector<const char*> clips[2] = {{"swing", "recover"}, {"hit"}};
-        for (int i = 0; i < 2; ++i)
+        // "jab" plays swing alone, with its effects.
+        auto* actions = m_builder.createArray<pliActionInfo>(3);
+        const char* names[3] = {"attack", "hit", "jab"};
+        const std::vector<const char*> clips[3] = {{"swing", "recover"}, {"hit"}, {"swing"}};
+        for (int i = 0; i < 3; ++i)
         {
             actions[i].id_action.setName(m_builder.text(names[i]));
             actions[i].slotType = pliEAnimationSlotType_ACTION;
@@ -1233,8 +1234,9 @@ protected:
             actions[i].sequence.set(sequence, uint32_t(clips[i].size()));
         }
         actions[0].sequence.at(0)->effectSet = effectSet(-1.0f, 0, {effectSet()});
+        actions[2].sequence.at(0)->effectSet = effectSet(-1.0f, 0, {effectSet()});
         auto* library = m_builder.create<pliActionLibrary>();
-        library->actions.getArray().set(actions, 2);
+        library->actions.getArray().set(actions, 3);
         ASSERT_TRUE(library->actions.rebuild());
         ASSERT_TRUE(load(library, "library_play_action.zli"));
 
@@ -1326,6 +1328,29 @@ TEST_F(EffectActionTest, AnInterruptedActionEndsItsEffectsAtOnce)
     // Only the container of hit (no effects, its animation still playing) is left.
     ASSERT_EQ(launched(), 1);
     EXPECT_EQ(actions().getCurrentAction()->getEffectContainer(), manager->getContainer(m_eventContainers));
+}
+
+// An action of a single clip has nothing to go on with once it is cut: it
+// ends there, and its effects still end at once, as those of any
+// interrupted action (the ones still waiting never start).
+TEST_F(EffectActionTest, AnInterruptedOneClipActionEndsItsEffectsAtOnceToo)
+{
+    play(0.0);
+    actions().playActionByName("jab", true, 0.0f, pgmActionPriority_NORMAL, pgmActionBlendMode_FROM_INFO);
+    pgmAction* jab = actions().getCurrentAction();
+    ASSERT_NE(jab, nullptr);
+    play(0.1);
+    pgmEffect* effect = firstEffect(hero);
+    ASSERT_NE(effect, nullptr);
+    pgmActionEffectLifeController* life = effect->getContext()->findActionLifeController();
+    ASSERT_NE(life, nullptr);
+
+    actions().playActionByName("hit", true, 0.0f, pgmActionPriority_HIGH, pgmActionBlendMode_FROM_INFO);
+    EXPECT_TRUE(jab->interrupted);
+    EXPECT_EQ(jab->phase, pgmActionPhase_ENDED) << "no clip is left to play";
+    EXPECT_EQ(life->getRequest(), pgmEffectLifeController::kRequestEndNow);
+    play(0.0);
+    EXPECT_EQ(pgmGetEffectController(hero)->getEffectCount(), 0);
 }
 
 TEST_F(EffectActionTest, RequestStopEffectsCutsThemAtOnceAndReleasingAnActionEndsItsContainer)

@@ -500,3 +500,28 @@ TEST_P(DisplacementArrivalStepTest, AStandingCharacterSentOffStepsIntoTheWalkWhe
 }
 
 INSTANTIATE_TEST_SUITE_P(WaitingOrInterrupting, DisplacementArrivalStepTest, ::testing::Bool());
+
+// The tactical pause: a walking character stands still on every paused
+// frame, though its walk goes on playing, and walks on after the pause.
+TEST_F(DisplacementArrivalTest, APausedFrameLeavesAWalkingCharacterStanding)
+{
+    pgmDisplacementOrder order = pgmMakeDisplacementOrderToPosition({2000.0f, 0.0f, 0.0f}, 200.0f, 30.0f, nullptr);
+    order.request.pathMode = 0;
+    pgmGCoCharacterActionController& actions = *walker->getActionController();
+    ASSERT_TRUE(actions.startDisplacement(order));
+    for (int i = 0; i < 30; ++i)
+        frame();
+    const zdVec3 walking = walker->getPosition();
+    ASSERT_GT(walking.length(), 50.0f) << "it walks";
+
+    m_frame.skipWork = true;
+    for (int i = 0; i < 10; ++i)
+    {
+        frame();
+        EXPECT_NEAR((walker->getPosition() - walking).length(), 0.0f, 0.01f) << "paused frame " << i;
+    }
+    m_frame.skipWork = false;
+    for (int i = 0; i < 10; ++i)
+        frame();
+    EXPECT_GT((walker->getPosition() - walking).length(), 20.0f) << "it walks on after the pause";
+}

@@ -1274,3 +1274,18 @@ TEST_F(SkillControllerTest, DeathRevivalAndRespawnEndTheCurrentSkill)
         hero()->revive(1.0f);
     }
 }
+
+// The skill manager's one debug switch is published for the host's debug
+// menu and keeps what it is given.
+TEST_F(SkillControllerTest, TheManagerPublishesItsReplaySwitch)
+{
+    pgmSkillManager* manager = pgmSkillManager::getInstance();
+    ASSERT_NE(manager, nullptr);
+    gcoPropertyInterface properties;
+    EXPECT_FALSE(properties.getBool(manager, "SKILL\\ReplaySkillIfInterrupt"));
+    EXPECT_TRUE(properties.setBool(manager, "SKILL\\ReplaySkillIfInterrupt", true));
+    EXPECT_TRUE(manager->getReplaySkillIfInterrupt());
+    EXPECT_TRUE(properties.getBool(manager, "SKILL\\ReplaySkillIfInterrupt"));
+    EXPECT_TRUE(properties.setBool(manager, "SKILL\\ReplaySkillIfInterrupt", false));
+    EXPECT_FALSE(manager->getReplaySkillIfInterrupt());
+}

@@ -11,6 +11,8 @@
 #include "Interfaces/zdiTriggerVolume.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/World/pgmGCoTriggerDynamic.h"
+#include "Play/PlayGame/Actions/pgmActionListResources.h"
+#include "Play/PlayLibrary/Commands/pliComAction_LaunchCutscene.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchEvent.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Once.h"
 #include "Play/PlayLibrary/World/pliGCoTriggerDynamic.h"
@@ -225,4 +227,44 @@ TEST_F(DynamicTriggerTest, ACopyTakesTheConditionsAndTheCommands)
     EXPECT_EQ(copy->getEnterActions().getExternalCount(), 2);
     EXPECT_EQ(copy->getStayActions().getExternalCount(), 0);
     EXPECT_EQ(copy->getExitActions().getExternalCount(), 1);
+}
+
+// The trigger's commands stream for the actor that carries it: the enter,
+// stay and exit lists' items, in that order, once their resources are asked
+// for; a list without a command that needs a file has none.
+TEST_F(DynamicTriggerTest, TheCommandsFilesStreamForTheCarrier)
+{
+    pliGCoTriggerDynamic* made = definition({sphere(200.0f)});
+    const auto cutscenes = [this](uint32_t count)
+    {
+        auto* set = m_builder.create<pliComAction_Set>();
+        auto* slots = m_builder.createSlots<CommonCore::zdLibPtr<pliCommandActionLibItem>>(count);
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            auto* cutscene = m_builder.create<pliComAction_LaunchCutscene>();
+            cutscene->name.assign("cuts/shrine.zcs");
+            slots[i].set(cutscene);
+        }
+        set->actions.set(slots, count);
+        return set;
+    };
+    made->actionSetEnter.set(cutscenes(1));
+    made->actionSetIn.set(events({"in"}));
+    made->actionSetLeave.set(cutscenes(2));
+    pgmGCoTriggerDynamic* trigger = triggerFrom(made);
+    ASSERT_NE(trigger, nullptr);
+
+    gcoGameActor::StreamingItemArray list;
+    gcoGameActor::StreamingItemArray items;
+    trigger->collectStreamingItems(list, items);
+    EXPECT_EQ(list.getCount(), 0);
+    trigger->loadResources();
+    trigger->collectStreamingItems(list, items);
+    EXPECT_EQ(items.getCount(), 0);
+    ASSERT_EQ(list.getCount(), 2);
+    EXPECT_EQ(list[0], trigger->getEnterActions().findResources());
+    EXPECT_EQ(list[1], trigger->getExitActions().findResources());
+    EXPECT_EQ(trigger->getStayActions().findResources(), nullptr);
+    for (int32_t i = 0; i < 2; ++i)
+        EXPECT_EQ(static_cast<pgmActionListResources*>(list[i])->getActor(), shrine);
 }

@@ -81,6 +81,10 @@ void pgmActionAnimation::clear()
 
 void pgmActionAnimation::end(Zendel::zdiEngineObject* engineObject, int32_t handle)
 {
+    // Whether the action was cut short is read before its continuation is
+    // made: an action with no animation left stops, and its controller then
+    // forgets it in this very record.
+    bool cutShort = false;
     if (action)
     {
         if (handle != 0 && action->phase == pgmActionPhase_STARTED)
@@ -93,6 +97,7 @@ void pgmActionAnimation::end(Zendel::zdiEngineObject* engineObject, int32_t hand
                 time = animations->getAnimationTime(engineObject, handle);
             action->onInterrupted(time);
         }
+        cutShort = handle != 0 && action->interrupted;
         pgmActionAnimation next;
         action->makeAnimation(next, false, this, actionData);
         if (next.isEmpty())
@@ -103,7 +108,7 @@ void pgmActionAnimation::end(Zendel::zdiEngineObject* engineObject, int32_t hand
         // An interrupted action ends its effects at once, without starting
         // those still waiting; an animation that ran out ends them at their
         // natural point.
-        if (handle != 0 && action && action->interrupted)
+        if (cutShort)
             m_lifeController->requestEndNow();
         else
             m_lifeController->requestEnd();

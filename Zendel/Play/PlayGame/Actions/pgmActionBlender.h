@@ -78,5 +78,8 @@ public:
     float pendingTime = -1.0f;
     // A slot whose animation ends also stops its host layer (0.01 s fade).
     bool stopLayerAtEnd = false;
+    // Animations the slots asked the host for since the owner's frame began
+    // (the character clears it at the start of its update).
+    int32_t animationRequestCount = 0;
 };
 } // namespace ZendelGame

@@ -2,15 +2,24 @@
 
 #include "Common/CommonCore/zdLibElementMetadata.h"
 #include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdStringUtil.h"
+#include "Game/GameCinematic/gciCutMiscHelper.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameLevelObject.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameCore/gcoStreamingItemProxy.h"
+#include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 #include "Interfaces/zdiArchive.h"
+#include "Play/PlayGame/Actions/pgmActionListResources.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/World/pgmScriptListSlots.h"
+#include "Play/PlayLibrary/Commands/pliComAction_LaunchCutscene.h"
+#include "Play/PlayLibrary/Commands/pliComAction_LaunchDialog.h"
 #include "Play/PlayLibrary/Commands/pliCommandActionLibItemDefinition.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogLibrary.h"
 #include "Play/PlayLibrary/Commands/pliCommandContext.h"
 #include "Play/PlayLibrary/General/pliElementFields.h"
 
@@ -30,6 +39,9 @@ namespace
 {
 constexpr const char* kTypePrefix = "pliComAction_";
 constexpr const char* kActionsKey = "LibActions";
+constexpr const char* kResourcesSource = "PlayGame\\pgmActionList";
+constexpr uint32_t kResourcesMakeLine = 1;
+constexpr uint32_t kResourcesFreeLine = 2;
 
 pliCommandActionLibItem* asCommand(gliLibInstanciableElt* element)
 {
@@ -39,7 +51,11 @@ pliCommandActionLibItem* asCommand(gliLibInstanciableElt* element)
 }
 } // namespace
 
-pgmActionList::~pgmActionList() { clear(); }
+pgmActionList::~pgmActionList()
+{
+    clear();
+    destroyResources();
+}
 
 gcoGameLevelObject* pgmActionList::getLevelOwner() const { return gcoInstanceAs<gcoGameLevelObject>(getOwner()); }
 
@@ -128,6 +144,149 @@ bool pgmActionList::copyTo(pgmActionList& target) const
 {
     return pgmScriptListSlots::cloneInto(m_own, target.m_own) &&
            pgmScriptListSlots::cloneInto(m_external, target.m_external);
+}
+
+// --- resources
+
+namespace
+{
+const pliComAction_LaunchDialog* asLaunchDialog(const pliCommandActionLibItem* command)
+{
+    return command && command->isKindOf(pliComAction_LaunchDialog::getStaticMetadata())
+               ? static_cast<const pliComAction_LaunchDialog*>(command)
+               : nullptr;
+}
+
+const pliComAction_LaunchCutscene* asLaunchCutscene(const pliCommandActionLibItem* command)
+{
+    return command && command->isKindOf(pliComAction_LaunchCutscene::getStaticMetadata())
+               ? static_cast<const pliComAction_LaunchCutscene*>(command)
+               : nullptr;
+}
+
+// The cutscene file's sound bank: its name with the extension ".pgz";
+// false for an empty name or when the text cannot be made.
+bool cutsceneBank(const pliComAction_LaunchCutscene& command, CommonCore::zdString& out)
+{
+    const char* name = command.name.get();
+    if (!name || !*name)
+        return false;
+    out = name;
+    return !out.isEmpty() && CommonCore::zdStringUtil::changeExtension(out, ".pgz");
+}
+
+// Both arrays in order, the own one first; empty slots are skipped.
+template <typename Visit>
+void forEachCommand(const pliCommandActionLibItem::Vector& own, const pliCommandActionLibItem::Vector& external,
+                    Visit&& visit)
+{
+    for (const pliCommandActionLibItem::Vector* array : {&own, &external})
+        for (const pliCommandActionLibItem* command : *array)
+            if (command)
+                visit(*command);
+}
+} // namespace
+
+// The actor the list's files are streamed for: the owner, or the actor of an
+// owning component.
+static gcoGameActor* resourcesActor(gcoGameObject* owner)
+{
+    if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(owner))
+        return actor;
+    gcoGameComponent* component = gcoInstanceAs<gcoGameComponent>(owner);
+    return component ? gcoInstanceAs<gcoGameActor>(component->getOwner()) : nullptr;
+}
+
+void pgmActionList::collectResources(CommonCore::zdResourceHandler& handler) const
+{
+    forEachCommand(m_own, m_external,
+                   [&handler](const pliCommandActionLibItem& command)
+                   {
+                       if (const pliComAction_LaunchDialog* dialog = asLaunchDialog(&command))
+                           pliDialogLibrary::collectDialogResources(handler, dialog->charName.get(),
+                                                                    dialog->dialogName.get(), nullptr);
+                       else if (const pliComAction_LaunchCutscene* cutscene = asLaunchCutscene(&command))
+                       {
+                           CommonCore::zdString bank;
+                           if (cutsceneBank(*cutscene, bank))
+                               handler.addResource(bank.c_str());
+                       }
+                   });
+}
+
+void pgmActionList::loadResources()
+{
+    gcoGameLevelObject* owner = getLevelOwner();
+    Zendel::zdiWorld* world = owner ? owner->getWorld() : nullptr;
+    gcoStreamingItemProxy proxy;
+    forEachCommand(m_own, m_external,
+                   [this, world, &proxy](const pliCommandActionLibItem& command)
+                   {
+                       if (const pliComAction_LaunchDialog* dialog = asLaunchDialog(&command))
+                       {
+                           proxy.setTarget(getResources());
+                           if (proxy.getTarget())
+                               pliDialogLibrary::collectSpeakerResources(proxy, world, dialog->charName.get(),
+                                                                         dialog->dialogName.get(), nullptr);
+                       }
+                       else if (const pliComAction_LaunchCutscene* cutscene = asLaunchCutscene(&command))
+                       {
+                           proxy.setTarget(getResources());
+                           CommonCore::zdString file;
+                           if (proxy.getTarget() && cutsceneBank(*cutscene, file))
+                               gciCutMiscHelper::collectCutsceneResources(&proxy, world, file.c_str());
+                       }
+                   });
+}
+
+void pgmActionList::reloadResources()
+{
+    if (m_resources)
+    {
+        m_resources->getLoadState();
+        m_resources->releaseAll();
+    }
+    loadResources();
+    if (m_resources)
+        m_resources->requestLoad();
+}
+
+void pgmActionList::refreshResources()
+{
+    gcoSynchronousLoadingProxy loader;
+    collectResources(loader);
+    reloadResources();
+}
+
+void pgmActionList::collectStreamingItems(CommonCore::zdVector<CommonCore::zdStreamingItem*>& items) const
+{
+    if (m_resources)
+        items.pushBack(m_resources);
+}
+
+void pgmActionList::pollResources()
+{
+    if (m_resources)
+        m_resources->getLoadState();
+}
+
+pgmActionListResources* pgmActionList::getResources()
+{
+    if (!m_resources)
+        m_resources = CommonCore::create<pgmActionListResources>(kResourcesSource, kResourcesMakeLine,
+                                                                 resourcesActor(getOwner()));
+    return m_resources;
+}
+
+void pgmActionList::destroyResources()
+{
+    if (!m_resources)
+        return;
+    // The host hears of the item once more before it goes.
+    if (getOwner())
+        m_resources->getLoadState();
+    CommonCore::destroy(m_resources, kResourcesSource, kResourcesFreeLine);
+    m_resources = nullptr;
 }
 
 // --- level data
@@ -228,6 +387,15 @@ bool setDoAction(gcoGameObject** object, const bool* value, int32_t)
         list->executeDefault();
     return true;
 }
+bool setRefreshResources(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmActionList* list = listOf(object);
+    if (!list || !value)
+        return false;
+    if (*value)
+        list->refreshResources();
+    return true;
+}
 
 template <int32_t Slot> gcoPropertyDescriptor typeProperty(const char* name)
 {
@@ -263,10 +431,10 @@ gcoPropertyDescriptor s_external2 = commandProperty<1, true>("ACTIONS\\ExternalA
 gcoPropertyDescriptor s_external3 = commandProperty<2, true>("ACTIONS\\ExternalActionLib3");
 gcoPropertyDescriptor s_external4 = commandProperty<3, true>("ACTIONS\\ExternalActionLib4");
 gcoPropertyDescriptor s_doAction = switchProperty("ACTIONS\\DoAction", &setDoAction);
-gcoPropertyDescriptor* const s_properties[] = {&s_type1,     &s_lib1,      &s_type2,   &s_lib2,      &s_type3,
-                                               &s_lib3,      &s_type4,     &s_lib4,    &s_external1, &s_external2,
-                                               &s_external3, &s_external4, &s_doAction};
-// "ACTIONS\RefreshResources" joins with the list's resources item.
-gcoPropertyTable s_propertyTable("ActionList", &pgmActionList::s_classDefinition, s_properties, 13);
+gcoPropertyDescriptor s_refreshResources = switchProperty("ACTIONS\\RefreshResources", &setRefreshResources);
+gcoPropertyDescriptor* const s_properties[] = {
+    &s_type1, &s_lib1,      &s_type2,     &s_lib2,      &s_type3,     &s_lib3,     &s_type4,
+    &s_lib4,  &s_external1, &s_external2, &s_external3, &s_external4, &s_doAction, &s_refreshResources};
+gcoPropertyTable s_propertyTable("ActionList", &pgmActionList::s_classDefinition, s_properties, 14);
 } // namespace
 } // namespace ZendelGame

@@ -10,6 +10,11 @@
 // list's owner and whose absent target is the controlled character of the
 // world's GameState. Every own command (both passes) runs before any external
 // one. Owners embed the list by value and set themselves as its owner.
+//
+// The list also knows which files its commands will need (the dialogues'
+// speakers and voice banks, the cutscenes' sound banks) and has them
+// streamed through a streaming item of its own, made on first need, whose
+// actor is the owner; the item is never stored with the level data.
 
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameObject.h"
@@ -18,12 +23,15 @@
 namespace CommonCore
 {
 class zdLibElementMetadata;
-}
+class zdResourceHandler;
+class zdStreamingItem;
+} // namespace CommonCore
 
 namespace ZendelGame
 {
 class gcoGameLevelObject;
 class pliCommandContext;
+class pgmActionListResources;
 
 class pgmActionList : public gcoGameObject
 {
@@ -74,14 +82,38 @@ public:
     // Clones both arrays slot for slot into a freshly made list.
     bool copyTo(pgmActionList& target) const;
 
+    // --- resources, both arrays walked in order, the own one first.
+    // Names every file the commands need: the sound banks of the dialogues
+    // they launch, and each cutscene's file with the extension ".pgz".
+    void collectResources(CommonCore::zdResourceHandler& handler) const;
+    // Requests what the commands need on the list's streaming item: the
+    // speakers' and voice banks of the dialogues, what the cutscenes' keys
+    // need. A cutscene command makes the item even when it names nothing.
+    void loadResources();
+    // Gives every handle of the item back, requests the resources again and
+    // has the host load the item.
+    void reloadResources();
+    // Loads the named files at once, then reloadResources (the editor's
+    // "ACTIONS\RefreshResources").
+    void refreshResources();
+    // Appends the item, when there is one (nothing otherwise).
+    void collectStreamingItems(CommonCore::zdVector<CommonCore::zdStreamingItem*>& items) const;
+    // Asks the host for the item's load state; nothing without an item.
+    void pollResources();
+    // The item, made on first use; null when the host refuses memory.
+    pgmActionListResources* getResources();
+    pgmActionListResources* findResources() const { return m_resources; }
+
 private:
     gcoGameLevelObject* getLevelOwner() const;
     // Empties slot `index`, or grows the array to index + 1 slots; false
     // when the index is negative or the array cannot grow.
     bool prepareSlot(int32_t index);
     void serializeLegacy(Zendel::zdiArchive& archive, uint32_t version);
+    void destroyResources();
 
     pliCommandActionLibItem::Vector m_own;
     pliCommandActionLibItem::Vector m_external;
+    pgmActionListResources* m_resources = nullptr;
 };
 } // namespace ZendelGame

@@ -2,6 +2,8 @@
 
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 
 namespace ZendelGame
@@ -126,4 +128,112 @@ void pgmActionManager::setHeavyPerSecond(double perSecond)
     if (perSecond > 0.0)
         m_heavyPerSecond = perSecond;
 }
+} // namespace ZendelGame
+
+// --- the property table "ActionManager": the debug views every character
+// controller draws, the slicing switch and its rate (as turns a second and as
+// the time between two turns).
+namespace ZendelGame
+{
+namespace
+{
+using Manager = pgmActionManager;
+
+Manager* managerOf(gcoGameObject** object) { return gcoInstanceAs<Manager>(object); }
+
+template <bool Manager::DebugViews::*View> bool getView(bool* out, gcoGameObject** object, int32_t)
+{
+    Manager* manager = managerOf(object);
+    if (!manager || !out)
+        return false;
+    *out = manager->getDebugViews().*View;
+    return true;
+}
+template <bool Manager::DebugViews::*View> bool setView(gcoGameObject** object, const bool* value, int32_t)
+{
+    Manager* manager = managerOf(object);
+    if (!manager || !value)
+        return false;
+    manager->getDebugViews().*View = *value;
+    return true;
+}
+bool getSlicing(bool* out, gcoGameObject** object, int32_t)
+{
+    Manager* manager = managerOf(object);
+    if (!manager || !out)
+        return false;
+    *out = manager->isSlicingEnabled();
+    return true;
+}
+bool setSlicing(gcoGameObject** object, const bool* value, int32_t)
+{
+    Manager* manager = managerOf(object);
+    if (!manager || !value)
+        return false;
+    manager->setSlicingEnabled(*value);
+    return true;
+}
+bool getPerSecond(float* out, gcoGameObject** object, int32_t)
+{
+    Manager* manager = managerOf(object);
+    if (!manager || !out)
+        return false;
+    *out = float(manager->getHeavyPerSecond());
+    return true;
+}
+bool setPerSecond(gcoGameObject** object, const float* value, int32_t)
+{
+    Manager* manager = managerOf(object);
+    if (!manager || !value)
+        return false;
+    manager->setHeavyPerSecond(*value);
+    return true;
+}
+bool getTurnTime(float* out, gcoGameObject** object, int32_t)
+{
+    Manager* manager = managerOf(object);
+    if (!manager || !out)
+        return false;
+    *out = float(1.0 / manager->getHeavyPerSecond());
+    return true;
+}
+bool setTurnTime(gcoGameObject** object, const float* value, int32_t)
+{
+    Manager* manager = managerOf(object);
+    if (!manager || !value)
+        return false;
+    // A time of 0 or less keeps the rate.
+    if (*value > 0.0f)
+        manager->setHeavyPerSecond(1.0 / double(*value));
+    return true;
+}
+
+using Views = Manager::DebugViews;
+gcoPropertyDescriptor s_descriptors[] = {
+    gcoDescribeProperty("ACTION\\DebugShowPath", gcoPropertyType::BOOL, &getView<&Views::path>, &setView<&Views::path>),
+    gcoDescribeProperty("ACTION\\DebugShowBestRaycasts", gcoPropertyType::BOOL, &getView<&Views::bestRaycasts>,
+                        &setView<&Views::bestRaycasts>),
+    gcoDescribeProperty("ACTION\\DebugShowOtherRaycasts", gcoPropertyType::BOOL, &getView<&Views::otherRaycasts>,
+                        &setView<&Views::otherRaycasts>),
+    gcoDescribeProperty("ACTION\\DebugShowMovement", gcoPropertyType::BOOL, &getView<&Views::movement>,
+                        &setView<&Views::movement>),
+    gcoDescribeProperty("ACTION\\DebugShowFullUpdate", gcoPropertyType::BOOL, &getView<&Views::fullUpdate>,
+                        &setView<&Views::fullUpdate>),
+    gcoDescribeProperty("ACTION\\DebugShowRequests", gcoPropertyType::BOOL, &getView<&Views::requests>,
+                        &setView<&Views::requests>),
+    gcoDescribeProperty("ACTION\\ActivateFullUpdateSplit", gcoPropertyType::BOOL, &getSlicing, &setSlicing),
+    gcoDescribeProperty("ACTION\\FullUpdatePerSecond", gcoPropertyType::FLOAT, &getPerSecond, &setPerSecond),
+    gcoDescribeProperty("ACTION\\FullUpdateTime", gcoPropertyType::FLOAT, &getTurnTime, &setTurnTime),
+};
+constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
+gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
+[[maybe_unused]] const bool s_descriptorListReady = []
+{
+    for (uint32_t i = 0; i < kPropertyCount; ++i)
+        s_descriptorList[i] = &s_descriptors[i];
+    return true;
+}();
+gcoPropertyTable s_propertyTable("ActionManager", &pgmActionManager::s_classDefinition, s_descriptorList,
+                                 kPropertyCount);
+} // namespace
 } // namespace ZendelGame

@@ -59,6 +59,20 @@ public:
     // Turns per second; a value of 0 or less keeps the current one.
     void setHeavyPerSecond(double perSecond);
 
+    // The debug views the character controllers draw for every character
+    // ("ACTION\DebugShow...").
+    struct DebugViews
+    {
+        bool path = false;
+        bool bestRaycasts = false;
+        bool otherRaycasts = false;
+        bool movement = false;
+        bool fullUpdate = false;
+        bool requests = false;
+    };
+    DebugViews& getDebugViews() { return m_debugViews; }
+    const DebugViews& getDebugViews() const { return m_debugViews; }
+
 private:
     // The enabled character controllers of the frame, longest waiting first.
     CommonCore::zdVector<pgmGCoCharacterActionController*> m_heavyList;
@@ -67,5 +81,6 @@ private:
     double m_heavyPerSecond = kDefaultHeavyPerSecond;
     // Seconds until the next heavy turn.
     float m_heavyTimer = 0.0f;
+    DebugViews m_debugViews;
 };
 } // namespace ZendelGame

@@ -110,6 +110,8 @@ void pgmActionSlot::play(Zendel::zdiEngineObject* engineObject, const char* name
         action->fillAnimationRequest(request);
     static_assert(sizeof(request) == sizeof(Zendel::zdiAnimationRequest), "one record, read by the host as it is");
     Zendel::zdiAnimationService* animations = animationService();
+    if (animations && blender)
+        ++blender->animationRequestCount;
     handle = animations ? animations->findAnimation(engineObject,
                                                     reinterpret_cast<const Zendel::zdiAnimationRequest*>(&request))
                         : 0;

@@ -143,6 +143,21 @@ void pgmEventActionsLauncher::forEachActionList(ActionListCallback callback, voi
             callback(matcher->getActions(), data);
 }
 
+void pgmEventActionsLauncher::loadResources()
+{
+    for (pgmEventActionsMatcher* matcher : m_matchers)
+        if (matcher)
+            matcher->getActions().loadResources();
+}
+
+void pgmEventActionsLauncher::collectStreamingItems(gcoGameActor::StreamingItemArray& list,
+                                                    gcoGameActor::StreamingItemArray&) const
+{
+    for (const pgmEventActionsMatcher* matcher : m_matchers)
+        if (matcher)
+            matcher->getActions().collectStreamingItems(list);
+}
+
 int32_t pgmEventActionsLauncher::setEventType(int32_t index, int32_t kind)
 {
     if (m_matchers.getCount() > kEditedMatchers || index < 0)

@@ -9,6 +9,7 @@
 // a launcher that holds more (only old or hand-made data) refuses edits.
 
 #include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameObject.h"
 
 namespace ZendelGame
@@ -53,6 +54,10 @@ public:
     bool hasFightWonActions() const;
     bool hasFightLostActions() const;
     void forEachActionList(ActionListCallback callback, void* data);
+    // Requests what every matcher's commands need, in matcher order.
+    void loadResources();
+    // Every matcher's streaming item, into list.
+    void collectStreamingItems(gcoGameActor::StreamingItemArray& list, gcoGameActor::StreamingItemArray& items) const;
 
     // The editor's setter: see pgmEventActionsLauncher.cpp. Answers the
     // matcher's index, or -1 when none is set (refused or removed).

@@ -173,6 +173,9 @@ public:
 
     pgmAction* getCurrentAction() const { return m_currentAction; }
     pgmActionBlender& getBlender() { return m_blender; }
+    // The path debug view of this controller ("FOLLOW\DebugPath").
+    bool getDebugPath() const { return m_debugPath; }
+    void setDebugPath(bool on) { m_debugPath = on; }
     const pgmActionSet& getActionSet() const { return m_actionSet; }
     const CommonCore::zdLibBaseElement* getActionLibrary() const { return m_libraryDefinition; }
     // The spare action the next playAction fills.

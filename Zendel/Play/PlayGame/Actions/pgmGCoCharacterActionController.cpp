@@ -14,14 +14,21 @@
 #include "Interfaces/zdiPhysicsService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCore/pcoInputManager.h"
+#include "Interfaces/zdiDebugDrawService.h"
+#include "Play/PlayGame/Actions/pgmActionManager.h"
 #include "Play/PlayGame/Actions/pgmAnimationRequest.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayGame/Movement/pgmMakeDisplacementOrder.h"
+#include "Play/PlayGame/Movement/pgmMovementLookAtComputer.h"
+#include "Play/PlayGame/Movement/pgmMovementSlideComputer.h"
 #include "Play/PlayLibrary/Actions/pliActionInfo.h"
 #include "Play/PlayLibrary/Actions/pliActionLibrary.h"
+#include "Play/PlayLibrary/Bodies/pliFootstep.h"
+#include "Play/PlayLibrary/Bodies/pliFootstepLibrary.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Characters/pliECharacterStateType.h"
 #include "Play/PlayLibrary/Characters/pliGameActor.h"
 
@@ -46,6 +53,8 @@ constexpr int32_t kForwardCommands[2] = {3, 4};
 constexpr int32_t kSideCommands[2] = {1, 2};
 constexpr int32_t kSpareAxisCommand = 5;
 constexpr int32_t kForbid = 1;
+// The look-at slot of the movement controller this controller sets.
+constexpr int32_t kLookAtSlot = 4;
 
 float readCommand(Zendel::zdiPlayerInput* input, int32_t command)
 {
@@ -126,7 +135,8 @@ void pgmGCoCharacterActionController::update(const gcoFrameData* frame)
     // The movement controller's settings of the frame: the animations' root
     // motion counts whole until the displacement action says otherwise.
     gcoGameActor* owner = getOwnerActor();
-    if (pgmGCoMovementController* movement = pgmGetMovementController(owner))
+    pgmGCoMovementController* movement = pgmGetMovementController(owner);
+    if (movement)
     {
         movement->setRootMotionWeight(1.0f);
         movement->setAcceptRootMotion(true);
@@ -135,11 +145,24 @@ void pgmGCoCharacterActionController::update(const gcoFrameData* frame)
         // it) counts as much as death.
         const bool forbidden = pgmGetCharacterStateValue(owner, pliECharacterStateType_ALLOW_LOOK_AT) == kForbid;
         movement->setLookAtEnabled(!(character && character->isDead()) && !forbidden);
-        movement->setLookAtTarget(m_following ? m_followTarget : nullptr, 4);
+        movement->setLookAtTarget(m_following ? m_followTarget : nullptr, kLookAtSlot);
     }
     m_blender.requestedActions.clear();
     if (isPaused(frame))
+    {
+        // A paused character stands still: neither its animations' root
+        // motion nor a scripted step moves it this frame.
+        if (movement)
+        {
+            movement->setAcceptRootMotion(false);
+            if (pgmMovementSlideComputer* slide = movement->getSlide())
+            {
+                slide->addOffset(CommonCore::zdVec3());
+                slide->lock();
+            }
+        }
         return;
+    }
     if (isMoving())
     {
         m_displacementAction.restart();
@@ -229,8 +252,14 @@ void pgmGCoCharacterActionController::setActionLibrary(const CommonCore::zdLibBa
     if (definition && definition->isKindOf(pliGameActor::getStaticMetadata()))
     {
         m_actionSet.buildFromGameActor(static_cast<const pliGameActor*>(definition));
+        // The footstep library keys the footsteps by race.
+        m_footsteps =
+            definition->isKindOf(pliCharacter::getStaticMetadata())
+                ? pliFootstepLibrary::findFootstepCharacter(static_cast<const pliCharacter*>(definition)->race.get())
+                : nullptr;
         return;
     }
+    m_footsteps = nullptr;
     m_actionSet.clear();
     m_blender.resetSlots();
     m_displacementAction.cancel();
@@ -660,6 +689,129 @@ CommonCore::zdVec3 pgmGCoCharacterActionController::predictDisplacement(float se
     return toDestination / distance * std::min(distance, speed * seconds);
 }
 
+void pgmGCoCharacterActionController::computePathToFollowTarget()
+{
+    if (!m_followTarget || !getOwnerActor())
+        return;
+    constexpr float kPathSpeed = 400.0f;
+    constexpr float kPathTolerance = 100.0f;
+    m_pathFollowing.setRequest(
+        pgmMakeDisplacementOrderToActor(m_followTarget, 0, kPathSpeed, kPathTolerance, nullptr).request);
+    m_pathFollowing.update(0.0f);
+}
+
+void pgmGCoCharacterActionController::setLookAtTarget(gcoGameActor* actor)
+{
+    if (pgmGCoMovementController* movement = pgmGetMovementController(getOwnerActor()))
+        movement->setLookAtTarget(actor, kLookAtSlot);
+}
+
+void pgmGCoCharacterActionController::setLookAtTargetByName(const char* name)
+{
+    gcoGameActor* owner = getOwnerActor();
+    setLookAtTarget(owner && name && *name ? pgmFindGameActor(owner->getWorld(), name) : nullptr);
+}
+
+gcoGameActor* pgmGCoCharacterActionController::getLookAtTarget() const
+{
+    const pgmGCoMovementController* movement = pgmGetMovementController(getOwnerActor());
+    const pgmMovementLookAtComputer* lookAt = movement ? movement->getLookAt() : nullptr;
+    return lookAt ? lookAt->getSlot(kLookAtSlot).actor : nullptr;
+}
+
+void pgmGCoCharacterActionController::collectFootstepResources(const char* footstepsName, Zendel::zdiWorld* world,
+                                                               CommonCore::zdResourceHandler& collector)
+{
+    const pliFootstepCharacter* footsteps =
+        footstepsName && *footstepsName ? pliFootstepLibrary::findFootstepCharacter(footstepsName) : nullptr;
+    if (!footsteps || !world)
+        return;
+    constexpr int32_t kMaterialCount = 15;
+    constexpr int32_t kFootstepKindCount = 4;
+    const uint32_t materials = world->getMaterialMask();
+    for (int32_t material = 0; material < kMaterialCount; ++material)
+    {
+        if (!(materials & (1u << material)))
+            continue;
+        for (int32_t kind = 0; kind < kFootstepKindCount; ++kind)
+            if (const pliFootstep* footstep = pliFootstepCharacter::findFootstep(footsteps, material, kind))
+                collector.addResource(footstep->soundBank.get());
+    }
+}
+
+void pgmGCoCharacterActionController::collectFootstepResourcesFor(const char* gameActorName, Zendel::zdiWorld* world,
+                                                                  CommonCore::zdResourceHandler& collector)
+{
+    const pliGameActor* found = gameActorName && *gameActorName ? pliGameActor::findByName(gameActorName) : nullptr;
+    if (found && found->isKindOf(pliCharacter::getStaticMetadata()))
+        collectFootstepResources(static_cast<const pliCharacter*>(found)->race.get(), world, collector);
+}
+
+bool pgmGCoCharacterActionController::drawDebug(const float* transform, uint32_t* debugFlags)
+{
+    const bool drawn = pgmGCoActionController::drawDebug(transform, debugFlags);
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    gcoGameActor* owner = getOwnerActor();
+    if (!draw || !owner)
+        return drawn;
+    const pgmActionManager* manager = pgmActionManager::getInstanceDirect();
+    const pgmActionManager::DebugViews none;
+    const pgmActionManager::DebugViews& views = manager ? manager->getDebugViews() : none;
+    constexpr int32_t kLayer = 0;
+    const CommonCore::zdVec3 at = owner->getPosition();
+    // The heavy turn: a red sphere over the character the frame it had one,
+    // a grey one otherwise.
+    if (views.fullUpdate || m_debugViews.fullUpdate)
+    {
+        const float mark[3] = {at.x, at.y, at.z + 200.0f};
+        const uint8_t shade = heavyThisFrame ? 0 : 128;
+        draw->drawSphere(mark, 10.0f, heavyThisFrame ? 255 : 128, shade, shade, 255, kLayer);
+    }
+    // The path: green once found, yellow while asked, red when refused.
+    if (views.path || getDebugPath())
+    {
+        const pgmDisplacementPath& path = m_pathFollowing.getPath();
+        const bool pending = m_pathFollowing.isPathRequestPending();
+        const bool found = m_pathFollowing.lastPathRequestSucceeded();
+        const uint8_t red = pending || !found ? 255 : 0;
+        const uint8_t green = found ? 255 : 0;
+        for (int32_t i = 1; i < path.getCount(); ++i)
+        {
+            const CommonCore::zdVec3* from = path.getPoint(i - 1);
+            const CommonCore::zdVec3* to = path.getPoint(i);
+            const float a[3] = {from->x, from->y, from->z + 10.0f};
+            const float b[3] = {to->x, to->y, to->z + 10.0f};
+            draw->drawLine(a, b, red, green, 0, 255, kLayer);
+        }
+    }
+    // The rays of the route's look-ahead: the chosen candidate's, the
+    // others', and with the accessibility view the refresh and direct rays.
+    const bool best = views.bestRaycasts || m_debugViews.bestRaycasts;
+    const bool others = views.otherRaycasts || m_debugViews.otherRaycasts;
+    if (best || others || m_debugViews.accessible)
+        m_pathFollowing.debugDrawQueries(best, others, m_debugViews.accessible);
+    // Where the order goes (blue) and what the character is to face (cyan).
+    if (views.requests || m_debugViews.displacementRequest)
+    {
+        const float from[3] = {at.x, at.y, at.z + 50.0f};
+        const struct
+        {
+            const pgmDisplacementTarget* target;
+            uint8_t green;
+        } targets[] = {{&m_currentOrder.request.target, 0}, {&m_currentOrder.facingTarget, 255}};
+        for (const auto& each : targets)
+        {
+            if (!each.target->isValid())
+                continue;
+            const CommonCore::zdVec3 position = each.target->getPosition();
+            const float to[3] = {position.x, position.y, position.z + 50.0f};
+            draw->drawLine(from, to, 0, each.green, 255, 255, kLayer);
+            draw->drawSphere(to, 15.0f, 0, each.green, 255, 255, kLayer);
+        }
+    }
+    return true;
+}
+
 gcoGameActor* pgmFindGameActor(Zendel::zdiWorld* world, const char* name)
 {
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
@@ -772,15 +924,208 @@ bool getFootstepMaterial(int32_t* out, gcoGameObject** object, int32_t)
     return true;
 }
 
+bool getLookAtTarget(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    const char* name = controller->getLookAtTarget() ? controller->getLookAtTarget()->getName() : nullptr;
+    *out = name ? name : "NULL";
+    return true;
+}
+bool setLookAtTarget(gcoGameObject** object, const char* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setLookAtTargetByName(value);
+    return true;
+}
+bool getOff(bool* out, gcoGameObject** object, int32_t)
+{
+    if (!controllerOf(object) || !out)
+        return false;
+    *out = false;
+    return true;
+}
+bool setComputePath(gcoGameObject** object, const bool* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    if (*value)
+        controller->computePathToFollowTarget();
+    return true;
+}
+// A flag of the controller read and written in place.
+template <bool& (*Field)(Controller&)> bool getFlag(bool* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = Field(*controller);
+    return true;
+}
+template <bool& (*Field)(Controller&)> bool setFlag(gcoGameObject** object, const bool* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    Field(*controller) = *value;
+    return true;
+}
+bool& showRequest(Controller& controller) { return controller.getDebugViews().displacementRequest; }
+bool& showAccessible(Controller& controller) { return controller.getDebugViews().accessible; }
+bool& showBestRaycasts(Controller& controller) { return controller.getDebugViews().bestRaycasts; }
+bool& showOtherRaycasts(Controller& controller) { return controller.getDebugViews().otherRaycasts; }
+bool getDebugPath(bool* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getDebugPath();
+    return true;
+}
+bool setDebugPath(gcoGameObject** object, const bool* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->setDebugPath(*value);
+    return true;
+}
+bool getPathPending(bool* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getPathFollowing().isPathRequestPending();
+    return true;
+}
+bool getPathSuccess(bool* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getPathFollowing().lastPathRequestSucceeded();
+    return true;
+}
+bool getPathLength(float* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getPathFollowing().getPathLength();
+    return true;
+}
+bool getLookAllowed(bool* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    gcoGameActor* owner = controller->getOwnerActor();
+    const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(owner);
+    *out = !(character && character->isDead()) &&
+           pgmGetCharacterStateValue(owner, pliECharacterStateType_ALLOW_LOOK_AT) != kForbid;
+    return true;
+}
+bool getUrgentMove(bool* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getDisplacementAction().isUrgentMove();
+    return true;
+}
+bool setUrgentMove(gcoGameObject** object, const bool* value, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !value)
+        return false;
+    controller->getDisplacementAction().setUrgentMove(*value);
+    return true;
+}
+bool getSlots(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = &controller->getSurroundingSlots();
+    return true;
+}
+template <bool Facing> bool getOrderActor(gcoGameObject** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    const pgmDisplacementOrder& order = controller->getCurrentOrder();
+    *out = Facing ? order.facingTarget.actor : order.request.target.actor;
+    return true;
+}
+bool getDisplacementMode(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getDisplacementAction().getStep().mode;
+    return true;
+}
+bool getWantedDisplacementName(const char** out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = idOr(controller->getDisplacementAction().getActionData(), "---");
+    return true;
+}
+bool getWantedDisplacementState(int32_t* out, gcoGameObject** object, int32_t)
+{
+    Controller* controller = controllerOf(object);
+    if (!controller || !out)
+        return false;
+    *out = controller->getDisplacementAction().phase;
+    return true;
+}
+
+gcoPropertyDescriptor objectProperty(const char* name, gcoPropertyGetter<gcoGameObject*> getter)
+{
+    gcoPropertyDescriptor descriptor(name, nullptr, gcoPropertyType::OBJECT, false);
+    descriptor.value.init(getter, nullptr, 0, 0, 0, nullptr);
+    return descriptor;
+}
+
 gcoPropertyDescriptor s_descriptors[] = {
+    gcoDescribeProperty("FOLLOW\\LookAtTarget", gcoPropertyType::TEXT, &getLookAtTarget, &setLookAtTarget),
     gcoDescribeProperty("FOLLOW\\FollowTarget", gcoPropertyType::TEXT, &getFollowTarget, &setFollowTarget),
+    gcoDescribeProperty("FOLLOW\\ComputePath", gcoPropertyType::BOOL, &getOff, &setComputePath),
+    gcoDescribeProperty("FOLLOW\\DebugPath", gcoPropertyType::BOOL, &getDebugPath, &setDebugPath),
+    gcoDescribeProperty("FOLLOW\\ShowDisplacementRequest", gcoPropertyType::BOOL, &getFlag<&showRequest>,
+                        &setFlag<&showRequest>),
+    gcoDescribeProperty("FOLLOW\\PathRequestPending", gcoPropertyType::BOOL, &getPathPending, nullptr),
+    gcoDescribeProperty("FOLLOW\\LastPathRequestSuccess", gcoPropertyType::BOOL, &getPathSuccess, nullptr),
+    gcoDescribeProperty("FOLLOW\\PathLength", gcoPropertyType::FLOAT, &getPathLength, nullptr),
+    gcoDescribeProperty("DEBUG\\DebugShowAccessible", gcoPropertyType::BOOL, &getFlag<&showAccessible>,
+                        &setFlag<&showAccessible>),
+    gcoDescribeProperty("DEBUG\\DebugShowBestRaycasts", gcoPropertyType::BOOL, &getFlag<&showBestRaycasts>,
+                        &setFlag<&showBestRaycasts>),
+    gcoDescribeProperty("DEBUG\\DebugShowOtherRaycasts", gcoPropertyType::BOOL, &getFlag<&showOtherRaycasts>,
+                        &setFlag<&showOtherRaycasts>),
     gcoDescribeProperty("DEBUG\\Moving", gcoPropertyType::BOOL, &getMoving, &setMoving),
+    gcoDescribeProperty("DEBUG\\LookAt", gcoPropertyType::BOOL, &getLookAllowed, nullptr),
+    gcoDescribeProperty("DEBUG\\UrgentMove", gcoPropertyType::BOOL, &getUrgentMove, &setUrgentMove),
     gcoDescribeProperty("ACTION\\ReactiveAction", gcoPropertyType::TEXT, &getReactiveAction, &setReactiveAction),
+    objectProperty("SLOT\\Slot", &getSlots),
+    objectProperty("DISPLACEMENT\\DisplacementTarget", &getOrderActor<false>),
+    objectProperty("DISPLACEMENT\\OrientationTarget", &getOrderActor<true>),
+    gcoDescribeProperty("DISPLACEMENT\\DisplacementMode", gcoPropertyType::INT, &getDisplacementMode, nullptr),
     gcoDescribeProperty("DEBUG\\DisplacementAnimName", gcoPropertyType::TEXT,
                         &getSlotAnimation<pgmActionSlotMask_DISPLACEMENT>, nullptr),
     gcoDescribeProperty("DEBUG\\ActionAnimName", gcoPropertyType::TEXT, &getSlotAnimation<pgmActionSlotMask_ACTION>,
                         nullptr),
+    gcoDescribeProperty("DEBUG\\WantedDisplacementName", gcoPropertyType::TEXT, &getWantedDisplacementName, nullptr),
     gcoDescribeProperty("DEBUG\\WantedReactiveActionName", gcoPropertyType::TEXT, &getWantedReactiveName, nullptr),
+    gcoDescribeProperty("DEBUG\\WantedDisplacementState", gcoPropertyType::ENUM, &getWantedDisplacementState, nullptr,
+                        pgmActionPhaseEnumDict),
     gcoDescribeProperty("DEBUG\\WantedReactiveActionState", gcoPropertyType::ENUM, &getWantedReactiveState, nullptr,
                         pgmActionPhaseEnumDict),
     gcoDescribeProperty("FOOSTSTEPS\\CurrentFootstepMaterial", gcoPropertyType::INT, &getFootstepMaterial, nullptr),

@@ -32,8 +32,15 @@ namespace Zendel
 class zdiWorld;
 }
 
+namespace CommonCore
+{
+class zdResourceHandler;
+}
+
 namespace ZendelGame
 {
+struct pliFootstepCharacter;
+
 class pgmGCoCharacterActionController : public pgmGCoActionController
 {
     GCO_DECLARE_CLASS()
@@ -101,6 +108,43 @@ public:
     // above the character over 500; nothing without world.
     virtual void postUpdate(const gcoFrameData* frame, Zendel::zdiWorld* world);
     int32_t getFootstepMaterial() const { return m_footstepMaterial; }
+
+    // The controller's own debug views, beside the manager's.
+    struct DebugViews
+    {
+        bool fullUpdate = false;
+        bool displacementRequest = false;
+        bool accessible = false;
+        bool bestRaycasts = false;
+        bool otherRaycasts = false;
+    };
+    DebugViews& getDebugViews() { return m_debugViews; }
+    // With the full-update view (the manager's or this one's) the character
+    // is marked with its heavy flag; with the path view its path; with the
+    // request view the displacement target and the facing target.
+    bool drawDebug(const float* transform, uint32_t* debugFlags) override;
+    // The owner's movement controller looks at the actor (the slot of the
+    // action controller); null stops it. By name: the actor bound to the
+    // engine object of that name in the owner's world, none when none is.
+    void setLookAtTarget(gcoGameActor* actor);
+    void setLookAtTargetByName(const char* name);
+    // The actor the owner's movement controller looks at for this controller.
+    gcoGameActor* getLookAtTarget() const;
+    // The footsteps of the character's race in the footstep library (set
+    // with the action library; null without a character definition, a
+    // footstep library or a footstep character of that race).
+    const pliFootstepCharacter* getFootsteps() const { return m_footsteps; }
+
+    // The sound banks of the footsteps of that footstep character (a race)
+    // for every ground material the world's geometry is made of (0 to 14)
+    // and every kind of footstep (0 to 3), handed to the collector in that
+    // order. Nothing without world, name or such a footstep character.
+    static void collectFootstepResources(const char* footstepsName, Zendel::zdiWorld* world,
+                                         CommonCore::zdResourceHandler& collector);
+    // collectFootstepResources for the race of the character definition of
+    // that name (nothing for another kind of game actor).
+    static void collectFootstepResourcesFor(const char* gameActorName, Zendel::zdiWorld* world,
+                                            CommonCore::zdResourceHandler& collector);
     Zendel::zdiGroundQueryHandle getGroundQuery() const { return m_groundQuery; }
 
     // True when the animation of one blender slot weighs more than the
@@ -157,6 +201,9 @@ public:
     // The game actor of that engine name in the owner's world; an empty name
     // stops following.
     void setFollowTargetByName(const char* name);
+    // Has the path-following behaviour ask for a route from the owner to
+    // the follow target (speed 400, tolerance 100); nothing without one.
+    void computePathToFollowTarget();
     bool isFollowing() const { return m_following; }
     // Whether the manager's heavy turn is worth giving: the character has
     // somewhere to go.
@@ -212,6 +259,8 @@ private:
     bool m_mouthAllowed = true;
     int32_t m_footstepMaterial = 0;
     Zendel::zdiGroundQueryHandle m_groundQuery = 0;
+    const pliFootstepCharacter* m_footsteps = nullptr;
+    DebugViews m_debugViews;
 };
 
 // The actor's character action controller: a character's cached one, else

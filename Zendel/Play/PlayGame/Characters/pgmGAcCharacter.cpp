@@ -55,6 +55,7 @@
 #include "Play/PlayLibrary/Effects/pliEffectLibraryEntry.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 #include "Play/PlayLibrary/Actions/pliActionInfo.h"
+#include "Play/PlayLibrary/Skills/pliSkillTreeLibrary.h"
 #include "Play/PlayLibrary/World/pliCollision.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionType.h"
@@ -200,6 +201,14 @@ void pgmGAcCharacter::release(bool destroying)
     gcoGameActor::release(destroying);
     for (int32_t slot = 0; slot < kTargetSlotCount; ++slot)
         setObservedTarget(slot, nullptr);
+    // What the controllers play, pursue and run ends with the character.
+    // They are found on the engine object, not through the cached pointers:
+    // a component the engine destroyed first is no longer there.
+    for (const gcoGameObjectDefinition* kind :
+         {&pgmGCoCharacterActionController::s_classDefinition, &pgmGCoBehaviourController::s_classDefinition,
+          &pgmGCoEffectController::s_classDefinition})
+        if (gcoGameComponent* component = findComponent(kind))
+            component->release(destroying);
 }
 
 bool pgmGAcCharacter::serialize(Zendel::zdiArchive& archive)
@@ -264,11 +273,20 @@ void pgmGAcCharacter::registerStreamingResources()
 {
     if (m_graphicController)
         m_graphicController->rebuildModel(false);
+    if (m_equipment)
+        m_equipment->updateItems(false);
     if (m_actionController)
         m_actionController->onActionsChanged();
+    // What the look is built from: the model's files, then the meshes of
+    // what the character wears.
     gcoStreamingItemProxy proxy(&m_resources);
     if (m_graphicController && m_graphicController->getCharacterElement())
         pliGameActor::collectModelResources(proxy, m_graphicController->getCharacterElement()->model.get());
+    pgmMeshFileLists worn;
+    if (m_equipment && m_equipment->collectMeshFiles(worn))
+        for (const CommonCore::zdVector<const char*>* files : {&worn.merged, &worn.deformations})
+            for (const char* file : *files)
+                proxy.addResource(file);
     m_resources.setActive(false);
 }
 
@@ -286,10 +304,13 @@ void pgmGAcCharacter::reloadResources()
     pliGameActor* found = m_characterTag.isEmpty() ? nullptr : pliGameActor::findByName(m_characterTag.c_str());
     if (found && found->isKindOf(pliCharacter::getStaticMetadata()))
     {
+        const auto* definition = static_cast<const pliCharacter*>(found);
         pliGameActor::collectResources(proxy, found, false);
+        pgmGCoEquipment::collectCharacterSetResources(proxy, definition, true);
         // What the behaviours of the definition and the spawn point play.
-        pgmGCoBehaviourController::collectBehaviourResources(proxy, static_cast<const pliCharacter*>(found),
-                                                             getSpawnCharacter());
+        pgmGCoBehaviourController::collectBehaviourResources(proxy, definition, getSpawnCharacter());
+        if (Zendel::zdiWorld* world = getWorld())
+            pgmGCoCharacterActionController::collectFootstepResourcesFor(m_characterTag.c_str(), world, proxy);
     }
     m_resources.releaseAllHandles();
     m_resources.releaseAll();
@@ -302,16 +323,34 @@ void pgmGAcCharacter::reloadResources()
     setEnabled(enabled);
 }
 
-void pgmApplyCharacterTemplate(CommonCore::zdResourceHandler& handler, const char* name, Zendel::zdiWorld*,
+void pgmApplyCharacterTemplate(CommonCore::zdResourceHandler& handler, const char* name, Zendel::zdiWorld* world,
                                gcoGameActor* spawn, int32_t mode)
 {
     const pliGameActor* found = name && *name ? pliGameActor::findByName(name) : nullptr;
     if (!found || !found->isKindOf(pliCharacter::getStaticMetadata()))
         return;
-    constexpr int32_t kWithoutModels = 2;
-    pliGameActor::collectResources(handler, found, mode != kWithoutModels);
-    pgmGCoBehaviourController::collectBehaviourResources(handler, static_cast<const pliCharacter*>(found),
+    const auto* definition = static_cast<const pliCharacter*>(found);
+    // Mode 0: the definition with its animations and its skill tree; mode 1
+    // also what it wears; mode 2 the definition without animations and what
+    // it wears without models.
+    constexpr int32_t kWithEquipment = 1;
+    constexpr int32_t kWithoutAnimations = 2;
+    if (mode == kWithoutAnimations)
+    {
+        pliGameActor::collectResources(handler, found, false);
+        pgmGCoEquipment::collectCharacterSetResources(handler, definition, false);
+    }
+    else
+    {
+        pliGameActor::collectResources(handler, found, true);
+        pliSkillTreeLibrary::collectSkillResources(handler, definition);
+        if (mode == kWithEquipment)
+            pgmGCoEquipment::collectCharacterSetResources(handler, definition, true);
+    }
+    pgmGCoBehaviourController::collectBehaviourResources(handler, definition,
                                                          gcoInstanceAs<pgmGAcSpawnCharacter>(spawn));
+    if (world)
+        pgmGCoCharacterActionController::collectFootstepResourcesFor(name, world, handler);
 }
 
 void pgmGAcCharacter::onAnimationEvent(const gcoGameEvent* event)
@@ -332,6 +371,10 @@ void pgmGAcCharacter::onGameEvent(const gcoGameEvent* event)
 void pgmGAcCharacter::activate()
 {
     gcoGameActor::activate();
+    // A character placed without a scene node gets one from its engine object.
+    if (!getSceneNode())
+        if (Zendel::zdiEngineObject* engine = getEngineObject())
+            engine->createSceneNode();
     if (getSceneNode())
         resetBodyPose();
 }
@@ -520,16 +563,12 @@ void pgmGAcCharacter::refreshComponents()
 
 void pgmGAcCharacter::resetBodyPose()
 {
-    if (!m_graphicController || !m_body)
+    if (!m_graphicController || !m_movementController)
         return;
     m_graphicController->refreshLookAt();
-    pgmBodyUpdateContext context;
-    getForwardAxis(context.reference);
-    context.reference = context.reference.normalized();
-    context.look = getLookDirection();
-    context.graphic = m_graphicController;
-    context.smooth = false;
-    m_body->update(context);
+    // One smoothed step without time: the sites aim at the movement's facing
+    // and look without moving yet.
+    updateBody(nullptr);
 }
 
 void pgmGAcCharacter::refreshAppearance(bool flag)
@@ -1109,6 +1148,7 @@ void pgmGAcCharacter::setDead(bool dead)
     // still, unless they have a dying stance to play out.
     if (m_actionController)
     {
+        m_actionController->setLookAtTarget(nullptr);
         m_actionController->cancelDisplacement(nullptr);
         m_actionController->setMoving(!dead || m_actionController->hasStance(pliLibEActionStance_DYING, true));
     }
@@ -1176,6 +1216,8 @@ void pgmGAcCharacter::stopSkillForLifeChange()
 void pgmGAcCharacter::revive(float lifeFraction)
 {
     stopSkillForLifeChange();
+    if (m_skillController)
+        m_skillController->setLastClearReasonTime(0.0f);
     if (m_actionController)
     {
         m_actionController->setMoving(true);
@@ -1195,6 +1237,8 @@ void pgmGAcCharacter::revive(float lifeFraction)
 void pgmGAcCharacter::resetForRespawn()
 {
     stopSkillForLifeChange();
+    if (m_skillController)
+        m_skillController->setLastClearReasonTime(0.0f);
     if (m_actionController)
         m_actionController->setMoving(true);
     if (m_characterState)
@@ -1327,6 +1371,8 @@ void pgmGAcCharacter::requestControlSwitch()
 
 void pgmGAcCharacter::update(float dt)
 {
+    if (m_actionController)
+        m_actionController->getBlender().animationRequestCount = 0;
     // A GUI target that is no longer worth aiming at is dropped.
     if (m_skillController && !m_skillController->getBlockMainActions())
         m_skillController->dropInvalidTargets();
@@ -1401,16 +1447,19 @@ void pgmGAcCharacter::regenerate(float dt)
             const float elapsed = kRegenerationPeriod - m_regenerationTimer;
             m_regenerationTimer = kRegenerationPeriod;
 
+            // The rest regeneration holds only out of a fight and in the
+            // NORMAL stance: a character on guard regenerates as in a fight.
             pgmFightManager* fights = pgmFightManager::getInstance();
-            const bool inFight = fights && fights->isActorInFight(this);
+            const bool resting =
+                !(fights && fights->isActorInFight(this)) && pgmGetActorStance(this) == pliLibEActionStance_NORMAL;
             using A = pliLibECharacterAttribute;
-            const float lifeRegen = state->getAttribute(inFight ? A::pliLibECharacterAttribute_LIFE_REGEN
-                                                                : A::pliLibECharacterAttribute_LIFE_REGEN_NOFIGHT);
+            const float lifeRegen = state->getAttribute(resting ? A::pliLibECharacterAttribute_LIFE_REGEN_NOFIGHT
+                                                                : A::pliLibECharacterAttribute_LIFE_REGEN);
             const float concentrationRegen =
-                state->getAttribute(inFight ? A::pliLibECharacterAttribute_CONCENTRATION_REGEN
-                                            : A::pliLibECharacterAttribute_CONCENTRATION_REGEN_NOFIGHT);
-            const float rageRegen = state->getAttribute(inFight ? A::pliLibECharacterAttribute_RAGE_REGEN
-                                                                : A::pliLibECharacterAttribute_RAGE_REGEN_NOFIGHT);
+                state->getAttribute(resting ? A::pliLibECharacterAttribute_CONCENTRATION_REGEN_NOFIGHT
+                                            : A::pliLibECharacterAttribute_CONCENTRATION_REGEN);
+            const float rageRegen = state->getAttribute(resting ? A::pliLibECharacterAttribute_RAGE_REGEN_NOFIGHT
+                                                                : A::pliLibECharacterAttribute_RAGE_REGEN);
             const float lifeDelta =
                 (lifeRegen - state->getAttribute(A::pliLibECharacterAttribute_LIFE_CONSUMPTION)) * elapsed;
             const float concentrationDelta =

@@ -89,12 +89,15 @@ void pgmGAcHUDCharacter::onGameEvent(const gcoGameEvent* event)
 {
     if (!event)
         return;
-    if (event->kind == gcoGameEventKind::LIBRARY && event->code == 0)
+    // A library reload (the word after its file name 0) drops the
+    // definition before and applies it again after; other file events pass.
+    const bool libraries = event->kind == gcoGameEventKind::LIBRARY && event->param1 == 0;
+    if (libraries && event->code == 0)
     {
         setCharacterElement(nullptr);
         m_preview = nullptr;
     }
-    else if (event->kind == gcoGameEventKind::LIBRARY && event->code == 1)
+    else if (libraries && event->code == 1)
     {
         reloadDefinition();
         refreshModel();

@@ -112,7 +112,9 @@ void pgmGAcMob::applyEnabled(bool enabled)
 void pgmGAcMob::onGameEvent(const gcoGameEvent* event)
 {
     pgmGAcCharacter::onGameEvent(event);
-    if (!event || event->kind != gcoGameEventKind::LIBRARY)
+    // A library reload (the word after its file name 0) drops the
+    // definition before and applies it again after; other file events pass.
+    if (!event || event->kind != gcoGameEventKind::LIBRARY || event->param1 != 0)
         return;
     if (event->code == 0)
         setCharacterElement(nullptr);

@@ -3,6 +3,8 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyTable.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
 #include "Play/PlayGame/Skills/pgmSkill.h"
 #include "Play/PlayGame/AI/pgmSkillBehaviour.h"
@@ -111,4 +113,36 @@ void pgmSkillManager::updateSkillControllers(const gcoFrameData* frameData, Zend
             static_cast<pgmGCoSkillController*>(object)->update(frameData);
     }
 }
+} // namespace ZendelGame
+
+// --- the property table "SkillManager": the debug switch.
+namespace ZendelGame
+{
+namespace
+{
+pgmSkillManager* skillManagerOf(gcoGameObject** object) { return gcoInstanceAs<pgmSkillManager>(object); }
+
+bool getReplaySkillIfInterrupt(bool* out, gcoGameObject** object, int32_t)
+{
+    const pgmSkillManager* manager = skillManagerOf(object);
+    if (!manager || !out)
+        return false;
+    *out = manager->getReplaySkillIfInterrupt();
+    return true;
+}
+bool setReplaySkillIfInterrupt(gcoGameObject** object, const bool* value, int32_t)
+{
+    pgmSkillManager* manager = skillManagerOf(object);
+    if (!manager || !value)
+        return false;
+    manager->setReplaySkillIfInterrupt(*value);
+    return true;
+}
+
+gcoPropertyDescriptor s_replaySkillIfInterrupt = gcoDescribeProperty(
+    "SKILL\\ReplaySkillIfInterrupt", gcoPropertyType::BOOL, &getReplaySkillIfInterrupt, &setReplaySkillIfInterrupt);
+gcoPropertyDescriptor* s_skillManagerProperties[] = {&s_replaySkillIfInterrupt};
+gcoPropertyTable s_skillManagerPropertyTable("SkillManager", &pgmSkillManager::s_classDefinition,
+                                             s_skillManagerProperties, 1);
+} // namespace
 } // namespace ZendelGame

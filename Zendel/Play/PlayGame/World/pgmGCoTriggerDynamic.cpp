@@ -41,6 +41,30 @@ pgmGCoTriggerDynamic::pgmGCoTriggerDynamic(Zendel::zdiEngineId engineComponent) 
     m_exitActions.setOwner(getOwner());
 }
 
+void pgmGCoTriggerDynamic::onAttach()
+{
+    gcoDynamicTrigger::onAttach();
+    m_conditions.setOwner(getOwner());
+    m_enterActions.setOwner(getOwner());
+    m_stayActions.setOwner(getOwner());
+    m_exitActions.setOwner(getOwner());
+}
+
+void pgmGCoTriggerDynamic::loadResources()
+{
+    m_enterActions.loadResources();
+    m_stayActions.loadResources();
+    m_exitActions.loadResources();
+}
+
+void pgmGCoTriggerDynamic::collectStreamingItems(gcoGameActor::StreamingItemArray& list,
+                                                 gcoGameActor::StreamingItemArray&)
+{
+    m_enterActions.collectStreamingItems(list);
+    m_stayActions.collectStreamingItems(list);
+    m_exitActions.collectStreamingItems(list);
+}
+
 gcoGameActor* pgmGCoTriggerDynamic::getCarrier() const { return gcoInstanceAs<gcoGameActor>(getOwner()); }
 
 bool pgmGCoTriggerDynamic::copyInto(gcoGameObject* target) const

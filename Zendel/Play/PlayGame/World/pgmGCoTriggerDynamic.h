@@ -10,6 +10,7 @@
 // definition holds.
 
 #include "Game/GameCore/gcoDynamicTrigger.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Play/PlayGame/Actions/pgmActionList.h"
 #include "Play/PlayGame/World/pgmConditionList.h"
 
@@ -43,6 +44,15 @@ public:
     void onObjectEnter(gcoGameActor* actor) override;
     void onObjectStay(gcoGameActor* actor) override;
     void onObjectLeave(gcoGameActor* actor) override;
+    // The lists follow the carrier the component is attached to, so that
+    // their files stream for it.
+    void onAttach() override;
+
+    // --- virtual operations added by the trigger
+    // Requests what the enter, stay and exit commands need, in that order.
+    virtual void loadResources();
+    // The streaming items of the enter, stay and exit lists, into list.
+    virtual void collectStreamingItems(gcoGameActor::StreamingItemArray& list, gcoGameActor::StreamingItemArray& items);
 
     pgmConditionList& getConditions() { return m_conditions; }
     pgmActionList& getEnterActions() { return m_enterActions; }

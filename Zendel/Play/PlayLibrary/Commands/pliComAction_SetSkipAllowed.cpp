@@ -59,9 +59,9 @@ bool pliComAction_SetSkipAllowed::execute(const pliCommandActionLibItem* command
     pciGacDialogPlayer* player = pciGacDialogPlayer::fromObject(context.subject);
     if (!player || !player->isPlaying())
         return false;
-    // Only a staged dialogue may keep the player from skipping its lines.
-    if (player->isStagedDialog())
-        player->setSkipLocked(!self->value);
+    // Staged or not, a running dialogue keeps the player from skipping its
+    // lines while the value is false.
+    player->setSkipLocked(!self->value);
     return true;
 }
 } // namespace ZendelGame

@@ -23,6 +23,7 @@ namespace ZendelGame
 {
 class pliCommandContext;
 class gcoGameObject;
+class gcoGameLevelObject;
 
 class pliConditionContext : public gcoActionContext
 {
@@ -31,19 +32,21 @@ public:
     static constexpr int32_t kElementParam = 5;
 
     pliConditionContext() : gcoActionContext(nullptr, nullptr, 0) {}
-    pliConditionContext(Zendel::zdiWorld* world, gcoGameActor* subject, gcoGameActor* target)
-        : gcoActionContext(world, subject, 0), m_target(target)
-    {
-    }
+    pliConditionContext(Zendel::zdiWorld* world, gcoGameActor* subject, gcoGameActor* target);
     // The three pointers and new nodes for the other's parameters, in their
     // order (none when the host refuses a node).
     pliConditionContext(const pliConditionContext& other);
-    // World, subject (when it is an actor) and target of the command context,
-    // then one parameter at the front made from its source: source kind 0
+    // World, subject and target of the command context (a subject that is
+    // not an actor, such as a component or an interaction, is kept as the
+    // subject object), then one parameter at the front made from its source: source kind 0
     // gives kind 0, 1 a text, 2 a game object (id 0), 3 an integer; any
     // other source kind adds nothing.
     explicit pliConditionContext(const pliCommandContext& context);
     pliConditionContext& operator=(const pliConditionContext&) = delete;
+
+    // The level object the conditions are tested on behalf of: the actor
+    // subject when there is one, else the subject a command context gave.
+    gcoGameLevelObject* getSubjectObject() const;
 
     gcoGameActor* getTarget() const { return m_target; }
     void setTarget(gcoGameActor* target) { m_target = target; }
@@ -68,5 +71,6 @@ public:
 
 private:
     gcoGameActor* m_target = nullptr;
+    gcoGameLevelObject* m_subjectObject = nullptr;
 };
 } // namespace ZendelGame

@@ -1,0 +1,212 @@
+// What a command action list has streamed for its commands: the sound banks
+// it names (dialogue stages, cutscene files as ".pgz"), the speakers' voice
+// banks requested on its own streaming item, and that item's life (made on
+// first need, reloaded, refreshed from the editor, freed with the list);
+// then the launchers of spawn points handing on their matchers' items.
+#include "PlayScript/ScriptWorldFixture.h"
+
+#include "Common/CommonCore/zdResourceHandler.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "hostLibrarySource.h"
+#include "hostScene.h"
+#include "Play/PlayGame/Actions/pgmActionList.h"
+#include "Play/PlayGame/Actions/pgmActionListResources.h"
+#include "Play/PlayGame/Actions/pgmEventActionsLauncher.h"
+#include "Play/PlayGame/Actions/pgmEventActionsMatcher.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayLibrary/Commands/pliComAction_LaunchCutscene.h"
+#include "Play/PlayLibrary/Commands/pliComAction_LaunchDialog.h"
+
+#include <string>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+class ResourceNames final : public CommonCore::zdResourceHandler
+{
+public:
+    void addResource(const char* name) override { names.emplace_back(name ? name : "(null)"); }
+    std::vector<std::string> names;
+};
+
+class ActionListResourcesTest : public ZendelTest::ScriptWorldTest
+{
+protected:
+    void SetUp() override
+    {
+        ScriptWorldTest::SetUp();
+        // Bob's "Intro" plays on a stage whose bank the list names.
+        std::vector<uint8_t> file;
+        ZendelHost::LibrarySource source;
+        ASSERT_TRUE(source.compile(R"({
+          "library": "library_dialog.zli",
+          "pliDialogLibrary": { "characters": { "Bob": { "dialogs": { "Intro": {
+            "description": { "stageFile": "stages/forest_camp.zas" } } } } } }
+        })",
+                                   "dialogs.json", file))
+            << source.error();
+        ASSERT_TRUE(m_manager->loadLibraryImage(file.data(), uint32_t(file.size())));
+        owner = spawn("Shrine", "Waypoint");
+        ASSERT_NE(owner, nullptr);
+        ZendelHost::EngineObject* engine = scene().find(*world, "Shrine");
+        ASSERT_NE(engine, nullptr);
+        engine->setStreamingHandle(77);
+        made = CommonCore::create<pgmActionList>("tests\\ActionListResources", __LINE__);
+        ASSERT_NE(made, nullptr);
+        made->setOwner(owner);
+    }
+    // The list and its item go before the host checks for leaks.
+    void TearDown() override
+    {
+        CommonCore::destroy(made, "tests\\ActionListResources", __LINE__);
+        ScriptWorldTest::TearDown();
+    }
+
+    void addDialog(int32_t slot, const char* character, const char* dialog)
+    {
+        auto* made = static_cast<pliComAction_LaunchDialog*>(
+            actions().setAction(slot, pliComAction_LaunchDialog::getStaticMetadata()));
+        ASSERT_NE(made, nullptr);
+        made->charName.assign(character);
+        made->dialogName.assign(dialog);
+    }
+    void addCutscene(int32_t slot, const char* name)
+    {
+        auto* made = static_cast<pliComAction_LaunchCutscene*>(
+            actions().setAction(slot, pliComAction_LaunchCutscene::getStaticMetadata()));
+        ASSERT_NE(made, nullptr);
+        made->name.assign(name);
+    }
+    std::vector<std::string> requested()
+    {
+        std::vector<std::string> names;
+        for (const auto& request : host.resources().requests())
+            names.push_back(request.second);
+        return names;
+    }
+    size_t loadsOf(const CommonCore::zdStreamingItem* item)
+    {
+        size_t count = 0;
+        for (const auto& call : host.resources().itemCalls())
+            count +=
+                call.kind == ZendelHost::ResourceService::ItemCall::Load && call.item == item && call.ownerHandle == 77;
+        return count;
+    }
+
+    gcoGameActor* owner = nullptr;
+    pgmActionList& actions() { return *made; }
+    pgmActionList* made = nullptr;
+};
+} // namespace
+
+TEST_F(ActionListResourcesTest, TheListNamesStageAndCutsceneBanksOwnCommandsFirst)
+{
+    addCutscene(0, "cuts\\shrine_opens.zcs");
+    addCutscene(1, "");
+    addDialog(2, "Bob", "Intro");
+    addDialog(3, "Bob", "Nobody");
+    // An external command comes after every own one.
+    auto* external = static_cast<pliComAction_LaunchCutscene*>(
+        gliLibInstanciableElt::create(pliComAction_LaunchCutscene::getStaticMetadata()));
+    ASSERT_NE(external, nullptr);
+    external->name.assign("cuts/final");
+    ASSERT_TRUE(actions().addExternalAction(external));
+    gliLibInstanciableElt::destroy(external, nullptr);
+
+    ResourceNames names;
+    actions().collectResources(names);
+    EXPECT_EQ(names.names, (std::vector<std::string>{"cuts\\shrine_opens.pgz", "forest_camp.pgz", "cuts/final.pgz"}));
+    EXPECT_EQ(actions().findResources(), nullptr) << "naming files makes no streaming item";
+}
+
+TEST_F(ActionListResourcesTest, ItsStreamingItemIsMadeOnNeedAndRequestsTheVoiceBanks)
+{
+    // Without an item nothing is handed on and nothing asked of the host.
+    CommonCore::zdVector<CommonCore::zdStreamingItem*> items;
+    actions().collectStreamingItems(items);
+    actions().pollResources();
+    EXPECT_EQ(items.getCount(), 0);
+    EXPECT_TRUE(host.resources().itemCalls().empty());
+    actions().loadResources();
+    EXPECT_EQ(actions().findResources(), nullptr) << "no command needs anything";
+
+    // A cutscene command makes the item even when it names no file.
+    addCutscene(0, "");
+    actions().loadResources();
+    pgmActionListResources* item = actions().findResources();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getActor(), owner);
+    EXPECT_TRUE(item->getHandles().isEmpty());
+    actions().collectStreamingItems(items);
+    ASSERT_EQ(items.getCount(), 1);
+    EXPECT_EQ(items[0], item);
+    actions().pollResources();
+    ASSERT_EQ(host.resources().itemCalls().size(), 1u);
+    EXPECT_EQ(host.resources().itemCalls()[0].kind, ZendelHost::ResourceService::ItemCall::GetState);
+
+    // The dialogue's voice bank, when the host has the file.
+    host.resources().addFile("bk_voices_bob_intro.pgz");
+    addDialog(1, "Bob", "Intro");
+    actions().loadResources();
+    EXPECT_EQ(requested(), std::vector<std::string>{"bk_voices_bob_intro.pgz"});
+    EXPECT_EQ(item->getHandles().getCount(), 1);
+
+    // A reload gives the handle back, requests again and loads the item.
+    const uint32_t first = item->getHandles()[0];
+    actions().reloadResources();
+    EXPECT_EQ(host.resources().releases(), std::vector<uint32_t>{first});
+    EXPECT_EQ(requested(), (std::vector<std::string>{"bk_voices_bob_intro.pgz", "bk_voices_bob_intro.pgz"}));
+    EXPECT_EQ(item->getHandles().getCount(), 1);
+    EXPECT_EQ(loadsOf(item), 1u);
+    EXPECT_EQ(actions().findResources(), item) << "the list keeps one item";
+}
+
+TEST_F(ActionListResourcesTest, TheEditorsRefreshLoadsTheNamedFilesAtOnceThenReloads)
+{
+    addDialog(0, "Bob", "Intro");
+    addCutscene(1, "cuts/gate.zcs");
+    host.resources().addFile("bk_voices_bob_intro.pgz");
+    gcoPropertyInterface properties;
+    EXPECT_TRUE(properties.setBool(&actions(), "ACTIONS\\RefreshResources", true));
+    EXPECT_FALSE(properties.getBool(&actions(), "ACTIONS\\RefreshResources"));
+
+    EXPECT_EQ(host.resources().immediateLoads(), (std::vector<std::string>{"forest_camp.pgz", "cuts/gate.pgz"}));
+    ASSERT_NE(actions().findResources(), nullptr);
+    EXPECT_EQ(requested(), std::vector<std::string>{"bk_voices_bob_intro.pgz"});
+    EXPECT_EQ(loadsOf(actions().findResources()), 1u);
+}
+
+TEST_F(ActionListResourcesTest, ALaunchersMatchersStreamTheirCommandsForTheSpawnPoint)
+{
+    auto* point = gcoInstanceAs<pgmGAcSpawnCharacter>(spawn("camp", "SpawnCharacter"));
+    ASSERT_NE(point, nullptr);
+    pgmEventActionsLauncher& launcher = point->getEventActionsLauncher();
+    ASSERT_EQ(launcher.setEventType(0, pgmEventActionsKind_FIGHT_WON), 0);
+    ASSERT_EQ(launcher.setEventType(1, pgmEventActionsKind_SQUAD_DEAD), 1);
+    ASSERT_EQ(launcher.setEventType(2, pgmEventActionsKind_FIGHT_LOST), 2);
+    host.resources().addFile("bk_voices_bob_intro.pgz");
+    auto* dialog = static_cast<pliComAction_LaunchDialog*>(
+        launcher.getMatcher(0)->getActions().setAction(0, pliComAction_LaunchDialog::getStaticMetadata()));
+    ASSERT_NE(dialog, nullptr);
+    dialog->charName.assign("Bob");
+    dialog->dialogName.assign("Intro");
+    ASSERT_NE(launcher.getMatcher(2)->getActions().setAction(0, pliComAction_LaunchCutscene::getStaticMetadata()),
+              nullptr);
+
+    gcoGameActor::StreamingItemArray list;
+    gcoGameActor::StreamingItemArray items;
+    launcher.collectStreamingItems(list, items);
+    EXPECT_EQ(list.getCount(), 0) << "nothing is streamed before the resources are asked for";
+    launcher.loadResources();
+    launcher.collectStreamingItems(list, items);
+    EXPECT_EQ(items.getCount(), 0);
+    ASSERT_EQ(list.getCount(), 2) << "the matcher without commands has no item";
+    EXPECT_EQ(list[0], launcher.getMatcher(0)->getActions().findResources());
+    EXPECT_EQ(list[1], launcher.getMatcher(2)->getActions().findResources());
+    EXPECT_EQ(static_cast<pgmActionListResources*>(list[0])->getActor(), point);
+    EXPECT_EQ(requested(), std::vector<std::string>{"bk_voices_bob_intro.pgz"});
+}

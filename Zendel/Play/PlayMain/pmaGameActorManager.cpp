@@ -1,5 +1,6 @@
 #include "Play/PlayMain/pmaGameActorManager.h"
 
+#include "Game/GameCinematic/gciGAcCutCamera.h"
 #include "Game/GameCore/gcoDynamicTrigger.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
@@ -159,6 +160,7 @@ void pmaGameActorManager::update(const gcoFrameData* frameData)
     forEachEnabled<pgmCharacterState>(world, [&](pgmCharacterState* state) { state->ageQuickInfos(elapsed); });
     forEachEnabled<pgmGCoQuestController>(world, [&](pgmGCoQuestController* quests) { quests->update(frameData); });
     forEachEnabled<pgmGAcSquad>(world, [&](pgmGAcSquad* squad) { squad->updateTimer(frameData); });
+    forEachEnabled<gciGAcCutCamera>(world, [&](gciGAcCutCamera* camera) { camera->update(frameData); });
 }
 
 void pmaGameActorManager::onGameEvent(const gcoGameEvent* event)

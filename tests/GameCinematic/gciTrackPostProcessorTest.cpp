@@ -182,6 +182,22 @@ TEST_F(TrackPostProcessorTest, OnlyAStepOnTheShownCameraCutsAndOnceAFrame)
     EXPECT_EQ(host.animation().cameraCuts().back(), 9000u);
 }
 
+TEST_F(TrackPostProcessorTest, ARefreshOfTheCamerasAfterTheFrameAnnouncesNoSecondCut)
+{
+    cameraTrack(0, "CAM\\Position", {{0.15f, kStep}, {2.0f, kStep}});
+    player->play();
+    gcoFrameData frame;
+    frame.durations[0] = 0.1f;
+    const size_t told = host.animation().cameraCuts().size();
+    player->update(&frame, -1); // (-1, 0] and (0, 0.1]
+    player->update(&frame, -1); // (0.1, 0.2]: the step
+    EXPECT_EQ(cuts->getCutCount(), 1);
+    player->refreshCameras(1); // the cinematic manager's late refresh
+    EXPECT_FALSE(cuts->isCutPending());
+    EXPECT_EQ(cuts->getCutCount(), 1);
+    EXPECT_EQ(host.animation().cameraCuts().size() - told, 2u);
+}
+
 TEST_F(TrackPostProcessorTest, ACameraKeyCutsOnlyWhenTheShownCameraChanges)
 {
     gciAnimatedObj* master = Builder::findCutMaster(cutscene);

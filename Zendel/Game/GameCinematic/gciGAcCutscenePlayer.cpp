@@ -371,7 +371,10 @@ void gciGAcCutscenePlayer::evaluate(float from, float to, int32_t filter)
         else
             context->update(this, from, to);
     }
-    m_postProcessors.endFrame(this);
+    // A refresh re-evaluates the frame's interval: its pass ran already, and
+    // a cut must not be announced twice.
+    if (!m_refreshing)
+        m_postProcessors.endFrame(this);
 }
 
 void gciGAcCutscenePlayer::jump(float from, float to)

@@ -164,6 +164,8 @@ public:
     bool isForcingInterpolation() const { return m_forceInterpolation != 0; }
     void setForceInterpolation(bool on) { m_forceInterpolation = on ? 1 : 0; }
     bool isSuspended() const { return m_suspended != 0; }
+    // Re-evaluating the camera tracks (refreshCameras).
+    bool isRefreshing() const { return m_refreshing != 0; }
     void setHostHandle(uint32_t handle) { m_hostHandle = handle; }
     uint32_t getHostHandle() const { return m_hostHandle; }
     gciGacDialogPlayer* getDialogPlayer() const { return m_dialogPlayer; }

@@ -63,7 +63,7 @@ bool gciTrackInterpolation::evaluate(gciGAcCutscenePlayer* player, gciBoundObjec
     if (smooth || crossed || force)
     {
         pair.before->apply(player, ResCutObjID, bound, pair, &from, &to);
-        if (player)
+        if (player && !player->isRefreshing())
             player->getPostProcessors().dispatchTrack(player, this, ResCutObjID, bound, pair, &from, &to);
     }
     return true;

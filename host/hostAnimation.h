@@ -115,6 +115,9 @@ public:
     // --- zdiAnimationService
     int32_t findAnimation(Zendel::zdiEngineObject* object, const Zendel::zdiAnimationRequest* request) override;
     void stopAnimations(Zendel::zdiEngineObject* object, float fade, int32_t layer, int32_t mode) override;
+    // Recorded in call order: the sub-objects told of a camera cut.
+    void notifyCameraCut(Zendel::zdiHandle listener) override { m_cameraCuts.push_back(listener); }
+    const std::vector<Zendel::zdiHandle>& cameraCuts() const { return m_cameraCuts; }
     void resetAnimations(Zendel::zdiEngineObject* object) override;
     bool updateAnimationRequest(Zendel::zdiEngineObject* object, int32_t handle,
                                 const Zendel::zdiAnimationRequest* request) override;
@@ -158,6 +161,7 @@ public:
     const std::vector<std::string>& controllerCalls() const { return m_controllerCalls; }
 
 private:
+    std::vector<Zendel::zdiHandle> m_cameraCuts;
     struct Instance
     {
         int32_t handle = 0;

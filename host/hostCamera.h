@@ -66,6 +66,42 @@ public:
             m_splits[i] = distances[i];
     }
     const float* shadowSplits() const { return m_splits; }
+    void getShadowSplitDistances(float distances[4]) override
+    {
+        for (int i = 0; i < 4; ++i)
+            distances[i] = m_splits[i];
+    }
+    // The view ranges last shown (cleared by endViewRanges) and how many
+    // times each call came.
+    struct ViewRanges
+    {
+        float distances[4];
+        float colors[16];
+        Vec3 position;
+        Vec3 axis;
+        float viewProjection[16];
+    };
+    void drawViewRanges(const float distances[4], const float colors[16], const float position[3], const float axis[3],
+                        const float viewProjection[16]) override
+    {
+        ViewRanges shown{};
+        std::copy(distances, distances + 4, shown.distances);
+        std::copy(colors, colors + 16, shown.colors);
+        shown.position = {position[0], position[1], position[2]};
+        shown.axis = {axis[0], axis[1], axis[2]};
+        std::copy(viewProjection, viewProjection + 16, shown.viewProjection);
+        m_viewRanges = shown;
+        m_hasViewRanges = true;
+        ++m_viewRangeDraws;
+    }
+    void endViewRanges() override
+    {
+        m_hasViewRanges = false;
+        ++m_viewRangeEnds;
+    }
+    const ViewRanges* viewRanges() const { return m_hasViewRanges ? &m_viewRanges : nullptr; }
+    int viewRangeDraws() const { return m_viewRangeDraws; }
+    int viewRangeEnds() const { return m_viewRangeEnds; }
     void setForcedCascadedLight(Zendel::zdiHandle object) override { m_forcedLight = object; }
     Zendel::zdiHandle forcedCascadedLight() const { return m_forcedLight; }
     bool isForcedCascadedLight(Zendel::zdiHandle object) override { return object != 0 && object == m_forcedLight; }
@@ -116,6 +152,10 @@ private:
     std::vector<std::pair<std::string, float>> m_bloom;
     float m_splits[4] = {1000.0f, 2000.0f, 4000.0f, 8000.0f};
     Zendel::zdiHandle m_forcedLight = 0;
+    ViewRanges m_viewRanges{};
+    bool m_hasViewRanges = false;
+    int m_viewRangeDraws = 0;
+    int m_viewRangeEnds = 0;
     int m_casterRefreshes = 0;
     int m_dofWrites = 0;
     bool m_inCutsceneView = false;

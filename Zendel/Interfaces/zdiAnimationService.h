@@ -121,6 +121,9 @@ public:
     // Stops every animation of the object at once; nothing it played is
     // reported afterwards.
     virtual void resetAnimations(zdiEngineObject* object) = 0;
+    // The camera cut away in this frame: the character's animation
+    // sub-object (`listener`) must not blend its motion across the cut.
+    virtual void notifyCameraCut(zdiHandle listener) = 0;
     // Gives a playing animation a new request: it takes the request's mode
     // and body-part claims at once (a loop left goes on from its place in
     // the current loop). What it plays and how fast are kept: speed,

@@ -40,6 +40,14 @@ public:
     virtual void setBloomMultiplier(float value) = 0;
     virtual void setBloomThresholdMultiplier(float value) = 0;
     virtual void setShadowSplitDistances(const float distances[4]) = 0;
+    virtual void getShadowSplitDistances(float distances[4]) = 0;
+    // A camera's view volume shown cut at four distances, each range in its
+    // colour (red, green, blue, alpha on 0-1; four per range), from the
+    // camera's position along its look axis, with its view-projection
+    // matrix; shown until endViewRanges.
+    virtual void drawViewRanges(const float distances[4], const float colors[16], const float position[3],
+                                const float axis[3], const float viewProjection[16]) = 0;
+    virtual void endViewRanges() = 0;
     // The object (handle) whose light casts cascaded shadows; 0 for none.
     virtual void setForcedCascadedLight(zdiHandle object) = 0;
     // Whether the object (handle) is the one set by setForcedCascadedLight.

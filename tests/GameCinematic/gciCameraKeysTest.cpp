@@ -436,3 +436,98 @@ TEST_F(gciCameraKeysTest, KeysAndCamerasSurviveTheirArchives)
     EXPECT_EQ(cameras[1]->fieldOfView, 45.0f);
 }
 } // namespace
+
+namespace
+{
+// Where the camera's view-projection puts a world point on the screen
+// (-1 to 1 across, up, and from the near to the far plane).
+CommonCore::zdVec3 projectForCameraTest(const CommonCore::zdMatrix44& viewProjection, const CommonCore::zdVec3& p)
+{
+    float v[4] = {p.x, p.y, p.z, 1.0f};
+    viewProjection.transform(v, v);
+    return {v[0] / v[3], v[1] / v[3], v[2] / v[3]};
+}
+} // namespace
+
+TEST_F(gciCameraKeysTest, TheViewProjectionFramesWhatTheCameraLooksAt)
+{
+    gciGAcCutCamera* camera = cameras[0];
+    camera->setPosition({100.0f, 0.0f, 50.0f});
+    camera->lookAt({100.0f, 300.0f, 50.0f}); // along +Y, Z up: +X is to the right
+    camera->fieldOfView = 90.0f;
+    const CommonCore::zdMatrix44 vp = camera->buildViewProjection(2.0f, 10.0f, 5000.0f);
+    struct Case
+    {
+        CommonCore::zdVec3 point;
+        CommonCore::zdVec3 screen;
+    };
+    const Case cases[] = {
+        {{100.0f, 100.0f, 50.0f}, {0.0f, 0.0f, 0.0f}},  // straight ahead (depth checked below)
+        {{100.0f, 100.0f, 150.0f}, {0.0f, 1.0f, 0.0f}}, // top edge: half the angle up
+        {{300.0f, 100.0f, 50.0f}, {1.0f, 0.0f, 0.0f}},  // right edge: twice as wide
+        {{0.0f, 100.0f, 50.0f}, {-0.5f, 0.0f, 0.0f}},   // left, half way
+        {{100.0f, 10.0f, 50.0f}, {0.0f, 0.0f, -1.0f}},  // on the near plane
+        {{100.0f, 5000.0f, 50.0f}, {0.0f, 0.0f, 1.0f}}, // on the far plane
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.point.x << " " << c.point.y << " " << c.point.z);
+        const CommonCore::zdVec3 screen = projectForCameraTest(vp, c.point);
+        EXPECT_NEAR(screen.x, c.screen.x, 1e-3f);
+        EXPECT_NEAR(screen.y, c.screen.y, 1e-3f);
+        if (c.screen.z != 0.0f)
+            EXPECT_NEAR(screen.z, c.screen.z, 1e-3f);
+        else
+            EXPECT_TRUE(screen.z > -1.0f && screen.z < 1.0f);
+    }
+    // A view without an aspect gives no infinities.
+    const CommonCore::zdMatrix44 flat = camera->buildViewProjection(0.0f, 10.0f, 10.0f);
+    for (const auto& row : flat.m)
+        for (float value : row)
+            EXPECT_TRUE(std::isfinite(value));
+}
+
+TEST_F(gciCameraKeysTest, AnEditorSeesTheViewVolumeCutByCascadesOrFocus)
+{
+    gciGAcCutCamera* camera = cameras[0];
+    host.parameters().setFloat(viewCamera->getId(), "VIEW\\Aspect", 1.5f);
+    host.parameters().setFloat(viewCamera->getId(), "VIEW\\NearPlane", 5.0f);
+    camera->setPosition({1.0f, 2.0f, 3.0f});
+    const auto& render = host.render();
+    const int ends = render.viewRangeEnds();
+    camera->setFlag(gciGAcCutCamera::SHOW_OVERLAY, false, false);
+    EXPECT_EQ(render.viewRangeEnds(), ends + 1) << "taken down even when it was not up";
+
+    camera->update(nullptr);
+    EXPECT_EQ(render.viewRangeDraws(), 0) << "nothing asked";
+    EXPECT_EQ(camera->getViewProjection(), camera->buildViewProjection(1.5f, 5.0f, gciGAcCutCamera::kViewFarPlane));
+
+    camera->setFlag(gciGAcCutCamera::SHOW_OVERLAY, true, false);
+    camera->setFlag(gciGAcCutCamera::SHOW_DOF, true, false);
+    camera->update(nullptr);
+    ASSERT_NE(render.viewRanges(), nullptr);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(render.viewRanges()->distances[i], render.shadowSplits()[i]) << "the cascades win";
+    EXPECT_EQ(render.viewRanges()->colors[0], 1.0f);  // red
+    EXPECT_EQ(render.viewRanges()->colors[13], 1.0f); // yellow
+    EXPECT_EQ(render.viewRanges()->position[2], 3.0f);
+    EXPECT_EQ(render.viewRanges()->axis[0], 1.0f);
+
+    struct Case
+    {
+        float coeff;
+        float distances[4];
+    };
+    const Case cases[] = {{0.0f, {0.0f, 5000.0f, 5000.0f, 5000.0f}}, {0.5f, {100.0f, 200.0f, 300.0f, 5300.0f}}};
+    camera->setFlag(gciGAcCutCamera::SHOW_OVERLAY, false, false);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.coeff);
+        camera->setDepthOfField(100.0f, 200.0f, 300.0f, 4.0f, c.coeff);
+        camera->update(nullptr);
+        ASSERT_NE(render.viewRanges(), nullptr);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(render.viewRanges()->distances[i], c.distances[i]);
+        EXPECT_EQ(render.viewRanges()->colors[1], 0.5f);
+    }
+}

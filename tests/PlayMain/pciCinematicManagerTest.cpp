@@ -8,11 +8,17 @@
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
+#include "Game/GameCinematic/gciInitCinematicPostProcessor.h"
+#include "Game/GameCinematic/gciKeyInterpFloat3.h"
+#include "Game/GameCinematic/gciTrackPostProcessor.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Play/PlayCinematic/pciChaPositionPostProcessor.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchCutscene.h"
 #include "Play/PlayLibrary/Commands/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/Commands/pliCommandContext.h"
@@ -49,6 +55,13 @@ const std::string kPlacedCutscene = R"({"name": "placed.pgz", "archive": [["Cuts
     ["Str1", "Master"], ["Str2", "CutMaster"], ["CreateInstance", true], ["ToDestroy", false],
     ["AnimatedObjects", 0]]})";
 
+// A story cutscene that binds the level's hero by its engine object.
+const std::string kHeroCutscene = R"({"name": "hero.pgz", "archive": [["CutsceneClassVersion", 6],
+    ["GlobalStartTime", 0.0], ["GlobalEndTime", 1.0], ["CutsceneType", "Cinematic"], ["HandleInfos", 1],
+    ["ObjectType", "HandleInfo"], ["HandleInfoClassVersion", 2], ["HandleType", 1], ["EngineResID", 4294967295],
+    ["Str1", "Hero"], ["Str2", ""], ["CreateInstance", false], ["ToDestroy", false],
+    ["AnimatedObjects", 0]]})";
+
 class pciCinematicManagerTest : public SessionTest
 {
 protected:
@@ -64,7 +77,7 @@ protected:
                                                  cinematicCutscene("birds.pgz", "Ambiance", 1.0f) + "," +
                                                  cinematicCutscene("cross.pgz", "GamePlay", 1.0f) + "," +
                                                  cinematicCutscene("probe.pgz", "Test", 1.0f) + "," + kPlacedCutscene +
-                                                 "]}");
+                                                 "," + kHeroCutscene + "]}");
         bool done = true;
         pmaSessionManager::getInstance()->requestLoadLevel("castle.zle", nullptr, &done, true);
         framesUntil([&] { return done; });
@@ -466,3 +479,77 @@ TEST_F(pciCinematicManagerTest, TheGameInterfaceEditsBindsAndDrivesCutscenePlaye
     EXPECT_EQ(cinematics->getCutscenePlayers()[0]->getState(), gciGAcCutscenePlayer::END_REACHED);
 }
 } // namespace
+
+TEST_F(pciCinematicManagerTest, AStoryCutsceneOpensWithACutAndItsCharactersDropWhatTheyDo)
+{
+    auto* hero = static_cast<ZendelHost::EngineObject*>(host.scene().findObjectByName(world, "Hero"));
+    ASSERT_NE(hero, nullptr);
+    hero->setSubObject(4, 777); // the animation part that hears of cuts
+    gciGAcCutscenePlayer* player = play("hero.pgz");
+    ASSERT_NE(player, nullptr);
+    const gciTrackPostProcessorSet& set = player->getPostProcessors();
+    ASSERT_EQ(set.getCount(), 1) << "the init-cinematic one, made when the game switched";
+    EXPECT_STREQ(set.get(0)->getClassName(), "PlayInitCinematicPostProcessor");
+    step();
+    // Started: the character positions and the cuts join, in that order.
+    ASSERT_EQ(set.getCount(), 3);
+    EXPECT_STREQ(set.get(1)->getClassName(), "ChaPositionPostProcessor");
+    EXPECT_STREQ(set.get(2)->getClassName(), "PlayCamPostProcessor");
+    EXPECT_EQ(static_cast<const gciInitCinematicPostProcessor*>(set.get(0))->getActivationCount(), 1);
+    EXPECT_EQ(std::count(host.animation().cameraCuts().begin(), host.animation().cameraCuts().end(), 777u), 1)
+        << "told once, in the first frame";
+    step();
+    EXPECT_EQ(std::count(host.animation().cameraCuts().begin(), host.animation().cameraCuts().end(), 777u), 1);
+
+    // Post-processing switched off: the next playback routes nothing.
+    framesUntil([&] { return cinematics->getCutscenePlayers().isEmpty(); });
+    cinematics->setPostProcessEnabled(false);
+    player = play("hero.pgz");
+    ASSERT_NE(player, nullptr);
+    step();
+    EXPECT_EQ(player->getPostProcessors().findByClass(&gciTrackPostProcessor::s_classDefinition), nullptr);
+    EXPECT_EQ(std::count(host.animation().cameraCuts().begin(), host.animation().cameraCuts().end(), 777u), 1);
+    cinematics->setPostProcessEnabled(true);
+}
+
+TEST_F(pciCinematicManagerTest, ACharacterSnappedByAStepKeyIsLiftedOnceAFrame)
+{
+    auto* hero = static_cast<ZendelHost::EngineObject*>(host.scene().findObjectByName(world, "Hero"));
+    ASSERT_NE(hero, nullptr);
+    pgmGAcCharacter* character = pgmGAcCharacter::fromActor(hero->getGameObject());
+    ASSERT_NE(character, nullptr);
+    ASSERT_NE(character->getMovementController(), nullptr);
+    ASSERT_NE(character->getMovementController()->getBody(), 0u) << "the physics sets it down";
+    gciGAcCutscenePlayer* player = play("hero.pgz");
+    ASSERT_NE(player, nullptr);
+    step();
+    auto* positions = static_cast<pciChaPositionPostProcessor*>(
+        player->getPostProcessors().findByClass(&pciChaPositionPostProcessor::s_classDefinition));
+    ASSERT_NE(positions, nullptr);
+    auto* snap = static_cast<gciKeyInterpFloat3*>(gciKeyInterpFloat3::create());
+    auto* glide = static_cast<gciKeyInterpFloat3*>(gciKeyInterpFloat3::create());
+    snap->Time = 0.5f;
+    glide->Time = 0.5f;
+    glide->setInterpolationType(2);
+    gciKeyPair stepPair;
+    stepPair.before = snap;
+    gciKeyPair linearPair;
+    linearPair.before = glide;
+    const float from = 0.4f;
+    const float to = 0.5f;
+    const float later = 0.6f;
+    const auto bound = static_cast<gciBoundObject>(hero->getHandle());
+    const float z = character->getPosition().z;
+    positions->processTrack(player, nullptr, 0, bound, linearPair, &from, &to); // not a snap
+    positions->processTrack(player, nullptr, 0, bound, stepPair, &to, &later);  // not crossed
+    positions->endFrame(player);
+    EXPECT_FLOAT_EQ(character->getPosition().z, z);
+    positions->processTrack(player, nullptr, 0, bound, stepPair, &from, &to);
+    positions->processTrack(player, nullptr, 0, bound, stepPair, &from, &to);
+    EXPECT_EQ(positions->getSnappedCount(), 1);
+    positions->endFrame(player);
+    EXPECT_FLOAT_EQ(character->getPosition().z, z + pciChaPositionPostProcessor::kLift);
+    EXPECT_EQ(positions->getSnappedCount(), 0);
+    snap->destroy(gcoGameObject::kDestroyFree);
+    glide->destroy(gcoGameObject::kDestroyFree);
+}

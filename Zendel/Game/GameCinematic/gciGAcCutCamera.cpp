@@ -9,6 +9,7 @@
 #include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiZendelInterface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ZendelGame
@@ -75,6 +76,11 @@ void gciGAcCutCamera::setFlag(uint32_t bit, bool on, bool pushNow)
         return;
     }
     cameraFlags &= ~bit;
+    // The overlay is taken down even when it was not up: the renderer may
+    // still show one of an earlier camera.
+    if (bit == SHOW_OVERLAY)
+        if (Zendel::zdiRenderService* render = renderService())
+            render->endViewRanges();
 }
 
 void gciGAcCutCamera::pushFieldOfView()
@@ -199,6 +205,79 @@ void gciGAcCutCamera::update(const gcoFrameData*)
     }
     if (hasFlag(PUSH_SETTINGS))
         pushViewSettings();
+    m_viewProjection =
+        buildViewProjection(gcoCameraHelpers::getAspect(), gcoCameraHelpers::getNearPlane(), kViewFarPlane);
+    showViewRanges();
+}
+
+CommonCore::zdMatrix44 gciGAcCutCamera::buildViewProjection(float aspect, float nearPlane, float farPlane) const
+{
+    // The actor looks along its first axis with the third up; the view
+    // looks along -Z with Y up: a quarter turn about the vertical, then one
+    // about the first axis, put the view's axes onto the actor's.
+    constexpr float kQuarterTurn = 1.5707964f;
+    CommonCore::zdMatrix44 x;
+    x.setIdentity();
+    const float c = std::cos(kQuarterTurn);
+    const float s = std::sin(kQuarterTurn);
+    x.m[1][1] = c;
+    x.m[1][2] = s;
+    x.m[2][1] = -s;
+    x.m[2][2] = c;
+    CommonCore::zdMatrix44 z;
+    z.makeRotationZ(-kQuarterTurn);
+    const CommonCore::zdMatrix44 view = x * z * getTransform();
+
+    // A view the host describes badly (no aspect, no depth, no angle) gives
+    // the identity projection rather than infinities.
+    CommonCore::zdMatrix44 projection;
+    projection.setIdentity();
+    const float fov = fieldOfView * 0.017453292f;
+    const float halfTan = std::tan(fov * 0.5f);
+    if (aspect > 0.0f && nearPlane != farPlane && halfTan > 0.0f && std::isfinite(halfTan))
+    {
+        const float cot = 1.0f / halfTan;
+        for (auto& row : projection.m)
+            std::fill(row, row + 4, 0.0f);
+        projection.m[0][0] = cot / aspect;
+        projection.m[1][1] = cot;
+        projection.m[2][2] = (nearPlane + farPlane) / (nearPlane - farPlane);
+        projection.m[2][3] = -1.0f;
+        projection.m[3][2] = 2.0f * nearPlane * farPlane / (nearPlane - farPlane);
+    }
+    return view.inverse() * projection;
+}
+
+void gciGAcCutCamera::showViewRanges()
+{
+    float distances[4] = {};
+    float colors[16] = {};
+    Zendel::zdiRenderService* render = renderService();
+    if (!render)
+        return;
+    if (hasFlag(SHOW_OVERLAY))
+    {
+        // The shadow cascades: red, green, blue, yellow.
+        render->getShadowSplitDistances(distances);
+        const float cascades[16] = {1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 1, 1, 0, 1};
+        std::copy(cascades, cascades + 16, colors);
+    }
+    else if (hasFlag(SHOW_DOF))
+    {
+        // Sharp, focused, blurring, blurred; all sharp without depth of field.
+        const float ranges[4] = {DofFocusStart, DofFocusEnd, DofFocusOut, DofFocusOut + kViewFarPlane};
+        const float sharp[4] = {0.0f, kViewFarPlane, kViewFarPlane, kViewFarPlane};
+        std::copy(DofCoeff > 0.0f ? ranges : sharp, (DofCoeff > 0.0f ? ranges : sharp) + 4, distances);
+        const float focus[16] = {0, 0.5f, 1, 1, 0, 1, 1, 1, 0, 0.5f, 1, 1, 0, 0, 1, 1};
+        std::copy(focus, focus + 16, colors);
+    }
+    else
+        return;
+    const CommonCore::zdVec3 position = getPosition();
+    const CommonCore::zdVec3 axis = getAxisX();
+    const float where[3] = {position.x, position.y, position.z};
+    const float look[3] = {axis.x, axis.y, axis.z};
+    render->drawViewRanges(distances, colors, where, look, &m_viewProjection.m[0][0]);
 }
 } // namespace ZendelGame
 

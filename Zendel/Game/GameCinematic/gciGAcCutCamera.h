@@ -9,6 +9,7 @@
 // radians, the field of view degrees. Section "CutCamera" version 2 ("FOV"
 // from version 2), then the game actor's.
 
+#include "Common/CommonCore/zdMatrix44.h"
 #include "Game/GameCore/gcoGameActor.h"
 
 namespace ZendelGame
@@ -57,7 +58,16 @@ public:
     // distance; a point at the camera or straight above or below it leaves
     // the rotation as it is.
     void lookAt(const CommonCore::zdVec3& point);
+    // Drives or follows the view as its flags say, then rebuilds its
+    // view-projection and shows its view volume cut by the shadow cascades
+    // or the depth-of-field ranges when an editor asked for either.
     void update(const gcoFrameData* frame);
+    // The inverse of the camera's view times the perspective of its field of
+    // view (row vectors; the engine's camera looks along -Z with Y up).
+    CommonCore::zdMatrix44 buildViewProjection(float aspect, float nearPlane, float farPlane) const;
+    const CommonCore::zdMatrix44& getViewProjection() const { return m_viewProjection; }
+    // Editor view: how far the view volume is drawn.
+    static constexpr float kViewFarPlane = 5000.0f;
 
     uint32_t cameraFlags = 0;
     float targetDistance = 500.0f;
@@ -72,5 +82,8 @@ public:
 
 private:
     void pushFieldOfView();
+    void showViewRanges();
+
+    CommonCore::zdMatrix44 m_viewProjection;
 };
 } // namespace ZendelGame

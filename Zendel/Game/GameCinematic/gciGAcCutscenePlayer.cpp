@@ -371,6 +371,10 @@ void gciGAcCutscenePlayer::evaluate(float from, float to, int32_t filter)
         else
             context->update(this, from, to);
     }
+    // A refresh re-evaluates the frame's interval: its pass ran already, and
+    // a cut must not be announced twice.
+    if (!m_refreshing)
+        m_postProcessors.endFrame(this);
 }
 
 void gciGAcCutscenePlayer::jump(float from, float to)
@@ -427,6 +431,7 @@ void gciGAcCutscenePlayer::jump(float from, float to)
         active->pushViewSettings();
         active->applyToEngineCamera(true);
     }
+    m_postProcessors.endFrame(this);
 }
 
 // --- key contexts
@@ -775,6 +780,70 @@ void gciGAcCutscenePlayer::forgetObject(Zendel::zdiHandle engineObject)
         if (object && m_boundObjects.isIndexValid(object->ResCutObjID) &&
             m_boundObjects[object->ResCutObjID] == engineObject)
             m_boundObjects[object->ResCutObjID] = 0;
+}
+
+void gciGAcCutscenePlayer::removeBoundEntry(int32_t index)
+{
+    if (m_boundObjects.isIndexValid(index))
+        m_boundObjects.removeAt(index);
+}
+
+bool gciGAcCutscenePlayer::removeCameraEntry(const gciAnimatedObj* object)
+{
+    int32_t index = -1;
+    for (int32_t i = 0; i < m_cameras.getCount(); ++i)
+        if (m_cameras[i] == object)
+            index = i;
+    if (index == -1)
+        return false;
+    if (index == m_activeCamera)
+    {
+        setActiveCamera(-1);
+        setCamerasEnabled(false);
+        m_camerasEnabled = 0;
+    }
+    if (index == m_viewCamera)
+    {
+        if (gciGAcCutCamera* view = getViewCameraObject())
+            view->setFlag(gciGAcCutCamera::DRIVES_VIEW, false, false);
+        m_viewCamera = -1;
+    }
+    m_cameras.removeAt(index);
+    // The later cameras moved down one place.
+    if (m_activeCamera > index)
+        --m_activeCamera;
+    if (m_viewCamera > index)
+        --m_viewCamera;
+    return true;
+}
+
+const char* gciGAcCutscenePlayer::findInstanceName(const char* name) const
+{
+    for (const InstanceName& entry : m_instanceNames)
+        if (std::strcmp(orEmpty(entry.name.c_str()), orEmpty(name)) == 0)
+            return orEmpty(entry.uniqueName.c_str());
+    return nullptr;
+}
+
+bool gciGAcCutscenePlayer::removeInstanceName(const char* name)
+{
+    for (int32_t i = 0; i < m_instanceNames.getCount(); ++i)
+        if (std::strcmp(orEmpty(m_instanceNames[i].name.c_str()), orEmpty(name)) == 0)
+        {
+            m_instanceNames.removeAt(i);
+            return true;
+        }
+    return false;
+}
+
+bool gciGAcCutscenePlayer::addInstanceName(const char* name, const char* uniqueName)
+{
+    if (!name || !uniqueName || findInstanceName(name))
+        return false;
+    InstanceName entry;
+    entry.name = name;
+    entry.uniqueName = uniqueName;
+    return m_instanceNames.pushBack(std::move(entry));
 }
 
 void gciGAcCutscenePlayer::setEditionMode(int32_t mode)

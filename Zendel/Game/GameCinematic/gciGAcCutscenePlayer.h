@@ -20,6 +20,7 @@
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCinematic/gciCutscenePlaySettings.h"
 #include "Game/GameCinematic/gciKey.h"
+#include "Game/GameCinematic/gciTrackPostProcessorSet.h"
 #include "Game/GameCore/gcoGameActor.h"
 
 namespace ZendelGame
@@ -107,6 +108,7 @@ public:
     // game actor's engine object); 0 for other kinds or nothing bound.
     Zendel::zdiEngineId getBoundEngineId(int32_t index) const;
     int32_t getBoundCount() const { return m_boundObjects.getCount(); }
+    const CommonCore::zdVector<gciBoundObject>& getBoundObjects() const { return m_boundObjects; }
     int32_t getHandleType(int32_t index) const;
     int32_t getCutsceneType() const;
     bool isFinished() const { return m_state == FINISHED; }
@@ -121,6 +123,35 @@ public:
     void resetBindings();
     // Clears every bound entry that is the engine object.
     void forgetObject(Zendel::zdiHandle engineObject);
+    // Binds every handle not bound yet (instances are created once); run
+    // again whenever the cutscene's handles changed.
+    void bindHandles();
+
+    // --- the editor's changes of the handle table, kept in step with it.
+    // Drops the bound entry of a handle that leaves the table (the later
+    // entries move down with the handles).
+    void removeBoundEntry(int32_t index);
+    // The handle stays in the table but is bound to nothing.
+    void clearBoundEntry(int32_t index)
+    {
+        if (m_boundObjects.isIndexValid(index))
+            m_boundObjects[index] = 0;
+    }
+    // The camera leaves the list; when it was the active one the player is
+    // left without an active camera and with its cameras off.
+    bool removeCameraEntry(const gciAnimatedObj* object);
+    // The animated object of camera `index` (null out of range).
+    gciAnimatedObj* getCameraEntry(int32_t index) const
+    {
+        return m_cameras.isIndexValid(index) ? m_cameras[index] : nullptr;
+    }
+    // The unique engine name of the instance created for a design name;
+    // null when the player made none.
+    const char* findInstanceName(const char* name) const;
+    bool removeInstanceName(const char* name);
+    bool addInstanceName(const char* name, const char* uniqueName);
+    // The created engine object no longer goes with the player.
+    void forgetCreatedObject(Zendel::zdiHandle engineObject) { m_createdObjects.removeValue(engineObject); }
 
     void setEditionMode(int32_t mode);
     int32_t getEditionMode() const { return m_editionMode; }
@@ -133,6 +164,8 @@ public:
     bool isForcingInterpolation() const { return m_forceInterpolation != 0; }
     void setForceInterpolation(bool on) { m_forceInterpolation = on ? 1 : 0; }
     bool isSuspended() const { return m_suspended != 0; }
+    // Re-evaluating the camera tracks (refreshCameras).
+    bool isRefreshing() const { return m_refreshing != 0; }
     void setHostHandle(uint32_t handle) { m_hostHandle = handle; }
     uint32_t getHostHandle() const { return m_hostHandle; }
     gciGacDialogPlayer* getDialogPlayer() const { return m_dialogPlayer; }
@@ -144,6 +177,10 @@ public:
     bool isLooping() const { return m_settings.Loop; }
     void setLoop(bool loop) { m_settings.Loop = loop; }
     gciGacCutMaster* getMaster() const { return m_master; }
+    // The post-processors: the tracks report to them, the frame ends with
+    // their pass.
+    gciTrackPostProcessorSet& getPostProcessors() { return m_postProcessors; }
+    const gciTrackPostProcessorSet& getPostProcessors() const { return m_postProcessors; }
 
     // --- cameras: the cut cameras the cutscene created, in binding order.
     // The active one is the cutscene's current camera (flagged ACTIVE); the
@@ -210,7 +247,6 @@ protected:
     void disableCamerasAndMaster();
     void evaluate(float from, float to, int32_t filter);
     void jump(float from, float to);
-    void bindHandles();
     void unbindHandles();
     // The context list emptied with or without a stop of each.
     void clearKeyContexts(bool stopFirst);
@@ -259,5 +295,6 @@ protected:
     CommonCore::zdVector<gciKeyDynamicContext*> m_keyContexts;
     gciGacDialogPlayer* m_dialogPlayer = nullptr;
     gciCutscenePlaySettings m_settings;
+    gciTrackPostProcessorSet m_postProcessors;
 };
 } // namespace ZendelGame

@@ -1,6 +1,7 @@
 #include "Game/GameCinematic/gciKeyActCameraActive.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCinematic/gciCamPostProcessor.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
@@ -47,15 +48,30 @@ bool gciKeyActCameraActive::trigger(gciGAcCutscenePlayer* player, gciBoundObject
     const int32_t index = player->findCamera(name);
     if (index == -1)
         return false;
+    const gciGAcCutCamera* before = player->getActiveCameraObject();
     player->setActiveCamera(index);
+    announceCut(player, before);
     return true;
 }
 
 bool gciKeyActCameraActive::onSkip(gciGAcCutscenePlayer* player, gciBoundObject, bool)
 {
-    if (player)
-        player->setActiveCameraByName(CameraID.c_str());
+    if (!player)
+        return true;
+    const gciGAcCutCamera* before = player->getActiveCameraObject();
+    player->setActiveCameraByName(CameraID.c_str());
+    announceCut(player, before);
     return true;
+}
+
+void gciKeyActCameraActive::announceCut(gciGAcCutscenePlayer* player, const gciGAcCutCamera* before)
+{
+    // Only a real change of camera is a cut.
+    if (player->getActiveCameraObject() == before)
+        return;
+    if (auto* cuts = static_cast<gciCamPostProcessor*>(
+            player->getPostProcessors().findByClass(&gciCamPostProcessor::s_classDefinition)))
+        cuts->requestCut(getTrack(), Time == 0.0f);
 }
 
 // --- the property table: the key's fields for the editor.

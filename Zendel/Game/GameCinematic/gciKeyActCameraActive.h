@@ -2,7 +2,8 @@
 // gciKeyActCameraActive: makes the player's cut camera named CameraID the
 // active one when the time crosses the key. A jump over it activates that
 // camera (none when the name finds none), so after a jump the camera of the
-// last camera key in time order is active. Camera keys sit on the cut
+// last camera key in time order is active. A change of camera is announced
+// to the camera post-processor as a cut. Camera keys sit on the cut
 // master's action track. Section "KeyActCameraActive" version 1, then the
 // action key's sections.
 
@@ -11,6 +12,8 @@
 
 namespace ZendelGame
 {
+class gciGAcCutCamera;
+
 class gciKeyActCameraActive : public gciKeyAction
 {
     GCO_DECLARE_CLASS()
@@ -29,5 +32,9 @@ public:
     bool onSkip(gciGAcCutscenePlayer* player, gciBoundObject bound, bool alreadyReached) override;
 
     CommonCore::zdString CameraID;
+
+private:
+    // A change of the active camera is a cut for the camera post-processor.
+    void announceCut(gciGAcCutscenePlayer* player, const gciGAcCutCamera* before);
 };
 } // namespace ZendelGame

@@ -61,7 +61,11 @@ bool gciTrackInterpolation::evaluate(gciGAcCutscenePlayer* player, gciBoundObjec
     const bool smooth = pair.after && pair.after->getInterpolationType() != gciKeyInterpolation::kStep;
     const bool crossed = from < pair.before->Time && pair.before->Time <= to;
     if (smooth || crossed || force)
+    {
         pair.before->apply(player, ResCutObjID, bound, pair, &from, &to);
+        if (player && !player->isRefreshing())
+            player->getPostProcessors().dispatchTrack(player, this, ResCutObjID, bound, pair, &from, &to);
+    }
     return true;
 }
 

@@ -1,16 +1,30 @@
 #include "Play/PlayCinematic/pciGAcCutscenePlayer.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCinematic/gciCutscene.h"
+#include "Game/GameCinematic/gciGAcCutCamera.h"
+#include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+#include "Play/PlayCinematic/pciCamPostProcessor.h"
+#include "Play/PlayCinematic/pciChaPositionPostProcessor.h"
+#include "Play/PlayCinematic/pciCinematicManager.h"
+#include "Play/PlayCinematic/pciInitCinematicPostProcessor.h"
 #include "Play/PlayMain/pmaMusicManager.h"
 
 namespace ZendelGame
 {
+namespace
+{
+constexpr const char* kSource = "PlayCinematic\\pciGAcCutscenePlayer";
+// The allocation line of the post-processors the player makes.
+constexpr int32_t kPostProcessorLine = 1;
+} // namespace
+
 gcoGameObjectDefinition pciGAcCutscenePlayer::s_classDefinition;
 
 const char* pciGAcCutscenePlayer::getRegisteredName() { return "CutscenePlayer"; }
@@ -59,10 +73,43 @@ void pciGAcCutscenePlayer::notifyMusic(bool starting)
         music->onCutsceneEnd(getWorld(), name);
 }
 
+void pciGAcCutscenePlayer::preparePostProcessors()
+{
+    const pciCinematicManager* manager = pciCinematicManager::getInstanceGuarded();
+    m_postProcessors.setEnabled(!manager || manager->isPostProcessEnabled());
+    if (!m_postProcessors.findByClass(&pciChaPositionPostProcessor::s_classDefinition))
+    {
+        auto* positions = CommonCore::create<pciChaPositionPostProcessor>(kSource, kPostProcessorLine);
+        if (m_postProcessors.add(positions))
+        {
+            m_postProcessors.bindParameter(positions, pgmGAcCharacter::s_classDefinition.getName(), "PLAYER\\Position");
+            m_postProcessors.bindEngineParameter(positions, "ACTOR", "Position");
+        }
+    }
+    auto* cuts =
+        static_cast<pciCamPostProcessor*>(m_postProcessors.findByClass(&pciCamPostProcessor::s_classDefinition));
+    if (!cuts)
+    {
+        cuts = CommonCore::create<pciCamPostProcessor>(kSource, kPostProcessorLine);
+        if (!m_postProcessors.add(cuts))
+            cuts = nullptr;
+        const char* camera = gciGAcCutCamera::s_classDefinition.getName();
+        const char* master = gciGacCutMaster::s_classDefinition.getName();
+        for (const char* path : {"CAM\\Position", "CAM\\Orientation", "CAM\\LookAt"})
+            m_postProcessors.bindParameter(cuts, camera, path);
+        for (const char* path : {"M\\Position", "M\\Orientation"})
+            m_postProcessors.bindParameter(cuts, master, path);
+    }
+    // Every cutscene opens with a cut.
+    if (cuts && hasCameraPostProcessing())
+        cuts->requestCut(nullptr, true);
+}
+
 void pciGAcCutscenePlayer::startPlayback(const gcoFrameData* frame)
 {
     releaseCharacters(true);
     notifyMusic(true);
+    preparePostProcessors();
     gciGAcCutscenePlayer::startPlayback(frame);
 }
 
@@ -71,5 +118,15 @@ void pciGAcCutscenePlayer::endPlayback()
     releaseCharacters(false);
     notifyMusic(false);
     gciGAcCutscenePlayer::endPlayback();
+    m_postProcessors.clear();
+}
+
+void pciGAcCutscenePlayer::onCinematicStart()
+{
+    gciGAcCutscenePlayer::onCinematicStart();
+    m_postProcessors.add(CommonCore::create<pciInitCinematicPostProcessor>(kSource, kPostProcessorLine));
+    if (auto* init = static_cast<gciInitCinematicPostProcessor*>(
+            m_postProcessors.findByClass(&gciInitCinematicPostProcessor::s_classDefinition)))
+        init->setActivation(this, nullptr, true);
 }
 } // namespace ZendelGame

@@ -3,7 +3,10 @@
 // Around the core player's start and end it takes the characters the
 // cutscene binds (their displacement is cancelled at both ends, so that no
 // step the game asked for is walked during or after the cutscene) and plays
-// the cutscene's music cue.
+// the cutscene's music cue. Each playback starts with fresh post-processors:
+// the character-position and camera-cut ones at the start (every cutscene
+// opens with a cut), the init-cinematic one when the game switches to the
+// cutscene; the end of the playback clears them.
 
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 
@@ -21,9 +24,11 @@ public:
 
     void startPlayback(const gcoFrameData* frame) override;
     void endPlayback() override;
+    void onCinematicStart() override;
 
 private:
     void releaseCharacters(bool starting);
     void notifyMusic(bool starting);
+    void preparePostProcessors();
 };
 } // namespace ZendelGame

@@ -1,5 +1,6 @@
 #include "Play/PlayMain/pmaGameActorManager.h"
 
+#include "Game/GameCinematic/gciGAcCutCamera.h"
 #include "Game/GameCore/gcoDynamicTrigger.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
@@ -22,7 +23,6 @@
 #include "Play/PlayGame/World/pgmGAcSpawn.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/Characters/pgmGCoGraphicController.h"
-#include "Game/GameCinematic/gciGAcCutCamera.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"

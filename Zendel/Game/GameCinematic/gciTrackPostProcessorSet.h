@@ -1,0 +1,74 @@
+#pragma once
+// gciTrackPostProcessorSet: the post-processors of one cutscene player, in
+// creation order, and which of them hears of which parameter. The
+// interpolation tracks report every key pair they apply (dispatchTrack);
+// the player runs the end-of-frame pass after its tracks and key contexts.
+//
+// A binding names the parameter as the editor does: the class (a game
+// class, or an engine node type) and the parameter's path. The host numbers
+// parameters per object, so a report is matched by the path its handle names
+// and by the kind of the object that owns the parameter.
+//
+// Disabled (the cinematic manager's switch), the set routes nothing, runs no
+// pass and finds nothing. It owns its post-processors.
+
+#include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCinematic/gciKey.h"
+
+namespace ZendelGame
+{
+class gciGAcCutscenePlayer;
+class gciTrack;
+class gciTrackPostProcessor;
+class gcoGameObjectDefinition;
+struct gciKeyPair;
+
+class gciTrackPostProcessorSet
+{
+public:
+    gciTrackPostProcessorSet() = default;
+    virtual ~gciTrackPostProcessorSet();
+    gciTrackPostProcessorSet(const gciTrackPostProcessorSet&) = delete;
+    gciTrackPostProcessorSet& operator=(const gciTrackPostProcessorSet&) = delete;
+
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+    // Takes the post-processor (false, and it is destroyed, when it cannot
+    // be stored).
+    bool add(gciTrackPostProcessor* processor);
+    gciTrackPostProcessor* findByClass(const gcoGameObjectDefinition* processorClass) const;
+    // The parameter `path` of game objects of the class `typeName` (game
+    // parameters) or of engine objects of the node type (engine ones).
+    bool bindParameter(gciTrackPostProcessor* processor, const char* typeName, const char* path);
+    bool bindEngineParameter(gciTrackPostProcessor* processor, const char* typeName, const char* path);
+    // The post-processor bound to the parameter of the player's handle.
+    gciTrackPostProcessor* findByParameter(const gciGAcCutscenePlayer* player, int32_t handleIndex) const;
+    void dispatchTrack(gciGAcCutscenePlayer* player, gciTrack* track, int32_t handleIndex, gciBoundObject bound,
+                       const gciKeyPair& pair, const float* from, const float* to);
+    void endFrame(gciGAcCutscenePlayer* player);
+    void drawDebugText(gciGAcCutscenePlayer* player, float x, float* y);
+    // Destroys every post-processor and binding.
+    void clear();
+
+    int32_t getCount() const { return m_processors.getCount(); }
+    gciTrackPostProcessor* get(int32_t index) const
+    {
+        return m_processors.isIndexValid(index) ? m_processors[index] : nullptr;
+    }
+
+private:
+    struct Binding
+    {
+        gciTrackPostProcessor* processor = nullptr;
+        CommonCore::zdString typeName;
+        CommonCore::zdString path;
+        bool engine = false;
+    };
+    bool bind(gciTrackPostProcessor* processor, const char* typeName, const char* path, bool engine);
+
+    bool m_enabled = true;
+    CommonCore::zdVector<gciTrackPostProcessor*> m_processors;
+    CommonCore::zdVector<Binding> m_bindings;
+};
+} // namespace ZendelGame

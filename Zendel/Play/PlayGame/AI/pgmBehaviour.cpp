@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
@@ -101,14 +102,9 @@ gcoPropertyDescriptor s_descriptors[] = {
              &getFlag<&pgmBehaviour::getForceConditionsFalse>, &setFlag<&pgmBehaviour::setForceConditionsFalse>),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("pgmBehaviour", &pgmBehaviour::s_classDefinition, s_descriptorList, kPropertyCount);
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("pgmBehaviour", &pgmBehaviour::s_classDefinition, s_descriptorList.items,
+                                 kPropertyCount);
 } // namespace
 
 pgmBehaviour::pgmBehaviour() : m_conditionCache(true) {}

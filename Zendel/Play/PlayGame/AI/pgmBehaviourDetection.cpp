@@ -4,6 +4,7 @@
 #include "Common/CommonCore/zdMatrix44.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiDebugDrawService.h"
@@ -138,15 +139,9 @@ gcoPropertyDescriptor s_descriptors[] = {
     describe("DEBUGDRAW\\DisplayTargetsInfo", gcoPropertyType::BOOL, &getTargetsInfo, &setTargetsInfo),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("pgmBehaviourDetection", &pgmBehaviourDetection::s_classDefinition, s_descriptorList,
-                                 kPropertyCount);
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("pgmBehaviourDetection", &pgmBehaviourDetection::s_classDefinition,
+                                 s_descriptorList.items, kPropertyCount);
 } // namespace
 
 // --- definition and parameters

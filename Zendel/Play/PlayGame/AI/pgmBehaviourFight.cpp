@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
@@ -124,14 +125,8 @@ gcoPropertyDescriptor s_descriptors[] = {
     describe("BEHAVIOURFIGHT\\AutoSkillName", gcoPropertyType::TEXT, &getAutoSkillName, &setAutoSkillName),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("pgmBehaviourFight", &pgmBehaviourFight::s_classDefinition, s_descriptorList,
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("pgmBehaviourFight", &pgmBehaviourFight::s_classDefinition, s_descriptorList.items,
                                  kPropertyCount);
 } // namespace
 

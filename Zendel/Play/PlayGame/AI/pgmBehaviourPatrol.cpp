@@ -5,6 +5,7 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
@@ -147,14 +148,8 @@ gcoPropertyDescriptor s_descriptors[] = {
     command<&Patrol::stop>("STOP\\Stop"),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("pgmBehaviourPatrol", &pgmBehaviourPatrol::s_classDefinition, s_descriptorList,
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("pgmBehaviourPatrol", &pgmBehaviourPatrol::s_classDefinition, s_descriptorList.items,
                                  kPropertyCount);
 
 bool isPatrolState(int32_t key)

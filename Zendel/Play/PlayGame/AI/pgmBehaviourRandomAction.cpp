@@ -5,6 +5,7 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
@@ -58,15 +59,9 @@ gcoPropertyDescriptor s_descriptors[] = {
                         gcoPropertySetter<const char*>(nullptr)),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
 gcoPropertyTable s_propertyTable("pgmBehaviourRandomAction", &pgmBehaviourRandomAction::s_classDefinition,
-                                 s_descriptorList, kPropertyCount);
+                                 s_descriptorList.items, kPropertyCount);
 } // namespace
 
 pgmBehaviourRandomAction::pgmBehaviourRandomAction()

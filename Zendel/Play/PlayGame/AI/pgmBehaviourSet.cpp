@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
@@ -50,14 +51,8 @@ gcoPropertyDescriptor s_descriptors[] = {
     childProperty<8>("BEHAVIOURSET\\Behaviour8"), childProperty<9>("BEHAVIOURSET\\Behaviour9"),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("pgmBehaviourSet", &pgmBehaviourSet::s_classDefinition, s_descriptorList,
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("pgmBehaviourSet", &pgmBehaviourSet::s_classDefinition, s_descriptorList.items,
                                  kPropertyCount);
 
 // Whether the record is a behaviour class (its own or a base record is

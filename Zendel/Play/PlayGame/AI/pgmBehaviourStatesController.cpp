@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 
@@ -98,15 +99,9 @@ gcoPropertyDescriptor s_descriptors[] = {
     totalTime<6>("STATECONTROLLER\\TotalTime6"),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
 gcoPropertyTable s_propertyTable("pgmBehaviourStatesController", &pgmBehaviourStatesController::s_classDefinition,
-                                 s_descriptorList, kPropertyCount);
+                                 s_descriptorList.items, kPropertyCount);
 } // namespace
 
 pgmBehaviourStatesController::pgmBehaviourStatesController() { addState(pgmBehaviourStateKey_NONE); }

@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Play/PlayGame/AI/pgmBehaviourDetection.h"
@@ -102,15 +103,9 @@ gcoPropertyDescriptor s_descriptors[] = {
     behaviourProperty<9>("BEHAVIOURCONTROLLER\\Behaviour9"),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("BehaviourController", &pgmGCoBehaviourController::s_classDefinition, s_descriptorList,
-                                 kPropertyCount);
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("BehaviourController", &pgmGCoBehaviourController::s_classDefinition,
+                                 s_descriptorList.items, kPropertyCount);
 
 // The definitions a tree is built from, in order: the character's (unless
 // the spawn point's set replaces them), then the spawn point's. Calls

@@ -4,6 +4,7 @@
 #include "Game/GameCore/gcoCameraHelpers.h"
 #include "Game/GameCore/gcoGameManager.h"
 #include "Game/GameCore/gcoInputManager.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiDebugDrawService.h"
@@ -1088,14 +1089,8 @@ gcoPropertyDescriptor s_descriptors[] = {
              &Switch<&Camera::isLogCamera, &Camera::setLogCamera>::set),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("Camera", &pgmGAcCamera::s_classDefinition, s_descriptorList, kPropertyCount);
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("Camera", &pgmGAcCamera::s_classDefinition, s_descriptorList.items, kPropertyCount);
 } // namespace
 
 [[maybe_unused]] static const bool s_registered =

@@ -4,6 +4,7 @@
 #include "Common/CommonCore/zdYawPitch.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Play/PlayGame/Characters/pgmBodyBoneSite.h"
@@ -329,13 +330,7 @@ gcoPropertyDescriptor s_descriptors[] = {
     gcoDescribeProperty("BODY\\Site7", gcoPropertyType::OBJECT, &getSite<7>, ObjectSetter(nullptr)),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("PlayBody", &pgmBody::s_classDefinition, s_descriptorList, kPropertyCount);
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("PlayBody", &pgmBody::s_classDefinition, s_descriptorList.items, kPropertyCount);
 } // namespace
 } // namespace ZendelGame

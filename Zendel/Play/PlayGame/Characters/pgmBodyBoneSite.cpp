@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdAngles.h"
 #include "Common/CommonCore/zdYawPitch.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Play/PlayGame/Characters/pgmBody.h"
@@ -281,14 +282,8 @@ gcoPropertyDescriptor s_descriptors[] = {
     describe("DEBUG\\CopyCurrentConstraints", gcoPropertyType::BOOL, &getCopy, &setCopy),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("PlayBodyBoneSite", &pgmBodyBoneSite::s_classDefinition, s_descriptorList,
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("PlayBodyBoneSite", &pgmBodyBoneSite::s_classDefinition, s_descriptorList.items,
                                  kPropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -7,6 +7,7 @@
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoStreamingItemProxy.h"
@@ -1812,14 +1813,8 @@ gcoPropertyDescriptor s_descriptors[] = {
     describe("DEBUG\\DebugVoice", gcoPropertyType::TEXT, &getDebugVoice, &setDebugVoice),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("PlayCharacter", &pgmGAcCharacter::s_classDefinition, s_descriptorList,
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("PlayCharacter", &pgmGAcCharacter::s_classDefinition, s_descriptorList.items,
                                  kPropertyCount);
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "Play/PlayGame/Characters/pgmGCoExperienceController.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 
@@ -106,14 +107,8 @@ gcoPropertyDescriptor s_descriptors[] = {
              &getAtDebugLevel<&Controller::getAttributePointsAtLevel>, IntSetter(nullptr)),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
 gcoPropertyTable s_propertyTable("ExperienceController", &pgmGCoExperienceController::s_classDefinition,
-                                 s_descriptorList, kPropertyCount);
+                                 s_descriptorList.items, kPropertyCount);
 } // namespace
 } // namespace ZendelGame

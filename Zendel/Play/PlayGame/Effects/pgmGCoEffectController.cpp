@@ -5,6 +5,7 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameLibrary/gliGameComponent.h"
@@ -612,14 +613,8 @@ gcoPropertyDescriptor s_descriptors[] = {
     describe("EFFECTS\\DebugEffect1", gcoPropertyType::TEXT, &DebugName<1>::get, &DebugName<1>::set),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("PlayEffectController", &pgmGCoEffectController::s_classDefinition, s_descriptorList,
-                                 kPropertyCount);
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("PlayEffectController", &pgmGCoEffectController::s_classDefinition,
+                                 s_descriptorList.items, kPropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -3,6 +3,7 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiSceneService.h"
@@ -1111,14 +1112,9 @@ gcoPropertyDescriptor s_descriptors[] = {
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 static_assert(kPropertyCount == 28);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("FightManager", &pgmFightManager::s_classDefinition, s_descriptorList, kPropertyCount);
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("FightManager", &pgmFightManager::s_classDefinition, s_descriptorList.items,
+                                 kPropertyCount);
 } // namespace
 } // namespace ZendelGame
 

@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameActor.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Play/PlayGame/AI/pgmGCoBehaviourController.h"
@@ -80,15 +81,9 @@ gcoPropertyDescriptor s_descriptors[kPropertyCount] = {
     ZD_AGGRO_LINE(0), ZD_AGGRO_LINE(1), ZD_AGGRO_LINE(2), ZD_AGGRO_LINE(3), ZD_AGGRO_LINE(4),
 #undef ZD_AGGRO_LINE
 };
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("pgmFightingCharacter", &pgmFightingCharacter::s_classDefinition, s_descriptorList,
-                                 kPropertyCount);
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("pgmFightingCharacter", &pgmFightingCharacter::s_classDefinition,
+                                 s_descriptorList.items, kPropertyCount);
 } // namespace
 
 pgmFightingCharacter* pgmGetFightingCharacter(const gcoGameActor* actor)

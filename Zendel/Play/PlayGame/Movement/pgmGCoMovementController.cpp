@@ -7,6 +7,7 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Game/GameCore/gcoPropertyTable.h"
@@ -786,15 +787,9 @@ gcoPropertyDescriptor s_descriptors[] = {
     gcoDescribeProperty("MOVEMENT\\CollisionMask", gcoPropertyType::TEXT, &getCollisionMask, TextSetter(nullptr)),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
 gcoPropertyTable s_propertyTable("PlayMovementController", &pgmGCoMovementController::s_classDefinition,
-                                 s_descriptorList, kPropertyCount);
+                                 s_descriptorList.items, kPropertyCount);
 } // namespace
 
 [[maybe_unused]] static const bool s_registered = pgmGCoMovementController::s_classDefinition.initWithArgFactory(

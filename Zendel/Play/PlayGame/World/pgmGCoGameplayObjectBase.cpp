@@ -1,6 +1,7 @@
 #include "Play/PlayGame/World/pgmGCoGameplayObjectBase.h"
 
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
@@ -342,14 +343,8 @@ gcoPropertyDescriptor s_descriptors[] = {
                         &setDefault<&pgmObjectTransform::scale>),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("GameplayObjectBase", &pgmGCoGameplayObjectBase::s_classDefinition, s_descriptorList,
-                                 kPropertyCount);
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("GameplayObjectBase", &pgmGCoGameplayObjectBase::s_classDefinition,
+                                 s_descriptorList.items, kPropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -4,6 +4,7 @@
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
@@ -546,14 +547,8 @@ gcoPropertyDescriptor s_descriptors[] = {
     describe("INTERACTIONS\\RemoveInteraction6", gcoPropertyType::BOOL, &getButton, &pressRemove<5>),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
 gcoPropertyTable s_propertyTable("InteractionController", &pgmGCoInteractionController::s_classDefinition,
-                                 s_descriptorList, kPropertyCount);
+                                 s_descriptorList.items, kPropertyCount);
 } // namespace
 } // namespace ZendelGame

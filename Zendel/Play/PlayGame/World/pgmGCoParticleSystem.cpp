@@ -1,6 +1,7 @@
 #include "Play/PlayGame/World/pgmGCoParticleSystem.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiComponentObject.h"
@@ -102,14 +103,8 @@ gcoPropertyDescriptor s_descriptors[] = {
     gcoDescribeProperty("CURRENT\\Restart", gcoPropertyType::BOOL, &getFalse, &pressRestart),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("GameParticleSystem", &pgmGCoParticleSystem::s_classDefinition, s_descriptorList,
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("GameParticleSystem", &pgmGCoParticleSystem::s_classDefinition, s_descriptorList.items,
                                  kPropertyCount);
 } // namespace
 } // namespace ZendelGame

@@ -1,6 +1,7 @@
 #include "Play/PlayGame/World/pgmMoveLimiter.h"
 
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
@@ -523,13 +524,8 @@ gcoPropertyDescriptor s_descriptors[] = {
                         &setValue<int32_t, &pgmMoveLimiter::setPhysicalMaterial>, pgmMoveLimiter::kGroundMaterialNames),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
-gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
-[[maybe_unused]] const bool s_descriptorListReady = []
-{
-    for (uint32_t i = 0; i < kPropertyCount; ++i)
-        s_descriptorList[i] = &s_descriptors[i];
-    return true;
-}();
-gcoPropertyTable s_propertyTable("MoveLimiter", &pgmMoveLimiter::s_classDefinition, s_descriptorList, kPropertyCount);
+gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);
+gcoPropertyTable s_propertyTable("MoveLimiter", &pgmMoveLimiter::s_classDefinition, s_descriptorList.items,
+                                 kPropertyCount);
 } // namespace
 } // namespace ZendelGame

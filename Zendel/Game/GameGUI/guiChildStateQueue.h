@@ -34,6 +34,12 @@ public:
     void switchToIfChild(guiState* parent, guiState* state);
     void scheduleChild(guiState* parent, int32_t id, int32_t alternativeId);
     int32_t getScheduledId() const { return m_scheduledId; }
+    // Forgets the switch scheduled for the next update.
+    void cancelScheduled()
+    {
+        m_scheduledId = -1;
+        m_scheduledParent = nullptr;
+    }
     void update();
 
 private:

@@ -6,6 +6,8 @@
 #include "Interfaces/zdiCursorService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
+#include "Play/PlayGUI/puiStateInGame.h"
+#include "Play/PlayGUI/puiStateIngameMenuBackground.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
 #include "Play/PlayGUI/puiStateOutgameMenuBackground.h"
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
@@ -27,6 +29,9 @@ constexpr uint32_t kStartScreenLine = 21;
 constexpr uint32_t kMessageBoxLine = 22;
 constexpr uint32_t kMainMenuLine = 23;
 constexpr uint32_t kOutgameBackgroundLine = 24;
+// The in-game screens' lines.
+constexpr uint32_t kIngameBackgroundLine = 40;
+constexpr uint32_t kInGameRootLine = 41;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
@@ -56,6 +61,9 @@ void puiStateTop::load()
     {
         // The background first: it is drawn below the menus loaded after it.
         createScreen<puiStateOutgameMenuBackground>(kOutgameBackgroundLine);
+        // The in-game background and the in-game root.
+        createScreen<puiStateIngameMenuBackground>(kIngameBackgroundLine);
+        createScreen<puiStateInGame>(kInGameRootLine);
         createScreen<puiStateOutgameMenuStart>(kStartScreenLine);
         createScreen<puiStateOutgameMenuMain>(kMainMenuLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)

@@ -1,0 +1,64 @@
+#include "Play/PlayGUI/puiStateIngameMenuBackground.h"
+
+#include "Game/GameGUI/guiGuiService.h"
+#include "Interfaces/zdiZendelInterface.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition puiStateIngameMenuBackground::s_classDefinition;
+const char* puiStateIngameMenuBackground::getRegisteredName() { return "puiStateIngameMenuBackground"; }
+[[maybe_unused]] static const bool s_registeredPuiStateIngameMenuBackground =
+    puiStateIngameMenuBackground::s_classDefinition.initAbstract(&puiState::s_classDefinition,
+                                                                 sizeof(puiStateIngameMenuBackground),
+                                                                 &puiStateIngameMenuBackground::getRegisteredName);
+
+namespace
+{
+// The picture is stretched over the whole screen.
+constexpr uint32_t kFillScreenFlag = 0x800;
+constexpr int32_t kNavigateFrom = 48;
+} // namespace
+
+puiStateIngameMenuBackground::puiStateIngameMenuBackground() : puiState("puiStateIngameMenuBackground", kId) {}
+
+void puiStateIngameMenuBackground::load()
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (!service)
+        return;
+    m_scene = service->loadScene(kSceneFile);
+    service->prepareScene(m_scene);
+    if (m_scene)
+    {
+        service->setFlags(m_scene, kFillScreenFlag, 1, 1);
+        m_background.setHandle(service->findControl("ctrl_ingame_background", m_scene));
+        resetScreen();
+        setVisible(false);
+    }
+    guiState::load();
+}
+
+void puiStateIngameMenuBackground::startOpen()
+{
+    puiState::startOpen();
+    setVisible(true);
+    if (Zendel::zdiGuiService* service = guiGuiService())
+        service->setImage(m_background.getHandle(), kImage);
+}
+
+// Open once the scene has played its opening.
+void puiStateIngameMenuBackground::updateOpening(const gcoFrameData*) { advanceWhenSceneIdle(); }
+
+void puiStateIngameMenuBackground::updateOpen(const gcoFrameData* frame) { puiState::updateOpen(frame); }
+
+void puiStateIngameMenuBackground::startClose() { postNavigationEvent(kNavigateFrom); }
+
+void puiStateIngameMenuBackground::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
+
+void puiStateIngameMenuBackground::onClosed()
+{
+    puiState::onClosed();
+    setVisible(false);
+    resetScreen();
+}
+} // namespace ZendelGame

@@ -1,0 +1,194 @@
+// The in-game root on the stand-in host: it follows the game type between
+// the exploration overlay and the cinematic screen (with a trade announced
+// by the cutscene in between), parks the quick infos while a full-screen
+// screen is up, turns the book and pause keys into switches, and holds the
+// loot received during a cutscene until it may be shown. The cinematic
+// screen, the book, the trade, the loot window and the pause menu are
+// stand-in screens here.
+#include "PlayGUI/InGameFixture.h"
+
+#include "Common/CommonCore/zdLibTypes.h"
+#include "Game/GameGUI/guiMessagesPool.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Items/pgmGCoInventory.h"
+#include "Play/PlayGUI/puiStateInGame.h"
+#include "Play/PlayGUI/puiStateQuickInfos.h"
+#include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayLibrary/Commands/pliComAction_LaunchTrade.h"
+
+using namespace ZendelGame;
+
+namespace
+{
+class InGameRootTest : public ZendelTest::InGameTest
+{
+protected:
+    void SetUp() override
+    {
+        InGameTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startPlay({{puiStateInGame::kId, puiStateInGame::kCinematic},
+                                           {puiStateInGame::kId, puiStateInGame::kBook},
+                                           {puiStateInGame::kId, puiStateInGame::kTrade},
+                                           {puiStateInGame::kId, puiStateInGame::kLootWindow},
+                                           {puiStateTop::kId, puiStateInGame::kPauseMenu}}));
+    }
+    int32_t mainScreen() const
+    {
+        const guiState* screen = root->getMainQueue().current();
+        return screen ? screen->getId() : 0;
+    }
+    const puiStateQuickInfos* quickInfos() const
+    {
+        return static_cast<const puiStateQuickInfos*>(root->findDirectChildById(puiStateQuickInfos::kId));
+    }
+    // The kinds a stand-in screen was sent, in order.
+    std::vector<int32_t> kinds(int32_t id) const
+    {
+        std::vector<int32_t> out;
+        for (const guiMessage& message : probe(id)->received)
+            out.push_back(message.kind);
+        return out;
+    }
+};
+
+TEST_F(InGameRootTest, FollowsTheGameTypeAndParksTheQuickInfos)
+{
+    EXPECT_EQ(mainScreen(), puiStateInGame::kExplore);
+    EXPECT_TRUE(isOpen(puiStateQuickInfos::kId));
+    EXPECT_FALSE(quickInfos()->isParked());
+
+    switchGameType(pgmGAcGameState::CUTSCENE);
+    frames(3);
+    EXPECT_EQ(mainScreen(), puiStateInGame::kCinematic);
+    EXPECT_FALSE(isOpen(puiStateInGame::kExplore));
+    EXPECT_TRUE(quickInfos()->isParked());
+    EXPECT_TRUE(isOpen(puiStateQuickInfos::kId));
+
+    switchGameType(pgmGAcGameState::EXPLORE);
+    frames(3);
+    EXPECT_EQ(mainScreen(), puiStateInGame::kExplore);
+    EXPECT_FALSE(isOpen(puiStateInGame::kCinematic));
+    EXPECT_FALSE(quickInfos()->isParked());
+}
+
+TEST_F(InGameRootTest, ATradeAnnouncedByACutsceneOpensWhenItEnds)
+{
+    switchGameType(pgmGAcGameState::CUTSCENE);
+    frames(2);
+    pliComAction_LaunchTrade trade{};
+    trade.traderName.assign("Mira");
+    relay(gcoGameEventKind::GAMEPLAY, gcoGameplayEventCode::TRADE_LAUNCHED, reinterpret_cast<intptr_t>(&trade));
+    trade.traderName.release();
+    EXPECT_TRUE(root->isTradeRequested());
+    // Without a dialogue to follow, nothing waits for the trade's end.
+    EXPECT_FALSE(root->isNextDialogPending());
+
+    switchGameType(pgmGAcGameState::EXPLORE);
+    frames(3);
+    EXPECT_EQ(mainScreen(), puiStateInGame::kTrade);
+    EXPECT_FALSE(isOpen(puiStateInGame::kExplore));
+    EXPECT_FALSE(root->isTradeRequested());
+
+    // Leaving the trade brings the overlay back.
+    guiMessagesPool::getInstance()->postMessage(puiStateInGame::kId, puiStateInGame::kTradeLeft, 0, 0, 0);
+    frames(3);
+    EXPECT_EQ(mainScreen(), puiStateInGame::kExplore);
+}
+
+TEST_F(InGameRootTest, ATradeNamingADialogueWaitsForItOnlyWithBothNames)
+{
+    struct Case
+    {
+        const char* character;
+        const char* dialog;
+        bool pending;
+    };
+    for (const Case& c : {Case{"Mira", "after_trade", true}, Case{"Mira", "", false}, Case{"", "after_trade", false}})
+    {
+        pliComAction_LaunchTrade trade{};
+        trade.traderName.assign("Mira");
+        trade.nextCharName.assign(c.character);
+        trade.nextDialogName.assign(c.dialog);
+        relay(gcoGameEventKind::GAMEPLAY, gcoGameplayEventCode::TRADE_LAUNCHED, reinterpret_cast<intptr_t>(&trade));
+        EXPECT_EQ(root->isNextDialogPending(), c.pending) << c.character << "/" << c.dialog;
+        if (c.pending)
+        {
+            EXPECT_STREQ(root->getNextCharName(), "Mira");
+            EXPECT_STREQ(root->getNextDialogName(), "after_trade");
+        }
+        trade.traderName.release();
+        trade.nextCharName.release();
+        trade.nextDialogName.release();
+    }
+}
+
+TEST_F(InGameRootTest, BookKeysOpenTheBookOnTheirTabAndTheBookKeyToggles)
+{
+    // Map and inventory in one frame: the map tab wins.
+    framesHolding(3, {72, 69});
+    EXPECT_EQ(mainScreen(), puiStateInGame::kBook);
+    EXPECT_EQ(kinds(puiStateInGame::kBook), std::vector<int32_t>{32});
+    EXPECT_TRUE(quickInfos()->isParked());
+
+    frames(2, 68);
+    EXPECT_EQ(mainScreen(), puiStateInGame::kExplore);
+    EXPECT_FALSE(isOpen(puiStateInGame::kBook));
+    EXPECT_FALSE(quickInfos()->isParked());
+
+    // The pause key asks the top state for the pause menu.
+    frames(3, 78);
+    EXPECT_TRUE(isOpen(puiStateInGame::kPauseMenu));
+}
+
+TEST_F(InGameRootTest, LootReceivedDuringACutsceneWaitsAndComesInOneMessage)
+{
+    CommonCore::zdVector<pgmInventoryEntry> first;
+    first.resize(2);
+    first[0].count = 3;
+    first[1].count = 1;
+    CommonCore::zdVector<pgmInventoryEntry> second;
+    second.resize(1);
+    second[0].count = 5;
+    auto* pool = guiMessagesPool::getInstance();
+
+    // Shown at once while exploring.
+    pool->sendMessage(puiStateInGame::kId, puiStateInGame::kLootReceived, 0, reinterpret_cast<intptr_t>(&first), 0);
+    EXPECT_EQ(kinds(puiStateInGame::kLootWindow), std::vector<int32_t>{puiStateInGame::kShowLoot});
+    probe(puiStateInGame::kLootWindow)->received.clear();
+
+    switchGameType(pgmGAcGameState::CUTSCENE);
+    frames(2);
+    // The loot component hands its list as the second parameter, the
+    // reward command as the third: both are kept.
+    pool->sendMessage(puiStateInGame::kId, puiStateInGame::kLootReceived, 0, reinterpret_cast<intptr_t>(&first), 0);
+    pool->sendMessage(puiStateInGame::kId, puiStateInGame::kLootReceived, 0, 0, reinterpret_cast<intptr_t>(&second));
+    frames(1);
+    EXPECT_TRUE(probe(puiStateInGame::kLootWindow)->received.empty());
+    EXPECT_EQ(root->getPendingLoot().getCount(), 3);
+
+    switchGameType(pgmGAcGameState::EXPLORE);
+    frames(1);
+    ASSERT_EQ(kinds(puiStateInGame::kLootWindow), std::vector<int32_t>{puiStateInGame::kShowLoot});
+    EXPECT_TRUE(root->getPendingLoot().isEmpty());
+
+    // No loot at all while the game is not playing yet.
+    probe(puiStateInGame::kLootWindow)->received.clear();
+    gameState->setGameType(pgmGAcGameState::NOT_INITIALIZED);
+    pool->sendMessage(puiStateInGame::kId, puiStateInGame::kLootReceived, 0, reinterpret_cast<intptr_t>(&first), 0);
+    EXPECT_TRUE(probe(puiStateInGame::kLootWindow)->received.empty());
+    EXPECT_TRUE(root->getPendingLoot().isEmpty());
+}
+
+TEST_F(InGameRootTest, OpeningDuringACutsceneShowsTheCinematicScreen)
+{
+    // The session ends, and the next one begins inside a cutscene.
+    guiMessagesPool::getInstance()->postMessage(puiStateTop::kId, 6, puiStateInGame::kId, 0, 0);
+    frames(3);
+    ASSERT_FALSE(root->isOpen());
+    gameState->setGameType(pgmGAcGameState::CUTSCENE);
+    guiMessagesPool::getInstance()->postMessage(puiStateTop::kId, 9, puiStateInGame::kId, 0, 0);
+    frames(3);
+    EXPECT_EQ(mainScreen(), puiStateInGame::kCinematic);
+    EXPECT_FALSE(isOpen(puiStateInGame::kExplore));
+}
+} // namespace

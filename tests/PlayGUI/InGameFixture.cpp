@@ -157,6 +157,20 @@ void InGameTest::framesHolding(int count, const std::vector<int32_t>& commands)
     }
 }
 
+std::string narrowText(const char16_t* text)
+{
+    std::string out;
+    for (; text && *text; ++text)
+        out.push_back(static_cast<char>(*text));
+    return out;
+}
+
+std::string InGameTest::shownText(const std::string& name)
+{
+    const Zendel::zdiGuiHandle control = host.gui().findShown(name);
+    return control ? narrowText(host.gui().getText(control)) : "";
+}
+
 ScreenProbe* InGameTest::probe(int32_t id) const
 {
     for (ScreenProbe* screen : probes)

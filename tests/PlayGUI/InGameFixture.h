@@ -37,6 +37,9 @@ public:
     std::vector<ZendelGame::guiMessage> received;
 };
 
+// A wide text of the stand-in host as 8-bit text.
+std::string narrowText(const char16_t* text);
+
 class InGameTest : public GuiTest
 {
 protected:
@@ -57,6 +60,8 @@ protected:
     // Frames of 0.1 s as GuiTest::frames, with the commands held in the first.
     void framesHolding(int count, const std::vector<int32_t>& commands);
     ScreenProbe* probe(int32_t id) const;
+    // The text of a shown control, "" when none of that name is shown.
+    std::string shownText(const std::string& name);
     bool isOpen(int32_t id) const;
 
     ZendelHost::World* world = nullptr;

@@ -1,0 +1,86 @@
+// The exploration overlay under the in-game root: the quick-save and
+// quick-load keys reach their screens (not while the tactical pause is up),
+// the quick map follows its key while held and latches with the toggle key,
+// and the start or end of a session or a game over closes the tactical
+// pause. The tactical pause, the quick map and the save screens are
+// stand-in screens here.
+#include "PlayGUI/InGameFixture.h"
+
+#include "Play/PlayGUI/puiStateInGame.h"
+#include "Play/PlayGUI/puiStateInGameExplore.h"
+#include "Play/PlayGUI/puiStateTop.h"
+
+using namespace ZendelGame;
+
+namespace
+{
+constexpr int32_t kQuickSaveKey = 50;
+constexpr int32_t kQuickLoadKey = 51;
+constexpr int32_t kQuickMapKey = 73;
+constexpr int32_t kQuickMapToggleKey = 74;
+
+class ExploreOverlayTest : public ZendelTest::InGameTest
+{
+protected:
+    void SetUp() override
+    {
+        InGameTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startPlay({{puiStateInGameExplore::kId, puiStateInGameExplore::kActivePause},
+                                           {puiStateInGameExplore::kId, puiStateInGameExplore::kQuickMap},
+                                           {puiStateTop::kId, puiStateInGameExplore::kAutosave},
+                                           {puiStateTop::kId, puiStateInGameExplore::kQuickLoad}}));
+        ASSERT_TRUE(isOpen(puiStateInGameExplore::kId));
+    }
+    size_t received(int32_t id, int32_t kind) const
+    {
+        size_t count = 0;
+        for (const guiMessage& message : probe(id)->received)
+            count += message.kind == kind ? 1 : 0;
+        return count;
+    }
+    guiState* activePause() const { return probe(puiStateInGameExplore::kActivePause); }
+};
+
+TEST_F(ExploreOverlayTest, QuickSaveAndQuickLoadReachTheirScreensUnlessTheTacticalPauseIsUp)
+{
+    framesHolding(1, {kQuickSaveKey});
+    EXPECT_EQ(received(puiStateInGameExplore::kAutosave, puiStateInGameExplore::kQuickSaveMessage), 1u);
+    framesHolding(1, {kQuickLoadKey});
+    EXPECT_EQ(received(puiStateInGameExplore::kQuickLoad, puiStateInGameExplore::kQuickLoadMessage), 1u);
+
+    activePause()->open();
+    framesHolding(2, {});
+    framesHolding(1, {kQuickLoadKey});
+    EXPECT_EQ(received(puiStateInGameExplore::kQuickLoad, puiStateInGameExplore::kQuickLoadMessage), 1u);
+}
+
+TEST_F(ExploreOverlayTest, TheQuickMapFollowsItsKeyAndLatchesWithTheToggle)
+{
+    framesHolding(1, {kQuickMapKey});
+    EXPECT_TRUE(isOpen(puiStateInGameExplore::kQuickMap));
+    framesHolding(2, {});
+    EXPECT_FALSE(isOpen(puiStateInGameExplore::kQuickMap));
+
+    framesHolding(3, {kQuickMapToggleKey});
+    auto* overlay = static_cast<puiStateInGameExplore*>(root->findDirectChildById(puiStateInGameExplore::kId));
+    EXPECT_TRUE(overlay->isQuickMapLatched());
+    EXPECT_TRUE(isOpen(puiStateInGameExplore::kQuickMap));
+    framesHolding(2, {kQuickMapToggleKey});
+    EXPECT_FALSE(overlay->isQuickMapLatched());
+    EXPECT_FALSE(isOpen(puiStateInGameExplore::kQuickMap));
+}
+
+TEST_F(ExploreOverlayTest, SessionEventsAndTheGameOverCloseTheTacticalPause)
+{
+    for (int32_t code :
+         {gcoGameplayEventCode::SESSION_START, gcoGameplayEventCode::SESSION_STOP, gcoGameplayEventCode::GAME_OVER})
+    {
+        activePause()->open();
+        framesHolding(2, {});
+        ASSERT_TRUE(activePause()->isOpen());
+        relay(gcoGameEventKind::GAMEPLAY, code);
+        framesHolding(2, {});
+        EXPECT_FALSE(activePause()->isOpen()) << code;
+    }
+}
+} // namespace

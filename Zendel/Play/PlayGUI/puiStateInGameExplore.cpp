@@ -1,5 +1,6 @@
 #include "Play/PlayGUI/puiStateInGameExplore.h"
 
+#include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoWorldHelpers.h"
@@ -11,6 +12,7 @@
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGUI/puiStateInteractionInfo.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 
@@ -24,6 +26,8 @@ const char* puiStateInGameExplore::getRegisteredName() { return "puiStateInGameE
 
 namespace
 {
+// The lines the children's allocations report to the host allocator.
+constexpr uint32_t kInteractionsLine = 20;
 // Input commands read by the overlay.
 constexpr int32_t kQuickSave = 50;
 constexpr int32_t kQuickLoadKey = 51;
@@ -62,7 +66,12 @@ puiStateInGameExplore::puiStateInGameExplore() : puiState("puiStateInGameExplore
 // The HUD screens are created in the order target selection, skill
 // information, fight HUD, ambiance lines, tutorial boxes, interaction
 // prompts, loot, tactical pause, quick map; those not built yet are left out.
-void puiStateInGameExplore::load() { guiState::load(); }
+void puiStateInGameExplore::load()
+{
+    if (getChildren().isEmpty())
+        addChild(CommonCore::create<puiStateInteractionInfo>("PlayGUI\\puiStateInGameExplore", kInteractionsLine));
+    guiState::load();
+}
 
 void puiStateInGameExplore::openChild(int32_t id)
 {

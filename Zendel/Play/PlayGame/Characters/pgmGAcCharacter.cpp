@@ -901,7 +901,7 @@ void pgmGAcCharacter::updateSkillControls()
     if (Input::isHeld(pgmControlCommand_SWITCH_TARGET2) || scroll < 0)
         selectGuiTarget(1);
 
-    if (!skills->getBlockMainActions())
+    if (!skills->getBlockMainActions() && !skills->isInteractionPromptShown())
     {
         int32_t slot = -1;
         if (Input::isHeld(pgmControlCommand_ACTION1))
@@ -970,11 +970,12 @@ void pgmGAcCharacter::updateDirectControls(float)
         allowQueue = state->getStateValue(pliECharacterStateType_ALLOW_QUEUESKILL) == kAllow;
         allowReaction = state->getStateValue(pliECharacterStateType_ALLOW_REACTION) == kAllow;
     }
-    const bool noFight = state->getStateValue(pliECharacterStateType_ALLOW_FIGHTINPUTS) == kForbid;
-
     // The fight commands: one shortcut slot a frame. An order still queued
-    // from the tactical pause is not overridden.
+    // from the tactical pause is not overridden. None is read while the
+    // interaction prompts are shown (their buttons run the interactions).
     pgmGCoSkillController* skills = m_skillController;
+    const bool noFight = state->getStateValue(pliECharacterStateType_ALLOW_FIGHTINPUTS) == kForbid ||
+                         (skills && skills->isInteractionPromptShown());
     const bool mainActions = !(skills && skills->getBlockMainActions());
     const int32_t slot = noFight ? int32_t(pgmShortcutSlot_NONE) : Input::findDirectShortcut(stance, mainActions);
     const bool refused = slot == pgmShortcutSlot_NONE ||

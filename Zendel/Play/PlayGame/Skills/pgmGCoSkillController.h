@@ -98,6 +98,11 @@ public:
     pgmSkill* getCurrentSkill() const;
     // Its definition's name, or "---".
     const char* getCurrentSkillName() const;
+    // Set while the interaction prompts are on screen: the interaction
+    // buttons then run an interaction, and the controlled character does not
+    // also read them as attacks, rolls or skill shortcuts.
+    bool isInteractionPromptShown() const { return m_interactionPromptShown; }
+    void setInteractionPromptShown(bool shown) { m_interactionPromptShown = shown; }
     // A save may be taken: no current skill, or one whose purpose is not
     // one of the busy ones (corpse work, knock-out, crossing, defusing a
     // trap, opening a chest), which a load could not resume.
@@ -264,6 +269,7 @@ private:
     const pliCharacter* m_characterDefinition = nullptr;
     pgmGCoActionController* m_actionController = nullptr;
     pgmSkill* m_currentSkill = nullptr;
+    bool m_interactionPromptShown = false;
     pgmSkillInfoList m_skillInfos;
     CommonCore::zdVector<pgmSkill*> m_queue;
     pgmActionSimple m_stepActions[2];

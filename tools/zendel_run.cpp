@@ -172,6 +172,18 @@ struct ScreenWatch
     }
 };
 
+// The in-game screens after the play frames, as the host shows them: the
+// in-game root and its exploration overlay have no scene of their own; what
+// they keep open (the quick-info banner, the interaction prompts) is drawn.
+void reportInGameScreens(ZendelHost::Host& host)
+{
+    const std::string dump = host.gui().dump();
+    std::printf("in-game:     %s\n", dump.empty() ? "no screen shown" : "screens shown after the play frames");
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);)
+        std::printf("  %s\n", line.c_str());
+}
+
 std::string compiledName(std::string name)
 {
     size_t dot = name.rfind('.');
@@ -747,6 +759,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         }
         run.stopMeasuring();
         reportPlayFrames(run);
+        reportInGameScreens(host);
         if (skills)
             std::printf("skill:       %s launches %s:%s, last end %s\n", party.front().name.c_str(),
                         options.skill.c_str(), skillTrace.empty() ? " stopped before it started" : skillTrace.c_str(),

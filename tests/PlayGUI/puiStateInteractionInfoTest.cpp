@@ -356,3 +356,58 @@ TEST_F(InteractionPromptsTest, AButtonRunsItsPromptAndThePromptsPauseAfterUseAnd
     EXPECT_FALSE(shownSlots().empty());
 }
 } // namespace
+
+namespace
+{
+TEST_F(InteractionPromptsTest, APromptIsHiddenAtTheSideEdgesAndLiftedAtTheBottom)
+{
+    pgmGAcCharacter* smith = villager("smith", {40.0f, 0.0f, 0.0f}, {{kDown, "#INTERACT_OPEN"}});
+    inReach({smith});
+    run(2);
+    ASSERT_EQ(shownSlots(), std::vector<int32_t>{kDown});
+    float placed[3];
+    host.gui().getPosition(prompts->getContainer().getHandle(), placed);
+
+    // The screen area's left edge moves past the group: it is not pushed
+    // back in, it goes.
+    host.gui().setScreenArea(1500, 0, 420, 1080);
+    run(1);
+    EXPECT_TRUE(shownSlots().empty());
+
+    // The bottom edge rises 100 above the group's: the group is lifted by
+    // 100; 400 would take more than the 300 allowed.
+    const float bottom = placed[1] + 80.0f + 30.0f;
+    const int32_t pixels = static_cast<int32_t>((bottom - 100.0f) * 1080.0f / 720.0f);
+    host.gui().setScreenArea(0, 0, 1920, pixels);
+    run(1);
+    ASSERT_EQ(shownSlots(), std::vector<int32_t>{kDown});
+    float lifted[3];
+    host.gui().getPosition(prompts->getContainer().getHandle(), lifted);
+    EXPECT_NEAR(lifted[1], placed[1] - 100.0f, 1.0f);
+    host.gui().setScreenArea(0, 0, 1920, static_cast<int32_t>((bottom - 400.0f) * 1080.0f / 720.0f));
+    run(1);
+    EXPECT_TRUE(shownSlots().empty());
+}
+
+TEST_F(InteractionPromptsTest, NoPromptDuringAFightNorForThreeSecondsAfterIt)
+{
+    pgmGAcCharacter* smith = villager("smith", {40.0f, 0.0f, 0.0f}, {{kDown, "#INTERACT_OPEN"}});
+    inReach({smith});
+    run(2);
+    ASSERT_FALSE(shownSlots().empty());
+    pgmFightManager::getInstance()->setFightState(pgmFightManagerState_FIGHT);
+    run(5);
+    EXPECT_FALSE(prompts->isOpen());
+    EXPECT_TRUE(shownSlots().empty());
+    EXPECT_FALSE(hero->getSkillController()->isInteractionPromptShown());
+
+    // The fight ends: the screen comes back but the prompts wait.
+    relay(gcoGameEventKind::GAMEPLAY, 30);
+    pgmFightManager::getInstance()->setFightState(pgmFightManagerState_IDLE);
+    run(2);
+    EXPECT_TRUE(prompts->isOpen());
+    EXPECT_TRUE(shownSlots().empty());
+    run(30);
+    EXPECT_EQ(shownSlots(), std::vector<int32_t>{kDown});
+}
+} // namespace

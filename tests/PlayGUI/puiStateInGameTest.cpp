@@ -192,3 +192,19 @@ TEST_F(InGameRootTest, OpeningDuringACutsceneShowsTheCinematicScreen)
     EXPECT_FALSE(isOpen(puiStateInGame::kExplore));
 }
 } // namespace
+
+namespace
+{
+TEST_F(InGameRootTest, TheSystemOverlayPausesTheGameUntilTheMenuIsUp)
+{
+    host.platform().setOverlayActive(true);
+    frames(3);
+    EXPECT_TRUE(isOpen(puiStateInGame::kPauseMenu));
+    // The pause menu marks the in-game menu; no second request then.
+    puiStateTop::getInstance()->setInGameMenu(true);
+    probe(puiStateInGame::kPauseMenu)->requestClose();
+    frames(3);
+    EXPECT_FALSE(isOpen(puiStateInGame::kPauseMenu));
+    host.platform().setOverlayActive(false);
+}
+} // namespace

@@ -135,11 +135,10 @@ void puiStateInGame::onMessage(const guiMessage& message)
             message.param2 ? message.param2 : message.param3));
         break;
     case kOpenMap:
+        // The map manager takes param1 as its mode (book or quick map) once
+        // it exists; the overlay queue switches to it.
         if (!isClosing())
-        {
-            post(kMapManager, kSetMapMode, message.param1);
             m_overlayQueue.navigateTo(this, kMapManager);
-        }
         break;
     case kCloseMap:
         if (guiState* map = findDirectChildById(kMapManager))

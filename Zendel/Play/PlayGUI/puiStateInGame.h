@@ -46,7 +46,6 @@ public:
     static constexpr int32_t kTradeLeft = 70;
     // Messages it sends.
     static constexpr int32_t kShowLoot = 20;
-    static constexpr int32_t kSetMapMode = 26;
     static constexpr int32_t kHideTutorials = 92;
     static constexpr int32_t kShowTutorials = 93;
     static constexpr int32_t kHideQuickInfos = 94;

@@ -6,6 +6,7 @@
 #include "Interfaces/zdiCursorService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
+#include "Play/PlayGUI/puiStateInGameFight.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
 #include "Play/PlayGUI/puiStateOutgameMenuBackground.h"
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
@@ -27,6 +28,8 @@ constexpr uint32_t kStartScreenLine = 21;
 constexpr uint32_t kMessageBoxLine = 22;
 constexpr uint32_t kMainMenuLine = 23;
 constexpr uint32_t kOutgameBackgroundLine = 24;
+// The fight screens.
+constexpr uint32_t kFightDisplayLine = 40;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
@@ -58,6 +61,9 @@ void puiStateTop::load()
         createScreen<puiStateOutgameMenuBackground>(kOutgameBackgroundLine);
         createScreen<puiStateOutgameMenuStart>(kStartScreenLine);
         createScreen<puiStateOutgameMenuMain>(kMainMenuLine);
+        // The fight screens: the fight display (its panels, fight
+        // information and combat texts are its children).
+        createScreen<puiStateInGameFight>(kFightDisplayLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)
             m_messageBoxes[i] = createScreen<puiStateMessageBox>(kMessageBoxLine, kFirstMessageBoxId + i);
     }

@@ -195,3 +195,17 @@ TEST_F(FightDisplayTest, TheShortcutRowShowsTheBoundSkillsIconsAndRefreshesWhenO
     EXPECT_TRUE(host.gui().isVisible(screen(Actions::kId)->getScene()));
 }
 } // namespace
+
+namespace
+{
+TEST_F(FightDisplayTest, AFightWithTheOrcBringsTheDisplayAtFullLife)
+{
+    setLifeShare(hero, 1.0f);
+    play(3);
+    ASSERT_EQ(display->getFightPhase(), puiStateInGameFight::PHASE_IDLE);
+    bringOrc(300.0f);
+    play(30);
+    EXPECT_NE(display->getFightPhase(), puiStateInGameFight::PHASE_IDLE);
+    EXPECT_TRUE(display->getCharacterPanel()->isOpen());
+}
+} // namespace

@@ -209,3 +209,40 @@ TEST_F(FightDisplayTest, AFightWithTheOrcBringsTheDisplayAtFullLife)
     EXPECT_TRUE(display->getCharacterPanel()->isOpen());
 }
 } // namespace
+
+namespace
+{
+TEST_F(FightDisplayTest, ExperienceGainedShowsItsFigureAfterAMomentAndTheLevelUpButtonFollowsItsMessages)
+{
+    using Bars = puiStateInGameFightCharacterBars;
+    pgmCharacterState* state = hero->getCharacterState();
+    setLifeShare(hero, 0.9f);
+    play(3);
+    auto* bars = static_cast<Bars*>(screen(Bars::kId));
+    ASSERT_TRUE(bars->isOpen());
+    const uint32_t label = control(Bars::kId, "lab_fight_exp");
+    const uint32_t button = control(Bars::kId, "but_fight_level_up");
+
+    state->setIntermediateExperienceRaw(40.0f);
+    play(6); // 0.2 s: not yet
+    EXPECT_NE(text(Bars::kId, "lab_fight_exp"), "+40");
+    play(8);
+    EXPECT_EQ(text(Bars::kId, "lab_fight_exp"), "+40");
+    EXPECT_TRUE(host.gui().isVisible(label));
+    EXPECT_GT(progress(Bars::kId, "ctrl_fight_bars_experience", 1),
+              progress(Bars::kId, "ctrl_fight_bars_experience", 0));
+
+    guiMessagesPool::getInstance()->sendMessage(Bars::kId, Bars::kShowLevelUp, 0, 0, 0);
+    EXPECT_TRUE(host.gui().isVisible(button));
+    EXPECT_EQ(host.gui().highlight(button), "XuiVisual_highlight");
+    // A gain shown while the button is up hides the figure until it goes.
+    state->setIntermediateExperienceRaw(60.0f);
+    play(15);
+    EXPECT_TRUE(bars->isLevelUpPending());
+    EXPECT_EQ(host.gui().opacity(control(Bars::kId, "scn_lab_fight_exp")), 0.0f);
+    guiMessagesPool::getInstance()->sendMessage(Bars::kId, Bars::kHideLevelUp, 0, 0, 0);
+    play(1);
+    EXPECT_FALSE(host.gui().isVisible(button));
+    EXPECT_EQ(host.gui().opacity(control(Bars::kId, "scn_lab_fight_exp")), 1.0f);
+}
+} // namespace

@@ -94,6 +94,13 @@ void FightGuiTest::SetUp()
         movement->teleportTo(hero->getPosition());
     if (pgmGAcCamera* camera = pgmGetOrCreateGameCamera(hero->getWorld(), hero->getPosition()))
         camera->recentre(false);
+    // The host's view, which the game camera writes: the interface projects
+    // through it.
+    ZendelHost::World* hostWorld = host.worlds().find(host.worlds().getActiveWorld());
+    ASSERT_NE(hostWorld, nullptr);
+    ZendelHost::EngineObject& view = host.scene().createObject(*hostWorld, "HostView");
+    host.setActiveCamera(view.getId());
+    ASSERT_TRUE(host.parameters().setFloat(view.getId(), "VIEW\\FOV", 60.0f));
     play(2);
 }
 
@@ -139,6 +146,23 @@ void FightGuiTest::play(int count, int32_t command)
         host.async().runPending();
         host.endFrame();
     }
+}
+
+void FightGuiTest::placeHero(float x, float y, float yaw)
+{
+    hero->setPosition({x, y, 0.0f});
+    hero->setRotation({0.0f, 0.0f, yaw});
+    if (pgmGCoMovementController* movement = hero->getMovementController())
+        movement->teleportTo(hero->getPosition());
+    if (pgmGAcCamera* camera = pgmGetOrCreateGameCamera(hero->getWorld(), hero->getPosition()))
+        camera->recentre(false);
+}
+
+void FightGuiTest::placeOrc(float x, float y)
+{
+    orc->setPosition({x, y, 0.0f});
+    if (pgmGCoMovementController* movement = orc->getMovementController())
+        movement->teleportTo(orc->getPosition());
 }
 
 void FightGuiTest::bringOrc(float distance)

@@ -38,6 +38,10 @@ protected:
     // The orc switched on, that far east of the hero (who faces east), and
     // both offering a fight on their sides.
     void bringOrc(float distance);
+    // The hero placed there facing the yaw (radians; 0 is east), the camera
+    // behind him at once.
+    void placeHero(float x, float y, float yaw);
+    void placeOrc(float x, float y);
     // The screen of that id in the interface tree, or null.
     ZendelGame::guiState* screen(int32_t id) const;
     // Opens a screen through the interface's messages, then plays a frame.

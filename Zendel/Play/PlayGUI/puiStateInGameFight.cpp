@@ -7,6 +7,8 @@
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayGUI/puiStateInGameFightCharacter.h"
 #include "Play/PlayGUI/puiStateInGameFightCharacterActions.h"
+#include "Play/PlayGUI/puiStateInGameFightDamageInfo.h"
+#include "Play/PlayGUI/puiStateInGameFightInfo.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
@@ -29,6 +31,8 @@ namespace
 {
 // The lines the children's allocations report to the host allocator.
 constexpr uint32_t kCharacterLine = 20;
+constexpr uint32_t kInfoLine = 21;
+constexpr uint32_t kDamageLine = 22;
 constexpr const char* kSource = "PlayGUI\\puiStateInGameFight";
 // The cutscenes of crossing an object hide the display.
 constexpr int32_t kCrossingCutscene = 3;
@@ -64,6 +68,10 @@ void puiStateInGameFight::load()
     {
         m_character = CommonCore::create<puiStateInGameFightCharacter>(kSource, kCharacterLine, puiGetFightPanelTag());
         addChild(m_character);
+        m_info = CommonCore::create<puiStateInGameFightInfo>(kSource, kInfoLine);
+        addChild(m_info);
+        m_damage = CommonCore::create<puiStateInGameFightDamageInfo>(kSource, kDamageLine);
+        addChild(m_damage);
     }
     guiState::setVisible(true);
     service->setVisible(m_scene, false);
@@ -147,6 +155,8 @@ void puiStateInGameFight::startOpen()
     guiState::startOpen();
     if (Zendel::zdiGuiService* service = guiGuiService())
         service->setVisible(m_scene, true);
+    if (m_info)
+        m_info->open();
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
         pool->sendMessage(puiStateInGameFightCharacterActions::kId, puiStateInGameFightCharacterActions::kRefresh, 0, 0,
                           0);
@@ -163,8 +173,10 @@ void puiStateInGameFight::updateOpen(const gcoFrameData* frame)
     if (m_endDelay > 0.0f)
         m_endDelay -= step;
     const bool needed = isFightDisplayNeeded(true);
-    if (needed && m_character)
-        m_character->open();
+    if (needed)
+        for (guiState* child : {static_cast<guiState*>(m_character), static_cast<guiState*>(m_damage)})
+            if (child)
+                child->open();
 
     const bool animating = service && service->isAnimationPlaying(m_fightScene);
     switch (m_phase)
@@ -197,6 +209,8 @@ void puiStateInGameFight::updateOpen(const gcoFrameData* frame)
         {
             playOnScene("Start_EndFight");
             m_phase = PHASE_ENDING;
+            if (m_info)
+                m_info->clearSecondaryTargetLatch();
         }
         break;
     case PHASE_ENDING:
@@ -208,8 +222,9 @@ void puiStateInGameFight::updateOpen(const gcoFrameData* frame)
         else if (!animating)
         {
             m_phase = PHASE_IDLE;
-            if (m_character)
-                m_character->requestClose();
+            for (guiState* child : {static_cast<guiState*>(m_character), static_cast<guiState*>(m_damage)})
+                if (child)
+                    child->requestClose();
         }
         break;
     default:
@@ -234,6 +249,8 @@ void puiStateInGameFight::startClose() { puiState::startClose(); }
 
 void puiStateInGameFight::updateClosing(const gcoFrameData*)
 {
+    if (m_info)
+        m_info->clearSecondaryTargetLatch();
     if (Zendel::zdiGuiService* service = guiGuiService())
         service->setVisible(m_scene, false);
     switchAlarmOff();

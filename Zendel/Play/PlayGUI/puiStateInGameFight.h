@@ -3,7 +3,8 @@
 // overlay. It stays open for the whole exploration and animates itself in
 // when a fight needs it (a party member fighting, wounded or using a skill,
 // or the tactical pause) and out 3 seconds after the last frame that needed
-// it. It holds the character panel (78) and raises the low-life alarm while
+// it. It holds the character panel (78), the fight information (84) and
+// the floating combat texts (83), and raises the low-life alarm while
 // the controlled character has less than a quarter of its life.
 
 #include "Play/PlayGUI/puiState.h"
@@ -11,6 +12,8 @@
 namespace ZendelGame
 {
 class puiStateInGameFightCharacter;
+class puiStateInGameFightDamageInfo;
+class puiStateInGameFightInfo;
 
 class puiStateInGameFight : public puiState
 {
@@ -54,6 +57,8 @@ public:
     bool isLowLife() const { return m_lowLife; }
     float getEndDelay() const { return m_endDelay; }
     puiStateInGameFightCharacter* getCharacterPanel() const { return m_character; }
+    puiStateInGameFightInfo* getFightInfo() const { return m_info; }
+    puiStateInGameFightDamageInfo* getDamageInfo() const { return m_damage; }
 
 private:
     void switchAlarmOff();
@@ -62,6 +67,8 @@ private:
     Zendel::zdiGuiHandle m_fightScene = 0;
     Zendel::zdiGuiHandle m_lifeFrame = 0;
     puiStateInGameFightCharacter* m_character = nullptr;
+    puiStateInGameFightInfo* m_info = nullptr;
+    puiStateInGameFightDamageInfo* m_damage = nullptr;
     int32_t m_phase = PHASE_IDLE;
     float m_endDelay = 0.0f;
     bool m_lowLife = false;

@@ -2,6 +2,7 @@
 #include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoGameComponent.h"
+#include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoManager.h"
 #include "Game/GameGUI/guiMessagesPool.h"
@@ -63,6 +64,17 @@ void FightGuiTest::SetUp()
     host.gui().setFolder(ZENDEL_GUI_SOURCES);
     std::string why;
     ASSERT_TRUE(host.localization().loadFile(std::string(ZENDEL_TEXT_SOURCES) + "/english.json", why)) << why;
+    // The animation catalogue, as an engine reads it before the game plays
+    // any; the starts and ends go to the actor bound to the engine object.
+    ASSERT_TRUE(host.animation().catalogue().loadFolder(std::string(ZENDEL_DATA_DIR) + "/animations"))
+        << host.animation().catalogue().error();
+    host.animation().setEventSink(
+        [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
+        {
+            ZendelHost::EngineObject* object = host.scene().object(id);
+            if (auto* actor = gcoInstanceAs<gcoGameActor>(object ? object->getGameObject() : nullptr))
+                actor->onGameEvent(&event);
+        });
     host.libraries().setFolder(ZENDEL_DATA_DIR);
     host.worlds().setLevelFolder(std::string(ZENDEL_DATA_DIR) + "/levels");
     game_interface.loadGameLibraries();
@@ -120,6 +132,7 @@ void FightGuiTest::TearDown()
     }
     host.worlds().destroyAll();
     host.scene().setDestroyHook(nullptr);
+    host.animation().setEventSink(nullptr);
     host.worlds().setGame(nullptr);
     host.setValid(true);
     gcoGameObjectDefinition::freeLevelObjectClassTable();

@@ -7,10 +7,12 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
 #include "Play/PlayGUI/puiStateInGameFight.h"
+#include "Play/PlayGUI/puiStateInputPlayerTarget.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
 #include "Play/PlayGUI/puiStateOutgameMenuBackground.h"
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
 #include "Play/PlayGUI/puiStateOutgameMenuStart.h"
+#include "Play/PlayGUI/puiStateSkillInfo.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 #include "Play/PlayMain/pmaSessionManager.h"
@@ -30,6 +32,8 @@ constexpr uint32_t kMainMenuLine = 23;
 constexpr uint32_t kOutgameBackgroundLine = 24;
 // The fight screens.
 constexpr uint32_t kFightDisplayLine = 40;
+constexpr uint32_t kTargetSelectionLine = 41;
+constexpr uint32_t kSkillInfoLine = 42;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
@@ -61,8 +65,11 @@ void puiStateTop::load()
         createScreen<puiStateOutgameMenuBackground>(kOutgameBackgroundLine);
         createScreen<puiStateOutgameMenuStart>(kStartScreenLine);
         createScreen<puiStateOutgameMenuMain>(kMainMenuLine);
-        // The fight screens: the fight display (its panels, fight
-        // information and combat texts are its children).
+        // The fight screens: target selection, skill information, the
+        // fight display (its panels, fight information and combat texts are
+        // its children).
+        createScreen<puiStateInputPlayerTarget>(kTargetSelectionLine);
+        createScreen<puiStateSkillInfo>(kSkillInfoLine);
         createScreen<puiStateInGameFight>(kFightDisplayLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)
             m_messageBoxes[i] = createScreen<puiStateMessageBox>(kMessageBoxLine, kFirstMessageBoxId + i);

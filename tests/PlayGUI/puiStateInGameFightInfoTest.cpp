@@ -11,9 +11,12 @@
 #include "Play/PlayGame/Characters/pgmCharacterQuickInfo.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayLibrary/Characters/pliLibECharacterAttribute.h"
 #include "Play/PlayMain/pmaGameManager.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -189,5 +192,35 @@ TEST_F(FightInfoTest, AtMostFifteenTextsRiseAtOnceOverOneCharacterAndTheyStackUp
     host.gui().getPosition(row->texts[0].getHandle(), first);
     host.gui().getPosition(row->texts[1].getHandle(), second);
     EXPECT_LT(second[1], first[1]);
+}
+} // namespace
+
+namespace
+{
+TEST_F(FightInfoTest, InTheTacticalPauseEveryLivingEnemyShowsItsBarAndTheLockedOneItsDetails)
+{
+    bringOrc(400.0f);
+    play(5);
+    EXPECT_EQ(orcBar(), nullptr) << "no target, no pause: no bar";
+
+    gameState->setActivePause(true);
+    hero->setTargetByType(pgmTargetKind_LOCKED_TARGET, orc);
+    play(5);
+    const puiStateInGameFightInfo::HeadEntry* entry = orcBar();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NEAR(entry->width, expectedWidth(1.0f), 0.5f);
+    EXPECT_TRUE(host.gui().isVisible(entry->name));
+    EXPECT_TRUE(host.gui().isVisible(entry->armor));
+    EXPECT_FALSE(labelText(entry->name).empty());
+    char armor[32];
+    std::snprintf(armor, sizeof(armor), "%0.0f",
+                  orc->getCharacterState()->getAttribute(pliLibECharacterAttribute_DEFENSE_PHY) * 100.0f);
+    EXPECT_EQ(labelText(entry->armorLabel), armor);
+
+    // A dead enemy shows nothing, in the pause or out of it.
+    orc->setDead(true);
+    play(3);
+    EXPECT_EQ(orcBar(), nullptr);
+    gameState->setActivePause(false);
 }
 } // namespace

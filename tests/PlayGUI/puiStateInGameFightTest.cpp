@@ -5,6 +5,7 @@
 // of his life; the shortcut row shows what is bound.
 #include "PlayGUI/FightGuiFixture.h"
 
+#include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Play/PlayGUI/puiStateInGameFight.h"
 #include "Play/PlayGUI/puiStateInGameFightCharacter.h"
@@ -244,5 +245,35 @@ TEST_F(FightDisplayTest, ExperienceGainedShowsItsFigureAfterAMomentAndTheLevelUp
     play(1);
     EXPECT_FALSE(host.gui().isVisible(button));
     EXPECT_EQ(host.gui().opacity(control(Bars::kId, "scn_lab_fight_exp")), 1.0f);
+}
+} // namespace
+
+namespace
+{
+TEST_F(FightDisplayTest, AGamepadShowsThreeShortcutsAndSwitchingToKeyboardAndMouseShowsTheFourth)
+{
+    using Actions = puiStateInGameFightCharacterActions;
+    pgmGCoSkillTreeController* tree = pgmGCoSkillTreeController::getFromActor(hero);
+    ASSERT_NE(tree, nullptr);
+    for (int32_t shortcut = 4; shortcut <= 7; ++shortcut)
+        tree->setSkillBind(shortcut, nullptr);
+    host.gui().setPlatform(0);
+    host.gui().setInputDevice(1);
+    guiMessagesPool::getInstance()->sendMessage(Actions::kId, Actions::kRefresh, 0, 0, 0);
+    setLifeShare(hero, 0.9f);
+    play(3);
+    ASSERT_TRUE(screen(Actions::kId)->isOpen());
+    // Free shortcuts show the missing icon, faded; the fourth is not the pad's.
+    EXPECT_EQ(host.gui().opacity(control(Actions::kId, "ctrl_fight_actions2")), 0.25f);
+    EXPECT_EQ(host.gui().opacity(control(Actions::kId, "ctrl_fight_actions3")), 1.0f);
+
+    host.gui().setInputDevice(0);
+    gcoGameEvent changed;
+    changed.kind = 3;
+    changed.code = 9;
+    guiMessagesPool::getInstance()->sendMessage(Actions::kId, guiMessageKind::HOST_EVENT, 0,
+                                                reinterpret_cast<intptr_t>(&changed), 0);
+    play(1);
+    EXPECT_EQ(host.gui().opacity(control(Actions::kId, "ctrl_fight_actions3")), 0.25f);
 }
 } // namespace

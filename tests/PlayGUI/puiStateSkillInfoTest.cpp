@@ -5,6 +5,8 @@
 
 #include "Play/PlayGUI/puiStateInputPlayerTarget.h"
 #include "Play/PlayGUI/puiStateSkillInfo.h"
+#include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+#include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
 #include "Play/PlayLibrary/Conditions/pliConditionContext.h"
@@ -27,8 +29,11 @@ protected:
         ASSERT_NE(skills, nullptr);
     }
     bool promptShown() { return host.gui().isVisible(prompt->getScene()); }
+    // The hero, sword drawn, finishes off a fallen enemy.
     void finishOff()
     {
+        ASSERT_NE(hero->getActionController(), nullptr);
+        hero->getActionController()->setStance(pliLibEActionStance_OFFENSIVE);
         ASSERT_TRUE(skills->launchSkillByName("finish_off", pliConditionContext(hero->getWorld(), hero, nullptr),
                                               pgmGCoSkillController::kPlayerLaunchFlags));
         play(2);

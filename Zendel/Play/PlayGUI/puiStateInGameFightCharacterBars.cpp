@@ -108,7 +108,7 @@ void puiStateInGameFightCharacterBars::handleMessage(const guiMessage& message)
     else if (isExperienceReset(event))
     {
         if (Zendel::zdiGuiService* service = guiGuiService())
-            service->playAnimationLooped(m_experienceLabelScene, "EndFadeOut", 1.0f);
+            service->playAnimation(m_experienceLabelScene, "EndFadeOut", 1.0f);
         m_gainTimer = kGainTimer;
         m_lastPending = -1;
     }

@@ -12,7 +12,10 @@
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGUI/puiStateInGameFight.h"
+#include "Play/PlayGUI/puiStateInputPlayerTarget.h"
 #include "Play/PlayGUI/puiStateInteractionInfo.h"
+#include "Play/PlayGUI/puiStateSkillInfo.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 
@@ -28,6 +31,9 @@ namespace
 {
 // The lines the children's allocations report to the host allocator.
 constexpr uint32_t kInteractionsLine = 20;
+constexpr uint32_t kTargetSelectionLine = 21;
+constexpr uint32_t kSkillInfoLine = 22;
+constexpr uint32_t kFightHudLine = 23;
 // Input commands read by the overlay.
 constexpr int32_t kQuickSave = 50;
 constexpr int32_t kQuickLoadKey = 51;
@@ -69,7 +75,13 @@ puiStateInGameExplore::puiStateInGameExplore() : puiState("puiStateInGameExplore
 void puiStateInGameExplore::load()
 {
     if (getChildren().isEmpty())
-        addChild(CommonCore::create<puiStateInteractionInfo>("PlayGUI\\puiStateInGameExplore", kInteractionsLine));
+    {
+        constexpr const char* kSource = "PlayGUI\\puiStateInGameExplore";
+        addChild(CommonCore::create<puiStateInputPlayerTarget>(kSource, kTargetSelectionLine));
+        addChild(CommonCore::create<puiStateSkillInfo>(kSource, kSkillInfoLine));
+        addChild(CommonCore::create<puiStateInGameFight>(kSource, kFightHudLine));
+        addChild(CommonCore::create<puiStateInteractionInfo>(kSource, kInteractionsLine));
+    }
     guiState::load();
 }
 

@@ -1,0 +1,221 @@
+#include "PlayGUI/FightGuiFixture.h"
+#include "support/FightOffer.h"
+
+#include "Game/GameCore/gcoGameComponent.h"
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoGameObjectDefinition.h"
+#include "Game/GameCore/gcoManager.h"
+#include "Game/GameGUI/guiMessagesPool.h"
+#include "Game/GameGUI/guiState.h"
+#include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayGame/Camera/pgmGAcCamera.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayMain/pmaGameDataDLL.h"
+#include "Play/PlayMain/pmaGameManager.h"
+#include "Play/PlayMain/pmaSessionManager.h"
+#include "Play/PlayMain/pmaWorldGameStateScope.h"
+
+#include <string>
+
+using namespace ZendelGame;
+
+namespace ZendelTest
+{
+void FightGuiTest::SetUp()
+{
+    HostTest::SetUp();
+    ASSERT_EQ(*gcoManager::getListHead(), nullptr);
+    data = static_cast<pmaGameDataDLL*>(pmaGameDataDLL::create());
+    ASSERT_NE(data, nullptr);
+    gcoGameDataDLL::setInstance(data);
+    data->bindSingletons();
+    pmaGameManager* game = pmaGameManager::getInstance();
+    ASSERT_NE(game, nullptr);
+    game->startUp();
+    host.worlds().setGame(&game_interface);
+    host.worlds().setComponentsOnDemand(true);
+    host.worlds().setInstanceTables(
+        []() -> void* { return gcoGameObjectDefinition::createInstanceListTable(); },
+        [](void* table) { gcoGameObjectDefinition::destroyInstanceListTable(static_cast<gcoInstanceBucket*>(table)); });
+    host.scene().setDestroyHook(
+        [](ZendelHost::EngineObject& object)
+        {
+            if (ZendelHost::EngineComponent* record = object.componentRecord())
+            {
+                auto* component = gcoInstanceAs<gcoGameComponent>(record->getGameObject());
+                if (component && component->getEngineComponent() == object.getId())
+                {
+                    component->release(true);
+                    component->destroy(gcoGameObject::kDestroyFree);
+                }
+                return;
+            }
+            auto* actor = gcoInstanceAs<gcoGameActor>(object.getGameObject());
+            if (actor && actor->getEngineObject() == &object)
+            {
+                actor->release(true);
+                actor->destroy(gcoGameObject::kDestroyFree);
+            }
+        });
+    host.gui().setFolder(ZENDEL_GUI_SOURCES);
+    std::string why;
+    ASSERT_TRUE(host.localization().loadFile(std::string(ZENDEL_TEXT_SOURCES) + "/english.json", why)) << why;
+    // The animation catalogue, as an engine reads it before the game plays
+    // any; the starts and ends go to the actor bound to the engine object.
+    ASSERT_TRUE(host.animation().catalogue().loadFolder(std::string(ZENDEL_DATA_DIR) + "/animations"))
+        << host.animation().catalogue().error();
+    host.animation().setEventSink(
+        [this](Zendel::zdiEngineId id, const gcoGameEvent& event)
+        {
+            ZendelHost::EngineObject* object = host.scene().object(id);
+            if (auto* actor = gcoInstanceAs<gcoGameActor>(object ? object->getGameObject() : nullptr))
+                actor->onGameEvent(&event);
+        });
+    host.libraries().setFolder(ZENDEL_DATA_DIR);
+    host.worlds().setLevelFolder(std::string(ZENDEL_DATA_DIR) + "/levels");
+    game_interface.loadGameLibraries();
+    ASSERT_TRUE(host.gui().refusals().empty()) << host.gui().refusals().front();
+
+    pmaSessionManager* sessions = pmaSessionManager::getInstance();
+    ASSERT_NE(sessions, nullptr);
+    bool done = false;
+    sessions->requestNewGame("sample.zle", nullptr, &done);
+    for (int i = 0; i < 600 && !(done && host.worlds().getActiveWorld()); ++i)
+        play(1);
+    ASSERT_TRUE(done);
+    level = std::make_unique<pmaWorldGameStateScope>(host.worlds().getActiveWorld());
+    gameState = level->getGameState();
+    ASSERT_NE(gameState, nullptr);
+    hero = gameState->getControlledCharacter();
+    ASSERT_NE(hero, nullptr);
+
+    // The orc of the level's spawn point stays away until a test brings it.
+    auto* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(
+        host.getSceneService()->getGameObject(hero->getWorld()->getHandle(), "OrcSpawn01"));
+    ASSERT_NE(spawn, nullptr);
+    orcSpawn = spawn;
+    orc = spawn->getSpawnedCharacter();
+    ASSERT_NE(orc, nullptr);
+    hero->setPosition({2350.0f, 400.0f, 0.0f});
+    hero->setRotation({0.0f, 0.0f, 0.0f});
+    if (pgmGCoMovementController* movement = hero->getMovementController())
+        movement->teleportTo(hero->getPosition());
+    if (pgmGAcCamera* camera = pgmGetOrCreateGameCamera(hero->getWorld(), hero->getPosition()))
+        camera->recentre(false);
+    // The host's view, which the game camera writes: the interface projects
+    // through it.
+    ZendelHost::World* hostWorld = host.worlds().find(host.worlds().getActiveWorld());
+    ASSERT_NE(hostWorld, nullptr);
+    ZendelHost::EngineObject& view = host.scene().createObject(*hostWorld, "HostView");
+    host.setActiveCamera(view.getId());
+    ASSERT_TRUE(host.parameters().setFloat(view.getId(), "VIEW\\FOV", 60.0f));
+    play(2);
+}
+
+void FightGuiTest::TearDown()
+{
+    level.reset();
+    while (host.async().runNext())
+    {
+    }
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+    {
+        sessions->getSaveStack().clear();
+        sessions->getLevelStack().clear();
+        if (sessions->isSessionActive())
+            sessions->endGameSession();
+        sessions->releaseHeldSnapshot();
+    }
+    host.worlds().destroyAll();
+    host.scene().setDestroyHook(nullptr);
+    host.animation().setEventSink(nullptr);
+    host.worlds().setGame(nullptr);
+    host.setValid(true);
+    gcoGameObjectDefinition::freeLevelObjectClassTable();
+    gcoGameDataDLL::destroyInstance();
+    EXPECT_EQ(*gcoManager::getListHead(), nullptr);
+    HostTest::TearDown();
+}
+
+void FightGuiTest::play(int count, int32_t command)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        host.beginInputFrame(nullptr, 0);
+        if (command)
+            host.input().setKeyState(command, true);
+        host.advanceTime(kFrameStep);
+        frame.time = *host.getTime();
+        frame.durations[0] = frame.durations[1] = kFrameStep;
+        game_interface.update(&frame);
+        game_interface.processSessionRequests(0);
+        host.animation().update();
+        host.deliverMovement(game_interface);
+        host.deliverPreview(game_interface, frame);
+        host.async().runPending();
+        host.endFrame();
+    }
+}
+
+void FightGuiTest::placeHero(float x, float y, float yaw)
+{
+    hero->setPosition({x, y, 0.0f});
+    hero->setRotation({0.0f, 0.0f, yaw});
+    if (pgmGCoMovementController* movement = hero->getMovementController())
+        movement->teleportTo(hero->getPosition());
+    if (pgmGAcCamera* camera = pgmGetOrCreateGameCamera(hero->getWorld(), hero->getPosition()))
+        camera->recentre(false);
+}
+
+void FightGuiTest::placeOrc(float x, float y)
+{
+    orc->setPosition({x, y, 0.0f});
+    if (pgmGCoMovementController* movement = orc->getMovementController())
+        movement->teleportTo(orc->getPosition());
+}
+
+void FightGuiTest::bringOrc(float distance)
+{
+    orcSpawn->setActive(true);
+    orc->setPosition({2350.0f + distance, 400.0f, 0.0f});
+    if (pgmGCoMovementController* movement = orc->getMovementController())
+        movement->teleportTo(orc->getPosition());
+    offerFight(hero, 0);
+    offerFight(orc, 1);
+}
+
+guiState* FightGuiTest::screen(int32_t id) const
+{
+    puiStateTop* top = puiStateTop::getInstance();
+    return top ? top->findChildById(id) : nullptr;
+}
+
+void FightGuiTest::openScreen(int32_t id)
+{
+    guiState* state = screen(id);
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->getParent(), nullptr);
+    guiMessagesPool* pool = guiMessagesPool::getInstance();
+    ASSERT_NE(pool, nullptr);
+    pool->sendMessage(state->getParent()->getId(), guiMessageKind::OPEN_CHILD, id, 0, 0);
+    play(1);
+    ASSERT_TRUE(state->isOpen());
+}
+
+void FightGuiTest::setLifeShare(pgmGAcCharacter* character, float share)
+{
+    pgmCharacterState* state = character ? character->getCharacterState() : nullptr;
+    ASSERT_NE(state, nullptr);
+    state->setLife(state->getLifeMax() * share);
+}
+
+uint32_t FightGuiTest::control(int32_t screenId, const char* name)
+{
+    guiState* state = screen(screenId);
+    return state ? host.gui().findControlDeep(name, state->getScene()) : 0;
+}
+} // namespace ZendelTest

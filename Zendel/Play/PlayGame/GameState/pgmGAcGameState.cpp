@@ -59,6 +59,7 @@
 #include "Play/PlayGame/Quests/pgmGCoDiaryController.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
+#include "Play/PlayGame/Items/pgmGCoPlayerEquipment.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayGame/Quests/pgmGCoObjectsStateController.h"
 #include "Play/PlayGame/Quests/pgmGCoQuestController.h"
@@ -1218,26 +1219,70 @@ template <typename T> const T* pairedIn(const pgmGAcGameState* other, const T* s
 }
 } // namespace
 
+namespace
+{
+pgmGCoPlayerEquipment* playerEquipmentOf(const gcoGameActor* state)
+{
+    return state ? pgmGCoPlayerEquipment::castFrom(state->findComponentByName("PlayerEquipment")) : nullptr;
+}
+
+// The equipment of the other game state's player state that carries the
+// same engine-object name as the given one, or null.
+const pgmGCoPlayerEquipment* pairedEquipment(const pgmGAcGameState* other, const pgmGAcPlayerGameState* state)
+{
+    return playerEquipmentOf(pairedIn(other, state));
+}
+} // namespace
+
 void pgmGAcGameState::createSessionResourceContexts()
 {
+    // Each player's equipment streams what it wears in a context of its own;
+    // one it held from before goes first, so that no context is lost.
+    forEachPlayerState(getWorld(),
+                       [](pgmGAcPlayerGameState* player)
+                       {
+                           if (pgmGCoPlayerEquipment* equipment = playerEquipmentOf(player))
+                           {
+                               equipment->releaseActiveContext();
+                               equipment->rebuildActiveContext();
+                           }
+                       });
     forEachInWorld<pgmGAcCompanionGameState>(getWorld(), [](pgmGAcCompanionGameState* companion)
                                              { companion->createResourceContext(); });
 }
 
 void pgmGAcGameState::loadSessionResources(pgmGAcGameState* other)
 {
+    forEachPlayerState(getWorld(),
+                       [&](pgmGAcPlayerGameState* player)
+                       {
+                           if (pgmGCoPlayerEquipment* equipment = playerEquipmentOf(player))
+                               equipment->loadActiveContext(pairedEquipment(other, player));
+                       });
     forEachInWorld<pgmGAcCompanionGameState>(getWorld(), [&](pgmGAcCompanionGameState* companion)
                                              { companion->loadResources(pairedIn(other, companion)); });
 }
 
 void pgmGAcGameState::unloadSessionResources(pgmGAcGameState* other)
 {
+    forEachPlayerState(getWorld(),
+                       [&](pgmGAcPlayerGameState* player)
+                       {
+                           if (pgmGCoPlayerEquipment* equipment = playerEquipmentOf(player))
+                               equipment->unloadActiveContext(pairedEquipment(other, player));
+                       });
     forEachInWorld<pgmGAcCompanionGameState>(getWorld(), [&](pgmGAcCompanionGameState* companion)
                                              { companion->unloadResources(pairedIn(other, companion)); });
 }
 
 void pgmGAcGameState::releaseSessionResources()
 {
+    forEachPlayerState(getWorld(),
+                       [](pgmGAcPlayerGameState* player)
+                       {
+                           if (pgmGCoPlayerEquipment* equipment = playerEquipmentOf(player))
+                               equipment->releaseActiveContext();
+                       });
     forEachInWorld<pgmGAcCompanionGameState>(getWorld(), [](pgmGAcCompanionGameState* companion)
                                              { companion->releaseResources(); });
 }

@@ -45,6 +45,7 @@
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
@@ -777,6 +778,21 @@ void pgmGAcGameState::releaseCameraIfFree()
     gcoGameActor* target = m_cameraTarget ? m_cameraTarget : getControlledCharacter();
     if (pgmGAcCamera* camera = target ? pgmFindGameCamera(getWorld()) : nullptr)
         camera->setFollowed(target);
+}
+
+void pgmGAcGameState::dumpSessionStatement() const
+{
+    const pgmGAcCharacter* controlled = getControlledCharacter();
+    if (const pgmCharacterState* state = controlled ? controlled->getCharacterState() : nullptr)
+        state->dumpState();
+    if (m_reputationController)
+        m_reputationController->dumpState();
+    if (const pgmGCoEquipment* equipment = controlled ? controlled->getEquipment() : nullptr)
+        equipment->dumpState();
+    if (m_inventory)
+        m_inventory->dumpState();
+    if (const pgmGCoSkillTreeController* tree = controlled ? controlled->getSkillTreeController() : nullptr)
+        tree->dumpState();
 }
 
 void pgmGAcGameState::requestAutosave()

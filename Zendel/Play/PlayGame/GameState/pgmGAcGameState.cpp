@@ -829,7 +829,7 @@ bool pgmGAcGameState::canSave() const
     pgmGAcCharacter* controlled = getControlledCharacter();
     if (!controlled)
         return true;
-    if (const pgmGCoSkillController* skills = controlled->getSkillController(); skills && !skills->canSaveNow())
+    if (const pgmGCoSkillController* skills = controlled->getSkillController(); skills && !skills->allowsSaving())
         return false;
     const pgmCharacterState* state = pgmGetCharacterState(controlled);
     return !state || !state->isDead();

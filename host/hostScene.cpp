@@ -95,7 +95,49 @@ void EngineObject::setState(int32_t state)
     m_stateLog.push_back(state);
 }
 
-void EngineObject::setPosition(const float position[3]) { m_position = {position[0], position[1], position[2]}; }
+void EngineObject::setPosition(const float position[3])
+{
+    const Vec3 from = m_position;
+    m_position = {position[0], position[1], position[2]};
+    moveAttached(from);
+}
+
+void EngineObject::moveAttached(const Vec3& from)
+{
+    const Vec3 delta{m_position[0] - from[0], m_position[1] - from[1], m_position[2] - from[2]};
+    if (delta == Vec3{0.0f, 0.0f, 0.0f})
+        return;
+    for (Zendel::zdiEngineId id : m_attachedObjects)
+        if (EngineObject* attached = m_scene.object(id); attached && attached->m_parent == this)
+        {
+            const float moved[3] = {attached->m_position[0] + delta[0], attached->m_position[1] + delta[1],
+                                    attached->m_position[2] + delta[2]};
+            attached->setPosition(moved);
+        }
+}
+
+bool EngineObject::attachObject(Zendel::zdiHandle handle)
+{
+    EngineObject* child = m_scene.objectByHandle(handle);
+    if (!child || child == this || &child->m_world != &m_world)
+        return false;
+    for (EngineObject* up = m_parent; up; up = up->m_parent)
+        if (up == child)
+            return false;
+    if (child->m_parent != this)
+    {
+        if (child->m_parent)
+        {
+            auto& siblings = child->m_parent->m_children;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), child->m_id), siblings.end());
+        }
+        child->m_parent = this;
+        m_children.push_back(child->m_id);
+    }
+    if (std::find(m_attachedObjects.begin(), m_attachedObjects.end(), child->m_id) == m_attachedObjects.end())
+        m_attachedObjects.push_back(child->m_id);
+    return true;
+}
 
 void EngineObject::setRotation(const float degrees[3]) { m_rotation = {degrees[0], degrees[1], degrees[2]}; }
 
@@ -138,7 +180,9 @@ void EngineObject::setTransform(const float matrix[16])
     }
     m_scale = scale;
     m_rotation = {wrapPi(x) / kDegreesToRadians, wrapPi(y) / kDegreesToRadians, wrapPi(z) / kDegreesToRadians};
+    const Vec3 from = m_position;
     m_position = {matrix[12], matrix[13], matrix[14]};
+    moveAttached(from);
 }
 
 void EngineObject::getWorldMatrix(float matrix[16])

@@ -227,6 +227,8 @@ public:
     const std::vector<Zendel::zdiEngineId>& components() const { return m_components; }
     // The object this component object is attached to, or null.
     EngineObject* attachedTo() { return m_attachedTo; }
+    // The objects hung on this one by attachObject, in attachment order.
+    const std::vector<Zendel::zdiEngineId>& attachedObjects() const { return m_attachedObjects; }
     int32_t state() const { return m_state; }
     const std::vector<int32_t>& stateLog() const { return m_stateLog; }
     const Vec3& rotationDegrees() const { return m_rotation; }
@@ -285,6 +287,9 @@ public:
     void detachComponent(Zendel::zdiEngineId component) override;
     Zendel::zdiEngineId firstComponent() override;
     Zendel::zdiEngineId nextComponent(Zendel::zdiEngineId current) override;
+    // Makes the object a child (taken from its old parent) and records it:
+    // every move of this object moves it by as much.
+    bool attachObject(Zendel::zdiHandle object) override;
     Zendel::zdiHandle getSubObject(int32_t kind) override;
     // A node of unit bounds around the object, unless it has one.
     Zendel::zdiSceneNode createSceneNode() override;
@@ -292,6 +297,8 @@ public:
     Matrix worldMatrix() const { return composeTransform(m_position, m_rotation, m_scale); }
 
 private:
+    // The objects hung on this one move by the same offset (theirs too).
+    void moveAttached(const Vec3& from);
     friend class Scene;
     friend class TriggerVolume;
 
@@ -307,6 +314,7 @@ private:
     std::vector<Zendel::zdiEngineId> m_children;
     std::vector<Zendel::zdiEngineId> m_components;
     EngineObject* m_attachedTo = nullptr;
+    std::vector<Zendel::zdiEngineId> m_attachedObjects;
     ZendelGame::gcoGameObject* m_gameObject = nullptr;
     int32_t m_state = 0;
     std::vector<int32_t> m_stateLog;

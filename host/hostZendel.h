@@ -241,6 +241,9 @@ public:
     LeaderboardService& leaderboards() { return m_leaderboards; }
     // Debug-menu refreshes asked for by the module.
     int debugMenuRefreshes() const { return m_debugMenuRefreshes; }
+    // The lines the game wrote to the log, in order.
+    const std::vector<std::string>& logRows() const { return m_logRows; }
+    void clearLogRows() { m_logRows.clear(); }
     // The end of a frame, after the game's update: the asynchronous physics
     // and route queries asked during the frame are answered (the game reads them on the
     // next frame, as an engine delivers them).
@@ -430,6 +433,7 @@ public:
     Zendel::zdiWorldService* getWorldService() override { return &m_worlds; }
     Zendel::zdiSaveService* getSaveService() override { return &m_saves; }
     void refreshDebugMenu(uint32_t /*flags*/) override { ++m_debugMenuRefreshes; }
+    void writeLog(const char* line) override { m_logRows.emplace_back(line ? line : ""); }
     Zendel::zdiLeaderboardService* getLeaderboardService() override { return &m_leaderboards; }
     Zendel::zdiInputService* getInputService() override { return m_inputPresent ? &m_input : nullptr; }
     void loadInputConfig(const char* fileName) override
@@ -559,6 +563,7 @@ private:
     CutsceneService m_cutscenes{m_scene, m_worlds};
     VideoService m_video{m_time};
     int m_debugMenuRefreshes = 0;
+    std::vector<std::string> m_logRows;
     std::vector<DebugMenuWrite> m_debugMenu;
     std::map<std::string, uint32_t> m_resourceRatings;
     std::vector<std::pair<uint32_t, uint32_t>> m_measures;

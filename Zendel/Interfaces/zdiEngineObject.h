@@ -57,6 +57,10 @@ public:
     virtual zdiEngineId firstComponent() = 0;
     // Component that follows `current`, 0 at the end (or when `current` is not attached).
     virtual zdiEngineId nextComponent(zdiEngineId current) = 0;
+    // Hangs another object of the same world (by handle) on this one: it
+    // follows this object's moves and goes with it. False for an unknown
+    // object, one of another world, this object or one it hangs on.
+    virtual bool attachObject(zdiHandle object) = 0;
 
     // An engine sub-object of the given numeric kind (the kinds belong to the
     // engine); 0 when the object has none of that kind.

@@ -240,6 +240,8 @@ public:
     virtual zdiSaveService* getSaveService() = 0;
     // Asks the host's debug menu to read its entries again.
     virtual void refreshDebugMenu(uint32_t flags) = 0;
+    // Writes one line to the host's log (the debug menu's state dumps).
+    virtual void writeLog(const char* line) = 0;
     // The session's user for the leaderboards (see zdiLeaderboardService.h).
     virtual zdiLeaderboardService* getLeaderboardService() = 0;
 

@@ -13,8 +13,19 @@
 
 namespace
 {
-using GuiServiceTest = ZendelTest::HostTest;
 using Zendel::zdiGuiHandle;
+
+class GuiServiceTest : public ZendelTest::HostTest
+{
+protected:
+    // The scene text given to the host under the file name, then loaded (0
+    // when refused).
+    zdiGuiHandle loadSceneText(const char* file, const char* text)
+    {
+        host.gui().addSceneText(file, text);
+        return host.gui().loadScene(file);
+    }
+};
 
 std::string narrowText(const char16_t* text)
 {
@@ -100,8 +111,7 @@ TEST_F(GuiServiceTest, KeysResolveFromTheTableAndMissingOnesShowLocMiss)
             "device": "pad"}]}})",
         why))
         << why;
-    gui.addSceneText("panel.gui", kPanelScene);
-    const zdiGuiHandle scene = gui.loadScene("panel.gui");
+    const zdiGuiHandle scene = loadSceneText("panel.gui", kPanelScene);
     ASSERT_NE(scene, 0u);
     const zdiGuiHandle title = gui.findControl("lab_title", scene);
     const zdiGuiHandle ok = gui.findControlDeep("but_ok", scene);
@@ -119,8 +129,7 @@ TEST_F(GuiServiceTest, KeysResolveFromTheTableAndMissingOnesShowLocMiss)
 TEST_F(GuiServiceTest, LinesWrapByTheGlyphWidth)
 {
     ZendelHost::GuiService& gui = host.gui();
-    gui.addSceneText("panel.gui", kPanelScene);
-    const zdiGuiHandle title = gui.findControl("lab_title", gui.loadScene("panel.gui"));
+    const zdiGuiHandle title = gui.findControl("lab_title", loadSceneText("panel.gui", kPanelScene));
     // 100 units wide: ten glyphs a line.
     gui.setTextWide(title, u"one two three four");
     EXPECT_EQ(gui.getTextLineCount(title), 2); // "one two" (7), "three four" (10)
@@ -135,8 +144,7 @@ TEST_F(GuiServiceTest, LinesWrapByTheGlyphWidth)
 TEST_F(GuiServiceTest, AnimationsLastTheirAuthoredTimeOnTheHostClock)
 {
     ZendelHost::GuiService& gui = host.gui();
-    gui.addSceneText("panel.gui", kPanelScene);
-    const zdiGuiHandle scene = gui.loadScene("panel.gui");
+    const zdiGuiHandle scene = loadSceneText("panel.gui", kPanelScene);
     host.setTime(10.0);
     gui.playAnimation(scene, "Open", 1.0f);
     EXPECT_TRUE(gui.isAnimationPlaying(scene));
@@ -156,8 +164,7 @@ TEST_F(GuiServiceTest, AnimationsLastTheirAuthoredTimeOnTheHostClock)
 TEST_F(GuiServiceTest, ClicksReachTheRegisteredTargetsOfShownControlsOnly)
 {
     ZendelHost::GuiService& gui = host.gui();
-    gui.addSceneText("panel.gui", kPanelScene);
-    const zdiGuiHandle scene = gui.loadScene("panel.gui");
+    const zdiGuiHandle scene = loadSceneText("panel.gui", kPanelScene);
     const zdiGuiHandle ok = gui.findControlDeep("but_ok", scene);
     EventLog log;
     gui.registerState(&log, ok);
@@ -299,8 +306,7 @@ TEST_F(GuiServiceTest, VisualsImagesAndRectanglesComeFromTheSceneFile)
 TEST_F(GuiServiceTest, DisplayChangesShowInTheDumpAndTheDrawing)
 {
     ZendelHost::GuiService& gui = host.gui();
-    gui.addSceneText("book.gui", kBookScene);
-    const zdiGuiHandle scene = gui.loadScene("book.gui");
+    const zdiGuiHandle scene = loadSceneText("book.gui", kBookScene);
     gui.showScene(scene, true);
     const zdiGuiHandle map = gui.findControl("grp_map", scene);
     const zdiGuiHandle icon = gui.findControlDeep("img_icon", scene);
@@ -345,8 +351,7 @@ TEST_F(GuiServiceTest, DisplayChangesShowInTheDumpAndTheDrawing)
 TEST_F(GuiServiceTest, ControlsWithoutInputOrInactiveTakeNoClicks)
 {
     ZendelHost::GuiService& gui = host.gui();
-    gui.addSceneText("book.gui", kBookScene);
-    const zdiGuiHandle scene = gui.loadScene("book.gui");
+    const zdiGuiHandle scene = loadSceneText("book.gui", kBookScene);
     gui.showScene(scene, true);
     const zdiGuiHandle map = gui.findControl("grp_map", scene);
     const zdiGuiHandle icon = gui.findControlDeep("img_icon", scene);
@@ -389,8 +394,7 @@ TEST_F(GuiServiceTest, ControlsWithoutInputOrInactiveTakeNoClicks)
 TEST_F(GuiServiceTest, TextLinesAndTextOptions)
 {
     ZendelHost::GuiService& gui = host.gui();
-    gui.addSceneText("book.gui", kBookScene);
-    const zdiGuiHandle page = gui.findControl("lab_page", gui.loadScene("book.gui"));
+    const zdiGuiHandle page = gui.findControl("lab_page", loadSceneText("book.gui", kBookScene));
     char16_t lines[Zendel::zdiGuiService::kMaxTextLines][Zendel::zdiGuiService::kMaxTextLineLength];
     for (auto& line : lines)
         std::fill(std::begin(line), std::end(line), u'x');
@@ -429,8 +433,7 @@ TEST_F(GuiServiceTest, TextLinesAndTextOptions)
 TEST_F(GuiServiceTest, SlidersMoveTowardsTheirValueOnTheClock)
 {
     ZendelHost::GuiService& gui = host.gui();
-    gui.addSceneText("book.gui", kBookScene);
-    const zdiGuiHandle scene = gui.loadScene("book.gui");
+    const zdiGuiHandle scene = loadSceneText("book.gui", kBookScene);
     gui.showScene(scene, true);
     const zdiGuiHandle slider = gui.findControl("sld_setting", scene);
     gui.configureSlider(slider, 10);

@@ -102,6 +102,57 @@ TEST_F(SceneTest, ComponentObjectsAttachOnceInOrderAndWalkFromFirstToNext)
     EXPECT_FALSE(actor.attachComponent(c2.getId()));
 }
 
+// An object hung on another with attachObject becomes its child, follows
+// its moves (and those of what it hangs on) and goes with it; an unknown
+// object, one of another world, the object itself or one it hangs on is
+// refused.
+TEST_F(SceneTest, AttachedObjectsFollowTheirParentsMovesAndGoWithIt)
+{
+    World& world = scene().createWorld("Level");
+    World& other = scene().createWorld("Other");
+    EngineObject& carrier = scene().createObject(world, "carrier");
+    EngineObject& volume = scene().createObject(world, "volume");
+    EngineObject& marker = scene().createObject(world, "marker");
+    EngineObject& elsewhere = scene().createObject(other, "elsewhere");
+    const float start[3] = {5.0f, 0.0f, 1.0f};
+    volume.setPosition(start);
+    ASSERT_TRUE(carrier.attachObject(volume.getHandle()));
+    ASSERT_TRUE(volume.attachObject(marker.getHandle()));
+    EXPECT_TRUE(carrier.attachObject(volume.getHandle())) << "again: recorded once";
+    EXPECT_EQ(carrier.attachedObjects(), std::vector<Zendel::zdiEngineId>{volume.getId()});
+    EXPECT_EQ(volume.parent(), &carrier);
+
+    struct Refused
+    {
+        EngineObject* on;
+        Zendel::zdiHandle object;
+    };
+    const Refused refused[] = {{&carrier, 0x7fffffffu},
+                               {&carrier, elsewhere.getHandle()},
+                               {&carrier, carrier.getHandle()},
+                               {&marker, carrier.getHandle()},
+                               {&marker, volume.getHandle()}};
+    for (const Refused& row : refused)
+        EXPECT_FALSE(row.on->attachObject(row.object)) << row.on->name();
+
+    const float moved[3] = {100.0f, 10.0f, 0.0f};
+    carrier.setPosition(moved);
+    EXPECT_EQ(volume.getPosition()[0], 105.0f);
+    EXPECT_EQ(volume.getPosition()[1], 10.0f);
+    EXPECT_EQ(marker.getPosition()[0], 100.0f) << "what hangs on an attached object follows too";
+    float matrix[16];
+    carrier.getTransform(matrix);
+    matrix[12] = 0.0f;
+    carrier.setTransform(matrix);
+    EXPECT_EQ(volume.getPosition()[0], 5.0f);
+
+    scene().destroyObject(carrier.getId());
+    EXPECT_EQ(scene().find(world, "volume"), nullptr);
+    EXPECT_EQ(scene().find(world, "marker"), nullptr);
+    scene().destroyWorld(other);
+    scene().destroyWorld(world);
+}
+
 TEST_F(SceneTest, DestroyTakesChildrenAndComponentsAndTellsTheHookWhileAllStillExist)
 {
     World& world = scene().createWorld("Level");

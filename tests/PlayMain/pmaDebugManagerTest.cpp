@@ -21,6 +21,7 @@
 #include "Play/PlayGame/Skills/pgmSkillTreeItem.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
+#include "Play/PlayGame/Quests/pgmGCoReputationController.h"
 #include "Play/PlayLibrary/Items/pliItemLibrary.h"
 #include "Play/PlayMain/pmaDebugManager.h"
 #include "Play/PlayMain/pmaGameInterface.h"
@@ -451,8 +452,45 @@ TEST_F(DebugManagerTest, ButtonsReachTheGuiTheAchievementsAndNothingElse)
     EXPECT_FALSE(properties.getBool(manager, "DLL\\Q_LIGHT"));
     EXPECT_EQ(states->getDebugFlags(), flags);
     EXPECT_EQ(host.debugMenuRefreshes(), refreshes + 1);
-    // The session statement has nowhere to be written: the press is refused.
-    EXPECT_FALSE(properties.setBool(manager, "DLL\\DumpLog_GameSessionStatement", true));
+}
+
+// The session statement is written to the host's log: the controlled
+// character's state, the reputations, its equipment, the party's inventory
+// and its skill tree, in that order; without a game state, nothing.
+TEST_F(DebugManagerTest, TheSessionStatementWritesEachPartToTheHostsLogInOrder)
+{
+    ASSERT_TRUE(loadItems({{"herb", pliELibItemType_INGREDIENT}}));
+    ZendelHost::EngineObject& object = host.scene().createObject(*world, "hero");
+    auto* hero =
+        gcoInstanceAs<pgmGAcCharacter>(gcoGameObjectDefinition::createByNameWithArg("PlayPlayer", object.getHandle()));
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->getOrCreateComponent("PlayerEquipment", true, false), nullptr);
+    hero->initComponents();
+    state->addPlayerCharacter(hero);
+    state->setControlledIndex(0);
+    ASSERT_TRUE(state->getInventory()->addItem(pgmInventoryEntry(pgmItemKey("herb"), 3, true), 0));
+    ASSERT_TRUE(state->getReputationController()->addReputation("Karma", 4.0f));
+
+    host.clearLogRows();
+    EXPECT_TRUE(properties.setBool(manager, "DLL\\DumpLog_GameSessionStatement", true));
+    EXPECT_FALSE(properties.getBool(manager, "DLL\\DumpLog_GameSessionStatement"));
+    const std::vector<std::string> expected = {
+        "CharacterState hero: level 1, experience 0, life 0.0/0.0, concentration 0.0/0.0, rage 0.0/0.0",
+        "ReputationController: 1 reputations",
+        "  Karma 4.00",
+        "Equipment -:",
+        "Inventory: 1 lines",
+        "  herb x3 new",
+        "SkillTree: 0 pages",
+    };
+    EXPECT_EQ(host.logRows(), expected);
+
+    host.clearLogRows();
+    host.scene().setCurrentWorld(nullptr);
+    EXPECT_TRUE(properties.setBool(manager, "DLL\\DumpLog_GameSessionStatement", true));
+    EXPECT_FALSE(pmaDebugManager::dumpSessionStatement());
+    EXPECT_TRUE(host.logRows().empty());
+    host.scene().setCurrentWorld(world);
 }
 
 TEST_F(DebugManagerTest, ACutsceneIsDueOnlyInALevelWhoseNameHoldsTheFilter)

@@ -27,6 +27,7 @@
 #include "Play/PlayGame/Fights/pgmFightingCharacter.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
 #include "Play/PlayLibrary/Items/pliItemLibrary.h"
+#include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayMain/pmaDebugManager.h"
 #include "hostLibraryService.h"
 #include "hostLibraryWriter.h"
@@ -77,6 +78,7 @@ protected:
     {
         host.scene().destroyWorld(*world);
         host.scene().setDestroyHook(nullptr);
+        definitions.clear();
         gcoGameObjectDefinition::destroyInstanceListTable(table);
         GameDataTest::TearDown();
     }
@@ -102,6 +104,8 @@ protected:
     gcoInstanceBucket* table = nullptr;
     pgmGAcGameState* state = nullptr;
     pmaGameStateManager* manager = nullptr;
+    // Character definitions a test gives its characters.
+    ZendelHost::LibraryBuilder definitions;
 };
 
 using Events = std::vector<std::pair<int32_t, intptr_t>>;
@@ -330,6 +334,39 @@ TEST_F(GameStateManagerTest, TheActorFrameUpdatesEnabledGameStatesAndEventsReach
     unloaded.param0 = reinterpret_cast<intptr_t>(static_cast<Zendel::zdiWorld*>(world));
     actors->onGameEvent(&unloaded);
     EXPECT_FALSE(host.scene().node(state->getSceneNode())->visible);
+}
+
+// The editor holds a character while it places it: {6, 1} switches its
+// movement's gravity off, {6, 2} on again; another code, an object without
+// a movement controller or no object change nothing.
+TEST_F(GameStateManagerTest, TheEditorHoldsAndLetsGoOfACharactersMovement)
+{
+    pmaGameActorManager* actors = pmaGameActorManager::getInstance();
+    auto* hero = spawn<pgmGAcCharacter>("hero", "PlayCharacter");
+    ASSERT_TRUE(actors && hero);
+    hero->initComponents();
+    pgmGCoMovementController* movement = hero->getMovementController();
+    ASSERT_NE(movement, nullptr);
+    ASSERT_TRUE(movement->isGravityEnabled());
+    Zendel::zdiEngineObject* heroObject = host.scene().find(*world, "hero");
+    Zendel::zdiEngineObject* stateObject = host.scene().find(*world, "GameState");
+    struct Row
+    {
+        int32_t code;
+        Zendel::zdiEngineObject* object;
+        bool gravity;
+    };
+    const Row rows[] = {{1, heroObject, false}, {3, heroObject, false}, {2, heroObject, true},
+                        {1, stateObject, true}, {1, nullptr, true},     {1, heroObject, false}};
+    for (const Row& row : rows)
+    {
+        gcoGameEvent event;
+        event.kind = 6;
+        event.code = row.code;
+        event.param2 = reinterpret_cast<intptr_t>(row.object);
+        actors->onGameEvent(&event);
+        EXPECT_EQ(movement->isGravityEnabled(), row.gravity) << "code " << row.code;
+    }
 }
 
 TEST_F(GameStateManagerTest, TheDebugViewsAreTheActorManagersSwitches)
@@ -625,6 +662,18 @@ TEST_F(GameStateManagerTest, EachDebugSwitchActsOnThePartyTheMobsTheFightAndTheI
     states->update(world);
     EXPECT_TRUE(orc->isDead());
     EXPECT_FALSE(hero->isDead()) << "only the enemy side";
+    // LoseFight: the party's players in the fight fall by their own blow
+    // (a character of the player type is in a fight without an offer).
+    auto* heroDefinition = definitions.create<pliCharacter>();
+    heroDefinition->type = pliLibECharacterType_PLAYER;
+    hero->setCharacterElement(heroDefinition);
+    state->setControlledIndex(0);
+    fights->setActive(true);
+    ASSERT_TRUE(fights->engageFighter(hero));
+    ASSERT_TRUE(fights->isActorInFight(hero));
+    EXPECT_TRUE(properties.setBool(debug, "DLL\\LoseFight", true));
+    states->update(world);
+    EXPECT_TRUE(hero->isDead());
 
     // Restart: the party stands alive at the first start point.
     hero->setPosition(CommonCore::zdVec3(-900.0f, 40.0f, 0.0f));

@@ -113,6 +113,20 @@ const char* formatErrorMessage(const char* format, ...)
     return g_errorMessage;
 }
 
+void logLine(const char* format, ...)
+{
+    Zendel::zdiZendelInterface* valid = Zendel::zdiGetZendelInterface();
+    if (!valid || !format)
+        return;
+    char line[kErrorMessageBufferSize];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    line[sizeof line - 1] = '\0';
+    valid->writeLog(line);
+}
+
 bool isGameMode() { return host() ? host()->isRunningAsGame() : false; }
 
 bool isEditorPlaying() { return host() ? host()->isEditorPlaying() : false; }

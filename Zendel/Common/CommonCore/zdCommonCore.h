@@ -26,6 +26,11 @@ ZD_EXPORT void errorMsg(Zendel::zdEErrorType type, const char* sourcePath, uint3
 ZD_EXPORT const char* formatErrorMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 constexpr uint32_t kErrorMessageBufferSize = 2560;
 
+// A printf-style line written to the host's log, cut as formatErrorMessage
+// cuts; nothing without a valid host. The debug menu's state dumps write
+// their rows with it.
+void logLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // True when the host runs the game, false when it runs as the editor.
 ZD_EXPORT bool isGameMode();
 // Forwarders kept for the host's tools; the module does not call them.

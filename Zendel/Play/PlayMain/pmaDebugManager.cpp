@@ -146,6 +146,15 @@ bool pmaDebugManager::giveGold()
            inventory->addItem(pgmInventoryEntry(pgmItemKey(pgmGAcGameState::kGoldItem), kGoldCount, true), 0);
 }
 
+bool pmaDebugManager::dumpSessionStatement()
+{
+    const pgmGAcGameState* state = pgmGAcGameState::findInWorld(gcoWorldHelpers::getCurrentWorld());
+    if (!state)
+        return false;
+    state->dumpSessionStatement();
+    return true;
+}
+
 void pmaDebugManager::setCutscene(const char* levelFilter, const char* cutsceneName)
 {
     m_cutsceneLevelFilter = levelFilter ? levelFilter : "";
@@ -348,6 +357,14 @@ bool writeUnlockAchievement(gcoGameObject** object, const bool* value, int32_t)
     return true;
 }
 
+bool writeDumpSessionStatement(gcoGameObject** object, const bool* value, int32_t)
+{
+    if (!debugManagerOf(object) || !value)
+        return false;
+    pmaDebugManager::dumpSessionStatement();
+    return true;
+}
+
 // A row of the menu that carries no action.
 bool writeNothing(gcoGameObject** object, const bool* value, int32_t) { return debugManagerOf(object) && value; }
 
@@ -381,24 +398,22 @@ gcoPropertyDescriptor s_rows[] = {
     makeRow("DLL\\Sleep", kBool, &readFalse, &writeSleep),                            // 13
     makeRow("DLL\\GameSpeed", gcoPropertyType::ENUM, &readGameSpeed, &writeGameSpeed, // 14
             pmaDebugManager::kGameSpeedNames),
-    makeRow("DLL\\AutoSwitch", kBool, &readAutoSwitch, &writeAutoSwitch),                      // 15
-    makeRow("DLL\\Player1Level", gcoPropertyType::INT, &readPlayer1Level, &writePlayer1Level), // 16
-    makeRow("DLL\\KillAllEnemies", kBool, &readFalse, &writeBit<16>),                          // 17
-    makeRow("DLL\\LoseFight", kBool, &readFalse, &writeBit<17>),                               // 18
-    makeRow("DLL\\UnlockAllEquipments", kBool, &readFalse, &writeBit<18>),                     // 19
-    makeRow("DLL\\GiveAll_AMMO", kBool, &readFalse, &writeGiveAll<4>),                         // 20
-    makeRow("DLL\\GiveAll_BOMB", kBool, &readFalse, &writeGiveAll<6>),                         // 21
-    makeRow("DLL\\GiveAll_INGREDIENT", kBool, &readFalse, &writeGiveAll<3>),                   // 22
-    makeRow("DLL\\GiveAll_KIT", kBool, &readFalse, &writeGiveAll<1>),                          // 23
-    makeRow("DLL\\GiveAll_POTION", kBool, &readFalse, &writeGiveAll<5>),                       // 24
-    makeRow("DLL\\GiveAll_RECIPE", kBool, &readFalse, &writeGiveAll<2>),                       // 25
-    makeRow("DLL\\GiveAll_TRAP", kBool, &readFalse, &writeGiveAll<7>),                         // 26
-    makeRow("DLL\\Give_GOLDx100", kBool, &readFalse, &writeGiveGold),                          // 27
-    makeRow("DLL\\UnlockAchievement", kBool, &readFalse, &writeUnlockAchievement),             // 28
-    makeRow("DLL\\Q_LIGHT", kBool, &readFalse, &writeNothing),                                 // 29
-    // The subsystems' state dumps have no host log to write to yet: the
-    // press is refused rather than answered as done.
-    makeRow("DLL\\DumpLog_GameSessionStatement", kBool, &readFalse, nullptr), // 30
+    makeRow("DLL\\AutoSwitch", kBool, &readAutoSwitch, &writeAutoSwitch),                        // 15
+    makeRow("DLL\\Player1Level", gcoPropertyType::INT, &readPlayer1Level, &writePlayer1Level),   // 16
+    makeRow("DLL\\KillAllEnemies", kBool, &readFalse, &writeBit<16>),                            // 17
+    makeRow("DLL\\LoseFight", kBool, &readFalse, &writeBit<17>),                                 // 18
+    makeRow("DLL\\UnlockAllEquipments", kBool, &readFalse, &writeBit<18>),                       // 19
+    makeRow("DLL\\GiveAll_AMMO", kBool, &readFalse, &writeGiveAll<4>),                           // 20
+    makeRow("DLL\\GiveAll_BOMB", kBool, &readFalse, &writeGiveAll<6>),                           // 21
+    makeRow("DLL\\GiveAll_INGREDIENT", kBool, &readFalse, &writeGiveAll<3>),                     // 22
+    makeRow("DLL\\GiveAll_KIT", kBool, &readFalse, &writeGiveAll<1>),                            // 23
+    makeRow("DLL\\GiveAll_POTION", kBool, &readFalse, &writeGiveAll<5>),                         // 24
+    makeRow("DLL\\GiveAll_RECIPE", kBool, &readFalse, &writeGiveAll<2>),                         // 25
+    makeRow("DLL\\GiveAll_TRAP", kBool, &readFalse, &writeGiveAll<7>),                           // 26
+    makeRow("DLL\\Give_GOLDx100", kBool, &readFalse, &writeGiveGold),                            // 27
+    makeRow("DLL\\UnlockAchievement", kBool, &readFalse, &writeUnlockAchievement),               // 28
+    makeRow("DLL\\Q_LIGHT", kBool, &readFalse, &writeNothing),                                   // 29
+    makeRow("DLL\\DumpLog_GameSessionStatement", kBool, &readFalse, &writeDumpSessionStatement), // 30
 };
 constexpr uint32_t kRowCount = sizeof(s_rows) / sizeof(s_rows[0]);
 static_assert(kRowCount == 30);

@@ -49,6 +49,9 @@ public:
     // Adds 100 gold to the inventory of the current world's game state;
     // false without one.
     static bool giveGold();
+    // The current world's game state writes its session statement to the
+    // host's log; false without one.
+    static bool dumpSessionStatement();
 
     // The skills the level scripts put on shortcuts, by number.
     static const CommonCore::zdEnumDictionaryEntry kSkillTypeNames[];

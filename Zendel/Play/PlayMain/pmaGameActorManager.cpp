@@ -18,6 +18,7 @@
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Items/pgmGCoPlayerEquipment.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayGame/Quests/pgmGCoQuestController.h"
 #include "Play/PlayGame/World/pgmGAcSquad.h"
 #include "Play/PlayGame/World/pgmGAcSpawn.h"
@@ -196,6 +197,19 @@ const char* const kReceiverClasses[] = {"PlayCharacter", "InteractiveObject", "S
 // old name, parameter 2 the engine object).
 constexpr int32_t kEditorEventKind = 3;
 constexpr int32_t kObjectRenamedCode = 4;
+// The editor's events on an object it holds (parameter 2 the engine
+// object): its movement sub-state off while held, on when let go.
+constexpr int32_t kMovementEventKind = 6;
+constexpr int32_t kMovementHeldCode = 1;
+constexpr int32_t kMovementReleasedCode = 2;
+
+void setMovementSubState(Zendel::zdiEngineObject* object, bool on)
+{
+    gcoGameActor* actor = object ? gcoInstanceAs<gcoGameActor>(object->getGameObject()) : nullptr;
+    gcoGameComponent* component = actor ? actor->findComponentByName("PlayMovementController") : nullptr;
+    if (pgmGCoMovementController* movement = gcoInstanceAs<pgmGCoMovementController>(component))
+        movement->setSubStateActive(on);
+}
 } // namespace
 
 void pmaGameActorManager::onObjectRenamed(const char* oldName, Zendel::zdiEngineObject* object)
@@ -255,6 +269,13 @@ void pmaGameActorManager::onGameEvent(const gcoGameEvent* event)
         if (!CommonCore::isGameMode())
             onObjectRenamed(reinterpret_cast<const char*>(event->param0),
                             reinterpret_cast<Zendel::zdiEngineObject*>(event->param2));
+        return;
+    }
+    if (event->kind == kMovementEventKind)
+    {
+        if (event->code == kMovementHeldCode || event->code == kMovementReleasedCode)
+            setMovementSubState(reinterpret_cast<Zendel::zdiEngineObject*>(event->param2),
+                                event->code == kMovementReleasedCode);
         return;
     }
     Zendel::zdiWorld* world = nullptr;

@@ -1,5 +1,7 @@
 #include "Play/PlayMain/pmaGameInterface.h"
 
+#include "Play/PlayGame/World/pgmGCoGameplayObjectBase.h"
+
 #include "Game/GameGUI/guiState.h"
 
 #include "Game/GameCore/gcoInputManager.h"
@@ -231,7 +233,17 @@ void pmaGameInterface::createObjectByName(gcoGameObject** out, const char* class
         *out = className ? gcoGameObjectDefinition::createByName(className) : nullptr;
 }
 
-void pmaGameInterface::resetGameplayObject(gcoGameObject* /*object*/) {}
+void pmaGameInterface::resetGameplayObject(gcoGameObject* object)
+{
+    // The editor's reset: the object's current state goes back to its
+    // default one, without writing the engine (the editor shows the level
+    // data's placement itself).
+    if (pgmGCoGameplayObjectBase* gameplay = gcoInstanceAs<pgmGCoGameplayObjectBase>(object))
+    {
+        gameplay->resetState();
+        gameplay->resetToDefault(false);
+    }
+}
 
 void pmaGameInterface::setObjectEnabled(gcoGameObject* object, bool enabled)
 {

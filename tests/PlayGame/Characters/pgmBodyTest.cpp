@@ -24,6 +24,8 @@
 #include "Play/PlayLibrary/Bodies/pliLookAtLibrary.h"
 #include "Play/PlayLibrary/Bodies/pliModel.h"
 #include "Play/PlayLibrary/Bodies/pliModelPart.h"
+#include "Play/PlayLibrary/Bodies/pliGCoGraphicController.h"
+#include "Play/PlayLibrary/Effects/pliGCoEffectController.h"
 
 #include <cmath>
 #include <numbers>
@@ -298,6 +300,44 @@ TEST_F(BodyTest, TheGraphicControllerKeepsOneInstanceAndRegistersTheLookAtBones)
     graphic->disableLookAt();
     EXPECT_EQ(graphic->getSceneModel(), 0u);
     EXPECT_EQ(scene().destroyedInstances(), std::vector<Zendel::zdiHandle>{first});
+}
+
+// An actor's graphic component definition gives it its look: the scene
+// model of its model's parts, persistent (the temporary character part
+// refused while the host's debug events are on), then the animated
+// instance of its model file. Another definition changes nothing.
+TEST_F(BodyTest, TheGraphicDefinitionOfTheComponentBuildsTheActorsModel)
+{
+    auto* definition = m_builder.create<pliGCoGraphicController>();
+    ASSERT_TRUE(definition->model->file.assign("props/statue.mdl"));
+    auto* parts = m_builder.createArray<pliModelPart>(3);
+    ASSERT_TRUE(parts[0].file.assign("props/statue_base.prt"));
+    ASSERT_TRUE(parts[1].file.assign("hel_hum_tempchar.pgz"));
+    ASSERT_TRUE(parts[2].file.assign("props/statue_head.prt"));
+    definition->model->merge.set(parts, 3);
+    host.setDebugEventsEnabled(true);
+
+    graphic->setLibraryElement(m_builder.create<pliGCoEffectController>());
+    EXPECT_EQ(graphic->getGraphicElement(), nullptr);
+    graphic->applyLibraryElement();
+    EXPECT_EQ(graphic->getBuiltModel(), 0u) << "no graphic definition, no model";
+
+    graphic->setLibraryElement(definition);
+    EXPECT_EQ(graphic->getGraphicElement(), definition);
+    graphic->applyLibraryElement();
+    const ZendelHost::SceneModel* built = scene().sceneModel(graphic->getBuiltModel());
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->parts, (std::vector<std::string>{"props/statue_base.prt", "props/statue_head.prt"}));
+    EXPECT_TRUE(built->persistent);
+    ASSERT_NE(instance(), nullptr);
+    EXPECT_EQ(instance()->file, "props/statue.mdl");
+
+    // Without the debug events the temporary part is a part like any other.
+    host.setDebugEventsEnabled(false);
+    graphic->applyLibraryElement();
+    built = scene().sceneModel(graphic->getBuiltModel());
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->parts.size(), 3u);
 }
 
 TEST_F(BodyTest, TheCharacterLooksFromItsEyesElseAboveItsHead)

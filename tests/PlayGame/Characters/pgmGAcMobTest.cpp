@@ -456,6 +456,17 @@ TEST_F(ActorKindsTest, PlayersCarryTheirTriggersAndFollowLibraryReloads)
     ASSERT_NE(streaming, nullptr);
     EXPECT_EQ(streaming->parent(), scene().find(*level, "hero"));
     EXPECT_NE(streaming->getSubObject(ZendelHost::Scene::kStreamingTargetKind), 0u);
+    // The streaming target and the volume hang on the player's engine
+    // object: they follow its moves.
+    ZendelHost::EngineObject* heroObject = scene().find(*level, "hero");
+    ASSERT_NE(heroObject, nullptr);
+    const std::vector<Zendel::zdiEngineId>& attached = heroObject->attachedObjects();
+    ASSERT_EQ(attached.size(), 2u);
+    EXPECT_EQ(attached[0], streaming->getId());
+    EXPECT_EQ(scene().object(attached[1])->triggerVolume(), volume);
+    const float streamingX = streaming->getPosition()[0];
+    hero->setPosition(hero->getPosition() + CommonCore::zdVec3(250.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(streaming->getPosition()[0], streamingX + 250.0f);
     EXPECT_TRUE(hero->getGraphicController()->getModelFlag());
 
     gcoPropertyInterface properties;

@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ZendelGame;
@@ -114,6 +115,23 @@ protected:
         gameState->setControlledIndex(0);
         gameState->setGameType(pgmGAcGameState::EXPLORE);
         return gameState;
+    }
+    // The spawn point "camp" of the squad "band", both in the world; a null
+    // pair when one of them cannot be made or joined.
+    std::pair<pgmGAcSpawnCharacter*, pgmGAcSquad*> makeCampOfBand()
+    {
+        ZendelHost::EngineObject& campObject = host.scene().createObject(*world, "camp");
+        auto* camp = gcoInstanceAs<pgmGAcSpawnCharacter>(
+            gcoGameObjectDefinition::createByNameWithArg("SpawnCharacter", campObject.getHandle()));
+        ZendelHost::EngineObject& bandObject = host.scene().createObject(*world, "band");
+        auto* band = gcoInstanceAs<pgmGAcSquad>(
+            gcoGameObjectDefinition::createByNameWithArg("PlaySquad", bandObject.getHandle()));
+        for (gcoGameActor* actor : {static_cast<gcoGameActor*>(camp), static_cast<gcoGameActor*>(band)})
+            if (actor)
+                actors.push_back(actor);
+        if (!camp || !band || !camp->setSquadName("band"))
+            return {nullptr, nullptr};
+        return {camp, band};
     }
     // Posted gameplay event codes, in order.
     std::vector<int32_t> postedCodes() const
@@ -571,16 +589,8 @@ TEST_F(FightManagerTest, AnEnemySquadStartsItsFightMusic)
     pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance();
     pgmGAcCharacter* loner = spawn("loner", 1);
     pgmGAcCharacter* orc = spawn("orc", 1);
-    ZendelHost::EngineObject& campObject = host.scene().createObject(*world, "camp");
-    auto* camp = gcoInstanceAs<pgmGAcSpawnCharacter>(
-        gcoGameObjectDefinition::createByNameWithArg("SpawnCharacter", campObject.getHandle()));
-    ZendelHost::EngineObject& bandObject = host.scene().createObject(*world, "band");
-    auto* band =
-        gcoInstanceAs<pgmGAcSquad>(gcoGameObjectDefinition::createByNameWithArg("PlaySquad", bandObject.getHandle()));
+    auto [camp, band] = makeCampOfBand();
     ASSERT_TRUE(camp && band);
-    actors.push_back(camp);
-    actors.push_back(band);
-    ASSERT_TRUE(camp->setSquadName("band"));
     // The squad's fight switches to the fight mix (its music, when the
     // level's music names one for the squad, follows).
     const std::string before = mixer->getCurrentSnapshot();
@@ -849,16 +859,8 @@ TEST_F(FightManagerTest, AFightEndsWithTheOutcomeItsSquadAnswersAndBanksTheRewar
     pgmGAcCharacter* hero = spawn("hero", -1, true);
     pgmGAcCharacter* orc = spawn("orc", 1);
     makeGameState(hero);
-    ZendelHost::EngineObject& campObject = host.scene().createObject(*world, "camp");
-    auto* camp = gcoInstanceAs<pgmGAcSpawnCharacter>(
-        gcoGameObjectDefinition::createByNameWithArg("SpawnCharacter", campObject.getHandle()));
-    ZendelHost::EngineObject& bandObject = host.scene().createObject(*world, "band");
-    auto* band =
-        gcoInstanceAs<pgmGAcSquad>(gcoGameObjectDefinition::createByNameWithArg("PlaySquad", bandObject.getHandle()));
+    auto [camp, band] = makeCampOfBand();
     ASSERT_TRUE(camp && band);
-    actors.push_back(camp);
-    actors.push_back(band);
-    ASSERT_TRUE(camp->setSquadName("band"));
     ASSERT_TRUE(orc->setSpawnName("camp"));
     auto lastOutcome = [this]
     {

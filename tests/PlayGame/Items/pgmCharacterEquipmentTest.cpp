@@ -283,6 +283,65 @@ TEST_F(CharacterEquipmentTest, APlayersEquipmentLoadsItsResourcesBeforeItsLookCh
     EXPECT_TRUE(equipment->updateLoading());
     EXPECT_EQ(contexts.liveCount(), contextsBefore);
 }
+// A session's game state moves its players' equipment contexts with the
+// session: one made for what each wears (a context held before goes
+// first), loaded reusing the context of the other state's player of the
+// same name, unloaded keeping it, and released.
+TEST_F(CharacterEquipmentTest, TheGameStateMovesItsPlayersEquipmentContextsWithTheSession)
+{
+    loadPlayers({"hero"});
+    pgmGAcGameState* leaving = pgmGAcGameState::createInWorld(level);
+    pgmGAcGameState* entering = newSessionState();
+    ASSERT_TRUE(leaving && entering);
+    auto equipmentIn = [&](ZendelHost::World& world)
+    {
+        ZendelHost::EngineObject* player = scene().find(world, "hero");
+        auto* state = player ? gcoInstanceAs<gcoGameActor>(player->getGameObject()) : nullptr;
+        return state ? pgmGCoPlayerEquipment::castFrom(state->findComponentByName("PlayerEquipment")) : nullptr;
+    };
+    pgmGCoPlayerEquipment* old = equipmentIn(*level);
+    pgmGCoPlayerEquipment* fresh = equipmentIn(*session);
+    ASSERT_TRUE(old && fresh);
+    old->equipSavedItem(pgmItemKey("sword"));
+    fresh->equipSavedItem(pgmItemKey("shield"));
+    ZendelHost::ResourceContexts& contexts = host.resources().contexts();
+    const size_t before = contexts.liveCount();
+    using State = ZendelHost::ResourceContexts::State;
+
+    leaving->createSessionResourceContexts();
+    leaving->loadSessionResources(nullptr);
+    const uint32_t oldContext = old->getActiveContext();
+    ASSERT_NE(oldContext, 0u);
+    EXPECT_EQ(contexts.find(oldContext)->files, std::vector<std::string>{"sword.mdl"});
+    EXPECT_EQ(contexts.find(oldContext)->state, State::Loaded);
+    // Made again, the state holds one context still.
+    leaving->createSessionResourceContexts();
+    leaving->loadSessionResources(nullptr);
+    EXPECT_EQ(contexts.liveCount(), before + 1);
+    EXPECT_TRUE(contexts.find(oldContext)->released);
+
+    entering->createSessionResourceContexts();
+    const uint32_t newContext = fresh->getActiveContext();
+    ASSERT_NE(newContext, 0u);
+    EXPECT_EQ(contexts.find(newContext)->files, std::vector<std::string>{"shield.mdl"});
+    leaving->unloadSessionResources(entering);
+    entering->loadSessionResources(leaving);
+    ASSERT_GE(contexts.requests().size(), 2u);
+    const auto& unload = contexts.requests()[contexts.requests().size() - 2];
+    const auto& load = contexts.requests().back();
+    EXPECT_EQ(unload.context, old->getActiveContext());
+    EXPECT_EQ(unload.other, newContext) << "the entering state's context is kept";
+    EXPECT_EQ(load.context, newContext);
+    EXPECT_EQ(load.other, old->getActiveContext()) << "what the leaving state held is reused";
+    EXPECT_EQ(contexts.find(newContext)->state, State::Loaded);
+    EXPECT_EQ(contexts.find(old->getActiveContext())->state, State::Unloaded);
+
+    leaving->releaseSessionResources();
+    entering->releaseSessionResources();
+    EXPECT_EQ(old->getActiveContext(), 0u);
+    EXPECT_EQ(fresh->getActiveContext(), 0u);
+    EXPECT_EQ(contexts.liveCount(), before);
+}
 // The equipment conditions ask of the item worn in their slot; the upgraded
 // one without a slot asks of the inventory line it is evaluated for.
 TEST_F(CharacterEquipmentTest, EquipmentConditionsAskOfTheWornItems)

@@ -9,6 +9,7 @@
 #include "Play/PlayGame/World/pgmGCoLight.h"
 #include "Play/PlayGame/World/pgmGCoParticleSystem.h"
 #include "Play/PlayGame/World/pgmGCoSound.h"
+#include "Play/PlayMain/pmaGameInterface.h"
 #include "hostArchive.h"
 
 #include <array>
@@ -49,7 +50,36 @@ protected:
 
     std::map<const gcoGameComponent*, Zendel::zdiEngineId> m_objects;
 };
+
+class GameplayResetInterface : public pmaGameInterface
+{
+};
 } // namespace
+
+// The editor's reset through the game interface: the current copy takes
+// the default one and the engine keeps what it shows; any other object is
+// left alone.
+TEST_F(GameplayObjectTest, TheEditorsResetTakesTheDefaultCopyWithoutWritingTheEngine)
+{
+    auto* model = place<pgmGCoGraphicModel>("statue", "GameGraphicModel");
+    auto* light = place<pgmGCoLight>("lamp", "GameLight");
+    ASSERT_TRUE(model && light);
+    pgmObjectTransform moved;
+    moved.position = CommonCore::zdVec3(10.0f, 20.0f, 30.0f);
+    model->setCurrentTransform(moved, true);
+    pgmLightState dimmed = light->getCurrentLightState();
+    dimmed.intensity = 0.25f;
+    light->setCurrentLightState(dimmed, true);
+
+    GameplayResetInterface game;
+    game.resetGameplayObject(model);
+    game.resetGameplayObject(light);
+    game.resetGameplayObject(nullptr);
+    EXPECT_EQ(model->peekCurrentTransform().position, model->getDefaultTransform().position);
+    EXPECT_EQ(vec3(objectOf(model), "Position"), (std::array<float, 3>{10.0f, 20.0f, 30.0f}))
+        << "the engine is not written";
+    EXPECT_EQ(light->peekCurrentLightState().intensity, light->getDefaultLightState().intensity);
+}
 
 // Each kind shows its current copy on the engine object, reads back what
 // the engine shows, and leaves when its object is destroyed.

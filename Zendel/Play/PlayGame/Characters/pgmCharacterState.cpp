@@ -1015,3 +1015,16 @@ gcoPropertyTable s_propertyTable("CharacterState", &pgmCharacterState::s_classDe
     &gcoGameComponent::s_classDefinition, sizeof(pgmCharacterState), &pgmCharacterState::getRegisteredName,
     &pgmCharacterState::createWithArg);
 } // namespace ZendelGame
+
+namespace ZendelGame
+{
+void pgmCharacterState::dumpState() const
+{
+    const pgmGAcCharacter* character = getOwnerCharacter();
+    const char* owner = character ? character->getName() : nullptr;
+    CommonCore::logLine("CharacterState %s: level %d, experience %.0f, life %.1f/%.1f, concentration %.1f/%.1f, "
+                        "rage %.1f/%.1f",
+                        owner ? owner : "-", getLevel(), getExperience(), getLife(), getLifeMax(), getConcentration(),
+                        getConcentrationMax(), getRage(), getRageMax());
+}
+} // namespace ZendelGame

@@ -309,6 +309,8 @@ public:
     void takeQuickInfos(CommonCore::zdVector<pgmCharacterQuickInfo>& out);
     // Records waiting for their delay count it down by the frame's time step.
     void ageQuickInfos(float elapsed);
+    // Writes the owner's level, experience and gauges to the host's log.
+    void dumpState() const;
     const CommonCore::zdVector<pgmCharacterQuickInfo>& getQuickInfos() const { return m_quickInfos; }
 
     // --- stun, hit display, icons, flags, speed

@@ -8,6 +8,7 @@
 #include "Game/GameCore/gcoStaticTriggerTarget.h"
 #include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 #include "Interfaces/zdiAnimationService.h"
+#include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiTriggerVolume.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -85,25 +86,31 @@ void pgmGAcPlayer::initComponents()
 
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     const Zendel::zdiHandle handle = getHandle();
-    if (!scene || !handle)
+    Zendel::zdiEngineObject* object = getEngineObject();
+    if (!scene || !handle || !object)
         return;
+    // Both hang on the player's engine object, so that they follow the
+    // player wherever it goes and go with it.
     if (!m_streamingTarget)
     {
         CommonCore::zdString name;
         name.format("streamingTriggerTarget_%s", getName() ? getName() : "");
         m_streamingTarget = scene->createTriggerTarget(handle, name.c_str());
+        if (m_streamingTarget)
+            object->attachObject(m_streamingTarget);
     }
     if (!m_triggerVolume)
     {
-        Zendel::zdiEngineId volumeObject = 0;
-        Zendel::zdiTriggerVolume* volume = nullptr;
-        if (scene->createTriggerShape(&volumeObject, handle, &volume) && volume)
+        const Zendel::zdiHandle volumeObject = scene->createTriggerVolume(handle);
+        Zendel::zdiTriggerVolume* volume = volumeObject ? scene->getTriggerShape(volumeObject) : nullptr;
+        if (volume)
         {
             m_triggerVolume = volume;
             volume->setFilterMask(kFilterPlayer);
             // What the world's triggers (fight, interaction, ...) look for.
             volume->setFlags(kFilterPlayer);
             volume->setEnabled(true);
+            object->attachObject(volumeObject);
         }
     }
 }

@@ -19,6 +19,8 @@
 #include "Play/PlayLibrary/Bodies/pliBodyDefinitionDesc.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Characters/pliECharacterStateType.h"
+#include "Play/PlayLibrary/Characters/pliGameActor.h"
+#include "Play/PlayLibrary/Bodies/pliGCoGraphicController.h"
 #include "Play/PlayLibrary/Bodies/pliLookAtLibrary.h"
 #include "Play/PlayLibrary/Bodies/pliModel.h"
 #include "Play/PlayLibrary/Bodies/pliModelPart.h"
@@ -225,7 +227,7 @@ void pgmGCoGraphicController::buildModel(const pliModel* model, bool flag)
     CommonCore::zdVector<const char*> parts;
     if (model)
         for (const pliModelPart& part : model->merge)
-            if (part.file.get() && *part.file.get())
+            if (part.file.get() && *part.file.get() && !pliGameActor::isTempCharacterPart(part.file.get()))
                 parts.pushBack(part.file.get());
     // What the owner wears merges into the same model.
     if (const pgmGCoEquipment* equipment = pgmGCoEquipment::fromActor(ownerActor()))
@@ -235,6 +237,22 @@ void pgmGCoGraphicController::buildModel(const pliModel* model, bool flag)
     m_builtModel = scene->attachModel(owner, parts.getItems(), uint32_t(parts.getCount()), flag);
     if (flag && m_modelFlag && m_builtModel)
         scene->detachModel(m_builtModel);
+}
+
+void pgmGCoGraphicController::setLibraryElement(const gliGameComponent* element)
+{
+    gcoGameComponent::setLibraryElement(element);
+    m_graphicElement = element && element->isKindOf(pliGCoGraphicController::getStaticMetadata())
+                           ? static_cast<const pliGCoGraphicController*>(element)
+                           : nullptr;
+}
+
+void pgmGCoGraphicController::applyLibraryElement()
+{
+    if (!m_graphicElement)
+        return;
+    buildModel(m_graphicElement->model.get(), true);
+    setModel(m_graphicElement->model.get());
 }
 
 void pgmGCoGraphicController::rebuildModel(bool flag)

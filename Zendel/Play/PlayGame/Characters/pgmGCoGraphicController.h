@@ -24,6 +24,7 @@ struct pliCharacter;
 struct pliGameActor;
 struct pliBodyConstraints;
 struct pliModel;
+struct pliGCoGraphicController;
 
 class pgmGCoGraphicController : public gcoGameComponent
 {
@@ -47,6 +48,13 @@ public:
     void placeAtNode(Zendel::zdiSceneNode node) override;
     // The shader cache follows the owner.
     void onAttach() override;
+    // Keeps the component definition, and as the actor's graphic definition
+    // when it is one (the model of an actor that is not a character).
+    void setLibraryElement(const gliGameComponent* element) override;
+    // With a graphic definition: the scene model built from its model's
+    // parts (persistent), then the animated instance of its model.
+    void applyLibraryElement() override;
+    const pliGCoGraphicController* getGraphicElement() const { return m_graphicElement; }
 
     // --- definition
     // Keeps the element when it is a character definition (null otherwise:
@@ -60,8 +68,10 @@ public:
     // The instance for the model: kept (and refreshed) when the owner has
     // one of the same file or name, else replaced by a new one.
     void setModel(const pliModel* model);
-    // The scene model from the model's part files and the merged parts of
-    // what the owner wears (persistent with flag);
+    // The scene model from the model's part files (without the names the
+    // resource check refuses: the temporary character part while the host's
+    // debug events are on) and the merged parts of what the owner wears
+    // (persistent with flag);
     // with flag and modelFlag the model is taken off what it hangs on.
     void buildModel(const pliModel* model, bool flag);
     void rebuildModel(bool flag);
@@ -117,6 +127,7 @@ private:
     bool nodePosition(Zendel::zdiSceneNode node, CommonCore::zdVec3& out) const;
 
     const pliCharacter* m_characterElement = nullptr;
+    const pliGCoGraphicController* m_graphicElement = nullptr;
     Zendel::zdiHandle m_engineHandle = 0;
     Zendel::zdiHandle m_modelInstance = 0;
     bool m_enableLookAt = true;

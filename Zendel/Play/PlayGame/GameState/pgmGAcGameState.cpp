@@ -45,6 +45,7 @@
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
@@ -59,6 +60,7 @@
 #include "Play/PlayGame/Quests/pgmGCoDiaryController.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
+#include "Play/PlayGame/Items/pgmGCoPlayerEquipment.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayGame/Quests/pgmGCoObjectsStateController.h"
 #include "Play/PlayGame/Quests/pgmGCoQuestController.h"
@@ -778,6 +780,21 @@ void pgmGAcGameState::releaseCameraIfFree()
         camera->setFollowed(target);
 }
 
+void pgmGAcGameState::dumpSessionStatement() const
+{
+    const pgmGAcCharacter* controlled = getControlledCharacter();
+    if (const pgmCharacterState* state = controlled ? controlled->getCharacterState() : nullptr)
+        state->dumpState();
+    if (m_reputationController)
+        m_reputationController->dumpState();
+    if (const pgmGCoEquipment* equipment = controlled ? controlled->getEquipment() : nullptr)
+        equipment->dumpState();
+    if (m_inventory)
+        m_inventory->dumpState();
+    if (const pgmGCoSkillTreeController* tree = controlled ? controlled->getSkillTreeController() : nullptr)
+        tree->dumpState();
+}
+
 void pgmGAcGameState::requestAutosave()
 {
     if (!canSave())
@@ -812,7 +829,7 @@ bool pgmGAcGameState::canSave() const
     pgmGAcCharacter* controlled = getControlledCharacter();
     if (!controlled)
         return true;
-    if (const pgmGCoSkillController* skills = controlled->getSkillController(); skills && !skills->canSaveNow())
+    if (const pgmGCoSkillController* skills = controlled->getSkillController(); skills && !skills->allowsSaving())
         return false;
     const pgmCharacterState* state = pgmGetCharacterState(controlled);
     return !state || !state->isDead();
@@ -1218,26 +1235,70 @@ template <typename T> const T* pairedIn(const pgmGAcGameState* other, const T* s
 }
 } // namespace
 
+namespace
+{
+pgmGCoPlayerEquipment* playerEquipmentOf(const gcoGameActor* state)
+{
+    return state ? pgmGCoPlayerEquipment::castFrom(state->findComponentByName("PlayerEquipment")) : nullptr;
+}
+
+// The equipment of the other game state's player state that carries the
+// same engine-object name as the given one, or null.
+const pgmGCoPlayerEquipment* pairedEquipment(const pgmGAcGameState* other, const pgmGAcPlayerGameState* state)
+{
+    return playerEquipmentOf(pairedIn(other, state));
+}
+} // namespace
+
 void pgmGAcGameState::createSessionResourceContexts()
 {
+    // Each player's equipment streams what it wears in a context of its own;
+    // one it held from before goes first, so that no context is lost.
+    forEachPlayerState(getWorld(),
+                       [](pgmGAcPlayerGameState* player)
+                       {
+                           if (pgmGCoPlayerEquipment* equipment = playerEquipmentOf(player))
+                           {
+                               equipment->releaseActiveContext();
+                               equipment->rebuildActiveContext();
+                           }
+                       });
     forEachInWorld<pgmGAcCompanionGameState>(getWorld(), [](pgmGAcCompanionGameState* companion)
                                              { companion->createResourceContext(); });
 }
 
 void pgmGAcGameState::loadSessionResources(pgmGAcGameState* other)
 {
+    forEachPlayerState(getWorld(),
+                       [&](pgmGAcPlayerGameState* player)
+                       {
+                           if (pgmGCoPlayerEquipment* equipment = playerEquipmentOf(player))
+                               equipment->loadActiveContext(pairedEquipment(other, player));
+                       });
     forEachInWorld<pgmGAcCompanionGameState>(getWorld(), [&](pgmGAcCompanionGameState* companion)
                                              { companion->loadResources(pairedIn(other, companion)); });
 }
 
 void pgmGAcGameState::unloadSessionResources(pgmGAcGameState* other)
 {
+    forEachPlayerState(getWorld(),
+                       [&](pgmGAcPlayerGameState* player)
+                       {
+                           if (pgmGCoPlayerEquipment* equipment = playerEquipmentOf(player))
+                               equipment->unloadActiveContext(pairedEquipment(other, player));
+                       });
     forEachInWorld<pgmGAcCompanionGameState>(getWorld(), [&](pgmGAcCompanionGameState* companion)
                                              { companion->unloadResources(pairedIn(other, companion)); });
 }
 
 void pgmGAcGameState::releaseSessionResources()
 {
+    forEachPlayerState(getWorld(),
+                       [](pgmGAcPlayerGameState* player)
+                       {
+                           if (pgmGCoPlayerEquipment* equipment = playerEquipmentOf(player))
+                               equipment->releaseActiveContext();
+                       });
     forEachInWorld<pgmGAcCompanionGameState>(getWorld(), [](pgmGAcCompanionGameState* companion)
                                              { companion->releaseResources(); });
 }

@@ -174,6 +174,11 @@ public:
     void openGameOverUI();
     void requestAutosave();
     bool canSave() const;
+    // Writes the session's statement to the host's log, in this order: the
+    // controlled character's state, the reputations, the controlled
+    // character's equipment, the party's inventory and the controlled
+    // character's skill tree (each part that exists).
+    void dumpSessionStatement() const;
     // A copy of the quick info waits for the screens unless blocked, unknown
     // to the info-message library, not of the quick-info type, or beyond 10.
     bool addQuickInfo(const pgmQuickInfo& info);

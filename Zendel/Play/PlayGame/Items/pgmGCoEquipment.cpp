@@ -500,3 +500,18 @@ gcoPropertyTable s_equipmentProperties("Equipment", &pgmGCoEquipment::s_classDef
                                        2 * kShownSlotCount);
 } // namespace
 } // namespace ZendelGame
+
+namespace ZendelGame
+{
+void pgmGCoEquipment::dumpState() const
+{
+    const pliCharacter* definition = getCharacterDefinition();
+    CommonCore::logLine("Equipment %s:", definition && definition->getTag() ? definition->getTag() : "-");
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+        if (const pgmEquipmentItem* item = getItem(slot))
+        {
+            const pliEquipmentItemDesc* worn = item->getDefinition();
+            CommonCore::logLine("  slot %d: %s", slot, worn && worn->getId() ? worn->getId() : "-");
+        }
+}
+} // namespace ZendelGame

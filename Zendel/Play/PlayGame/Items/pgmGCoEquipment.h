@@ -77,6 +77,8 @@ public:
 
     // The item of a slot; null when empty or outside 0 to 26.
     pgmEquipmentItem* getItem(int32_t slot) const;
+    // Writes the item worn in each occupied slot to the host's log.
+    void dumpState() const;
     // The weapon item of a slot, null when the slot holds none.
     pgmEquipmentWeapon* getWeapon(int32_t slot) const;
     // The user data that effects of the slot's items carry; null outside 0

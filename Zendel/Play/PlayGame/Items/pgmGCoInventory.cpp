@@ -884,3 +884,18 @@ gcoPropertyDescriptor* s_descriptorList[kPropertyCount];
 gcoPropertyTable s_propertyTable("Inventory", &pgmGCoInventory::s_classDefinition, s_descriptorList, kPropertyCount);
 } // namespace
 } // namespace ZendelGame
+
+namespace ZendelGame
+{
+void pgmGCoInventory::dumpState() const
+{
+    CommonCore::logLine("Inventory: %d lines", m_entries.getCount());
+    for (const pgmInventoryEntry& entry : m_entries)
+    {
+        const pliItemDesc* item = entry.getBaseItem();
+        const char* id = item && item->getId() ? item->getId() : entry.id.getText().c_str();
+        CommonCore::logLine("  %s%s x%d%s", id ? id : "-", entry.upgraded ? " (upgraded)" : "", entry.count,
+                            entry.isNew ? " new" : "");
+    }
+}
+} // namespace ZendelGame

@@ -169,6 +169,8 @@ public:
     void setNewItemFlag(int32_t index, bool value);
     int32_t getEntryCount() const { return m_entries.getCount(); }
     const CommonCore::zdVector<pgmInventoryEntry>& getEntries() const { return m_entries; }
+    // Writes every line (item, count, new mark) to the host's log.
+    void dumpState() const;
 
     // Empties the inventory, then adds the character's trade goods that are
     // in the item library with a positive or unlimited count.

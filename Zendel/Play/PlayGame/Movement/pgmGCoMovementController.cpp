@@ -625,6 +625,14 @@ bool pgmGCoMovementController::addLookAtStage()
 
 bool pgmGCoMovementController::isGravityEnabled() const { return m_gravity && m_gravity->isEnabled(); }
 
+bool pgmGCoMovementController::setSubStateActive(bool on)
+{
+    if (!m_gravity)
+        return false;
+    m_gravity->setEnabled(on);
+    return true;
+}
+
 // --- state
 
 bool pgmGCoMovementController::hasHorizontalMove() const

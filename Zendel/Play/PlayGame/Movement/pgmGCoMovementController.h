@@ -167,6 +167,10 @@ public:
     pgmMovementGravityRestriction* getGravity() const { return m_gravity; }
     pgmMovementLookAtComputer* getLookAt() const { return m_lookAt; }
     bool isGravityEnabled() const;
+    // The sub-state the editor switches while it places a character (event
+    // {6, 1} off, {6, 2} on): the gravity stage, so that a character held
+    // by the editor's hand does not fall. False without one.
+    bool setSubStateActive(bool on);
 
     // --- state
     gcoGameActor* getActor() const;

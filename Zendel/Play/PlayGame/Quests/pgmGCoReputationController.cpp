@@ -561,3 +561,14 @@ gcoPropertyTable s_reputationPropertyTable("ReputationController", &pgmGCoReputa
                                            s_reputationProperties, 6);
 } // namespace
 } // namespace ZendelGame
+
+namespace ZendelGame
+{
+void pgmGCoReputationController::dumpState() const
+{
+    CommonCore::logLine("ReputationController: %d reputations", m_reputations.getCount());
+    for (const ReputationInfo* info : m_reputations)
+        if (info)
+            CommonCore::logLine("  %s %.2f", info->getName(), info->value);
+}
+} // namespace ZendelGame

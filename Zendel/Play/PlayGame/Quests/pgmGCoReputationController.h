@@ -99,6 +99,8 @@ public:
     // reputations, then each character's attitudes, as screen texts.
     using gcoGameComponent::drawDebug;
     void drawDebug() const;
+    // Writes every reputation with its value to the host's log.
+    void dumpState() const;
 
     // Only the component parts are copied: reputations and attitudes stay.
     bool copyInto(gcoGameObject* target) const override;

@@ -250,28 +250,6 @@ void pgmGCoSkillController::setSkillSets(const pliCharacter* definition)
 
 // --- querying
 
-bool pgmGCoSkillController::canSaveNow() const
-{
-    const pgmSkill* skill = getCurrentSkill();
-    const pliSkill* definition = skill ? skill->getDefinition() : nullptr;
-    if (!definition)
-        return true;
-    switch (definition->purpose.m_value)
-    {
-    case pliLibESkillPurpose_INTERACT_CORPSE_HIDE:
-    case pliLibESkillPurpose_INTERACT_CORPSE_LOOT:
-    case pliLibESkillPurpose_INTERACT_CORPSE_FINISH_OFF:
-    case pliLibESkillPurpose_INTERACT_KNOCKOUT:
-    case pliLibESkillPurpose_CROSS:
-    case pliLibESkillPurpose_TRAP_DEFUSE:
-    case pliLibESkillPurpose_OPEN_CHEST_1:
-    case pliLibESkillPurpose_OPEN_CHEST_2:
-        return false;
-    default:
-        return true;
-    }
-}
-
 pgmSkill* pgmGCoSkillController::getCurrentSkill() const
 {
     if (!m_currentSkill)

@@ -103,10 +103,6 @@ public:
     // also read them as attacks, rolls or skill shortcuts.
     bool isInteractionPromptShown() const { return m_interactionPromptShown; }
     void setInteractionPromptShown(bool shown) { m_interactionPromptShown = shown; }
-    // A save may be taken: no current skill, or one whose purpose is not
-    // one of the busy ones (corpse work, knock-out, crossing, defusing a
-    // trap, opening a chest), which a load could not resume.
-    bool canSaveNow() const;
     // The current skill's launcher at its launcher index, or null.
     const pliActionSkillSet* getCurrentLauncher() const;
     // The skill library's skill of that id, or null.
@@ -125,7 +121,9 @@ public:
     // Some queued skill carries all these launch flags.
     bool hasQueuedSkillWithFlags(int32_t flags) const;
     // False while the active skill is a corpse, knockout, crossing, trap or
-    // chest interaction (no autosave then).
+    // chest interaction, which a load could not resume (no save then). The
+    // skill's own purpose counts: a go-to skill walking to a chest is
+    // already busy with it.
     bool allowsSaving() const;
     // The active skill hides or finishes off a corpse, or is a cross during
     // a cutscene that lets it be skipped.

@@ -722,3 +722,21 @@ gcoPropertyTable s_propertyTable("PlaySkillTreeController", &pgmGCoSkillTreeCont
                                  s_descriptorList.items, kPropertyCount);
 } // namespace
 } // namespace ZendelGame
+
+namespace ZendelGame
+{
+void pgmGCoSkillTreeController::dumpState() const
+{
+    CommonCore::logLine("SkillTree: %d pages", getPageCount());
+    for (int32_t number = 1; number <= getPageCount(); ++number)
+    {
+        const pgmSkillTree* page = getPageTree(number);
+        if (!page)
+            continue;
+        CommonCore::logLine("  page %d: %d points", page->getType(), page->getPointsSpent());
+        for (const pgmSkillTreeItem* item : page->getItems())
+            if (item)
+                CommonCore::logLine("    %s level %d", item->getName().c_str(), item->getLevel());
+    }
+}
+} // namespace ZendelGame

@@ -97,6 +97,9 @@ public:
     bool setSkillTree(const pliCharacter* definition);
     const pliCharacter* getCharacterDefinition() const { return m_character; }
     int32_t getPageCount() const { return m_pages.getCount(); }
+    // Writes each page (type, points spent) and its items' levels to the
+    // host's log.
+    void dumpState() const;
     // The page of that type, or null.
     pgmSkillTree* findPage(int32_t type) const;
     // The page at that number counted from 1, or null.

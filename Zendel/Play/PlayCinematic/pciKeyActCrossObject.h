@@ -53,23 +53,4 @@ protected:
     bool copyCrossingInto(gcoGameObject* target) const;
 };
 
-// The editor's accessors of a crossing key's flags.
-template <typename Key, typename Owner, bool Owner::*Field>
-bool pciGetCrossFlag(bool* out, gcoGameObject** object, int32_t)
-{
-    const Key* key = gcoInstanceAs<Key>(object);
-    if (!key || !out)
-        return false;
-    *out = key->*Field;
-    return true;
-}
-template <typename Key, typename Owner, bool Owner::*Field>
-bool pciSetCrossFlag(gcoGameObject** object, const bool* value, int32_t)
-{
-    Key* key = gcoInstanceAs<Key>(object);
-    if (!key || !value)
-        return false;
-    key->*Field = *value;
-    return true;
-}
 } // namespace ZendelGame

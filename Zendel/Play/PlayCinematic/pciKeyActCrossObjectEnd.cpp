@@ -121,17 +121,17 @@ namespace
 using Key = pciKeyActCrossObjectEnd;
 gcoPropertyDescriptor s_descriptors[] = {
     gcoDescribeProperty("CROSSOBJECTEND\\TeleportPlayer", gcoPropertyType::BOOL,
-                        &pciGetCrossFlag<Key, pciKeyActCrossObject, &Key::TeleportPlayer>,
-                        &pciSetCrossFlag<Key, pciKeyActCrossObject, &Key::TeleportPlayer>),
+                        &gciGetKeyField<Key, pciKeyActCrossObject, bool, &Key::TeleportPlayer>,
+                        &gciSetKeyField<Key, pciKeyActCrossObject, bool, &Key::TeleportPlayer>),
     gcoDescribeProperty("CROSSOBJECTEND\\TeleportCompanions", gcoPropertyType::BOOL,
-                        &pciGetCrossFlag<Key, Key, &Key::TeleportCompanions>,
-                        &pciSetCrossFlag<Key, Key, &Key::TeleportCompanions>),
+                        &gciGetKeyField<Key, Key, bool, &Key::TeleportCompanions>,
+                        &gciSetKeyField<Key, Key, bool, &Key::TeleportCompanions>),
     gcoDescribeProperty("CROSSOBJECTEND\\CameraGameplayControl", gcoPropertyType::BOOL,
-                        &pciGetCrossFlag<Key, Key, &Key::CameraGameplayControl>,
-                        &pciSetCrossFlag<Key, Key, &Key::CameraGameplayControl>),
+                        &gciGetKeyField<Key, Key, bool, &Key::CameraGameplayControl>,
+                        &gciSetKeyField<Key, Key, bool, &Key::CameraGameplayControl>),
     gcoDescribeProperty("CROSSOBJECTEND\\CameraSmooth", gcoPropertyType::BOOL,
-                        &pciGetCrossFlag<Key, pciKeyActCrossObject, &Key::CameraSmooth>,
-                        &pciSetCrossFlag<Key, pciKeyActCrossObject, &Key::CameraSmooth>),
+                        &gciGetKeyField<Key, pciKeyActCrossObject, bool, &Key::CameraSmooth>,
+                        &gciSetKeyField<Key, pciKeyActCrossObject, bool, &Key::CameraSmooth>),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);

@@ -77,14 +77,14 @@ namespace
 using Key = pciKeyActCrossObjectStart;
 gcoPropertyDescriptor s_descriptors[] = {
     gcoDescribeProperty("CROSSOBJECTSTART\\TeleportPlayer", gcoPropertyType::BOOL,
-                        &pciGetCrossFlag<Key, pciKeyActCrossObject, &Key::TeleportPlayer>,
-                        &pciSetCrossFlag<Key, pciKeyActCrossObject, &Key::TeleportPlayer>),
+                        &gciGetKeyField<Key, pciKeyActCrossObject, bool, &Key::TeleportPlayer>,
+                        &gciSetKeyField<Key, pciKeyActCrossObject, bool, &Key::TeleportPlayer>),
     gcoDescribeProperty("CROSSOBJECTSTART\\CameraCutsceneControl", gcoPropertyType::BOOL,
-                        &pciGetCrossFlag<Key, Key, &Key::CameraCutsceneControl>,
-                        &pciSetCrossFlag<Key, Key, &Key::CameraCutsceneControl>),
+                        &gciGetKeyField<Key, Key, bool, &Key::CameraCutsceneControl>,
+                        &gciSetKeyField<Key, Key, bool, &Key::CameraCutsceneControl>),
     gcoDescribeProperty("CROSSOBJECTSTART\\CameraSmooth", gcoPropertyType::BOOL,
-                        &pciGetCrossFlag<Key, pciKeyActCrossObject, &Key::CameraSmooth>,
-                        &pciSetCrossFlag<Key, pciKeyActCrossObject, &Key::CameraSmooth>),
+                        &gciGetKeyField<Key, pciKeyActCrossObject, bool, &Key::CameraSmooth>,
+                        &gciSetKeyField<Key, pciKeyActCrossObject, bool, &Key::CameraSmooth>),
 };
 constexpr uint32_t kPropertyCount = sizeof(s_descriptors) / sizeof(s_descriptors[0]);
 gcoDescriptorPointers<kPropertyCount> s_descriptorList(s_descriptors);

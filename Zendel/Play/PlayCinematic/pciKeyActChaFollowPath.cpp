@@ -112,7 +112,7 @@ bool pciKeyActChaFollowPath::onSkip(gciGAcCutscenePlayer* player, gciBoundObject
     CommonCore::zdVec3 position = goal - getLocalOffset();
     position.z += kDropHeight;
     pgmFindGroundPosition(actor->getWorld(), position, kGroundSearch);
-    actor->setPosition(position);
+    placeActor(actor, position);
     CommonCore::zdVec3 direction(goal.x - position.x, goal.y - position.y, 0.0f);
     const float length = direction.length();
     if (length > 0.0f)

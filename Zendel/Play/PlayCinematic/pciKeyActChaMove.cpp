@@ -1,6 +1,8 @@
 #include "Play/PlayCinematic/pciKeyActChaMove.h"
 
+#include "Game/GameCore/gcoGameActor.h"
 #include "Play/PlayGame/Movement/pgmDisplacementOrder.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 
 #include <cmath>
 
@@ -38,6 +40,13 @@ void pciKeyActChaMove::getDisplayColor(float color[4]) const
 CommonCore::zdVec3 pciKeyActChaMove::getLocalOffset() const
 {
     return {-std::sin(Orientation) * Distance, std::cos(Orientation) * Distance, 0.0f};
+}
+
+void pciKeyActChaMove::placeActor(gcoGameActor* actor, const CommonCore::zdVec3& position)
+{
+    actor->setPosition(position);
+    if (pgmGCoMovementController* movement = pgmGetMovementController(actor))
+        movement->teleportTo(position);
 }
 
 void pciKeyActChaMove::applyRouteTo(pgmDisplacementOrder& order) const

@@ -36,6 +36,9 @@ public:
 
     // The goal's local offset: Distance along (-sin, cos) of Orientation.
     CommonCore::zdVec3 getLocalOffset() const;
+    // A jump's placement: the actor, and the body the physics moves it by,
+    // go to the position at once.
+    static void placeActor(gcoGameActor* actor, const CommonCore::zdVec3& position);
     // The key's route and steering given to an order.
     void applyRouteTo(pgmDisplacementOrder& order) const;
 

@@ -163,7 +163,7 @@ bool pciKeyMoveTo::onSkip(gciGAcCutscenePlayer* player, gciBoundObject bound, bo
         facing = facing * (1.0f / length);
     const float yaw = CommonCore::directionToYawPitch(facing).getYaw();
     pgmFindGroundPosition(player->getWorld(), destination, kGroundSearch);
-    actor->setPosition(destination);
+    placeActor(actor, destination);
     actor->setRotation({0.0f, 0.0f, yaw});
     return true;
 }

@@ -289,6 +289,28 @@ TEST_F(RunnerTest, TheOrcsBlowsLandOnTheHeroForTheirSwordsDamage)
     EXPECT_LT(std::stod(match[2]), 10.0) << run.output;
 }
 
+// The fight script walks the hero into the camp, draws his sword and keeps
+// attacking: his blows land on an orc for his sword's damage until it dies,
+// and the fight credits the party with the experience it gives. (This run,
+// too, saves a different game after a load: the status is not looked at.)
+TEST_F(RunnerTest, TheHerosScriptedBlowsKillAnOrcAndEarnThePartyItsExperience)
+{
+    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 300 --input " +
+                              (m_folder / "input" / "fight_input.json").string());
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(run.output, match,
+                                  std::regex("\n  blow: +frame [0-9]+: (Orc0[12]) takes ([0-9.]+) damage, life ")))
+        << run.output;
+    const std::string orc = match[1];
+    EXPECT_GT(std::stod(match[2]), 0.0) << run.output;
+    EXPECT_TRUE(std::regex_search(run.output, std::regex("\n  death: +" + orc + " at frame [0-9]+\n"))) << run.output;
+    ASSERT_TRUE(std::regex_search(run.output, match,
+                                  std::regex("\n  reward: +Hero xp 0 -> ([0-9]+), [0-9]+ pending at frame [0-9]+, "
+                                             "banked at frame [0-9]+\n")))
+        << run.output;
+    EXPECT_GT(std::stoi(match[1]), 0) << run.output;
+}
+
 TEST_F(RunnerTest, AnAnimationCatalogueThatCannotBeReadFailsTheRunWithTheError)
 {
     std::ofstream(m_folder / "animations" / "zz_broken.json") << R"({"file": "broken.anims", "clips": {"idle": {}}})";

@@ -272,6 +272,46 @@ TEST_F(RunnerTest, TheScriptedHeroWalksRunsAndTurnsTheSamePathEveryRun)
     EXPECT_NEAR(one.covered, expected, expected * 0.05) << first.output;
 }
 
+// A hero standing in his idle sets off running at once when W is pressed:
+// the run cuts the idle's pass short, as the walk does, instead of waiting
+// that pass out while the player holds the key.
+TEST_F(RunnerTest, AStandingHeroSetsOffRunningAtOnce)
+{
+    using Json = nlohmann::json;
+    std::ifstream catalogue(m_folder / "animations" / "hero.json");
+    std::stringstream text;
+    text << catalogue.rdbuf();
+    const Json clips = Json::parse(text.str(), nullptr, false, true)["clips"];
+    ASSERT_TRUE(clips.is_object());
+    const double runSpeed = clips["run"].value("speed", 0.0);
+    const double idleLength = clips["idle_01"].value("length", 0.0);
+    ASSERT_GT(runSpeed, 0.0);
+    // The session's play frames start after the 30 frames of the frame loop
+    // and the level's loading: the hero has stood in his idle for most of a
+    // second when W is pressed, and W is held for one second.
+    constexpr int kPress = 60, kRelease = 90;
+    ASSERT_GE(30.0 + idleLength * 30.0, double(kRelease)) << "the idle's first pass outlasts the press";
+    const std::filesystem::path script = m_folder / "input" / "stand_then_run.json";
+    std::ofstream(script) << R"([{"frame": 0, "connect": "pad0", "kind": "pad", "player": 0},
+                                 {"frame": 0, "connect": "keyboard", "kind": "keyboard", "player": 0},
+                                 {"frame": 2, "device": "pad0", "press": "start"},
+                                 {"frame": 3, "device": "pad0", "release": "start"},
+                                 {"frame": 25, "device": "pad0", "press": "a"},
+                                 {"frame": 26, "device": "pad0", "release": "a"},
+                                 {"frame": )"
+                          << kPress << R"(, "device": "keyboard", "press": "key_w"},
+                                 {"frame": )"
+                          << kRelease << R"(, "device": "keyboard", "release": "key_w"}])";
+    RunResult run =
+        runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 80 --input " + script.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const HeroWalk walk = readHeroWalk(run.output);
+    // Held for a second, less the 0.1 s over which the input's pace is
+    // averaged and the blend into the run.
+    const double held = (kRelease - kPress) / 30.0;
+    EXPECT_GT(walk.covered, 0.6 * runSpeed * held) << run.output;
+}
+
 // The camp's orcs, once close, strike the hero with their swords: the
 // report shows the blows he takes, each for the damage a worn sword gives.
 // (A run this long saves a different game after a load, which the report

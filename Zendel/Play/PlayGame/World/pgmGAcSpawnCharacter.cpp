@@ -18,6 +18,7 @@
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
 #include "Play/PlayGame/Items/pgmGCoLoot.h"
+#include "Play/PlayGame/Movement/pgmDisplacementRequest.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayGame/World/pgmGAcSquad.h"
 #include "Play/PlayGame/World/pgmGCoInteractionController.h"
@@ -524,6 +525,12 @@ bool pgmGAcSpawnCharacter::serializeActorState(Zendel::zdiArchive& archive, uint
     if (pgmGCoMovementController* movement = character ? character->getMovementController() : nullptr)
         movement->teleportTo(position);
     m_actor->setPosition(position);
+    // A path it followed led from where it stood before the restore.
+    if (actions)
+    {
+        actions->getPathFollowing().releasePath();
+        actions->getPathFollowing().setRequest(pgmDisplacementRequest());
+    }
     m_actor->setRotationDegrees({roundDegrees(orientation.x / kRadiansPerDegree),
                                  roundDegrees(orientation.y / kRadiansPerDegree),
                                  roundDegrees(orientation.z / kRadiansPerDegree)});

@@ -221,7 +221,8 @@ TEST_F(ActionListResourcesTest, ALaunchersMatchersStreamTheirCommandsForTheSpawn
 // command lists of spawns (interactions, event actions), squads, static
 // triggers and interactive objects request their voice banks on their own
 // items, which are handed out with the actor's: the files are asked for
-// before any of those commands can run.
+// before any of those commands can run. The copies of the spawn's
+// interactions that its character offers stream with the spawn's item.
 TEST_F(ActionListResourcesTest, TheLevelsActorsStreamTheirCommandsFilesAsTheyRegister)
 {
     host.resources().addFile("bk_voices_bob_intro.pgz");
@@ -250,17 +251,22 @@ TEST_F(ActionListResourcesTest, TheLevelsActorsStreamTheirCommandsFilesAsTheyReg
     addComponents(point, {"InteractionController", "Loot"});
     addComponents(squad, {"InteractionController"});
     addComponents(chest, {"PlayActionController", "PlayEffectController", "InteractionController"});
+    pgmGAcCharacter* guard = spawnCharacter("guard");
+    ASSERT_NE(guard, nullptr);
+    addComponents(guard, {"InteractionController"});
+    point->setSpawnedCharacter(guard);
 
     struct Case
     {
         gcoGameActor* actor;
         std::vector<pgmActionList*> lists;
+        size_t offered; // lists of the spawned character's copies
     };
     std::vector<Case> cases = {
-        {point, {interactionOf(point)}},
-        {squad, {interactionOf(squad)}},
-        {gate, {&gate->getActionsEnter(), &gate->getActionsLeave()}},
-        {chest, {interactionOf(chest)}},
+        {point, {interactionOf(point)}, 1},
+        {squad, {interactionOf(squad)}, 0},
+        {gate, {&gate->getActionsEnter(), &gate->getActionsLeave()}, 0},
+        {chest, {interactionOf(chest)}, 0},
     };
     ASSERT_EQ(point->getEventActionsLauncher().setEventType(0, pgmEventActionsKind_FIGHT_WON), 0);
     ASSERT_EQ(squad->getEventActionsLauncher().setEventType(0, pgmEventActionsKind_SQUAD_DEAD), 0);
@@ -278,7 +284,7 @@ TEST_F(ActionListResourcesTest, TheLevelsActorsStreamTheirCommandsFilesAsTheyReg
         SCOPED_TRACE(c.actor->getName());
         const size_t before = requested().size();
         c.actor->registerStreamingResources();
-        EXPECT_EQ(requested().size() - before, c.lists.size()) << "one voice bank per list";
+        EXPECT_EQ(requested().size() - before, c.lists.size() + c.offered) << "one voice bank per list";
         gcoGameActor::StreamingItemArray list;
         gcoGameActor::StreamingItemArray items;
         c.actor->collectStreamingItems(list, items);
@@ -293,6 +299,16 @@ TEST_F(ActionListResourcesTest, TheLevelsActorsStreamTheirCommandsFilesAsTheyReg
     }
     for (const std::string& name : requested())
         EXPECT_EQ(name, "bk_voices_bob_intro.pgz");
+
+    // The guard offers a copy of the camp's interaction; its list streams
+    // for the guard, within the camp's own item.
+    pgmGCoInteractionController* offered = guard->getInteractionController();
+    ASSERT_NE(offered, nullptr);
+    ASSERT_EQ(offered->getInteractionCount(), 1);
+    pgmActionListResources* copy = offered->getInteraction(0)->getActions().findResources();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getActor(), guard);
+    EXPECT_TRUE(point->getResources().getSubItems().contains(copy));
 
     // A spawn let go of polls its interactions' items once more.
     host.resources().clearItemCalls();

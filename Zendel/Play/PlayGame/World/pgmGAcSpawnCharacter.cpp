@@ -149,6 +149,16 @@ void pgmGAcSpawnCharacter::registerStreamingResources()
     if (pgmGCoInteractionController* interactions = pgmGCoInteractionController::fromActor(this))
         interactions->loadResources();
     m_eventActionsLauncher.loadResources();
+    // The spawned character offers copies of the spawn's interactions: they
+    // are the ones the player uses, so their files stream with the spawn's
+    // item as well.
+    if (pgmGCoInteractionController* offered = pgmGCoInteractionController::fromActor(m_actor))
+    {
+        offered->loadResources();
+        StreamingItemArray items;
+        offered->collectStreamingItems(items, items);
+        m_resources.addSubItems(items);
+    }
 }
 
 void pgmGAcSpawnCharacter::collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items)

@@ -436,6 +436,17 @@ TEST_F(SpawnCompanionTest, ACompanionSpawnsRadiusTriggerFollowsItsSwitchAndRadiu
     EXPECT_FALSE(radius->isEnabled());
     inn->setEnabled(true);
     EXPECT_TRUE(radius->isEnabled());
+
+    // A spawn whose engine object carries its own volume takes that one as
+    // it stands (its flags are the engine's).
+    pgmGAcSpawnCompanion* camp = companionSpawn("AllyAtCamp", "ally");
+    ASSERT_NE(camp, nullptr);
+    const Zendel::zdiHandle own = scene().createTriggerVolume(camp->getHandle());
+    ASSERT_NE(own, 0u);
+    scene().object(camp->getEngineId())->setSubObject(ZendelHost::Scene::kOwnTriggerKind, own);
+    camp->initComponents();
+    EXPECT_EQ(camp->getRadiusTrigger(), scene().getTriggerShape(own));
+    EXPECT_EQ(static_cast<ZendelHost::TriggerVolume*>(camp->getRadiusTrigger())->flags(), 0u);
 }
 
 TEST_F(SpawnCompanionTest, ACharactersSpawnCompanionIsTheCompanionSpawnOfItsSpawnName)

@@ -139,22 +139,12 @@ void pgmGAcSpawn::createRadiusTrigger()
 {
     if (m_radiusTrigger)
         return;
-    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
-    Zendel::zdiEngineObject* object = getEngineObject();
-    if (!scene || !object)
-        return;
-    if (const Zendel::zdiHandle existing = object->getSubObject(kTriggerSubObject))
-        m_radiusTrigger = scene->getTriggerShape(existing);
-    else
+    bool created = false;
+    m_radiusTrigger = findOrMakeTriggerVolume(kTriggerSubObject, &created);
+    if (m_radiusTrigger && created)
     {
-        Zendel::zdiEngineId id = 0;
-        Zendel::zdiTriggerVolume* volume = nullptr;
-        if (!scene->createTriggerShape(&id, getHandle(), &volume) || !volume)
-            return;
-        volume->setFlags(kRadiusTriggerFlags);
-        volume->setOptions(0);
-        object->attachComponent(id);
-        m_radiusTrigger = volume;
+        m_radiusTrigger->setFlags(kRadiusTriggerFlags);
+        m_radiusTrigger->setOptions(0);
     }
     switchRadiusTrigger();
 }

@@ -6,10 +6,13 @@
 #include "Interfaces/zdiCursorService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
+#include "Play/PlayGUI/puiStateDeviceSelection.h"
+#include "Play/PlayGUI/puiStateLoadingScreen.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
 #include "Play/PlayGUI/puiStateOutgameMenuBackground.h"
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
 #include "Play/PlayGUI/puiStateOutgameMenuStart.h"
+#include "Play/PlayGUI/puiStateStreaming.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 #include "Play/PlayMain/pmaSessionManager.h"
@@ -27,6 +30,10 @@ constexpr uint32_t kStartScreenLine = 21;
 constexpr uint32_t kMessageBoxLine = 22;
 constexpr uint32_t kMainMenuLine = 23;
 constexpr uint32_t kOutgameBackgroundLine = 24;
+// The front-end and system screens of loading, saving and pausing.
+constexpr uint32_t kLoadingScreenLine = 40;
+constexpr uint32_t kStreamingScreenLine = 41;
+constexpr uint32_t kDeviceSelectionLine = 42;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
@@ -58,6 +65,10 @@ void puiStateTop::load()
         createScreen<puiStateOutgameMenuBackground>(kOutgameBackgroundLine);
         createScreen<puiStateOutgameMenuStart>(kStartScreenLine);
         createScreen<puiStateOutgameMenuMain>(kMainMenuLine);
+        // Loading, saving and pausing.
+        createScreen<puiStateDeviceSelection>(kDeviceSelectionLine);
+        createScreen<puiStateStreaming>(kStreamingScreenLine);
+        createScreen<puiStateLoadingScreen>(kLoadingScreenLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)
             m_messageBoxes[i] = createScreen<puiStateMessageBox>(kMessageBoxLine, kFirstMessageBoxId + i);
     }
@@ -307,11 +318,25 @@ pgmGAcGameState* puiGetGameState() { return pgmGAcGameState::findInWorld(gcoWorl
 
 void puiStateTop::showLoadingScreen(bool show, const char* levelName)
 {
+    auto* screen = gcoInstanceAs<puiStateLoadingScreen>(findDirectChildById(kLoadingScreenId));
+    // A screen on its way out finishes closing before it is shown again.
+    if (show && screen && screen->isOpen() && screen->isClosing())
+        return;
     m_loadingShown = show;
     if (show && levelName)
         m_loadingLevel = levelName;
     else
         m_loadingLevel.destroy();
+    if (screen)
+    {
+        if (show)
+        {
+            screen->setLevelName(levelName);
+            screen->open();
+        }
+        else
+            screen->requestClose();
+    }
     if (Zendel::zdiGuiService* service = guiGuiService())
         service->setLoadingScreenActive(show ? 1 : 0);
 }

@@ -7,10 +7,14 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
 #include "Play/PlayGUI/puiStateDeviceSelection.h"
+#include "Play/PlayGUI/puiStateLevelChoice.h"
 #include "Play/PlayGUI/puiStateLoadingScreen.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
+#include "Play/PlayGUI/puiStateNewGameDifficulty.h"
 #include "Play/PlayGUI/puiStateOutgameMenuBackground.h"
+#include "Play/PlayGUI/puiStateOutgameMenuHelpOptions.h"
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
+#include "Play/PlayGUI/puiStateOutgameMenuPlay.h"
 #include "Play/PlayGUI/puiStateOutgameMenuStart.h"
 #include "Play/PlayGUI/puiStateStreaming.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
@@ -34,6 +38,10 @@ constexpr uint32_t kOutgameBackgroundLine = 24;
 constexpr uint32_t kLoadingScreenLine = 40;
 constexpr uint32_t kStreamingScreenLine = 41;
 constexpr uint32_t kDeviceSelectionLine = 42;
+constexpr uint32_t kPlayMenuLine = 43;
+constexpr uint32_t kDifficultyMenuLine = 44;
+constexpr uint32_t kHelpOptionsLine = 45;
+constexpr uint32_t kLevelChoiceLine = 46;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
@@ -68,6 +76,11 @@ void puiStateTop::load()
         // Loading, saving and pausing.
         createScreen<puiStateDeviceSelection>(kDeviceSelectionLine);
         createScreen<puiStateStreaming>(kStreamingScreenLine);
+        createScreen<puiStateOutgameMenuPlay>(kPlayMenuLine);
+        createScreen<puiStateNewGameDifficulty>(kDifficultyMenuLine);
+        createScreen<puiStateOutgameMenuHelpOptions>(kHelpOptionsLine);
+        createScreen<puiStateLevelChoice>(kLevelChoiceLine);
+        // Above the menus it covers.
         createScreen<puiStateLoadingScreen>(kLoadingScreenLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)
             m_messageBoxes[i] = createScreen<puiStateMessageBox>(kMessageBoxLine, kFirstMessageBoxId + i);

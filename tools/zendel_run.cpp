@@ -73,6 +73,8 @@ namespace
 {
 constexpr float kViewFov = 60.0f;
 constexpr double kFrameSeconds = 1.0 / 30.0;
+// Frames a level takes to stream in while the input script's menus start the game.
+constexpr uint32_t kMenuStreamingFrames = 45;
 
 #ifndef ZENDEL_DEFAULT_DATA
 #define ZENDEL_DEFAULT_DATA "data"
@@ -133,12 +135,34 @@ struct ScreenWatch
     long firstFrame = -1;
     long lastFrame = -1;
     int screens = 0;
+    // Print every new screen (the way through the menus into the game).
+    bool every = false;
+
+    // In every-screen mode a screen is printed as it was on its last frame
+    // (a loading screen has its picture and hint by then), with the frames
+    // it stood on top.
+    std::string lastDump;
+    void flush()
+    {
+        if (!every || last.empty())
+            return;
+        std::printf("screen:      %s from frame %ld\n", last.c_str(), lastFrame);
+        std::istringstream lines(lastDump);
+        for (std::string line; std::getline(lines, line);)
+            std::printf("  %s\n", line.c_str());
+    }
 
     void look(ZendelHost::Host& host, long frame, const Options& options)
     {
         const std::string top = host.gui().topScene();
         if (top == last)
+        {
+            if (every && !top.empty())
+                lastDump = host.gui().dump();
             return;
+        }
+        flush();
+        lastDump = every ? host.gui().dump() : std::string();
         last = top;
         lastFrame = frame;
         if (top.empty())
@@ -153,7 +177,7 @@ struct ScreenWatch
             first = top;
             firstFrame = frame;
         }
-        if (options.gui || screens == 1)
+        if (!every && (options.gui || screens == 1))
         {
             std::printf("screen:      %s at frame %ld\n", top.c_str(), frame);
             std::istringstream lines(host.gui().dump());
@@ -652,11 +676,47 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
 
     SessionRun run{host, game, &options.input, options.frames, {}, 0, false, {}, {}, {}, {}, 0, {}, {}, {}};
     bool failed = false;
-    game.beginGameSession();
-    game.loadLevel(options.level.c_str());
     const long newGameStart = run.frames;
-    const bool started =
-        run.loadUntil([&] { return game.isGameSessionActive() && host.worlds().getActiveWorld() != 0; });
+    bool started = false;
+    if (options.input.stepCount() != 0)
+    {
+        // The input script plays the way into the game as a player does:
+        // through the menus to a new game in the level, each screen on the
+        // way shown as the host draws it. The clock runs: the menus open and
+        // close by their animations.
+        std::printf("menus:       the input script starts the game from frame %ld\n", run.firstInputFrame + run.frames);
+        ScreenWatch screens;
+        screens.every = true;
+        // A level takes its time to stream in, as on an engine's disc: the
+        // loading screen shows its picture and hints meanwhile.
+        host.worlds().setStreamingFrames(kMenuStreamingFrames);
+        Options quiet = options;
+        quiet.gui = false;
+        quiet.guiSvg.clear();
+        constexpr long kMenuFrameLimit = 1800;
+        for (long i = 0; i < kMenuFrameLimit && !started; ++i)
+        {
+            run.step(kFrameSeconds);
+            screens.look(host, run.firstInputFrame + run.frames - 1, quiet);
+            ZendelHost::World* active = host.worlds().find(host.worlds().getActiveWorld());
+            started = game.isGameSessionActive() && active && options.level == active->getName() &&
+                      host.async().queuedCount() == 0;
+        }
+        host.worlds().setStreamingFrames(0);
+        screens.flush();
+        if (!started)
+            std::printf("menus:       no game in %s was started through the menus in %ld frames\n",
+                        options.level.c_str(), kMenuFrameLimit);
+        else
+            std::printf("menus:       %d screens on the way, play from frame %ld\n", screens.screens,
+                        run.firstInputFrame + run.frames);
+    }
+    else
+    {
+        game.beginGameSession();
+        game.loadLevel(options.level.c_str());
+        started = run.loadUntil([&] { return game.isGameSessionActive() && host.worlds().getActiveWorld() != 0; });
+    }
     const long newGameFrames = run.frames - newGameStart;
     ZendelHost::World* world = host.worlds().find(host.worlds().getActiveWorld());
     if (!started || !world)
@@ -671,8 +731,9 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         std::string names;
         for (const SessionRun::Member& member : party)
             names += " " + member.name;
-        std::printf("session:     new game in %s: level loaded in %ld frames, party of %zu:%s\n", world->getName(),
-                    newGameFrames, party.size(), names.c_str());
+        std::printf("session:     new game in %s: %s in %ld frames, party of %zu:%s\n", world->getName(),
+                    options.input.stepCount() != 0 ? "started through the menus" : "level loaded", newGameFrames,
+                    party.size(), names.c_str());
         for (const SessionRun::Member& member : party)
         {
             if (member.hasState)
@@ -1078,6 +1139,10 @@ int main(int argc, char** argv)
         else
             std::printf("texts:       none (%s)\n", why.c_str());
     }
+    // The loading screen's pictures: the sample level's and the default one
+    // (the stand-in host draws no picture; it knows the files by name).
+    for (const char* picture : {"img_load_sample.pgz", "img_load_screen_default.pgz"})
+        host.resources().addFile(picture);
     {
         // The online boards the leaderboards menu reads, and their players.
         std::string why;

@@ -13,6 +13,7 @@
 #include "Play/PlayGUI/puiStateNewGameDifficulty.h"
 #include "Play/PlayGUI/puiStateOutgameMenuBackground.h"
 #include "Play/PlayGUI/puiStateOutgameMenuHelpOptions.h"
+#include "Play/PlayGUI/puiStateOutgameMenuLoadSave.h"
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
 #include "Play/PlayGUI/puiStateOutgameMenuPlay.h"
 #include "Play/PlayGUI/puiStateOutgameMenuStart.h"
@@ -42,6 +43,7 @@ constexpr uint32_t kPlayMenuLine = 43;
 constexpr uint32_t kDifficultyMenuLine = 44;
 constexpr uint32_t kHelpOptionsLine = 45;
 constexpr uint32_t kLevelChoiceLine = 46;
+constexpr uint32_t kLoadSaveMenuLine = 47;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
@@ -80,6 +82,8 @@ void puiStateTop::load()
         createScreen<puiStateNewGameDifficulty>(kDifficultyMenuLine);
         createScreen<puiStateOutgameMenuHelpOptions>(kHelpOptionsLine);
         createScreen<puiStateLevelChoice>(kLevelChoiceLine);
+        createScreen<puiStateOutgameMenuLoadSave>(kLoadSaveMenuLine, puiStateOutgameMenuLoadSave::kLoadMenuId);
+        createScreen<puiStateOutgameMenuLoadSave>(kLoadSaveMenuLine, puiStateOutgameMenuLoadSave::kSaveMenuId);
         // Above the menus it covers.
         createScreen<puiStateLoadingScreen>(kLoadingScreenLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)

@@ -825,19 +825,21 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         }
 
         // Save, load that save, save again: the two saves hold the same game.
+        // The first manual save is slot 0 (an autosave the game made after
+        // the level's load is another slot).
         game.requestSave();
-        const bool saved = run.loadUntil([&] { return host.saves().hasSlot(user, -1); });
-        const std::vector<uint8_t> first = host.saves().slotBytes(user, -1);
+        const bool saved = run.loadUntil([&] { return host.saves().hasSlot(user, 0); });
+        const std::vector<uint8_t> first = host.saves().slotBytes(user, 0);
         const Zendel::zdiHandle before = host.worlds().getActiveWorld();
-        game.loadSaveSlot(static_cast<uint32_t>(-1));
+        game.loadSaveSlot(0);
         const long loadStart = run.frames;
         const bool loaded = run.loadUntil(
             [&] { return host.worlds().getActiveWorld() != 0 && host.worlds().getActiveWorld() != before; });
         const long loadFrames = run.frames - loadStart;
-        host.saves().setSlotBytes(user, -1, {});
+        host.saves().setSlotBytes(user, 0, {});
         game.requestSave();
-        const bool savedAgain = run.loadUntil([&] { return host.saves().hasSlot(user, -1); });
-        const std::vector<uint8_t> second = host.saves().slotBytes(user, -1);
+        const bool savedAgain = run.loadUntil([&] { return host.saves().hasSlot(user, 0); });
+        const std::vector<uint8_t> second = host.saves().slotBytes(user, 0);
         ZendelHost::World* after = host.worlds().find(host.worlds().getActiveWorld());
         std::printf("saves:       saved %zu bytes, loaded in %ld frames into %s, saved again: %s\n", first.size(),
                     loadFrames, after ? after->getName() : "no level",

@@ -59,8 +59,9 @@ protected:
     }
     void TearDown() override
     {
-        destroyInterface();
+        // The game's own order: the managers go before the interface.
         pmaSessionManager::destroyInstance();
+        destroyInterface();
         pgmGameSettingsManager::destroyInstance();
         ZendelTest::GuiTest::TearDown();
     }

@@ -6,7 +6,10 @@
 #include "Interfaces/zdiCursorService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
+#include "Play/PlayGUI/puiStateAutosave.h"
+#include "Play/PlayGUI/puiStateAutosaveFailed.h"
 #include "Play/PlayGUI/puiStateDeviceSelection.h"
+#include "Play/PlayGUI/puiStateGameOver.h"
 #include "Play/PlayGUI/puiStateLevelChoice.h"
 #include "Play/PlayGUI/puiStateLoadingScreen.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
@@ -17,6 +20,8 @@
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
 #include "Play/PlayGUI/puiStateOutgameMenuPlay.h"
 #include "Play/PlayGUI/puiStateOutgameMenuStart.h"
+#include "Play/PlayGUI/puiStatePauseMenu.h"
+#include "Play/PlayGUI/puiStateQuickLoad.h"
 #include "Play/PlayGUI/puiStateStreaming.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
@@ -44,9 +49,15 @@ constexpr uint32_t kDifficultyMenuLine = 44;
 constexpr uint32_t kHelpOptionsLine = 45;
 constexpr uint32_t kLevelChoiceLine = 46;
 constexpr uint32_t kLoadSaveMenuLine = 47;
+constexpr uint32_t kPauseMenuLine = 48;
+constexpr uint32_t kQuickLoadLine = 49;
+constexpr uint32_t kGameOverLine = 50;
+constexpr uint32_t kAutosaveLine = 51;
+constexpr uint32_t kAutosaveFailedLine = 52;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
+constexpr int32_t kMainMenuId = 12;
 constexpr int32_t kMenuMixerState = 11;
 
 Zendel::zdiCursorService* cursor() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCursorService); }
@@ -84,6 +95,11 @@ void puiStateTop::load()
         createScreen<puiStateLevelChoice>(kLevelChoiceLine);
         createScreen<puiStateOutgameMenuLoadSave>(kLoadSaveMenuLine, puiStateOutgameMenuLoadSave::kLoadMenuId);
         createScreen<puiStateOutgameMenuLoadSave>(kLoadSaveMenuLine, puiStateOutgameMenuLoadSave::kSaveMenuId);
+        createScreen<puiStatePauseMenu>(kPauseMenuLine);
+        createScreen<puiStateQuickLoad>(kQuickLoadLine);
+        createScreen<puiStateGameOver>(kGameOverLine);
+        createScreen<puiStateAutosave>(kAutosaveLine);
+        createScreen<puiStateAutosaveFailed>(kAutosaveFailedLine);
         // Above the menus it covers.
         createScreen<puiStateLoadingScreen>(kLoadingScreenLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)
@@ -365,6 +381,23 @@ void puiStateTop::endGame()
     showLoadingScreen(true, nullptr);
     if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
         sessions->requestEndGame(nullptr);
+}
+
+void puiStateTop::returnToMainMenu()
+{
+    if (!gcoWorldHelpers::hasCurrentWorld())
+        return;
+    auto* screen = gcoInstanceAs<puiStateLoadingScreen>(findDirectChildById(kLoadingScreenId));
+    if (!screen || (screen->isOpen() && screen->isClosing()))
+        return;
+    showLoadingScreen(true, nullptr);
+    // Once the game has ended and the background's resources are in, the
+    // loading screen closes itself and the main menu opens.
+    screen->setAutoClose(true);
+    screen->setCloseMessage(guiMessage(kSwitchScreen, kId, 1, kMainMenuId, 0));
+    screen->setBackgroundToLoad(kOutgameBackgroundId);
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->requestEndGame(screen->getEndDoneFlag());
 }
 
 void puiStateTop::applyHostStatus(const void*) {}

@@ -3,7 +3,7 @@
 //   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE] [--input SCRIPT]
 //              [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]
 //              [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360]
-//              [--first-start]
+//              [--first-start] [--direct]
 //
 // It loads libZendelGame.so with dlopen (by default the one built beside the
 // program), initialises it with the stand-in host, has it load its data
@@ -125,6 +125,9 @@ struct Options
     // to the main menu. --first-start gives them an empty profile instead
     // (the start screen then asks for the start-up graphic settings).
     bool firstStart = false;
+    // With an input script the script starts the game through the menus;
+    // --direct has the runner start it itself, as without one.
+    bool direct = false;
 };
 
 // --- the interface's screens: the scene drawn on top, watched frame by frame
@@ -678,7 +681,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     bool failed = false;
     const long newGameStart = run.frames;
     bool started = false;
-    if (options.input.stepCount() != 0)
+    if (options.input.stepCount() != 0 && !options.direct)
     {
         // The input script plays the way into the game as a player does:
         // through the menus to a new game in the level, each screen on the
@@ -732,8 +735,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         for (const SessionRun::Member& member : party)
             names += " " + member.name;
         std::printf("session:     new game in %s: %s in %ld frames, party of %zu:%s\n", world->getName(),
-                    options.input.stepCount() != 0 ? "started through the menus" : "level loaded", newGameFrames,
-                    party.size(), names.c_str());
+                    options.input.stepCount() != 0 && !options.direct ? "started through the menus" : "level loaded",
+                    newGameFrames, party.size(), names.c_str());
         for (const SessionRun::Member& member : party)
         {
             if (member.hasState)
@@ -960,7 +963,8 @@ void usage()
     std::fprintf(stderr,
                  "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n"
                  "                  [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]\n"
-                 "                  [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360] [--first-start]\n");
+                 "                  [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360] [--first-start]\n"
+                 "                  [--direct]\n");
 }
 
 bool parse(int argc, char** argv, Options& options)
@@ -973,6 +977,11 @@ bool parse(int argc, char** argv, Options& options)
         if (argument == "--gui")
         {
             options.gui = true;
+            continue;
+        }
+        if (argument == "--direct")
+        {
+            options.direct = true;
             continue;
         }
         if (argument == "--first-start")

@@ -97,13 +97,14 @@ bool AsyncService::refuseThis()
     return refuse;
 }
 
-Zendel::zdiAsyncHandle AsyncService::queueHostTask(std::function<int32_t()> work)
+Zendel::zdiAsyncHandle AsyncService::queueHostTask(std::function<int32_t()> work, uint32_t passes)
 {
     if (refuseThis())
         return Zendel::kNoAsyncHandle;
     Zendel::zdiAsyncHandle handle = m_nextHandle++;
     TaskInfo& task = m_tasks[handle];
     task.hostWork = std::move(work);
+    task.passesLeft = passes;
     ++m_accepted;
     m_queue.push_back(handle);
     return handle;
@@ -127,6 +128,13 @@ bool AsyncService::runNext()
         return false;
     Zendel::zdiAsyncHandle handle = m_queue.front();
     m_queue.pop_front();
+    if (TaskInfo& task = m_tasks.at(handle); task.passesLeft > 0)
+    {
+        // Not yet: back at the end of the queue for a later pass.
+        --task.passesLeft;
+        m_queue.push_back(handle);
+        return true;
+    }
     runTask(handle);
     return true;
 }

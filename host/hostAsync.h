@@ -42,6 +42,9 @@ public:
         // A task of the host's own services (a level load, a save): run in
         // place of the callbacks.
         std::function<int32_t()> hostWork;
+        // Passes of the queue the task still waits before it runs (work the
+        // host spreads over frames); a wait on it runs it at once.
+        uint32_t passesLeft = 0;
     };
 
     AsyncService() = default;
@@ -62,7 +65,9 @@ public:
     // A task of another host service, queued like the module's tasks: it
     // runs when the queue is driven, and its answer is the task's result.
     // kNoAsyncHandle when refused (refuseNext).
-    Zendel::zdiAsyncHandle queueHostTask(std::function<int32_t()> work);
+    // With passes, the task runs only at that many later passes of the queue
+    // (runNext reaching it), as work spread over frames.
+    Zendel::zdiAsyncHandle queueHostTask(std::function<int32_t()> work, uint32_t passes = 0);
 
     // --- inspection
     size_t queuedCount() const { return m_queue.size(); }

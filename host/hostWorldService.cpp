@@ -313,7 +313,7 @@ Zendel::zdiAsyncHandle WorldService::loadLevelWorld(const char* levelName, const
 {
     recordLoad(levelName, start);
     std::string name = levelName ? levelName : "";
-    return m_host.async().queueHostTask([this, name]() { return static_cast<int32_t>(load(name)); });
+    return m_host.async().queueHostTask([this, name]() { return static_cast<int32_t>(load(name)); }, m_streamingFrames);
 }
 
 Zendel::zdiAsyncHandle WorldService::replaceWorld(Zendel::zdiHandle world, const char* levelName,
@@ -326,7 +326,8 @@ Zendel::zdiAsyncHandle WorldService::replaceWorld(Zendel::zdiHandle world, const
         {
             unload(world);
             return static_cast<int32_t>(load(name));
-        });
+        },
+        m_streamingFrames);
 }
 
 Zendel::zdiAsyncHandle WorldService::unloadWorld(Zendel::zdiHandle world)

@@ -55,6 +55,10 @@ public:
     ZendelGame::ginGameInterface* game() const { return m_game; }
     void addLevel(const std::string& levelName, const std::string& json) { m_levels[levelName] = json; }
     void setLevelFolder(const std::string& folder) { m_folder = folder; }
+    // A level streams in over this many frames of the host's background work
+    // (passes of the asynchronous queue) before its load completes; 0 (the
+    // default) completes it at the first.
+    void setStreamingFrames(uint32_t frames) { m_streamingFrames = frames; }
     void setInstanceTables(std::function<void*()> make, std::function<void(void*)> free)
     {
         m_makeTable = std::move(make);
@@ -120,6 +124,7 @@ private:
     Host& m_host;
     ZendelGame::ginGameInterface* m_game = nullptr;
     std::map<std::string, std::string> m_levels;
+    uint32_t m_streamingFrames = 0;
     std::string m_folder;
     std::set<std::string> m_failing;
     bool m_refuseSessions = false;

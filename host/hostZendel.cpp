@@ -256,6 +256,13 @@ HOST_ITEM_CALL bool Host::applyDebugMenu(ZendelGame::ginGameInterface& game)
     {
         EngineObject* object = world ? m_scene.find(*world, write.object) : nullptr;
         ZendelGame::gcoGameObject* target = object ? object->getGameObject() : nullptr;
+        // The engine's debug menu also lists the game's managers by class name.
+        if (!object)
+        {
+            ZendelGame::gcoManager* manager = nullptr;
+            game.getManagerByName(&manager, write.object.c_str());
+            target = reinterpret_cast<ZendelGame::gcoGameObject*>(manager);
+        }
         if (target && !write.component.empty())
         {
             ZendelGame::gcoGameComponent* component = nullptr;

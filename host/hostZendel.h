@@ -276,8 +276,10 @@ public:
         return script ? script->apply(frame, m_devices, &m_gui, &m_platform, &m_debugMenu) : true;
     }
     // The debug menu's writes of the frame's script steps, made through the
-    // game's property interface; false when an object, component or
-    // property is not found or the game refuses the text.
+    // game's property interface (on the current world's engine object of
+    // the name, else on the game's manager of that class name); false when
+    // an object, component or property is not found or the game refuses
+    // the text.
     bool applyDebugMenu(ZendelGame::ginGameInterface& game);
     // Without an input service getInputService answers null.
     void setInputServicePresent(bool present) { m_inputPresent = present; }

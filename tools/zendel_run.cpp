@@ -3,7 +3,7 @@
 //   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE] [--input SCRIPT]
 //              [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]
 //              [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360]
-//              [--first-start]
+//              [--first-start] [--direct]
 //
 // It loads libZendelGame.so with dlopen (by default the one built beside the
 // program), initialises it with the stand-in host, has it load its data
@@ -74,6 +74,8 @@ namespace
 {
 constexpr float kViewFov = 60.0f;
 constexpr double kFrameSeconds = 1.0 / 30.0;
+// Frames a level takes to stream in while the input script's menus start the game.
+constexpr uint32_t kMenuStreamingFrames = 45;
 
 #ifndef ZENDEL_DEFAULT_DATA
 #define ZENDEL_DEFAULT_DATA "data"
@@ -124,6 +126,9 @@ struct Options
     // to the main menu. --first-start gives them an empty profile instead
     // (the start screen then asks for the start-up graphic settings).
     bool firstStart = false;
+    // With an input script the script starts the game through the menus;
+    // --direct has the runner start it itself, as without one.
+    bool direct = false;
 };
 
 // --- the interface's screens: the scene drawn on top, watched frame by frame
@@ -134,12 +139,34 @@ struct ScreenWatch
     long firstFrame = -1;
     long lastFrame = -1;
     int screens = 0;
+    // Print every new screen (the way through the menus into the game).
+    bool every = false;
+
+    // In every-screen mode a screen is printed as it was on its last frame
+    // (a loading screen has its picture and hint by then), with the frames
+    // it stood on top.
+    std::string lastDump;
+    void flush()
+    {
+        if (!every || last.empty())
+            return;
+        std::printf("screen:      %s from frame %ld\n", last.c_str(), lastFrame);
+        std::istringstream lines(lastDump);
+        for (std::string line; std::getline(lines, line);)
+            std::printf("  %s\n", line.c_str());
+    }
 
     void look(ZendelHost::Host& host, long frame, const Options& options)
     {
         const std::string top = host.gui().topScene();
         if (top == last)
+        {
+            if (every && !top.empty())
+                lastDump = host.gui().dump();
             return;
+        }
+        flush();
+        lastDump = every ? host.gui().dump() : std::string();
         last = top;
         lastFrame = frame;
         if (top.empty())
@@ -154,7 +181,7 @@ struct ScreenWatch
             first = top;
             firstFrame = frame;
         }
-        if (options.gui || screens == 1)
+        if (!every && (options.gui || screens == 1))
         {
             std::printf("screen:      %s at frame %ld\n", top.c_str(), frame);
             std::istringstream lines(host.gui().dump());
@@ -742,11 +769,47 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
 
     SessionRun run{host, game, &options.input, options.frames, {}, 0, false, {}, {}, {}, {}, 0, {}, {}, {}};
     bool failed = false;
-    game.beginGameSession();
-    game.loadLevel(options.level.c_str());
     const long newGameStart = run.frames;
-    const bool started =
-        run.loadUntil([&] { return game.isGameSessionActive() && host.worlds().getActiveWorld() != 0; });
+    bool started = false;
+    if (options.input.stepCount() != 0 && !options.direct)
+    {
+        // The input script plays the way into the game as a player does:
+        // through the menus to a new game in the level, each screen on the
+        // way shown as the host draws it. The clock runs: the menus open and
+        // close by their animations.
+        std::printf("menus:       the input script starts the game from frame %ld\n", run.firstInputFrame + run.frames);
+        ScreenWatch screens;
+        screens.every = true;
+        // A level takes its time to stream in, as on an engine's disc: the
+        // loading screen shows its picture and hints meanwhile.
+        host.worlds().setStreamingFrames(kMenuStreamingFrames);
+        Options quiet = options;
+        quiet.gui = false;
+        quiet.guiSvg.clear();
+        constexpr long kMenuFrameLimit = 1800;
+        for (long i = 0; i < kMenuFrameLimit && !started; ++i)
+        {
+            run.step(kFrameSeconds);
+            screens.look(host, run.firstInputFrame + run.frames - 1, quiet);
+            ZendelHost::World* active = host.worlds().find(host.worlds().getActiveWorld());
+            started = game.isGameSessionActive() && active && options.level == active->getName() &&
+                      host.async().queuedCount() == 0;
+        }
+        host.worlds().setStreamingFrames(0);
+        screens.flush();
+        if (!started)
+            std::printf("menus:       no game in %s was started through the menus in %ld frames\n",
+                        options.level.c_str(), kMenuFrameLimit);
+        else
+            std::printf("menus:       %d screens on the way, play from frame %ld\n", screens.screens,
+                        run.firstInputFrame + run.frames);
+    }
+    else
+    {
+        game.beginGameSession();
+        game.loadLevel(options.level.c_str());
+        started = run.loadUntil([&] { return game.isGameSessionActive() && host.worlds().getActiveWorld() != 0; });
+    }
     const long newGameFrames = run.frames - newGameStart;
     ZendelHost::World* world = host.worlds().find(host.worlds().getActiveWorld());
     if (!started || !world)
@@ -761,7 +824,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         std::string names;
         for (const SessionRun::Member& member : party)
             names += " " + member.name;
-        std::printf("session:     new game in %s: level loaded in %ld frames, party of %zu:%s\n", world->getName(),
+        std::printf("session:     new game in %s: %s in %ld frames, party of %zu:%s\n", world->getName(),
+                    options.input.stepCount() != 0 && !options.direct ? "started through the menus" : "level loaded",
                     newGameFrames, party.size(), names.c_str());
         for (const SessionRun::Member& member : party)
         {
@@ -855,19 +919,21 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         }
 
         // Save, load that save, save again: the two saves hold the same game.
+        // The first manual save is slot 0 (an autosave the game made after
+        // the level's load is another slot).
         game.requestSave();
-        const bool saved = run.loadUntil([&] { return host.saves().hasSlot(user, -1); });
-        const std::vector<uint8_t> first = host.saves().slotBytes(user, -1);
+        const bool saved = run.loadUntil([&] { return host.saves().hasSlot(user, 0); });
+        const std::vector<uint8_t> first = host.saves().slotBytes(user, 0);
         const Zendel::zdiHandle before = host.worlds().getActiveWorld();
-        game.loadSaveSlot(static_cast<uint32_t>(-1));
+        game.loadSaveSlot(0);
         const long loadStart = run.frames;
         const bool loaded = run.loadUntil(
             [&] { return host.worlds().getActiveWorld() != 0 && host.worlds().getActiveWorld() != before; });
         const long loadFrames = run.frames - loadStart;
-        host.saves().setSlotBytes(user, -1, {});
+        host.saves().setSlotBytes(user, 0, {});
         game.requestSave();
-        const bool savedAgain = run.loadUntil([&] { return host.saves().hasSlot(user, -1); });
-        const std::vector<uint8_t> second = host.saves().slotBytes(user, -1);
+        const bool savedAgain = run.loadUntil([&] { return host.saves().hasSlot(user, 0); });
+        const std::vector<uint8_t> second = host.saves().slotBytes(user, 0);
         ZendelHost::World* after = host.worlds().find(host.worlds().getActiveWorld());
         std::printf("saves:       saved %zu bytes, loaded in %ld frames into %s, saved again: %s\n", first.size(),
                     loadFrames, after ? after->getName() : "no level",
@@ -990,7 +1056,8 @@ void usage()
     std::fprintf(stderr,
                  "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n"
                  "                  [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]\n"
-                 "                  [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360] [--first-start]\n");
+                 "                  [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360] [--first-start]\n"
+                 "                  [--direct]\n");
 }
 
 bool parse(int argc, char** argv, Options& options)
@@ -1003,6 +1070,11 @@ bool parse(int argc, char** argv, Options& options)
         if (argument == "--gui")
         {
             options.gui = true;
+            continue;
+        }
+        if (argument == "--direct")
+        {
+            options.direct = true;
             continue;
         }
         if (argument == "--first-start")
@@ -1171,6 +1243,10 @@ int main(int argc, char** argv)
         else
             std::printf("texts:       none (%s)\n", why.c_str());
     }
+    // The loading screen's pictures: the sample level's and the default one
+    // (the stand-in host draws no picture; it knows the files by name).
+    for (const char* picture : {"img_load_sample.pgz", "img_load_screen_default.pgz"})
+        host.resources().addFile(picture);
     {
         // The online boards the leaderboards menu reads, and their players.
         std::string why;

@@ -59,6 +59,7 @@ void GuiTest::frames(int count, int32_t command)
         host.advanceTime(0.1);
         gcoFrameData data;
         data.time = *host.getTime();
+        data.durations[0] = data.durations[1] = 0.1f;
         if (puiGuiManager* manager = puiGuiManager::getInstance())
             manager->update(&data);
         host.async().runPending();

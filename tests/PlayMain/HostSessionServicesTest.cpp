@@ -69,6 +69,40 @@ TEST_F(HostSessionServicesTest, LevelsLoadAsTasksAndFailingLevelsLeaveNoWorld)
     EXPECT_TRUE(host.worlds().worldNames().empty());
 }
 
+// A level given streaming frames completes only after that many more frames
+// of the host's work, other tasks queued meanwhile running first; a wait on
+// it runs it at once.
+TEST_F(HostSessionServicesTest, AStreamedLevelCompletesAfterItsFramesOfHostWork)
+{
+    host.worlds().addLevel("castle.zle", simpleLevel("castle.zle"));
+    host.worlds().setStreamingFrames(3);
+    Zendel::zdiAsyncHandle load = host.worlds().loadLevelWorld("castle.zle", nullptr);
+    bool otherRan = false;
+    Zendel::zdiAsyncHandle other = host.async().queueHostTask(
+        [&otherRan]()
+        {
+            otherRan = true;
+            return 0;
+        });
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        host.async().runPending();
+        EXPECT_FALSE(host.async().isDone(load)) << frame;
+    }
+    EXPECT_TRUE(otherRan);
+    host.async().runPending();
+    ASSERT_TRUE(host.async().isDone(load));
+    const Zendel::zdiHandle world = static_cast<Zendel::zdiHandle>(host.async().getResult(load));
+    EXPECT_NE(world, 0u);
+    host.async().release(load);
+    host.async().release(other);
+    Zendel::zdiAsyncHandle replace = host.worlds().replaceWorld(world, "castle.zle", nullptr);
+    const Zendel::zdiHandle replaced = static_cast<Zendel::zdiHandle>(finish(replace));
+    EXPECT_NE(replaced, 0u) << "the wait ran the streamed replacement at once";
+    EXPECT_EQ(host.worlds().worldNames(), std::vector<std::string>{"castle.zle"});
+    EXPECT_EQ(finish(host.worlds().unloadWorld(replaced)), 0);
+}
+
 // Changing the active world tells the game, as an engine does, which world
 // was left and which entered: the left world's actors apply their disabled
 // state, then the entered world's their enabled state. Activating the world

@@ -8,10 +8,23 @@
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
 #include "Play/PlayGUI/puiStateInGame.h"
 #include "Play/PlayGUI/puiStateIngameMenuBackground.h"
+#include "Play/PlayGUI/puiStateAutosave.h"
+#include "Play/PlayGUI/puiStateAutosaveFailed.h"
+#include "Play/PlayGUI/puiStateDeviceSelection.h"
+#include "Play/PlayGUI/puiStateGameOver.h"
+#include "Play/PlayGUI/puiStateLevelChoice.h"
+#include "Play/PlayGUI/puiStateLoadingScreen.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
+#include "Play/PlayGUI/puiStateNewGameDifficulty.h"
 #include "Play/PlayGUI/puiStateOutgameMenuBackground.h"
+#include "Play/PlayGUI/puiStateOutgameMenuHelpOptions.h"
+#include "Play/PlayGUI/puiStateOutgameMenuLoadSave.h"
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
+#include "Play/PlayGUI/puiStateOutgameMenuPlay.h"
 #include "Play/PlayGUI/puiStateOutgameMenuStart.h"
+#include "Play/PlayGUI/puiStatePauseMenu.h"
+#include "Play/PlayGUI/puiStateQuickLoad.h"
+#include "Play/PlayGUI/puiStateStreaming.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 #include "Play/PlayMain/pmaSessionManager.h"
@@ -29,12 +42,27 @@ constexpr uint32_t kStartScreenLine = 21;
 constexpr uint32_t kMessageBoxLine = 22;
 constexpr uint32_t kMainMenuLine = 23;
 constexpr uint32_t kOutgameBackgroundLine = 24;
+// The front-end and system screens of loading, saving and pausing.
+constexpr uint32_t kLoadingScreenLine = 40;
+constexpr uint32_t kStreamingScreenLine = 41;
+constexpr uint32_t kDeviceSelectionLine = 42;
+constexpr uint32_t kPlayMenuLine = 43;
+constexpr uint32_t kDifficultyMenuLine = 44;
+constexpr uint32_t kHelpOptionsLine = 45;
+constexpr uint32_t kLevelChoiceLine = 46;
+constexpr uint32_t kLoadSaveMenuLine = 47;
+constexpr uint32_t kPauseMenuLine = 48;
+constexpr uint32_t kQuickLoadLine = 49;
+constexpr uint32_t kGameOverLine = 50;
+constexpr uint32_t kAutosaveLine = 51;
+constexpr uint32_t kAutosaveFailedLine = 52;
 // The in-game screens' lines.
-constexpr uint32_t kIngameBackgroundLine = 40;
-constexpr uint32_t kInGameRootLine = 41;
+constexpr uint32_t kIngameBackgroundLine = 53;
+constexpr uint32_t kInGameRootLine = 54;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
+constexpr int32_t kMainMenuId = 12;
 constexpr int32_t kMenuMixerState = 11;
 
 Zendel::zdiCursorService* cursor() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getCursorService); }
@@ -66,6 +94,22 @@ void puiStateTop::load()
         createScreen<puiStateInGame>(kInGameRootLine);
         createScreen<puiStateOutgameMenuStart>(kStartScreenLine);
         createScreen<puiStateOutgameMenuMain>(kMainMenuLine);
+        // Loading, saving and pausing.
+        createScreen<puiStateDeviceSelection>(kDeviceSelectionLine);
+        createScreen<puiStateStreaming>(kStreamingScreenLine);
+        createScreen<puiStateOutgameMenuPlay>(kPlayMenuLine);
+        createScreen<puiStateNewGameDifficulty>(kDifficultyMenuLine);
+        createScreen<puiStateOutgameMenuHelpOptions>(kHelpOptionsLine);
+        createScreen<puiStateLevelChoice>(kLevelChoiceLine);
+        createScreen<puiStateOutgameMenuLoadSave>(kLoadSaveMenuLine, puiStateOutgameMenuLoadSave::kLoadMenuId);
+        createScreen<puiStateOutgameMenuLoadSave>(kLoadSaveMenuLine, puiStateOutgameMenuLoadSave::kSaveMenuId);
+        createScreen<puiStatePauseMenu>(kPauseMenuLine);
+        createScreen<puiStateQuickLoad>(kQuickLoadLine);
+        createScreen<puiStateGameOver>(kGameOverLine);
+        createScreen<puiStateAutosave>(kAutosaveLine);
+        createScreen<puiStateAutosaveFailed>(kAutosaveFailedLine);
+        // Above the menus it covers.
+        createScreen<puiStateLoadingScreen>(kLoadingScreenLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)
             m_messageBoxes[i] = createScreen<puiStateMessageBox>(kMessageBoxLine, kFirstMessageBoxId + i);
     }
@@ -315,11 +359,25 @@ pgmGAcGameState* puiGetGameState() { return pgmGAcGameState::findInWorld(gcoWorl
 
 void puiStateTop::showLoadingScreen(bool show, const char* levelName)
 {
+    auto* screen = gcoInstanceAs<puiStateLoadingScreen>(findDirectChildById(kLoadingScreenId));
+    // A screen on its way out finishes closing before it is shown again.
+    if (show && screen && screen->isOpen() && screen->isClosing())
+        return;
     m_loadingShown = show;
     if (show && levelName)
         m_loadingLevel = levelName;
     else
         m_loadingLevel.destroy();
+    if (screen)
+    {
+        if (show)
+        {
+            screen->setLevelName(levelName);
+            screen->open();
+        }
+        else
+            screen->requestClose();
+    }
     if (Zendel::zdiGuiService* service = guiGuiService())
         service->setLoadingScreenActive(show ? 1 : 0);
 }
@@ -331,6 +389,23 @@ void puiStateTop::endGame()
     showLoadingScreen(true, nullptr);
     if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
         sessions->requestEndGame(nullptr);
+}
+
+void puiStateTop::returnToMainMenu()
+{
+    if (!gcoWorldHelpers::hasCurrentWorld())
+        return;
+    auto* screen = gcoInstanceAs<puiStateLoadingScreen>(findDirectChildById(kLoadingScreenId));
+    if (!screen || (screen->isOpen() && screen->isClosing()))
+        return;
+    showLoadingScreen(true, nullptr);
+    // Once the game has ended and the background's resources are in, the
+    // loading screen closes itself and the main menu opens.
+    screen->setAutoClose(true);
+    screen->setCloseMessage(guiMessage(kSwitchScreen, kId, 1, kMainMenuId, 0));
+    screen->setBackgroundToLoad(kOutgameBackgroundId);
+    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+        sessions->requestEndGame(screen->getEndDoneFlag());
 }
 
 void puiStateTop::applyHostStatus(const void*) {}

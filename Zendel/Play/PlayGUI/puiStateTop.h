@@ -77,6 +77,11 @@ public:
     // loading screen (without a level name) comes up and the session manager
     // is asked to end the game; otherwise nothing happens.
     void endGame();
+    // Leaves the game for the main menu: while the host has a current world,
+    // the loading screen comes up without a level name, waits for the end of
+    // the game the session manager is asked for, and then closes itself and
+    // opens the main menu over the out-game background.
+    void returnToMainMenu();
     // Opens or closes the streaming screen from the host status record.
     void applyHostStatus(const void* statusRecord);
 

@@ -1,0 +1,6 @@
+#include "Play/PlayGUI/puiOutGameMenuLoadSaveItem.h"
+
+namespace ZendelGame
+{
+puiOutGameMenuLoadSaveItem::~puiOutGameMenuLoadSaveItem() = default;
+} // namespace ZendelGame

@@ -1,0 +1,6 @@
+#include "Play/PlayGUI/puiOutGameMenuLoadSaveSlot.h"
+
+namespace ZendelGame
+{
+puiOutGameMenuLoadSaveSlot::~puiOutGameMenuLoadSaveSlot() = default;
+} // namespace ZendelGame

@@ -1,0 +1,277 @@
+#include "Play/PlayGUI/puiStateGameOver.h"
+
+#include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameGUI/guiGuiService.h"
+#include "Game/GameGUI/guiSoundCue.h"
+#include "Interfaces/zdiAsyncService.h"
+#include "Interfaces/zdiInputService.h"
+#include "Interfaces/zdiPlatformService.h"
+#include "Interfaces/zdiSaveService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiLocalizeText.h"
+#include "Play/PlayGUI/puiStateLoadingScreen.h"
+#include "Play/PlayGUI/puiStateMessageBox.h"
+#include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
+#include "Play/PlayMain/pmaMixerSnapshotManager.h"
+#include "Play/PlayMain/pmaSessionManager.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition puiStateGameOver::s_classDefinition;
+const char* puiStateGameOver::getRegisteredName() { return "puiStateGameOver"; }
+[[maybe_unused]] static const bool s_registeredPuiStateGameOver = puiStateGameOver::s_classDefinition.initAbstract(
+    &puiState::s_classDefinition, sizeof(puiStateGameOver), &puiStateGameOver::getRegisteredName);
+
+namespace
+{
+constexpr int32_t kMenuValidate = 52;
+constexpr int32_t kOkOnly = 1;
+constexpr int32_t kProcessing = 9;
+constexpr int32_t kMenuGameType = 5;
+constexpr int32_t kGameOverMixerState = 11;
+constexpr int32_t kSwitchScreen = 9;
+constexpr int32_t kMainMenuScreen = 12;
+
+Zendel::zdiSaveService* overSaves() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService); }
+Zendel::zdiAsyncService* overTasks() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
+} // namespace
+
+puiStateGameOver::puiStateGameOver() : puiState("puiStateGameOver", kId) {}
+
+puiStateGameOver::~puiStateGameOver()
+{
+    // A load still running is waited for: its handle is not lost.
+    if (m_loadOp == Zendel::kNoAsyncHandle)
+        return;
+    if (Zendel::zdiAsyncService* async = overTasks())
+    {
+        async->wait(m_loadOp);
+        async->release(m_loadOp);
+    }
+}
+
+void puiStateGameOver::load()
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (!service)
+        return;
+    m_scene = service->loadScene(kSceneFile);
+    service->prepareScene(m_scene);
+    if (!m_scene)
+        return;
+    setFocusController(&m_focus);
+    m_focus.setWrap(true);
+    m_focus.setEnabledOnly(true);
+    m_focus.setActive(true, true);
+    m_continueEntry.setHandle(service->findControlDeep("but_button0", m_scene));
+    m_mainMenuEntry.setHandle(service->findControlDeep("but_button1", m_scene));
+    addFocusItem(m_continueEntry, kContinue);
+    addFocusItem(m_mainMenuEntry, kMainMenu);
+    enableContinue(true);
+    m_mainMenuEntry.setEnabled(true);
+    resetScreen();
+    service->setVisible(m_scene, false);
+    setVisible(true);
+    guiState::load();
+}
+
+void puiStateGameOver::setOverState(int32_t state)
+{
+    m_overState = state;
+    // The focus stays where it is while a load runs.
+    m_focus.setVerticalMoves(state != Loading);
+}
+
+void puiStateGameOver::enableContinue(bool on)
+{
+    // Kept apart from the control's state, which an activation changes.
+    m_continueEnabled = on;
+    m_continueEntry.setEnabled(on);
+}
+
+void puiStateGameOver::applyFocusRule()
+{
+    enableContinue(m_continueIndex != -1);
+    if (m_continueIndex != -1)
+        m_focus.focusByHandle(m_continueEntry.getHandle());
+    else
+        m_focus.focusByHandle(m_mainMenuEntry.getHandle());
+}
+
+void puiStateGameOver::startOpen()
+{
+    guiState::startOpen();
+    puiStateTop* top = puiStateTop::getInstance();
+    if (top)
+        top->setInGameMenu(true);
+    if (puiIsPcMouseMode())
+        m_focus.clearFocusMarks();
+    else
+        m_focus.setFocus(0);
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (service)
+        service->setVisible(m_scene, true);
+    if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
+        mixer->activateState(kGameOverMixerState, "game_over");
+    if (pmaGameStateManager* states = pmaGameStateManager::getInstance())
+        states->requestGameType(kMenuGameType, 0);
+    Zendel::zdiSaveService* saves = overSaves();
+    m_continueIndex = saves ? saves->getLastSaveIndex() : -1;
+    setOverState(Checking);
+    applyFocusRule();
+    if (service)
+        service->playAnimation(m_scene, "Open", 1.0f);
+}
+
+void puiStateGameOver::updateOpening(const gcoFrameData*) { advanceWhenSceneIdle(); }
+
+void puiStateGameOver::onOpened()
+{
+    puiState::onOpened();
+    if (puiStateTop* top = puiStateTop::getInstance())
+        top->requestMenuPause(true, true, 0);
+}
+
+void puiStateGameOver::showError(const char* key)
+{
+    if (puiStateTop* top = puiStateTop::getInstance())
+        top->showSimpleMessageBox(kOkOnly, key, kId, nullptr);
+    setOverState(ErrorShown);
+}
+
+void puiStateGameOver::updateOpen(const gcoFrameData* frame)
+{
+    puiState::updateOpen(frame);
+    Zendel::zdiSaveService* saves = overSaves();
+    const int32_t status = saves ? saves->getDeviceStatus() : Zendel::zdiSaveDeviceNone;
+    if (m_overState == Checking)
+    {
+        if (status == Zendel::zdiSaveDeviceReady)
+        {
+            m_continueIndex = saves->getLastSaveIndex();
+            setOverState(Choosing);
+        }
+        else if (status == Zendel::zdiSaveDeviceNone)
+        {
+            m_continueIndex = -1;
+            setOverState(Choosing);
+        }
+        else
+            showError("#GUI_OUTGAME_MENU_LOAD_DEVICE_UNREACHABLE");
+        applyFocusRule();
+    }
+    else if (m_overState == Choosing)
+    {
+        if (status == Zendel::zdiSaveDeviceUnreachable && m_continueIndex != -1)
+            showError("#GUI_OUTGAME_MENU_LOAD_DEVICE_UNREACHABLE");
+    }
+    else if (m_overState == Loading)
+    {
+        Zendel::zdiAsyncService* async = overTasks();
+        int32_t result = -1;
+        if (m_loadOp != Zendel::kNoAsyncHandle)
+        {
+            if (!async || !async->isDone(m_loadOp))
+                return;
+            result = async->getResult(m_loadOp);
+            async->release(m_loadOp);
+            m_loadOp = Zendel::kNoAsyncHandle;
+        }
+        if (puiStateTop* top = puiStateTop::getInstance())
+            top->closeWaitMessageBox(m_waitBoxId);
+        m_waitBoxId = 0;
+        if (result == 0 && m_loadedSave != 0)
+        {
+            const Zendel::zdiHandle save = m_loadedSave;
+            m_loadedSave = 0;
+            if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+                sessions->requestLoadGame(save, true, nullptr);
+            requestClose();
+        }
+        else
+            showError("#GUI_OUTGAME_MENU_LOAD_FAILED");
+    }
+}
+
+void puiStateGameOver::onMessage(const guiMessage& message)
+{
+    puiState::onMessage(message);
+    if (message.kind == guiMessageKind::HOST_EVENT && message.param2)
+    {
+        const auto* event = reinterpret_cast<const gcoGameEvent*>(message.param2);
+        if (event->kind == 3 && (event->code == 9 || event->code == 10))
+            applyFocusRule();
+        return;
+    }
+    if (message.kind == puiStateMessageBox::kAnswerKind && m_overState == ErrorShown)
+    {
+        // After an error only the main menu is offered.
+        m_continueIndex = -1;
+        enableContinue(false);
+        m_focus.focusByHandle(m_mainMenuEntry.getHandle());
+        setOverState(Choosing);
+    }
+}
+
+void puiStateGameOver::onInput(const gcoFrameData* frame)
+{
+    int32_t command = 0;
+    m_focus.handleInput(frame, command);
+    if (m_overState != Choosing)
+        return;
+    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
+    if (input && input->isKeyPressed(kMenuValidate) && m_focus.focusedId() >= 0)
+    {
+        m_focus.getItem(m_focus.getFocusIndex()).activate();
+        onControlActivated(m_focus.focusedId());
+    }
+}
+
+void puiStateGameOver::onControlActivated(int32_t entryId)
+{
+    puiStateTop* top = puiStateTop::getInstance();
+    if (entryId == kContinue && m_continueEnabled && m_continueIndex != -1)
+    {
+        guiSoundCue("ui_outgame_valid", "bk_ui.pgz").play(0);
+        Zendel::zdiSaveService* saves = overSaves();
+        Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
+        m_loadedSave = 0;
+        m_loadOp = saves
+                       ? saves->loadSaveData(platform ? platform->getCurrentUser() : 0, m_continueIndex, &m_loadedSave)
+                       : Zendel::kNoAsyncHandle;
+        setOverState(Loading);
+        if (m_waitBoxId == 0 && top)
+            m_waitBoxId = top->showSimpleMessageBox(kProcessing, "#GUI_OUTGAME_MENU_LOAD_LOADING", kId, nullptr);
+    }
+    else if (entryId == kMainMenu)
+    {
+        guiSoundCue("ui_outgame_valid", "bk_ui.pgz").play(0);
+        requestClose();
+        if (!top)
+            return;
+        top->showLoadingScreen(true, nullptr);
+        auto* loading = gcoInstanceAs<puiStateLoadingScreen>(top->findDirectChildById(puiStateLoadingScreen::kId));
+        if (!loading)
+            return;
+        loading->setAutoClose(true);
+        loading->setCloseMessage(guiMessage(kSwitchScreen, puiStateTop::kId, kId, kMainMenuScreen, 0));
+        loading->setBackgroundToLoad(puiStateTop::kOutgameBackgroundId);
+        if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+            sessions->requestEndGame(loading->getEndDoneFlag());
+    }
+}
+
+void puiStateGameOver::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
+
+void puiStateGameOver::onClosed()
+{
+    puiState::onClosed();
+    if (Zendel::zdiGuiService* service = guiGuiService())
+        service->setVisible(m_scene, false);
+    if (puiStateTop* top = puiStateTop::getInstance())
+        top->setInGameMenu(false);
+}
+
+void puiStateGameOver::resetScreen() { guiState::resetScreen(); }
+} // namespace ZendelGame

@@ -1,0 +1,171 @@
+#include "Play/PlayGUI/puiStateQuickLoad.h"
+
+#include "Game/GameCore/gcoFrameData.h"
+#include "Game/GameGUI/guiGuiService.h"
+#include "Interfaces/zdiAsyncService.h"
+#include "Interfaces/zdiPlatformService.h"
+#include "Interfaces/zdiSaveService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayMain/pmaSessionManager.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition puiStateQuickLoad::s_classDefinition;
+const char* puiStateQuickLoad::getRegisteredName() { return "puiStateQuickLoad"; }
+[[maybe_unused]] static const bool s_registeredPuiStateQuickLoad = puiStateQuickLoad::s_classDefinition.initAbstract(
+    &guiState::s_classDefinition, sizeof(puiStateQuickLoad), &puiStateQuickLoad::getRegisteredName);
+
+namespace
+{
+constexpr int32_t kAutosaveScreen = 96;
+constexpr int32_t kAutosaveFailedScreen = 97;
+constexpr int32_t kProcessing = 9;
+// A failed quick load keeps its scene up at least this long.
+constexpr double kFailureShown = 3.0;
+
+Zendel::zdiAsyncService* quickTasks() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
+} // namespace
+
+puiStateQuickLoad::puiStateQuickLoad() : guiState("puiStateQuickLoad", kId) {}
+
+puiStateQuickLoad::~puiStateQuickLoad()
+{
+    // A load still running is waited for: its handle is not lost.
+    if (m_loadOp == Zendel::kNoAsyncHandle)
+        return;
+    if (Zendel::zdiAsyncService* async = quickTasks())
+    {
+        async->wait(m_loadOp);
+        async->release(m_loadOp);
+    }
+}
+
+void puiStateQuickLoad::load()
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (!service)
+        return;
+    m_scene = service->loadScene(kSceneFile);
+    if (!m_scene)
+        return;
+    service->prepareScene(m_scene);
+    service->setVisible(m_scene, false);
+    setVisible(true);
+    guiState::load();
+}
+
+void puiStateQuickLoad::onMessageWhileClosed(const guiMessage& message) { onMessage(message); }
+
+void puiStateQuickLoad::onMessage(const guiMessage& message)
+{
+    guiState::onMessage(message);
+    if (message.kind != kQuickLoadKind || m_quickState != 0)
+        return;
+    // No quick load while an autosave runs or asks the player, nor without a quicksave.
+    const puiStateTop* top = puiStateTop::getInstance();
+    for (int32_t busy : {kAutosaveScreen, kAutosaveFailedScreen})
+        if (const guiState* screen = top ? top->findDirectChildById(busy) : nullptr; screen && screen->isOpen())
+            return;
+    Zendel::zdiSaveService* saves = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService);
+    if (!saves || saves->getQuicksaveCount() == 0)
+        return;
+    m_quickState = 1;
+    open();
+}
+
+void puiStateQuickLoad::startOpen()
+{
+    guiState::startOpen();
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (service)
+        service->setVisible(m_scene, true);
+    if (m_quickState != 1)
+        return;
+    Zendel::zdiSaveService* saves = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService);
+    Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
+    m_loadedSave = 0;
+    m_loadOp = saves ? saves->loadSaveData(platform ? platform->getCurrentUser() : 0, Zendel::kSaveSlotQuicksave,
+                                           &m_loadedSave)
+                     : Zendel::kNoAsyncHandle;
+    m_quickState = 2;
+    if (m_waitBoxId == 0)
+        if (puiStateTop* top = puiStateTop::getInstance())
+            m_waitBoxId = top->showSimpleMessageBox(kProcessing, "#GUI_OUTGAME_MENU_LOAD_LOADING", kId, nullptr);
+}
+
+void puiStateQuickLoad::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
+
+void puiStateQuickLoad::updateOpen(const gcoFrameData* frame)
+{
+    guiState::updateOpen(frame);
+    Zendel::zdiGuiService* service = guiGuiService();
+    puiStateTop* top = puiStateTop::getInstance();
+    if (m_quickState == 2)
+    {
+        Zendel::zdiAsyncService* async = quickTasks();
+        int32_t result = -1;
+        if (m_loadOp != Zendel::kNoAsyncHandle)
+        {
+            if (!async || !async->isDone(m_loadOp))
+                return;
+            result = async->getResult(m_loadOp);
+            async->release(m_loadOp);
+            m_loadOp = Zendel::kNoAsyncHandle;
+        }
+        if (top)
+            top->closeWaitMessageBox(m_waitBoxId);
+        m_waitBoxId = 0;
+        if (result == 0 && m_loadedSave != 0)
+        {
+            const Zendel::zdiHandle save = m_loadedSave;
+            m_loadedSave = 0;
+            if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
+                sessions->requestLoadGame(save, false, nullptr);
+            requestClose();
+        }
+        else
+        {
+            // The failure has no box: the scene's own animation tells it.
+            if (service)
+                service->playAnimation(m_scene, "Open", 1.0f);
+            m_quickState = 3;
+        }
+    }
+    else if (m_quickState == 3)
+    {
+        const double now = frame ? frame->time : 0.0;
+        if (m_failTime == 0.0)
+            m_failTime = now;
+        if ((!service || !service->isAnimationPlaying(m_scene)) && now - m_failTime > kFailureShown)
+        {
+            requestClose();
+            m_failTime = 0.0;
+        }
+    }
+}
+
+void puiStateQuickLoad::startClose()
+{
+    guiState::startClose();
+    if (m_quickState == 3)
+        if (Zendel::zdiGuiService* service = guiGuiService())
+            service->playAnimation(m_scene, "Quit", 1.0f);
+}
+
+void puiStateQuickLoad::updateClosing(const gcoFrameData*)
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (service && service->isAnimationPlaying(m_scene))
+        return;
+    nextTransitionPhase();
+}
+
+void puiStateQuickLoad::onClosed()
+{
+    guiState::onClosed();
+    if (Zendel::zdiGuiService* service = guiGuiService())
+        service->setVisible(m_scene, false);
+    m_quickState = 0;
+}
+} // namespace ZendelGame

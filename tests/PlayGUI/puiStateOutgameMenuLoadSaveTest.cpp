@@ -1,0 +1,241 @@
+// The load and save menus on their sample scenes over the stand-in host's
+// save store: the list with its labels and details, a damaged save, delete
+// and overwrite asked first, a save or a load that fails reaching the player
+// as its box, and an unreachable device.
+#include "PlayGUI/GuiFixture.h"
+
+#include "Game/GameGUI/guiMessagesPool.h"
+#include "Play/PlayGUI/puiOutGameMenuLoadSaveItem.h"
+#include "Play/PlayGUI/puiStateOutgameMenuLoadSave.h"
+#include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayGame/GameState/pgmGameSettingsManager.h"
+#include "Play/PlayMain/pmaSessionManager.h"
+#include "hostArchive.h"
+#include "hostSaveService.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace ZendelGame;
+
+namespace
+{
+std::string loadSaveText(const char16_t* text)
+{
+    std::string out;
+    for (; text && *text; ++text)
+        out.push_back(static_cast<char>(*text));
+    return out;
+}
+
+// A save as the store writes it: the game's header (level, level name, play
+// time, difficulty) over an empty snapshot.
+std::vector<uint8_t> storedGame(int32_t level, const char* levelName, int32_t playTime, int32_t difficulty)
+{
+    uint8_t header[104] = {};
+    std::memcpy(header + 60, &level, 4);
+    std::memcpy(header + 64, levelName, std::strlen(levelName));
+    std::memcpy(header + 96, &playTime, 4);
+    std::memcpy(header + 100, &difficulty, 4);
+    ZendelHost::Archive empty;
+    empty.startWriting();
+    return ZendelHost::SaveService::sealSave(header, empty.toBytes());
+}
+
+class LoadSaveMenuTest : public ZendelTest::GuiTest
+{
+protected:
+    void SetUp() override
+    {
+        ZendelTest::GuiTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(loadInterfaceData());
+        pgmGameSettingsManager::setInstance(pgmGameSettingsManager::create());
+        pmaSessionManager::setInstance(pmaSessionManager::create());
+        createInterface();
+        ASSERT_NO_FATAL_FAILURE(openInterface());
+        frames(12);
+        top = puiStateTop::getInstance();
+    }
+    void TearDown() override
+    {
+        // The game's own order: the managers go before the interface.
+        pmaSessionManager::destroyInstance();
+        destroyInterface();
+        pgmGameSettingsManager::destroyInstance();
+        ZendelTest::GuiTest::TearDown();
+    }
+    void store(int32_t slot, int32_t level, const char* map)
+    {
+        host.saves().setSlotBytes(user(), slot, storedGame(level, map, 3725, 2));
+        host.advanceTime(60.0);
+    }
+    Zendel::zdiUserId user() { return host.platform().getCurrentUser(); }
+    puiStateOutgameMenuLoadSave* open(int32_t id)
+    {
+        guiMessagesPool::getInstance()->postMessage(puiStateTop::kId, 9, id, 0, 0);
+        frames(10);
+        return gcoInstanceAs<puiStateOutgameMenuLoadSave>(top->findDirectChildById(id));
+    }
+    std::vector<std::string> rows()
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < 10; ++i)
+        {
+            const Zendel::zdiGuiHandle row = host.gui().findShown(
+                std::string(host.gui().topScene() == "gui_outgame_save.gui" ? "but_outgame_menu_save_slot"
+                                                                            : "but_outgame_menu_load_slot") +
+                std::to_string(i));
+            if (row && host.gui().isVisible(row))
+                texts.push_back(loadSaveText(host.gui().getText(row)));
+        }
+        return texts;
+    }
+    std::string shown(const std::string& name)
+    {
+        const Zendel::zdiGuiHandle control = host.gui().findShown(name);
+        return control && host.gui().isVisible(control) ? loadSaveText(host.gui().getText(control)) : "<hidden>";
+    }
+    std::string boxText() { return shown("lab_message_box_text"); }
+    void answer(const char* button)
+    {
+        ASSERT_TRUE(host.gui().click(button)) << boxText();
+        frames(6);
+    }
+    puiStateTop* top = nullptr;
+};
+
+TEST_F(LoadSaveMenuTest, TheLoadMenuListsTheSavesWithTheirLabelsAndDetails)
+{
+    store(Zendel::kSaveSlotNew, 3, "sample");
+    store(Zendel::kSaveSlotNew, 5, "castle");
+    store(Zendel::kSaveSlotAutosave, 6, "sample");
+    store(Zendel::kSaveSlotQuicksave, 7, "sample");
+    auto* menu = open(puiStateOutgameMenuLoadSave::kLoadMenuId);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isMain());
+    EXPECT_EQ(host.gui().topScene(), "gui_outgame_load.gui");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Autosave - The Valley Camp", "Quicksave - The Valley Camp",
+                                                "The Valley Camp", "#MAP_CASTLE"}));
+    // The first entry's details: the date on the host's calendar, the
+    // difficulty and the level; the play time is never shown.
+    EXPECT_EQ(shown("lab_outgame_menu_load_diff"), "Difficulty: Hard");
+    EXPECT_EQ(shown("lab_outgame_menu_load_playerlevel"), "Level 6");
+    EXPECT_NE(shown("lab_outgame_menu_load_date").find("Saved: "), std::string::npos);
+    EXPECT_EQ(shown("lab_outgame_menu_load_time"), "<hidden>");
+    EXPECT_EQ(shown("lab_outgame_menu_save_none"), "<hidden>");
+    // Down to the castle save: its details follow.
+    for (int i = 0; i < 3; ++i)
+        frames(1, 55);
+    EXPECT_EQ(menu->getSelectedIndex(), 3);
+    EXPECT_EQ(shown("lab_outgame_menu_load_playerlevel"), "Level 5");
+}
+
+TEST_F(LoadSaveMenuTest, TheSaveMenuOffersANewSaveAndCountsTheFreePlaces)
+{
+    store(Zendel::kSaveSlotNew, 3, "sample");
+    auto* menu = open(puiStateOutgameMenuLoadSave::kSaveMenuId);
+    ASSERT_TRUE(menu->isMain());
+    EXPECT_EQ(rows(), (std::vector<std::string>{"New save", "The Valley Camp"}));
+    EXPECT_EQ(shown("lab_outgame_menu_save_available"), "Free places: 49 / 50");
+}
+
+TEST_F(LoadSaveMenuTest, ADamagedSaveCannotBeLoadedAndADeleteIsAskedFirst)
+{
+    store(Zendel::kSaveSlotNew, 3, "sample");
+    host.saves().setSlotBytes(user(), 1, {1, 2, 3});
+    auto* menu = open(puiStateOutgameMenuLoadSave::kLoadMenuId);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"The Valley Camp", "Damaged save"}));
+    frames(1, 55);
+    EXPECT_EQ(shown("ctrl_outgame_menu_load_corrupted"), "");
+    frames(1, 52); // load: nothing for a damaged save
+    frames(4);
+    EXPECT_EQ(menu->getMode(), puiStateOutgameMenuLoadSave::Browsing);
+    EXPECT_EQ(boxText(), "<hidden>");
+
+    frames(1, 106); // delete: asked first
+    frames(4);
+    EXPECT_EQ(boxText(), "Delete this save?");
+    answer("but_message_box_button_no");
+    EXPECT_EQ(menu->getEntryCount(), 2) << "No keeps the save";
+    frames(1, 106);
+    frames(4);
+    answer("but_message_box_button_yes");
+    EXPECT_EQ(menu->getMode(), puiStateOutgameMenuLoadSave::Deleting);
+    EXPECT_EQ(boxText(), "Deleting...") << "the deleting box stays at least a second";
+    frames(10);
+    EXPECT_EQ(menu->getMode(), puiStateOutgameMenuLoadSave::Browsing);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"The Valley Camp"}));
+    EXPECT_FALSE(host.saves().hasSlot(user(), 1));
+}
+
+TEST_F(LoadSaveMenuTest, OverwritingIsAskedFirstAndASaveThatCannotBeWrittenIsReported)
+{
+    store(Zendel::kSaveSlotNew, 3, "sample");
+    const std::vector<uint8_t> before = host.saves().slotBytes(user(), 0);
+    auto* menu = open(puiStateOutgameMenuLoadSave::kSaveMenuId);
+    frames(1, 55); // onto the existing save
+    frames(1, 52);
+    frames(4);
+    EXPECT_EQ(boxText(), "Overwrite this save?");
+    answer("but_message_box_button_no");
+    EXPECT_EQ(menu->getMode(), puiStateOutgameMenuLoadSave::Browsing);
+    EXPECT_EQ(host.saves().slotBytes(user(), 0), before);
+
+    // A save the session manager refuses (another request is pending) fails.
+    pmaSessionManager::getInstance()->requestEndGame(nullptr);
+    frames(1, 52);
+    frames(4);
+    answer("but_message_box_button_yes");
+    frames(12);
+    EXPECT_EQ(boxText(), "The game could not be saved.");
+    EXPECT_EQ(menu->getMode(), puiStateOutgameMenuLoadSave::FailureShown);
+    answer("but_message_box_button_ok");
+    EXPECT_EQ(menu->getMode(), puiStateOutgameMenuLoadSave::Browsing);
+    EXPECT_EQ(host.saves().slotBytes(user(), 0), before);
+}
+
+TEST_F(LoadSaveMenuTest, ASaveThatCannotBeReadIsReported)
+{
+    host.saves().setSlotBytes(user(), Zendel::kSaveSlotAutosave, storedGame(2, "sample", 10, 0));
+    auto* menu = open(puiStateOutgameMenuLoadSave::kLoadMenuId);
+    ASSERT_EQ(menu->getEntryCount(), 1);
+    // Damaged on the device after it was listed.
+    host.saves().setSlotBytes(user(), Zendel::kSaveSlotAutosave, {7, 7});
+    frames(1, 52);
+    frames(4);
+    EXPECT_EQ(boxText(), "Load this save?");
+    answer("but_message_box_button_yes");
+    frames(4);
+    EXPECT_EQ(boxText(), "The save could not be loaded.");
+    answer("but_message_box_button_ok");
+    EXPECT_EQ(menu->getMode(), puiStateOutgameMenuLoadSave::Browsing);
+}
+
+TEST_F(LoadSaveMenuTest, ANewSaveOnAFullDeviceIsRefusedBeforeAnythingIsWritten)
+{
+    host.saves().setDeviceCapacity(0);
+    auto* menu = open(puiStateOutgameMenuLoadSave::kSaveMenuId);
+    ASSERT_TRUE(menu->isMain());
+    frames(1, 52);
+    frames(4);
+    EXPECT_EQ(boxText(), "There is not enough room on the storage device for a new save.");
+    EXPECT_EQ(menu->getMode(), puiStateOutgameMenuLoadSave::FailureShown);
+    EXPECT_TRUE(pmaSessionManager::getInstance()->getSaveStack().isEmpty());
+}
+
+TEST_F(LoadSaveMenuTest, AnUnreachableDeviceIsReportedThenChosenAgain)
+{
+    store(Zendel::kSaveSlotNew, 3, "sample");
+    host.saves().setDevicePlugged(false);
+    auto* menu = open(puiStateOutgameMenuLoadSave::kLoadMenuId);
+    EXPECT_EQ(boxText(), "The storage device cannot be reached.");
+    EXPECT_EQ(menu->getMode(), puiStateOutgameMenuLoadSave::UnreachableShown);
+    host.saves().setDevicePlugged(true);
+    answer("but_message_box_button_ok");
+    frames(10);
+    EXPECT_EQ(menu->getMode(), puiStateOutgameMenuLoadSave::Browsing);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"The Valley Camp"}));
+}
+
+} // namespace

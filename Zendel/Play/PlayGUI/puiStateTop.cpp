@@ -9,6 +9,8 @@
 #include "Play/PlayGUI/puiStateMessageBox.h"
 #include "Play/PlayGUI/puiStateOutgameMenuBackground.h"
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
+#include "Play/PlayGUI/puiStateOutgameMenuSettings.h"
+#include "Play/PlayGUI/puiStateOutgameMenuSettingsAudio.h"
 #include "Play/PlayGUI/puiStateOutgameMenuStart.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
@@ -27,6 +29,9 @@ constexpr uint32_t kStartScreenLine = 21;
 constexpr uint32_t kMessageBoxLine = 22;
 constexpr uint32_t kMainMenuLine = 23;
 constexpr uint32_t kOutgameBackgroundLine = 24;
+// The option screens' lines.
+constexpr uint32_t kSettingsLine = 60;
+constexpr uint32_t kSettingsAudioLine = 61;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
@@ -58,6 +63,9 @@ void puiStateTop::load()
         createScreen<puiStateOutgameMenuBackground>(kOutgameBackgroundLine);
         createScreen<puiStateOutgameMenuStart>(kStartScreenLine);
         createScreen<puiStateOutgameMenuMain>(kMainMenuLine);
+        // The option screens.
+        createScreen<puiStateOutgameMenuSettings>(kSettingsLine);
+        createScreen<puiStateOutgameMenuSettingsAudio>(kSettingsAudioLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)
             m_messageBoxes[i] = createScreen<puiStateMessageBox>(kMessageBoxLine, kFirstMessageBoxId + i);
     }

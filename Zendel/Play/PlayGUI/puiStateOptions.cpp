@@ -164,6 +164,13 @@ void puiStateOptions::setValueDescription(const guiControlItem& label, const pui
         service->setText(label.getHandle(), key, 0);
 }
 
+void puiStateOptions::setKeyDescription(const guiControlItem& label, const puiSettingsOptionSlot* row)
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (service && row && row->getDescriptionKey() && label.getHandle())
+        service->setText(label.getHandle(), row->getDescriptionKey(), 0);
+}
+
 void puiStateOptions::leave() const
 {
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())

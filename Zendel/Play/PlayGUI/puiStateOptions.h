@@ -106,6 +106,8 @@ protected:
     // Sets a description key on a label: key_<value> when the texts have
     // key_0, else the key itself.
     static void setValueDescription(const guiControlItem& label, const puiSettingsOptionSlot* row);
+    // Sets the row's description key on a label as it stands.
+    static void setKeyDescription(const guiControlItem& label, const puiSettingsOptionSlot* row);
     void leave() const;
 
     puiSettingsOptionSlot** m_slots = nullptr;

@@ -11,6 +11,9 @@
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
 #include "Play/PlayGUI/puiStateOutgameMenuSettings.h"
 #include "Play/PlayGUI/puiStateOutgameMenuSettingsAudio.h"
+#include "Play/PlayGUI/puiStateOutgameMenuSettingsBrightness.h"
+#include "Play/PlayGUI/puiStateOutgameMenuSettingsGraphic.h"
+#include "Play/PlayGUI/puiStateOutgameMenuSettingsGraphicStart.h"
 #include "Play/PlayGUI/puiStateOutgameMenuStart.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
@@ -32,6 +35,9 @@ constexpr uint32_t kOutgameBackgroundLine = 24;
 // The option screens' lines.
 constexpr uint32_t kSettingsLine = 60;
 constexpr uint32_t kSettingsAudioLine = 61;
+constexpr uint32_t kSettingsGraphicLine = 62;
+constexpr uint32_t kSettingsBrightnessLine = 63;
+constexpr uint32_t kSettingsGraphicStartLine = 64;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
@@ -66,6 +72,9 @@ void puiStateTop::load()
         // The option screens.
         createScreen<puiStateOutgameMenuSettings>(kSettingsLine);
         createScreen<puiStateOutgameMenuSettingsAudio>(kSettingsAudioLine);
+        createScreen<puiStateOutgameMenuSettingsGraphic>(kSettingsGraphicLine);
+        createScreen<puiStateOutgameMenuSettingsBrightness>(kSettingsBrightnessLine);
+        createScreen<puiStateOutgameMenuSettingsGraphicStart>(kSettingsGraphicStartLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)
             m_messageBoxes[i] = createScreen<puiStateMessageBox>(kMessageBoxLine, kFirstMessageBoxId + i);
     }

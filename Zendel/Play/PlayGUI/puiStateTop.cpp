@@ -8,6 +8,7 @@
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
 #include "Play/PlayGUI/puiStateOutgameMenuBackground.h"
+#include "Play/PlayGUI/puiStateOutgameMenuControls.h"
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
 #include "Play/PlayGUI/puiStateOutgameMenuSettings.h"
 #include "Play/PlayGUI/puiStateOutgameMenuSettingsAudio.h"
@@ -38,6 +39,7 @@ constexpr uint32_t kSettingsAudioLine = 61;
 constexpr uint32_t kSettingsGraphicLine = 62;
 constexpr uint32_t kSettingsBrightnessLine = 63;
 constexpr uint32_t kSettingsGraphicStartLine = 64;
+constexpr uint32_t kControlsLine = 65;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
@@ -75,6 +77,7 @@ void puiStateTop::load()
         createScreen<puiStateOutgameMenuSettingsGraphic>(kSettingsGraphicLine);
         createScreen<puiStateOutgameMenuSettingsBrightness>(kSettingsBrightnessLine);
         createScreen<puiStateOutgameMenuSettingsGraphicStart>(kSettingsGraphicStartLine);
+        createScreen<puiStateOutgameMenuControls>(kControlsLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)
             m_messageBoxes[i] = createScreen<puiStateMessageBox>(kMessageBoxLine, kFirstMessageBoxId + i);
     }

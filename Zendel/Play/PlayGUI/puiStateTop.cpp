@@ -9,6 +9,7 @@
 #include "Play/PlayGUI/puiStateMessageBox.h"
 #include "Play/PlayGUI/puiStateOutgameMenuBackground.h"
 #include "Play/PlayGUI/puiStateOutgameMenuControls.h"
+#include "Play/PlayGUI/puiStateOutgameMenuCredits.h"
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
 #include "Play/PlayGUI/puiStateOutgameMenuSettings.h"
 #include "Play/PlayGUI/puiStateOutgameMenuSettingsAudio.h"
@@ -40,6 +41,7 @@ constexpr uint32_t kSettingsGraphicLine = 62;
 constexpr uint32_t kSettingsBrightnessLine = 63;
 constexpr uint32_t kSettingsGraphicStartLine = 64;
 constexpr uint32_t kControlsLine = 65;
+constexpr uint32_t kCreditsLine = 66;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
@@ -78,6 +80,7 @@ void puiStateTop::load()
         createScreen<puiStateOutgameMenuSettingsBrightness>(kSettingsBrightnessLine);
         createScreen<puiStateOutgameMenuSettingsGraphicStart>(kSettingsGraphicStartLine);
         createScreen<puiStateOutgameMenuControls>(kControlsLine);
+        createScreen<puiStateOutgameMenuCredits>(kCreditsLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)
             m_messageBoxes[i] = createScreen<puiStateMessageBox>(kMessageBoxLine, kFirstMessageBoxId + i);
     }

@@ -10,6 +10,7 @@
 #include "Play/PlayGUI/puiStateOutgameMenuBackground.h"
 #include "Play/PlayGUI/puiStateOutgameMenuControls.h"
 #include "Play/PlayGUI/puiStateOutgameMenuCredits.h"
+#include "Play/PlayGUI/puiStateOutgameMenuHowTo.h"
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
 #include "Play/PlayGUI/puiStateOutgameMenuSettings.h"
 #include "Play/PlayGUI/puiStateOutgameMenuSettingsAudio.h"
@@ -17,6 +18,7 @@
 #include "Play/PlayGUI/puiStateOutgameMenuSettingsGraphic.h"
 #include "Play/PlayGUI/puiStateOutgameMenuSettingsGraphicStart.h"
 #include "Play/PlayGUI/puiStateOutgameMenuStart.h"
+#include "Play/PlayGUI/puiStateVideo.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 #include "Play/PlayMain/pmaSessionManager.h"
@@ -42,6 +44,8 @@ constexpr uint32_t kSettingsBrightnessLine = 63;
 constexpr uint32_t kSettingsGraphicStartLine = 64;
 constexpr uint32_t kControlsLine = 65;
 constexpr uint32_t kCreditsLine = 66;
+constexpr uint32_t kHowToLine = 67;
+constexpr uint32_t kVideoLine = 68;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
@@ -81,6 +85,8 @@ void puiStateTop::load()
         createScreen<puiStateOutgameMenuSettingsGraphicStart>(kSettingsGraphicStartLine);
         createScreen<puiStateOutgameMenuControls>(kControlsLine);
         createScreen<puiStateOutgameMenuCredits>(kCreditsLine);
+        createScreen<puiStateOutgameMenuHowTo>(kHowToLine);
+        createScreen<puiStateVideo>(kVideoLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)
             m_messageBoxes[i] = createScreen<puiStateMessageBox>(kMessageBoxLine, kFirstMessageBoxId + i);
     }

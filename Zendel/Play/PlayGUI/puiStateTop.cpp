@@ -11,6 +11,7 @@
 #include "Play/PlayGUI/puiStateOutgameMenuControls.h"
 #include "Play/PlayGUI/puiStateOutgameMenuCredits.h"
 #include "Play/PlayGUI/puiStateOutgameMenuHowTo.h"
+#include "Play/PlayGUI/puiStateOutgameMenuLeaderboards.h"
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
 #include "Play/PlayGUI/puiStateOutgameMenuSettings.h"
 #include "Play/PlayGUI/puiStateOutgameMenuSettingsAudio.h"
@@ -46,6 +47,7 @@ constexpr uint32_t kControlsLine = 65;
 constexpr uint32_t kCreditsLine = 66;
 constexpr uint32_t kHowToLine = 67;
 constexpr uint32_t kVideoLine = 68;
+constexpr uint32_t kLeaderboardsLine = 69;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
@@ -87,6 +89,7 @@ void puiStateTop::load()
         createScreen<puiStateOutgameMenuCredits>(kCreditsLine);
         createScreen<puiStateOutgameMenuHowTo>(kHowToLine);
         createScreen<puiStateVideo>(kVideoLine);
+        createScreen<puiStateOutgameMenuLeaderboards>(kLeaderboardsLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)
             m_messageBoxes[i] = createScreen<puiStateMessageBox>(kMessageBoxLine, kFirstMessageBoxId + i);
     }

@@ -298,6 +298,31 @@ TEST_F(OptionsScreenTest, SaveAndQuitAsksFirstAndKeepsTheSavingBoxUpForASecond)
     EXPECT_EQ(storedProfile().tag, pgmGameSettingsRecord::kTag);
 }
 
+TEST_F(OptionsScreenTest, AQuestionWithoutAFreeMessageBoxIsAskedOnceOneIsFree)
+{
+    start();
+    auto* audio = open<puiStateOutgameMenuSettingsAudio>();
+    ASSERT_NE(audio, nullptr);
+    frames(1, 56);
+    // Every message box is taken by another screen's notices.
+    for (int32_t i = 0; i < puiStateTop::kMessageBoxCount; ++i)
+        ASSERT_NE(top->showSimpleMessageBox(1, "#GUI_TERM_SAVING", puiStateOptions::kHelpOptionsMenu, nullptr), 0);
+    frames(2);
+    ASSERT_TRUE(host.gui().click("but_outgame_menu_button_save_quit"));
+    frames(2);
+    EXPECT_EQ(audio->getSaveStep(), puiStateOptions::AwaitingConfirmation);
+    EXPECT_EQ(boxText(), "Saving...");
+    // The notices are answered; once their boxes have closed the question comes.
+    frames(1, 52);
+    for (int i = 0; i < 20 && boxText() != "Save the changed settings?"; ++i)
+        frames(1);
+    EXPECT_EQ(boxText(), "Save the changed settings?");
+    ASSERT_TRUE(host.gui().click("but_message_box_button_ok"));
+    frames(20);
+    EXPECT_EQ(current(), puiStateOptions::kHelpOptionsMenu);
+    EXPECT_FLOAT_EQ(storedProfile().volumes[pgmVolumeMaster], 0.9f);
+}
+
 TEST_F(OptionsScreenTest, AProfileThatCannotBeSavedIsToldAndTheScreenLeaves)
 {
     struct Case

@@ -246,6 +246,12 @@ void puiStateOptions::updateOpening(const gcoFrameData*) { nextTransitionPhase()
 void puiStateOptions::updateOpen(const gcoFrameData* frame)
 {
     puiState::updateOpen(frame);
+    // A question or an error that found no free message box is asked again
+    // until one is free: the screen ignores input while it waits for the answer.
+    if (m_saveStep == AwaitingConfirmation && m_promptBoxId == 0)
+        askSaveConfirmation();
+    else if (m_saveStep == ShowingSaveError && m_errorBoxId == 0)
+        showSaveErrorBox();
     if (m_saveStep == Saving)
     {
         Zendel::zdiAsyncService* async = asyncService();
@@ -260,6 +266,7 @@ void puiStateOptions::updateOpen(const gcoFrameData* frame)
         }
         else
         {
+            m_saveResult = async && m_saveOperation != Zendel::kNoAsyncHandle ? async->getResult(m_saveOperation) : -1;
             closeSavingBox();
             showSaveErrorBox();
             m_saveStep = ShowingSaveError;
@@ -436,10 +443,8 @@ void puiStateOptions::showSaveErrorBox()
     puiStateTop* top = puiStateTop::getInstance();
     if (!top || m_errorBoxId != 0)
         return;
-    Zendel::zdiAsyncService* async = asyncService();
-    const int32_t result = async && m_saveOperation != Zendel::kNoAsyncHandle ? async->getResult(m_saveOperation) : -1;
-    const char* text = result == kSaveCanceledResult ? "#GUI_OUTGAME_MENU_SETTINGS_SAVE_CANCELED"
-                                                     : "#GUI_OUTGAME_MENU_SETTINGS_PROFILE_UNREACHABLE";
+    const char* text = m_saveResult == kSaveCanceledResult ? "#GUI_OUTGAME_MENU_SETTINGS_SAVE_CANCELED"
+                                                           : "#GUI_OUTGAME_MENU_SETTINGS_PROFILE_UNREACHABLE";
     m_errorBoxId = top->showSimpleMessageBox(kLayoutOkOnly, text, getId(), nullptr);
 }
 

@@ -121,5 +121,7 @@ protected:
     int32_t m_returnStateId = kHelpOptionsMenu;
     bool m_modified = false;
     Zendel::zdiAsyncHandle m_saveOperation = Zendel::kNoAsyncHandle;
+    // The failed save's result, kept for its error box once the handle is released.
+    int32_t m_saveResult = 0;
 };
 } // namespace ZendelGame

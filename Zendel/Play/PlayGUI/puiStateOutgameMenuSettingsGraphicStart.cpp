@@ -177,6 +177,18 @@ void puiStateOutgameMenuSettingsGraphicStart::showSavingBox()
     m_savingShownTime = now ? *now : 0.0;
 }
 
+void puiStateOutgameMenuSettingsGraphicStart::showErrorBox()
+{
+    puiStateTop* top = puiStateTop::getInstance();
+    if (!top || m_errorBoxId != 0)
+        return;
+    m_errorBoxId = top->showSimpleMessageBox(kLayoutOkOnly,
+                                             m_saveResult == kSaveCanceledResult
+                                                 ? "#GUI_OUTGAME_MENU_SETTINGS_SAVE_CANCELED"
+                                                 : "#GUI_OUTGAME_MENU_SETTINGS_PROFILE_UNREACHABLE",
+                                             kId, nullptr);
+}
+
 void puiStateOutgameMenuSettingsGraphicStart::onControlActivated(int32_t controlId)
 {
     if (controlId != kValidate || m_step != Editing)
@@ -227,19 +239,17 @@ void puiStateOutgameMenuSettingsGraphicStart::updateOpen(const gcoFrameData* fra
         else
         {
             showSavingBox();
-            puiStateTop* top = puiStateTop::getInstance();
-            if (top && m_errorBoxId == 0)
-                m_errorBoxId = top->showSimpleMessageBox(kLayoutOkOnly,
-                                                         result == kSaveCanceledResult
-                                                             ? "#GUI_OUTGAME_MENU_SETTINGS_SAVE_CANCELED"
-                                                             : "#GUI_OUTGAME_MENU_SETTINGS_PROFILE_UNREACHABLE",
-                                                         kId, nullptr);
+            m_saveResult = result;
+            showErrorBox();
             m_step = ErrorShown;
             if (started)
                 async->release(m_saveOperation);
             m_saveOperation = Zendel::kNoAsyncHandle;
         }
     }
+    else if (m_step == ErrorShown && m_errorBoxId == 0)
+        // No message box was free: asked again until one is.
+        showErrorBox();
     else if (m_step == Leaving)
     {
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())

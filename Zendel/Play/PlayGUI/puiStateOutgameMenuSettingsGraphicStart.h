@@ -54,6 +54,7 @@ private:
     void bindRow();
     void preview();
     void showSavingBox();
+    void showErrorBox();
 
     Zendel::zdiGraphicSettings m_settings;
     float m_brightnessFraction = 1.0f;
@@ -63,5 +64,7 @@ private:
     Zendel::zdiAsyncHandle m_saveOperation = Zendel::kNoAsyncHandle;
     int32_t m_step = Editing;
     double m_savingShownTime = 0.0;
+    // The failed save's result, kept for its error box once the handle is released.
+    int32_t m_saveResult = 0;
 };
 } // namespace ZendelGame

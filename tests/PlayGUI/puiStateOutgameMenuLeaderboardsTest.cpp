@@ -228,6 +228,7 @@ TEST_F(LeaderboardsTest, ErrorsEndInABoxAndTheScreenLeaves)
         {"offline", "You are not connected to the online service."},
         {"connection lost while shown", "The connection to the online service was lost."},
         {"connection lost during a read", "The connection to the online service was lost."},
+        {"a read the host refuses", "The leaderboard cannot be read."},
     };
     for (const Case& c : cases)
     {
@@ -253,6 +254,13 @@ TEST_F(LeaderboardsTest, ErrorsEndInABoxAndTheScreenLeaves)
             ASSERT_EQ(boards->getStep(), puiStateOutgameMenuLeaderboards::Waiting);
             host.platform().setOnline(false);
             slowNetwork = false;
+            step(2);
+        }
+        else if (what == "a read the host refuses")
+        {
+            // The read of the next view cannot even start: no waiting forever.
+            host.async().refuseNext();
+            step(1, 100);
             step(2);
         }
         step(2);

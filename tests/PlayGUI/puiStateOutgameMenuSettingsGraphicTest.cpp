@@ -113,6 +113,22 @@ protected:
     puiStateTop* top = nullptr;
 };
 
+TEST_F(GraphicSettingsTest, ResolutionLabelsCarryTheAspectTheIntegerDivisionFinds)
+{
+    struct Case
+    {
+        int32_t width, height;
+        const char* label;
+    };
+    const Case cases[] = {{1366, 768, "1366x768 (16/9)"},
+                          {1680, 1050, "1680x1050 (16/10)"},
+                          {1024, 768, "1024x768 (4/3)"},
+                          {1280, 1024, "1280x1024"},
+                          {800, 0, "800x0"}}; // a mode without a height: no aspect, no division by zero
+    for (const Case& c : cases)
+        EXPECT_STREQ(puiResolution(c.width, c.height).getLabel(), c.label);
+}
+
 TEST_F(GraphicSettingsTest, TheHostsModesAreListedInOrderWithTheirAspect)
 {
     host.graphicSettings().setModes({{1280, 720}, {1680, 1050}, {1024, 768}, {1366, 768}, {1280, 1024}});
@@ -274,5 +290,33 @@ TEST_F(GraphicSettingsTest, ACalibrationWhoseProfileCannotBeSavedStillLeadsToThe
     EXPECT_FALSE(top->isMessageBoxOpen());
     EXPECT_FLOAT_EQ(settings->getSettings().gamma, 1.06f) << "the brightness chosen stays in force";
     EXPECT_TRUE(host.saves().savedProfile(host.platform().getCurrentUser()).empty());
+}
+} // namespace
+
+namespace
+{
+TEST_F(GraphicSettingsTest, ACalibrationErrorWithoutAFreeBoxIsShownOnceOneIsFree)
+{
+    host.saves().failProfileSaves(2);
+    start(true);
+    ASSERT_EQ(current(), puiStateOutgameMenuSettingsGraphicStart::kId);
+    auto* screen = static_cast<puiStateOutgameMenuSettingsGraphicStart*>(
+        top->findDirectChildById(puiStateOutgameMenuSettingsGraphicStart::kId));
+    // Every message box is taken by other notices.
+    for (int32_t i = 0; i < puiStateTop::kMessageBoxCount; ++i)
+        ASSERT_NE(top->showSimpleMessageBox(1, "#GUI_TERM_SAVING", puiStateOptions::kHelpOptionsMenu, nullptr), 0);
+    frames(2);
+    ASSERT_TRUE(host.gui().click("but_outgame_menu_button_validate"));
+    frames(3);
+    EXPECT_EQ(screen->getStep(), puiStateOutgameMenuSettingsGraphicStart::ErrorShown);
+    frames(1, 52); // the notices are answered
+    const std::string error = "The settings could not be saved: the profile cannot be reached.";
+    for (int i = 0; i < 20 && boxText() != error; ++i)
+        frames(1);
+    EXPECT_EQ(boxText(), error);
+    frames(1, 52);
+    for (int i = 0; i < 20 && current() != 12; ++i)
+        frames(1);
+    EXPECT_EQ(current(), 12);
 }
 } // namespace

@@ -952,6 +952,8 @@ Zendel::zdiAsyncHandle SaveService::saveProfile(Zendel::zdiUserId user)
         {
             if (!deviceReady())
                 return kDeviceUnavailable;
+            if (m_profileFailure != 0)
+                return m_profileFailure;
             // The profile as the platform holds it when the write runs.
             const std::vector<uint8_t> bytes = m_host.platform().storedSettings(user);
             if (bytes.empty())
@@ -966,6 +968,11 @@ Zendel::zdiAsyncHandle SaveService::saveProfile(Zendel::zdiUserId user)
             file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
             return file ? 0 : kDamagedSave;
         });
+}
+
+void SaveService::restoreProfile(Zendel::zdiUserId user)
+{
+    m_host.platform().setStoredSettings(user, savedProfile(user));
 }
 
 bool SaveService::writeDisplayConfig(int32_t width, int32_t height, bool windowed, bool highTextures)

@@ -91,6 +91,12 @@ public:
     void setDeviceCapacity(int32_t saves) { m_capacity = saves; }
     // The profile block written for a user; empty when none.
     std::vector<uint8_t> savedProfile(Zendel::zdiUserId user) const;
+    // Profile writes finish with this code from now on (0: they succeed), as
+    // on a profile storage that cannot be reached.
+    void failProfileSaves(int32_t code) { m_profileFailure = code; }
+    // The machine starts again: the user's profile block on the platform is
+    // what the storage holds (gone when it was never written there).
+    void restoreProfile(Zendel::zdiUserId user);
     // The display configuration last written ("" when none): "W H windowed textures".
     const std::string& displayConfig() const { return m_displayConfig; }
     // Saves finish with this code from now on (0: they succeed).
@@ -237,6 +243,7 @@ private:
     std::map<Zendel::zdiHandle, std::map<std::string, Entries>> m_levelStates;
     Zendel::zdiSnapshotHandle m_nextSnapshot = 0x50000000;
     int32_t m_saveFailure = 0;
+    int32_t m_profileFailure = 0;
     bool m_refuseSnapshots = false;
     Zendel::zdiUserId m_sessionUser = 0;
     int m_resets = 0;

@@ -17,14 +17,24 @@
 #include "Play/PlayGUI/puiStateMessageBox.h"
 #include "Play/PlayGUI/puiStateNewGameDifficulty.h"
 #include "Play/PlayGUI/puiStateOutgameMenuBackground.h"
+#include "Play/PlayGUI/puiStateOutgameMenuControls.h"
+#include "Play/PlayGUI/puiStateOutgameMenuCredits.h"
 #include "Play/PlayGUI/puiStateOutgameMenuHelpOptions.h"
+#include "Play/PlayGUI/puiStateOutgameMenuHowTo.h"
+#include "Play/PlayGUI/puiStateOutgameMenuLeaderboards.h"
 #include "Play/PlayGUI/puiStateOutgameMenuLoadSave.h"
 #include "Play/PlayGUI/puiStateOutgameMenuMain.h"
 #include "Play/PlayGUI/puiStateOutgameMenuPlay.h"
+#include "Play/PlayGUI/puiStateOutgameMenuSettings.h"
+#include "Play/PlayGUI/puiStateOutgameMenuSettingsAudio.h"
+#include "Play/PlayGUI/puiStateOutgameMenuSettingsBrightness.h"
+#include "Play/PlayGUI/puiStateOutgameMenuSettingsGraphic.h"
+#include "Play/PlayGUI/puiStateOutgameMenuSettingsGraphicStart.h"
 #include "Play/PlayGUI/puiStateOutgameMenuStart.h"
 #include "Play/PlayGUI/puiStatePauseMenu.h"
 #include "Play/PlayGUI/puiStateQuickLoad.h"
 #include "Play/PlayGUI/puiStateStreaming.h"
+#include "Play/PlayGUI/puiStateVideo.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 #include "Play/PlayMain/pmaSessionManager.h"
@@ -59,6 +69,17 @@ constexpr uint32_t kAutosaveFailedLine = 52;
 // The in-game screens' lines.
 constexpr uint32_t kIngameBackgroundLine = 53;
 constexpr uint32_t kInGameRootLine = 54;
+// The option screens' lines.
+constexpr uint32_t kSettingsLine = 60;
+constexpr uint32_t kSettingsAudioLine = 61;
+constexpr uint32_t kSettingsGraphicLine = 62;
+constexpr uint32_t kSettingsBrightnessLine = 63;
+constexpr uint32_t kSettingsGraphicStartLine = 64;
+constexpr uint32_t kControlsLine = 65;
+constexpr uint32_t kCreditsLine = 66;
+constexpr uint32_t kHowToLine = 67;
+constexpr uint32_t kVideoLine = 68;
+constexpr uint32_t kLeaderboardsLine = 69;
 
 constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kCloseScreens = 11;
@@ -108,6 +129,17 @@ void puiStateTop::load()
         createScreen<puiStateGameOver>(kGameOverLine);
         createScreen<puiStateAutosave>(kAutosaveLine);
         createScreen<puiStateAutosaveFailed>(kAutosaveFailedLine);
+        // The option screens.
+        createScreen<puiStateOutgameMenuSettings>(kSettingsLine);
+        createScreen<puiStateOutgameMenuSettingsAudio>(kSettingsAudioLine);
+        createScreen<puiStateOutgameMenuSettingsGraphic>(kSettingsGraphicLine);
+        createScreen<puiStateOutgameMenuSettingsBrightness>(kSettingsBrightnessLine);
+        createScreen<puiStateOutgameMenuSettingsGraphicStart>(kSettingsGraphicStartLine);
+        createScreen<puiStateOutgameMenuControls>(kControlsLine);
+        createScreen<puiStateOutgameMenuCredits>(kCreditsLine);
+        createScreen<puiStateOutgameMenuHowTo>(kHowToLine);
+        createScreen<puiStateVideo>(kVideoLine);
+        createScreen<puiStateOutgameMenuLeaderboards>(kLeaderboardsLine);
         // Above the menus it covers.
         createScreen<puiStateLoadingScreen>(kLoadingScreenLine);
         for (int32_t i = 0; i < kMessageBoxCount; ++i)

@@ -5,12 +5,13 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoManager.h"
-#include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiState.h"
+#include "Play/PlayGUI/puiStateInteractionInfo.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Camera/pgmGAcCamera.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
@@ -188,6 +189,19 @@ void FightGuiTest::bringOrc(float distance)
     offerFight(orc, 1);
 }
 
+void FightGuiTest::awaitFight()
+{
+    constexpr int32_t kFightRunning = 2;
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    ASSERT_NE(fights, nullptr);
+    const guiState* prompts = screen(puiStateInteractionInfo::kId);
+    ASSERT_NE(prompts, nullptr);
+    for (int i = 0; i < kOpenFrames && (fights->getFightState() != kFightRunning || prompts->isOpen()); ++i)
+        play(1);
+    ASSERT_EQ(fights->getFightState(), kFightRunning);
+    ASSERT_FALSE(prompts->isOpen());
+}
+
 guiState* FightGuiTest::screen(int32_t id) const
 {
     puiStateTop* top = puiStateTop::getInstance();
@@ -196,14 +210,15 @@ guiState* FightGuiTest::screen(int32_t id) const
 
 void FightGuiTest::openScreen(int32_t id)
 {
+    // As in play: the session's start opens the in-game root once the start
+    // screen has left, the root opens the exploration overlay and the
+    // overlay opens its screens.
     guiState* state = screen(id);
     ASSERT_NE(state, nullptr);
-    ASSERT_NE(state->getParent(), nullptr);
-    guiMessagesPool* pool = guiMessagesPool::getInstance();
-    ASSERT_NE(pool, nullptr);
-    pool->sendMessage(state->getParent()->getId(), guiMessageKind::OPEN_CHILD, id, 0, 0);
+    for (int i = 0; i < kOpenFrames && !state->isMain(); ++i)
+        play(1);
+    ASSERT_TRUE(state->isMain());
     play(1);
-    ASSERT_TRUE(state->isOpen());
 }
 
 void FightGuiTest::setLifeShare(pgmGAcCharacter* character, float share)

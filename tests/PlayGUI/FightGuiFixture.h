@@ -29,6 +29,7 @@ class FightGuiTest : public HostTest
 {
 protected:
     static constexpr float kFrameStep = 1.0f / 30.0f;
+    static constexpr int kOpenFrames = 90;
 
     void SetUp() override;
     void TearDown() override;
@@ -38,13 +39,19 @@ protected:
     // The orc switched on, that far east of the hero (who faces east), and
     // both offering a fight on their sides.
     void bringOrc(float distance);
+    // Plays until the fight manager runs the fight the hero and the orc
+    // offer and the interaction prompts have closed for it (at most
+    // kOpenFrames): while open, the prompts clear the hero's selected target
+    // each frame, as in play.
+    void awaitFight();
     // The hero placed there facing the yaw (radians; 0 is east), the camera
     // behind him at once.
     void placeHero(float x, float y, float yaw);
     void placeOrc(float x, float y);
     // The screen of that id in the interface tree, or null.
     ZendelGame::guiState* screen(int32_t id) const;
-    // Opens a screen through the interface's messages, then plays a frame.
+    // Plays until the screen is open as play opens it (at most
+    // kOpenFrames), then one frame more.
     void openScreen(int32_t id);
     // The hero's life set to that share of its maximum.
     void setLifeShare(ZendelGame::pgmGAcCharacter* character, float share);

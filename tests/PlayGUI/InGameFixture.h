@@ -43,6 +43,11 @@ std::string narrowText(const char16_t* text);
 class InGameTest : public GuiTest
 {
 protected:
+    // Frames the exploration overlay takes to close: each level of screens
+    // under it (the fight display and its panels) closes before its parent
+    // and waits one more frame for its children.
+    static constexpr int kOverlayCloseFrames = 4;
+
     void SetUp() override;
     void TearDown() override;
 

@@ -66,6 +66,7 @@ protected:
 TEST_F(FightInfoTest, TheTargetsHeadBarShrinksWithDistanceAndHidesBehindTheCamera)
 {
     bringOrc(400.0f);
+    ASSERT_NO_FATAL_FAILURE(awaitFight());
     hero->setTargetByType(pgmTargetKind_GUI_SELECTION, orc);
     play(5);
     const puiStateInGameFightInfo::HeadEntry* near = orcBar();
@@ -92,6 +93,7 @@ TEST_F(FightInfoTest, TheLevelsWallHidesTheHeadBarUntilTheOrcStepsOutOfItsShadow
     // The hero faces west towards the wall (x 1900 to 2100); the orc stands
     // behind it.
     bringOrc(400.0f);
+    ASSERT_NO_FATAL_FAILURE(awaitFight());
     placeHero(2600.0f, 400.0f, std::numbers::pi_v<float>);
     placeOrc(1600.0f, 400.0f);
     hero->setTargetByType(pgmTargetKind_GUI_SELECTION, orc);
@@ -107,6 +109,7 @@ TEST_F(FightInfoTest, TheLevelsWallHidesTheHeadBarUntilTheOrcStepsOutOfItsShadow
 TEST_F(FightInfoTest, TheHeadBarsTrailWaitsAfterALossThenFalls)
 {
     bringOrc(400.0f);
+    ASSERT_NO_FATAL_FAILURE(awaitFight());
     hero->setTargetByType(pgmTargetKind_GUI_SELECTION, orc);
     play(5);
     ASSERT_NE(orcBar(), nullptr);

@@ -58,7 +58,7 @@ TEST_F(InGameRootTest, FollowsTheGameTypeAndParksTheQuickInfos)
     EXPECT_FALSE(quickInfos()->isParked());
 
     switchGameType(pgmGAcGameState::CUTSCENE);
-    frames(3);
+    frames(kOverlayCloseFrames);
     EXPECT_EQ(mainScreen(), puiStateInGame::kCinematic);
     EXPECT_FALSE(isOpen(puiStateInGame::kExplore));
     EXPECT_TRUE(quickInfos()->isParked());
@@ -125,7 +125,7 @@ TEST_F(InGameRootTest, ATradeNamingADialogueWaitsForItOnlyWithBothNames)
 TEST_F(InGameRootTest, BookKeysOpenTheBookOnTheirTabAndTheBookKeyToggles)
 {
     // Map and inventory in one frame: the map tab wins.
-    framesHolding(3, {72, 69});
+    framesHolding(kOverlayCloseFrames, {72, 69});
     EXPECT_EQ(mainScreen(), puiStateInGame::kBook);
     EXPECT_EQ(kinds(puiStateInGame::kBook), std::vector<int32_t>{32});
     EXPECT_TRUE(quickInfos()->isParked());
@@ -136,7 +136,7 @@ TEST_F(InGameRootTest, BookKeysOpenTheBookOnTheirTabAndTheBookKeyToggles)
     EXPECT_FALSE(quickInfos()->isParked());
 
     // The pause key asks the top state for the pause menu.
-    frames(3, 78);
+    frames(kOverlayCloseFrames + 1, 78);
     EXPECT_TRUE(isOpen(puiStateInGame::kPauseMenu));
 }
 
@@ -183,7 +183,7 @@ TEST_F(InGameRootTest, OpeningDuringACutsceneShowsTheCinematicScreen)
 {
     // The session ends, and the next one begins inside a cutscene.
     guiMessagesPool::getInstance()->postMessage(puiStateTop::kId, 6, puiStateInGame::kId, 0, 0);
-    frames(3);
+    frames(kOverlayCloseFrames + 1);
     ASSERT_FALSE(root->isOpen());
     gameState->setGameType(pgmGAcGameState::CUTSCENE);
     guiMessagesPool::getInstance()->postMessage(puiStateTop::kId, 9, puiStateInGame::kId, 0, 0);
@@ -198,7 +198,7 @@ namespace
 TEST_F(InGameRootTest, TheSystemOverlayPausesTheGameUntilTheMenuIsUp)
 {
     host.platform().setOverlayActive(true);
-    frames(3);
+    frames(kOverlayCloseFrames + 1);
     EXPECT_TRUE(isOpen(puiStateInGame::kPauseMenu));
     // The pause menu marks the in-game menu; no second request then.
     puiStateTop::getInstance()->setInGameMenu(true);

@@ -73,7 +73,6 @@ void puiStateInGameFight::load()
         m_damage = CommonCore::create<puiStateInGameFightDamageInfo>(kSource, kDamageLine);
         addChild(m_damage);
     }
-    guiState::setVisible(true);
     service->setVisible(m_scene, false);
     guiState::load();
 }
@@ -153,8 +152,14 @@ void puiStateInGameFight::switchAlarmOff()
 void puiStateInGameFight::startOpen()
 {
     guiState::startOpen();
+    // Shown without the state's visible mark: the display takes no input,
+    // and a visible child would keep the player's input from the overlay
+    // that hands it to the controlled character.
     if (Zendel::zdiGuiService* service = guiGuiService())
+    {
+        service->showScene(m_scene, true);
         service->setVisible(m_scene, true);
+    }
     if (m_info)
         m_info->open();
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
@@ -258,5 +263,10 @@ void puiStateInGameFight::updateClosing(const gcoFrameData*)
     nextTransitionPhase();
 }
 
-void puiStateInGameFight::onClosed() { puiState::onClosed(); }
+void puiStateInGameFight::onClosed()
+{
+    puiState::onClosed();
+    if (Zendel::zdiGuiService* service = guiGuiService())
+        service->showScene(m_scene, false);
+}
 } // namespace ZendelGame

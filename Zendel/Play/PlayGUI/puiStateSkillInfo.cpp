@@ -29,7 +29,6 @@ void puiStateSkillInfo::load()
     {
         m_scene = service->loadScene(kSceneFile);
         service->prepareScene(m_scene);
-        guiState::setVisible(true);
         service->setVisible(m_scene, false);
         service->setFlags(service->findControl("scn_ingame_skill_info", m_scene), kPromptFlags, 1, 0);
     }
@@ -40,6 +39,23 @@ void puiStateSkillInfo::showPrompt(bool shown)
 {
     if (Zendel::zdiGuiService* service = guiGuiService())
         service->setVisible(m_scene, shown);
+}
+
+// Shown without the state's visible mark: the prompt reads its key itself,
+// and a visible child would keep the player's input from the overlay that
+// hands it to the controlled character.
+void puiStateSkillInfo::startOpen()
+{
+    puiState::startOpen();
+    if (Zendel::zdiGuiService* service = guiGuiService())
+        service->showScene(m_scene, true);
+}
+
+void puiStateSkillInfo::onClosed()
+{
+    puiState::onClosed();
+    if (Zendel::zdiGuiService* service = guiGuiService())
+        service->showScene(m_scene, false);
 }
 
 void puiStateSkillInfo::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }

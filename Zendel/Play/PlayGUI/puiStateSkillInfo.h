@@ -27,9 +27,11 @@ public:
     puiStateSkillInfo();
 
     void load() override;
+    void startOpen() override;
     void updateOpening(const gcoFrameData* frame) override;
     void updateOpen(const gcoFrameData* frame) override;
     void updateClosing(const gcoFrameData* frame) override;
+    void onClosed() override;
 
     float getShowDelay() const { return m_showDelay; }
     float getSkipTimer() const { return m_skipTimer; }

@@ -304,7 +304,7 @@ TEST_F(RunnerTest, AStandingHeroSetsOffRunningAtOnce)
                                  {"frame": )"
                           << kRelease << R"(, "device": "keyboard", "release": "key_w"}])";
     RunResult run =
-        runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 80 --input " + script.string());
+        runRunner("--data " + m_folder.string() + " --direct --frames 30 --play-frames 80 --input " + script.string());
     ASSERT_EQ(run.status, 0) << run.output;
     const HeroWalk walk = readHeroWalk(run.output);
     // Held for a second, less the 0.1 s over which the input's pace is
@@ -336,7 +336,7 @@ TEST_F(RunnerTest, TheOrcsBlowsLandOnTheHeroForTheirSwordsDamage)
 // too, saves a different game after a load: the status is not looked at.)
 TEST_F(RunnerTest, TheHerosScriptedBlowsKillAnOrcAndEarnThePartyItsExperience)
 {
-    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 300 --input " +
+    RunResult run = runRunner("--data " + m_folder.string() + " --direct --frames 30 --play-frames 300 --input " +
                               (m_folder / "input" / "fight_input.json").string());
     std::smatch match;
     ASSERT_TRUE(std::regex_search(run.output, match,

@@ -43,6 +43,9 @@ protected:
         host.libraries().setFolder(ZENDEL_DATA_DIR);
         host.worlds().setLevelFolder(std::string(ZENDEL_DATA_DIR) + "/levels");
         game_interface.loadGameLibraries();
+        // The player holds a pad: without a connected device the in-game
+        // screens pause the game as they do when a player's pad goes.
+        host.devices().connect("pad0", "pad", 0);
     }
 
     void TearDown() override

@@ -23,6 +23,7 @@
 #include "Play/PlayLibrary/AI/pliBehaviourFightPrisoner.h"
 #include "Play/PlayLibrary/AI/pliBehaviourFightTecSean.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
 #include "Play/PlayLibrary/Quests/pliQuestLibrary.h"
 #include "Play/PlayLibrary/Skills/pliSkillLibrary.h"
 
@@ -254,6 +255,31 @@ TEST_F(BossFightTest, TheDogStrikesItsTargetAndLogsTheLaunch)
     idle->update(&frame);
     EXPECT_EQ(launchedSkill(other), nullptr);
     EXPECT_EQ(idle->getLoggedCount(), 0);
+}
+
+TEST_F(BossFightTest, TheDogTurnsOnAnOpponentThatStrikesItFromNearBy)
+{
+    pgmGAcCharacter* hero = fighter("hero", 0.0f, pgmFightSide_ALLY);
+    pgmGAcCharacter* dog = fighter("dog", 100.0f, pgmFightSide_ENEMY);
+    pgmGAcCharacter* mira = fighter("mira", 250.0f, pgmFightSide_ALLY);
+    auto* behaviour = boss<pscBehaviourFightDog>(dog, m_builder.create<pliBehaviourFightDog>());
+    ASSERT_NE(behaviour, nullptr);
+    // Both stand within reach; the one the fight would not choose swings at the dog.
+    gcoGameActor* chosen = behaviour->chooseTarget();
+    ASSERT_TRUE(chosen == hero || chosen == mira);
+    pgmGAcCharacter* striker = chosen == hero ? mira : hero;
+    const pliSkill* slash = pgmGCoSkillController::findSkillDefinition("slash");
+    ASSERT_NE(slash, nullptr);
+    const pliConditionContext context(striker->getWorld(), striker, dog);
+    ASSERT_TRUE(striker->getSkillController()->launchSkillDefinition(slash, context, 4));
+    pgmSkillManager::getInstanceDirect()->updateSkillControllers(&frame, level);
+    ASSERT_TRUE(pgmIsTargetedBy(dog, striker));
+
+    behaviour->update(&frame);
+    const pgmSkill* launched = launchedSkill(dog);
+    ASSERT_NE(launched, nullptr);
+    EXPECT_EQ(launched->getTarget(), striker);
+    EXPECT_EQ(behaviour->getCurrentTarget(), striker);
 }
 
 TEST_F(BossFightTest, ThePrisonersFlagsChooseBetweenThePlayerAndTheFirstCompanion)

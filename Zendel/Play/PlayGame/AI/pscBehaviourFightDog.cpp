@@ -36,24 +36,27 @@ bool pscBehaviourFightDog::pickTarget(float, gcoGameActor*& target)
 {
     target = chooseTarget();
     gcoGameActor* me = getOwnerActor();
-    auto strikesMe = [me](gcoGameActor* other)
-    { return other && isEngagedNear(me, other) && hasAsMeleeTarget(other, me); };
-    if (strikesMe(m_currentTarget))
-    {
-        target = m_currentTarget;
-        return true;
-    }
     const pgmFightingCharacter* fighter = pgmGetFightingCharacter(me);
     const pgmFightInstance* instance = fighter ? fighter->getInstance() : nullptr;
+    // The held target is tested first, but only as a listed fighter: the
+    // pointer may have outlived its actor.
+    gcoGameActor* first = nullptr;
     for (int32_t i = 0; instance && i < instance->getCount(); ++i)
     {
         const pgmFightingCharacter* other = instance->getAt(i);
-        if (other && strikesMe(other->getActor()))
+        gcoGameActor* actor = other ? other->getActor() : nullptr;
+        if (!actor || !isEngagedNear(me, actor) || !hasAsMeleeTarget(actor, me))
+            continue;
+        if (actor == m_currentTarget)
         {
-            target = other->getActor();
+            first = actor;
             break;
         }
+        if (!first)
+            first = actor;
     }
+    if (first)
+        target = first;
     return true;
 }
 

@@ -39,6 +39,9 @@ void FightGuiTest::SetUp()
     game->startUp();
     host.worlds().setGame(&game_interface);
     host.worlds().setComponentsOnDemand(true);
+    // The player holds a pad: without a connected device the in-game
+    // screens pause the game as they do when a player's pad goes.
+    host.devices().connect("pad0", "pad", 0);
     host.worlds().setInstanceTables(
         []() -> void* { return gcoGameObjectDefinition::createInstanceListTable(); },
         [](void* table) { gcoGameObjectDefinition::destroyInstanceListTable(static_cast<gcoInstanceBucket*>(table)); });

@@ -29,8 +29,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startPlay({{puiStateInGame::kId, puiStateInGame::kCinematic},
                                            {puiStateInGame::kId, puiStateInGame::kBook},
                                            {puiStateInGame::kId, puiStateInGame::kTrade},
-                                           {puiStateInGame::kId, puiStateInGame::kLootWindow},
-                                           {puiStateTop::kId, puiStateInGame::kPauseMenu}}));
+                                           {puiStateInGame::kId, puiStateInGame::kLootWindow}}));
     }
     int32_t mainScreen() const
     {
@@ -200,11 +199,12 @@ TEST_F(InGameRootTest, TheSystemOverlayPausesTheGameUntilTheMenuIsUp)
     host.platform().setOverlayActive(true);
     frames(kOverlayCloseFrames + 1);
     EXPECT_TRUE(isOpen(puiStateInGame::kPauseMenu));
-    // The pause menu marks the in-game menu; no second request then.
-    puiStateTop::getInstance()->setInGameMenu(true);
-    probe(puiStateInGame::kPauseMenu)->requestClose();
-    frames(3);
-    EXPECT_FALSE(isOpen(puiStateInGame::kPauseMenu));
+    // The pause menu marks the in-game menu; no second request then, and
+    // once the overlay has gone the menu closes for good when left.
+    EXPECT_TRUE(puiStateTop::getInstance()->isInGameMenu());
     host.platform().setOverlayActive(false);
+    puiStateTop::getInstance()->findChildById(puiStateInGame::kPauseMenu)->requestClose();
+    frames(kOverlayCloseFrames + 1);
+    EXPECT_FALSE(isOpen(puiStateInGame::kPauseMenu));
 }
 } // namespace

@@ -550,4 +550,19 @@ std::string AnimationService::animationTree(Zendel::zdiEngineId object) const
     auto it = m_trees.find(object);
     return it == m_trees.end() ? std::string() : it->second;
 }
+int32_t AnimationService::getAnimationHandle(Zendel::zdiEngineObject* object)
+{
+    return object ? static_cast<int32_t>(object->getId()) : 0;
+}
+
+void AnimationService::setIKEnabled(int32_t animationHandle, const char* bones, bool enabled)
+{
+    m_ikSwitches[{animationHandle, bones ? bones : ""}] = enabled;
+}
+
+const bool* AnimationService::ikEnabled(int32_t animationHandle, const std::string& bones) const
+{
+    const auto found = m_ikSwitches.find({animationHandle, bones});
+    return found == m_ikSwitches.end() ? nullptr : &found->second;
+}
 } // namespace ZendelHost

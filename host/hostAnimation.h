@@ -154,6 +154,12 @@ public:
     };
     // The effect animation of an object that still exists; null when none was set.
     const EffectAnimation* effectAnimation(Zendel::zdiEngineId object);
+    // An object's animation handle is its engine id.
+    int32_t getAnimationHandle(Zendel::zdiEngineObject* object) override;
+    // Recorded per handle and bone name (ikEnabled()).
+    void setIKEnabled(int32_t animationHandle, const char* bones, bool enabled) override;
+    // The last switch of the bones of an animation handle; null when never set.
+    const bool* ikEnabled(int32_t animationHandle, const std::string& bones) const;
     // The animation tree last given to the object's controller ("" when none).
     std::string animationTree(Zendel::zdiEngineId object) const;
     // Controllers made and animations released, in call order ("create
@@ -162,6 +168,7 @@ public:
 
 private:
     std::vector<Zendel::zdiHandle> m_cameraCuts;
+    std::map<std::pair<int32_t, std::string>, bool> m_ikSwitches;
     struct Instance
     {
         int32_t handle = 0;

@@ -43,6 +43,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/ginGameInterface.h"
 #include "Interfaces/zdiPropertyInterface.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/GameState/pgmGameSettingsRecord.h"
 #include "Play/PlayScript/pscLevel.h"
 #include "Play/PlayScript/pscLevelManager.h"
@@ -624,6 +625,83 @@ bool playMusicCutscene(ZendelHost::Host& host, ZendelGame::ginGameInterface& gam
     return playing && !music.empty();
 }
 
+// The level's marching cutscene, on a player of the runner's: the orc (once
+// the camp woke it) walks its camp path and draws its sword, the cut
+// master's keys switch the music
+// and decide how the camera comes back, and the playback opens with a camera
+// cut told to the orc. Stopped, the walk jumps to its end. False when the
+// level has the cutscene but it cannot be played.
+bool playMarchCutscene(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, SessionRun& run,
+                       ZendelHost::World& world)
+{
+    const char* const kCutscene = "orc_march.pgz";
+    ZendelGame::gcoGameObject* cutscene =
+        host.scene().getObjectOfHandle(host.scene().findObjectByNameInWorld(&world, kCutscene));
+    ZendelHost::EngineObject* orc = host.scene().find(world, "Orc01");
+    if (!cutscene || !orc)
+        return true;
+    // The orc's animation sub-object, which an engine gives its characters:
+    // the camera cuts are told to it.
+    constexpr int32_t kAnimationSubObject = 4;
+    if (!orc->getSubObject(kAnimationSubObject))
+        orc->setSubObject(kAnimationSubObject, host.scene().createObject(world, "Orc01Animation").getHandle());
+    ZendelGame::gcoGameObject* player = nullptr;
+    const Zendel::zdiHandle engine = host.cutscenes().createPlayerObject(&world, "CutscenePlayer", "RunnerMarch");
+    game.bindCutsceneToEngineObject(&player, engine, cutscene);
+    if (!player)
+    {
+        std::printf("cutscene:    %s could not be bound to a player\n", kCutscene);
+        return false;
+    }
+    const std::array<float, 3> from = {orc->getPosition()[0], orc->getPosition()[1], orc->getPosition()[2]};
+    const size_t cutsBefore = host.animation().cameraCuts().size();
+    const size_t callsBefore = host.sound().musicCalls().size();
+    // The level's game state, read through its engine object: the camera
+    // return key leaves its flag for the game camera, which takes it when
+    // the game next hands the camera back.
+    ZendelHost::EngineObject* stateObject = host.scene().find(world, "GameState");
+    ZendelGame::gcoGameObject* state = stateObject ? stateObject->getGameObject() : nullptr;
+    if (state && std::strcmp(state->getClassName(), "GameState") != 0)
+        state = nullptr;
+    bool cameraReturn = false;
+    game.setCutscenePlayMode(player, 0);
+    constexpr int kPlayFrames = 30;
+    std::string clips;
+    for (int i = 0; i < kPlayFrames; ++i)
+    {
+        run.step(kFrameSeconds);
+        cameraReturn =
+            cameraReturn || (state && static_cast<const ZendelGame::pgmGAcGameState*>(state)->isCameraFreed());
+        for (const auto& playing : host.animation().playing(orc->getId()))
+            if (!playing.fadingOut && clips.find(playing.clip) == std::string::npos)
+                clips += (clips.empty() ? "" : ",") + playing.clip;
+    }
+    const bool playing = game.getCutscenePlayState(player) == 0;
+    const float* walked = orc->getPosition();
+    const std::array<float, 3> to = {walked[0], walked[1], walked[2]};
+    size_t cuts = 0;
+    for (size_t i = cutsBefore; i < host.animation().cameraCuts().size(); ++i)
+        cuts += host.animation().cameraCuts()[i] != 0;
+    std::string music;
+    const auto& calls = host.sound().musicCalls();
+    for (size_t i = callsBefore; i < calls.size(); ++i)
+        music = calls[i].kind == ZendelHost::SoundService::MusicCall::Stop ? "stopped" : calls[i].id;
+    game.setCutscenePlayMode(player, 5);
+    run.step(kFrameSeconds);
+    const float* placed = orc->getPosition();
+    std::printf("cutscene:    %s %s after %d frames: Orc01 from (%.0f, %.0f) to (%.0f, %.0f) on "
+                "orc_camp_path, playing %s; %zu camera cuts told; music cue heard: %s; camera return %s; stopped, "
+                "Orc01 placed at the path's end (%.0f, %.0f)\n",
+                kCutscene, playing ? "playing" : "NOT PLAYING", kPlayFrames, from[0], from[1], to[0], to[1],
+                clips.empty() ? "nothing" : clips.c_str(), cuts, music.empty() ? "none" : music.c_str(),
+                cameraReturn ? "set (snap)" : "NOT SET", placed[0], placed[1]);
+    game.setCutscenePlayMode(player, 2);
+    run.step(kFrameSeconds);
+    // The walk and the sword need an orc the camp has woken (a sleeping
+    // one stands still); the keys of the master and the opening cut do not.
+    return playing && cuts > 0 && !music.empty() && cameraReturn;
+}
+
 void reportPlayFrames(const SessionRun& run);
 
 bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
@@ -795,6 +873,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         if (after && !playLevelCutscene(host, game, run, *after))
             failed = true;
         if (after && !playMusicCutscene(host, game, run, *after))
+            failed = true;
+        if (after && !playMarchCutscene(host, game, run, *after))
             failed = true;
     }
     game.endGameSession();

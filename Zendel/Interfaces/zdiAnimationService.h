@@ -181,6 +181,12 @@ public:
     // was made from, from its beginning; false for an object not made from a
     // file or an index below 0.
     virtual bool setEffectAnimation(zdiEngineObject* object, int32_t index) = 0;
+    // --- inverse kinematics
+    // The handle of the object's animation (0 for no object).
+    virtual int32_t getAnimationHandle(zdiEngineObject* object) = 0;
+    // Switches the inverse kinematics of the named bones ("ALL": every bone)
+    // of an animation handle on or off.
+    virtual void setIKEnabled(int32_t animationHandle, const char* bones, bool enabled) = 0;
 
 protected:
     ~zdiAnimationService() = default;

@@ -531,3 +531,58 @@ TEST_F(gciCameraKeysTest, AnEditorSeesTheViewVolumeCutByCascadesOrFocus)
         EXPECT_EQ(render.viewRanges()->colors[1], 0.5f);
     }
 }
+
+TEST_F(gciCameraKeysTest, TheEditorSeesTheCameraAndTheMasterAsGizmos)
+{
+    gciGAcCutCamera* camera = cameras[0];
+    camera->setPosition({100.0f, 0.0f, 0.0f});
+    camera->lookAt({100.0f, 500.0f, 0.0f});
+    camera->listenerDistance = 30.0f;
+    ASSERT_TRUE(host.parameters().setFloat(viewCamera->getId(), "VIEW\\Aspect", 1.5f));
+    ASSERT_TRUE(host.parameters().setFloat(viewCamera->getId(), "VIEW\\NearPlane", 10.0f));
+    const CommonCore::zdMatrix44 frame = camera->getTransform();
+    ZendelHost::DebugDrawService& draw = host.debugDraw();
+
+    struct Case
+    {
+        bool drivesView;
+        size_t cones; // the body, and the listener marker unless the camera shows the view
+    } cases[] = {{false, 2}, {true, 1}};
+    for (const Case& c : cases)
+    {
+        draw.clear();
+        camera->setFlag(gciGAcCutCamera::DRIVES_VIEW, c.drivesView, false);
+        EXPECT_TRUE(camera->drawDebugDetails(&frame.m[0][0], nullptr));
+        ASSERT_EQ(draw.frameShapes().size(), c.cones + 6) << "body, four reel and two lens circles";
+        EXPECT_EQ(draw.frameShapes()[0].size[0], 40.0f);
+        if (!c.drivesView)
+        {
+            const auto& marker = draw.frameShapes().back();
+            EXPECT_EQ(marker.blue, 255);
+            // 45 ahead of the camera along its look axis, which is +y here.
+            EXPECT_NEAR(marker.matrix[13], 45.0f, 1e-3f);
+        }
+    }
+    // The view volume reaches from the near plane to 5000 ahead.
+    float farthest = 0.0f;
+    for (const auto& line : draw.lines())
+        farthest = std::max({farthest, line.from[1], line.to[1]});
+    EXPECT_NEAR(farthest, 5000.0f, 1.0f);
+
+    float low[3], high[3];
+    ASSERT_TRUE(camera->getBounds(0, low, high));
+    EXPECT_EQ(low[0], -50.0f);
+    EXPECT_EQ(high[2], 30.0f);
+
+    ZendelHost::EngineObject& engine = host.scene().createObject(*world, "Master");
+    auto* master = gcoInstanceAs<gciGacCutMaster>(gciGacCutMaster::createWithArg(engine.getHandle()));
+    ASSERT_NE(master, nullptr);
+    draw.clear();
+    const CommonCore::zdMatrix44 origin = CommonCore::zdMatrix44::identity();
+    master->drawDebugDetails(&origin.m[0][0], nullptr);
+    ASSERT_EQ(draw.frameShapes().size(), 2u);
+    EXPECT_NEAR(draw.frameShapes()[1].size[2], 8.333333f, 1e-5f);
+    EXPECT_NEAR(draw.frameShapes()[1].matrix[1], -0.70710677f, 1e-5f) << "the blade turned by -45 degrees";
+    master->release(true);
+    master->destroy(gcoGameObject::kDestroyFree);
+}

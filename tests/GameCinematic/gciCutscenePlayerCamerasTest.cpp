@@ -10,7 +10,7 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorManager.h"
 #include "Game/GameCore/gcoRegisterClass.h"
-#include "support/HostFixture.h"
+#include "GameCinematic/CutscenePlayerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,46 +20,18 @@ using namespace ZendelGame;
 using Player = gciGAcCutscenePlayer;
 using Cam = gciGAcCutCamera;
 
-class CutsceneCamerasTest : public ZendelTest::HostTest
+class CutsceneCamerasTest : public ZendelTest::CutscenePlayerTest
 {
 protected:
     void SetUp() override
     {
-        ZendelTest::HostTest::SetUp();
-        // The player makes its cameras by class name.
-        ASSERT_TRUE(registration.registerClasses());
-        gcoGameActorManager::setInstance(CommonCore::create<gcoGameActorManager>("tests", 1));
-        // As the engine does, an object's game actor goes with it.
-        host.scene().setDestroyHook(
-            [](ZendelHost::EngineObject& object)
-            {
-                if (Cam* camera = gcoInstanceAs<Cam>(object.getGameObject()))
-                {
-                    camera->release(true);
-                    camera->destroy(gcoGameObject::kDestroyFree);
-                }
-            });
-        world = &host.scene().createWorld("castle.zle");
+        CutscenePlayerTest::SetUp();
         // Takes the design name of the first camera: its instance is renamed.
         host.scene().createObject(*world, "Cam1");
-        ZendelHost::EngineObject& engine = host.scene().createObject(*world, "Player");
-        player = gcoInstanceAs<Player>(Player::createWithArg(engine.getHandle()));
-        cutscene = static_cast<gciCutscene*>(gciCutscene::create());
         addCamera("Cam1");
         addCamera("Cam2");
     }
-    void TearDown() override
-    {
-        player->release(true);
-        player->destroy(gcoGameObject::kDestroyFree);
-        cutscene->destroy(gcoGameObject::kDestroyFree);
-        host.scene().destroyWorld(*world);
-        host.scene().setDestroyHook(nullptr);
-        gcoGameActorManager::destroyInstance();
-        registration.unregisterClasses();
-        gcoGameObjectDefinition::freeLevelObjectClassTable();
-        ZendelTest::HostTest::TearDown();
-    }
+    const char* worldName() const override { return "castle.zle"; }
     int32_t addHandle(int32_t type, int32_t parent, const char* name, const char* className)
     {
         auto* handle = static_cast<gciHandleInfo*>(gciHandleInfo::create());
@@ -91,10 +63,6 @@ protected:
     }
     uint32_t flags(int32_t i) const { return cams[i]->cameraFlags; }
 
-    gcoRegisterClass registration;
-    ZendelHost::World* world = nullptr;
-    Player* player = nullptr;
-    gciCutscene* cutscene = nullptr;
     Cam* cams[2] = {};
 };
 

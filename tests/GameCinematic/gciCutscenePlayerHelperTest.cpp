@@ -27,8 +27,8 @@
 #include "Game/GameCinematic/gciTrackInterpolation.h"
 #include "Game/GameCore/gcoGameActorManager.h"
 #include "Game/GameCore/gcoRegisterClass.h"
+#include "GameCinematic/CutscenePlayerFixture.h"
 #include "GameCinematic/CutsceneTestKeys.h"
-#include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,42 +50,14 @@ public:
     bool isLocked() const override { return true; }
 };
 
-class CutscenePlayerHelperTest : public ZendelTest::HostTest
+class CutscenePlayerHelperTest : public ZendelTest::CutscenePlayerTest
 {
 protected:
     void SetUp() override
     {
-        ZendelTest::HostTest::SetUp();
-        ASSERT_TRUE(registration.registerClasses());
-        gcoGameActorManager::setInstance(CommonCore::create<gcoGameActorManager>("tests", 1));
-        // As the engine does, an object's game actor goes with it.
-        host.scene().setDestroyHook(
-            [](ZendelHost::EngineObject& object)
-            {
-                if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object.getGameObject()))
-                {
-                    actor->release(true);
-                    actor->destroy(gcoGameObject::kDestroyFree);
-                }
-            });
-        world = &host.scene().createWorld("studio.zle");
-        ZendelHost::EngineObject& engine = host.scene().createObject(*world, "Player");
-        player = gcoInstanceAs<gciGAcCutscenePlayer>(gciGAcCutscenePlayer::createWithArg(engine.getHandle()));
-        cutscene = static_cast<gciCutscene*>(gciCutscene::create());
+        CutscenePlayerTest::SetUp();
         cutscene->GlobalEndTime = 5.0f;
         player->loadCutscene(cutscene, gciCutscenePlaySettings());
-    }
-    void TearDown() override
-    {
-        player->release(true);
-        player->destroy(gcoGameObject::kDestroyFree);
-        cutscene->destroy(gcoGameObject::kDestroyFree);
-        host.scene().destroyWorld(*world);
-        host.scene().setDestroyHook(nullptr);
-        gcoGameActorManager::destroyInstance();
-        registration.unregisterClasses();
-        gcoGameObjectDefinition::freeLevelObjectClassTable();
-        ZendelTest::HostTest::TearDown();
     }
     const gciHandleInfo* handleOf(const gciResCutObject* object) const
     {
@@ -95,11 +67,6 @@ protected:
     {
         return object && !object->getTracks().isEmpty() ? object->getTracks()[0] : nullptr;
     }
-
-    gcoRegisterClass registration;
-    ZendelHost::World* world = nullptr;
-    gciGAcCutscenePlayer* player = nullptr;
-    gciCutscene* cutscene = nullptr;
 };
 
 TEST_F(CutscenePlayerHelperTest, SettingUpMakesTheMasterAndACameraAtOnceAndShowsThroughTheCamera)

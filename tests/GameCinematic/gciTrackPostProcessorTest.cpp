@@ -19,7 +19,7 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoGameActorManager.h"
 #include "Game/GameCore/gcoRegisterClass.h"
-#include "support/HostFixture.h"
+#include "GameCinematic/CutscenePlayerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,27 +31,12 @@ namespace
 using namespace ZendelGame;
 using Builder = gciCutsceneBuilderHelper;
 
-class TrackPostProcessorTest : public ZendelTest::HostTest
+class TrackPostProcessorTest : public ZendelTest::CutscenePlayerTest
 {
 protected:
     void SetUp() override
     {
-        ZendelTest::HostTest::SetUp();
-        ASSERT_TRUE(registration.registerClasses());
-        gcoGameActorManager::setInstance(CommonCore::create<gcoGameActorManager>("tests", 1));
-        host.scene().setDestroyHook(
-            [](ZendelHost::EngineObject& object)
-            {
-                if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(object.getGameObject()))
-                {
-                    actor->release(true);
-                    actor->destroy(gcoGameObject::kDestroyFree);
-                }
-            });
-        world = &host.scene().createWorld("studio.zle");
-        ZendelHost::EngineObject& engine = host.scene().createObject(*world, "Player");
-        player = gcoInstanceAs<gciGAcCutscenePlayer>(gciGAcCutscenePlayer::createWithArg(engine.getHandle()));
-        cutscene = static_cast<gciCutscene*>(gciCutscene::create());
+        CutscenePlayerTest::SetUp();
         cutscene->GlobalEndTime = 5.0f;
         player->loadCutscene(cutscene, gciCutscenePlaySettings());
         gciCutscenePlayerHelper::setUpPlayer(player);
@@ -74,18 +59,6 @@ protected:
         ASSERT_TRUE(player->getPostProcessors().add(cuts));
         for (const char* parameter : {"CAM\\Position", "CAM\\Orientation"})
             ASSERT_TRUE(player->getPostProcessors().bindParameter(cuts, "CutCamera", parameter));
-    }
-    void TearDown() override
-    {
-        player->release(true);
-        player->destroy(gcoGameObject::kDestroyFree);
-        cutscene->destroy(gcoGameObject::kDestroyFree);
-        host.scene().destroyWorld(*world);
-        host.scene().setDestroyHook(nullptr);
-        gcoGameActorManager::destroyInstance();
-        registration.unregisterClasses();
-        gcoGameObjectDefinition::freeLevelObjectClassTable();
-        ZendelTest::HostTest::TearDown();
     }
     const char* handleName(const gciResCutObject* object) const
     {
@@ -112,10 +85,6 @@ protected:
         track->update(player, player->getBoundObject(track->getAnimatedObject()->ResCutObjID), from, to);
     }
 
-    gcoRegisterClass registration;
-    ZendelHost::World* world = nullptr;
-    gciGAcCutscenePlayer* player = nullptr;
-    gciCutscene* cutscene = nullptr;
     gciCamPostProcessor* cuts = nullptr;
 };
 

@@ -112,6 +112,7 @@ TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
     EXPECT_NE(run.output.find("WallWindow01 CrossObject: PlayActionController"), std::string::npos) << run.output;
     // Its cutscene, read by the game's cutscene object.
     EXPECT_NE(run.output.find("  orc_ambush.pgz cutscene\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("  orc_march.pgz cutscene\n"), std::string::npos) << run.output;
     // Without its scene the start screen cannot open: the interface is not reached.
     std::filesystem::remove(m_folder / "gui" / "gui_outgame_start.gui");
     // A malformed scene is refused with its file and reason, and nothing crashes.

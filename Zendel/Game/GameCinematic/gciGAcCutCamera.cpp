@@ -5,6 +5,7 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiRenderService.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -64,6 +65,118 @@ void gciGAcCutCamera::activate()
             object->createSceneNode();
     }
     captureFromEngineCamera(true);
+}
+
+namespace
+{
+// The gizmo's colours: the camera in orange, the listener in blue.
+constexpr uint8_t kGizmoOrange[3] = {255, 125, 50};
+constexpr float kQuarterTurnRadians = 1.5707964f;
+
+// A frame placed at a point of `frame` and turned about one of its axes.
+CommonCore::zdMatrix44 localFrame(const CommonCore::zdMatrix44& frame, const CommonCore::zdVec3& at, int axis,
+                                  float angle)
+{
+    CommonCore::zdMatrix44 turn;
+    turn.setIdentity();
+    const int a = (axis + 1) % 3;
+    const int b = (axis + 2) % 3;
+    turn.m[a][a] = std::cos(angle);
+    turn.m[a][b] = std::sin(angle);
+    turn.m[b][a] = -std::sin(angle);
+    turn.m[b][b] = std::cos(angle);
+    turn.setRow(3, at, 1.0f);
+    return turn * frame;
+}
+
+// A cylinder of the radius and length along the frame's third axis: its two
+// end circles and four lines along its side.
+void drawCylinder(Zendel::zdiDebugDrawService& draw, const CommonCore::zdMatrix44& frame, float radius, float length)
+{
+    for (const float end : {-0.5f * length, 0.5f * length})
+    {
+        const CommonCore::zdMatrix44 circle = localFrame(frame, {0.0f, 0.0f, end}, 2, 0.0f);
+        draw.drawCircle(&circle.m[0][0], radius, kGizmoOrange[0], kGizmoOrange[1], kGizmoOrange[2], 255, 0);
+    }
+    const float sides[4][2] = {{radius, 0.0f}, {-radius, 0.0f}, {0.0f, radius}, {0.0f, -radius}};
+    for (const auto& side : sides)
+    {
+        const float from[3] = {side[0], side[1], -0.5f * length};
+        const float to[3] = {side[0], side[1], 0.5f * length};
+        draw.drawLineInFrame(&frame.m[0][0], from, to, kGizmoOrange[0], kGizmoOrange[1], kGizmoOrange[2], 255, 0);
+    }
+}
+} // namespace
+
+bool gciGAcCutCamera::drawDebugDetails(const float* transform, uint32_t*)
+{
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!draw || !transform)
+        return true;
+    CommonCore::zdMatrix44 frame;
+    std::copy(transform, transform + 16, &frame.m[0][0]);
+    const float body[3] = {40.0f, 20.0f, 20.0f};
+    draw->drawCone(transform, body, kGizmoOrange[0], kGizmoOrange[1], kGizmoOrange[2], 255, 0);
+    // The reels stand on the body facing sideways; the lens points ahead.
+    constexpr float kReelRadius = 10.0f;
+    constexpr float kReelWidth = 6.6666665f;
+    for (const float x : {-10.0f, 10.0f})
+        drawCylinder(*draw, localFrame(frame, {x, 0.0f, 20.0f}, 0, kQuarterTurnRadians), kReelRadius, kReelWidth);
+    drawCylinder(*draw, localFrame(frame, {20.0f, 0.0f, 0.0f}, 1, -kQuarterTurnRadians), 10.0f, 10.0f);
+    drawViewVolume(*draw);
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    const bool showsView =
+        hasFlag(FOLLOWS_VIEW) || hasFlag(DRIVES_VIEW) || (hasFlag(ACTIVE) && host && host->getCameraInfo().kind == 2);
+    if (!showsView)
+    {
+        const CommonCore::zdMatrix44 listener = localFrame(frame, {listenerDistance + 15.0f, 0.0f, 0.0f}, 2, 0.0f);
+        const float marker[3] = {10.0f, 15.0f, 15.0f};
+        draw->drawCone(&listener.m[0][0], marker, 0, 0, 255, 255, 0);
+    }
+    return true;
+}
+
+void gciGAcCutCamera::drawViewVolume(Zendel::zdiDebugDrawService& draw) const
+{
+    // The corners of the clip cube taken back into the world through the
+    // inverse of the view-projection.
+    const CommonCore::zdMatrix44 toWorld =
+        buildViewProjection(gcoCameraHelpers::getAspect(), gcoCameraHelpers::getNearPlane(), kViewFarPlane).inverse();
+    CommonCore::zdVec3 corners[8];
+    for (int i = 0; i < 8; ++i)
+    {
+        float clip[4] = {(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f, 1.0f};
+        toWorld.transform(clip, clip);
+        if (!(std::fabs(clip[3]) > 0.0f) || !std::isfinite(clip[3]))
+            return;
+        corners[i] = {clip[0] / clip[3], clip[1] / clip[3], clip[2] / clip[3]};
+    }
+    const int edges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
+                              {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    for (const auto& edge : edges)
+    {
+        const CommonCore::zdVec3& a = corners[edge[0]];
+        const CommonCore::zdVec3& b = corners[edge[1]];
+        const float from[3] = {a.x, a.y, a.z};
+        const float to[3] = {b.x, b.y, b.z};
+        draw.drawLine(from, to, kGizmoOrange[0], kGizmoOrange[1], kGizmoOrange[2], 255, 0);
+    }
+}
+
+bool gciGAcCutCamera::getBounds(int32_t mode, float minimum[3], float maximum[3]) const
+{
+    if (mode != 0)
+        return gcoGameActor::getBounds(mode, minimum, maximum);
+    const float low[3] = {-50.0f, -10.0f, -10.0f};
+    const float high[3] = {0.0f, 15.0f, 30.0f};
+    for (int i = 0; i < 3; ++i)
+    {
+        if (minimum)
+            minimum[i] = low[i];
+        if (maximum)
+            maximum[i] = high[i];
+    }
+    return true;
 }
 
 void gciGAcCutCamera::setFlag(uint32_t bit, bool on, bool pushNow)

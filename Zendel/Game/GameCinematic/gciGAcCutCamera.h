@@ -12,6 +12,11 @@
 #include "Common/CommonCore/zdMatrix44.h"
 #include "Game/GameCore/gcoGameActor.h"
 
+namespace Zendel
+{
+class zdiDebugDrawService;
+}
+
 namespace ZendelGame
 {
 struct gcoFrameData;
@@ -38,6 +43,12 @@ public:
     // The actor part, then engine state 0, a scene node, and the camera takes
     // the engine camera's place.
     void activate() override;
+    // Editor view: a film camera (body, two reels, lens) in the camera's
+    // frame, its view volume and, while nothing drives the view through it,
+    // where the listener stands.
+    bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
+    // Mode 0 is the gizmo's box; the other modes are the actor's.
+    bool getBounds(int32_t mode, float minimum[3], float maximum[3]) const override;
 
     void setFlag(uint32_t bit, bool on, bool pushNow);
     bool hasFlag(uint32_t bit) const { return (cameraFlags & bit) != 0; }
@@ -83,6 +94,7 @@ public:
 private:
     void pushFieldOfView();
     void showViewRanges();
+    void drawViewVolume(Zendel::zdiDebugDrawService& draw) const;
 
     CommonCore::zdMatrix44 m_viewProjection;
 };

@@ -2,9 +2,13 @@
 
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Common/CommonCore/zdMatrix44.h"
+#include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
+
+#include <algorithm>
 
 namespace ZendelGame
 {
@@ -20,6 +24,23 @@ gcoGameObject* gciGacCutMaster::createWithArg(uintptr_t handle)
 [[maybe_unused]] static const bool s_registered = gciGacCutMaster::s_classDefinition.initWithArgFactory(
     &gcoGameActor::s_classDefinition, sizeof(gciGacCutMaster), &gciGacCutMaster::getRegisteredName,
     &gciGacCutMaster::createWithArg);
+
+bool gciGacCutMaster::drawDebugDetails(const float* transform, uint32_t*)
+{
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    if (!draw || !transform)
+        return true;
+    const float body[3] = {50.0f, 25.0f, 33.333332f};
+    draw->drawCone(transform, body, 255, 125, 50, 255, 0);
+    CommonCore::zdMatrix44 frame;
+    std::copy(transform, transform + 16, &frame.m[0][0]);
+    CommonCore::zdMatrix44 turn;
+    turn.makeRotationZ(-0.78539819f);
+    const CommonCore::zdMatrix44 turned = turn * frame;
+    const float blade[3] = {50.0f, 25.0f, 8.333333f};
+    draw->drawCone(&turned.m[0][0], blade, 255, 125, 50, 255, 0);
+    return true;
+}
 
 void gciGacCutMaster::setAnchorName(const char* name)
 {

@@ -1,5 +1,7 @@
 #include "Game/GameCinematic/gciKey.h"
 
+#include "Game/GameCinematic/gciAnimatedObj.h"
+#include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciTrack.h"
 #include "Common/CommonCore/zdVec3.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
@@ -15,6 +17,13 @@ const char* gciKey::getRegisteredName() { return "Key"; }
 
 [[maybe_unused]] static const bool s_registered = gciKey::s_classDefinition.initAbstract(
     &gcoGameObject::s_classDefinition, sizeof(gciKey), &gciKey::getRegisteredName);
+
+gciHandleInfo* gciKey::getObjectHandleInfo() const
+{
+    const gciAnimatedObj* object = m_track ? m_track->getAnimatedObject() : nullptr;
+    const gciCutscene* cutscene = object ? object->getCutscene() : nullptr;
+    return cutscene ? cutscene->getHandleInfo(object->ResCutObjID) : nullptr;
+}
 
 gciKey::gciKey(gciTrack* track, float time) : Time(time), m_track(track)
 {

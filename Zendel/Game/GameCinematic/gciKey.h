@@ -18,6 +18,7 @@ class zdResourceHandler;
 namespace ZendelGame
 {
 class gciTrack;
+class gciHandleInfo;
 class gciGAcCutscenePlayer;
 
 // What a handle is bound to (see gciGAcCutscenePlayer::getBoundObject).
@@ -57,6 +58,9 @@ public:
     void setTime(float seconds) { Time = seconds; }
     gciTrack* getTrack() const { return m_track; }
     void setTrack(gciTrack* track) { m_track = track; }
+    // The handle record of the animated object the key's track belongs to
+    // (what the key acts on), or null.
+    gciHandleInfo* getObjectHandleInfo() const;
 
     int32_t Id = 0;
     float Time = -1.0f;
@@ -64,4 +68,25 @@ public:
 protected:
     gciTrack* m_track = nullptr;
 };
+
+// The editor's accessors of a plain field of a key class (Owner: the class
+// that declares the field, Key or a base of it), for the property tables.
+template <typename Key, typename Owner, typename T, T Owner::*Field>
+bool gciGetKeyField(T* out, gcoGameObject** object, int32_t)
+{
+    const Key* key = gcoInstanceAs<Key>(object);
+    if (!key || !out)
+        return false;
+    *out = key->*Field;
+    return true;
+}
+template <typename Key, typename Owner, typename T, T Owner::*Field>
+bool gciSetKeyField(gcoGameObject** object, const T* value, int32_t)
+{
+    Key* key = gcoInstanceAs<Key>(object);
+    if (!key || !value)
+        return false;
+    key->*Field = *value;
+    return true;
+}
 } // namespace ZendelGame

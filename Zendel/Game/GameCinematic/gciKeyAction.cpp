@@ -1,7 +1,11 @@
 #include "Game/GameCinematic/gciKeyAction.h"
 
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiZendelInterface.h"
 
 namespace ZendelGame
 {
@@ -51,4 +55,12 @@ void gciKeyAction::setDuration(float seconds)
 bool gciKeyAction::canTrigger(gciGAcCutscenePlayer*, gciBoundObject, const float&, const float&) { return true; }
 
 void gciKeyAction::onPlayerEvent(gciGAcCutscenePlayer*, gciBoundObject, const float&, const float&) {}
+
+gcoGameActor* gciKeyAction::findBoundActor(gciBoundObject bound)
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    Zendel::zdiEngineObject* object =
+        scene && bound ? scene->getObjectLink(static_cast<Zendel::zdiHandle>(bound)) : nullptr;
+    return object ? gcoInstanceAs<gcoGameActor>(object->getGameObject()) : nullptr;
+}
 } // namespace ZendelGame

@@ -10,6 +10,8 @@
 
 namespace ZendelGame
 {
+class gcoGameActor;
+
 class gciKeyAction : public gciKey
 {
     GCO_DECLARE_CLASS()
@@ -37,5 +39,9 @@ public:
     virtual void onPlayerEvent(gciGAcCutscenePlayer* player, gciBoundObject bound, const float& from, const float& to);
 
     float Duration = 0.0f;
+
+    // The game actor bound to the engine object a key's handle is bound to
+    // (null when the object is unknown or carries none).
+    static gcoGameActor* findBoundActor(gciBoundObject bound);
 };
 } // namespace ZendelGame

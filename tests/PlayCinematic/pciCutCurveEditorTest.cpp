@@ -264,4 +264,21 @@ TEST_F(CutCurveEditorTest, ThePlayerGoingTakesTheHandlesDownAndADestroyedHandleI
     EXPECT_TRUE(curves->getEntries().isEmpty());
     EXPECT_EQ(actorNamed("CutCurvePos_0_KeyPropertyFloat3"), nullptr);
 }
+
+TEST_F(CutCurveEditorTest, AfterALevelUnloadTheHandlesOutliveTheEditorSafely)
+{
+    gi.curveEditorAddTrack(player, track, 1);
+    gcoGameEvent unloaded;
+    unloaded.kind = gcoGameEventKind::LEVEL;
+    unloaded.code = 8;
+    curves->onGameEvent(&unloaded);
+    EXPECT_EQ(curves->getPlayer(), nullptr);
+    EXPECT_TRUE(curves->getEntries().isEmpty());
+    ASSERT_NE(actorNamed("CutCurvePos_0_KeyPropertyFloat3"), nullptr) << "the world takes them down";
+    // The editor goes first; the world's handles then go without telling it.
+    gciCutCurveEditorManager::destroyInstance();
+    curves = nullptr;
+    host.scene().destroyObject(actorNamed("CutCurvePos_0_KeyPropertyFloat3")->getEngineId());
+    EXPECT_EQ(actorNamed("CutCurvePos_0_KeyPropertyFloat3"), nullptr);
+}
 } // namespace

@@ -437,7 +437,14 @@ void pciCutCurveEditorManager::onGameEvent(const gcoGameEvent* event)
         return;
     if (event->kind == gcoGameEventKind::LEVEL && event->code == kWorldUnloadedCode)
     {
-        // The world takes the handles and the player down with it.
+        // The world takes the handles and the player down with it; they
+        // stop telling this manager, which may go before they do.
+        if (m_player)
+            m_player->removeObserver(this);
+        for (Entry* entry : m_entries)
+            for (pciGacCutCurvePos* handle : entry->handles)
+                if (handle)
+                    handle->removeObserver(this);
         m_player = nullptr;
         freeEntries();
         return;

@@ -88,6 +88,11 @@ void CampWatch::observe(long frame)
         ZendelGame::gcoGameObject* state = object ? component(object->getGameObject(), "CharacterState") : nullptr;
         if (!state)
             continue;
+        const float life = properties->getFloat(state, "JAUGES\\LifePoint");
+        if (member.life >= 0.0f && life < member.life)
+            m_blows.push_back(Blow{frame, member.name, member.life - life, life,
+                                   properties->getFloat(state, "ATTRIBUTES\\LIFE_MAX")});
+        member.life = life;
         const float pending = properties->getFloat(state, "JAUGES\\IntermediateExperience");
         const float experience = properties->getFloat(state, "JAUGES\\ExperiencePoint");
         if (pending > member.pending)

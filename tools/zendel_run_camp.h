@@ -71,6 +71,9 @@ private:
     {
         std::string name;
         float startExperience = 0.0f;
+        // Its life after the last play frame (-1 before the first), so that
+        // the blows it takes are reported as the orcs' are.
+        float life = -1.0f;
         float pending = 0.0f;
         float experience = 0.0f;
         long pendingAt = -1;

@@ -39,6 +39,8 @@
 #include "Play/PlayLibrary/Skills/pliSkill.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
+#include "Play/PlayGame/Skills/pgmConditionChecker.h"
+#include "Play/PlayLibrary/Skills/pliESkillLaunchFailure.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
 #include "hostLibrarySource.h"
@@ -393,6 +395,34 @@ TEST_F(CharacterSampleDataTest, ARandomSkillStartsByItsDefinition)
         if (row.stage == pgmRandomSkillStage_RANDOMIZE_WAITING_TIME)
             EXPECT_FLOAT_EQ(behaviour->getWaitingTime(), 1.5f) << row.name;
         pgmBehaviour::destroyBehaviour(behaviour);
+    }
+}
+
+// A sword reaches from the edge of its bearer's body: the orc's melee attack
+// reaches the hero a stride away and not from across the camp (a melee range
+// is a body's reach, not a blow's).
+TEST_F(CharacterSampleDataTest, TheOrcsSwordReachesTheHeroOnlyFromNearby)
+{
+    pgmGAcCharacter* hero = make("Hero");
+    pgmGAcCharacter* orc = make("Orc");
+    const pliSkill* melee = pgmGCoSkillController::findSkillDefinition("melee_attack");
+    ASSERT_NE(melee, nullptr);
+    const struct
+    {
+        float apart;
+        int32_t code;
+    } rows[] = {
+        {120.0f, pliESkillLaunchFailure_NONE},
+        {200.0f, pliESkillLaunchFailure_NONE},
+        {300.0f, pliESkillLaunchFailure_NOT_IN_RANGE},
+        {450.0f, pliESkillLaunchFailure_NOT_IN_RANGE},
+    };
+    hero->setPosition(CommonCore::zdVec3(0.0f, 0.0f, 0.0f));
+    for (const auto& row : rows)
+    {
+        orc->setPosition(CommonCore::zdVec3(row.apart, 0.0f, 0.0f));
+        EXPECT_EQ(pgmConditionChecker::checkSkill(melee, orc, hero, true), row.code) << row.apart;
+        EXPECT_EQ(pgmConditionChecker::checkSkill(melee, hero, orc, true), row.code) << row.apart;
     }
 }
 

@@ -273,6 +273,85 @@ TEST_F(RunnerTest, TheScriptedHeroWalksRunsAndTurnsTheSamePathEveryRun)
     EXPECT_NEAR(one.covered, expected, expected * 0.05) << first.output;
 }
 
+// A hero standing in his idle sets off running at once when W is pressed:
+// the run cuts the idle's pass short, as the walk does, instead of waiting
+// that pass out while the player holds the key.
+TEST_F(RunnerTest, AStandingHeroSetsOffRunningAtOnce)
+{
+    using Json = nlohmann::json;
+    std::ifstream catalogue(m_folder / "animations" / "hero.json");
+    std::stringstream text;
+    text << catalogue.rdbuf();
+    const Json clips = Json::parse(text.str(), nullptr, false, true)["clips"];
+    ASSERT_TRUE(clips.is_object());
+    const double runSpeed = clips["run"].value("speed", 0.0);
+    const double idleLength = clips["idle_01"].value("length", 0.0);
+    ASSERT_GT(runSpeed, 0.0);
+    // The session's play frames start after the 30 frames of the frame loop
+    // and the level's loading: the hero has stood in his idle for most of a
+    // second when W is pressed, and W is held for one second.
+    constexpr int kPress = 60, kRelease = 90;
+    ASSERT_GE(30.0 + idleLength * 30.0, double(kRelease)) << "the idle's first pass outlasts the press";
+    const std::filesystem::path script = m_folder / "input" / "stand_then_run.json";
+    std::ofstream(script) << R"([{"frame": 0, "connect": "pad0", "kind": "pad", "player": 0},
+                                 {"frame": 0, "connect": "keyboard", "kind": "keyboard", "player": 0},
+                                 {"frame": 2, "device": "pad0", "press": "start"},
+                                 {"frame": 3, "device": "pad0", "release": "start"},
+                                 {"frame": 25, "device": "pad0", "press": "a"},
+                                 {"frame": 26, "device": "pad0", "release": "a"},
+                                 {"frame": )"
+                          << kPress << R"(, "device": "keyboard", "press": "key_w"},
+                                 {"frame": )"
+                          << kRelease << R"(, "device": "keyboard", "release": "key_w"}])";
+    RunResult run =
+        runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 80 --input " + script.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const HeroWalk walk = readHeroWalk(run.output);
+    // Held for a second, less the 0.1 s over which the input's pace is
+    // averaged and the blend into the run.
+    const double held = (kRelease - kPress) / 30.0;
+    EXPECT_GT(walk.covered, 0.6 * runSpeed * held) << run.output;
+}
+
+// The camp's orcs, once close, strike the hero with their swords: the
+// report shows the blows he takes, each for the damage a worn sword gives.
+// (A run this long saves a different game after a load, which the report
+// marks as a failure of its own: the status is not looked at here.)
+TEST_F(RunnerTest, TheOrcsBlowsLandOnTheHeroForTheirSwordsDamage)
+{
+    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 140 --input " +
+                              (m_folder / "input" / "sample_input.json").string());
+    EXPECT_NE(run.output.find("\n  fight:     engaged@"), std::string::npos) << run.output;
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(run.output, match,
+                                  std::regex("\n  blow: +frame [0-9]+: Hero takes ([0-9.]+) damage, life ([0-9.]+)/")))
+        << run.output;
+    EXPECT_GT(std::stod(match[1]), 0.0) << run.output;
+    EXPECT_LT(std::stod(match[2]), 10.0) << run.output;
+}
+
+// The fight script walks the hero into the camp, draws his sword and keeps
+// attacking: his blows land on an orc for his sword's damage until it dies,
+// and the fight credits the party with the experience it gives. (This run,
+// too, saves a different game after a load: the status is not looked at.)
+TEST_F(RunnerTest, TheHerosScriptedBlowsKillAnOrcAndEarnThePartyItsExperience)
+{
+    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 300 --input " +
+                              (m_folder / "input" / "fight_input.json").string());
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(run.output, match,
+                                  std::regex("\n  blow: +frame [0-9]+: (Orc0[12]) takes ([0-9.]+) damage, life ")))
+        << run.output;
+    const std::string orc = match[1];
+    EXPECT_GT(std::stod(match[2]), 0.0) << run.output;
+    EXPECT_TRUE(std::regex_search(run.output, std::regex("\n  death: +" + orc + " at frame [0-9]+\n"))) << run.output;
+    ASSERT_TRUE(std::regex_search(run.output, match,
+                                  std::regex("\n  reward: +Hero xp 0 -> ([0-9]+), [0-9]+ pending at frame [0-9]+, "
+                                             "banked at frame [0-9]+\n")))
+        << run.output;
+    EXPECT_GT(std::stoi(match[1]), 0) << run.output;
+}
+
 TEST_F(RunnerTest, AnAnimationCatalogueThatCannotBeReadFailsTheRunWithTheError)
 {
     std::ofstream(m_folder / "animations" / "zz_broken.json") << R"({"file": "broken.anims", "clips": {"idle": {}}})";

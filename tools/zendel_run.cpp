@@ -529,6 +529,68 @@ void reportHeroPath(const std::vector<std::array<float, 3>>& path, const std::st
 }
 
 // The hero's look-at bones: the angles (degrees) the body last gave each.
+// Where two saves of one game differ: the first few values whose key or value
+// differ, with the chunks they sit in, so a save that loses or changes state
+// names it.
+std::string describeEntry(const ZendelHost::Archive::Entry& entry)
+{
+    using Kind = ZendelHost::Archive::ValueKind;
+    if (entry.kind != ZendelHost::Archive::EntryKind::Value)
+        return entry.kind == ZendelHost::Archive::EntryKind::ChunkBegin ? "[" + entry.key + "]" : "[end]";
+    char value[64];
+    switch (entry.valueKind)
+    {
+    case Kind::Integer:
+        std::snprintf(value, sizeof(value), "%lld", static_cast<long long>(entry.integer));
+        break;
+    case Kind::Float:
+        std::snprintf(value, sizeof(value), "%.9g", static_cast<double>(entry.real));
+        break;
+    case Kind::Text:
+        return entry.key + " = \"" + entry.text + "\"";
+    case Kind::WideText:
+        std::snprintf(value, sizeof(value), "(wide text of %zu)", entry.wideText.size());
+        break;
+    }
+    return entry.key + " = " + value;
+}
+
+void reportSaveDifferences(const std::vector<uint8_t>& first, const std::vector<uint8_t>& second)
+{
+    ZendelHost::Archive a;
+    ZendelHost::Archive b;
+    std::string reason;
+    if (!ZendelHost::SaveService::checkSave(first, a, reason) || !ZendelHost::SaveService::checkSave(second, b, reason))
+    {
+        std::printf("  differ:    a save cannot be read back: %s\n", reason.c_str());
+        return;
+    }
+    const auto& x = a.entries();
+    const auto& y = b.entries();
+    std::vector<std::string> path;
+    int shown = 0;
+    const size_t count = std::min(x.size(), y.size());
+    for (size_t i = 0; i < count && shown < 12; ++i)
+    {
+        const std::string left = describeEntry(x[i]);
+        const std::string right = describeEntry(y[i]);
+        if (left != right)
+        {
+            std::string where;
+            for (const std::string& name : path)
+                where += name + "/";
+            std::printf("  differ:    entry %zu in %s: %s | %s\n", i, where.c_str(), left.c_str(), right.c_str());
+            ++shown;
+        }
+        if (x[i].kind == ZendelHost::Archive::EntryKind::ChunkBegin)
+            path.push_back(x[i].key);
+        else if (x[i].kind == ZendelHost::Archive::EntryKind::ChunkEnd && !path.empty())
+            path.pop_back();
+    }
+    if (x.size() != y.size())
+        std::printf("  differ:    %zu entries then %zu\n", x.size(), y.size());
+}
+
 void reportHeroBones(const std::vector<ZendelHost::LookAtSite>& bones)
 {
     if (bones.empty())
@@ -863,6 +925,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                                                      : "DIFFERENT");
         if (!(saved && loaded && savedAgain) || first != second)
             failed = true;
+        if (saved && savedAgain && first != second)
+            reportSaveDifferences(first, second);
         // The loaded game carries what the saved one did: the hero wears the
         // same items and the party holds the same lines, gold included.
         const std::string carriedAfter = run.carried();

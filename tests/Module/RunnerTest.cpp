@@ -314,13 +314,14 @@ TEST_F(RunnerTest, AStandingHeroSetsOffRunningAtOnce)
 }
 
 // The camp's orcs, once close, strike the hero with their swords: the
-// report shows the blows he takes, each for the damage a worn sword gives.
-// (A run this long saves a different game after a load, which the report
-// marks as a failure of its own: the status is not looked at here.)
+// report shows the blows he takes, each for the damage a worn sword gives;
+// the hurt party is saved, loaded and saved again as the same game.
 TEST_F(RunnerTest, TheOrcsBlowsLandOnTheHeroForTheirSwordsDamage)
 {
     RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 140 --input " +
                               (m_folder / "input" / "sample_input.json").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("saved again: identical\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\n  fight:     engaged@"), std::string::npos) << run.output;
     std::smatch match;
     ASSERT_TRUE(std::regex_search(run.output, match,
@@ -332,12 +333,15 @@ TEST_F(RunnerTest, TheOrcsBlowsLandOnTheHeroForTheirSwordsDamage)
 
 // The fight script walks the hero into the camp, draws his sword and keeps
 // attacking: his blows land on an orc for his sword's damage until it dies,
-// and the fight credits the party with the experience it gives. (This run,
-// too, saves a different game after a load: the status is not looked at.)
+// and the fight credits the party with the experience it gives. The game
+// saved after the fight (the hero struck down, an orc dead) loads back as
+// saved: the second save holds the same bytes and the run succeeds.
 TEST_F(RunnerTest, TheHerosScriptedBlowsKillAnOrcAndEarnThePartyItsExperience)
 {
     RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 300 --input " +
                               (m_folder / "input" / "fight_input.json").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("saved again: identical\n"), std::string::npos) << run.output;
     std::smatch match;
     ASSERT_TRUE(std::regex_search(run.output, match,
                                   std::regex("\n  blow: +frame [0-9]+: (Orc0[12]) takes ([0-9.]+) damage, life ")))

@@ -517,6 +517,27 @@ TEST_F(BehaviourTest, RandomBehavioursSaveTheirStageAndPause)
         pgmBehaviour::destroyBehaviour(from);
         pgmBehaviour::destroyBehaviour(into);
     }
+
+    // A playing action is written as the wait it reads back as, so that a
+    // save loaded and saved again holds the same entries; the running
+    // behaviour still plays.
+    auto* playing =
+        gcoInstanceAs<pgmBehaviourRandomAction>(pgmBehaviour::createByClassName("pgmBehaviourRandomAction"));
+    auto* loaded = gcoInstanceAs<pgmBehaviourRandomAction>(pgmBehaviour::createByClassName("pgmBehaviourRandomAction"));
+    ASSERT_TRUE(playing && loaded);
+    playing->setStage(pgmRandomActionStage_PLAYING_ACTION);
+    ZendelHost::Archive first;
+    first.startWriting();
+    EXPECT_TRUE(playing->serializeState(first));
+    EXPECT_EQ(playing->getStage(), pgmRandomActionStage_PLAYING_ACTION);
+    first.startReading();
+    EXPECT_TRUE(loaded->serializeState(first));
+    ZendelHost::Archive second;
+    second.startWriting();
+    EXPECT_TRUE(loaded->serializeState(second));
+    EXPECT_EQ(second.toBytes(), first.toBytes());
+    pgmBehaviour::destroyBehaviour(playing);
+    pgmBehaviour::destroyBehaviour(loaded);
 }
 
 // --- the controller

@@ -484,6 +484,51 @@ TEST_F(CharacterStateTest, SavedStateRoundTripsAndOlderVersionsMigrate)
     EXPECT_EQ(restored->getLife(), 30.0f); // stored raw, whatever the maximum
     restored->destroy(gcoGameObject::kDestroyFree);
 }
+// A state read from a save is put on its character as saved: a hurt (or
+// dead) hero is not healed by the load, and his saved typed states and rage
+// stand; the state then saves the same values again. A state not read from a
+// save, and any later initialise (a respawn), fills the gauges.
+TEST_F(CharacterStateTest, ASavedStateStandsWhenItsCharacterTakesItOn)
+{
+    state->initialise(true);
+    state->setRage(12.5f);
+    state->setConcentration(5.0f);
+    state->setStateValue(pliECharacterStateType_DYING_TYPE, 13);
+    state->setStateValue(pliECharacterStateType_VISIBILITY, 3);
+    for (const float life : {20.0f, 0.0f})
+    {
+        state->setLife(life);
+        ZendelHost::Archive first;
+        first.startWriting();
+        ASSERT_TRUE(state->serializeState(first));
+
+        auto* loaded = pgmCharacterState::fromObject(gcoGameObjectDefinition::createByNameWithArg("CharacterState", 0));
+        ASSERT_NE(loaded, nullptr);
+        loaded->setOwner(character);
+        first.startReading();
+        ASSERT_TRUE(loaded->serializeState(first));
+        loaded->initialiseForCharacter(true);
+        EXPECT_EQ(loaded->getLife(), life);
+        EXPECT_EQ(loaded->getConcentration(), 5.0f) << life;
+        EXPECT_EQ(loaded->getRage(), 12.5f) << life;
+        EXPECT_EQ(loaded->getStateValue(pliECharacterStateType_DYING_TYPE), 13) << life;
+        EXPECT_EQ(loaded->getStateValue(pliECharacterStateType_VISIBILITY), 3) << life;
+        EXPECT_NE(loaded->getForm(), nullptr) << "the character's form is made all the same";
+        ZendelHost::Archive second;
+        second.startWriting();
+        ASSERT_TRUE(loaded->serializeState(second));
+        EXPECT_EQ(second.toBytes(), first.toBytes()) << life;
+
+        // Only once: a respawn fills the gauges and resets the states.
+        loaded->initialise(true);
+        EXPECT_EQ(loaded->getLife(), 50.0f);
+        EXPECT_EQ(loaded->getRage(), 0.0f);
+        loaded->setLife(10.0f);
+        loaded->initialiseForCharacter(true);
+        EXPECT_EQ(loaded->getLife(), 50.0f) << "nothing read since";
+        loaded->destroy(gcoGameObject::kDestroyFree);
+    }
+}
 } // namespace
 
 namespace

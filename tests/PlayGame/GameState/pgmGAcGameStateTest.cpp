@@ -13,7 +13,6 @@
 #include "hostArchive.h"
 #include "hostZendel.h"
 
-#include <cmath>
 #include <functional>
 
 namespace
@@ -445,6 +444,35 @@ TEST_F(PartyTest, ASnapshotRecordsThePlacesALoadGivesBack)
     EXPECT_FLOAT_EQ(again->getPosition().z, 30.0f);
     EXPECT_EQ(newNode.tags(), (std::vector<std::string>{"forest", "night"}));
     EXPECT_EQ(state->getCameraTarget(), again);
+}
+
+// The host keeps angles in degrees: a yaw through degrees and back may come
+// out one unit in the last place off. A character placed at a loaded yaw
+// records that yaw exactly (a save loaded and saved again holds the same
+// bytes); a character that turned records its new one.
+TEST_F(PartyTest, ACharacterPlacedAtALoadedYawRecordsItExactly)
+{
+    loadPlayers({"hero"});
+    pgmGAcGameState* state = newSessionState();
+    ASSERT_NE(state, nullptr);
+    state->spawnSessionCharacters(session, level);
+    pgmGAcCharacter* hero = state->getPlayerCharacter(0);
+    auto* player = gcoInstanceAs<pgmGAcPlayerGameState>(scene().find(*session, "hero")->getGameObject());
+    ASSERT_TRUE(hero && player);
+    // A yaw that the round trip changes.
+    float yaw = 0.1f;
+    while (gcoGameActor::toWrappedRadians(gcoGameActor::toWrappedDegrees(yaw)) == yaw && yaw < 3.0f)
+        yaw += 0.0137f;
+    ASSERT_NE(gcoGameActor::toWrappedRadians(gcoGameActor::toWrappedDegrees(yaw)), yaw);
+
+    player->setSavedOrientation(yaw);
+    state->restoreSavedPlacement(session, level);
+    state->captureForSnapshot(session, level, false);
+    EXPECT_EQ(player->getSavedOrientation(), yaw);
+
+    hero->setRotation(CommonCore::zdVec3(0.0f, 0.0f, 1.0f));
+    state->captureForSnapshot(session, level, false);
+    EXPECT_FLOAT_EQ(player->getSavedOrientation(), 1.0f);
 }
 
 TEST_F(PartyTest, QueriesToleratePartyGapsAndDeath)

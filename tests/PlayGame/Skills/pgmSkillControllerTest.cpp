@@ -812,6 +812,15 @@ TEST_F(SkillControllerTest, AnInPlaceSkillMustProveItsLineOfSightWhileStarting)
     ASSERT_NE(foe, nullptr);
     foe->setPosition({600.0f, 0.0f, 0.0f});
     hero()->setPosition({0.0f, 0.0f, 0.0f});
+    // A character that is not a player aims a skill at one target only at a
+    // foe of its fight: the target rules refuse the shot, with no finer reason.
+    const pliConditionContext outside(level, hero(), foe);
+    ASSERT_TRUE(skills().launchSkillByName("shot", outside, pgmSkillLaunchFlag_IN_PLACE));
+    frame();
+    EXPECT_EQ(skills().getCurrentSkill(), nullptr);
+    EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_CONDITION_NOT_REACHABLE);
+    // A player's own launch check lets the hero aim at it.
+    const_cast<pliCharacter*>(hero()->getCharacterElement())->type = pliLibECharacterType_PLAYER;
     for (const bool wall : {false, true})
     {
         SCOPED_TRACE(wall);

@@ -114,11 +114,20 @@ bool pgmBehaviourRandomAction::hasSavedState() const { return true; }
 bool pgmBehaviourRandomAction::serializeState(Zendel::zdiArchive& archive)
 {
     gcoArchiveVersion version(archive, 1, "pgmBehaviourRandomAction");
-    serializeStage(archive, pgmRandomActionStageEnumDict);
-    // The action does not survive the save: the behaviour waits for its next turn.
-    if (archive.isReading() && m_stage == pgmRandomActionStage_PLAYING_ACTION)
+    // The action does not survive the save: the behaviour waits for its next
+    // turn. A playing action is written as that wait as well, so that a save
+    // loaded and saved again holds the same bytes; the running game keeps
+    // its stage.
+    const int32_t running = m_stage;
+    if (m_stage == pgmRandomActionStage_PLAYING_ACTION)
         m_stage = pgmRandomActionStage_WAITING_TIME_TO_NEXT;
-    if (m_stage != pgmRandomActionStage_NONE)
+    serializeStage(archive, pgmRandomActionStageEnumDict);
+    if (m_stage == pgmRandomActionStage_PLAYING_ACTION)
+        m_stage = pgmRandomActionStage_WAITING_TIME_TO_NEXT;
+    const int32_t written = m_stage;
+    if (!archive.isReading())
+        m_stage = running;
+    if (written != pgmRandomActionStage_NONE)
     {
         archive.serializeFloat("WaitingTime", m_waitingTime);
         pgmBehaviourActionSimple& current = m_actions[m_currentIndex];

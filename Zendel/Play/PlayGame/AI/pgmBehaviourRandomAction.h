@@ -53,7 +53,7 @@ public:
     // too (destroying), they leave the owner's action controller.
     void release(bool destroying) override;
     // Section "pgmBehaviourRandomAction" version 1: "Stage" (a playing
-    // action reads back as waiting for the next), and past NONE
+    // action is written and read back as waiting for the next), and past NONE
     // "WaitingTime" and "ActionId" (the current action's id, found again in
     // the action library); then the base section.
     bool serializeState(Zendel::zdiArchive& archive) override;

@@ -219,8 +219,17 @@ void pgmCharacterState::previewMainAttributes(pgmCharacterAttribute* out) const
     computeMainAttributes(out, m_pendingPoints);
 }
 
-void pgmCharacterState::initialise(bool refill)
+void pgmCharacterState::initialise(bool refill) { initialiseKeeping(refill, false); }
+
+void pgmCharacterState::initialiseForCharacter(bool refill) { initialiseKeeping(refill, m_holdsSavedValues); }
+
+void pgmCharacterState::initialiseKeeping(bool refill, bool keepSaved)
 {
+    m_holdsSavedValues = false;
+    constexpr int32_t kSavedCount = static_cast<int32_t>(sizeof(kSavedStates) / sizeof(kSavedStates[0]));
+    int32_t savedStates[kSavedCount];
+    for (int32_t i = 0; i < kSavedCount; ++i)
+        savedStates[i] = m_states[kSavedStates[i]].getValue();
     pgmGAcCharacter* character = getOwnerCharacter();
     if (character && character->getCharacterElement())
     {
@@ -229,10 +238,15 @@ void pgmCharacterState::initialise(bool refill)
         if (m_form)
         {
             m_form->resetStates(m_states);
+            if (keepSaved)
+                for (int32_t i = 0; i < kSavedCount; ++i)
+                    m_states[kSavedStates[i]].set(savedStates[i]);
             announceState(kAllCharacterStates);
             updateMainAttributes();
         }
     }
+    if (keepSaved)
+        return;
     if (refill)
     {
         setLife(getLifeMax());
@@ -737,7 +751,9 @@ bool pgmCharacterState::serializeState(Zendel::zdiArchive& archive)
 
     for (int32_t i = 0; i < 4; ++i)
         serializeCount(archive, kUsedKeys[i], m_usedPoints[i]);
-    archive.serializeFloat("LifePoint", m_life);
+    // Read gauges stand when the character takes the state on.
+    if (archive.serializeFloat("LifePoint", m_life) && reading)
+        m_holdsSavedValues = true;
     archive.serializeFloat("ConcentrationPoint", m_concentration);
     archive.serializeFloat("RagePoint", m_rage);
     archive.serializeFloat("Experience", m_experience);

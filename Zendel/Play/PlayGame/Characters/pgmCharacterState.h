@@ -173,6 +173,13 @@ public:
     // Without a character owner with a definition no form is made and the
     // attributes stay.
     void initialise(bool refill);
+    // initialise as a character takes the state on (made for it, or lent by
+    // its player's game state). A state read from a save since its last
+    // initialise keeps what the save gave: life, concentration, rage and the
+    // saved typed states, so that a loaded game goes on as it was saved (a
+    // hero saved hurt or dead is not healed by the load). Otherwise as
+    // initialise.
+    void initialiseForCharacter(bool refill);
     const pgmCharacterStateFormBase* getForm() const { return m_form; }
 
     // --- experience and levels
@@ -352,6 +359,8 @@ private:
     // The lowest life the character can have.
     float lifeFloor() const { return (m_cheatGodMode || isGodModeAllowed()) ? 1.0f : 0.0f; }
     void computeMainAttributes(pgmCharacterAttribute* attributes, const uint32_t* pending) const;
+    // initialise, keeping the values a save gave when asked.
+    void initialiseKeeping(bool refill, bool keepSaved);
 
     pgmCharacterAttribute m_attributes[kAttributeCount];
     pgmValueStack<int32_t> m_states[kStateTypeCount];
@@ -361,6 +370,8 @@ private:
     bool m_cheatFreezeRage = false;
     bool m_hasNewSkillPoints = false;
     bool m_hasNewPerksPoints = false;
+    // Read from a save since the last initialise.
+    bool m_holdsSavedValues = false;
     float m_life = 0.0f;
     float m_concentration = 0.0f;
     float m_rage = 0.0f;

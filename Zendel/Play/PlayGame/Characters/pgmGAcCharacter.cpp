@@ -259,7 +259,7 @@ void pgmGAcCharacter::initComponents()
     m_inventory = findComponent(&pgmGCoInventory::s_classDefinition);
     reapplyCharacterElement();
     if (m_characterState)
-        m_characterState->initialise(!m_characterTag.equals(kNoRefillTag));
+        m_characterState->initialiseForCharacter(!m_characterTag.equals(kNoRefillTag));
     // Movement: a character falls and looks at things; its body takes the
     // definition's capsule.
     if (m_movementController)

@@ -639,6 +639,9 @@ bool pgmFightInstance::isValidSkillTarget(const pliSkill* skill, gcoGameActor* o
             *failureOut = failure;
         return failure == pliESkillLaunchFailure_NONE;
     }
+    // A refusal by the target rules has no checker code.
+    if (failureOut)
+        *failureOut = pliESkillLaunchFailure_NONE;
     if (!skill || !owner || !pgmFightManager::isActorAlive(owner))
         return false;
     const bool targetOn = target && target->isApplied();
@@ -667,7 +670,14 @@ bool pgmFightInstance::isValidSkillTarget(const pliSkill* skill, gcoGameActor* o
     default:
         break;
     }
-    return fits && pgmConditionChecker::checkSkill(skill, owner, target, false) == pliESkillLaunchFailure_NONE;
+    if (!fits)
+        return false;
+    // The launch check's failure names the refusal (a skill too costly),
+    // as it does for a player.
+    const int32_t failure = pgmConditionChecker::checkSkill(skill, owner, target, false);
+    if (failureOut)
+        *failureOut = failure;
+    return failure == pliESkillLaunchFailure_NONE;
 }
 
 void pgmFightInstance::playDeath(pgmFightingCharacter& fighter)

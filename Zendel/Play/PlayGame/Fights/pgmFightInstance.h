@@ -118,7 +118,8 @@ public:
     // test too); for others, a living owner and a target of the kind the
     // skill aims at (an ally, an enemy, another, itself, or the party's
     // other player character, which the target becomes), then the launch
-    // check without the range.
+    // check without the range, its failure code in failureOut (none when
+    // the target rules refused).
     static bool isValidSkillTarget(const pliSkill* skill, gcoGameActor* owner, gcoGameActor*& target, int32_t flags,
                                    int32_t* failureOut);
 

@@ -10,6 +10,7 @@
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcPlayerGameState.h"
 #include "Play/PlayLibrary/Characters/pliCompanion.h"
 #include "Play/PlayLibrary/Characters/pliCompanionLibrary.h"
 #include "Play/PlayLibrary/Characters/pliGameActor.h"
@@ -203,7 +204,7 @@ void pgmGAcCompanionGameState::recordCharacter(gcoGameActor* character)
     if (!character)
         return;
     m_position = character->getPosition();
-    m_orientation = character->getRotation().z;
+    m_orientation = pgmRecordedYaw(*character, m_orientation);
 }
 
 void pgmGAcCompanionGameState::createResourceContext()

@@ -235,12 +235,18 @@ void pgmGAcPlayerGameState::storeCharacter(Zendel::zdiWorld* levelWorld)
     scene->destroyObject(object->getId());
 }
 
+float pgmRecordedYaw(const gcoGameActor& character, float recorded)
+{
+    const float yaw = character.getRotation().z;
+    return yaw == gcoGameActor::toWrappedRadians(gcoGameActor::toWrappedDegrees(recorded)) ? recorded : yaw;
+}
+
 bool pgmGAcPlayerGameState::recordCharacter(gcoGameActor* character)
 {
     if (!character)
         return false;
     m_position = character->getPosition();
-    m_orientation = character->getRotation().z;
+    m_orientation = pgmRecordedYaw(*character, m_orientation);
     Zendel::zdiStreamingTarget* node = nodeRecordOf(character);
     if (!node)
         return true;

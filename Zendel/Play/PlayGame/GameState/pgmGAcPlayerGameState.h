@@ -69,6 +69,13 @@ private:
     CommonCore::zdVector<CommonCore::zdString> m_tags;
 };
 
+// The yaw a party state records of its character: the character's, unless
+// the character still faces the recorded one. The host keeps angles in
+// degrees, and radians through degrees and back may come out one unit in the
+// last place off, so a character placed at a loaded yaw would otherwise save
+// a slightly different one (and a save loaded and saved again would differ).
+float pgmRecordedYaw(const gcoGameActor& character, float recorded);
+
 // Moves a game component, by its class short name, from the actor of one
 // engine object to another: bound to the engine component of the destination
 // that already carries it, else to the one named "<name>_(<label>)" below the

@@ -13,6 +13,7 @@
 #include "Play/PlayGame/Effects/pgmEffectContainer.h"
 #include "Play/PlayGame/Effects/pgmEffectContext.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
+#include "Play/PlayGame/Fights/pgmFightInstance.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
@@ -390,8 +391,11 @@ bool pgmGCoSkillController::checkLaunch(const pliSkill* definition, gcoGameActor
                                         int32_t& reason) const
 {
     gcoGameActor* owner = getOwnerActor();
-    const int32_t code = pgmConditionChecker::checkSkill(definition, owner, target, inPlace);
-    bool passed = code == pliESkillLaunchFailure_NONE;
+    // The fight's test: a player's own launch check (the range too when in
+    // place), for others a living owner and a target of the skill's kind.
+    gcoGameActor* aimed = target;
+    int32_t code = pliESkillLaunchFailure_NONE;
+    bool passed = pgmFightInstance::isValidSkillTarget(definition, owner, aimed, inPlace ? 1 : 0, &code);
     reason = reasonOfCode(code);
     if (passed)
         if (const pgmSkillInfo* info = findSkillInfo(definition))

@@ -11,7 +11,14 @@
 #include "Play/PlayLibrary/Actions/pliActionLibrary.h"
 #include "Play/PlayLibrary/AI/pliBehaviourDetection.h"
 #include "Play/PlayLibrary/AI/pliBehaviourDetectionSet.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightDog.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightKid.h"
 #include "Play/PlayLibrary/AI/pliBehaviourFightMob.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightMole.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightMoleQueen.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightPrisoner.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightTecSean.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightWorm.h"
 #include "Play/PlayLibrary/AI/pliBehaviourFightPlayer.h"
 #include "Play/PlayLibrary/AI/pliBehaviourFollow.h"
 #include "Play/PlayLibrary/AI/pliBehaviourLaunchDialog.h"
@@ -33,6 +40,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ZendelGame;
@@ -84,6 +92,20 @@ TEST(BehaviourTypes, AreRegisteredWithTheirNamesTagsSizesAndParents)
         {pliBehaviourFightMob::getStaticMetadata(), "pliBehaviourFightMob", "behaviourFightMob", 36,
          pliBehaviourFight::getStaticMetadata()},
         {pliBehaviourFightPlayer::getStaticMetadata(), "pliBehaviourFightPlayer", "behaviourFightPlayer", 36,
+         pliBehaviourFight::getStaticMetadata()},
+        {pliBehaviourFightDog::getStaticMetadata(), "pliBehaviourFightDog", "behaviourFightDog", 36,
+         pliBehaviourFight::getStaticMetadata()},
+        {pliBehaviourFightWorm::getStaticMetadata(), "pliBehaviourFightWorm", "behaviourFightWorm", 36,
+         pliBehaviourFight::getStaticMetadata()},
+        {pliBehaviourFightTecSean::getStaticMetadata(), "pliBehaviourFightTecSean", "behaviourFightTecSean", 36,
+         pliBehaviourFight::getStaticMetadata()},
+        {pliBehaviourFightMoleQueen::getStaticMetadata(), "pliBehaviourFightMoleQueen", "behaviourFightMoleQueen", 36,
+         pliBehaviourFight::getStaticMetadata()},
+        {pliBehaviourFightMole::getStaticMetadata(), "pliBehaviourFightMole", "behaviourFightMole", 36,
+         pliBehaviourFight::getStaticMetadata()},
+        {pliBehaviourFightPrisoner::getStaticMetadata(), "pliBehaviourFightPrisoner", "behaviourFightPrisoner", 44,
+         pliBehaviourFight::getStaticMetadata()},
+        {pliBehaviourFightKid::getStaticMetadata(), "pliBehaviourFightKid", "behaviourFightKid", 36,
          pliBehaviourFight::getStaticMetadata()},
         {pliBehaviourFollow::getStaticMetadata(), "pliBehaviourFollow", "behaviourFollow", 36, conditional},
         {pliBehaviourLaunchDialog::getStaticMetadata(), "pliBehaviourLaunchDialog", "behaviourLaunchDialog", 36,
@@ -156,18 +178,38 @@ TEST(BehaviourRuntimeClasses, NameTheRunTimeClassOfEachExactTypeAndTag)
     EXPECT_EQ(pliBehaviour::findMetadataForTag(nullptr), nullptr);
     EXPECT_EQ(pliBehaviour::findMetadataForTag(std::string(200, 'x').c_str()), nullptr);
 
-    // The dictionary runs against registration: the latest tag comes first.
+    // Each boss's short name resolves to its own run-time class, and each
+    // boss record to the same one.
+    const std::pair<zdLibElementMetadata*, const char*> bosses[] = {
+        {pliBehaviourFightDog::getStaticMetadata(), "Dog"},
+        {pliBehaviourFightWorm::getStaticMetadata(), "Worm"},
+        {pliBehaviourFightTecSean::getStaticMetadata(), "TecSean"},
+        {pliBehaviourFightMoleQueen::getStaticMetadata(), "MoleQueen"},
+        {pliBehaviourFightMole::getStaticMetadata(), "Mole"},
+        {pliBehaviourFightPrisoner::getStaticMetadata(), "Prisoner"},
+        {pliBehaviourFightKid::getStaticMetadata(), "Kid"},
+    };
+    for (const auto& [type, boss] : bosses)
+    {
+        const std::string className = std::string("pscBehaviourFight") + boss;
+        EXPECT_EQ(classOf(type), className) << boss;
+        EXPECT_EQ(pliBehaviourRuntimeClass::findClassNameForTag((std::string("Fight") + boss).c_str()), className);
+    }
+
+    // The dictionary runs against registration: the latest tag comes first,
+    // the bosses after the library's own types.
     pliBehaviourRuntimeClass::buildTypeDictionary();
-    const char* const expected[] = {"None",         "RandomSkill", "RandomAction", "LaunchDialog",
-                                    "Follow",       "FightPlayer", "FightMob",     "Patrol",
-                                    "DetectionSet", "Detection",   "LibraryLink",  "Set"};
+    const char* const expected[] = {"None",         "FightDog",      "FightWorm",   "FightTecSean", "FightMoleQueen",
+                                    "FightMole",    "FightPrisoner", "FightKid",    "RandomSkill",  "RandomAction",
+                                    "LaunchDialog", "Follow",        "FightPlayer", "FightMob",     "Patrol",
+                                    "DetectionSet", "Detection",     "LibraryLink", "Set"};
     const CommonCore::zdEnumDictionaryEntry* dictionary = pliBehaviourRuntimeClass::getTypeDictionary();
-    for (int32_t i = 0; i < 12; ++i)
+    for (int32_t i = 0; i < 19; ++i)
     {
         EXPECT_STREQ(dictionary[i].name, expected[i]);
         EXPECT_EQ(dictionary[i].value, i);
     }
-    EXPECT_EQ(dictionary[12].name, nullptr);
+    EXPECT_EQ(dictionary[19].name, nullptr);
 }
 
 class BehaviourTest : public ZendelTest::LibraryTest
@@ -470,6 +512,50 @@ TEST_F(BehaviourTest, TreesRoundTripThroughTheArchive)
     gliLibInstanciableElt::destroy(root);
 }
 
+TEST_F(BehaviourTest, APrisonerKeepsItsTwoTargetFlagsThroughCopiesAndTheArchive)
+{
+    auto* prisoner = make<pliBehaviourFightPrisoner>();
+    // Left out, both flags hold.
+    EXPECT_TRUE(bool(prisoner->canAttackPlayer));
+    EXPECT_TRUE(bool(prisoner->canAttackCompanion));
+    prisoner->canAttackPlayer = false;
+    bool flag = true;
+    ASSERT_TRUE(getProperty<bool>(prisoner, "FIGHTPRISONER\\canAttackPlayer", flag));
+    EXPECT_FALSE(flag);
+    ASSERT_TRUE(setProperty<bool>(prisoner, "FIGHTPRISONER\\canAttackCompanion", false));
+    EXPECT_FALSE(bool(prisoner->canAttackCompanion));
+
+    auto* copy = static_cast<pliBehaviourFightPrisoner*>(gliLibInstanciableElt::clone(prisoner));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(bool(copy->canAttackPlayer));
+    EXPECT_FALSE(bool(copy->canAttackCompanion));
+
+    // A stored word other than 1 still reads back as true.
+    prisoner->canAttackPlayer.m_value = 7;
+    ZendelHost::Archive archive(22);
+    archive.startWriting();
+    gliLibInstanciableElt* written = prisoner;
+    gliLibInstanciableElt::serializeObjectType(archive, written, pliBehaviour::getStaticMetadata());
+    archive.startReading();
+    gliLibInstanciableElt* read = nullptr;
+    ASSERT_TRUE(gliLibInstanciableElt::serializeObjectType(archive, read, pliBehaviour::getStaticMetadata()));
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->getMetadata(), pliBehaviourFightPrisoner::getStaticMetadata());
+    auto* back = static_cast<pliBehaviourFightPrisoner*>(read);
+    EXPECT_EQ(back->canAttackPlayer.m_value, 1u);
+    EXPECT_FALSE(bool(back->canAttackCompanion));
+
+    // The other bosses have nothing of their own: a copy keeps the fight's fields.
+    auto* kid = make<pliBehaviourFightKid>();
+    kid->stanceAtStop = pliLibEActionStance_STEALTH;
+    auto* kidCopy = static_cast<pliBehaviourFightKid*>(gliLibInstanciableElt::clone(kid));
+    ASSERT_NE(kidCopy, nullptr);
+    EXPECT_EQ(kidCopy->stanceAtStop.get(), pliLibEActionStance_STEALTH);
+    for (gliLibInstanciableElt* record :
+         std::initializer_list<gliLibInstanciableElt*>{prisoner, copy, read, kid, kidCopy})
+        gliLibInstanciableElt::destroy(record);
+}
+
 TEST_F(BehaviourTest, OlderSectionsReadOnlyTheKeysOfTheirVersion)
 {
     // A patrol of version 3 stores its enumerations by name even in a
@@ -611,7 +697,7 @@ TEST_F(BehaviourTest, TheEditorEditsSetsEntriesLinksAndGuards)
     gcoPropertyDescriptor* typeProperty =
         gcoLibPropertyTable::findForElement(set->getMetadata(), "BEHAVIOURSET\\BehaviourType1");
     ASSERT_NE(typeProperty, nullptr);
-    EXPECT_EQ(typeProperty->value.maximum, 11u);
+    EXPECT_EQ(typeProperty->value.maximum, 18u) << "the library's eleven tags and the seven bosses";
     ASSERT_TRUE(getProperty(set, "BEHAVIOURSET\\BehaviourType3", type));
     EXPECT_EQ(type, 0);
     ASSERT_TRUE(setProperty<int32_t>(set, "BEHAVIOURSET\\BehaviourType0", 0));

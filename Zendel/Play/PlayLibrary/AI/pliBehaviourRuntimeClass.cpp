@@ -2,7 +2,14 @@
 
 #include "Play/PlayLibrary/AI/pliBehaviourDetection.h"
 #include "Play/PlayLibrary/AI/pliBehaviourDetectionSet.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightDog.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightKid.h"
 #include "Play/PlayLibrary/AI/pliBehaviourFightMob.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightMole.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightMoleQueen.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightPrisoner.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightTecSean.h"
+#include "Play/PlayLibrary/AI/pliBehaviourFightWorm.h"
 #include "Play/PlayLibrary/AI/pliBehaviourFightPlayer.h"
 #include "Play/PlayLibrary/AI/pliBehaviourFollow.h"
 #include "Play/PlayLibrary/AI/pliBehaviourLaunchDialog.h"
@@ -61,6 +68,22 @@ pliBehaviourRuntimeClass pliBehaviourRandomAction::s_runtimeClass(&pliBehaviourR
                                                                   "pgmBehaviourRandomAction", "RandomAction");
 pliBehaviourRuntimeClass pliBehaviourRandomSkill::s_runtimeClass(&pliBehaviourRandomSkill_Metadata::s_instance,
                                                                  "pgmBehaviourRandomSkill", "RandomSkill");
+
+// The boss fights, after the library's own types.
+pliBehaviourRuntimeClass pliBehaviourFightKid::s_runtimeClass(&pliBehaviourFightKid_Metadata::s_instance,
+                                                              "pscBehaviourFightKid", "FightKid");
+pliBehaviourRuntimeClass pliBehaviourFightPrisoner::s_runtimeClass(&pliBehaviourFightPrisoner_Metadata::s_instance,
+                                                                   "pscBehaviourFightPrisoner", "FightPrisoner");
+pliBehaviourRuntimeClass pliBehaviourFightMole::s_runtimeClass(&pliBehaviourFightMole_Metadata::s_instance,
+                                                               "pscBehaviourFightMole", "FightMole");
+pliBehaviourRuntimeClass pliBehaviourFightMoleQueen::s_runtimeClass(&pliBehaviourFightMoleQueen_Metadata::s_instance,
+                                                                    "pscBehaviourFightMoleQueen", "FightMoleQueen");
+pliBehaviourRuntimeClass pliBehaviourFightTecSean::s_runtimeClass(&pliBehaviourFightTecSean_Metadata::s_instance,
+                                                                  "pscBehaviourFightTecSean", "FightTecSean");
+pliBehaviourRuntimeClass pliBehaviourFightWorm::s_runtimeClass(&pliBehaviourFightWorm_Metadata::s_instance,
+                                                               "pscBehaviourFightWorm", "FightWorm");
+pliBehaviourRuntimeClass pliBehaviourFightDog::s_runtimeClass(&pliBehaviourFightDog_Metadata::s_instance,
+                                                              "pscBehaviourFightDog", "FightDog");
 
 const char* pliBehaviourRuntimeClass::findClassNameForDefinition(const pliBehaviour* definition)
 {

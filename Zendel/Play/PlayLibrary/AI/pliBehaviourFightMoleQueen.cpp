@@ -1,0 +1,23 @@
+#include "Play/PlayLibrary/AI/pliBehaviourFightMoleQueen.h"
+
+#include "Game/GameCore/gcoArchiveVersion.h"
+#include "Play/PlayLibrary/AI/pliBehaviourRuntimeClass.h"
+
+namespace ZendelGame
+{
+namespace
+{
+bool serializeKind(Zendel::zdiArchive& archive, gliLibInstanciableElt* element)
+{
+    gcoArchiveVersion section(
+        archive, 1,
+        gliLibInstanciableElt::getSerialTypeName(archive, pliBehaviourFightMoleQueen::getStaticMetadata(), element));
+    return true;
+}
+
+gliLibInstanciableEltDef s_callbacks(nullptr, &serializeKind, nullptr, nullptr,
+                                     &pliBehaviourFightMoleQueen::s_runtimeClass);
+} // namespace
+
+ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliBehaviourFightMoleQueen, "behaviourFightMoleQueen", &s_callbacks)
+} // namespace ZendelGame

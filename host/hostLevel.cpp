@@ -510,19 +510,21 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
     // it streams (a spawn point makes its actor then, with its components).
     for (ZendelGame::gcoGameActor* actor : levelActors)
         game.registerActorStreamingResources(actor);
-    // The level streams in with it: what each actor hands out is loaded
-    // before play starts (a spawn point's item then shows or hides its
-    // character as the spawn decided).
+    // The level streams in with it: what each actor hands out in either
+    // array (its own items, and those its commands' files are requested on)
+    // is loaded before play starts (a spawn point's item then shows or
+    // hides its character as the spawn decided).
     for (ZendelGame::gcoGameActor* actor : levelActors)
     {
         ZendelGame::ginGameInterface::StreamingItemArray list;
         ZendelGame::ginGameInterface::StreamingItemArray items;
         game.collectActorStreamingItems(actor, &list, &items);
-        for (CommonCore::zdStreamingItem* item : items)
-        {
-            host.resources().loadItem(item, 0);
-            host.resources().finishItemLoad(item);
-        }
+        for (const ZendelGame::ginGameInterface::StreamingItemArray* array : {&items, &list})
+            for (CommonCore::zdStreamingItem* item : *array)
+            {
+                host.resources().loadItem(item, 0);
+                host.resources().finishItemLoad(item);
+            }
     }
     scene.setComponentsOnDemand(false);
 

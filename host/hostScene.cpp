@@ -688,6 +688,16 @@ void EngineObject::applyLevelTriggerShape(TriggerVolume& volume) const
     }
 }
 
+void TriggerVolume::setOptions(uint32_t options)
+{
+    m_options = options;
+    // Option 1 marks the volume its carrier stands for as a party member
+    // (a companion's): the carrier then carries it as its own trigger.
+    if ((options & kOwnTriggerOption) != 0)
+        if (EngineObject* on = carrier())
+            on->setSubObject(Scene::kOwnTriggerKind, m_self.getHandle());
+}
+
 EngineObject* TriggerVolume::carrier() const
 {
     EngineObject* on = m_self.m_parent ? m_self.m_parent : m_self.m_attachedTo;

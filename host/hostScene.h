@@ -137,6 +137,8 @@ public:
         Capsule
     };
 
+    static constexpr uint32_t kOwnTriggerOption = 1;
+
     TriggerVolume(Scene& scene, EngineObject& self) : m_scene(scene), m_self(self) {}
 
     void setOverlaps(std::vector<Zendel::zdiEngineId> ids)
@@ -175,7 +177,10 @@ public:
     void setCylinder(float radius, float lowest, float highest) override;
     void setFilterMask(uint32_t mask) override { m_filterMask = mask; }
     void setFlags(uint32_t flags) override { m_flags = flags; }
-    void setOptions(uint32_t options) override { m_options = options; }
+    uint32_t getFlags() override { return m_flags; }
+    // Option 1 (kOwnTriggerOption) makes the volume its carrier's own
+    // trigger sub-object (Scene::kOwnTriggerKind).
+    void setOptions(uint32_t options) override;
     const Zendel::zdiEngineObjectArray* getOverlaps() override;
     void setLocalPosition(const float position[3]) override
     {
@@ -835,6 +840,9 @@ public:
     // Gives the object a streaming target as its sub-object of kind 17 (a
     // new handle); the same target when it has one.
     static constexpr int32_t kStreamingTargetKind = 17;
+    // The sub-object kind under which an object carries its own trigger
+    // volume (one given option 1, TriggerVolume::setOptions).
+    static constexpr int32_t kOwnTriggerKind = 12;
     StreamingTarget& addStreamingTarget(EngineObject& object);
 
 private:

@@ -39,6 +39,8 @@ public:
     virtual void setFilterMask(uint32_t mask) = 0;
     // Which kinds of object the carrier is, as other volumes' filters see it.
     virtual void setFlags(uint32_t flags) = 0;
+    // The flag word as last set (0 for a new volume).
+    virtual uint32_t getFlags() = 0;
     // The engine's own options for the volume, passed through.
     virtual void setOptions(uint32_t options) = 0;
     // The current overlaps; valid until the next call on this volume. An

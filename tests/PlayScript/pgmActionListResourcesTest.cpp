@@ -2,7 +2,8 @@
 // it names (dialogue stages, cutscene files as ".pgz"), the speakers' voice
 // banks requested on its own streaming item, and that item's life (made on
 // first need, reloaded, refreshed from the editor, freed with the list);
-// then the launchers of spawn points handing on their matchers' items.
+// then the launchers of spawn points handing on their matchers' items, and
+// the level's actors streaming what their commands need as they register.
 #include "PlayScript/ScriptWorldFixture.h"
 
 #include "Common/CommonCore/zdResourceHandler.h"
@@ -15,7 +16,12 @@
 #include "Play/PlayGame/Actions/pgmActionListResources.h"
 #include "Play/PlayGame/Actions/pgmEventActionsLauncher.h"
 #include "Play/PlayGame/Actions/pgmEventActionsMatcher.h"
+#include "Play/PlayGame/World/pgmGAcInteractiveObject.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/World/pgmGAcSquad.h"
+#include "Play/PlayGame/World/pgmGCoInteractionController.h"
+#include "Play/PlayGame/World/pgmInteraction.h"
+#include "Play/PlayGame/World/pgmTriggerStatic.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchCutscene.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchDialog.h"
 
@@ -209,4 +215,107 @@ TEST_F(ActionListResourcesTest, ALaunchersMatchersStreamTheirCommandsForTheSpawn
     EXPECT_EQ(list[1], launcher.getMatcher(2)->getActions().findResources());
     EXPECT_EQ(static_cast<pgmActionListResources*>(list[0])->getActor(), point);
     EXPECT_EQ(requested(), std::vector<std::string>{"bk_voices_bob_intro.pgz"});
+}
+
+// As the host registers a level's actors and loads what they hand out, the
+// command lists of spawns (interactions, event actions), squads, static
+// triggers and interactive objects request their voice banks on their own
+// items, which are handed out with the actor's: the files are asked for
+// before any of those commands can run. The copies of the spawn's
+// interactions that its character offers stream with the spawn's item.
+TEST_F(ActionListResourcesTest, TheLevelsActorsStreamTheirCommandsFilesAsTheyRegister)
+{
+    host.resources().addFile("bk_voices_bob_intro.pgz");
+    const auto talkTo = [](pgmActionList& list)
+    {
+        auto* dialog =
+            static_cast<pliComAction_LaunchDialog*>(list.setAction(0, pliComAction_LaunchDialog::getStaticMetadata()));
+        ASSERT_NE(dialog, nullptr);
+        dialog->charName.assign("Bob");
+        dialog->dialogName.assign("Intro");
+    };
+    // An interaction that talks to Bob on the actor's own controller.
+    const auto interactionOf = [](gcoGameActor* actor) -> pgmActionList*
+    {
+        pgmGCoInteractionController* interactions = pgmGCoInteractionController::fromActor(actor);
+        EXPECT_NE(interactions, nullptr) << actor->getName();
+        const int32_t index = interactions ? interactions->addInteraction() : -1;
+        return index >= 0 ? &interactions->getInteraction(index)->getActions() : nullptr;
+    };
+
+    auto* point = gcoInstanceAs<pgmGAcSpawnCharacter>(spawn("camp", "SpawnCharacter"));
+    auto* squad = gcoInstanceAs<pgmGAcSquad>(spawn("band", "PlaySquad"));
+    auto* gate = gcoInstanceAs<pgmTriggerStatic>(spawn("gate", "TriggerStatic"));
+    auto* chest = gcoInstanceAs<pgmGAcInteractiveObject>(spawn("chest", "InteractiveObject"));
+    ASSERT_TRUE(point && squad && gate && chest);
+    addComponents(point, {"InteractionController", "Loot"});
+    addComponents(squad, {"InteractionController"});
+    addComponents(chest, {"PlayActionController", "PlayEffectController", "InteractionController"});
+    pgmGAcCharacter* guard = spawnCharacter("guard");
+    ASSERT_NE(guard, nullptr);
+    addComponents(guard, {"InteractionController"});
+    point->setSpawnedCharacter(guard);
+
+    struct Case
+    {
+        gcoGameActor* actor;
+        std::vector<pgmActionList*> lists;
+        size_t offered; // lists of the spawned character's copies
+    };
+    std::vector<Case> cases = {
+        {point, {interactionOf(point)}, 1},
+        {squad, {interactionOf(squad)}, 0},
+        {gate, {&gate->getActionsEnter(), &gate->getActionsLeave()}, 0},
+        {chest, {interactionOf(chest)}, 0},
+    };
+    ASSERT_EQ(point->getEventActionsLauncher().setEventType(0, pgmEventActionsKind_FIGHT_WON), 0);
+    ASSERT_EQ(squad->getEventActionsLauncher().setEventType(0, pgmEventActionsKind_SQUAD_DEAD), 0);
+    cases[0].lists.push_back(&point->getEventActionsLauncher().getMatcher(0)->getActions());
+    cases[1].lists.push_back(&squad->getEventActionsLauncher().getMatcher(0)->getActions());
+    for (Case& c : cases)
+        for (pgmActionList* list : c.lists)
+        {
+            ASSERT_NE(list, nullptr);
+            talkTo(*list);
+        }
+
+    for (Case& c : cases)
+    {
+        SCOPED_TRACE(c.actor->getName());
+        const size_t before = requested().size();
+        c.actor->registerStreamingResources();
+        EXPECT_EQ(requested().size() - before, c.lists.size() + c.offered) << "one voice bank per list";
+        gcoGameActor::StreamingItemArray list;
+        gcoGameActor::StreamingItemArray items;
+        c.actor->collectStreamingItems(list, items);
+        for (pgmActionList* commands : c.lists)
+        {
+            pgmActionListResources* item = commands->findResources();
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->getActor(), c.actor);
+            EXPECT_TRUE(list.contains(item) || items.contains(item)) << "handed out with the actor's items";
+            EXPECT_EQ(item->getHandles().getCount(), 1);
+        }
+    }
+    for (const std::string& name : requested())
+        EXPECT_EQ(name, "bk_voices_bob_intro.pgz");
+
+    // The guard offers a copy of the camp's interaction; its list streams
+    // for the guard, within the camp's own item.
+    pgmGCoInteractionController* offered = guard->getInteractionController();
+    ASSERT_NE(offered, nullptr);
+    ASSERT_EQ(offered->getInteractionCount(), 1);
+    pgmActionListResources* copy = offered->getInteraction(0)->getActions().findResources();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getActor(), guard);
+    EXPECT_TRUE(point->getResources().getSubItems().contains(copy));
+
+    // A spawn let go of polls its interactions' items once more.
+    host.resources().clearItemCalls();
+    point->release(false);
+    const CommonCore::zdStreamingItem* polled = cases[0].lists[0]->findResources();
+    bool asked = false;
+    for (const auto& call : host.resources().itemCalls())
+        asked |= call.kind == ZendelHost::ResourceService::ItemCall::GetState && call.item == polled;
+    EXPECT_TRUE(asked);
 }

@@ -111,6 +111,10 @@ void gcoDynamicTrigger::onObjectLeave(gcoGameActor*) {}
 
 bool gcoDynamicTrigger::acceptsMessage(const gcoGameEvent*) { return true; }
 
+void gcoDynamicTrigger::loadResources() {}
+
+void gcoDynamicTrigger::collectStreamingItems(gcoGameActor::StreamingItemArray&, gcoGameActor::StreamingItemArray&) {}
+
 // --- volume
 
 bool gcoDynamicTrigger::createVolume()

@@ -9,6 +9,7 @@
 // fights, interactions, spawns) derive from it and override the hooks.
 
 #include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
 #include "Game/GameCore/gcoGameComponent.h"
 
@@ -67,6 +68,12 @@ public:
     virtual void onObjectStay(gcoGameActor* actor);
     virtual void onObjectLeave(gcoGameActor* actor);
     virtual bool acceptsMessage(const gcoGameEvent* event);
+    // What the trigger's reactions need streamed for its carrier: the
+    // carrier asks while it registers its own streaming. A trigger whose
+    // reactions need no file (these base ones) has nothing to request.
+    virtual void loadResources();
+    // The streaming items of those reactions, into list.
+    virtual void collectStreamingItems(gcoGameActor::StreamingItemArray& list, gcoGameActor::StreamingItemArray& items);
 
     // --- non-virtual
     // Creates the engine trigger object below the component's carrier when

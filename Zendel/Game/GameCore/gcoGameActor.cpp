@@ -383,6 +383,25 @@ void gcoGameActor::setEngineState(int32_t state)
         m_engineObject->setState(state);
 }
 
+Zendel::zdiTriggerVolume* gcoGameActor::findOrMakeTriggerVolume(int32_t kind, bool* created)
+{
+    if (created)
+        *created = false;
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    if (!scene || !m_engineObject)
+        return nullptr;
+    if (const Zendel::zdiHandle existing = m_engineObject->getSubObject(kind))
+        return scene->getTriggerShape(existing);
+    Zendel::zdiEngineId id = 0;
+    Zendel::zdiTriggerVolume* volume = nullptr;
+    if (!scene->createTriggerShape(&id, getHandle(), &volume) || !volume)
+        return nullptr;
+    m_engineObject->attachComponent(id);
+    if (created)
+        *created = true;
+    return volume;
+}
+
 // --- transform
 
 void gcoGameActor::setPosition(const zdVec3& position)

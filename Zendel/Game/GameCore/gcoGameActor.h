@@ -28,7 +28,8 @@
 namespace Zendel
 {
 class zdiEngineObject;
-}
+class zdiTriggerVolume;
+} // namespace Zendel
 
 namespace CommonCore
 {
@@ -124,6 +125,10 @@ public:
     // An engine sub-object by kind; 0 without engine object or sub-object.
     Zendel::zdiHandle getEngineComponent(int32_t kind) const;
     void setEngineState(int32_t state);
+    // The trigger volume the engine object carries as its sub-object of that
+    // kind, else a new one made below it and attached (created then tells
+    // so); null without engine object, scene service or volume.
+    Zendel::zdiTriggerVolume* findOrMakeTriggerVolume(int32_t kind, bool* created);
 
     // --- transform (world space). Without engine object setters do nothing,
     // getters answer zero vectors and the identity.

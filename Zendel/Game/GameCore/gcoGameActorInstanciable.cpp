@@ -1,6 +1,7 @@
 #include "Game/GameCore/gcoGameActorInstanciable.h"
 
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoDynamicTrigger.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameLibrary/gliGameActor.h"
@@ -99,6 +100,22 @@ void gcoGameActorInstanciable::initComponents()
         component->rebuild();
         m_components.pushBack(component);
     }
+}
+
+void gcoGameActorInstanciable::registerStreamingResources()
+{
+    gcoGameActor::registerStreamingResources();
+    for (int32_t i = 0; i < m_components.getCount(); ++i)
+        if (auto* trigger = gcoInstanceAs<gcoDynamicTrigger>(m_components[i]))
+            trigger->loadResources();
+}
+
+void gcoGameActorInstanciable::collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items)
+{
+    gcoGameActor::collectStreamingItems(list, items);
+    for (int32_t i = 0; i < m_components.getCount(); ++i)
+        if (auto* trigger = gcoInstanceAs<gcoDynamicTrigger>(m_components[i]))
+            trigger->collectStreamingItems(list, items);
 }
 
 void gcoGameActorInstanciable::setLibraryItem(const gliGameActor* definition)

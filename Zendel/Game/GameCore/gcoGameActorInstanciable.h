@@ -40,6 +40,11 @@ public:
     // given its definition and rebuilt. Without a definition, a placed actor
     // takes the one its engine object names.
     void initComponents() override;
+    // The actor part; then each dynamic trigger it made requests what its
+    // reactions need, so that it streams with the actor.
+    void registerStreamingResources() override;
+    // The actor part, then those triggers' items.
+    void collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items) override;
 
     // Holds the definition (null: empty); a held name is released.
     virtual void setLibraryItem(const gliGameActor* definition);

@@ -52,18 +52,7 @@ void gcoStaticTrigger::initComponents()
     gcoGameActor::initComponents();
     if (m_volume)
         return;
-    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
-    if (!scene || !getEngineObject())
-        return;
-    Zendel::zdiTriggerVolume* volume = nullptr;
-    if (const Zendel::zdiHandle existing = getEngineComponent(kTriggerShapeKind))
-        volume = scene->getTriggerShape(existing);
-    else
-    {
-        Zendel::zdiEngineId id = 0;
-        if (scene->createTriggerShape(&id, getHandle(), &volume) && volume)
-            getEngineObject()->attachComponent(id);
-    }
+    Zendel::zdiTriggerVolume* volume = findOrMakeTriggerVolume(kTriggerShapeKind, nullptr);
     if (!volume)
         return;
     m_volume = volume;

@@ -1,12 +1,15 @@
 // Companion spawns: the actor the spawns of one companion share, kept by
 // whoever still needs it (another spawned spawn, the party), destroyed only
-// when nobody holds it; and the character's way back to its companion spawn.
+// when nobody holds it; the party's volume and streaming items as the game
+// state takes the companion in and lets it go; and the character's way back
+// to its companion spawn.
 #include "PlayGame/GameStateFixture.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcCompanionGameState.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCompanion.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
@@ -15,6 +18,7 @@
 #include "Play/PlayLibrary/Characters/pliCompanionLibrary.h"
 
 #include "hostArchive.h"
+#include "hostScene.h"
 
 using namespace ZendelGame;
 
@@ -319,6 +323,130 @@ TEST_F(SpawnCompanionTest, TheEditorRenamesTheCompanionAndRemakesItsActor)
     EXPECT_FALSE(inn->isRegisteredByTriggers());
     EXPECT_TRUE(properties.setEnum(object, "STANCE\\StartStance", 0));
     EXPECT_EQ(inn->getStartStance(), 8) << "SLEEP";
+}
+
+// The actor's own trigger volume, as the engine carries it.
+ZendelHost::TriggerVolume* companionVolumeOf(ZendelHost::Scene& scene, const gcoGameActor* actor)
+{
+    ZendelHost::EngineObject* object = scene.object(actor->getEngineId());
+    const Zendel::zdiHandle own = object ? object->getSubObject(ZendelHost::Scene::kOwnTriggerKind) : 0;
+    return own ? static_cast<ZendelHost::TriggerVolume*>(scene.getTriggerShape(own)) : nullptr;
+}
+
+TEST_F(SpawnCompanionTest, TheGameStateTakesTheCompanionIntoThePartyAndLetsItGo)
+{
+    pgmGAcSpawnCompanion* inn = companionSpawn("AllyAtInn", "ally");
+    pgmGAcSpawnCompanion* camp = companionSpawn("AllyAtCamp", "ally");
+    ASSERT_TRUE(inn && camp);
+    // The spawns register as the level streams: the first makes the actor
+    // (and has it register), the second shares it; the party's item carries
+    // the spawn's and is not wanted yet.
+    inn->registerStreamingResources();
+    camp->registerStreamingResources();
+    pgmGAcCharacter* ally = inn->getActor();
+    ASSERT_NE(ally, nullptr);
+    ASSERT_EQ(camp->getActor(), ally);
+    gcoGameActor::StreamingItemArray list;
+    gcoGameActor::StreamingItemArray items;
+    inn->collectStreamingItems(list, items);
+    ASSERT_EQ(items.getCount(), 1);
+    ASSERT_EQ(list.getCount(), 1);
+    EXPECT_EQ(items[0], &inn->getResources());
+    EXPECT_EQ(list[0], &inn->getPartyResources());
+    EXPECT_TRUE(inn->getPartyResources().getSubItems().contains(&inn->getResources()));
+    EXPECT_FALSE(inn->getPartyResources().isActive());
+
+    // The companion's volume: made with the actor, off until it joins.
+    ZendelHost::TriggerVolume* volume = companionVolumeOf(scene(), ally);
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->options(), pgmGAcSpawnCompanion::kCompanionTriggerOptions);
+    EXPECT_FALSE(volume->isEnabled());
+
+    auto* state = pgmGAcCompanionGameState::createInWorld(session, "ally", 0);
+    ASSERT_NE(state, nullptr);
+    state->setCharacter(ally);
+    ASSERT_TRUE(gameState->addCompanionCharacter(state));
+    EXPECT_TRUE(gameState->isCompanion(ally));
+    EXPECT_TRUE(volume->isEnabled());
+    EXPECT_EQ(volume->flags() & pgmGAcSpawnCompanion::kPartyTriggerFlag, pgmGAcSpawnCompanion::kPartyTriggerFlag);
+    for (pgmGAcSpawnCompanion* spawn : {inn, camp})
+        EXPECT_TRUE(spawn->getPartyResources().isActive()) << spawn->getName();
+
+    // The spawns' files arriving while it travels leave it with the party.
+    ally->setEnabled(true);
+    host.resources().loadItem(&inn->getResources(), 0);
+    ASSERT_TRUE(host.resources().finishItemLoad(&inn->getResources()));
+    EXPECT_TRUE(ally->isEnabled()) << "the inn is not spawned, but the party keeps it";
+
+    // It leaves: back to the spawned camp, volume off, party items unwanted.
+    camp->setActive(true);
+    ally->setPosition(CommonCore::zdVec3(500.0f, 0.0f, 0.0f));
+    gameState->removeCompanionCharacter(state);
+    EXPECT_FALSE(gameState->isCompanion(ally));
+    EXPECT_FALSE(volume->isEnabled());
+    EXPECT_EQ(volume->flags() & pgmGAcSpawnCompanion::kPartyTriggerFlag, 0u);
+    EXPECT_EQ(ally->getPosition().x, camp->getPosition().x);
+    for (pgmGAcSpawnCompanion* spawn : {inn, camp})
+        EXPECT_FALSE(spawn->getPartyResources().isActive()) << spawn->getName();
+    EXPECT_TRUE(actorExists("ally_actor"));
+    state->destroyInWorld();
+}
+
+TEST_F(SpawnCompanionTest, ACompanionStateSpawnsTheCompanionActorAndLetsItGoWithTheLevel)
+{
+    auto* state = pgmGAcCompanionGameState::createInWorld(session, "ally", 0);
+    ASSERT_NE(state, nullptr);
+    // No spawn and nothing placed: a companion actor with its interactions.
+    pgmGAcCharacter* ally = state->spawnCharacter(level);
+    ASSERT_NE(ally, nullptr);
+    EXPECT_STREQ(ally->getName(), "ally_actor");
+    ASSERT_NE(ally->getInteractionController(), nullptr);
+    EXPECT_GE(ally->getInteractionController()->getInteractionCount(), 2u);
+    EXPECT_TRUE(ally->isEnabled());
+    EXPECT_NE(companionVolumeOf(scene(), ally), nullptr);
+    // Held by no spawn, it goes when the party leaves the level.
+    state->despawnCharacter(level);
+    EXPECT_FALSE(actorExists("ally_actor"));
+    EXPECT_EQ(state->getCharacter(), nullptr);
+
+    // A spawn holding the actor lends it, and keeps it afterwards.
+    pgmGAcSpawnCompanion* inn = companionSpawn("AllyAtInn", "ally");
+    ASSERT_NE(inn, nullptr);
+    inn->spawnActor();
+    EXPECT_EQ(state->spawnCharacter(level), inn->getActor());
+    state->despawnCharacter(level);
+    EXPECT_TRUE(actorExists("ally_actor"));
+    EXPECT_FALSE(inn->getActor()->isEnabled());
+    state->destroyInWorld();
+}
+
+TEST_F(SpawnCompanionTest, ACompanionSpawnsRadiusTriggerFollowsItsSwitchAndRadius)
+{
+    pgmGAcSpawnCompanion* inn = companionSpawn("AllyAtInn", "ally");
+    ASSERT_NE(inn, nullptr);
+    inn->initComponents();
+    auto* radius = static_cast<ZendelHost::TriggerVolume*>(inn->getRadiusTrigger());
+    ASSERT_NE(radius, nullptr);
+    EXPECT_EQ(radius->flags(), pgmGAcSpawn::kRadiusTriggerFlags);
+    EXPECT_EQ(radius->options(), 0u);
+    EXPECT_FALSE(radius->isEnabled()) << "no radius asked for";
+    inn->setUseRadius(true);
+    EXPECT_TRUE(radius->isEnabled());
+    inn->setEnabled(false);
+    EXPECT_FALSE(radius->isEnabled());
+    inn->setEnabled(true);
+    EXPECT_TRUE(radius->isEnabled());
+
+    // A spawn whose engine object carries its own volume takes that one as
+    // it stands (its flags are the engine's).
+    pgmGAcSpawnCompanion* camp = companionSpawn("AllyAtCamp", "ally");
+    ASSERT_NE(camp, nullptr);
+    const Zendel::zdiHandle own = scene().createTriggerVolume(camp->getHandle());
+    ASSERT_NE(own, 0u);
+    scene().object(camp->getEngineId())->setSubObject(ZendelHost::Scene::kOwnTriggerKind, own);
+    camp->initComponents();
+    EXPECT_EQ(camp->getRadiusTrigger(), scene().getTriggerShape(own));
+    EXPECT_EQ(static_cast<ZendelHost::TriggerVolume*>(camp->getRadiusTrigger())->flags(), 0u);
 }
 
 TEST_F(SpawnCompanionTest, ACharactersSpawnCompanionIsTheCompanionSpawnOfItsSpawnName)

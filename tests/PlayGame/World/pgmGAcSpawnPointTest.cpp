@@ -6,6 +6,7 @@
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoStaticTriggerTarget.h"
+#include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
@@ -184,10 +185,15 @@ TEST_F(SpawnPointTest, SpawnsSaveTheirTriggerInitiatorsAndTheSquadItsRespawnTime
     save.startWriting();
     ASSERT_TRUE(point->serializeState(save));
 
-    // Only the TRIGGER mask is saved; reading it shows the other's guard.
+    // Only the TRIGGER mask is saved; reading it shows the other's guard,
+    // which drops the path it was following.
     pgmGAcSpawnCharacter* other = spawnPoint("camp2", "guard2");
+    pgmPathFollowingBehaviour& path = other->getSpawnedCharacter()->getActionController()->getPathFollowing();
+    path.setStraightPath(CommonCore::zdVec3(0.0f, 0.0f, 0.0f), CommonCore::zdVec3(900.0f, 0.0f, 0.0f));
+    ASSERT_GT(path.getPathLength(), 0.0f);
     save.startReading();
     ASSERT_TRUE(other->serializeState(save));
+    EXPECT_LE(path.getPathLength(), 0.0f) << "no path held";
     EXPECT_EQ(other->getInitiator(pliLibESpawnInitiator_TRIGGER), 1u);
     EXPECT_EQ(other->getInitiator(pliLibESpawnInitiator_DISTANCE), 0u);
     EXPECT_TRUE(other->isSpawned());

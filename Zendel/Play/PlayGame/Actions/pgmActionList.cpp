@@ -191,10 +191,12 @@ void forEachCommand(const pliCommandActionLibItem::Vector& own, const pliCommand
 // owning component.
 static gcoGameActor* resourcesActor(gcoGameObject* owner)
 {
-    if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(owner))
-        return actor;
-    gcoGameComponent* component = gcoInstanceAs<gcoGameComponent>(owner);
-    return component ? gcoInstanceAs<gcoGameActor>(component->getOwner()) : nullptr;
+    // The list's owner, or what owns it: a component's or an interaction's
+    // actor (a few steps at most, so that a loop of owners cannot hang).
+    for (int32_t depth = 0; owner && depth < 4; ++depth, owner = owner->getOwner())
+        if (gcoGameActor* actor = gcoInstanceAs<gcoGameActor>(owner))
+            return actor;
+    return nullptr;
 }
 
 void pgmActionList::collectResources(CommonCore::zdResourceHandler& handler) const
@@ -216,7 +218,9 @@ void pgmActionList::collectResources(CommonCore::zdResourceHandler& handler) con
 
 void pgmActionList::loadResources()
 {
-    gcoGameLevelObject* owner = getLevelOwner();
+    // The world of the actor the files stream for (an interaction's list
+    // reaches it through the interaction).
+    gcoGameActor* owner = resourcesActor(getOwner());
     Zendel::zdiWorld* world = owner ? owner->getWorld() : nullptr;
     gcoStreamingItemProxy proxy;
     forEachCommand(m_own, m_external,
@@ -266,8 +270,13 @@ void pgmActionList::collectStreamingItems(CommonCore::zdVector<CommonCore::zdStr
 
 void pgmActionList::pollResources()
 {
-    if (m_resources)
+    if (m_resources && reachesItemActor())
         m_resources->getLoadState();
+}
+
+bool pgmActionList::reachesItemActor() const
+{
+    return m_resources && resourcesActor(getOwner()) == m_resources->getActor();
 }
 
 pgmActionListResources* pgmActionList::getResources()
@@ -282,8 +291,10 @@ void pgmActionList::destroyResources()
 {
     if (!m_resources)
         return;
-    // The host hears of the item once more before it goes.
-    if (getOwner())
+    // The host hears of the item once more before it goes, while the actor
+    // it streams for is still the owner's (an interaction's list can outlive
+    // the actor when the engine destroys the actor before its components).
+    if (reachesItemActor())
         m_resources->getLoadState();
     CommonCore::destroy(m_resources, kResourcesSource, kResourcesFreeLine);
     m_resources = nullptr;

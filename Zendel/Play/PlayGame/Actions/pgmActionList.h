@@ -98,7 +98,8 @@ public:
     void refreshResources();
     // Appends the item, when there is one (nothing otherwise).
     void collectStreamingItems(CommonCore::zdVector<CommonCore::zdStreamingItem*>& items) const;
-    // Asks the host for the item's load state; nothing without an item.
+    // Asks the host for the item's load state; nothing without an item or
+    // once the owner no longer reaches the item's actor.
     void pollResources();
     // The item, made on first use; null when the host refuses memory.
     pgmActionListResources* getResources();
@@ -111,6 +112,9 @@ private:
     bool prepareSlot(int32_t index);
     void serializeLegacy(Zendel::zdiArchive& archive, uint32_t version);
     void destroyResources();
+    // Whether the owner (or what owns it) is still the actor the item
+    // streams for: an item whose actor is gone is not reported to the host.
+    bool reachesItemActor() const;
 
     pliCommandActionLibItem::Vector m_own;
     pliCommandActionLibItem::Vector m_external;

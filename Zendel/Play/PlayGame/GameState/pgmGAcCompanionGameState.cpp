@@ -11,6 +11,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcPlayerGameState.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCompanion.h"
 #include "Play/PlayLibrary/Characters/pliCompanion.h"
 #include "Play/PlayLibrary/Characters/pliCompanionLibrary.h"
 #include "Play/PlayLibrary/Characters/pliGameActor.h"
@@ -172,30 +173,21 @@ pgmGAcCharacter* pgmGAcCompanionGameState::spawnCharacter(Zendel::zdiWorld* leve
     if (!definition)
         return nullptr;
     pgmGAcCharacter* character = levelCharacterOf(definition, levelWorld);
+    // Not placed in the level: the one a companion spawn holds, else a new
+    // companion actor with its interactions.
     if (!character)
-    {
-        // Not placed in the level: a new character of the companion's actor.
-        Zendel::zdiSceneService* scene = sceneService();
-        const char* name = definition->actorName.get();
-        const Zendel::zdiHandle handle = scene && levelWorld ? scene->createGameObject(levelWorld, name, name) : 0;
-        gcoGameActor* actor = handle ? createActor(pgmGAcCharacter::getRegisteredName(), handle) : nullptr;
-        character = pgmGAcCharacter::fromActor(actor);
-        if (!character)
-        {
-            if (actor)
-                actor->despawn();
-            return nullptr;
-        }
-        character->initComponents();
-    }
+        character = pgmGAcSpawnCompanion::getOrCreateCompanionActor(definition, levelWorld);
+    if (!character)
+        return nullptr;
     m_character = character;
     return character;
 }
 
 void pgmGAcCompanionGameState::despawnCharacter(Zendel::zdiWorld* levelWorld)
 {
+    // Hidden, or gone with the level when no companion spawn holds it.
     if (pgmGAcCharacter* character = levelCharacterOf(getDefinition(), levelWorld))
-        character->setEnabled(false);
+        pgmGAcSpawnCompanion::releaseCompanionActor(character);
     m_character = nullptr;
 }
 

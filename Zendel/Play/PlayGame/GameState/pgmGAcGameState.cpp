@@ -55,6 +55,7 @@
 #include "Play/PlayGame/GameState/pgmGAcCompanionGameState.h"
 #include "Play/PlayGame/Characters/pgmGAcPlayer.h"
 #include "Play/PlayGame/GameState/pgmGAcPlayerGameState.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCompanion.h"
 #include "Play/PlayGame/World/pgmGAcStartPlayer.h"
 #include "Play/PlayGame/Quests/pgmGCoCodexController.h"
 #include "Play/PlayGame/Quests/pgmGCoDiaryController.h"
@@ -659,14 +660,22 @@ bool pgmGAcGameState::removeCompanion(pgmGAcCharacter* companion) { return m_com
 
 bool pgmGAcGameState::addCompanionCharacter(pgmGAcCompanionGameState* companion)
 {
-    return companion && m_companions.pushBack(companion->getCharacter());
+    if (!companion)
+        return false;
+    // The character joins the party: its spawns keep it and its party
+    // volume is on.
+    if (pgmGAcCharacter* character = companion->getCharacter())
+        pgmGAcSpawnCompanion::companionJoined(character);
+    return m_companions.pushBack(companion->getCharacter());
 }
 
 void pgmGAcGameState::removeCompanionCharacter(pgmGAcCompanionGameState* companion)
 {
     pgmGAcCharacter* character = companion ? companion->getCharacter() : nullptr;
-    if (character)
-        m_companions.removeValue(character);
+    // Out of the list first: the spawns then see it out of the party, and
+    // the list never holds it after it is destroyed for want of a spawn.
+    if (character && m_companions.removeValue(character))
+        pgmGAcSpawnCompanion::companionLeft(character);
 }
 
 pgmGAcCharacter* pgmGAcGameState::getCompanion(uint32_t index) const

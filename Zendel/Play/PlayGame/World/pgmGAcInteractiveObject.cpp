@@ -188,13 +188,20 @@ void pgmGAcInteractiveObject::registerStreamingResources()
         }
     gcoStreamingItemProxy proxy(&m_resources);
     if (m_interactionController)
+    {
         m_interactionController->collectResources(proxy);
+        // What the interactions' commands will need streams on their lists'
+        // own items, handed out below.
+        m_interactionController->loadResources();
+    }
 }
 
 void pgmGAcInteractiveObject::collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items)
 {
     pgmGAcPlaceable::collectStreamingItems(list, items);
     items.pushBack(&m_resources);
+    if (m_interactionController)
+        m_interactionController->collectStreamingItems(list, items);
 }
 
 void pgmGAcInteractiveObject::onAnimationEvent(const gcoGameEvent* event)

@@ -1,16 +1,19 @@
 #include "Play/PlayGame/World/pgmGAcSpawn.h"
 
 #include "Game/GameCore/gcoArchiveVersion.h"
+#include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiTriggerVolume.h"
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
+#include "Play/PlayGame/World/pgmGAcTriggerStaticSpawn.h"
 #include "Play/PlayLibrary/Conditions/pliConditionContext.h"
 #include "Play/PlayLibrary/World/pliLibESpawnInitiator.h"
 
@@ -30,6 +33,8 @@ const CommonCore::zdEnumDictionaryEntry pgmGAcSpawn::kInitiatorBitNames[] = {
 namespace
 {
 constexpr int32_t kEngineStateOn = 1;
+// The sub-object kind of an engine object's own trigger volume.
+constexpr int32_t kTriggerSubObject = 12;
 // Level data before this version kept the spawn's values without a section.
 constexpr uint32_t kFirstSectionDataVersion = 6;
 // Save data before this version kept no "Spawn" state section.
@@ -111,10 +116,69 @@ bool pgmGAcSpawn::serializeState(Zendel::zdiArchive& archive)
     return pgmWaypoint::serializeState(archive);
 }
 
+void pgmGAcSpawn::setEnabled(bool enabled)
+{
+    pgmWaypoint::setEnabled(enabled);
+    switchRadiusTrigger();
+}
+
 void pgmGAcSpawn::applyEnabled(bool enabled)
 {
     pgmWaypoint::applyEnabled(enabled);
     refresh();
+    switchRadiusTrigger();
+}
+
+void pgmGAcSpawn::setUseRadius(bool use)
+{
+    m_useRadius = use;
+    switchRadiusTrigger();
+}
+
+void pgmGAcSpawn::createRadiusTrigger()
+{
+    if (m_radiusTrigger)
+        return;
+    bool created = false;
+    m_radiusTrigger = findOrMakeTriggerVolume(kTriggerSubObject, &created);
+    if (m_radiusTrigger && created)
+    {
+        m_radiusTrigger->setFlags(kRadiusTriggerFlags);
+        m_radiusTrigger->setOptions(0);
+    }
+    switchRadiusTrigger();
+}
+
+void pgmGAcSpawn::switchRadiusTrigger()
+{
+    if (m_radiusTrigger)
+        m_radiusTrigger->setEnabled(isApplied() && m_useRadius);
+}
+
+template <typename Visit> void pgmGAcSpawn::forEachNamingTrigger(Visit&& visit) const
+{
+    for (gcoGameActorClassIterator it(getWorld(), &pgmGAcTriggerStaticSpawn::s_classDefinition); it.get(); it.next())
+    {
+        auto* trigger = gcoInstanceAs<pgmGAcTriggerStaticSpawn>(it.get());
+        if (trigger && trigger->listsActor(getName()))
+            visit(*trigger);
+    }
+}
+
+void pgmGAcSpawn::setRegisteredByTriggers(bool registered)
+{
+    m_registeredByTriggers = registered;
+    reregisterNamingTriggers();
+}
+
+void pgmGAcSpawn::reregisterNamingTriggers()
+{
+    forEachNamingTrigger([](pgmGAcTriggerStaticSpawn& trigger) { trigger.reregisterResources(); });
+}
+
+void pgmGAcSpawn::drawNamingTriggerLinks() const
+{
+    forEachNamingTrigger([this](const pgmGAcTriggerStaticSpawn& trigger) { trigger.drawLinkTo(this); });
 }
 
 void pgmGAcSpawn::onGameEvent(const gcoGameEvent* event)

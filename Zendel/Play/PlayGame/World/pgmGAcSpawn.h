@@ -19,6 +19,11 @@
 #include "Play/PlayGame/World/pgmConditionList.h"
 #include "Play/PlayGame/World/pgmWaypoint.h"
 
+namespace Zendel
+{
+class zdiTriggerVolume;
+}
+
 namespace ZendelGame
 {
 class pgmGAcSpawn : public pgmWaypoint
@@ -30,6 +35,9 @@ public:
     static constexpr int32_t kInitiatorCount = 4;
     // Current version of the "Spawn" design section.
     static constexpr uint32_t kVersion = 7;
+    // What the spawn triggers of player characters look for in a spawn's
+    // radius trigger.
+    static constexpr uint32_t kRadiusTriggerFlags = 2;
     // The names of the bits of an initiator mask.
     static const CommonCore::zdEnumDictionaryEntry kInitiatorBitNames[];
 
@@ -48,8 +56,11 @@ public:
     // Saved state: section "Spawn" version 1 with the TRIGGER mask; the
     // conditions are evaluated again after reading. Then the actor part.
     bool serializeState(Zendel::zdiArchive& archive) override;
+    // The level-object part; the radius trigger follows.
+    void setEnabled(bool enabled) override;
     // The actor part, then refresh: a disabled spawn hides its actor and a
-    // re-enabled one shows it again when it is still wanted.
+    // re-enabled one shows it again when it is still wanted. The radius
+    // trigger follows.
     void applyEnabled(bool enabled) override;
     // REFRESH_CONDITIONS and QUEST_STATE evaluate the conditions;
     // PROPAGATE_SPAWN / PROPAGATE_DESPAWN also set / clear the initiating
@@ -63,7 +74,8 @@ public:
     void registerStreamingResources() override;
 
     // --- spawn operations
-    virtual void setUseRadius(bool use) { m_useRadius = use; }
+    // Stored; the radius trigger, when the spawn has one, follows.
+    virtual void setUseRadius(bool use);
     // Evaluates the conditions to spawn, then refresh.
     virtual void evaluateConditions();
     bool hasInitiator() const;
@@ -106,8 +118,31 @@ public:
     const CommonCore::zdString& getMoveLimiterToActivate() const { return m_moveLimiterToActivate; }
     void setMoveLimiterToActivate(const char* name) { m_moveLimiterToActivate = CommonCore::zdString(name); }
     pgmConditionList& getConditionsToSpawn() { return m_conditionsToSpawn; }
+    // Whether static spawn triggers that name the spawn load its streaming
+    // items with theirs.
+    bool isRegisteredByTriggers() const { return m_registeredByTriggers; }
+    // Stored; those triggers load their resources again.
+    virtual void setRegisteredByTriggers(bool registered);
+    // The volume through which the spawn triggers of player characters find
+    // the spawn (a concrete spawn makes it); null without one.
+    Zendel::zdiTriggerVolume* getRadiusTrigger() const { return m_radiusTrigger; }
 
 protected:
+    // The radius trigger: the engine object's own trigger volume when it
+    // carries one, else a new one below it flagged for the spawn triggers;
+    // then switched as the spawn is.
+    void createRadiusTrigger();
+    // On while the spawn is applied and uses its radius, off otherwise.
+    void switchRadiusTrigger();
+    // Every static spawn trigger of the world that names this spawn loads
+    // its resources again (whether they hold this spawn's changed).
+    void reregisterNamingTriggers();
+    // The link of every static spawn trigger of the world that names this
+    // spawn is drawn.
+    void drawNamingTriggerLinks() const;
+    // The static spawn triggers of the world that name this spawn, in turn.
+    template <typename Visit> void forEachNamingTrigger(Visit&& visit) const;
+
     bool m_actorCreated = false;
     bool m_reactOnEvent = true;
     bool m_forceRefresh = false;
@@ -120,5 +155,7 @@ protected:
     CommonCore::zdString m_moveLimiterToActivate;
     bool m_disabledAtStart = false;
     bool m_useRadius = false;
+    Zendel::zdiTriggerVolume* m_radiusTrigger = nullptr;
+    bool m_registeredByTriggers = true;
 };
 } // namespace ZendelGame

@@ -18,9 +18,11 @@
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
 #include "Play/PlayGame/Items/pgmGCoLoot.h"
+#include "Play/PlayGame/Movement/pgmDisplacementRequest.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayGame/World/pgmGAcSquad.h"
 #include "Play/PlayGame/World/pgmGCoInteractionController.h"
+#include "Play/PlayGame/World/pgmInteraction.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayLibrary/AI/pliBehaviourSet.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
@@ -56,8 +58,6 @@ namespace
 {
 // Level data from this version on keeps the spawn's values in a section.
 constexpr uint32_t kFirstSectionDataVersion = 11;
-// The sub-object kind of an engine object's own trigger volume.
-constexpr int32_t kTriggerSubObject = 12;
 // Section versions of the saved state that hold each part.
 constexpr uint32_t kStateTriggerMaskBefore = 5;
 
@@ -129,31 +129,49 @@ void pgmGAcSpawnCharacter::release(bool destroying)
         hideActor();
         deleteActor();
     }
+    pgmGCoInteractionController* interactions = pgmGCoInteractionController::fromActor(this);
+    // The host hears once more of the items the interactions' commands
+    // streamed on, while they still stream for this spawn.
+    if (interactions)
+        interactions->pollResources();
     pgmGAcSpawnGameActor::release(destroying);
+    if (interactions)
+        for (int32_t i = 0; i < interactions->getInteractionCount(); ++i)
+            if (pgmInteraction* interaction = interactions->getInteraction(i))
+                interaction->release(destroying);
 }
 
-void pgmGAcSpawnCharacter::setEnabled(bool enabled)
+void pgmGAcSpawnCharacter::registerStreamingResources()
 {
-    pgmGAcSpawnGameActor::setEnabled(enabled);
-    switchRadiusTrigger();
+    pgmGAcSpawnGameActor::registerStreamingResources();
+    // What the spawn's own commands need (its interactions, its event
+    // actions) streams with the spawn, so that it is in before they run.
+    if (pgmGCoInteractionController* interactions = pgmGCoInteractionController::fromActor(this))
+        interactions->loadResources();
+    m_eventActionsLauncher.loadResources();
+    // The spawned character offers copies of the spawn's interactions: they
+    // are the ones the player uses, so their files stream with the spawn's
+    // item as well.
+    if (pgmGCoInteractionController* offered = pgmGCoInteractionController::fromActor(m_actor))
+    {
+        offered->loadResources();
+        StreamingItemArray items;
+        offered->collectStreamingItems(items, items);
+        m_resources.addSubItems(items);
+    }
 }
 
-void pgmGAcSpawnCharacter::setUseRadius(bool use)
+void pgmGAcSpawnCharacter::collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items)
 {
-    pgmGAcSpawnGameActor::setUseRadius(use);
-    switchRadiusTrigger();
-}
-
-void pgmGAcSpawnCharacter::switchRadiusTrigger()
-{
-    if (m_radiusTrigger)
-        m_radiusTrigger->setEnabled(isApplied() && m_useRadius);
+    pgmGAcSpawnGameActor::collectStreamingItems(list, items);
+    if (pgmGCoInteractionController* interactions = pgmGCoInteractionController::fromActor(this))
+        interactions->collectStreamingItems(list, items);
+    m_eventActionsLauncher.collectStreamingItems(list, items);
 }
 
 void pgmGAcSpawnCharacter::applyEnabled(bool enabled)
 {
     pgmGAcSpawnGameActor::applyEnabled(enabled);
-    switchRadiusTrigger();
     if (!enabled)
         return;
     Zendel::zdiWorld* world = getWorld();
@@ -175,25 +193,7 @@ void pgmGAcSpawnCharacter::initComponents()
     pgmGAcSpawnGameActor::initComponents();
     getOrCreateComponent("InteractionController", true, false);
     getOrCreateComponent("Loot", true, false);
-    if (m_radiusTrigger)
-        return;
-    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
-    Zendel::zdiEngineObject* object = getEngineObject();
-    if (!scene || !object)
-        return;
-    // An engine object that already has its own trigger volume keeps it.
-    if (object->getSubObject(kTriggerSubObject) == 0)
-    {
-        Zendel::zdiEngineId id = 0;
-        Zendel::zdiTriggerVolume* volume = nullptr;
-        if (!scene->createTriggerShape(&id, getHandle(), &volume) || !volume)
-            return;
-        volume->setFlags(kRadiusTriggerFlags);
-        volume->setOptions(0);
-        object->attachComponent(id);
-        m_radiusTrigger = volume;
-    }
-    switchRadiusTrigger();
+    createRadiusTrigger();
 }
 
 void pgmGAcSpawnCharacter::collectResources(CommonCore::zdResourceHandler& handler)
@@ -535,6 +535,12 @@ bool pgmGAcSpawnCharacter::serializeActorState(Zendel::zdiArchive& archive, uint
     if (pgmGCoMovementController* movement = character ? character->getMovementController() : nullptr)
         movement->teleportTo(position);
     m_actor->setPosition(position);
+    // A path it followed led from where it stood before the restore.
+    if (actions)
+    {
+        actions->getPathFollowing().releasePath();
+        actions->getPathFollowing().setRequest(pgmDisplacementRequest());
+    }
     m_actor->setRotationDegrees({roundDegrees(orientation.x / kRadiansPerDegree),
                                  roundDegrees(orientation.y / kRadiansPerDegree),
                                  roundDegrees(orientation.z / kRadiansPerDegree)});

@@ -19,11 +19,6 @@
 #include "Play/PlayGame/Actions/pgmEventActionsLauncher.h"
 #include "Play/PlayGame/World/pgmGAcSpawnGameActor.h"
 
-namespace Zendel
-{
-class zdiTriggerVolume;
-}
-
 namespace ZendelGame
 {
 class pgmGAcCharacter;
@@ -50,8 +45,6 @@ public:
     static constexpr uint32_t kStateVersion = 9;
     // The stance a spawned character starts in (NORMAL).
     static constexpr int32_t kDefaultStartStance = 4;
-    // What the spawn triggers of player characters look for.
-    static constexpr uint32_t kRadiusTriggerFlags = 2;
 
     explicit pgmGAcSpawnCharacter(const char* label = nullptr);
     ~pgmGAcSpawnCharacter() override;
@@ -61,13 +54,19 @@ public:
     // The spawn parts, then tag, flags, squad name, start stance and the
     // behaviour set; the copy joins the squad.
     bool copyInto(gcoGameObject* target) const override;
-    // Hides and deletes the actor it made.
+    // Hides and deletes the actor it made; then the spawn's interactions are
+    // released (their streamed items polled once more first).
     void release(bool destroying) override;
+    // The spawn game actor's registration, then the files of the spawn's
+    // interactions and event actions are requested on their lists' items.
+    void registerStreamingResources() override;
+    // The spawn game actor's items, then those of the interactions' and the
+    // event actions' lists.
+    void collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items) override;
     bool serialize(Zendel::zdiArchive& archive) override;
     // Section "SpawnCharacter": the character's state when there is an actor
     // (see pgmGAcSpawnCharacter.cpp), then the spawn's state part.
     bool serializeState(Zendel::zdiArchive& archive) override;
-    void setEnabled(bool enabled) override;
     // The spawn's handling; enabling shares the party's initiators with the
     // squad again.
     void applyEnabled(bool enabled) override;
@@ -78,7 +77,6 @@ public:
     void initComponents() override;
     // The character's files (resource collection mode 2).
     void collectResources(CommonCore::zdResourceHandler& handler) override;
-    void setUseRadius(bool use) override;
     // The own mask, then the squad's share unless the kind is SQUAD.
     void setInitiator(int32_t index, uint32_t bits, bool on) override;
     // Makes the mob of the tag, then the spawn game actor's spawning.
@@ -128,7 +126,6 @@ public:
     void setStartStance(int32_t stance);
     int32_t getRewardExperienceState() const { return m_rewardExperienceState; }
     void setRewardExperienceState(int32_t state) { m_rewardExperienceState = state; }
-    Zendel::zdiTriggerVolume* getRadiusTrigger() const { return m_radiusTrigger; }
 
     // The spawn's own behaviour set; null only when the host refused it.
     pliBehaviourSet* getBehaviourSet() const { return m_behaviourSet; }
@@ -140,8 +137,6 @@ public:
     }
 
 private:
-    // The radius trigger follows the spawn's enabled state and useRadius.
-    void switchRadiusTrigger();
     // Reads the section's state part into the actor.
     bool serializeActorState(Zendel::zdiArchive& archive, uint32_t version);
 
@@ -149,7 +144,6 @@ private:
     CommonCore::zdString m_tag;
     bool m_canSpeak = true;
     bool m_elevated = false;
-    Zendel::zdiTriggerVolume* m_radiusTrigger = nullptr;
     CommonCore::zdVector<class pgmGAcSpawn*> m_squadSpawns;
     int32_t m_startStance = kDefaultStartStance;
     int32_t m_rewardExperienceState = NOT_GIVEN;

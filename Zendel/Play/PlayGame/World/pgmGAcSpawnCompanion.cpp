@@ -6,9 +6,15 @@
 #include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 #include "Common/CommonCore/zdFileName.h"
+#include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiEngineObject.h"
+#include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiTriggerVolume.h"
 #include "Interfaces/zdiWorld.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Characters/pgmGAcMob.h"
@@ -38,6 +44,9 @@ gcoGameObject* pgmGAcSpawnCompanion::createWithArg(uintptr_t handle)
 
 namespace
 {
+// The sub-object kind of an engine object's own trigger volume.
+constexpr int32_t kTriggerSubObject = 12;
+
 // Walks the other companion spawns of the spawn's world until the test holds.
 template <typename Test>
 pgmGAcSpawnCompanion* findOtherCompanionSpawn(Zendel::zdiWorld* world, const pgmGAcSpawnCompanion* self, Test test)
@@ -65,7 +74,11 @@ bool isCompanionLibraryEvent(const gcoGameEvent& event)
 }
 } // namespace
 
-pgmGAcSpawnCompanion::pgmGAcSpawnCompanion(const char* label) : pgmGAcSpawn(label) { setColor(240.0f, 240.0f, 0.0f); }
+pgmGAcSpawnCompanion::pgmGAcSpawnCompanion(const char* label)
+    : pgmGAcSpawn(label), m_resources(this), m_partyResources(this)
+{
+    setColor(240.0f, 240.0f, 0.0f);
+}
 
 bool pgmGAcSpawnCompanion::copyInto(gcoGameObject* target) const
 {
@@ -147,6 +160,9 @@ void pgmGAcSpawnCompanion::updateSpawn()
 
 void pgmGAcSpawnCompanion::reloadActor()
 {
+    // What the actor needs is loaded at once.
+    gcoSynchronousLoadingProxy proxy;
+    collectResources(proxy);
     if (m_actorCreated)
     {
         if (isSpawned())
@@ -161,18 +177,65 @@ void pgmGAcSpawnCompanion::reloadActor()
         }
         deleteActor();
     }
-    spawnActor();
+    m_resources.getLoadState();
+    m_resources.releaseAll();
+    m_partyResources.getLoadState();
+    m_partyResources.releaseAll();
+    // The actor is taken or made again with the spawn's items.
+    registerStreamingResources();
+    m_resources.requestLoad();
     // Shown or hidden again even when the decision stays the same: the actor
     // may be new.
     m_forceRefresh = true;
     evaluateConditions();
     m_forceRefresh = false;
+    if (Zendel::zdiAnimationService* animation =
+            Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAnimationService))
+        animation->refreshObject(getEngineObject());
 }
 
 void pgmGAcSpawnCompanion::initComponents()
 {
     pgmGAcSpawn::initComponents();
+    createRadiusTrigger();
     findDefinition();
+}
+
+void pgmGAcSpawnCompanion::collectResources(CommonCore::zdResourceHandler& handler)
+{
+    if (m_companionDefinition)
+        pgmApplyCharacterTemplate(handler, m_companionDefinition->getCharacterTag(), getWorld(), this, 2);
+}
+
+void pgmGAcSpawnCompanion::registerStreamingResources()
+{
+    pgmGAcSpawn::registerStreamingResources();
+    if (!m_actor)
+        return;
+    // A shared actor registers once, with the spawn that made it.
+    if (!findSharingSpawn())
+        m_actor->registerStreamingResources();
+    m_resources.collectActorItems(m_actor);
+    m_partyResources.addSubItem(&m_resources);
+    m_partyResources.setActive(isPartyCompanion());
+}
+
+void pgmGAcSpawnCompanion::collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items)
+{
+    items.pushBack(&m_resources);
+    list.pushBack(&m_partyResources);
+}
+
+bool pgmGAcSpawnCompanion::drawDebug(const float* transform, uint32_t* debugFlags)
+{
+    drawNamingTriggerLinks();
+    return pgmGAcSpawn::drawDebug(transform, debugFlags);
+}
+
+void pgmGAcSpawnCompanion::applySpawnedToActor()
+{
+    if (m_actor && !actorKeptElsewhere())
+        m_actor->setEnabled(isSpawned());
 }
 
 void pgmGAcSpawnCompanion::findDefinition()
@@ -253,7 +316,18 @@ pgmGAcCharacter* pgmGAcSpawnCompanion::createCompanionActor(const pliCompanion* 
     if (interactions)
     {
         mob->setInteractionController(interactions);
+        interactions->rebuild();
         interactions->addInteractionsFromDefinitions(definition->interactions);
+    }
+    // The volume that stands for the companion while it is in the party
+    // (made below the actor's engine object; switched by companionJoined and
+    // companionLeft).
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    const Zendel::zdiHandle volume = scene ? scene->createTriggerVolume(mob->getHandle()) : 0;
+    if (Zendel::zdiTriggerVolume* record = volume ? scene->getTriggerShape(volume) : nullptr)
+    {
+        record->setEnabled(false);
+        record->setOptions(kCompanionTriggerOptions);
     }
     return mob;
 }
@@ -340,14 +414,47 @@ pgmGAcCharacter* pgmGAcSpawnCompanion::getOrCreateCompanionActor(const pliCompan
     return actor;
 }
 
+void pgmGAcSpawnCompanion::switchPartyTrigger(pgmGAcCharacter* actor, bool inParty)
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    Zendel::zdiEngineObject* object = actor->getEngineObject();
+    const Zendel::zdiHandle own = scene && object ? object->getSubObject(kTriggerSubObject) : 0;
+    Zendel::zdiTriggerVolume* record = own ? scene->getTriggerShape(own) : nullptr;
+    if (!record)
+        return;
+    const uint32_t flags = record->getFlags();
+    record->setFlags(inParty ? flags | kPartyTriggerFlag : flags & ~kPartyTriggerFlag);
+    record->setEnabled(inParty);
+}
+
+void pgmGAcSpawnCompanion::setPartyResourcesActive(pgmGAcCharacter* actor, bool active)
+{
+    for (gcoGameActorClassIterator it(actor->getWorld(), &s_classDefinition); it.get(); it.next())
+    {
+        auto* spawn = static_cast<pgmGAcSpawnCompanion*>(it.get());
+        if (spawn->m_actor == actor)
+            spawn->m_partyResources.setActive(active);
+    }
+}
+
+void pgmGAcSpawnCompanion::companionJoined(pgmGAcCharacter* actor)
+{
+    if (!actor)
+        return;
+    switchPartyTrigger(actor, true);
+    setPartyResourcesActive(actor, true);
+}
+
 void pgmGAcSpawnCompanion::companionLeft(pgmGAcCharacter* actor)
 {
     if (!actor)
         return;
+    switchPartyTrigger(actor, false);
     if (pgmGAcSpawnCompanion* spawned = findHolder(actor, true))
         spawned->placeActor();
     else
         actor->setEnabled(false);
+    setPartyResourcesActive(actor, false);
     if (!findHolder(actor, false))
         destroyActor(actor);
 }

@@ -8,6 +8,7 @@
 #include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
 #include "Play/PlayGame/World/pgmGAcSpawn.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCompanionResources.h"
 
 namespace ZendelGame
 {
@@ -28,6 +29,11 @@ public:
 
     // The companion library whose reload re-binds the spawns.
     static constexpr const char* kLibraryFileName = "library_companions.zli";
+    // The flag a party companion's own trigger volume carries.
+    static constexpr uint32_t kPartyTriggerFlag = 0x20;
+    // The options of the trigger volume made for a companion actor (a
+    // spawn's radius trigger has 0).
+    static constexpr uint32_t kCompanionTriggerOptions = 1;
 
     explicit pgmGAcSpawnCompanion(const char* label = nullptr);
     static gcoGameObject* createWithArg(uintptr_t handle);
@@ -50,13 +56,27 @@ public:
     // The actor went away under the spawn (the world is torn down): forget it.
     void onActorDestroyed(gcoGameActor* actor) override;
     using pgmGAcSpawn::destroy;
-    // The actor part, then the definition is looked up by the tag.
+    // The actor part, the radius trigger, then the definition is looked up
+    // by the tag.
     void initComponents() override;
+    // The companion's character files (resource collection mode 2).
+    void collectResources(CommonCore::zdResourceHandler& handler) override;
+    // The spawn part (the actor is taken or made); the actor registers its
+    // own resources unless another spawn shares it, and its items go into
+    // the spawn's item, which the party's item carries.
+    void registerStreamingResources() override;
+    // The spawn's item into items, the party's item into list.
+    void collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items) override;
+    // The links of the static spawn triggers that name the spawn.
+    bool drawDebug(const float* transform, uint32_t* debugFlags) override;
     // Enables and places the actor in its start stance, unless another spawn
     // holding it is spawned or it is in the party.
     void showActor() override;
     // Disables the actor under the same guard.
     void hideActor() override;
+    // The actor enabled as the spawn decided, under the same guard (once
+    // the spawn's resources are in).
+    void applySpawnedToActor();
 
     // --- actor operations
     // Takes the actor of a spawn sharing the definition, or makes a new one
@@ -82,13 +102,17 @@ public:
                                                  const char* spawnName);
 
     // --- what the game state asks when companions come and go
+    // The actor joined the party: its own trigger volume carries the party
+    // flag and is on; every spawn holding it wants its party item.
+    static void companionJoined(pgmGAcCharacter* actor);
     // The actor of the first spawn of the world holding one for the
     // definition; otherwise a new companion actor without spawn name, shown.
     // Null as createCompanionActor.
     static pgmGAcCharacter* getOrCreateCompanionActor(const pliCompanion* definition, Zendel::zdiWorld* world);
-    // The actor left the party: the first spawned spawn holding it places it
-    // back on itself, else it is disabled; it is destroyed when no spawn
-    // holds it.
+    // The actor left the party: its trigger volume loses the party flag and
+    // is off; the first spawned spawn holding it places it back on itself,
+    // else it is disabled; the spawns holding it no longer want their party
+    // item; it is destroyed when no spawn holds it.
     static void companionLeft(pgmGAcCharacter* actor);
     // The party lets go of the actor: unless a spawned spawn holds it, it is
     // disabled, and destroyed when no spawn holds it.
@@ -107,15 +131,21 @@ public:
     void setStartStance(int32_t stance) { m_startStance = stance; }
     pgmGAcCharacter* getActor() const { return m_actor; }
     // Whether static spawn triggers load this spawn's resources with theirs.
-    bool isRegisteredByTriggers() const { return m_registeredByTriggers; }
-    virtual void setRegisteredByTriggers(bool registered) { m_registeredByTriggers = registered; }
+    pgmGAcSpawnCompanionResources& getResources() { return m_resources; }
+    pgmGAcSpawnCompanionResources& getPartyResources() { return m_partyResources; }
 
 private:
     void findDefinition();
     // Holds the actor and watches it so that the pointer never outlives it.
     void setActor(pgmGAcCharacter* actor);
-    // Drops the actor made for the old definition and spawns it again.
+    // Drops the actor made for the old definition and spawns it again, its
+    // files loaded at once and the spawn's items registered again.
     void reloadActor();
+    // The party's item of every spawn holding the actor, wanted or not.
+    static void setPartyResourcesActive(pgmGAcCharacter* actor, bool active);
+    // The actor's own trigger volume carries the party flag (and is on), or
+    // not (and is off).
+    static void switchPartyTrigger(pgmGAcCharacter* actor, bool inParty);
     // Another spawn holding the actor is spawned, or the actor is in the party.
     bool actorKeptElsewhere() const;
     // Renames the actor "[deleted]<name>" (64 characters at most) and has the
@@ -129,6 +159,7 @@ private:
     const pliCompanion* m_companionDefinition = nullptr;
     int32_t m_startStance = kDefaultStartStance;
     pgmGAcCharacter* m_actor = nullptr;
-    bool m_registeredByTriggers = true;
+    pgmGAcSpawnCompanionResources m_resources;
+    pgmGAcSpawnCompanionResources m_partyResources;
 };
 } // namespace ZendelGame

@@ -14,7 +14,6 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
-#include "Play/PlayGame/World/pgmGAcTriggerStaticSpawn.h"
 #include "Play/PlayGame/World/pgmGCoInteractionController.h"
 
 #include <cstring>
@@ -104,12 +103,7 @@ void pgmGAcSpawnGameActor::collectStreamingItems(StreamingItemArray& list, Strea
 
 bool pgmGAcSpawnGameActor::drawDebug(const float* transform, uint32_t* debugFlags)
 {
-    for (gcoGameActorClassIterator it(getWorld(), &pgmGAcTriggerStaticSpawn::s_classDefinition); it.get(); it.next())
-    {
-        auto* trigger = gcoInstanceAs<pgmGAcTriggerStaticSpawn>(it.get());
-        if (trigger && trigger->listsActor(getName()))
-            trigger->drawLinkTo(this);
-    }
+    drawNamingTriggerLinks();
     return pgmGAcSpawn::drawDebug(transform, debugFlags);
 }
 
@@ -181,17 +175,6 @@ void pgmGAcSpawnGameActor::deleteActor()
         actor->despawn();
     }
     pgmGAcSpawn::deleteActor();
-}
-
-void pgmGAcSpawnGameActor::setRegisteredByTriggers(bool registered)
-{
-    m_registeredByTriggers = registered;
-    for (gcoGameActorClassIterator it(getWorld(), &pgmGAcTriggerStaticSpawn::s_classDefinition); it.get(); it.next())
-    {
-        auto* trigger = gcoInstanceAs<pgmGAcTriggerStaticSpawn>(it.get());
-        if (trigger && trigger->listsActor(getName()))
-            trigger->reregisterResources();
-    }
 }
 
 void pgmGAcSpawnGameActor::reloadActor()

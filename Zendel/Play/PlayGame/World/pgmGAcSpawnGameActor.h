@@ -57,7 +57,6 @@ public:
     void placeActor() override;
 
     // --- added operations
-    virtual void setRegisteredByTriggers(bool registered);
     // The spawn's components that the actor receives a copy of.
     virtual void collectComponentTemplates(CommonCore::zdVector<gcoGameComponent*>& templates);
 
@@ -70,7 +69,6 @@ public:
     void setActorName(const char* name);
     const CommonCore::zdString& getActorName() const { return m_actorName; }
     gcoGameActor* getActor() const { return m_actor; }
-    bool isRegisteredByTriggers() const { return m_registeredByTriggers; }
     pgmSpawnGameActorResources& getResources() { return m_resources; }
 
 protected:
@@ -79,7 +77,6 @@ protected:
 
     CommonCore::zdString m_actorName;
     gcoGameActor* m_actor = nullptr;
-    bool m_registeredByTriggers = true;
     pgmSpawnGameActorResources m_resources;
 };
 } // namespace ZendelGame

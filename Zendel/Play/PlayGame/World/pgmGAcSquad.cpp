@@ -441,6 +441,22 @@ void pgmGAcSquad::initComponents()
     getOrCreateComponent("InteractionController", true, false);
 }
 
+void pgmGAcSquad::registerStreamingResources()
+{
+    pgmGAcDummy::registerStreamingResources();
+    if (pgmGCoInteractionController* interactions = pgmGCoInteractionController::fromActor(this))
+        interactions->loadResources();
+    m_eventActionsLauncher.loadResources();
+}
+
+void pgmGAcSquad::collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items)
+{
+    pgmGAcDummy::collectStreamingItems(list, items);
+    if (pgmGCoInteractionController* interactions = pgmGCoInteractionController::fromActor(this))
+        interactions->collectStreamingItems(list, items);
+    m_eventActionsLauncher.collectStreamingItems(list, items);
+}
+
 bool pgmGAcSquad::drawDebugDetails(const float* transform, uint32_t* debugFlags)
 {
     const bool drawn = pgmGAcDummy::drawDebugDetails(transform, debugFlags);

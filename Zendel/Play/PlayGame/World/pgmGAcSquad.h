@@ -57,6 +57,11 @@ public:
     void onGameEvent(const gcoGameEvent* event) override;
     // The squad's interaction controller.
     void initComponents() override;
+    // The files the squad's own commands need (its interactions, its event
+    // actions) are requested on their lists' items.
+    void registerStreamingResources() override;
+    // Those lists' items.
+    void collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items) override;
     // The squad's box, with a blue box above it when it has actions for a
     // won fight and a dark red one when it or a member offers a fight.
     bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;

@@ -6,8 +6,7 @@
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiDebugDrawService.h"
 #include "Interfaces/zdiZendelInterface.h"
-#include "Play/PlayGame/World/pgmGAcSpawnCompanion.h"
-#include "Play/PlayGame/World/pgmGAcSpawnGameActor.h"
+#include "Play/PlayGame/World/pgmGAcSpawn.h"
 #include "Play/PlayGame/World/pgmGAcSquad.h"
 #include "Play/PlayLibrary/Commands/pliComAction_SpawnActor.h"
 #include "Play/PlayLibrary/Commands/pliCommandContext.h"
@@ -260,15 +259,11 @@ void pgmGAcTriggerStaticSpawn::registerStreamingResources()
     for (const CommonCore::zdString& name : m_spawnActorNames)
     {
         gcoGameObject* found = pliCommandActionLibItem::findGameObject(world, name.c_str());
-        if (auto* spawn = gcoInstanceAs<pgmGAcSpawnGameActor>(found))
+        // A spawn game actor or a companion spawn.
+        if (auto* spawn = gcoInstanceAs<pgmGAcSpawn>(found))
         {
             if (spawn->isRegisteredByTriggers())
                 spawn->collectStreamingItems(scratch, scratch);
-        }
-        else if (auto* companion = gcoInstanceAs<pgmGAcSpawnCompanion>(found))
-        {
-            if (companion->isRegisteredByTriggers())
-                companion->collectStreamingItems(scratch, scratch);
         }
         else if (auto* squad = gcoInstanceAs<pgmGAcSquad>(found))
             squad->collectMemberStreamingItems(scratch);

@@ -361,6 +361,28 @@ void pgmGCoInteractionController::collectResources(CommonCore::zdResourceHandler
             interaction->collectResources(handler);
 }
 
+void pgmGCoInteractionController::loadResources()
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (pgmInteraction* interaction = m_interactions[i])
+            interaction->getActions().loadResources();
+}
+
+void pgmGCoInteractionController::collectStreamingItems(gcoGameActor::StreamingItemArray& list,
+                                                        gcoGameActor::StreamingItemArray&) const
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (const pgmInteraction* interaction = m_interactions[i])
+            interaction->getActions().collectStreamingItems(list);
+}
+
+void pgmGCoInteractionController::pollResources()
+{
+    for (int32_t i = 0; i < m_interactions.getCount(); ++i)
+        if (pgmInteraction* interaction = m_interactions[i])
+            interaction->getActions().pollResources();
+}
+
 void pgmGCoInteractionController::onAttach()
 {
     for (int32_t i = 0; i < m_interactions.getCount(); ++i)

@@ -23,6 +23,7 @@
 
 #include "Common/CommonCore/zdLibTypes.h"
 #include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Interfaces/zdiSceneTypes.h"
 
@@ -130,6 +131,16 @@ public:
     void refreshVolumes();
     int32_t getVolumeCount() const { return m_volumes.getCount(); }
     Zendel::zdiHandle getVolume(int32_t index) const;
+
+    // --- what the interactions' commands need (the dialogues they launch,
+    // the cutscenes they play), streamed for the owner.
+    // Every interaction's action list requests its files on its own item.
+    void loadResources();
+    // Every interaction's action-list item that exists, into the first array.
+    void collectStreamingItems(gcoGameActor::StreamingItemArray& list, gcoGameActor::StreamingItemArray& items) const;
+    // Asks the host for the load state of every such item (the answers are
+    // not kept: the host hears that the items are still wanted).
+    void pollResources();
 
     // Steps the effects of every interaction (faded ones end).
     void updateFx(float frameTime);

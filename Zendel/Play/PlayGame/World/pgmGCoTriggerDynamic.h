@@ -48,11 +48,11 @@ public:
     // their files stream for it.
     void onAttach() override;
 
-    // --- virtual operations added by the trigger
     // Requests what the enter, stay and exit commands need, in that order.
-    virtual void loadResources();
+    void loadResources() override;
     // The streaming items of the enter, stay and exit lists, into list.
-    virtual void collectStreamingItems(gcoGameActor::StreamingItemArray& list, gcoGameActor::StreamingItemArray& items);
+    void collectStreamingItems(gcoGameActor::StreamingItemArray& list,
+                               gcoGameActor::StreamingItemArray& items) override;
 
     pgmConditionList& getConditions() { return m_conditions; }
     pgmActionList& getEnterActions() { return m_enterActions; }

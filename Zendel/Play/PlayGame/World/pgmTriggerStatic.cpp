@@ -120,6 +120,20 @@ void pgmTriggerStatic::onTargetStay(gcoGameActor* actor) { runList(m_actionsIn, 
 
 void pgmTriggerStatic::onTargetLeave(gcoGameActor* actor) { runList(m_actionsLeave, actor); }
 
+void pgmTriggerStatic::registerStreamingResources()
+{
+    m_actionsEnter.loadResources();
+    m_actionsIn.loadResources();
+    m_actionsLeave.loadResources();
+}
+
+void pgmTriggerStatic::collectStreamingItems(StreamingItemArray& list, StreamingItemArray&)
+{
+    m_actionsEnter.collectStreamingItems(list);
+    m_actionsIn.collectStreamingItems(list);
+    m_actionsLeave.collectStreamingItems(list);
+}
+
 void pgmTriggerStatic::resetOnceConditions()
 {
     m_triggerConditions.recordOnceConditions(false, getWorld(), getName(), 1);

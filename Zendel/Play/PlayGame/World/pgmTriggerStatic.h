@@ -43,6 +43,11 @@ public:
     void onTargetEnter(gcoGameActor* actor) override;
     void onTargetStay(gcoGameActor* actor) override;
     void onTargetLeave(gcoGameActor* actor) override;
+    // The files the enter, stay and leave commands need are requested on
+    // their lists' items, so that they are in before the trigger fires.
+    void registerStreamingResources() override;
+    // Those lists' items.
+    void collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items) override;
 
     // The editor's reset of the Once conditions of this trigger.
     void resetOnceConditions();

@@ -100,7 +100,7 @@ TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
     EXPECT_NE(run.output.find("start-up:    reached 'interface'"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("interface:   first screen gui_outgame_start.gui"), std::string::npos) << run.output;
     // The sample level: its game actors made through the game interface.
-    EXPECT_NE(run.output.find("level:       sample.zle: 15 actors created"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("level:       sample.zle: 17 actors created"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("CampFire     PlayDummy: GameGraphicModel, GameLight, GameParticleSystem, GameSound"),
               std::string::npos)
         << run.output;

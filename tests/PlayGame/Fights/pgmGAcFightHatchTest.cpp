@@ -11,6 +11,8 @@
 #include "Play/PlayGame/World/pgmMoveLimiter.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/World/pliEMoveLimiterBlockMode.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "hostParameters.h"
 #include "hostPhysics.h"
 #include "hostScene.h"
 
@@ -187,5 +189,49 @@ TEST_F(FightHatchTest, ExitPointsFollowTheHatchsScaleUpToTheirLimit)
     // The limiter's plate: its largest face is across x.
     const CommonCore::zdVec3 normal = pgmGAcFightHatch::limiterFaceNormal(limiter);
     EXPECT_NEAR(normal.x, 1.0f, 1e-5f);
+}
+// The editor's tools: the limiter becomes a thin plate across the hatch,
+// keeping its largest face across the hatch's axis nearest its normal; the
+// placement check marks the camera bodies that the hatch's node meets.
+TEST_F(FightHatchTest, EditorToolsPlaceTheLimiterAndMarkTheCameraBodiesTheHatchMeets)
+{
+    hatch->setPosition({500.0f, 0.0f, 0.0f});
+    hatch->setRotationDegrees({0.0f, 0.0f, 90.0f});
+    hatch->setScale({2.0f, 4.0f, 3.0f});
+    hatch->autoPositionMoveLimiter();
+    EXPECT_NEAR(limiter->getPosition().x, 500.0f, 1e-3f);
+    EXPECT_NEAR(limiter->getRotationDegrees().z, 90.0f, 1e-3f);
+    // The plate's normal was along x, across the turned hatch's own y axis.
+    const CommonCore::zdVec3 size = limiter->getScale();
+    EXPECT_NEAR(size.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(size.y, 0.05f, 1e-5f);
+    EXPECT_NEAR(size.z, 3.0f, 1e-5f);
+
+    // Camera bodies: one inside the hatch's node, one far away.
+    hatch->activate();
+    ASSERT_NE(hatch->getSceneNode(), 0u);
+    const auto bodyAt = [&](const char* name, float x)
+    {
+        ZendelHost::EngineObject& carrier = scene().createObject(*level, std::string(name) + "Carrier");
+        ZendelHost::EngineObject& body = scene().createObject(*level, name);
+        body.createSceneNode();
+        body.setPosition(std::array<float, 3>{x, 0.0f, 0.0f}.data());
+        carrier.setSubObject(15, body.getHandle());
+        return body.getId();
+    };
+    const Zendel::zdiEngineId near = bodyAt("NearBody", 500.5f);
+    const Zendel::zdiEngineId far = bodyAt("FarBody", 900.0f);
+    gcoPropertyInterface properties;
+    gcoGameObject* self = hatch;
+    EXPECT_FALSE(properties.getBool(self, "HATCH\\CheckPlacement")) << "a tool reads false";
+    ASSERT_TRUE(properties.setBool(self, "HATCH\\CheckPlacement", true));
+    const auto type = [&](Zendel::zdiEngineId body)
+    {
+        int32_t value = 0;
+        const Zendel::zdiParameterId id = host.parameters().findParameter(body, "Type");
+        return id > 0 && host.parameters().getIntById(body, id, &value) ? value : -1;
+    };
+    EXPECT_EQ(type(near), 1);
+    EXPECT_EQ(type(far), -1);
 }
 } // namespace

@@ -79,6 +79,14 @@ public:
         std::string text;
     };
 
+    struct Marker
+    {
+        Vec3 position;
+        int32_t kind;
+        uint8_t red, green, blue, alpha;
+    };
+
+    const std::vector<Marker>& markers() const { return m_markers; }
     const std::vector<FrameShape>& frameShapes() const { return m_frameShapes; }
     const std::vector<FrameBox>& frameBoxes() const { return m_frameBoxes; }
     const std::vector<Text>& texts() const { return m_texts; }
@@ -97,6 +105,7 @@ public:
         m_frameShapes.clear();
         m_frameBoxes.clear();
         m_texts.clear();
+        m_markers.clear();
     }
 
     void drawGizmo(const float matrix[16], float size, int32_t layer) override;
@@ -140,7 +149,14 @@ public:
         m_texts.push_back({{position[0], position[1], position[2]}, red, green, blue, alpha, layer, text ? text : ""});
     }
 
+    void drawMarker(const float position[3], int32_t kind, uint8_t red, uint8_t green, uint8_t blue,
+                    uint8_t alpha) override
+    {
+        m_markers.push_back({{position[0], position[1], position[2]}, kind, red, green, blue, alpha});
+    }
+
 private:
+    std::vector<Marker> m_markers;
     std::vector<FrameShape> m_frameShapes;
     std::vector<FrameBox> m_frameBoxes;
     std::vector<Text> m_texts;

@@ -230,6 +230,13 @@ public:
     // Recorded: the objects whose rigid body was switched, with the switch.
     void enableBody(Zendel::zdiHandle object, bool enable) override { m_bodySwitches.push_back({object, enable}); }
     const std::vector<std::pair<Zendel::zdiHandle, bool>>& bodySwitches() const { return m_bodySwitches; }
+    // Kept per object: the option last given (bodyOption answers -1 for none).
+    void setBodyOption(Zendel::zdiHandle object, int32_t option) override { m_bodyOptions[object] = option; }
+    int32_t bodyOption(Zendel::zdiHandle object) const
+    {
+        auto it = m_bodyOptions.find(object);
+        return it == m_bodyOptions.end() ? -1 : it->second;
+    }
     // The stand-in has no ragdoll physics: it keeps the ragdoll's file name
     // and the mode, in which the module's moves leave the body alone.
     void loadRagdoll(Zendel::zdiBodyHandle body, const char* fileName) override;
@@ -281,6 +288,7 @@ public:
 
 private:
     std::vector<std::pair<Zendel::zdiHandle, bool>> m_bodySwitches;
+    std::map<Zendel::zdiHandle, int32_t> m_bodyOptions;
 
     struct Impl;
 

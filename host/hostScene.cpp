@@ -291,7 +291,7 @@ Zendel::zdiSceneNode Scene::addSceneNode(EngineObject& object, const Vec3& min, 
     if (object.m_node)
         m_nodes.erase(object.m_node);
     Zendel::zdiSceneNode node = m_nextNode++;
-    m_nodes[node] = SceneNode{object.getId(), true, min, max, {}, {}, {}, {}, {}};
+    m_nodes[node] = SceneNode{object.getId(), true, min, max, {}, {}, {}, {}, {}, {}, false};
     object.m_node = node;
     return node;
 }
@@ -820,6 +820,10 @@ bool TriggerVolume::meets(const TriggerVolume& other) const
     EngineObject* theirs = other.carrier();
     if (!mine || !theirs)
         return false;
+    if (m_detectionMode == kDetectCentre)
+        return distanceTo(other.centre()) <= 0.0f;
+    if (other.m_detectionMode == kDetectCentre)
+        return other.distanceTo(centre()) <= 0.0f;
     const auto rounded = [](Shape shape) { return shape == Shape::None || shape == Shape::Sphere; };
     if (rounded(other.m_shape))
         return distanceTo(other.centre()) <= (other.m_shape == Shape::Sphere ? other.m_radius : 0.0f);
@@ -874,6 +878,20 @@ void Scene::setTriggerBox(Zendel::zdiSceneNode node, float a, float b, float c, 
     auto it = m_nodes.find(node);
     if (it != m_nodes.end())
         it->second.triggerBox = {a, b, c, d};
+}
+
+void Scene::setTriggerColor(Zendel::zdiSceneNode node, uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha)
+{
+    auto it = m_nodes.find(node);
+    if (it != m_nodes.end())
+        it->second.triggerColor = {red, green, blue, alpha};
+}
+
+void Scene::enableTrigger(Zendel::zdiSceneNode node)
+{
+    auto it = m_nodes.find(node);
+    if (it != m_nodes.end())
+        it->second.triggerShown = true;
 }
 
 bool Scene::createTriggerShape(Zendel::zdiEngineId* id, Zendel::zdiHandle carrier, Zendel::zdiTriggerVolume** volume)
@@ -1092,7 +1110,7 @@ Zendel::zdiSceneNode Scene::attachModel(Zendel::zdiHandle object, const char* co
     if (!o)
         return 0;
     Zendel::zdiSceneNode node = m_nextNode++;
-    m_nodes[node] = SceneNode{o->getId(), true, {}, {}, {}, {}, {}, {}, {}};
+    m_nodes[node] = SceneNode{o->getId(), true, {}, {}, {}, {}, {}, {}, {}, {}, false};
     SceneModel model;
     model.object = o->getId();
     model.persistent = persistent;

@@ -115,7 +115,8 @@ private:
 // each carrier once, in the world's order. A volume without a shape is the
 // point of its carrier. A sphere or point meets any shape exactly; two
 // extended shapes of other kinds (box, cylinder, capsule) meet when one meets
-// the bounding sphere of the other.
+// the bounding sphere of the other. A volume in detection mode 2 meets
+// another only when the other's centre lies within its shape.
 //
 // A test may replace the overlap test by a list (setOverlaps): the volume
 // then reports those objects that still exist, in that order and with
@@ -181,6 +182,8 @@ public:
     // Option 1 (kOwnTriggerOption) makes the volume its carrier's own
     // trigger sub-object (Scene::kOwnTriggerKind).
     void setOptions(uint32_t options) override;
+    void setDetectionMode(uint32_t mode) override { m_detectionMode = mode; }
+    uint32_t detectionMode() const { return m_detectionMode; }
     const Zendel::zdiEngineObjectArray* getOverlaps() override;
     void setLocalPosition(const float position[3]) override
     {
@@ -210,6 +213,7 @@ private:
     uint32_t m_filterMask = 0;
     uint32_t m_flags = 0;
     uint32_t m_options = 0;
+    uint32_t m_detectionMode = kDetectShapes;
     Vec3 m_localPosition{0.0f, 0.0f, 0.0f};
     bool m_targetable = false;
     bool m_valid = true;
@@ -387,6 +391,10 @@ struct SceneNode
     std::array<std::vector<const char*>, 2> resourceNames;
     // A trigger's display box (setTriggerBox); empty until given.
     std::vector<float> triggerBox;
+    // The colour a trigger's node is shown in (setTriggerColor); empty until given.
+    std::vector<int> triggerColor;
+    // The engine shows the node as a trigger (enableTrigger).
+    bool triggerShown = false;
 };
 
 // A scene model built from part files for an object (attachModel).
@@ -707,6 +715,12 @@ public:
     void drawTriggerNodeDetails(Zendel::zdiSceneNode node) override { m_triggerNodeDraws.push_back({node, true}); }
     // Each trigger node drawing: the node and whether with details.
     const std::vector<std::pair<Zendel::zdiSceneNode, bool>>& triggerNodeDraws() const { return m_triggerNodeDraws; }
+    // Kept on the node (triggerColor, triggerShown).
+    void setTriggerColor(Zendel::zdiSceneNode node, uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha) override;
+    void enableTrigger(Zendel::zdiSceneNode node) override;
+    // The sub-object's node is the scene node of the object whose handle it
+    // is; the two nodes' bounds meet under their objects' world matrices.
+    bool subObjectMeetsNode(Zendel::zdiHandle subObject, Zendel::zdiSceneNode node) override;
     void detachModel(Zendel::zdiSceneNode model) override;
     void setModelTransform(Zendel::zdiSceneNode model, const float matrix[16]) override;
     bool attachModelToObject(Zendel::zdiSceneNode model, Zendel::zdiSceneNode carrier, const char* bone) override;

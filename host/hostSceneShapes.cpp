@@ -117,6 +117,21 @@ bool Scene::shapeContainsPoint(Zendel::zdiSceneNode node, const float point[3])
     return true;
 }
 
+bool Scene::subObjectMeetsNode(Zendel::zdiHandle subObject, Zendel::zdiSceneNode node)
+{
+    EngineObject* sub = objectByHandle(subObject);
+    float minimum[2][3];
+    float maximum[2][3];
+    Matrix matrix[2]{};
+    if (!sub || !sub->getSceneNode() ||
+        !getObjectBounds(sub->getSceneNode(), minimum[0], maximum[0], matrix[0].data()) ||
+        !getObjectBounds(node, minimum[1], maximum[1], matrix[1].data()))
+        return false;
+    return boxesMeet(
+        boxOf(matrix[0], {minimum[0][0], minimum[0][1], minimum[0][2]}, {maximum[0][0], maximum[0][1], maximum[0][2]}),
+        boxOf(matrix[1], {minimum[1][0], minimum[1][1], minimum[1][2]}, {maximum[1][0], maximum[1][1], maximum[1][2]}));
+}
+
 void Scene::destroyQueryShape(Zendel::zdiSceneNode shape) { m_queryShapes.erase(shape); }
 
 // --- placed component objects

@@ -42,6 +42,11 @@ public:
     virtual void drawCone(const float matrix[16], const float scale[3], uint8_t red, uint8_t green, uint8_t blue,
                           uint8_t alpha, int32_t layer) = 0;
 
+    // An editor marker of a kind (the shape the editor picks for it) at a
+    // point of the world.
+    virtual void drawMarker(const float position[3], int32_t kind, uint8_t red, uint8_t green, uint8_t blue,
+                            uint8_t alpha) = 0;
+
 protected:
     ~zdiDebugDrawService() = default;
 };

@@ -102,6 +102,9 @@ public:
     virtual int32_t getBodyShapeKind(zdiBodyHandle body) = 0;
     // Switches the rigid-body simulation of an engine object (by handle).
     virtual void enableBody(zdiHandle object, bool enable) = 0;
+    // An engine option of the rigid body of an engine object (by handle),
+    // passed through.
+    virtual void setBodyOption(zdiHandle object, int32_t option) = 0;
 
 protected:
     ~zdiRigidBodyService() = default;

@@ -83,6 +83,14 @@ public:
     // The editor's drawing of a trigger's scene node, plain or with details.
     virtual void drawTriggerNode(zdiSceneNode node) = 0;
     virtual void drawTriggerNodeDetails(zdiSceneNode node) = 0;
+    // The colour (0-255, with alpha) in which the engine shows a trigger's
+    // scene node.
+    virtual void setTriggerColor(zdiSceneNode node, uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha) = 0;
+    // Switches on the engine's own display of a trigger's scene node.
+    virtual void enableTrigger(zdiSceneNode node) = 0;
+    // Whether the scene node of an engine sub-object and a scene node meet
+    // (their bounds where their objects stand).
+    virtual bool subObjectMeetsNode(zdiHandle subObject, zdiSceneNode node) = 0;
 
     // --- models hung on other nodes (equipment)
     // Takes a model node off whatever it hangs on.

@@ -43,6 +43,13 @@ public:
     virtual uint32_t getFlags() = 0;
     // The engine's own options for the volume, passed through.
     virtual void setOptions(uint32_t options) = 0;
+    // How the volume tells that another volume is inside it: by default when
+    // the two shapes meet; in mode 2 (kDetectCentre) only when the other
+    // volume's centre lies within this one, so that an actor counts as inside
+    // once it stands there and not while it only brushes the edge.
+    static constexpr uint32_t kDetectShapes = 0;
+    static constexpr uint32_t kDetectCentre = 2;
+    virtual void setDetectionMode(uint32_t mode) = 0;
     // The current overlaps; valid until the next call on this volume. An
     // object destroyed after the call (by a game callback during the poll)
     // keeps its places in the list, which then hold null.

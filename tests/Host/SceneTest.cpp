@@ -218,6 +218,85 @@ TEST_F(SceneTest, OverlapListNullsTheEntriesOfADestroyedObject)
     EXPECT_EQ(list->items[0], static_cast<Zendel::zdiEngineObject*>(&b));
 }
 
+// A volume in detection mode 2 meets another only once the other's centre
+// stands within its shape; by default touching shapes are enough. The mode
+// holds whichever of the two volumes polls.
+TEST_F(SceneTest, DetectionModeTwoWantsTheOtherVolumesCentreInside)
+{
+    World& world = scene().createWorld("Level");
+    EngineObject& zone = scene().createObject(world, "Zone");
+    EngineObject& walker = scene().createObject(world, "Walker");
+    Zendel::zdiEngineId id = 0;
+    Zendel::zdiTriggerVolume* zoneVolume = nullptr;
+    Zendel::zdiTriggerVolume* walkerVolume = nullptr;
+    ASSERT_TRUE(scene().createTriggerShape(&id, zone.getHandle(), &zoneVolume));
+    ASSERT_TRUE(scene().createTriggerShape(&id, walker.getHandle(), &walkerVolume));
+    zoneVolume->setSphere(100.0f);
+    walkerVolume->setSphere(50.0f);
+    for (Zendel::zdiTriggerVolume* volume : {zoneVolume, walkerVolume})
+    {
+        volume->setFlags(1);
+        volume->setFilterMask(1);
+    }
+    const auto reports = [](Zendel::zdiTriggerVolume* polling, EngineObject& other)
+    {
+        const Zendel::zdiEngineObjectArray* list = polling->getOverlaps();
+        return list->count == 1 && list->items[0] == static_cast<Zendel::zdiEngineObject*>(&other);
+    };
+    const struct
+    {
+        float x;
+        uint32_t mode;
+        bool inside;
+    } cases[] = {
+        {140.0f, Zendel::zdiTriggerVolume::kDetectShapes, true},
+        {140.0f, Zendel::zdiTriggerVolume::kDetectCentre, false},
+        {90.0f, Zendel::zdiTriggerVolume::kDetectCentre, true},
+        {160.0f, Zendel::zdiTriggerVolume::kDetectShapes, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.x << " mode " << c.mode);
+        zoneVolume->setDetectionMode(c.mode);
+        const float at[3] = {c.x, 0.0f, 0.0f};
+        walker.setPosition(at);
+        EXPECT_EQ(reports(walkerVolume, zone), c.inside);
+        EXPECT_EQ(reports(zoneVolume, walker), c.inside);
+    }
+}
+
+// The engine keeps a trigger node's colour and display switch; sub-object
+// nodes meet a node by their bounds where their objects stand.
+TEST_F(SceneTest, TriggerNodesKeepTheirColourAndDisplayAndSubObjectNodesMeetByBounds)
+{
+    World& world = scene().createWorld("Level");
+    EngineObject& trigger = scene().createObject(world, "Trigger");
+    EngineObject& body = scene().createObject(world, "Body");
+    const Zendel::zdiSceneNode node = trigger.createSceneNode();
+    ASSERT_NE(scene().node(node), nullptr);
+    EXPECT_TRUE(scene().node(node)->triggerColor.empty());
+    EXPECT_FALSE(scene().node(node)->triggerShown);
+    scene().setTriggerColor(node, 198, 28, 255, 30);
+    scene().enableTrigger(node);
+    EXPECT_EQ(scene().node(node)->triggerColor, (std::vector<int>{198, 28, 255, 30}));
+    EXPECT_TRUE(scene().node(node)->triggerShown);
+    // Unknown nodes are ignored.
+    scene().setTriggerColor(node + 1000, 1, 2, 3, 4);
+    scene().enableTrigger(node + 1000);
+
+    EXPECT_FALSE(scene().subObjectMeetsNode(body.getHandle(), node)) << "no node yet";
+    body.createSceneNode();
+    const float scale[3] = {100.0f, 100.0f, 100.0f};
+    trigger.setScale(scale);
+    const float near[3] = {100.5f, 0.0f, 0.0f};
+    body.setPosition(near);
+    EXPECT_TRUE(scene().subObjectMeetsNode(body.getHandle(), node));
+    const float far[3] = {101.5f, 0.0f, 0.0f};
+    body.setPosition(far);
+    EXPECT_FALSE(scene().subObjectMeetsNode(body.getHandle(), node));
+    EXPECT_FALSE(scene().subObjectMeetsNode(0, node));
+}
+
 TEST_F(SceneTest, WorldMatrixComposesScaleRotationInDegreesAndPositionAndSplitsBack)
 {
     World& world = scene().createWorld("Level");

@@ -21,6 +21,10 @@
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayMain/pmaSessionManager.h"
+#include "Play/PlayMain/pmaGameActorManager.h"
+#include "Play/PlayGame/Fights/pgmGAcFightHatch.h"
+#include "Play/PlayGame/World/pgmMoveLimiter.h"
+#include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayMain/pmaWorldGameStateScope.h"
 
 #include <algorithm>
@@ -252,5 +256,56 @@ TEST_F(HeroFightRunTest, ControlPassesToTheMemberThatMayTakeIt)
     ASSERT_TRUE(mira->isDead());
     play();
     EXPECT_EQ(gameState->getControlledCharacter(), hero);
+}
+
+// The camp's back hatch in a session: the host's geometry tells it who
+// stands in its volume, the fight's events reach it as the game dispatches
+// them, and its gate follows both.
+TEST_F(HeroFightRunTest, TheCampsBackHatchFollowsThePartyAndTheFight)
+{
+    pgmGAcGameState* gameState = newGame();
+    ASSERT_NE(gameState, nullptr);
+    ASSERT_EQ(gameState->getPlayerCharacterCount(), 2u);
+    Zendel::zdiWorld* active = gameState->getWorld();
+    auto* hatch = gcoInstanceAs<ZendelGame::pgmGAcFightHatch>(ZendelGame::pgmFindGameActor(active, "CampBackHatch"));
+    auto* gate = gcoInstanceAs<ZendelGame::pgmMoveLimiter>(ZendelGame::pgmFindGameActor(active, "CampBackGate"));
+    ASSERT_TRUE(hatch && gate);
+    ASSERT_EQ(hatch->findMoveLimiter(), gate);
+    play();
+    EXPECT_EQ(gate->getLimiterState(), ZendelGame::pgmMoveLimiter::kBlocking) << "the party is elsewhere";
+
+    pgmGAcCharacter* hero = gameState->getPlayerCharacter(0);
+    pgmGAcCharacter* mira = gameState->getPlayerCharacter(1);
+    const auto walk = [&](const zdVec3& to)
+    {
+        hero->getMovementController()->teleportTo(to);
+        for (int i = 0; i < 3; ++i)
+            play();
+    };
+    walk({1500.0f, 60.0f, 0.0f});
+    EXPECT_TRUE(hatch->isInside(0));
+    EXPECT_FALSE(hatch->isInside(1));
+    EXPECT_EQ(gate->getLimiterState(), ZendelGame::pgmMoveLimiter::kBlocking) << "Mira is not there";
+    // Once Mira may not be controlled, the hero alone opens it.
+    mira->getCharacterState()->setCanBeControlled(false);
+    walk({0.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(hatch->isInside(0));
+    walk({1500.0f, 60.0f, 0.0f});
+    EXPECT_EQ(gate->getLimiterState(), ZendelGame::pgmMoveLimiter::kPassable);
+
+    ZendelGame::pmaGameActorManager* actors = ZendelGame::pmaGameActorManager::getInstance();
+    ASSERT_NE(actors, nullptr);
+    auto send = [&](int32_t code)
+    {
+        ZendelGame::gcoGameEvent event;
+        event.kind = ZendelGame::gcoGameEventKind::GAMEPLAY;
+        event.code = code;
+        actors->onGameEvent(&event);
+    };
+    send(ZendelGame::gcoGameplayEventCode::FIGHT_ENGAGED);
+    EXPECT_EQ(gate->getLimiterState(), ZendelGame::pgmMoveLimiter::kBlocking);
+    play();
+    send(ZendelGame::gcoGameplayEventCode::FIGHT_DISENGAGED);
+    EXPECT_EQ(gate->getLimiterState(), ZendelGame::pgmMoveLimiter::kPassable);
 }
 } // namespace

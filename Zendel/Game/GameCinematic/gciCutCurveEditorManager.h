@@ -3,10 +3,12 @@
 // when keys, tracks and animated objects come and go, so that the edited
 // curves are rebuilt. The game's curve editor derives from it and registers
 // its factory with these hooks; while it does not, getInstance() answers
-// null and there is nobody to tell.
+// null and there is nobody to tell. It observes the player it edits and the
+// handle actors it makes, which the world may take down before it does.
 //
 // Singleton hooks "gciCutCurveEditorManager" (the _BASE form).
 
+#include "Game/GameCore/gcoGameActorObserver.h"
 #include "Game/GameCore/gcoSingleton.h"
 
 namespace ZendelGame
@@ -16,12 +18,15 @@ class gciCutscene;
 class gciKey;
 class gciTrack;
 
-class gciCutCurveEditorManager : public gcoManager
+class gciCutCurveEditorManager : public gcoManager, public gcoGameActorObserver
 {
     GCO_DECLARE_CLASS()
     GCO_DECLARE_SINGLETON_BASE(gciCutCurveEditorManager)
 
 public:
+    // Deleting the manager is the game object's destroy, not the observer's.
+    using gcoManager::destroy;
+
     // The animated object's tracks are going (a non-null cutscene asks).
     virtual void onTracksRemoved(gciCutscene* cutscene, gciAnimatedObj* animatedObject) = 0;
     virtual void onTrackRemoved(gciCutscene* cutscene, gciTrack* track) = 0;

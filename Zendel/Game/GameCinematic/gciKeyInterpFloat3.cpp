@@ -54,15 +54,9 @@ bool gciKeyInterpFloat3::serialize(Zendel::zdiArchive& archive)
     return gciKeyInterpolation::serialize(archive);
 }
 
-bool gciKeyInterpFloat3::apply(gciGAcCutscenePlayer* player, int32_t handleIndex, gciBoundObject, gciKeyPair& pair,
-                               const float*, const float* to)
+bool gciKeyInterpFloat3::evaluateInWorld(const gciGAcCutscenePlayer* player, const gciKeyPair& pair, float t,
+                                         CommonCore::zdVec3& out)
 {
-    Zendel::zdiEngineId object = 0;
-    Zendel::zdiParameterService* service = nullptr;
-    Zendel::zdiParameterId parameter = 0;
-    [[maybe_unused]] const float t = computeInterpolationFactor(to, pair);
-    if (!resolvePropertyTarget(player, handleIndex, object, service, parameter))
-        return false;
     float v[3] = {};
     const bool manual = pair.after && pair.after->getInterpolationType() == gciInterpolationCurve::SPLINE_TANG_MANUAL;
     bool placed = true;
@@ -84,9 +78,24 @@ bool gciKeyInterpFloat3::apply(gciGAcCutscenePlayer* player, int32_t handleIndex
     }
     else
         evaluatePair<gciKeyInterpFloat3>(pair, t, 3, false, v);
-    CommonCore::zdVec3 value(v[0], v[1], v[2]);
-    if (placed)
-        toMasterSpace(player, this, value);
+    out = CommonCore::zdVec3(v[0], v[1], v[2]);
+    const gciKey* key = pair.after ? static_cast<const gciKey*>(pair.after) : pair.before;
+    if (placed && key)
+        toMasterSpace(player, key, out);
+    return placed;
+}
+
+bool gciKeyInterpFloat3::apply(gciGAcCutscenePlayer* player, int32_t handleIndex, gciBoundObject, gciKeyPair& pair,
+                               const float*, const float* to)
+{
+    Zendel::zdiEngineId object = 0;
+    Zendel::zdiParameterService* service = nullptr;
+    Zendel::zdiParameterId parameter = 0;
+    [[maybe_unused]] const float t = computeInterpolationFactor(to, pair);
+    if (!resolvePropertyTarget(player, handleIndex, object, service, parameter))
+        return false;
+    CommonCore::zdVec3 value;
+    evaluateInWorld(player, pair, t, value);
     return service->setVec3ById(object, parameter, &value.x);
 }
 

@@ -23,6 +23,11 @@ public:
     // Stores the type, then refreshes the tangents of the track's manual
     // splines (a key leaving that type loses its tangent data).
     void setInterpolationType(uint32_t type) override;
+    // The three floats of the pair's segment at factor t, placed through the
+    // cut master like the keys' values; false (and the value left relative)
+    // for a hand-tangent segment that lacks its tangents.
+    static bool evaluateInWorld(const gciGAcCutscenePlayer* player, const gciKeyPair& pair, float t,
+                                CommonCore::zdVec3& out);
     // The value as floats for the curves.
     void readValue(float* out) const
     {

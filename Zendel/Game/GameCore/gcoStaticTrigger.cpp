@@ -58,6 +58,7 @@ void gcoStaticTrigger::initComponents()
     m_volume = volume;
     m_volume->setEnabled(isEnabled());
     m_volume->setFilterMask(m_filterMask);
+    m_volume->setDetectionMode(m_detectionMode);
     // The targets whose filter shares a bit with the mask report the trigger.
     m_volume->setFlags(m_filterMask);
 }
@@ -110,6 +111,20 @@ void gcoStaticTrigger::setFilterMask(uint32_t mask)
         m_volume->setFilterMask(mask);
         m_volume->setFlags(mask);
     }
+}
+
+void gcoStaticTrigger::setDetectionMode(uint32_t mode)
+{
+    m_detectionMode = mode;
+    if (m_volume)
+        m_volume->setDetectionMode(mode);
+}
+
+void gcoStaticTrigger::setDisplayColor(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha)
+{
+    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+    if (scene && getSceneNode())
+        scene->setTriggerColor(getSceneNode(), red, green, blue, alpha);
 }
 
 void gcoStaticTrigger::setEventMask(uint32_t mask)

@@ -60,6 +60,10 @@ public:
     uint32_t getFilterMask() const { return m_filterMask; }
     // Enter, stay and leave from bits 0, 1 and 2.
     void setEventMask(uint32_t mask);
+    // Stores how the volume tells an object inside (Zendel::zdiTriggerVolume
+    // detection modes) and passes it to the volume when there is one.
+    void setDetectionMode(uint32_t mode);
+    uint32_t getDetectionMode() const { return m_detectionMode; }
     bool notifiesEnter() const { return m_onEnter != 0; }
     bool notifiesStay() const { return m_onStay != 0; }
     bool notifiesLeave() const { return m_onLeave != 0; }
@@ -71,5 +75,9 @@ protected:
     uint8_t m_onStay = 0;
     uint8_t m_onLeave = 0;
     uint32_t m_filterMask = 0;
+    uint32_t m_detectionMode = 0;
+
+    // The colour in which the engine shows the trigger's scene node.
+    void setDisplayColor(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha);
 };
 } // namespace ZendelGame

@@ -111,7 +111,9 @@ template <typename Key> struct pciChaMoveProperties
     }
     template <float pciKeyActChaMove::*Field> static gcoPropertyDescriptor number(const char* name)
     {
-        return gcoDescribeProperty(name, gcoPropertyType::FLOAT, &get<float, Field>, &set<float, Field>);
+        bool (*getter)(float*, gcoGameObject**, int32_t) = &get<float, Field>;
+        bool (*setter)(gcoGameObject**, const float*, int32_t) = &set<float, Field>;
+        return gcoDescribeProperty(name, gcoPropertyType::FLOAT, getter, setter);
     }
     static gcoPropertyDescriptor orientation()
     {
@@ -119,15 +121,18 @@ template <typename Key> struct pciChaMoveProperties
     }
     static gcoPropertyDescriptor avoidCharacters()
     {
-        return gcoDescribeProperty("CUTSCENE\\AvoidCharacters", gcoPropertyType::BOOL,
-                                   &get<bool, &pciKeyActChaMove::AvoidCharacters>,
-                                   &set<bool, &pciKeyActChaMove::AvoidCharacters>);
+        // Named pointers: gcc does not deduce a member template's address
+        // inside a class template.
+        bool (*getter)(bool*, gcoGameObject**, int32_t) = &get<bool, &pciKeyActChaMove::AvoidCharacters>;
+        bool (*setter)(gcoGameObject**, const bool*, int32_t) = &set<bool, &pciKeyActChaMove::AvoidCharacters>;
+        return gcoDescribeProperty("CUTSCENE\\AvoidCharacters", gcoPropertyType::BOOL, getter, setter);
     }
     static gcoPropertyDescriptor pathMethod()
     {
-        return gcoDescribeProperty("CUTSCENE\\PathMethod", gcoPropertyType::ENUM,
-                                   &get<int32_t, &pciKeyActChaMove::PathMethod>,
-                                   &set<int32_t, &pciKeyActChaMove::PathMethod>, pciKeyActChaMove::kPathMethods);
+        bool (*getter)(int32_t*, gcoGameObject**, int32_t) = &get<int32_t, &pciKeyActChaMove::PathMethod>;
+        bool (*setter)(gcoGameObject**, const int32_t*, int32_t) = &set<int32_t, &pciKeyActChaMove::PathMethod>;
+        return gcoDescribeProperty("CUTSCENE\\PathMethod", gcoPropertyType::ENUM, getter, setter,
+                                   pciKeyActChaMove::kPathMethods);
     }
 };
 } // namespace ZendelGame

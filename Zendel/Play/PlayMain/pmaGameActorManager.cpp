@@ -13,6 +13,7 @@
 #include "Game/GameCore/gcoStaticTriggerTarget.h"
 #include "Game/GameCore/gcoWorldHelpers.h"
 #include "Interfaces/zdiWorld.h"
+#include "Play/PlayCinematic/pciGacCutCurvePos.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
@@ -246,6 +247,7 @@ void pmaGameActorManager::update(const gcoFrameData* frameData)
         return;
     const float elapsed = frameData ? frameData->durations[0] : 0.0f;
     forEachEnabled<gciGAcCutCamera>(world, [&](gciGAcCutCamera* camera) { camera->update(frameData); });
+    forEachEnabled<pciGacCutCurvePos>(world, [&](pciGacCutCurvePos* handle) { handle->followDrag(); });
     forEachEnabled<pciGacDialogPlayer>(world, [&](pciGacDialogPlayer* player) { player->updateActions(frameData); });
     forEachEnabled<pgmGAcGameState>(world, [&](pgmGAcGameState* state) { state->update(frameData); });
     forEachEnabled<pgmGAcCharacter>(world, [&](pgmGAcCharacter* character) { character->update(elapsed); });

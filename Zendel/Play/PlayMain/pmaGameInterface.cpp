@@ -1,5 +1,6 @@
 #include "Play/PlayMain/pmaGameInterface.h"
 
+#include "Game/GameCinematic/gciTrack.h"
 #include "Play/PlayGame/World/pgmGCoGameplayObjectBase.h"
 
 #include "Game/GameGUI/guiState.h"
@@ -24,6 +25,7 @@
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayCinematic/pciCutCurveEditorManager.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
@@ -808,15 +810,39 @@ void pmaGameInterface::leaveCutsceneEditing(Zendel::zdiWorld* world)
         gameState->requestGameType(1, 0);
     if (pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded())
         cinematics->setCinematicsDisabled(false);
+    if (pciCutCurveEditorManager* curves = pciCutCurveEditorManager::getInstance())
+        curves->unbindPlayer(world);
 }
 
 int32_t pmaGameInterface::getCutsceneHandleKind(gcoGameObject* /*player*/, gcoGameObject* /*object*/) { return 0; }
 
-void pmaGameInterface::curveEditorAddTrack(gcoGameObject* /*player*/, gcoGameObject* /*track*/, uint32_t /*value*/) {}
+// The curve editor's entries: the editor shows or hides the handles of a
+// position track, asks for them again, and names the player it edits.
+void pmaGameInterface::curveEditorAddTrack(gcoGameObject* player, gcoGameObject* track, uint32_t show)
+{
+    gciGAcCutscenePlayer* cutscenePlayer = gcoInstanceAs<gciGAcCutscenePlayer>(player);
+    gciTrack* edited = gcoInstanceAs<gciTrack>(track);
+    pciCutCurveEditorManager* curves = pciCutCurveEditorManager::getInstance();
+    if (curves && cutscenePlayer && edited)
+        curves->curveEditorShowTrack(cutscenePlayer->getWorld(), cutscenePlayer, edited, show != 0);
+}
 
-void pmaGameInterface::curveEditorRemoveTrack(gcoGameObject* /*player*/, gcoGameObject* /*track*/) {}
+void pmaGameInterface::curveEditorRemoveTrack(gcoGameObject* player, gcoGameObject* track)
+{
+    gciGAcCutscenePlayer* cutscenePlayer = gcoInstanceAs<gciGAcCutscenePlayer>(player);
+    gciTrack* edited = gcoInstanceAs<gciTrack>(track);
+    pciCutCurveEditorManager* curves = pciCutCurveEditorManager::getInstance();
+    if (curves && cutscenePlayer && edited)
+        curves->curveEditorRefreshTrack(cutscenePlayer->getWorld(), cutscenePlayer, edited);
+}
 
-void pmaGameInterface::curveEditorSetPlayer(gcoGameObject* /*player*/) {}
+void pmaGameInterface::curveEditorSetPlayer(gcoGameObject* player)
+{
+    gciGAcCutscenePlayer* cutscenePlayer = gcoInstanceAs<gciGAcCutscenePlayer>(player);
+    pciCutCurveEditorManager* curves = pciCutCurveEditorManager::getInstance();
+    if (curves && cutscenePlayer)
+        curves->curveEditorSetPlayer(cutscenePlayer->getWorld(), cutscenePlayer);
+}
 
 void pmaGameInterface::stopWorldCinematics(Zendel::zdiWorld* world)
 {

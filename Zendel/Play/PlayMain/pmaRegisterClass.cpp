@@ -1,3 +1,5 @@
+#include "Play/PlayCinematic/pciGacCutCurvePos.h"
+#include "Play/PlayCinematic/pciGacCutCurveTang.h"
 #include "Play/PlayMain/pmaRegisterClass.h"
 
 #include "Play/PlayGame/AI/pgmBehaviourDetection.h"
@@ -95,6 +97,8 @@ gcoGameObjectDefinition* const kPlayClasses[] = {
     &pgmGAcSpawnCharacter::s_classDefinition,
     &pgmGAcSpawnCompanion::s_classDefinition,
     &pgmGAcProjectile::s_classDefinition,
+    &pciGacCutCurvePos::s_classDefinition,
+    &pciGacCutCurveTang::s_classDefinition,
     &pgmGCoGraphicController::s_classDefinition,
     &pgmGCoMovementController::s_classDefinition,
     &pgmGCoActionController::s_classDefinition,

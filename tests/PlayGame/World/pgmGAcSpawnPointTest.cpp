@@ -17,6 +17,7 @@
 #include "Play/PlayLibrary/Commands/pliComAction_SpawnActor.h"
 #include "Play/PlayLibrary/World/pliLibESpawnInitiator.h"
 #include "hostArchive.h"
+#include "hostScene.h"
 
 #include <vector>
 
@@ -174,6 +175,32 @@ TEST_F(SpawnPointTest, TheSpawnsOfASquadShareTheirInitiatorsAndAStaticTriggerWak
     ASSERT_TRUE(heroTarget && miraTarget);
     EXPECT_FALSE(trigger->acceptsTarget(heroTarget));
     EXPECT_TRUE(trigger->acceptsTarget(miraTarget));
+}
+
+// The engine shows each kind of static trigger in its own colour, and its
+// volume counts a party member inside only once he stands within it.
+TEST_F(SpawnPointTest, StaticTriggersShowTheirKindsColourAndDetectWhoStandsInside)
+{
+    const struct
+    {
+        const char* name;
+        const char* className;
+        std::vector<int> color;
+    } kinds[] = {{"plain", "TriggerStatic", {198, 28, 255, 30}}, {"spawning", "TriggerStaticSpawn", {200, 0, 0, 30}}};
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.className);
+        auto* trigger = gcoInstanceAs<gcoStaticTrigger>(spawn(*level, kind.name, kind.className));
+        ASSERT_NE(trigger, nullptr);
+        trigger->initComponents();
+        trigger->activate();
+        const ZendelHost::SceneNode* node = scene().node(trigger->getSceneNode());
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->triggerColor, kind.color);
+        auto* volume = static_cast<ZendelHost::TriggerVolume*>(trigger->getVolume());
+        ASSERT_NE(volume, nullptr);
+        EXPECT_EQ(volume->detectionMode(), Zendel::zdiTriggerVolume::kDetectCentre);
+    }
 }
 
 TEST_F(SpawnPointTest, SpawnsSaveTheirTriggerInitiatorsAndTheSquadItsRespawnTimer)

@@ -210,6 +210,13 @@ void pgmGAcTriggerStaticSpawn::buildSpawnActions()
     }
 }
 
+void pgmGAcTriggerStaticSpawn::activate()
+{
+    pgmTriggerStatic::activate();
+    // Red tells spawning triggers apart from the plain ones.
+    setDisplayColor(200, 0, 0, 30);
+}
+
 void pgmGAcTriggerStaticSpawn::onTargetEnter(gcoGameActor* actor)
 {
     pgmTriggerStatic::onTargetEnter(actor);

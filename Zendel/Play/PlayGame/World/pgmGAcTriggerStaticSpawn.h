@@ -48,6 +48,8 @@ public:
     // squads) that are registered by triggers.
     void registerStreamingResources() override;
     void collectStreamingItems(StreamingItemArray& list, StreamingItemArray& items) override;
+    // The static trigger's part, then this kind's own display colour.
+    void activate() override;
     void onTargetEnter(gcoGameActor* actor) override;
     void onTargetLeave(gcoGameActor* actor) override;
     // The trigger's own drawing, then an arrow to each named actor coloured

@@ -194,6 +194,12 @@ void pgmMoveLimiter::destroyOwnBody()
     m_ownsBody = false;
 }
 
+void pgmMoveLimiter::setBodyOption(int32_t option)
+{
+    if (Zendel::zdiRigidBodyService* bodies = rigidBodies())
+        bodies->setBodyOption(getHandle(), option);
+}
+
 int32_t pgmMoveLimiter::collisionGroup() const
 {
     if (!isEnabled())

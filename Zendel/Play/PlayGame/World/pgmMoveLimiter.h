@@ -77,6 +77,8 @@ public:
     void setDynamic(bool dynamic);
     // Only a dynamic limiter changes state.
     void setLimiterState(int32_t state);
+    // An engine option of the limiter's body, passed to the host.
+    void setBodyOption(int32_t option);
     void setPhysicalMaterial(int32_t material) { m_groundMaterial = material; }
     // The full size of the box along the actor's axes; a box the limiter
     // made is made again at that size.

@@ -5,6 +5,7 @@
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Game/GameCore/gcoStaticTriggerTarget.h"
 #include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiTriggerVolume.h"
 #include "Interfaces/zdiWorld.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
@@ -42,6 +43,14 @@ pgmTriggerStatic::pgmTriggerStatic(const char* label) : gcoStaticTrigger(label)
     m_actionsIn.setOwner(this);
     m_actionsLeave.setOwner(this);
     setEventMask(kEventEnter | kEventStay | kEventLeave);
+    // A player counts as inside once he stands there, not while he brushes the edge.
+    setDetectionMode(Zendel::zdiTriggerVolume::kDetectCentre);
+}
+
+void pgmTriggerStatic::activate()
+{
+    gcoStaticTrigger::activate();
+    setDisplayColor(kDisplayColor[0], kDisplayColor[1], kDisplayColor[2], kDisplayColor[3]);
 }
 
 bool pgmTriggerStatic::copyInto(gcoGameObject* target) const

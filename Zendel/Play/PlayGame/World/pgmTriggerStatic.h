@@ -35,6 +35,8 @@ public:
     // "filterPlayerType" (version 2: an int where 2 means no filter;
     // version 3: the player-type enum); then the static trigger's part.
     bool serialize(Zendel::zdiArchive& archive) override;
+    // The static trigger's part, then the trigger's display colour.
+    void activate() override;
     // True without filter; else only for the party member at the filter's index.
     bool acceptsTarget(gcoStaticTriggerTarget* target) override;
     // The conditions with the trigger's name as a text parameter.
@@ -63,6 +65,9 @@ public:
     static const CommonCore::zdEnumDictionaryEntry kPlayerTypeNames[];
 
 protected:
+    // The display colour of this kind of trigger.
+    static constexpr uint8_t kDisplayColor[4] = {198, 28, 255, 30};
+
     // Runs a list with a command context of the world and the actor.
     void runList(const pgmActionList& list, gcoGameActor* actor) const;
 

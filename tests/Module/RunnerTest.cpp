@@ -334,7 +334,8 @@ TEST_F(RunnerTest, TheOrcsBlowsLandOnTheHeroForTheirSwordsDamage)
 
 // The fight script walks the hero into the camp, draws his sword and keeps
 // attacking: his blows land on an orc for his sword's damage until it dies,
-// and the fight credits the party with the experience it gives. The game
+// and the fight credits the party with the experience it gives (banked
+// once the fight ends; the second orc is still coming). The game
 // saved after the fight (the hero struck down, an orc dead) loads back as
 // saved: the second save holds the same bytes and the run succeeds.
 TEST_F(RunnerTest, TheHerosScriptedBlowsKillAnOrcAndEarnThePartyItsExperience)
@@ -351,8 +352,7 @@ TEST_F(RunnerTest, TheHerosScriptedBlowsKillAnOrcAndEarnThePartyItsExperience)
     EXPECT_GT(std::stod(match[2]), 0.0) << run.output;
     EXPECT_TRUE(std::regex_search(run.output, std::regex("\n  death: +" + orc + " at frame [0-9]+\n"))) << run.output;
     ASSERT_TRUE(std::regex_search(run.output, match,
-                                  std::regex("\n  reward: +Hero xp 0 -> ([0-9]+), [0-9]+ pending at frame [0-9]+, "
-                                             "banked at frame [0-9]+\n")))
+                                  std::regex("\n  reward: +Hero xp 0 -> [0-9]+, ([0-9]+) pending at frame [0-9]+")))
         << run.output;
     EXPECT_GT(std::stoi(match[1]), 0) << run.output;
 }

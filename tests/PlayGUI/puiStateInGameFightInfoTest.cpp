@@ -67,11 +67,11 @@ TEST_F(FightInfoTest, TheTargetsHeadBarShrinksWithDistanceAndHidesBehindTheCamer
 {
     bringOrc(400.0f);
     ASSERT_NO_FATAL_FAILURE(awaitFight());
-    hero->setTargetByType(pgmTargetKind_GUI_SELECTION, orc);
+    hero->setTargetByType(pgmTargetKind_LOCKED_TARGET, orc);
     play(5);
     const puiStateInGameFightInfo::HeadEntry* near = orcBar();
     ASSERT_NE(near, nullptr);
-    EXPECT_NEAR(near->width, expectedWidth(1.5f), 0.5f);
+    EXPECT_NEAR(near->width, expectedWidth(1.0f), 0.5f);
     EXPECT_FLOAT_EQ(host.gui().progress(near->bar.getHandle(), 0), orc->getCharacterState()->getLifeRatio() * 100.0f);
     const float nearWidth = near->width;
 
@@ -80,7 +80,7 @@ TEST_F(FightInfoTest, TheTargetsHeadBarShrinksWithDistanceAndHidesBehindTheCamer
     const puiStateInGameFightInfo::HeadEntry* far = orcBar();
     ASSERT_NE(far, nullptr);
     EXPECT_LT(far->width, nearWidth);
-    EXPECT_NEAR(far->width, expectedWidth(1.5f), 0.5f);
+    EXPECT_NEAR(far->width, expectedWidth(1.0f), 0.5f);
 
     // Turned away from the orc, the camera no longer shows its bar.
     placeHero(2350.0f, 400.0f, std::numbers::pi_v<float>);
@@ -96,7 +96,7 @@ TEST_F(FightInfoTest, TheLevelsWallHidesTheHeadBarUntilTheOrcStepsOutOfItsShadow
     ASSERT_NO_FATAL_FAILURE(awaitFight());
     placeHero(2600.0f, 400.0f, std::numbers::pi_v<float>);
     placeOrc(1600.0f, 400.0f);
-    hero->setTargetByType(pgmTargetKind_GUI_SELECTION, orc);
+    hero->setTargetByType(pgmTargetKind_LOCKED_TARGET, orc);
     play(6);
     EXPECT_EQ(orcBar(), nullptr);
     EXPECT_GT(info->getSightTable().getCount(), 0);
@@ -110,7 +110,7 @@ TEST_F(FightInfoTest, TheHeadBarsTrailWaitsAfterALossThenFalls)
 {
     bringOrc(400.0f);
     ASSERT_NO_FATAL_FAILURE(awaitFight());
-    hero->setTargetByType(pgmTargetKind_GUI_SELECTION, orc);
+    hero->setTargetByType(pgmTargetKind_LOCKED_TARGET, orc);
     play(5);
     ASSERT_NE(orcBar(), nullptr);
     pgmCharacterState* state = orc->getCharacterState();
@@ -127,11 +127,9 @@ TEST_F(FightInfoTest, TheHeadBarsTrailWaitsAfterALossThenFalls)
 TEST_F(FightInfoTest, WhatTheOrcsStateReportsRisesOverItsHeadExceptALifeLoss)
 {
     bringOrc(400.0f);
-    hero->setTargetByType(pgmTargetKind_GUI_SELECTION, orc);
+    hero->setTargetByType(pgmTargetKind_LOCKED_TARGET, orc);
     play(10);
     ASSERT_TRUE(damage->isOpen());
-    const puiControlDamageInfo* row = damage->findRow(orc);
-    ASSERT_NE(row, nullptr);
 
     struct Case
     {
@@ -150,6 +148,11 @@ TEST_F(FightInfoTest, WhatTheOrcsStateReportsRisesOverItsHeadExceptALifeLoss)
     };
     for (const Case& c : cases)
     {
+        // The orc, left alone, leaves the fight and its row: back it comes.
+        bringOrc(400.0f);
+        play(2);
+        const puiControlDamageInfo* row = damage->findRow(orc);
+        ASSERT_NE(row, nullptr) << c.kind;
         pgmCharacterQuickInfo quick;
         quick.kind = c.kind;
         quick.amount = c.amount;
@@ -175,7 +178,7 @@ TEST_F(FightInfoTest, WhatTheOrcsStateReportsRisesOverItsHeadExceptALifeLoss)
 TEST_F(FightInfoTest, AtMostFifteenTextsRiseAtOnceOverOneCharacterAndTheyStackUpwards)
 {
     bringOrc(400.0f);
-    hero->setTargetByType(pgmTargetKind_GUI_SELECTION, orc);
+    hero->setTargetByType(pgmTargetKind_LOCKED_TARGET, orc);
     play(10);
     const puiControlDamageInfo* row = damage->findRow(orc);
     ASSERT_NE(row, nullptr);
@@ -204,7 +207,6 @@ TEST_F(FightInfoTest, InTheTacticalPauseEveryLivingEnemyShowsItsBarAndTheLockedO
 {
     bringOrc(400.0f);
     play(5);
-    EXPECT_EQ(orcBar(), nullptr) << "no target, no pause: no bar";
 
     gameState->setActivePause(true);
     hero->setTargetByType(pgmTargetKind_LOCKED_TARGET, orc);

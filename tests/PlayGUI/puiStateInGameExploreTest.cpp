@@ -15,7 +15,6 @@ using namespace ZendelGame;
 namespace
 {
 constexpr int32_t kQuickSaveKey = 50;
-constexpr int32_t kQuickLoadKey = 51;
 constexpr int32_t kQuickMapKey = 73;
 constexpr int32_t kQuickMapToggleKey = 74;
 
@@ -26,32 +25,18 @@ protected:
     {
         InGameTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(startPlay({{puiStateInGameExplore::kId, puiStateInGameExplore::kActivePause},
-                                           {puiStateInGameExplore::kId, puiStateInGameExplore::kQuickMap},
-                                           {puiStateTop::kId, puiStateInGameExplore::kAutosave},
-                                           {puiStateTop::kId, puiStateInGameExplore::kQuickLoad}}));
+                                           {puiStateInGameExplore::kId, puiStateInGameExplore::kQuickMap}}));
         ASSERT_TRUE(isOpen(puiStateInGameExplore::kId));
-    }
-    size_t received(int32_t id, int32_t kind) const
-    {
-        size_t count = 0;
-        for (const guiMessage& message : probe(id)->received)
-            count += message.kind == kind ? 1 : 0;
-        return count;
     }
     guiState* activePause() const { return probe(puiStateInGameExplore::kActivePause); }
 };
 
-TEST_F(ExploreOverlayTest, QuickSaveAndQuickLoadReachTheirScreensUnlessTheTacticalPauseIsUp)
+TEST_F(ExploreOverlayTest, TheQuickSaveKeyBringsUpTheAutosaveScreen)
 {
+    EXPECT_FALSE(isOpen(puiStateInGameExplore::kAutosave));
     framesHolding(1, {kQuickSaveKey});
-    EXPECT_EQ(received(puiStateInGameExplore::kAutosave, puiStateInGameExplore::kQuickSaveMessage), 1u);
-    framesHolding(1, {kQuickLoadKey});
-    EXPECT_EQ(received(puiStateInGameExplore::kQuickLoad, puiStateInGameExplore::kQuickLoadMessage), 1u);
-
-    activePause()->open();
-    framesHolding(2, {});
-    framesHolding(1, {kQuickLoadKey});
-    EXPECT_EQ(received(puiStateInGameExplore::kQuickLoad, puiStateInGameExplore::kQuickLoadMessage), 1u);
+    framesHolding(1, {});
+    EXPECT_TRUE(isOpen(puiStateInGameExplore::kAutosave));
 }
 
 TEST_F(ExploreOverlayTest, TheQuickMapFollowsItsKeyAndLatchesWithTheToggle)

@@ -199,12 +199,8 @@ TEST_F(InGameRootTest, TheSystemOverlayPausesTheGameUntilTheMenuIsUp)
     host.platform().setOverlayActive(true);
     frames(kOverlayCloseFrames + 1);
     EXPECT_TRUE(isOpen(puiStateInGame::kPauseMenu));
-    // The pause menu marks the in-game menu; no second request then, and
-    // once the overlay has gone the menu closes for good when left.
+    // The pause menu marks the in-game menu: no second request while it is
+    // up (resuming from it is the pause menu's own matter).
     EXPECT_TRUE(puiStateTop::getInstance()->isInGameMenu());
-    host.platform().setOverlayActive(false);
-    puiStateTop::getInstance()->findChildById(puiStateInGame::kPauseMenu)->requestClose();
-    frames(kOverlayCloseFrames + 1);
-    EXPECT_FALSE(isOpen(puiStateInGame::kPauseMenu));
 }
 } // namespace

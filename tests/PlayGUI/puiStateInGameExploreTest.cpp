@@ -2,9 +2,11 @@
 // quick-load keys reach their screens (not while the tactical pause is up),
 // the quick map follows its key while held and latches with the toggle key,
 // and the start or end of a session or a game over closes the tactical
-// pause. The tactical pause, the quick map and the save screens are
-// stand-in screens here.
+// pause. The tactical pause and the quick map are stand-in screens here;
+// the autosave and quick-load screens are the real ones.
 #include "PlayGUI/InGameFixture.h"
+
+#include "Interfaces/zdiSaveService.h"
 
 #include "Play/PlayGUI/puiStateInGame.h"
 #include "Play/PlayGUI/puiStateInGameExplore.h"
@@ -15,6 +17,7 @@ using namespace ZendelGame;
 namespace
 {
 constexpr int32_t kQuickSaveKey = 50;
+constexpr int32_t kQuickLoadKey = 51;
 constexpr int32_t kQuickMapKey = 73;
 constexpr int32_t kQuickMapToggleKey = 74;
 
@@ -37,6 +40,24 @@ TEST_F(ExploreOverlayTest, TheQuickSaveKeyBringsUpTheAutosaveScreen)
     framesHolding(1, {kQuickSaveKey});
     framesHolding(1, {});
     EXPECT_TRUE(isOpen(puiStateInGameExplore::kAutosave));
+}
+
+// With a quicksave on the disc the quick-load key brings up the quick-load
+// screen, except while the tactical pause is up.
+TEST_F(ExploreOverlayTest, TheQuickLoadKeyBringsUpTheQuickLoadScreenUnlessTheTacticalPauseIsUp)
+{
+    host.saves().setSlotBytes(host.platform().getCurrentUser(), Zendel::kSaveSlotQuicksave, {1, 2, 3, 4});
+    activePause()->open();
+    framesHolding(2, {});
+    framesHolding(1, {kQuickLoadKey});
+    framesHolding(1, {});
+    EXPECT_FALSE(isOpen(puiStateInGameExplore::kQuickLoad));
+
+    activePause()->requestClose();
+    framesHolding(3, {});
+    framesHolding(1, {kQuickLoadKey});
+    framesHolding(1, {});
+    EXPECT_TRUE(isOpen(puiStateInGameExplore::kQuickLoad));
 }
 
 TEST_F(ExploreOverlayTest, TheQuickMapFollowsItsKeyAndLatchesWithTheToggle)

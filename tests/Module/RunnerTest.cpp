@@ -254,9 +254,10 @@ TEST_F(RunnerTest, TheScriptedHeroWalksRunsAndTurnsTheSamePathEveryRun)
         if (event.value("axis", "") == "left_y" && event.value("value", 0.0) > 0.01 &&
             event.value("value", 0.0) <= 0.85)
             walkFrom = frame;
-        if (event.value("press", "") == "key_w")
+        // The first run and turn: the script goes on into the camp's fight.
+        if (event.value("press", "") == "key_w" && runFrom < 0)
             runFrom = frame;
-        if (event.value("release", "") == "key_d")
+        if (event.value("release", "") == "key_d" && stopAt < 0)
             stopAt = frame;
     }
     ASSERT_TRUE(walkFrom >= 0 && walkFrom < runFrom && runFrom < stopAt) << script.dump();

@@ -247,8 +247,8 @@ void pmaGameActorManager::update(const gcoFrameData* frameData)
         return;
     const float elapsed = frameData ? frameData->durations[0] : 0.0f;
     forEachEnabled<gciGAcCutCamera>(world, [&](gciGAcCutCamera* camera) { camera->update(frameData); });
-    forEachEnabled<pciGacCutCurvePos>(world, [&](pciGacCutCurvePos* handle) { handle->followDrag(); });
     forEachEnabled<pciGacDialogPlayer>(world, [&](pciGacDialogPlayer* player) { player->updateActions(frameData); });
+    forEachEnabled<pciGacCutCurvePos>(world, [&](pciGacCutCurvePos* handle) { handle->followDrag(); });
     forEachEnabled<pgmGAcGameState>(world, [&](pgmGAcGameState* state) { state->update(frameData); });
     forEachEnabled<pgmGAcCharacter>(world, [&](pgmGAcCharacter* character) { character->update(elapsed); });
     forEachEnabled<gcoStaticTriggerTarget>(world, [&](gcoStaticTriggerTarget* target) { target->update(frameData); });

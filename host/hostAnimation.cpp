@@ -212,6 +212,75 @@ bool AnimationService::updateAnimationRequest(Zendel::zdiEngineObject* object, i
     return true;
 }
 
+Zendel::zdiEngineObject* AnimationService::modelObject(Zendel::zdiHandle model)
+{
+    const ModelInstance* instance = m_scene.modelInstance(model);
+    return instance ? m_scene.object(instance->object) : nullptr;
+}
+
+int32_t AnimationService::findModelAnimation(Zendel::zdiHandle model, const Zendel::zdiAnimationRequest* request)
+{
+    Zendel::zdiEngineObject* object = modelObject(model);
+    if (!object)
+        return refuse("findModelAnimation: no model instance " + std::to_string(model));
+    if (!request)
+        return refuse(std::string(object->getName()) + ": findModelAnimation without a request");
+    if (request->header == Zendel::zdiAnimationRequestKind::LIP_SYNC)
+        return startLipSync(object, *request);
+    return findAnimation(object, request);
+}
+
+int32_t AnimationService::startLipSync(Zendel::zdiEngineObject* object, const Zendel::zdiAnimationRequest& request)
+{
+    const std::string who = object->getName();
+    // The name word carries the sound's info, which is its handle here.
+    const uint32_t info = request.animationName.m_offset;
+    const SoundService::Sound* sound = m_sounds ? m_sounds->findSound(info) : nullptr;
+    if (!sound || !m_sounds->isSoundPlaying(info))
+        return refuse(who + ": lip sync of sound " + std::to_string(info) + ", which does not play");
+    if (request.reserved != getAnimationHandle(object))
+        return refuse(who + ": lip sync for the animation handle " + std::to_string(request.reserved) +
+                      ", not its model's");
+    ObjectState* s = state(object);
+    if (!s)
+        s = &m_objects[object->getId()];
+    Instance i;
+    i.handle = m_nextHandle++;
+    i.startedAt = m_clock;
+    i.clip.name = "lipsync " + sound->event;
+    // The mouth moves as long as the voice speaks; a looping voice has no end.
+    const double length = m_sounds->eventLength(sound->bank.c_str(), sound->event.c_str());
+    i.clip.length =
+        m_sounds->isLooping(sound->bank.c_str(), sound->event.c_str()) || length <= 0.0 ? 3600.0f : float(length);
+    i.mode = zdiAnimationMode::ENDLESS;
+    i.layer = kLipSyncLayer;
+    i.priorities = {Zendel::zdiAnimationPriority::NONE, Zendel::zdiAnimationPriority::NONE,
+                    Zendel::zdiAnimationPriority::NONE, Zendel::zdiAnimationPriority::HIGH};
+    const float blendIn = sane(request.blendInTime, 0.0f);
+    if (blendIn > 0.0f)
+        i.fadeRate = 1.0f / blendIn;
+    else
+        i.weight = 1.0f;
+    for (Instance& other : s->instances)
+        if (other.layer == kLipSyncLayer)
+            fadeOut(other, blendIn);
+    removeFaded(*s);
+    s->instances.push_back(std::move(i));
+    return s->instances.back().handle;
+}
+
+void AnimationService::stopModelAnimations(Zendel::zdiHandle model, float fade, int32_t mode, int32_t handle)
+{
+    Zendel::zdiEngineObject* object = modelObject(model);
+    ObjectState* s = object ? state(object) : nullptr;
+    if (!s)
+        return;
+    for (Instance& i : s->instances)
+        if (mode != Zendel::zdiAnimationStopMode::ONE || i.handle == handle)
+            fadeOut(i, sane(fade, 0.0f));
+    removeFaded(*s);
+}
+
 void AnimationService::refreshObject(Zendel::zdiEngineObject* object)
 {
     ObjectState* s = state(object);
@@ -222,7 +291,9 @@ void AnimationService::refreshObject(Zendel::zdiEngineObject* object)
         s->file.clear();
     std::vector<Instance> kept;
     for (Instance& i : s->instances)
-        if (const AnimationClip* clip = file ? file->findClip(i.clip.name) : nullptr)
+        if (i.layer == kLipSyncLayer)
+            kept.push_back(std::move(i)); // follows its sound, not the file
+        else if (const AnimationClip* clip = file ? file->findClip(i.clip.name) : nullptr)
         {
             i.clip = *clip;
             if (i.mode != zdiAnimationMode::LOOP)

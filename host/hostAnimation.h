@@ -26,10 +26,15 @@
 //   and in the world, until the host hands it to the character's movement
 //   (`takeRootMotion`); the object itself is not moved.
 // - Objects that no longer exist are forgotten at the next step.
+// - Lip sync: a LIP_SYNC request on a character's model instance plays on
+//   the model's object a mouth animation named "lipsync <event>" for the
+//   sound it follows (looked up in the host's sounds), on a layer of its own
+//   (kLipSyncLayer) that claims the mouth only; it holds until stopped.
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Interfaces/zdiAnimationService.h"
 #include "hostAnimationCatalogue.h"
+#include "hostSound.h"
 
 #include <array>
 #include <functional>
@@ -47,11 +52,15 @@ class AnimationService final : public Zendel::zdiAnimationService
 {
 public:
     static constexpr int kMaxLoopsPerStep = 64;
+    // The layer lip sync plays on, above every layer of the game's slots.
+    static constexpr int32_t kLipSyncLayer = 1000;
 
     // The service reads the host's clock and resolves objects in its scene.
     AnimationService(Scene& scene, const double& clock);
 
     AnimationCatalogue& catalogue() { return m_catalogue; }
+    // The sounds lip sync follows (none: every lip sync is refused).
+    void setSounds(const SoundService* sounds) { m_sounds = sounds; }
 
     // Binds the object to an animation file of the catalogue (false, with a
     // refusal noted, when the catalogue has none of that name); an empty
@@ -121,6 +130,8 @@ public:
     void resetAnimations(Zendel::zdiEngineObject* object) override;
     bool updateAnimationRequest(Zendel::zdiEngineObject* object, int32_t handle,
                                 const Zendel::zdiAnimationRequest* request) override;
+    int32_t findModelAnimation(Zendel::zdiHandle model, const Zendel::zdiAnimationRequest* request) override;
+    void stopModelAnimations(Zendel::zdiHandle model, float fade, int32_t mode, int32_t handle) override;
     float getAnimationTime(Zendel::zdiEngineObject* object, int32_t handle) override;
     float getAnimationLength(Zendel::zdiEngineObject* object, const char* name) override;
     float getPlayTime(Zendel::zdiEngineObject* object, int32_t handle) override;
@@ -214,7 +225,12 @@ private:
     int32_t refuse(const std::string& why);
     static const char* nameOf(const Zendel::zdiAnimationRequest& request);
 
+    // The engine object that shows a model instance, or null.
+    Zendel::zdiEngineObject* modelObject(Zendel::zdiHandle model);
+    int32_t startLipSync(Zendel::zdiEngineObject* object, const Zendel::zdiAnimationRequest& request);
+
     Scene& m_scene;
+    const SoundService* m_sounds = nullptr;
     const double& m_clock;
     double m_lastStep;
     bool m_stepping = false;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -48,6 +49,41 @@ std::vector<Archive::Entry> designEntries(const Json& design)
             entries.push_back(std::move(entry));
         }
     return entries;
+}
+
+// A sound event: its bank and event texts (not empty), its length in seconds
+// (a finite number, 0 or more) and whether it loops.
+bool checkSounds(const Json& list, std::string& why)
+{
+    if (!list.is_array())
+    {
+        why = "\"sounds\" must be a list";
+        return false;
+    }
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        const Json& e = list[i];
+        const std::string where = "sounds[" + std::to_string(i) + "]";
+        const auto text = [&e](const char* key)
+        { return e.contains(key) && e[key].is_string() && !e[key].get<std::string>().empty(); };
+        if (!e.is_object() || !text("bank") || !text("event"))
+        {
+            why = where + ": \"bank\" and \"event\" must be texts that are not empty";
+            return false;
+        }
+        if (!e.contains("length") || !e["length"].is_number() || !std::isfinite(e["length"].get<double>()) ||
+            e["length"].get<double>() < 0.0)
+        {
+            why = where + ": \"length\" must be a number of seconds, 0 or more";
+            return false;
+        }
+        if (e.contains("looping") && !e["looping"].is_boolean())
+        {
+            why = where + ": \"looping\" must be true or false";
+            return false;
+        }
+    }
+    return true;
 }
 
 // A cutscene's design data is the list of its archive entries, as the
@@ -412,6 +448,12 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
         if (!checkCutscenes(root["cutscenes"], why))
             return fail(fileName + ": " + why);
     }
+    if (root.contains("sounds"))
+    {
+        std::string why;
+        if (!checkSounds(root["sounds"], why))
+            return fail(fileName + ": " + why);
+    }
 
     // The engine objects.
     Scene& scene = host.scene();
@@ -572,6 +614,17 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
             m_cutscenes.push_back(name);
         }
     }
+
+    // The sound events, once nothing can fail any more.
+    if (root.contains("sounds"))
+        for (const Json& e : root["sounds"])
+        {
+            const std::string bank = e["bank"].get<std::string>();
+            const std::string event = e["event"].get<std::string>();
+            host.sound().setLength(bank, event, e["length"].get<double>());
+            if (e.contains("looping"))
+                host.sound().setLooping(bank, event, e["looping"].get<bool>());
+        }
 
     // The static geometry, once nothing can fail any more.
     if (root.contains("collision"))

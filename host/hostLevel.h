@@ -27,6 +27,11 @@
 //       {"name": "intro.pgz", "archive": [["CutsceneClassVersion", 6],
 //                                         ["GlobalStartTime", 0.0], ...]}
 //     ],
+//     "sounds": [                                 optional: the sound events
+//       {"bank": "bk_voices_mira_greeting.pgz",   the host's banks hold for the
+//        "event": "MIRA_GREETING_1",              level, with their length in
+//        "length": 1.5, "looping": false}         seconds (looping optional)
+//     ],
 //     "collision": [                              optional: static geometry
 //       {"position": [0, 0, -1], "halfExtents": [50, 50, 1], "group": 1, "material": "grass"},
 //       {"position": [10, 0, 0], "group": 1, "object": "Rock",

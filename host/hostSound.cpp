@@ -127,6 +127,12 @@ bool SoundService::hasEvent(const char* bank, const char* event) const
     return m_lengths.count(key) != 0 || m_looping.count(key) != 0;
 }
 
+bool SoundService::askEvent(const char* bank, const char* event)
+{
+    m_asked.push_back(text(bank) + ":" + text(event));
+    return hasEvent(bank, event);
+}
+
 bool SoundService::isLooping(const char* bank, const char* event) const
 {
     const auto it = m_looping.find({text(bank), text(event)});

@@ -28,6 +28,10 @@ public:
     void setLooping(const std::string& bank, const std::string& event, bool looping);
     // Whether setLength or setLooping named the event, and its length.
     bool hasEvent(const char* bank, const char* event) const;
+    // The game asked whether a bank has an event (the host prepares what it
+    // is asked about): recorded in order as "<bank>:<event>".
+    bool askEvent(const char* bank, const char* event);
+    const std::vector<std::string>& eventsAsked() const { return m_asked; }
     double eventLength(const char* bank, const char* event) const { return length(text(bank), text(event)); }
     bool isLooping(const char* bank, const char* event) const;
 
@@ -109,6 +113,7 @@ private:
     std::vector<MusicCall> m_calls;
     std::vector<Track> m_tracks;
     std::vector<Sound> m_sounds;
+    std::vector<std::string> m_asked;
     uint32_t m_nextHandle = 1;
 };
 } // namespace ZendelHost

@@ -141,6 +141,7 @@ Host::Host()
     m_gui.setInput(&m_input);
     m_platform.setAsync(&m_async);
     m_scene.setPhysics(&m_physics);
+    m_animation.setSounds(&m_sound);
 }
 
 Host::~Host() = default;

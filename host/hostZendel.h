@@ -455,7 +455,7 @@ public:
         if (handle)
             *handle = played;
     }
-    bool hasSoundEvent(const char* bank, const char* event) override { return m_sound.hasEvent(bank, event); }
+    bool hasSoundEvent(const char* bank, const char* event) override { return m_sound.askEvent(bank, event); }
     float getSoundEventLength(const char* bank, const char* event) override
     {
         return static_cast<float>(m_sound.eventLength(bank, event));

@@ -56,6 +56,31 @@ struct zdiAnimationBodyPart
     };
 };
 
+// What a request asks for (its header word).
+struct zdiAnimationRequestKind
+{
+    enum : int32_t
+    {
+        CLIP = 0, // a clip of the object's animation file, by name
+        // The mouth of a character's model follows a playing sound (lip
+        // sync): the name word holds the host's info on the sound
+        // (zdiZendelInterface::getSoundHandleInfo) instead of a text, and
+        // `reserved` the animation handle of the model's object
+        // (getAnimationHandle). Only findModelAnimation takes it.
+        LIP_SYNC = 3,
+    };
+};
+
+// How stopModelAnimations stops.
+struct zdiAnimationStopMode
+{
+    enum : int32_t
+    {
+        ALL = 0, // every animation of the model
+        ONE = 4, // only the animation of the handle given
+    };
+};
+
 // What the game asks the host to play: the game's 56-byte request record,
 // read as it is. Times are seconds of the game's clock: the caller has
 // already divided them by the speed, so the clip is entered at
@@ -63,7 +88,7 @@ struct zdiAnimationBodyPart
 // d * speed seconds of it.
 struct zdiAnimationRequest
 {
-    int32_t header = 0;
+    int32_t header = zdiAnimationRequestKind::CLIP;
     // The clip, in the object's animation file: a text of the memory
     // window held as its offset from the window's base, like every text of
     // the game's records (0: none).
@@ -153,6 +178,18 @@ public:
     // the first is over (a clip that holds its end counts as past it), and
     // so on; 0 for an unknown handle.
     virtual int32_t getPlayCount(zdiEngineObject* object, int32_t handle) = 0;
+    // --- a character's animated model (the scene service's model instance)
+    // Starts an animation on the object that shows the model: a CLIP
+    // request as findAnimation does; a LIP_SYNC request moves the model's
+    // mouth with the sound it names, on a layer of its own (it replaces
+    // nothing the game plays), until it is stopped. Answers its handle, or 0
+    // when refused: an unknown model, a sound that does not play, an
+    // animation handle that is not the model object's.
+    virtual int32_t findModelAnimation(zdiHandle model, const zdiAnimationRequest* request) = 0;
+    // Fades out (over `fade` seconds; at once for 0 or less) the animation
+    // of `handle` (mode ONE) or every animation (ALL) of the model's object.
+    virtual void stopModelAnimations(zdiHandle model, float fade, int32_t mode, int32_t handle) = 0;
+
     // Has a model object (an effect's) follow the skeleton of the object of
     // `owner` from its node `node` on; false for unknown objects or no node.
     virtual bool bindModelToNode(zdiEngineObject* model, zdiHandle owner, const char* node) = 0;

@@ -366,6 +366,16 @@ TEST_F(LevelLoaderTest, MalformedLevelsAreRefusedWithNothingLeft)
          "\"object\""},
         {"{\"objects\": [], \"collision\": [{\"group\": 1, \"vertices\": [[0, 0, 0]], \"triangles\": [[0, 0, 1]]}]}",
          "index"},
+        {"{\"objects\": [], \"sounds\": {}}", "\"sounds\" must be a list"},
+        {"{\"objects\": [], \"sounds\": [{\"bank\": \"b.pgz\", \"length\": 1}]}", "\"event\""},
+        {"{\"objects\": [], \"sounds\": [{\"bank\": \"b.pgz\", \"event\": \"e\", \"length\": -1}]}", "\"length\""},
+        {"{\"objects\": [], \"sounds\": [{\"bank\": \"b.pgz\", \"event\": \"e\", \"length\": 1, "
+         "\"looping\": 1}]}",
+         "\"looping\""},
+        // Nor are the sounds of a level that fails later.
+        {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"gameClass\": \"Nobody\"}], "
+         "\"sounds\": [{\"bank\": \"b.pgz\", \"event\": \"e\", \"length\": 1}]}",
+         "no actor class"},
         // Geometry of a level that fails later is not left in the world.
         {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"gameClass\": \"Nobody\"}], "
          "\"collision\": [{\"group\": 1, \"halfExtents\": [1, 1, 1]}]}",
@@ -382,6 +392,7 @@ TEST_F(LevelLoaderTest, MalformedLevelsAreRefusedWithNothingLeft)
         EXPECT_EQ(host.physics().staticCount(world), 0u);
     }
     EXPECT_FALSE(loader.loadFile(host, game_interface, *world, "/nonexistent/level.json"));
+    EXPECT_FALSE(host.sound().hasEvent("b.pgz", "e")) << "a refused level gives the host no sound";
 }
 
 // The game-actor library reloaded through the game interface: the host hands

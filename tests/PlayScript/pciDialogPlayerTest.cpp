@@ -19,6 +19,7 @@
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/Characters/pgmGCoGraphicController.h"
 #include "Play/PlayGame/Quests/pgmGCoObjectsStateController.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchDialog.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchSequence2d.h"
@@ -94,6 +95,21 @@ const char* const kDialogs = R"({
     "Staged": {
       "description": { "stageFile": "stages/camp.pgz" },
       "childNodes": [ { "$type": "pliDialogNodeText", "text": "#S", "text_sample": "", "speaker": "Guard" } ] },
+    "Lips": {
+      "description": { "speakers": [
+        { "instance": "guard_1", "tag": "Guard", "lipSynch": "" },
+        { "instance": "hero", "tag": "Hero", "lipSynch": "False" } ] },
+      "childNodes": [ { "$type": "pliDialogNodeText", "text": "#LIP_0", "text_sample": "", "speaker": "Guard",
+        "childNodes": [ { "$type": "pliDialogNodeText", "text": "#LIP_1", "text_sample": "", "speaker": "Guard",
+        "childNodes": [ { "$type": "pliDialogNodeText", "text": "#LIP_2", "text_sample": "", "speaker": "Hero",
+        "childNodes": [ { "$type": "pliDialogNodeText", "text": "#LIP_3", "text_sample": "", "speaker": "Hero",
+          "lipSynch": "True",
+        "childNodes": [ { "$type": "pliDialogNodeText", "text": "#LIP_4", "text_sample": "", "speaker": "Guard",
+          "lipSynch": "true",
+        "childNodes": [ { "$type": "pliDialogNodeText", "text": "#LIP_5", "text_sample": "", "speaker": "Guard",
+        "childNodes": [ { "$type": "pliDialogNodeText", "text": "#LIP_6", "text_sample": "", "speaker": "Guard",
+        "childNodes": [ { "$type": "pliDialogNodeText", "text": "#LIP_7", "text_sample": "", "speaker": "Guard"
+        } ] } ] } ] } ] } ] } ] } ] } ] },
     "Follow": {
       "description": { "dialogType": "AMBIENT" },
       "childNodes": [ { "$type": "pliDialogNodeText", "text": "#F", "text_sample": "", "speaker": "Guard" } ] }
@@ -398,6 +414,95 @@ TEST_F(DialogPlayerTest, ADialoguePlaysItsLinesWaitsForTheChoiceAndEndsWithItsDe
     auto* request = static_cast<pcoSessionLoadLevelRequest*>(sessions->getLevelStack().top());
     EXPECT_STREQ(static_cast<const char*>(request->levelName), "town.zle");
     EXPECT_STREQ(request->startPoint.c_str(), "gate");
+}
+
+TEST_F(DialogPlayerTest, AVoiceMovesItsSpeakersMouthWhenItsLineOrSpeakerAsksOnceTheHostKnowsTheSound)
+{
+    pgmGAcCharacter* guard = speaker("guard_1");
+    pgmGAcCharacter* hero = speaker("hero");
+    for (pgmGAcCharacter* actor : {guard, hero})
+    {
+        addComponents(actor, {"PlayGraphicController", "CharacterActionController"});
+        ASSERT_NE(scene().createModelInstance(actor->getHandle(), "characters/guard.mdl", "guard"), 0u);
+        ASSERT_NE(actor->getGraphicController()->getSceneModel(), 0u);
+    }
+    setTexts({"#LIP_1", "#LIP_2", "#LIP_3", "#LIP_4", "#LIP_5", "#LIP_6", "#LIP_7"}, 40);
+    const std::string bank = "bk_voices_guard_lips.pgz";
+    for (const char* event : {"LIP_1", "LIP_2", "LIP_3", "LIP_4", "LIP_7"})
+        host.sound().setLength(bank, event, 1.5);
+    host.sound().setLooping(bank, "LIP_5", true);
+    const auto lipSyncOf = [this](const pgmGAcCharacter* actor, const std::string& event)
+    {
+        std::vector<ZendelHost::AnimationService::Playing> found;
+        for (const auto& playing : host.animation().playing(actor->getEngineId()))
+            if (playing.clip == "lipsync " + event)
+                found.push_back(playing);
+        return found;
+    };
+
+    pciGacDialogPlayer* player = startPlayer("Lips");
+    player->update(&frame); // the first line passes at once without a cutscene
+    struct Case
+    {
+        const char* line;
+        pgmGAcCharacter* speaker;
+        bool voice;  // the voice plays
+        bool wanted; // lip sync is asked for at the sentence's start
+        bool synced; // the model's mouth follows the voice a frame later
+    };
+    const Case cases[] = {
+        {"#LIP_1", guard, true, true, true},    // neither the line nor the speaker says: "True"
+        {"#LIP_2", hero, true, false, false},   // the speaker's "False"
+        {"#LIP_3", hero, true, true, true},     // the line's own "True" first
+        {"#LIP_4", guard, true, false, false},  // only "True" as written
+        {"#LIP_5", guard, true, false, false},  // a looping voice
+        {"#LIP_6", guard, false, false, false}, // not in the bank: no voice
+        {"#LIP_7", guard, true, true, false},   // no model any more: given up, the voice plays on
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        ASSERT_EQ(line(player->getNodeWalker()), c.line);
+        const std::string event = c.line + 1;
+        if (std::string(c.line) == "#LIP_7")
+            scene().destroyModelInstance(guard->getGraphicController()->getSceneModel());
+        const pciDialogVoice& voice = player->getVoice();
+        player->startSentence();
+        EXPECT_EQ(voice.soundHandle != 0, c.voice);
+        EXPECT_EQ(voice.lipSyncWanted, c.wanted);
+        EXPECT_FALSE(voice.lipSyncStarted) << "the host knows a sound from its second frame";
+        EXPECT_EQ(pgmGetCharacterActionController(c.speaker)->isMouthAllowed(), !c.wanted);
+
+        host.advanceTime(0.1);
+        player->update(&frame);
+        EXPECT_EQ(voice.lipSyncStarted, c.synced);
+        EXPECT_EQ(voice.lipSyncWanted, c.synced);
+        EXPECT_EQ(voice.soundHandle != 0, c.voice);
+        EXPECT_EQ(pgmGetCharacterActionController(c.speaker)->isMouthAllowed(), !c.synced);
+        const auto synced = lipSyncOf(c.speaker, event);
+        ASSERT_EQ(synced.size(), c.synced ? 1u : 0u);
+        if (c.synced)
+        {
+            EXPECT_EQ(uint32_t(synced[0].handle), voice.lipSyncHandle);
+            EXPECT_FALSE(synced[0].fadingOut);
+            EXPECT_EQ(synced[0].layer, ZendelHost::AnimationService::kLipSyncLayer);
+            using Part = Zendel::zdiAnimationBodyPart;
+            EXPECT_EQ(synced[0].priorities[Part::MOUTH], Zendel::zdiAnimationPriority::HIGH);
+            EXPECT_EQ(synced[0].priorities[Part::LEGS], Zendel::zdiAnimationPriority::NONE);
+        }
+
+        // The sentence's end stops the voice and fades the mouth out.
+        player->endSentence();
+        EXPECT_EQ(voice.soundHandle, 0u);
+        EXPECT_EQ(voice.lipSyncHandle, 0u);
+        EXPECT_TRUE(pgmGetCharacterActionController(c.speaker)->isMouthAllowed());
+        for (const auto& playing : lipSyncOf(c.speaker, event))
+            EXPECT_TRUE(playing.fadingOut);
+        host.advanceTime(0.2);
+        host.animation().update();
+        EXPECT_TRUE(lipSyncOf(c.speaker, event).empty()) << "faded out over 0.1 s";
+        player->update(&frame);
+    }
 }
 
 TEST_F(DialogPlayerTest, SkippingALineEndsItsTimerUnlessTheGameLocksIt)

@@ -4,7 +4,14 @@
 
 #include "hostLibrarySource.h"
 
+#include "Common/CommonCore/zdResourceHandler.h"
+#include "Game/GameCinematic/gciAnimatedObj.h"
+#include "Game/GameCinematic/gciCutscene.h"
+#include "Game/GameCinematic/gciKeyActPlaySound.h"
+#include "Game/GameCinematic/gciTrackAction.h"
 #include "Game/GameLibrary/gliGameActorLibrary.h"
+#include "Play/PlayGame/World/pgmGAcInteractiveObject.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCompanion.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
@@ -107,6 +114,20 @@ TEST_F(DialogSpeakerTest, SpeakerDefinitionsComeFromSpawnsThenNames)
     auto* lost = static_cast<pgmGAcSpawnCharacter*>(spawn("LostSpawn", "SpawnCharacter"));
     lost->setActorName("Bob");
     lost->setTag("NoSuchActor");
+    // A companion spawn names its actor through its companion; an
+    // interactive object is its engine name, with its tag's definition.
+    ASSERT_TRUE(loadSource(R"({
+      "library": "library_companions.zli",
+      "pliCompanionLibrary": { "companions": { "Ghost": { "actorName": "Spirit_01" } } }
+    })"));
+    auto* spirit = gcoInstanceAs<pgmGAcSpawnCompanion>(spawn("SpiritSpawn", "SpawnCompanion"));
+    ASSERT_NE(spirit, nullptr);
+    ASSERT_TRUE(spirit->setCharacterTag("Ghost"));
+    auto* door = gcoInstanceAs<pgmGAcInteractiveObject>(spawn("Door_03", "InteractiveObject"));
+    ASSERT_NE(door, nullptr);
+    door->setTag("Bob");
+    auto* hut = gcoInstanceAs<pgmGAcInteractiveObject>(spawn("Hut", "InteractiveObject"));
+    hut->setTag("NoSuchActor");
 
     struct Case
     {
@@ -120,6 +141,10 @@ TEST_F(DialogSpeakerTest, SpeakerDefinitionsComeFromSpawnsThenNames)
         {"Hero", "Guard_07", "Guard"},  // the spawn that names its actor so
         {"Hero", "guard_07", nullptr},  // exact names: no spawn, no definition, no "Hero"
         {"Ghost", "Bob", nullptr},      // the first matching spawn decides
+        {"Hero", "Spirit_01", "Ghost"}, // the companion spawn whose companion is so named
+        {"Hero", "Door_03", "Bob"},     // the interactive object of that engine name
+        {"Hero", "door_03", nullptr},   //
+        {"Ghost", "Hut", nullptr},      // that object decides, without definition
         {"Hero", "Hero_01", "Hero_01"}, // the instance as a definition name
         {"Ghost", "Nobody", "Ghost"},   // then the tag
         {"", "Nobody", nullptr},        //
@@ -136,5 +161,47 @@ TEST_F(DialogSpeakerTest, SpeakerDefinitionsComeFromSpawnsThenNames)
     }
     // Another world has no spawn: the instance names the definition.
     EXPECT_EQ(pliDialogLibrary::findSpeakerDefinition(emptyWorld, "Ghost", "Bob"), pliGameActor::findByName("Bob"));
+}
+// The speakers' resources take those of the dialogue's stage cutscene and of
+// its lines' cutscenes, found by name in the world.
+TEST_F(DialogSpeakerTest, SpeakerResourcesTakeTheStageAndLineCutscenesOfTheWorld)
+{
+    ASSERT_TRUE(loadSource(R"({
+      "library": "library_dialog.zli",
+      "pliDialogLibrary": { "characters": { "Bob": { "dialogs": { "Staged": {
+        "description": { "stageFile": "stage.pgz", "speakers": [ { "instance": "", "tag": "Bob" } ] },
+        "childNodes": [ { "$type": "pliDialogNodeText", "text": "#B1", "text_sample": "", "speaker": "Bob",
+                          "cutscene": "wave.pgz" } ] } } } } }
+    })"));
+    struct Names final : CommonCore::zdResourceHandler
+    {
+        void addResource(const char* name) override { names.push_back(name ? name : ""); }
+        std::vector<std::string> names;
+    };
+    const auto addCutscene = [this](const char* name, const char* bank)
+    {
+        auto* cutscene = static_cast<gciCutscene*>(gciCutscene::create());
+        auto* object = static_cast<gciAnimatedObj*>(gciAnimatedObj::create());
+        object->ResCutObjID = -1;
+        cutscene->addAnimatedObject(object);
+        auto* track = CommonCore::create<gciTrackAction>("tests", 1, -1, object, nullptr);
+        object->addTrack(track);
+        auto* key = static_cast<gciKeyActPlaySound*>(gciKeyActPlaySound::create());
+        key->Bank = bank;
+        track->addKey(key);
+        scene().addCutscene(*world, name, cutscene);
+    };
+    Names none;
+    pliDialogLibrary::collectSpeakerResources(none, world, "Bob", "Staged", nullptr);
+    EXPECT_TRUE(none.names.empty()) << "the world holds neither cutscene";
+
+    addCutscene("stage.pgz", "stage_sfx.pgz");
+    addCutscene("wave.pgz", "wave_sfx.pgz");
+    Names names;
+    pliDialogLibrary::collectSpeakerResources(names, world, "Bob", "Staged", nullptr);
+    // The stage's at both nodes visited (the dialogue and its line), then the line's.
+    EXPECT_EQ(names.names, (std::vector<std::string>{"stage_sfx.pgz", "stage_sfx.pgz", "wave_sfx.pgz"}));
+    for (gcoGameObject* given : scene().takeCutscenes(*world))
+        given->destroy(gcoGameObject::kDestroyFree);
 }
 } // namespace

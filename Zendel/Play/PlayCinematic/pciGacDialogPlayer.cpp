@@ -1216,7 +1216,7 @@ void pciGacDialogPlayer::playVoice()
     CommonCore::zdFileName bank;
     pliDialogLibrary::getVoiceBankFileName(m_walker.getCharacterName(), m_walker.getDialogName(), bank);
     if (!host->isSoundEventLooping(bank, event) && CommonCore::zdStringUtil::isEqual(lipSync, "True"))
-        m_voice.startTalkAnimation(speaker);
+        m_voice.startLipSync(speaker);
     if (mixer)
     {
         if (pmaMixerSnapshotManager* mixers = pmaMixerSnapshotManager::getInstance())

@@ -312,6 +312,27 @@ TEST_F(DialogLibraryTest, SpeakerResourcesAddTheVoiceBankTheHostHas)
         << "the excluded dialogue still has its bank";
 }
 
+// The editor prepares the voices of the dialogues whose bank the host has:
+// the bank loaded at once for every line reached without links, and the
+// event of each proposition and alternative with a text asked of the host.
+TEST_F(DialogLibraryTest, TheEditorPreparesTheVoicesOfTheOfferedLinesWhoseBankTheHostHas)
+{
+    for (const char* key : {"#P2", "#A4", "#C1"})
+        host.localization().setText(key, "text");
+    host.resources().addFile("bk_voices_bob_intro.pgz");
+    pliDialogLibrary::prepareAllVoiceEvents();
+    EXPECT_TRUE(host.sound().eventsAsked().empty()) << "nothing in the game";
+    EXPECT_TRUE(host.resources().immediateLoads().empty());
+
+    host.setRunningAsGame(false);
+    pliDialogLibrary::prepareAllVoiceEvents();
+    EXPECT_EQ(host.sound().eventsAsked(),
+              (std::vector<std::string>{"bk_voices_bob_intro.pgz:P2", "bk_voices_bob_intro.pgz:A4"}))
+        << "not the choice, nor a line without text";
+    // BOB_1, BOB_2 and its four lines, and the choice under A4; Loop's bank is missing.
+    EXPECT_EQ(host.resources().immediateLoads(), std::vector<std::string>(7, "bk_voices_bob_intro.pgz"));
+}
+
 TEST_F(DialogLibraryTest, ListingsNameCharactersDialogsAndFirstLevelNodes)
 {
     uint32_t count = 0;

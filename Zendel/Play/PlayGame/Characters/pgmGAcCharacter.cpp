@@ -1433,7 +1433,7 @@ void pgmGAcCharacter::debugPlayVoice(const char* text)
     gcoSynchronousLoadingProxy loader;
     loader.addResource(bank);
     if (m_debugVoice.playLine(this, getHandle(), dialogId.c_str(), lineId.c_str(), event.c_str()))
-        m_debugVoice.startTalkAnimation(this);
+        m_debugVoice.startLipSync(this);
 }
 
 void pgmGAcCharacter::regenerate(float dt)

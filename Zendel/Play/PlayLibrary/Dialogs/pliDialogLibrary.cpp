@@ -4,11 +4,19 @@
 #include "Common/CommonCore/zdLibElementMetadata.h"
 #include "Common/CommonCore/zdResourceHandler.h"
 #include "Common/CommonCore/zdStringUtil.h"
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCinematic/gciCutMiscHelper.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
+#include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/World/pgmGAcInteractiveObject.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCompanion.h"
+#include "Play/PlayLibrary/Characters/pliCompanion.h"
 #include "Play/PlayLibrary/Actions/pliActionLibrary.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogNodeAlternative.h"
 #include "Play/PlayLibrary/Dialogs/pliDialogNodeLink.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogNodeProposition.h"
 #include "Play/PlayLibrary/Dialogs/pliDialogNodeText.h"
 #include "Play/PlayLibrary/General/pliElementFields.h"
 #include "Play/PlayLibrary/Descriptions/pliFormatString.h"
@@ -150,6 +158,10 @@ void visitSpeakerNode(CommonCore::zdResourceHandler& handler, Zendel::zdiWorld* 
 {
     if (!node || depth > kMaxNodeDepth)
         return;
+    // The stage's cutscene, at every node like the speakers' actions.
+    const char* stage = dialog->description->stageFile.get();
+    if (!isEmpty(stage))
+        gciCutMiscHelper::collectCutsceneResources(&handler, world, stage);
     const auto& speakers = dialog->description->speakers;
     for (uint32_t i = 0; i < speakers.getCount(); ++i)
     {
@@ -160,6 +172,8 @@ void visitSpeakerNode(CommonCore::zdResourceHandler& handler, Zendel::zdiWorld* 
     }
     if (const pliDialogNodeText* line = pliDialogNodeText::fromNode(node))
     {
+        if (!isEmpty(line->cutscene.get()))
+            gciCutMiscHelper::collectCutsceneResources(&handler, world, line->cutscene.get());
         for (uint32_t i = 0; i < line->actions.getCount(); ++i)
         {
             const char* characterName = nullptr;
@@ -195,6 +209,26 @@ void collectSpeakers(CommonCore::zdResourceHandler& handler, Zendel::zdiWorld* w
     const char* bankName = bank;
     if (!isEmpty(bankName) && resources && resources->fileExists(bankName))
         handler.addResource(bankName);
+}
+
+// The editor hears a line's voice at once: its bank loaded now, and the
+// event of each proposition and alternative that has a text asked of the
+// host, which prepares it.
+void prepareVoiceEvents(Zendel::zdiZendelInterface& host, const char* bank, const pliDialogNode* node, uint32_t depth)
+{
+    const pliDialogNodeText* line = pliDialogNodeText::fromNode(node);
+    if (!line || depth > kMaxNodeDepth)
+        return;
+    gcoSynchronousLoadingProxy loader;
+    loader.addResource(bank);
+    const char* text = line->text.get();
+    const bool offered = node->isKindOf(pliDialogNodeAlternative::getStaticMetadata()) ||
+                         node->isKindOf(pliDialogNodeProposition::getStaticMetadata());
+    bool found = false;
+    if (offered && !isEmpty(text) && host.getLocalizedText(text, found) && found)
+        host.hasSoundEvent(bank, text + 1);
+    for (uint32_t i = 0; i < node->getChildCount(); ++i)
+        prepareVoiceEvents(host, bank, node->getChild(i), depth + 1);
 }
 
 template <typename Name> uint32_t listInto(uint32_t available, uint32_t& count, const char** out, Name&& nameAt)
@@ -242,6 +276,19 @@ pliGameActor* pliDialogLibrary::findSpeakerDefinition(Zendel::zdiWorld* world, c
         if (spawn && CommonCore::zdStringUtil::isEqual(spawn->getActorName().c_str(), instance))
             return pliGameActor::findByName(spawn->getTag().c_str());
     }
+    for (gcoGameActorClassIterator it(world, &pgmGAcSpawnCompanion::s_classDefinition); it.get(); it.next())
+    {
+        auto* spawn = gcoInstanceAs<pgmGAcSpawnCompanion>(it.get());
+        const pliCompanion* companion = spawn ? spawn->getCompanionDefinition() : nullptr;
+        if (companion && CommonCore::zdStringUtil::isEqual(companion->actorName.get(), instance))
+            return pliGameActor::findByName(companion->getCharacterTag());
+    }
+    for (gcoGameActorClassIterator it(world, &pgmGAcInteractiveObject::s_classDefinition); it.get(); it.next())
+    {
+        auto* object = gcoInstanceAs<pgmGAcInteractiveObject>(it.get());
+        if (object && CommonCore::zdStringUtil::isEqual(object->getName(), instance))
+            return pliGameActor::findByName(object->getTag().c_str());
+    }
     if (pliGameActor* definition = pliGameActor::findByName(instance))
         return definition;
     return isEmpty(tag) ? nullptr : pliGameActor::findByName(tag);
@@ -275,6 +322,32 @@ void pliDialogLibrary::collectSpeakerResources(CommonCore::zdResourceHandler& ha
 {
     VisitChain chain;
     collectSpeakers(handler, world, characterName, dialogName, excluded, chain);
+}
+
+void pliDialogLibrary::prepareAllVoiceEvents()
+{
+    const pliDialogLibrary* library = getLoaded();
+    Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
+    Zendel::zdiResourceService* resources = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getResourceService);
+    if (CommonCore::isGameMode() || !library || !host || !resources)
+        return;
+    const auto& characters = library->characters.getArray();
+    for (uint32_t c = 0; c < characters.getCount(); ++c)
+    {
+        const pliDialogCharacter& character = characters[c];
+        const auto& dialogs = character.dialogs.getArray();
+        for (uint32_t d = 0; d < dialogs.getCount(); ++d)
+        {
+            const pliDialog& dialog = dialogs[d];
+            CommonCore::zdFileName bank;
+            getVoiceBankFileName(character.getName(), dialog.getName(), bank);
+            const char* bankName = bank;
+            if (isEmpty(bankName) || !resources->fileExists(bankName))
+                continue;
+            for (uint32_t i = 0; i < dialog.getChildCount(); ++i)
+                prepareVoiceEvents(*host, bankName, dialog.getChild(i), 0);
+        }
+    }
 }
 
 uint32_t pliDialogLibrary::listCharacterNames(uint32_t& count, const char** names)

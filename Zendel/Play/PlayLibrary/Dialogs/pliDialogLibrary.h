@@ -40,9 +40,12 @@ struct pliDialogLibrary : pliDialogLibrary_Base
 
     // The game-actor definition that plays a speaker: without instance, the
     // one named like the tag; else the definition of the first character
-    // spawn of the world whose actor name is the instance (that spawn
-    // decides, even when its definition is missing); else the instance,
-    // then the tag, as definition names. Names compare exactly here.
+    // spawn of the world whose actor name is the instance, else of the
+    // first companion spawn whose companion has that actor name (the
+    // companion's definition), else of the first interactive object of that
+    // engine name (its tag's definition): the first match decides, even when
+    // its definition is missing; else the instance, then the tag, as
+    // definition names. Names compare exactly here.
     static pliGameActor* findSpeakerDefinition(Zendel::zdiWorld* world, const char* tag, const char* instance);
 
     // "bk_voices_<character>_<dialog>.pgz" in lower case; empty when longer
@@ -54,11 +57,18 @@ struct pliDialogLibrary : pliDialogLibrary_Base
     // unknown dialogue or the excluded one.
     static void collectDialogResources(CommonCore::zdResourceHandler& handler, const char* characterName,
                                        const char* dialogName, const pliDialog* excluded);
-    // The action resources of the speakers and of the lines' own talk
-    // actions, those of the launched dialogues, and the dialogue's voice bank
-    // when the host has the file (added even for the excluded dialogue).
+    // The resources of the stage's cutscene and of the speakers' actions at
+    // every node, those of the lines' cutscenes and own talk actions, those
+    // of the launched dialogues, and the dialogue's voice bank when the host
+    // has the file (added even for the excluded dialogue).
     static void collectSpeakerResources(CommonCore::zdResourceHandler& handler, Zendel::zdiWorld* world,
                                         const char* characterName, const char* dialogName, const pliDialog* excluded);
+
+    // Editor only (nothing in the game): for every dialogue whose voice bank
+    // the host has, the bank is loaded at once and the voice event of each
+    // proposition and alternative with a text is asked of the host, so the
+    // editor plays lines without waiting.
+    static void prepareAllVoiceEvents();
 
     // --- listings for the host's editor. With an array (room for the count
     // given by a call without one), fills it; the count is written either way.

@@ -20,6 +20,8 @@
 #include "Play/PlayGame/GameState/pgmGameSettingsManager.h"
 #include "Play/PlayLibrary/Dialogs/pliDialogNodeText.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
+#include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayMain/pmaGameManager.h"
 #include "hostArchive.h"
 
 #include <functional>
@@ -232,5 +234,35 @@ TEST_F(DialogScreensTest, TheTacticalPauseAndTheSettingHideTheSubtitles)
         playUntil([&] { return line(player) == "#MIRA_GREETING_ROAD" && isMain(puiStateDialogSubtitles::kId); }));
     EXPECT_EQ(host.gui().findShown("grp_dialog_bot"), 0u);
     EXPECT_TRUE(static_cast<puiStateDialogSubtitles*>(screen(puiStateDialogSubtitles::kId))->hasText());
+}
+
+TEST_F(DialogScreensTest, TheDebugViewListsTheFocusedAnswersReputationAndAttitudeChanges)
+{
+    gcoPropertyInterface properties;
+    ASSERT_TRUE(properties.setBool(pmaGameManager::getInstance(), "DEBUG\\DebugDrawReputation", true));
+    pciGacDialogPlayer* player = greet();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(playUntil([&] { return isMain(puiStateDialogChoices::kId); }));
+    const auto drawn = [&]
+    {
+        std::vector<std::string> texts;
+        for (const auto& text : host.debugDraw().screenTexts())
+            if (text.x >= 350.0f)
+                texts.push_back(text.text + " @" + std::to_string(int(text.x)) + "," + std::to_string(int(text.y)));
+        return texts;
+    };
+    host.debugDraw().clear();
+    play(1);
+    EXPECT_EQ(drawn(), std::vector<std::string>{"DEBUG DRAW Dialog Reputation/Attitude changes @350,20"})
+        << "the road changes nothing";
+    play(1, kMenuFocusDown);
+    host.debugDraw().clear();
+    play(1);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"DEBUG DRAW Dialog Reputation/Attitude changes @350,20",
+                                                 "- Reputations @350,40", "Village = 0.50 @370,60",
+                                                 "- Attitudes @350,95", "- Mira - FRIENDLY = 1.00 @370,115"}));
+    const auto& texts = host.debugDraw().screenTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_FLOAT_EQ(texts.back().green, 175.0f / 255.0f) << "a friendly change in green";
 }
 } // namespace

@@ -2,11 +2,16 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Interfaces/zdiDebugDrawService.h"
+#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayGUI/puiStateDialogChoices.h"
 #include "Play/PlayGUI/puiStateDialogSubtitles.h"
 #include "Play/PlayLibrary/Dialogs/pliDialog.h"
+#include "Play/PlayLibrary/Commands/pliComAction_AddAttitude.h"
+#include "Play/PlayLibrary/Commands/pliComAction_AddReputation.h"
 #include "Play/PlayLibrary/Dialogs/pliDialogNodeText.h"
+#include "Play/PlayMain/pmaGameManager.h"
 
 namespace ZendelGame
 {
@@ -18,6 +23,35 @@ const char* puiStateDialog::getRegisteredName() { return "puiStateDialog"; }
 namespace
 {
 constexpr uint32_t kChoicesLine = 20;
+
+// The debug view's layout: headers at x 350, lines at x 370, 15 apart.
+constexpr float kHeaderX = 350.0f;
+constexpr float kLineX = 370.0f;
+constexpr float kLineStep = 15.0f;
+constexpr float kBlockStep = 20.0f;
+
+struct DebugColour
+{
+    float red;
+    float green;
+    float blue;
+};
+constexpr DebugColour kWhite = {255.0f, 255.0f, 255.0f};
+constexpr DebugColour kReputationColour = {200.0f, 200.0f, 255.0f};
+// By attitude type: NEUTRAL, FRIENDLY, CYNICAL, AGGRESSIVE.
+constexpr DebugColour kAttitudeColours[] = {
+    {200.0f, 200.0f, 200.0f}, {80.0f, 175.0f, 80.0f}, {175.0f, 128.0f, 55.0f}, {175.0f, 80.0f, 80.0f}};
+constexpr const char* kAttitudeNames[] = {"NEUTRAL", "FRIENDLY", "CYNICAL", "AGGRESSIVE"};
+constexpr DebugColour kUnknownAttitudeColour = {200.0f, 255.0f, 200.0f};
+
+template <typename... Args>
+void debugText(Zendel::zdiDebugDrawService* draw, float x, float y, const DebugColour& colour, const char* format,
+               Args... args)
+{
+    draw->drawScreenText(x, y, colour.red / 255.0f, colour.green / 255.0f, colour.blue / 255.0f, 1.0f, format, args...);
+}
+
+const char* text(const CommonCore::zdLibString& value) { return value.get() ? value.get() : ""; }
 } // namespace
 
 puiStateDialog::puiStateDialog() : puiStateDialogBase("puiStateDialog", kId) {}
@@ -115,6 +149,63 @@ void puiStateDialog::updateOpen(const gcoFrameData* frame)
     processPendingEvents();
     if (!player->getCurrentNodeText())
         requestClose();
+    const pmaGameManager* game = pmaGameManager::getInstance();
+    if (game && game->drawReputation())
+        drawDebugView();
+}
+
+void puiStateDialog::drawDebugView() const
+{
+    Zendel::zdiDebugDrawService* draw = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getDebugDrawService);
+    const pciGacDialogPlayer* player = m_player;
+    if (!draw || !player || !m_choices || !m_choices->isOpen())
+        return;
+    const int32_t slot = m_choices->getCurrent();
+    if (slot < 0 || slot >= puiStateDialogChoices::kSlotCount || !m_choices->getSlot(slot).used)
+        return;
+    const pliDialogNodeText* answer = player->getNodeWalker().getChoiceChild(m_choices->getSlot(slot).answerIndex);
+    if (!answer)
+        return;
+    debugText(draw, kHeaderX, 20.0f, kWhite, "DEBUG DRAW Dialog Reputation/Attitude changes");
+    const auto& commands = answer->actions;
+    float y = 40.0f;
+    bool reputations = false;
+    for (uint32_t i = 0; i < commands.getCount(); ++i)
+    {
+        const auto* change = static_cast<const pliComAction_AddReputation*>(commands[i]);
+        if (!change || !change->isKindOf(pliComAction_AddReputation::getStaticMetadata()))
+            continue;
+        if (!reputations)
+        {
+            debugText(draw, kHeaderX, y, kWhite, "- Reputations");
+            y += kBlockStep;
+            reputations = true;
+        }
+        debugText(draw, kLineX, y, kReputationColour, "%s = %.2f", text(change->groupName),
+                  static_cast<double>(static_cast<float>(change->value)));
+        y += kLineStep;
+    }
+    if (reputations)
+        y += kBlockStep;
+    bool attitudes = false;
+    for (uint32_t i = 0; i < commands.getCount(); ++i)
+    {
+        const auto* change = static_cast<const pliComAction_AddAttitude*>(commands[i]);
+        if (!change || !change->isKindOf(pliComAction_AddAttitude::getStaticMetadata()))
+            continue;
+        if (!attitudes)
+        {
+            debugText(draw, kHeaderX, y, kWhite, "- Attitudes");
+            y += kBlockStep;
+            attitudes = true;
+        }
+        const int32_t type = static_cast<int32_t>(change->type.get());
+        const bool known = type >= 0 && type < 4;
+        debugText(draw, kLineX, y, known ? kAttitudeColours[type] : kUnknownAttitudeColour, "- %s - %s = %.2f",
+                  text(change->charName), known ? kAttitudeNames[type] : "UNKNOWN",
+                  static_cast<double>(static_cast<float>(change->value)));
+        y += kLineStep;
+    }
 }
 
 bool puiStateDialog::isShowing(guiState* panel) const

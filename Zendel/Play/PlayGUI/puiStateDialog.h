@@ -5,7 +5,9 @@
 // posts naming itself into showing and hiding the subtitles, brings up the
 // answer list when the line offers choices and hands the chosen answer back
 // to the player (kind 12). It closes when the player has finished or has no
-// line any more. Subtitles and answers take turns through its queue.
+// line any more. Subtitles and answers take turns through its queue. With the
+// game manager's reputation debug switch it writes, while the answers are
+// up, what the focused answer changes in reputations and attitudes.
 
 #include "Play/PlayGUI/puiStateDialogBase.h"
 
@@ -37,6 +39,10 @@ public:
     puiStateDialogChoices* getChoices() const { return m_choices; }
     bool areChoicesOffered() const { return m_choicesOffered; }
     const pliDialogNodeText* getCurrentNode() const { return m_currentNode; }
+
+    // With the game manager's reputation debug switch on and the answers up:
+    // the reputation and attitude changes of the focused answer's commands.
+    void drawDebugView() const;
 
 private:
     void processPendingEvents();

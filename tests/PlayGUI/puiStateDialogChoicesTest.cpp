@@ -2,7 +2,8 @@
 // in-game interface: the answers a line offers (conditions tested, six at
 // most, the text before a "|" only) stacked upwards from the list's designed
 // bottom, two-line answers in the big button; and the lines of an ambient
-// dialogue over the HUD, which drop what comes after the dialogue finished.
+// dialogue over the HUD, which drop what comes after the dialogue finished;
+// and the dialogue layer, which closes when there is no dialogue to follow.
 #include "PlayGUI/InGameFixture.h"
 
 #include "hostLibrarySource.h"
@@ -227,5 +228,22 @@ TEST_F(DialogChoicesTest, AmbianceLinesFollowTheirDialogueUntilItFinishes)
     host.scene().destroyObject(again->getEngineObject()->getId());
     frames(1);
     EXPECT_EQ(lines->getPlayer(), nullptr);
+}
+
+TEST_F(DialogChoicesTest, TheDialogueLayerClosesAtOnceWithoutAPlayer)
+{
+    switchGameType(pgmGAcGameState::CUTSCENE);
+    guiState* cinematic = puiStateTop::getInstance()->findChildById(89);
+    for (int i = 0; i < 20 && !cinematic->isMain(); ++i)
+        frames(1);
+    ASSERT_TRUE(cinematic->isMain());
+    guiState* layer = cinematic->findDirectChildById(92);
+    layer->open();
+    frames(1);
+    EXPECT_TRUE(layer->isClosing());
+    // Its scene's resources go before it counts as closed.
+    frames(4);
+    EXPECT_FALSE(layer->isOpen()) << "no dialogue to follow: the layer does not wait for one";
+    EXPECT_TRUE(cinematic->isMain());
 }
 } // namespace

@@ -31,6 +31,13 @@ public:
         m_value = value;
     }
     void setHidden(bool hidden) override { m_hidden = hidden; }
+    void setPosition(float x, float y) override
+    {
+        m_x = x;
+        m_y = y;
+    }
+    float x() const { return m_x; }
+    float y() const { return m_y; }
     void setHiddenSecondary(bool hidden) override { m_hiddenSecondary = hidden; }
     void reset() override
     {
@@ -53,5 +60,7 @@ private:
     bool m_allowed = true;
     int m_resets = 0;
     int m_unsets = 0;
+    float m_x = 0.0f;
+    float m_y = 0.0f;
 };
 } // namespace ZendelHost

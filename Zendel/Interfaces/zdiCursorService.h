@@ -19,6 +19,9 @@ public:
     // mode and flags say) or went away (unset: nothing is drawn until a reset).
     virtual void reset() = 0;
     virtual void unset() = 0;
+    // Moves the pointer to a point of the interface's space (the units of
+    // the GUI service's control rectangles).
+    virtual void setPosition(float x, float y) = 0;
 
 protected:
     ~zdiCursorService() = default;

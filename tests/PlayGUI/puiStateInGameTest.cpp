@@ -2,9 +2,8 @@
 // the exploration overlay and the cinematic screen (with a trade announced
 // by the cutscene in between), parks the quick infos while a full-screen
 // screen is up, turns the book and pause keys into switches, and holds the
-// loot received during a cutscene until it may be shown. The cinematic
-// screen, the book, the trade, the loot window and the pause menu are
-// stand-in screens here.
+// loot received during a cutscene until it may be shown. The book, the
+// trade, the loot window and the pause menu are stand-in screens here.
 #include "PlayGUI/InGameFixture.h"
 
 #include "Common/CommonCore/zdLibTypes.h"
@@ -26,8 +25,7 @@ protected:
     void SetUp() override
     {
         InGameTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(startPlay({{puiStateInGame::kId, puiStateInGame::kCinematic},
-                                           {puiStateInGame::kId, puiStateInGame::kBook},
+        ASSERT_NO_FATAL_FAILURE(startPlay({{puiStateInGame::kId, puiStateInGame::kBook},
                                            {puiStateInGame::kId, puiStateInGame::kTrade},
                                            {puiStateInGame::kId, puiStateInGame::kLootWindow}}));
     }
@@ -63,8 +61,12 @@ TEST_F(InGameRootTest, FollowsTheGameTypeAndParksTheQuickInfos)
     EXPECT_TRUE(quickInfos()->isParked());
     EXPECT_TRUE(isOpen(puiStateQuickInfos::kId));
 
+    // The cinematic screen plays its closing animation (half a second)
+    // before the overlay comes back.
     switchGameType(pgmGAcGameState::EXPLORE);
     frames(3);
+    EXPECT_TRUE(isOpen(puiStateInGame::kCinematic));
+    frames(6);
     EXPECT_EQ(mainScreen(), puiStateInGame::kExplore);
     EXPECT_FALSE(isOpen(puiStateInGame::kCinematic));
     EXPECT_FALSE(quickInfos()->isParked());

@@ -1,5 +1,5 @@
 // Picture sequences on their sample scenes with the sample picture-sequence
-// library, under a stand-in cinematic screen: a sequence plays to its end and
+// library, under the cinematic screen: a sequence plays to its end and
 // closes without its "end" part, another one takes its place only once it has
 // closed, the sentences of the cinematic dialogue choose the part a skip jumps
 // to, a finished dialogue closes the sequence, and a reload of the library
@@ -12,6 +12,8 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGUI/puiStateCinematic.h"
+#include "Play/PlayGUI/puiStateInGame.h"
 #include "Play/PlayGUI/puiStateSequence2d.h"
 #include "Play/PlayGUI/puiStateSequence2dManager.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
@@ -43,16 +45,16 @@ protected:
         InGameTest::SetUp();
         pmaMixerSnapshotManager::setInstance(pmaMixerSnapshotManager::create());
         ASSERT_NO_FATAL_FAILURE(loadSampleLibrary("library_sequence2d.json"));
-        ASSERT_NO_FATAL_FAILURE(startPlay({{puiStateInGame_kId, kCinematic}}));
-        cinematic = probe(kCinematic);
-        manager = CommonCore::create<puiStateSequence2dManager>("Test\\sequences", 1);
+        ASSERT_NO_FATAL_FAILURE(startPlay());
+        cinematic = static_cast<puiStateCinematic*>(root->findDirectChildById(kCinematic));
+        ASSERT_NE(cinematic, nullptr);
+        manager = cinematic->getSequenceManager();
         ASSERT_NE(manager, nullptr);
-        cinematic->addChild(manager);
-        manager->load();
+        // The cinematic screen comes up with the cutscene and opens the
+        // sequences itself.
         switchGameType(pgmGAcGameState::CUTSCENE);
         run(5);
         ASSERT_TRUE(cinematic->isMain());
-        manager->open();
         run(1);
         ASSERT_TRUE(manager->isMain());
     }
@@ -104,9 +106,8 @@ protected:
         return made;
     }
 
-    static constexpr int32_t puiStateInGame_kId = 36;
     static constexpr int32_t kCinematic = 89;
-    ZendelTest::ScreenProbe* cinematic = nullptr;
+    puiStateCinematic* cinematic = nullptr;
     puiStateSequence2dManager* manager = nullptr;
     bool dialogsLoaded = false;
 };

@@ -10,6 +10,7 @@
 #include "Play/PlayCore/pcoInputManager.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGUI/puiStateCinematic.h"
 #include "Play/PlayGUI/puiStateInGameExplore.h"
 #include "Play/PlayGUI/puiStateQuickInfos.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -28,6 +29,7 @@ namespace
 {
 // The lines the children's allocations report to the host allocator.
 constexpr uint32_t kExploreLine = 20;
+constexpr uint32_t kCinematicLine = 22;
 constexpr uint32_t kQuickInfosLine = 21;
 // Input commands read by the root.
 constexpr int32_t kOpenCloseBook = 68;
@@ -96,6 +98,7 @@ void puiStateInGame::load()
 {
     if (getChildren().isEmpty())
     {
+        addChild(CommonCore::create<puiStateCinematic>("PlayGUI\\puiStateInGame", kCinematicLine));
         addChild(CommonCore::create<puiStateInGameExplore>("PlayGUI\\puiStateInGame", kExploreLine));
         addChild(CommonCore::create<puiStateQuickInfos>("PlayGUI\\puiStateInGame", kQuickInfosLine));
     }

@@ -12,6 +12,7 @@
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGUI/puiStateAmbianceDialog.h"
 #include "Play/PlayGUI/puiStateInGameFight.h"
 #include "Play/PlayGUI/puiStateInputPlayerTarget.h"
 #include "Play/PlayGUI/puiStateInteractionInfo.h"
@@ -34,6 +35,7 @@ constexpr uint32_t kInteractionsLine = 20;
 constexpr uint32_t kTargetSelectionLine = 21;
 constexpr uint32_t kSkillInfoLine = 22;
 constexpr uint32_t kFightHudLine = 23;
+constexpr uint32_t kAmbianceLine = 24;
 // Input commands read by the overlay.
 constexpr int32_t kQuickSave = 50;
 constexpr int32_t kQuickLoadKey = 51;
@@ -80,6 +82,7 @@ void puiStateInGameExplore::load()
         addChild(CommonCore::create<puiStateInputPlayerTarget>(kSource, kTargetSelectionLine));
         addChild(CommonCore::create<puiStateSkillInfo>(kSource, kSkillInfoLine));
         addChild(CommonCore::create<puiStateInGameFight>(kSource, kFightHudLine));
+        addChild(CommonCore::create<puiStateAmbianceDialog>(kSource, kAmbianceLine));
         addChild(CommonCore::create<puiStateInteractionInfo>(kSource, kInteractionsLine));
     }
     guiState::load();

@@ -203,11 +203,15 @@ public:
                     ++blows;
                 lifeSeen[i] = state->getLife();
             }
-        // N holds: the dead get up again.
+        // N holds: the dead get up again and rejoin the fight, as a fight
+        // trigger brings its actor back in.
+        pgmFightManager* fights = pgmFightManager::getInstance();
         for (pgmGAcCharacter* fighter : fighters)
             if (fighter->isDead())
             {
                 fighter->revive(1.0f);
+                if (fights)
+                    fights->engageFighter(fighter);
                 ++revivals;
             }
         if (moduleMs)
@@ -303,9 +307,11 @@ void BM_fightFrame(benchmark::State& state)
     const uint64_t revivalsBefore = fight->revivals;
     const uint64_t blowsBefore = fight->blows;
     // An iteration is a run of frames (the library's iteration count would
-    // otherwise rename the benchmark); the counters are per frame.
+    // otherwise rename the benchmark) of at least the library's minimum time
+    // of 0.5 s, so that each count runs once; the counters are per frame.
     for (auto _ : state)
-        for (int frame = 0; frame < kMeasuredFrames; ++frame)
+        for (const Clock::time_point start = Clock::now();
+             module.size() < size_t(kMeasuredFrames) || Clock::now() - start < std::chrono::milliseconds(600);)
         {
             double moduleMs = 0.0, hostMs = 0.0;
             fight->play(&moduleMs, &hostMs);

@@ -7,12 +7,20 @@
 // moves, the preview pass, the background work, the queries). A fighter that
 // dies is revived at once, so N holds.
 //
+// The fighters really fight: the host streams in each one's resources as it
+// streams a level's actors (so it has its model, the animations that walk it
+// and time its swings, and its body), and each is brought into the fight as
+// a fight trigger brings its actor in; the lines stand 400 apart, so the
+// melee skills walk their launchers to their targets' surrounding slots over
+// the level's navigation mesh before they swing. The blows that landed (a
+// fighter's life dropped since the last frame) are printed per frame.
+//
 // The module's time of a frame is the time of the calls into the game minus
 // the time the stand-in host counted inside its own services during them
 // (ZendelHost::HostTiming); the host's time is that count plus the host's own
 // steps of the frame. Per fighter count: the module's median and 99th
-// percentile, the host's median, the host allocations per frame (all after a
-// warm-up), and at the end the growth from 32 to 128 and from 128 to 512
+// percentile, the host's median, the host allocations per frame, the blows
+// per frame (all after a warm-up), and at the end the growth from 32 to 128 and from 128 to 512
 // (4.0 is linear).
 //
 // The fighter counts run in order on one game: each adds fighters up to its
@@ -26,6 +34,7 @@
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Characters/pgmGAcMob.h"
 #include "Play/PlayGame/Fights/pgmFightInstance.h"
@@ -78,6 +87,11 @@ class FightScene
 public:
     bool start()
     {
+        // The animation catalogue, read before the module starts as an
+        // engine does: the fighters' walks and swings move them and time
+        // their blows.
+        if (!host.animation().catalogue().loadFolder(std::string(ZENDEL_DATA_DIR) + "/animations"))
+            return false;
         Zendel::zdiSetZendelInterface(&host);
         data = static_cast<pmaGameDataDLL*>(pmaGameDataDLL::create());
         if (!data)
@@ -128,6 +142,18 @@ public:
             const float x = -4800.0f + float(place % 64) * 150.0f;
             const float y = (team == 0 ? 3000.0f : 3400.0f) + (team == 0 ? -1.0f : 1.0f) * float(place / 64) * 150.0f;
             mob->setPosition({x, y, 0.0f});
+            // Its resources stream in as the host streams a level's actors:
+            // the model (and with it the animations that move it and time
+            // its blows) and the physics body.
+            gameInterface.registerActorStreamingResources(mob);
+            ZendelGame::ginGameInterface::StreamingItemArray list, items;
+            gameInterface.collectActorStreamingItems(mob, &list, &items);
+            for (const ZendelGame::ginGameInterface::StreamingItemArray* array : {&items, &list})
+                for (CommonCore::zdStreamingItem* item : *array)
+                {
+                    host.resources().loadItem(item, 0);
+                    host.resources().finishItemLoad(item);
+                }
             mob->setEnabled(true);
             if (pgmGCoMovementController* movement = mob->getMovementController())
                 movement->teleportTo(mob->getPosition());
@@ -168,11 +194,24 @@ public:
         own += millisecondsSince(backgroundStart);
         const double counted = double(HostTiming::nanoseconds() - countedBefore) / 1e6;
 
-        // N holds: the dead get up again.
+        // A blow landed where a fighter's life dropped since the last frame.
+        lifeSeen.resize(fighters.size(), -1.0f);
+        for (size_t i = 0; i < fighters.size(); ++i)
+            if (const pgmCharacterState* state = fighters[i]->getCharacterState())
+            {
+                if (lifeSeen[i] >= 0.0f && state->getLife() < lifeSeen[i])
+                    ++blows;
+                lifeSeen[i] = state->getLife();
+            }
+        // N holds: the dead get up again and rejoin the fight, as a fight
+        // trigger brings its actor back in.
+        pgmFightManager* fights = pgmFightManager::getInstance();
         for (pgmGAcCharacter* fighter : fighters)
             if (fighter->isDead())
             {
                 fighter->revive(1.0f);
+                if (fights)
+                    fights->engageFighter(fighter);
                 ++revivals;
             }
         if (moduleMs)
@@ -189,10 +228,12 @@ public:
     gcoFrameData frame;
     std::vector<pgmGAcCharacter*> fighters;
     uint64_t revivals = 0;
+    uint64_t blows = 0;
+    std::vector<float> lifeSeen;
 
 private:
     // The fighter offers the fight on the team's side, as a FIGHT interaction
-    // of its definition does, and is listed on that side.
+    // of its definition does, and is engaged on that side.
     static bool offerFight(pgmGAcCharacter* character, int32_t team)
     {
         pgmGCoInteractionController* interactions = character->getInteractionController();
@@ -216,7 +257,7 @@ private:
         fight->setFightTeam(team);
         interactions->setFightOfferFlag(true);
         if (pgmFightManager* fights = pgmFightManager::getInstance())
-            fights->getInstanceData().enlist(character, team);
+            return fights->engageFighter(character);
         return true;
     }
 };
@@ -260,17 +301,23 @@ void BM_fightFrame(benchmark::State& state)
     for (int i = 0; i < kWarmUpFrames; ++i)
         fight->play();
     std::vector<double> module, own;
-    module.reserve(kMeasuredFrames);
-    own.reserve(kMeasuredFrames);
+    module.reserve(size_t(kMeasuredFrames));
+    own.reserve(size_t(kMeasuredFrames));
     const uint64_t allocationsBefore = fight->host.memory().allocationCount();
     const uint64_t revivalsBefore = fight->revivals;
+    const uint64_t blowsBefore = fight->blows;
+    // An iteration is a run of frames (the library's iteration count would
+    // otherwise rename the benchmark) of at least the library's minimum time
+    // of 0.5 s, so that each count runs once; the counters are per frame.
     for (auto _ : state)
-    {
-        double moduleMs = 0.0, hostMs = 0.0;
-        fight->play(&moduleMs, &hostMs);
-        module.push_back(moduleMs);
-        own.push_back(hostMs);
-    }
+        for (const Clock::time_point start = Clock::now();
+             module.size() < size_t(kMeasuredFrames) || Clock::now() - start < std::chrono::milliseconds(600);)
+        {
+            double moduleMs = 0.0, hostMs = 0.0;
+            fight->play(&moduleMs, &hostMs);
+            module.push_back(moduleMs);
+            own.push_back(hostMs);
+        }
     HostTiming::setEnabled(false);
     const double frames = double(module.size());
     const double allocations = double(fight->host.memory().allocationCount() - allocationsBefore) / frames;
@@ -281,11 +328,12 @@ void BM_fightFrame(benchmark::State& state)
     state.counters["module_ms_p99"] = percentile(module, 0.99);
     state.counters["host_ms_median"] = percentile(own, 0.5);
     state.counters["allocs_per_frame"] = allocations;
+    state.counters["blows_per_frame"] = double(fight->blows - blowsBefore) / frames;
     const pgmFightManager* fights = pgmFightManager::getInstance();
     std::printf("fight: %zu fighters, module %.3f ms per frame (median), %.3f ms (p99), host %.3f ms (median), "
-                "%.1f host allocations per frame, fight state %d, %llu revived\n",
+                "%.1f host allocations per frame, fight state %d, %.2f blows per frame, %llu revived\n",
                 count, median, percentile(module, 0.99), percentile(own, 0.5), allocations,
-                fights ? fights->getFightState() : -1,
+                fights ? fights->getFightState() : -1, double(fight->blows - blowsBefore) / frames,
                 static_cast<unsigned long long>(fight->revivals - revivalsBefore));
     const auto small = g_medians.find(32), middle = g_medians.find(128), large = g_medians.find(512);
     if (large != g_medians.end() && small != g_medians.end() && middle != g_medians.end() && small->second > 0.0 &&
@@ -293,7 +341,7 @@ void BM_fightFrame(benchmark::State& state)
         std::printf("fight: growth 32 to 128 %.2f, 128 to 512 %.2f (4.00 is linear)\n", middle->second / small->second,
                     large->second / middle->second);
 }
-BENCHMARK(BM_fightFrame)->Arg(32)->Arg(128)->Arg(512)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_fightFrame)->Arg(32)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -147,7 +147,8 @@ TEST(zdNamePattern, WildcardStaysPolynomialOnManyStars)
 
 TEST_F(HostTest, WildcardLongPatternUsesAHostBlockAndFailsWhenRefused)
 {
-    const std::string pattern = std::string(300, '?') + "*";
+    std::string pattern(300, '?');
+    pattern.push_back('*');
     const std::string text(400, 'z');
     EXPECT_TRUE(CommonCore::wildcardMatch(pattern.c_str(), text.c_str()));
     EXPECT_FALSE(CommonCore::wildcardMatch(pattern.c_str(), text.substr(0, 299).c_str()));

@@ -387,13 +387,17 @@ TEST_F(CharacterSampleDataTest, ARandomSkillStartsByItsDefinition)
         behaviour->onActivate();
         EXPECT_EQ(behaviour->getStage(), row.stage) << row.name;
         if (row.stage != pgmBehaviourRandomSkill::kStageOff)
+        {
             EXPECT_FLOAT_EQ(behaviour->getWaitingTime(), row.waiting) << row.name;
+        }
         // With equal bounds the pause is exactly that long.
         gcoFrameData frame;
         frame.durations[0] = 0.5f;
         behaviour->update(&frame);
         if (row.stage == pgmRandomSkillStage_RANDOMIZE_WAITING_TIME)
+        {
             EXPECT_FLOAT_EQ(behaviour->getWaitingTime(), 1.5f) << row.name;
+        }
         pgmBehaviour::destroyBehaviour(behaviour);
     }
 }

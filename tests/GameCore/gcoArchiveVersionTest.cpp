@@ -162,7 +162,11 @@ TEST_F(ArchiveTest, LongSectionNamesAreCutTheSameWayOnBothSides)
     const std::string longName(200, 'x');
     char key[gcoArchiveVersion::kKeyBufferSize];
     gcoArchiveVersion::buildKey(key, longName.c_str());
-    EXPECT_EQ(std::string(key), std::string(115, 'x') + "ClassVersion");
+    // The name's first 115 characters, then the suffix.
+    const std::string cut(key);
+    ASSERT_GE(cut.size(), 115u);
+    EXPECT_EQ(cut.substr(0, 115), std::string(115, 'x'));
+    EXPECT_EQ(cut.substr(115), "ClassVersion");
     gcoArchiveVersion::buildKey(key, nullptr);
     EXPECT_STREQ(key, "ClassVersion");
 

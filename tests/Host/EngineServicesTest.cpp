@@ -226,7 +226,7 @@ protected:
     {
         HostTest::SetUp();
         std::string why;
-        ASSERT_TRUE(boards().loadFile(std::string(ZENDEL_LEADERBOARD_SOURCES) + "/leaderboards.json", why)) << why;
+        ASSERT_TRUE(boards().loadFile(ZENDEL_LEADERBOARD_SOURCES "/leaderboards.json", why)) << why;
     }
     // Starts a read, runs it and answers its result.
     int32_t read(bool friends, int32_t start, int32_t count = 10)

@@ -170,7 +170,9 @@ TEST_F(FightInfoTest, WhatTheOrcsStateReportsRisesOverItsHeadExceptALifeLoss)
             }
         EXPECT_EQ(active, c.shown ? 1 : 0) << c.kind;
         if (c.shown)
+        {
             EXPECT_EQ(shown, c.shown) << c.kind;
+        }
         play(40); // the text's animation ends
     }
 }

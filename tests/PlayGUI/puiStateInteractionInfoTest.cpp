@@ -94,7 +94,9 @@ protected:
         auto* definition = builder.create<pliCharacter>();
         definition->type = player ? pliLibECharacterType_PLAYER : pliLibECharacterType_NONE;
         if (descTag)
+        {
             EXPECT_TRUE(definition->idDescTag.assign(descTag));
+        }
         ZendelHost::EngineObject& object = host.scene().createObject(*world, name);
         host.scene().addSceneNode(object, {-1, -1, -1}, {1, 1, 1});
         auto* made = pgmGAcCharacter::fromActor(gcoInstanceAs<gcoGameActor>(
@@ -281,7 +283,9 @@ TEST_F(InteractionPromptsTest, PromptTextsNameTheActorAndShowMissingKeys)
         pgmGAcCharacter* target = villager(name.c_str(), {40.0f, 0.0f, 0.0f}, {c.offer}, "#NPC_MIRA");
         pgmInteraction* interaction = pgmGCoInteractionController::fromActor(target)->getInteraction(0);
         if (c.talks)
+        {
             ASSERT_NE(interaction->getActions().setAction(0, pliComAction_LaunchDialog::getStaticMetadata()), nullptr);
+        }
         inReach({target});
         run(1);
         EXPECT_EQ(promptText(kDown), c.text);

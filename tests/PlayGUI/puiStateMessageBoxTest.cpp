@@ -124,8 +124,11 @@ TEST_F(MessageBoxTest, EveryButtonAnswersWhenClicked)
         const int32_t id = show(c.layout);
         const std::string dump = host.gui().dump();
         EXPECT_NE(dump.find("lab_message_box_title [label] \"Warning\""), std::string::npos) << dump;
-        if (c.layout != 3) // the countdown writes its own text
+        // The countdown writes its own text.
+        if (c.layout != 3)
+        {
             EXPECT_NE(dump.find("\"Do you really want to quit the game?\""), std::string::npos) << dump;
+        }
         ASSERT_TRUE(host.gui().click(c.button)) << dump;
         frames(1);
         ASSERT_EQ(boxAnswers().size(), 1u);

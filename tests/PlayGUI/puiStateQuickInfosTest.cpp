@@ -57,7 +57,9 @@ TEST_F(QuickInfosTest, ComposesTheTextFromTheMessageAndItsParameters)
         EXPECT_EQ(shownText("lab_desc"), c.desc);
         EXPECT_EQ(shownText("lab_title"), c.title);
         if (c.title[0])
+        {
             EXPECT_EQ(shownText("lab_subtitle"), "The Orc Band");
+        }
         // Taken off the game state before the next case.
         run(100);
         EXPECT_EQ(banner->getStep(), puiStateQuickInfos::IDLE);

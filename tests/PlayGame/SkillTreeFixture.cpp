@@ -145,7 +145,9 @@ pgmGAcCharacter* SkillTreeTest::makeCharacter(const char* name, const char* skil
     character->setSkillTreeController(controller);
     auto* definition = m_builder.create<pliCharacter>();
     if (skillTreeId)
+    {
         EXPECT_TRUE(definition->skillTreeId.assign(skillTreeId));
+    }
     character->setCharacterElement(definition);
     return character;
 }

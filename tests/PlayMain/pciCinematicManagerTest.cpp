@@ -27,6 +27,7 @@
 #include "hostLibrarySource.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <type_traits>
 
@@ -102,7 +103,9 @@ protected:
     }
     bool hasPlayerObject(const char* cutscene)
     {
-        return host.scene().findObjectByNameInWorld(world, (std::string("Cutscene_player_") + cutscene).c_str()) != 0;
+        char name[256];
+        std::snprintf(name, sizeof(name), "Cutscene_player_%s", cutscene);
+        return host.scene().findObjectByNameInWorld(world, name) != 0;
     }
 
     Zendel::zdiWorld* world = nullptr;

@@ -356,7 +356,9 @@ TEST_F(LootComponentTest, TheLootEffectGivesToThePartyThroughTheOwnersComponent)
         EXPECT_EQ(party->getItemCount(pgmItemKey("item_sword")) - before, each.swords);
         EXPECT_EQ(count("item_sword"), 0) << "the party receives, not the hero";
         if (loot)
+        {
             EXPECT_EQ(loot->getLootState(), each.state);
+        }
         bool posted = false;
         for (const gcoGameEvent& event : host.postedEvents())
             posted = posted || (event.code == gcoGameplayEventCode::GENERIC &&

@@ -22,6 +22,7 @@
 #include "hostArchive.h"
 #include "hostLibrarySource.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -594,7 +595,9 @@ struct OldSave
     ZendelHost::Archive& archive;
     void version(const char* section, int32_t value)
     {
-        archive.serializeInt((std::string(section) + "ClassVersion").c_str(), value);
+        char key[256];
+        std::snprintf(key, sizeof(key), "%sClassVersion", section);
+        archive.serializeInt(key, value);
     }
     void number(const char* key, int32_t value) { archive.serializeInt(key, value); }
     void count(const char* key, uint32_t value) { archive.serializeUInt(key, value); }

@@ -193,7 +193,9 @@ TEST_F(PatrolTest, TheFirstActivationWalksToTheStartWaypointThenFollowsThePath)
         EXPECT_EQ(walking->getStates().getCurrentKey(), row.state);
         const int32_t target = walking->getTargetIndex();
         if (row.target >= 0)
+        {
             EXPECT_EQ(target, row.target);
+        }
         ASSERT_GE(target, 0);
         EXPECT_EQ(guard->getActionController()->getCurrentOrder().requester, walking);
         EXPECT_EQ(destination(guard), waypoints[target]->getPosition());

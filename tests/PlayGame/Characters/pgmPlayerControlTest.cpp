@@ -237,7 +237,9 @@ protected:
             const pgmSkill* skill = skills->getQueuedSkill(i);
             names.push_back(skill->getDefinition()->getId());
             if (byPlayer)
+            {
                 EXPECT_EQ(skill->getLaunchFlags(), pgmGCoSkillController::kPlayerLaunchFlags) << names.back();
+            }
         }
         return names;
     }
@@ -550,7 +552,9 @@ TEST_F(PlayerControlTest, ASkillOfTheArtificialIntelligenceEndsWhenThePlayerMove
         hero->updateSkillControls();
         EXPECT_EQ(skills->getCurrentSkill() == nullptr, c.ends);
         if (c.ends)
+        {
             EXPECT_EQ(skills->getLastClearReason(), pgmSkillEndReason_SKILL_INTERRUPT);
+        }
         // Moving hands the attacks back to the player.
         EXPECT_EQ(skills->getAutoAttack(),
                   c.moved ? pgmGCoSkillController::kAutoAttackOff : pgmGCoSkillController::kAutoAttackOn);
@@ -604,7 +608,9 @@ TEST_F(PlayerControlTest, DirectControlLaunchesTheFrameShortcutInPlaceOfTheQueue
         hero->updateByControl(0.0f);
         EXPECT_EQ(queued(false), c.queueAfter);
         if (c.queueAfter.size() == 1 && c.queueAfter[0] != "guard")
+        {
             EXPECT_EQ(skills->getQueuedSkill(0)->getLaunchFlags(), pgmGCoSkillController::kPlayerLaunchFlags);
+        }
         EXPECT_EQ(secondary(), c.secondary);
     }
 }

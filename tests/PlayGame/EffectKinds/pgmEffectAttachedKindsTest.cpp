@@ -421,7 +421,9 @@ TEST_F(EffectAttachedKindsTest, ModelFilesAreRegisteredOrMustBeLoadedBeforeTheEd
         withContext->activateDefault(7);
         EXPECT_EQ(withContext->getState(), pgmEffect::kRegistered);
         if (*c.file)
+        {
             EXPECT_EQ(host.resources().loads().back(), (std::pair<uint32_t, std::string>{7u, c.file}));
+        }
         without->activateDefault(0);
         EXPECT_EQ(without->getState(), pgmEffect::kRegistered);
     }
@@ -458,7 +460,9 @@ TEST_F(EffectAttachedKindsTest, LightningFadesOrGrowsInOverItsStartupAndStopsWit
         ASSERT_GE(values.size(), 4u);
         // An alpha blend starts hidden; both rise to 1 over a tenth of a second.
         if (c.alpha)
+        {
             EXPECT_EQ(values.front(), 0.0f);
+        }
         for (size_t i = 1; i < values.size(); ++i)
             EXPECT_GE(values[i], values[i - 1]);
         EXPECT_EQ(values.back(), 1.0f);
@@ -506,7 +510,9 @@ TEST_F(EffectAttachedKindsTest, FootstepsPlayTheEntryOfTheGroundAndKindOrNothing
         end(container);
         // Only a step the effect holds is cut at its end.
         if (c.heard)
+        {
             EXPECT_EQ(host.sound().sounds().back().stopped >= 0.0, c.keepsRunning);
+        }
     }
 }
 

@@ -502,7 +502,9 @@ TEST_F(ImpactorFixture, AQuickPlayerTurnsItsParryIntoACounter)
                   c.countered ? int32_t(pliLibEActionType_DODGE_COUNTER) : int32_t(pliLibEActionType_PARRY_RIGHT));
         // A counter makes the blow land one frame later.
         if (c.countered)
+        {
             EXPECT_NEAR(effect->getStartTimer(), pgmEffect::kFrameTime, 1e-6f);
+        }
         for (int32_t i = 0; i < 5; ++i)
             frame();
     }

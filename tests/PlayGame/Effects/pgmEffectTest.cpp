@@ -735,7 +735,9 @@ TEST_F(EffectTest, GameEventsLaunchTheirEventEffects)
         hero->onGameEvent(&event);
         ASSERT_EQ(effects->getEffectCount(), before + (each.launched ? 1 : 0)) << each.code;
         if (each.launched)
+        {
             EXPECT_EQ(effects->getEffect(before)->getDefinition(), each.launched) << each.code;
+        }
     }
     // A game state backup takes every effect at once.
     event.code = gcoGameplayEventCode::GAME_STATE_BACKUP;

@@ -261,7 +261,9 @@ TEST_F(FightAITest, StrikeDelaysFollowAggressivityAndPurpose)
         EXPECT_NEAR(skill->getActDelay(), c.act, c.jitter) << c.skill << " " << c.aggressivity;
         EXPECT_NEAR(skill->getReadyDelay(), c.ready, c.jitter) << c.skill << " " << c.aggressivity;
         if (c.jitter == 0.0f)
+        {
             EXPECT_EQ(skill->getActDelay(), 0.0f) << "no jitter on a zero delay";
+        }
         pgmSkillManager::getInstanceDirect()->releaseSkill(skill);
     }
 }

@@ -733,7 +733,9 @@ TEST_F(AttackResolutionTest, AvoidancesTakeTheirPrecedence)
         const pgmAttackResult result = resolve(c.behind);
         EXPECT_EQ(result.resultCode, c.expected) << c.counter << c.parry << c.dodge << c.behind;
         if (c.expected != pgmAttackResult::kHit)
+        {
             EXPECT_EQ(result.damage, 0.0f);
+        }
     }
 
     // A forced avoidance keeps the preset's code; resistance comes first.

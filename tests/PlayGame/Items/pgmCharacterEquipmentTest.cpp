@@ -524,7 +524,9 @@ TEST_F(CharacterEquipmentTest, WornItemsLaunchTheirEventEffectsNamingTheirSlot)
         const auto sword = slotsOf("sword");
         EXPECT_EQ(sword.size(), impact.swordEffects);
         if (!sword.empty())
+        {
             EXPECT_EQ(sword[0], mainHand);
+        }
     }
 
     // The effect debug log names the item beside the launch.

@@ -271,7 +271,9 @@ TEST_F(MovementControllerTest, TheSmoothedVelocityFollowsTheVelocityOverAboutASe
             EXPECT_GE(smoothed, previous) << i;
         }
         if (i == 1)
+        {
             EXPECT_LT(smoothed, 100.0f) << "eased in";
+        }
         previous = smoothed;
     }
     EXPECT_NEAR(previous, 300.0f, 3.0f) << "settled after two seconds";

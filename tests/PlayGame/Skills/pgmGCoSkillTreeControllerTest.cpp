@@ -123,7 +123,9 @@ TEST_F(SkillTreeControllerTest, ItemsUnlockWithEnoughPointsAndTheirPrerequisite)
     {
         SCOPED_TRACE(std::string(step.unlock ? step.unlock : "-") + " then " + step.asked);
         if (step.unlock)
+        {
             ASSERT_TRUE(tree->unlockItemByName(step.unlock));
+        }
         EXPECT_EQ(tree->getPointsSpent(pliLibESkillTreeType_COMBAT), step.points);
         EXPECT_EQ(tree->canUnlockItem(item(step.asked)), step.canUnlock);
         EXPECT_EQ(tree->getItemStatus(item(step.asked)), step.status);

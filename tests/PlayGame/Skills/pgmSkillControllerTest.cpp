@@ -825,7 +825,9 @@ TEST_F(SkillControllerTest, AnInPlaceSkillMustProveItsLineOfSightWhileStarting)
     {
         SCOPED_TRACE(wall);
         if (wall)
+        {
             ASSERT_TRUE(host.physics().addBox({level, {250.0f, -100.0f, -100.0f}, {350.0f, 100.0f, 500.0f}, 1, 0}));
+        }
         const pliConditionContext context(level, hero(), foe);
         ASSERT_TRUE(skills().launchSkillByName("shot", context, pgmSkillLaunchFlag_IN_PLACE));
         frame();
@@ -1016,7 +1018,9 @@ TEST_F(SkillControllerTest, AStepRefusedByAnUnbreakableActionLeavesNoContainerBe
     for (int32_t i = 0; i < effects.getContainerCount(); ++i)
         for (int32_t j = 0; j < effects.getContainer(i)->getLifeControllerCount(); ++j)
             if (auto* life = gcoInstanceAs<pgmSkillEffectLifeController>(effects.getContainer(i)->getLifeController(j)))
+            {
                 EXPECT_EQ(life->getSkill(), nullptr);
+            }
 }
 
 TEST_F(SkillControllerTest, ADefinitionChangeEndsTheSkillsAndALaterLaunchLosesNone)
@@ -1229,7 +1233,9 @@ TEST_F(SkillControllerTest, TheSkillDisplacementHoldsOrFailsByItsMode)
         EXPECT_EQ(displacement.failureReason, row.reason);
         EXPECT_FALSE(displacement.inRange); // 500 away
         if (row.status == 0)
+        {
             EXPECT_EQ(actions().getDisplacementAction().getStep().mode, pgmDisplacementMode_IN_PLACE);
+        }
     }
 }
 

@@ -593,7 +593,9 @@ TEST_F(InteractiveObjectTest, ThePlacementCheckListsWhatStandsInAWay)
         if (each.kind)
             object.setSubObject(each.kind, 0x7f00 + each.kind);
         if (each.gameClass)
+        {
             ASSERT_NE(gcoGameObjectDefinition::createByNameWithArg(each.gameClass, object.getHandle()), nullptr);
+        }
     }
     CommonCore::zdVector<CommonCore::zdString> blockers;
     ASSERT_TRUE(pgmGAcCrossObject::collectPlacementBlockers(level, blockers));

@@ -413,7 +413,9 @@ TEST_F(TriggerComponentsTest, TheFightTriggerListsTheAssassinationsOfferedInside
         ASSERT_NE(offer, nullptr);
         offer->setInteractionType(pliLibEInteractionType_FIGHT);
         if (foes.size() == 1)
+        {
             ASSERT_NE(offer->getActions().setAction(0, pliComAction_Assassinate::getStaticMetadata()), nullptr);
+        }
         foes.push_back(foe);
     }
     overlap(fightTrigger(hero), foes);

@@ -199,7 +199,9 @@ TEST_F(WaypointPathTest, AdvanceMovesByADistanceAcrossSegmentsAndPathEnds)
         EXPECT_EQ(forward, c.forwardAfter) << c.what;
         EXPECT_NEAR(left, c.left, 1e-3f) << c.what;
         if (c.reached)
+        {
             EXPECT_GT(direction.x * (forward ? 1.0f : -1.0f), 0.0f) << c.what << ": the way it travels";
+        }
     }
 }
 

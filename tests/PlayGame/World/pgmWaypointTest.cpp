@@ -101,7 +101,9 @@ TEST_F(WaypointTest, LevelDataOfEveryFormerFormGivesTheColourAndTheQuarterTurn)
         // Fields of another version are never asked for (data without the
         // section reads as its oldest form, where none of them is found).
         if (hasColour)
+        {
             EXPECT_TRUE(archive.missingKeys().empty()) << ::testing::PrintToString(archive.missingKeys());
+        }
     }
 }
 

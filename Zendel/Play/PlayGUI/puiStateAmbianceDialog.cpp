@@ -112,12 +112,6 @@ void puiStateAmbianceDialog::processPendingEvents()
     m_pendingEvents.clear();
 }
 
-void puiStateAmbianceDialog::updateClosing(const gcoFrameData*)
-{
-    m_player = nullptr;
-    nextTransitionPhase();
-}
-
 void puiStateAmbianceDialog::onClosed()
 {
     puiState::onClosed();

@@ -25,7 +25,6 @@ public:
     void updateOpening(const gcoFrameData* frame) override;
     void onOpened() override;
     void updateOpen(const gcoFrameData* frame) override;
-    void updateClosing(const gcoFrameData* frame) override;
     void onClosed() override;
     void onInput(const gcoFrameData* frame) override;
     void resetScreen() override;

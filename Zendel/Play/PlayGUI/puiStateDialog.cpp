@@ -246,12 +246,6 @@ void puiStateDialog::processPendingEvents()
     m_pendingEvents.clear();
 }
 
-void puiStateDialog::updateClosing(const gcoFrameData*)
-{
-    m_player = nullptr;
-    nextTransitionPhase();
-}
-
 void puiStateDialog::onClosed()
 {
     puiState::onClosed();

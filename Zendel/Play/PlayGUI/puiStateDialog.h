@@ -32,7 +32,6 @@ public:
     void updateOpening(const gcoFrameData* frame) override;
     void onOpened() override;
     void updateOpen(const gcoFrameData* frame) override;
-    void updateClosing(const gcoFrameData* frame) override;
     void onClosed() override;
     void resetScreen() override;
 

@@ -90,6 +90,12 @@ pciGacDialogPlayer* puiStateDialogBase::livePlayer()
     return m_player;
 }
 
+void puiStateDialogBase::updateClosing(const gcoFrameData*)
+{
+    m_player = nullptr;
+    nextTransitionPhase();
+}
+
 bool puiStateDialogBase::skip()
 {
     pciGacDialogPlayer* player = livePlayer();

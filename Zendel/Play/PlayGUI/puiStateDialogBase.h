@@ -61,6 +61,8 @@ public:
     // Skips the current sentence of the player followed; false without one
     // or when the player refuses (skipping locked, nothing to stop).
     virtual bool skip();
+    // Both screens forget their player as they close and close at once.
+    void updateClosing(const gcoFrameData* frame) override;
 
     pciGacDialogPlayer* getPlayer() const { return m_player; }
     puiStateDialogSubtitles* getSubtitles() const { return m_subtitles; }

@@ -963,6 +963,17 @@ TEST_F(SkillControllerTest, ACrossThatCannotReachItsStartGivesUp)
     // The character is on its way elsewhere: the start is not reached.
     actions().startDisplacement(pgmMakeDisplacementOrderToPosition({3000.0f, 0.0f, 0.0f}, 100.0f, 10.0f, nullptr));
     ASSERT_TRUE(launch("cross"));
+    frame();
+    // The debug view asks whether it is ready as often as it draws: asking
+    // neither starts the crossing nor takes its mixer state.
+    auto* cross = static_cast<pgmSkillCross*>(skills().getCurrentSkill());
+    ASSERT_NE(cross, nullptr);
+    gcoPropertyInterface properties;
+    char ready[16] = {};
+    for (int32_t i = 0; i < 3; ++i)
+        ASSERT_TRUE(properties.getText(ready, sizeof(ready), cross, "SKILL\\IsReady"));
+    EXPECT_STREQ(ready, "0");
+    EXPECT_EQ(cross->getStep(), pgmSkillCross::kGoToStart);
     for (int32_t i = 0; i < 10 && skills().getLastClearReason() == 0; ++i)
         frame(1.0);
     EXPECT_EQ(skills().getCurrentSkill(), nullptr);

@@ -671,6 +671,7 @@ int32_t skillPurpose(const pgmSkill& skill) { return skill.getPurpose(); }
 bool skillFromAi(const pgmSkill& skill) { return (skill.getLaunchFlags() & pgmSkillLaunchFlag_FROM_AI) != 0; }
 float skillMinimum(const pgmSkill& skill) { return skill.getMinDistance(); }
 float skillMaximum(const pgmSkill& skill) { return skill.getMaxDistance(); }
+bool skillReady(const pgmSkill& skill) { return skill.isReady(); }
 bool skillCancelable(const pgmSkill& skill) { return skill.isInterruptible(); }
 int32_t skillStep(const pgmSkill& skill) { return skill.getStepIndex(); }
 
@@ -681,6 +682,7 @@ gcoPropertyDescriptor s_skillDescriptors[] = {
     describeSkill("SKILL\\IfFromAI", gcoPropertyType::BOOL, &readSkill<bool, &skillFromAi>),
     describeSkill("SKILL\\DistanceMin", gcoPropertyType::FLOAT, &readSkill<float, &skillMinimum>),
     describeSkill("SKILL\\DistanceMax", gcoPropertyType::FLOAT, &readSkill<float, &skillMaximum>),
+    describeSkill("SKILL\\IsReady", gcoPropertyType::BOOL, &readSkill<bool, &skillReady>),
     describeSkill("SKILL\\CanBeCanceled", gcoPropertyType::BOOL, &readSkill<bool, &skillCancelable>),
     describeSkill("SKILL\\CurrentActionIndex", gcoPropertyType::INT, &readSkill<int32_t, &skillStep>),
 };

@@ -212,6 +212,10 @@ public:
     // refuses the copy's storage.
     virtual bool saveLaunchState(pgmEffectContext& out) const;
     virtual bool canStart() { return true; }
+    // What canStart would answer now, without its side effects (the debug
+    // views read it every frame: a cross must not begin its crossing, nor a
+    // charge end its run, because someone looked).
+    virtual bool isReady() const { return true; }
     // Not held back and no act delay left.
     virtual bool mayAct() const { return !m_heldBack && m_actDelay < 0.0f; }
     virtual void onPositionChecked(bool inPosition);

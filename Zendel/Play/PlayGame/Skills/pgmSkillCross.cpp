@@ -136,12 +136,19 @@ void pgmSkillCross::selectNextAction()
     ++m_launcherIndex;
 }
 
-bool pgmSkillCross::canStart()
+bool pgmSkillCross::isReady() const
 {
     if (m_step != kGoToStart)
         return true;
     const pgmGCoCharacterActionController* actions = pgmGetCharacterActionController(getOwnerActor());
-    if (actions && !actions->isDisplacementReached(kStartTolerance))
+    return !actions || actions->isDisplacementReached(kStartTolerance);
+}
+
+bool pgmSkillCross::canStart()
+{
+    if (m_step != kGoToStart)
+        return true;
+    if (!isReady())
         return false;
     m_step = kCrossing;
     if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())

@@ -61,6 +61,8 @@ public:
     // At the start once the displacement is reached: crossing begins (the
     // mixer state taken); true outside the start.
     bool canStart() override;
+    // At the start only once the displacement is reached.
+    bool isReady() const override;
     // The base start, then FORBID on the five states.
     void start() override;
     bool needsPositioning() const override { return m_step != kCrossing && pgmSkill::needsPositioning(); }

@@ -12,6 +12,7 @@
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciKey.h"
+#include "Game/GameCinematic/gciKeyInterpFloat3.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Interfaces/zdiSCinTrackDefinition.h"
 #include "Play/PlayGame/Actions/pgmActionManager.h"
@@ -219,6 +220,39 @@ TEST_F(CutsceneEditorTest, AnEditorBuildsSavesAndPlaysACutscene)
              gi.setCutsceneCameraDisplayMode(player, gciGAcCutscenePlayer::DISPLAY_OVERLAY);
              EXPECT_EQ(gi.getCutsceneCameraDisplayMode(player), gciGAcCutscenePlayer::DISPLAY_OVERLAY);
              gi.setCutsceneCameraMode(player, gciGAcCutscenePlayer::CAMERA_CONTROL_CUTSCENE, nullptr);
+             // The master's own game object has the master's track definitions
+             // and those of every game actor.
+             uintptr_t bound = 0;
+             int32_t type = -1;
+             gi.getAnimatedObjectBinding(player, master, &bound, &type);
+             EXPECT_EQ(type, gciHandleInfo::GAME_ACTOR);
+             uint32_t definitions = 0;
+             gi.listGameObjectTrackDefinitions(reinterpret_cast<gcoGameObject*>(bound), &definitions, nullptr);
+             EXPECT_EQ(definitions, 7u + 1u);
+         }},
+        {"a second camera is added, renamed and taken out",
+         [&]
+         {
+             const int32_t handles = static_cast<gciCutscene*>(cutscene)->getHandleCount();
+             gcoGameObject* out = cutscene;
+             gi.addCutCamera(&out, player);
+             EXPECT_EQ(out, nullptr) << "found in the list instead";
+             const std::vector<gcoGameObject*> objects = animatedObjects(player);
+             ASSERT_EQ(objects.size(), 3u);
+             gcoGameObject* closeUp = objects[2];
+             EXPECT_TRUE(gi.isCutCameraObject(player, closeUp));
+             gi.setAnimatedObjectName(player, closeUp, "CloseUp");
+             EXPECT_STREQ(gi.getAnimatedObjectName(player, closeUp), "CloseUp");
+             int32_t count = 0;
+             gi.listCutsceneCameraNames(player, &count, nullptr);
+             EXPECT_EQ(count, 2);
+             gi.removeAnimatedObject(player, closeUp);
+             gi.listCutsceneCameraNames(player, &count, nullptr);
+             EXPECT_EQ(count, 1);
+             EXPECT_GT(static_cast<gciCutscene*>(cutscene)->getHandleCount(), handles) << "marked, still there";
+             gi.rebuildCutscenePlayer(player);
+             EXPECT_EQ(static_cast<gciCutscene*>(cutscene)->getHandleCount(), handles);
+             EXPECT_EQ(animatedObjects(player).size(), 2u);
          }},
         {"a placed prop comes with its default track",
          [&]
@@ -294,6 +328,15 @@ TEST_F(CutsceneEditorTest, AnEditorBuildsSavesAndPlaysACutscene)
              EXPECT_EQ(kind, gciKey::POINT);
              EXPECT_FLOAT_EQ(time, 1.0f);
              EXPECT_FLOAT_EQ(until, 1.0f);
+             // The keys hold what the engine showed, and take it again when asked.
+             EXPECT_FLOAT_EQ(static_cast<gciKeyInterpFloat3*>(first)->Value.x, 0.0f);
+             EXPECT_FLOAT_EQ(static_cast<gciKeyInterpFloat3*>(last)->Value.x, 10.0f);
+             setCrate(4.0f);
+             gi.captureKeyValue(player, position, first);
+             EXPECT_FLOAT_EQ(static_cast<gciKeyInterpFloat3*>(first)->Value.x, 4.0f);
+             setCrate(0.0f);
+             gi.captureKeyValue(player, position, first);
+             EXPECT_FLOAT_EQ(static_cast<gciKeyInterpFloat3*>(first)->Value.x, 0.0f);
          }},
         {"keys are copied, moved, removed and put back",
          [&]

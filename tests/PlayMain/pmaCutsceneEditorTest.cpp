@@ -540,6 +540,23 @@ TEST_F(CutsceneEditorTest, ObjectsOfTheWrongClassChangeNothing)
              return gi.getCutsceneEndTime(key) == 0.0f && gi.getPlayerCurrentTime(key) == 0.0f && mode == 7 &&
                     gi.getCutscenePlayState(key) == 0 && gi.getCutsceneEndTime(player) == endTime;
          }},
+        {"a key as the player of a new camera",
+         [&]
+         {
+             gcoGameObject* out = untouched;
+             gi.addCutCamera(&out, key);
+             return out == untouched && animatedObjects(player).size() == 2;
+         }},
+        {"a track without handle has no binding to give",
+         [&]
+         {
+             gcoGameObject* owner = nullptr;
+             uintptr_t parent = 7;
+             uintptr_t bound = 7;
+             int32_t type = 7;
+             gi.getTrackBinding(player, track, &owner, &parent, &bound, &type);
+             return owner == master && parent == 7 && bound == 7 && type == 7;
+         }},
         {"the player as the cutscene",
          [&]
          {

@@ -384,10 +384,12 @@ void gcoGameInterface::setPlayerCurrentTime(gcoGameObject* player, float time)
 // The editor finds the new camera in the cutscene's list; nothing is handed back.
 void gcoGameInterface::addCutCamera(gcoGameObject** out, gcoGameObject* player)
 {
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    if (!cutscenePlayer)
+        return;
     if (out)
         *out = nullptr;
-    if (gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player))
-        gciCutscenePlayerHelper::addCameraToPlayer(cutscenePlayer, true);
+    gciCutscenePlayerHelper::addCameraToPlayer(cutscenePlayer, true);
 }
 
 void gcoGameInterface::addAnimatedObject(gcoGameObject** out, gcoGameObject* player, Zendel::zdiHandle engineObject)
@@ -517,14 +519,17 @@ void gcoGameInterface::getTrackBinding(gcoGameObject* player, gcoGameObject* tra
     if (!cutscenePlayer || !edited)
         return;
     gciAnimatedObj* owner = nullptr;
-    gciBoundObject parent = parentObject ? *parentObject : 0;
-    gciBoundObject bound = boundObject ? *boundObject : 0;
-    int32_t type = parentType ? *parentType : 0;
+    gciBoundObject parent = 0;
+    gciBoundObject bound = 0;
+    int32_t type = 0;
     if (!gciCutscenePlayerHelper::getTrackBinding(cutscenePlayer, edited, owner, parent, type, bound))
         return;
     if (object)
         *object = owner;
-    // The handle's outputs change only for a track with a handle.
+    // What the handle is bound to only for a track with a handle.
+    const gciCutscene* cutscene = cutscenePlayer->getCutscene();
+    if (!cutscene || !cutscene->getHandleInfo(edited->ResCutObjID))
+        return;
     if (parentObject)
         *parentObject = parent;
     if (boundObject)

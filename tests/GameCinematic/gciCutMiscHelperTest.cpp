@@ -194,7 +194,7 @@ TEST_F(gciCutMiscHelperTest, TheEditorFindsTracksListsAndTheMasterAmongObjects)
     EXPECT_EQ(count, 1);
     Misc::findTracksOfDefinition(cutscene, lampObject, &byKey, &count, nullptr);
     EXPECT_EQ(count, 2);
-    gciTrack* found[2] = {};
+    gcoGameObject* found[2] = {};
     count = 1;
     Misc::findTracksOfDefinition(cutscene, lampObject, &byKey, &count, found);
     EXPECT_EQ(found[0], sound1);
@@ -209,14 +209,14 @@ TEST_F(gciCutMiscHelperTest, TheEditorFindsTracksListsAndTheMasterAmongObjects)
     count = 0;
     Misc::copyTracks(lampObject, &count, nullptr);
     EXPECT_EQ(count, 5);
-    gciTrack* tracks[5] = {};
+    gcoGameObject* tracks[5] = {};
     count = 2;
     Misc::copyTracks(lampObject, &count, tracks);
     EXPECT_EQ(tracks[1], lampObject->getTracks()[1]);
     EXPECT_EQ(tracks[2], nullptr);
     Misc::copyAnimatedObjects(cutscene, &count, nullptr);
     EXPECT_EQ(count, 2);
-    gciKey* keys[1] = {};
+    gcoGameObject* keys[1] = {};
     Misc::copyKeys(powerTrack, &count, nullptr);
     EXPECT_EQ(count, 0);
     count = 1;

@@ -119,7 +119,7 @@ protected:
 
 TEST_F(CutCurveEditorTest, ShowingATrackPlacesAHandlePerKeyAndTangentHandlesAlongTheHandSetTangents)
 {
-    gi.curveEditorAddTrack(player, track, 1);
+    gi.curveEditorShowTrack(player, track, true);
     EXPECT_EQ(curves->getPlayer(), player);
     EXPECT_EQ(handleNames(),
               (std::vector<std::string>{"CutCurvePos_0", "CutCurvePos_1", "CutCurvePos_2", "CutCurveTangLowerOut_1",
@@ -138,18 +138,18 @@ TEST_F(CutCurveEditorTest, ShowingATrackPlacesAHandlePerKeyAndTangentHandlesAlon
     expectNear(middle->getInTangent()->getWorldMatrix().getRowVec3(0), {0.0f, -1.0f, 0.0f});
 
     // Hiding takes every handle down; a track of other keys is never edited.
-    gi.curveEditorAddTrack(player, track, 0);
+    gi.curveEditorShowTrack(player, track, false);
     EXPECT_TRUE(handleNames().empty());
     gciTrackInterpolation* floats = addTrack<gciKeyInterpFloat>();
     auto* scalar = static_cast<gciKeyInterpFloat*>(gciKeyInterpFloat::create());
     ASSERT_TRUE(floats->addKey(scalar));
-    gi.curveEditorAddTrack(player, floats, 1);
+    gi.curveEditorShowTrack(player, floats, true);
     EXPECT_TRUE(curves->getEntries().isEmpty());
 }
 
 TEST_F(CutCurveEditorTest, DraggingHandlesWritesTheKeysBackAndKeepsTheTangents)
 {
-    gi.curveEditorAddTrack(player, track, 1);
+    gi.curveEditorShowTrack(player, track, true);
     auto* middle = gcoInstanceAs<pciGacCutCurvePos>(actorNamed("CutCurvePos_1_KeyPropertyFloat3"));
     ASSERT_NE(middle, nullptr);
     pciGacCutCurveTang* upper = middle->getInTangent();
@@ -184,7 +184,7 @@ TEST_F(CutCurveEditorTest, DraggingHandlesWritesTheKeysBackAndKeepsTheTangents)
 
 TEST_F(CutCurveEditorTest, TheCurveIsSampledEveryFifteenHundredthsAndTheHandlesDrawTheirMarkers)
 {
-    gi.curveEditorAddTrack(player, track, 1);
+    gi.curveEditorShowTrack(player, track, true);
     host.debugDraw().clear();
     curves->update(&frame, world);
     // 1 s sampled at 0, 0.15, ..., 0.9: six segments, three lines each.
@@ -220,13 +220,13 @@ TEST_F(CutCurveEditorTest, TheCurveIsSampledEveryFifteenHundredthsAndTheHandlesD
 
 TEST_F(CutCurveEditorTest, HandlesFollowTheKeysAndGoWithTheEditing)
 {
-    gi.curveEditorAddTrack(player, track, 1);
+    gi.curveEditorShowTrack(player, track, true);
     // A key added by the editor: the handles are made anew, one more.
     ASSERT_NE(gciCutsceneBuilderHelper::addKey(cutscene, track, "KeyPropertyFloat3", 0.25f), nullptr);
     EXPECT_NE(actorNamed("CutCurvePos_3_KeyPropertyFloat3"), nullptr);
     // A key moved in code and the track refreshed: the handle follows.
     keyAt(0)->Value = {0.0f, 0.0f, 7.0f};
-    gi.curveEditorRemoveTrack(player, track);
+    gi.curveEditorRefreshTrack(player, track);
     ASSERT_NE(actorNamed("CutCurvePos_0_KeyPropertyFloat3"), nullptr);
     expectNear(actorNamed("CutCurvePos_0_KeyPropertyFloat3")->getPosition(), {0.0f, 0.0f, 7.0f});
 
@@ -246,7 +246,7 @@ TEST_F(CutCurveEditorTest, HandlesFollowTheKeysAndGoWithTheEditing)
 
 TEST_F(CutCurveEditorTest, ThePlayerGoingTakesTheHandlesDownAndADestroyedHandleIsSkipped)
 {
-    gi.curveEditorAddTrack(player, track, 1);
+    gi.curveEditorShowTrack(player, track, true);
     gcoGameActor* middle = actorNamed("CutCurvePos_1_KeyPropertyFloat3");
     ASSERT_NE(middle, nullptr);
     host.scene().destroyObject(middle->getEngineId());
@@ -267,7 +267,7 @@ TEST_F(CutCurveEditorTest, ThePlayerGoingTakesTheHandlesDownAndADestroyedHandleI
 
 TEST_F(CutCurveEditorTest, AfterALevelUnloadTheHandlesOutliveTheEditorSafely)
 {
-    gi.curveEditorAddTrack(player, track, 1);
+    gi.curveEditorShowTrack(player, track, true);
     gcoGameEvent unloaded;
     unloaded.kind = gcoGameEventKind::LEVEL;
     unloaded.code = 8;

@@ -37,7 +37,7 @@ bool hasLegacySuffix(const char* name)
 
 const char* textOf(const gciHandleInfo& handle) { return handle.Str1.c_str() ? handle.Str1.c_str() : ""; }
 
-template <typename T> void copyOut(const CommonCore::zdVector<T*>& list, int32_t* count, T** out)
+template <typename T, typename Out> void copyOut(const CommonCore::zdVector<T*>& list, int32_t* count, Out** out)
 {
     if (!count)
         return;
@@ -50,6 +50,42 @@ template <typename T> void copyOut(const CommonCore::zdVector<T*>& list, int32_t
     for (int32_t i = 0; i < n; ++i)
         out[i] = list[i];
 }
+void findTracks(const gciCutscene* cutscene, const gciAnimatedObj* object,
+                const Zendel::zdiSCinTrackDefinition* definition, int32_t* count, gcoGameObject** out)
+{
+    if (!cutscene || !object || !definition || !count)
+        return;
+    const char* property = definition->propertyName;
+    const gcoGameObjectDefinition* keyClass =
+        property ? nullptr
+                 : (definition->keyTypeName ? gcoGameObjectDefinition::findByName(definition->keyTypeName) : nullptr);
+    int32_t found = 0;
+    for (gciTrack* track : object->getTracks())
+    {
+        if (!track)
+            continue;
+        bool matches = false;
+        if (property)
+        {
+            const gciHandleInfo* handle = cutscene->getHandleInfo(track->ResCutObjID);
+            matches = handle && std::strcmp(textOf(*handle), property) == 0;
+        }
+        else
+            matches = track->getKeyClass() == keyClass;
+        if (!matches)
+            continue;
+        if (out)
+        {
+            if (found >= *count)
+                return;
+            out[found] = track;
+        }
+        ++found;
+    }
+    if (!out)
+        *count = found;
+}
+
 } // namespace
 
 bool gciCutMiscHelper::getSortedKeys(const gciTrack* track, CommonCore::zdVector<gciKey*>& out)
@@ -59,19 +95,19 @@ bool gciCutMiscHelper::getSortedKeys(const gciTrack* track, CommonCore::zdVector
 
 void gciCutMiscHelper::sortKeysByTime(CommonCore::zdVector<gciKey*>& keys) { gciKeySort::sortKeysByTime(keys); }
 
-void gciCutMiscHelper::copyAnimatedObjects(const gciCutscene* cutscene, int32_t* count, gciAnimatedObj** out)
+void gciCutMiscHelper::copyAnimatedObjects(const gciCutscene* cutscene, int32_t* count, gcoGameObject** out)
 {
     if (cutscene)
         copyOut(cutscene->getAnimatedObjects(), count, out);
 }
 
-void gciCutMiscHelper::copyTracks(const gciAnimatedObj* object, int32_t* count, gciTrack** out)
+void gciCutMiscHelper::copyTracks(const gciAnimatedObj* object, int32_t* count, gcoGameObject** out)
 {
     if (object)
         copyOut(object->getTracks(), count, out);
 }
 
-void gciCutMiscHelper::copyKeys(const gciTrack* track, int32_t* count, gciKey** out)
+void gciCutMiscHelper::copyKeys(const gciTrack* track, int32_t* count, gcoGameObject** out)
 {
     if (track)
         copyOut(track->getKeys(), count, out);
@@ -134,39 +170,9 @@ gcoGameObjectDefinition* gciCutMiscHelper::keyClassForParameter(int32_t handleTy
 
 void gciCutMiscHelper::findTracksOfDefinition(const gciCutscene* cutscene, const gciAnimatedObj* object,
                                               const Zendel::zdiSCinTrackDefinition* definition, int32_t* count,
-                                              gciTrack** out)
+                                              gcoGameObject** out)
 {
-    if (!cutscene || !object || !definition || !count)
-        return;
-    const char* property = definition->propertyName;
-    const gcoGameObjectDefinition* keyClass =
-        property ? nullptr
-                 : (definition->keyTypeName ? gcoGameObjectDefinition::findByName(definition->keyTypeName) : nullptr);
-    int32_t found = 0;
-    for (gciTrack* track : object->getTracks())
-    {
-        if (!track)
-            continue;
-        bool matches = false;
-        if (property)
-        {
-            const gciHandleInfo* handle = cutscene->getHandleInfo(track->ResCutObjID);
-            matches = handle && std::strcmp(textOf(*handle), property) == 0;
-        }
-        else
-            matches = track->getKeyClass() == keyClass;
-        if (!matches)
-            continue;
-        if (out)
-        {
-            if (found >= *count)
-                return;
-            out[found] = track;
-        }
-        ++found;
-    }
-    if (!out)
-        *count = found;
+    findTracks(cutscene, object, definition, count, out);
 }
 
 gciAnimatedObj* gciCutMiscHelper::findAnimatedObjectByName(const gciCutscene* cutscene, const char* name)

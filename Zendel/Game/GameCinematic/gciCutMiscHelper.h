@@ -27,6 +27,7 @@ class gciCutscene;
 class gciKey;
 class gciResCutObject;
 class gciTrack;
+class gcoGameObject;
 class gcoGameObjectDefinition;
 
 class gciCutMiscHelper
@@ -47,10 +48,11 @@ public:
             list.removeAt(index);
     }
     // The editor's copy-outs: without an array *count receives the number of
-    // entries; with one, the first min(*count, number) entries are copied.
-    static void copyAnimatedObjects(const gciCutscene* cutscene, int32_t* count, gciAnimatedObj** out);
-    static void copyTracks(const gciAnimatedObj* object, int32_t* count, gciTrack** out);
-    static void copyKeys(const gciTrack* track, int32_t* count, gciKey** out);
+    // entries; with one, the first min(*count, number) entries are copied
+    // (the host's arrays hold game objects).
+    static void copyAnimatedObjects(const gciCutscene* cutscene, int32_t* count, gcoGameObject** out);
+    static void copyTracks(const gciAnimatedObj* object, int32_t* count, gcoGameObject** out);
+    static void copyKeys(const gciTrack* track, int32_t* count, gcoGameObject** out);
 
     // --- the editor's tests
     // False only when the object's handle creates the cutscene's master.
@@ -68,7 +70,7 @@ public:
     // most *count are written, in track order.
     static void findTracksOfDefinition(const gciCutscene* cutscene, const gciAnimatedObj* object,
                                        const Zendel::zdiSCinTrackDefinition* definition, int32_t* count,
-                                       gciTrack** out);
+                                       gcoGameObject** out);
 
     // --- objects and resources
     // The first animated object on a created game-actor handle of that name

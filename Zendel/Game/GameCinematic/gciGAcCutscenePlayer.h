@@ -160,6 +160,8 @@ public:
     int32_t getState() const { return m_state; }
     gciCutscene* getCutscene() const { return m_cutscene; }
     float getCurrentTime() const { return m_currentTime; }
+    // The editor places the clock; the next update runs from there.
+    void setCurrentTime(float seconds) { m_currentTime = seconds; }
     float getPreviousTime() const { return m_previousTime; }
     bool isForcingInterpolation() const { return m_forceInterpolation != 0; }
     void setForceInterpolation(bool on) { m_forceInterpolation = on ? 1 : 0; }
@@ -235,6 +237,7 @@ public:
     // the engine's free camera while the cutscene does not play.
     void refreshEditorMarkers();
     bool hasCameraPostProcessing() const { return m_cameraPostProcessing != 0; }
+    float getEditorStartTime() const { return m_editorStartTime; }
     float getEditorEndTime() const { return m_editorEndTime; }
     void setEditorTimes(float start, float end)
     {

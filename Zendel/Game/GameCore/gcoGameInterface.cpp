@@ -2,14 +2,21 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdString.h"
+#include "Game/GameCinematic/gciAnimatedObj.h"
+#include "Game/GameCinematic/gciCutMiscHelper.h"
 #include "Game/GameCinematic/gciCutscene.h"
+#include "Game/GameCinematic/gciCutsceneBuilderHelper.h"
+#include "Game/GameCinematic/gciCutscenePlayerHelper.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCinematic/gciKey.h"
+#include "Game/GameCinematic/gciTrack.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorClassIterator.h"
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Game/GameCore/gcoUsedClassEntry.h"
 #include "Game/GameLibrary/gliTracksDefinitionLibrary.h"
 #include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiCutsceneService.h"
 #include "Interfaces/zdiEngineComponent.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
@@ -111,19 +118,57 @@ void gcoGameInterface::enterCutsceneEditing(Zendel::zdiWorld*) {}
 
 void gcoGameInterface::leaveCutsceneEditing(Zendel::zdiWorld*) {}
 
-// --- cutscene editing: grows with the cinematics' cutscene model. Until
-// then every operation finds no cutscene object: outputs are cleared and the
-// answers are 0, false or null.
+// --- the cutscene editor. Each operation first makes sure every object it
+// was handed is of the class it works on: the host hands raw pointers, and
+// a wrong one must change nothing.
 
-void gcoGameInterface::updateCutscenePlayerTime(gcoGameObject* /*player*/, uint32_t /*value*/) {}
+namespace
+{
+gciGAcCutscenePlayer* asPlayer(gcoGameObject* object) { return gcoInstanceAs<gciGAcCutscenePlayer>(object); }
 
-uint32_t gcoGameInterface::getCutscenePlayerValue(gcoGameObject* /*player*/) { return 0; }
+gciAnimatedObj* asAnimatedObject(gcoGameObject* object) { return gcoInstanceAs<gciAnimatedObj>(object); }
 
-void gcoGameInterface::refreshCutscenePlayer(gcoGameObject* /*player*/) {}
+gciTrack* asTrack(gcoGameObject* object) { return gcoInstanceAs<gciTrack>(object); }
 
-void gcoGameInterface::rebuildCutscenePlayer(gcoGameObject* /*player*/) {}
+gciKey* asKey(gcoGameObject* object) { return gcoInstanceAs<gciKey>(object); }
 
-void gcoGameInterface::resetCutscenePlayer(gcoGameObject* /*player*/) {}
+// The cutscene a player shows, null for anything else.
+gciCutscene* cutsceneOf(gcoGameObject* object)
+{
+    const gciGAcCutscenePlayer* player = asPlayer(object);
+    return player ? player->getCutscene() : nullptr;
+}
+} // namespace
+
+void gcoGameInterface::setCutsceneCameraDisplayMode(gcoGameObject* player, int32_t mode)
+{
+    if (gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player))
+        cutscenePlayer->setDisplayMode(mode);
+}
+
+int32_t gcoGameInterface::getCutsceneCameraDisplayMode(gcoGameObject* player)
+{
+    const gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    return cutscenePlayer ? cutscenePlayer->getDisplayMode() : 0;
+}
+
+void gcoGameInterface::refreshCutscenePlayer(gcoGameObject* player)
+{
+    if (gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player))
+        gciCutscenePlayerHelper::refreshPlayer(cutscenePlayer);
+}
+
+void gcoGameInterface::rebuildCutscenePlayer(gcoGameObject* player)
+{
+    if (gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player))
+        gciCutscenePlayerHelper::removeMarkedHandles(cutscenePlayer);
+}
+
+void gcoGameInterface::captureSkipPlacements(gcoGameObject* player)
+{
+    if (gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player))
+        gciCutscenePlayerHelper::rebuildSkipInfos(cutscenePlayer);
+}
 
 // Called without records the count is the number of definitions; with
 // records, at most *count of them are written.
@@ -147,26 +192,40 @@ void gcoGameInterface::listGameObjectTrackDefinitions(gcoGameObject* object, uin
     gliTracksDefinitionLibrary::getTrackDefinitionsForGameObject(reinterpret_cast<gciBoundObject>(object), out, *count);
 }
 
-void gcoGameInterface::setCutsceneName(gcoGameObject* /*cutscene*/, const char* /*name*/) {}
-
-void gcoGameInterface::getCutsceneValue(gcoGameObject** out, gcoGameObject* /*cutscene*/)
+// The host names the record of the cutscene resource; setting the record's
+// name to its own lets the host refresh what shows the name.
+void gcoGameInterface::bindCutsceneHostObject(gcoGameObject* cutscene, uintptr_t hostValue)
 {
-    if (out)
-        *out = nullptr;
+    gciCutscene* model = gcoInstanceAs<gciCutscene>(cutscene);
+    if (!model)
+        return;
+    model->setHostRecord(hostValue);
+    if (Zendel::zdiCutsceneRecord* record = model->getHostRecord())
+        record->setName(record->getName());
 }
 
-void gcoGameInterface::createCutscene(gcoGameObject** out, uint32_t /*value*/)
+void gcoGameInterface::getCutsceneHostHandle(uint32_t* out, gcoGameObject* cutscene)
 {
-    if (out)
-        *out = nullptr;
+    if (!out)
+        return;
+    const gciCutscene* model = gcoInstanceAs<gciCutscene>(cutscene);
+    Zendel::zdiCutsceneRecord* record = model ? model->getHostRecord() : nullptr;
+    *out = record ? record->getIdentifier() : 0;
+}
+
+void gcoGameInterface::createCutscene(gcoGameObject** out, uintptr_t hostValue)
+{
+    if (!out)
+        return;
+    gciCutscene* made = nullptr;
+    gciCutsceneBuilderHelper::createCutscene(made, hostValue);
+    *out = made;
 }
 
 void gcoGameInterface::getPlayerCutscene(gcoGameObject** out, gcoGameObject* player)
 {
-    if (!out)
-        return;
-    const ZendelGame::gciGAcCutscenePlayer* cutscenePlayer = gcoInstanceAs<gciGAcCutscenePlayer>(player);
-    *out = cutscenePlayer ? cutscenePlayer->getCutscene() : nullptr;
+    if (out)
+        *out = cutsceneOf(player);
 }
 
 void gcoGameInterface::bindCutsceneToEngineObject(gcoGameObject** out, Zendel::zdiHandle engineObject,
@@ -177,7 +236,7 @@ void gcoGameInterface::bindCutsceneToEngineObject(gcoGameObject** out, Zendel::z
     *out = nullptr;
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     Zendel::zdiEngineObject* object = scene && engineObject ? scene->getObjectLink(engineObject) : nullptr;
-    gciGAcCutscenePlayer* player = object ? gcoInstanceAs<gciGAcCutscenePlayer>(object->getGameObject()) : nullptr;
+    gciGAcCutscenePlayer* player = object ? asPlayer(object->getGameObject()) : nullptr;
     gciCutscene* model = gcoInstanceAs<gciCutscene>(cutscene);
     if (!player || !model)
         return;
@@ -185,12 +244,19 @@ void gcoGameInterface::bindCutsceneToEngineObject(gcoGameObject** out, Zendel::z
     *out = player;
 }
 
-void gcoGameInterface::stopCutscenePlayer(gcoGameObject* /*player*/) {}
+void gcoGameInterface::completeCutsceneActors(gcoGameObject* player)
+{
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    if (!cutscenePlayer)
+        return;
+    gciCutscenePlayerHelper::setUpPlayer(cutscenePlayer);
+    setCutsceneCameraMode(player, gciGAcCutscenePlayer::CAMERA_CONTROL_CUTSCENE, nullptr);
+}
 
 // 3 while the editor previews, else 0 playing, 1 paused, 2 any other state.
 int32_t gcoGameInterface::getCutscenePlayState(gcoGameObject* player)
 {
-    const gciGAcCutscenePlayer* cutscenePlayer = gcoInstanceAs<gciGAcCutscenePlayer>(player);
+    const gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
     if (!cutscenePlayer)
         return 0;
     if (cutscenePlayer->isEditorPreview())
@@ -210,7 +276,7 @@ int32_t gcoGameInterface::getCutscenePlayState(gcoGameObject* player)
 // preview, 5 stop (jump to the end).
 void gcoGameInterface::setCutscenePlayMode(gcoGameObject* player, int32_t mode)
 {
-    gciGAcCutscenePlayer* cutscenePlayer = gcoInstanceAs<gciGAcCutscenePlayer>(player);
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
     if (!cutscenePlayer || mode < 0 || mode > 5)
         return;
     cutscenePlayer->setEditorPreview(mode == 3);
@@ -238,154 +304,362 @@ void gcoGameInterface::setCutscenePlayMode(gcoGameObject* player, int32_t mode)
     }
 }
 
-void gcoGameInterface::getCutsceneTimes(gcoGameObject* /*player*/, float* /*first*/, float* /*second*/) {}
-
-void gcoGameInterface::setCutscenePlayerMode(gcoGameObject* /*player*/, int32_t /*mode*/, uintptr_t /*data*/) {}
-
-float gcoGameInterface::getCutsceneStartTime(gcoGameObject* /*player*/) { return 0.0f; }
-
-void gcoGameInterface::setCutsceneStartTime(gcoGameObject* /*player*/, float /*time*/) {}
-
-float gcoGameInterface::getCutsceneEndTime(gcoGameObject* /*player*/) { return 0.0f; }
-
-void gcoGameInterface::setCutsceneEndTime(gcoGameObject* /*player*/, float /*time*/) {}
-
-float gcoGameInterface::getPlayerFloatA(gcoGameObject* /*player*/) { return 0.0f; }
-
-void gcoGameInterface::setPlayerFloatA(gcoGameObject* /*player*/, float /*value*/) {}
-
-float gcoGameInterface::getPlayerFloatB(gcoGameObject* /*player*/) { return 0.0f; }
-
-void gcoGameInterface::setPlayerFloatB(gcoGameObject* /*player*/, float /*value*/) {}
-
-float gcoGameInterface::getPlayerFloatC(gcoGameObject* /*player*/) { return 0.0f; }
-
-void gcoGameInterface::setPlayerFloatC(gcoGameObject* /*player*/, float /*value*/) {}
-
-void gcoGameInterface::refreshPlayerOutput(gcoGameObject** out, gcoGameObject* /*player*/)
+void gcoGameInterface::getCutsceneCameraInfo(gcoGameObject* player, int32_t* mode, const char** cameraName)
 {
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    if (!cutscenePlayer)
+        return;
+    if (mode)
+        *mode = cutscenePlayer->getCameraControlMode();
+    if (cameraName && cutscenePlayer->getViewCameraObject())
+        *cameraName = cutscenePlayer->getViewCameraName();
+}
+
+void gcoGameInterface::setCutsceneCameraMode(gcoGameObject* player, int32_t mode, const char* cameraName)
+{
+    if (gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player))
+        cutscenePlayer->setCameraControlMode(mode, cameraName);
+}
+
+float gcoGameInterface::getCutsceneStartTime(gcoGameObject* player)
+{
+    const gciCutscene* cutscene = cutsceneOf(player);
+    return cutscene ? cutscene->getGlobalStartTime() : 0.0f;
+}
+
+void gcoGameInterface::setCutsceneStartTime(gcoGameObject* player, float time)
+{
+    if (gciCutscene* cutscene = cutsceneOf(player))
+        cutscene->setGlobalStartTime(time);
+}
+
+float gcoGameInterface::getCutsceneEndTime(gcoGameObject* player)
+{
+    const gciCutscene* cutscene = cutsceneOf(player);
+    return cutscene ? cutscene->getGlobalEndTime() : 0.0f;
+}
+
+void gcoGameInterface::setCutsceneEndTime(gcoGameObject* player, float time)
+{
+    if (gciCutscene* cutscene = cutsceneOf(player))
+        cutscene->setGlobalEndTime(time);
+}
+
+float gcoGameInterface::getPlayerStartTime(gcoGameObject* player)
+{
+    const gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    return cutscenePlayer ? cutscenePlayer->getEditorStartTime() : 0.0f;
+}
+
+void gcoGameInterface::setPlayerStartTime(gcoGameObject* player, float time)
+{
+    if (gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player))
+        cutscenePlayer->setEditorTimes(time, cutscenePlayer->getEditorEndTime());
+}
+
+float gcoGameInterface::getPlayerEndTime(gcoGameObject* player)
+{
+    const gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    return cutscenePlayer ? cutscenePlayer->getEditorEndTime() : 0.0f;
+}
+
+void gcoGameInterface::setPlayerEndTime(gcoGameObject* player, float time)
+{
+    if (gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player))
+        cutscenePlayer->setEditorTimes(cutscenePlayer->getEditorStartTime(), time);
+}
+
+float gcoGameInterface::getPlayerCurrentTime(gcoGameObject* player)
+{
+    const gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    return cutscenePlayer ? cutscenePlayer->getCurrentTime() : 0.0f;
+}
+
+void gcoGameInterface::setPlayerCurrentTime(gcoGameObject* player, float time)
+{
+    if (gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player))
+        cutscenePlayer->setCurrentTime(time);
+}
+
+// The editor finds the new camera in the cutscene's list; nothing is handed back.
+void gcoGameInterface::addCutCamera(gcoGameObject** out, gcoGameObject* player)
+{
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    if (!cutscenePlayer)
+        return;
     if (out)
         *out = nullptr;
+    gciCutscenePlayerHelper::addCameraToPlayer(cutscenePlayer, true);
 }
 
-void gcoGameInterface::addAnimatedObject(gcoGameObject** out, gcoGameObject* /*player*/,
-                                         Zendel::zdiHandle /*engineObject*/, const char* /*name*/, uint32_t /*kind*/)
+void gcoGameInterface::addAnimatedObject(gcoGameObject** out, gcoGameObject* player, Zendel::zdiHandle engineObject)
+{
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    if (!out || !cutscenePlayer)
+        return;
+    gciAnimatedObj* object = gciCutsceneBuilderHelper::addAnimatedObjectFor(cutscenePlayer->getCutscene(),
+                                                                            cutscenePlayer->getWorld(), engineObject);
+    gciCutscenePlayerHelper::refreshPlayer(cutscenePlayer);
+    *out = object;
+}
+
+void gcoGameInterface::addExistingAnimatedObject(gcoGameObject** out, gcoGameObject* player, gcoGameObject* object)
+{
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    gciAnimatedObj* animated = asAnimatedObject(object);
+    if (!out || !cutscenePlayer || !animated)
+        return;
+    gciAnimatedObj* back = gciCutsceneBuilderHelper::reinsertAnimatedObject(cutscenePlayer->getCutscene(), animated);
+    gciCutscenePlayerHelper::refreshPlayer(cutscenePlayer);
+    *out = back;
+}
+
+void gcoGameInterface::removeAnimatedObject(gcoGameObject* player, gcoGameObject* object)
+{
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    gciAnimatedObj* animated = asAnimatedObject(object);
+    if (cutscenePlayer && animated)
+        gciCutscenePlayerHelper::removeAnimatedObjectFromPlayer(cutscenePlayer, animated);
+}
+
+void gcoGameInterface::listAnimatedObjects(gcoGameObject* player, int32_t* count, gcoGameObject** objects)
+{
+    gciCutMiscHelper::copyAnimatedObjects(cutsceneOf(player), count, objects);
+}
+
+void gcoGameInterface::getAnimatedObjectBinding(gcoGameObject* player, gcoGameObject* object, uintptr_t* boundObject,
+                                                int32_t* handleType)
+{
+    const gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    const gciAnimatedObj* animated = asAnimatedObject(object);
+    if (!cutscenePlayer || !animated)
+        return;
+    if (boundObject)
+        *boundObject = cutscenePlayer->getBoundObject(animated->ResCutObjID);
+    if (handleType)
+        *handleType = cutscenePlayer->getHandleType(animated->ResCutObjID);
+}
+
+const char* gcoGameInterface::getAnimatedObjectName(gcoGameObject* player, gcoGameObject* object)
+{
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    const gciAnimatedObj* animated = asAnimatedObject(object);
+    return cutscenePlayer && animated ? animated->getDisplayName(cutscenePlayer) : nullptr;
+}
+
+void gcoGameInterface::getCutsceneMaster(gcoGameObject** out, gcoGameObject* cutscene)
 {
     if (out)
-        *out = nullptr;
+        *out = gciCutsceneBuilderHelper::findCutMaster(gcoInstanceAs<gciCutscene>(cutscene));
 }
 
-void gcoGameInterface::duplicateAnimatedObject(gcoGameObject** out, gcoGameObject* /*player*/,
-                                               gcoGameObject* /*object*/)
+bool gcoGameInterface::isNotCutMasterObject(gcoGameObject* player, gcoGameObject* object)
 {
-    if (out)
-        *out = nullptr;
+    const gciCutscene* cutscene = cutsceneOf(player);
+    const gciAnimatedObj* animated = asAnimatedObject(object);
+    return cutscene && animated && gciCutMiscHelper::isNotCutMaster(cutscene, animated);
 }
 
-void gcoGameInterface::removeAnimatedObject(gcoGameObject* /*player*/, gcoGameObject* /*object*/) {}
-
-void gcoGameInterface::getCutsceneRange(gcoGameObject* /*player*/, float* /*start*/, float* /*end*/) {}
-
-void gcoGameInterface::getAnimatedObjectBinding(gcoGameObject* /*player*/, gcoGameObject* /*object*/,
-                                                uintptr_t* /*first*/, uintptr_t* /*second*/)
+void gcoGameInterface::listCutsceneCameraNames(gcoGameObject* player, int32_t* count, const char** names)
 {
+    const gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    if (cutscenePlayer && count)
+        gciCutscenePlayerHelper::getCameraNames(cutscenePlayer, *count, names);
 }
 
-void gcoGameInterface::animatedObjectPlayerHook(gcoGameObject* /*player*/, gcoGameObject* /*object*/) {}
-
-void gcoGameInterface::getCutsceneMaster(gcoGameObject** out, gcoGameObject* /*cutscene*/)
+void gcoGameInterface::addTrackInterpolation(gcoGameObject** out, gcoGameObject* player, gcoGameObject* object,
+                                             const Zendel::zdiSCinTrackDefinition* definition)
 {
-    if (out)
-        *out = nullptr;
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    gciAnimatedObj* animated = asAnimatedObject(object);
+    if (!out || !cutscenePlayer || !animated || !definition)
+        return;
+    gciTrack* track = gciCutsceneBuilderHelper::createTrackFromDefinition(
+        cutscenePlayer->getCutscene(), cutscenePlayer->getWorld(), animated, *definition);
+    gciCutscenePlayerHelper::refreshPlayer(cutscenePlayer);
+    *out = track;
 }
 
-bool gcoGameInterface::isAnimatedObjectInCutscene(gcoGameObject* /*player*/, gcoGameObject* /*object*/)
+void gcoGameInterface::addExistingTrack(gcoGameObject** out, gcoGameObject* player, gcoGameObject* track)
 {
-    return false;
+    gciCutscene* cutscene = cutsceneOf(player);
+    gciTrack* edited = asTrack(track);
+    if (out && cutscene && edited)
+        *out = gciCutsceneBuilderHelper::reinsertTrack(cutscene, edited);
 }
 
-void gcoGameInterface::getPlayerNames(gcoGameObject* /*player*/, uint32_t* count, const char** /*names*/)
+void gcoGameInterface::removeTrack(gcoGameObject* player, gcoGameObject* track)
 {
-    if (count)
-        *count = 0;
+    gciCutscene* cutscene = cutsceneOf(player);
+    gciTrack* edited = asTrack(track);
+    if (cutscene && edited)
+        gciCutsceneBuilderHelper::removeTrack(cutscene, edited);
 }
 
-void gcoGameInterface::addTrackInterpolation(gcoGameObject** out, gcoGameObject* /*player*/, gcoGameObject* /*object*/,
-                                             uint32_t /*kind*/)
+void gcoGameInterface::listAnimatedObjectTracks(gcoGameObject* object, int32_t* count, gcoGameObject** tracks)
 {
-    if (out)
-        *out = nullptr;
+    gciCutMiscHelper::copyTracks(asAnimatedObject(object), count, tracks);
 }
 
-void gcoGameInterface::addTrackCopy(gcoGameObject** out, gcoGameObject* /*player*/, gcoGameObject* /*track*/)
+void gcoGameInterface::findAnimatedObjectTracks(gcoGameObject* player, gcoGameObject* object,
+                                                const Zendel::zdiSCinTrackDefinition* definition, int32_t* count,
+                                                gcoGameObject** tracks)
 {
-    if (out)
-        *out = nullptr;
+    const gciCutscene* cutscene = cutsceneOf(player);
+    const gciAnimatedObj* animated = asAnimatedObject(object);
+    if (cutscene && animated && definition)
+        gciCutMiscHelper::findTracksOfDefinition(cutscene, animated, definition, count, tracks);
 }
 
-void gcoGameInterface::removeTrack(gcoGameObject* /*player*/, gcoGameObject* /*track*/) {}
-
-void gcoGameInterface::getAnimatedObjectRange(gcoGameObject* /*object*/, float* /*start*/, float* /*end*/) {}
-
-void gcoGameInterface::moveAnimatedObjectTracks(gcoGameObject* /*player*/, gcoGameObject* /*object*/,
-                                                uint32_t /*value*/, float* /*outValue*/,
-                                                gcoGameObject** outInterpolation)
+void gcoGameInterface::getTrackBinding(gcoGameObject* player, gcoGameObject* track, gcoGameObject** object,
+                                       uintptr_t* parentObject, uintptr_t* boundObject, int32_t* parentType)
 {
-    if (outInterpolation)
-        *outInterpolation = nullptr;
+    const gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    const gciTrack* edited = asTrack(track);
+    if (!cutscenePlayer || !edited)
+        return;
+    gciAnimatedObj* owner = nullptr;
+    gciBoundObject parent = 0;
+    gciBoundObject bound = 0;
+    int32_t type = 0;
+    if (!gciCutscenePlayerHelper::getTrackBinding(cutscenePlayer, edited, owner, parent, type, bound))
+        return;
+    if (object)
+        *object = owner;
+    // What the handle is bound to only for a track with a handle.
+    const gciCutscene* cutscene = cutscenePlayer->getCutscene();
+    if (!cutscene || !cutscene->getHandleInfo(edited->ResCutObjID))
+        return;
+    if (parentObject)
+        *parentObject = parent;
+    if (boundObject)
+        *boundObject = bound;
+    if (parentType)
+        *parentType = type;
 }
 
-void gcoGameInterface::trackOperation(gcoGameObject* /*player*/, gcoGameObject* /*track*/, uint32_t /*first*/,
-                                      uint32_t /*second*/, uint32_t /*third*/, uint32_t /*fourth*/)
+const char* gcoGameInterface::getTrackName(gcoGameObject* player, gcoGameObject* track)
 {
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    const gciTrack* edited = asTrack(track);
+    return cutscenePlayer && edited ? edited->getDisplayName(cutscenePlayer) : nullptr;
 }
 
-void gcoGameInterface::trackPlayerHook(gcoGameObject* /*player*/, gcoGameObject* /*track*/) {}
-
-void gcoGameInterface::addKey(gcoGameObject** out, gcoGameObject* /*player*/, gcoGameObject* /*track*/,
-                              const char* /*name*/, float /*time*/)
+// Any track: an interpolation track makes a key of its class, a general
+// action track one of the class the editor names.
+void gcoGameInterface::addKey(gcoGameObject** out, gcoGameObject* player, gcoGameObject* track,
+                              const char* keyClassName, float time)
 {
-    if (out)
-        *out = nullptr;
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    gciTrack* edited = asTrack(track);
+    if (!out || !cutscenePlayer || !edited)
+        return;
+    gciKey* key = gciCutsceneBuilderHelper::addKey(cutscenePlayer->getCutscene(), edited, keyClassName, time);
+    if (key)
+        gciCutscenePlayerHelper::captureKeyValue(cutscenePlayer, edited, key);
+    *out = key;
 }
 
-void gcoGameInterface::copyKey(gcoGameObject** out, gcoGameObject* /*track*/, gcoGameObject* /*key*/)
+void gcoGameInterface::addExistingKey(gcoGameObject** out, gcoGameObject* track, gcoGameObject* key)
 {
-    if (out)
-        *out = nullptr;
+    gciTrack* edited = asTrack(track);
+    gciKey* existing = asKey(key);
+    if (out && edited && existing)
+        *out = gciCutsceneBuilderHelper::copyKeyInto(edited, existing);
 }
 
-void gcoGameInterface::removeKey(gcoGameObject* /*key*/) {}
-
-bool gcoGameInterface::moveKey(gcoGameObject* /*key*/, gcoGameObject* /*otherKey*/, float /*time*/) { return false; }
-
-bool gcoGameInterface::canPlaceKey(gcoGameObject* /*player*/, gcoGameObject* /*track*/, float /*time*/)
+void gcoGameInterface::removeKey(gcoGameObject* key)
 {
-    return false;
+    if (gciKey* existing = asKey(key))
+        gciCutsceneBuilderHelper::removeKey(existing);
 }
 
-const char* gcoGameInterface::getKeyName(gcoGameObject* /*key*/) { return nullptr; }
-
-void gcoGameInterface::getTrackRange(gcoGameObject* /*track*/, float* /*start*/, float* /*end*/) {}
-
-void gcoGameInterface::getKeyTiming(gcoGameObject* /*player*/, gcoGameObject* /*key*/, int32_t* /*kind*/,
-                                    float* /*time*/, float* /*end*/)
+// The key stays on its track under its own number: only the values and the
+// time are the source's.
+bool gcoGameInterface::copyKeyValues(gcoGameObject* key, gcoGameObject* source, float time)
 {
+    gciKey* target = asKey(key);
+    const gciKey* from = asKey(source);
+    if (!target || !from)
+        return false;
+    const int32_t id = target->Id;
+    from->copyInto(target);
+    target->Id = id;
+    target->setTime(time);
+    return true;
 }
 
-void gcoGameInterface::registerKey(gcoGameObject* /*player*/, gcoGameObject* /*track*/, gcoGameObject* /*key*/) {}
-
-bool gcoGameInterface::animatedObjectCheck(gcoGameObject* /*player*/, gcoGameObject* /*object*/) { return false; }
-
-void gcoGameInterface::setAnimatedObjectName(gcoGameObject* /*player*/, gcoGameObject* /*object*/, const char* /*name*/)
+bool gcoGameInterface::canPlaceKey(gcoGameObject* player, gcoGameObject* track, float time)
 {
+    const gciCutscene* cutscene = cutsceneOf(player);
+    const gciTrack* edited = asTrack(track);
+    return cutscene && edited && gciCutMiscHelper::canAddKeyAt(cutscene, edited, time);
 }
 
-void gcoGameInterface::setAnimatedObjectFlag(gcoGameObject* /*player*/, gcoGameObject* /*object*/, uint32_t /*value*/)
+const char* gcoGameInterface::getKeyClassName(gcoGameObject* key)
 {
+    const gciKey* existing = asKey(key);
+    return existing ? existing->getClassName() : nullptr;
 }
 
-void gcoGameInterface::setTrackFlag(gcoGameObject* /*player*/, gcoGameObject* /*track*/, uint32_t /*value*/) {}
+void gcoGameInterface::listTrackKeys(gcoGameObject* track, int32_t* count, gcoGameObject** keys)
+{
+    gciCutMiscHelper::copyKeys(asTrack(track), count, keys);
+}
+
+void gcoGameInterface::getKeyTiming(gcoGameObject* player, gcoGameObject* key, int32_t* kind, float* time, float* end)
+{
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    const gciKey* existing = asKey(key);
+    if (!cutscenePlayer || !existing)
+        return;
+    if (kind)
+        *kind = existing->getActionKind();
+    if (time)
+        *time = existing->Time;
+    if (end)
+        *end = existing->Time + existing->getLength(cutscenePlayer);
+}
+
+void gcoGameInterface::captureKeyValue(gcoGameObject* player, gcoGameObject* track, gcoGameObject* key)
+{
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    gciTrack* edited = asTrack(track);
+    gciKey* existing = asKey(key);
+    if (cutscenePlayer && edited && existing)
+        gciCutscenePlayerHelper::captureKeyValue(cutscenePlayer, edited, existing);
+}
+
+bool gcoGameInterface::isCutCameraObject(gcoGameObject* player, gcoGameObject* object)
+{
+    const gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    const gciAnimatedObj* animated = asAnimatedObject(object);
+    return cutscenePlayer && animated && gciCutscenePlayerHelper::isCameraObject(cutscenePlayer, animated);
+}
+
+void gcoGameInterface::setAnimatedObjectName(gcoGameObject* player, gcoGameObject* object, const char* name)
+{
+    gciGAcCutscenePlayer* cutscenePlayer = asPlayer(player);
+    gciAnimatedObj* animated = asAnimatedObject(object);
+    if (cutscenePlayer && animated && name)
+        gciCutscenePlayerHelper::renameCameraObject(cutscenePlayer, animated, name);
+}
+
+void gcoGameInterface::moveAnimatedObjectInList(gcoGameObject* player, gcoGameObject* object, int32_t offset)
+{
+    gciCutscene* cutscene = cutsceneOf(player);
+    gciAnimatedObj* animated = asAnimatedObject(object);
+    if (cutscene && animated)
+        gciCutsceneBuilderHelper::moveAnimatedObject(cutscene, animated, offset);
+}
+
+void gcoGameInterface::moveTrackInList(gcoGameObject* player, gcoGameObject* track, int32_t offset)
+{
+    gciCutscene* cutscene = cutsceneOf(player);
+    gciTrack* edited = asTrack(track);
+    if (cutscene && edited)
+        gciCutsceneBuilderHelper::moveTrack(cutscene, edited, offset);
+}
 
 void gcoGameInterface::destroy(uint32_t flags)
 {

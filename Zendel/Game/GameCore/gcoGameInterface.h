@@ -1,9 +1,10 @@
 #pragma once
 // gcoGameInterface: the GameCore level of the game interface. It implements
 // the level-state operation, which writes and reads the run-time state of a
-// world's objects, and the cutscene-editing operations over the cinematics'
-// cutscene model; the game's level (pmaGameInterface) implements the rest.
-// It adds no field.
+// world's objects, and the host cutscene editor's operations over the
+// cinematics' cutscene model (the work is the builder's, the player
+// helper's and the shared routines'); the game's level (pmaGameInterface)
+// implements the rest. It adds no field.
 
 #include "Game/GameCore/ginGameInterface.h"
 
@@ -22,74 +23,78 @@ public:
     // object of that name in the world; chunks whose object is gone are
     // skipped; false only when the archive cannot skip.
     bool serializeWorldObjects(Zendel::zdiArchive* archive, Zendel::zdiHandle world) override;
+    // The game's level enters and leaves the editing mode; these do nothing.
     void enterCutsceneEditing(Zendel::zdiWorld* world) override;
     void leaveCutsceneEditing(Zendel::zdiWorld* world) override;
-    void updateCutscenePlayerTime(gcoGameObject* player, uint32_t value) override;
-    uint32_t getCutscenePlayerValue(gcoGameObject* player) override;
+
+    // --- the cutscene editor's operations over the cinematics' cutscene
+    // model (see ginGameInterface for the conventions).
+    void setCutsceneCameraDisplayMode(gcoGameObject* player, int32_t mode) override;
+    int32_t getCutsceneCameraDisplayMode(gcoGameObject* player) override;
     void refreshCutscenePlayer(gcoGameObject* player) override;
     void rebuildCutscenePlayer(gcoGameObject* player) override;
-    void resetCutscenePlayer(gcoGameObject* player) override;
+    void captureSkipPlacements(gcoGameObject* player) override;
     void listEngineObjectTrackDefinitions(Zendel::zdiHandle engineObject, uint32_t* count,
                                           Zendel::zdiSCinTrackDefinition* out) override;
     void listGameObjectTrackDefinitions(gcoGameObject* object, uint32_t* count,
                                         Zendel::zdiSCinTrackDefinition* out) override;
-    void setCutsceneName(gcoGameObject* cutscene, const char* name) override;
-    void getCutsceneValue(gcoGameObject** out, gcoGameObject* cutscene) override;
-    void createCutscene(gcoGameObject** out, uint32_t value) override;
+    void bindCutsceneHostObject(gcoGameObject* cutscene, uintptr_t hostValue) override;
+    void getCutsceneHostHandle(uint32_t* out, gcoGameObject* cutscene) override;
+    void createCutscene(gcoGameObject** out, uintptr_t hostValue) override;
     void getPlayerCutscene(gcoGameObject** out, gcoGameObject* player) override;
     void bindCutsceneToEngineObject(gcoGameObject** out, Zendel::zdiHandle engineObject,
                                     gcoGameObject* cutscene) override;
-    void stopCutscenePlayer(gcoGameObject* player) override;
+    void completeCutsceneActors(gcoGameObject* player) override;
     int32_t getCutscenePlayState(gcoGameObject* player) override;
     void setCutscenePlayMode(gcoGameObject* player, int32_t mode) override;
-    void getCutsceneTimes(gcoGameObject* player, float* first, float* second) override;
-    void setCutscenePlayerMode(gcoGameObject* player, int32_t mode, uintptr_t data) override;
+    void getCutsceneCameraInfo(gcoGameObject* player, int32_t* mode, const char** cameraName) override;
+    void setCutsceneCameraMode(gcoGameObject* player, int32_t mode, const char* cameraName) override;
     float getCutsceneStartTime(gcoGameObject* player) override;
     void setCutsceneStartTime(gcoGameObject* player, float time) override;
     float getCutsceneEndTime(gcoGameObject* player) override;
     void setCutsceneEndTime(gcoGameObject* player, float time) override;
-    float getPlayerFloatA(gcoGameObject* player) override;
-    void setPlayerFloatA(gcoGameObject* player, float value) override;
-    float getPlayerFloatB(gcoGameObject* player) override;
-    void setPlayerFloatB(gcoGameObject* player, float value) override;
-    float getPlayerFloatC(gcoGameObject* player) override;
-    void setPlayerFloatC(gcoGameObject* player, float value) override;
-    void refreshPlayerOutput(gcoGameObject** out, gcoGameObject* player) override;
-    void addAnimatedObject(gcoGameObject** out, gcoGameObject* player, Zendel::zdiHandle engineObject, const char* name,
-                           uint32_t kind) override;
-    void duplicateAnimatedObject(gcoGameObject** out, gcoGameObject* player, gcoGameObject* object) override;
+    float getPlayerStartTime(gcoGameObject* player) override;
+    void setPlayerStartTime(gcoGameObject* player, float time) override;
+    float getPlayerEndTime(gcoGameObject* player) override;
+    void setPlayerEndTime(gcoGameObject* player, float time) override;
+    float getPlayerCurrentTime(gcoGameObject* player) override;
+    void setPlayerCurrentTime(gcoGameObject* player, float time) override;
+    void addCutCamera(gcoGameObject** out, gcoGameObject* player) override;
+    void addAnimatedObject(gcoGameObject** out, gcoGameObject* player, Zendel::zdiHandle engineObject) override;
+    void addExistingAnimatedObject(gcoGameObject** out, gcoGameObject* player, gcoGameObject* object) override;
     void removeAnimatedObject(gcoGameObject* player, gcoGameObject* object) override;
-    void getCutsceneRange(gcoGameObject* player, float* start, float* end) override;
-    void getAnimatedObjectBinding(gcoGameObject* player, gcoGameObject* object, uintptr_t* first,
-                                  uintptr_t* second) override;
-    void animatedObjectPlayerHook(gcoGameObject* player, gcoGameObject* object) override;
+    void listAnimatedObjects(gcoGameObject* player, int32_t* count, gcoGameObject** objects) override;
+    void getAnimatedObjectBinding(gcoGameObject* player, gcoGameObject* object, uintptr_t* boundObject,
+                                  int32_t* handleType) override;
+    const char* getAnimatedObjectName(gcoGameObject* player, gcoGameObject* object) override;
     void getCutsceneMaster(gcoGameObject** out, gcoGameObject* cutscene) override;
-    bool isAnimatedObjectInCutscene(gcoGameObject* player, gcoGameObject* object) override;
-    void getPlayerNames(gcoGameObject* player, uint32_t* count, const char** names) override;
+    bool isNotCutMasterObject(gcoGameObject* player, gcoGameObject* object) override;
+    void listCutsceneCameraNames(gcoGameObject* player, int32_t* count, const char** names) override;
     void addTrackInterpolation(gcoGameObject** out, gcoGameObject* player, gcoGameObject* object,
-                               uint32_t kind) override;
-    void addTrackCopy(gcoGameObject** out, gcoGameObject* player, gcoGameObject* track) override;
+                               const Zendel::zdiSCinTrackDefinition* definition) override;
+    void addExistingTrack(gcoGameObject** out, gcoGameObject* player, gcoGameObject* track) override;
     void removeTrack(gcoGameObject* player, gcoGameObject* track) override;
-    void getAnimatedObjectRange(gcoGameObject* object, float* start, float* end) override;
-    void moveAnimatedObjectTracks(gcoGameObject* player, gcoGameObject* object, uint32_t value, float* outValue,
-                                  gcoGameObject** outInterpolation) override;
-    void trackOperation(gcoGameObject* player, gcoGameObject* track, uint32_t first, uint32_t second, uint32_t third,
-                        uint32_t fourth) override;
-    void trackPlayerHook(gcoGameObject* player, gcoGameObject* track) override;
-    void addKey(gcoGameObject** out, gcoGameObject* player, gcoGameObject* track, const char* name,
+    void listAnimatedObjectTracks(gcoGameObject* object, int32_t* count, gcoGameObject** tracks) override;
+    void findAnimatedObjectTracks(gcoGameObject* player, gcoGameObject* object,
+                                  const Zendel::zdiSCinTrackDefinition* definition, int32_t* count,
+                                  gcoGameObject** tracks) override;
+    void getTrackBinding(gcoGameObject* player, gcoGameObject* track, gcoGameObject** object, uintptr_t* parentObject,
+                         uintptr_t* boundObject, int32_t* parentType) override;
+    const char* getTrackName(gcoGameObject* player, gcoGameObject* track) override;
+    void addKey(gcoGameObject** out, gcoGameObject* player, gcoGameObject* track, const char* keyClassName,
                 float time) override;
-    void copyKey(gcoGameObject** out, gcoGameObject* track, gcoGameObject* key) override;
+    void addExistingKey(gcoGameObject** out, gcoGameObject* track, gcoGameObject* key) override;
     void removeKey(gcoGameObject* key) override;
-    bool moveKey(gcoGameObject* key, gcoGameObject* otherKey, float time) override;
+    bool copyKeyValues(gcoGameObject* key, gcoGameObject* source, float time) override;
     bool canPlaceKey(gcoGameObject* player, gcoGameObject* track, float time) override;
-    const char* getKeyName(gcoGameObject* key) override;
-    void getTrackRange(gcoGameObject* track, float* start, float* end) override;
+    const char* getKeyClassName(gcoGameObject* key) override;
+    void listTrackKeys(gcoGameObject* track, int32_t* count, gcoGameObject** keys) override;
     void getKeyTiming(gcoGameObject* player, gcoGameObject* key, int32_t* kind, float* time, float* end) override;
-    void registerKey(gcoGameObject* player, gcoGameObject* track, gcoGameObject* key) override;
-    bool animatedObjectCheck(gcoGameObject* player, gcoGameObject* object) override;
+    void captureKeyValue(gcoGameObject* player, gcoGameObject* track, gcoGameObject* key) override;
+    bool isCutCameraObject(gcoGameObject* player, gcoGameObject* object) override;
     void setAnimatedObjectName(gcoGameObject* player, gcoGameObject* object, const char* name) override;
-    void setAnimatedObjectFlag(gcoGameObject* player, gcoGameObject* object, uint32_t value) override;
-    void setTrackFlag(gcoGameObject* player, gcoGameObject* track, uint32_t value) override;
+    void moveAnimatedObjectInList(gcoGameObject* player, gcoGameObject* object, int32_t offset) override;
+    void moveTrackInList(gcoGameObject* player, gcoGameObject* track, int32_t offset) override;
 
     // The level-state operation itself, for callers without a game interface.
     static bool serializeLevelState(Zendel::zdiArchive* archive, Zendel::zdiHandle world);

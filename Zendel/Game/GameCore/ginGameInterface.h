@@ -206,82 +206,111 @@ public:
     virtual bool getCinematicSlot(int32_t type, const char** characterName, const char** dialogName,
                                   const char** cutsceneName) = 0;
 
-    // --- cutscene editing (cutscene players, cutscenes, animated objects,
-    // tracks and keys are game objects of the cinematics)
+    // --- cutscene editing. "player" is a cutscene player, "cutscene" a
+    // cutscene, "object" an animated object; tracks and keys are the
+    // cutscene model's. Every operation first tests the class of each object
+    // it is given and, when one is wrong, does nothing: out-values stay
+    // unwritten and the answer is 0, false or null. Lists: with a null
+    // array *count receives the number of entries; with an array at most
+    // *count entries are written, never more than exist.
     virtual void enterCutsceneEditing(Zendel::zdiWorld* world) = 0;
     virtual void leaveCutsceneEditing(Zendel::zdiWorld* world) = 0;
-    virtual void updateCutscenePlayerTime(gcoGameObject* player, uint32_t value) = 0;
-    virtual uint32_t getCutscenePlayerValue(gcoGameObject* player) = 0;
+    // Display modes of the viewed camera: 0 none, 1 overlay, 2 depth of field.
+    virtual void setCutsceneCameraDisplayMode(gcoGameObject* player, int32_t mode) = 0;
+    virtual int32_t getCutsceneCameraDisplayMode(gcoGameObject* player) = 0;
+    // Binds the cutscene's handles again.
     virtual void refreshCutscenePlayer(gcoGameObject* player) = 0;
+    // Handles marked to be destroyed leave the cutscene and the player.
     virtual void rebuildCutscenePlayer(gcoGameObject* player) = 0;
-    virtual void resetCutscenePlayer(gcoGameObject* player) = 0;
+    // Skip placements made again from where the bound objects stand now.
+    virtual void captureSkipPlacements(gcoGameObject* player) = 0;
     // The track definitions that apply to an engine object or a game object
     // (with `out` null, the count; else at most *count records).
     virtual void listEngineObjectTrackDefinitions(Zendel::zdiHandle engineObject, uint32_t* count,
                                                   Zendel::zdiSCinTrackDefinition* out) = 0;
     virtual void listGameObjectTrackDefinitions(gcoGameObject* object, uint32_t* count,
                                                 Zendel::zdiSCinTrackDefinition* out) = 0;
-    virtual void setCutsceneName(gcoGameObject* cutscene, const char* name) = 0;
-    virtual void getCutsceneValue(gcoGameObject** out, gcoGameObject* cutscene) = 0;
-    virtual void createCutscene(gcoGameObject** out, uint32_t value) = 0;
+    // The host's record of a cutscene resource (the value names it).
+    virtual void bindCutsceneHostObject(gcoGameObject* cutscene, uintptr_t hostValue) = 0;
+    virtual void getCutsceneHostHandle(uint32_t* out, gcoGameObject* cutscene) = 0;
+    virtual void createCutscene(gcoGameObject** out, uintptr_t hostValue) = 0;
     virtual void getPlayerCutscene(gcoGameObject** out, gcoGameObject* player) = 0;
     virtual void bindCutsceneToEngineObject(gcoGameObject** out, Zendel::zdiHandle engineObject,
                                             gcoGameObject* cutscene) = 0;
-    virtual void stopCutscenePlayer(gcoGameObject* player) = 0;
+    // The master and a camera with their default tracks, shown through the
+    // cutscene's own cameras.
+    virtual void completeCutsceneActors(gcoGameObject* player) = 0;
+    // 3 while the editor previews, else 0 playing, 1 paused, 2 otherwise.
     virtual int32_t getCutscenePlayState(gcoGameObject* player) = 0;
+    // 0 play looping, 1 pause, 2 end without loop, 3 preview, 4 leave the
+    // preview, 5 stop.
     virtual void setCutscenePlayMode(gcoGameObject* player, int32_t mode) = 0;
-    virtual void getCutsceneTimes(gcoGameObject* player, float* first, float* second) = 0;
-    virtual void setCutscenePlayerMode(gcoGameObject* player, int32_t mode, uintptr_t data) = 0;
+    // Camera control modes: 0 free, 1 pilot, 2 the cutscene's, 3 through a
+    // named camera. The name is written only while a camera is viewed.
+    virtual void getCutsceneCameraInfo(gcoGameObject* player, int32_t* mode, const char** cameraName) = 0;
+    virtual void setCutsceneCameraMode(gcoGameObject* player, int32_t mode, const char* cameraName) = 0;
+    // The time range of the player's cutscene, in seconds.
     virtual float getCutsceneStartTime(gcoGameObject* player) = 0;
     virtual void setCutsceneStartTime(gcoGameObject* player, float time) = 0;
     virtual float getCutsceneEndTime(gcoGameObject* player) = 0;
     virtual void setCutsceneEndTime(gcoGameObject* player, float time) = 0;
-    virtual float getPlayerFloatA(gcoGameObject* player) = 0;
-    virtual void setPlayerFloatA(gcoGameObject* player, float value) = 0;
-    virtual float getPlayerFloatB(gcoGameObject* player) = 0;
-    virtual void setPlayerFloatB(gcoGameObject* player, float value) = 0;
-    virtual float getPlayerFloatC(gcoGameObject* player) = 0;
-    virtual void setPlayerFloatC(gcoGameObject* player, float value) = 0;
-    virtual void refreshPlayerOutput(gcoGameObject** out, gcoGameObject* player) = 0;
-    virtual void addAnimatedObject(gcoGameObject** out, gcoGameObject* player, Zendel::zdiHandle engineObject,
-                                   const char* name, uint32_t kind) = 0;
-    virtual void duplicateAnimatedObject(gcoGameObject** out, gcoGameObject* player, gcoGameObject* object) = 0;
+    // The player's editing range and its current time, in seconds.
+    virtual float getPlayerStartTime(gcoGameObject* player) = 0;
+    virtual void setPlayerStartTime(gcoGameObject* player, float time) = 0;
+    virtual float getPlayerEndTime(gcoGameObject* player) = 0;
+    virtual void setPlayerEndTime(gcoGameObject* player, float time) = 0;
+    virtual float getPlayerCurrentTime(gcoGameObject* player) = 0;
+    virtual void setPlayerCurrentTime(gcoGameObject* player, float time) = 0;
+    // Adds a camera with its tracks; null is written into out.
+    virtual void addCutCamera(gcoGameObject** out, gcoGameObject* player) = 0;
+    virtual void addAnimatedObject(gcoGameObject** out, gcoGameObject* player, Zendel::zdiHandle engineObject) = 0;
+    virtual void addExistingAnimatedObject(gcoGameObject** out, gcoGameObject* player, gcoGameObject* object) = 0;
     virtual void removeAnimatedObject(gcoGameObject* player, gcoGameObject* object) = 0;
-    virtual void getCutsceneRange(gcoGameObject* player, float* start, float* end) = 0;
-    virtual void getAnimatedObjectBinding(gcoGameObject* player, gcoGameObject* object, uintptr_t* first,
-                                          uintptr_t* second) = 0;
-    virtual void animatedObjectPlayerHook(gcoGameObject* player, gcoGameObject* object) = 0;
+    virtual void listAnimatedObjects(gcoGameObject* player, int32_t* count, gcoGameObject** objects) = 0;
+    virtual void getAnimatedObjectBinding(gcoGameObject* player, gcoGameObject* object, uintptr_t* boundObject,
+                                          int32_t* handleType) = 0;
+    virtual const char* getAnimatedObjectName(gcoGameObject* player, gcoGameObject* object) = 0;
     virtual void getCutsceneMaster(gcoGameObject** out, gcoGameObject* cutscene) = 0;
-    virtual bool isAnimatedObjectInCutscene(gcoGameObject* player, gcoGameObject* object) = 0;
-    virtual void getPlayerNames(gcoGameObject* player, uint32_t* count, const char** names) = 0;
+    virtual bool isNotCutMasterObject(gcoGameObject* player, gcoGameObject* object) = 0;
+    virtual void listCutsceneCameraNames(gcoGameObject* player, int32_t* count, const char** names) = 0;
+    // 3 character, 4 spawn character, 5 particle system, 6 light node, 1 cut
+    // master, 2 cut camera, 0 anything else.
     virtual int32_t getCutsceneHandleKind(gcoGameObject* player, gcoGameObject* object) = 0;
     virtual void addTrackInterpolation(gcoGameObject** out, gcoGameObject* player, gcoGameObject* object,
-                                       uint32_t kind) = 0;
-    virtual void addTrackCopy(gcoGameObject** out, gcoGameObject* player, gcoGameObject* track) = 0;
+                                       const Zendel::zdiSCinTrackDefinition* definition) = 0;
+    virtual void addExistingTrack(gcoGameObject** out, gcoGameObject* player, gcoGameObject* track) = 0;
     virtual void removeTrack(gcoGameObject* player, gcoGameObject* track) = 0;
-    virtual void curveEditorAddTrack(gcoGameObject* player, gcoGameObject* track, uint32_t value) = 0;
-    virtual void curveEditorRemoveTrack(gcoGameObject* player, gcoGameObject* track) = 0;
+    virtual void curveEditorShowTrack(gcoGameObject* player, gcoGameObject* track, bool show) = 0;
+    virtual void curveEditorRefreshTrack(gcoGameObject* player, gcoGameObject* track) = 0;
     virtual void curveEditorSetPlayer(gcoGameObject* player) = 0;
-    virtual void getAnimatedObjectRange(gcoGameObject* object, float* start, float* end) = 0;
-    virtual void moveAnimatedObjectTracks(gcoGameObject* player, gcoGameObject* object, uint32_t value, float* outValue,
-                                          gcoGameObject** outInterpolation) = 0;
-    virtual void trackOperation(gcoGameObject* player, gcoGameObject* track, uint32_t first, uint32_t second,
-                                uint32_t third, uint32_t fourth) = 0;
-    virtual void trackPlayerHook(gcoGameObject* player, gcoGameObject* track) = 0;
-    virtual void addKey(gcoGameObject** out, gcoGameObject* player, gcoGameObject* track, const char* name,
+    virtual void listAnimatedObjectTracks(gcoGameObject* object, int32_t* count, gcoGameObject** tracks) = 0;
+    virtual void findAnimatedObjectTracks(gcoGameObject* player, gcoGameObject* object,
+                                          const Zendel::zdiSCinTrackDefinition* definition, int32_t* count,
+                                          gcoGameObject** tracks) = 0;
+    // The track's animated object; for a track with a handle also what its
+    // parent handle and its own handle are bound to and the parent's type.
+    virtual void getTrackBinding(gcoGameObject* player, gcoGameObject* track, gcoGameObject** object,
+                                 uintptr_t* parentObject, uintptr_t* boundObject, int32_t* parentType) = 0;
+    virtual const char* getTrackName(gcoGameObject* player, gcoGameObject* track) = 0;
+    // A key of the track's class (or of the named class on a general
+    // track) at `time`, holding the engine's current value.
+    virtual void addKey(gcoGameObject** out, gcoGameObject* player, gcoGameObject* track, const char* keyClassName,
                         float time) = 0;
-    virtual void copyKey(gcoGameObject** out, gcoGameObject* track, gcoGameObject* key) = 0;
+    virtual void addExistingKey(gcoGameObject** out, gcoGameObject* track, gcoGameObject* key) = 0;
     virtual void removeKey(gcoGameObject* key) = 0;
-    virtual bool moveKey(gcoGameObject* key, gcoGameObject* otherKey, float time) = 0;
+    // The source's values, at `time`.
+    virtual bool copyKeyValues(gcoGameObject* key, gcoGameObject* source, float time) = 0;
     virtual bool canPlaceKey(gcoGameObject* player, gcoGameObject* track, float time) = 0;
-    virtual const char* getKeyName(gcoGameObject* key) = 0;
-    virtual void getTrackRange(gcoGameObject* track, float* start, float* end) = 0;
+    virtual const char* getKeyClassName(gcoGameObject* key) = 0;
+    virtual void listTrackKeys(gcoGameObject* track, int32_t* count, gcoGameObject** keys) = 0;
+    // The key's action kind, its time and the time its action ends.
     virtual void getKeyTiming(gcoGameObject* player, gcoGameObject* key, int32_t* kind, float* time, float* end) = 0;
-    virtual void registerKey(gcoGameObject* player, gcoGameObject* track, gcoGameObject* key) = 0;
-    virtual bool animatedObjectCheck(gcoGameObject* player, gcoGameObject* object) = 0;
+    virtual void captureKeyValue(gcoGameObject* player, gcoGameObject* track, gcoGameObject* key) = 0;
+    virtual bool isCutCameraObject(gcoGameObject* player, gcoGameObject* object) = 0;
     virtual void setAnimatedObjectName(gcoGameObject* player, gcoGameObject* object, const char* name) = 0;
-    virtual void setAnimatedObjectFlag(gcoGameObject* player, gcoGameObject* object, uint32_t value) = 0;
-    virtual void setTrackFlag(gcoGameObject* player, gcoGameObject* track, uint32_t value) = 0;
+    // Swaps with the entry `offset` places away (clamped to the list).
+    virtual void moveAnimatedObjectInList(gcoGameObject* player, gcoGameObject* object, int32_t offset) = 0;
+    virtual void moveTrackInList(gcoGameObject* player, gcoGameObject* track, int32_t offset) = 0;
     virtual void stopWorldCinematics(Zendel::zdiWorld* world) = 0;
 
     // --- dialogue players (the editor's dialogue preview). Object arguments
@@ -307,10 +336,15 @@ public:
     // 0 resume, 1 pause, 2 end the dialogue.
     virtual void setDialogMode(gcoGameObject* player, int32_t mode) = 0;
     virtual bool isDialogWaitingForChoice(gcoGameObject* player) = 0;
-    virtual void copyCharacterState(gcoGameObject* object) = 0;
-    virtual uint32_t getGlobalCount() = 0;
-    virtual bool hasGlobalEntry(uint32_t entry) = 0;
-    virtual const void* getConstantTable() = 0;
+
+    // --- what follows the editors' operations
+    // Every door of the world tied to a move limiter has the limiter make
+    // its path node.
+    virtual void rebuildDoorMoveLimiterPaths(Zendel::zdiWorld* world) = 0;
+    // Bit 0: the action manager's sliced full update; bit 1: its second option.
+    virtual int32_t getActionManagerFlags() = 0;
+    virtual void setActionManagerFlags(int32_t flags) = 0;
+    virtual const char* getBuildNumberText() = 0;
 
     // The deleting destructor: runs the destructor chain; with kDestroyFree
     // set, gives the storage back to the host ("No File specified", line 0),

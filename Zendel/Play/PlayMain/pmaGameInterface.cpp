@@ -1,6 +1,13 @@
 #include "Play/PlayMain/pmaGameInterface.h"
 
+#include "Game/GameCinematic/gciAnimatedObj.h"
+#include "Game/GameCinematic/gciGAcCutCamera.h"
+#include "Game/GameCinematic/gciGacCutMaster.h"
+#include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciTrack.h"
+#include "Play/PlayGame/Actions/pgmActionManager.h"
+#include "Play/PlayGame/World/pgmGAcDoor.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/World/pgmGCoGameplayObjectBase.h"
 
 #include "Game/GameGUI/guiState.h"
@@ -73,9 +80,6 @@ const ginPlaceableType kPlaceableTypes[pmaGameInterface::kPlaceableTypeCount] = 
 };
 } // namespace
 
-// Operations whose subsystems are not in the module yet find nothing to work
-// on: outputs are cleared, answers are 0, false or null.
-
 namespace
 {
 // The lines of the blocks this interface frees for the host.
@@ -85,6 +89,9 @@ constexpr uint32_t kDestroyComponentLine = 1087;
 constexpr const char* kClassListPath = "GameCore\\gcoGameObjectDefinition";
 constexpr uint32_t kClassListAllocLine = 590;
 constexpr uint32_t kClassListFreeLine = 613;
+
+// The build number the host's tools show.
+constexpr const char* kBuildNumberText = "25075";
 
 // Bit 0 of the flags word: debug display asked for.
 constexpr uint32_t kDebugDisplayFlag = 1;
@@ -814,20 +821,61 @@ void pmaGameInterface::leaveCutsceneEditing(Zendel::zdiWorld* world)
         curves->unbindPlayer(world);
 }
 
-int32_t pmaGameInterface::getCutsceneHandleKind(gcoGameObject* /*player*/, gcoGameObject* /*object*/) { return 0; }
+// What the editor shows for an animated object: the kind of the object its
+// handle is bound to in the player's world.
+int32_t pmaGameInterface::getCutsceneHandleKind(gcoGameObject* player, gcoGameObject* object)
+{
+    const gciGAcCutscenePlayer* cutscenePlayer = gcoInstanceAs<gciGAcCutscenePlayer>(player);
+    const gciAnimatedObj* animated = gcoInstanceAs<gciAnimatedObj>(object);
+    if (!cutscenePlayer || !animated)
+        return 0;
+    const int32_t index = animated->ResCutObjID;
+    const gciBoundObject bound = cutscenePlayer->getBoundObject(index);
+    if (!bound)
+        return 0;
+    switch (cutscenePlayer->getHandleType(index))
+    {
+    case gciHandleInfo::ENGINE_OBJECT:
+    {
+        if (gcoGameObject* actor = cutscenePlayer->getGameObjectOfHandle(index))
+        {
+            // A spawn character is a character too: the narrower kind first.
+            if (gcoInstanceAs<pgmGAcSpawnCharacter>(actor))
+                return 4;
+            return gcoInstanceAs<pgmGAcCharacter>(actor) ? 3 : 0;
+        }
+        Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+        const auto engine = static_cast<Zendel::zdiHandle>(bound);
+        if (scene && scene->isNodeOfType(engine, "LIGHTNODE"))
+            return 6;
+        if (scene && scene->isNodeOfType(engine, "PARTICLESYSTEM"))
+            return 5;
+        return 0;
+    }
+    case gciHandleInfo::GAME_ACTOR:
+    {
+        gcoGameObject* actor = cutscenePlayer->getGameObjectOfHandle(index);
+        if (gcoInstanceAs<gciGacCutMaster>(actor))
+            return 1;
+        return gcoInstanceAs<gciGAcCutCamera>(actor) ? 2 : 0;
+    }
+    default:
+        return 0;
+    }
+}
 
 // The curve editor's entries: the editor shows or hides the handles of a
 // position track, asks for them again, and names the player it edits.
-void pmaGameInterface::curveEditorAddTrack(gcoGameObject* player, gcoGameObject* track, uint32_t show)
+void pmaGameInterface::curveEditorShowTrack(gcoGameObject* player, gcoGameObject* track, bool show)
 {
     gciGAcCutscenePlayer* cutscenePlayer = gcoInstanceAs<gciGAcCutscenePlayer>(player);
     gciTrack* edited = gcoInstanceAs<gciTrack>(track);
     pciCutCurveEditorManager* curves = pciCutCurveEditorManager::getInstance();
     if (curves && cutscenePlayer && edited)
-        curves->curveEditorShowTrack(cutscenePlayer->getWorld(), cutscenePlayer, edited, show != 0);
+        curves->curveEditorShowTrack(cutscenePlayer->getWorld(), cutscenePlayer, edited, show);
 }
 
-void pmaGameInterface::curveEditorRemoveTrack(gcoGameObject* player, gcoGameObject* track)
+void pmaGameInterface::curveEditorRefreshTrack(gcoGameObject* player, gcoGameObject* track)
 {
     gciGAcCutscenePlayer* cutscenePlayer = gcoInstanceAs<gciGAcCutscenePlayer>(player);
     gciTrack* edited = gcoInstanceAs<gciTrack>(track);
@@ -992,13 +1040,25 @@ bool pmaGameInterface::isDialogWaitingForChoice(gcoGameObject* player)
     return dialog && dialog->areChoicesShown();
 }
 
-void pmaGameInterface::copyCharacterState(gcoGameObject* /*object*/) {}
+void pmaGameInterface::rebuildDoorMoveLimiterPaths(Zendel::zdiWorld* world)
+{
+    if (world)
+        pgmGenerateDoorPathNodes(world);
+}
 
-uint32_t pmaGameInterface::getGlobalCount() { return 0; }
+int32_t pmaGameInterface::getActionManagerFlags()
+{
+    const pgmActionManager* actions = pgmActionManager::getInstance();
+    return actions ? static_cast<int32_t>(actions->getUpdateFlags()) : 0;
+}
 
-bool pmaGameInterface::hasGlobalEntry(uint32_t /*entry*/) { return false; }
+void pmaGameInterface::setActionManagerFlags(int32_t flags)
+{
+    if (pgmActionManager* actions = pgmActionManager::getInstance())
+        actions->setUpdateFlags(static_cast<uint32_t>(flags));
+}
 
-const void* pmaGameInterface::getConstantTable() { return nullptr; }
+const char* pmaGameInterface::getBuildNumberText() { return kBuildNumberText; }
 
 void pmaGameInterface::destroy(uint32_t flags)
 {

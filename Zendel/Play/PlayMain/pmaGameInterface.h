@@ -140,8 +140,8 @@ public:
     void enterCutsceneEditing(Zendel::zdiWorld* world) override;
     void leaveCutsceneEditing(Zendel::zdiWorld* world) override;
     int32_t getCutsceneHandleKind(gcoGameObject* player, gcoGameObject* object) override;
-    void curveEditorAddTrack(gcoGameObject* player, gcoGameObject* track, uint32_t value) override;
-    void curveEditorRemoveTrack(gcoGameObject* player, gcoGameObject* track) override;
+    void curveEditorShowTrack(gcoGameObject* player, gcoGameObject* track, bool show) override;
+    void curveEditorRefreshTrack(gcoGameObject* player, gcoGameObject* track) override;
     void curveEditorSetPlayer(gcoGameObject* player) override;
     void stopWorldCinematics(Zendel::zdiWorld* world) override;
     void getDialogPlayer(gcoGameObject** out, Zendel::zdiHandle engineObject) override;
@@ -160,10 +160,11 @@ public:
     int32_t getDialogState(gcoGameObject* player) override;
     void setDialogMode(gcoGameObject* player, int32_t mode) override;
     bool isDialogWaitingForChoice(gcoGameObject* player) override;
-    void copyCharacterState(gcoGameObject* object) override;
-    uint32_t getGlobalCount() override;
-    bool hasGlobalEntry(uint32_t entry) override;
-    const void* getConstantTable() override;
+    void rebuildDoorMoveLimiterPaths(Zendel::zdiWorld* world) override;
+    int32_t getActionManagerFlags() override;
+    void setActionManagerFlags(int32_t flags) override;
+    // The build this module reports to the host's tools.
+    const char* getBuildNumberText() override;
     void destroy(uint32_t flags) override;
 
 protected:

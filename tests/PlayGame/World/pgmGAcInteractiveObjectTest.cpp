@@ -28,6 +28,7 @@
 #include "Play/PlayLibrary/World/pliInteractiveObject.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayLibrary/World/pliLibEInteractionMarkerType.h"
+#include "Play/PlayMain/pmaGameInterface.h"
 #include "Interfaces/zdiSceneService.h"
 #include "hostArchive.h"
 #include "hostLibrarySource.h"
@@ -513,6 +514,42 @@ TEST_F(InteractiveObjectTest, ADoorRulesItsMoveLimiterAndItsPathNode)
     old->serialize(aged);
     EXPECT_EQ(old->getBlockMode(), pliEMoveLimiterBlockMode_PHYSIC);
     EXPECT_EQ(old->getAreaShape().z, 20.0f);
+}
+
+// The editor's rebuild of every door's path node, through the game
+// interface: each door tied to a move limiter has it make its node; a door
+// tied to something else, or to nothing, makes none.
+class DoorPathsInterface : public pmaGameInterface
+{
+};
+
+TEST_F(InteractiveObjectTest, TheEditorRebuildsEveryDoorsPathNode)
+{
+    auto* limiter = gcoInstanceAs<pgmMoveLimiter>(spawn(*level, "HallLimiter", "MoveLimiter"));
+    ASSERT_NE(limiter, nullptr);
+    limiter->setAreaShape({200.0f, 40.0f, 20.0f});
+    limiter->initComponents();
+    limiter->setEnabled(true);
+    const struct
+    {
+        const char* door;
+        const char* associated;
+    } doors[] = {{"hall", "HallLimiter"}, {"cellar", "hall"}, {"attic", ""}};
+    for (const auto& row : doors)
+    {
+        auto* door = gcoInstanceAs<pgmGAcDoor>(spawn(*level, row.door, "Door"));
+        ASSERT_NE(door, nullptr);
+        door->setAssociatedObject(row.associated);
+        door->initComponents();
+        door->setEnabled(true);
+    }
+    EXPECT_EQ(host.paths().pathNode("PATHNODE_HallLimiter"), nullptr);
+    DoorPathsInterface game;
+    game.rebuildDoorMoveLimiterPaths(nullptr);
+    EXPECT_EQ(host.paths().pathNode("PATHNODE_HallLimiter"), nullptr) << "no world, nothing";
+    game.rebuildDoorMoveLimiterPaths(level);
+    EXPECT_NE(host.paths().pathNode("PATHNODE_HallLimiter"), nullptr);
+    EXPECT_STREQ(limiter->getAssociatedObject().c_str(), "PATHNODE_HallLimiter");
 }
 
 // The ways hold their definition's markers in order, found first by type;

@@ -454,6 +454,19 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
         if (!checkSounds(root["sounds"], why))
             return fail(fileName + ": " + why);
     }
+    std::vector<std::string> nightDay;
+    if (root.contains("nightDayCutscenes"))
+    {
+        const Json& list = root["nightDayCutscenes"];
+        if (!list.is_array())
+            return fail(fileName + ": \"nightDayCutscenes\" must be a list");
+        for (const Json& name : list)
+        {
+            if (!name.is_string() || name.get<std::string>().empty())
+                return fail(fileName + ": a night-and-day cutscene must be a file name");
+            nightDay.push_back(name.get<std::string>());
+        }
+    }
 
     // The engine objects.
     Scene& scene = host.scene();
@@ -625,6 +638,10 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
             if (e.contains("looping"))
                 host.sound().setLooping(bank, event, e["looping"].get<bool>());
         }
+
+    // The cutscenes that light the level through its day: the game starts
+    // them when the world is entered.
+    world.setNightDayCutscenes(nightDay);
 
     // The static geometry, once nothing can fail any more.
     if (root.contains("collision"))

@@ -32,6 +32,9 @@
 //        "event": "MIRA_GREETING_1",              level, with their length in
 //        "length": 1.5, "looping": false}         seconds (looping optional)
 //     ],
+//     "nightDayCutscenes": ["day_sun.pgz"],       optional: the cutscene files
+//                                                 that light the level through
+//                                                 its day (World::nightDayCutscenes)
 //     "collision": [                              optional: static geometry
 //       {"position": [0, 0, -1], "halfExtents": [50, 50, 1], "group": 1, "material": "grass"},
 //       {"position": [10, 0, 0], "group": 1, "object": "Rock",

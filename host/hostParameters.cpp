@@ -93,6 +93,12 @@ const ParameterService::Value* ParameterService::lookupById(Zendel::zdiEngineId 
     return entry ? &entry->value : nullptr;
 }
 
+const char* ParameterService::getParameterName(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter)
+{
+    const Entry* entry = entryById(object, parameter);
+    return entry ? entry->name.c_str() : nullptr;
+}
+
 int32_t ParameterService::getParameterType(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter)
 {
     const Entry* entry = entryById(object, parameter);

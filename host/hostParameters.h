@@ -52,6 +52,7 @@ public:
 
     // --- zdiParameterService
     Zendel::zdiParameterId findParameter(Zendel::zdiEngineId object, const char* name) override;
+    const char* getParameterName(Zendel::zdiEngineId object, Zendel::zdiParameterId parameter) override;
     bool setString(Zendel::zdiEngineId object, const char* name, const char* text, uint32_t length) override;
     bool getString(Zendel::zdiEngineId object, const char* name, char* text, uint32_t size) override;
     bool setFloat(Zendel::zdiEngineId object, const char* name, float value) override;

@@ -239,6 +239,26 @@ Scene::~Scene() = default;
 
 uint32_t World::getMaterialMask() { return m_physics ? m_physics->materialMask(this) : 0; }
 
+void World::setNightDayCutscenes(const std::vector<std::string>& names)
+{
+    m_nightDay.clear();
+    for (const std::string& name : names)
+        m_nightDay.push_back({name, true});
+}
+
+const char* World::getNightDayCutsceneName(int32_t index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_nightDay.size())
+        return nullptr;
+    return m_nightDay[static_cast<size_t>(index)].name.c_str();
+}
+
+void World::setNightDayCutsceneActive(int32_t index, bool active)
+{
+    if (index >= 0 && static_cast<size_t>(index) < m_nightDay.size())
+        m_nightDay[static_cast<size_t>(index)].active = active;
+}
+
 World& Scene::createWorld(const std::string& name)
 {
     m_worlds.push_back(std::make_unique<World>(m_nextHandle++, name));

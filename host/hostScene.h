@@ -364,6 +364,24 @@ public:
     void setLevelPending(bool pending) { m_levelPending = pending; }
     bool isLevelPending() const { return m_levelPending; }
 
+    // --- the night-and-day cutscenes the level lists (file names, in order),
+    // each entry with its flag (set when listed, cleared by the game when it
+    // stops the entry's player) and the world's restart request (raised by a
+    // tool that changed the day's cutscenes, cleared by the game once it
+    // stopped their players).
+    struct NightDayEntry
+    {
+        std::string name;
+        bool active = true;
+    };
+    void setNightDayCutscenes(const std::vector<std::string>& names);
+    const std::vector<NightDayEntry>& nightDayCutscenes() const { return m_nightDay; }
+    int32_t getNightDayCutsceneCount() override { return static_cast<int32_t>(m_nightDay.size()); }
+    const char* getNightDayCutsceneName(int32_t index) override;
+    bool isNightDayRestartRequested() override { return m_nightDayRestart; }
+    void setNightDayRestartRequested(bool requested) override { m_nightDayRestart = requested; }
+    void setNightDayCutsceneActive(int32_t index, bool active) override;
+
 private:
     friend class Scene;
 
@@ -372,6 +390,8 @@ private:
     std::string m_fileName;
     bool m_active = true;
     bool m_levelPending = false;
+    bool m_nightDayRestart = false;
+    std::vector<NightDayEntry> m_nightDay;
     void* m_instanceListTable = nullptr;
     std::vector<Zendel::zdiEngineId> m_objects;
     const PhysicsService* m_physics = nullptr;

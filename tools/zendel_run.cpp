@@ -803,6 +803,52 @@ bool playMarchCutscene(ZendelHost::Host& host, ZendelGame::ginGameInterface& gam
     return playing && cuts > 0 && !music.empty() && cameraReturn;
 }
 
+// The level's day as the game drives it: the clock the night-and-day
+// manager reads from its players ("NightDay\\Time") and the light the day's
+// cutscene dims and brightens. Empty without a day in the level.
+struct DayWatch
+{
+    std::string cutscene;
+    float clock = -1.0f;
+    float sun = -1.0f;
+};
+
+DayWatch watchDay(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::World& world)
+{
+    DayWatch day;
+    if (world.nightDayCutscenes().empty())
+        return day;
+    day.cutscene = world.nightDayCutscenes().front().name;
+    ZendelGame::gcoManager* manager = nullptr;
+    game.getManagerByName(&manager, "NightDayCutsceneManager");
+    Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
+    if (manager && properties)
+        day.clock = properties->getFloat(manager, "NightDay\\Time");
+    if (ZendelHost::EngineObject* sun = host.scene().find(world, "Sun"))
+        host.parameters().getFloat(sun->getId(), "Intensity", &day.sun);
+    return day;
+}
+
+// One line: the clock and the sun before and after the play frames. False
+// when the level has a day that did not move.
+bool reportDay(const DayWatch& before, const DayWatch& after, long frames)
+{
+    if (before.cutscene.empty())
+        return true;
+    auto clock = [](float hours)
+    {
+        const int minutes = static_cast<int>(std::lround(hours * 60.0f));
+        char text[16];
+        std::snprintf(text, sizeof(text), "%02d:%02d", minutes / 60 % 24, minutes % 60);
+        return std::string(text);
+    };
+    const bool moved = after.clock != before.clock;
+    std::printf("cutscene:    %s night and day over %ld frames: clock %s -> %s%s, Sun intensity %.3f -> %.3f\n",
+                before.cutscene.c_str(), frames, clock(before.clock).c_str(), clock(after.clock).c_str(),
+                moved ? "" : " (STOPPED)", before.sun, after.sun);
+    return moved;
+}
+
 void reportPlayFrames(const SessionRun& run);
 
 bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
@@ -947,6 +993,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                     inputTarget.empty() ? "nobody (no party member is followed)" : inputTarget.c_str());
         ZendelRun::CampWatch camp(host, game);
         camp.start();
+        const DayWatch dayBefore = watchDay(host, game, *world);
         run.startMeasuring();
         for (long i = 0; i < options.playFrames; ++i)
         {
@@ -962,6 +1009,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
             }
         }
         run.stopMeasuring();
+        const DayWatch dayAfter = watchDay(host, game, *world);
         reportPlayFrames(run);
         reportInGameScreens(host);
         if (skills)
@@ -1018,6 +1066,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         if (after && !playMusicCutscene(host, game, run, *after))
             failed = true;
         if (after && !playMarchCutscene(host, game, run, *after))
+            failed = true;
+        if (!reportDay(dayBefore, dayAfter, options.playFrames))
             failed = true;
     }
     game.endGameSession();

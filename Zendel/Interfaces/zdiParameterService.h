@@ -30,6 +30,9 @@ class zdiParameterService
 {
 public:
     virtual zdiParameterId findParameter(zdiEngineId object, const char* name) = 0;
+    // The name of a parameter of the object (what findParameter was given);
+    // null for an object without that parameter. The text stays the host's.
+    virtual const char* getParameterName(zdiEngineId object, zdiParameterId parameter) = 0;
 
     virtual bool setString(zdiEngineId object, const char* name, const char* text, uint32_t length) = 0;
     // Copies the text, cut to size - 1 characters and terminated.

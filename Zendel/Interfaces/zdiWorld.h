@@ -25,6 +25,18 @@ public:
     // for the ground material n the physics reports under a character.
     virtual uint32_t getMaterialMask() = 0;
 
+    // --- the night-and-day cutscenes: the cutscene files that light the
+    // level through its day, each played looping. A world that lists none
+    // answers 0. The entry flag and the restart request mean what the host
+    // makes of them: the game clears an entry's flag and the request when it
+    // stops the players for a restart.
+    virtual int32_t getNightDayCutsceneCount() { return 0; }
+    // The file name of an entry; null for an index outside the list.
+    virtual const char* getNightDayCutsceneName(int32_t /*index*/) { return nullptr; }
+    virtual bool isNightDayRestartRequested() { return false; }
+    virtual void setNightDayRestartRequested(bool /*requested*/) {}
+    virtual void setNightDayCutsceneActive(int32_t /*index*/, bool /*active*/) {}
+
 protected:
     ~zdiWorld() = default;
 };

@@ -198,6 +198,22 @@ TEST_F(gciKeyInterpolationTest, TypedKeysWriteTheirValueToTheBoundParameter)
     EXPECT_EQ(value("Missing"), nullptr);
 }
 
+TEST_F(gciKeyInterpolationTest, AParameterTrackIsNamedAfterItsBoundParameter)
+{
+    ASSERT_TRUE(host.parameters().setFloat(lamp->getId(), "Intensity", 0.0f));
+    gciTrackInterpolation* intensity = addTrack<gciKeyInterpFloat>("Intensity");
+    gciTrackInterpolation* missing = addTrack<gciKeyInterpFloat>("Missing");
+    auto* unbound =
+        CommonCore::create<gciTrackInterpolation>("tests", 1, -1, object, &gciKeyInterpFloat::s_classDefinition);
+    object->addTrack(unbound);
+    EXPECT_EQ(intensity->getDisplayName(player), nullptr) << "nothing bound before the player loads the cutscene";
+    player->loadCutscene(cutscene, gciCutscenePlaySettings());
+    EXPECT_STREQ(intensity->getDisplayName(player), "Intensity");
+    EXPECT_EQ(missing->getDisplayName(player), nullptr) << "the lamp has no such parameter";
+    EXPECT_STREQ(unbound->getDisplayName(player), "KeyPropertyFloat") << "no handle: its key class";
+    EXPECT_EQ(intensity->getDisplayName(nullptr), nullptr);
+}
+
 TEST_F(gciKeyInterpolationTest, ThePairSearchFindsSplineNeighboursAndBreaksTies)
 {
     gciTrackInterpolation* track = addTrack<gciKeyInterpFloat>("Intensity");

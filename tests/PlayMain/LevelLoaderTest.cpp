@@ -372,6 +372,9 @@ TEST_F(LevelLoaderTest, MalformedLevelsAreRefusedWithNothingLeft)
         {"{\"objects\": [], \"sounds\": [{\"bank\": \"b.pgz\", \"event\": \"e\", \"length\": 1, "
          "\"looping\": 1}]}",
          "\"looping\""},
+        {"{\"objects\": [], \"nightDayCutscenes\": \"day.pgz\"}", "\"nightDayCutscenes\" must be a list"},
+        {"{\"objects\": [], \"nightDayCutscenes\": [\"day.pgz\", \"\"]}", "night-and-day cutscene"},
+        {"{\"objects\": [], \"nightDayCutscenes\": [3]}", "night-and-day cutscene"},
         // Nor are the sounds of a level that fails later.
         {"{\"objects\": [{\"name\": \"A\", \"class\": \"M\", \"gameClass\": \"Nobody\"}], "
          "\"sounds\": [{\"bank\": \"b.pgz\", \"event\": \"e\", \"length\": 1}]}",
@@ -390,6 +393,7 @@ TEST_F(LevelLoaderTest, MalformedLevelsAreRefusedWithNothingLeft)
         EXPECT_TRUE(world->objects().empty());
         EXPECT_TRUE(loader.actors().empty());
         EXPECT_EQ(host.physics().staticCount(world), 0u);
+        EXPECT_EQ(world->getNightDayCutsceneCount(), 0);
     }
     EXPECT_FALSE(loader.loadFile(host, game_interface, *world, "/nonexistent/level.json"));
     EXPECT_FALSE(host.sound().hasEvent("b.pgz", "e")) << "a refused level gives the host no sound";

@@ -24,7 +24,10 @@
 #include "Play/PlayGame/World/pgmTriggerStatic.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchCutscene.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchDialog.h"
+#include "Play/PlayCinematic/pciCinematicManager.h"
+#include "Game/GameCore/gcoGameEvent.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -318,4 +321,57 @@ TEST_F(ActionListResourcesTest, TheLevelsActorsStreamTheirCommandsFilesAsTheyReg
     for (const auto& call : host.resources().itemCalls())
         asked |= call.kind == ZendelHost::ResourceService::ItemCall::GetState && call.item == polled;
     EXPECT_TRUE(asked);
+}
+
+// The level's resource context being filled (level event 3, the context's
+// load in parameter 3): the cinematic manager has every command list of the
+// world that may play a cutscene (event actions of spawns and squads, the
+// three lists of static triggers, interactions) add its files to it.
+TEST_F(ActionListResourcesTest, TheLevelsContextGetsTheCutscenesTheWorldsCommandsPlay)
+{
+    auto* point = gcoInstanceAs<pgmGAcSpawnCharacter>(spawn("camp", "SpawnCharacter"));
+    auto* squad = gcoInstanceAs<pgmGAcSquad>(spawn("band", "PlaySquad"));
+    auto* gate = gcoInstanceAs<pgmTriggerStatic>(spawn("gate", "TriggerStatic"));
+    auto* chest = gcoInstanceAs<pgmGAcInteractiveObject>(spawn("chest", "InteractiveObject"));
+    ASSERT_TRUE(point && squad && gate && chest);
+    addComponents(chest, {"PlayActionController", "PlayEffectController", "InteractionController"});
+    pgmGCoInteractionController* interactions = pgmGCoInteractionController::fromActor(chest);
+    ASSERT_NE(interactions, nullptr);
+    const int32_t interaction = interactions->addInteraction();
+    ASSERT_GE(interaction, 0);
+    ASSERT_EQ(point->getEventActionsLauncher().setEventType(0, pgmEventActionsKind_FIGHT_WON), 0);
+    ASSERT_EQ(squad->getEventActionsLauncher().setEventType(0, pgmEventActionsKind_SQUAD_DEAD), 0);
+    const std::vector<std::pair<pgmActionList*, const char*>> lists = {
+        {&point->getEventActionsLauncher().getMatcher(0)->getActions(), "camp_won"},
+        {&squad->getEventActionsLauncher().getMatcher(0)->getActions(), "band_dead"},
+        {&gate->getActionsEnter(), "gate_enter"},
+        {&gate->getActionsIn(), "gate_in"},
+        {&gate->getActionsLeave(), "gate_leave"},
+        {&interactions->getInteraction(interaction)->getActions(), "chest_open"},
+    };
+    for (const auto& [list, name] : lists)
+    {
+        auto* launch = static_cast<pliComAction_LaunchCutscene*>(
+            list->setAction(0, pliComAction_LaunchCutscene::getStaticMetadata()));
+        ASSERT_NE(launch, nullptr);
+        launch->name.assign(name);
+    }
+
+    pciCinematicManager cinematics;
+    const uint32_t context = host.resources().contexts().create("level");
+    uint32_t load = 0;
+    ASSERT_TRUE(host.resources().contexts().beginLoad(&load, context));
+    gcoGameEvent event;
+    event.kind = gcoGameEventKind::LEVEL;
+    event.code = 3;
+    event.param0 = reinterpret_cast<intptr_t>(static_cast<Zendel::zdiWorld*>(world));
+    event.param2 = load;
+    cinematics.onGameEvent(&event);
+    host.resources().contexts().endLoad(load);
+    ASSERT_NE(host.resources().contexts().find(context), nullptr);
+    std::vector<std::string> files = host.resources().contexts().find(context)->files;
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"band_dead.pgz", "camp_won.pgz", "chest_open.pgz", "gate_enter.pgz",
+                                               "gate_in.pgz", "gate_leave.pgz"}));
+    host.resources().contexts().release(context);
 }

@@ -163,6 +163,11 @@ public:
     // The editor places the clock; the next update runs from there.
     void setCurrentTime(float seconds) { m_currentTime = seconds; }
     float getPreviousTime() const { return m_previousTime; }
+    // Moves the clock without running the keys in between: the next update
+    // goes on from there (tracks forced to interpolate show the new time).
+    void setCurrentTime(float time) { m_currentTime = time; }
+    float getTimeScale() const { return m_settings.timeScale; }
+    void setTimeScale(float scale) { m_settings.timeScale = scale; }
     bool isForcingInterpolation() const { return m_forceInterpolation != 0; }
     void setForceInterpolation(bool on) { m_forceInterpolation = on ? 1 : 0; }
     bool isSuspended() const { return m_suspended != 0; }

@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 #include "Interfaces/zdiArchive.h"
 #include "Interfaces/zdiZendelInterface.h"
@@ -50,21 +51,10 @@ bool gciKeyActEnableRigidBodyPhysic::onSkip(gciGAcCutscenePlayer* player, gciBou
 // --- the property table: the key's fields for the editor.
 namespace
 {
-template <typename Get, typename Set>
-gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, nullptr);
-    return descriptor;
-}
 gcoPropertyDescriptor s_keyDescriptors[] = {
-    describeKey("PHYSIC\\EnableRigidBody", gcoPropertyType::BOOL, &gciGetSwitchEnable<gciKeyActEnableRigidBodyPhysic>,
-                &gciSetSwitchEnable<gciKeyActEnableRigidBodyPhysic>),
-};
-gcoPropertyDescriptor* const s_keyDescriptorList[] = {
-    &s_keyDescriptors[0],
-};
+    gciDescribeSwitchEnable<gciKeyActEnableRigidBodyPhysic>("PHYSIC\\EnableRigidBody")};
+gcoDescriptorPointers<1> s_keyDescriptorList(s_keyDescriptors);
 gcoPropertyTable s_keyPropertyTable("KeyActEnableRigidBodyPhysic", &gciKeyActEnableRigidBodyPhysic::s_classDefinition,
-                                    s_keyDescriptorList, 1);
+                                    s_keyDescriptorList.items, 1);
 } // namespace
 } // namespace ZendelGame

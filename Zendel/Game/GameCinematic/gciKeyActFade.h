@@ -8,6 +8,7 @@
 
 #include "Common/CommonCore/zdVec3.h"
 #include "Game/GameCinematic/gciKeyActionDuration.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
 
 namespace ZendelGame
 {
@@ -69,5 +70,15 @@ template <typename Key> bool gciSetFadeFromCurrent(gcoGameObject** object, const
         return false;
     key->FromCurrent = *value;
     return true;
+}
+// The editor's properties of a fade key (its colour, then FromCurrent),
+// under the names the key gives them.
+template <typename Key> gcoPropertyDescriptor gciDescribeFadeColor(const char* name)
+{
+    return gcoDescribeProperty(name, gcoPropertyType::COLOR, &gciGetFadeColor<Key>, &gciSetFadeColor<Key>);
+}
+template <typename Key> gcoPropertyDescriptor gciDescribeFadeFromCurrent(const char* name)
+{
+    return gcoDescribeProperty(name, gcoPropertyType::BOOL, &gciGetFadeFromCurrent<Key>, &gciSetFadeFromCurrent<Key>);
 }
 } // namespace ZendelGame

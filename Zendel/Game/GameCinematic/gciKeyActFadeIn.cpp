@@ -4,6 +4,7 @@
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciInitCinematicPostProcessor.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 
 namespace ZendelGame
@@ -56,23 +57,11 @@ void gciKeyActFadeIn::onPlayerEvent(gciGAcCutscenePlayer* player, gciBoundObject
 // --- the property table: the key's fields for the editor.
 namespace
 {
-template <typename Get, typename Set>
-gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, nullptr);
-    return descriptor;
-}
 gcoPropertyDescriptor s_keyDescriptors[] = {
-    describeKey("CUTSCENE\\ColorFadeIn", gcoPropertyType::COLOR, &gciGetFadeColor<gciKeyActFadeIn>,
-                &gciSetFadeColor<gciKeyActFadeIn>),
-    describeKey("CUTSCENE\\FromCurrentFadeIn", gcoPropertyType::BOOL, &gciGetFadeFromCurrent<gciKeyActFadeIn>,
-                &gciSetFadeFromCurrent<gciKeyActFadeIn>),
+    gciDescribeFadeColor<gciKeyActFadeIn>("CUTSCENE\\ColorFadeIn"),
+    gciDescribeFadeFromCurrent<gciKeyActFadeIn>("CUTSCENE\\FromCurrentFadeIn"),
 };
-gcoPropertyDescriptor* const s_keyDescriptorList[] = {
-    &s_keyDescriptors[0],
-    &s_keyDescriptors[1],
-};
-gcoPropertyTable s_keyPropertyTable("KeyActFadeIn", &gciKeyActFadeIn::s_classDefinition, s_keyDescriptorList, 2);
+gcoDescriptorPointers<2> s_keyDescriptorList(s_keyDescriptors);
+gcoPropertyTable s_keyPropertyTable("KeyActFadeIn", &gciKeyActFadeIn::s_classDefinition, s_keyDescriptorList.items, 2);
 } // namespace
 } // namespace ZendelGame

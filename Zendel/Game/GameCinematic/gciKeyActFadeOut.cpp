@@ -2,6 +2,7 @@
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 
 namespace ZendelGame
@@ -31,23 +32,12 @@ bool gciKeyActFadeOut::trigger(gciGAcCutscenePlayer* player, gciBoundObject)
 // --- the property table: the key's fields for the editor.
 namespace
 {
-template <typename Get, typename Set>
-gcoPropertyDescriptor describeKey(const char* name, int32_t type, Get get, Set set)
-{
-    gcoPropertyDescriptor descriptor(name, nullptr, type, false);
-    descriptor.value.init(get, set, 0, 0, 0, nullptr);
-    return descriptor;
-}
 gcoPropertyDescriptor s_keyDescriptors[] = {
-    describeKey("CUTSCENE\\ColorFadeOut", gcoPropertyType::COLOR, &gciGetFadeColor<gciKeyActFadeOut>,
-                &gciSetFadeColor<gciKeyActFadeOut>),
-    describeKey("CUTSCENE\\FromCurrentFadeOut", gcoPropertyType::BOOL, &gciGetFadeFromCurrent<gciKeyActFadeOut>,
-                &gciSetFadeFromCurrent<gciKeyActFadeOut>),
+    gciDescribeFadeColor<gciKeyActFadeOut>("CUTSCENE\\ColorFadeOut"),
+    gciDescribeFadeFromCurrent<gciKeyActFadeOut>("CUTSCENE\\FromCurrentFadeOut"),
 };
-gcoPropertyDescriptor* const s_keyDescriptorList[] = {
-    &s_keyDescriptors[0],
-    &s_keyDescriptors[1],
-};
-gcoPropertyTable s_keyPropertyTable("KeyActFadeOut", &gciKeyActFadeOut::s_classDefinition, s_keyDescriptorList, 2);
+gcoDescriptorPointers<2> s_keyDescriptorList(s_keyDescriptors);
+gcoPropertyTable s_keyPropertyTable("KeyActFadeOut", &gciKeyActFadeOut::s_classDefinition, s_keyDescriptorList.items,
+                                    2);
 } // namespace
 } // namespace ZendelGame

@@ -5,6 +5,7 @@
 // holding it, and nothing to undo when the player rewinds.
 
 #include "Game/GameCinematic/gciKeyAction.h"
+#include "Game/GameCore/gcoPropertyDescriptor.h"
 
 namespace ZendelGame
 {
@@ -41,5 +42,10 @@ template <typename Key> bool gciSetSwitchEnable(gcoGameObject** object, const bo
         return false;
     key->Enable = *value;
     return true;
+}
+// The editor's property of a switch key's flag, under the key's own name.
+template <typename Key> gcoPropertyDescriptor gciDescribeSwitchEnable(const char* name)
+{
+    return gcoDescribeProperty(name, gcoPropertyType::BOOL, &gciGetSwitchEnable<Key>, &gciSetSwitchEnable<Key>);
 }
 } // namespace ZendelGame

@@ -1,14 +1,8 @@
 #include "Game/GameCinematic/gciKeyInterpFloat.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
-#include "Game/GameCinematic/gciArchiveHelper.h"
-#include "Game/GameCore/gcoArchiveVersion.h"
-#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyTable.h"
-#include "Interfaces/zdiPropertyInterface.h"
-
-#include <cmath>
-#include <cstring>
 
 namespace ZendelGame
 {
@@ -25,69 +19,23 @@ gcoGameObject* gciKeyInterpFloat::create()
     &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyInterpFloat), &gciKeyInterpFloat::getRegisteredName,
     &gciKeyInterpFloat::create);
 
-bool gciKeyInterpFloat::copyInto(gcoGameObject* target) const
-{
-    if (!gciKeyInterpolation::copyInto(target))
-        return false;
-    if (gciKeyInterpFloat* copy = gcoInstanceAs<gciKeyInterpFloat>(target))
-    {
-        copy->Value = Value;
-    }
-    return true;
-}
+void gciKeyInterpFloat::serializeValue(Zendel::zdiArchive& archive) { archive.serializeFloat("Value", Value); }
 
-bool gciKeyInterpFloat::serialize(Zendel::zdiArchive& archive)
+bool gciKeyInterpFloat::writeValue(const gciKeyValueTarget& target, const gciGAcCutscenePlayer*, const gciKeyPair& pair,
+                                   float t)
 {
-    gcoArchiveVersion version(archive, 1, "KeyPropertyFloat");
-    if (!archive.isReading() || version.getStoredVersion() >= 1)
-    {
-        archive.serializeFloat("Value", Value);
-    }
-    return gciKeyInterpolation::serialize(archive);
-}
-
-bool gciKeyInterpFloat::apply(gciGAcCutscenePlayer* player, int32_t handleIndex, gciBoundObject, gciKeyPair& pair,
-                              const float*, const float* to)
-{
-    Zendel::zdiEngineId object = 0;
-    Zendel::zdiParameterService* service = nullptr;
-    Zendel::zdiParameterId parameter = 0;
-    [[maybe_unused]] const float t = computeInterpolationFactor(to, pair);
-    if (!resolvePropertyTarget(player, handleIndex, object, service, parameter))
-        return false;
     float value = 0.0f;
     evaluatePair<gciKeyInterpFloat>(pair, t, 1, false, &value);
-    return service->setFloatById(object, parameter, value);
+    return target.service->setFloatById(target.object, target.parameter, value);
 }
 
 // --- the property table: the key's value.
 namespace
 {
-bool getValue(float* out, gcoGameObject** object, int32_t)
-{
-    const gciKeyInterpFloat* key = gcoInstanceAs<gciKeyInterpFloat>(object);
-    if (!key || !out)
-        return false;
-    *out = key->Value;
-    return true;
-}
-bool setValue(gcoGameObject** object, const float* value, int32_t)
-{
-    gciKeyInterpFloat* key = gcoInstanceAs<gciKeyInterpFloat>(object);
-    if (!key || !value)
-        return false;
-    key->Value = *value;
-    return true;
-}
-gcoPropertyDescriptor makeValueDescriptor()
-{
-    gcoPropertyDescriptor descriptor("CUTSCENE\\ValueFloat", nullptr, gcoPropertyType::FLOAT, false);
-    descriptor.value.init(&getValue, &setValue, 0, 0, 0, nullptr);
-    return descriptor;
-}
-gcoPropertyDescriptor s_valueDescriptor = makeValueDescriptor();
-gcoPropertyDescriptor* const s_valueDescriptorList[] = {&s_valueDescriptor};
-gcoPropertyTable s_valuePropertyTable("KeyPropertyFloat", &gciKeyInterpFloat::s_classDefinition, s_valueDescriptorList,
-                                      1);
+gcoPropertyDescriptor s_valueDescriptors[] = {
+    gciKeyInterpFloat::describeValue<float>("CUTSCENE\\ValueFloat", gcoPropertyType::FLOAT)};
+gcoDescriptorPointers<1> s_valueDescriptorList(s_valueDescriptors);
+gcoPropertyTable s_valuePropertyTable("KeyPropertyFloat", &gciKeyInterpFloat::s_classDefinition,
+                                      s_valueDescriptorList.items, 1);
 } // namespace
 } // namespace ZendelGame

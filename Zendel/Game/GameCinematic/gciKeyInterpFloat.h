@@ -1,27 +1,27 @@
 #pragma once
-// gciKeyInterpFloat: an interpolation key holding a float. apply writes the
-// value to the parameter bound to the track's handle. Section "KeyPropertyFloat"
-// version 1, then "KeyInterpolation".
+// gciKeyInterpFloat: an interpolation key holding a float. apply writes the value to the parameter bound to the track's
+// handle. Section "KeyPropertyFloat" version 1, then "KeyInterpolation" (gciKeyInterpValue).
 
-#include "Game/GameCinematic/gciKeyInterpolation.h"
+#include "Game/GameCinematic/gciKeyInterpValue.h"
 
 namespace ZendelGame
 {
-class gciKeyInterpFloat : public gciKeyInterpolation
+class gciKeyInterpFloat : public gciKeyInterpValue<gciKeyInterpFloat>
 {
     GCO_DECLARE_CLASS()
 
 public:
+    static constexpr const char* kSection = "KeyPropertyFloat";
+
     gciKeyInterpFloat() = default;
     static gcoGameObject* create();
 
-    bool copyInto(gcoGameObject* target) const override;
-    bool serialize(Zendel::zdiArchive& archive) override;
-    bool apply(gciGAcCutscenePlayer* player, int32_t handleIndex, gciBoundObject bound, gciKeyPair& pair,
-               const float* from, const float* to) override;
     uint32_t getSupportedInterpolations() const override { return gciInterpolationCurve::kAllTypes; }
     // The value as floats for the curves.
     void readValue(float* out) const { out[0] = Value; }
+    void serializeValue(Zendel::zdiArchive& archive);
+    bool writeValue(const gciKeyValueTarget& target, const gciGAcCutscenePlayer* player, const gciKeyPair& pair,
+                    float t);
 
     float Value = -1.0f;
 };

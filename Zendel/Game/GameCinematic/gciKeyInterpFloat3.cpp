@@ -4,10 +4,8 @@
 #include "Game/GameCinematic/gciArchiveHelper.h"
 #include "Game/GameCinematic/gciCutMiscHelper.h"
 #include "Game/GameCinematic/gciKeyExtraDataTangente3D.h"
-#include "Game/GameCore/gcoArchiveVersion.h"
-#include "Game/GameCore/gcoPropertyDescriptor.h"
+#include "Game/GameCore/gcoDescriptorPointers.h"
 #include "Game/GameCore/gcoPropertyTable.h"
-#include "Interfaces/zdiPropertyInterface.h"
 
 #include <cmath>
 #include <cstring>
@@ -27,31 +25,15 @@ gcoGameObject* gciKeyInterpFloat3::create()
     &gciKeyInterpolation::s_classDefinition, sizeof(gciKeyInterpFloat3), &gciKeyInterpFloat3::getRegisteredName,
     &gciKeyInterpFloat3::create);
 
-bool gciKeyInterpFloat3::copyInto(gcoGameObject* target) const
-{
-    if (!gciKeyInterpolation::copyInto(target))
-        return false;
-    if (gciKeyInterpFloat3* copy = gcoInstanceAs<gciKeyInterpFloat3>(target))
-    {
-        copy->Value = Value;
-    }
-    return true;
-}
-
 void gciKeyInterpFloat3::setInterpolationType(uint32_t type)
 {
     gciKeyInterpolation::setInterpolationType(type);
     gciCutMiscHelper::updateTrackTangents(m_track);
 }
 
-bool gciKeyInterpFloat3::serialize(Zendel::zdiArchive& archive)
+void gciKeyInterpFloat3::serializeValue(Zendel::zdiArchive& archive)
 {
-    gcoArchiveVersion version(archive, 1, "KeyPropertyFloat3");
-    if (!archive.isReading() || version.getStoredVersion() >= 1)
-    {
-        gciArchiveHelper::serializeFloats(archive, "Value", &Value.x, 3);
-    }
-    return gciKeyInterpolation::serialize(archive);
+    gciArchiveHelper::serializeFloats(archive, "Value", &Value.x, 3);
 }
 
 bool gciKeyInterpFloat3::evaluateInWorld(const gciGAcCutscenePlayer* player, const gciKeyPair& pair, float t,
@@ -85,48 +67,21 @@ bool gciKeyInterpFloat3::evaluateInWorld(const gciGAcCutscenePlayer* player, con
     return placed;
 }
 
-bool gciKeyInterpFloat3::apply(gciGAcCutscenePlayer* player, int32_t handleIndex, gciBoundObject, gciKeyPair& pair,
-                               const float*, const float* to)
+bool gciKeyInterpFloat3::writeValue(const gciKeyValueTarget& target, const gciGAcCutscenePlayer* player,
+                                    const gciKeyPair& pair, float t)
 {
-    Zendel::zdiEngineId object = 0;
-    Zendel::zdiParameterService* service = nullptr;
-    Zendel::zdiParameterId parameter = 0;
-    [[maybe_unused]] const float t = computeInterpolationFactor(to, pair);
-    if (!resolvePropertyTarget(player, handleIndex, object, service, parameter))
-        return false;
     CommonCore::zdVec3 value;
     evaluateInWorld(player, pair, t, value);
-    return service->setVec3ById(object, parameter, &value.x);
+    return target.service->setVec3ById(target.object, target.parameter, &value.x);
 }
 
 // --- the property table: the key's value.
 namespace
 {
-bool getValue(CommonCore::zdVec3* out, gcoGameObject** object, int32_t)
-{
-    const gciKeyInterpFloat3* key = gcoInstanceAs<gciKeyInterpFloat3>(object);
-    if (!key || !out)
-        return false;
-    *out = key->Value;
-    return true;
-}
-bool setValue(gcoGameObject** object, const CommonCore::zdVec3* value, int32_t)
-{
-    gciKeyInterpFloat3* key = gcoInstanceAs<gciKeyInterpFloat3>(object);
-    if (!key || !value)
-        return false;
-    key->Value = *value;
-    return true;
-}
-gcoPropertyDescriptor makeValueDescriptor()
-{
-    gcoPropertyDescriptor descriptor("CUTSCENE\\ValueFloat3", nullptr, gcoPropertyType::VECTOR3, false);
-    descriptor.value.init(&getValue, &setValue, 0, 0, 0, nullptr);
-    return descriptor;
-}
-gcoPropertyDescriptor s_valueDescriptor = makeValueDescriptor();
-gcoPropertyDescriptor* const s_valueDescriptorList[] = {&s_valueDescriptor};
+gcoPropertyDescriptor s_valueDescriptors[] = {
+    gciKeyInterpFloat3::describeValue<CommonCore::zdVec3>("CUTSCENE\\ValueFloat3", gcoPropertyType::VECTOR3)};
+gcoDescriptorPointers<1> s_valueDescriptorList(s_valueDescriptors);
 gcoPropertyTable s_valuePropertyTable("KeyPropertyFloat3", &gciKeyInterpFloat3::s_classDefinition,
-                                      s_valueDescriptorList, 1);
+                                      s_valueDescriptorList.items, 1);
 } // namespace
 } // namespace ZendelGame

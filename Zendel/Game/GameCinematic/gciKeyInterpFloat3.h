@@ -1,24 +1,26 @@
 #pragma once
 // gciKeyInterpFloat3: an interpolation key holding three floats (a position, angles in degrees, a scale), placed
 // through the cut master when the track is relative to it. apply writes the value to the parameter bound to the track's
-// handle. Section "KeyPropertyFloat3" version 1, then "KeyInterpolation".
+// handle. Section "KeyPropertyFloat3" version 1, then "KeyInterpolation" (gciKeyInterpValue).
 
-#include "Game/GameCinematic/gciKeyInterpolation.h"
+#include "Game/GameCinematic/gciKeyInterpValue.h"
 
 namespace ZendelGame
 {
-class gciKeyInterpFloat3 : public gciKeyInterpolation
+class gciKeyInterpFloat3 : public gciKeyInterpValue<gciKeyInterpFloat3>
 {
     GCO_DECLARE_CLASS()
 
 public:
+    static constexpr const char* kSection = "KeyPropertyFloat3";
+
     gciKeyInterpFloat3() = default;
     static gcoGameObject* create();
 
-    bool copyInto(gcoGameObject* target) const override;
-    bool serialize(Zendel::zdiArchive& archive) override;
-    bool apply(gciGAcCutscenePlayer* player, int32_t handleIndex, gciBoundObject bound, gciKeyPair& pair,
-               const float* from, const float* to) override;
+    void serializeValue(Zendel::zdiArchive& archive);
+    // The value placed through the cut master.
+    bool writeValue(const gciKeyValueTarget& target, const gciGAcCutscenePlayer* player, const gciKeyPair& pair,
+                    float t);
     uint32_t getSupportedInterpolations() const override { return gciInterpolationCurve::kAllTypes; }
     // Stores the type, then refreshes the tangents of the track's manual
     // splines (a key leaving that type loses its tangent data).

@@ -1,27 +1,28 @@
 #pragma once
 // gciKeyInterpInt: an interpolation key holding an integer; interpolated in float and truncated toward zero. apply
 // writes the value to the parameter bound to the track's handle. Section "KeyPropertyInt" version 1, then
-// "KeyInterpolation".
+// "KeyInterpolation" (gciKeyInterpValue).
 
-#include "Game/GameCinematic/gciKeyInterpolation.h"
+#include "Game/GameCinematic/gciKeyInterpValue.h"
 
 namespace ZendelGame
 {
-class gciKeyInterpInt : public gciKeyInterpolation
+class gciKeyInterpInt : public gciKeyInterpValue<gciKeyInterpInt>
 {
     GCO_DECLARE_CLASS()
 
 public:
+    static constexpr const char* kSection = "KeyPropertyInt";
+
     gciKeyInterpInt() = default;
     static gcoGameObject* create();
 
-    bool copyInto(gcoGameObject* target) const override;
-    bool serialize(Zendel::zdiArchive& archive) override;
-    bool apply(gciGAcCutscenePlayer* player, int32_t handleIndex, gciBoundObject bound, gciKeyPair& pair,
-               const float* from, const float* to) override;
     uint32_t getSupportedInterpolations() const override { return gciInterpolationCurve::kAllTypes; }
     // The value as floats for the curves.
     void readValue(float* out) const { out[0] = static_cast<float>(Value); }
+    void serializeValue(Zendel::zdiArchive& archive);
+    bool writeValue(const gciKeyValueTarget& target, const gciGAcCutscenePlayer* player, const gciKeyPair& pair,
+                    float t);
 
     int32_t Value = -1;
 };

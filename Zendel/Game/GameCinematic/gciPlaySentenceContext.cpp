@@ -1,8 +1,6 @@
 #include "Game/GameCinematic/gciPlaySentenceContext.h"
 
-#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacDialogPlayer.h"
-#include "Game/GameCinematic/gciKeyAction.h"
 
 namespace ZendelGame
 {
@@ -14,29 +12,7 @@ const char* gciPlaySentenceContext::getRegisteredName() { return "PlaySentenceCo
     &gciKeyDynamicContext::s_classDefinition, sizeof(gciPlaySentenceContext),
     &gciPlaySentenceContext::getRegisteredName);
 
-bool gciPlaySentenceContext::start(gciGAcCutscenePlayer* player)
-{
-    gciGacDialogPlayer* dialog = player ? player->getDialogPlayer() : nullptr;
-    if (!dialog)
-        return false;
-    dialog->startSentence();
-    return true;
-}
+void gciPlaySentenceContext::onSpanStart(gciGacDialogPlayer& dialog) { dialog.startSentence(); }
 
-bool gciPlaySentenceContext::stop(gciGAcCutscenePlayer* player)
-{
-    gciGacDialogPlayer* dialog = player ? player->getDialogPlayer() : nullptr;
-    if (!dialog)
-        return false;
-    dialog->endSentence();
-    return true;
-}
-
-bool gciPlaySentenceContext::cancel(gciGAcCutscenePlayer* player) { return player && player->getDialogPlayer(); }
-
-bool gciPlaySentenceContext::isFinished(gciGAcCutscenePlayer* player, const float& from)
-{
-    const gciKeyAction* key = getKey();
-    return !key || key->Time + key->getLength(player) < from;
-}
+void gciPlaySentenceContext::onSpanEnd(gciGacDialogPlayer& dialog) { dialog.endSentence(); }
 } // namespace ZendelGame

@@ -1,24 +1,20 @@
 #pragma once
 // gciPlaySentenceContext ("PlaySentenceContext"): the run-time span of a gciKeyActPlaySentence: its start and its stop
-// call the dialogue player driving the cutscene (startSentence, endSentence); it has
-// finished once the time passes the key's end.
+// call the dialogue player driving the cutscene (startSentence, endSentence; see gciDialogSpanContext).
 
-#include "Game/GameCinematic/gciKeyDynamicContext.h"
+#include "Game/GameCinematic/gciDialogSpanContext.h"
 
 namespace ZendelGame
 {
-class gciPlaySentenceContext : public gciKeyDynamicContext
+class gciPlaySentenceContext : public gciDialogSpanContext
 {
     GCO_DECLARE_CLASS()
 
 public:
-    explicit gciPlaySentenceContext(gciKeyAction* key) : gciKeyDynamicContext(key) {}
+    explicit gciPlaySentenceContext(gciKeyAction* key) : gciDialogSpanContext(key) {}
 
-    // False without a player driven by a dialogue.
-    bool start(gciGAcCutscenePlayer* player) override;
-    bool update(gciGAcCutscenePlayer*, const float&, const float&) override { return true; }
-    bool stop(gciGAcCutscenePlayer* player) override;
-    bool cancel(gciGAcCutscenePlayer* player) override;
-    bool isFinished(gciGAcCutscenePlayer* player, const float& from) override;
+protected:
+    void onSpanStart(gciGacDialogPlayer& dialog) override;
+    void onSpanEnd(gciGacDialogPlayer& dialog) override;
 };
 } // namespace ZendelGame

@@ -1,8 +1,6 @@
 #include "Game/GameCinematic/gciStartNodeContext.h"
 
-#include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCinematic/gciGacDialogPlayer.h"
-#include "Game/GameCinematic/gciKeyAction.h"
 
 namespace ZendelGame
 {
@@ -13,29 +11,7 @@ const char* gciStartNodeContext::getRegisteredName() { return "StartNodeContext"
 [[maybe_unused]] static const bool s_registered = gciStartNodeContext::s_classDefinition.initAbstract(
     &gciKeyDynamicContext::s_classDefinition, sizeof(gciStartNodeContext), &gciStartNodeContext::getRegisteredName);
 
-bool gciStartNodeContext::start(gciGAcCutscenePlayer* player)
-{
-    gciGacDialogPlayer* dialog = player ? player->getDialogPlayer() : nullptr;
-    if (!dialog)
-        return false;
-    dialog->onChoicesShown();
-    return true;
-}
+void gciStartNodeContext::onSpanStart(gciGacDialogPlayer& dialog) { dialog.onChoicesShown(); }
 
-bool gciStartNodeContext::stop(gciGAcCutscenePlayer* player)
-{
-    gciGacDialogPlayer* dialog = player ? player->getDialogPlayer() : nullptr;
-    if (!dialog)
-        return false;
-    dialog->onChoiceMade();
-    return true;
-}
-
-bool gciStartNodeContext::cancel(gciGAcCutscenePlayer* player) { return player && player->getDialogPlayer(); }
-
-bool gciStartNodeContext::isFinished(gciGAcCutscenePlayer* player, const float& from)
-{
-    const gciKeyAction* key = getKey();
-    return !key || key->Time + key->getLength(player) < from;
-}
+void gciStartNodeContext::onSpanEnd(gciGacDialogPlayer& dialog) { dialog.onChoiceMade(); }
 } // namespace ZendelGame

@@ -1,24 +1,20 @@
 #pragma once
-// gciStartNodeContext ("StartNodeContext"): the run-time span of a gciKeyActStartNode: its start and its stop
-// call the dialogue player driving the cutscene (onChoicesShown, onChoiceMade); it has
-// finished once the time passes the key's end.
+// gciStartNodeContext ("StartNodeContext"): the run-time span of a gciKeyActStartNode: its start and its stop call the
+// dialogue player driving the cutscene (onChoicesShown, onChoiceMade; see gciDialogSpanContext).
 
-#include "Game/GameCinematic/gciKeyDynamicContext.h"
+#include "Game/GameCinematic/gciDialogSpanContext.h"
 
 namespace ZendelGame
 {
-class gciStartNodeContext : public gciKeyDynamicContext
+class gciStartNodeContext : public gciDialogSpanContext
 {
     GCO_DECLARE_CLASS()
 
 public:
-    explicit gciStartNodeContext(gciKeyAction* key) : gciKeyDynamicContext(key) {}
+    explicit gciStartNodeContext(gciKeyAction* key) : gciDialogSpanContext(key) {}
 
-    // False without a player driven by a dialogue.
-    bool start(gciGAcCutscenePlayer* player) override;
-    bool update(gciGAcCutscenePlayer*, const float&, const float&) override { return true; }
-    bool stop(gciGAcCutscenePlayer* player) override;
-    bool cancel(gciGAcCutscenePlayer* player) override;
-    bool isFinished(gciGAcCutscenePlayer* player, const float& from) override;
+protected:
+    void onSpanStart(gciGacDialogPlayer& dialog) override;
+    void onSpanEnd(gciGacDialogPlayer& dialog) override;
 };
 } // namespace ZendelGame

@@ -6,6 +6,7 @@
 #include "Game/GameCinematic/gciKeyInterpolation.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
 #include "Interfaces/zdiArchive.h"
+#include "Interfaces/zdiParameterService.h"
 
 namespace ZendelGame
 {
@@ -95,9 +96,13 @@ const char* gciTrackInterpolation::getDisplayName(gciGAcCutscenePlayer* player) 
 {
     if (ResCutObjID == -1)
         return m_keyClass ? m_keyClass->getName() : nullptr;
-    // A track bound to a handle is named after its parameter, which the
-    // host's parameter services do not name by id: no name.
-    (void)player;
-    return nullptr;
+    // A track bound to a parameter is named after it: the engine's parameter
+    // of an object, or the game's parameter of an actor.
+    Zendel::zdiEngineId object = 0;
+    Zendel::zdiParameterService* service = nullptr;
+    Zendel::zdiParameterId parameter = 0;
+    if (!gciKeyInterpolation::resolvePropertyTarget(player, ResCutObjID, object, service, parameter))
+        return nullptr;
+    return service->getParameterName(object, parameter);
 }
 } // namespace ZendelGame

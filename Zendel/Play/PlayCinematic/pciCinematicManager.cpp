@@ -21,6 +21,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
+#include "Game/GameCore/gcoResourceContextProxy.h"
 #include "Game/GameCore/gcoSynchronousLoadingProxy.h"
 #include "Interfaces/zdiCutsceneService.h"
 #include "Interfaces/zdiEngineObject.h"
@@ -29,6 +30,27 @@
 #include "Interfaces/zdiWorld.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCinematic/pciGAcCutscenePlayer.h"
+#include "Play/PlayGame/Actions/pgmActionList.h"
+#include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayGame/World/pgmGAcSquad.h"
+#include "Play/PlayGame/World/pgmGCoInteractionController.h"
+#include "Play/PlayGame/World/pgmInteraction.h"
+#include "Play/PlayGame/World/pgmTriggerStatic.h"
+#include "Play/PlayCinematic/pciKeyActChaPlayAction.h"
+#include "Play/PlayCinematic/pciKeyActChaLaunchSkill.h"
+#include "Play/PlayCinematic/pciKeyActChooseChar.h"
+#include "Play/PlayCinematic/pciKeyChaLookAt.h"
+#include "Play/PlayCinematic/pciKeyMoveTo.h"
+#include "Play/PlayCinematic/pciKeyActChaFollowPath.h"
+#include "Play/PlayCinematic/pciKeyActChangeStance.h"
+#include "Play/PlayCinematic/pciKeyActCapsuleState.h"
+#include "Play/PlayCinematic/pciKeyActEnableIK.h"
+#include "Play/PlayCinematic/pciInitCinematicPostProcessor.h"
+#include "Play/PlayCinematic/pciCamPostProcessor.h"
+#include "Play/PlayCinematic/pciChaPositionPostProcessor.h"
+#include "Play/PlayCinematic/pciKeyActCameraGoBehindPlayer.h"
+#include "Play/PlayCinematic/pciKeyActCrossObjectEnd.h"
+#include "Play/PlayCinematic/pciKeyActCrossObjectStart.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 #include "Play/PlayLibrary/Dialogs/pliDialogLibrary.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
@@ -87,6 +109,21 @@ void pciCinematicManager::registerClasses()
     gcoGameObjectDefinition::registerDefinition(&gciKeyActForceCascadedLight::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&gciKeyColorgrading::s_classDefinition);
     gcoGameObjectDefinition::registerDefinition(&pciGAcCutscenePlayer::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciKeyActChaPlayAction::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciKeyActChaLaunchSkill::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciKeyActChooseChar::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciKeyChaLookAt::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciKeyMoveTo::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciKeyActChaFollowPath::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciKeyActChangeStance::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciKeyActCapsuleState::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciKeyActEnableIK::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciInitCinematicPostProcessor::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciCamPostProcessor::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciChaPositionPostProcessor::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciKeyActCameraGoBehindPlayer::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciKeyActCrossObjectEnd::s_classDefinition);
+    gcoGameObjectDefinition::registerDefinition(&pciKeyActCrossObjectStart::s_classDefinition);
 }
 
 // --- game type
@@ -311,10 +348,43 @@ void pciCinematicManager::lateRefresh(const gcoFrameData* frame, Zendel::zdiWorl
 
 // --- events
 
+template <typename Visit> void pciCinematicManager::forEachActionList(Zendel::zdiWorld* world, Visit visit)
+{
+    auto callback = [](pgmActionList& list, void* data) { (*static_cast<Visit*>(data))(list); };
+    for (gcoGameActorClassIterator it(world, &pgmGAcSquad::s_classDefinition); it.get(); it.next())
+        static_cast<pgmGAcSquad*>(it.get())->forEachEventActionList(callback, &visit);
+    for (gcoGameActorClassIterator it(world, &pgmGAcSpawnCharacter::s_classDefinition); it.get(); it.next())
+        static_cast<pgmGAcSpawnCharacter*>(it.get())->forEachEventActionList(callback, &visit);
+    for (gcoGameActorClassIterator it(world, &pgmTriggerStatic::s_classDefinition); it.get(); it.next())
+    {
+        auto* trigger = static_cast<pgmTriggerStatic*>(it.get());
+        visit(trigger->getActionsEnter());
+        visit(trigger->getActionsIn());
+        visit(trigger->getActionsLeave());
+    }
+    for (gcoGameActorClassIterator it(world, &pgmGCoInteractionController::s_classDefinition); it.get(); it.next())
+    {
+        auto* controller = static_cast<pgmGCoInteractionController*>(it.get());
+        for (int32_t i = 0; i < controller->getInteractionCount(); ++i)
+            if (pgmInteraction* interaction = controller->getInteraction(i))
+                visit(interaction->getActions());
+    }
+}
+
 void pciCinematicManager::onGameEvent(const gcoGameEvent* event)
 {
     if (!event)
         return;
+    // A resource context of the world in parameter 0 is being filled
+    // (parameter 3): the files the world's commands may play go with it.
+    constexpr int32_t kResourcesCollected = 3;
+    if (event->kind == gcoGameEventKind::LEVEL && event->code == kResourcesCollected)
+    {
+        auto* world = reinterpret_cast<Zendel::zdiWorld*>(event->param0);
+        gcoResourceContextProxy context(static_cast<uint32_t>(event->param2));
+        forEachActionList(world, [&](pgmActionList& list) { list.collectResources(context); });
+        return;
+    }
     if (event->kind == gcoGameEventKind::LEVEL && event->code == 7)
     {
         if (Zendel::zdiRenderService* render = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getRenderService))
@@ -359,7 +429,15 @@ void pciCinematicManager::onGameEvent(const gcoGameEvent* event)
         Zendel::zdiWorld* world = host ? host->getCurrentWorld() : nullptr;
         if (!world)
             return;
-        reloadDialogPlayers(event, world);
+        if (reloadsCommandResources(event))
+        {
+            // The dialogues and actors the commands name may have changed:
+            // their files are loaded at once, then requested anew.
+            gcoSynchronousLoadingProxy loading;
+            forEachActionList(world, [&](pgmActionList& list) { list.collectResources(loading); });
+            forEachActionList(world, [](pgmActionList& list) { list.reloadResources(); });
+            reloadDialogPlayers(world);
+        }
         forEachPlayer(
             world, [](gciGAcCutscenePlayer&) { return true; }, [](gciGAcCutscenePlayer& p) { p.preloadResources(); });
     }
@@ -598,13 +676,16 @@ void pciCinematicManager::getDialogInfo(int32_t type, const char** characterName
         *dialogName = dialog ? dialog->getNodeWalker().getDialogName() : nullptr;
 }
 
-void pciCinematicManager::reloadDialogPlayers(const gcoGameEvent* event, Zendel::zdiWorld* world)
+bool pciCinematicManager::reloadsCommandResources(const gcoGameEvent* event)
 {
     CommonCore::zdFileName file;
     if (!event->getFileName(file))
-        return;
-    if (!(file == "library_dialog.zli") && !(file == "library_gameactor.zli"))
-        return;
+        return false;
+    return file == "library_dialog.zli" || file == "library_gameactor.zli";
+}
+
+void pciCinematicManager::reloadDialogPlayers(Zendel::zdiWorld* world)
+{
     for (gcoGameActorClassIterator it(world, &pciGacDialogPlayer::s_classDefinition); it.get(); it.next())
         static_cast<pciGacDialogPlayer*>(it.get())->reloadDialog();
 }

@@ -161,7 +161,14 @@ private:
     bool hasStoryDialogPlayerOfType(int32_t type) const;
     bool hasRunningDialogPlayer() const;
     void getDialogInfo(int32_t type, const char** characterName, const char** dialogName) const;
-    void reloadDialogPlayers(const gcoGameEvent* event, Zendel::zdiWorld* world);
+    // A reload of the dialogue or game-actor library.
+    static bool reloadsCommandResources(const gcoGameEvent* event);
+    void reloadDialogPlayers(Zendel::zdiWorld* world);
+    // Calls visit on every command action list of the world that may launch
+    // a cutscene or a dialogue: the event actions of squads and character
+    // spawns, the three lists of static triggers and each interaction of
+    // interaction controllers.
+    template <typename Visit> static void forEachActionList(Zendel::zdiWorld* world, Visit visit);
     void endStoryDialogs(Zendel::zdiWorld* world);
 
     gciGAcCutscenePlayer* m_debugCutscenePlayer = nullptr;

@@ -160,11 +160,10 @@ public:
     int32_t getState() const { return m_state; }
     gciCutscene* getCutscene() const { return m_cutscene; }
     float getCurrentTime() const { return m_currentTime; }
-    // The editor places the clock; the next update runs from there.
-    void setCurrentTime(float seconds) { m_currentTime = seconds; }
     float getPreviousTime() const { return m_previousTime; }
-    // Moves the clock without running the keys in between: the next update
-    // goes on from there (tracks forced to interpolate show the new time).
+    // Moves the clock without running the keys in between (the editor places
+    // it, a night-and-day seek jumps to an hour): the next update goes on
+    // from there (tracks forced to interpolate show the new time).
     void setCurrentTime(float time) { m_currentTime = time; }
     float getTimeScale() const { return m_settings.timeScale; }
     void setTimeScale(float scale) { m_settings.timeScale = scale; }

@@ -74,6 +74,7 @@ public:
     void getPosition(int32_t& x, int32_t& y) override;
     void getMovement(float& dx, float& dy) override;
     int32_t getScrollDelta() override;
+    bool isButtonPressed(int32_t button) override;
 
 private:
     DeviceService& m_service;
@@ -141,12 +142,18 @@ public:
     {
         return kind == Zendel::zdiDevicePointer && index == 0 && m_pointerPresent ? &m_pointerDevice : nullptr;
     }
-    // The pointer's movement since the last frame's end: the frame's owner
-    // ends each frame.
+    // The pointer's main button is the "mouse_left" control of a connected
+    // keyboard (the host's keyboard and mouse are one device): down while it
+    // is held, pressed on the frame it went down.
+    bool isPointerButtonDown() const;
+    bool isPointerButtonPressed() const { return m_pointerPresent && isPointerButtonDown() && !m_lastButtonDown; }
+    // The pointer's movement and its button's press since the last frame's
+    // end: the frame's owner ends each frame.
     void endFrame()
     {
         m_lastPointerX = m_pointerX;
         m_lastPointerY = m_pointerY;
+        m_lastButtonDown = isPointerButtonDown();
     }
     void pointerMovement(float& dx, float& dy) const
     {
@@ -170,6 +177,7 @@ private:
     int32_t m_pointerScroll = 0;
     int32_t m_lastPointerX = 0;
     int32_t m_lastPointerY = 0;
+    bool m_lastButtonDown = false;
     PointerDevice m_pointerDevice{*this};
     bool m_verbose = false;
     std::vector<std::unique_ptr<Device>> m_devices;
@@ -394,7 +402,8 @@ private:
             InputDevice,
             Overlay,
             Online,
-            Menu
+            Menu,
+            Pointer
         } kind = Connect;
         std::string device;
         std::string kindName; // device kind for Connect
@@ -403,6 +412,8 @@ private:
         int32_t player = 0;
         uint32_t a = 0;
         uint32_t b = 0;
+        int32_t x = 0; // Pointer: where it goes (pixels)
+        int32_t y = 0;
         DebugMenuWrite menu;
     };
     std::vector<Step> m_steps; // sorted by frame, file order within one

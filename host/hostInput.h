@@ -144,16 +144,18 @@ public:
     }
     // The pointer's main button is the "mouse_left" control of a connected
     // keyboard (the host's keyboard and mouse are one device): down while it
-    // is held, pressed on the frame it went down.
+    // is held, pressed in the game's frame in which it went down.
     bool isPointerButtonDown() const;
     bool isPointerButtonPressed() const { return m_pointerPresent && isPointerButtonDown() && !m_lastButtonDown; }
-    // The pointer's movement and its button's press since the last frame's
-    // end: the frame's owner ends each frame.
+    // The button as the game's frame left it: the host latches it once the
+    // game's frame is over (Host::endFrame).
+    void latchPointerButton() { m_lastButtonDown = isPointerButtonDown(); }
+    // The pointer's movement since the last frame's end: the frame's owner
+    // ends each frame.
     void endFrame()
     {
         m_lastPointerX = m_pointerX;
         m_lastPointerY = m_pointerY;
-        m_lastButtonDown = isPointerButtonDown();
     }
     void pointerMovement(float& dx, float& dy) const
     {

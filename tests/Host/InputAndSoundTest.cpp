@@ -165,6 +165,7 @@ TEST_F(HostTest, TheScriptPlacesThePointerAndItsButtonPressesOnce)
                 << frame;
             EXPECT_FALSE(device->getPointer()->isButtonPressed(35)) << "only the main button";
         }
+        devices.latchPointerButton();
         devices.endFrame();
     }
 }

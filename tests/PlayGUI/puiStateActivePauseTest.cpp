@@ -319,3 +319,77 @@ TEST_F(ActivePauseTest, TheHerosDeathClosesThePauseWhenNoOneCanTakeOver)
     EXPECT_FALSE(gameState->isActivePause());
 }
 } // namespace
+
+namespace
+{
+// Where a point of the world shows on the display (the host's 1920 by 1080
+// screen), as the pointer reports it.
+bool displayPixelOf(ZendelHost::Host& host, const CommonCore::zdVec3& point, int32_t& x, int32_t& y)
+{
+    const float world[3] = {point.x, point.y, point.z};
+    float screen[2];
+    if (!host.projectToScreen(world, screen))
+        return false;
+    x = static_cast<int32_t>(screen[0] * 1920.0f / 1280.0f);
+    y = static_cast<int32_t>(screen[1] * 1080.0f / 720.0f);
+    return true;
+}
+} // namespace
+
+// The pointer highlights the enemy under it and its button locks it; a
+// party member is never highlighted nor locked; over the skill wheel the
+// pointer chooses a sector and picks nothing in the world.
+TEST_F(ActivePauseTest, ThePointerHighlightsAndLocksEnemiesButNotThePartyAndChoosesOnTheWheel)
+{
+    placeOrc(2500.0f, 560.0f);
+    play(2);
+    ASSERT_NO_FATAL_FAILURE(openPause());
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(displayPixelOf(host, orc->getPosition() + CommonCore::zdVec3(0.0f, 0.0f, 60.0f), x, y));
+    host.devices().setPointer(true, x, y);
+    play(1);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_MOUSE_OVER), orc);
+    EXPECT_EQ(pause->getCharacterUnderPointer(), orc);
+    EXPECT_NE(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), orc);
+    keyboard->setControl("mouse_left", 1.0f);
+    play(1);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), orc);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_MOUSE_OVER), nullptr) << "the click takes the highlight";
+    keyboard->setControl("mouse_left", 0.0f);
+    play(1);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_MOUSE_OVER), orc);
+
+    // Over the wheel: right of its centre chooses the right sector, and the
+    // highlight stays what it was.
+    puiStateInGameFightSkillBind* wheel = pause->getSkillWheel();
+    const float* centre = wheel->getCentre();
+    host.devices().setPointer(true, static_cast<int32_t>((centre[0] + 100.0f) * 1.5f),
+                              static_cast<int32_t>(centre[1] * 1.5f));
+    play(1);
+    EXPECT_EQ(wheel->getSelection(), 3);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_MOUSE_OVER), orc);
+
+    // The hero under the pointer: no highlight, and his click locks nothing.
+    ASSERT_TRUE(displayPixelOf(host, hero->getPosition() + CommonCore::zdVec3(0.0f, 0.0f, 5.0f), x, y));
+    {
+        const float pixel[2] = {static_cast<float>(x), static_cast<float>(y)};
+        float origin[3], direction[3];
+        Zendel::zdiPhysicsHit hit;
+        ASSERT_TRUE(host.physics().getPointerRay(pixel, origin, direction));
+        ASSERT_TRUE(host.physics().pickCast(hero->getWorld(), &hit, origin, direction, puiStateActivePause::kPickLength,
+                                            puiStateActivePause::kPickMask));
+        ASSERT_EQ(hit.object, hero->getEngineObject()->getId()) << "the pointer is on the hero";
+    }
+    host.devices().setPointer(true, x, y);
+    keyboard->setControl("mouse_left", 1.0f);
+    play(1);
+    keyboard->setControl("mouse_left", 0.0f);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_MOUSE_OVER), nullptr);
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_LOCKED_TARGET), orc);
+
+    // The pause's end clears the highlight.
+    host.devices().setPointer(false, 0, 0);
+    tap(keyboard, "key_backspace");
+    ASSERT_NO_FATAL_FAILURE(awaitClosed());
+    EXPECT_EQ(hero->getTargetByType(pgmTargetKind_MOUSE_OVER), nullptr);
+}

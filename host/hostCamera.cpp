@@ -49,6 +49,48 @@ bool projectThroughCamera(ParameterService& parameters, Zendel::zdiEngineId came
     return true;
 }
 
+bool rayThroughCamera(ParameterService& parameters, Zendel::zdiEngineId camera, const float screen[2], float width,
+                      float height, float origin[3], float direction[3])
+{
+    float eye[3], target[3], fov = 0.0f;
+    if (camera == 0 || !screen || !origin || !direction || !(width > 0.0f) || !(height > 0.0f) ||
+        !std::isfinite(screen[0]) || !std::isfinite(screen[1]) ||
+        !parameters.getVec3(camera, "CAMERA\\CamPosition", eye) ||
+        !parameters.getVec3(camera, "CAMERA\\CamLookAt", target) || !parameters.getFloat(camera, "VIEW\\FOV", &fov) ||
+        !(fov > 0.0f && fov < 180.0f))
+        return false;
+    // The same frame as projectThroughCamera, walked backwards: the pixel's
+    // offsets from the screen's centre over the focal length.
+    std::array<float, 3> forward = {target[0] - eye[0], target[1] - eye[1], target[2] - eye[2]};
+    const float ahead = std::sqrt(forward[0] * forward[0] + forward[1] * forward[1] + forward[2] * forward[2]);
+    if (!(ahead > 1.0e-6f))
+        return false;
+    for (float& c : forward)
+        c /= ahead;
+    // Right of the view on the ground plane; the world's x for a view
+    // straight up or down.
+    const float side = std::sqrt(forward[0] * forward[0] + forward[1] * forward[1]);
+    const std::array<float, 3> right = side > 1.0e-6f
+                                           ? std::array<float, 3>{forward[1] / side, -forward[0] / side, 0.0f}
+                                           : std::array<float, 3>{1.0f, 0.0f, 0.0f};
+    const std::array<float, 3> up = {right[1] * forward[2] - right[2] * forward[1],
+                                     right[2] * forward[0] - right[0] * forward[2],
+                                     right[0] * forward[1] - right[1] * forward[0]};
+    const float focal = 0.5f * height / std::tan(0.5f * fov * 0.017453292f);
+    const float across = (screen[0] - 0.5f * width) / focal;
+    const float lift = (0.5f * height - screen[1]) / focal;
+    float d[3];
+    for (int i = 0; i < 3; ++i)
+        d[i] = forward[i] + across * right[i] + lift * up[i];
+    const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    for (int i = 0; i < 3; ++i)
+    {
+        origin[i] = eye[i];
+        direction[i] = d[i] / length;
+    }
+    return true;
+}
+
 void CameraRecord::capture(int64_t frame, ParameterService& parameters, Zendel::zdiEngineId camera)
 {
     float position[3];

@@ -175,6 +175,13 @@ private:
 bool projectThroughCamera(ParameterService& parameters, Zendel::zdiEngineId camera, const float world[3], float width,
                           float height, float screen[2], float* depth = nullptr);
 
+// The ray from the camera object's eye through a pixel of a screen of width
+// by height: the inverse of projectThroughCamera (a point on the ray projects
+// back onto the pixel). False for a camera without a position, a view
+// direction or a field of view.
+bool rayThroughCamera(ParameterService& parameters, Zendel::zdiEngineId camera, const float screen[2], float width,
+                      float height, float origin[3], float direction[3]);
+
 class CameraRecord
 {
 public:

@@ -99,8 +99,8 @@ bool readControl(const Json& entry, GuiControlTemplate& control, const std::stri
         why = where + ": a control must be an object";
         return false;
     }
-    static const std::set<std::string> keys = {"name",  "kind", "position", "size",    "visible",    "state",
-                                               "value", "text", "image",    "visuals", "animations", "children"};
+    static const std::set<std::string> keys = {"name",  "id",   "kind",  "position", "size",       "visible", "state",
+                                               "value", "text", "image", "visuals",  "animations", "children"};
     for (auto it = entry.begin(); it != entry.end(); ++it)
         if (!keys.count(it.key()))
         {
@@ -121,6 +121,21 @@ bool readControl(const Json& entry, GuiControlTemplate& control, const std::stri
         return false;
     }
     control.kind = entry["kind"].get<std::string>();
+    // The identifier names what a control stands for in the game (a skill
+    // slot names its skill-tree item); one line of printable characters.
+    if (entry.contains("id"))
+    {
+        const Json& id = entry["id"];
+        const std::string text = id.is_string() ? id.get<std::string>() : std::string();
+        const bool printable = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+        if (!id.is_string() || text.empty() || text.size() > GuiService::kMaxIdentifierLength || !printable)
+        {
+            why = here + ": \"id\" must be a text of 1 to " + std::to_string(GuiService::kMaxIdentifierLength) +
+                  " printable characters";
+            return false;
+        }
+        control.id = text;
+    }
     std::string problem;
     if (entry.contains("position") && !readFloats(entry["position"], control.position, 2, false, problem))
     {
@@ -398,6 +413,7 @@ struct GuiService::Control
     zdiGuiHandle scene = 0;
     std::vector<zdiGuiHandle> children;
     std::string name;
+    std::string id; // the scene file's identifier, "" for none
     std::string kind;
     std::string file; // scenes: the file loaded
     float position[3] = {0.0f, 0.0f, 0.0f};
@@ -463,6 +479,7 @@ zdiGuiHandle GuiService::instantiate(const GuiControlTemplate& t, zdiGuiHandle p
     control.parent = parent;
     control.scene = scene ? scene : control.handle;
     control.name = t.name;
+    control.id = t.id;
     control.kind = t.kind;
     std::copy(t.position, t.position + 3, control.position);
     std::copy(t.size, t.size + 2, control.size);
@@ -758,6 +775,12 @@ zdiGuiHandle GuiService::getParentControl(zdiGuiHandle control)
 }
 
 const char* GuiService::getControlIdentifier(zdiGuiHandle control)
+{
+    const Control* c = get(control);
+    return !c ? "" : c->id.empty() ? c->name.c_str() : c->id.c_str();
+}
+
+const char* GuiService::getControlName(zdiGuiHandle control)
 {
     const Control* c = get(control);
     return c ? c->name.c_str() : "";

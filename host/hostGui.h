@@ -42,6 +42,7 @@ class InputService;
 struct GuiControlTemplate
 {
     std::string name;
+    std::string id;   // the identifier the game reads; "" when the file gives none
     std::string kind; // button, label, image, group, scene, list, slider, progress, text
     float position[3] = {0.0f, 0.0f, 0.0f};
     float size[2] = {0.0f, 0.0f};
@@ -102,6 +103,8 @@ public:
     static constexpr float kGlyphWidth = 10.0f;
     static constexpr float kLineHeight = 20.0f;
     static constexpr float kSliderSpeed = 200.0f; // units a second
+    // The longest identifier a scene file may give a control.
+    static constexpr size_t kMaxIdentifierLength = 255;
 
     GuiService();
     ~GuiService();
@@ -192,8 +195,9 @@ public:
     Zendel::zdiGuiHandle nextChild(Zendel::zdiGuiHandle control) override;
     Zendel::zdiGuiHandle getContentControl(Zendel::zdiGuiHandle control) override;
     Zendel::zdiGuiHandle getParentControl(Zendel::zdiGuiHandle control) override;
+    // The control's "id" from its scene file; its name when it has none.
     const char* getControlIdentifier(Zendel::zdiGuiHandle control) override;
-    const char* getControlName(Zendel::zdiGuiHandle control) override { return getControlIdentifier(control); }
+    const char* getControlName(Zendel::zdiGuiHandle control) override;
     void registerState(Zendel::zdiGuiEventTarget* target, Zendel::zdiGuiHandle control) override;
     void unregisterState(Zendel::zdiGuiEventTarget* target, Zendel::zdiGuiHandle control) override;
     void releaseControl(Zendel::zdiGuiHandle control) override;

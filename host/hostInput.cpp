@@ -554,6 +554,25 @@ bool InputScript::parse(const std::string& text, std::string& why)
             step.kind = entry.contains("click") ? Step::Click : Step::Hover;
             readName(entry, entry.contains("click") ? "click" : "hover", step.control, problem);
         }
+        else if (entry.contains("pointer"))
+        {
+            // The pointer goes to a pixel of the screen, or away (false).
+            step.kind = Step::Pointer;
+            const Json& pointer = entry["pointer"];
+            if (pointer.is_boolean() && !pointer.get<bool>())
+                step.value = 0.0f;
+            else if (pointer.is_array() && pointer.size() == 2 && pointer[0].is_number_integer() &&
+                     pointer[1].is_number_integer() && pointer[0].get<int64_t>() >= 0 &&
+                     pointer[1].get<int64_t>() >= 0 && pointer[0].get<int64_t>() <= 16384 &&
+                     pointer[1].get<int64_t>() <= 16384)
+            {
+                step.value = 1.0f;
+                step.x = static_cast<int32_t>(pointer[0].get<int64_t>());
+                step.y = static_cast<int32_t>(pointer[1].get<int64_t>());
+            }
+            else
+                problem = "\"pointer\" must be [x, y] (pixels from 0 to 16384) or false";
+        }
         else if (entry.contains("input_device"))
         {
             step.kind = Step::InputDevice;
@@ -585,7 +604,7 @@ bool InputScript::parse(const std::string& text, std::string& why)
         }
         else
             problem = "a step needs connect, remove, reassign, press, release, axis, pick, click, hover, "
-                      "input_device, overlay, online or menu";
+                      "pointer, input_device, overlay, online or menu";
         if (!problem.empty())
         {
             why = "step " + std::to_string(index) + ": " + problem;
@@ -627,6 +646,19 @@ void PointerDevice::getPosition(int32_t& x, int32_t& y)
 }
 
 void PointerDevice::getMovement(float& dx, float& dy) { m_service.pointerMovement(dx, dy); }
+
+bool PointerDevice::isButtonPressed(int32_t button)
+{
+    return button == Zendel::zdiPointer::kMainButton && m_service.isPointerButtonPressed();
+}
+
+bool DeviceService::isPointerButtonDown() const
+{
+    for (const auto& device : m_devices)
+        if (device->connected() && device->kind() == "keyboard" && device->control("mouse_left") != 0.0f)
+            return true;
+    return false;
+}
 
 int32_t PointerDevice::getScrollDelta()
 {
@@ -739,6 +771,9 @@ bool InputScript::apply(int64_t frame, DeviceService& devices, GuiService* gui, 
             break;
         case Step::Hover:
             good = gui && gui->hover(step.control) && good;
+            break;
+        case Step::Pointer:
+            devices.setPointer(step.value != 0.0f, step.x, step.y);
             break;
         case Step::InputDevice:
             if (gui)

@@ -74,6 +74,7 @@ public:
     void getPosition(int32_t& x, int32_t& y) override;
     void getMovement(float& dx, float& dy) override;
     int32_t getScrollDelta() override;
+    bool isButtonPressed(int32_t button) override;
 
 private:
     DeviceService& m_service;
@@ -141,6 +142,14 @@ public:
     {
         return kind == Zendel::zdiDevicePointer && index == 0 && m_pointerPresent ? &m_pointerDevice : nullptr;
     }
+    // The pointer's main button is the "mouse_left" control of a connected
+    // keyboard (the host's keyboard and mouse are one device): down while it
+    // is held, pressed in the game's frame in which it went down.
+    bool isPointerButtonDown() const;
+    bool isPointerButtonPressed() const { return m_pointerPresent && isPointerButtonDown() && !m_lastButtonDown; }
+    // The button as the game's frame left it: the host latches it once the
+    // game's frame is over (Host::endFrame).
+    void latchPointerButton() { m_lastButtonDown = isPointerButtonDown(); }
     // The pointer's movement since the last frame's end: the frame's owner
     // ends each frame.
     void endFrame()
@@ -170,6 +179,7 @@ private:
     int32_t m_pointerScroll = 0;
     int32_t m_lastPointerX = 0;
     int32_t m_lastPointerY = 0;
+    bool m_lastButtonDown = false;
     PointerDevice m_pointerDevice{*this};
     bool m_verbose = false;
     std::vector<std::unique_ptr<Device>> m_devices;
@@ -394,7 +404,8 @@ private:
             InputDevice,
             Overlay,
             Online,
-            Menu
+            Menu,
+            Pointer
         } kind = Connect;
         std::string device;
         std::string kindName; // device kind for Connect
@@ -403,6 +414,8 @@ private:
         int32_t player = 0;
         uint32_t a = 0;
         uint32_t b = 0;
+        int32_t x = 0; // Pointer: where it goes (pixels)
+        int32_t y = 0;
         DebugMenuWrite menu;
     };
     std::vector<Step> m_steps; // sorted by frame, file order within one

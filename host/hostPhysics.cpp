@@ -481,6 +481,25 @@ bool PhysicsService::rayCast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit
     return cast(world, hit, origin, direction, length, ignored, mask);
 }
 
+bool PhysicsService::getPointerRay(const float screen[2], float origin[3], float direction[3])
+{
+    return screen && origin && direction && m_viewRay && m_viewRay(screen, origin, direction);
+}
+
+uint32_t PhysicsService::groupsOfPickMask(uint32_t mask)
+{
+    return ((mask & kPickStatic) ? kStaticGroups : 0u) | ((mask & kPickCharacters) ? kCharacterGroups : 0u) |
+           ((mask & kPickObjects) ? kObjectGroups : 0u);
+}
+
+bool PhysicsService::pickCast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3],
+                              const float direction[3], float length, uint32_t mask)
+{
+    if (!origin || !direction)
+        return false;
+    return rayCast(world, hit, origin, direction, length, 0, groupsOfPickMask(mask));
+}
+
 bool PhysicsService::cast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3],
                           const float direction[3], float length, Zendel::zdiEngineId ignored, uint32_t mask,
                           Zendel::zdiEngineId alsoIgnored) const

@@ -29,6 +29,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -198,6 +199,20 @@ public:
                     const float direction[3], float maxDistance, uint32_t mask) override;
     bool rayCast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3], const float direction[3],
                  float length, Zendel::zdiEngineId ignored, uint32_t mask) override;
+    // The pointer's ray comes from the view the host draws (its camera and
+    // screen), which the host hands in; without it there is no ray.
+    using ViewRay = std::function<bool(const float screen[2], float origin[3], float direction[3])>;
+    void setViewRay(ViewRay ray) { m_viewRay = std::move(ray); }
+    bool getPointerRay(const float screen[2], float origin[3], float direction[3]) override;
+    // The pick layers become collision groups: the fixed geometry is groups
+    // 0 to 7 (the level files use 1), characters 8 to 13 (the game's body
+    // groups), other bodies the groups above.
+    static constexpr uint32_t kStaticGroups = 0xFFu;
+    static constexpr uint32_t kCharacterGroups = 0x3F00u;
+    static constexpr uint32_t kObjectGroups = ~(kStaticGroups | kCharacterGroups);
+    static uint32_t groupsOfPickMask(uint32_t mask);
+    bool pickCast(Zendel::zdiWorld* world, Zendel::zdiPhysicsHit* hit, const float origin[3], const float direction[3],
+                  float length, uint32_t mask) override;
     // Down from the start over the length, against every body but the two
     // ignored objects.
     Zendel::zdiGroundQueryHandle startGroundQuery(Zendel::zdiWorld* world,
@@ -333,6 +348,7 @@ private:
     int m_worldSyncs = 0;
     Ticket m_nextTicket = 1;
     std::vector<Query> m_queries;
+    ViewRay m_viewRay;
     std::map<Zendel::zdiBodyHandle, BoxBody> m_boxBodies;
     Zendel::zdiBodyHandle m_nextBoxBody = 0x70000000;
     void placeBoxBody(BoxBody& box);

@@ -708,6 +708,7 @@ public:
 
     // --- zdiSceneService
     Zendel::zdiEngineObject* getObjectLink(Zendel::zdiHandle handle) override { return objectByHandle(handle); }
+    Zendel::zdiEngineObject* findObjectById(Zendel::zdiEngineId id) override { return object(id); }
     Zendel::zdiEngineComponent* getComponentList(Zendel::zdiEngineId id) override;
     Zendel::zdiWorld* getWorldObject(Zendel::zdiHandle world) override;
     // The node type of an object is the engine class it was created as.

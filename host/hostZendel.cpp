@@ -142,6 +142,16 @@ Host::Host()
     m_platform.setAsync(&m_async);
     m_scene.setPhysics(&m_physics);
     m_animation.setSounds(&m_sound);
+    // The pointer reports pixels of the screen at the display's resolution;
+    // the view is laid out on the reference screen the interface uses.
+    m_physics.setViewRay(
+        [this](const float screen[2], float origin[3], float direction[3])
+        {
+            float point[2] = {screen[0], screen[1]};
+            screenToGui(point);
+            return rayThroughCamera(m_parameters, m_activeCamera, point, kScreenWidth, kScreenHeight, origin,
+                                    direction);
+        });
 }
 
 Host::~Host() = default;

@@ -246,11 +246,13 @@ public:
     void clearLogRows() { m_logRows.clear(); }
     // The end of a frame, after the game's update: the asynchronous physics
     // and route queries asked during the frame are answered (the game reads them on the
-    // next frame, as an engine delivers them).
+    // next frame, as an engine delivers them), and the pointer's button is
+    // latched (a press counts in one game frame).
     void endFrame()
     {
         m_physics.endFrame();
         m_paths.endFrame();
+        m_devices.latchPointerButton();
     }
     // The host's part of a frame after its animation step, as an engine runs
     // its characters: the root motion each object of the current world

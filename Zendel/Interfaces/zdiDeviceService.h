@@ -31,6 +31,10 @@ public:
     virtual void getMovement(float& dx, float& dy) = 0;
     // The turn of the scroll wheel this frame (above 0 up, below 0 down).
     virtual int32_t getScrollDelta() = 0;
+    // The pointer's main button, numbered as the interface's activation.
+    static constexpr int32_t kMainButton = 34;
+    // True on the frame the button went down.
+    virtual bool isButtonPressed(int32_t button) = 0;
 
 protected:
     ~zdiPointer() = default;

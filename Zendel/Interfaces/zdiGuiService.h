@@ -86,7 +86,9 @@ public:
     // The control that holds the named sub-controls of a control.
     virtual zdiGuiHandle getContentControl(zdiGuiHandle control) = 0;
     virtual zdiGuiHandle getParentControl(zdiGuiHandle control) = 0;
-    // The control's name; "" for none.
+    // The control's identifier: what the scene's author says the control
+    // stands for in the game (a skill slot names its skill-tree item); its
+    // name when it has none; "" for no control.
     virtual const char* getControlIdentifier(zdiGuiHandle control) = 0;
     // The control's authored name; "" for none.
     virtual const char* getControlName(zdiGuiHandle control) = 0;

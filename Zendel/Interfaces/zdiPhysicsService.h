@@ -86,6 +86,20 @@ public:
     virtual bool rayCast(zdiWorld* world, zdiPhysicsHit* hit, const float origin[3], const float direction[3],
                          float length, zdiEngineId ignored, uint32_t mask) = 0;
 
+    // --- the pointer's pick
+    // The pick layers of pickCast's mask: what is drawn, as the player sees it.
+    static constexpr uint32_t kPickStatic = 1;     // the level's fixed geometry (its ground, walls, rocks)
+    static constexpr uint32_t kPickCharacters = 8; // the characters' bodies
+    static constexpr uint32_t kPickObjects = 16;   // every other body (placed objects)
+    // The ray from the eye of the view the host draws through a point of the
+    // screen (pixels of the host's screen, x right, y down, as the pointer
+    // reports them): its origin and unit direction. False without a view.
+    virtual bool getPointerRay(const float screen[2], float origin[3], float direction[3]) = 0;
+    // The first thing along a pick ray within length that the mask's pick
+    // layers name; true with the hit written.
+    virtual bool pickCast(zdiWorld* world, zdiPhysicsHit* hit, const float origin[3], const float direction[3],
+                          float length, uint32_t mask) = 0;
+
     // --- asynchronous rays, answered when the host's frame ends: the game
     // asks during one frame and reads the answers from the next on.
     // Adds a shape for the ray at the end of the chain from *first to *last

@@ -26,6 +26,9 @@ class zdiSceneService
 public:
     // The engine object of a handle; null for 0 or an unknown handle.
     virtual zdiEngineObject* getObjectLink(zdiHandle handle) = 0;
+    // The engine object of an engine id (the object a ray or a pick met);
+    // null for 0 or an unknown id.
+    virtual zdiEngineObject* findObjectById(zdiEngineId id) = 0;
     // The component record of an engine id; null when the id carries none.
     virtual zdiEngineComponent* getComponentList(zdiEngineId id) = 0;
     // The world of a world handle; null when unknown.

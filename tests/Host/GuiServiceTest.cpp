@@ -68,6 +68,9 @@ TEST_F(GuiServiceTest, MalformedScenesAreRefusedWithTheirFileAndReason)
         {R"({"controls": [{"name": "a", "kind": "label", "size": [-1, 2]}]})", "\"size\" must hold numbers from 0"},
         {R"({"controls": [{"name": "a", "kind": "label", "state": 12}]})", "\"state\" must be a control state"},
         {R"({"controls": [{"name": "a", "kind": "label", "colour": 1}]})", "unknown field \"colour\""},
+        {R"({"controls": [{"name": "a", "kind": "label", "id": 7}]})", "\"id\" must be a text of 1 to 255"},
+        {R"({"controls": [{"name": "a", "kind": "label", "id": ""}]})", "\"id\" must be a text of 1 to 255"},
+        {R"({"controls": [{"name": "a", "kind": "label", "id": "a\nb"}]})", "printable characters"},
         {R"({"animations": {"Open": -1}, "controls": []})", "animation \"Open\" must last 0 to 3600 seconds"},
         {R"({"controls": [{"name": "a", "kind": "group", "children": [{"name": "b", "kind": "group",
             "children": 5}]}]})",
@@ -212,6 +215,26 @@ constexpr const char* kBookScene = R"({
        "animations": {"Open": 0.2}, "children": [
          {"name": "view_character", "kind": "image", "size": [100, 100]},
          {"name": "but_answer", "kind": "button", "size": [100, 30]}]}]}]})";
+
+// A control's identifier is what its file says it stands for; the name
+// stands in for it when the file gives none, and a sub-scene keeps both.
+TEST_F(GuiServiceTest, IdentifiersComeFromTheSceneFile)
+{
+    ZendelHost::GuiService& gui = host.gui();
+    gui.addSceneText("wheel.gui", R"({"controls": [
+      {"name": "scn_wheel", "kind": "scene", "children": [
+        {"name": "but_slot_0", "kind": "button", "id": "skill_heal$1"},
+        {"name": "but_slot_1", "kind": "button"}]}]})");
+    const zdiGuiHandle scene = gui.loadScene("wheel.gui");
+    ASSERT_NE(scene, 0u);
+    const zdiGuiHandle first = gui.findControlDeep("but_slot_0", scene);
+    EXPECT_STREQ(gui.getControlIdentifier(first), "skill_heal$1");
+    EXPECT_STREQ(gui.getControlName(first), "but_slot_0");
+    EXPECT_STREQ(gui.getControlIdentifier(gui.findControlDeep("but_slot_1", scene)), "but_slot_1");
+    EXPECT_STREQ(gui.getControlIdentifier(0), "");
+    const zdiGuiHandle sub = gui.loadSubScene("wheel.gui", "scn_wheel");
+    EXPECT_STREQ(gui.getControlIdentifier(gui.findControl("but_slot_0", sub)), "skill_heal$1");
+}
 
 TEST_F(GuiServiceTest, SubScenesAndTheSecondLoaderMakeFreshScenes)
 {

@@ -92,6 +92,10 @@ TEST_F(HostTest, InputScriptsAndConfigurationsRefuseWhatTheyCannotRead)
         {R"([{"frame": 0, "device": "pad", "axis": "left_x", "value": "1"}])", "step 0: \"value\" must be a number"},
         {R"([{"frame": 0, "overlay": 1}])", "step 0: \"overlay\" must be true or false"},
         {R"([{"frame": 0, "pick": [1, "2"]}])", "step 0: \"pick\" must be true or [a, b]"},
+        {R"([{"frame": 0, "pointer": [1]}])", "step 0: \"pointer\" must be [x, y] (pixels from 0 to 16384) or false"},
+        {R"([{"frame": 0, "pointer": [-1, 4]}])",
+         "step 0: \"pointer\" must be [x, y] (pixels from 0 to 16384) or false"},
+        {R"([{"frame": 0, "pointer": true}])", "step 0: \"pointer\" must be [x, y] (pixels from 0 to 16384) or false"},
     };
     for (const auto& each : wrongTypes)
     {
@@ -130,3 +134,38 @@ TEST_F(HostTest, InputScriptsAndConfigurationsRefuseWhatTheyCannotRead)
     EXPECT_NE(host.input().findConfig("player_config0"), nullptr) << "a refused text changes nothing";
 }
 } // namespace
+
+// The input script places the pointer; its main button is the keyboard's
+// "mouse_left", pressed only on the frame it goes down.
+TEST_F(HostTest, TheScriptPlacesThePointerAndItsButtonPressesOnce)
+{
+    ZendelHost::InputScript script;
+    std::string why;
+    ASSERT_TRUE(script.parse(R"([{"frame": 0, "connect": "kb0", "kind": "keyboard"},
+                                 {"frame": 1, "pointer": [640, 360]},
+                                 {"frame": 2, "device": "kb0", "press": "mouse_left"},
+                                 {"frame": 4, "device": "kb0", "release": "mouse_left"},
+                                 {"frame": 5, "pointer": false}])",
+                             why))
+        << why;
+    ZendelHost::DeviceService& devices = host.devices();
+    const bool expectPressed[] = {false, false, true, false, false, false};
+    for (int frame = 0; frame <= 5; ++frame)
+    {
+        ASSERT_TRUE(script.apply(frame, devices)) << frame;
+        Zendel::zdiPointerDevice* device = devices.getDevice(Zendel::zdiDevicePointer, 0);
+        EXPECT_EQ(device != nullptr, frame >= 1 && frame < 5) << frame;
+        if (device)
+        {
+            int32_t x = 0, y = 0;
+            device->getPointer()->getPosition(x, y);
+            EXPECT_EQ(x, 640);
+            EXPECT_EQ(y, 360);
+            EXPECT_EQ(device->getPointer()->isButtonPressed(Zendel::zdiPointer::kMainButton), expectPressed[frame])
+                << frame;
+            EXPECT_FALSE(device->getPointer()->isButtonPressed(35)) << "only the main button";
+        }
+        devices.latchPointerButton();
+        devices.endFrame();
+    }
+}

@@ -388,3 +388,79 @@ TEST_F(PhysicsTest, ModuleBodiesMoveTheirObjectAndReportContacts)
     bodies.destroyController(body);
     EXPECT_FALSE(bodies.getPosition(body, position));
 }
+
+// The pointer's pick: the ray from the view's eye through the pointer's pixel
+// (the display's resolution scaled onto the reference screen) meets what the
+// pick layers name, nearest first.
+TEST_F(PhysicsTest, ThePointerRayPicksThroughTheViewWhatItsLayersName)
+{
+    const float screen[2] = {960.0f, 540.0f};
+    float origin[3], direction[3];
+    EXPECT_FALSE(physics().getPointerRay(screen, origin, direction)) << "no view yet";
+    // The view looks down the x axis from 40 above the floor; a character
+    // (group 8, radius 2, 12 tall) stands at x 40, a crate of group 0x4000 at x 20.
+    const Zendel::zdiEngineId camera = host.scene().createObject(*world, "View").getId();
+    host.setActiveCamera(camera);
+    const float eye[3] = {-40.0f, 0.0f, 40.0f};
+    const float ahead[3] = {0.0f, 0.0f, 40.0f};
+    ASSERT_TRUE(host.parameters().setVec3(camera, "CAMERA\\CamPosition", eye));
+    ASSERT_TRUE(host.parameters().setVec3(camera, "CAMERA\\CamLookAt", ahead));
+    ASSERT_TRUE(host.parameters().setFloat(camera, "VIEW\\FOV", 60.0f));
+    ZendelHost::EngineObject& orc = host.scene().createObject(*world, "Orc");
+    const float foot[3] = {40.0f, 0.0f, 0.0f};
+    orc.setPosition(foot);
+    ASSERT_NE(physics().createController(&orc, 0, 8, 2, 1, 0, 0, 8, true, false), 0u);
+    ASSERT_TRUE(physics().addBox({world, {18, 30, 0}, {22, 34, 4}, 0x4000, 77}));
+
+    // The centre of the screen looks straight ahead, whatever the resolution.
+    ASSERT_TRUE(physics().getPointerRay(screen, origin, direction));
+    EXPECT_NEAR(origin[0], -40.0f, 1e-4f);
+    EXPECT_NEAR(origin[2], 40.0f, 1e-4f);
+    EXPECT_NEAR(direction[0], 1.0f, 1e-5f);
+    // Any point of a pointer's ray projects back onto the pointer.
+    const float corner[2] = {300.0f, 700.0f};
+    ASSERT_TRUE(physics().getPointerRay(corner, origin, direction));
+    const float far[3] = {origin[0] + 50.0f * direction[0], origin[1] + 50.0f * direction[1],
+                          origin[2] + 50.0f * direction[2]};
+    float back[2];
+    ASSERT_TRUE(host.projectToScreen(far, back));
+    EXPECT_NEAR(back[0], 300.0f * 1280.0f / 1920.0f, 1e-2f);
+    EXPECT_NEAR(back[1], 700.0f * 720.0f / 1080.0f, 1e-2f);
+
+    // Where the character and the crate show on the screen (display pixels).
+    auto pixelOf = [&](const float point[3], float pixel[2])
+    {
+        ASSERT_TRUE(host.projectToScreen(point, pixel));
+        pixel[0] *= 1920.0f / 1280.0f;
+        pixel[1] *= 1080.0f / 720.0f;
+    };
+    const float chest[3] = {40.0f, 0.0f, 6.0f}, crate[3] = {20.0f, 32.0f, 2.0f}, ground[3] = {10.0f, -20.0f, 0.0f};
+    float onOrc[2], onCrate[2], onGround[2];
+    pixelOf(chest, onOrc);
+    pixelOf(crate, onCrate);
+    pixelOf(ground, onGround);
+    using Z = Zendel::zdiPhysicsService;
+    struct Case
+    {
+        const char* what;
+        const float* pixel;
+        uint32_t mask;
+        bool hits;
+        Zendel::zdiEngineId object;
+    };
+    const Case cases[] = {
+        {"the character", onOrc, Z::kPickStatic | Z::kPickCharacters | Z::kPickObjects, true, orc.getId()},
+        {"characters left out: the wall behind", onOrc, Z::kPickStatic, true, 7},
+        {"the crate", onCrate, 25, true, 77},
+        {"the floor", onGround, 25, true, 0},
+        {"nothing named", onGround, 2, false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(physics().getPointerRay(c.pixel, origin, direction)) << c.what;
+        Zendel::zdiPhysicsHit hit;
+        EXPECT_EQ(physics().pickCast(world, &hit, origin, direction, 100000.0f, c.mask), c.hits) << c.what;
+        if (c.hits)
+            EXPECT_EQ(hit.object, c.object) << c.what;
+    }
+}

@@ -2,8 +2,8 @@
 // quick-load keys reach their screens (not while the tactical pause is up),
 // the quick map follows its key while held and latches with the toggle key,
 // and the start or end of a session or a game over closes the tactical
-// pause. The tactical pause and the quick map are stand-in screens here;
-// the autosave and quick-load screens are the real ones.
+// pause. The quick map is a stand-in screen here; the tactical pause, the
+// autosave and quick-load screens are the real ones.
 #include "PlayGUI/InGameFixture.h"
 
 #include "Interfaces/zdiSaveService.h"
@@ -27,11 +27,15 @@ protected:
     void SetUp() override
     {
         InGameTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(startPlay({{puiStateInGameExplore::kId, puiStateInGameExplore::kActivePause},
-                                           {puiStateInGameExplore::kId, puiStateInGameExplore::kQuickMap}}));
+        ASSERT_NO_FATAL_FAILURE(startPlay({{puiStateInGameExplore::kId, puiStateInGameExplore::kQuickMap}}));
         ASSERT_TRUE(isOpen(puiStateInGameExplore::kId));
+        ASSERT_NE(activePause(), nullptr);
     }
-    guiState* activePause() const { return probe(puiStateInGameExplore::kActivePause); }
+    guiState* activePause() const
+    {
+        const guiState* overlay = root->findDirectChildById(puiStateInGameExplore::kId);
+        return overlay ? overlay->findDirectChildById(puiStateInGameExplore::kActivePause) : nullptr;
+    }
 };
 
 TEST_F(ExploreOverlayTest, TheQuickSaveKeyBringsUpTheAutosaveScreen)
@@ -85,7 +89,7 @@ TEST_F(ExploreOverlayTest, SessionEventsAndTheGameOverCloseTheTacticalPause)
         framesHolding(2, {});
         ASSERT_TRUE(activePause()->isOpen());
         relay(gcoGameEventKind::GAMEPLAY, code);
-        framesHolding(2, {});
+        framesHolding(3, {});
         EXPECT_FALSE(activePause()->isOpen()) << code;
     }
 }

@@ -12,6 +12,7 @@
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGUI/puiStateActivePause.h"
 #include "Play/PlayGUI/puiStateAmbianceDialog.h"
 #include "Play/PlayGUI/puiStateInGameFight.h"
 #include "Play/PlayGUI/puiStateInputPlayerTarget.h"
@@ -36,6 +37,7 @@ constexpr uint32_t kTargetSelectionLine = 21;
 constexpr uint32_t kSkillInfoLine = 22;
 constexpr uint32_t kFightHudLine = 23;
 constexpr uint32_t kAmbianceLine = 24;
+constexpr uint32_t kActivePauseLine = 25;
 // Input commands read by the overlay.
 constexpr int32_t kQuickSave = 50;
 constexpr int32_t kQuickLoadKey = 51;
@@ -58,14 +60,18 @@ void send(int32_t target, int32_t kind)
         pool->sendMessage(target, kind, 0, 0, 0);
 }
 
-// Session start and stop and the game over end a tactical pause.
+// Session start and stop and the game over end a tactical pause. Only
+// gameplay events count: an input device's change (kind 3) shares code 9
+// with the session's stop.
 bool endsActivePause(const guiMessage& message)
 {
     if (message.kind != guiMessageKind::HOST_EVENT || !message.param2)
         return false;
-    const int32_t code = reinterpret_cast<const gcoGameEvent*>(message.param2)->code;
-    return code == gcoGameplayEventCode::SESSION_START || code == gcoGameplayEventCode::SESSION_STOP ||
-           code == gcoGameplayEventCode::GAME_OVER;
+    const gcoGameEvent* event = reinterpret_cast<const gcoGameEvent*>(message.param2);
+    const int32_t code = event->code;
+    return event->kind == gcoGameEventKind::GAMEPLAY &&
+           (code == gcoGameplayEventCode::SESSION_START || code == gcoGameplayEventCode::SESSION_STOP ||
+            code == gcoGameplayEventCode::GAME_OVER);
 }
 } // namespace
 
@@ -84,6 +90,7 @@ void puiStateInGameExplore::load()
         addChild(CommonCore::create<puiStateInGameFight>(kSource, kFightHudLine));
         addChild(CommonCore::create<puiStateAmbianceDialog>(kSource, kAmbianceLine));
         addChild(CommonCore::create<puiStateInteractionInfo>(kSource, kInteractionsLine));
+        addChild(CommonCore::create<puiStateActivePause>(kSource, kActivePauseLine));
     }
     guiState::load();
 }

@@ -205,6 +205,10 @@ TEST_F(EquipInfosTest, ShowsSevenLinesAtMostAndTheIconsOfTheItem)
     panel->show(describe("sword_a#hilt"), nullptr);
     EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(control("lab_craft_slots"))),
               " @ICONE(img_craft_slot_crafted)@ICONE(img_craft_slot_empty)");
+    // A recipe is no equipment: the weapon icon stays, the craft slots go.
+    panel->show(describe("recipe_hilt"), nullptr);
+    EXPECT_TRUE(host.gui().isVisible(control("img_weapon")));
+    EXPECT_FALSE(host.gui().isVisible(control("scn_craft_slots")));
 
     // A name key shorter than two characters shows the identifier.
     puiItemDescription unnamed;

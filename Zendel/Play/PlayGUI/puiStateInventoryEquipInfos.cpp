@@ -142,14 +142,19 @@ void puiStateInventoryEquipInfos::show(const puiItemDescription& d, const puiIte
 void puiStateInventoryEquipInfos::showItemIcons(const puiItemDescription& d)
 {
     Zendel::zdiGuiService* service = guiGuiService();
-    const pliEquipmentItemDesc* equipment = pliEquipmentItemDesc::fromItem(d.itemId.getPart(0));
-    if (!service || !m_scene || !equipment)
+    if (!service || !m_scene)
         return;
-    const int32_t slot = static_cast<int32_t>(equipment->slot);
-    service->setVisible(service->findControl("img_weapon", m_scene), slot == pliLibEEquipmentSlot_WEA_MAIN);
-    service->setVisible(service->findControl("img_armor", m_scene), slot == pliLibEEquipmentSlot_BOD);
+    // Another item than equipment leaves the two icons as they were and
+    // shows no craft slot.
+    const pliEquipmentItemDesc* equipment = pliEquipmentItemDesc::fromItem(d.itemId.getPart(0));
+    if (equipment)
+    {
+        const int32_t slot = static_cast<int32_t>(equipment->slot);
+        service->setVisible(service->findControl("img_weapon", m_scene), slot == pliLibEEquipmentSlot_WEA_MAIN);
+        service->setVisible(service->findControl("img_armor", m_scene), slot == pliLibEEquipmentSlot_BOD);
+    }
     CommonCore::zdUniString icons(u"");
-    const pliItemCraftSettings* craft = equipment->craftSettings.get();
+    const pliItemCraftSettings* craft = equipment ? equipment->craftSettings.get() : nullptr;
     const int32_t count = craft ? static_cast<int32_t>(craft->craftSlots.getCount()) : 0;
     bool first = true;
     for (int32_t i = 0; i < count; ++i)

@@ -1102,6 +1102,28 @@ const SceneModel* Scene::sceneModel(Zendel::zdiSceneNode model) const
     return it == m_sceneModels.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> Scene::worldModelParts(const Zendel::zdiWorld* world)
+{
+    std::vector<std::string> parts;
+    const World* shown = nullptr;
+    for (const auto& candidate : m_worlds)
+        if (candidate.get() == world)
+            shown = candidate.get();
+    if (!shown)
+        return parts;
+    for (Zendel::zdiEngineId id : shown->objects())
+    {
+        const auto current = m_objectModels.find(id);
+        const SceneModel* model = current == m_objectModels.end() ? nullptr : sceneModel(current->second);
+        EngineObject* owner = model ? object(id) : nullptr;
+        if (!owner)
+            continue;
+        for (const std::string& part : model->parts)
+            parts.push_back(owner->name() + ": " + part);
+    }
+    return parts;
+}
+
 const ModelInstance* Scene::modelInstance(Zendel::zdiHandle instance) const
 {
     auto it = m_instances.find(instance);

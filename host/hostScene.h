@@ -696,6 +696,9 @@ public:
     // Gives the object a bone: a scene node at an offset in the object's space.
     Zendel::zdiSceneNode addBone(EngineObject& object, const std::string& name, const Vec3& offset);
     const SceneModel* sceneModel(Zendel::zdiSceneNode model) const;
+    // The part files of the model each object of the world shows now, each
+    // "object: part", by object in creation order.
+    std::vector<std::string> worldModelParts(const Zendel::zdiWorld* world);
     const ModelInstance* modelInstance(Zendel::zdiHandle instance) const;
     // The model instance the object wears now, or null.
     const ModelInstance* modelInstanceOf(Zendel::zdiEngineId object) const;

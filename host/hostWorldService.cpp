@@ -230,7 +230,12 @@ bool WorldService::createSession(const char* name, uint32_t /*flags*/, Zendel::z
         *outWorld = 0;
     if (m_refuseSessions || !outWorld)
         return false;
-    *outWorld = makeWorld(name ? name : "").getHandle();
+    World& world = makeWorld(name ? name : "");
+    // The interface's hidden level holds the camera the character preview
+    // looks through, as the engine's GUI level does.
+    if (name && std::string(name) == "level_GUI")
+        m_host.scene().createObject(world, "cameraGUI");
+    *outWorld = world.getHandle();
     return true;
 }
 

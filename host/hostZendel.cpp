@@ -377,7 +377,8 @@ void Host::screenToGui(float point[2])
 
 void Host::renderCharacterPreview(Zendel::zdiWorld* level, const ZendelGame::gcoFrameData* frame)
 {
-    m_previewRenders.push_back({level, frame ? *frame : ZendelGame::gcoFrameData{}, m_time});
+    m_previewRenders.push_back(
+        {level, frame ? *frame : ZendelGame::gcoFrameData{}, m_time, m_scene.worldModelParts(level)});
 }
 
 bool Host::projectToScreen(const float world[3], float screen[2])

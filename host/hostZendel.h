@@ -331,6 +331,8 @@ public:
         Zendel::zdiWorld* level;
         ZendelGame::gcoFrameData frame;
         double time;
+        // The dressed model drawn: the part files of the level's models.
+        std::vector<std::string> model;
     };
     const std::vector<PreviewRender>& previewRenders() const { return m_previewRenders; }
 

@@ -2,8 +2,9 @@
 // the exploration overlay and the cinematic screen (with a trade announced
 // by the cutscene in between), parks the quick infos while a full-screen
 // screen is up, turns the book and pause keys into switches, and holds the
-// loot received during a cutscene until it may be shown. The book, the
-// trade, the loot window and the pause menu are stand-in screens here.
+// loot received during a cutscene until it may be shown. The trade, the
+// loot window and the pause menu are stand-in screens here; the book is the
+// game's own.
 #include "PlayGUI/InGameFixture.h"
 
 #include "Common/CommonCore/zdLibTypes.h"
@@ -11,6 +12,7 @@
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
 #include "Play/PlayGUI/puiStateInGame.h"
+#include "Play/PlayGUI/puiStateInGameBookMenus.h"
 #include "Play/PlayGUI/puiStateQuickInfos.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchTrade.h"
@@ -25,9 +27,8 @@ protected:
     void SetUp() override
     {
         InGameTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(startPlay({{puiStateInGame::kId, puiStateInGame::kBook},
-                                           {puiStateInGame::kId, puiStateInGame::kTrade},
-                                           {puiStateInGame::kId, puiStateInGame::kLootWindow}}));
+        ASSERT_NO_FATAL_FAILURE(startPlay(
+            {{puiStateInGame::kId, puiStateInGame::kTrade}, {puiStateInGame::kId, puiStateInGame::kLootWindow}}));
     }
     int32_t mainScreen() const
     {
@@ -128,10 +129,11 @@ TEST_F(InGameRootTest, BookKeysOpenTheBookOnTheirTabAndTheBookKeyToggles)
     // Map and inventory in one frame: the map tab wins.
     framesHolding(kOverlayCloseFrames, {72, 69});
     EXPECT_EQ(mainScreen(), puiStateInGame::kBook);
-    EXPECT_EQ(kinds(puiStateInGame::kBook), std::vector<int32_t>{32});
+    const auto* book = static_cast<const puiStateInGameBookMenus*>(root->findDirectChildById(puiStateInGame::kBook));
+    EXPECT_EQ(book->getCurrentTab(), 4);
     EXPECT_TRUE(quickInfos()->isParked());
 
-    frames(2, 68);
+    frames(kOverlayCloseFrames, 68);
     EXPECT_EQ(mainScreen(), puiStateInGame::kExplore);
     EXPECT_FALSE(isOpen(puiStateInGame::kBook));
     EXPECT_FALSE(quickInfos()->isParked());

@@ -11,6 +11,7 @@
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGUI/puiStateCinematic.h"
+#include "Play/PlayGUI/puiStateInGameBookMenus.h"
 #include "Play/PlayGUI/puiStateInGameExplore.h"
 #include "Play/PlayGUI/puiStateQuickInfos.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -31,6 +32,7 @@ namespace
 constexpr uint32_t kExploreLine = 20;
 constexpr uint32_t kCinematicLine = 22;
 constexpr uint32_t kQuickInfosLine = 21;
+constexpr uint32_t kBookLine = 23;
 // Input commands read by the root.
 constexpr int32_t kOpenCloseBook = 68;
 constexpr int32_t kOpenBookInventory = 69;
@@ -100,6 +102,7 @@ void puiStateInGame::load()
     {
         addChild(CommonCore::create<puiStateCinematic>("PlayGUI\\puiStateInGame", kCinematicLine));
         addChild(CommonCore::create<puiStateInGameExplore>("PlayGUI\\puiStateInGame", kExploreLine));
+        addChild(CommonCore::create<puiStateInGameBookMenus>("PlayGUI\\puiStateInGame", kBookLine));
         addChild(CommonCore::create<puiStateQuickInfos>("PlayGUI\\puiStateInGame", kQuickInfosLine));
     }
     guiState::load();

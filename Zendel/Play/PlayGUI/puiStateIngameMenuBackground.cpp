@@ -41,9 +41,14 @@ void puiStateIngameMenuBackground::load()
 void puiStateIngameMenuBackground::startOpen()
 {
     puiState::startOpen();
-    setVisible(true);
+    // Only the scene is shown: the state stays out of the input walk, so the
+    // in-game screens in front of it (the book) keep the player's keys.
     if (Zendel::zdiGuiService* service = guiGuiService())
+    {
+        service->showScene(m_scene, true);
+        service->setVisible(m_scene, true);
         service->setImage(m_background.getHandle(), kImage);
+    }
 }
 
 // Open once the scene has played its opening.
@@ -58,7 +63,11 @@ void puiStateIngameMenuBackground::updateClosing(const gcoFrameData*) { nextTran
 void puiStateIngameMenuBackground::onClosed()
 {
     puiState::onClosed();
-    setVisible(false);
+    if (Zendel::zdiGuiService* service = guiGuiService())
+    {
+        service->setVisible(m_scene, false);
+        service->showScene(m_scene, false);
+    }
     resetScreen();
 }
 } // namespace ZendelGame

@@ -21,6 +21,8 @@
 //   then the actor's own section.
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 
+#include "Play/PlayGame/Characters/pgmGAcHUDCharacter.h"
+
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdEnumDictionary.h"
 #include "Game/GameCore/gcoArchiveVersion.h"
@@ -1332,6 +1334,10 @@ uint32_t pgmGAcGameState::createHudCharacters(Zendel::zdiWorld* guiWorld, gcoGam
                 scene->destroyObject(object->getId());
             break;
         }
+        // The preview shows the player's character: its definition, its
+        // preview settings and its party counterpart are found by that name.
+        if (auto* hud = gcoInstanceAs<pgmGAcHUDCharacter>(actor))
+            hud->setCharacterName(entry);
         actor->initComponents();
         actor->setEnabled(true);
         out[i] = actor;

@@ -96,6 +96,13 @@ public:
     // the request stays until the machine answers idle.
     void stepLoadingIfRequested();
     void requestLoadingStep() { m_stepRequested = true; }
+    // Marks the models of what is worn to be loaded again (the next
+    // updateLoading passes load them).
+    void requestReload()
+    {
+        m_reloadRequested = true;
+        m_stepRequested = true;
+    }
     // A new context with the resources of the naked set and of every worn
     // item (models included), filled but not loaded; 0 when the host
     // refuses or there is no character definition.

@@ -1,0 +1,35 @@
+#pragma once
+// puiItemDescription: what the item panels show of one item, built on the
+// caller's side: its display name and the first seven shown lines (results
+// whose flags are 0) of the descriptions of its equipment parts, with the
+// item's identifier and upgraded flag.
+
+#include "Common/CommonCore/zdUniString.h"
+#include "Play/PlayLibrary/Descriptions/pliDescriptionLineResult.h"
+#include "Play/PlayLibrary/Items/pliItemId.h"
+
+namespace ZendelGame
+{
+struct pgmInventoryEntry;
+class pliConditionContext;
+
+struct puiItemDescription
+{
+    static constexpr int32_t kLineCount = 7;
+
+    // No name, every line unset.
+    void reset();
+    // The name is the localised text of the key (at least two characters),
+    // else "ERR:" and the item's identifier.
+    void build(const pgmInventoryEntry& entry, const char* nameKey, const pliConditionContext& context);
+
+    CommonCore::zdUniString name;
+    pliDescriptionLineResult lines[kLineCount];
+    pliItemId itemId;
+    bool upgraded = false;
+};
+
+// The name an item row or panel shows: the localised name key, else "ERR:"
+// followed by the identifier's text.
+void puiItemDisplayName(const char* nameKey, const pliItemId& id, CommonCore::zdUniString& out);
+} // namespace ZendelGame

@@ -1,0 +1,353 @@
+#include "Play/PlayGUI/puiStateInGameBookMenus.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameGUI/guiGuiService.h"
+#include "Game/GameGUI/guiMessagesPool.h"
+#include "Game/GameGUI/guiSoundCue.h"
+#include "Interfaces/zdiInputService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiLocalizeText.h"
+#include "Play/PlayGUI/puiStateInGame.h"
+#include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
+#include "Play/PlayGame/Characters/pgmGAcCharacter.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Items/pgmGCoInventory.h"
+#include "Play/PlayMain/pmaGameStateManager.h"
+#include "Play/PlayMain/pmaMixerSnapshotManager.h"
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition puiStateInGameBookMenus::s_classDefinition;
+const char* puiStateInGameBookMenus::getRegisteredName() { return "puiStateInGameBookMenus"; }
+[[maybe_unused]] static const bool s_registeredPuiStateInGameBookMenus =
+    puiStateInGameBookMenus::s_classDefinition.initAbstract(
+        &puiState::s_classDefinition, sizeof(puiStateInGameBookMenus), &puiStateInGameBookMenus::getRegisteredName);
+
+const puiStateInGameBookMenus::Tab puiStateInGameBookMenus::kTabs[kTabCount] = {
+    {"btn_inventory", kInventoryPage, kSelectInventoryTab},
+    {"btn_character", kCharacteristicsPage, kSelectCharacteristicsTab},
+    {"btn_skills", kSkillTreePage, kSelectSkillsTab},
+    {"btn_mireth", kJournalPage, kSelectJournalTab},
+    {"btn_maps", kMapPage, kSelectMapTab},
+};
+
+namespace
+{
+[[maybe_unused]] constexpr const char* kSource = "PlayGUI\\puiStateInGameBookMenus";
+// The line the pages' allocations report to the host allocator.
+[[maybe_unused]] constexpr uint32_t kPageLine = 20;
+constexpr int32_t kMenuCancel = 53;
+constexpr int32_t kMenuSwitchPlayer = 80;
+constexpr int32_t kMenuGameType = 5;
+constexpr int32_t kBookMixerState = 11;
+constexpr int32_t kIngameBackground = 2;
+constexpr uint32_t kDisplayFlag = 0x2000;
+constexpr const char* kHighlight = "XuiVisual_highlight";
+
+// The pages in the order they join the book. A page is created here by its
+// id (the player-information panel shares the book's scene); a page not
+// built yet answers null and its tab shows nothing.
+constexpr int32_t kPageOrder[] = {
+    puiStateInGameBookMenus::kInventoryPage,
+    puiStateInGameBookMenus::kSkillTreePage,
+    puiStateInGameBookMenus::kCharacteristicsPage,
+    puiStateInGameBookMenus::kJournalPage,
+    puiStateInGameBookMenus::kMapPage,
+    puiStateInGameBookMenus::kPlayerInfo,
+};
+
+guiState* createPage(int32_t id, Zendel::zdiGuiHandle bookScene)
+{
+    (void)bookScene;
+    switch (id)
+    {
+    default:
+        return nullptr;
+    }
+}
+
+bool isPressed(int32_t command)
+{
+    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
+    return input && input->isKeyPressed(command);
+}
+
+void setMenuActive(bool active)
+{
+    if (Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface())
+        host->setMenuActive(active);
+}
+
+// A party member the book may show: its character state lets it be
+// controlled.
+bool canShowMember(const pgmGAcCharacter* character)
+{
+    const pgmCharacterState* state = character ? pgmGetCharacterState(character) : nullptr;
+    return state && state->canBeControlled();
+}
+// The inventory page's new-item mark: one of the three new-items flags of
+// the party inventory is set.
+bool partyHasNewItems(const pgmGAcGameState* gameState)
+{
+    const pgmGCoInventory* inventory = gameState ? gameState->getInventory() : nullptr;
+    if (!inventory)
+        return false;
+    for (int32_t i = 0; i < 3; ++i)
+        if (inventory->getNewItemFlag(i))
+            return true;
+    return false;
+}
+} // namespace
+
+puiStateInGameBookMenus::puiStateInGameBookMenus() : puiState("puiStateInGameBookMenus", kId) {}
+
+puiStateInGameBookMenus::~puiStateInGameBookMenus() = default;
+
+void puiStateInGameBookMenus::load()
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (!service)
+        return;
+    m_scene = service->loadScene(kSceneFile);
+    service->prepareScene(m_scene);
+    if (!m_scene)
+        return;
+    if (const Zendel::zdiGuiHandle body = service->findControl("scn_ingame_book_menu", m_scene))
+        service->setFlags(body, kDisplayFlag, 1, 0);
+    service->setVisible(m_scene, false);
+    setFocusController(&m_focus);
+    for (int32_t i = 0; i < kTabCount; ++i)
+    {
+        m_tabs[i] = guiControlItem(service->findControl(kTabs[i].button, m_scene));
+        registerControl(m_tabs[i].getHandle(), i);
+    }
+    for (int32_t i = 0; i < kTabCount; ++i)
+        m_focus.addItem(m_tabs[i], i);
+    if (getChildren().isEmpty())
+        for (int32_t id : kPageOrder)
+            if (guiState* page = createPage(id, m_scene))
+                addChild(page);
+    m_focus.setWrap(true);
+    m_focus.setVerticalMoves(false);
+    m_focus.setActive(true, true);
+    m_focus.setColumns(kTabCount);
+    m_focus.setFocusSound(guiSoundCue("ui_ingame_book_tab", "bk_ui.pgz"));
+    resetScreen();
+    m_currentTab = 0;
+    puiDistributeControls(m_tabs, kTabCount);
+    guiState::load();
+}
+
+bool puiStateInGameBookMenus::selectTabByMessage(int32_t kind)
+{
+    for (int32_t i = 0; i < kTabCount; ++i)
+        if (kTabs[i].message == kind)
+        {
+            onControlActivated(i);
+            if (kind == kSelectJournalTab)
+                if (guiMessagesPool* pool = guiMessagesPool::getInstance())
+                    pool->postMessage(kJournalPage, kJournalQuests, 0, 0, 0);
+            return true;
+        }
+    return false;
+}
+
+void puiStateInGameBookMenus::onMessage(const guiMessage& message)
+{
+    if (!selectTabByMessage(message.kind))
+    {
+        if (message.kind == kRefreshHighlights)
+            refreshHighlights();
+        else if (message.kind == kAllowCancel)
+            m_cancelAllowed = true;
+        else if (message.kind == kForbidCancel)
+            m_cancelAllowed = false;
+    }
+    puiState::onMessage(message);
+}
+
+// A tab message that arrives before the book opens makes it open on that tab.
+void puiStateInGameBookMenus::onMessageWhileClosed(const guiMessage& message) { selectTabByMessage(message.kind); }
+
+void puiStateInGameBookMenus::onControlActivated(int32_t tab)
+{
+    if (tab < 0 || tab >= kTabCount)
+        return;
+    m_currentTab = tab;
+    if (kTabs[tab].pageId != m_requestedPage)
+    {
+        m_requestedPage = kTabs[tab].pageId;
+        m_switchedPage = 0;
+    }
+}
+
+void puiStateInGameBookMenus::startOpen()
+{
+    puiState::startOpen();
+    m_backgroundRequested = false;
+    setMenuActive(true);
+    m_cancelAllowed = true;
+}
+
+// The book finishes opening over the in-game menu background.
+void puiStateInGameBookMenus::updateOpening(const gcoFrameData*)
+{
+    puiStateTop* top = puiStateTop::getInstance();
+    const bool backgroundExists = top && top->findDirectChildById(puiStateTop::kIngameBackgroundId);
+    if (!backgroundExists || top->isMenuBackgroundOpen(kIngameBackground))
+        nextTransitionPhase();
+    else if (!m_backgroundRequested && top->isBackgroundClosed(kIngameBackground))
+    {
+        top->setMenuBackground(kIngameBackground);
+        m_backgroundRequested = true;
+    }
+}
+
+void puiStateInGameBookMenus::onOpened()
+{
+    for (guiControlItem& tab : m_tabs)
+        tab.setVisible(true);
+    m_focus.resetFocus(false);
+    m_focus.setFocus(m_currentTab);
+    onControlActivated(m_currentTab);
+    pgmGAcGameState* gameState = puiGetGameState();
+    const uint32_t controlled = gameState ? gameState->getControlledIndex() : 0;
+    setMember(gameState && controlled < gameState->getPlayerCharacterCount() ? static_cast<int32_t>(controlled)
+                                                                             : kNoMember);
+    guiSoundCue("ui_ingame_book_in", "bk_ui.pgz").play(0);
+    if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
+        mixer->activateState(kBookMixerState, "book");
+    // The book stays out of the input walk (the root's book keys work while
+    // it is open): its scene is shown directly.
+    if (Zendel::zdiGuiService* service = guiGuiService())
+    {
+        service->showScene(m_scene, true);
+        service->setVisible(m_scene, true);
+    }
+    if (puiStateTop* top = puiStateTop::getInstance())
+        top->requestMenuPause(true, true, 0);
+    m_savedGameType = gameState ? gameState->getGameType() : 0;
+    if (pmaGameStateManager* states = pmaGameStateManager::getInstance())
+        states->requestGameType(kMenuGameType, 0);
+    refreshHighlights();
+    puiState::onOpened();
+}
+
+void puiStateInGameBookMenus::updateOpen(const gcoFrameData* frame)
+{
+    if (m_requestedPage != 0)
+    {
+        m_queue.switchTo(this, findDirectChildById(m_requestedPage));
+        m_switchedPage = m_requestedPage;
+        m_requestedPage = 0;
+    }
+    if (m_switchedPage != 0)
+    {
+        guiState* panel = findDirectChildById(kPlayerInfo);
+        if (m_switchedPage == kCharacteristicsPage || m_switchedPage == kInventoryPage)
+        {
+            // The panel opens again once it has finished closing.
+            if (!panel || !panel->isClosing())
+            {
+                if (panel)
+                    panel->open();
+                setMember(m_member);
+                m_switchedPage = 0;
+            }
+        }
+        else
+        {
+            if (panel && panel->isOpen())
+                panel->requestClose();
+            m_switchedPage = 0;
+        }
+    }
+    m_queue.update();
+    puiState::updateOpen(frame);
+}
+
+void puiStateInGameBookMenus::onInput(const gcoFrameData* frame)
+{
+    int32_t command = 0;
+    if (m_focus.handleInput(frame, command))
+        onControlActivated(m_focus.getFocusIndex());
+    if (m_cancelAllowed && isPressed(kMenuCancel))
+    {
+        if (guiMessagesPool* pool = guiMessagesPool::getInstance())
+            pool->postMessage(puiStateInGame::kId, puiStateInGame::kBackToExplore, 0, 0, 0);
+        return;
+    }
+    if (isPressed(kMenuSwitchPlayer))
+        showNextMember();
+}
+
+// Only the next member is tried: one that may not be shown keeps the
+// current one.
+void puiStateInGameBookMenus::showNextMember()
+{
+    const pgmGAcGameState* gameState = puiGetGameState();
+    const int32_t count = gameState ? static_cast<int32_t>(gameState->getPlayerCharacterCount()) : 0;
+    if (count < 2)
+        return;
+    const int32_t from = m_member >= 0 && m_member < count ? m_member : 0;
+    const int32_t candidate = (from + 1) % count;
+    if (canShowMember(gameState->getPlayerCharacter(static_cast<uint32_t>(candidate))))
+        setMember(candidate);
+}
+
+void puiStateInGameBookMenus::setMember(int32_t member) { m_member = member; }
+
+void puiStateInGameBookMenus::refreshHighlights()
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (!service)
+        return;
+    const pgmGAcGameState* gameState = puiGetGameState();
+    const pgmGAcCharacter* controlled = gameState ? gameState->getControlledCharacter() : nullptr;
+    const pgmCharacterState* state = controlled ? pgmGetCharacterState(controlled) : nullptr;
+    service->setHighlight(m_tabs[0].getHandle(), kHighlight, partyHasNewItems(gameState));
+    service->setHighlight(m_tabs[1].getHandle(), kHighlight, state && state->hasNewPerksPoints());
+    if (controlled)
+        service->setHighlight(m_tabs[2].getHandle(), kHighlight, state && state->hasNewSkillPoints());
+}
+
+void puiStateInGameBookMenus::startClose()
+{
+    puiState::startClose();
+    if (pmaMixerSnapshotManager* mixer = pmaMixerSnapshotManager::getInstance())
+        mixer->deactivateState(kBookMixerState);
+    if (guiState* panel = findDirectChildById(kPlayerInfo); panel && panel->isOpen())
+        panel->requestClose();
+    guiSoundCue("ui_ingame_book_out", "bk_ui.pgz").play(0);
+}
+
+void puiStateInGameBookMenus::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
+
+void puiStateInGameBookMenus::onClosed()
+{
+    if (pmaGameStateManager* states = pmaGameStateManager::getInstance())
+        states->requestGameType(m_savedGameType, 0);
+    setMenuActive(false);
+    resetScreen();
+    if (puiStateTop* top = puiStateTop::getInstance())
+        top->requestMenuPause(false, true, 0);
+    puiState::onClosed();
+}
+
+void puiStateInGameBookMenus::resetScreen()
+{
+    guiState::resetScreen();
+    for (guiControlItem& tab : m_tabs)
+        tab.setVisible(false);
+    m_queue.clear(true);
+    m_requestedPage = 0;
+    m_switchedPage = 0;
+    if (Zendel::zdiGuiService* service = guiGuiService())
+    {
+        service->setVisible(m_scene, false);
+        service->showScene(m_scene, false);
+    }
+}
+} // namespace ZendelGame

@@ -14,6 +14,7 @@
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGUI/puiStateAmbianceDialog.h"
 #include "Play/PlayGUI/puiStateInGameFight.h"
+#include "Play/PlayGUI/puiStateInGameQuickMap.h"
 #include "Play/PlayGUI/puiStateInputPlayerTarget.h"
 #include "Play/PlayGUI/puiStateInteractionInfo.h"
 #include "Play/PlayGUI/puiStateSkillInfo.h"
@@ -36,6 +37,7 @@ constexpr uint32_t kTargetSelectionLine = 21;
 constexpr uint32_t kSkillInfoLine = 22;
 constexpr uint32_t kFightHudLine = 23;
 constexpr uint32_t kAmbianceLine = 24;
+constexpr uint32_t kQuickMapLine = 25;
 // Input commands read by the overlay.
 constexpr int32_t kQuickSave = 50;
 constexpr int32_t kQuickLoadKey = 51;
@@ -84,6 +86,7 @@ void puiStateInGameExplore::load()
         addChild(CommonCore::create<puiStateInGameFight>(kSource, kFightHudLine));
         addChild(CommonCore::create<puiStateAmbianceDialog>(kSource, kAmbianceLine));
         addChild(CommonCore::create<puiStateInteractionInfo>(kSource, kInteractionsLine));
+        addChild(CommonCore::create<puiStateInGameQuickMap>(kSource, kQuickMapLine));
     }
     guiState::load();
 }

@@ -142,7 +142,7 @@ protected:
     // The text of a button's label among the platform's controls.
     std::string buttonText(const char* name)
     {
-        const auto group = host.gui().findControl("grp_controls_plat", manager->getScene());
+        const auto group = host.gui().findControlDeep("grp_controls_plat", manager->getScene());
         return ZendelTest::narrowText(host.gui().getText(host.gui().findControl(name, group)));
     }
 

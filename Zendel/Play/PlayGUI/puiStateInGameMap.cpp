@@ -149,6 +149,9 @@ void puiStateInGameMap::onOpened()
     {
         computeProjection(map);
         setSceneInt(true);
+        // The map takes no input: its scene shows without the visible mark.
+        if (Zendel::zdiGuiService* service = guiGuiService())
+            service->showScene(m_scene, true);
         return;
     }
     requestClose();
@@ -304,6 +307,8 @@ void puiStateInGameMap::updateClosing(const gcoFrameData*)
     }
     m_shown = false;
     setSceneInt(false);
+    if (Zendel::zdiGuiService* service = guiGuiService())
+        service->showScene(m_scene, false);
     nextTransitionPhase();
 }
 

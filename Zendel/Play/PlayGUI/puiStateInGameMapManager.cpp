@@ -124,7 +124,7 @@ void puiStateInGameMapManager::load()
     if (!service)
         return;
     m_scene = service->loadScene(kSceneFile);
-    const Zendel::zdiGuiHandle controls = service->findControl("grp_controls_pc", m_scene);
+    const Zendel::zdiGuiHandle controls = service->findControlDeep("grp_controls_pc", m_scene);
     registerControl(service->findControl("but_choice_back", controls), kBack);
     registerControl(service->findControl("but_choice_legend", controls), kLegend);
     registerControl(service->findControl("but_choice_markers", controls), kMarkers);
@@ -255,6 +255,9 @@ void puiStateInGameMapManager::openLevelMap()
 void puiStateInGameMapManager::setMode(bool quick)
 {
     m_quickMode = quick;
+    // In the book the map takes the input; the quick map leaves it to the
+    // exploration overlay, so that its key still works.
+    setVisible(!quick);
     if (m_currentMap)
         m_currentMap->setMode(quick);
     Zendel::zdiGuiService* service = gui();
@@ -347,7 +350,7 @@ void puiStateInGameMapManager::updateButtonTexts()
     Zendel::zdiGuiService* service = gui();
     if (!service)
         return;
-    const Zendel::zdiGuiHandle controls = service->findControl("grp_controls_plat", m_scene);
+    const Zendel::zdiGuiHandle controls = service->findControlDeep("grp_controls_plat", m_scene);
     service->setText(service->findControl("but_choice_markers", controls),
                      m_markersDescShown ? "#GUI_CONTROL_HIDE_MARKERS_DESC" : "#GUI_CONTROL_SHOW_MARKERS_DESC", 0);
     service->setText(service->findControl("but_choice_legend", controls),
@@ -383,6 +386,8 @@ void puiStateInGameMapManager::onOpened()
     updateMarkerTextsVisibility();
     updateButtonTexts();
     setSceneInt(true);
+    if (Zendel::zdiGuiService* service = gui())
+        service->showScene(m_scene, true);
 }
 
 void puiStateInGameMapManager::updateOpen(const gcoFrameData* frame)
@@ -401,6 +406,8 @@ void puiStateInGameMapManager::updateClosing(const gcoFrameData*) { nextTransiti
 void puiStateInGameMapManager::onClosed()
 {
     setSceneInt(false);
+    if (Zendel::zdiGuiService* service = gui())
+        service->showScene(m_scene, false);
     releaseAllIcons();
     if (m_currentMap)
         m_currentMap->requestClose();

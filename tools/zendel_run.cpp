@@ -210,6 +210,23 @@ void reportInGameScreens(ZendelHost::Host& host)
     std::istringstream lines(dump);
     for (std::string line; std::getline(lines, line);)
         std::printf("  %s\n", line.c_str());
+    // Where the map placed its icons (the dump gives no positions): the
+    // hero's and each marker's shown, by their scene pool name.
+    ZendelHost::GuiService& gui = host.gui();
+    const Zendel::zdiGuiHandle hero = gui.findShown("mainCharacterPosition");
+    if (!hero)
+        return;
+    float position[3];
+    gui.getPosition(hero, position);
+    std::printf("map:         hero icon at (%.1f, %.1f)\n", position[0], position[1]);
+    for (int n = 1; n <= 64; ++n)
+    {
+        const Zendel::zdiGuiHandle marker = gui.findShown("marker_" + std::to_string(n));
+        if (!marker)
+            continue;
+        gui.getPosition(marker, position);
+        std::printf("  marker:    %s at (%.1f, %.1f)\n", gui.visual(marker).c_str(), position[0], position[1]);
+    }
 }
 
 std::string compiledName(std::string name)
@@ -1396,12 +1413,16 @@ int main(int argc, char** argv)
             });
         // The game's session start and stop come back to its managers, as an
         // engine broadcasts them: the level script runs while a session does.
+        // So do the screens' navigation events and the info messages
+        // launched, which the tutorial waits for.
         host.setEventRelay(
             [game](const ZendelGame::gcoGameEvent& event)
             {
+                using Code = ZendelGame::gcoGameplayEventCode;
                 if (event.kind == ZendelGame::gcoGameEventKind::GAMEPLAY &&
-                    (event.code == ZendelGame::gcoGameplayEventCode::SESSION_START ||
-                     event.code == ZendelGame::gcoGameplayEventCode::SESSION_STOP))
+                    (event.code == Code::SESSION_START || event.code == Code::SESSION_STOP ||
+                     event.code == Code::XUI_NAVIGATE_TO || event.code == Code::XUI_NAVIGATE_FROM ||
+                     event.code == Code::INFOMESSAGE_LAUNCHED))
                     game->sendManagerMessage(nullptr, &event);
             });
 

@@ -126,7 +126,9 @@ void collectReferences(const Json& value, const std::string& source, std::vector
         out.push_back({"item", value.value("result", Json::object()).value("id", ""), source});
     }
     // A codex entry unlocked by an event names what the event carries.
-    const std::string event = value.value("onEvent", "");
+    // (Info messages give their event by number.)
+    const auto onEvent = value.find("onEvent");
+    const std::string event = onEvent != value.end() && onEvent->is_string() ? onEvent->get<std::string>() : "";
     if (event == "CHAR_FIGHT_ENGAGED")
         out.push_back({"actor", value.value("onEvent_param", ""), source});
     else if (event == "SKILL_UNLOCKED")

@@ -90,9 +90,14 @@ void InGameTest::loadSampleLibrary(const std::string& sourceFile)
     std::ifstream in(std::string(ZENDEL_DATA_SOURCES) + "/" + sourceFile, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
+    loadLibraryText(text.str(), sourceFile);
+}
+
+void InGameTest::loadLibraryText(const std::string& text, const std::string& name)
+{
     ZendelHost::LibrarySource source;
     std::vector<uint8_t> file;
-    ASSERT_TRUE(source.compile(text.str(), sourceFile, file)) << source.error();
+    ASSERT_TRUE(source.compile(text, name, file)) << source.error();
     ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
 }
 

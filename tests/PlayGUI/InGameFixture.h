@@ -53,6 +53,8 @@ protected:
 
     // Compiles a library of the sample data's sources and loads it.
     void loadSampleLibrary(const std::string& sourceFile);
+    // Compiles a library source given as text and loads it.
+    void loadLibraryText(const std::string& text, const std::string& name);
     // Builds and opens the interface, then opens the in-game root as the
     // game-state manager does at the start of play; stand-in screens are
     // added first under the ids given, each under its parent's id.

@@ -74,10 +74,14 @@ void puiState::onOpened()
 void puiState::updateOpen(const gcoFrameData* frame)
 {
     guiState::updateOpen(frame);
-    if (m_boxName.isEmpty() || m_boxTimeout <= 0.0 || !frame)
+    if (m_boxName.isEmpty() || !frame)
         return;
+    // The time a box came is kept for a box that waits for its event too:
+    // a timeout set later counts from it.
     if (m_boxStartTime < 0.0)
         m_boxStartTime = frame->time;
+    if (m_boxTimeout <= 0.0)
+        return;
     const double elapsed = m_boxStartTime > 0.0 ? frame->time - m_boxStartTime : -1.0;
     if (elapsed > m_boxTimeout)
         sendToTutorial(kBoxConditionMet);
@@ -118,6 +122,8 @@ void puiState::showBox(const char* controlName, const char* titleKey, const char
     m_boxName = controlName;
     m_boxTimeout = timeout;
     m_boxStartTime = -1.0;
+    // A timed box waits for no event (an earlier box's event must not end it).
+    m_awaitedEventCode = 0;
 }
 
 void puiState::showBoxUntilEvent(const char* controlName, const char* titleKey, const char* textKey, int32_t eventCode,
@@ -128,6 +134,13 @@ void puiState::showBoxUntilEvent(const char* controlName, const char* titleKey, 
     m_awaitedEventCode = eventCode;
     m_awaitedEventName = eventName;
     m_boxTimeout = -1.0;
+    m_boxStartTime = -1.0;
+}
+
+void puiState::setBoxTimeout(double seconds)
+{
+    if (!m_boxName.isEmpty())
+        m_boxTimeout = seconds;
 }
 
 void puiState::hideBox()

@@ -34,6 +34,9 @@ public:
     void showBoxUntilEvent(const char* controlName, const char* titleKey, const char* textKey, int32_t eventCode,
                            const char* eventName);
     void hideBox();
+    // The box shown goes once this many seconds have passed since it came
+    // (the tutorial cuts a pop-up short when another message waits).
+    void setBoxTimeout(double seconds);
     const char* getBoxName() const { return m_boxName.c_str() ? m_boxName.c_str() : ""; }
     bool hasBox() const { return !m_boxName.isEmpty(); }
 

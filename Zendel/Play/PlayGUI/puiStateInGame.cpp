@@ -13,6 +13,7 @@
 #include "Play/PlayGUI/puiStateCinematic.h"
 #include "Play/PlayGUI/puiStateInGameBookMenus.h"
 #include "Play/PlayGUI/puiStateInGameExplore.h"
+#include "Play/PlayGUI/puiStateInGameMapManager.h"
 #include "Play/PlayGUI/puiStateQuickInfos.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchTrade.h"
@@ -33,6 +34,7 @@ constexpr uint32_t kExploreLine = 20;
 constexpr uint32_t kCinematicLine = 22;
 constexpr uint32_t kQuickInfosLine = 21;
 constexpr uint32_t kBookLine = 23;
+constexpr uint32_t kMapManagerLine = 24;
 // Input commands read by the root.
 constexpr int32_t kOpenCloseBook = 68;
 constexpr int32_t kOpenBookInventory = 69;
@@ -101,6 +103,7 @@ void puiStateInGame::load()
     if (getChildren().isEmpty())
     {
         addChild(CommonCore::create<puiStateCinematic>("PlayGUI\\puiStateInGame", kCinematicLine));
+        addChild(CommonCore::create<puiStateInGameMapManager>("PlayGUI\\puiStateInGame", kMapManagerLine));
         addChild(CommonCore::create<puiStateInGameExplore>("PlayGUI\\puiStateInGame", kExploreLine));
         addChild(CommonCore::create<puiStateInGameBookMenus>("PlayGUI\\puiStateInGame", kBookLine));
         addChild(CommonCore::create<puiStateQuickInfos>("PlayGUI\\puiStateInGame", kQuickInfosLine));
@@ -141,10 +144,13 @@ void puiStateInGame::onMessage(const guiMessage& message)
             message.param2 ? message.param2 : message.param3));
         break;
     case kOpenMap:
-        // The map manager takes param1 as its mode (book or quick map) once
-        // it exists; the overlay queue switches to it.
-        if (!isClosing())
-            m_overlayQueue.navigateTo(this, kMapManager);
+        // The map manager takes param1 as its mode (book or quick map); the
+        // overlay queue switches to it.
+        if (isClosing())
+            break;
+        if (auto* map = static_cast<puiStateInGameMapManager*>(findDirectChildById(kMapManager)))
+            map->setMode(message.param1 != 0);
+        m_overlayQueue.navigateTo(this, kMapManager);
         break;
     case kCloseMap:
         if (guiState* map = findDirectChildById(kMapManager))

@@ -15,10 +15,12 @@
 #include "Play/PlayGUI/puiStateActivePause.h"
 #include "Play/PlayGUI/puiStateAmbianceDialog.h"
 #include "Play/PlayGUI/puiStateInGameFight.h"
+#include "Play/PlayGUI/puiStateInGameQuickMap.h"
 #include "Play/PlayGUI/puiStateInputPlayerTarget.h"
 #include "Play/PlayGUI/puiStateInteractionInfo.h"
 #include "Play/PlayGUI/puiStateSkillInfo.h"
 #include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayGUI/puiStateTutorialInfoBoxManager.h"
 #include "Play/PlayMain/pmaGameStateManager.h"
 
 namespace ZendelGame
@@ -38,6 +40,8 @@ constexpr uint32_t kSkillInfoLine = 22;
 constexpr uint32_t kFightHudLine = 23;
 constexpr uint32_t kAmbianceLine = 24;
 constexpr uint32_t kActivePauseLine = 25;
+constexpr uint32_t kQuickMapLine = 26;
+constexpr uint32_t kTutorialsLine = 27;
 // Input commands read by the overlay.
 constexpr int32_t kQuickSave = 50;
 constexpr int32_t kQuickLoadKey = 51;
@@ -89,8 +93,10 @@ void puiStateInGameExplore::load()
         addChild(CommonCore::create<puiStateSkillInfo>(kSource, kSkillInfoLine));
         addChild(CommonCore::create<puiStateInGameFight>(kSource, kFightHudLine));
         addChild(CommonCore::create<puiStateAmbianceDialog>(kSource, kAmbianceLine));
+        addChild(CommonCore::create<puiStateTutorialInfoBoxManager>(kSource, kTutorialsLine));
         addChild(CommonCore::create<puiStateInteractionInfo>(kSource, kInteractionsLine));
         addChild(CommonCore::create<puiStateActivePause>(kSource, kActivePauseLine));
+        addChild(CommonCore::create<puiStateInGameQuickMap>(kSource, kQuickMapLine));
     }
     guiState::load();
 }

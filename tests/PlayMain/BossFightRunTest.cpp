@@ -9,6 +9,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Fights/pgmFightingCharacter.h"
@@ -60,6 +61,16 @@ protected:
                 if (auto* actor = gcoInstanceAs<gcoGameActor>(object ? object->getGameObject() : nullptr))
                     actor->onGameEvent(&event);
             });
+        // The session's start and stop come back to the game's managers, as
+        // an engine broadcasts them: the level script runs while a session
+        // does, and binds the hero's attack as the level starts.
+        host.setEventRelay(
+            [this](const gcoGameEvent& event)
+            {
+                if (event.kind == gcoGameEventKind::GAMEPLAY && (event.code == gcoGameplayEventCode::SESSION_START ||
+                                                                 event.code == gcoGameplayEventCode::SESSION_STOP))
+                    game_interface.sendManagerMessage(nullptr, &event);
+            });
         host.libraries().setFolder(data);
         host.worlds().setLevelFolder(data + "/levels");
         game_interface.loadGameLibraries();
@@ -72,6 +83,7 @@ protected:
     {
         level.reset();
         host.animation().setEventSink(nullptr);
+        host.setEventRelay(nullptr);
         SessionTest::TearDown();
     }
 
@@ -154,53 +166,100 @@ protected:
     std::unique_ptr<pmaWorldGameStateScope> level;
 };
 
-// The warlord sleeps until the camp's trigger wakes his squad; once he
-// notices the party he joins the camp's fight, takes his swing against it
-// and walks from the fire towards the hero, who waits past the trigger.
-TEST_F(BossFightRunTest, TheCampsTriggerWakesTheWarlordWithHisSquadAndHeComesAtTheParty)
+// The whole camp fought as a player fights it: the hero walks to the nearest
+// enemy still standing and strikes while it is within reach, Mira fights on
+// her own. The party beats both orcs and the warlord; the dead play their
+// deaths, the fight ends, its music is the camp's and the spawns' rewards
+// reach the party's experience.
+TEST_F(BossFightRunTest, ThePartyBeatsTheCampAndItsWarlordAndEarnsTheirRewards)
 {
     pgmGAcGameState* gameState = newGame();
     ASSERT_NE(gameState, nullptr);
     pgmGAcCharacter* hero = gameState->getControlledCharacter();
     ASSERT_NE(hero, nullptr);
-    auto* warlordSpawn =
-        gcoInstanceAs<pgmGAcSpawnCharacter>(pgmFindGameActor(gameState->getWorld(), "OrcWarlordSpawn"));
-    ASSERT_NE(warlordSpawn, nullptr);
-    pgmGAcCharacter* warlord = warlordSpawn->getSpawnedCharacter();
-    ASSERT_NE(warlord, nullptr);
-    pgmGCoSkillController* swings = warlord->getSkillController();
-    ASSERT_NE(swings, nullptr);
+    std::vector<pgmGAcCharacter*> camp;
+    for (const char* name : {"OrcSpawn01", "OrcSpawn02", "OrcWarlordSpawn"})
+    {
+        auto* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(pgmFindGameActor(gameState->getWorld(), name));
+        ASSERT_NE(spawn, nullptr) << name;
+        ASSERT_NE(spawn->getSpawnedCharacter(), nullptr) << name;
+        camp.push_back(spawn->getSpawnedCharacter());
+    }
+    pgmCharacterState* heroState = pgmGetCharacterState(hero);
+    ASSERT_NE(heroState, nullptr);
+    const float experienceBefore = heroState->getExperience();
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    const size_t eventsBefore = host.postedEvents().size();
+    // The host hands the game the pad the player took, as after its start screen.
+    hand(R"({"frame": 0, "pick": true})");
     for (int i = 0; i < 20; ++i)
         play();
-    EXPECT_FALSE(warlord->isEnabled()) << "asleep until the party comes";
-    EXPECT_FALSE(warlordSpawn->isSpawned());
+    pgmGAcCharacter* warlord = camp.back();
+    EXPECT_FALSE(warlord->isEnabled()) << "the warlord sleeps until his camp wakes";
+    bool warlordSwung = false;
 
-    const zdVec3 wait(520.0f, -150.0f, 0.0f);
-    const zdVec3 home = warlord->getPosition();
-    pgmFightManager* fights = pgmFightManager::getInstance();
-    bool joined = false, swung = false;
-    float first = -1.0f, closest = -1.0f;
-    for (int i = 0; i < 240; ++i)
+    bool engaged = false, ended = false;
+    std::set<pgmGAcCharacter*> struck;
+    int strikeFrame = 0;
+    for (int i = 0; i < 3000 && !ended && !hero->isDead(); ++i)
     {
-        const ZendelHost::CameraRecord::Frame& view = host.cameraRecord().frames().back();
-        const float left = (wait - hero->getPosition()).length();
-        hand(stickTowards(view, hero->getPosition(), wait, left > 30.0f ? 1.0f : 0.0f));
-        play();
-        joined = joined || fights->isActorInFight(warlord);
-        swung = swung || swings->getCurrentSkill() != nullptr;
-        // Measured while both stand in the fight.
-        if (fights->isActorInFight(warlord) && fights->isActorInFight(hero))
+        pgmGAcCharacter* nearest = nullptr;
+        float best = 0.0f;
+        for (pgmGAcCharacter* enemy : camp)
         {
-            const float apart = (warlord->getPosition() - hero->getPosition()).length();
-            first = first < 0.0f ? apart : first;
-            closest = closest < 0.0f ? apart : std::min(closest, apart);
+            const float apart = (enemy->getPosition() - hero->getPosition()).length();
+            if (enemy->isEnabled() && !enemy->isDead() && (!nearest || apart < best))
+                nearest = enemy, best = apart;
         }
+        const ZendelHost::CameraRecord::Frame& view = host.cameraRecord().frames().back();
+        if (!nearest)
+        {
+            // Nobody awake yet: into the camp, past its trigger.
+            const zdVec3 fire(520.0f, -150.0f, 0.0f);
+            hand(stickTowards(view, hero->getPosition(), fire, 1.0f));
+        }
+        else
+        {
+            // Towards the nearest enemy; within reach, a strike every sixth frame.
+            const bool near = best <= kStrikeReach + 40.0f;
+            const bool press = near && (strikeFrame++ % 6) == 0;
+            hand(stickTowards(view, hero->getPosition(), nearest->getPosition(), near ? 0.0f : 1.0f) +
+                 (press ? R"(, {"frame": 0, "device": "pad0", "press": "a"})"
+                        : R"(, {"frame": 0, "device": "pad0", "release": "a"})"));
+        }
+        std::vector<float> lives;
+        for (pgmGAcCharacter* enemy : camp)
+            lives.push_back(pgmGetCharacterState(enemy) ? pgmGetCharacterState(enemy)->getLife() : 0.0f);
+        play();
+        for (size_t c = 0; c < camp.size(); ++c)
+            if (pgmGetCharacterState(camp[c]) && pgmGetCharacterState(camp[c])->getLife() < lives[c])
+                struck.insert(camp[c]);
+        engaged = engaged || fights->isFightRunning();
+        if (pgmGCoSkillController* skills = warlord->getSkillController())
+            warlordSwung = warlordSwung || (skills->getCurrentSkill() && fights->isActorInFight(warlord));
+        const auto& events = host.postedEvents();
+        for (size_t e = eventsBefore; e < events.size(); ++e)
+            ended = ended ||
+                    (events[e].kind == gcoGameEventKind::GAMEPLAY && events[e].code == gcoGameplayEventCode::FIGHT_END);
     }
-    EXPECT_TRUE(warlordSpawn->isSpawned());
-    EXPECT_TRUE(warlord->isEnabled());
-    EXPECT_TRUE(joined) << "he saw the party and joined the fight";
-    EXPECT_TRUE(swung) << "his fight took a skill against the party";
-    EXPECT_GT((warlord->getPosition() - home).length(), 40.0f) << "he left the fire";
-    EXPECT_LT(closest, first - 40.0f) << "towards the party";
+    EXPECT_TRUE(engaged);
+    EXPECT_TRUE(warlordSwung) << "the warlord woke with his camp and fought";
+    EXPECT_FALSE(hero->isDead()) << "the hero stands at the end";
+    for (pgmGAcCharacter* enemy : camp)
+    {
+        EXPECT_TRUE(struck.count(enemy)) << enemy->getName() << " was struck; "
+                                         << (enemy->getPosition() - hero->getPosition()).length() << " away, enabled "
+                                         << enemy->isEnabled() << " in fight " << fights->isActorInFight(enemy);
+        EXPECT_TRUE(enemy->isDead()) << enemy->getName() << " life " << pgmGetCharacterState(enemy)->getLife()
+                                     << " hero life " << heroState->getLife() << " apart "
+                                     << (enemy->getPosition() - hero->getPosition()).length();
+    }
+    EXPECT_TRUE(ended) << "the fight ended";
+    EXPECT_FALSE(fights->isFightRunning());
+    EXPECT_GT(heroState->getExperience(), experienceBefore) << "the camp's rewards banked";
+    bool campMusic = false;
+    for (const auto& call : host.sound().musicCalls())
+        campMusic = campMusic || call.id == "orcs_fight";
+    EXPECT_TRUE(campMusic) << "the camp's fight music";
 }
 } // namespace

@@ -253,6 +253,11 @@ TEST_F(BossFightRunTest, ThePartyBeatsTheCampAndItsWarlordAndEarnsTheirRewards)
         EXPECT_TRUE(enemy->isDead()) << enemy->getName() << " life " << pgmGetCharacterState(enemy)->getLife()
                                      << " hero life " << heroState->getLife() << " apart "
                                      << (enemy->getPosition() - hero->getPosition()).length();
+        // The fallen lie in their death pose.
+        bool fell = false;
+        for (const ZendelHost::AnimationService::Playing& clip : host.animation().playing(enemy->getEngineId()))
+            fell = fell || clip.clip == "death";
+        EXPECT_TRUE(fell) << enemy->getName() << " played its death";
     }
     EXPECT_TRUE(ended) << "the fight ended";
     EXPECT_FALSE(fights->isFightRunning());

@@ -534,6 +534,12 @@ void AnimationService::advance(Zendel::zdiEngineId id, ObjectState& s, double st
                 pending.push_back({start + played, id, zdiAnimationEventCode::ENDED, i.handle, {}});
         }
 
+        // An animation that reached its end holds its pose but no longer
+        // claims the root: the layers below move the object again. Held at
+        // full weight over the legs, an ended swing would otherwise pin a
+        // character to the spot until something else played on its layer.
+        if (i.ended && clipAdvance <= 0.0)
+            continue;
         Layer& layer = layers[i.layer];
         layer.weight += i.weight;
         layer.forward += double(i.weight) * i.clip.speed * clipAdvance;

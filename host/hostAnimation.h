@@ -22,7 +22,9 @@
 //   speed and turn times the clip time it played, weighted by its blend
 //   weight. Layers are laid from the lowest up: a layer whose newest
 //   animation claims the legs replaces what lies below in the measure of
-//   its weight. The motion is kept per object, in the object's own frame
+//   its weight. An animation that reached its end (holding its last pose)
+//   moves nothing and no longer replaces the layers below. The motion is
+//   kept per object, in the object's own frame
 //   and in the world, until the host hands it to the character's movement
 //   (`takeRootMotion`); the object itself is not moved.
 // - Objects that no longer exist are forgotten at the next step.

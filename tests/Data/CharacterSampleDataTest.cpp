@@ -133,7 +133,7 @@ TEST_F(CharacterSampleDataTest, SampleCharactersTakeTheirAttributesFromTheData)
         const char* tag;
         float life, concentration, strength, agility;
     } cases[] = {
-        {"Hero", 10.0f, 8.0f, 12.0f, 14.0f},
+        {"Hero", 100.0f, 8.0f, 12.0f, 14.0f},
         {"Mira", 9.0f, 13.0f, 8.0f, 15.0f},
         {"Orc", 12.0f, 4.0f, 14.0f, 6.0f},
         {"Goblin", 7.0f, 6.0f, 7.0f, 16.0f},

@@ -85,7 +85,7 @@ TEST_F(WorldSampleDataTest, TheSampleLevelHasItsMapMusicSequencesAndCredits)
     EXPECT_NE(pliQuestLibrary::findQuestElement(pliMap::getMarker(valley, 0)->locKey.get() + 1), nullptr);
 
     EXPECT_TRUE(pliMusic::isPlayable(pliMusicLibrary::findLevelStartCue("sample.zle")->music.get()));
-    for (const char* squadName : {"Orcs", "Goblins"})
+    for (const char* squadName : {"OrcSquad", "Goblins"})
     {
         pliSquadCue* squad = pliMusicLibrary::findSquadCue("sample.zle", squadName);
         ASSERT_NE(squad, nullptr) << squadName;

@@ -414,6 +414,35 @@ TEST_F(AnimationServiceTest, RootMotionIsGatheredPerObjectInItsFrameAndTheWorldU
     EXPECT_NEAR(anim().takeRootMotion(hero->getId()).local[1], 50.0f, 1e-3);
 }
 
+// A one-shot above the walk that claims the legs stands the character still
+// while it plays and for the step it ends in; once ended it holds its pose
+// but gives the root back to the walk, ENDLESS or not, at whichever weight.
+TEST_F(AnimationServiceTest, AnEndedAnimationAboveTheWalkGivesTheRootBackToIt)
+{
+    struct Row
+    {
+        int32_t mode;
+        float walked; // root motion of the half second after the swing's second
+    };
+    const Row rows[] = {{zdiAnimationMode::NORMAL, 50.0f}, {zdiAnimationMode::ENDLESS, 0.0f}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.mode);
+        anim().resetAnimations(hero);
+        play("walk", 0, zdiAnimationMode::LOOP);
+        const int32_t swing = play("swing", 1, row.mode);
+        step(0.5);
+        EXPECT_EQ(anim().takeRootMotion(hero->getId()).local[1], 0.0f) << "the swing holds the legs";
+        step(0.5);
+        EXPECT_EQ(anim().takeRootMotion(hero->getId()).local[1], 0.0f);
+        step(0.5);
+        EXPECT_NEAR(anim().takeRootMotion(hero->getId()).local[1], row.walked, 1e-3);
+        step(0.5);
+        EXPECT_NEAR(anim().takeRootMotion(hero->getId()).local[1], row.walked, 1e-3) << "for good";
+        EXPECT_FLOAT_EQ(anim().getAnimationTime(hero, swing), 1.0f) << "its pose is held";
+    }
+}
+
 TEST_F(AnimationServiceTest, ASuspendedWorldStandsStillAndGoesOnWhereItStoppedWhenResumed)
 {
     World& elsewhere = host.scene().createWorld("Elsewhere");

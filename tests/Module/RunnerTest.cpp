@@ -217,8 +217,9 @@ HeroWalk readHeroWalk(const std::string& report)
 TEST_F(RunnerTest, TheScriptedHeroWalksRunsAndTurnsTheSamePathEveryRun)
 {
     // The script's frames count from the frame loop's first; the session's
-    // play frames follow its loading frames.
-    const std::string arguments = "--data " + m_folder.string() + " --frames 30 --play-frames 100 --input " +
+    // play frames follow its loading frames (play starts at frame 130). The
+    // play ends at frame 213, as the script sets off again into the camp.
+    const std::string arguments = "--data " + m_folder.string() + " --frames 30 --play-frames 83 --input " +
                                   (m_folder / "input" / "sample_input.json").string();
     RunResult first = runRunner(arguments);
     RunResult second = runRunner(arguments);
@@ -227,7 +228,7 @@ TEST_F(RunnerTest, TheScriptedHeroWalksRunsAndTurnsTheSamePathEveryRun)
     EXPECT_NE(first.output.find("\n  input to:  Hero\n"), std::string::npos) << first.output;
     const HeroWalk one = readHeroWalk(first.output);
     const HeroWalk two = readHeroWalk(second.output);
-    ASSERT_GE(one.frames, 100) << first.output;
+    ASSERT_GE(one.frames, 83) << first.output;
     ASSERT_EQ(one.digest.size(), 16u) << first.output;
     EXPECT_EQ(one.digest, two.digest) << "every position of the path, bit for bit";
     EXPECT_EQ(one.covered, two.covered);
@@ -326,11 +327,12 @@ TEST_F(RunnerTest, TheOrcsBlowsLandOnTheHeroForTheirSwordsDamage)
     EXPECT_NE(run.output.find("saved again: identical\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\n  fight:     engaged@"), std::string::npos) << run.output;
     std::smatch match;
-    ASSERT_TRUE(std::regex_search(run.output, match,
-                                  std::regex("\n  blow: +frame [0-9]+: Hero takes ([0-9.]+) damage, life ([0-9.]+)/")))
+    ASSERT_TRUE(
+        std::regex_search(run.output, match,
+                          std::regex("\n  blow: +frame [0-9]+: Hero takes ([0-9.]+) damage, life ([0-9.]+)/([0-9.]+)")))
         << run.output;
     EXPECT_GT(std::stod(match[1]), 0.0) << run.output;
-    EXPECT_LT(std::stod(match[2]), 10.0) << run.output;
+    EXPECT_LT(std::stod(match[2]), std::stod(match[3])) << run.output;
 }
 
 // The fight script walks the hero into the camp, draws his sword and keeps

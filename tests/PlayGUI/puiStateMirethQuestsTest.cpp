@@ -18,6 +18,7 @@ namespace
 constexpr int32_t kQuestActive = 2;
 constexpr int32_t kQuestSuccess = 3;
 constexpr int32_t kHideFinishedKey = 114;
+constexpr int32_t kNextTabKey = 65;
 constexpr int32_t kStepsUpKey = 58;
 constexpr int32_t kStepsDownKey = 59;
 
@@ -121,8 +122,9 @@ TEST_F(JournalQuestTest, FinishedQuestsCanBeHiddenAndShownAgain)
     ASSERT_NO_FATAL_FAILURE(startWithOrcQuest());
     ASSERT_TRUE(quests()->setQuestState("Q_Intro", kQuestSuccess));
     ASSERT_NO_FATAL_FAILURE(openJournal());
-    ASSERT_TRUE(host.gui().click("but_mireth_quests_annex"));
-    frames(1);
+    // The tab keys move along the tab buttons.
+    framesHolding(1, {kNextTabKey});
+    EXPECT_EQ(page->getCurrentType(), puiStateInGameBookMireth::kSideQuests);
     ASSERT_EQ(shownText("but_quest2"), "A Camp in the Hills");
 
     ASSERT_TRUE(host.gui().click("but_choice_hide_finished_quests"));

@@ -128,6 +128,15 @@ TEST_F(JournalCodexTest, ALongDescriptionIsPagedByTheHeightsOfThePageLabels)
     // No third page.
     framesHolding(1, {kPageRightKey});
     EXPECT_EQ(textOf(number), "2/2");
+
+    // Labels lower than a line still take one line a page, so that a scene
+    // drawn that way cannot page without end.
+    for (const char* label : {"lab_main_text", "lab_sec_text"})
+        host.gui().setSize(below("scn_codex_desc", label), 560.0f, 10.0f);
+    host.gui().setSize(text, 560.0f, 471.0f);
+    frames(1);
+    EXPECT_EQ(page->getCodex()->getPages().getCount(), 9);
+    EXPECT_EQ(textOf(number), "1/9");
 }
 
 TEST_F(JournalCodexTest, OnlyTheSelectedEntrysPictureIsHeld)

@@ -168,6 +168,7 @@ void pgmFightInstance::forgetFighter(pgmFightingCharacter* fighter)
     if (gcoGameActor* actor = fighter->getActor())
         actor->removeObserver(this);
     renumber();
+    reindex();
 }
 
 void pgmFightInstance::onActorDestroyed(gcoGameActor* actor)
@@ -219,6 +220,7 @@ pgmFightingCharacter* pgmFightInstance::enlist(gcoGameActor* actor, int32_t side
         freeFighter(fighter, actor);
         return nullptr;
     }
+    reindex();
     fighter->setInstance(this);
     fighter->setSide(side);
     fighter->setRank(m_fighters.getCount() - 1);
@@ -269,14 +271,68 @@ void pgmFightInstance::clear(bool destroyFighters)
     m_sideFlags = 0;
 }
 
+namespace
+{
+// The first slot of an actor in a table of mask + 1 slots (Fibonacci hashing
+// of the address; the low bits of an aligned address carry nothing).
+uint32_t actorSlot(const gcoGameActor* actor, uint32_t mask)
+{
+    const uint64_t mixed = uint64_t(reinterpret_cast<uintptr_t>(actor)) * 0x9E3779B97F4A7C15ull;
+    return uint32_t(mixed >> 40) & mask;
+}
+} // namespace
+
 pgmFightingCharacter* pgmFightInstance::find(const gcoGameActor* actor) const
 {
     if (!actor)
         return nullptr;
+    if (!m_byActor.isEmpty())
+    {
+        const uint32_t mask = uint32_t(m_byActor.getCount() - 1);
+        for (uint32_t slot = actorSlot(actor, mask);; slot = (slot + 1) & mask)
+        {
+            pgmFightingCharacter* fighter = m_byActor[int32_t(slot)];
+            if (!fighter || fighter->getActor() == actor)
+                return fighter;
+        }
+    }
     for (pgmFightingCharacter* fighter : m_fighters)
         if (fighter->getActor() == actor)
             return fighter;
     return nullptr;
+}
+
+void pgmFightInstance::reindex()
+{
+    // At most half full, so that a probe ends soon on a free slot; the
+    // table only grows, so a steady fight does not allocate.
+    int32_t size = 16;
+    while (size < 2 * m_fighters.getCount())
+        size *= 2;
+    if (size > m_byActor.getCount() && !m_byActor.resize(size))
+    {
+        m_byActor.clear();
+        return;
+    }
+    for (pgmFightingCharacter*& slot : m_byActor)
+        slot = nullptr;
+    const uint32_t mask = uint32_t(m_byActor.getCount() - 1);
+    for (pgmFightingCharacter* fighter : m_fighters)
+    {
+        const gcoGameActor* actor = fighter->getActor();
+        if (!actor)
+            continue;
+        uint32_t slot = actorSlot(actor, mask);
+        for (; m_byActor[int32_t(slot)]; slot = (slot + 1) & mask)
+            if (m_byActor[int32_t(slot)]->getActor() == actor)
+            {
+                // Two fighters of one actor: find answers the first of the
+                // list, which the walk keeps doing.
+                m_byActor.clear();
+                return;
+            }
+        m_byActor[int32_t(slot)] = fighter;
+    }
 }
 
 void pgmFightInstance::renumber()

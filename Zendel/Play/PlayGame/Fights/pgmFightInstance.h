@@ -69,6 +69,9 @@ public:
     void forgetFighter(pgmFightingCharacter* fighter);
 
     pgmFightingCharacter* find(const gcoGameActor* actor) const;
+    // Builds the actor index of find afresh; the list calls it when its
+    // fighters change, a listed fighter when it changes actor.
+    void reindex();
     int32_t getCount() const { return m_fighters.getCount(); }
     pgmFightingCharacter* getAt(int32_t index) const
     {
@@ -160,5 +163,10 @@ private:
     bool m_engaged = false;
     uint32_t m_sideFlags = 0;
     CommonCore::zdVector<pgmFightingCharacter*> m_fighters;
+    // The fighters by actor (open addressing, a power of two of slots, null
+    // for free): find is asked for every character by every detector of a
+    // frame. Empty (find walks the list) when the host refused the slots or
+    // two fighters share an actor.
+    CommonCore::zdVector<pgmFightingCharacter*> m_byActor;
 };
 } // namespace ZendelGame

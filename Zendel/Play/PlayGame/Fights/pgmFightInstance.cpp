@@ -444,33 +444,52 @@ void pgmFightInstance::setDeathActionsPaused(bool resume)
 
 void pgmFightInstance::separateFighters(float frameTime)
 {
-    for (pgmFightingCharacter* p : m_fighters)
+    // Each fighter's state, position and reach are read once, not once per
+    // pair: a push only adds to the pushed one's next move, so they hold
+    // through the frame.
+    const int32_t count = m_fighters.getCount();
+    if (m_separation.getCount() < count && !m_separation.resize(count))
     {
-        const pgmCharacterState* pState = p->getCharacterState();
-        if (!pState || pState->isDead())
+        m_separation.clear();
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i)
+    {
+        pgmFightingCharacter* fighter = m_fighters[i];
+        SeparationEntry& entry = m_separation[i];
+        const pgmCharacterState* state = fighter->getCharacterState();
+        entry.actor = fighter->getActor();
+        entry.alive = state && !state->isDead();
+        if (!entry.alive)
             continue;
-        const pgmGCoSkillController* pSkills = skillsOf(*p);
+        entry.pushable = isPushable(entry.actor);
+        entry.position = entry.actor->getPosition();
+        entry.meleeRange = pgmGetMeleeRange(entry.actor);
+    }
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const SeparationEntry& p = m_separation[i];
+        if (!p.alive)
+            continue;
+        const pgmGCoSkillController* pSkills = skillsOf(*m_fighters[i]);
         const pgmSkill* pSkill = pSkills ? pSkills->getCurrentSkill() : nullptr;
         const float factor = pSkill && !pSkill->isHeldBack() ? kSeparationSkillFactor : 1.0f;
-        gcoGameActor* pActor = p->getActor();
-        for (pgmFightingCharacter* r : m_fighters)
+        for (int32_t j = 0; j < count; ++j)
         {
-            const pgmCharacterState* rState = r->getCharacterState();
-            if (r == p || !rState || rState->isDead() || !isPushable(r->getActor()))
+            const SeparationEntry& r = m_separation[j];
+            if (j == i || !r.alive || !r.pushable)
                 continue;
-            gcoGameActor* rActor = r->getActor();
-            const float gap = pgmDistance2D(pActor->getPosition(), rActor->getPosition()) - pgmGetMeleeRange(rActor) -
-                              pgmGetMeleeRange(pActor);
+            const float gap = pgmDistance2D(p.position, r.position) - r.meleeRange - p.meleeRange;
             if (gap >= kSeparationStart)
                 continue;
             const float strength = gap <= kSeparationFullOverlap ? kSeparationStrength
                                                                  : (1.0f - (gap + 50.0f) / 70.0f) * kSeparationStrength;
-            CommonCore::zdVec3 away = rActor->getPosition() - pActor->getPosition();
+            CommonCore::zdVec3 away = r.position - p.position;
             away.z = 0.0f;
             const float length = away.length();
             if (length > 0.01f)
                 away /= length;
-            pgmPushCharacter(rActor, away * (strength * factor), frameTime);
+            pgmPushCharacter(r.actor, away * (strength * factor), frameTime);
         }
     }
 }

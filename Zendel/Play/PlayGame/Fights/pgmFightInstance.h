@@ -8,6 +8,7 @@
 // behaviour controllers; the fight keeps (and frees) only the fighters of
 // actors without one.
 
+#include "Common/CommonCore/zdVec3.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
 #include "Play/PlayGame/Fights/pgmFightingCharacter.h"
@@ -168,5 +169,17 @@ private:
     // frame. Empty (find walks the list) when the host refused the slots or
     // two fighters share an actor.
     CommonCore::zdVector<pgmFightingCharacter*> m_byActor;
+    // What separateFighters reads of each fighter, read once a frame (the
+    // pushes it gives only add to the next move); kept to spare the frames
+    // an allocation.
+    struct SeparationEntry
+    {
+        gcoGameActor* actor = nullptr;
+        CommonCore::zdVec3 position;
+        float meleeRange = 0.0f;
+        bool alive = false;
+        bool pushable = false;
+    };
+    CommonCore::zdVector<SeparationEntry> m_separation;
 };
 } // namespace ZendelGame

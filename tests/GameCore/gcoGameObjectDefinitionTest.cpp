@@ -10,6 +10,7 @@
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +157,27 @@ TEST_F(RegistryTest, KeysThatWouldOverflowAreDetectedAndFallBackToTheWalk)
     EXPECT_FALSE(gcoGameObjectDefinition::assignKindKeys());
     EXPECT_GT(chain[1]->getKindKey(), 0); // short chains still have keys
     EXPECT_EQ(chain[23]->getKindKey(), 0);
+    expectKeysAgreeWithWalk();
+}
+
+TEST_F(RegistryTest, KindTestsAgreeWithTheWalkForLargePrimes)
+{
+    // 40 roots, each with a chain of four: the leaves take primes past 800
+    // and keys of five primes (2 among them in one tree); the divisibility
+    // test must agree with the walk for every pair.
+    std::vector<std::unique_ptr<gcoGameObjectDefinition>> records;
+    for (int tree = 0; tree < 40; ++tree)
+        for (int depth = 0; depth < 5; ++depth)
+        {
+            gcoGameObjectDefinition* base = depth ? records.back().get() : nullptr;
+            records.push_back(std::make_unique<gcoGameObjectDefinition>());
+            records.back()->initAbstract(base, 8, &nameSub);
+        }
+    ASSERT_TRUE(gcoGameObjectDefinition::assignKindKeys());
+    uint32_t largest = 0;
+    for (const auto& record : records)
+        largest = std::max(largest, record->getPrime());
+    EXPECT_GT(largest, 800u);
     expectKeysAgreeWithWalk();
 }
 

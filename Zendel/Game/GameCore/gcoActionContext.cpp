@@ -106,7 +106,11 @@ gcoGameObject* gcoActionContext::getFirstObject() const
 
 gcoGameObject* gcoActionContext::findObjectOfClass(const char* registeredName) const
 {
-    const gcoGameObjectDefinition* wanted = gcoGameObjectDefinition::findByName(registeredName);
+    return findObjectOfClass(gcoGameObjectDefinition::findByName(registeredName));
+}
+
+gcoGameObject* gcoActionContext::findObjectOfClass(const gcoGameObjectDefinition* wanted) const
+{
     if (!wanted)
         return nullptr;
     for (const ParamList::Node* node = m_params.getHead(); node; node = node->getNext())

@@ -17,6 +17,7 @@ class zdiWorld;
 namespace ZendelGame
 {
 class gcoGameActor;
+class gcoGameObjectDefinition;
 
 class gcoActionContext
 {
@@ -65,6 +66,9 @@ public:
     // under that name or of a class derived from it; null when none, or when
     // no class has that name.
     gcoGameObject* findObjectOfClass(const char* registeredName) const;
+    // The same for a class record (no look-up by name: for the callers of
+    // every frame that know the class); null for a null record.
+    gcoGameObject* findObjectOfClass(const gcoGameObjectDefinition* wanted) const;
     // The player ("PlayPlayer"), the character state ("CharacterState") and
     // the running skill ("Skill") among the parameters.
     gcoGameObject* findPlayer() const { return findObjectOfClass("PlayPlayer"); }

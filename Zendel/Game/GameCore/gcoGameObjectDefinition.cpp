@@ -304,6 +304,22 @@ bool gcoGameObjectDefinition::isKindOfByWalk(const gcoGameObjectDefinition* reco
 
 // --- sealing ------------------------------------------------------------------
 
+void gcoGameObjectDefinition::setPrime(uint32_t prime)
+{
+    m_prime = prime;
+    if (prime == 0)
+        return;
+    m_primeShift = static_cast<uint32_t>(std::countr_zero(prime));
+    const uint64_t odd = prime >> m_primeShift;
+    // Newton's iteration doubles the correct low bits of the inverse each
+    // step: odd is its own inverse modulo 8, five steps reach 64 bits.
+    uint64_t inverse = odd;
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2 - odd * inverse;
+    m_primeInverse = inverse;
+    m_primeLimit = UINT64_MAX / prime;
+}
+
 bool gcoGameObjectDefinition::assignKindKeys()
 {
     gcoPrime primes;
@@ -338,7 +354,7 @@ bool gcoGameObjectDefinition::assignKindKeys()
     for (int64_t h = maxHeight; h >= 1; --h)
         for (gcoGameObjectDefinition* r = g_head; r; r = r->m_next)
             if (r->m_kindKey == h && next < primes.getCount())
-                r->m_prime = primes[next++];
+                r->setPrime(primes[next++]);
 
     bool allKeys = true;
     for (gcoGameObjectDefinition* r = g_head; r; r = r->m_next)

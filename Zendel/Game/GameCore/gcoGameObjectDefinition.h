@@ -22,6 +22,8 @@
 
 #include "Common/CommonCore/zdTypes.h"
 
+#include <bit>
+
 namespace ZendelGame
 {
 class gcoGameObject;
@@ -151,10 +153,16 @@ public:
     // True when record is other's class or derives from it.
     static bool isKindOf(const gcoGameObjectDefinition* record, const gcoGameObjectDefinition* other)
     {
+        if (record == other)
+            return record != nullptr;
         if (!record || !other)
             return false;
+        // The key is divisible by the prime: tested with the prime's inverse
+        // (a multiplication) instead of a 64-bit division, which dominated
+        // the type tests of a crowded frame.
         if (record->m_kindKey > 0 && other->m_prime != 0)
-            return record->m_kindKey % static_cast<int64_t>(other->m_prime) == 0;
+            return std::rotr(static_cast<uint64_t>(record->m_kindKey) * other->m_primeInverse, other->m_primeShift) <=
+                   other->m_primeLimit;
         return isKindOfByWalk(record, other);
     }
     bool isKindOf(const gcoGameObjectDefinition* other) const { return isKindOf(this, other); }
@@ -229,7 +237,15 @@ private:
     gcoSetInstanceHook m_setInstance = nullptr;
     gcoGetInstanceHook m_getInstance = nullptr;
     uint32_t m_instanceSize = 0;
+    // Sets the prime with what the division-free divisibility test needs:
+    // the inverse of its odd part modulo 2^64, its power of two and the
+    // largest quotient.
+    void setPrime(uint32_t prime);
+
     uint32_t m_prime = 0;
+    uint32_t m_primeShift = 0;
+    uint64_t m_primeInverse = 0;
+    uint64_t m_primeLimit = 0;
     int64_t m_kindKey = 0;
     int32_t m_levelIndex = -1;
     uint8_t m_saveState = 0;

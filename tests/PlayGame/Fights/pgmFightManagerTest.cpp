@@ -856,6 +856,47 @@ TEST_F(FightManagerTest, FightersBelongToTheBehaviourControllersOfTheirCharacter
     EXPECT_TRUE(fights->getFightingCharacter(bandit)->isKeptByFight());
 }
 
+TEST_F(FightManagerTest, TheFightersOfACrowdAreFoundByActorAsTheyJoinLeaveAndChangeActor)
+{
+    // Enough fighters that the index grows past its first size; some leave
+    // and come back, so slots are freed and taken again.
+    std::vector<pgmGAcCharacter*> crowd;
+    for (int i = 0; i < 40; ++i)
+    {
+        crowd.push_back(spawn(("fighter" + std::to_string(i)).c_str(), -1));
+        ASSERT_NE(fights->getInstanceData().enlist(crowd.back(), i % 2), nullptr);
+    }
+    for (size_t i = 0; i < crowd.size(); i += 3)
+        fights->getInstanceData().removeActor(crowd[i]);
+    for (size_t i = 0; i < crowd.size(); i += 6)
+        ASSERT_NE(fights->getInstanceData().enlist(crowd[i], 1), nullptr);
+    int32_t listed = 0;
+    for (size_t i = 0; i < crowd.size(); ++i)
+    {
+        SCOPED_TRACE(crowd[i]->getLabel().c_str());
+        const pgmFightingCharacter* fighter = fights->getInstanceData().find(crowd[i]);
+        const bool in = i % 3 != 0 || i % 6 == 0;
+        ASSERT_EQ(fighter != nullptr, in);
+        if (!fighter)
+            continue;
+        ++listed;
+        EXPECT_EQ(fighter->getActor(), crowd[i]);
+        EXPECT_EQ(fights->getInstanceData().getAt(fighter->getRank()), fighter);
+    }
+    EXPECT_EQ(fights->getCharactersCount(), listed);
+
+    // A listed fighter given to another actor is found under that one only.
+    pgmGAcCharacter* stranger = spawn("stranger", -1);
+    pgmFightingCharacter* moved = fights->getInstanceData().find(crowd[1]);
+    ASSERT_NE(moved, nullptr);
+    moved->setOwner(stranger);
+    EXPECT_EQ(fights->getInstanceData().find(stranger), moved);
+    EXPECT_EQ(fights->getInstanceData().find(crowd[1]), nullptr);
+    moved->setOwner(crowd[1]);
+    EXPECT_EQ(fights->getInstanceData().find(crowd[1]), moved);
+    EXPECT_EQ(fights->getInstanceData().find(stranger), nullptr);
+}
+
 TEST_F(FightManagerTest, AFightEndsWithTheOutcomeItsSquadAnswersAndBanksTheRewards)
 {
     pgmGAcCharacter* hero = spawn("hero", -1, true);

@@ -546,7 +546,7 @@ void pgmEffectImpactor::onStart()
 
     // The skill's life controller among the container's: the skill struck.
     if (auto* life = m_context ? gcoInstanceAs<pgmSkillEffectLifeController>(m_context->getHeader().findObjectOfClass(
-                                     pgmSkillEffectLifeController::getRegisteredName()))
+                                     &pgmSkillEffectLifeController::s_classDefinition))
                                : nullptr)
         if (pgmSkill* skill = life->getSkill())
             skill->setFightFlag(true);

@@ -6,6 +6,7 @@
 #include "Play/PlayGame/Effects/pgmActionEffectLifeController.h"
 #include "Play/PlayGame/Effects/pgmEffect.h"
 #include "Play/PlayGame/Effects/pgmEffectContainer.h"
+#include "Play/PlayGame/Effects/pgmEffectLifeController.h"
 #include "Play/PlayGame/Effects/pgmEffectLifeUserData.h"
 #include "Play/PlayGame/Utils/pgmMatrixFromEulerAngles.h"
 #include "Play/PlayLibrary/EffectKinds/pliEffectAttachNode.h"
@@ -80,16 +81,18 @@ uint32_t pgmEffectInstanceContext::mismatchBits(uint32_t targetFlags) const
 
 pgmEffectLifeController* pgmEffectInstanceContext::findLifeController() const
 {
-    return static_cast<pgmEffectLifeController*>(m_header.findObjectOfClass("LifeControllerEffect"));
+    return static_cast<pgmEffectLifeController*>(
+        m_header.findObjectOfClass(&pgmEffectLifeController::s_classDefinition));
 }
 
 pgmActionEffectLifeController* pgmEffectInstanceContext::findActionLifeController() const
 {
-    return static_cast<pgmActionEffectLifeController*>(m_header.findObjectOfClass("ActionLifeControllerEffect"));
+    return static_cast<pgmActionEffectLifeController*>(
+        m_header.findObjectOfClass(&pgmActionEffectLifeController::s_classDefinition));
 }
 
 pgmEffectLifeUserData* pgmEffectInstanceContext::findLifeUserData() const
 {
-    return static_cast<pgmEffectLifeUserData*>(m_header.findObjectOfClass("EffectLifeUserData"));
+    return static_cast<pgmEffectLifeUserData*>(m_header.findObjectOfClass(&pgmEffectLifeUserData::s_classDefinition));
 }
 } // namespace ZendelGame

@@ -168,6 +168,7 @@ void pgmFightInstance::forgetFighter(pgmFightingCharacter* fighter)
     if (gcoGameActor* actor = fighter->getActor())
         actor->removeObserver(this);
     renumber();
+    reindex();
 }
 
 void pgmFightInstance::onActorDestroyed(gcoGameActor* actor)
@@ -219,6 +220,7 @@ pgmFightingCharacter* pgmFightInstance::enlist(gcoGameActor* actor, int32_t side
         freeFighter(fighter, actor);
         return nullptr;
     }
+    reindex();
     fighter->setInstance(this);
     fighter->setSide(side);
     fighter->setRank(m_fighters.getCount() - 1);
@@ -269,14 +271,68 @@ void pgmFightInstance::clear(bool destroyFighters)
     m_sideFlags = 0;
 }
 
+namespace
+{
+// The first slot of an actor in a table of mask + 1 slots (Fibonacci hashing
+// of the address; the low bits of an aligned address carry nothing).
+uint32_t actorSlot(const gcoGameActor* actor, uint32_t mask)
+{
+    const uint64_t mixed = uint64_t(reinterpret_cast<uintptr_t>(actor)) * 0x9E3779B97F4A7C15ull;
+    return uint32_t(mixed >> 40) & mask;
+}
+} // namespace
+
 pgmFightingCharacter* pgmFightInstance::find(const gcoGameActor* actor) const
 {
     if (!actor)
         return nullptr;
+    if (!m_byActor.isEmpty())
+    {
+        const uint32_t mask = uint32_t(m_byActor.getCount() - 1);
+        for (uint32_t slot = actorSlot(actor, mask);; slot = (slot + 1) & mask)
+        {
+            pgmFightingCharacter* fighter = m_byActor[int32_t(slot)];
+            if (!fighter || fighter->getActor() == actor)
+                return fighter;
+        }
+    }
     for (pgmFightingCharacter* fighter : m_fighters)
         if (fighter->getActor() == actor)
             return fighter;
     return nullptr;
+}
+
+void pgmFightInstance::reindex()
+{
+    // At most half full, so that a probe ends soon on a free slot; the
+    // table only grows, so a steady fight does not allocate.
+    int32_t size = 16;
+    while (size < 2 * m_fighters.getCount())
+        size *= 2;
+    if (size > m_byActor.getCount() && !m_byActor.resize(size))
+    {
+        m_byActor.clear();
+        return;
+    }
+    for (pgmFightingCharacter*& slot : m_byActor)
+        slot = nullptr;
+    const uint32_t mask = uint32_t(m_byActor.getCount() - 1);
+    for (pgmFightingCharacter* fighter : m_fighters)
+    {
+        const gcoGameActor* actor = fighter->getActor();
+        if (!actor)
+            continue;
+        uint32_t slot = actorSlot(actor, mask);
+        for (; m_byActor[int32_t(slot)]; slot = (slot + 1) & mask)
+            if (m_byActor[int32_t(slot)]->getActor() == actor)
+            {
+                // Two fighters of one actor: find answers the first of the
+                // list, which the walk keeps doing.
+                m_byActor.clear();
+                return;
+            }
+        m_byActor[int32_t(slot)] = fighter;
+    }
 }
 
 void pgmFightInstance::renumber()
@@ -388,33 +444,52 @@ void pgmFightInstance::setDeathActionsPaused(bool resume)
 
 void pgmFightInstance::separateFighters(float frameTime)
 {
-    for (pgmFightingCharacter* p : m_fighters)
+    // Each fighter's state, position and reach are read once, not once per
+    // pair: a push only adds to the pushed one's next move, so they hold
+    // through the frame.
+    const int32_t count = m_fighters.getCount();
+    if (m_separation.getCount() < count && !m_separation.resize(count))
     {
-        const pgmCharacterState* pState = p->getCharacterState();
-        if (!pState || pState->isDead())
+        m_separation.clear();
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i)
+    {
+        pgmFightingCharacter* fighter = m_fighters[i];
+        SeparationEntry& entry = m_separation[i];
+        const pgmCharacterState* state = fighter->getCharacterState();
+        entry.actor = fighter->getActor();
+        entry.alive = state && !state->isDead();
+        if (!entry.alive)
             continue;
-        const pgmGCoSkillController* pSkills = skillsOf(*p);
+        entry.pushable = isPushable(entry.actor);
+        entry.position = entry.actor->getPosition();
+        entry.meleeRange = pgmGetMeleeRange(entry.actor);
+    }
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const SeparationEntry& p = m_separation[i];
+        if (!p.alive)
+            continue;
+        const pgmGCoSkillController* pSkills = skillsOf(*m_fighters[i]);
         const pgmSkill* pSkill = pSkills ? pSkills->getCurrentSkill() : nullptr;
         const float factor = pSkill && !pSkill->isHeldBack() ? kSeparationSkillFactor : 1.0f;
-        gcoGameActor* pActor = p->getActor();
-        for (pgmFightingCharacter* r : m_fighters)
+        for (int32_t j = 0; j < count; ++j)
         {
-            const pgmCharacterState* rState = r->getCharacterState();
-            if (r == p || !rState || rState->isDead() || !isPushable(r->getActor()))
+            const SeparationEntry& r = m_separation[j];
+            if (j == i || !r.alive || !r.pushable)
                 continue;
-            gcoGameActor* rActor = r->getActor();
-            const float gap = pgmDistance2D(pActor->getPosition(), rActor->getPosition()) - pgmGetMeleeRange(rActor) -
-                              pgmGetMeleeRange(pActor);
+            const float gap = pgmDistance2D(p.position, r.position) - r.meleeRange - p.meleeRange;
             if (gap >= kSeparationStart)
                 continue;
             const float strength = gap <= kSeparationFullOverlap ? kSeparationStrength
                                                                  : (1.0f - (gap + 50.0f) / 70.0f) * kSeparationStrength;
-            CommonCore::zdVec3 away = rActor->getPosition() - pActor->getPosition();
+            CommonCore::zdVec3 away = r.position - p.position;
             away.z = 0.0f;
             const float length = away.length();
             if (length > 0.01f)
                 away /= length;
-            pgmPushCharacter(rActor, away * (strength * factor), frameTime);
+            pgmPushCharacter(r.actor, away * (strength * factor), frameTime);
         }
     }
 }

@@ -8,6 +8,7 @@
 // behaviour controllers; the fight keeps (and frees) only the fighters of
 // actors without one.
 
+#include "Common/CommonCore/zdVec3.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
 #include "Play/PlayGame/Fights/pgmFightingCharacter.h"
@@ -69,6 +70,9 @@ public:
     void forgetFighter(pgmFightingCharacter* fighter);
 
     pgmFightingCharacter* find(const gcoGameActor* actor) const;
+    // Builds the actor index of find afresh; the list calls it when its
+    // fighters change, a listed fighter when it changes actor.
+    void reindex();
     int32_t getCount() const { return m_fighters.getCount(); }
     pgmFightingCharacter* getAt(int32_t index) const
     {
@@ -160,5 +164,22 @@ private:
     bool m_engaged = false;
     uint32_t m_sideFlags = 0;
     CommonCore::zdVector<pgmFightingCharacter*> m_fighters;
+    // The fighters by actor (open addressing, a power of two of slots, null
+    // for free): find is asked for every character by every detector of a
+    // frame. Empty (find walks the list) when the host refused the slots or
+    // two fighters share an actor.
+    CommonCore::zdVector<pgmFightingCharacter*> m_byActor;
+    // What separateFighters reads of each fighter, read once a frame (the
+    // pushes it gives only add to the next move); kept to spare the frames
+    // an allocation.
+    struct SeparationEntry
+    {
+        gcoGameActor* actor = nullptr;
+        CommonCore::zdVec3 position;
+        float meleeRange = 0.0f;
+        bool alive = false;
+        bool pushable = false;
+    };
+    CommonCore::zdVector<SeparationEntry> m_separation;
 };
 } // namespace ZendelGame

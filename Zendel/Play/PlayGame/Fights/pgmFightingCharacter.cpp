@@ -133,6 +133,9 @@ void pgmFightingCharacter::setOwner(gcoGameObject* owner)
 {
     gcoGameObject::setOwner(owner);
     m_actor = gcoInstanceAs<gcoGameActor>(owner);
+    // The fight finds its fighters by actor.
+    if (m_instance)
+        m_instance->reindex();
 }
 
 void pgmFightingCharacter::pauseDeathAction()

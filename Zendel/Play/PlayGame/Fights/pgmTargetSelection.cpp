@@ -273,7 +273,17 @@ pgmGAcCharacter* pgmFindTargetInDirection(const gcoGameActor* actor, float yaw, 
     for (gcoGameActorClassIterator it(actor->getWorld(), &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
     {
         pgmGAcCharacter* candidate = pgmGAcCharacter::fromActor(it.get());
-        if (!candidate || candidate == actor || pgmIsBurrowed(candidate))
+        if (!candidate || candidate == actor)
+            continue;
+        // Where it stands first: in a crowd most candidates are out of
+        // reach, and the tests below (the stance among them) cost more.
+        const float d = pgmGetCharacterEdgeDistance(actor, candidate);
+        if (d > maxDistance)
+            continue;
+        const float a = std::fabs(pgmAngleDifference(yaw, yawBetween(*actor, *candidate)));
+        if (a > maxAngle)
+            continue;
+        if (pgmIsBurrowed(candidate))
             continue;
         if (aliveOnly && !pgmFightManager::isActorAlive(candidate))
             continue;
@@ -281,12 +291,6 @@ pgmGAcCharacter* pgmFindTargetInDirection(const gcoGameActor* actor, float yaw, 
             (!pgmGetFightingCharacter(candidate) || pgmFightManager::isSameFaction(actor, candidate)))
             continue;
         if (mode == pgmTargetSearchMode_COMPANIONS && !(gameState && gameState->isCompanion(candidate)))
-            continue;
-        const float d = pgmGetCharacterEdgeDistance(actor, candidate);
-        if (d > maxDistance)
-            continue;
-        const float a = std::fabs(pgmAngleDifference(yaw, yawBetween(*actor, *candidate)));
-        if (a > maxAngle)
             continue;
         const float score = 1.5f * (1.0f - ratioOf(a, maxAngle)) + (1.0f - ratioOf(d, maxDistance));
         if (score > best)

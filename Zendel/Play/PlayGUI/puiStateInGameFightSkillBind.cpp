@@ -193,7 +193,7 @@ void puiStateInGameFightSkillBind::showSlotKeys(Zendel::zdiGuiHandle slot, int32
         service->setVisible(value, shown);
         if (shown)
         {
-            char text[8];
+            char text[16];
             shortcutKeyText(shortcut, text, sizeof(text));
             service->setText(value, text, 0);
         }
@@ -288,7 +288,7 @@ void puiStateInGameFightSkillBind::showBoundKeys(int32_t shortcut)
         return;
     if (puiIsPcMouseMode())
     {
-        char text[8];
+        char text[16];
         shortcutKeyText(shortcut, text, sizeof(text));
         service->setText(service->findControlDeep("ctl_button", keys), text, 0);
     }

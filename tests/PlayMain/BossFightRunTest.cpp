@@ -4,7 +4,7 @@
 // player only looks at the screen (where everyone stands and who still
 // lives) to choose where to go and when to strike; nothing is placed,
 // sided, credited or killed by hand. Frames run as the host runs them.
-#include "PlayMain/SessionFixture.h"
+#include "PlayMain/SampleGameFixture.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
@@ -36,16 +36,14 @@ namespace
 using namespace ZendelGame;
 using CommonCore::zdVec3;
 
-class BossFightRunTest : public ZendelTest::SessionTest
+class BossFightRunTest : public ZendelTest::SampleGameTest
 {
 protected:
-    static constexpr float kCampFrameDt = 1.0f / 30.0f;
     // The hero strikes when the enemy's body is this near his.
     static constexpr float kStrikeReach = 60.0f;
 
-    void SetUp() override
+    void prepareHost() override
     {
-        SessionTest::SetUp();
         const std::string data = ZENDEL_DATA_DIR;
         host.gui().setFolder(data + "/gui");
         std::string why;
@@ -71,12 +69,6 @@ protected:
                                                                  event.code == gcoGameplayEventCode::SESSION_STOP))
                     game_interface.sendManagerMessage(nullptr, &event);
             });
-        host.libraries().setFolder(data);
-        host.worlds().setLevelFolder(data + "/levels");
-        game_interface.loadGameLibraries();
-        // The player holds a pad: without a connected device the in-game
-        // screens pause the game as they do when a player's pad goes.
-        host.devices().connect("pad0", "pad", 0);
     }
 
     void TearDown() override
@@ -84,34 +76,23 @@ protected:
         level.reset();
         host.animation().setEventSink(nullptr);
         host.setEventRelay(nullptr);
-        SessionTest::TearDown();
+        SampleGameTest::TearDown();
     }
 
     // A new game in the sample level, played until it runs, the host's view
     // following the game camera and the pad given to the followed member,
     // as the runner sets them up.
-    pgmGAcGameState* newGame()
+    pgmGAcGameState* newCampGame()
     {
-        pmaSessionManager* sessions = pmaSessionManager::getInstance();
-        if (!sessions)
-            return nullptr;
-        bool done = false;
-        sessions->requestNewGame("sample.zle", nullptr, &done);
-        for (int i = 0; i < 600 && !(done && host.worlds().getActiveWorld()); ++i)
-            play();
-        if (!done)
-            return nullptr;
-        level = std::make_unique<pmaWorldGameStateScope>(host.worlds().getActiveWorld());
+        pgmGAcGameState* gameState = newGame();
         ZendelHost::World* hostWorld = host.worlds().find(host.worlds().getActiveWorld());
-        if (!hostWorld)
+        if (!gameState || !hostWorld)
             return nullptr;
         ZendelHost::EngineObject& view = host.scene().createObject(*hostWorld, "HostView");
         host.setActiveCamera(view.getId());
         host.parameters().setFloat(view.getId(), "VIEW\\FOV", 60.0f);
-        pgmGAcGameState* gameState = level->getGameState();
         Zendel::zdiPropertyInterface* properties = game_interface.getPropertyInterface();
-        if (!gameState || !properties ||
-            !properties->setBool(gameState->getControlledCharacter(), "PLAYER\\IsInputTarget", true))
+        if (!properties || !properties->setBool(gameState->getControlledCharacter(), "PLAYER\\IsInputTarget", true))
             return nullptr;
         return gameState;
     }
@@ -122,22 +103,6 @@ protected:
         std::string why;
         ASSERT_TRUE(pad.parse("[" + steps + "]", why)) << why;
         padFrame = 0;
-    }
-
-    void play()
-    {
-        host.advanceTime(kCampFrameDt);
-        host.beginInputFrame(&pad, padFrame++);
-        frame.time = *host.getTime();
-        frame.durations[0] = frame.durations[1] = kCampFrameDt;
-        game_interface.update(&frame);
-        game_interface.processSessionRequests(0);
-        host.animation().update();
-        host.deliverMovement(game_interface);
-        host.deliverPreview(game_interface, frame);
-        host.async().runPending();
-        host.endFrame();
-        host.recordCamera(++frames);
     }
 
     // The stick pushed towards a point of the ground, as seen through the
@@ -159,11 +124,6 @@ protected:
         return R"({"frame": 0, "device": "pad0", "axis": "left_x", "value": )" + std::to_string(x) +
                R"(}, {"frame": 0, "device": "pad0", "axis": "left_y", "value": )" + std::to_string(y) + "}";
     }
-
-    int64_t frames = 0;
-    ZendelHost::InputScript pad;
-    int64_t padFrame = 0;
-    std::unique_ptr<pmaWorldGameStateScope> level;
 };
 
 // The whole camp fought as a player fights it: the hero walks to the nearest
@@ -173,7 +133,7 @@ protected:
 // reach the party's experience.
 TEST_F(BossFightRunTest, ThePartyBeatsTheCampAndItsWarlordAndEarnsTheirRewards)
 {
-    pgmGAcGameState* gameState = newGame();
+    pgmGAcGameState* gameState = newCampGame();
     ASSERT_NE(gameState, nullptr);
     pgmGAcCharacter* hero = gameState->getControlledCharacter();
     ASSERT_NE(hero, nullptr);

@@ -6,7 +6,7 @@
 // frames both within its pitch limits and never sees through the wall; the
 // orc's death banks its reward, which the end of the fight hands over, and
 // the hero levels up with the points of his levels.
-#include "PlayMain/SessionFixture.h"
+#include "PlayMain/SampleGameFixture.h"
 #include "support/FightOffer.h"
 
 #include "Interfaces/zdiPhysicsService.h"
@@ -36,60 +36,9 @@ namespace
 using namespace ZendelGame;
 using CommonCore::zdVec3;
 
-class HeroFightRunTest : public ZendelTest::SessionTest
+class HeroFightRunTest : public ZendelTest::SampleGameTest
 {
 protected:
-    static constexpr float kHeroRunDt = 1.0f / 30.0f;
-
-    void SetUp() override
-    {
-        SessionTest::SetUp();
-        host.libraries().setFolder(ZENDEL_DATA_DIR);
-        host.worlds().setLevelFolder(std::string(ZENDEL_DATA_DIR) + "/levels");
-        game_interface.loadGameLibraries();
-        // The player holds a pad: without a connected device the in-game
-        // screens pause the game as they do when a player's pad goes.
-        host.devices().connect("pad0", "pad", 0);
-    }
-
-    void TearDown() override
-    {
-        level.reset(); // the level world is held no longer
-        SessionTest::TearDown();
-    }
-
-    // A new game in the sample level, played until it runs; its game state.
-    ZendelGame::pgmGAcGameState* newGame()
-    {
-        ZendelGame::pmaSessionManager* sessions = ZendelGame::pmaSessionManager::getInstance();
-        if (!sessions)
-            return nullptr;
-        bool done = false;
-        sessions->requestNewGame("sample.zle", nullptr, &done);
-        for (int i = 0; i < 600 && !(done && host.worlds().getActiveWorld()); ++i)
-            play();
-        if (!done)
-            return nullptr;
-        level = std::make_unique<ZendelGame::pmaWorldGameStateScope>(host.worlds().getActiveWorld());
-        return level->getGameState();
-    }
-
-    // A frame as the runner plays it.
-    void play()
-    {
-        host.advanceTime(kHeroRunDt);
-        frame.time = *host.getTime();
-        frame.durations[0] = frame.durations[1] = kHeroRunDt;
-        game_interface.update(&frame);
-        game_interface.processSessionRequests(0);
-        host.animation().update();
-        host.deliverMovement(game_interface);
-        host.deliverPreview(game_interface, frame);
-        host.async().runPending();
-        host.endFrame();
-        host.recordCamera(++frames);
-    }
-
     // Whether the segment meets the level's static geometry (group 1).
     bool blocked(const ZendelHost::Vec3& from, const ZendelHost::Vec3& to)
     {
@@ -103,8 +52,6 @@ protected:
     }
 
     Zendel::zdiWorld* world = nullptr;
-    int64_t frames = 0;
-    std::unique_ptr<ZendelGame::pmaWorldGameStateScope> level;
 };
 
 // Degrees between the view's direction and the direction to a point.

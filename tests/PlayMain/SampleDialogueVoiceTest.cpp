@@ -3,7 +3,7 @@
 // cutscene, whose sentence key starts her voice from the dialogue's voice
 // bank; once the host knows the sound her model's mouth follows it, and
 // both stop when the sentence ends. Frames run as the host runs them.
-#include "PlayMain/SessionFixture.h"
+#include "PlayMain/SampleGameFixture.h"
 
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
@@ -23,50 +23,9 @@ namespace
 {
 using namespace ZendelGame;
 
-class SampleDialogueVoiceTest : public ZendelTest::SessionTest
+class SampleDialogueVoiceTest : public ZendelTest::SampleGameTest
 {
 protected:
-    static constexpr float kDt = 1.0f / 30.0f;
-
-    void SetUp() override
-    {
-        SessionTest::SetUp();
-        host.libraries().setFolder(ZENDEL_DATA_DIR);
-        host.worlds().setLevelFolder(std::string(ZENDEL_DATA_DIR) + "/levels");
-        game_interface.loadGameLibraries();
-        host.devices().connect("pad0", "pad", 0);
-    }
-    void TearDown() override
-    {
-        level.reset();
-        SessionTest::TearDown();
-    }
-    pgmGAcGameState* newGame()
-    {
-        pmaSessionManager* sessions = pmaSessionManager::getInstance();
-        if (!sessions)
-            return nullptr;
-        bool done = false;
-        sessions->requestNewGame("sample.zle", nullptr, &done);
-        for (int i = 0; i < 600 && !(done && host.worlds().getActiveWorld()); ++i)
-            play();
-        if (!done)
-            return nullptr;
-        level = std::make_unique<pmaWorldGameStateScope>(host.worlds().getActiveWorld());
-        return level->getGameState();
-    }
-    void play()
-    {
-        host.advanceTime(kDt);
-        frame.time = *host.getTime();
-        frame.durations[0] = frame.durations[1] = kDt;
-        game_interface.update(&frame);
-        game_interface.processSessionRequests(0);
-        host.animation().update();
-        host.deliverMovement(game_interface);
-        host.async().runPending();
-        host.endFrame();
-    }
     // Mira's lip-sync animations on her model, as the host plays them.
     std::vector<ZendelHost::AnimationService::Playing> lipSync(const pgmGAcCharacter* mira)
     {
@@ -76,8 +35,6 @@ protected:
                 found.push_back(playing);
         return found;
     }
-
-    std::unique_ptr<pmaWorldGameStateScope> level;
 };
 
 TEST_F(SampleDialogueVoiceTest, MirasGreetingSpeaksHerFirstLineWithHerMouthOnTheLevelsCutscene)

@@ -12,21 +12,11 @@
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
-#include "Play/PlayGame/Fights/pgmFightingCharacter.h"
-#include "Play/PlayGame/Fights/pgmSurroundingSlotBehaviour.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
-#include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
-#include "Play/PlayLibrary/Characters/pliCharacter.h"
-#include "Play/PlayMain/pmaSessionManager.h"
-#include "Play/PlayMain/pmaWorldGameStateScope.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>

@@ -10,6 +10,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoPropertyInterface.h"
+#include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayGame/Movement/pgmMakeDisplacementOrder.h"
 #include "Play/PlayGame/Actions/pgmActionManager.h"
 #include "Play/PlayGame/Actions/pgmAnimationRequest.h"
@@ -789,6 +790,52 @@ TEST_F(ActionControllerTest, TheMovementInputWalksRunsOrStopsAlongTheCamera)
     }
     EXPECT_NEAR(actions.moveVector.length(), 250.0f, 1e-3f);
     EXPECT_EQ(actions.inputMode, pgmGCoCharacterActionController::kInputNone);
+}
+
+TEST_F(ActionControllerTest, PendingMovesAndTheMoveStateAreDroppedForACharacterTakenOver)
+{
+    pgmGCoCharacterActionController& actions = controller();
+    pgmGAcCharacter* guide = spawnHero("guide", definition({{"idle", pliLibEActionType_IDLE}}));
+    guide->setPosition({500.0f, 0.0f, 0.0f});
+    hero()->setPosition({10.0f, 20.0f, 0.0f});
+    pgmGCoMovementController* movement = pgmGetMovementController(hero());
+    ASSERT_NE(movement, nullptr);
+
+    // Running by the stick for a while, then following the guide.
+    gcoFrameData frameData;
+    frameData.durations[0] = 0.04f;
+    for (int i = 0; i < 4; ++i)
+    {
+        actions.applyMovementInput(1.0f, 0.0f, {1.0f, 0.0f, 0.0f});
+        actions.updateDirectMovement(0.04f);
+    }
+    actions.applyMovementInput(1.0f, 0.0f, {1.0f, 0.0f, 0.0f});
+    ASSERT_GT(actions.moveVector.length(), 0.0f);
+    ASSERT_GT(actions.inputVelocity.length(), 0.0f);
+    actions.clearPendingMoves();
+    EXPECT_EQ(actions.moveVector.length(), 0.0f);
+    EXPECT_EQ(actions.inputVelocity.length(), 0.0f);
+    actions.updateDirectMovement(0.04f);
+    EXPECT_EQ(actions.moveVector.length(), 0.0f) << "nothing left to walk";
+
+    actions.setFollowTarget(guide);
+    actions.refreshFollowOrder();
+    ASSERT_TRUE(actions.isFollowing());
+    ASSERT_TRUE(actions.getCurrentOrder().request.target.isValid());
+    movement->setRootMotionWeight(0.25f);
+    actions.applyMovementInput(1.0f, 0.0f, {1.0f, 0.0f, 0.0f});
+
+    actions.resetMoveState();
+    EXPECT_FALSE(actions.getCurrentOrder().request.target.isValid());
+    EXPECT_FALSE(actions.isFollowing());
+    EXPECT_EQ(actions.inputMode, pgmGCoCharacterActionController::kInputNone);
+    EXPECT_EQ(actions.inputSpeed, 0.0f);
+    EXPECT_EQ(actions.inputVelocityRaw.length(), 0.0f);
+    EXPECT_EQ(movement->getRootMotionWeight(), 1.0f);
+    const pgmDisplacementInfo& step = actions.getDisplacementAction().getStep();
+    EXPECT_EQ(step.mode, pgmDisplacementMode_NONE);
+    EXPECT_NEAR((step.destination - hero()->getPosition()).length(), 0.0f, 1e-3f) << "standing where it stands";
+    EXPECT_EQ(actions.getFollowTarget(), guide) << "whom it goes with is no move state";
 }
 
 TEST_F(ActionControllerTest, TheManagerGivesOneHeavyUpdateAFrameAtTwentyFivePerSecondLongestWaitFirst)

@@ -516,6 +516,31 @@ void pgmGCoCharacterActionController::cancelDisplacement(const void* requester)
         replaceOrder(m_currentOrder, pgmDisplacementOrder());
 }
 
+void pgmGCoCharacterActionController::clearPendingMoves()
+{
+    moveVector = CommonCore::zdVec3();
+    inputVelocity = CommonCore::zdVec3();
+}
+
+void pgmGCoCharacterActionController::resetMoveState()
+{
+    replaceOrder(m_currentOrder, pgmDisplacementOrder());
+    replaceOrder(m_previousOrder, pgmDisplacementOrder());
+    m_following = false;
+    m_pathFollowing.releasePath();
+    inputMode = kInputNone;
+    inputSpeed = 0.0f;
+    clearPendingMoves();
+    inputVelocityRaw = CommonCore::zdVec3();
+    windowMinSpeed = 0.0f;
+    windowMaxSpeed = 0.0f;
+    windowTime = 0.0f;
+    windowWeighted = 0.0f;
+    m_displacementAction.resetStep();
+    if (pgmGCoMovementController* movement = pgmGetMovementController(getOwnerActor()))
+        movement->setRootMotionWeight(1.0f);
+}
+
 pgmDisplacementController* pgmGCoCharacterActionController::getDisplacementController()
 {
     return m_currentOrder.controller ? m_currentOrder.controller : &m_basicController;

@@ -180,6 +180,17 @@ public:
     bool startDisplacement(const pgmDisplacementOrder& order);
     // Ends the current order when the requester issued it (null: any).
     void cancelDisplacement(const void* requester);
+    // The two vectors the direct movement still carries from before (its
+    // step vector and the input's velocity) are dropped: a character a
+    // cutscene takes over walks no step asked before it.
+    void clearPendingMoves();
+    // Back to standing still, as a cutscene leaves its characters: no order
+    // kept (neither the current one nor the one handed to the path
+    // behaviour, whose path goes), no following, no direct movement request
+    // and a fresh speed window; the displacement step stands where the
+    // character stands, and the movement controller takes the animation's
+    // root motion whole again.
+    void resetMoveState();
     const pgmDisplacementOrder& getCurrentOrder() const { return m_currentOrder; }
     // The current order's controller, else the basic one.
     pgmDisplacementController* getDisplacementController();

@@ -1127,6 +1127,13 @@ pgmGAcSpawnCompanion* pgmGAcCharacter::getSpawnCompanion() const
     return gcoInstanceAs<pgmGAcSpawnCompanion>(scene->getGameObject(world->getHandle(), m_spawnName.c_str()));
 }
 
+pgmGAcSpawn* pgmGAcCharacter::getSpawn() const
+{
+    if (pgmGAcSpawn* spawn = getSpawnCharacter())
+        return spawn;
+    return getSpawnCompanion();
+}
+
 bool pgmGAcCharacter::isInSquad(gcoGameObject* actor, const pgmGAcSquad* squad)
 {
     pgmGAcCharacter* character = fromActor(actor);

@@ -47,6 +47,7 @@ class pgmGCoSkillTreeController;
 class pgmGCoInteractionController;
 class pgmGCoBehaviourController;
 struct pliCharacter;
+class pgmGAcSpawn;
 class pgmGAcSpawnCharacter;
 class pgmGAcSpawnCompanion;
 class pgmGAcSquad;
@@ -361,6 +362,9 @@ public:
     // The companion spawn ("SpawnCompanion") of the character's world named
     // by the spawn name, or null.
     pgmGAcSpawnCompanion* getSpawnCompanion() const;
+    // The spawn point that brought the character in, else its companion
+    // spawn; null without either.
+    pgmGAcSpawn* getSpawn() const;
     // Whether the actor is a character whose spawn point's squad is squad.
     static bool isInSquad(gcoGameObject* actor, const pgmGAcSquad* squad);
 

@@ -3,6 +3,7 @@
 // dialogue refuses a story cutscene.
 #include "PlayMain/SessionFixture.h"
 
+#include "Game/GameCinematic/gciCamPostProcessor.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -36,12 +37,50 @@ const char* const kDialogCutsceneLibrary = R"({
       "description": { "speakers": [ { "instance": "guard_1", "tag": "Guard" } ] },
       "childNodes": [ { "$type": "pliDialogNodeText", "text": "#W3", "text_sample": "", "speaker": "Guard",
         "childNodes": [ { "$type": "pliDialogNodeText", "text": "#W4", "text_sample": "", "speaker": "Guard" } ] } ] },
+    "Staged": {
+      "description": { "stageFile": "stage.pgz",
+        "speakers": [ { "instance": "guard_1", "tag": "Guard", "defaultCamera": "Close" } ] },
+      "childNodes": [ { "$type": "pliDialogNodeText", "text": "#S1", "text_sample": "", "speaker": "Guard",
+        "childNodes": [ { "$type": "pliDialogNodeText", "text": "#S2", "text_sample": "", "speaker": "Guard",
+          "childNodes": [ { "$type": "pliDialogNodeText", "text": "#S3", "text_sample": "", "speaker": "Guard",
+            "camera": "Wide" } ] } ] } ] },
     "Chat": {
       "description": { "dialogType": "TRADE", "speakers": [ { "instance": "guard_1", "tag": "Guard" } ] },
       "childNodes": [ { "$type": "pliDialogNodeText", "text": "#W1", "text_sample": "", "speaker": "Guard",
         "cutscene": "wave.pgz" } ] }
   } } } }
 })";
+
+// The empty cutscene the host keeps for a line, filled when the line plays.
+std::string autoCutscene(const std::string& key)
+{
+    return R"({"name": ")" + key + R"(_cutscene_auto", "archive": [["CutsceneClassVersion", 6],
+        ["GlobalStartTime", 0.0], ["GlobalEndTime", 0.0], ["CutsceneType", "Cinematic"], ["HandleInfos", 0],
+        ["AnimatedObjects", 0]]})";
+}
+
+// A stage with two cameras, "Close" and "Wide", each its own created instance.
+std::string stageCutscene()
+{
+    std::string text = R"({"name": "stage.pgz", "archive": [["CutsceneClassVersion", 6],
+        ["GlobalStartTime", 0.0], ["GlobalEndTime", 1.0], ["CutsceneType", "Cinematic"], ["HandleInfos", 4])";
+    for (int i = 0; i < 2; ++i)
+    {
+        const std::string name = i == 0 ? "Close" : "Wide";
+        text += R"(, ["ObjectType", "HandleInfo"], ["HandleInfoClassVersion", 2], ["HandleType", 1],
+            ["EngineResID", 4294967295], ["Str1", ")" +
+                name + R"("], ["Str2", ""], ["CreateInstance", true], ["ToDestroy", false],
+            ["ObjectType", "HandleInfo"], ["HandleInfoClassVersion", 2], ["HandleType", 5], ["EngineResID", )" +
+                std::to_string(2 * i) + R"(], ["Str1", ")" + name +
+                R"("], ["Str2", "CutCamera"], ["CreateInstance", true], ["ToDestroy", false])";
+    }
+    text += R"(, ["AnimatedObjects", 2])";
+    for (int i = 0; i < 2; ++i)
+        text += R"(, ["ObjectType", "AnimatedObj"], ["AnimatedObjClassVersion", 2], ["Tracks", 0],
+            ["SkipInfo", false], ["ResCutObjectClassVersion", 1], ["ResCutObjID", )" +
+                std::to_string(2 * i + 1) + "]";
+    return text + "]}";
+}
 
 class DialogCutsceneTest : public SessionTest
 {
@@ -56,7 +95,9 @@ protected:
           "cutscenes": [{"name": "wave.pgz", "archive": [["CutsceneClassVersion", 6], ["GlobalStartTime", 0.0],
             ["GlobalEndTime", 1.0], ["CutsceneType", "Cinematic"], ["HandleInfos", 0], ["AnimatedObjects", 0]]},
             {"name": "#W3_cutscene_auto", "archive": [["CutsceneClassVersion", 6], ["GlobalStartTime", 0.0],
-            ["GlobalEndTime", 0.0], ["CutsceneType", "Cinematic"], ["HandleInfos", 0], ["AnimatedObjects", 0]]}]})");
+            ["GlobalEndTime", 0.0], ["CutsceneType", "Cinematic"], ["HandleInfos", 0], ["AnimatedObjects", 0]]},
+            )" + stageCutscene() + "," + autoCutscene("#S1") +
+                                                 "," + autoCutscene("#S2") + "," + autoCutscene("#S3") + "]}");
         bool done = true;
         pmaSessionManager::getInstance()->requestLoadLevel("castle.zle", nullptr, &done, true);
         framesUntil([&] { return done; });
@@ -71,6 +112,8 @@ protected:
         ASSERT_TRUE(libraries->loadLibraryImage(file.data(), uint32_t(file.size())));
         host.localization().setText("#W1", std::string(40, 'a')); // 2.08 s, longer than the cutscene
         host.localization().setText("#W3", std::string(40, 'a'));
+        for (const char* key : {"#S1", "#S2", "#S3"})
+            host.localization().setText(key, std::string(20, 'a'));
     }
 
     // Launched as the game launches dialogues: by the cinematic manager,
@@ -205,5 +248,39 @@ TEST_F(DialogCutsceneTest, ALineFillsTheCutsceneMadeForItWithItsSentence)
     EXPECT_GE(frames, 8) << "the sentence's 2.08 s at 0.25 s a frame";
     EXPECT_LE(frames, 11);
     EXPECT_EQ(dialogEvents(), (std::vector<int32_t>{17, 18})) << "told by the sentence key";
+}
+
+TEST_F(DialogCutsceneTest, AStagedLineShowsThroughItsSpeakersStageCameraAndCutsOnlyWhenTheCameraChanges)
+{
+    pciGacDialogPlayer* dialog = start("Staged");
+    struct Line
+    {
+        const char* key;
+        const char* cameraKey;
+        int32_t cuts;
+    } lines[] = {
+        {"#S1", "stage.pgz#Close", 1}, // the speaker's default camera
+        {"#S2", "stage.pgz#Close", 0}, // the same camera: no cut
+        {"#S3", "stage.pgz#Wide", 1},  // the line's own camera
+    };
+    for (const Line& l : lines)
+    {
+        SCOPED_TRACE(l.key);
+        for (int i = 0; i < 40 && line(dialog) != l.key; ++i)
+            step();
+        ASSERT_EQ(line(dialog), l.key);
+        gciGAcCutscenePlayer* cutscene = dialog->getCutscenePlayer();
+        ASSERT_NE(cutscene, nullptr);
+        for (int i = 0; i < 4 && cutscene->getState() != gciGAcCutscenePlayer::PLAYING; ++i)
+            step();
+        ASSERT_EQ(cutscene->getState(), gciGAcCutscenePlayer::PLAYING);
+        EXPECT_STREQ(dialog->getCameraKey(), l.cameraKey);
+        ASSERT_EQ(cutscene->getCameraCount(), 1) << "the stage camera copied into the line's cutscene";
+        EXPECT_NE(cutscene->getActiveCameraObject(), nullptr);
+        auto* cuts = static_cast<gciCamPostProcessor*>(
+            cutscene->getPostProcessors().findByClass(&gciCamPostProcessor::s_classDefinition));
+        ASSERT_NE(cuts, nullptr);
+        EXPECT_EQ(cuts->getCutCount(), l.cuts);
+    }
 }
 } // namespace

@@ -6,6 +6,7 @@
 // cutscene driven by the dialogue reaches the speakers. The play layer's
 // pciGacDialogPlayer is the one that plays dialogues.
 
+#include "Common/CommonCore/zdString.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameActorObserver.h"
 
@@ -30,6 +31,29 @@ public:
     // The actor playing speaker `index` of the dialogue (null out of range).
     virtual gcoGameActor* getSpeakerActor(int32_t index) = 0;
     virtual int32_t getSpeakerCount() = 0;
+    // The actor plays one of the speakers (the dialogue looks after it
+    // itself: its spawn in the editor's preview).
+    virtual bool holdsSpeaker(const gcoGameActor* actor)
+    {
+        for (int32_t i = 0; actor && i < getSpeakerCount(); ++i)
+            if (getSpeakerActor(i) == actor)
+                return true;
+        return false;
+    }
+
+    // The stage camera of the current line and of the line before, each
+    // "stage#camera"; empty while no line had one.
+    const char* getCameraKey() const { return textOf(m_cameraKey); }
+    const char* getPreviousCameraKey() const { return textOf(m_previousCameraKey); }
+    // The line shows through the camera the line before showed: a cutscene
+    // of the line must not cut.
+    bool keepsCamera() const { return !m_cameraKey.isEmpty() && m_cameraKey == textOf(m_previousCameraKey); }
+
+protected:
+    static const char* textOf(const CommonCore::zdString& text) { return text.c_str() ? text.c_str() : ""; }
+
+    CommonCore::zdString m_cameraKey;
+    CommonCore::zdString m_previousCameraKey;
 
 private:
     gcoGameActor* m_launcher = nullptr;

@@ -4,12 +4,15 @@
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutCamera.h"
 #include "Game/GameCinematic/gciGacCutMaster.h"
+#include "Game/GameCinematic/gciGacDialogPlayer.h"
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
+#include "Interfaces/zdiStreamingTarget.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
+#include "Play/PlayGame/World/pgmGAcSpawn.h"
 #include "Play/PlayCinematic/pciCamPostProcessor.h"
 #include "Play/PlayCinematic/pciChaPositionPostProcessor.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
@@ -23,6 +26,8 @@ namespace
 constexpr const char* kSource = "PlayCinematic\\pciGAcCutscenePlayer";
 // The allocation line of the post-processors the player makes.
 constexpr int32_t kPostProcessorLine = 1;
+// The engine sub-object that carries a character's node.
+constexpr int32_t kCharacterNodeKind = 17;
 } // namespace
 
 gcoGameObjectDefinition pciGAcCutscenePlayer::s_classDefinition;
@@ -43,21 +48,49 @@ pciGAcCutscenePlayer* pciGAcCutscenePlayer::fromObject(gcoGameObject* object)
     return gcoInstanceAs<pciGAcCutscenePlayer>(object);
 }
 
-void pciGAcCutscenePlayer::releaseCharacters(bool)
+void pciGAcCutscenePlayer::handCharacters(bool starting)
 {
     if (!m_cutscene)
         return;
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
     if (!scene)
         return;
+    // The editor's preview shows the characters whatever their spawns
+    // decide; a dialogue shows its own speakers.
+    const bool preview = !CommonCore::isGameMode() && isInEditionMode();
+    // In a story cutscene the engine streams around the one who launched it.
+    gcoGameActor* launcher = m_settings.launchingActor;
+    const bool story = m_cutscene->CutsceneType == gciCutscene::CINEMATIC;
+    const Zendel::zdiHandle launcherNode = story && launcher ? launcher->getEngineComponent(kCharacterNodeKind) : 0;
     for (int32_t i = 0; i < m_boundObjects.getCount(); ++i)
     {
         if (getHandleType(i) != gciHandleInfo::ENGINE_OBJECT || m_boundObjects[i] == 0)
             continue;
         Zendel::zdiEngineObject* object = scene->getObjectLink(static_cast<Zendel::zdiHandle>(m_boundObjects[i]));
         pgmGAcCharacter* character = object ? pgmGAcCharacter::fromActor(object->getGameObject()) : nullptr;
-        if (pgmGCoCharacterActionController* controller = character ? character->getActionController() : nullptr)
-            controller->cancelDisplacement(nullptr);
+        if (!character)
+            continue;
+        if (preview && !(m_dialogPlayer && m_dialogPlayer->holdsSpeaker(character)))
+            if (pgmGAcSpawn* spawn = character->getSpawn())
+                spawn->setActive(starting);
+        // No step the game asked for before is walked during the cutscene,
+        // nor after it.
+        if (auto* actions = gcoInstanceAs<pgmGCoCharacterActionController>(
+                character->findComponent(&pgmGCoCharacterActionController::s_classDefinition)))
+        {
+            actions->cancelDisplacement(nullptr);
+            if (starting)
+                actions->clearPendingMoves();
+            else
+                actions->resetMoveState();
+        }
+        const Zendel::zdiHandle node = character->getEngineComponent(kCharacterNodeKind);
+        if (!node || !launcherNode || character == launcher)
+            continue;
+        Zendel::zdiStreamingTarget* own = scene->getCharacterNode(node);
+        Zendel::zdiStreamingTarget* theirs = scene->getCharacterNode(launcherNode);
+        if (own && theirs)
+            own->follow(theirs);
     }
 }
 
@@ -100,22 +133,28 @@ void pciGAcCutscenePlayer::preparePostProcessors()
         for (const char* path : {"M\\Position", "M\\Orientation"})
             m_postProcessors.bindParameter(cuts, master, path);
     }
-    // Every cutscene opens with a cut.
+    // A cutscene opens with a cut, unless it plays a dialogue line that
+    // shows through the camera the line before showed.
     if (cuts && hasCameraPostProcessing())
-        cuts->requestCut(nullptr, true);
+    {
+        if (m_dialogPlayer && m_dialogPlayer->keepsCamera())
+            cuts->cancelCut(nullptr);
+        else
+            cuts->requestCut(nullptr, true);
+    }
 }
 
 void pciGAcCutscenePlayer::startPlayback(const gcoFrameData* frame)
 {
-    releaseCharacters(true);
-    notifyMusic(true);
     preparePostProcessors();
+    handCharacters(true);
+    notifyMusic(true);
     gciGAcCutscenePlayer::startPlayback(frame);
 }
 
 void pciGAcCutscenePlayer::endPlayback()
 {
-    releaseCharacters(false);
+    handCharacters(false);
     notifyMusic(false);
     gciGAcCutscenePlayer::endPlayback();
     m_postProcessors.clear();

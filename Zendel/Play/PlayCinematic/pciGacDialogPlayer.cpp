@@ -1,11 +1,14 @@
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
 
 #include <cmath>
+#include <strings.h>
 
 #include "Game/GameCinematic/gciAnimatedObj.h"
 #include "Game/GameCinematic/gciCutscene.h"
+#include "Game/GameCinematic/gciCutMiscHelper.h"
 #include "Game/GameCinematic/gciCutscenePlayerHelper.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCinematic/gciKeyActPlaySentence.h"
 #include "Game/GameCore/gcoPropertyDescriptor.h"
 #include "Game/GameCore/gcoPropertyTable.h"
@@ -38,11 +41,13 @@
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
+#include "Play/PlayLibrary/World/pliCharCamera.h"
 #include "Play/PlayLibrary/Commands/pliCommandActionLibItem.h"
 #include "Play/PlayLibrary/Commands/pliCommandContext.h"
 #include "Play/PlayLibrary/Dialogs/pliDialog.h"
 #include "Play/PlayLibrary/Dialogs/pliDialogLibrary.h"
 #include "Play/PlayLibrary/Dialogs/pliDialogNodeChoice.h"
+#include "Play/PlayLibrary/Dialogs/pliDialogDescSpeaker.h"
 #include "Play/PlayLibrary/Dialogs/pliDialogNodeText.h"
 #include "Play/PlayMain/pmaMixerSnapshotManager.h"
 #include "Play/PlayMain/pmaMusicManager.h"
@@ -588,6 +593,7 @@ void pciGacDialogPlayer::onChoicesShown()
 void pciGacDialogPlayer::playAutoCutscene(const pliDialogNode* node)
 {
     const pliDialogNodeText* line = pliDialogNodeText::fromNode(node);
+    m_previousCameraKey = textOf(m_cameraKey);
     if (!line || m_walker.getSentenceDuration() <= 0.0f)
         return;
     m_lineUsesNodeCutscene = 0;
@@ -613,9 +619,69 @@ void pciGacDialogPlayer::playAutoCutscene(const pliDialogNode* node)
     gciCutscenePlayerHelper::buildSentenceCutscene(player, m_walker.getSentenceDuration(),
                                                    m_dialogType == kStaged ? kCutsceneTypeCinematic : m_dialogType);
     setCutscenePlayer(player);
+    if (m_dialogType == kStaged && !addStageCamera(*line, player))
+        return;
     // Bound again, the player takes the objects and keys just added and starts its clock over.
     if (player == m_cutscenePlayer && player->getCutscene())
         player->loadCutscene(player->getCutscene(), player->getSettings());
+}
+
+namespace
+{
+// "NONE" (any case) names no camera and no target.
+bool namesSomething(const char* text) { return !isEmpty(text) && strcasecmp(text, "NONE") != 0; }
+} // namespace
+
+bool pciGacDialogPlayer::addStageCamera(const pliDialogNodeText& line, gciGAcCutscenePlayer* player)
+{
+    const pliDialog* dialog = m_walker.getDialog();
+    const char* cameraTarget = line.cameraTarget.get();
+    const pliDialogDescSpeaker* speaker =
+        pliDialog::findSpeaker(dialog, namesSomething(cameraTarget) ? cameraTarget : line.speaker.get());
+    const char* camera = speaker ? speaker->defaultCamera.get() : nullptr;
+    if (namesSomething(line.camera.get()))
+        camera = line.camera.get();
+    if (isEmpty(camera))
+        return true;
+
+    // The stage's camera of that name; else the speaker's own camera shots,
+    // taken around the speaker (the line's master stands on it).
+    // The key names the cutscene by the name the level knows it under.
+    const gciCutscene* shots = m_stage;
+    const char* shotsName = dialog ? dialog->description->stageFile.get() : nullptr;
+    gciAnimatedObj* found = gciCutMiscHelper::findAnimatedObjectByName(m_stage, camera);
+    if (!found)
+    {
+        shots = nullptr;
+        gcoGameActor* actor =
+            speaker ? findActorForSpeaker(speaker->tag.get(), speaker->instance.get(), false) : nullptr;
+        if (!actor)
+            return true;
+        if (gciGacCutMaster* master = player->getMaster())
+        {
+            master->setPosition(actor->getPosition());
+            master->setRotation(actor->getRotation());
+            master->setAnchorName(actor->getName());
+        }
+        const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(actor);
+        const pliCharacter* definition = character ? character->getCharacterElement() : nullptr;
+        const pliCharCamera* settings = definition ? definition->cameraSettings.get() : nullptr;
+        if (settings)
+        {
+            shotsName = settings->cutCameraShotsFile.get();
+            Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
+            const Zendel::zdiHandle handle = scene ? scene->findObjectByNameInWorld(getWorld(), shotsName) : 0;
+            shots = handle ? gcoInstanceAs<gciCutscene>(scene->getObjectOfHandle(handle)) : nullptr;
+            if (!shots)
+                return false;
+            found = gciCutMiscHelper::findAnimatedObjectByName(shots, camera);
+        }
+    }
+    if (!found || !shots || !player->getCutscene())
+        return true;
+    m_cameraKey.format("%s#%s", shotsName ? shotsName : "", camera);
+    gciCutMiscHelper::copyAnimatedObject(*shots, found, *player->getCutscene());
+    return true;
 }
 
 void pciGacDialogPlayer::setupActions()
@@ -877,10 +943,7 @@ void pciGacDialogPlayer::setSpeakerSpawnsActive(bool active)
     {
         pgmGAcCharacter* actor =
             pgmGAcCharacter::fromActor(findActorForSpeaker(speakers[i].tag.get(), speakers[i].instance.get(), true));
-        pgmGAcSpawn* spawn = actor ? actor->getSpawnCharacter() : nullptr;
-        if (!spawn && actor)
-            spawn = actor->getSpawnCompanion();
-        if (spawn)
+        if (pgmGAcSpawn* spawn = actor ? actor->getSpawn() : nullptr)
             spawn->setActive(active);
     }
 }
@@ -1101,6 +1164,19 @@ gcoGameActor* pciGacDialogPlayer::getSpeakerActor(int32_t index)
     if (isEmpty(speaker.tag.get()))
         return nullptr;
     return findActorForSpeaker(speaker.tag.get(), speaker.instance.get(), false);
+}
+
+bool pciGacDialogPlayer::holdsSpeaker(const gcoGameActor* actor)
+{
+    const pliDialog* dialog = m_walker.getDialog();
+    if (!dialog || !actor)
+        return false;
+    const auto& speakers = dialog->description->speakers;
+    for (uint32_t i = 0; i < speakers.getCount(); ++i)
+        if (!isEmpty(speakers[i].tag.get()) &&
+            findActorForSpeaker(speakers[i].tag.get(), speakers[i].instance.get(), true) == actor)
+            return true;
+    return false;
 }
 
 int32_t pciGacDialogPlayer::getSpeakerCount()

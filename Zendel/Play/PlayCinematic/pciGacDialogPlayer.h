@@ -191,6 +191,8 @@ public:
     void onChoiceMade() override;
     gcoGameActor* getSpeakerActor(int32_t index) override;
     int32_t getSpeakerCount() override;
+    // Disabled speakers count (the editor's preview shows them).
+    bool holdsSpeaker(const gcoGameActor* actor) override;
 
     // The line's cutscene player or a speaker actor that goes is forgotten
     // (a speaker's dialogue action with it).
@@ -234,6 +236,12 @@ private:
     void placeSpeaker(gcoGameActor* actor, CommonCore::zdVec3 position, float raise, const gcoGameActor* facing);
     // The line's generated cutscene (its duration above zero).
     void playAutoCutscene(const pliDialogNode* node);
+    // A staged line shows through the camera its speaker (or its camera
+    // target) asks for: the stage's, else one of the speaker's camera shots,
+    // copied into the line's cutscene; the camera key names it. False when
+    // the speaker's camera shots are not in the level (the line then plays
+    // without its cutscene bound again).
+    bool addStageCamera(const pliDialogNodeText& line, gciGAcCutscenePlayer* player);
     // The dialogue actions: made on the first call, asked to play again later.
     void setupActions();
     void releaseActions(bool notify);

@@ -206,6 +206,26 @@ TEST_F(CutsceneCamerasTest, TheDisplayModeMarksTheViewCameraInEditionOnly)
     EXPECT_EQ((flags(0) | flags(1)) & overlays, 0u) << "an invalid camera shows nothing";
 }
 
+TEST_F(CutsceneCamerasTest, WhilePlayingTheOverlayGoesWithTheCameraLastAskedFor)
+{
+    cutscene->GlobalEndTime = 10.0f;
+    load(gciCutscene::CINEMATIC);
+    player->setEditionMode(Player::EDITION_DIALOG);
+    player->setDisplayMode(Player::DISPLAY_OVERLAY);
+    gcoFrameData frame;
+    frame.durations[0] = 0.1f;
+    player->play();
+    player->update(&frame, -1);
+    for (int32_t asked : {1, 0})
+    {
+        player->setActiveCamera(asked);
+        player->update(&frame, -1);
+        ASSERT_EQ(player->getState(), Player::PLAYING);
+        EXPECT_NE(flags(asked) & Cam::SHOW_OVERLAY, 0u) << asked;
+        EXPECT_EQ(flags(1 - asked) & Cam::SHOW_OVERLAY, 0u) << asked;
+    }
+}
+
 TEST_F(CutsceneCamerasTest, TheEditorsMarkerFollowsTheViewedCameraWhileStill)
 {
     host.setRunningAsGame(false);

@@ -241,8 +241,6 @@ void gciGAcCutscenePlayer::rewind()
 
 void gciGAcCutscenePlayer::update(const gcoFrameData* frame, int32_t filter)
 {
-    if (!CommonCore::isGameMode())
-        refreshEditorMarkers();
     if (!m_cutscene)
         return;
     if (m_editionMode != EDITION_CUTSCENE)
@@ -264,6 +262,8 @@ void gciGAcCutscenePlayer::update(const gcoFrameData* frame, int32_t filter)
             play();
         }
     }
+    if (!CommonCore::isGameMode())
+        refreshEditorMarkers();
     switch (m_state)
     {
     case START_REQUESTED:
@@ -329,6 +329,10 @@ void gciGAcCutscenePlayer::advance(const gcoFrameData* frame, int32_t filter)
     if (m_previousTime <= end && end < m_currentTime)
         reachEnd();
     evaluate(m_previousTime, m_currentTime, filter);
+    // A camera key may have switched cameras: the editor's overlay goes
+    // with the camera last asked for.
+    if (isInEditionMode())
+        applyDisplayMode(m_requestedCamera);
 }
 
 void gciGAcCutscenePlayer::jumpToEnd()

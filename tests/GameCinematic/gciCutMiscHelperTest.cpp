@@ -268,6 +268,30 @@ TEST_F(gciCutMiscHelperTest, ACopiedObjectBringsItsHandlesIntoTheOtherCutscene)
     EXPECT_EQ(other->getAnimatedObjects().getCount(), 1);
 }
 
+TEST_F(gciCutMiscHelperTest, ACopiedObjectWithoutHandleStillBringsItsTracksHandles)
+{
+    // Its track animates a parameter of a lamp; the copy's track must name
+    // the lamp's parameter in the other cutscene, not whatever sits at the
+    // source's index there.
+    const int32_t lampHandle = addHandle(*cutscene, gciHandleInfo::ENGINE_OBJECT, -1, "Lamp");
+    const int32_t power = addHandle(*cutscene, gciHandleInfo::ENGINE_PROPERTY, lampHandle, "Power");
+    gciAnimatedObj* loose = addObject(*cutscene, -1);
+    addTrack<gciTrackInterpolation>(loose, power, &gciKeyInterpFloat::s_classDefinition);
+    addHandle(*other, gciHandleInfo::ENGINE_OBJECT, -1, "Torch");
+    addHandle(*other, gciHandleInfo::ENGINE_OBJECT, -1, "Rope");
+
+    gciAnimatedObj* copy = Misc::copyAnimatedObject(*cutscene, loose, *other);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->ResCutObjID, -1);
+    ASSERT_EQ(copy->getTracks().getCount(), 1);
+    const gciHandleInfo* copiedPower = other->getHandleInfo(copy->getTracks()[0]->ResCutObjID);
+    ASSERT_NE(copiedPower, nullptr);
+    EXPECT_STREQ(copiedPower->Str1.c_str(), "Power");
+    const gciHandleInfo* copiedLamp = other->getHandleInfo(copiedPower->EngineResID);
+    ASSERT_NE(copiedLamp, nullptr);
+    EXPECT_STREQ(copiedLamp->Str1.c_str(), "Lamp");
+}
+
 TEST_F(gciCutMiscHelperTest, ANamedCutsceneOfTheWorldGathersItsKeysResources)
 {
     gciAnimatedObj* object = addObject(*cutscene, -1);

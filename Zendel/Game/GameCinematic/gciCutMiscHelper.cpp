@@ -211,6 +211,9 @@ void gciCutMiscHelper::remapHandles(const gciCutscene& source, const gciResCutOb
 {
     if (!sourceObject || !targetObject)
         return;
+    // An object bound to no handle keeps -1, but its tracks still name
+    // handles of the source: left as they are they would point at whatever
+    // the target holds at those places.
     if (sourceObject->ResCutObjID != -1)
         targetObject->ResCutObjID =
             gciCutHandleInfoHelper::copyHandleInto(source, source.getHandleInfo(sourceObject->ResCutObjID), target);

@@ -4,6 +4,7 @@
 // texts belong to the loaded library: a record is valid until the library
 // is reloaded. Pointers are the platform's own width.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Zendel
@@ -18,6 +19,7 @@ struct zdiSCinTrackDefinition
     bool testOnly = false;
     // The track takes only keys of its key class.
     bool specific = false;
+    uint8_t reserved = 0;
     // The relative transform of a property track (0 none, 1 translation,
     // 2 rotation, 3 scale).
     int32_t relativeTransform = 0;
@@ -28,4 +30,17 @@ struct zdiSCinTrackDefinition
     int32_t subObjectType = 0;
     const char* subObjectId = nullptr;
 };
+
+// The host's editor reads the records field by field at fixed places: two
+// texts, three flags and a spare byte, the relative transform, the
+// property's text, the sub-object's type and its text. With 4-byte
+// pointers a record is 28 bytes.
+constexpr size_t kSCinPointer = sizeof(const char*);
+static_assert(offsetof(zdiSCinTrackDefinition, keyTypeName) == kSCinPointer);
+static_assert(offsetof(zdiSCinTrackDefinition, addByDefault) == 2 * kSCinPointer);
+static_assert(offsetof(zdiSCinTrackDefinition, testOnly) == 2 * kSCinPointer + 1);
+static_assert(offsetof(zdiSCinTrackDefinition, specific) == 2 * kSCinPointer + 2);
+static_assert(offsetof(zdiSCinTrackDefinition, relativeTransform) == 2 * kSCinPointer + 4);
+static_assert(offsetof(zdiSCinTrackDefinition, propertyName) == (kSCinPointer == 4 ? 16 : 24));
+static_assert(kSCinPointer != 4 || sizeof(zdiSCinTrackDefinition) == 28);
 } // namespace Zendel

@@ -30,12 +30,12 @@ public:
     // answers 0. The entry flag and the restart request mean what the host
     // makes of them: the game clears an entry's flag and the request when it
     // stops the players for a restart.
-    virtual int32_t getNightDayCutsceneCount() { return 0; }
+    virtual int32_t getNightDayCutsceneCount() = 0;
     // The file name of an entry; null for an index outside the list.
-    virtual const char* getNightDayCutsceneName(int32_t /*index*/) { return nullptr; }
-    virtual bool isNightDayRestartRequested() { return false; }
-    virtual void setNightDayRestartRequested(bool /*requested*/) {}
-    virtual void setNightDayCutsceneActive(int32_t /*index*/, bool /*active*/) {}
+    virtual const char* getNightDayCutsceneName(int32_t index) = 0;
+    virtual bool isNightDayRestartRequested() = 0;
+    virtual void setNightDayRestartRequested(bool requested) = 0;
+    virtual void setNightDayCutsceneActive(int32_t index, bool active) = 0;
 
 protected:
     ~zdiWorld() = default;

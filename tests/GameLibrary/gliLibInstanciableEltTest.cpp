@@ -412,6 +412,12 @@ public:
     Zendel::zdiHandle getHandle() override { return 0; }
     const char* getName() override { return "FakeWorld"; }
     uint32_t getMaterialMask() override { return 0; }
+    // No night-and-day cutscenes in this world.
+    int32_t getNightDayCutsceneCount() override { return 0; }
+    const char* getNightDayCutsceneName(int32_t) override { return nullptr; }
+    bool isNightDayRestartRequested() override { return false; }
+    void setNightDayRestartRequested(bool) override {}
+    void setNightDayCutsceneActive(int32_t, bool) override {}
     bool active = true;
 };
 

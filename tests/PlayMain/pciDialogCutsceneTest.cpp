@@ -6,10 +6,12 @@
 #include "Game/GameCinematic/gciCamPostProcessor.h"
 #include "Game/GameCinematic/gciCutscene.h"
 #include "Game/GameCinematic/gciGAcCutscenePlayer.h"
+#include "Game/GameCinematic/gciGacCutMaster.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchDialog.h"
 #include "Play/PlayLibrary/Commands/pliCommandActionLibItemDefinition.h"
 #include "Play/PlayLibrary/Commands/pliCommandContext.h"
@@ -44,6 +46,9 @@ const char* const kDialogCutsceneLibrary = R"({
         "childNodes": [ { "$type": "pliDialogNodeText", "text": "#S2", "text_sample": "", "speaker": "Guard",
           "childNodes": [ { "$type": "pliDialogNodeText", "text": "#S3", "text_sample": "", "speaker": "Guard",
             "camera": "Wide" } ] } ] } ] },
+    "Unstaged": {
+      "description": { "speakers": [ { "instance": "guard_1", "tag": "Guard", "defaultCamera": "Close" } ] },
+      "childNodes": [ { "$type": "pliDialogNodeText", "text": "#S1", "text_sample": "", "speaker": "Guard" } ] },
     "Chat": {
       "description": { "dialogType": "TRADE", "speakers": [ { "instance": "guard_1", "tag": "Guard" } ] },
       "childNodes": [ { "$type": "pliDialogNodeText", "text": "#W1", "text_sample": "", "speaker": "Guard",
@@ -282,5 +287,24 @@ TEST_F(DialogCutsceneTest, AStagedLineShowsThroughItsSpeakersStageCameraAndCutsO
         ASSERT_NE(cuts, nullptr);
         EXPECT_EQ(cuts->getCutCount(), l.cuts);
     }
+}
+
+TEST_F(DialogCutsceneTest, WithoutAStageCameraTheLinesMasterStandsOnTheSpeaker)
+{
+    gcoGameActor* guard = pgmFindGameActor(world, "guard_1");
+    ASSERT_NE(guard, nullptr);
+    guard->setEnabled(true); // a disabled speaker is not stood on
+    guard->setPosition({300.0f, -40.0f, 0.0f});
+    pciGacDialogPlayer* dialog = start("Unstaged");
+    for (int i = 0; i < 4 && line(dialog) != "#S1"; ++i)
+        step();
+    ASSERT_EQ(line(dialog), "#S1");
+    gciGAcCutscenePlayer* cutscene = dialog->getCutscenePlayer();
+    ASSERT_NE(cutscene, nullptr);
+    ASSERT_NE(cutscene->getMaster(), nullptr);
+    EXPECT_NEAR((cutscene->getMaster()->getPosition() - guard->getPosition()).length(), 0.0f, 1e-3f);
+    EXPECT_STREQ(cutscene->getMaster()->getAnchorName(), "guard_1");
+    EXPECT_EQ(cutscene->getCameraCount(), 0) << "no camera shots of the guard's own";
+    EXPECT_STREQ(dialog->getCameraKey(), "");
 }
 } // namespace

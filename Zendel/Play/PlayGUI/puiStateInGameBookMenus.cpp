@@ -8,6 +8,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateInGame.h"
+#include "Play/PlayGUI/puiStateInGameBookCharacteristics.h"
 #include "Play/PlayGUI/puiStateInGameBookPlayerInfo.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
@@ -63,6 +64,8 @@ guiState* createPage(int32_t id, Zendel::zdiGuiHandle bookScene)
 {
     switch (id)
     {
+    case puiStateInGameBookMenus::kCharacteristicsPage:
+        return CommonCore::create<puiStateInGameBookCharacteristics>(kSource, kPageLine);
     case puiStateInGameBookMenus::kPlayerInfo:
         return CommonCore::create<puiStateInGameBookPlayerInfo>(kSource, kPageLine, bookScene, id);
     default:

@@ -72,7 +72,8 @@ void puiStateInGameBookCharacteristics::load()
     registerControl(buttons ? service->findControlDeep("but_choice_validate", buttons) : 0, kValidateButton);
     if (!m_tabBar)
     {
-        m_tabBar = CommonCore::create<puiStateInGameBookCharacteristicsSlots>(kCharacteristicsSource, kTabBarLine, this);
+        m_tabBar =
+            CommonCore::create<puiStateInGameBookCharacteristicsSlots>(kCharacteristicsSource, kTabBarLine, this);
         m_list = CommonCore::create<puiStateInGameBookCharacteristicsList>(kCharacteristicsSource, kListLine, this);
         addChild(m_tabBar);
         addChild(m_list);

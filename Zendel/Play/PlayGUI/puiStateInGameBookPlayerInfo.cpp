@@ -93,8 +93,8 @@ void puiStateInGameBookPlayerInfo::load()
     m_experienceBar.bind(find("prg_book_selected_xp"), find("lab_book_selected_xp"));
     if (!m_preview)
     {
-        m_preview = CommonCore::create<puiStateCharacterPreview>("PlayGUI\\puiStateInGameBookPlayerInfo",
-                                                                 kPreviewLine, m_scene);
+        m_preview = CommonCore::create<puiStateCharacterPreview>("PlayGUI\\puiStateInGameBookPlayerInfo", kPreviewLine,
+                                                                 m_scene);
         addChild(m_preview);
     }
     Zendel::zdiGuiHandle turnButtons[2] = {};

@@ -99,8 +99,8 @@ CommonCore::zdUniString puiStateLoot::lootLine(const pgmInventoryEntry& entry)
     const char* key = pliItemDesc::getPublicNameKey(entry.id.getPart(0));
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
     bool found = false;
-    const char16_t* name = key && *key && host && host->hasLocalizedText(key) ? host->getLocalizedText(key, found)
-                                                                                : nullptr;
+    const char16_t* name =
+        key && *key && host && host->hasLocalizedText(key) ? host->getLocalizedText(key, found) : nullptr;
     if (name)
         line.append(name);
     else

@@ -27,8 +27,7 @@ protected:
     void SetUp() override
     {
         InGameTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(startPlay(
-            {{puiStateInGame::kId, puiStateInGame::kTrade}, {puiStateInGame::kId, puiStateInGame::kLootWindow}}));
+        ASSERT_NO_FATAL_FAILURE(startPlay({{puiStateInGame::kId, puiStateInGame::kTrade}}));
     }
     int32_t mainScreen() const
     {
@@ -38,6 +37,24 @@ protected:
     const puiStateQuickInfos* quickInfos() const
     {
         return static_cast<const puiStateQuickInfos*>(root->findDirectChildById(puiStateQuickInfos::kId));
+    }
+    // The loot window reports each list it is sent in a message box: the
+    // boxes open now.
+    static int32_t lootBoxes()
+    {
+        int32_t open = 0;
+        for (int32_t id = 5; id <= 8; ++id)
+            if (const guiState* box = puiStateTop::getInstance()->findDirectChildById(id); box && box->isOpen())
+                ++open;
+        return open;
+    }
+    void closeLootBoxes()
+    {
+        for (int32_t id = 5; id <= 8; ++id)
+            guiMessagesPool::getInstance()->sendMessage(id, 96, 0, 0, 0);
+        for (int i = 0; i < 20 && lootBoxes() > 0; ++i)
+            frames(1);
+        ASSERT_EQ(lootBoxes(), 0);
     }
     // The kinds a stand-in screen was sent, in order.
     std::vector<int32_t> kinds(int32_t id) const
@@ -156,8 +173,8 @@ TEST_F(InGameRootTest, LootReceivedDuringACutsceneWaitsAndComesInOneMessage)
 
     // Shown at once while exploring.
     pool->sendMessage(puiStateInGame::kId, puiStateInGame::kLootReceived, 0, reinterpret_cast<intptr_t>(&first), 0);
-    EXPECT_EQ(kinds(puiStateInGame::kLootWindow), std::vector<int32_t>{puiStateInGame::kShowLoot});
-    probe(puiStateInGame::kLootWindow)->received.clear();
+    EXPECT_EQ(lootBoxes(), 1);
+    ASSERT_NO_FATAL_FAILURE(closeLootBoxes());
 
     switchGameType(pgmGAcGameState::CUTSCENE);
     frames(2);
@@ -166,19 +183,19 @@ TEST_F(InGameRootTest, LootReceivedDuringACutsceneWaitsAndComesInOneMessage)
     pool->sendMessage(puiStateInGame::kId, puiStateInGame::kLootReceived, 0, reinterpret_cast<intptr_t>(&first), 0);
     pool->sendMessage(puiStateInGame::kId, puiStateInGame::kLootReceived, 0, 0, reinterpret_cast<intptr_t>(&second));
     frames(1);
-    EXPECT_TRUE(probe(puiStateInGame::kLootWindow)->received.empty());
+    EXPECT_EQ(lootBoxes(), 0);
     EXPECT_EQ(root->getPendingLoot().getCount(), 3);
 
     switchGameType(pgmGAcGameState::EXPLORE);
     frames(1);
-    ASSERT_EQ(kinds(puiStateInGame::kLootWindow), std::vector<int32_t>{puiStateInGame::kShowLoot});
+    ASSERT_EQ(lootBoxes(), 1);
     EXPECT_TRUE(root->getPendingLoot().isEmpty());
 
     // No loot at all while the game is not playing yet.
-    probe(puiStateInGame::kLootWindow)->received.clear();
+    ASSERT_NO_FATAL_FAILURE(closeLootBoxes());
     gameState->setGameType(pgmGAcGameState::NOT_INITIALIZED);
     pool->sendMessage(puiStateInGame::kId, puiStateInGame::kLootReceived, 0, reinterpret_cast<intptr_t>(&first), 0);
-    EXPECT_TRUE(probe(puiStateInGame::kLootWindow)->received.empty());
+    EXPECT_EQ(lootBoxes(), 0);
     EXPECT_TRUE(root->getPendingLoot().isEmpty());
 }
 

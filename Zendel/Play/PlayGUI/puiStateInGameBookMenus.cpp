@@ -8,6 +8,8 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateInGame.h"
+#include "Play/PlayGUI/puiStateInGameBookCharacteristics.h"
+#include "Play/PlayGUI/puiStateInGameBookPlayerInfo.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
@@ -60,9 +62,12 @@ constexpr int32_t kPageOrder[] = {
 
 guiState* createPage(int32_t id, Zendel::zdiGuiHandle bookScene)
 {
-    (void)bookScene;
     switch (id)
     {
+    case puiStateInGameBookMenus::kCharacteristicsPage:
+        return CommonCore::create<puiStateInGameBookCharacteristics>(kSource, kPageLine);
+    case puiStateInGameBookMenus::kPlayerInfo:
+        return CommonCore::create<puiStateInGameBookPlayerInfo>(kSource, kPageLine, bookScene, id);
     default:
         return nullptr;
     }
@@ -297,7 +302,12 @@ void puiStateInGameBookMenus::showNextMember()
         setMember(candidate);
 }
 
-void puiStateInGameBookMenus::setMember(int32_t member) { m_member = member; }
+void puiStateInGameBookMenus::setMember(int32_t member)
+{
+    m_member = member;
+    if (auto* panel = static_cast<puiStateInGameBookPlayerInfo*>(findDirectChildById(kPlayerInfo)))
+        panel->setCharacter(member);
+}
 
 void puiStateInGameBookMenus::refreshHighlights()
 {

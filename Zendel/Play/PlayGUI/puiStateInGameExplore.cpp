@@ -18,6 +18,7 @@
 #include "Play/PlayGUI/puiStateInGameQuickMap.h"
 #include "Play/PlayGUI/puiStateInputPlayerTarget.h"
 #include "Play/PlayGUI/puiStateInteractionInfo.h"
+#include "Play/PlayGUI/puiStateLoot.h"
 #include "Play/PlayGUI/puiStateSkillInfo.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGUI/puiStateTutorialInfoBoxManager.h"
@@ -42,6 +43,7 @@ constexpr uint32_t kAmbianceLine = 24;
 constexpr uint32_t kActivePauseLine = 25;
 constexpr uint32_t kQuickMapLine = 26;
 constexpr uint32_t kTutorialsLine = 27;
+constexpr uint32_t kLootLine = 28;
 // Input commands read by the overlay.
 constexpr int32_t kQuickSave = 50;
 constexpr int32_t kQuickLoadKey = 51;
@@ -95,6 +97,7 @@ void puiStateInGameExplore::load()
         addChild(CommonCore::create<puiStateAmbianceDialog>(kSource, kAmbianceLine));
         addChild(CommonCore::create<puiStateTutorialInfoBoxManager>(kSource, kTutorialsLine));
         addChild(CommonCore::create<puiStateInteractionInfo>(kSource, kInteractionsLine));
+        addChild(CommonCore::create<puiStateLoot>(kSource, kLootLine));
         addChild(CommonCore::create<puiStateActivePause>(kSource, kActivePauseLine));
         addChild(CommonCore::create<puiStateInGameQuickMap>(kSource, kQuickMapLine));
     }

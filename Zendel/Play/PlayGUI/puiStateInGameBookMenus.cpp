@@ -8,6 +8,7 @@
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateInGame.h"
+#include "Play/PlayGUI/puiStateInGameBookSkillTree.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
@@ -63,6 +64,8 @@ guiState* createPage(int32_t id, Zendel::zdiGuiHandle bookScene)
     (void)bookScene;
     switch (id)
     {
+    case puiStateInGameBookMenus::kSkillTreePage:
+        return CommonCore::create<puiStateInGameBookSkillTree>(kSource, kPageLine);
     default:
         return nullptr;
     }

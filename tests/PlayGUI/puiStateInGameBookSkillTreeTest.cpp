@@ -5,6 +5,7 @@
 // otherwise; cancel zooms out before it closes the book.
 #include "PlayGUI/FightGuiFixture.h"
 
+#include "Play/PlayGUI/puiSkillTreeRules.h"
 #include "Play/PlayGUI/puiStateInGame.h"
 #include "Play/PlayGUI/puiStateInGameBookMenus.h"
 #include "Play/PlayGUI/puiStateInGameBookSkillTree.h"
@@ -333,5 +334,20 @@ TEST_F(SkillTreePageTest, LearningWithPointsSpendsOnePerSkillAndUnlocksWhatNeede
     for (int i = 0; i < kOpenFrames && book->isOpen(); ++i)
         play(1);
     EXPECT_FALSE(state->hasNewSkillPoints());
+}
+} // namespace
+
+namespace
+{
+// A tree's rank goes up exactly at 4, 12 and 21 points spent.
+TEST(SkillTreeRanksTest, ARankIsReachedAtItsThresholdAndNotOnePointBefore)
+{
+    const struct
+    {
+        int32_t points;
+        int32_t rank;
+    } cases[] = {{0, 0}, {3, 0}, {4, 1}, {11, 1}, {12, 2}, {20, 2}, {21, 3}, {200, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(puiSkillTreeRankOf(c.points), c.rank) << c.points;
 }
 } // namespace

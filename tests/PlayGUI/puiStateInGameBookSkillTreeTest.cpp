@@ -27,12 +27,12 @@ using namespace ZendelGame;
 
 namespace
 {
-constexpr int32_t kOpenBookSkills = 70;
-constexpr int32_t kValidate = 52;
-constexpr int32_t kCancel = 53;
-constexpr int32_t kCombat = 0;
-constexpr int32_t kTechno = 1;
-constexpr int32_t kArt = 2;
+constexpr int32_t kTreeOpenBookSkills = 70;
+constexpr int32_t kTreeValidate = 52;
+constexpr int32_t kTreeCancel = 53;
+constexpr int32_t kTreeCombat = 0;
+constexpr int32_t kTreeTechno = 1;
+constexpr int32_t kTreeArt = 2;
 // The combat view's skills: the throw above the attack, at the root.
 constexpr int32_t kThrowSlot = 0;
 constexpr int32_t kAttackSlot = 11;
@@ -68,7 +68,7 @@ protected:
     }
     void openPage()
     {
-        play(1, kOpenBookSkills);
+        play(1, kTreeOpenBookSkills);
         for (int i = 0; i < kOpenFrames && !page->isMain(); ++i)
             play(1);
         ASSERT_TRUE(page->isMain());
@@ -123,7 +123,7 @@ protected:
     {
         return text(host.gui().findControlDeep(name, page->getInfoPanel()->getScene()));
     }
-    const puiStateInGameBookSkillTreeView* combat() const { return page->getView(kCombat); }
+    const puiStateInGameBookSkillTreeView* combat() const { return page->getView(kTreeCombat); }
     pgmSkillTreeItem* item(const char* name) const { return tree->findItemStateByName(name); }
     // The hero levels up until he has at least that many skill points.
     void gainSkillPoints(int32_t points)
@@ -150,37 +150,37 @@ protected:
 TEST_F(SkillTreePageTest, TheStickValidateAndCancelMoveBetweenTreesAndSkills)
 {
     ASSERT_NO_FATAL_FAILURE(openPage());
-    EXPECT_EQ(page->getCurrentTree(), kArt);
+    EXPECT_EQ(page->getCurrentTree(), kTreeArt);
     EXPECT_FALSE(page->isZoomed());
     EXPECT_EQ(infoText("lab_skill_title"), "Art");
     EXPECT_FALSE(host.gui().isVisible(host.gui().findControlDeep("scn_top_info", page->getScene())));
     // The hero has a combat tree only.
-    EXPECT_TRUE(page->getGate(kCombat).isEnabled());
-    EXPECT_FALSE(page->getGate(kArt).isEnabled());
+    EXPECT_TRUE(page->getGate(kTreeCombat).isEnabled());
+    EXPECT_FALSE(page->getGate(kTreeArt).isEnabled());
     EXPECT_EQ(host.gui().animation(host.gui().findControlDeep("scn_skilltrees", page->getScene())), "MainAllTrees");
 
     stick(-0.5f, 0.0f);
-    EXPECT_EQ(page->getCurrentTree(), kArt);
+    EXPECT_EQ(page->getCurrentTree(), kTreeArt);
     // Left from the art gate: both gates lie straight that way, the first wins.
     stick(-1.0f, 0.0f);
-    EXPECT_EQ(page->getCurrentTree(), kCombat);
-    EXPECT_TRUE(page->getGate(kCombat).isFocused());
-    EXPECT_FALSE(page->getGate(kArt).isFocused());
+    EXPECT_EQ(page->getCurrentTree(), kTreeCombat);
+    EXPECT_TRUE(page->getGate(kTreeCombat).isFocused());
+    EXPECT_FALSE(page->getGate(kTreeArt).isFocused());
     // Held to the right for four frames (0.13 s): one move only.
     stick(1.0f, 0.0f, 4);
-    EXPECT_EQ(page->getCurrentTree(), kTechno);
+    EXPECT_EQ(page->getCurrentTree(), kTreeTechno);
     EXPECT_EQ(infoText("lab_skill_title"), "Techno");
     EXPECT_EQ(infoText("lab_skilltree_locked"), "This tree is locked");
     stick(-1.0f, 0.0f);
-    ASSERT_EQ(page->getCurrentTree(), kCombat);
+    ASSERT_EQ(page->getCurrentTree(), kTreeCombat);
     EXPECT_EQ(infoText("lab_skill_title"), "Combat");
     EXPECT_FALSE(
         host.gui().isVisible(host.gui().findControlDeep("lab_skilltree_locked", page->getInfoPanel()->getScene())));
 
-    press(kValidate);
+    press(kTreeValidate);
     ASSERT_TRUE(page->isZoomed());
     EXPECT_TRUE(combat()->isActive());
-    EXPECT_FALSE(page->getView(kArt)->isActive());
+    EXPECT_FALSE(page->getView(kTreeArt)->isActive());
     EXPECT_EQ(host.gui().animation(host.gui().findControlDeep("scn_skilltrees", page->getScene())), "ZoomTreeCombat");
     EXPECT_TRUE(host.gui().isVisible(host.gui().findControlDeep("scn_top_info", page->getScene())));
     // The view starts on its root skill, the attack.
@@ -200,19 +200,19 @@ TEST_F(SkillTreePageTest, TheStickValidateAndCancelMoveBetweenTreesAndSkills)
     stick(0.0f, -1.0f);
     EXPECT_EQ(combat()->getFocusIndex(), kAttackSlot);
 
-    press(kCancel);
+    press(kTreeCancel);
     EXPECT_FALSE(page->isZoomed());
     EXPECT_FALSE(combat()->isActive());
     EXPECT_EQ(combat()->getFocusIndex(), puiStateInGameBookSkillTreeView::kNoFocus);
     EXPECT_EQ(host.gui().animation(host.gui().findControlDeep("scn_skilltrees", page->getScene())), "UnzoomTreeCombat");
     EXPECT_TRUE(book->isMain()) << "the cancel that zooms out is the page's";
-    press(kCancel);
+    press(kTreeCancel);
     for (int i = 0; i < kOpenFrames && book->isOpen(); ++i)
         play(1);
     ASSERT_FALSE(book->isOpen());
 
     ASSERT_NO_FATAL_FAILURE(openPage());
-    EXPECT_EQ(page->getCurrentTree(), kCombat);
+    EXPECT_EQ(page->getCurrentTree(), kTreeCombat);
     EXPECT_FALSE(page->isZoomed());
     EXPECT_EQ(infoText("lab_skill_title"), "Combat");
 }
@@ -226,12 +226,12 @@ TEST_F(SkillTreePageTest, LearningWithoutAPointOrAPrerequisiteIsRefusedAndChange
     ASSERT_NO_FATAL_FAILURE(openPage());
     EXPECT_EQ(pageText("lab_skills_points"), "Skill points : 0");
     stick(-1.0f, 0.0f);
-    press(kValidate);
+    press(kTreeValidate);
     ASSERT_TRUE(page->isZoomed());
     ASSERT_EQ(combat()->getFocusIndex(), kAttackSlot);
     EXPECT_TRUE(host.gui().isVisible(host.gui().findControlDeep(
         "but_choice_validate", host.gui().findControlDeep("grp_controls_plat", page->getScene()))));
-    press(kValidate);
+    press(kTreeValidate);
     EXPECT_EQ(question(), nullptr);
     EXPECT_EQ(host.gui().animation(combat()->getItem(kAttackSlot).getHandle()), "ErrorFocusDisable");
     EXPECT_FALSE(item("skill_melee_weapon")->isUnlocked());
@@ -247,7 +247,7 @@ TEST_F(SkillTreePageTest, LearningWithoutAPointOrAPrerequisiteIsRefusedAndChange
     EXPECT_EQ(infoText("lab_skill_desc1"), "Requires Slash");
     EXPECT_FALSE(host.gui().isVisible(host.gui().findControlDeep(
         "but_choice_validate", host.gui().findControlDeep("grp_controls_plat", page->getScene()))));
-    press(kValidate);
+    press(kTreeValidate);
     EXPECT_EQ(question(), nullptr);
     EXPECT_EQ(host.gui().animation(combat()->getItem(kThrowSlot).getHandle()), "ErrorFocusDisable");
     EXPECT_FALSE(item("skill_ranged_attack")->isUnlocked());
@@ -269,18 +269,18 @@ TEST_F(SkillTreePageTest, LearningWithPointsSpendsOnePerSkillAndUnlocksWhatNeede
     EXPECT_EQ(host.gui().highlight(page->getPointsLabel().getHandle()), "XuiVisual_highlight");
     EXPECT_EQ(host.gui().highlight(book->getTab(2).getHandle()), "XuiVisual_highlight");
     stick(-1.0f, 0.0f);
-    press(kValidate);
+    press(kTreeValidate);
     ASSERT_EQ(combat()->getFocusIndex(), kAttackSlot);
     const Zendel::zdiGuiHandle validate = host.gui().findControlDeep(
         "but_choice_validate", host.gui().findControlDeep("grp_controls_plat", page->getScene()));
     EXPECT_EQ(text(validate), "Learn");
 
-    press(kValidate);
+    press(kTreeValidate);
     puiStateMessageBox* box = question();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(text(host.gui().findControlDeep("lab_message_box_text", box->getScene())),
               "Spend a skill point to learn this skill?");
-    answer(box, kValidate);
+    answer(box, kTreeValidate);
     EXPECT_TRUE(item("skill_melee_weapon")->isUnlocked());
     EXPECT_EQ(state->getSkillPointsLeft(), points - 1);
     EXPECT_EQ(tree->getPointsSpent(pliLibESkillTreeType_COMBAT), 1);
@@ -290,12 +290,12 @@ TEST_F(SkillTreePageTest, LearningWithPointsSpendsOnePerSkillAndUnlocksWhatNeede
     EXPECT_TRUE(host.achievements().isUnlocked(host.platform().getCurrentUser(), 5));
 
     // The attack learnt, validating it again upgrades it.
-    press(kValidate);
+    press(kTreeValidate);
     box = question();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(text(host.gui().findControlDeep("lab_message_box_text", box->getScene())),
               "Spend a skill point to upgrade this skill?");
-    answer(box, kValidate);
+    answer(box, kTreeValidate);
     EXPECT_TRUE(item("melee_attack2")->isUnlocked());
     EXPECT_EQ(tree->getItemStatus(item("skill_melee_weapon")), pgmGCoSkillTreeController::STATUS_LEVEL_2);
     EXPECT_EQ(infoText("lab_cur_level"), "Level 2");
@@ -307,16 +307,16 @@ TEST_F(SkillTreePageTest, LearningWithPointsSpendsOnePerSkillAndUnlocksWhatNeede
     ASSERT_EQ(combat()->getFocusIndex(), kThrowSlot);
     EXPECT_EQ(host.gui().animation(combat()->getItem(kThrowSlot).getLinkControl()), "Normal");
     EXPECT_EQ(text(validate), "Learn");
-    press(kValidate);
+    press(kTreeValidate);
     box = question();
     ASSERT_NE(box, nullptr);
-    answer(box, kCancel);
+    answer(box, kTreeCancel);
     EXPECT_FALSE(item("skill_ranged_attack")->isUnlocked());
     EXPECT_EQ(state->getSkillPointsLeft(), points - 2);
-    press(kValidate);
+    press(kTreeValidate);
     box = question();
     ASSERT_NE(box, nullptr);
-    answer(box, kValidate);
+    answer(box, kTreeValidate);
     EXPECT_TRUE(item("skill_ranged_attack")->isUnlocked());
     EXPECT_EQ(state->getSkillPointsLeft(), points - 3);
     EXPECT_EQ(tree->getPointsSpent(pliLibESkillTreeType_COMBAT), 3);
@@ -324,13 +324,13 @@ TEST_F(SkillTreePageTest, LearningWithPointsSpendsOnePerSkillAndUnlocksWhatNeede
     EXPECT_EQ(pageText("lab_next_rank"), "Next rank Adept: 3 / 4 points");
 
     // A skill with all its levels learnt asks nothing more.
-    press(kValidate);
+    press(kTreeValidate);
     EXPECT_EQ(question(), nullptr);
     EXPECT_EQ(state->getSkillPointsLeft(), points - 3);
 
     // Leaving the page is seeing the new points.
-    press(kCancel);
-    press(kCancel);
+    press(kTreeCancel);
+    press(kTreeCancel);
     for (int i = 0; i < kOpenFrames && book->isOpen(); ++i)
         play(1);
     EXPECT_FALSE(state->hasNewSkillPoints());

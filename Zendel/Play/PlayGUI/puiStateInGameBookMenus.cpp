@@ -10,6 +10,7 @@
 #include "Play/PlayGUI/puiStateInGame.h"
 #include "Play/PlayGUI/puiStateInGameBookCharacteristics.h"
 #include "Play/PlayGUI/puiStateInGameBookPlayerInfo.h"
+#include "Play/PlayGUI/puiStateInGameBookSkillTree.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
@@ -68,6 +69,8 @@ guiState* createPage(int32_t id, Zendel::zdiGuiHandle bookScene)
         return CommonCore::create<puiStateInGameBookCharacteristics>(kSource, kPageLine);
     case puiStateInGameBookMenus::kPlayerInfo:
         return CommonCore::create<puiStateInGameBookPlayerInfo>(kSource, kPageLine, bookScene, id);
+    case puiStateInGameBookMenus::kSkillTreePage:
+        return CommonCore::create<puiStateInGameBookSkillTree>(kSource, kPageLine);
     default:
         return nullptr;
     }

@@ -1,0 +1,459 @@
+#include "Play/PlayGUI/puiStateInGameBookSkillTree.h"
+
+#include "Common/CommonCore/zdCommonCore.h"
+#include "Game/GameCore/gcoLocalizedText.h"
+#include "Game/GameGUI/guiGuiService.h"
+#include "Game/GameGUI/guiMessagesPool.h"
+#include "Game/GameGUI/guiSoundCue.h"
+#include "Interfaces/zdiInputService.h"
+#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiStateInGameBookMenus.h"
+#include "Play/PlayGUI/puiStateInGameBookSkillTreeInfo.h"
+#include "Play/PlayGUI/puiStateInGameBookSkillTreeView.h"
+#include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
+
+#include <cmath>
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition puiStateInGameBookSkillTree::s_classDefinition;
+const char* puiStateInGameBookSkillTree::getRegisteredName() { return "puiStateInGameBookSkillTree"; }
+[[maybe_unused]] static const bool s_registeredPuiStateInGameBookSkillTree =
+    puiStateInGameBookSkillTree::s_classDefinition.initAbstract(&puiState::s_classDefinition,
+                                                                sizeof(puiStateInGameBookSkillTree),
+                                                                &puiStateInGameBookSkillTree::getRegisteredName);
+
+namespace
+{
+constexpr const char* kBank = "bk_ui.pgz";
+constexpr int32_t kMenuValidate = 52;
+constexpr int32_t kMenuCancel = 53;
+constexpr const char* kHighlight = "XuiVisual_highlight";
+constexpr const char* kViewGroups[puiSkillTreeCount] = {"scn_combat", "scn_techno", "scn_art"};
+constexpr const char* kGateNames[puiSkillTreeCount] = {"but_gate_combat", "but_gate_techno", "but_gate_art"};
+constexpr const char* kTopIcons[puiSkillTreeCount] = {"img_skill_ico_combat", "img_skill_ico_techno",
+                                                      "img_skill_ico_art"};
+constexpr float kMinDot = 0.5f;
+
+Zendel::zdiInputService* inputService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService); }
+
+bool isPressed(int32_t command)
+{
+    Zendel::zdiInputService* input = inputService();
+    return input && input->isKeyPressed(command);
+}
+
+void playSound(const char* cue) { guiSoundCue(cue, kBank).play(0); }
+
+bool hasControlledCharacter()
+{
+    const pgmGAcGameState* gameState = puiGetGameState();
+    return gameState && gameState->getControlledCharacter();
+}
+
+void sendToBook(int32_t kind)
+{
+    if (guiMessagesPool* pool = guiMessagesPool::getInstance())
+        pool->sendMessage(puiStateInGameBookMenus::kId, kind, 0, 0, 0);
+}
+} // namespace
+
+puiStateInGameBookSkillTree::puiStateInGameBookSkillTree() : puiState("puiStateInGameBookSkillTree", kId) {}
+
+Zendel::zdiGuiHandle puiStateInGameBookSkillTree::find(const char* name) const
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    return service && m_scene ? service->findControlDeep(name, m_scene) : 0;
+}
+
+void puiStateInGameBookSkillTree::load()
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (service && !m_scene)
+    {
+        m_scene = service->loadScene(kSceneFile);
+        service->prepareScene(m_scene);
+    }
+    if (service && m_scene)
+    {
+        const Zendel::zdiGuiHandle controls = find("grp_controls_pc");
+        registerControlByName("but_choice_validate", controls, kValidateId);
+        registerControlByName("but_choice_back", controls, kBackId);
+        const Zendel::zdiGuiHandle book = find("scn_book_skilltree");
+        service->setFlags(book, 0x2000, 1, 0);
+        service->setFlags(book, 0x4000, 1, 0);
+        m_pointsLabel.setHandle(find("lab_skills_points"));
+    }
+    if (!m_treeViews[0])
+    {
+        for (int32_t i = 0; i < puiSkillTreeCount; ++i)
+            m_treeViews[i] = CommonCore::create<puiStateInGameBookSkillTreeView>(kSource, kViewLine, this, kViewIds[i],
+                                                                                 find(kViewGroups[i]));
+        m_currentTree = 2;
+        for (puiStateInGameBookSkillTreeView* view : m_treeViews)
+            addChild(view);
+        m_infoPanel = CommonCore::create<puiStateInGameBookSkillTreeInfo>(kSource, kInfoLine);
+        addChild(m_infoPanel);
+    }
+    if (service && m_scene)
+    {
+        const Zendel::zdiGuiHandle trees = find("scn_skilltrees");
+        service->setFlags(trees, 0x1000, 1, 1);
+        for (int32_t i = 0; i < puiSkillTreeCount; ++i)
+        {
+            m_gates[i].setHandle(service->findControlDeep(kGateNames[i], trees));
+            m_gates[i].setSkillName(kGateNames[i]);
+            registerControl(m_gates[i].getHandle(), i);
+        }
+    }
+    setSceneInt(false);
+    m_navigationDelay = 0.0f;
+    guiState::load();
+}
+
+void puiStateInGameBookSkillTree::startOpen()
+{
+    guiState::startOpen();
+    if (guiMessagesPool* pool = guiMessagesPool::getInstance())
+        pool->postMessage(kFightBars, kLevelUpSeen, 0, 0, 0);
+    resetScreen();
+    if (m_infoPanel)
+        m_infoPanel->open();
+    for (puiStateInGameBookSkillTreeView* view : m_treeViews)
+        if (view)
+        {
+            view->open();
+            view->setActive(false);
+        }
+    playTreeAnimation(kNoTree, kNoTree);
+    if (m_currentTree >= 0 && m_currentTree < puiSkillTreeCount)
+        m_gates[m_currentTree].setFocused(true);
+    refreshPointsLabel();
+    refreshGates();
+    refreshTopInfo();
+    selectTree(m_currentTree);
+    if (Zendel::zdiGuiService* service = guiGuiService(); service && m_scene)
+        service->showScene(m_scene, true);
+    setSceneInt(true);
+}
+
+void puiStateInGameBookSkillTree::updateOpening(const gcoFrameData* frame)
+{
+    guiState::updateOpening(frame);
+    nextTransitionPhase();
+}
+
+void puiStateInGameBookSkillTree::updateOpen(const gcoFrameData* frame)
+{
+    puiState::updateOpen(frame);
+    m_queue.update();
+}
+
+// Leaving the page is seeing the new points: their mark goes, on the page
+// and on the book's tab.
+void puiStateInGameBookSkillTree::startClose()
+{
+    puiState::startClose();
+    if (pgmCharacterState* state = puiControlledCharacterState())
+        state->setHasNewSkillPoints(false);
+    sendToBook(puiStateInGameBookMenus::kRefreshHighlights);
+}
+
+void puiStateInGameBookSkillTree::updateClosing(const gcoFrameData*)
+{
+    setSceneInt(false);
+    nextTransitionPhase();
+}
+
+void puiStateInGameBookSkillTree::onClosed()
+{
+    puiState::onClosed();
+    if (Zendel::zdiGuiService* service = guiGuiService(); service && m_scene)
+        service->showScene(m_scene, false);
+}
+
+void puiStateInGameBookSkillTree::resetScreen()
+{
+    m_zoomed = false;
+    if (Zendel::zdiGuiService* service = guiGuiService())
+        service->setVisible(find("scn_top_info"), false);
+    setSceneInt(false);
+}
+
+void puiStateInGameBookSkillTree::onMessage(const guiMessage& message)
+{
+    if (message.kind == kSkillLearnt)
+    {
+        refreshPointsLabel();
+        refreshTopInfo();
+    }
+    puiState::onMessage(message);
+}
+
+void puiStateInGameBookSkillTree::playTreeAnimation(int32_t from, int32_t to)
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (!service)
+        return;
+    CommonCore::zdString name;
+    if (to >= 0 && to < puiSkillTreeCount)
+    {
+        name = "ZoomTree";
+        name += puiSkillTreeAnimSuffix(to);
+    }
+    else if (from >= 0 && from < puiSkillTreeCount)
+    {
+        name = "UnzoomTree";
+        name += puiSkillTreeAnimSuffix(from);
+    }
+    else
+        name = "MainAllTrees";
+    if (!name.isEmpty())
+        service->playAnimation(find("scn_skilltrees"), name.c_str(), 1.0f);
+}
+
+void puiStateInGameBookSkillTree::setValidateText(const char* key)
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    const Zendel::zdiGuiHandle plat = find("grp_controls_plat");
+    const Zendel::zdiGuiHandle validate = service && plat ? service->findControlDeep("but_choice_validate", plat) : 0;
+    if (!validate)
+        return;
+    service->setVisible(validate, key != nullptr);
+    service->setText(validate, key ? key : "#EMPTY", 0);
+}
+
+void puiStateInGameBookSkillTree::selectTree(int32_t index)
+{
+    if (index >= puiSkillTreeCount && index != m_currentTree)
+        return;
+    bool unfocused = false;
+    for (int32_t i = 0; i < puiSkillTreeCount; ++i)
+        if (i != index && m_gates[i].isFocused())
+        {
+            m_gates[i].setFocused(false);
+            unfocused = true;
+        }
+    if (index >= 0 && index < puiSkillTreeCount)
+        m_gates[index].setFocused(true);
+    m_currentTree = index;
+    if (unfocused)
+        playSound("ui_ingame_book_focus");
+    refreshTopInfo();
+    setValidateText("#GUI_CONTROL_OK");
+    if (m_infoPanel)
+        m_infoPanel->showTree(m_currentTree);
+}
+
+void puiStateInGameBookSkillTree::zoomIn()
+{
+    if (m_currentTree < 0 || m_currentTree >= puiSkillTreeCount)
+        return;
+    playTreeAnimation(kNoTree, m_currentTree);
+    playSound("ui_ingame_book_skill_tree_in");
+    if (m_treeViews[m_currentTree])
+        m_treeViews[m_currentTree]->setActive(true);
+    m_zoomed = true;
+    if (Zendel::zdiGuiService* service = guiGuiService())
+        service->setVisible(find("scn_top_info"), true);
+}
+
+void puiStateInGameBookSkillTree::zoomOut()
+{
+    if (m_currentTree >= 0 && m_currentTree < puiSkillTreeCount && m_treeViews[m_currentTree])
+        m_treeViews[m_currentTree]->setActive(false);
+    playTreeAnimation(m_currentTree, kNoTree);
+    playSound("ui_ingame_book_skill_tree_out");
+    m_zoomed = false;
+    if (Zendel::zdiGuiService* service = guiGuiService())
+        service->setVisible(find("scn_top_info"), false);
+}
+
+void puiStateInGameBookSkillTree::zoomToView(puiStateInGameBookSkillTreeView* view)
+{
+    if (m_zoomed)
+        return;
+    for (int32_t i = 0; i < puiSkillTreeCount; ++i)
+        if (m_treeViews[i] == view && i != m_currentTree)
+            selectTree(i);
+    zoomIn();
+}
+
+void puiStateInGameBookSkillTree::clearAllItemFocus()
+{
+    for (puiStateInGameBookSkillTreeView* view : m_treeViews)
+        if (view)
+            view->setFocus(puiStateInGameBookSkillTreeView::kNoFocus);
+}
+
+void puiStateInGameBookSkillTree::showItem(pgmSkillTreeItem* item)
+{
+    if (m_infoPanel)
+        m_infoPanel->showItem(item);
+    pgmGCoSkillTreeController* tree = puiControlledSkillTree();
+    if (!item || !tree)
+        return;
+    const char* key = nullptr;
+    if (tree->canUnlockItem(item))
+        switch (tree->getItemStatus(item))
+        {
+        case pgmGCoSkillTreeController::STATUS_AVAILABLE:
+            key = "#GUI_SKILL_TREE_BUTTON_BUY_SKILL";
+            break;
+        case pgmGCoSkillTreeController::STATUS_LEVEL_1:
+        case pgmGCoSkillTreeController::STATUS_LEVEL_2:
+            key = "#GUI_SKILL_TREE_BUTTON_UPGRADE_SKILL";
+            break;
+        default:
+            break;
+        }
+    setValidateText(key);
+}
+
+void puiStateInGameBookSkillTree::refreshGates()
+{
+    pgmGCoSkillTreeController* tree = puiControlledSkillTree();
+    for (int32_t i = 0; i < puiSkillTreeCount; ++i)
+        m_gates[i].setEnabled(tree && tree->isPageAvailable(puiSkillTreeIndexToType(i)));
+}
+
+void puiStateInGameBookSkillTree::refreshPointsLabel()
+{
+    bool found = false;
+    CommonCore::zdUniString text;
+    found = gcoGetLocalizedText("#GUI_AVAILABLE_POINTS", text);
+    if (!found)
+        text.set(u"<Erro loc : points >");
+    const pgmCharacterState* state = puiControlledCharacterState();
+    if (!hasControlledCharacter() || !state)
+        return;
+    text.append(u" : ");
+    text.appendInt(state->getSkillPointsLeft());
+    m_pointsLabel.setTextWide(text.c_str());
+    if (Zendel::zdiGuiService* service = guiGuiService())
+        service->setHighlight(m_pointsLabel.getHandle(), kHighlight, state->hasNewSkillPoints());
+    sendToBook(puiStateInGameBookMenus::kRefreshHighlights);
+}
+
+void puiStateInGameBookSkillTree::refreshTopInfo()
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    pgmGCoSkillTreeController* tree = puiControlledSkillTree();
+    const Zendel::zdiGuiHandle top = find("scn_top_info");
+    if (!service || !tree || !top)
+        return;
+    const int32_t type = puiSkillTreeIndexToType(m_currentTree);
+    const auto inTop = [&](const char* name) { return service->findControlDeep(name, top); };
+    service->setTextWide(inTop("lab_skill_tree"), puiSkillTreeText(puiSkillTreeNameKey(type)).c_str());
+    for (int32_t i = 0; i < puiSkillTreeCount; ++i)
+        service->setVisible(inTop(kTopIcons[i]), i == m_currentTree);
+    const int32_t points = tree->getPointsSpent(type);
+    const int32_t rank = puiSkillTreeRankOf(points);
+    CommonCore::zdUniString text = puiSkillTreeText("#GUI_SKILL_TREE_CURRENT_RANK");
+    text.append(u" : ");
+    text.append(puiSkillTreeText(puiSkillTreeRankKey[rank]));
+    service->setTextWide(inTop("lab_cur_rank"), text.c_str());
+    const Zendel::zdiGuiHandle next = inTop("lab_next_rank");
+    if (!tree->isPageAvailable(type))
+    {
+        service->setVisible(next, true);
+        service->setText(next, "#GUI_SKILL_TREE_LOCKED", 0);
+    }
+    else if (rank == puiSkillTreeRankCount - 1)
+        service->setVisible(next, false);
+    else
+    {
+        service->setVisible(next, true);
+        const CommonCore::zdUniString values[] = {puiSkillTreeText(puiSkillTreeRankKey[rank + 1]),
+                                                  puiSkillTreeNumber(points),
+                                                  puiSkillTreeNumber(puiSkillTreeRankThreshold[rank + 1])};
+        service->setTextWide(next, puiSkillTreeFormat("#GUI_SKILL_TREE_NEXT_RANK", values, 3).c_str());
+    }
+}
+
+void puiStateInGameBookSkillTree::onControlActivated(int32_t controlId)
+{
+    if (controlId >= 0 && controlId < puiSkillTreeCount)
+    {
+        if (controlId != m_currentTree)
+        {
+            if (m_zoomed)
+                zoomOut();
+            selectTree(controlId);
+        }
+        else if (!m_zoomed)
+            zoomIn();
+    }
+    else if (controlId == kValidateId)
+    {
+        if (!m_zoomed)
+            zoomIn();
+        else if (m_currentTree >= 0 && m_currentTree < puiSkillTreeCount && m_treeViews[m_currentTree])
+            m_treeViews[m_currentTree]->onControlActivated(puiStateInGameBookSkillTreeView::kLearnFocused);
+    }
+    else if (controlId == kBackId)
+    {
+        if (m_zoomed)
+        {
+            zoomOut();
+            selectTree(m_currentTree);
+        }
+        else if (guiMessagesPool* pool = guiMessagesPool::getInstance())
+            pool->postMessage(kInGameRoot, kLeaveBook, 0, 0, 0);
+    }
+}
+
+void puiStateInGameBookSkillTree::onInput(const gcoFrameData* frame)
+{
+    navigateGates(frame);
+    if (isPressed(kMenuValidate))
+        onControlActivated(kValidateId);
+    // In the overview the book's own cancel closes the book; zoomed, cancel
+    // only zooms out and is not seen by the book.
+    if (m_zoomed && isPressed(kMenuCancel))
+    {
+        onControlActivated(kBackId);
+        if (Zendel::zdiInputService* input = inputService())
+            input->setKeyState(kMenuCancel, false);
+    }
+}
+
+// The stick chooses the gate most nearly in its direction (within 60
+// degrees).
+void puiStateInGameBookSkillTree::navigateGates(const gcoFrameData* frame)
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    if (m_zoomed || m_currentTree < 0 || m_currentTree >= puiSkillTreeCount ||
+        !puiSkillTreeStickDirection(frame, m_navigationDelay, x, y))
+        return;
+    float from[3] = {};
+    m_gates[m_currentTree].getValue(from);
+    int32_t best = -1;
+    float bestDot = kMinDot;
+    for (int32_t i = 0; i < puiSkillTreeCount; ++i)
+    {
+        if (i == m_currentTree)
+            continue;
+        float to[3] = {};
+        m_gates[i].getValue(to);
+        const float dx = to[0] - from[0];
+        const float dy = -(to[1] - from[1]);
+        const float dz = to[2] - from[2];
+        const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (length <= 0.0f)
+            continue;
+        const float dot = (dx * x + dy * y) / length;
+        if (dot > bestDot)
+        {
+            bestDot = dot;
+            best = i;
+        }
+    }
+    if (best >= 0)
+        selectTree(best);
+}
+} // namespace ZendelGame

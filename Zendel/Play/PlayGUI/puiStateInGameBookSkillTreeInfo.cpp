@@ -1,0 +1,257 @@
+#include "Play/PlayGUI/puiStateInGameBookSkillTreeInfo.h"
+
+#include "Common/CommonCore/zdString.h"
+#include "Game/GameGUI/guiGuiService.h"
+#include "Play/PlayGUI/puiSkillTreeRules.h"
+#include "Play/PlayGUI/puiStateInGameBookSkillTree.h"
+#include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
+#include "Play/PlayGame/Skills/pgmSkillTree.h"
+#include "Play/PlayGame/Skills/pgmSkillTreeItem.h"
+#include "Play/PlayLibrary/Skills/pliSkillTree.h"
+
+#include <cstdio>
+
+namespace ZendelGame
+{
+gcoGameObjectDefinition puiStateInGameBookSkillTreeInfo::s_classDefinition;
+const char* puiStateInGameBookSkillTreeInfo::getRegisteredName() { return "puiStateInGameBookSkillTreeInfo"; }
+[[maybe_unused]] static const bool s_registeredPuiStateInGameBookSkillTreeInfo =
+    puiStateInGameBookSkillTreeInfo::s_classDefinition.initAbstract(
+        &puiState::s_classDefinition, sizeof(puiStateInGameBookSkillTreeInfo),
+        &puiStateInGameBookSkillTreeInfo::getRegisteredName);
+
+namespace
+{
+constexpr const char* kRequirementVisual = "XuiLabel_normal_center_center_invalid_enable";
+constexpr const char* kLevelVisual = "XuiLabel_normal_center_center_enable";
+constexpr const char* kTreeIcons[puiSkillTreeCount] = {"img_tree_ico_combat", "img_tree_ico_techno",
+                                                       "img_tree_ico_art"};
+} // namespace
+
+puiStateInGameBookSkillTreeInfo::puiStateInGameBookSkillTreeInfo() : puiState("puiStateInGameBookSkillTreeInfo", kId) {}
+
+Zendel::zdiGuiHandle puiStateInGameBookSkillTreeInfo::find(const char* name) const
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    return service && m_scene ? service->findControlDeep(name, m_scene) : 0;
+}
+
+Zendel::zdiGuiHandle puiStateInGameBookSkillTreeInfo::secondaryOf(Zendel::zdiGuiHandle control) const
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    return service && control ? service->findControl("lab_secondary_text", service->getContentControl(control)) : 0;
+}
+
+void puiStateInGameBookSkillTreeInfo::load()
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (service && !m_scene)
+    {
+        m_scene = service->loadSubScene(puiStateInGameBookSkillTree::kSceneFile, kSceneName);
+        service->prepareScene(m_scene);
+    }
+    if (service && m_scene)
+    {
+        m_titleLabel.setHandle(find("lab_skill_title"));
+        char name[64];
+        for (int32_t i = 0; i < kRequirementLines; ++i)
+        {
+            std::snprintf(name, sizeof(name), "lab_skill_desc%d", i);
+            m_requirementLines[i].setHandle(find(name));
+        }
+        for (int32_t i = 0; i < kLevelLines; ++i)
+        {
+            std::snprintf(name, sizeof(name), "lab_skill_upgrade%d_desc", i);
+            m_levelLines[i].setHandle(find(name));
+        }
+        service->setVisible(m_scene, false);
+    }
+    guiState::load();
+}
+
+void puiStateInGameBookSkillTreeInfo::startOpen()
+{
+    guiState::startOpen();
+    if (Zendel::zdiGuiService* service = guiGuiService(); service && m_scene)
+    {
+        service->showScene(m_scene, true);
+        service->setVisible(m_scene, true);
+    }
+}
+
+void puiStateInGameBookSkillTreeInfo::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
+
+void puiStateInGameBookSkillTreeInfo::updateOpen(const gcoFrameData* frame) { puiState::updateOpen(frame); }
+
+void puiStateInGameBookSkillTreeInfo::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
+
+void puiStateInGameBookSkillTreeInfo::onClosed()
+{
+    puiState::onClosed();
+    if (Zendel::zdiGuiService* service = guiGuiService(); service && m_scene)
+        service->showScene(m_scene, false);
+}
+
+void puiStateInGameBookSkillTreeInfo::resetScreen()
+{
+    hide();
+    setSceneInt(false);
+}
+
+void puiStateInGameBookSkillTreeInfo::hide()
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (!service || !m_scene)
+        return;
+    m_titleLabel.setVisible(false);
+    service->setOpacity(find("scn_skilltree_desc"), 0.0f);
+    service->setOpacity(find("scn_skilldesc"), 0.0f);
+}
+
+void puiStateInGameBookSkillTreeInfo::showTree(int32_t index)
+{
+    hide();
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (!service || !m_scene || index < 0 || index >= puiSkillTreeCount)
+        return;
+    service->setOpacity(find("scn_skilltree_desc"), 1.0f);
+    const int32_t type = puiSkillTreeIndexToType(index);
+    m_titleLabel.setText(puiSkillTreeNameKey(type));
+    m_titleLabel.setVisible(true);
+    for (int32_t i = 0; i < puiSkillTreeCount; ++i)
+        service->setVisible(find(kTreeIcons[i]), i == index);
+    // A tree the character does not have reads as a locked tree without
+    // points, rather than keeping the figures of the tree shown before.
+    pgmGCoSkillTreeController* tree = puiControlledSkillTree();
+    const int32_t points = tree ? tree->getPointsSpent(type) : 0;
+    const bool available = tree && tree->isPageAvailable(type);
+    const int32_t rank = puiSkillTreeRankOf(points);
+    service->setText(secondaryOf(find("lab_cur_rank")), puiSkillTreeRankKey[rank], 0);
+    service->setTextWide(secondaryOf(find("lab_total_points")), puiSkillTreeNumber(points).c_str());
+    service->setVisible(find("lab_skilltree_locked"), !available);
+    char name[32];
+    for (int32_t i = 0; i < puiSkillTreeRankCount; ++i)
+    {
+        std::snprintf(name, sizeof(name), "but_rank_%d", i);
+        guiControlItem button(find(name));
+        button.setText(puiSkillTreeRankKey[i]);
+        button.setEnabled(i == rank);
+        service->setTextWide(secondaryOf(button.getHandle()), puiSkillTreeNumber(puiSkillTreeRankThreshold[i]).c_str());
+    }
+}
+
+void puiStateInGameBookSkillTreeInfo::showItem(pgmSkillTreeItem* item)
+{
+    hide();
+    Zendel::zdiGuiService* service = guiGuiService();
+    pgmGCoSkillTreeController* tree = puiControlledSkillTree();
+    if (!service || !m_scene || !item || !tree)
+        return;
+    service->setOpacity(find("scn_skilldesc"), 1.0f);
+    const pliSkillTreeItem* definition = item->getDefinition();
+    const pgmSkillTree* page = item->getPage();
+    CommonCore::zdUniString text;
+    pliSkillTreeItem::getPublicName(text, definition);
+    m_titleLabel.setTextWide(text.c_str());
+    m_titleLabel.setVisible(true);
+    CommonCore::zdString icon;
+    pliSkillTreeItem::getIcon(icon, page ? page->getTreeDefinition() : nullptr, definition);
+    service->setImage(find("ctl_skill_ico"), icon.c_str() ? icon.c_str() : "");
+
+    const int32_t status = tree->getItemStatus(item);
+    const bool learnt = status >= 2 && status <= 4;
+    const Zendel::zdiGuiHandle level = find("lab_cur_level");
+    if (learnt)
+    {
+        text = puiSkillTreeText("#GUI_LEVEL");
+        text.append(u" ");
+        text.appendInt(status - 1);
+    }
+    else
+        text = puiSkillTreeText("#GUI_SKILL_TREE_SKILL_LEVEL_0");
+    service->setTextWide(level, text.c_str());
+    service->setVisual(level, kLevelVisual);
+
+    // What the skill still needs, one line each.
+    CommonCore::zdUniString lines[kRequirementLines];
+    int32_t filled = 0;
+    const bool canUnlock = tree->canUnlockItem(item);
+    pgmSkillTreeItem* prerequisite = tree->findPrerequisite(item);
+    CommonCore::zdUniString prerequisiteName;
+    if (prerequisite)
+        pliSkillTreeItem::getPublicName(prerequisiteName, prerequisite->getDefinition());
+    if (status >= 2)
+    {
+        if (prerequisite && !canUnlock)
+        {
+            const CommonCore::zdUniString values[] = {prerequisiteName, puiSkillTreeNumber(status)};
+            lines[filled++] = puiSkillTreeFormat("#GUI_SKILL_TREE_NEED_UPGRADE_PARENT", values, 2);
+        }
+    }
+    else
+    {
+        const int32_t type = page ? page->getType() : 0;
+        const int32_t required = tree->getPointsRequired(item);
+        if ((page ? page->getPointsSpent() : 0) < required)
+        {
+            const CommonCore::zdUniString values[] = {
+                puiSkillTreeText(puiSkillTreeRankKey[puiSkillTreeRankOf(required)]),
+                puiSkillTreeText(puiSkillTreeNameKey(type))};
+            lines[filled++] = puiSkillTreeFormat("#GUI_SKILL_TREE_REQUIRES_POINTS", values, 2);
+        }
+        if (prerequisite && !prerequisite->isUnlocked())
+            lines[filled++] = puiSkillTreeFormat("#GUI_SKILL_TREE_REQUIRES_SKILL", &prerequisiteName, 1);
+        if (filled == 0 && !canUnlock)
+            lines[filled++] = puiSkillTreeText("#GUI_SKILL_TREE_LOCKED_DESC");
+    }
+    for (int32_t i = 0; i < kRequirementLines; ++i)
+    {
+        guiControlItem& line = m_requirementLines[i];
+        line.setVisible(i < filled);
+        if (i >= filled)
+            continue;
+        line.setTextWide(lines[i].c_str());
+        service->setVisual(line.getHandle(), kRequirementVisual);
+    }
+
+    // One line per level of the skill; a level the skill does not have
+    // shows an empty line.
+    for (int32_t i = 0; i < kLevelLines; ++i)
+    {
+        guiControlItem& line = m_levelLines[i];
+        line.setVisible(true);
+        text.set(u"");
+        tree->getLevelDescription(item, i, text);
+        line.setTextWide(text.c_str());
+        line.setEnabled(status >= i + 2 && status <= 4);
+    }
+    placeLevelLines();
+}
+
+// Each level line stands under the one before it, however many lines
+// that one's text took, and its level picture follows it.
+void puiStateInGameBookSkillTreeInfo::placeLevelLines()
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    char name[32];
+    for (int32_t i = 1; i < kLevelLines; ++i)
+    {
+        const Zendel::zdiGuiHandle above = m_levelLines[i - 1].getHandle();
+        if (!above || !m_levelLines[i].getHandle())
+            continue;
+        float position[3] = {};
+        m_levelLines[i - 1].getValue(position);
+        const int32_t count = service->getTextLineCount(above);
+        position[1] += service->getTextLineHeight(above, 0) * static_cast<float>(count > 0 ? count : 0) + kLevelLineGap;
+        service->setPosition3(m_levelLines[i].getHandle(), position);
+        std::snprintf(name, sizeof(name), "img_level%d", i);
+        if (const Zendel::zdiGuiHandle picture = find(name))
+        {
+            float at[3] = {};
+            service->getPosition(picture, at);
+            at[1] = position[1];
+            service->setPosition3(picture, at);
+        }
+    }
+}
+} // namespace ZendelGame

@@ -7,6 +7,9 @@
 #include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
+#include "Play/PlayGUI/puiStateInGameBookInventoryMain.h"
+#include "Play/PlayGUI/puiStateInGameBookMap.h"
+#include "Play/PlayGUI/puiStateInGameBookMireth.h"
 #include "Play/PlayGUI/puiStateInGame.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
@@ -35,9 +38,9 @@ const puiStateInGameBookMenus::Tab puiStateInGameBookMenus::kTabs[kTabCount] = {
 
 namespace
 {
-[[maybe_unused]] constexpr const char* kSource = "PlayGUI\\puiStateInGameBookMenus";
+constexpr const char* kSource = "PlayGUI\\puiStateInGameBookMenus";
 // The line the pages' allocations report to the host allocator.
-[[maybe_unused]] constexpr uint32_t kPageLine = 20;
+constexpr uint32_t kPageLine = 20;
 constexpr int32_t kMenuCancel = 53;
 constexpr int32_t kMenuSwitchPlayer = 80;
 constexpr int32_t kMenuGameType = 5;
@@ -63,6 +66,12 @@ guiState* createPage(int32_t id, Zendel::zdiGuiHandle bookScene)
     (void)bookScene;
     switch (id)
     {
+    case puiStateInGameBookMenus::kInventoryPage:
+        return CommonCore::create<puiStateInGameBookInventoryMain>(kSource, kPageLine);
+    case puiStateInGameBookMenus::kJournalPage:
+        return CommonCore::create<puiStateInGameBookMireth>(kSource, kPageLine);
+    case puiStateInGameBookMenus::kMapPage:
+        return CommonCore::create<puiStateInGameBookMap>(kSource, kPageLine);
     default:
         return nullptr;
     }
@@ -231,6 +240,8 @@ void puiStateInGameBookMenus::onOpened()
     m_savedGameType = gameState ? gameState->getGameType() : 0;
     if (pmaGameStateManager* states = pmaGameStateManager::getInstance())
         states->requestGameType(kMenuGameType, 0);
+    if (auto* inventory = gcoInstanceAs<puiStateInGameBookInventoryMain>(findDirectChildById(kInventoryPage)))
+        inventory->updateNewMarks();
     refreshHighlights();
     puiState::onOpened();
 }
@@ -297,7 +308,12 @@ void puiStateInGameBookMenus::showNextMember()
         setMember(candidate);
 }
 
-void puiStateInGameBookMenus::setMember(int32_t member) { m_member = member; }
+void puiStateInGameBookMenus::setMember(int32_t member)
+{
+    m_member = member;
+    if (auto* inventory = gcoInstanceAs<puiStateInGameBookInventoryMain>(findDirectChildById(kInventoryPage)))
+        inventory->setCharacterIndex(member);
+}
 
 void puiStateInGameBookMenus::refreshHighlights()
 {
@@ -307,7 +323,9 @@ void puiStateInGameBookMenus::refreshHighlights()
     const pgmGAcGameState* gameState = puiGetGameState();
     const pgmGAcCharacter* controlled = gameState ? gameState->getControlledCharacter() : nullptr;
     const pgmCharacterState* state = controlled ? pgmGetCharacterState(controlled) : nullptr;
-    service->setHighlight(m_tabs[0].getHandle(), kHighlight, partyHasNewItems(gameState));
+    const auto* inventory = gcoInstanceAs<puiStateInGameBookInventoryMain>(findDirectChildById(kInventoryPage));
+    service->setHighlight(m_tabs[0].getHandle(), kHighlight,
+                          inventory ? inventory->hasNewItems() : partyHasNewItems(gameState));
     service->setHighlight(m_tabs[1].getHandle(), kHighlight, state && state->hasNewPerksPoints());
     if (controlled)
         service->setHighlight(m_tabs[2].getHandle(), kHighlight, state && state->hasNewSkillPoints());

@@ -270,7 +270,8 @@ TEST_F(BookInventoryTest, EquippingTheMailChangesTheHerosArmourAndAttributesAfte
     const Zendel::zdiGuiHandle selected = host.gui().findControlDeep("scn_desc_selected", list->getScene());
     const Zendel::zdiGuiHandle row0 = host.gui().findControl("ctrl_inventory_choice_attributes0", selected);
     EXPECT_TRUE(host.gui().isVisible(selected));
-    EXPECT_EQ(host.gui().visual(host.gui().findControl("lab_value_text", row0)), "XuiLabel_normal_right_top_bonus_enable");
+    EXPECT_EQ(host.gui().visual(host.gui().findControl("lab_value_text", row0)),
+              "XuiLabel_normal_right_top_bonus_enable");
     EXPECT_EQ(worn(kInvBodySlot), "armour_body###");
 
     press(kInvInventoryEquip);

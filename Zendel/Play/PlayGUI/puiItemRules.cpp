@@ -151,7 +151,7 @@ void puiAppendCraftSlotIcons(const pliItemId& item, gcoGameActor* character, Com
         text.append(first ? u" @ICONE(" : u"@ICONE(");
         first = false;
         text.append(pgmFindItemCraftLevel(item, static_cast<int32_t>(slot->type)) != -1 ? u"img_craft_slot_crafted)"
-                                                                                       : u"img_craft_slot_empty)");
+                                                                                        : u"img_craft_slot_empty)");
     }
 }
 } // namespace ZendelGame

@@ -212,8 +212,7 @@ void puiStateInGameBookCraft::setMode(int32_t mode)
 {
     Zendel::zdiGuiService* service = guiGuiService();
     const Zendel::zdiGuiHandle select =
-        service ? service->findControl("but_choice_select", service->findControlDeep("grp_controls_plat", m_scene))
-                : 0;
+        service ? service->findControl("but_choice_select", service->findControlDeep("grp_controls_plat", m_scene)) : 0;
     const bool kit = isKit(m_item);
     if (mode == kSlotsMode)
     {

@@ -131,8 +131,8 @@ void puiStateInGameBookCraftIngredients::show(const pgmItemKey& recipe)
         const bool shortOf = held != -1 && static_cast<uint32_t>(held) < needed;
         service->setVisual(service->findControl("lab_main_text", service->getParentControl(row.getHandle())),
                            shortOf ? "XuiLabel_normal_left_top_invalid_enable" : "XuiLabel_normal_left_top_enable");
-        service->setVisual(m_valueLabels[i].getHandle(), shortOf ? "XuiLabel_normal_right_top_invalid_enable"
-                                                                 : "XuiLabel_normal_right_top_enable");
+        service->setVisual(m_valueLabels[i].getHandle(),
+                           shortOf ? "XuiLabel_normal_right_top_invalid_enable" : "XuiLabel_normal_right_top_enable");
     }
 }
 

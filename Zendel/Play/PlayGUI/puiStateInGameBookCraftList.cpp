@@ -30,8 +30,8 @@ Zendel::zdiGuiHandle puiStateInGameBookCraftList::findBeside(Zendel::zdiGuiHandl
     return service && row ? service->findControl(name, service->getParentControl(row)) : 0;
 }
 
-void puiStateInGameBookCraftList::onControlEvent(Zendel::zdiGuiHandle control,
-                                                 const Zendel::zdiGuiControlEvent* event, int32_t extra)
+void puiStateInGameBookCraftList::onControlEvent(Zendel::zdiGuiHandle control, const Zendel::zdiGuiControlEvent* event,
+                                                 int32_t extra)
 {
     if (!event)
         return;

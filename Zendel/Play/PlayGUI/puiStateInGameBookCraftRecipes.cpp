@@ -22,9 +22,9 @@ namespace ZendelGame
 gcoGameObjectDefinition puiStateInGameBookCraftRecipes::s_classDefinition;
 const char* puiStateInGameBookCraftRecipes::getRegisteredName() { return "puiStateInGameBookCraftRecipes"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookCraftRecipes =
-    puiStateInGameBookCraftRecipes::s_classDefinition.initAbstract(
-        &puiStateInGameBookCraftList::s_classDefinition, sizeof(puiStateInGameBookCraftRecipes),
-        &puiStateInGameBookCraftRecipes::getRegisteredName);
+    puiStateInGameBookCraftRecipes::s_classDefinition.initAbstract(&puiStateInGameBookCraftList::s_classDefinition,
+                                                                   sizeof(puiStateInGameBookCraftRecipes),
+                                                                   &puiStateInGameBookCraftRecipes::getRegisteredName);
 
 namespace
 {

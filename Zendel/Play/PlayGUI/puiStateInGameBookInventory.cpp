@@ -41,7 +41,10 @@ bool isPressed(int32_t command)
     return input && input->isKeyPressed(command);
 }
 
-const pliEquipmentItemDesc* equipmentOf(const pgmItemKey& key) { return pliEquipmentItemDesc::fromItem(key.getBaseItem()); }
+const pliEquipmentItemDesc* equipmentOf(const pgmItemKey& key)
+{
+    return pliEquipmentItemDesc::fromItem(key.getBaseItem());
+}
 
 bool hasCraftSlots(const pgmItemKey& key)
 {
@@ -363,7 +366,8 @@ void puiStateInGameBookInventory::onFocusedItemChanged()
     pgmInventoryEntry tried[puiEquipmentSlotCount];
     for (int32_t i = 0; i < puiEquipmentSlotCount; ++i)
         tried[i] = m_equipmentDraft[i];
-    const pliEquipmentItemDesc* equipment = focused && focused->entry.isResolved() ? equipmentOf(focused->entry) : nullptr;
+    const pliEquipmentItemDesc* equipment =
+        focused && focused->entry.isResolved() ? equipmentOf(focused->entry) : nullptr;
     const int32_t slot = equipment ? static_cast<int32_t>(equipment->slot) : -1;
     if (slot >= 0 && slot < puiEquipmentSlotCount)
         tried[slot] = focused->entry;

@@ -56,7 +56,10 @@ bool isPressed(int32_t command)
     return input && input->isKeyPressed(command);
 }
 
-const pliEquipmentItemDesc* equipmentOf(const pgmItemKey& key) { return pliEquipmentItemDesc::fromItem(key.getBaseItem()); }
+const pliEquipmentItemDesc* equipmentOf(const pgmItemKey& key)
+{
+    return pliEquipmentItemDesc::fromItem(key.getBaseItem());
+}
 
 const pliItemCraftSettings* craftOf(const pgmItemKey& key)
 {
@@ -80,8 +83,10 @@ puiStateInventory::puiStateInventory(const char* name, int32_t id, const char* s
     : puiState(name, id), m_scroll(this)
 {
     m_slotsTabs = CommonCore::create<puiStateInventorySlots>(kSource, kChildLine, slotsName, slotsId, this);
-    m_equippedInfo = CommonCore::create<puiStateInventoryEquipInfos>(kSource, kChildLine, "ItemEquipped", kEquippedInfoId);
-    m_selectedInfo = CommonCore::create<puiStateInventoryEquipInfos>(kSource, kChildLine, "ItemSelected", kSelectedInfoId);
+    m_equippedInfo =
+        CommonCore::create<puiStateInventoryEquipInfos>(kSource, kChildLine, "ItemEquipped", kEquippedInfoId);
+    m_selectedInfo =
+        CommonCore::create<puiStateInventoryEquipInfos>(kSource, kChildLine, "ItemSelected", kSelectedInfoId);
 }
 
 puiStateInventory::~puiStateInventory()
@@ -278,8 +283,8 @@ bool puiStateInventory::rebuildList()
     pgmGCoInventory* inventory = findOwnerInventory();
     if (!inventory)
         return false;
-    const bool hidden = m_ownerMode && m_characterIndex >= 0 && m_characterIndex < 32 &&
-                        !(m_characterMask & (1u << m_characterIndex));
+    const bool hidden =
+        m_ownerMode && m_characterIndex >= 0 && m_characterIndex < 32 && !(m_characterMask & (1u << m_characterIndex));
     if (!hidden)
         for (const pgmInventoryEntry& entry : inventory->getEntries())
             if (acceptsItem(entry))
@@ -667,8 +672,7 @@ void puiStateInventory::recycleConfirmed()
     if (const pliEquipmentItemDesc* equipment = equipmentOf(key))
     {
         pgmGAcCharacter* character = getPartyPlayer(m_characterIndex);
-        pgmGCoPlayerEquipment* worn =
-            character ? pgmGCoPlayerEquipment::castFrom(character->getEquipment()) : nullptr;
+        pgmGCoPlayerEquipment* worn = character ? pgmGCoPlayerEquipment::castFrom(character->getEquipment()) : nullptr;
         const pgmEquipmentItem* inSlot = worn ? worn->getItem(static_cast<int32_t>(equipment->slot)) : nullptr;
         if (inSlot && inSlot->getItemKey() == key && item.entry.count == 1)
         {

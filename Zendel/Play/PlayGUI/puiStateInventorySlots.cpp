@@ -8,8 +8,8 @@ namespace ZendelGame
 gcoGameObjectDefinition puiStateInventorySlots::s_classDefinition;
 const char* puiStateInventorySlots::getRegisteredName() { return "puiStateInventorySlots"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInventorySlots =
-    puiStateInventorySlots::s_classDefinition.initAbstract(
-        &puiState::s_classDefinition, sizeof(puiStateInventorySlots), &puiStateInventorySlots::getRegisteredName);
+    puiStateInventorySlots::s_classDefinition.initAbstract(&puiState::s_classDefinition, sizeof(puiStateInventorySlots),
+                                                           &puiStateInventorySlots::getRegisteredName);
 
 namespace
 {

@@ -251,6 +251,28 @@ TEST_F(BookInventoryTest, CraftingTakesTheIngredientsOnceAndFitsTheHiltOnceAndOn
     EXPECT_EQ(lines(), made);
 }
 
+// A sword that left the inventory while its craft page was up takes no
+// hilt, and the ingredients stay.
+TEST_F(BookInventoryTest, AnUpgradeOfAnItemNoLongerHeldTakesNoIngredients)
+{
+    give("recipe_hilt_gold", 1);
+    give("iron_ingot", 2);
+    give("leather_strip", 1);
+    ASSERT_NO_FATAL_FAILURE(openBook());
+    play(1, kInvInventoryCraft);
+    ASSERT_NO_FATAL_FAILURE(awaitMain(craft));
+    press(kInvMenuValidate);
+    ASSERT_EQ(craft->getMode(), puiStateInGameBookCraft::kRecipesMode);
+    inventory->removeItem(pgmInventoryEntry(pgmItemKey("sword_r"), 1, false), 0);
+    const std::map<std::string, int32_t> before = lines();
+    press(kInvMenuValidate);
+    awaitBox(true);
+    ASSERT_TRUE(boxOpen());
+    answer(kInvMenuValidate);
+    EXPECT_EQ(lines(), before);
+    EXPECT_EQ(held("iron_ingot"), 2);
+}
+
 TEST_F(BookInventoryTest, EquippingTheMailChangesTheHerosArmourAndAttributesAfterComparingIt)
 {
     give("armour_mail", 1);
@@ -296,7 +318,7 @@ TEST_F(BookInventoryTest, RecyclingTurnsOneKitIntoItsYieldAfterTheConfirmation)
     const int32_t ingots = held("iron_ingot");
 
     // Cancelled, nothing changes; confirmed, one kit goes and its yield
-    // (one ingot at the kit's chance) may come, then the results box.
+    // (one ingot, always) comes, then the results box.
     press(kInvInventoryRecycle);
     awaitBox(true);
     ASSERT_TRUE(boxOpen());
@@ -310,10 +332,20 @@ TEST_F(BookInventoryTest, RecyclingTurnsOneKitIntoItsYieldAfterTheConfirmation)
     play(3);
     EXPECT_TRUE(boxOpen());
     EXPECT_EQ(held("kit_whetstone"), 1);
-    EXPECT_GE(held("iron_ingot"), ingots);
-    EXPECT_LE(held("iron_ingot"), ingots + 1);
+    EXPECT_EQ(held("iron_ingot"), ingots + 1);
     answer(kInvMenuValidate);
     EXPECT_FALSE(boxOpen());
     EXPECT_EQ(held("kit_whetstone"), 1);
+
+    // A kit that leaves the inventory while its box is up (sold, used) is
+    // not recycled out of nothing: the confirmation gives no yield.
+    press(kInvInventoryRecycle);
+    awaitBox(true);
+    ASSERT_TRUE(boxOpen());
+    inventory->removeItem(pgmInventoryEntry(pgmItemKey("kit_whetstone"), 1, false), 0);
+    answer(kInvMenuValidate);
+    EXPECT_FALSE(boxOpen());
+    EXPECT_EQ(held("kit_whetstone"), 0);
+    EXPECT_EQ(held("iron_ingot"), ingots + 1);
 }
 } // namespace

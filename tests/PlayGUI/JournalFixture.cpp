@@ -33,6 +33,14 @@ void JournalTest::loadSampleJournalLibraries()
 void JournalTest::startJournal()
 {
     ASSERT_NO_FATAL_FAILURE(startPlay());
+    // The book holds a journal page of its own; the tests drive one placed
+    // under the root instead, so the book's goes (one state per id, so that
+    // the messages to the journal reach the page under test).
+    if (guiState* bookPage = root->findChildById(puiStateInGameBookMireth::kId))
+    {
+        bookPage->getParent()->removeChild(bookPage);
+        bookPage->destroy(gcoGameObject::kDestroyFree);
+    }
     page = CommonCore::create<puiStateInGameBookMireth>("Test\\journal", 1);
     ASSERT_NE(page, nullptr);
     root->addChild(page);

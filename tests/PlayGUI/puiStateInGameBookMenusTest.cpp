@@ -21,6 +21,7 @@ namespace
 constexpr int32_t kOpenBookInventory = 69;
 constexpr int32_t kOpenBookSkills = 70;
 constexpr int32_t kOpenBookMap = 72;
+constexpr int32_t kOpenBookQuestLog = 76;
 constexpr int32_t kMenuCancel = 53;
 constexpr int32_t kMenuSwitchPlayer = 80;
 constexpr int32_t kLoadingScreen = 2;
@@ -62,6 +63,18 @@ protected:
             play(1);
     }
     std::string highlight(int32_t tab) { return host.gui().highlight(book->getTab(tab).getHandle()); }
+    // Plays until the book shows that page open (at most kOpenFrames).
+    void awaitPage(int32_t id)
+    {
+        const guiState* shown = book->getShownPage();
+        for (int i = 0; i < kOpenFrames && !(shown && shown->getId() == id && shown->isMain()); ++i)
+        {
+            play(1);
+            shown = book->getShownPage();
+        }
+        ASSERT_TRUE(shown && shown->getId() == id && shown->isMain())
+            << id << " shows " << (shown ? shown->getId() : 0) << " in phase " << (shown ? shown->getPhase() : -1);
+    }
 
     puiStateInGameBookMenus* book = nullptr;
 };
@@ -105,6 +118,40 @@ TEST_F(BookMenusTest, OpensOnTheKeysTabOverTheBackgroundAndRestoresTheGameType)
     EXPECT_EQ(gameState->getGameType(), pgmGAcGameState::MENU);
     closeWithCancel();
     EXPECT_EQ(gameState->getGameType(), pgmGAcGameState::FIGHT);
+}
+
+// The journal, the map and the inventory pages: each book key opens the book
+// on its page or switches to it, and the cancel key closes the book from
+// every page (the map manager beside the book leaves the book its commands).
+TEST_F(BookMenusTest, EachPageOpensOnItsKeyAndCancelClosesTheBookFromIt)
+{
+    const struct
+    {
+        int32_t key;
+        int32_t page;
+    } pages[] = {
+        {kOpenBookInventory, puiStateInGameBookMenus::kInventoryPage},
+        {kOpenBookQuestLog, puiStateInGameBookMenus::kJournalPage},
+        {kOpenBookMap, puiStateInGameBookMenus::kMapPage},
+    };
+    ASSERT_NO_FATAL_FAILURE(openWith(kOpenBookInventory));
+    for (const auto& row : pages)
+    {
+        play(1, row.key);
+        ASSERT_NO_FATAL_FAILURE(awaitPage(row.page));
+    }
+    for (const auto& row : pages)
+    {
+        if (book->isOpen())
+            play(1, row.key);
+        else
+            ASSERT_NO_FATAL_FAILURE(openWith(row.key));
+        ASSERT_NO_FATAL_FAILURE(awaitPage(row.page));
+        play(2);
+        closeWithCancel();
+        EXPECT_FALSE(book->isOpen()) << row.page;
+        EXPECT_EQ(gameState->getGameType(), pgmGAcGameState::EXPLORE) << row.page;
+    }
 }
 
 TEST_F(BookMenusTest, TheCraftPagesLockKeepsCancelFromClosingTheBook)
@@ -153,7 +200,9 @@ TEST_F(BookMenusTest, TabsLightUpForNewPointsAndNewItems)
     ASSERT_NE(inventory, nullptr);
     state->setHasNewSkillPoints(true);
     state->setHasNewPerksPoints(false);
-    inventory->setNewItemFlag(1, true);
+    // A new weapon in the party inventory marks the inventory tab.
+    ASSERT_TRUE(inventory->addItem(pgmInventoryEntry(pgmItemKey("mace_iron"), 1, true), 0));
+    ASSERT_TRUE(inventory->getNewItemFlag(0) || inventory->getNewItemFlag(1));
     ASSERT_NO_FATAL_FAILURE(openWith(kOpenBookInventory));
     EXPECT_EQ(highlight(0), "XuiVisual_highlight");
     EXPECT_EQ(highlight(1), "");

@@ -1,7 +1,12 @@
 #include "Play/PlayGUI/puiItemRules.h"
 
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
+#include "Game/GameCore/gcoGameActor.h"
+#include "Play/PlayGame/Items/pgmCraftRules.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
+#include "Play/PlayLibrary/Items/pliItemCraftSlot.h"
 #include "Play/PlayLibrary/Characters/pliLibECharacterAttribute.h"
 #include "Play/PlayLibrary/Items/pliEquipmentItemDesc.h"
 #include "Play/PlayLibrary/Items/pliItemDesc.h"
@@ -121,5 +126,32 @@ uint32_t puiGetItemBuyPrice(const pliItemDesc* item, const pgmCharacterState* ch
 {
     const pliItemDesc* chain[kMaxAutoPriceDepth + 1] = {item};
     return buyPrice(item, character, chain, 0);
+}
+
+bool puiDisplayConditionHolds(pliCommandCondition_Set* set, gcoGameActor* character)
+{
+    if (!set)
+        return true;
+    const pliCommandCondition* condition = pliCommandCondition::fromElement(set);
+    const pliConditionContext context(character ? character->getWorld() : nullptr, character, nullptr);
+    return condition && pliCommandCondition::check(condition, context, nullptr);
+}
+
+void puiAppendCraftSlotIcons(const pliItemId& item, gcoGameActor* character, CommonCore::zdUniString& text)
+{
+    const pliItemDesc* base = item.getPart(0);
+    const pliItemCraftSettings* craft = base ? base->craftSettings.get() : nullptr;
+    const uint32_t count = craft ? craft->craftSlots.getCount() : 0;
+    bool first = true;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const pliItemCraftSlot* slot = craft->craftSlots.at(i);
+        if (!slot || !puiDisplayConditionHolds(slot->displayConditionSet.get(), character))
+            continue;
+        text.append(first ? u" @ICONE(" : u"@ICONE(");
+        first = false;
+        text.append(pgmFindItemCraftLevel(item, static_cast<int32_t>(slot->type)) != -1 ? u"img_craft_slot_crafted)"
+                                                                                        : u"img_craft_slot_empty)");
+    }
 }
 } // namespace ZendelGame

@@ -5,11 +5,15 @@
 // part (part 0). Prices are whole amounts of the party's gold.
 
 #include "Common/CommonCore/zdTypes.h"
+#include "Common/CommonCore/zdUniString.h"
 
 namespace ZendelGame
 {
 struct pliItemDesc;
+struct pliCommandCondition_Set;
+class gcoGameActor;
 class pgmCharacterState;
+class pliItemId;
 
 // The category pages of the inventory lists.
 enum puiItemCategory : int32_t
@@ -29,4 +33,13 @@ puiItemCategory puiGetItemCategory(const pliItemDesc* item);
 bool puiIsItemSellable(const pliItemDesc* item);
 uint32_t puiGetItemSellPrice(const pliItemDesc* item, const pgmCharacterState* character);
 uint32_t puiGetItemBuyPrice(const pliItemDesc* item, const pgmCharacterState* character);
+
+// Whether a display condition holds for the character (no condition always
+// holds).
+bool puiDisplayConditionHolds(pliCommandCondition_Set* condition, gcoGameActor* character);
+// One icon per craft slot of the item's base part that the character may
+// see, appended to text: " @ICONE(" before the first, "@ICONE(" before the
+// others, then "img_craft_slot_crafted)" when the item holds an upgrade for
+// the slot, else "img_craft_slot_empty)".
+void puiAppendCraftSlotIcons(const pliItemId& item, gcoGameActor* character, CommonCore::zdUniString& text);
 } // namespace ZendelGame

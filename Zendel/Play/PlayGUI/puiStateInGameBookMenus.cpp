@@ -7,6 +7,9 @@
 #include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
+#include "Play/PlayGUI/puiStateInGameBookInventoryMain.h"
+#include "Play/PlayGUI/puiStateInGameBookMap.h"
+#include "Play/PlayGUI/puiStateInGameBookMireth.h"
 #include "Play/PlayGUI/puiStateInGame.h"
 #include "Play/PlayGUI/puiStateInGameBookCharacteristics.h"
 #include "Play/PlayGUI/puiStateInGameBookPlayerInfo.h"
@@ -38,9 +41,9 @@ const puiStateInGameBookMenus::Tab puiStateInGameBookMenus::kTabs[kTabCount] = {
 
 namespace
 {
-[[maybe_unused]] constexpr const char* kSource = "PlayGUI\\puiStateInGameBookMenus";
+constexpr const char* kSource = "PlayGUI\\puiStateInGameBookMenus";
 // The line the pages' allocations report to the host allocator.
-[[maybe_unused]] constexpr uint32_t kPageLine = 20;
+constexpr uint32_t kPageLine = 20;
 constexpr int32_t kMenuCancel = 53;
 constexpr int32_t kMenuSwitchPlayer = 80;
 constexpr int32_t kMenuGameType = 5;
@@ -50,8 +53,7 @@ constexpr uint32_t kDisplayFlag = 0x2000;
 constexpr const char* kHighlight = "XuiVisual_highlight";
 
 // The pages in the order they join the book. A page is created here by its
-// id (the player-information panel shares the book's scene); a page not
-// built yet answers null and its tab shows nothing.
+// id (the player-information panel shares the book's scene).
 constexpr int32_t kPageOrder[] = {
     puiStateInGameBookMenus::kInventoryPage,
     puiStateInGameBookMenus::kSkillTreePage,
@@ -71,6 +73,12 @@ guiState* createPage(int32_t id, Zendel::zdiGuiHandle bookScene)
         return CommonCore::create<puiStateInGameBookPlayerInfo>(kSource, kPageLine, bookScene, id);
     case puiStateInGameBookMenus::kSkillTreePage:
         return CommonCore::create<puiStateInGameBookSkillTree>(kSource, kPageLine);
+    case puiStateInGameBookMenus::kInventoryPage:
+        return CommonCore::create<puiStateInGameBookInventoryMain>(kSource, kPageLine);
+    case puiStateInGameBookMenus::kJournalPage:
+        return CommonCore::create<puiStateInGameBookMireth>(kSource, kPageLine);
+    case puiStateInGameBookMenus::kMapPage:
+        return CommonCore::create<puiStateInGameBookMap>(kSource, kPageLine);
     default:
         return nullptr;
     }
@@ -239,6 +247,8 @@ void puiStateInGameBookMenus::onOpened()
     m_savedGameType = gameState ? gameState->getGameType() : 0;
     if (pmaGameStateManager* states = pmaGameStateManager::getInstance())
         states->requestGameType(kMenuGameType, 0);
+    if (auto* inventory = gcoInstanceAs<puiStateInGameBookInventoryMain>(findDirectChildById(kInventoryPage)))
+        inventory->updateNewMarks();
     refreshHighlights();
     puiState::onOpened();
 }
@@ -308,8 +318,10 @@ void puiStateInGameBookMenus::showNextMember()
 void puiStateInGameBookMenus::setMember(int32_t member)
 {
     m_member = member;
-    if (auto* panel = static_cast<puiStateInGameBookPlayerInfo*>(findDirectChildById(kPlayerInfo)))
+    if (auto* panel = gcoInstanceAs<puiStateInGameBookPlayerInfo>(findDirectChildById(kPlayerInfo)))
         panel->setCharacter(member);
+    if (auto* inventory = gcoInstanceAs<puiStateInGameBookInventoryMain>(findDirectChildById(kInventoryPage)))
+        inventory->setCharacterIndex(member);
 }
 
 void puiStateInGameBookMenus::refreshHighlights()
@@ -320,7 +332,9 @@ void puiStateInGameBookMenus::refreshHighlights()
     const pgmGAcGameState* gameState = puiGetGameState();
     const pgmGAcCharacter* controlled = gameState ? gameState->getControlledCharacter() : nullptr;
     const pgmCharacterState* state = controlled ? pgmGetCharacterState(controlled) : nullptr;
-    service->setHighlight(m_tabs[0].getHandle(), kHighlight, partyHasNewItems(gameState));
+    const auto* inventory = gcoInstanceAs<puiStateInGameBookInventoryMain>(findDirectChildById(kInventoryPage));
+    service->setHighlight(m_tabs[0].getHandle(), kHighlight,
+                          inventory ? inventory->hasNewItems() : partyHasNewItems(gameState));
     service->setHighlight(m_tabs[1].getHandle(), kHighlight, state && state->hasNewPerksPoints());
     if (controlled)
         service->setHighlight(m_tabs[2].getHandle(), kHighlight, state && state->hasNewSkillPoints());

@@ -255,9 +255,10 @@ void puiStateInGameMapManager::openLevelMap()
 void puiStateInGameMapManager::setMode(bool quick)
 {
     m_quickMode = quick;
-    // In the book the map takes the input; the quick map leaves it to the
-    // exploration overlay, so that its key still works.
-    setVisible(!quick);
+    // The manager never carries the visible mark: in the book the book's own
+    // commands (cancel, tabs, next member) must still reach the book beside
+    // it, and the quick map leaves the input to the exploration overlay.
+    // Its own keys are read in onInput, in book mode only.
     if (m_currentMap)
         m_currentMap->setMode(quick);
     Zendel::zdiGuiService* service = gui();

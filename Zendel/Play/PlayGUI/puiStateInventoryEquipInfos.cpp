@@ -3,15 +3,12 @@
 #include "Common/CommonCore/zdUniString.h"
 #include "Game/GameGUI/guiGuiService.h"
 #include "Play/PlayGUI/puiItemDescription.h"
+#include "Play/PlayGUI/puiItemRules.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
-#include "Play/PlayGame/Items/pgmCraftRules.h"
-#include "Play/PlayLibrary/Conditions/pliCommandCondition.h"
-#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
 #include "Play/PlayLibrary/Descriptions/pliDescriptionValueResult.h"
 #include "Play/PlayLibrary/Items/pliEquipmentItemDesc.h"
-#include "Play/PlayLibrary/Items/pliItemCraftSlot.h"
 #include "Play/PlayLibrary/Items/pliItemDesc.h"
 
 #include <cstdio>
@@ -154,29 +151,8 @@ void puiStateInventoryEquipInfos::showItemIcons(const puiItemDescription& d)
         service->setVisible(service->findControl("img_armor", m_scene), slot == pliLibEEquipmentSlot_BOD);
     }
     CommonCore::zdUniString icons(u"");
-    const pliItemCraftSettings* craft = equipment ? equipment->craftSettings.get() : nullptr;
-    const int32_t count = craft ? static_cast<int32_t>(craft->craftSlots.getCount()) : 0;
-    bool first = true;
-    for (int32_t i = 0; i < count; ++i)
-    {
-        const pliItemCraftSlot* craftSlot = craft->craftSlots.at(uint32_t(i));
-        if (!craftSlot)
-            continue;
-        if (craftSlot->displayConditionSet.get())
-        {
-            const pliCommandCondition* condition =
-                pliCommandCondition::fromElement(craftSlot->displayConditionSet.get());
-            gcoGameActor* subject = craftCharacter();
-            const pliConditionContext context(subject ? subject->getWorld() : nullptr, subject, nullptr);
-            if (!condition || !pliCommandCondition::check(condition, context, nullptr))
-                continue;
-        }
-        icons.append(first ? u" @ICONE(" : u"@ICONE(");
-        first = false;
-        icons.append(pgmFindItemCraftLevel(d.itemId, static_cast<int32_t>(craftSlot->type)) != -1
-                         ? u"img_craft_slot_crafted)"
-                         : u"img_craft_slot_empty)");
-    }
+    if (equipment)
+        puiAppendCraftSlotIcons(d.itemId, craftCharacter(), icons);
     service->setVisible(service->findControl("scn_craft_slots", m_scene), icons.getLength() > 1);
     service->setTextWide(service->findControl("lab_craft_slots", m_scene), icons.c_str() ? icons.c_str() : u"");
 }

@@ -64,6 +64,12 @@ void pliItemId::addPart(const pliItemDesc* item)
     }
 }
 
+void pliItemId::removePart(uint32_t index)
+{
+    if (index < kPartCount)
+        m_parts[index] = nullptr;
+}
+
 bool pliItemId::hasSameParts(const pliItemId& other) const
 {
     for (uint32_t i = 0; i < kPartCount; ++i)

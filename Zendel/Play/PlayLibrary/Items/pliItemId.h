@@ -53,6 +53,9 @@ public:
     // Stores the item in the first empty part; nothing when all are used.
     // Kind and text stay as they are.
     void addPart(const pliItemDesc* item);
+    // Empties one part; the others keep their places (the next addPart
+    // fills the emptied one first).
+    void removePart(uint32_t index);
     bool hasSameParts(const pliItemId& other) const;
 
     // The description entries of each part that is an equipment item, in

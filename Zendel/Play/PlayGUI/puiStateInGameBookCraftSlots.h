@@ -1,0 +1,55 @@
+#pragma once
+// puiStateInGameBookCraftSlots: the craft page's list of its item's craft
+// slots (one row per slot type the controlled character may see), each
+// with the component fitted in it. Focusing a slot tells the page (kind 60
+// with the slot type); activating it moves the page on to the recipes
+// (kind 61).
+
+#include "Common/CommonCore/zdString.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameGUI/guiControlItem.h"
+#include "Play/PlayGUI/puiStateInGameBookCraftList.h"
+
+namespace ZendelGame
+{
+struct pgmItemKey;
+
+// One craft slot of the item: its type, whether it is an upgrade slot, and
+// the id of the component fitted in it (empty for none).
+struct puiCraftSlotEntry
+{
+    int32_t type = 0;
+    bool isUpgradeSlot = false;
+    CommonCore::zdString fittedId;
+};
+
+class puiStateInGameBookCraftSlots : public puiStateInGameBookCraftList
+{
+    GCO_DECLARE_CLASS()
+
+public:
+    static constexpr int32_t kId = 58;
+    static constexpr int32_t kRowCount = 4;
+    static constexpr int32_t kSlotFocused = 60;
+    static constexpr int32_t kSlotValidated = 61;
+
+    puiStateInGameBookCraftSlots();
+
+    void load() override;
+    void startOpen() override;
+    void onClosed() override;
+    void resetScreen() override;
+
+    void refresh(const pgmItemKey& item);
+    void setActive(bool on, bool refreshFocus);
+    const CommonCore::zdVector<puiCraftSlotEntry>& getEntries() const { return m_entries; }
+
+protected:
+    void fillRows() override;
+    void postFocused() override;
+
+private:
+    guiControlItem m_rows[kRowCount];
+    CommonCore::zdVector<puiCraftSlotEntry> m_entries;
+};
+} // namespace ZendelGame

@@ -259,6 +259,17 @@ void ScreenMoments::observe(long frame)
                                 content.find('"') != std::string::npos && content != m_risingTexts;
         if (block.key.find("damage_info") != std::string::npos)
             m_risingTexts = content;
+        // The quick-info banner shows one message after the other.
+        if (block.key.find("gui_ingame_quick_infos") != std::string::npos && content != m_quickInfo)
+        {
+            m_quickInfo = content;
+            std::vector<std::string> texts;
+            for (const std::string& line : block.lines)
+                if (line.find('"') != std::string::npos)
+                    texts.push_back(line);
+            if (!texts.empty())
+                note(frame, "the quick-info banner shows a message", texts);
+        }
         if (risingText)
         {
             // Only the texts (the rows of the fighters without one are many).

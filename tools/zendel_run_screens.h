@@ -63,6 +63,7 @@ private:
     bool m_redumpNext = false;
     std::set<std::string> m_redumped;
     std::string m_risingTexts;
+    std::string m_quickInfo;
     std::string m_subtitle;
     std::vector<std::string> m_answers;
     int m_focusedAnswer = -1;

@@ -230,15 +230,17 @@ void ScreenMoments::observe(long frame)
             break;
         }
     }
+    // The time scale the frame ends with (a scale set and reset within the
+    // frame is no change).
     const auto& scales = m_host.timeScales();
-    for (; m_timeScalesSeen < scales.size(); ++m_timeScalesSeen)
-        if (scales[m_timeScalesSeen] != m_timeScale)
-        {
-            m_timeScale = scales[m_timeScalesSeen];
-            char text[64];
-            std::snprintf(text, sizeof(text), "time runs at %.2f", static_cast<double>(m_timeScale));
-            note(frame, text);
-        }
+    if (m_timeScalesSeen < scales.size() && scales.back() != m_timeScale)
+    {
+        m_timeScale = scales.back();
+        char text[64];
+        std::snprintf(text, sizeof(text), "time runs at %.2f", static_cast<double>(m_timeScale));
+        note(frame, text);
+    }
+    m_timeScalesSeen = scales.size();
 
     // Each scene when it first comes up; after a new skill, the scenes that
     // come up next once more.
@@ -249,7 +251,8 @@ void ScreenMoments::observe(long frame)
     {
         shown.insert(block.key);
         pause = pause || block.key.find("gui_ingame_active_pause") != std::string::npos;
-        const bool appeared = !m_shown.count(block.key);
+        // A scene with nothing visible in it is not dumped.
+        const bool appeared = !m_shown.count(block.key) && block.lines.size() > 1;
         std::string content;
         for (const std::string& line : block.lines)
             content += line + "\n";
@@ -279,7 +282,7 @@ void ScreenMoments::observe(long frame)
                     texts.push_back(line);
             note(frame, "texts rise over the fight", texts);
         }
-        else if (!m_dumped.count(block.key))
+        else if (!m_dumped.count(block.key) && block.lines.size() > 1)
         {
             m_dumped.insert(block.key);
             note(frame, "screen " + block.key + " comes up", block.lines);

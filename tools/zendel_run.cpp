@@ -52,6 +52,7 @@
 #include "hostTiming.h"
 #include "hostZendel.h"
 #include "zendel_run_camp.h"
+#include "zendel_run_screens.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -1010,6 +1011,9 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
                     inputTarget.empty() ? "nobody (no party member is followed)" : inputTarget.c_str());
         ZendelRun::CampWatch camp(host, game);
         camp.start();
+        ZendelRun::ScreenMoments moments(host, game);
+        moments.start(inputTarget);
+        const long playStart = run.firstInputFrame + run.frames;
         const DayWatch dayBefore = watchDay(host, game, *world);
         run.startMeasuring();
         for (long i = 0; i < options.playFrames; ++i)
@@ -1017,6 +1021,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
             run.step(kFrameSeconds);
             host.recordCamera(run.frames);
             camp.observe(i + 1);
+            moments.observe(i + 1);
             if (skills)
             {
                 const std::string state = run.enumName(skills, "SKILL\\State");
@@ -1028,6 +1033,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         run.stopMeasuring();
         const DayWatch dayAfter = watchDay(host, game, *world);
         reportPlayFrames(run);
+        moments.report(playStart - 1);
         reportInGameScreens(host);
         if (skills)
             std::printf("skill:       %s launches %s:%s, last end %s\n", party.front().name.c_str(),
@@ -1411,20 +1417,15 @@ int main(int argc, char** argv)
                 if (bound && game->isGameActor(bound))
                     static_cast<ZendelGame::gcoGameActor*>(bound)->onGameEvent(&event);
             });
-        // The game's session start and stop come back to its managers, as an
-        // engine broadcasts them: the level script runs while a session does.
-        // So do the screens' navigation events and the info messages
-        // launched, which the tutorial waits for.
-        host.setEventRelay(
-            [game](const ZendelGame::gcoGameEvent& event)
-            {
-                using Code = ZendelGame::gcoGameplayEventCode;
-                if (event.kind == ZendelGame::gcoGameEventKind::GAMEPLAY &&
-                    (event.code == Code::SESSION_START || event.code == Code::SESSION_STOP ||
-                     event.code == Code::XUI_NAVIGATE_TO || event.code == Code::XUI_NAVIGATE_FROM ||
-                     event.code == Code::INFOMESSAGE_LAUNCHED))
-                    game->sendManagerMessage(nullptr, &event);
-            });
+        // Every event the game posts comes back to its managers, as an engine
+        // broadcasts them: the session's start and stop (the level script runs
+        // while a session does), the screens' navigation and the info messages
+        // launched (which the tutorial waits for), and what the in-game screens
+        // follow: the game type's changes (the cinematic screen), the
+        // dialogue's sentences and answers (subtitles and answer lists), the
+        // tactical pause, skills bound, loot received, fights and damage.
+        host.setEventRelay([game](const ZendelGame::gcoGameEvent& event)
+                           { game->sendManagerMessage(nullptr, &event); });
 
         int created = 0;
         std::string missingManagers;

@@ -360,6 +360,46 @@ TEST_F(RunnerTest, TheHerosScriptedBlowsKillAnOrcAndEarnThePartyItsExperience)
     EXPECT_GT(std::stoi(match[1]), 0) << run.output;
 }
 
+// The sample session played through the in-game screens by the input script
+// alone: once the first orc is down, the tactical pause slows the fight to
+// 0.02 with its skill wheel up, the heal is bound to the first shortcut and
+// launched from the wheel; the fight display's first slot then shows it, and
+// the shortcut key launches it again later, its healing rising over the
+// hero. The game saved after it loads back as saved.
+TEST_F(RunnerTest, TheSampleSessionUsesTheTacticalPauseItsWheelAndAShortcutOfTheFightDisplay)
+{
+    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 420 --input " +
+                              (m_folder / "input" / "sample_input.json").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("saved again: identical\n"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::regex_search(run.output, std::regex("\n  death: +Orc01 at frame [0-9]+\n"))) << run.output;
+    const auto frameOf = [&](const std::string& pattern)
+    {
+        std::smatch match;
+        return std::regex_search(run.output, match, std::regex("\n  frame ([0-9]+): " + pattern)) ? std::stol(match[1])
+                                                                                                  : -1L;
+    };
+    const long pause = frameOf("the tactical pause starts\n");
+    ASSERT_GT(pause, 0) << run.output;
+    EXPECT_EQ(frameOf("time runs at 0\\.02\n"), pause) << run.output;
+    EXPECT_EQ(frameOf("screen gui_ingame_active_pause\\.gui scn_main comes up\n"), pause) << run.output;
+    const long ended = frameOf("the tactical pause ends\n");
+    const long fromWheel = frameOf("Hero launches #SKILL_HEAL \\(chosen on the tactical pause's wheel\\)\n");
+    EXPECT_GT(ended, pause) << run.output;
+    EXPECT_GE(fromWheel, ended) << run.output;
+    // The action row comes back with the heal on its first slot.
+    EXPECT_TRUE(std::regex_search(
+        run.output, std::regex("\n  frame [0-9]+: screen [^\n]*scn_actions_plat comes up after [^\n]*\n[^\n]*\n[^\n]*\n"
+                               " +ctrl_fight_actions0 \\[image\\] image img_skill_heal\\.png\n")))
+        << run.output;
+    // Later the shortcut launches it again, outside the pause.
+    std::smatch again;
+    ASSERT_TRUE(std::regex_search(run.output, again, std::regex("\n  frame ([0-9]+): Hero launches #SKILL_HEAL\n")))
+        << run.output;
+    EXPECT_GT(std::stol(again[1]), fromWheel) << run.output;
+    EXPECT_NE(run.output.find("texts rise over the fight\n"), std::string::npos) << run.output;
+}
+
 TEST_F(RunnerTest, AnAnimationCatalogueThatCannotBeReadFailsTheRunWithTheError)
 {
     std::ofstream(m_folder / "animations" / "zz_broken.json") << R"({"file": "broken.anims", "clips": {"idle": {}}})";

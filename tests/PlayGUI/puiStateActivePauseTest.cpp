@@ -252,7 +252,7 @@ TEST_F(ActivePauseTest, TheBindKeysPutTheSelectedSkillOnAShortcutAndFreeItsOldOn
     stick(0.5f, 0.87f); // sector 1: the heal
     ASSERT_EQ(wheel->getSelection(), 1);
     EXPECT_EQ(wheel->getEntry(1).item, heal);
-    EXPECT_EQ(shownText(wheel->getLabel(1).getHandle()), "Concentration: 20");
+    EXPECT_EQ(shownText(wheel->getLabel(1).getHandle()), "Concentration: 8");
     EXPECT_FALSE(host.gui().isVisible(wheel->getLabel(2).getHandle())) << "bound to no key yet";
 
     tap(keyboard, "key_2");

@@ -15,6 +15,8 @@
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Conditions/pliCommandConditionDefinition.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_PlayerLevelMin.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_RandomChance.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_Set.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_SkillTreeItemLevel.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_SkillTreePointsSpent.h"
 #include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted.h"
@@ -587,5 +589,65 @@ TEST_F(TargetedTest, SquadMembershipIsThatOfTheSubjectsSquad)
     EXPECT_FALSE(pliCommandCondition::check(squad, pliConditionContext(world, members[0], stranger), nullptr));
     EXPECT_FALSE(pliCommandCondition::check(squad, pliConditionContext(world, stranger, stranger), nullptr))
         << "a subject without spawn has no squad";
+}
+// A caller about to check a set against many targets may skip them all when
+// an entry about the subject alone fails; never past an entry that draws.
+TEST_F(TargetedTest, ASetFailsWhateverTheTargetOnlyWhenASubjectEntryFailsBeforeAnythingThatDraws)
+{
+    pliCommandConditionDefinition::List& kinds = pliCommandConditionDefinition::getList();
+    kinds.refresh(true);
+    pgmGAcCharacter* orc = character("orc", true);
+    pgmGAcCharacter* other = character("other", true);
+    enum Entry
+    {
+        SELF_DEAD,   // the subject is dead: fails on the live orc
+        SELF_ALIVE,  // holds
+        TARGET_HERO, // asks about the target only
+        CHANCE,      // draws (and holds)
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Entry> entries;
+        int32_t mode;
+        bool inverted, fails;
+    } cases[] = {
+        {"failing subject entry", {SELF_DEAD}, pliLibEConditionValidationType_ALL, false, true},
+        {"holding subject entry", {SELF_ALIVE}, pliLibEConditionValidationType_ALL, false, false},
+        {"after a target entry", {TARGET_HERO, SELF_DEAD}, pliLibEConditionValidationType_ALL, false, true},
+        {"after a draw", {CHANCE, SELF_DEAD}, pliLibEConditionValidationType_ALL, false, false},
+        {"before a draw", {SELF_ALIVE, SELF_DEAD, CHANCE}, pliLibEConditionValidationType_ALL, false, true},
+        {"any of", {SELF_DEAD}, pliLibEConditionValidationType_AT_LEAST_ONE, false, false},
+        {"inverted set", {SELF_DEAD}, pliLibEConditionValidationType_ALL, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        auto* set = make<pliCommandCondition_Set>();
+        for (uint32_t i = 0; i < c.entries.size(); ++i)
+        {
+            const Entry entry = c.entries[i];
+            const char* kind = entry == CHANCE        ? "RandomChance"
+                               : entry == TARGET_HERO ? "Targeted_IsPlayer"
+                                                      : "Targeted_Alive";
+            ASSERT_TRUE(pliCommandCondition_Set::setConditionKind(set, i, kinds.getTypeValue(kind))) << c.name;
+            pliCommandCondition* made = set->conditions.at(i);
+            if (entry == CHANCE)
+                static_cast<pliCommandCondition_RandomChance*>(made)->value = 1.0f;
+            else if (entry == TARGET_HERO)
+                static_cast<pliCommandCondition_Targeted*>(made)->onTarget = true;
+            else
+            {
+                auto* alive = static_cast<pliCommandCondition_Targeted_Alive*>(made);
+                alive->onSelf = true;
+                alive->value = entry == SELF_ALIVE;
+            }
+        }
+        set->mode.m_value = c.mode;
+        set->isFalse = c.inverted;
+        EXPECT_EQ(pliCommandCondition_Set::failsWhateverTarget(*set, pliConditionContext(world, orc, nullptr)), c.fails)
+            << c.name;
+        if (c.fails)
+            EXPECT_FALSE(pliCommandCondition::check(set, pliConditionContext(world, orc, other), nullptr)) << c.name;
+    }
 }
 } // namespace

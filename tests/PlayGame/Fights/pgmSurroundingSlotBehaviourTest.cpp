@@ -158,3 +158,38 @@ TEST_F(SurroundingSlotTest, FreeSpaceKeepsAttackersOutOfWallsAndPushesTheOwnerAw
     EXPECT_EQ(host.physics().liveShapeCount(), 0u);
 }
 } // namespace
+
+namespace
+{
+// A slot is crowded when another live combatant of its sector stands nearer
+// the owner than its point; its holder is then told to wait.
+TEST_F(SurroundingSlotTest, ASlotIsCrowdedByANearerCombatantOfItsSector)
+{
+    pgmGAcCharacter* attacker = spawnCharacter("Attacker", {500, 0, 0});
+    pgmGAcCharacter* other = spawnCharacter("Other", {50, 5, 0});
+    struct Case
+    {
+        const char* name;
+        zdVec3 at;
+        bool enabled, crowded;
+    } cases[] = {
+        {"nearer in the sector", {50, 5, 0}, true, true},
+        {"farther in the sector", {150, 0, 0}, true, false},
+        {"nearer in another sector", {0, 50, 0}, true, false},
+        {"nearer but disabled", {50, 5, 0}, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        other->setPosition(c.at);
+        other->setEnabled(c.enabled);
+        gcoGameActor* const combatants[] = {owner, attacker, other};
+        ASSERT_NE(slots->addRangeRequest(attacker, pgmSurroundingSlotBehaviour::kModeKeep, 0.0f, 100.0f), nullptr);
+        slots->update(1.0f / 30.0f, false, combatants, 3, false);
+        ASSERT_EQ(slotIndexOf(attacker), 0) << c.name;
+        EXPECT_EQ(slots->getSlot(0).crowded != 0, c.crowded) << c.name;
+        zdVec3 point;
+        bool later = false;
+        EXPECT_EQ(slots->getSlotPoint(attacker, point, later), !c.crowded) << c.name;
+    }
+}
+} // namespace

@@ -353,6 +353,10 @@ void pgmBehaviourDetection::scan()
     if (!owner || !conditions || !definition->reactionActionSet.get())
         return;
     pliConditionContext context(owner->getWorld(), owner, nullptr);
+    // A detector that may react to no one (one already fighting) skips the
+    // walk over the world's characters.
+    if (pliCommandCondition_Set::failsWhateverTarget(*conditions, context))
+        return;
     for (gcoGameActorClassIterator it(owner->getWorld(), &pgmGAcCharacter::s_classDefinition); it.get(); it.next())
     {
         pgmGAcCharacter* character = pgmGAcCharacter::fromActor(gcoInstanceAs<gcoGameActor>(it.get()));

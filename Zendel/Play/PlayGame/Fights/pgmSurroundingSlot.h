@@ -35,7 +35,6 @@ public:
     CommonCore::zdVec3 point;
     CommonCore::zdVec3 nearPoint;
     CommonCore::zdVec3 farPoint;
-    CommonCore::zdVector<gcoGameActor*> candidates;
     // FLT_MAX while rays are not allowed; -1 when too short to stand in.
     float freeDistance = FLT_MAX;
     uint8_t crowded = 0;

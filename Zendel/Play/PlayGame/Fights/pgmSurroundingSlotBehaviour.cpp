@@ -325,6 +325,18 @@ void pgmSurroundingSlotBehaviour::computePoints(const pgmSurroundingSlot& slot, 
     points[0] = points[1] + (points[2] - points[1]) * t;
 }
 
+int32_t pgmSurroundingSlotBehaviour::sectorOf(const zdVec3& direction) const
+{
+    int32_t best = 0;
+    for (int32_t s = 1; s < kSlotCount; ++s)
+        if (m_slots[s].direction.dot(direction) > m_slots[best].direction.dot(direction))
+            best = s;
+    return best;
+}
+
+// A slot is crowded when another combatant of its sector stands nearer the
+// owner than its point. The sectors are found here, for the few slots taken
+// with crowding, rather than sorted for every combatant on every update.
 bool pgmSurroundingSlotBehaviour::isCrowded(const pgmSurroundingSlot& slot, const gcoGameActor* requester) const
 {
     const gcoGameActor* owner = ownerActor();
@@ -332,9 +344,21 @@ bool pgmSurroundingSlotBehaviour::isCrowded(const pgmSurroundingSlot& slot, cons
         return false;
     const zdVec3 position = owner->getPosition();
     const float pointDistance = (slot.point - position).length();
-    for (const gcoGameActor* other : slot.candidates)
-        if (other != requester && (other->getPosition() - position).length() < pointDistance)
+    const int32_t index = int32_t(&slot - m_slots);
+    for (int32_t i = 0; i < m_combatantCount; ++i)
+    {
+        const gcoGameActor* other = m_combatants[i];
+        if (!other || other == owner || other == requester)
+            continue;
+        zdVec3 to = other->getPosition() - position;
+        const float length = to.length();
+        if (!(length < pointDistance) || !canBeInFight(other))
+            continue;
+        if (length > 0.0f)
+            to /= length;
+        if (sectorOf(to) == index)
             return true;
+    }
     return false;
 }
 
@@ -363,7 +387,6 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
         if (slot.holder || slot.holdTimer <= 0.0f)
             slot.previousHolder = slot.holder;
         slot.holder = nullptr;
-        slot.candidates.clear();
         slot.crowded = 0;
         slot.laterAssigned = 1;
         if (slot.holdTimer > 0.0f)
@@ -376,23 +399,8 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
         return;
     }
     const zdVec3 position = owner->getPosition();
-
-    // Sectors: each combatant goes to the slot its direction falls nearest to.
-    for (int32_t i = 0; i < combatantCount; ++i)
-    {
-        gcoGameActor* other = combatants[i];
-        if (!other || other == owner || !canBeInFight(other))
-            continue;
-        zdVec3 to = other->getPosition() - position;
-        const float length = to.length();
-        if (length > 0.0f)
-            to /= length;
-        int32_t best = 0;
-        for (int32_t s = 1; s < kSlotCount; ++s)
-            if (m_slots[s].direction.dot(to) > m_slots[best].direction.dot(to))
-                best = s;
-        m_slots[best].candidates.pushBack(other);
-    }
+    m_combatants = combatants;
+    m_combatantCount = combatants ? combatantCount : 0;
     for (int32_t s = 0; s < kSlotCount; ++s)
         measureFreeSpace(m_slots[s], s, allowRaycasts);
 
@@ -484,6 +492,8 @@ void pgmSurroundingSlotBehaviour::update(float frameTime, bool force, gcoGameAct
         take(m_slots[chosen], request, chosenPoints, request.mode == kModeKeep, firstAssigned);
     }
     m_requests.clear();
+    m_combatants = nullptr;
+    m_combatantCount = 0;
 }
 
 bool pgmSurroundingSlotBehaviour::drawDebugDetails(const float* /*transform*/, uint32_t* /*debugFlags*/)

@@ -105,11 +105,17 @@ private:
     void measureFreeSpace(pgmSurroundingSlot& slot, int32_t index, bool allowRaycasts);
     void computePoints(const pgmSurroundingSlot& slot, const pgmSlotRequest& request,
                        CommonCore::zdVec3 points[3]) const;
+    // The slot whose direction a (unit) direction from the owner falls
+    // nearest to: the sector it lies in.
+    int32_t sectorOf(const CommonCore::zdVec3& direction) const;
     bool isCrowded(const pgmSurroundingSlot& slot, const gcoGameActor* requester) const;
     void take(pgmSurroundingSlot& slot, pgmSlotRequest& request, const CommonCore::zdVec3 points[3], bool crowding,
               bool& firstAssigned);
 
     pgmSurroundingSlot m_slots[kSlotCount];
     CommonCore::zdVector<pgmSlotRequest> m_requests;
+    // The combatants handed to the update running, for the crowding test.
+    gcoGameActor* const* m_combatants = nullptr;
+    int32_t m_combatantCount = 0;
 };
 } // namespace ZendelGame

@@ -24,13 +24,19 @@ struct pliCommandConditionDefinition : gliLibInstanciableTypeNode
     using Check = bool (*)(pliConditionCache* cache, const pliCommandCondition* condition,
                            const pliConditionContext& context);
 
-    constexpr pliCommandConditionDefinition(CommonCore::zdLibElementMetadata* kindMetadata, Check kindCheck)
-        : gliLibInstanciableTypeNode{}, metadata(kindMetadata), check(kindCheck)
+    constexpr pliCommandConditionDefinition(CommonCore::zdLibElementMetadata* kindMetadata, Check kindCheck,
+                                            bool kindReadsOnly = false)
+        : gliLibInstanciableTypeNode{}, metadata(kindMetadata), check(kindCheck), readsOnly(kindReadsOnly)
     {
     }
 
     CommonCore::zdLibElementMetadata* metadata;
     Check check;
+    // The check only reads the game and answers alike however often it is
+    // asked: it draws no random number and records nothing. A caller may
+    // then ask it once where it would ask it again and again with the same
+    // subject (see pliCommandCondition_Set::failsWhateverTarget).
+    bool readsOnly;
 
     // The listed records, in registration order.
     static gliLibInstanciableTypeNode* getTypeNodes();

@@ -13,6 +13,8 @@
 #include <cstring>
 #include "Play/PlayLibrary/Conditions/pliCommandConditionDefinition.h"
 #include "Play/PlayLibrary/Conditions/pliNestingPath.h"
+#include "Play/PlayLibrary/Conditions/pliCommandCondition_Once.h"
+#include "Play/PlayLibrary/TargetedConditions/pliCommandCondition_Targeted.h"
 
 namespace ZendelGame
 {
@@ -65,6 +67,33 @@ bool pliCommandCondition_Set::test(const pliCommandCondition_Set& condition, con
         return false;
     Range range = Range::of(condition.conditions);
     return checkList(range, context, condition.mode.m_value, cache);
+}
+
+bool pliCommandCondition_Set::failsWhateverTarget(const pliCommandCondition_Set& set,
+                                                  const pliConditionContext& context)
+{
+    if (set.isFalse || set.mode.m_value != pliLibEConditionValidationType_ALL)
+        return false;
+    const Range range = Range::of(set.conditions);
+    if (hasOnce(range))
+        return false;
+    const CommonCore::zdLibElementMetadata* targeted = pliCommandCondition_Targeted::getStaticMetadata();
+    for (uint32_t i = range.current; i < range.end; ++i)
+    {
+        const pliCommandCondition* entry = range.at(i);
+        if (!entry)
+            continue;
+        const pliCommandConditionDefinition* definition = getDefinition(entry);
+        if (!definition || !definition->check || !definition->readsOnly)
+            return false;
+        // Only the targeted kinds are marked; theirs is the target of the
+        // context when onTarget is set.
+        if (!entry->isKindOf(targeted) || static_cast<const pliCommandCondition_Targeted*>(entry)->onTarget)
+            continue;
+        if (!check(entry, context, nullptr))
+            return true;
+    }
+    return false;
 }
 
 namespace

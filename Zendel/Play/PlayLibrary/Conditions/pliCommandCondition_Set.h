@@ -41,5 +41,15 @@ struct pliCommandCondition_Set : pliCommandCondition_Set_Base
     // The kind's test, without the cache frame.
     static bool test(const pliCommandCondition_Set& condition, const pliConditionContext& context,
                      pliConditionCache* cache);
+
+    // Whether the set, checked for the context's subject, fails whatever the
+    // target, found without asking anything that draws or records: an ALL
+    // set, not inverted and without Once, whose entries up to the first that
+    // does more than read (readsOnly) include one that asks about no target
+    // and fails. Those entries are asked in list order, with no cache, until
+    // one fails. A caller about to check the set against many targets skips
+    // them all when this holds; every check it skips would have failed after
+    // asking only entries that read.
+    static bool failsWhateverTarget(const pliCommandCondition_Set& set, const pliConditionContext& context);
 };
 } // namespace ZendelGame

@@ -42,7 +42,7 @@ gliLibInstanciableEltDef s_callbacks(&copyKind, &serializeKind, nullptr, nullptr
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Alive::s_definition(&pliCommandCondition_Targeted_Alive_Metadata::s_instance,
-                                                     &checkKind);
+                                                     &checkKind, true);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Alive, "alive", &s_callbacks)
 

@@ -41,7 +41,7 @@ bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const p
 } // namespace
 
 constinit pliCommandConditionDefinition pliCommandCondition_Targeted_IsFightMember::s_definition(
-    &pliCommandCondition_Targeted_IsFightMember_Metadata::s_instance, &checkKind);
+    &pliCommandCondition_Targeted_IsFightMember_Metadata::s_instance, &checkKind, true);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsFightMember, "isFightTeamMember", &s_callbacks)
 

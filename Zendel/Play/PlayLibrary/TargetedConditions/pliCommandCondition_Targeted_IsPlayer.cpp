@@ -38,7 +38,7 @@ bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const p
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_IsPlayer::s_definition(&pliCommandCondition_Targeted_IsPlayer_Metadata::s_instance,
-                                                        &checkKind);
+                                                        &checkKind, true);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_IsPlayer, "isPlayer", &s_callbacks)
 

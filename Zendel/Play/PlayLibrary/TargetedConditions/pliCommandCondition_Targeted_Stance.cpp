@@ -119,7 +119,7 @@ bool checkKind(pliConditionCache*, const pliCommandCondition* condition, const p
 
 constinit pliCommandConditionDefinition
     pliCommandCondition_Targeted_Stance::s_definition(&pliCommandCondition_Targeted_Stance_Metadata::s_instance,
-                                                      &checkKind);
+                                                      &checkKind, true);
 
 ZD_LIB_DEFINE_TYPE_WITH_EXTENSION(pliCommandCondition_Targeted_Stance, "stance", &s_callbacks)
 

@@ -98,7 +98,7 @@ TEST_F(BookCharacteristicsTest, AFeatIsBoughtWithItsPointsAndRefusedWithout)
     EXPECT_EQ(page->getTabBar()->getCurrentTab(), puiStateInGameBookCharacteristicsSlots::kFeats);
     EXPECT_EQ(list->getMode(), puiStateInGameBookCharacteristicsList::kFeatsMode);
     EXPECT_EQ(rows(), (std::vector<std::string>{"Looting", "Scavenger = Cost: 1", "Plunderer = Unavailable"}));
-    EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(control(49, "lab_points"))), "Feat points : 0");
+    EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(control(49, "lab_points"))), "Available points : 0");
 
     // Without a point the validate key asks nothing.
     ASSERT_NO_FATAL_FAILURE(validateEntry(1));
@@ -122,7 +122,7 @@ TEST_F(BookCharacteristicsTest, AFeatIsBoughtWithItsPointsAndRefusedWithout)
     EXPECT_EQ(state->getUnspentPerkPoints(), 0);
     EXPECT_FALSE(state->hasNewPerksPoints());
     EXPECT_EQ(rows(), (std::vector<std::string>{"Looting", "Scavenger = Learned", "Plunderer = Cost: 2"}));
-    EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(control(49, "lab_points"))), "Feat points : 0");
+    EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(control(49, "lab_points"))), "Available points : 0");
     EXPECT_EQ(host.gui().highlight(control(49, "lab_points")), "");
 
     // The plunderer is buyable now, but its two points are not there.

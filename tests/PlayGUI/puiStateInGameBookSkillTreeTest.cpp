@@ -133,7 +133,7 @@ protected:
             state->setLevel(++level);
         ASSERT_GE(state->getSkillPointsLeft(), points);
     }
-    std::string pointsText(int32_t points) { return "Skill points : " + std::to_string(points); }
+    std::string pointsText(int32_t points) { return "Available points : " + std::to_string(points); }
 
     ZendelHost::Device* pad = nullptr;
     puiStateInGameBookMenus* book = nullptr;
@@ -224,7 +224,7 @@ TEST_F(SkillTreePageTest, LearningWithoutAPointOrAPrerequisiteIsRefusedAndChange
 {
     ASSERT_EQ(state->getSkillPointsLeft(), 0);
     ASSERT_NO_FATAL_FAILURE(openPage());
-    EXPECT_EQ(pageText("lab_skills_points"), "Skill points : 0");
+    EXPECT_EQ(pageText("lab_skills_points"), "Available points : 0");
     stick(-1.0f, 0.0f);
     press(kTreeValidate);
     ASSERT_TRUE(page->isZoomed());

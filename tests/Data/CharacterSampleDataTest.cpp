@@ -30,6 +30,7 @@
 #include "Play/PlayLibrary/AI/pliBehaviourRandomSkill.h"
 #include "Play/PlayLibrary/Skills/pliRandomSkill.h"
 #include "Play/PlayLibrary/Actions/pliActionInfo.h"
+#include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Play/PlayGame/World/pgmGCoInteractionController.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillTreeController.h"
@@ -134,7 +135,7 @@ TEST_F(CharacterSampleDataTest, SampleCharactersTakeTheirAttributesFromTheData)
         float life, concentration, strength, agility;
     } cases[] = {
         {"Hero", 100.0f, 8.0f, 12.0f, 14.0f},
-        {"Mira", 9.0f, 13.0f, 8.0f, 15.0f},
+        {"Mira", 40.0f, 13.0f, 8.0f, 15.0f},
         {"Orc", 12.0f, 4.0f, 14.0f, 6.0f},
         {"Goblin", 7.0f, 6.0f, 7.0f, 16.0f},
     };
@@ -427,6 +428,33 @@ TEST_F(CharacterSampleDataTest, TheOrcsSwordReachesTheHeroOnlyFromNearby)
         orc->setPosition(CommonCore::zdVec3(row.apart, 0.0f, 0.0f));
         EXPECT_EQ(pgmConditionChecker::checkSkill(melee, orc, hero, true), row.code) << row.apart;
         EXPECT_EQ(pgmConditionChecker::checkSkill(melee, hero, orc, true), row.code) << row.apart;
+    }
+}
+
+// Mira changes stance through skills of her own: she readies her spells
+// and lowers them again. The change is found from the stance she stands in
+// to the one she wants (her last desired stance, OFFENSIVE at first,
+// standing for the fighting one).
+TEST_F(CharacterSampleDataTest, MiraChangesStanceThroughSkillsOfHerOwn)
+{
+    pgmGCoSkillController* mira = make("Mira")->getSkillController();
+    ASSERT_NE(mira, nullptr);
+    const struct
+    {
+        int32_t from;
+        int32_t to;
+        const char* skill;
+    } rows[] = {
+        {pliLibEActionStance_NORMAL, pliLibEActionStance_OFFENSIVE, "ready_spells"},
+        {pliLibEActionStance_NORMAL, pliLibEActionStance_LAST_DESIRED, "ready_spells"},
+        {pliLibEActionStance_OFFENSIVE, pliLibEActionStance_NORMAL, "lower_spells"},
+        {pliLibEActionStance_OFFENSIVE, pliLibEActionStance_LAST_DESIRED, nullptr},
+        {pliLibEActionStance_NORMAL, pliLibEActionStance_STEALTH, nullptr},
+    };
+    for (const auto& row : rows)
+    {
+        const pliSkill* found = mira->findStanceChangeSkill(row.from, row.to);
+        EXPECT_STREQ(found ? found->getId() : nullptr, row.skill) << row.from << " to " << row.to;
     }
 }
 

@@ -530,7 +530,8 @@ TEST_F(FightBehaviourTest, APartyMemberAttacksByItselfAsItsAttitudeAndAutoAttack
     ally->getCharacterState()->setStunned(false);
 
     // Told to attack, an armed companion picks the orc and a skill and
-    // launches it; in stance NORMAL it waits for its stance to change.
+    // launches it; in stance NORMAL, without a skill that takes it into
+    // its fighting stance, it launches nothing.
     ally->getSkillController()->setAutoAttack(pgmGCoSkillController::kAutoAttackOn);
     ally->getActionController()->setStance(pliLibEActionStance_NORMAL);
     party->update(&frame);

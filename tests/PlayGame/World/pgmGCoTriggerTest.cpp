@@ -219,6 +219,26 @@ TEST_F(TriggerComponentsTest, NobodyEntersWhereNoFightMayStart)
     }
 }
 
+// The party's second member, not controlled, offers the allies' side: the
+// carrier's trigger does not take it in (a fight of allies alone), but a
+// hostile coming in brings it into the fight with the party.
+TEST_F(TriggerComponentsTest, APartyMemberOfferingItsSideJoinsWithThePartyNotAsItsFoe)
+{
+    pgmGAcCharacter* hero = character("hero", -1, true);
+    pgmGAcCharacter* mage = character("mage", pgmFightSide_ALLY, true);
+    overlap(fightTrigger(hero), {mage});
+    EXPECT_FALSE(fightTrigger(hero)->isInside(mage));
+    EXPECT_EQ(sourcesOf(mage), 0u);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_IDLE) << "no fight of allies alone";
+
+    pgmGAcCharacter* orc = character("orc", pgmFightSide_ENEMY);
+    overlap(fightTrigger(hero), {mage, orc});
+    EXPECT_EQ(sideOf(mage), pgmFightSide_ALLY);
+    EXPECT_EQ(sourcesOf(mage), 0u);
+    EXPECT_EQ(sourcesOf(orc), 1u);
+    EXPECT_EQ(fights->getFightState(), pgmFightManagerState_DETECTING);
+}
+
 TEST_F(TriggerComponentsTest, AnEngagedFollowerStaysWhenItLeaves)
 {
     pgmGAcCharacter* hero = character("hero", -1, true);

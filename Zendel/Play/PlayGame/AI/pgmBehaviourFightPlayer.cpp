@@ -13,6 +13,7 @@
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
 #include "Play/PlayGame/Skills/pgmSkill.h"
 #include "Play/PlayGame/AI/pgmSkillBehaviour.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionType.h"
@@ -137,10 +138,18 @@ void pgmBehaviourFightPlayer::companionStep(const gcoFrameData* frame)
     updateIdleTime(frame, busy, engaged);
 
     const int32_t stance = actions ? actions->getStance() : int32_t(pliLibEActionStance_NORMAL);
-    // In stance NORMAL a companion has no stance-change skill to draw its
-    // weapon with: it waits for its stance to change.
-    if (attack && !hasSkill && stance != pliLibEActionStance_NORMAL && launchCompanionAttack(frame) && skills)
-        skills->setAutoAttack(pgmGCoSkillController::kAutoAttackOn);
+    if (attack && !hasSkill)
+    {
+        // At rest a companion first takes its fighting stance (the last one
+        // it wanted) through the skill that leads there; it attacks from it.
+        if (stance == pliLibEActionStance_NORMAL)
+        {
+            if (actions)
+                launchStanceChange(frame, actions->getLastDesiredStance());
+        }
+        else if (launchCompanionAttack(frame) && skills)
+            skills->setAutoAttack(pgmGCoSkillController::kAutoAttackOn);
+    }
 
     if (engaged)
     {
@@ -154,9 +163,27 @@ void pgmBehaviourFightPlayer::companionStep(const gcoFrameData* frame)
     if (m_calmDownTimer <= 0.0f)
     {
         m_calmDownTimer = kTimerOff;
+        // Calm again: the weapon goes away through the skill that leads back.
+        launchStanceChange(frame, pliLibEActionStance_NORMAL);
         if (skills)
             skills->setAutoAttack(pgmGCoSkillController::kAutoAttackAssist);
     }
+}
+
+bool pgmBehaviourFightPlayer::launchStanceChange(const gcoFrameData* frame, int32_t stance)
+{
+    gcoGameActor* owner = getOwnerActor();
+    pgmGCoSkillController* skills = ownerSkills();
+    pgmGCoCharacterActionController* actions = pgmGetCharacterActionController(owner);
+    const pliSkill* definition =
+        skills && actions ? skills->findStanceChangeSkill(actions->getStance(), stance) : nullptr;
+    if (!definition)
+        return false;
+    const pliConditionContext context(owner->getWorld(), owner, owner);
+    if (!skills->launchSkillDefinition(definition, context, kLaunchFlagsAI))
+        return false;
+    logSkill(definition, owner, frame ? *frame : m_frame);
+    return true;
 }
 
 bool pgmBehaviourFightPlayer::launchCompanionAttack(const gcoFrameData* frame)

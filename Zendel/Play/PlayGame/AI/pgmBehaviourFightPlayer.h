@@ -3,8 +3,10 @@
 // character the player controls it changes the stance by itself: into
 // OFFENSIVE a moment after a fight starts (or at once when a sneaking
 // character is attacked), back to NORMAL a while after it ends. For a
-// companion it attacks by itself when it should (see shouldAutoAttack) and
-// calms the auto-attack down once it is out of the fight and at rest.
+// companion it attacks by itself when it should (see shouldAutoAttack),
+// first taking its fighting stance through the skill that leads there, and
+// calms down (the skill back to NORMAL, the auto-attack to ASSIST) once it
+// is out of the fight and at rest.
 // The stance is never changed when the behaviour stops.
 
 #include "Play/PlayGame/AI/pgmBehaviourFightPlayerBase.h"
@@ -47,6 +49,10 @@ private:
     // The skill behaviour chooses a target and a skill and launches it;
     // whether one was launched (then logged).
     bool launchCompanionAttack(const gcoFrameData* frame);
+    // Launches the owner's skill that changes its current stance to the
+    // given one (pgmGCoSkillController::findStanceChangeSkill), aimed at
+    // itself; whether one was launched (then logged).
+    bool launchStanceChange(const gcoFrameData* frame, int32_t stance);
 
     float m_calmDownTimer = kCalmDownDelay;
     float m_goOffensiveTimer = kTimerOff;

@@ -31,6 +31,7 @@
 #include "Play/PlayLibrary/Effects/pliEffectLibraryEntry.h"
 #include "Play/PlayLibrary/Skills/pliESkillLaunchFailure.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
+#include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectStance.h"
 #include "Play/PlayLibrary/Skills/pliSkill.h"
 #include "Play/PlayLibrary/Skills/pliSkillCharacter.h"
 #include "Play/PlayLibrary/Skills/pliSkillLibrary.h"
@@ -300,6 +301,30 @@ const pgmSkillInfo* pgmGCoSkillController::findSkillInfo(const pliSkill* definit
         const pgmSkillInfo* info = m_skillInfos.at(i);
         if (info->skill == definition && (info->stance == stance || info->stance == pliLibEActionStance_ALL))
             return info;
+    }
+    return nullptr;
+}
+
+const pliSkill* pgmGCoSkillController::findStanceChangeSkill(int32_t from, int32_t to) const
+{
+    const auto resolve = [this](int32_t stance)
+    {
+        return stance == pliLibEActionStance_LAST_DESIRED && m_actionController
+                   ? m_actionController->getLastDesiredStance()
+                   : stance;
+    };
+    from = resolve(from);
+    to = resolve(to);
+    if (from == to)
+        return nullptr;
+    for (int32_t i = 0; i < m_skillInfos.getCount(); ++i)
+    {
+        const pgmSkillInfo* info = m_skillInfos.at(i);
+        if (info->stance != from && info->stance != pliLibEActionStance_ALL)
+            continue;
+        const pliSkillEffectStance* effect = pliSkill::findStanceEffect(info->skill);
+        if (effect && resolve(effect->value.m_value) == to)
+            return info->skill;
     }
     return nullptr;
 }

@@ -115,6 +115,12 @@ public:
     bool hasSkillNamed(const char* name) const;
     // The record of the current stance whose skill is the definition, or null.
     const pgmSkillInfo* findSkillInfo(const pliSkill* definition) const;
+    // The first skill of stance `from` (or ALL) whose stance effect puts the
+    // character in stance `to` (LAST_DESIRED, in either, is the action
+    // controller's last desired stance): how a companion draws its weapon
+    // or puts it away. Null when `from` and `to` are the same stance or no
+    // skill of `from` leads to `to`.
+    const pliSkill* findStanceChangeSkill(int32_t from, int32_t to) const;
     // The stance effect of the definition of the last queued skill that
     // gives one, searching back to the first, then the current skill's.
     const pliSkillEffectStance* getActiveSkillStance() const;

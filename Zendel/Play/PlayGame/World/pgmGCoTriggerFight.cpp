@@ -72,7 +72,11 @@ bool pgmGCoTriggerFight::acceptsObject(gcoGameActor* actor)
     const auto* owner = gcoInstanceAs<gcoGameActor>(getOwner());
     if (!fights->canJoinFight(owner, true) || !actor->isEnabled())
         return false;
-    return !gameState->isCompanion(actor);
+    // The party's own members (its other player characters as much as its
+    // companions) join a fight with the party, never as the one it is
+    // fought with: one that offers its side through a FIGHT interaction
+    // would otherwise start a fight of allies alone.
+    return !gameState->isCompanion(actor) && !gameState->isPlayerCharacter(actor);
 }
 
 void pgmGCoTriggerFight::onObjectEnter(gcoGameActor* actor)

@@ -10,7 +10,8 @@
 //
 // Nobody comes in while the game type has no fights (outside EXPLORE, FIGHT
 // and MENU), while the fight manager's NoFight switch is on, while the
-// carrier cannot fight, or for the party's companions.
+// carrier cannot fight, or for the party's own members (its player
+// characters and companions): they join with the party.
 //
 // The trigger also lists the assassinations the controlled character could
 // perform on the actors inside (interactions whose commands assassinate).

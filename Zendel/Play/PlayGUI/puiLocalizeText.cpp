@@ -167,8 +167,7 @@ void puiSetKeyOrLiteral(guiControlItem& control, const char* text)
         return;
     }
     CommonCore::zdUniString wide;
-    for (const char* c = text; *c; ++c)
-        wide.appendChar(static_cast<char16_t>(static_cast<unsigned char>(*c)));
+    puiAppendNarrow(wide, text);
     control.setTextWide(wide.c_str());
 }
 
@@ -177,6 +176,22 @@ CommonCore::zdUniString puiGetLocalizedText(const char* key, bool& found)
     CommonCore::zdUniString text;
     found = gcoGetLocalizedText(key, text);
     return text;
+}
+
+CommonCore::zdUniString puiGetLocalizedText(const char* key)
+{
+    CommonCore::zdUniString text;
+    gcoGetLocalizedText(key, text);
+    if (!text.c_str())
+        text.set(u"");
+    return text;
+}
+
+void puiAppendNarrow(CommonCore::zdUniString& text, const char* narrow)
+{
+    if (narrow)
+        for (const char* c = narrow; *c; ++c)
+            text.appendChar(static_cast<char16_t>(static_cast<unsigned char>(*c)));
 }
 
 void puiGetEntryText(guiControlItem& control, const pliItemId& id, const CommonCore::zdUniString& appended)
@@ -189,9 +204,7 @@ void puiGetEntryText(guiControlItem& control, const pliItemId& id, const CommonC
     else
     {
         CommonCore::zdUniString missing(u"LOC MISS : \r\n");
-        if (const char* idText = id.getIdText())
-            for (const char* c = idText; *c; ++c)
-                missing.appendChar(static_cast<char16_t>(static_cast<unsigned char>(*c)));
+        puiAppendNarrow(missing, id.getIdText());
         control.setTextWide(missing.c_str());
     }
     Zendel::zdiGuiService* service = guiGuiService();

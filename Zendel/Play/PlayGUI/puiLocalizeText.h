@@ -28,6 +28,10 @@ void puiSetTextPcVariant(guiControlItem& control, const char* key);
 // A key the host knows is set as a key; any other text is shown as it is.
 void puiSetKeyOrLiteral(guiControlItem& control, const char* text);
 CommonCore::zdUniString puiGetLocalizedText(const char* key, bool& found);
+// The host's text of a key, empty (never null) when it has none.
+CommonCore::zdUniString puiGetLocalizedText(const char* key);
+// Appends a narrow text (an identifier, a number written out) byte by byte.
+void puiAppendNarrow(CommonCore::zdUniString& text, const char* narrow);
 // The display name of an item identifier's first part, or "LOC MISS : " and
 // its id; appended is added after the control's text.
 void puiGetEntryText(guiControlItem& control, const pliItemId& id, const CommonCore::zdUniString& appended);

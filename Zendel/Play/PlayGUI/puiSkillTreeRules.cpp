@@ -3,6 +3,7 @@
 #include "Game/GameCore/gcoLocalizedText.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Play/PlayCore/pcoInputManager.h"
+#include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiReplaceValueTags.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
@@ -119,10 +120,7 @@ bool puiSkillTreeStickDirection(const gcoFrameData* frame, float& delay, float& 
 
 CommonCore::zdUniString puiSkillTreeText(const char* key)
 {
-    CommonCore::zdUniString text;
-    if (key)
-        gcoGetLocalizedText(key, text);
-    return text;
+    return key ? puiGetLocalizedText(key) : CommonCore::zdUniString();
 }
 
 CommonCore::zdUniString puiSkillTreeNumber(int32_t value)

@@ -53,26 +53,10 @@ constexpr const char* kRequirementMissingVisual = "XuiLabel_normal_center_top_in
 constexpr const char* kValueVisual = "XuLabel_animated_normal_right_center";
 constexpr const char* kValueTooDearVisual = "XuLabel_animated_normal_right_center_invalid";
 
-void appendNarrowToCharacteristics(CommonCore::zdUniString& text, const char* narrow)
-{
-    if (narrow)
-        for (const char* c = narrow; *c; ++c)
-            text.appendChar(static_cast<char16_t>(static_cast<unsigned char>(*c)));
-}
-
-CommonCore::zdUniString localisedCharacteristicsText(const char* key)
-{
-    CommonCore::zdUniString text;
-    gcoGetLocalizedText(key, text);
-    if (!text.c_str())
-        text.set(u"");
-    return text;
-}
-
 // The localised text of a key with its first value tag filled.
 CommonCore::zdUniString localisedWithValue(const char* key, const CommonCore::zdUniString& value)
 {
-    CommonCore::zdUniString text = localisedCharacteristicsText(key);
+    CommonCore::zdUniString text = puiGetLocalizedText(key);
     CommonCore::zdVector<CommonCore::zdUniString> values;
     values.pushBack(value);
     puiReplaceValueTags(text, values);
@@ -237,11 +221,11 @@ bool puiStateInGameBookCharacteristicsList::buildEntry(const pgmGAcCharacter* pl
         if (out.enabled)
             line.formatMainValueText(out.value);
         else
-            out.value = localisedCharacteristicsText("#GUI_CHARACS_FEATS_UNAVAILABLE");
+            out.value = puiGetLocalizedText("#GUI_CHARACS_FEATS_UNAVAILABLE");
         return true;
     }
     out.kind = puiCharacteristicsEntry::kFeat;
-    out.text = localisedCharacteristicsText(main ? main->text.get() : nullptr);
+    out.text = puiGetLocalizedText(main ? main->text.get() : nullptr);
     const pliDescriptionValueCharacteristics* value = featValue(subBlock);
     out.status = value ? questState(value->linkedQuest.get()) : kNoDefinition;
     out.parentFeat = value ? value->parentFeat.get() : "";
@@ -256,7 +240,7 @@ bool puiStateInGameBookCharacteristicsList::buildEntry(const pgmGAcCharacter* pl
     const int32_t cost = value ? static_cast<int32_t>(value->cost) : -1;
     if (out.status == kQuestSuccess)
     {
-        out.value = localisedCharacteristicsText("#GUI_CHARACS_FEATS_UNLOCKED");
+        out.value = puiGetLocalizedText("#GUI_CHARACS_FEATS_UNLOCKED");
         out.enabled = 1;
     }
     else if (out.status == kQuestActive && out.parentStatus == kQuestSuccess && cost != -1)
@@ -266,7 +250,7 @@ bool puiStateInGameBookCharacteristicsList::buildEntry(const pgmGAcCharacter* pl
     }
     else
     {
-        out.value = localisedCharacteristicsText("#GUI_CHARACS_FEATS_UNAVAILABLE");
+        out.value = puiGetLocalizedText("#GUI_CHARACS_FEATS_UNAVAILABLE");
         out.enabled = 0;
     }
     return true;
@@ -288,10 +272,10 @@ void puiStateInGameBookCharacteristicsList::addBlockEntries(const pgmGAcCharacte
             if (!block->icon.isEmpty())
             {
                 title.text.append(u"@ICONE(");
-                appendNarrowToCharacteristics(title.text, block->icon.get());
+                puiAppendNarrow(title.text, block->icon.get());
                 title.text.append(u") ");
             }
-            title.text.append(localisedCharacteristicsText(block->name.get()));
+            title.text.append(puiGetLocalizedText(block->name.get()));
             title.value.set(u"");
             m_entries.pushBack(title);
         }
@@ -329,7 +313,7 @@ void puiStateInGameBookCharacteristicsList::rebuild(bool resetFocus)
         return;
     service->setVisible(points, m_mode == kFeatsMode);
     const pgmCharacterState* state = mainPlayerState();
-    CommonCore::zdUniString text = localisedCharacteristicsText("#GUI_AVAILABLE_POINTS");
+    CommonCore::zdUniString text = puiGetLocalizedText("#GUI_AVAILABLE_POINTS");
     text.append(u" : ");
     text.appendInt(featPointsLeft());
     const Zendel::zdiGuiHandle label = service->findControlDeep("lab_points", points);
@@ -498,10 +482,10 @@ void puiStateInGameBookCharacteristicsList::describeFeat(int32_t index)
         showStatKeyLine(line, key.c_str(),
                         entry.status == kQuestActive ? kRequirementVisual : kRequirementMissingVisual);
         if (!entry.parentFeat.isEmpty())
-            showStatWideLine(line,
-                             localisedWithValue("#GUI_CHARACS_FEATS_REQUIRES_FEAT",
-                                                localisedCharacteristicsText(entry.parentFeat.c_str())),
-                             entry.parentStatus == kQuestSuccess ? kRequirementVisual : kRequirementMissingVisual);
+            showStatWideLine(
+                line,
+                localisedWithValue("#GUI_CHARACS_FEATS_REQUIRES_FEAT", puiGetLocalizedText(entry.parentFeat.c_str())),
+                entry.parentStatus == kQuestSuccess ? kRequirementVisual : kRequirementMissingVisual);
         const pliDescriptionValueCharacteristics* value = featValue(entry.subBlock);
         if (value && value->cost != -1)
             showStatWideLine(line, costText(value->cost),

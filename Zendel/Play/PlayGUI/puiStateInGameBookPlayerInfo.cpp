@@ -1,5 +1,7 @@
 #include "Play/PlayGUI/puiStateInGameBookPlayerInfo.h"
 
+#include "Play/PlayGUI/puiLocalizeText.h"
+
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Common/CommonCore/zdString.h"
 #include "Common/CommonCore/zdUniString.h"
@@ -31,20 +33,10 @@ namespace
 constexpr uint32_t kPreviewLine = 20;
 constexpr int32_t kPanelDisplayOrder = 3;
 
-void appendNarrowToPlayerInfo(CommonCore::zdUniString& text, const char* narrow)
-{
-    if (narrow)
-        for (const char* c = narrow; *c; ++c)
-            text.appendChar(static_cast<char16_t>(static_cast<unsigned char>(*c)));
-}
-
 // The host's text of a key, then a space.
 CommonCore::zdUniString localisedThenSpace(const char* key)
 {
-    CommonCore::zdUniString text(u"");
-    gcoGetLocalizedText(key, text);
-    if (!text.c_str())
-        text.set(u"");
+    CommonCore::zdUniString text = puiGetLocalizedText(key);
     text.append(u" ");
     return text;
 }
@@ -130,7 +122,7 @@ void puiStateInGameBookPlayerInfo::setCharacter(int32_t index)
     else
     {
         CommonCore::zdUniString name(u"<ERROR>: ");
-        appendNarrowToPlayerInfo(name, playerIndexName(index));
+        puiAppendNarrow(name, playerIndexName(index));
         m_nameLabel.setTextWide(name.c_str());
     }
     if (m_previewEnabled && m_preview)

@@ -1,5 +1,7 @@
 #include "Play/PlayGUI/puiStateLoot.h"
 
+#include "Play/PlayGUI/puiLocalizeText.h"
+
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiSoundCue.h"
@@ -24,13 +26,6 @@ namespace
 constexpr int32_t kAnswerKind = 97;
 constexpr int32_t kOkLayout = 1;
 constexpr int32_t kOkInventoryLayout = 4;
-
-void appendNarrowToLoot(CommonCore::zdUniString& text, const char* narrow)
-{
-    if (narrow)
-        for (const char* c = narrow; *c; ++c)
-            text.appendChar(static_cast<char16_t>(static_cast<unsigned char>(*c)));
-}
 
 void setLootMenuActive(bool active)
 {
@@ -93,7 +88,7 @@ CommonCore::zdUniString puiStateLoot::lootLine(const pgmInventoryEntry& entry)
     if (const char* icon = categoryIcon(entry))
     {
         line.append(u"@ICONE(");
-        appendNarrowToLoot(line, icon);
+        puiAppendNarrow(line, icon);
         line.append(u")");
     }
     const char* key = pliItemDesc::getPublicNameKey(entry.id.getPart(0));
@@ -106,7 +101,7 @@ CommonCore::zdUniString puiStateLoot::lootLine(const pgmInventoryEntry& entry)
     else
     {
         line.append(u"<ERR_LOC> ");
-        appendNarrowToLoot(line, entry.id.getIdText());
+        puiAppendNarrow(line, entry.id.getIdText());
     }
     if (entry.count != 1)
     {

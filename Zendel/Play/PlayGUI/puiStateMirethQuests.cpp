@@ -9,6 +9,7 @@
 #include "Play/PlayGame/Quests/pgmQuest.h"
 #include "Play/PlayGame/Quests/pgmQuestStep.h"
 #include "Play/PlayGame/Quests/pgmQuestWay.h"
+#include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Counter.h"
 #include "Play/PlayLibrary/Quests/pliLibraryQuestWay.h"
@@ -413,8 +414,7 @@ CommonCore::zdUniString puiStateMirethQuests::stepText(const pgmQuestStep* step)
     {
         // Shown as a text set by its key would show it.
         text.set(u"LOC MISS : ");
-        for (const char* c = key + 1; *c; ++c)
-            text.appendChar(static_cast<char16_t>(static_cast<unsigned char>(*c)));
+        puiAppendNarrow(text, key + 1);
     }
     const CommonCore::zdVector<int32_t>& counters = step->getCounters();
     const pgmQuestWay* way = step->getWay();

@@ -5,8 +5,7 @@
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Game/GameGUI/guiState.h"
-#include "Interfaces/zdiInputService.h"
-#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 
 namespace ZendelGame
 {
@@ -15,11 +14,6 @@ namespace
 constexpr int32_t kMenuFocusLeft = 56;
 constexpr int32_t kMenuFocusRight = 57;
 
-bool pressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 } // namespace
 
 puiSettingsTextSlot::puiSettingsTextSlot(puiSettingOption* option, const char* descriptionKey,
@@ -91,12 +85,12 @@ bool puiSettingsTextSlot::onRowEvent(Zendel::zdiGuiHandle control, const Zendel:
 
 bool puiSettingsTextSlot::onRowInput()
 {
-    if (pressed(kMenuFocusLeft))
+    if (puiIsCommandPressed(kMenuFocusLeft))
     {
         decrease();
         return true;
     }
-    if (pressed(kMenuFocusRight))
+    if (puiIsCommandPressed(kMenuFocusRight))
     {
         increase();
         return true;

@@ -6,10 +6,10 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiDeviceService.h"
 #include "Interfaces/zdiEngineObject.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiPhysicsService.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateInGameFightCharacterActions.h"
 #include "Play/PlayGUI/puiStateInGameFightSkillBind.h"
@@ -65,12 +65,6 @@ void sendToActionRow(int32_t kind)
 {
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
         pool->sendMessage(kActionRow, kind, 0, 0, 0);
-}
-
-bool isPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
 }
 
 // The tactical pause of the current world, on or off.
@@ -288,9 +282,9 @@ void puiStateActivePause::updatePointerTarget()
 
 void puiStateActivePause::onInput(const gcoFrameData*)
 {
-    if (isPressed(kCancelActivePause))
+    if (puiIsCommandPressed(kCancelActivePause))
         requestClose();
-    else if (isPressed(kActivePauseNextTab))
+    else if (puiIsCommandPressed(kActivePauseNextTab))
         switchWheel(TOGGLE, false);
 }
 

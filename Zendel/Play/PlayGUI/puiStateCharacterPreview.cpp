@@ -5,7 +5,6 @@
 #include "Interfaces/zdiAnimationService.h"
 #include "Interfaces/zdiDeviceService.h"
 #include "Interfaces/zdiEngineObject.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiParameterService.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiWorldService.h"
@@ -19,6 +18,7 @@
 #include "Play/PlayMain/pmaGameSessionScope.h"
 
 #include <cstring>
+#include "Play/PlayGUI/puiCommandInput.h"
 
 namespace ZendelGame
 {
@@ -41,12 +41,6 @@ constexpr uint32_t kHiddenMode = 3;
 constexpr uint32_t kSheathedMode = 2;
 constexpr uint32_t kDrawnMode = 1;
 constexpr int32_t kLoopedPlayMode = 2;
-
-bool isPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 
 Zendel::zdiSceneService* sceneService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService); }
 
@@ -331,9 +325,9 @@ void puiStateCharacterPreview::onInput(const gcoFrameData* frame)
 {
     m_step = frame ? frame->durations[0] : 0.0f;
     const float amount = static_cast<float>(m_turnSpeed) * m_step;
-    if (isPressed(kPreviewLeft))
+    if (puiIsCommandPressed(kPreviewLeft))
         turn(-amount);
-    else if (isPressed(kPreviewRight))
+    else if (puiIsCommandPressed(kPreviewRight))
         turn(amount);
 }
 

@@ -5,9 +5,9 @@
 #include "Game/GameCore/gcoWorldHelpers.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Interfaces/zdiCursorService.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCinematic/pciDialogNodeWalker.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateDialogBase.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -35,12 +35,6 @@ constexpr int32_t kPointerEnters = 0;
 constexpr int32_t kActivationCode = 34;
 // Host events of this kind with codes 9 and 10: the input device changed.
 constexpr int32_t kDeviceEventKind = 3;
-
-bool isPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 
 // The answer's text: its localised text up to the first "|", keys inside resolved.
 CommonCore::zdUniString answerText(const pliDialogNodeText* answer)
@@ -266,7 +260,7 @@ void puiStateDialogChoices::onInput(const gcoFrameData* frame)
     const int32_t focused = m_focusList.getFocusIndex();
     if (canSelect(focused))
         m_current = focused;
-    if (m_current != kNoSlot && isPressed(kAnswerValidate))
+    if (m_current != kNoSlot && puiIsCommandPressed(kAnswerValidate))
         onControlActivated(m_current);
 }
 

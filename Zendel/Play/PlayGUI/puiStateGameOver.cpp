@@ -4,10 +4,10 @@
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Interfaces/zdiAsyncService.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiPlatformService.h"
 #include "Interfaces/zdiSaveService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateLoadingScreen.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
@@ -220,8 +220,7 @@ void puiStateGameOver::onInput(const gcoFrameData* frame)
     m_focus.handleInput(frame, command);
     if (m_overState != Choosing)
         return;
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    if (input && input->isKeyPressed(kMenuValidate) && m_focus.focusedId() >= 0)
+    if (puiIsCommandPressed(kMenuValidate) && m_focus.focusedId() >= 0)
     {
         m_focus.getItem(m_focus.getFocusIndex()).activate();
         onControlActivated(m_focus.focusedId());

@@ -4,12 +4,12 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoWorldHelpers.h"
 #include "Game/GameGUI/guiMessagesPool.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayCore/pcoInputManager.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiStateCinematic.h"
 #include "Play/PlayGUI/puiStateInGameBookMenus.h"
 #include "Play/PlayGUI/puiStateInGameExplore.h"
@@ -61,12 +61,6 @@ constexpr int32_t kFightEnding = 3;
 constexpr int32_t kAmbianceDialog = 2;
 constexpr int32_t kNavigateFrom = 48;
 constexpr int32_t kLevelUnloadCode = 8;
-
-bool isPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 
 void post(int32_t target, int32_t kind, intptr_t param1)
 {
@@ -312,7 +306,7 @@ void puiStateInGame::onInput(const gcoFrameData*)
     {
         bool bookKey = false;
         for (const BookKey& key : kBookKeys)
-            if (isPressed(key.command))
+            if (puiIsCommandPressed(key.command))
             {
                 schedule(kBook);
                 post(kBook, key.tabMessage, 0);
@@ -320,12 +314,12 @@ void puiStateInGame::onInput(const gcoFrameData*)
                 break;
             }
         // The book key toggles: with the book open the overlay comes back.
-        if (!bookKey && isPressed(kOpenCloseBook))
+        if (!bookKey && puiIsCommandPressed(kOpenCloseBook))
             schedule(kBook, kExplore);
     }
     const puiStateTop* top = puiStateTop::getInstance();
     const guiState* quickLoad = top ? top->findDirectChildById(kQuickLoad) : nullptr;
-    if (isPressed(kOpenPauseMenu) && !(quickLoad && quickLoad->isOpen()))
+    if (puiIsCommandPressed(kOpenPauseMenu) && !(quickLoad && quickLoad->isOpen()))
         post(puiStateTop::kId, kSwitchMain, kPauseMenu);
 }
 

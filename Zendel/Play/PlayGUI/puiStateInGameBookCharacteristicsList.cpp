@@ -4,8 +4,7 @@
 #include "Game/GameCore/gcoLocalizedText.h"
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiSoundCue.h"
-#include "Interfaces/zdiInputService.h"
-#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
 #include "Play/PlayGUI/puiReplaceValueTags.h"
@@ -121,11 +120,6 @@ bool isBuyable(const puiCharacteristicsEntry& entry)
            entry.parentStatus == kQuestSuccess;
 }
 
-bool isPressedInCharacteristics(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 } // namespace
 
 puiStateInGameBookCharacteristicsList::puiStateInGameBookCharacteristicsList(puiStateInGameBookCharacteristics* page)
@@ -578,7 +572,7 @@ void puiStateInGameBookCharacteristicsList::onInput(const gcoFrameData* frame)
         fillRows();
         describeFocused();
     }
-    if (m_scroller.getFocusIndex() < kRowCount && isPressedInCharacteristics(kMenuValidate))
+    if (m_scroller.getFocusIndex() < kRowCount && puiIsCommandPressed(kMenuValidate))
         onControlActivated(kValidate);
 }
 

@@ -1,10 +1,9 @@
 #include "Play/PlayGUI/puiStateInGameBookCraft.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
-#include "Interfaces/zdiInputService.h"
-#include "Interfaces/zdiZendelInterface.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameGUI/guiMessagesPool.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
 #include "Play/PlayGUI/puiRecycleLines.h"
@@ -53,12 +52,6 @@ constexpr int32_t kAnswerOk = 1;
 constexpr int32_t kAnswerYes = 3;
 // The character the page dresses and describes: the first of the party.
 constexpr int32_t kPartyCharacter = 0;
-
-bool isPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 
 void post(int32_t target, int32_t kind)
 {
@@ -290,11 +283,11 @@ void puiStateInGameBookCraft::onMessage(const guiMessage& message)
 
 void puiStateInGameBookCraft::onInput(const gcoFrameData*)
 {
-    if (isPressed(kMenuCancel))
+    if (puiIsCommandPressed(kMenuCancel))
         onControlActivated(kBack);
-    else if (isPressed(kMenuValidate))
+    else if (puiIsCommandPressed(kMenuValidate))
         onControlActivated(kSelect);
-    if (isPressed(kInventoryRecycle))
+    if (puiIsCommandPressed(kInventoryRecycle))
         onControlActivated(kRecycle);
 }
 

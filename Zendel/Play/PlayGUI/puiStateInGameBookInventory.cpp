@@ -1,8 +1,7 @@
 #include "Play/PlayGUI/puiStateInGameBookInventory.h"
 
-#include "Interfaces/zdiInputService.h"
-#include "Interfaces/zdiZendelInterface.h"
 #include "Game/GameGUI/guiMessagesPool.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiItemRules.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateCharacterPreview.h"
@@ -34,12 +33,6 @@ constexpr int32_t kInventoryCraft = 117;
 constexpr int32_t kOkOnlyLayout = 1;
 constexpr int32_t kDelayedWaitLayout = 12;
 constexpr const char* kHighlight = "XuiVisual_highlight";
-
-bool isPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 
 const pliEquipmentItemDesc* equipmentOf(const pgmItemKey& key)
 {
@@ -147,7 +140,7 @@ void puiStateInGameBookInventory::onControlActivated(int32_t id)
 void puiStateInGameBookInventory::onInput(const gcoFrameData* frame)
 {
     puiStateInventory::onInput(frame);
-    if (isPressed(kInventoryCraft))
+    if (puiIsCommandPressed(kInventoryCraft))
         onControlActivated(kCraft);
 }
 

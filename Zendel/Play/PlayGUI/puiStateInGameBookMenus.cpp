@@ -4,8 +4,8 @@
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateInGameBookInventoryMain.h"
 #include "Play/PlayGUI/puiStateInGameBookMap.h"
@@ -82,12 +82,6 @@ guiState* createPage(int32_t id, Zendel::zdiGuiHandle bookScene)
     default:
         return nullptr;
     }
-}
-
-bool isPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
 }
 
 void setMenuActive(bool active)
@@ -291,13 +285,13 @@ void puiStateInGameBookMenus::onInput(const gcoFrameData* frame)
     int32_t command = 0;
     if (m_focus.handleInput(frame, command))
         onControlActivated(m_focus.getFocusIndex());
-    if (m_cancelAllowed && isPressed(kMenuCancel))
+    if (m_cancelAllowed && puiIsCommandPressed(kMenuCancel))
     {
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())
             pool->postMessage(puiStateInGame::kId, puiStateInGame::kBackToExplore, 0, 0, 0);
         return;
     }
-    if (isPressed(kMenuSwitchPlayer))
+    if (puiIsCommandPressed(kMenuSwitchPlayer))
         showNextMember();
 }
 

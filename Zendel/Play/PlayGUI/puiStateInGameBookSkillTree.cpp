@@ -7,6 +7,7 @@
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiStateInGameBookMenus.h"
 #include "Play/PlayGUI/puiStateInGameBookSkillTreeInfo.h"
 #include "Play/PlayGUI/puiStateInGameBookSkillTreeView.h"
@@ -39,12 +40,6 @@ constexpr const char* kTopIcons[puiSkillTreeCount] = {"img_skill_ico_combat", "i
 constexpr float kMinDot = 0.5f;
 
 Zendel::zdiInputService* inputService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService); }
-
-bool isPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = inputService();
-    return input && input->isKeyPressed(command);
-}
 
 void playSound(const char* cue) { guiSoundCue(cue, kBank).play(0); }
 
@@ -409,11 +404,11 @@ void puiStateInGameBookSkillTree::onControlActivated(int32_t controlId)
 void puiStateInGameBookSkillTree::onInput(const gcoFrameData* frame)
 {
     navigateGates(frame);
-    if (isPressed(kMenuValidate))
+    if (puiIsCommandPressed(kMenuValidate))
         onControlActivated(kValidateId);
     // In the overview the book's own cancel closes the book; zoomed, cancel
     // only zooms out and is not seen by the book.
-    if (m_zoomed && isPressed(kMenuCancel))
+    if (m_zoomed && puiIsCommandPressed(kMenuCancel))
     {
         onControlActivated(kBackId);
         if (Zendel::zdiInputService* input = inputService())

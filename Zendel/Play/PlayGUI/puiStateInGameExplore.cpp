@@ -5,13 +5,12 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoWorldHelpers.h"
 #include "Game/GameGUI/guiMessagesPool.h"
-#include "Interfaces/zdiInputService.h"
-#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiStateActivePause.h"
 #include "Play/PlayGUI/puiStateAmbianceDialog.h"
 #include "Play/PlayGUI/puiStateInGameFight.h"
@@ -53,12 +52,6 @@ constexpr int32_t kActivePauseKey = 128;
 // Fight states of a fight under way or finishing.
 constexpr int32_t kFightRunning = 2;
 constexpr int32_t kFightEnding = 3;
-
-bool isPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 
 void send(int32_t target, int32_t kind)
 {
@@ -187,12 +180,12 @@ void puiStateInGameExplore::onInput(const gcoFrameData* frame)
     const bool quickLoadOpen = quickLoad && quickLoad->isOpen();
     const pgmCharacterState* state = controlled ? pgmGetCharacterState(controlled) : nullptr;
     // Without a controlled character there is nobody to pause the fight for.
-    if (!quickLoadOpen && controlled && !(state && state->isDead()) && isPressed(kActivePauseKey))
+    if (!quickLoadOpen && controlled && !(state && state->isDead()) && puiIsCommandPressed(kActivePauseKey))
         m_queue.scheduleChild(this, kActivePause, kInteractions);
     updateQuickMap();
-    if (isPressed(kQuickSave))
+    if (puiIsCommandPressed(kQuickSave))
         send(kAutosave, kQuickSaveMessage);
-    if (isPressed(kQuickLoadKey))
+    if (puiIsCommandPressed(kQuickLoadKey))
     {
         guiState* pause = findDirectChildById(kActivePause);
         const bool pauseUp =
@@ -209,7 +202,7 @@ void puiStateInGameExplore::onInput(const gcoFrameData* frame)
 // the map is open exactly while its key is held.
 void puiStateInGameExplore::updateQuickMap()
 {
-    if (isPressed(kOpenQuickMapToggle))
+    if (puiIsCommandPressed(kOpenQuickMapToggle))
     {
         if (!isChildOpen(kQuickMap))
         {
@@ -224,7 +217,7 @@ void puiStateInGameExplore::updateQuickMap()
     }
     if (m_quickMapLatched)
         return;
-    if (isPressed(kOpenQuickMap))
+    if (puiIsCommandPressed(kOpenQuickMap))
         openChild(kQuickMap);
     else
         closeChild(kQuickMap);

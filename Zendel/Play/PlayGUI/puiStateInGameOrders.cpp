@@ -1,7 +1,6 @@
 #include "Play/PlayGUI/puiStateInGameOrders.h"
 
-#include "Interfaces/zdiInputService.h"
-#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
@@ -127,8 +126,7 @@ void puiStateInGameOrders::onControlActivated(int32_t controlId)
 
 void puiStateInGameOrders::onInput(const gcoFrameData* frame)
 {
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    if (m_selection >= 0 && input && input->isKeyPressed(kMenuValidate))
+    if (m_selection >= 0 && puiIsCommandPressed(kMenuValidate))
         onControlActivated(m_selection);
     puiStateActivePauseWheel::onInput(frame);
 }

@@ -1,11 +1,10 @@
 #include "Play/PlayGUI/puiStateInventory.h"
 
 #include "Common/CommonCore/zdStringUtil.h"
-#include "Interfaces/zdiInputService.h"
-#include "Interfaces/zdiZendelInterface.h"
 #include "Game/GameCore/gcoGameActorManager.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiItemRules.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
@@ -49,12 +48,6 @@ constexpr int32_t kAnswerOk = 1;
 constexpr int32_t kAnswerYes = 3;
 constexpr int32_t kMessageBoxAnswer = 97;
 constexpr const char* kRowButtons[] = {"scn_equip_button", "scn_recycle_button", "scn_craft_button"};
-
-bool isPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 
 const pliEquipmentItemDesc* equipmentOf(const pgmItemKey& key)
 {
@@ -550,12 +543,12 @@ void puiStateInventory::onInput(const gcoFrameData* frame)
 {
     if (m_scroll.getFocusIndex() < kRowCount)
     {
-        if (isPressed(kInventoryEquip))
+        if (puiIsCommandPressed(kInventoryEquip))
         {
             onControlActivated(kActivate);
             return;
         }
-        if (isPressed(kInventoryRecycle))
+        if (puiIsCommandPressed(kInventoryRecycle))
         {
             onControlActivated(kRecycle);
             return;

@@ -7,6 +7,7 @@
 #include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayCore/pcoInputManager.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiLevelChoiceLibrary.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayMain/pmaSessionManager.h"
@@ -34,11 +35,6 @@ constexpr int32_t kInGameRoot = 36;
 constexpr int32_t kSecondLevelMode = 1;
 constexpr float kRepeatDelay = 0.01f;
 
-bool choicePressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 } // namespace
 
 puiStateLevelChoice::puiStateLevelChoice() : puiState("puiStateLevelChoice", kId)
@@ -134,21 +130,21 @@ void puiStateLevelChoice::updateOpen(const gcoFrameData* frame)
 void puiStateLevelChoice::onInput(const gcoFrameData* frame)
 {
     m_repeatTimer += frame ? frame->durations[0] : 0.0f;
-    if (choicePressed(kMenuValidate))
+    if (puiIsCommandPressed(kMenuValidate))
     {
         m_validated = true;
         requestClose();
     }
-    else if (choicePressed(kMenuCancel))
+    else if (puiIsCommandPressed(kMenuCancel))
         requestClose();
     else if (m_repeatTimer > kRepeatDelay && m_levelCount > 0)
     {
-        if (choicePressed(kMenuFocusDown))
+        if (puiIsCommandPressed(kMenuFocusDown))
         {
             select(m_current + 1 < m_levelCount ? m_current + 1 : 0);
             m_repeatTimer = 0.0f;
         }
-        else if (choicePressed(kMenuFocusUp))
+        else if (puiIsCommandPressed(kMenuFocusUp))
         {
             select(m_current > 0 ? m_current - 1 : m_levelCount - 1);
             m_repeatTimer = 0.0f;

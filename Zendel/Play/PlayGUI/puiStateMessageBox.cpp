@@ -3,8 +3,8 @@
 #include "Game/GameCore/gcoLocalizedText.h"
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiMessagesPool.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiMessageBoxDesc.h"
 #include "Play/PlayGUI/puiStateTop.h"
 
@@ -19,12 +19,6 @@ const char* puiStateMessageBox::getRegisteredName() { return "puiStateMessageBox
 
 namespace
 {
-bool pressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
-
 void post(int32_t target, int32_t kind, intptr_t param1, intptr_t param3)
 {
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
@@ -365,7 +359,7 @@ void puiStateMessageBox::onInput(const gcoFrameData* frame)
     if (m_focus.handleInput(frame, command))
         return;
     const bool pad = guiGuiService() && guiGuiService()->getInputDevice() == 1;
-    if (pressed(kMenuValidate) || pressed(kMenuStart))
+    if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
     {
         if (m_layout >= 1 && m_layout <= 4)
         {
@@ -378,7 +372,7 @@ void puiStateMessageBox::onInput(const gcoFrameData* frame)
             answer(kYes);
         }
     }
-    else if (pressed(kMenuCancel) || pressed(kMenuBack))
+    else if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
     {
         if (m_layout == 2 || m_layout == 3)
         {
@@ -401,7 +395,7 @@ void puiStateMessageBox::onInput(const gcoFrameData* frame)
             post(m_replyTarget, kNetworkBackKind, kMenuCancel, getId());
         }
     }
-    else if (pressed(kMessageBoxY))
+    else if (puiIsCommandPressed(kMessageBoxY))
     {
         if (m_layout == 5)
         {
@@ -409,7 +403,7 @@ void puiStateMessageBox::onInput(const gcoFrameData* frame)
             answer(kCancel);
         }
     }
-    else if (pressed(kMessageBoxX) && m_layout == 4)
+    else if (puiIsCommandPressed(kMessageBoxX) && m_layout == 4)
         answer(kInventory);
 }
 

@@ -2,10 +2,9 @@
 
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiSoundCue.h"
-#include "Interfaces/zdiInputService.h"
-#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Quests/pgmGCoCodexController.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateInGameBookMireth.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -38,12 +37,6 @@ pgmGCoCodexController* codexController()
 {
     pgmGAcGameState* gameState = puiGetGameState();
     return gameState ? gameState->getCodexController() : nullptr;
-}
-
-bool pressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
 }
 
 void appendNumber(CommonCore::zdUniString& text, int32_t number) { text.appendInt(number); }
@@ -386,9 +379,9 @@ void puiStateMirethCodex::updateOpen(const gcoFrameData* frame)
 
 void puiStateMirethCodex::onInput(const gcoFrameData* frame)
 {
-    if (pressed(kMenuFocusSecLeft))
+    if (puiIsCommandPressed(kMenuFocusSecLeft))
         onControlActivated(kPageLeft);
-    else if (pressed(kMenuFocusSecRight))
+    else if (puiIsCommandPressed(kMenuFocusSecRight))
         onControlActivated(kPageRight);
     const int32_t focus = m_entryList.getFocusIndex();
     const int32_t offset = m_entryList.getScrollOffset();

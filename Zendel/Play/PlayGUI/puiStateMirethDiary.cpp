@@ -3,10 +3,9 @@
 #include "Common/CommonCore/zdUniString.h"
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiSoundCue.h"
-#include "Interfaces/zdiInputService.h"
-#include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Quests/pgmGCoDiaryController.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiStateInGameBookMireth.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayLibrary/Quests/pliDiaryLibrary.h"
@@ -31,11 +30,6 @@ pgmGCoDiaryController* diaryController()
     return gameState ? gameState->getDiaryController() : nullptr;
 }
 
-bool pressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 } // namespace
 
 puiStateMirethDiary::puiStateMirethDiary(puiStateInGameBookMireth* page)
@@ -180,9 +174,9 @@ void puiStateMirethDiary::onClosed()
 
 void puiStateMirethDiary::onInput(const gcoFrameData*)
 {
-    if (pressed(kMenuFocusLeft))
+    if (puiIsCommandPressed(kMenuFocusLeft))
         onControlActivated(kPreviousSpread);
-    else if (pressed(kMenuFocusRight))
+    else if (puiIsCommandPressed(kMenuFocusRight))
         onControlActivated(kNextSpread);
 }
 

@@ -2,13 +2,13 @@
 
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiSoundCue.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Quests/pgmGCoQuestController.h"
 #include "Play/PlayGame/Quests/pgmQuest.h"
 #include "Play/PlayGame/Quests/pgmQuestStep.h"
 #include "Play/PlayGame/Quests/pgmQuestWay.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Counter.h"
@@ -47,12 +47,6 @@ constexpr int32_t kTextDone = 6;
 
 const char* const kStickLeft = "XuiLabel_input_left_stick";
 const char* const kStickBoth = "XuiLabel_input_left_and_right_stick";
-
-bool pressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 
 bool isMainQuest(const pgmQuest* quest)
 {
@@ -558,11 +552,11 @@ void puiStateMirethQuests::onControlEvent(Zendel::zdiGuiHandle control, const Ze
 
 void puiStateMirethQuests::onInput(const gcoFrameData* frame)
 {
-    if (pressed(kHideFinishedQuests))
+    if (puiIsCommandPressed(kHideFinishedQuests))
         onControlActivated(kToggleFinished);
-    else if (pressed(kMenuFocusSecDown))
+    else if (puiIsCommandPressed(kMenuFocusSecDown))
         onControlActivated(kStepsDown);
-    else if (pressed(kMenuFocusSecUp))
+    else if (puiIsCommandPressed(kMenuFocusSecUp))
         onControlActivated(kStepsUp);
     const int32_t focus = m_questList.getFocusIndex();
     const int32_t offset = m_questList.getScrollOffset();

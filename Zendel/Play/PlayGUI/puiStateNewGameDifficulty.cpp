@@ -3,8 +3,8 @@
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/GameState/pgmGameSettingsManager.h"
 #include "Play/PlayMain/pmaSessionManager.h"
@@ -30,11 +30,6 @@ constexpr int32_t kSwitchScreen = 9;
 // In this game mode of the host the easiest difficulty is not offered.
 constexpr int32_t kNoEasyMode = 4;
 
-bool difficultyPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 bool noEasyMode()
 {
     Zendel::zdiZendelInterface* host = Zendel::zdiGetZendelInterface();
@@ -104,9 +99,9 @@ void puiStateNewGameDifficulty::updateOpen(const gcoFrameData* frame) { puiState
 
 void puiStateNewGameDifficulty::onInput(const gcoFrameData* frame)
 {
-    if (difficultyPressed(kMenuValidate) || difficultyPressed(kMenuStart))
+    if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
         onControlActivated(kValidate);
-    else if (difficultyPressed(kMenuCancel) || difficultyPressed(kMenuBack))
+    else if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
         onControlActivated(kBack);
     int32_t command = 0;
     m_focus.handleInput(frame, command);

@@ -6,10 +6,10 @@
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiPlatformService.h"
 #include "Interfaces/zdiSaveService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiSettingsOptionSlot.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/GameState/pgmGameSettingsManager.h"
@@ -48,12 +48,6 @@ constexpr int32_t kMenuFocusRight = 57;
 constexpr int32_t kMenuSettingsReset = 105;
 constexpr int32_t kMenuStart = 110;
 constexpr int32_t kMenuBack = 111;
-
-bool pressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 
 Zendel::zdiAsyncService* asyncService() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
 } // namespace
@@ -323,18 +317,18 @@ void puiStateOptions::onInput(const gcoFrameData* frame)
     int32_t command = 0;
     if (m_focusController.handleInput(frame, command) && focusedRow() >= 0)
         showDescription(focusedRow());
-    if (pressed(kMenuValidate) || pressed(kMenuStart))
+    if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
         onControlActivated(kSaveAndQuit);
-    else if (pressed(kMenuCancel) || pressed(kMenuBack))
+    else if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
         onControlActivated(kBack);
-    else if (pressed(kMenuSettingsReset))
+    else if (puiIsCommandPressed(kMenuSettingsReset))
         onControlActivated(kReset);
-    else if (pressed(kMenuFocusLeft) || pressed(kMenuFocusRight))
+    else if (puiIsCommandPressed(kMenuFocusLeft) || puiIsCommandPressed(kMenuFocusRight))
     {
         const int32_t row = focusedRow();
         if (row < 0 || !m_slots[row])
             return;
-        if (pressed(kMenuFocusLeft))
+        if (puiIsCommandPressed(kMenuFocusLeft))
             m_slots[row]->decrease();
         else
             m_slots[row]->increase();

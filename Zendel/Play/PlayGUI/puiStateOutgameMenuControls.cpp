@@ -4,8 +4,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiSoundCue.h"
-#include "Interfaces/zdiInputService.h"
-#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiEnumOption.h"
 #include "Play/PlayGUI/puiFloatOption.h"
 #include "Play/PlayGUI/puiSettingsSliderButtonsSlot.h"
@@ -67,12 +66,6 @@ constexpr int32_t kMenuFocusSecUp = 58;
 constexpr int32_t kMenuFocusSecDown = 59;
 constexpr int32_t kMenuOutSwitchPageLeft = 66;
 constexpr int32_t kMenuOutSwitchPageRight = 67;
-
-bool pressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 
 void showControl(Zendel::zdiGuiHandle control, bool shown)
 {
@@ -234,18 +227,18 @@ void puiStateOutgameMenuControls::onInput(const gcoFrameData* frame)
     Zendel::zdiGuiService* service = guiGuiService();
     if (!service || service->getPlatform() != 0 || m_saveStep != Idle)
         return;
-    if (pressed(kMenuOutSwitchPageLeft))
+    if (puiIsCommandPressed(kMenuOutSwitchPageLeft))
         onControlActivated(kPreviousPage);
-    else if (pressed(kMenuOutSwitchPageRight))
+    else if (puiIsCommandPressed(kMenuOutSwitchPageRight))
         onControlActivated(kNextPage);
     if (m_currentPage != kKeyboardPage)
         return;
-    if (pressed(kMenuFocusSecUp))
+    if (puiIsCommandPressed(kMenuFocusSecUp))
     {
         m_keyboardPage.scroll(puiControlInfoPanelWithList::kScrollUp);
         m_keyboardPage.refresh();
     }
-    else if (pressed(kMenuFocusSecDown))
+    else if (puiIsCommandPressed(kMenuFocusSecDown))
     {
         m_keyboardPage.scroll(puiControlInfoPanelWithList::kScrollDown);
         m_keyboardPage.refresh();

@@ -6,8 +6,8 @@
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayLibrary/General/pliLibraryCredits.h"
@@ -46,12 +46,6 @@ constexpr float kListDelayBase = 0.15f;
 constexpr float kBeforeHeaderDelay = 1.0f;
 // The longest key of a page's text that is looked up.
 constexpr uint32_t kMaxKeyLength = 255;
-
-bool pressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 
 bool isBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 
@@ -262,15 +256,15 @@ void puiStateOutgameMenuCredits::showNextLine()
 
 void puiStateOutgameMenuCredits::onInput(const gcoFrameData* frame)
 {
-    if (pressed(kMenuCancel) || pressed(kMenuBack))
+    if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
     {
         onControlActivated(kBack);
         return;
     }
     // Up holds the roll back, down runs it at twice the speed.
-    if (pressed(kMenuFocusUp))
+    if (puiIsCommandPressed(kMenuFocusUp))
         m_delay += 2.0f * gameStep(frame);
-    else if (pressed(kMenuFocusDown))
+    else if (puiIsCommandPressed(kMenuFocusDown))
         m_delay -= gameStep(frame);
 }
 

@@ -6,8 +6,8 @@
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiStateTop.h"
 
 namespace ZendelGame
@@ -55,11 +55,6 @@ constexpr OptionsButton kOptionsButtons[] = {
 // Id 0 leads to the how-to screen; no button of this menu carries it.
 constexpr int32_t kHowTo = 23;
 
-bool optionsPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 void optionsSwitchTo(int32_t screenId)
 {
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())
@@ -137,9 +132,9 @@ void puiStateOutgameMenuHelpOptions::onInput(const gcoFrameData* frame)
 {
     int32_t command = 0;
     m_focus.handleInput(frame, command);
-    if (optionsPressed(kMenuValidate) || optionsPressed(kMenuStart))
+    if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
         onControlActivated(m_focus.focusedId());
-    else if (optionsPressed(kMenuCancel) || optionsPressed(kMenuBack))
+    else if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
         onControlActivated(kBack);
 }
 

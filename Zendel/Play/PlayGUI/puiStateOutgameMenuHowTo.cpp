@@ -5,8 +5,7 @@
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
-#include "Interfaces/zdiInputService.h"
-#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiStateOutgameMenuHowToBox.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayLibrary/Quests/pliInfoMessageLibrary.h"
@@ -36,11 +35,6 @@ constexpr int32_t kMenuSecSwitchPageLeft = 64;
 constexpr int32_t kMenuSecSwitchPageRight = 65;
 constexpr int32_t kMenuBack = 111;
 
-bool pressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 } // namespace
 
 puiStateOutgameMenuHowTo::puiStateOutgameMenuHowTo() : puiState("puiStateOutgameMenuHowTo", kId) {}
@@ -140,11 +134,11 @@ void puiStateOutgameMenuHowTo::onControlActivated(int32_t controlId)
 
 void puiStateOutgameMenuHowTo::onInput(const gcoFrameData*)
 {
-    if (pressed(kMenuCancel) || pressed(kMenuBack))
+    if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
         onControlActivated(kBack);
-    else if (pressed(kMenuSecSwitchPageLeft) || pressed(kMenuFocusLeft))
+    else if (puiIsCommandPressed(kMenuSecSwitchPageLeft) || puiIsCommandPressed(kMenuFocusLeft))
         onControlActivated(kPrevious);
-    else if (pressed(kMenuSecSwitchPageRight) || pressed(kMenuFocusRight))
+    else if (puiIsCommandPressed(kMenuSecSwitchPageRight) || puiIsCommandPressed(kMenuFocusRight))
         onControlActivated(kNext);
 }
 

@@ -5,10 +5,10 @@
 #include "Game/GameCore/gcoLocalizedText.h"
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiMessagesPool.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiLeaderboardService.h"
 #include "Interfaces/zdiPlatformService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiStateTop.h"
 
 #include <cstdio>
@@ -62,11 +62,6 @@ Zendel::zdiUserId currentUser()
 {
     Zendel::zdiPlatformService* service = platform();
     return service ? service->getCurrentUser() : 0;
-}
-bool pressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
 }
 // A number as wide decimal text, cut to the room given.
 void decimal(int32_t value, char16_t* out, uint32_t room)
@@ -423,9 +418,9 @@ void puiStateOutgameMenuLeaderboards::onInput(const gcoFrameData* frame)
     if (m_step != Shown)
         return;
     const int32_t focus = m_focusController.getFocusIndex();
-    if (pressed(kMenuCancel) || pressed(kMenuBack))
+    if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
         leave();
-    else if (pressed(kMenuValidate) || pressed(kMenuStart))
+    else if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
     {
         Zendel::zdiLeaderboardService* service = boards();
         uint32_t count = 0;
@@ -434,7 +429,7 @@ void puiStateOutgameMenuLeaderboards::onInput(const gcoFrameData* frame)
             if (Zendel::zdiPlatformService* players = platform())
                 players->showPlayerCard(entries[focus].player, currentUser());
     }
-    else if (pressed(kMenuLeaderboardsView))
+    else if (puiIsCommandPressed(kMenuLeaderboardsView))
     {
         m_view = m_view == Friends ? AroundPlayer : (m_view == AroundPlayer ? Everyone : Friends);
         if (Zendel::zdiLeaderboardService* service = boards())
@@ -444,9 +439,10 @@ void puiStateOutgameMenuLeaderboards::onInput(const gcoFrameData* frame)
         prepareView();
         startRead();
     }
-    else if ((pressed(kMenuFocusUp) && focus == 0) || pressed(kMenuLeaderboardsJumpUp))
+    else if ((puiIsCommandPressed(kMenuFocusUp) && focus == 0) || puiIsCommandPressed(kMenuLeaderboardsJumpUp))
         previousPage();
-    else if ((pressed(kMenuFocusDown) && focus == kRowCount - 1) || pressed(kMenuLeaderboardsJumpDown))
+    else if ((puiIsCommandPressed(kMenuFocusDown) && focus == kRowCount - 1) ||
+             puiIsCommandPressed(kMenuLeaderboardsJumpDown))
         nextPage();
     int32_t command = 0;
     m_focusController.handleInput(frame, command);

@@ -8,10 +8,10 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Interfaces/zdiAsyncService.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiPlatformService.h"
 #include "Interfaces/zdiSaveService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiOutGameMenuLoadSaveItem.h"
 #include "Play/PlayGUI/puiStateDeviceSelection.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
@@ -67,11 +67,6 @@ Zendel::zdiUserId menuUser()
 {
     Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
     return platform ? platform->getCurrentUser() : 0;
-}
-bool menuPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
 }
 double menuTime()
 {
@@ -683,13 +678,13 @@ void puiStateOutgameMenuLoadSave::onInput(const gcoFrameData* frame)
     const bool moved = m_scroll.getFocusIndex() != before || m_scroll.getScrollOffset() != offsetBefore;
     if (moved && (isSaveMenu() || m_items.getCount() > 0) && m_scroll.getFocusIndex() >= 0)
         onControlActivated(m_scroll.getFocusIndex());
-    if (menuPressed(kMenuValidate) || menuPressed(kMenuStart))
+    if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
         onControlActivated(isSaveMenu() ? kSaveSelected : kLoadSelected);
-    else if (menuPressed(kMenuLoadDelete))
+    else if (puiIsCommandPressed(kMenuLoadDelete))
         onControlActivated(kDelete);
-    else if (menuPressed(kMenuCancel) || menuPressed(kMenuBack))
+    else if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
         onControlActivated(kBack);
-    else if (menuPressed(kMenuLoadChangeDevice))
+    else if (puiIsCommandPressed(kMenuLoadChangeDevice))
         onControlActivated(kDevice);
 }
 

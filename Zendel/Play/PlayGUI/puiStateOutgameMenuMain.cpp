@@ -6,8 +6,8 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Interfaces/zdiAchievementService.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiStateTop.h"
 
 #include <cstdio>
@@ -65,12 +65,6 @@ constexpr MenuEntry kX360Entries[] = {
     {puiStateOutgameMenuMain::kEntryManual, kManualKey},
     {puiStateOutgameMenuMain::kEntryOptions, kOptionsKey},
     {puiStateOutgameMenuMain::kEntryExit, kExitKey}};
-
-bool pressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 
 void switchScreen(int32_t id)
 {
@@ -193,7 +187,7 @@ void puiStateOutgameMenuMain::onInput(const gcoFrameData* frame)
 {
     int32_t command = 0;
     m_focus.handleInput(frame, command);
-    if (!pressed(kMenuValidate) && !pressed(kMenuStart))
+    if (!puiIsCommandPressed(kMenuValidate) && !puiIsCommandPressed(kMenuStart))
         return;
     const int32_t index = m_focus.getFocusIndex();
     if (index < 0 || index >= m_focus.getItemCount())

@@ -6,10 +6,10 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Interfaces/zdiAsyncService.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiPlatformService.h"
 #include "Interfaces/zdiSaveService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayMain/pmaSessionManager.h"
@@ -41,11 +41,6 @@ constexpr const char* kButtons[] = {"but_continue", "but_new", "but_load", "but_
 
 Zendel::zdiSaveService* playSaves() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService); }
 Zendel::zdiAsyncService* playTasks() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
-bool playPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 bool storageReady()
 {
     Zendel::zdiSaveService* saves = playSaves();
@@ -159,7 +154,7 @@ void puiStateOutgameMenuPlay::onInput(const gcoFrameData* frame)
         return;
     int32_t command = 0;
     m_focus.handleInput(frame, command);
-    if (playPressed(kMenuValidate) || playPressed(kMenuStart))
+    if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
     {
         const int32_t index = m_focus.getFocusIndex();
         if (index < 0 || index >= m_focus.getItemCount())
@@ -167,7 +162,7 @@ void puiStateOutgameMenuPlay::onInput(const gcoFrameData* frame)
         m_focus.getItem(index).activate();
         onControlActivated(m_focus.focusedId());
     }
-    else if (playPressed(kMenuCancel) || playPressed(kMenuBack))
+    else if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
         onControlActivated(kBack);
 }
 

@@ -5,10 +5,10 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Interfaces/zdiAchievementService.h"
-#include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiPlatformService.h"
 #include "Interfaces/zdiWorldService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
@@ -66,11 +66,6 @@ constexpr PauseEntry kPauseEntries[] = {
 Zendel::zdiPlatformService* pausePlatform()
 {
     return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
-}
-bool pausePressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
 }
 void pauseSwitchTo(int32_t screenId)
 {
@@ -238,7 +233,7 @@ void puiStatePauseMenu::onInput(const gcoFrameData* frame)
         return;
     int32_t command = 0;
     m_focus.handleInput(frame, command);
-    if (pausePressed(kMenuValidate) || pausePressed(kMenuStart))
+    if (puiIsCommandPressed(kMenuValidate) || puiIsCommandPressed(kMenuStart))
     {
         const int32_t index = m_focus.getFocusIndex();
         if (index < 0 || index >= m_focus.getItemCount())
@@ -246,9 +241,9 @@ void puiStatePauseMenu::onInput(const gcoFrameData* frame)
         m_focus.getItem(index).activate();
         onControlActivated(m_focus.focusedId());
     }
-    else if (pausePressed(kClosePauseMenu))
+    else if (puiIsCommandPressed(kClosePauseMenu))
         onControlActivated(kResume);
-    else if (pausePressed(kMenuCancel) || pausePressed(kMenuBack))
+    else if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuBack))
         onControlActivated(kBackInput);
 }
 

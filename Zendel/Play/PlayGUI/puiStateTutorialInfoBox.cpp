@@ -4,8 +4,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiMessagesPool.h"
-#include "Interfaces/zdiInputService.h"
-#include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateTop.h"
 
@@ -26,11 +25,6 @@ constexpr int32_t kMenuCancel = 53;
 constexpr float kBoxShiftX = -10.0f;
 constexpr float kBoxShiftY = -60.0f;
 
-bool isPressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 } // namespace
 
 puiStateTutorialInfoBox::puiStateTutorialInfoBox(const pliInfoMessage* message)
@@ -159,7 +153,7 @@ void puiStateTutorialInfoBox::onClosed()
 
 void puiStateTutorialInfoBox::onInput(const gcoFrameData*)
 {
-    if (isPressed(kMenuCancel) || isPressed(kMenuValidate))
+    if (puiIsCommandPressed(kMenuCancel) || puiIsCommandPressed(kMenuValidate))
         onControlActivated(kClose);
 }
 } // namespace ZendelGame

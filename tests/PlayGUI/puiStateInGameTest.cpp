@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         InGameTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(startPlay({{puiStateInGame::kId, puiStateInGame::kTrade}}));
+        ASSERT_NO_FATAL_FAILURE(startPlay());
     }
     int32_t mainScreen() const
     {
@@ -108,9 +108,11 @@ TEST_F(InGameRootTest, ATradeAnnouncedByACutsceneOpensWhenItEnds)
     EXPECT_FALSE(isOpen(puiStateInGame::kExplore));
     EXPECT_FALSE(root->isTradeRequested());
 
-    // Leaving the trade brings the overlay back.
+    // Leaving the trade brings the overlay back once the trade has played
+    // itself out.
     guiMessagesPool::getInstance()->postMessage(puiStateInGame::kId, puiStateInGame::kTradeLeft, 0, 0, 0);
-    frames(3);
+    for (int i = 0; i < 10 && mainScreen() != puiStateInGame::kExplore; ++i)
+        frames(1);
     EXPECT_EQ(mainScreen(), puiStateInGame::kExplore);
 }
 

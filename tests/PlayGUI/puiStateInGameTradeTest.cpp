@@ -1,14 +1,13 @@
-// The trade screen in a new game of the sample data: the peddler's words
-// open it (his dialogue line launches the trade, which comes up once the
-// dialogue is over), and the player buys and sells with the keys. A trade
-// changes the party's gold and both inventories exactly once, and a trade
-// that cannot be completed changes nothing at all.
+// The trade screen in a new game of the sample data: the peddler's
+// interaction has him speak, his dialogue line launches the trade, which
+// comes up once the dialogue is over, and the player buys and sells with the
+// keys. A trade changes the party's gold and both inventories exactly once,
+// and a trade that cannot be completed changes nothing at all.
 #include "PlayGUI/FightGuiFixture.h"
 
 #include "Game/GameCore/gcoGameActorManager.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/gcoWorldHelpers.h"
-#include "Play/PlayCinematic/pciCinematicManager.h"
 #include "Play/PlayGUI/puiItemRules.h"
 #include "Play/PlayGUI/puiStateInGame.h"
 #include "Play/PlayGUI/puiStateInGameTrade.h"
@@ -22,6 +21,8 @@
 #include "Play/PlayGame/Items/pgmEquipmentItem.h"
 #include "Play/PlayGame/Items/pgmGCoEquipment.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
+#include "Play/PlayGame/World/pgmGCoInteractionController.h"
+#include "Play/PlayGame/World/pgmInteraction.h"
 #include "Play/PlayLibrary/Characters/pliLibECharacterAttribute.h"
 
 #include <map>
@@ -39,6 +40,7 @@ constexpr int32_t kTradeNextTab = 63;
 constexpr int32_t kTradeNextCategory = 65;
 constexpr int32_t kTradeActivate = 116;
 constexpr int32_t kTradeMenuGameType = 5;
+constexpr int32_t kTradeMainWeaponSlot = 8;
 constexpr const char* kTradePeddler = "Peddler01";
 
 using TradeLines = std::map<std::string, int32_t>;
@@ -59,8 +61,8 @@ protected:
         ASSERT_NE(list, nullptr);
         party = gameState->getInventory();
         ASSERT_NE(party, nullptr);
-        gcoGameActor* peddler =
-            gcoGameActorManager::getInstance()->findActorByName(gcoWorldHelpers::getCurrentWorld(), kTradePeddler);
+        peddler = gcoInstanceAs<pgmGAcCharacter>(
+            gcoGameActorManager::getInstance()->findActorByName(gcoWorldHelpers::getCurrentWorld(), kTradePeddler));
         stock = pgmGCoInventory::fromActor(peddler);
         ASSERT_NE(stock, nullptr) << "the sample level's peddler carries his goods";
         top = puiStateTop::getInstance();
@@ -110,15 +112,16 @@ protected:
         awaitBox(false);
         ASSERT_FALSE(boxOpen());
     }
-    // The peddler speaks his line as his interaction has him speak it; the
-    // trade his line launched opens once the dialogue is over.
+    // The hero uses the peddler's interaction, as its prompt does: the
+    // peddler speaks his line, and the trade his line launched opens once the
+    // dialogue is over.
     void openTrade()
     {
-        pciCinematicManager* cinematics = pciCinematicManager::getInstanceGuarded();
-        ASSERT_NE(cinematics, nullptr);
-        ASSERT_NE(cinematics->playDialog(gcoWorldHelpers::getCurrentWorld(), nullptr, "Peddler", "Wares", false, -1.0f,
-                                         false),
-                  nullptr);
+        const pgmGCoInteractionController* interactions = peddler ? peddler->getInteractionController() : nullptr;
+        ASSERT_NE(interactions, nullptr);
+        ASSERT_EQ(interactions->getInteractionCount(), 1);
+        ASSERT_NE(interactions->getInteraction(0), nullptr);
+        interactions->getInteraction(0)->execute(hero);
         for (int i = 0; i < 10 * kOpenFrames && !list->isMain(); ++i)
         {
             play(1);
@@ -178,6 +181,7 @@ protected:
     puiStateInGameTradeInventory* list = nullptr;
     pgmGCoInventory* party = nullptr;
     pgmGCoInventory* stock = nullptr;
+    pgmGAcCharacter* peddler = nullptr;
     puiStateTop* top = nullptr;
 };
 
@@ -244,6 +248,18 @@ TEST_F(TradeScreenTest, ABuyAndASaleMoveTheGoldAndTheItemOnce)
     EXPECT_EQ(linesOf(party), partyLines);
     EXPECT_EQ(linesOf(stock), stockLines);
     EXPECT_EQ(listed(), std::vector<std::string>{"sword_r###"});
+
+    // The hero's own sword, his last: sold for 30, and he no longer wears it.
+    const pgmEquipmentItem* worn = hero->getEquipment()->getItem(kTradeMainWeaponSlot);
+    ASSERT_TRUE(worn && worn->getItemKey() == pgmItemKey("sword_r"));
+    ASSERT_NO_FATAL_FAILURE(tradeFocused(kTradeMenuValidate));
+    partyLines["item_gold###"] += 30;
+    partyLines.erase("sword_r###");
+    stockLines["sword_r###"] = 1;
+    EXPECT_EQ(linesOf(party), partyLines);
+    EXPECT_EQ(linesOf(stock), stockLines);
+    worn = hero->getEquipment()->getItem(kTradeMainWeaponSlot);
+    EXPECT_FALSE(worn && worn->getItemKey() == pgmItemKey("sword_r"));
 }
 
 // Each case prepares the trade, may change the game while the confirmation
@@ -266,6 +282,10 @@ TEST_F(TradeScreenTest, ATradeThatCannotBeCompletedChangesNothing)
         {"too little gold for the mace", 50, false, puiItemCategory_WEAPONS, "mace_iron", nullptr, kTradeMenuValidate},
         {"the gold was spent before the answer", 95, false, puiItemCategory_WEAPONS, "mace_iron",
          [](pgmGAcGameState* state, pgmGCoInventory*, pgmGCoInventory*) { state->removeGold(10); }, kTradeMenuValidate},
+        {"a second mace, which the party holds only once", 200, false, puiItemCategory_WEAPONS, "mace_iron",
+         [](pgmGAcGameState*, pgmGCoInventory* party, pgmGCoInventory*)
+         { party->addItem(pgmInventoryEntry(pgmItemKey("mace_iron"), 1, false), 0); },
+         kTradeMenuValidate},
         {"the mace left the peddler before the answer", 200, false, puiItemCategory_WEAPONS, "mace_iron",
          [](pgmGAcGameState*, pgmGCoInventory*, pgmGCoInventory* stock)
          { stock->removeItem(pgmInventoryEntry(pgmItemKey("mace_iron"), 1, true), 0); },

@@ -219,7 +219,6 @@ void puiStateInGameTradeInventory::askConfirmation(const puiSInventoryItem& reco
         name.append(u")");
         box.lines[0].setWide(name.c_str());
         box.lines[1].setWide(priceText(record.price).c_str());
-        m_refusedFlag = 0;
         m_pendingItem = record;
         m_hasPending = true;
         m_confirmBoxId = top->showMessageBox(kOkCancelLayout, box, getId());
@@ -228,7 +227,6 @@ void puiStateInGameTradeInventory::askConfirmation(const puiSInventoryItem& reco
     const pgmGAcGameState* gameState = puiGetGameState();
     if (!gameState || gameState->getGold() < static_cast<int64_t>(record.price))
     {
-        m_refusedFlag = 1;
         top->showSimpleMessageBox(kOkOnlyLayout, "#GUI_TRADE_NOT_ENOUGH_GOLD", getId(), nullptr);
         return;
     }
@@ -237,7 +235,6 @@ void puiStateInGameTradeInventory::askConfirmation(const puiSInventoryItem& reco
     box.text.setKey("#GUI_TRADE_CONFIRMBUY");
     box.lines[0].setKey(record.nameKey.c_str());
     box.lines[1].setWide(priceText(record.price).c_str());
-    m_refusedFlag = 0;
     m_pendingItem = record;
     m_hasPending = true;
     m_confirmBoxId = top->showMessageBox(kOkCancelLayout, box, getId());
@@ -279,13 +276,12 @@ bool puiStateInGameTradeInventory::buy(const puiSInventoryItem& record)
         return false;
     const int32_t gold = gameState->getGold();
     if (gold < static_cast<int64_t>(record.price))
-    {
-        m_refusedFlag = 1;
         return false;
-    }
     const pgmItemKey key(record.entry);
-    const bool limited = record.entry.count != -1;
+    // The trader's stock as it is now (the record may be older): an
+    // unlimited one gives without losing anything.
     const int32_t stock = trader->getItemCount(key);
+    const bool limited = stock != -1;
     // The trader must still hold the unit, and the party must be able to take
     // what it buys, before anything moves.
     const pgmInventoryEntry bought = purchaseResult(record.entry);
@@ -305,7 +301,11 @@ bool puiStateInGameTradeInventory::buy(const puiSInventoryItem& record)
             return false;
         }
     }
-    if (!party->addItem(bought, 0))
+    // What the party already holds of it: an item it may hold only once does
+    // not arrive a second time.
+    const pgmItemKey boughtKey(bought);
+    const int32_t had = party->getItemCount(boughtKey);
+    if (!party->addItem(bought, 0) || (had != -1 && party->getItemCount(boughtKey) == had))
     {
         // Nothing arrived: the trader and the party get back what they gave.
         if (limited)

@@ -66,8 +66,6 @@ private:
     // while the box is up, so no pointer into it would stay valid.
     puiSInventoryItem m_pendingItem;
     bool m_hasPending = false;
-    // The last request was refused for lack of gold.
-    uint8_t m_refusedFlag = 0;
     int32_t m_confirmBoxId = 0;
 };
 } // namespace ZendelGame

@@ -15,6 +15,7 @@
 #include "Play/PlayGUI/puiStateInGameBookMenus.h"
 #include "Play/PlayGUI/puiStateQuickInfos.h"
 #include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayGUI/puiStateInGameTrade.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchTrade.h"
 
 using namespace ZendelGame;
@@ -107,6 +108,12 @@ TEST_F(InGameRootTest, ATradeAnnouncedByACutsceneOpensWhenItEnds)
     EXPECT_EQ(mainScreen(), puiStateInGame::kTrade);
     EXPECT_FALSE(isOpen(puiStateInGame::kExplore));
     EXPECT_FALSE(root->isTradeRequested());
+    // No character of that name trades here: the screen offers no tab.
+    const auto* tradeScreen = gcoInstanceAs<puiStateInGameTrade>(root->findDirectChildById(puiStateInGame::kTrade));
+    ASSERT_NE(tradeScreen, nullptr);
+    EXPECT_EQ(tradeScreen->getTradeFlags(), 0u);
+    for (int32_t tab = 0; tab < 2; ++tab)
+        EXPECT_FALSE(host.gui().isVisible(tradeScreen->getTab(tab).getHandle())) << tab;
 
     // Leaving the trade brings the overlay back once the trade has played
     // itself out.

@@ -329,7 +329,7 @@ bool puiStateInGameTradeInventory::sell(const puiSInventoryItem& record)
     const int32_t held = party->getItemCount(key);
     if (held <= 0 || !trader->acceptsItem(unit, 0))
         return false;
-    // Selling the last unit of what the character wears takes it off first.
+    // The last unit of what the character wears comes off him once sold.
     const pliEquipmentItemDesc* equipment = tradeEquipmentOf(key);
     pgmGAcCharacter* character = getPartyPlayer(m_characterIndex);
     pgmGCoPlayerEquipment* worn = character ? pgmGCoPlayerEquipment::castFrom(character->getEquipment()) : nullptr;

@@ -100,8 +100,9 @@ TEST_F(RunnerTest, TheSampleDataLoadsEveryLibraryItShips)
     EXPECT_NE(run.output.find("start-up:    reached 'interface'"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("interface:   first screen gui_outgame_start.gui"), std::string::npos) << run.output;
     // The sample level: its game actors made through the game interface (the
-    // warlord's spawn and the camp's hatch with its gate among them).
-    EXPECT_NE(run.output.find("level:       sample.zle: 18 actors created"), std::string::npos) << run.output;
+    // warlord's spawn, the peddler's with its trigger and the camp's hatch
+    // with its gate among them).
+    EXPECT_NE(run.output.find("level:       sample.zle: 20 actors created"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("CampFire     PlayDummy: GameGraphicModel, GameLight, GameParticleSystem, GameSound"),
               std::string::npos)
         << run.output;

@@ -15,6 +15,7 @@
 #include "Play/PlayGUI/puiStateInGameBookMenus.h"
 #include "Play/PlayGUI/puiStateQuickInfos.h"
 #include "Play/PlayGUI/puiStateTop.h"
+#include "Play/PlayGUI/puiStateInGameTrade.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchTrade.h"
 
 using namespace ZendelGame;
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         InGameTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(startPlay({{puiStateInGame::kId, puiStateInGame::kTrade}}));
+        ASSERT_NO_FATAL_FAILURE(startPlay());
     }
     int32_t mainScreen() const
     {
@@ -107,10 +108,18 @@ TEST_F(InGameRootTest, ATradeAnnouncedByACutsceneOpensWhenItEnds)
     EXPECT_EQ(mainScreen(), puiStateInGame::kTrade);
     EXPECT_FALSE(isOpen(puiStateInGame::kExplore));
     EXPECT_FALSE(root->isTradeRequested());
+    // No character of that name trades here: the screen offers no tab.
+    const auto* tradeScreen = gcoInstanceAs<puiStateInGameTrade>(root->findDirectChildById(puiStateInGame::kTrade));
+    ASSERT_NE(tradeScreen, nullptr);
+    EXPECT_EQ(tradeScreen->getTradeFlags(), 0u);
+    for (int32_t tab = 0; tab < 2; ++tab)
+        EXPECT_FALSE(host.gui().isVisible(tradeScreen->getTab(tab).getHandle())) << tab;
 
-    // Leaving the trade brings the overlay back.
+    // Leaving the trade brings the overlay back once the trade has played
+    // itself out.
     guiMessagesPool::getInstance()->postMessage(puiStateInGame::kId, puiStateInGame::kTradeLeft, 0, 0, 0);
-    frames(3);
+    for (int i = 0; i < 10 && mainScreen() != puiStateInGame::kExplore; ++i)
+        frames(1);
     EXPECT_EQ(mainScreen(), puiStateInGame::kExplore);
 }
 

@@ -71,6 +71,8 @@ TEST_F(LootWindowTest, ReportsEachItemAndTheInventoryAnswerOpensTheBook)
     loot.pushBack(entryOf("sword_r", 1));
     // A recipe is on no category page and is no gold: no icon.
     loot.pushBack(entryOf("recipe_hilt_gold", 2));
+    // An item no library knows has no text: its id stands in.
+    loot.pushBack(entryOf("no_such_item", 3));
     for (int32_t i = 0; i < 9; ++i)
         loot.pushBack(entryOf("orc_tusk", i + 2));
     receive(&loot);
@@ -79,8 +81,9 @@ TEST_F(LootWindowTest, ReportsEachItemAndTheInventoryAnswerOpensTheBook)
     EXPECT_EQ(shown("lab_message_box_title"), "Added to the bag");
     EXPECT_EQ(shown("lab_message_box_line0"), "@ICONE(img_icon_fluid_small)Gold (25)");
     EXPECT_EQ(shown("lab_message_box_line1"), "@ICONE(img_ico_weapons_small)Sword");
-    EXPECT_EQ(shown("lab_message_box_line2"), "<ERR_LOC> recipe_hilt_gold (2)");
-    EXPECT_EQ(shown("lab_message_box_line9"), "<ERR_LOC> orc_tusk (8)");
+    EXPECT_EQ(shown("lab_message_box_line2"), "Golden hilt recipe (2)");
+    EXPECT_EQ(shown("lab_message_box_line3"), "<ERR_LOC> no_such_item (3)");
+    EXPECT_EQ(shown("lab_message_box_line9"), "Orc tusk (7)");
     EXPECT_TRUE(host.gui().findShown("but_message_box_button_inventory"));
 
     answer("but_message_box_button_inventory");

@@ -14,6 +14,7 @@
 #include "Play/PlayGUI/puiStateInGameBookMenus.h"
 #include "Play/PlayGUI/puiStateInGameExplore.h"
 #include "Play/PlayGUI/puiStateInGameMapManager.h"
+#include "Play/PlayGUI/puiStateInGameTrade.h"
 #include "Play/PlayGUI/puiStateQuickInfos.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchTrade.h"
@@ -35,6 +36,7 @@ constexpr uint32_t kCinematicLine = 22;
 constexpr uint32_t kQuickInfosLine = 21;
 constexpr uint32_t kBookLine = 23;
 constexpr uint32_t kMapManagerLine = 24;
+constexpr uint32_t kTradeLine = 25;
 // Input commands read by the root.
 constexpr int32_t kOpenCloseBook = 68;
 constexpr int32_t kOpenBookInventory = 69;
@@ -91,7 +93,7 @@ puiStateInGame::~puiStateInGame() = default;
 
 // The root has no scene of its own. Its children are created in the order in
 // which messages reach them (cinematic, map manager, exploration, book, quick
-// infos, trade); the ones not built yet are left out.
+// infos, trade).
 void puiStateInGame::load()
 {
     if (getChildren().isEmpty())
@@ -101,6 +103,7 @@ void puiStateInGame::load()
         addChild(CommonCore::create<puiStateInGameExplore>("PlayGUI\\puiStateInGame", kExploreLine));
         addChild(CommonCore::create<puiStateInGameBookMenus>("PlayGUI\\puiStateInGame", kBookLine));
         addChild(CommonCore::create<puiStateQuickInfos>("PlayGUI\\puiStateInGame", kQuickInfosLine));
+        addChild(CommonCore::create<puiStateInGameTrade>("PlayGUI\\puiStateInGame", kTradeLine));
     }
     guiState::load();
 }
@@ -188,6 +191,8 @@ void puiStateInGame::onGameEvent(const gcoGameEvent& event)
         const auto* trade = reinterpret_cast<const pliComAction_LaunchTrade*>(event.param0);
         const char* character = trade->nextCharName.get();
         const char* dialog = trade->nextDialogName.get();
+        if (auto* screen = gcoInstanceAs<puiStateInGameTrade>(findDirectChildById(kTrade)))
+            screen->setTrader(trade->traderName.get());
         m_nextCharName = character ? character : "";
         m_nextDialogName = dialog ? dialog : "";
         m_tradeRequested = true;

@@ -9,6 +9,7 @@
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Interfaces/zdiInputService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiCommandInput.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiSessionEquipment.h"
 #include "Play/PlayGUI/puiStateInGame.h"
@@ -47,12 +48,6 @@ constexpr int32_t kInputEvent = 3;
 constexpr int32_t kDeviceChanged = 9;
 constexpr int32_t kDeviceLost = 10;
 constexpr const char* kTabNames[] = {"but_buy", "but_sell"};
-
-bool isTradePressed(int32_t command)
-{
-    Zendel::zdiInputService* input = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getInputService);
-    return input && input->isKeyPressed(command);
-}
 
 void setTradeMenuActive(bool active)
 {
@@ -300,12 +295,12 @@ void puiStateInGameTrade::onInput(const gcoFrameData* frame)
     const int32_t focus = m_tabFocus.getFocusIndex();
     if (m_tabFocus.handleInput(frame, command) || m_tabFocus.getFocusIndex() != focus)
         onControlActivated(m_tabFocus.getFocusIndex());
-    if (isTradePressed(kMenuCancel))
+    if (puiIsCommandPressed(kMenuCancel))
     {
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())
             pool->postMessage(puiStateInGame::kId, puiStateInGame::kTradeLeft, 0, 0, 0);
     }
-    else if (isTradePressed(kMenuSwitchPlayer))
+    else if (puiIsCommandPressed(kMenuSwitchPlayer))
         onControlActivated(kSwitchPlayer);
 }
 } // namespace ZendelGame

@@ -5,6 +5,7 @@
 // lives) to choose where to go and when to strike; nothing is placed,
 // sided, credited or killed by hand. Frames run as the host runs them.
 #include "PlayMain/SampleGameFixture.h"
+#include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayGame/Actions/pgmGCoCharacterActionController.h"
@@ -12,9 +13,12 @@
 #include "Play/PlayGame/Characters/pgmCharacterUtils.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
+#include "Play/PlayGame/Fights/pgmFightingCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
+#include "Play/PlayGame/Skills/pgmSkill.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayLibrary/Conditions/pliConditionContext.h"
 
 #include <cmath>
 #include <set>
@@ -216,5 +220,67 @@ TEST_F(BossFightRunTest, ThePartyBeatsTheCampAndItsWarlordAndEarnsTheirRewards)
     for (const auto& call : host.sound().musicCalls())
         campMusic = campMusic || call.id == "orcs_fight";
     EXPECT_TRUE(campMusic) << "the camp's fight music";
+}
+
+// Mira's fireball, thrown at an orc of the camp once the fight is on and she
+// is on the party's side: it flies from her hand, bursts on the orc it hits
+// and burns him with her art damage; the orc holds the burn against her.
+TEST_F(BossFightRunTest, MirasFireballBurnsTheOrcItHits)
+{
+    pgmGAcGameState* gameState = newCampGame();
+    ASSERT_NE(gameState, nullptr);
+    pgmGAcCharacter* hero = gameState->getControlledCharacter();
+    pgmGAcCharacter* mira = gameState->getPlayerCharacter(1);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(mira, nullptr);
+    // She fights on the party's side (her data does not offer it yet).
+    ZendelTest::offerFight(mira, 0);
+    std::vector<pgmGAcCharacter*> orcs;
+    for (const char* name : {"OrcSpawn01", "OrcSpawn02"})
+    {
+        auto* spawn = gcoInstanceAs<pgmGAcSpawnCharacter>(pgmFindGameActor(gameState->getWorld(), name));
+        ASSERT_NE(spawn, nullptr) << name;
+        orcs.push_back(spawn->getSpawnedCharacter());
+    }
+    pgmFightManager* fights = pgmFightManager::getInstance();
+    hand(R"({"frame": 0, "pick": true})");
+    for (int i = 0; i < 20; ++i)
+        play();
+    // Into the camp until an orc of the fight stands within her throw.
+    pgmGAcCharacter* orc = nullptr;
+    for (int i = 0; i < 600 && !orc; ++i)
+    {
+        const ZendelHost::CameraRecord::Frame& view = host.cameraRecord().frames().back();
+        hand(stickTowards(view, hero->getPosition(), zdVec3(520.0f, -150.0f, 0.0f),
+                          fights->isFightRunning() ? 0.0f : 1.0f));
+        play();
+        for (pgmGAcCharacter* candidate : orcs)
+        {
+            const float apart = candidate ? (candidate->getPosition() - mira->getPosition()).length() : 0.0f;
+            if (candidate && fights->isActorInFight(candidate) && apart > 250.0f && apart < 450.0f)
+                orc = candidate;
+        }
+    }
+    ASSERT_NE(orc, nullptr) << "an orc came within her throw";
+    pgmCharacterState* orcState = pgmGetCharacterState(orc);
+    ASSERT_NE(orcState, nullptr);
+    const float life = orcState->getLife();
+    const auto grudge = [&]()
+    {
+        const pgmFightingCharacter* theirs = pgmGetFightingCharacter(orc);
+        const pgmFightingCharacter* hers = pgmGetFightingCharacter(mira);
+        return theirs && hers ? theirs->getAggroFor(hers) : 0.0f;
+    };
+    const float grudgeBefore = grudge();
+    // Thrown from where she stands, as an order of the player's.
+    pgmGCoSkillController* skills = mira->getSkillController();
+    ASSERT_NE(skills, nullptr);
+    skills->stopAllSkills(pgmSkillEndReason_SKILL_CANCEL);
+    ASSERT_TRUE(skills->launchSkillByName("ranged_attack", pliConditionContext(gameState->getWorld(), mira, orc),
+                                          pgmGCoSkillController::kPlayerLaunchFlags));
+    for (int i = 0; i < 60 && orcState->getLife() == life; ++i)
+        play();
+    EXPECT_FLOAT_EQ(orcState->getLife(), life - 5.0f) << "the burn of her art damage";
+    EXPECT_GT(grudge(), grudgeBefore) << "the orc holds the burn against her";
 }
 } // namespace

@@ -41,6 +41,24 @@ constexpr const char* kAnswerButton = "btn_dialog_answer_";
 // The frames a skill chosen on the tactical pause's wheel takes to start
 // once the pause has closed.
 constexpr long kWheelLaunchFrames = 10;
+
+// The game types a game state enters, by number.
+const char* gameTypeName(intptr_t type)
+{
+    static const char* const kNames[] = {"NOT_INITIALIZED", "EXPLORE", "WALKOVER", "FIGHT", "CUTSCENE", "MENU"};
+    return type >= 0 && type < 6 ? kNames[type] : "UNKNOWN";
+}
+
+// The book's pages, the boxes they ask with and the tutorial boxes change
+// while the player works in them: each is dumped every time it comes up,
+// not only the first.
+bool dumpedEachTime(const std::string& key)
+{
+    for (const char* file : {"gui_ingame_book", "gui_ingame_inventory", "gui_map_", "gui_message_box", "gui_tutorial"})
+        if (key.rfind(file, 0) == 0)
+            return true;
+    return false;
+}
 } // namespace
 
 std::vector<ScreenMoments::Block> ScreenMoments::blocks(const std::string& dump)
@@ -226,6 +244,9 @@ void ScreenMoments::observe(long frame)
         case ZendelGame::gcoGameplayEventCode::PLAYER_RECEIVE_LOOT:
             note(frame, "loot received");
             break;
+        case ZendelGame::gcoGameplayEventCode::GAME_TYPE_START:
+            note(frame, std::string("the game type is now ") + gameTypeName(event.param1));
+            break;
         default:
             break;
         }
@@ -287,6 +308,8 @@ void ScreenMoments::observe(long frame)
             m_dumped.insert(block.key);
             note(frame, "screen " + block.key + " comes up", block.lines);
         }
+        else if (appeared && dumpedEachTime(block.key))
+            note(frame, "screen " + block.key + " comes up again", block.lines);
         else if (appeared && m_redumpNext && !m_redumped.count(block.key))
         {
             m_redumped.insert(block.key);
@@ -313,6 +336,19 @@ void ScreenMoments::observe(long frame)
         }
         if (!gained.empty())
             note(frame, "the party's inventory now holds " + gained);
+        // And what it gave up (a line whose count changed is given up and
+        // gained again with its new count).
+        std::string lost;
+        for (const std::string& line : m_inventory)
+        {
+            bool kept = false;
+            for (const std::string& now : inventory)
+                kept = kept || now == line;
+            if (!kept)
+                lost += (lost.empty() ? "" : ", ") + line;
+        }
+        if (!lost.empty())
+            note(frame, "the party's inventory no longer holds " + lost);
         m_inventory = inventory;
     }
 }

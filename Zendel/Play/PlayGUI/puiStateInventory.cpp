@@ -725,6 +725,7 @@ void puiStateInventory::startOpen()
     m_equippedInfo->open();
     m_selectedInfo->open();
     refresh(true);
+    showOwnScene(true);
     setSceneInt(true);
 }
 
@@ -754,5 +755,9 @@ void puiStateInventory::updateClosing(const gcoFrameData*)
     nextTransitionPhase();
 }
 
-void puiStateInventory::onClosed() { puiState::onClosed(); }
+void puiStateInventory::onClosed()
+{
+    showOwnScene(false);
+    puiState::onClosed();
+}
 } // namespace ZendelGame

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -398,6 +399,80 @@ TEST_F(RunnerTest, TheSampleSessionUsesTheTacticalPauseItsWheelAndAShortcutOfThe
         << run.output;
     EXPECT_GT(std::stol(again[1]), fromWheel) << run.output;
     EXPECT_NE(run.output.find("texts rise over the fight\n"), std::string::npos) << run.output;
+}
+
+// The sample session goes on into the book by the input script alone, the
+// first orc's pack in the party's hands: the inventory page, the craft page
+// that fits the golden hilt on the sword from the components held (they
+// leave, the hilt comes, once), the armours page with the mail compared,
+// the party members switched, a feat bought on the characteristics page, a
+// skill learnt with a point in the skill tree, the journal and the map with
+// the hero's icon and an objective; the game is in MENU while the book is
+// up, and the map's tutorial box takes it into MENU again once the book has
+// closed.
+TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
+{
+    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 1150 --input " +
+                              (m_folder / "input" / "sample_input.json").string());
+    ASSERT_NE(run.output.find("moments:"), std::string::npos) << run.output;
+    const auto frameOf = [&](const std::string& pattern, long after = 0)
+    {
+        const std::regex expression("\n  frame ([0-9]+): " + pattern);
+        for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), expression);
+             it != std::sregex_iterator(); ++it)
+            if (std::stol((*it)[1]) > after)
+                return std::stol((*it)[1]);
+        return -1L;
+    };
+    // The pack came with the first orc's death.
+    EXPECT_GT(frameOf("the party's inventory now holds armour_mail### - 1, recipe_hilt_gold### - 1, iron_ingot### - 2, "
+                      "leather_strip### - 1\n"),
+              0)
+        << run.output;
+    const long book = frameOf("screen gui_ingame_book\\.gui scn_ingame_book_menu comes up");
+    ASSERT_GT(book, 0) << run.output;
+    EXPECT_GT(frameOf("the game type is now MENU\n", book - 1), 0) << run.output;
+    // Each page came up in the book, in the script's order.
+    long last = book - 1;
+    for (const char* page :
+         {"gui_ingame_inventory\\.gui scn_inventory", "gui_ingame_book_craft\\.gui scn_book_craft_body",
+          "gui_ingame_book_characteristics\\.gui scn_characteristics", "gui_ingame_book_skilltree\\.gui scn_book_skilltree",
+          "gui_ingame_book_diary\\.gui scn_main", "gui_ingame_book_map\\.gui scn_bottom"})
+    {
+        const long shown = frameOf(std::string("screen ") + page + " comes up", last);
+        EXPECT_GT(shown, last) << page << "\n" << run.output;
+        last = std::max(last, shown);
+    }
+    // The craft: asked, then the components leave and the hilt comes, once.
+    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Make item_hilt_gold?\""), std::string::npos)
+        << run.output;
+    const std::string gained = "the party's inventory now holds sword_r#hilt_gold## - 1\n";
+    const size_t hilt = run.output.find(gained);
+    ASSERT_NE(hilt, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(gained, hilt + 1), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the party's inventory no longer holds sword_r### - 1, iron_ingot### - 2, leather_strip### "
+                              "- 1\n"),
+              std::string::npos)
+        << run.output;
+    // The feat and the skill are bought with the points the level gave.
+    EXPECT_NE(run.output.find("lab_points [label] \"Available points : 1\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Spend the feat points on it?\""), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("lab_skills_points [label] \"Available points : 2\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Spend a skill point to learn this skill?\""),
+              std::string::npos)
+        << run.output;
+    // The map page: the hero's icon and an objective marker.
+    const size_t map = run.output.find("screen gui_ingame_book_map.gui scn_bottom comes up");
+    ASSERT_NE(map, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("mainCharacterPosition [image] image map_hero", map), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("visual XuiVisual_map_marker_objective", map), std::string::npos) << run.output;
+    // Out of the book, the tutorial box holds the game in MENU.
+    const long fight = frameOf("the game type is now FIGHT\n", last);
+    ASSERT_GT(fight, 0) << run.output;
+    const long tutorial = frameOf("screen gui_tutorial_info_box\\.gui scn_tutorial_info_box comes up again", fight - 1);
+    EXPECT_GE(tutorial, fight) << run.output;
+    EXPECT_GE(frameOf("the game type is now MENU\n", tutorial - 1), tutorial) << run.output;
 }
 
 TEST_F(RunnerTest, AnAnimationCatalogueThatCannotBeReadFailsTheRunWithTheError)

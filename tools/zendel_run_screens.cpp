@@ -316,6 +316,15 @@ void ScreenMoments::observe(long frame)
             note(frame, "screen " + block.key + " comes up after " + m_lastLaunched, block.lines);
         }
     }
+    // A box answered changes the page that asked it (an item made or worn,
+    // a feat bought, a skill learnt): the book's scenes still up are
+    // dumped again as the box goes.
+    const bool box = shown.count("gui_message_box.gui scn_box") != 0;
+    if (m_boxShown && !box)
+        for (const Block& block : scenes)
+            if (dumpedEachTime(block.key) && block.lines.size() > 1 && m_shown.count(block.key))
+                note(frame, "screen " + block.key + " after the box", block.lines);
+    m_boxShown = box;
     m_shown = shown;
     m_pauseShown = pause;
     watchDialogue(frame, scenes);

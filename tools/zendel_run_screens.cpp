@@ -6,6 +6,7 @@
 #include "Game/GameCore/ginGameInterface.h"
 #include "Interfaces/zdiPropertyInterface.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -310,6 +311,21 @@ void ScreenMoments::observe(long frame)
         }
         else if (appeared && dumpedEachTime(block.key))
             note(frame, "screen " + block.key + " comes up again", block.lines);
+        else if (dumpedEachTime(block.key) && m_shown.count(block.key) && m_pages.count(block.key) &&
+                 m_pages[block.key] != block.lines)
+        {
+            // A page that stays up changes under the player's keys (a tab,
+            // a focus, a list): the lines it did not show before.
+            std::vector<std::string> changed;
+            for (const std::string& line : block.lines)
+                if (std::find(m_pages[block.key].begin(), m_pages[block.key].end(), line) ==
+                    m_pages[block.key].end())
+                    changed.push_back(line);
+            if (!changed.empty())
+                note(frame, "screen " + block.key + " changes", changed);
+        }
+        if (dumpedEachTime(block.key))
+            m_pages[block.key] = block.lines;
         else if (appeared && m_redumpNext && !m_redumped.count(block.key))
         {
             m_redumped.insert(block.key);

@@ -60,6 +60,13 @@ bool dumpedEachTime(const std::string& key)
             return true;
     return false;
 }
+
+// Besides those, the fight display's shortcut row is watched for the lines
+// it shows anew (a skill bound on the tactical pause's wheel).
+bool watchedForChanges(const std::string& key)
+{
+    return dumpedEachTime(key) || key.find("/scn_fight_Hero_actions ") != std::string::npos;
+}
 } // namespace
 
 std::vector<ScreenMoments::Block> ScreenMoments::blocks(const std::string& dump)
@@ -311,11 +318,17 @@ void ScreenMoments::observe(long frame)
         }
         else if (appeared && dumpedEachTime(block.key))
             note(frame, "screen " + block.key + " comes up again", block.lines);
-        else if (dumpedEachTime(block.key) && m_shown.count(block.key) && m_pages.count(block.key) &&
+        else if (appeared && m_redumpNext && !m_redumped.count(block.key))
+        {
+            m_redumped.insert(block.key);
+            note(frame, "screen " + block.key + " comes up after " + m_lastLaunched, block.lines);
+        }
+        else if (watchedForChanges(block.key) && block.lines.size() > 1 && m_pages.count(block.key) &&
                  m_pages[block.key] != block.lines)
         {
-            // A page that stays up changes under the player's keys (a tab,
-            // a focus, a list): the lines it did not show before.
+            // A page changes under the player's keys (a tab, a focus, a
+            // list), the fight's shortcut row with a new binding: the lines
+            // it did not show when it was last seen.
             std::vector<std::string> changed;
             for (const std::string& line : block.lines)
                 if (std::find(m_pages[block.key].begin(), m_pages[block.key].end(), line) ==
@@ -324,13 +337,8 @@ void ScreenMoments::observe(long frame)
             if (!changed.empty())
                 note(frame, "screen " + block.key + " changes", changed);
         }
-        if (dumpedEachTime(block.key))
+        if (watchedForChanges(block.key) && block.lines.size() > 1)
             m_pages[block.key] = block.lines;
-        else if (appeared && m_redumpNext && !m_redumped.count(block.key))
-        {
-            m_redumped.insert(block.key);
-            note(frame, "screen " + block.key + " comes up after " + m_lastLaunched, block.lines);
-        }
     }
     // A box answered changes the page that asked it (an item made or worn,
     // a feat bought, a skill learnt): the book's scenes still up are

@@ -331,8 +331,7 @@ void ScreenMoments::observe(long frame)
             // it did not show when it was last seen.
             std::vector<std::string> changed;
             for (const std::string& line : block.lines)
-                if (std::find(m_pages[block.key].begin(), m_pages[block.key].end(), line) ==
-                    m_pages[block.key].end())
+                if (std::find(m_pages[block.key].begin(), m_pages[block.key].end(), line) == m_pages[block.key].end())
                     changed.push_back(line);
             if (!changed.empty())
                 note(frame, "screen " + block.key + " changes", changed);

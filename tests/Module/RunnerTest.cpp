@@ -448,8 +448,7 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
     const long resumed = frameOf("the game type is now FIGHT\n", tutorial);
     ASSERT_GT(resumed, tutorial + 100) << run.output;
     const std::regex blow("\n  blow: +frame ([0-9]+): Hero takes");
-    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), blow); it != std::sregex_iterator();
-         ++it)
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), blow); it != std::sregex_iterator(); ++it)
     {
         const long at = std::stol((*it)[1]);
         EXPECT_FALSE(at > tutorial && at < resumed) << at << "\n" << run.output;
@@ -463,8 +462,9 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
     // The mail focused on the armours page, compared with the leather (a
     // bonus), then worn: the hero's life's maximum grows by its endurance.
     const size_t bookAt = run.output.find("screen gui_ingame_book.gui scn_ingame_book_menu comes up");
-    const size_t bonus = run.output.find("lab_value_text [label] \"@NULL\" visual XuiLabel_normal_right_top_bonus_enable",
-                                         run.output.find("btn_submenu_armors [button] \"Armours\" state 2", bookAt));
+    const size_t bonus =
+        run.output.find("lab_value_text [label] \"@NULL\" visual XuiLabel_normal_right_top_bonus_enable",
+                        run.output.find("btn_submenu_armors [button] \"Armours\" state 2", bookAt));
     const size_t wornAt = run.output.find("lab_book_selected_hp [label] \"105 / 105\"", bookAt);
     ASSERT_NE(bonus, std::string::npos) << run.output;
     ASSERT_NE(wornAt, std::string::npos) << run.output;
@@ -480,10 +480,11 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
 
     // Each page came up, in the script's order.
     long last = book - 1;
-    for (const char* page : {"gui_ingame_book_characteristics\\.gui scn_characteristics comes up",
-                             "gui_ingame_book_skilltree\\.gui scn_book_skilltree comes up",
-                             "gui_ingame_book_craft\\.gui scn_book_craft_body comes up",
-                             "gui_ingame_book_diary\\.gui scn_main comes up", "gui_ingame_book_map\\.gui scn_bottom comes up"})
+    for (const char* page :
+         {"gui_ingame_book_characteristics\\.gui scn_characteristics comes up",
+          "gui_ingame_book_skilltree\\.gui scn_book_skilltree comes up",
+          "gui_ingame_book_craft\\.gui scn_book_craft_body comes up", "gui_ingame_book_diary\\.gui scn_main comes up",
+          "gui_ingame_book_map\\.gui scn_bottom comes up"})
     {
         const long shown = frameOf(std::string("screen ") + page, last);
         EXPECT_GT(shown, last) << page << "\n" << run.output;
@@ -494,7 +495,8 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
         << run.output;
     const long feat = frameOf("screen gui_ingame_book_characteristics\\.gui scn_characteristics after the box\n");
     ASSERT_GT(feat, 0) << run.output;
-    const std::string featPage = linesOf(feat, "screen gui_ingame_book_characteristics\\.gui scn_characteristics after the box");
+    const std::string featPage =
+        linesOf(feat, "screen gui_ingame_book_characteristics\\.gui scn_characteristics after the box");
     EXPECT_NE(featPage.find("\"Learned\""), std::string::npos) << featPage;
     EXPECT_NE(featPage.find("lab_points [label] \"Available points : 0\""), std::string::npos) << featPage;
     // The attack: asked, then learnt with one of the two points.
@@ -510,31 +512,33 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
     // Bound on the wheel to the second shortcut: the fight display shows it.
     const long pause = frameOf("the tactical pause starts\n", learnt);
     ASSERT_GT(pause, 0) << run.output;
-    const long bound = frameOf("screen gui_ingame_fight\\.gui/scn_fight_Hero_actions scn_actions_plat changes\n", pause);
+    const long bound =
+        frameOf("screen gui_ingame_fight\\.gui/scn_fight_Hero_actions scn_actions_plat changes\n", pause);
     ASSERT_GT(bound, 0) << run.output;
     EXPECT_NE(linesOf(bound, "screen gui_ingame_fight\\.gui/scn_fight_Hero_actions scn_actions_plat changes")
                   .find("ctrl_fight_actions1 [image] image img_skill_melee_attack.png"),
               std::string::npos)
         << run.output;
     // The craft: asked, then the components leave and the hilt comes, once.
-    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Make item_hilt_gold?\""), std::string::npos)
-        << run.output;
+    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Make item_hilt_gold?\""), std::string::npos) << run.output;
     const std::string gained = "the party's inventory now holds sword_r#hilt_gold## - 1\n";
     const size_t hilt = run.output.find(gained);
     ASSERT_NE(hilt, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(gained, hilt + 1), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("the party's inventory no longer holds sword_r### - 1, iron_ingot### - 2, leather_strip### "
-                              "- 1\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("the party's inventory no longer holds sword_r### - 1, iron_ingot### - 2, leather_strip### "
+                        "- 1\n"),
+        std::string::npos)
         << run.output;
     // The journal: the quest with its steps and their counters; the codex's
     // characters glow with the attack's new entry.
     const size_t journal = run.output.find("screen gui_ingame_book_diary.gui scn_main changes");
     ASSERT_NE(journal, std::string::npos) << run.output;
-    for (const char* line : {"but_quest1 [button] \"A Camp in the Hills\"", "ctl_step1 [label] \"Talk to Mira (0/1)\"",
-                             "ctl_step2 [label] \"Strike down an orc (1/1)\"",
-                             "but_mireth_characters [button] \"Characters\" state 2 (focused) highlight(XuiVisual_highlight)",
-                             "but_codex1 [button] \"The Slash\""})
+    for (const char* line :
+         {"but_quest1 [button] \"A Camp in the Hills\"", "ctl_step1 [label] \"Talk to Mira (0/1)\"",
+          "ctl_step2 [label] \"Strike down an orc (1/1)\"",
+          "but_mireth_characters [button] \"Characters\" state 2 (focused) highlight(XuiVisual_highlight)",
+          "but_codex1 [button] \"The Slash\""})
         EXPECT_NE(run.output.find(line, journal), std::string::npos) << line << "\n" << run.output;
     // The map page: the hero's icon and an objective marker.
     const size_t map = run.output.find("screen gui_ingame_book_map.gui scn_bottom comes up");

@@ -536,7 +536,7 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
     ASSERT_NE(journal, std::string::npos) << run.output;
     for (const char* line :
          {"but_quest1 [button] \"A Camp in the Hills\"", "ctl_step1 [label] \"Talk to Mira (0/1)\"",
-          "ctl_step2 [label] \"Strike down an orc (1/1)\"",
+          "ctl_step2 [label] \"Reach the gate (0/1)\"",
           "but_mireth_characters [button] \"Characters\" state 2 (focused) highlight(XuiVisual_highlight)",
           "but_codex1 [button] \"The Slash\""})
         EXPECT_NE(run.output.find(line, journal), std::string::npos) << line << "\n" << run.output;

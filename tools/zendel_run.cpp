@@ -290,13 +290,22 @@ struct SessionRun
         if (!host.applyDebugMenu(game))
             ++menuFailures;
         frame.time = *host.getTime();
-        frame.durations[0] = frame.durations[1] = static_cast<float>(seconds);
+        // While the module says one of its menus is up (the book, a
+        // tutorial box, a message box), the engine holds the game: the
+        // game's clock (the second duration) stands and the skill, fight
+        // and action work is skipped, as are the world's animations; the
+        // interface runs on in real time (the first duration).
+        const bool held = host.menuActive();
+        frame.durations[0] = static_cast<float>(seconds);
+        frame.durations[1] = held ? 0.0f : static_cast<float>(seconds);
+        frame.skipWork = held ? 1 : 0;
         const Clock::time_point gameStart = Clock::now();
         game.update(&frame);
         game.processSessionRequests(0);
         double gameMs = since(gameStart);
         const Clock::time_point animationStart = Clock::now();
-        host.animation().update();
+        if (!held)
+            host.animation().update();
         double hostMs = since(animationStart);
         const Clock::time_point movesStart = Clock::now();
         host.deliverMovement(game);

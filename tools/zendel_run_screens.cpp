@@ -6,6 +6,7 @@
 #include "Game/GameCore/ginGameInterface.h"
 #include "Interfaces/zdiPropertyInterface.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -41,6 +42,31 @@ constexpr const char* kAnswerButton = "btn_dialog_answer_";
 // The frames a skill chosen on the tactical pause's wheel takes to start
 // once the pause has closed.
 constexpr long kWheelLaunchFrames = 10;
+
+// The game types a game state enters, by number.
+const char* gameTypeName(intptr_t type)
+{
+    static const char* const kNames[] = {"NOT_INITIALIZED", "EXPLORE", "WALKOVER", "FIGHT", "CUTSCENE", "MENU"};
+    return type >= 0 && type < 6 ? kNames[type] : "UNKNOWN";
+}
+
+// The book's pages, the boxes they ask with and the tutorial boxes change
+// while the player works in them: each is dumped every time it comes up,
+// not only the first.
+bool dumpedEachTime(const std::string& key)
+{
+    for (const char* file : {"gui_ingame_book", "gui_ingame_inventory", "gui_map_", "gui_message_box", "gui_tutorial"})
+        if (key.rfind(file, 0) == 0)
+            return true;
+    return false;
+}
+
+// Besides those, the fight display's shortcut row is watched for the lines
+// it shows anew (a skill bound on the tactical pause's wheel).
+bool watchedForChanges(const std::string& key)
+{
+    return dumpedEachTime(key) || key.find("/scn_fight_Hero_actions ") != std::string::npos;
+}
 } // namespace
 
 std::vector<ScreenMoments::Block> ScreenMoments::blocks(const std::string& dump)
@@ -226,6 +252,9 @@ void ScreenMoments::observe(long frame)
         case ZendelGame::gcoGameplayEventCode::PLAYER_RECEIVE_LOOT:
             note(frame, "loot received");
             break;
+        case ZendelGame::gcoGameplayEventCode::GAME_TYPE_START:
+            note(frame, std::string("the game type is now ") + gameTypeName(event.param1));
+            break;
         default:
             break;
         }
@@ -287,12 +316,38 @@ void ScreenMoments::observe(long frame)
             m_dumped.insert(block.key);
             note(frame, "screen " + block.key + " comes up", block.lines);
         }
+        else if (appeared && dumpedEachTime(block.key))
+            note(frame, "screen " + block.key + " comes up again", block.lines);
         else if (appeared && m_redumpNext && !m_redumped.count(block.key))
         {
             m_redumped.insert(block.key);
             note(frame, "screen " + block.key + " comes up after " + m_lastLaunched, block.lines);
         }
+        else if (watchedForChanges(block.key) && block.lines.size() > 1 && m_pages.count(block.key) &&
+                 m_pages[block.key] != block.lines)
+        {
+            // A page changes under the player's keys (a tab, a focus, a
+            // list), the fight's shortcut row with a new binding: the lines
+            // it did not show when it was last seen.
+            std::vector<std::string> changed;
+            for (const std::string& line : block.lines)
+                if (std::find(m_pages[block.key].begin(), m_pages[block.key].end(), line) == m_pages[block.key].end())
+                    changed.push_back(line);
+            if (!changed.empty())
+                note(frame, "screen " + block.key + " changes", changed);
+        }
+        if (watchedForChanges(block.key) && block.lines.size() > 1)
+            m_pages[block.key] = block.lines;
     }
+    // A box answered changes the page that asked it (an item made or worn,
+    // a feat bought, a skill learnt): the book's scenes still up are
+    // dumped again as the box goes.
+    const bool box = shown.count("gui_message_box.gui scn_box") != 0;
+    if (m_boxShown && !box)
+        for (const Block& block : scenes)
+            if (dumpedEachTime(block.key) && block.lines.size() > 1 && m_shown.count(block.key))
+                note(frame, "screen " + block.key + " after the box", block.lines);
+    m_boxShown = box;
     m_shown = shown;
     m_pauseShown = pause;
     watchDialogue(frame, scenes);
@@ -313,6 +368,19 @@ void ScreenMoments::observe(long frame)
         }
         if (!gained.empty())
             note(frame, "the party's inventory now holds " + gained);
+        // And what it gave up (a line whose count changed is given up and
+        // gained again with its new count).
+        std::string lost;
+        for (const std::string& line : m_inventory)
+        {
+            bool kept = false;
+            for (const std::string& now : inventory)
+                kept = kept || now == line;
+            if (!kept)
+                lost += (lost.empty() ? "" : ", ") + line;
+        }
+        if (!lost.empty())
+            note(frame, "the party's inventory no longer holds " + lost);
         m_inventory = inventory;
     }
 }

@@ -3,13 +3,17 @@
 // up (and the fight's texts again after each new skill), the dialogue's
 // subtitles and answer lists as they change (with the answer chosen), the
 // skills the controlled hero launches, the game's time scale (the tactical
-// pause), the loot the game reports and what the party's inventory gains.
+// pause), the loot the game reports and what the party's inventory gains
+// and gives up, the game types entered; the book's pages, its boxes and the
+// tutorial boxes each time they come up, the lines a page shows anew while
+// it stays up, and the pages again once a box they asked is answered.
 // It only reads: the host's screens (its dump and shown controls), the host's
 // record of posted events and time scales, and the game's editor properties.
 #pragma once
 
 #include "hostZendel.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +75,9 @@ private:
     std::string m_skill;
     std::string m_lastLaunched;
     bool m_pauseShown = false;
+    bool m_boxShown = false;
+    // The book's pages as they last stood, by scene key.
+    std::map<std::string, std::vector<std::string>> m_pages;
     long m_pauseEndedAt = -1;
     float m_timeScale = 1.0f;
     size_t m_timeScalesSeen = 0;

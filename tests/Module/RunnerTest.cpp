@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -399,6 +400,152 @@ TEST_F(RunnerTest, TheSampleSessionUsesTheTacticalPauseItsWheelAndAShortcutOfThe
         << run.output;
     EXPECT_GT(std::stol(again[1]), fromWheel) << run.output;
     EXPECT_NE(run.output.find("texts rise over the fight\n"), std::string::npos) << run.output;
+}
+
+// The sample session goes on into the book by the input script alone. The
+// first orc's death leaves his pack to the party and the fight's experience
+// takes the hero to his second level. The map's tutorial box holds the game
+// (no blow lands) until it is closed; then the book: the armours page
+// compares the mail with the worn leather and the hero wears it (his life's
+// maximum grows), the party members are switched, a feat is bought with the
+// level's point, the attack is learnt with a skill point and, on the
+// tactical pause's wheel, bound to the second shortcut that the fight
+// display then shows; the craft page fits the golden hilt on the sword from
+// the components held (they leave, the hilt comes, once); the journal lists
+// the quest with its steps and counters, the codex marks the attack's new
+// entry, the map shows the hero and an objective. The game is in MENU while
+// the book is up, and the game saved after it loads back as saved.
+TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
+{
+    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 1290 --input " +
+                              (m_folder / "input" / "sample_input.json").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("saved again: identical\n"), std::string::npos) << run.output;
+    const auto frameOf = [&](const std::string& pattern, long after = 0)
+    {
+        const std::regex expression("\n  frame ([0-9]+): " + pattern);
+        for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), expression);
+             it != std::sregex_iterator(); ++it)
+            if (std::stol((*it)[1]) > after)
+                return std::stol((*it)[1]);
+        return -1L;
+    };
+    // What follows a moment in the report, up to the next one.
+    const auto linesOf = [&](long frame, const std::string& pattern)
+    {
+        std::smatch match;
+        const std::regex expression("\n  frame " + std::to_string(frame) + ": " + pattern + "\n((    [^\n]*\n)*)");
+        return std::regex_search(run.output, match, expression) ? std::string(match[1]) : std::string();
+    };
+    EXPECT_GT(frameOf("the party's inventory now holds armour_mail### - 1, recipe_hilt_gold### - 1, iron_ingot### - 2, "
+                      "leather_strip### - 1\n"),
+              0)
+        << run.output;
+
+    // The map's tutorial box: MENU until it is closed, and no blow meanwhile.
+    const long tutorial = frameOf("screen gui_tutorial_info_box\\.gui scn_tutorial_info_box comes up\n");
+    ASSERT_GT(tutorial, 0) << run.output;
+    EXPECT_EQ(frameOf("the game type is now MENU\n", tutorial - 1), tutorial + 1) << run.output;
+    const long resumed = frameOf("the game type is now FIGHT\n", tutorial);
+    ASSERT_GT(resumed, tutorial + 100) << run.output;
+    const std::regex blow("\n  blow: +frame ([0-9]+): Hero takes");
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), blow); it != std::sregex_iterator(); ++it)
+    {
+        const long at = std::stol((*it)[1]);
+        EXPECT_FALSE(at > tutorial && at < resumed) << at << "\n" << run.output;
+    }
+
+    // The book, MENU while it is up.
+    const long book = frameOf("screen gui_ingame_book\\.gui scn_ingame_book_menu comes up\n", resumed);
+    ASSERT_GT(book, 0) << run.output;
+    EXPECT_EQ(frameOf("the game type is now MENU\n", book - 1), book + 1) << run.output;
+    EXPECT_GT(frameOf("screen gui_ingame_inventory\\.gui scn_inventory comes up\n", book - 1), 0) << run.output;
+    // The mail focused on the armours page, compared with the leather (a
+    // bonus), then worn: the hero's life's maximum grows by its endurance.
+    const size_t bookAt = run.output.find("screen gui_ingame_book.gui scn_ingame_book_menu comes up");
+    const size_t bonus =
+        run.output.find("lab_value_text [label] \"@NULL\" visual XuiLabel_normal_right_top_bonus_enable",
+                        run.output.find("btn_submenu_armors [button] \"Armours\" state 2", bookAt));
+    const size_t wornAt = run.output.find("lab_book_selected_hp [label] \"105 / 105\"", bookAt);
+    ASSERT_NE(bonus, std::string::npos) << run.output;
+    ASSERT_NE(wornAt, std::string::npos) << run.output;
+    EXPECT_LT(bonus, wornAt) << run.output;
+    const long worn = frameOf("screen gui_ingame_book\\.gui scn_ingame_book_menu changes\n", book);
+    EXPECT_GT(worn, 0) << run.output;
+    // The party's members one after the other.
+    const long mira = frameOf("screen gui_ingame_book\\.gui scn_ingame_book_menu changes\n", worn);
+    ASSERT_GT(mira, 0) << run.output;
+    const size_t miraAt = run.output.find("lab_book_selected_player [label] \"Mira\"");
+    ASSERT_NE(miraAt, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("lab_book_selected_player [label] \"Hero\"", miraAt), std::string::npos) << run.output;
+
+    // Each page came up, in the script's order.
+    long last = book - 1;
+    for (const char* page :
+         {"gui_ingame_book_characteristics\\.gui scn_characteristics comes up",
+          "gui_ingame_book_skilltree\\.gui scn_book_skilltree comes up",
+          "gui_ingame_book_craft\\.gui scn_book_craft_body comes up", "gui_ingame_book_diary\\.gui scn_main comes up",
+          "gui_ingame_book_map\\.gui scn_bottom comes up"})
+    {
+        const long shown = frameOf(std::string("screen ") + page, last);
+        EXPECT_GT(shown, last) << page << "\n" << run.output;
+        last = std::max(last, shown);
+    }
+    // The feat: asked, then learnt with the one point.
+    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Spend the feat points on it?\""), std::string::npos)
+        << run.output;
+    const long feat = frameOf("screen gui_ingame_book_characteristics\\.gui scn_characteristics after the box\n");
+    ASSERT_GT(feat, 0) << run.output;
+    const std::string featPage =
+        linesOf(feat, "screen gui_ingame_book_characteristics\\.gui scn_characteristics after the box");
+    EXPECT_NE(featPage.find("\"Learned\""), std::string::npos) << featPage;
+    EXPECT_NE(featPage.find("lab_points [label] \"Available points : 0\""), std::string::npos) << featPage;
+    // The attack: asked, then learnt with one of the two points.
+    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Spend a skill point to learn this skill?\""),
+              std::string::npos)
+        << run.output;
+    const long learnt = frameOf("screen gui_ingame_book_skilltree\\.gui scn_book_skilltree after the box\n");
+    ASSERT_GT(learnt, 0) << run.output;
+    EXPECT_NE(linesOf(learnt, "screen gui_ingame_book_skilltree\\.gui scn_book_skilltree after the box")
+                  .find("lab_skills_points [label] \"Available points : 1\""),
+              std::string::npos)
+        << run.output;
+    // Bound on the wheel to the second shortcut: the fight display shows it.
+    const long pause = frameOf("the tactical pause starts\n", learnt);
+    ASSERT_GT(pause, 0) << run.output;
+    const long bound =
+        frameOf("screen gui_ingame_fight\\.gui/scn_fight_Hero_actions scn_actions_plat changes\n", pause);
+    ASSERT_GT(bound, 0) << run.output;
+    EXPECT_NE(linesOf(bound, "screen gui_ingame_fight\\.gui/scn_fight_Hero_actions scn_actions_plat changes")
+                  .find("ctrl_fight_actions1 [image] image img_skill_melee_attack.png"),
+              std::string::npos)
+        << run.output;
+    // The craft: asked, then the components leave and the hilt comes, once.
+    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Make item_hilt_gold?\""), std::string::npos) << run.output;
+    const std::string gained = "the party's inventory now holds sword_r#hilt_gold## - 1\n";
+    const size_t hilt = run.output.find(gained);
+    ASSERT_NE(hilt, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(gained, hilt + 1), std::string::npos) << run.output;
+    EXPECT_NE(
+        run.output.find("the party's inventory no longer holds sword_r### - 1, iron_ingot### - 2, leather_strip### "
+                        "- 1\n"),
+        std::string::npos)
+        << run.output;
+    // The journal: the quest with its steps and their counters; the codex's
+    // characters glow with the attack's new entry.
+    const size_t journal = run.output.find("screen gui_ingame_book_diary.gui scn_main changes");
+    ASSERT_NE(journal, std::string::npos) << run.output;
+    for (const char* line :
+         {"but_quest1 [button] \"A Camp in the Hills\"", "ctl_step1 [label] \"Talk to Mira (0/1)\"",
+          "ctl_step2 [label] \"Reach the gate (0/1)\"",
+          "but_mireth_characters [button] \"Characters\" state 2 (focused) highlight(XuiVisual_highlight)",
+          "but_codex1 [button] \"The Slash\""})
+        EXPECT_NE(run.output.find(line, journal), std::string::npos) << line << "\n" << run.output;
+    // The map page: the hero's icon and an objective marker.
+    const size_t map = run.output.find("screen gui_ingame_book_map.gui scn_bottom comes up");
+    ASSERT_NE(map, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("mainCharacterPosition [image] image map_hero", map), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("visual XuiVisual_map_marker_objective", map), std::string::npos) << run.output;
 }
 
 TEST_F(RunnerTest, AnAnimationCatalogueThatCannotBeReadFailsTheRunWithTheError)

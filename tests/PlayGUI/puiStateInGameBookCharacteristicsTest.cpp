@@ -26,6 +26,7 @@ using namespace ZendelGame;
 namespace
 {
 constexpr int32_t kOpenBookCharac = 75;
+constexpr int32_t kCharacteristicsOpenSkills = 70;
 constexpr int32_t kFocusDown = 55;
 constexpr int32_t kValidate = 52;
 constexpr int32_t kSwitchPageLeft = 64;
@@ -131,6 +132,20 @@ TEST_F(BookCharacteristicsTest, AFeatIsBoughtWithItsPointsAndRefusedWithout)
     ASSERT_NO_FATAL_FAILURE(validateEntry(2));
     EXPECT_FALSE(boxOpen());
     EXPECT_EQ(quests->getQuestState("Feat_Plunderer"), kQuestActive);
+}
+
+// The page's scene file is drawn while the page is open, and no longer once
+// the book shows another tab.
+TEST_F(BookCharacteristicsTest, ThePageIsDrawnOnlyWhileItIsOpen)
+{
+    EXPECT_EQ(host.gui().findShown("scn_characteristics"), 0u);
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    EXPECT_NE(host.gui().findShown("scn_characteristics"), 0u);
+    play(1, kCharacteristicsOpenSkills);
+    for (int i = 0; i < kOpenFrames && page->isOpen(); ++i)
+        play(1);
+    ASSERT_FALSE(page->isOpen());
+    EXPECT_EQ(host.gui().findShown("scn_characteristics"), 0u);
 }
 
 TEST_F(BookCharacteristicsTest, CancellingTheBoxSpendsNothingAndAttributesBuyNothing)

@@ -164,6 +164,8 @@ TEST_F(BookInventoryTest, EachCategoryPageListsItsItemsAndTheItemsPageIsSorted)
     ASSERT_NO_FATAL_FAILURE(openBook());
     EXPECT_EQ(book->getShownPage(), page);
     EXPECT_EQ(page->getShownPage(), list);
+    // The list's own scene file is drawn while it is open.
+    EXPECT_NE(host.gui().findShown("scn_inventory"), 0u);
 
     // The tusk is on no page; the items page puts what can be crafted or
     // recycled first and what cannot be sold last.
@@ -197,6 +199,7 @@ TEST_F(BookInventoryTest, CraftingTakesTheIngredientsOnceAndFitsTheHiltOnceAndOn
     play(1, kInvInventoryCraft);
     ASSERT_NO_FATAL_FAILURE(awaitMain(craft));
     EXPECT_EQ(page->getShownPage(), craft);
+    EXPECT_NE(host.gui().findShown("scn_book_craft_body"), 0u);
     EXPECT_EQ(craft->getSelectedSlot(), 3); // HILT
     press(kInvMenuValidate);
     ASSERT_EQ(craft->getMode(), puiStateInGameBookCraft::kRecipesMode);
@@ -247,6 +250,9 @@ TEST_F(BookInventoryTest, CraftingTakesTheIngredientsOnceAndFitsTheHiltOnceAndOn
     for (int i = 0; i < kOpenFrames && book->isOpen(); ++i)
         play(1);
     EXPECT_FALSE(book->isOpen());
+    // Closed, neither page is drawn any more.
+    EXPECT_EQ(host.gui().findShown("scn_book_craft_body"), 0u);
+    EXPECT_EQ(host.gui().findShown("scn_inventory"), 0u);
     EXPECT_EQ(worn(kInvMainWeaponSlot), "sword_r#hilt_gold##");
     EXPECT_EQ(lines(), made);
 }

@@ -78,12 +78,13 @@ TEST_F(JournalCodexTest, UndiscoveredEntriesKeepTheirPlaceOnlyAmongCreatures)
         const char* tab;
         const char* row1;
         const char* row2;
+        const char* row3; // null: no third row
         bool read;
     };
     // A short list opens on its first row: the creature stays unread.
     const Case cases[] = {
-        {"codex_orc_tusk", "but_mireth_creatures", "( Undiscovered )", "Orc tusks", false},
-        {"codex_heal", "but_mireth_characters", "Healing", "( Undiscovered )", true},
+        {"codex_orc_tusk", "but_mireth_creatures", "( Undiscovered )", "Orc tusks", nullptr, false},
+        {"codex_heal", "but_mireth_characters", "Healing", "( Undiscovered )", "( Undiscovered )", true},
     };
     ASSERT_NO_FATAL_FAILURE(startWithEntries({"codex_orc_tusk", "codex_heal"}));
     for (const Case& c : cases)
@@ -91,7 +92,10 @@ TEST_F(JournalCodexTest, UndiscoveredEntriesKeepTheirPlaceOnlyAmongCreatures)
         ASSERT_NO_FATAL_FAILURE(showTab(c.tab));
         EXPECT_EQ(shownText("but_codex1"), c.row1) << c.tab;
         EXPECT_EQ(shownText("but_codex2"), c.row2) << c.tab;
-        EXPECT_EQ(shown("but_codex3"), 0u) << c.tab;
+        if (c.row3)
+            EXPECT_EQ(shownText("but_codex3"), c.row3) << c.tab;
+        else
+            EXPECT_EQ(shown("but_codex3"), 0u) << c.tab;
         const char* empty = c.row1[0] == '(' ? "but_codex1" : "but_codex2";
         EXPECT_FALSE(enabled(shown(empty))) << c.tab;
         EXPECT_EQ(isNew(c.entry), !c.read) << c.tab;

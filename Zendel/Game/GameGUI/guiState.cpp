@@ -341,6 +341,13 @@ void guiState::setSceneInt(bool visible)
             service->setVisible(m_scene, visible);
 }
 
+void guiState::showOwnScene(bool shown)
+{
+    if (m_scene)
+        if (Zendel::zdiGuiService* service = guiGuiService())
+            service->showScene(m_scene, shown);
+}
+
 bool guiState::isSceneVisible() const
 {
     Zendel::zdiGuiService* service = guiGuiService();

@@ -112,6 +112,10 @@ public:
     bool isVisible() const { return m_visible; }
     void setSceneInt(bool visible);
     bool isSceneVisible() const;
+    // Shows or hides the scene file the state loaded (not a control bound
+    // in another state's scene): a page that loads its own file is drawn
+    // only while its file is shown.
+    void showOwnScene(bool shown);
     void bindSceneByName(Zendel::zdiGuiHandle parentScene, const char* name);
     void nextTransitionPhase();
     int32_t getPhase() const { return m_phase; }

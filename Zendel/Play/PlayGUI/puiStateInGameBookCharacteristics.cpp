@@ -110,6 +110,7 @@ void puiStateInGameBookCharacteristics::startOpen()
     if (m_list)
         m_list->open();
     m_previewStep = 1;
+    showOwnScene(true);
     setSceneInt(true);
 }
 
@@ -156,6 +157,12 @@ void puiStateInGameBookCharacteristics::startClose()
 }
 
 void puiStateInGameBookCharacteristics::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
+
+void puiStateInGameBookCharacteristics::onClosed()
+{
+    showOwnScene(false);
+    puiState::onClosed();
+}
 
 void puiStateInGameBookCharacteristics::refreshHighlights()
 {

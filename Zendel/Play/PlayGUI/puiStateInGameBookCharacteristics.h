@@ -38,6 +38,7 @@ public:
     void updateOpen(const gcoFrameData* frame) override;
     void startClose() override;
     void updateClosing(const gcoFrameData* frame) override;
+    void onClosed() override;
     void onInput(const gcoFrameData*) override {}
 
     // The feats tab's mark and the book's tab marks, anew.

@@ -584,6 +584,7 @@ void puiStateInGameBookCraft::startOpen()
         m_statsPanel->show(m_itemDescription, nullptr);
     if (Zendel::zdiGuiService* service = guiGuiService())
         service->setVisible(service->findControlDeep("scn_craft_stats", m_scene), !isKit(m_item));
+    showOwnScene(true);
     setSceneInt(true);
 }
 
@@ -613,6 +614,7 @@ void puiStateInGameBookCraft::updateClosing(const gcoFrameData*)
 void puiStateInGameBookCraft::onClosed()
 {
     setSceneInt(false);
+    showOwnScene(false);
     puiClearEquipmentEntries(m_equipment);
     post(kBook, kAllowCancel);
     puiState::onClosed();

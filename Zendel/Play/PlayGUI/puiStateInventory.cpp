@@ -718,6 +718,7 @@ void puiStateInventory::startOpen()
     m_equippedInfo->open();
     m_selectedInfo->open();
     refresh(true);
+    showOwnScene(true);
     setSceneInt(true);
 }
 
@@ -747,5 +748,9 @@ void puiStateInventory::updateClosing(const gcoFrameData*)
     nextTransitionPhase();
 }
 
-void puiStateInventory::onClosed() { puiState::onClosed(); }
+void puiStateInventory::onClosed()
+{
+    showOwnScene(false);
+    puiState::onClosed();
+}
 } // namespace ZendelGame

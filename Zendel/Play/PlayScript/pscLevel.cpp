@@ -94,11 +94,15 @@ void pscLevel::update(Zendel::zdiWorld*, const gcoFrameData*)
 
 void pscLevel::activate(Zendel::zdiWorld* world)
 {
-    for (const auto& shortcut : kDefaultShortcuts)
-        bindShortcut(shortcut[0], shortcut[1]);
-
     pgmGAcGameState* state = pgmGAcGameState::findInWorld(world);
     pgmGCoQuestController* quests = state ? state->getQuestController() : nullptr;
+    // The default shortcuts are the game's first ones. Once the game has
+    // run its scripts (a loaded game, a level entered later) the player's
+    // own shortcuts stand: binding the defaults again would take a skill
+    // the player moved back to its default slot.
+    if (!quests || quests->getQuestState(kScriptsQuest) != kQuestActive)
+        for (const auto& shortcut : kDefaultShortcuts)
+            bindShortcut(shortcut[0], shortcut[1]);
     if (!quests || quests->getQuestState(kScriptsQuest) == kQuestActive)
         return;
     // Once per game: the steps below are governed by the scripts quest.

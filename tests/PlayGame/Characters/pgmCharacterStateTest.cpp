@@ -533,6 +533,48 @@ TEST_F(CharacterStateTest, ASavedStateStandsWhenItsCharacterTakesItOn)
 
 namespace
 {
+// A hero saved wounded in an armour that raises his endurance: his life was
+// measured against the maximum with the armour's bonus. Loaded, the bonus
+// comes back on after the life was read; the life stands as saved instead of
+// growing with the bonus (a second save would differ from the first). Once
+// the life changes, a bonus keeps its share of the maximum again.
+TEST_F(CharacterStateTest, ALoadedLifeStandsWhileTheWornBonusesComeBack)
+{
+    state->initialise(true);
+    const auto endurance = [](pgmCharacterState* of) -> float&
+    { return *of->getAttributeEntry(Attr::pliLibECharacterAttribute_ENDURANCE)->getModifierPart(0); };
+    endurance(state) += 50.0f;
+    state->refreshAttributesKeepingLife(state->getLifeRatio());
+    state->setLife(40.0f); // of 100
+    ZendelHost::Archive saved;
+    saved.startWriting();
+    ASSERT_TRUE(state->serializeState(saved));
+
+    auto* loaded = pgmCharacterState::fromObject(gcoGameObjectDefinition::createByNameWithArg("CharacterState", 0));
+    ASSERT_NE(loaded, nullptr);
+    loaded->setOwner(character);
+    saved.startReading();
+    ASSERT_TRUE(loaded->serializeState(saved));
+    loaded->initialiseForCharacter(true);
+    ASSERT_FLOAT_EQ(loaded->getLifeMax(), 50.0f) << "the armour's bonus is not on yet";
+    endurance(loaded) += 50.0f;
+    loaded->refreshAttributesKeepingLife(loaded->getLifeRatio());
+    EXPECT_FLOAT_EQ(loaded->getLifeMax(), 100.0f);
+    EXPECT_FLOAT_EQ(loaded->getLife(), 40.0f);
+    ZendelHost::Archive again;
+    again.startWriting();
+    ASSERT_TRUE(loaded->serializeState(again));
+    EXPECT_EQ(again.toBytes(), saved.toBytes());
+
+    // A blow later, a bonus that goes keeps the life's share.
+    loaded->setLife(30.0f);
+    const float ratio = loaded->getLifeRatio();
+    endurance(loaded) -= 50.0f;
+    loaded->refreshAttributesKeepingLife(ratio);
+    EXPECT_FLOAT_EQ(loaded->getLife(), 15.0f);
+    loaded->destroy(gcoGameObject::kDestroyFree);
+}
+
 TEST_F(CharacterStateTest, EditorPropertiesReadAndWriteTheState)
 {
     state->initialise(true);

@@ -33,8 +33,7 @@ pgmGAcCharacter* pgmEffectSkill::getLauncherCharacter() const { return pgmGAcCha
 
 void pgmEffectSkill::refreshAttributes(pgmCharacterState& state, float lifeRatio)
 {
-    state.updateMainAttributes();
-    state.setLifeFraction(lifeRatio);
+    state.refreshAttributesKeepingLife(lifeRatio);
 }
 
 const char* pgmEffectSkill::attributeName(int32_t attribute)

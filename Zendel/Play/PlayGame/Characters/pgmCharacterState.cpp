@@ -113,6 +113,7 @@ void pgmCharacterState::setLife(float value)
 {
     if (value == m_life)
         return;
+    m_savedLife = -1.0f;
     const float previous = m_life;
     float life = std::max(std::min(value, getLifeMax()), 0.0f);
     const float floor = lifeFloor();
@@ -124,6 +125,19 @@ void pgmCharacterState::setLife(float value)
 }
 
 void pgmCharacterState::setLifeFraction(float fraction) { setLife(getLifeMax() * fraction); }
+
+void pgmCharacterState::refreshAttributesKeepingLife(float lifeRatio)
+{
+    updateMainAttributes();
+    if (m_savedLife < 0.0f)
+    {
+        setLifeFraction(lifeRatio);
+        return;
+    }
+    const float saved = m_savedLife;
+    setLife(saved);
+    m_savedLife = saved;
+}
 
 void pgmCharacterState::setConcentration(float value)
 {
@@ -247,6 +261,7 @@ void pgmCharacterState::initialiseKeeping(bool refill, bool keepSaved)
     }
     if (keepSaved)
         return;
+    m_savedLife = -1.0f;
     if (refill)
     {
         setLife(getLifeMax());
@@ -753,7 +768,10 @@ bool pgmCharacterState::serializeState(Zendel::zdiArchive& archive)
         serializeCount(archive, kUsedKeys[i], m_usedPoints[i]);
     // Read gauges stand when the character takes the state on.
     if (archive.serializeFloat("LifePoint", m_life) && reading)
+    {
         m_holdsSavedValues = true;
+        m_savedLife = m_life;
+    }
     archive.serializeFloat("ConcentrationPoint", m_concentration);
     archive.serializeFloat("RagePoint", m_rage);
     archive.serializeFloat("Experience", m_experience);

@@ -138,6 +138,13 @@ public:
     void setLife(float value);
     // setLife(maximum x fraction).
     void setLifeFraction(float fraction);
+    // The attributes computed again after a bonus came or went: life keeps
+    // its share of the maximum it had before (the ratio given). A life read
+    // from a save was measured against the maximum of a character wearing
+    // his bonuses: while the bonuses come back on after the load, that life
+    // stands as read (clamped to the maximum) instead of growing with each
+    // of them, until the life first changes.
+    void refreshAttributesKeepingLife(float lifeRatio);
     // min(value, maximum), at least 0; nothing when value is the gauge.
     void setConcentration(float value);
     void setRage(float value);
@@ -373,6 +380,9 @@ private:
     // Read from a save since the last initialise.
     bool m_holdsSavedValues = false;
     float m_life = 0.0f;
+    // The life read from a save while it stands (see
+    // refreshAttributesKeepingLife); below 0 when none does.
+    float m_savedLife = -1.0f;
     float m_concentration = 0.0f;
     float m_rage = 0.0f;
     float m_experience = 0.0f;

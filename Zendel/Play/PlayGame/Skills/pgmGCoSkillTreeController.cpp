@@ -645,9 +645,16 @@ void pgmGCoSkillTreeController::applyPendingState()
             continue;
         if (const int32_t* level = pending.itemLevels.at(i))
             state->setLevel(*level);
+        // An item sits on one shortcut: the saved one replaces any other
+        // it was given before the save was applied (a level's defaults).
         const int32_t* bind = pending.itemBinds.at(i);
         if (bind && *bind >= 0 && *bind < kBindSlotCount)
+        {
+            for (pgmSkillTreeItem*& held : m_binds)
+                if (held == state)
+                    held = nullptr;
             m_binds[*bind] = state;
+        }
     }
     destroyPending();
 }

@@ -411,12 +411,16 @@ TEST_F(RunnerTest, TheSampleSessionUsesTheTacticalPauseItsWheelAndAShortcutOfThe
 TEST_F(RunnerTest, TheChestAndMirasGreetingArePlayedThroughTheirPromptsAndTheQuestThatStartsIsAnnounced)
 {
     using Json = nlohmann::json;
+    // The chest moves before the hero: its place in the level's text.
     const std::filesystem::path levelFile = m_folder / "levels" / "sample.json";
-    Json level = Json::parse(std::ifstream(levelFile), nullptr, true, true);
-    for (Json& object : level["objects"])
-        if (object["name"] == "OrcChest01")
-            object["position"] = Json::array({120, 0, 0});
-    std::ofstream(levelFile) << level.dump();
+    std::stringstream levelText;
+    levelText << std::ifstream(levelFile).rdbuf();
+    std::string level = levelText.str();
+    const std::string chestAt = "\"gameClass\": \"Chest\", \"position\": [4300, 1400, 0]";
+    const size_t chest = level.find(chestAt);
+    ASSERT_NE(chest, std::string::npos);
+    level.replace(chest, chestAt.size(), "\"gameClass\": \"Chest\", \"position\": [120, 0, 0]");
+    std::ofstream(levelFile) << level;
     Json script = Json::array();
     for (const Json& step : Json::parse(std::ifstream(m_folder / "input" / "sample_input.json"), nullptr, true, true))
         if (step["frame"].get<int>() <= 130)
@@ -442,7 +446,8 @@ TEST_F(RunnerTest, TheChestAndMirasGreetingArePlayedThroughTheirPromptsAndTheQue
     const std::filesystem::path input = m_folder / "input" / "talk_input.json";
     std::ofstream(input) << script.dump();
 
-    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 460 --input " + input.string());
+    RunResult run =
+        runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 460 --input " + input.string());
     EXPECT_EQ(run.status, 0) << run.output;
     const auto frameOf = [&](const std::string& pattern)
     {

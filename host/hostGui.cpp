@@ -1,5 +1,7 @@
 #include "hostGui.h"
 
+#include "hostGraphicSettings.h"
+
 #include "hostInput.h"
 #include "hostLocalization.h"
 
@@ -1031,7 +1033,16 @@ uint32_t GuiService::getImagePixelHeight(zdiGuiHandle control)
     return it == m_imagePixels.end() ? 0u : it->second[1];
 }
 
-void GuiService::getScreenArea(int32_t area[4]) { std::copy(m_screenArea.begin(), m_screenArea.end(), area); }
+void GuiService::getScreenArea(int32_t area[4])
+{
+    std::array<int32_t, 4> screen = m_screenArea;
+    if (!m_screenAreaSet && m_display)
+    {
+        screen = {0, 0, 0, 0};
+        m_display->getResolution(screen[2], screen[3]);
+    }
+    std::copy(screen.begin(), screen.end(), area);
+}
 
 // "@KEY(COMMAND)" shows the control bound to the command for the device in
 // use: "ENTER" for key_enter, "A" for a pad's a.

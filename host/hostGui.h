@@ -38,6 +38,7 @@ namespace ZendelHost
 {
 class LocalizationService;
 class InputService;
+class GraphicSettingsService;
 
 struct GuiControlTemplate
 {
@@ -121,7 +122,14 @@ public:
     void setLocalization(LocalizationService* texts) { m_localization = texts; }
     void setInput(InputService* input) { m_input = input; }
     void setPlatform(int32_t platform) { m_platform = platform; }
-    void setScreenArea(int32_t x, int32_t y, int32_t width, int32_t height) { m_screenArea = {x, y, width, height}; }
+    // The screen's pixels at the display's resolution make the area the
+    // interface may use, unless a safe area inside it was set.
+    void setDisplay(GraphicSettingsService* display) { m_display = display; }
+    void setScreenArea(int32_t x, int32_t y, int32_t width, int32_t height)
+    {
+        m_screenArea = {x, y, width, height};
+        m_screenAreaSet = true;
+    }
 
     // --- what happened
     // Each display setting applied, in order.
@@ -290,6 +298,8 @@ private:
     std::map<std::string, std::array<uint32_t, 2>> m_imagePixels;
     std::vector<GuiView> m_views; // handle - 1
     std::array<int32_t, 4> m_screenArea{0, 0, 1280, 720};
+    bool m_screenAreaSet = false;
+    GraphicSettingsService* m_display = nullptr;
     std::vector<std::string> m_refusals;
     std::vector<std::unique_ptr<Control>> m_controls; // handle - 1
     const double* m_clock = nullptr;

@@ -139,6 +139,7 @@ Host::Host()
     m_gui.setClock(&m_time);
     m_gui.setLocalization(&m_localization);
     m_gui.setInput(&m_input);
+    m_gui.setDisplay(&m_graphicSettings);
     m_platform.setAsync(&m_async);
     m_scene.setPhysics(&m_physics);
     m_animation.setSounds(&m_sound);

@@ -166,7 +166,7 @@ void ScreenMoments::watchDialogue(long frame, const std::vector<Block>& scenes)
     int focused = -1;
     for (const Block& block : scenes)
     {
-        if (block.key.find(" grp_dialog_answer") == std::string::npos)
+        if (block.key.find("grp_dialog_answer") == std::string::npos)
             continue;
         for (size_t i = 0; i < block.lines.size(); ++i)
         {

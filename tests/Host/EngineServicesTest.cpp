@@ -511,6 +511,18 @@ TEST_F(HostTest, CursorVideoAndDisplayModesFollowWhatTheyAreTold)
     host.screenToGui(point);
     EXPECT_FLOAT_EQ(point[0], 640.0f);
     EXPECT_FLOAT_EQ(point[1], 360.0f);
+    // The interface may use the whole screen at that mode, which is the
+    // whole of its units, until a safe area is set.
+    int32_t area[4] = {};
+    host.gui().getScreenArea(area);
+    EXPECT_EQ((std::vector<int32_t>(area, area + 4)), (std::vector<int32_t>{0, 0, 1600, 900}));
+    float extent[2] = {float(area[2]), float(area[3])};
+    host.screenToGui(extent);
+    EXPECT_FLOAT_EQ(extent[0], 1280.0f);
+    EXPECT_FLOAT_EQ(extent[1], 720.0f);
+    host.gui().setScreenArea(80, 45, 1440, 810);
+    host.gui().getScreenArea(area);
+    EXPECT_EQ((std::vector<int32_t>(area, area + 4)), (std::vector<int32_t>{80, 45, 1440, 810}));
 }
 
 TEST_F(HostTest, BindingTextsAndBlocksFollowTheInputConfiguration)

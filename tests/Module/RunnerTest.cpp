@@ -370,7 +370,7 @@ TEST_F(RunnerTest, TheHerosScriptedBlowsKillAnOrcAndEarnThePartyItsExperience)
 // hero. The game saved after it loads back as saved.
 TEST_F(RunnerTest, TheSampleSessionUsesTheTacticalPauseItsWheelAndAShortcutOfTheFightDisplay)
 {
-    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 420 --input " +
+    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 900 --input " +
                               (m_folder / "input" / "sample_input.json").string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("saved again: identical\n"), std::string::npos) << run.output;
@@ -546,6 +546,91 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
     ASSERT_NE(map, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("mainCharacterPosition [image] image map_hero", map), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("visual XuiVisual_map_marker_objective", map), std::string::npos) << run.output;
+// A new game played through the exploration screens by an input script of
+// its own (the sample's menus, then keys): with the orcs' chest set before
+// the hero, its prompt shows and its key gives the spoils, reported in the
+// received-items box; the hero turns to Mira, her talk prompt shows and its
+// key starts her greeting: the arrival quest's step is done and its banner
+// shows, her line is subtitled, the answers are offered, the script moves
+// the focus to the second and validates it, the dialogue ends on it, and the
+// orc quest that starts shows its banner once the first has gone.
+TEST_F(RunnerTest, TheChestAndMirasGreetingArePlayedThroughTheirPromptsAndTheQuestThatStartsIsAnnounced)
+{
+    using Json = nlohmann::json;
+    // The chest moves before the hero: its place in the level's text.
+    const std::filesystem::path levelFile = m_folder / "levels" / "sample.json";
+    std::stringstream levelText;
+    levelText << std::ifstream(levelFile).rdbuf();
+    std::string level = levelText.str();
+    const std::string chestAt = "\"gameClass\": \"Chest\", \"position\": [4300, 1400, 0]";
+    const size_t chest = level.find(chestAt);
+    ASSERT_NE(chest, std::string::npos);
+    level.replace(chest, chestAt.size(), "\"gameClass\": \"Chest\", \"position\": [120, 0, 0]");
+    std::ofstream(levelFile) << level;
+    Json script = Json::array();
+    for (const Json& step : Json::parse(std::ifstream(m_folder / "input" / "sample_input.json"), nullptr, true, true))
+        if (step["frame"].get<int>() <= 130)
+            script.push_back(step);
+    const auto key = [&](int frame, const char* name)
+    {
+        script.push_back({{"frame", frame}, {"device", "keyboard"}, {"press", name}});
+        script.push_back({{"frame", frame + 1}, {"device", "keyboard"}, {"release", name}});
+    };
+    const auto stick = [&](int frame, double x, double y)
+    {
+        script.push_back({{"frame", frame}, {"device", "pad0"}, {"axis", "left_x"}, {"value", x}});
+        script.push_back({{"frame", frame}, {"device", "pad0"}, {"axis", "left_y"}, {"value", y}});
+    };
+    key(200, "key_f");     // the chest's prompt
+    key(215, "key_enter"); // the received-items box
+    stick(240, 0.0, -1.0); // about turn, then towards Mira
+    stick(252, 0.6, -0.8);
+    stick(262, 0.0, 0.0);
+    key(300, "key_f");     // her talk prompt
+    key(370, "key_down");  // the second answer
+    key(380, "key_enter"); // chosen
+    const std::filesystem::path input = m_folder / "input" / "talk_input.json";
+    std::ofstream(input) << script.dump();
+
+    RunResult run =
+        runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 460 --input " + input.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    const auto frameOf = [&](const std::string& pattern)
+    {
+        std::smatch match;
+        return std::regex_search(run.output, match, std::regex("\n  frame ([0-9]+): " + pattern)) ? std::stol(match[1])
+                                                                                                  : -1L;
+    };
+    // The chest.
+    EXPECT_TRUE(std::regex_search(run.output, std::regex("lab_interaction \\[label\\] \"Search the chest\"\n")))
+        << run.output;
+    const long box = frameOf("screen gui_message_box.gui scn_box comes up\n[^\n]*\n[^\n]*\n +lab_message_box_title "
+                             "\\[label\\] \"Added to the bag\"");
+    ASSERT_GT(box, 0) << run.output;
+    EXPECT_EQ(frameOf("the party's inventory now holds potion_life### - 2, item_gold### - 15\n"), box) << run.output;
+    // Mira.
+    EXPECT_TRUE(std::regex_search(run.output, std::regex("lab_interaction \\[label\\] \"Speak to Mira\"\n")))
+        << run.output;
+    const long done = frameOf("the quick-info banner shows a message\n +lab_desc \\[label\\] \"Objective completed: "
+                              "Talk to Mira\"\n +lab_subtitle \\[label\\] \"A Camp in the Hills\"\n");
+    const long line = frameOf("subtitle Mira: \"There you are. Where are we heading\\?\"\n");
+    const long offered = frameOf("answers offered: 1 \"What lies on the road ahead\\?\", 2 \"To the castle. Come "
+                                 "with me.\"\n");
+    const long focused = frameOf("answer 2 has the focus\n");
+    const long chosen = frameOf("answer chosen: 2 \"To the castle. Come with me.\"\n");
+    const long finished = frameOf("the dialogue is finished\n");
+    ASSERT_GT(done, box) << run.output;
+    EXPECT_GT(line, done) << run.output;
+    EXPECT_GT(offered, line) << run.output;
+    EXPECT_GT(focused, offered) << run.output;
+    EXPECT_GT(chosen, focused) << run.output;
+    EXPECT_GE(finished, chosen) << run.output;
+    // No second greeting.
+    EXPECT_EQ(run.output.find("subtitle Mira", run.output.find("the dialogue is finished")), std::string::npos)
+        << run.output;
+    const long quest = frameOf("the quick-info banner shows a message\n +lab_desc \\[label\\] \"New quest: Kill the "
+                               "orc chief\"\n +lab_subtitle \\[label\\] \"The Orc Band\"\n");
+    EXPECT_GT(quest, finished) << run.output;
 }
 
 TEST_F(RunnerTest, AnAnimationCatalogueThatCannotBeReadFailsTheRunWithTheError)

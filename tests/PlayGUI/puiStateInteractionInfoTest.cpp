@@ -24,6 +24,7 @@
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Commands/pliComAction_LaunchDialog.h"
+#include "Play/PlayLibrary/World/pliInteractionMarker.h"
 #include "hostLibraryWriter.h"
 
 #include <string>
@@ -228,6 +229,30 @@ TEST_F(InteractionPromptsTest, TheSearchSectorsDecideWhatIsInReach)
         inReach({});
         run(1);
     }
+}
+
+// A chest whose prompt marker names a node its model lacks (a lid the
+// stand-in model has not) still shows its prompt, above it, away from the
+// world's origin.
+TEST_F(InteractionPromptsTest, APromptMarkerOnAMissingNodeStillShowsThePrompt)
+{
+    hero->setPosition({2000.0f, 0.0f, 0.0f});
+    pgmGAcCharacter* chest = villager("chest", {2150.0f, 0.0f, 0.0f}, {{kDown, "#INTERACT_OPEN"}});
+    pgmInteraction* open = chest->getInteractionController()->getInteraction(0);
+    auto* lid = builder.create<pliInteractionMarker>();
+    lid->type = pliLibEInteractionMarkerType_INTERACTION;
+    ASSERT_TRUE(lid->node.assign("lid"));
+    ASSERT_NE(open->addMarker(*lid), nullptr);
+    open->setRaycastMode(pliLibEInteractionRaycastMode_IF_MARKER);
+    // Seen from behind the hero.
+    const float eye[3] = {1600.0f, 0.0f, 200.0f};
+    const float target[3] = {2000.0f, 0.0f, 150.0f};
+    host.parameters().setVec3(host.getActiveCamera(), "CAMERA\\CamPosition", eye);
+    host.parameters().setVec3(host.getActiveCamera(), "CAMERA\\CamLookAt", target);
+    inReach({chest});
+    run(2);
+    EXPECT_EQ(shownSlots(), std::vector<int32_t>{kDown});
+    EXPECT_EQ(promptText(kDown), "Open");
 }
 
 TEST_F(InteractionPromptsTest, TheLayoutFollowsThePromptsShown)

@@ -61,6 +61,12 @@ constexpr const char* kInteractionActorsSource = R"({
         ]
       },
       "nobody": { "$type": "pliCharacter" },
+      "casket": {
+        "$type": "pliCharacter",
+        "interactions": [
+          { "publicName": "#INTERACT_LOOT", "markers": [{ "type": 0, "node": "lid", "translation": [0.0, 0.0, 30.0] }] }
+        ]
+      },
       "herald": {
         "$type": "pliCharacter",
         "interactions": [
@@ -551,6 +557,27 @@ TEST_F(InteractionControllerTest, MarkersPlaceThePromptAndDecideTheLineOfSight)
     ref.index = controller->getInteractionCount();
     EXPECT_EQ(ref.getInteraction(), nullptr);
     EXPECT_EQ((pgmInteractionRef{nullptr, 0}).getOwner(), nullptr);
+}
+
+// A marker on a node the owner's model lacks places nothing: the prompt
+// stands where it would without a marker, and needs no line of sight for a
+// marker.
+TEST_F(InteractionControllerTest, AMarkerOnAMissingNodeLeavesThePromptAboveTheOwner)
+{
+    pgmGAcCharacter* casket = character("Casket", "casket");
+    pgmInteraction* loot = casket->getInteractionController()->getInteraction(0);
+    ASSERT_NE(loot, nullptr);
+    ASSERT_NE(loot->findMarker(pliLibEInteractionMarkerType_INTERACTION), nullptr);
+    EXPECT_EQ(loot->findUsableMarker(pliLibEInteractionMarkerType_INTERACTION), nullptr);
+
+    casket->setPosition({4300.0f, 1400.0f, 0.0f});
+    const CommonCore::zdVec3 prompt = loot->getPromptPosition();
+    const CommonCore::zdVec3 anchor = casket->getPromptAnchor();
+    EXPECT_FLOAT_EQ(prompt.x, anchor.x);
+    EXPECT_FLOAT_EQ(prompt.y, anchor.y);
+    EXPECT_FLOAT_EQ(prompt.z, anchor.z);
+    loot->setRaycastMode(pliLibEInteractionRaycastMode_IF_MARKER);
+    EXPECT_FALSE(loot->needsRaycast());
 }
 
 // The editor adds and removes interactions through buttons that read false,

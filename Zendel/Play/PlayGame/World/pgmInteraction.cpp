@@ -188,7 +188,7 @@ void pgmInteraction::applyDefinition(const pliInteraction& definition)
 
 CommonCore::zdVec3 pgmInteraction::getPromptPosition() const
 {
-    if (const pgmSInteractionMarker* marker = findMarker(pliLibEInteractionMarkerType_INTERACTION))
+    if (const pgmSInteractionMarker* marker = findUsableMarker(pliLibEInteractionMarkerType_INTERACTION))
         return marker->computeWorldPosition();
     const gcoGameActor* owner = getOwnerActor();
     if (const pgmGAcCharacter* character = pgmGAcCharacter::fromActor(const_cast<gcoGameActor*>(owner)))
@@ -208,7 +208,7 @@ bool pgmInteraction::needsRaycast() const
     case pliLibEInteractionRaycastMode_EXCEPT_SELF:
         return true;
     case pliLibEInteractionRaycastMode_IF_MARKER:
-        return findMarker(pliLibEInteractionMarkerType_INTERACTION) != nullptr;
+        return findUsableMarker(pliLibEInteractionMarkerType_INTERACTION) != nullptr;
     default:
         return false;
     }
@@ -508,6 +508,14 @@ const pgmSInteractionMarker* pgmInteraction::findMarker(int32_t type) const
 {
     for (int32_t i = 0; i < m_markers.getCount(); ++i)
         if (m_markers[i].type == type)
+            return &m_markers[i];
+    return nullptr;
+}
+
+const pgmSInteractionMarker* pgmInteraction::findUsableMarker(int32_t type) const
+{
+    for (int32_t i = 0; i < m_markers.getCount(); ++i)
+        if (m_markers[i].type == type && m_markers[i].isUsable())
             return &m_markers[i];
     return nullptr;
 }

@@ -135,6 +135,9 @@ public:
 
     // The first marker of that type, or null.
     const pgmSInteractionMarker* findMarker(int32_t type) const;
+    // The first marker of the type whose node the owner's object has (one on
+    // a node the model lacks places nothing).
+    const pgmSInteractionMarker* findUsableMarker(int32_t type) const;
     // The marker of the definition's type: the existing one unchanged, else
     // a new one built from the record (null when it cannot be kept).
     const pgmSInteractionMarker* addMarker(const pliInteractionMarker& definition);

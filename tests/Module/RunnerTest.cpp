@@ -546,6 +546,8 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
     ASSERT_NE(map, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("mainCharacterPosition [image] image map_hero", map), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("visual XuiVisual_map_marker_objective", map), std::string::npos) << run.output;
+}
+
 // A new game played through the exploration screens by an input script of
 // its own (the sample's menus, then keys): with the orcs' chest set before
 // the hero, its prompt shows and its key gives the spoils, reported in the

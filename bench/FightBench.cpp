@@ -295,7 +295,8 @@ void printSources(const std::map<std::string, uint64_t>& sources, double frames)
     for (const auto& [where, count] : sources)
         sorted.push_back({count, where});
     std::sort(sorted.begin(), sorted.end(),
-              [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+              [](const auto& a, const auto& b)
+              { return a.first != b.first ? a.first > b.first : a.second < b.second; });
     constexpr size_t kSourcesShown = 8;
     for (size_t i = 0; i < sorted.size() && i < kSourcesShown; ++i)
         std::printf("  from: %s, %.2f per frame\n", sorted[i].second.c_str(), double(sorted[i].first) / frames);

@@ -21,6 +21,8 @@ const char* gcoDynamicTrigger::getRegisteredName() { return "DynamicTrigger"; }
 constexpr const char* kMarksPath = "GameCore\\gcoDynamicTrigger";
 constexpr uint32_t kMarksAllocLine = 215;
 constexpr uint32_t kMarksFreeLine = 334;
+// Actors inside whose marks need no block.
+constexpr int32_t kLocalMarks = 64;
 
 namespace
 {
@@ -230,11 +232,15 @@ void gcoDynamicTrigger::update(const gcoFrameData*)
     // One mark per actor present before this poll: set when it is still
     // overlapping and accepted.
     const int32_t present = m_inside.getCount();
+    // Marks of a usual crowd sit on the stack: a poll allocates only for
+    // more actors inside than that.
+    uint8_t localMarks[kLocalMarks];
     uint8_t* marks = nullptr;
     if (present > 0)
     {
-        marks = static_cast<uint8_t*>(
-            CommonCore::memoryAlloc(static_cast<uint32_t>(present), kMarksPath, kMarksAllocLine, nullptr));
+        marks = present <= kLocalMarks ? localMarks
+                                       : static_cast<uint8_t*>(CommonCore::memoryAlloc(
+                                             static_cast<uint32_t>(present), kMarksPath, kMarksAllocLine, nullptr));
         // Without marks every actor would wrongly leave: skip this frame instead.
         if (!marks)
             return;
@@ -318,7 +324,7 @@ void gcoDynamicTrigger::update(const gcoFrameData*)
         if (!m_inside[k])
             removeInside(k);
     m_polling = 0;
-    if (marks)
+    if (marks && marks != localMarks)
         CommonCore::memoryFree(marks, kMarksPath, kMarksFreeLine);
 }
 } // namespace ZendelGame

@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPollMarks.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiTriggerVolume.h"
@@ -21,8 +22,6 @@ const char* gcoDynamicTrigger::getRegisteredName() { return "DynamicTrigger"; }
 constexpr const char* kMarksPath = "GameCore\\gcoDynamicTrigger";
 constexpr uint32_t kMarksAllocLine = 215;
 constexpr uint32_t kMarksFreeLine = 334;
-// Actors inside whose marks need no block.
-constexpr int32_t kLocalMarks = 64;
 
 namespace
 {
@@ -232,21 +231,10 @@ void gcoDynamicTrigger::update(const gcoFrameData*)
     // One mark per actor present before this poll: set when it is still
     // overlapping and accepted.
     const int32_t present = m_inside.getCount();
-    // Marks of a usual crowd sit on the stack: a poll allocates only for
-    // more actors inside than that.
-    uint8_t localMarks[kLocalMarks];
-    uint8_t* marks = nullptr;
-    if (present > 0)
-    {
-        marks = present <= kLocalMarks ? localMarks
-                                       : static_cast<uint8_t*>(CommonCore::memoryAlloc(
-                                             static_cast<uint32_t>(present), kMarksPath, kMarksAllocLine, nullptr));
-        // Without marks every actor would wrongly leave: skip this frame instead.
-        if (!marks)
-            return;
-        for (int32_t i = 0; i < present; ++i)
-            marks[i] = 0;
-    }
+    gcoPollMarks marks(present, kMarksPath, kMarksAllocLine, kMarksFreeLine);
+    // Without marks every actor would wrongly leave: skip this frame instead.
+    if (!marks.isValid())
+        return;
 
     // Callbacks may destroy actors (inside or not) and their engine objects:
     // an actor inside is nulled in place rather than moved, and the entries
@@ -324,7 +312,5 @@ void gcoDynamicTrigger::update(const gcoFrameData*)
         if (!m_inside[k])
             removeInside(k);
     m_polling = 0;
-    if (marks && marks != localMarks)
-        CommonCore::memoryFree(marks, kMarksPath, kMarksFreeLine);
 }
 } // namespace ZendelGame

@@ -288,6 +288,20 @@ double percentile(std::vector<double> values, double fraction)
 
 std::map<int64_t, double> g_medians;
 
+// Where the host blocks of the measured frames came from, most first.
+void printSources(const std::map<std::string, uint64_t>& sources, double frames)
+{
+    std::vector<std::pair<uint64_t, std::string>> sorted;
+    for (const auto& [where, count] : sources)
+        sorted.push_back({count, where});
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto& a, const auto& b)
+              { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    constexpr size_t kSourcesShown = 8;
+    for (size_t i = 0; i < sorted.size() && i < kSourcesShown; ++i)
+        std::printf("  from: %s, %.2f per frame\n", sorted[i].second.c_str(), double(sorted[i].first) / frames);
+}
+
 void BM_fightFrame(benchmark::State& state)
 {
     FightScene* fight = scene();
@@ -306,6 +320,8 @@ void BM_fightFrame(benchmark::State& state)
     const uint64_t allocationsBefore = fight->host.memory().allocationCount();
     const uint64_t revivalsBefore = fight->revivals;
     const uint64_t blowsBefore = fight->blows;
+    std::map<std::string, uint64_t> sources;
+    fight->host.memory().setSourceTally(&sources);
     // An iteration is a run of frames (the library's iteration count would
     // otherwise rename the benchmark) of at least the library's minimum time
     // of 0.5 s, so that each count runs once; the counters are per frame.
@@ -319,6 +335,7 @@ void BM_fightFrame(benchmark::State& state)
             own.push_back(hostMs);
         }
     HostTiming::setEnabled(false);
+    fight->host.memory().setSourceTally(nullptr);
     const double frames = double(module.size());
     const double allocations = double(fight->host.memory().allocationCount() - allocationsBefore) / frames;
     const double median = percentile(module, 0.5);
@@ -335,6 +352,7 @@ void BM_fightFrame(benchmark::State& state)
                 count, median, percentile(module, 0.99), percentile(own, 0.5), allocations,
                 fights ? fights->getFightState() : -1, double(fight->blows - blowsBefore) / frames,
                 static_cast<unsigned long long>(fight->revivals - revivalsBefore));
+    printSources(sources, frames);
     const auto small = g_medians.find(32), middle = g_medians.find(128), large = g_medians.find(512);
     if (large != g_medians.end() && small != g_medians.end() && middle != g_medians.end() && small->second > 0.0 &&
         middle->second > 0.0)

@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoGameActor.h"
 #include "Game/GameCore/gcoGameEvent.h"
+#include "Game/GameCore/gcoPollMarks.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiTriggerVolume.h"
@@ -230,17 +231,10 @@ void gcoDynamicTrigger::update(const gcoFrameData*)
     // One mark per actor present before this poll: set when it is still
     // overlapping and accepted.
     const int32_t present = m_inside.getCount();
-    uint8_t* marks = nullptr;
-    if (present > 0)
-    {
-        marks = static_cast<uint8_t*>(
-            CommonCore::memoryAlloc(static_cast<uint32_t>(present), kMarksPath, kMarksAllocLine, nullptr));
-        // Without marks every actor would wrongly leave: skip this frame instead.
-        if (!marks)
-            return;
-        for (int32_t i = 0; i < present; ++i)
-            marks[i] = 0;
-    }
+    gcoPollMarks marks(present, kMarksPath, kMarksAllocLine, kMarksFreeLine);
+    // Without marks every actor would wrongly leave: skip this frame instead.
+    if (!marks.isValid())
+        return;
 
     // Callbacks may destroy actors (inside or not) and their engine objects:
     // an actor inside is nulled in place rather than moved, and the entries
@@ -318,7 +312,5 @@ void gcoDynamicTrigger::update(const gcoFrameData*)
         if (!m_inside[k])
             removeInside(k);
     m_polling = 0;
-    if (marks)
-        CommonCore::memoryFree(marks, kMarksPath, kMarksFreeLine);
 }
 } // namespace ZendelGame

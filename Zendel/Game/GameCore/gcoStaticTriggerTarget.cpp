@@ -3,6 +3,7 @@
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameCore/gcoStaticTrigger.h"
+#include "Game/GameCore/gcoPollMarks.h"
 #include "Interfaces/zdiEngineObject.h"
 #include "Interfaces/zdiSceneService.h"
 #include "Interfaces/zdiTriggerVolume.h"
@@ -162,16 +163,9 @@ void gcoStaticTriggerTarget::update(const gcoFrameData* frame)
     if (!frame || frame->durations[0] == 0.0f || !m_volume)
         return;
     const int32_t present = m_inside.getCount();
-    uint8_t* marks = nullptr;
-    if (present > 0)
-    {
-        marks = static_cast<uint8_t*>(
-            CommonCore::memoryAlloc(static_cast<uint32_t>(present), kSource, kMarksAllocLine, nullptr));
-        if (!marks)
-            return;
-        for (int32_t i = 0; i < present; ++i)
-            marks[i] = 0;
-    }
+    gcoPollMarks marks(present, kSource, kMarksAllocLine, kMarksFreeLine);
+    if (!marks.isValid())
+        return;
     gcoGameActor* owner = ownerActor();
     // As the dynamic trigger's poll: positions stay put while notifications
     // run, and entries of destroyed engine objects read as null.
@@ -230,7 +224,5 @@ void gcoStaticTriggerTarget::update(const gcoFrameData* frame)
         if (!m_inside[k])
             removeInside(k);
     m_polling = 0;
-    if (marks)
-        CommonCore::memoryFree(marks, kSource, kMarksFreeLine);
 }
 } // namespace ZendelGame

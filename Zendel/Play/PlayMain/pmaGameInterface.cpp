@@ -6,6 +6,7 @@
 #include "Game/GameCinematic/gciHandleInfo.h"
 #include "Game/GameCinematic/gciTrack.h"
 #include "Play/PlayGame/Actions/pgmActionManager.h"
+#include "Play/PlayGame/Actions/pgmStanceMemo.h"
 #include "Play/PlayGame/World/pgmGAcDoor.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayGame/World/pgmGCoGameplayObjectBase.h"
@@ -619,7 +620,11 @@ bool pmaGameInterface::hasObjectDebugVolume(gcoGameObject* object) { return obje
 bool pmaGameInterface::loadLibraryFile(const char* fileName)
 {
     gcoLibraryManager* libraries = gcoLibraryManager::getInstance();
-    return fileName && libraries && libraries->loadBinaryLibrary(CommonCore::zdFileName(fileName));
+    if (!fileName || !libraries)
+        return false;
+    // A reload replaces records: what was remembered of them goes.
+    pgmStanceMemo::forgetAll();
+    return libraries->loadBinaryLibrary(CommonCore::zdFileName(fileName));
 }
 
 void pmaGameInterface::reloadLibraryFile(const char* sourceFileName)
@@ -639,6 +644,7 @@ void pmaGameInterface::reloadLibraryFile(const char* sourceFileName)
     event.code = 0;
     event.param0 = reinterpret_cast<intptr_t>(static_cast<const char*>(library));
     host->postEvent(&event);
+    pgmStanceMemo::forgetAll();
     libraries->loadBinaryLibrary(library);
     event.code = 1;
     host->postEvent(&event);

@@ -21,6 +21,7 @@
 #include "Play/PlayCore/pcoInputManager.h"
 #include "Play/PlayGUI/puiGuiManager.h"
 #include "Play/PlayGame/Actions/pgmActionManager.h"
+#include "Play/PlayGame/Actions/pgmStanceMemo.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/Camera/pgmGAcCamera.h"
@@ -264,6 +265,8 @@ void pmaGameManager::resumeWorldAnimations(Zendel::zdiWorld* world)
 
 bool pmaGameManager::loadGameLibraries()
 {
+    // Records may be replaced: what was remembered of them goes.
+    pgmStanceMemo::forgetAll();
     gcoGameManager::loadGameLibraries();
     // The type-name tables of the instanciable kinds are rebuilt now that
     // every type is registered.

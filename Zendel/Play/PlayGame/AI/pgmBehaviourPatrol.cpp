@@ -467,9 +467,7 @@ pgmGAcWaypointPath* pgmBehaviourPatrol::getActionWaypoint() const
             if (const pgmGAcWaypointPath* next = current->step(pgmPathDisplacementMode_LOOP, forward, ended))
                 index = next->getIndex();
         }
-    CommonCore::zdString name;
-    pgmGAcWaypointPath::formatWaypointName(name, patrol->pathName.get(), index, false);
-    return gcoInstanceAs<pgmGAcWaypointPath>(scene->getGameObject(world->getHandle(), name.c_str()));
+    return pgmGAcWaypointPath::findInWorld(world, patrol->pathName.get(), index);
 }
 
 void pgmBehaviourPatrol::goToFirst()

@@ -18,6 +18,9 @@
 #include "Play/PlayLibrary/Conditions/pliConditionContext.h"
 #include "Play/PlayLibrary/Skills/pliSkill.h"
 
+#include <limits>
+#include <utility>
+
 namespace ZendelGame
 {
 gcoGameObjectDefinition pgmBehaviourRandomSkill::s_classDefinition;
@@ -95,17 +98,14 @@ bool pgmBehaviourRandomSkill::hasUsableSkill() const
     return false;
 }
 
-bool pgmBehaviourRandomSkill::isNearer(const pgmFightingCharacter* first, const pgmFightingCharacter* second) const
+float pgmBehaviourRandomSkill::distanceKey(const pgmFightingCharacter* fighter) const
 {
     const gcoGameActor* owner = getOwnerActor();
-    const gcoGameActor* a = first ? first->getActor() : nullptr;
-    const gcoGameActor* b = second ? second->getActor() : nullptr;
-    if (!owner || !a || !b)
-        return false;
-    const CommonCore::zdVec3 here = owner->getPosition();
-    const CommonCore::zdVec3 toA = a->getPosition() - here;
-    const CommonCore::zdVec3 toB = b->getPosition() - here;
-    return toA.dot(toA) < toB.dot(toB);
+    const gcoGameActor* actor = fighter ? fighter->getActor() : nullptr;
+    if (!owner || !actor)
+        return std::numeric_limits<float>::quiet_NaN();
+    const CommonCore::zdVec3 to = actor->getPosition() - owner->getPosition();
+    return to.dot(to);
 }
 
 // --- overrides
@@ -222,13 +222,22 @@ bool pgmBehaviourRandomSkill::enqueueSkill()
     for (int32_t i = 0; fights && i < fights->getFightingCharacterCount(); ++i)
         if (!m_fighters.pushBack(fights->getFightingCharacterAt(i)))
             break;
+    // Each fighter's squared distance is read once; a fighter without actor
+    // has none (NaN), and nothing is nearer than it nor it than anything.
+    m_distances.clear();
+    if (!m_distances.reserve(m_fighters.getCount()))
+    {
+        m_fighters.clear();
+        return false;
+    }
+    for (const pgmFightingCharacter* fighter : m_fighters)
+        m_distances.pushBack(distanceKey(fighter));
     for (int32_t i = 0; i < m_fighters.getCount(); ++i)
         for (int32_t j = i + 1; j < m_fighters.getCount(); ++j)
-            if (!isNearer(m_fighters[i], m_fighters[j]))
+            if (!(m_distances[i] < m_distances[j]))
             {
-                pgmFightingCharacter* swap = m_fighters[i];
-                m_fighters[i] = m_fighters[j];
-                m_fighters[j] = swap;
+                std::swap(m_fighters[i], m_fighters[j]);
+                std::swap(m_distances[i], m_distances[j]);
             }
     for (pgmFightingCharacter* fighter : m_fighters)
     {

@@ -82,12 +82,15 @@ private:
     // The entry's skill: by id, else the first usable one of its purpose in
     // the current stance; null when neither gives one.
     const pliSkill* resolve(const pliRandomSkill& entry) const;
-    // Whether the first fighter's actor is strictly nearer to the owner.
-    bool isNearer(const pgmFightingCharacter* first, const pgmFightingCharacter* second) const;
+    // The squared distance from the owner to the fighter's actor; NaN
+    // without owner or actor.
+    float distanceKey(const pgmFightingCharacter* fighter) const;
 
     bool m_useCurrentTarget = true;
     const pliSkill* m_skillToEnqueue = nullptr;
     // Scratch: the fighters ordered by distance.
     CommonCore::zdVector<pgmFightingCharacter*> m_fighters;
+    // Scratch beside it: each fighter's squared distance.
+    CommonCore::zdVector<float> m_distances;
 };
 } // namespace ZendelGame

@@ -20,7 +20,6 @@
 #include "Play/PlayLibrary/Actions/pliActionLibrary.h"
 #include "Play/PlayGame/Effects/pgmEffectManager.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
-#include "Play/PlayLibrary/Effects/pliEffectVisitor.h"
 #include "Play/PlayLibrary/Actions/pliGCoActionController.h"
 #include "Play/PlayLibrary/Characters/pliGameActor.h"
 #include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
@@ -40,32 +39,6 @@ const char* pgmGCoActionController::getRegisteredName() { return "PlayActionCont
 namespace
 {
 constexpr float kFramesPerSecond = 30.0f;
-
-// The last stance effect of an effect tree.
-class StanceEffectFinder final : public pliEffectVisitor
-{
-public:
-    uint32_t visit(const pliEffect* effect) override
-    {
-        if (effect->isKindOf(pliSkillEffectStance::getStaticMetadata()))
-            m_found = static_cast<const pliSkillEffectStance*>(effect);
-        return kAll;
-    }
-    const pliSkillEffectStance* found() const { return m_found; }
-
-private:
-    const pliSkillEffectStance* m_found = nullptr;
-};
-
-const pliSkillEffectStance* findStanceEffect(const pliAnimationInfo& entry)
-{
-    const CommonCore::zdLibBaseElement* set = entry.effectSet.get();
-    if (!set || !set->isKindOf(pliEffect::getStaticMetadata()))
-        return nullptr;
-    StanceEffectFinder finder;
-    finder.walk(static_cast<const pliEffect*>(set));
-    return finder.found();
-}
 } // namespace
 
 pgmGCoActionController::pgmGCoActionController(Zendel::zdiEngineId engineComponent)
@@ -393,12 +366,7 @@ float pgmGCoActionController::getActionDuration(const char* name)
 
 int32_t pgmGCoActionController::findDeclaredStance(const pliActionInfo* definition)
 {
-    int32_t declared = kNoStance;
-    if (definition)
-        for (const pliAnimationInfo& entry : definition->sequence)
-            if (const pliSkillEffectStance* effect = findStanceEffect(entry))
-                declared = int32_t(effect->value.get());
-    return declared;
+    return m_stanceMemo.definitionStance(definition);
 }
 
 int32_t pgmGCoActionController::getStance()
@@ -409,8 +377,9 @@ int32_t pgmGCoActionController::getStance()
         const pliAnimationInfo* entry = slot.current.action ? slot.current.getEntry() : nullptr;
         if (!entry)
             continue;
-        if (const pliSkillEffectStance* effect = findStanceEffect(*entry))
-            declared = int32_t(effect->value.get());
+        const int32_t stance = m_stanceMemo.entryStance(*entry);
+        if (stance != kNoStance)
+            declared = stance;
     }
     return declared != kNoStance ? declared : m_stance;
 }

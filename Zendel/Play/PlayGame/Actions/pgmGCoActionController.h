@@ -18,6 +18,7 @@
 #include "Play/PlayGame/Actions/pgmActionBlender.h"
 #include "Play/PlayGame/Actions/pgmActionSet.h"
 #include "Play/PlayGame/Actions/pgmActionSimple.h"
+#include "Play/PlayGame/Actions/pgmStanceMemo.h"
 
 namespace CommonCore
 {
@@ -40,7 +41,7 @@ public:
     static constexpr int32_t kAllSlots = -1;
     // The slot mask of the single slot of a plain controller: DISPLACEMENT and ACTION.
     static constexpr int32_t kPlainSlotMask = 3;
-    static constexpr int32_t kNoStance = 33;
+    static constexpr int32_t kNoStance = pgmStanceMemo::kNoStance;
 
     explicit pgmGCoActionController(Zendel::zdiEngineId engineComponent = 0);
     ~pgmGCoActionController() override;
@@ -196,7 +197,7 @@ protected:
     void updateAction(pgmAction& action, const gcoFrameData* frame);
     // The stance a stance effect of the entries of the definition declares
     // (the last one found), or kNoStance.
-    static int32_t findDeclaredStance(const pliActionInfo* definition);
+    int32_t findDeclaredStance(const pliActionInfo* definition);
     // The action's reset (releasing: the controller forgets it too).
     void releaseAction(pgmAction& action, bool releasing);
     // One update of the owner's effect controller with a frame without time.
@@ -211,6 +212,8 @@ protected:
     int32_t m_lastDesiredStance;
     pgmActionSet m_actionSet;
     pgmActionBlender m_blender;
+    // The stances the entries and definitions played here declare.
+    pgmStanceMemo m_stanceMemo;
     bool m_debugPath = false;
     bool m_moving = true;
     bool m_alive = true;

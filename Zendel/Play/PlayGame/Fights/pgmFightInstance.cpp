@@ -509,23 +509,40 @@ void pgmFightInstance::updateFight(const gcoFrameData* frame)
 
 void pgmFightInstance::countAttackers()
 {
+    // Each fighter's skill is read once, and counts for the fighters it aims
+    // at: through the actor index when actors are unique, else by a walk.
     for (pgmFightingCharacter* p : m_fighters)
     {
-        int32_t attackers = 0, targetedBy = 0;
-        for (pgmFightingCharacter* q : m_fighters)
+        p->setAttackers(0);
+        p->setTargetedBy(0);
+    }
+    for (pgmFightingCharacter* q : m_fighters)
+    {
+        const pgmGCoSkillController* skills = skillsOf(*q);
+        const pgmSkill* skill = skills ? skills->getCurrentSkill() : nullptr;
+        if (!skill)
+            continue;
+        const gcoGameActor* target = skill->getTarget();
+        const bool attacks = isPlaying(skills) && isAttackTurnCandidate(skill);
+        const bool alive = pgmFightManager::isFighterAlive(q);
+        const auto count = [&](pgmFightingCharacter* p)
         {
-            if (q == p)
-                continue;
-            const pgmGCoSkillController* skills = skillsOf(*q);
-            const pgmSkill* skill = skills ? skills->getCurrentSkill() : nullptr;
-            const bool aimsAtP = skill && skill->getTarget() == p->getActor();
-            if (aimsAtP && isPlaying(skills) && isAttackTurnCandidate(skill))
-                ++attackers;
-            if (aimsAtP && pgmFightManager::isFighterAlive(q) && q->isHostileTo(*p))
-                ++targetedBy;
+            if (p == q)
+                return;
+            if (attacks)
+                p->setAttackers(p->getAttackers() + 1);
+            if (alive && q->isHostileTo(*p))
+                p->setTargetedBy(p->getTargetedBy() + 1);
+        };
+        if (target && !m_byActor.isEmpty())
+        {
+            if (pgmFightingCharacter* p = find(target))
+                count(p);
+            continue;
         }
-        p->setAttackers(attackers);
-        p->setTargetedBy(targetedBy);
+        for (pgmFightingCharacter* p : m_fighters)
+            if (p->getActor() == target)
+                count(p);
     }
 }
 

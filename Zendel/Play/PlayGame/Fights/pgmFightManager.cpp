@@ -336,7 +336,8 @@ void pgmFightManager::updateFighters(Zendel::zdiWorld* world, const gcoFrameData
         if (object->isApplied() && object->isKindOf(&pgmGCoSkillController::s_classDefinition))
             static_cast<pgmGCoSkillController*>(object)->updateDisplacement(frameData);
     }
-    CommonCore::zdVector<pgmSurroundingSlotBehaviour*> handedOut;
+    CommonCore::zdVector<pgmSurroundingSlotBehaviour*>& handedOut = m_handedOut;
+    handedOut.clear();
     if (!(frameData && frameData->skipWork) && m_fightState != pgmFightManagerState_IDLE &&
         m_fightState != pgmFightManagerState_DEACTIVATED)
         updateSurroundingSlots(frameData ? frameData->durations[0] : 0.0f, handedOut);
@@ -351,7 +352,8 @@ void pgmFightManager::updateFighters(Zendel::zdiWorld* world, const gcoFrameData
 void pgmFightManager::updateSurroundingSlots(float frameTime,
                                              CommonCore::zdVector<pgmSurroundingSlotBehaviour*>& handedOut)
 {
-    CommonCore::zdVector<gcoGameActor*> combatants;
+    CommonCore::zdVector<gcoGameActor*>& combatants = m_combatants;
+    combatants.clear();
     m_instance.collectAll(combatants);
     for (gcoGameActor* actor : combatants)
     {

@@ -260,6 +260,11 @@ private:
     pgmFightInstance m_instance;
     int32_t m_fightState = pgmFightManagerState_IDLE;
     Switches m_switches;
+    // Scratch of the surrounding slots' pass, kept from frame to frame so
+    // that a steady fight allocates nothing for it: the fighters' actors and
+    // the slots handed out.
+    CommonCore::zdVector<gcoGameActor*> m_combatants;
+    CommonCore::zdVector<pgmSurroundingSlotBehaviour*> m_handedOut;
     bool m_dumpRequest = false;
     CommonCore::zdString m_debugText;
     bool m_fightActive = false;

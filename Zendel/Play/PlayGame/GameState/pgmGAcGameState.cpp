@@ -79,6 +79,7 @@
 #include "Play/PlayMain/pmaMusicManager.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace ZendelGame
 {
@@ -581,7 +582,7 @@ pgmGAcCharacter* pgmGAcGameState::findPlayerCharacterByName(const char* tag) con
     if (!tag)
         return nullptr;
     for (pgmGAcCharacter* player : m_players)
-        if (player && player->getName() && CommonCore::zdString(player->getName()) == tag)
+        if (player && player->getName() && std::strcmp(player->getName(), tag) == 0)
             return player;
     return nullptr;
 }

@@ -28,12 +28,13 @@ bool pgmDisplacementPath::assign(const zdVec3* points, int32_t count)
 {
     if (count < 0 || (count > 0 && !points))
         return false;
-    CommonCore::zdVector<zdVec3> copy;
-    if (!copy.reserve(count))
+    // The storage is kept from one path to the next (a path is set again
+    // at every update while it is followed); it grows only for a longer one.
+    if (!m_points.reserve(count))
         return false;
+    m_points.clear();
     for (int32_t i = 0; i < count; ++i)
-        copy.pushBack(points[i]);
-    m_points = std::move(copy);
+        m_points.pushBack(points[i]);
     getLength();
     return true;
 }

@@ -98,13 +98,7 @@ void pgmPathDisplacementController::computeStep(pgmDisplacementOrder& order,
 
 pgmGAcWaypointPath* pgmPathDisplacementController::findCurrentWaypoint(gcoGameLevelObject* level) const
 {
-    Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
-    Zendel::zdiWorld* world = level ? level->getWorld() : nullptr;
-    if (!scene || !world)
-        return nullptr;
-    CommonCore::zdString name;
-    pgmGAcWaypointPath::formatWaypointName(name, m_pathName.c_str(), m_waypointIndex, false);
-    return gcoInstanceAs<pgmGAcWaypointPath>(scene->getGameObject(world->getHandle(), name.c_str()));
+    return pgmGAcWaypointPath::findInWorld(level ? level->getWorld() : nullptr, m_pathName.c_str(), m_waypointIndex);
 }
 
 void pgmPathDisplacementController::setPath(gcoGameLevelObject* level, const char* name)

@@ -83,15 +83,12 @@ template <typename T> void pgmValueStack<T>::remove(const Handle& handle)
 template <typename T> void pgmValueStack<T>::setActive(bool active)
 {
     ++m_serial;
+    // The storage stays from one activation to the next: a character that
+    // dies and gets up again (each time every stack of its state) allocates
+    // nothing for it.
+    m_removals.clear();
     if (active)
-    {
-        m_removals.setCapacity(kRemovalRoom);
-    }
-    else
-    {
-        m_removals.clear();
-        m_removals.setCapacity(0);
-    }
+        m_removals.reserve(kRemovalRoom);
     m_active = active;
 }
 

@@ -10,7 +10,7 @@
 // (de)activations, pushId counts pushes since the last set. A handle keeps
 // the stamp and value from before and after its push. Removal records live
 // in a vector on the host's allocator (room for 10 is made when the stack
-// becomes active).
+// first becomes active, and kept).
 //
 // Used with int32_t (the typed states of a character) and float (attribute
 // overrides).
@@ -48,8 +48,8 @@ public:
     void set(T value);
     // Withdraws a push; nothing for a stale handle or an inactive stack.
     void remove(const Handle& handle);
-    // serial + 1; active prepares room for the removal records, inactive drops
-    // them with their storage. The value does not change.
+    // serial + 1; the removal records are dropped (their storage kept), and
+    // active makes room for kRemovalRoom of them. The value does not change.
     void setActive(bool active);
 
 private:

@@ -61,15 +61,23 @@ void pgmGAcWaypointPath::formatWaypointName(CommonCore::zdString& out, const cha
     out += number;
 }
 
-pgmGAcWaypointPath* pgmGAcWaypointPath::lookup(int32_t index) const
+pgmGAcWaypointPath* pgmGAcWaypointPath::findInWorld(Zendel::zdiWorld* world, const char* pathName, int32_t index)
 {
     Zendel::zdiSceneService* scene = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSceneService);
-    Zendel::zdiWorld* world = getWorld();
     if (!scene || !world)
         return nullptr;
+    char buffer[128];
+    const int written = std::snprintf(buffer, sizeof(buffer), "%s_waypoint_%d", pathName ? pathName : "", index);
+    if (written >= 0 && size_t(written) < sizeof(buffer))
+        return gcoInstanceAs<pgmGAcWaypointPath>(scene->getGameObject(world->getHandle(), buffer));
     CommonCore::zdString name;
-    formatWaypointName(name, m_pathName.c_str(), index, false);
+    formatWaypointName(name, pathName, index, false);
     return gcoInstanceAs<pgmGAcWaypointPath>(scene->getGameObject(world->getHandle(), name.c_str()));
+}
+
+pgmGAcWaypointPath* pgmGAcWaypointPath::lookup(int32_t index) const
+{
+    return findInWorld(getWorld(), m_pathName.c_str(), index);
 }
 
 pgmGAcWaypointPath* pgmGAcWaypointPath::getNext() const { return lookup(m_index + 1); }

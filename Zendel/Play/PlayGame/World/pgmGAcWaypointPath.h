@@ -61,6 +61,11 @@ public:
 
     // "<path>_waypoint_<index>", or "<path>_solving_waypoint_<index>".
     static void formatWaypointName(CommonCore::zdString& out, const char* pathName, int32_t index, bool solving);
+    // The waypoint of that path and index (not solving) in the world's
+    // engine scene, by name; null when missing or not a path waypoint. The
+    // name is built on the stack (on the host's allocator only when long):
+    // patrols and path followers ask it every frame.
+    static pgmGAcWaypointPath* findInWorld(Zendel::zdiWorld* world, const char* pathName, int32_t index);
 
     // --- neighbours, by name in the engine scene (null when missing or not
     // a path waypoint). A waypoint not yet numbered (-1) has index 0 next.

@@ -2,17 +2,7 @@
 
 #include "hostMemoryWindow.h"
 
-// gcc defines __SANITIZE_ADDRESS__ under AddressSanitizer; clang tells it
-// through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
-#define ZENDEL_POOL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZENDEL_POOL_ASAN 1
-#endif
-#endif
-
-#if defined(ZENDEL_POOL_ASAN)
 #include <sanitizer/asan_interface.h>
 #define POOL_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
 #define POOL_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)

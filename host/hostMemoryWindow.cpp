@@ -11,20 +11,11 @@
 #include <new>
 #include <ostream>
 
-// gcc defines __SANITIZE_ADDRESS__ under AddressSanitizer; clang tells it
-// through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
-#define ZENDEL_HOST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZENDEL_HOST_ASAN 1
-#endif
-#endif
-#ifndef ZENDEL_HOST_ASAN
-#define ZENDEL_HOST_ASAN 0
-#endif
-#if ZENDEL_HOST_ASAN
 #include <sanitizer/asan_interface.h>
+#define ZENDEL_HOST_ASAN 1
+#else
+#define ZENDEL_HOST_ASAN 0
 #endif
 
 namespace ZendelHost

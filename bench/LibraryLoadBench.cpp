@@ -17,6 +17,12 @@
 //   best_ratio_to_memcpy   fastest load / fastest memcpy of the run
 //   best_load_ms, best_check_ms, best_memcpy_ms  the fastest of each in the
 //                          run (best_load_ms - best_check_ms: the relocation)
+//   best_tree_ms           the part of the check that walks the root map's
+//                          tree in order and fills its side index, timed
+//                          on its own (zdLibHashIndex::buildForLibrary over the
+//                          loaded library)
+//   best_records_ms        best_check_ms - best_tree_ms: the pass over the
+//                          listed records and what their fields name
 // Take the minimum over several runs on a shared machine.
 
 #include "Common/CommonCore/zdLibDeclare.h"
@@ -27,6 +33,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Common/CommonCore/zdLibHashIndex.h"
 #include "Common/CommonCore/zdLibImageValidator.h"
 
 #include <sys/resource.h>
@@ -165,7 +172,7 @@ void BM_LoadLibrary16MB(benchmark::State& state)
     const uint8_t* typeFixups = setup.file.data() + setup.layout.fixups() + 4 * size_t(setup.layout.pointerFixups);
     CommonCore::zdLibImageValidator validator;
     double loadSeconds = 0.0, copySeconds = 0.0, freshSeconds = 0.0, checkSeconds = 0.0;
-    double bestLoad = 1e9, bestCopy = 1e9, bestCheck = 1e9;
+    double bestLoad = 1e9, bestCopy = 1e9, bestCheck = 1e9, bestTree = 1e9;
     long loadFaults = 0, freshFaults = 0;
     static double coldSeconds = -1.0;
     static long coldFaults = 0;
@@ -189,6 +196,12 @@ void BM_LoadLibrary16MB(benchmark::State& state)
             validator.check(buffer, size, benchLibrary::getStaticMetadata(), typeFixups, setup.layout.typeFixups) &&
             loaded;
         Clock::time_point t3 = Clock::now();
+        // The in-order walk of the map's tree with the filling of its index.
+        loaded =
+            buffer &&
+            CommonCore::zdLibHashIndex::buildForLibrary(benchLibrary::getStaticMetadata(), const_cast<char*>(buffer)) &&
+            loaded;
+        const double treeSeconds = seconds(t3, Clock::now());
         // A memcpy into a block fresh from the host, as the loader's buffer is.
         void* fresh = CommonCore::memoryAlloc(size, "bench", __LINE__, nullptr);
         long faults2 = minorFaults();
@@ -217,6 +230,7 @@ void BM_LoadLibrary16MB(benchmark::State& state)
         bestLoad = std::min(bestLoad, seconds(t1, t2));
         bestCopy = std::min(bestCopy, seconds(t0, t1));
         bestCheck = std::min(bestCheck, seconds(t2, t3));
+        bestTree = std::min(bestTree, treeSeconds);
         state.SetIterationTime(seconds(t1, t2));
     }
     if (!loaded)
@@ -238,6 +252,9 @@ void BM_LoadLibrary16MB(benchmark::State& state)
     state.counters["best_load_ms"] = warmLoads > 0 ? 1000.0 * bestLoad : 0.0;
     state.counters["best_check_ms"] = warmLoads > 0 ? 1000.0 * bestCheck : 0.0;
     state.counters["best_memcpy_ms"] = warmLoads > 0 ? 1000.0 * bestCopy : 0.0;
+    state.counters["best_relocate_ms"] = warmLoads > 0 ? 1000.0 * (bestLoad - bestCheck) : 0.0;
+    state.counters["best_tree_ms"] = warmLoads > 0 ? 1000.0 * bestTree : 0.0;
+    state.counters["best_records_ms"] = warmLoads > 0 ? 1000.0 * (bestCheck - bestTree) : 0.0;
     state.counters["cold_load_ms"] = 1000.0 * coldSeconds;
     state.counters["cold_load_faults"] = double(coldFaults);
 }

@@ -461,6 +461,8 @@ TEST_F(PhysicsTest, ThePointerRayPicksThroughTheViewWhatItsLayersName)
         Zendel::zdiPhysicsHit hit;
         EXPECT_EQ(physics().pickCast(world, &hit, origin, direction, 100000.0f, c.mask), c.hits) << c.what;
         if (c.hits)
+        {
             EXPECT_EQ(hit.object, c.object) << c.what;
+        }
     }
 }

@@ -22,11 +22,17 @@ void JournalTest::loadLibraryText(const std::string& text, const std::string& na
 void JournalTest::loadSampleJournalLibraries()
 {
     if (!questsLoaded)
+    {
         ASSERT_NO_FATAL_FAILURE(loadSampleLibrary("library_quests.json"));
+    }
     if (!codexLoaded)
+    {
         ASSERT_NO_FATAL_FAILURE(loadSampleLibrary("library_codex.json"));
+    }
     if (!diaryLoaded)
+    {
         ASSERT_NO_FATAL_FAILURE(loadSampleLibrary("library_diary.json"));
+    }
     questsLoaded = codexLoaded = diaryLoaded = true;
 }
 

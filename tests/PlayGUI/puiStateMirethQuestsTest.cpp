@@ -102,7 +102,9 @@ TEST_F(JournalQuestTest, ProgressFollowsTheStartedAndFinishedStepsOfTheFirstWay)
     for (const Case& c : cases)
     {
         if (c.step)
+        {
             ASSERT_TRUE(quests()->setQuestState(c.step, kQuestSuccess));
+        }
         EXPECT_EQ(progressOf("Q_Intro"), c.progress) << (c.step ? c.step : "none done");
     }
     ASSERT_NO_FATAL_FAILURE(openJournal());

@@ -62,7 +62,7 @@ protected:
     }
     void loadSampleMessages()
     {
-        std::ifstream in(std::string(ZENDEL_DATA_SOURCES) + "/library_infomessage.json", std::ios::binary);
+        std::ifstream in(ZENDEL_DATA_SOURCES "/library_infomessage.json", std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         ASSERT_NO_FATAL_FAILURE(loadMessages(text.str()));

@@ -35,8 +35,7 @@ protected:
     {
         GuiTest::SetUp();
         std::string why;
-        ASSERT_TRUE(host.leaderboards().loadFile(std::string(ZENDEL_LEADERBOARD_SOURCES) + "/leaderboards.json", why))
-            << why;
+        ASSERT_TRUE(host.leaderboards().loadFile(ZENDEL_LEADERBOARD_SOURCES "/leaderboards.json", why)) << why;
     }
     // The X360 interface up to its main menu.
     void start()

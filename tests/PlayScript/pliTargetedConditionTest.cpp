@@ -647,7 +647,9 @@ TEST_F(TargetedTest, ASetFailsWhateverTheTargetOnlyWhenASubjectEntryFailsBeforeA
         EXPECT_EQ(pliCommandCondition_Set::failsWhateverTarget(*set, pliConditionContext(world, orc, nullptr)), c.fails)
             << c.name;
         if (c.fails)
+        {
             EXPECT_FALSE(pliCommandCondition::check(set, pliConditionContext(world, orc, other), nullptr)) << c.name;
+        }
     }
 }
 } // namespace

@@ -212,7 +212,7 @@ bool zdLibHashIndex::buildForTree(const zdLibHashTree* tree, const zdLibElementM
     uint32_t added = 0;
     if (expected != 0 && expected <= 0x7FFFFFFFu)
     {
-        index = zdHashIndex::create(expected * 2, kSource, __LINE__);
+        index = zdHashIndex::create(expected, kSource, __LINE__);
         if (index && !walkTree(*tree, index, added))
         {
             // Not a search tree, or more entries than expected: counted first below.
@@ -225,7 +225,7 @@ bool zdLibHashIndex::buildForTree(const zdLibHashTree* tree, const zdLibElementM
         uint32_t count = 0;
         if (!walkTree(*tree, nullptr, count) || count > 0x7FFFFFFFu)
             return false;
-        index = zdHashIndex::create(count * 2, kSource, __LINE__);
+        index = zdHashIndex::create(count, kSource, __LINE__);
         if (!index)
             return false;
         if (!walkTree(*tree, index, added) || added != count)

@@ -599,12 +599,14 @@ bool zdLibImageValidator::checkArray(uint32_t field, const Op& op, bool nullSlot
 
 zdHashIndex* zdLibImageValidator::startRootIndex(uint32_t field)
 {
-    // Sized from the map's array count; a refused block only leaves the map
-    // without an index (its tree search).
+    // Sized from the map's array count (the index keeps itself at most three
+    // quarters full): the block is cleared before the walk fills it, so a
+    // larger one only costs memory traffic. A refused block only leaves the
+    // map without an index (its tree search).
     const uint32_t expected = readWord(field);
     if (m_rootIndexCount == kMaxRootIndexes || expected == 0 || expected > 0x7FFFFFFFu)
         return nullptr;
-    zdHashIndex* index = zdHashIndex::create(expected * 2, kSource, __LINE__);
+    zdHashIndex* index = zdHashIndex::create(expected, kSource, __LINE__);
     if (index)
         m_rootIndexes[m_rootIndexCount++] = {reinterpret_cast<const zdLibHashTree*>(m_buffer + field + 8), index};
     return index;

@@ -521,7 +521,8 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
               std::string::npos)
         << run.output;
     // The craft: asked, then the components leave and the hilt comes, once.
-    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Make Golden hilt recipe?\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Make Golden hilt recipe?\""), std::string::npos)
+        << run.output;
     const std::string gained = "the party's inventory now holds sword_r#hilt_gold## - 1\n";
     const size_t hilt = run.output.find(gained);
     ASSERT_NE(hilt, std::string::npos) << run.output;

@@ -46,12 +46,13 @@ void destroyCharacter(pgmGAcCharacter* character)
         skills->release(true);
         skills->destroy(gcoGameObject::kDestroyFree);
     }
+    // Components read their owner while they are released, so the character
+    // goes only once they all are.
     character->release(true);
+    for (gcoGameComponent* component : components)
+        component->release(true);
     character->destroy(gcoGameObject::kDestroyFree);
     for (gcoGameComponent* component : components)
-    {
-        component->release(true);
         component->destroy(gcoGameObject::kDestroyFree);
-    }
 }
 } // namespace ZendelTest

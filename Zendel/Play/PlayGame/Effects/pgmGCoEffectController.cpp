@@ -387,12 +387,14 @@ void pgmGCoEffectController::releaseEffectAt(int32_t index)
 {
     pgmEffect* effect = m_effects[index];
     m_effects.removeAt(index);
+    // The loss is logged first: leaving its container can free the contexts
+    // its children's log lines read.
+    if (m_showLog)
+        effect->lose(0);
     pgmEffectInstanceContext* context = effect->getContext();
     if (!effect->getParent() && context && context->getContainer())
         if (pgmEffectManager* manager = pgmEffectManager::getInstanceDirect())
             manager->removeEffectFromContainer(effect, context->getContainer());
-    if (m_showLog)
-        effect->lose(0);
     effect->clearContext();
     if (pgmEffectFactory* factory = pgmEffectFactory::get())
         factory->releaseEffect(effect);

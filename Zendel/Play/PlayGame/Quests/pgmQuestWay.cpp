@@ -22,7 +22,14 @@ pgmQuestWay::pgmQuestWay(pgmGCoQuestController* log, pgmQuestElement* quest, con
 {
 }
 
-pgmQuestWay::~pgmQuestWay() { freeSteps(); }
+// A way that was read into the log's map and then dropped (a damaged save)
+// must not leave its node behind in the map.
+pgmQuestWay::~pgmQuestWay()
+{
+    freeSteps();
+    if (m_log)
+        m_log->eraseElement(this);
+}
 
 void pgmQuestWay::freeSteps()
 {

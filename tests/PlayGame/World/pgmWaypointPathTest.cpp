@@ -205,6 +205,29 @@ TEST_F(WaypointPathTest, AdvanceMovesByADistanceAcrossSegmentsAndPathEnds)
     }
 }
 
+// A waypoint whose own index disagrees with its name (level data read
+// wrong) is no neighbour: the walk along the path ends there instead of
+// going round the same waypoint for ever.
+TEST_F(WaypointPathTest, AWaypointWhoseIndexDisagreesWithItsNameEndsThePath)
+{
+    pgmGAcWaypointPath* first = waypoint("bad", 0, {0.0f, 0.0f, 0.0f});
+    pgmGAcWaypointPath* second = waypoint("bad", 1, {0.0f, 0.0f, 0.0f});
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->setIndex(-1);
+    EXPECT_EQ(first->getNext(), nullptr);
+    EXPECT_EQ(second->getPrevious(), nullptr);
+    for (int32_t mode : {int32_t(pgmPathDisplacementMode_LOOP), int32_t(pgmPathDisplacementMode_ONEWAY_AND_RETURN)})
+    {
+        float left = 100.0f, out = -1.0f;
+        bool forward = true;
+        pgmGAcWaypointPath* reached = nullptr;
+        zdVec3 position, direction;
+        first->advance(0.0f, 0.05f, mode, left, forward, reached, out, position, direction);
+        expectAt(position, {0.0f, 0.0f, 0.0f});
+    }
+}
+
 TEST_F(WaypointPathTest, ACurvedSegmentRunsThroughBothWaypointsAlongTheirTangents)
 {
     pgmGAcWaypointPath* from = waypoint("curve", 0, {0, 0, 0});

@@ -77,7 +77,12 @@ pgmGAcWaypointPath* pgmGAcWaypointPath::findInWorld(Zendel::zdiWorld* world, con
 
 pgmGAcWaypointPath* pgmGAcWaypointPath::lookup(int32_t index) const
 {
-    return findInWorld(getWorld(), m_pathName.c_str(), index);
+    // A waypoint answers for the index its name gives only when its own
+    // index agrees: one whose level data says otherwise (a damaged or
+    // reordered design block) would be its own neighbour, and the walks
+    // along the path would never end.
+    pgmGAcWaypointPath* found = findInWorld(getWorld(), m_pathName.c_str(), index);
+    return found && found->m_index == index ? found : nullptr;
 }
 
 pgmGAcWaypointPath* pgmGAcWaypointPath::getNext() const { return lookup(m_index + 1); }

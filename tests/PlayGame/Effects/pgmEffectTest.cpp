@@ -51,6 +51,8 @@
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectSetFurtive.h"
 
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 using namespace ZendelGame;
@@ -486,6 +488,59 @@ TEST_F(EffectTest, ASetRunsWhileAChildRunsAndWithAutoStopEndsWithThem)
     EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
 }
 
+// Launch after launch, the containers and the effects' contexts of the
+// launches that ended serve the next ones, with their lists: once warm, a
+// launch on an owner, a target and an area target asks the host only for
+// the nodes of the parameters its contexts copy. What the manager keeps
+// goes when the level does.
+TEST_F(EffectTest, LaunchesReuseTheContainersAndContextsOfEndedOnes)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGAcCharacter* foe = character("foe");
+    pgmGAcCharacter* other = character("other");
+    pgmEffectContext context(hero);
+    context.getTarget().actor = foe;
+    ASSERT_TRUE(context.getAreaTargets().pushBack(pgmEffectSource(other)));
+    ASSERT_TRUE(context.getHeader().addIntParam(5));
+    pliEffectSet* set = effectSet(3.0f);
+    auto launchAndEnd = [&]
+    {
+        pgmEffectContainer* container = manager->launchEffect(set, context, -1, true);
+        ASSERT_NE(container, nullptr);
+        ASSERT_EQ(container->getEntryCount(), 3);
+        EXPECT_EQ(container->getContext().getAreaTargets().getCount(), 1);
+        for (int32_t i = 0; i < 3; ++i)
+        {
+            const pgmEffectInstanceContext* instance = container->getEntry(i).context;
+            EXPECT_EQ(instance->getHeader().getFirstInt(), 5);
+            EXPECT_EQ(instance->getHeader().getParams().getCount(), 1);
+            EXPECT_EQ(instance->getContainer(), container);
+        }
+        for (int32_t i = 0; i < 8 && launched() > 0; ++i)
+            step(0.06f);
+        EXPECT_EQ(launched(), 0);
+    };
+    launchAndEnd();
+    EXPECT_GE(manager->getSpareContainerCount(), 1);
+    EXPECT_GE(manager->getSpareInstanceContextCount(), 3);
+    std::map<std::string, uint64_t> sources;
+    memory().setSourceTally(&sources);
+    launchAndEnd();
+    launchAndEnd();
+    memory().setSourceTally(nullptr);
+    for (const auto& [where, count] : sources)
+        EXPECT_EQ(where.rfind("CommonCore\\zdList:", 0), 0u) << where << ": " << count;
+    EXPECT_EQ(manager->getFactory().getLiveEffectCount(), 0);
+
+    gcoGameEvent left;
+    left.kind = 2; // the level
+    left.code = 8; // goes away
+    left.param0 = reinterpret_cast<intptr_t>(level);
+    manager->onGameEvent(&left);
+    EXPECT_EQ(manager->getSpareContainerCount(), 0);
+    EXPECT_EQ(manager->getSpareInstanceContextCount(), 0);
+}
+
 TEST_F(EffectTest, AnActorGoingAwayEndsTheContainersThatInvolveIt)
 {
     pgmGAcCharacter* hero = character("hero");
@@ -544,6 +599,34 @@ TEST_F(EffectTest, EventEffectsOfTheDefinitionLaunchPerKindAndANewLaunchEndsTheP
     hero->setCharacterElement(nullptr);
     EXPECT_EQ(effects->getEffectCount(), 0);
     EXPECT_EQ(effects->getEventSetCount(), 0);
+}
+
+// The controller keeps its event launches while their containers live: a
+// launch whose container died (its effects all released) is not reached
+// again, and the next launch of the kind runs on its own.
+TEST_F(EffectTest, AnEventLaunchWhoseContainerDiedIsForgotten)
+{
+    pgmGAcCharacter* hero = character("hero");
+    pgmGCoEffectController* effects = pgmGetEffectController(hero);
+    auto* definition = m_builder.create<pliCharacter>();
+    auto* sets = m_builder.createArray<pliEventEffectSet>(1);
+    sets[0].eventType = pliLibEEffectEventType(1); // STANCE
+    sets[0].duration = -1.0f;
+    definition->eventEffectSets_Default.set(sets, 1);
+    hero->setCharacterElement(definition);
+    const pgmEffectSource none;
+    for (int32_t round = 0; round < 3; ++round)
+    {
+        effects->launchEffectFrom(1, none, -1);
+        step(0.0f);
+        ASSERT_EQ(effects->getEffectCount(), 1) << round;
+        EXPECT_EQ(effects->getEffect(0)->getState(), pgmEffect::kStarted) << round;
+        const int32_t containers = manager->getContainerCount();
+        // Every container of the actor goes, event launches included.
+        manager->onActorRemoved(hero);
+        EXPECT_LT(manager->getContainerCount(), containers) << round;
+        EXPECT_EQ(effects->getEffectCount(), 0) << round;
+    }
 }
 
 // Named effects are library entries launched on the actor; the queries

@@ -584,13 +584,27 @@ TEST_F(SkillControllerTest, TheManagerMakesTheKindTheDefinitionsTypeAsks)
     loadSkills(skillRows);
     pgmSkillManager& manager = *pgmSkillManager::getInstanceDirect();
     const pliConditionContext context(level, hero(), nullptr);
+    // A released skill's block serves the next skill, whatever its kind.
+    const void* block = nullptr;
     for (const Row& row : rows)
     {
         pgmSkill* skill = manager.createSkill(pliSkillLibrary::findSkill(std::to_string(row.type).c_str()), context);
         ASSERT_NE(skill, nullptr);
         EXPECT_STREQ(skill->getClassName(), row.className) << row.type;
+        if (block)
+            EXPECT_EQ(static_cast<const void*>(skill), block) << row.type;
+        block = skill;
         manager.releaseSkill(skill);
     }
+    // A skill the manager did not make is freed, not kept (the fixture
+    // fails the test on a block left behind or freed wrongly).
+    const pliSkill* charge = pliSkillLibrary::findSkill(std::to_string(rows[0].type).c_str());
+    auto* foreign = CommonCore::create<pgmSkill>("test", __LINE__, charge, context);
+    ASSERT_NE(foreign, nullptr);
+    manager.releaseSkill(foreign);
+    pgmSkill* again = manager.createSkill(charge, context);
+    EXPECT_EQ(static_cast<const void*>(again), block);
+    manager.releaseSkill(again);
 }
 
 TEST_F(SkillControllerTest, AChargeRunsInTheChargeStanceUntilItIsStopped)

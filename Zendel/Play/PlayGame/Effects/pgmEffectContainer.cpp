@@ -7,18 +7,32 @@
 #include "Play/PlayGame/Effects/pgmEffectFactory.h"
 #include "Play/PlayGame/Effects/pgmEffectInstanceContext.h"
 #include "Play/PlayGame/Effects/pgmEffectLifeController.h"
+#include "Play/PlayGame/Effects/pgmEffectManager.h"
 #include "Play/PlayGame/Effects/pgmGCoEffectController.h"
 
 namespace ZendelGame
 {
 namespace
 {
-constexpr const char* kSource = "PlayGame\\pgmEffectContainer.cpp";
-
-void freeInstanceContext(pgmEffectInstanceContext* context) { CommonCore::destroy(context, kSource, __LINE__); }
+// Instance contexts go back to the effect manager, which reuses them.
+void freeInstanceContext(pgmEffectInstanceContext* context) { pgmEffectManager::giveInstanceContext(context); }
 } // namespace
 
 pgmEffectContainer::~pgmEffectContainer() { clear(true); }
+
+void pgmEffectContainer::reset()
+{
+    clear(false);
+    // The launch context as a new container's, its area list's storage kept.
+    m_context.getHeader().clear();
+    m_context.setOwner(nullptr);
+    m_context.getTarget().clear();
+    m_context.getAreaTargets().clear();
+    m_context.setStartOffset(0.0f);
+    m_context.setFinishUnstartable(1);
+    m_targetMask = -1;
+    m_lifeState = kCreated;
+}
 
 void pgmEffectContainer::start()
 {
@@ -233,10 +247,24 @@ void pgmEffectContainer::clear(bool notify)
     m_values.clear();
     if (notify)
     {
-        // Observers may unregister during the call: walk a copy.
-        CommonCore::zdVector<pgmEffectContainerObserver*> observers(m_observers);
-        for (pgmEffectContainerObserver* observer : observers)
-            observer->onContainerDestroyed(this);
+        // Observers may unregister during the call: walk a copy, on the
+        // stack for the usual few.
+        constexpr int32_t kObserversOnStack = 8;
+        const int32_t count = m_observers.getCount();
+        if (count <= kObserversOnStack)
+        {
+            pgmEffectContainerObserver* observers[kObserversOnStack];
+            for (int32_t i = 0; i < count; ++i)
+                observers[i] = m_observers[i];
+            for (int32_t i = 0; i < count; ++i)
+                observers[i]->onContainerDestroyed(this);
+        }
+        else
+        {
+            CommonCore::zdVector<pgmEffectContainerObserver*> observers(m_observers);
+            for (pgmEffectContainerObserver* observer : observers)
+                observer->onContainerDestroyed(this);
+        }
     }
     m_observers.clear();
 }

@@ -108,6 +108,9 @@ public:
     // Releases and frees every life controller and instance context; with
     // notify, users and observers are told.
     void clear(bool notify);
+    // After clear: back to a new container's state, its lists' storage kept
+    // for the next launch that reuses it (the parameters are freed).
+    void reset();
 
 private:
     bool concerns(const gcoGameActor* actor) const;

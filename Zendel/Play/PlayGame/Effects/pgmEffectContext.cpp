@@ -10,8 +10,13 @@ bool pgmEffectContext::copy(const pgmEffectContext& other)
 {
     if (this == &other)
         return true;
-    if (!m_header.copyParams(other.m_header.getParams()) || !m_areaTargets.assign(other.m_areaTargets))
+    // Room for the area targets first, so that a refusal of either list
+    // leaves both as they were.
+    if (!m_areaTargets.reserve(other.m_areaTargets.getCount()) || !m_header.copyParams(other.m_header.getParams()))
         return false;
+    m_areaTargets.clear();
+    for (const pgmEffectSource& area : other.m_areaTargets)
+        m_areaTargets.pushBack(area);
     m_header.setWorld(other.m_header.getWorld());
     m_header.setSubject(other.m_header.getSubject());
     m_header.setData(other.m_header.getData());

@@ -34,10 +34,24 @@ void pgmEffectLifeController::release(bool destroying)
     m_state = kStateReleased;
     if (destroying)
     {
-        // Users may leave during the call: walk a copy.
-        CommonCore::zdVector<User> users(m_users);
-        for (const User& entry : users)
-            entry.user->onLifeControllerDestroyed(this);
+        // Users may leave during the call: walk a copy, on the stack for
+        // the usual one or two users.
+        constexpr int32_t kUsersOnStack = 8;
+        const int32_t count = m_users.getCount();
+        if (count <= kUsersOnStack)
+        {
+            User users[kUsersOnStack];
+            for (int32_t i = 0; i < count; ++i)
+                users[i] = m_users[i];
+            for (int32_t i = 0; i < count; ++i)
+                users[i].user->onLifeControllerDestroyed(this);
+        }
+        else
+        {
+            CommonCore::zdVector<User> users(m_users);
+            for (const User& entry : users)
+                entry.user->onLifeControllerDestroyed(this);
+        }
     }
     m_users.clear();
     m_previous = nullptr;

@@ -74,6 +74,49 @@ pgmEffectManager::~pgmEffectManager()
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
         destroyContainerAt(i);
     m_despawnQueue.clear();
+    freeSpares();
+}
+
+pgmEffectContainer* pgmEffectManager::takeContainer()
+{
+    if (m_spareContainers.isEmpty())
+        return CommonCore::create<pgmEffectContainer>(kSource, __LINE__);
+    pgmEffectContainer* container = m_spareContainers[m_spareContainers.getCount() - 1];
+    m_spareContainers.popBack();
+    return container;
+}
+
+pgmEffectInstanceContext* pgmEffectManager::takeInstanceContext()
+{
+    if (m_spareInstances.isEmpty())
+        return CommonCore::create<pgmEffectInstanceContext>(kSource, __LINE__);
+    pgmEffectInstanceContext* context = m_spareInstances[m_spareInstances.getCount() - 1];
+    m_spareInstances.popBack();
+    return context;
+}
+
+void pgmEffectManager::giveInstanceContext(pgmEffectInstanceContext* context)
+{
+    if (!context)
+        return;
+    // Back to a new context's state.
+    context->getHeader().clear();
+    context->setTargetActor(nullptr);
+    context->getAttackResult() = pgmAttackResult();
+    context->setContainer(nullptr);
+    pgmEffectManager* manager = getInstanceDirect();
+    if (!manager || !manager->m_spareInstances.pushBack(context))
+        CommonCore::destroy(context, kSource, __LINE__);
+}
+
+void pgmEffectManager::freeSpares()
+{
+    for (pgmEffectContainer* container : m_spareContainers)
+        CommonCore::destroy(container, kSource, __LINE__);
+    m_spareContainers.setCapacity(0);
+    for (pgmEffectInstanceContext* context : m_spareInstances)
+        CommonCore::destroy(context, kSource, __LINE__);
+    m_spareInstances.setCapacity(0);
 }
 
 namespace
@@ -261,7 +304,9 @@ void pgmEffectManager::destroyContainerAt(int32_t index)
         m_factory.releaseEffect(effect);
     }
     container->clear(true);
-    CommonCore::destroy(container, kSource, __LINE__);
+    container->reset();
+    if (!m_spareContainers.pushBack(container))
+        CommonCore::destroy(container, kSource, __LINE__);
 }
 
 void pgmEffectManager::onGameEvent(const gcoGameEvent* event)
@@ -302,6 +347,7 @@ void pgmEffectManager::onGameEvent(const gcoGameEvent* event)
     for (int32_t i = m_containers.getCount() - 1; i >= 0; --i)
         destroyContainerAt(i);
     m_despawnQueue.clear();
+    freeSpares();
     // What the pools still hold, for the host's bookkeeping.
     m_factory.getEffectPool().getCount();
     m_factory.getConditionPool().getCount();
@@ -372,12 +418,14 @@ bool pgmEffectManager::queueDespawn(gcoGameActor* actor)
 
 pgmEffectContainer* pgmEffectManager::createContainer(const pgmEffectContext& context, pgmEffectContainer* parent)
 {
-    auto* container = CommonCore::create<pgmEffectContainer>(kSource, __LINE__);
+    pgmEffectContainer* container = takeContainer();
     if (!container)
         return nullptr;
     if (!container->getContext().copy(context) || !m_containers.pushBack(container))
     {
-        CommonCore::destroy(container, kSource, __LINE__);
+        container->reset();
+        if (!m_spareContainers.pushBack(container))
+            CommonCore::destroy(container, kSource, __LINE__);
         return nullptr;
     }
     pgmEffectLifeController* parentController = parent ? parent->getActiveLifeController() : nullptr;
@@ -398,13 +446,11 @@ pgmEffectContainer* pgmEffectManager::createContainer(const pgmEffectContext& co
 pgmEffectContainer* pgmEffectManager::launchEffectFromContext(const pliEffect* definition,
                                                               const pgmEffectContext& context, int32_t direction)
 {
-    pgmEffectContext copy;
-    if (!copy.copy(context))
-        return nullptr;
-    copy.setFromContext(context, direction);
-    pgmEffectContainer* container = createContainer(copy);
+    // The container's own copy is relaunched in place.
+    pgmEffectContainer* container = createContainer(context);
     if (!container)
         return nullptr;
+    container->getContext().setFromContext(context, direction);
     container->setTargetMask(-1);
     launchIntoContainer(definition, container, true);
     return container;
@@ -447,7 +493,7 @@ pgmEffect* pgmEffectManager::addEffectForTarget(const pliEffect* definition, pgm
     pgmGCoEffectController* controller = pgmGetEffectController(source.actor);
     if (!controller || !container || !definition)
         return nullptr;
-    auto* instance = CommonCore::create<pgmEffectInstanceContext>(kSource, __LINE__);
+    pgmEffectInstanceContext* instance = takeInstanceContext();
     if (!instance)
         return nullptr;
     gcoActionContext& header = instance->getHeader();
@@ -477,7 +523,7 @@ pgmEffect* pgmEffectManager::addEffectForTarget(const pliEffect* definition, pgm
             controller->forgetEffect(effect);
             m_factory.releaseEffect(effect);
         }
-        CommonCore::destroy(instance, kSource, __LINE__);
+        giveInstanceContext(instance);
         return nullptr;
     }
     return effect;

@@ -25,6 +25,7 @@ class gcoGameActor;
 class pgmEffect;
 class pgmEffectContainer;
 class pgmEffectContext;
+class pgmEffectInstanceContext;
 struct gcoFrameData;
 struct pgmEffectSource;
 struct pliEffect;
@@ -153,6 +154,19 @@ public:
     void setDebugDraw(bool on) { m_debugDraw = on; }
     // The manager's debug draw: failed effects are kept, ENDED ones linger.
     static bool isDebugDrawOn();
+
+    // Containers and instance contexts come and go with every launch: the
+    // manager keeps those it is done with, their lists' storage included,
+    // and hands them out again, so that a steady stream of launches asks
+    // the host for nothing. The kept ones are freed when the level goes and
+    // with the manager.
+    // A fresh instance context (reused or new); null when the host refuses.
+    pgmEffectInstanceContext* takeInstanceContext();
+    // The context is reset and kept by the manager; without manager (or
+    // room in its list) it is freed. Null is ignored.
+    static void giveInstanceContext(pgmEffectInstanceContext* context);
+    int32_t getSpareContainerCount() const { return m_spareContainers.getCount(); }
+    int32_t getSpareInstanceContextCount() const { return m_spareInstances.getCount(); }
     // The module-wide decoration switch ("EFFECT\EnableDecoration", on by
     // default): while it is off the effects that only show something on an
     // actor (models, lights, particles, sounds, footsteps) are not made.
@@ -163,6 +177,10 @@ private:
     // Observers and life-controller users are always told: they hold pointers
     // into the container.
     void destroyContainerAt(int32_t index);
+    // A fresh container (reused or new); null when the host refuses.
+    pgmEffectContainer* takeContainer();
+    // Frees the kept containers and instance contexts.
+    void freeSpares();
 
     static inline bool s_decorationEnabled = true;
     bool m_debugDraw = false;
@@ -173,6 +191,8 @@ private:
     pgmEffectFactory m_factory;
     pgmEffectDebugLog m_debugLog;
     CommonCore::zdVector<pgmEffectContainer*> m_containers;
+    CommonCore::zdVector<pgmEffectContainer*> m_spareContainers;
+    CommonCore::zdVector<pgmEffectInstanceContext*> m_spareInstances;
     CommonCore::zdVector<gcoGameActor*> m_despawnQueue;
     pgmEffectEnvironnementController m_environment;
     int32_t m_screenFilter = 0;

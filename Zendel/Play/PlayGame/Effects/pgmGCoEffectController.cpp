@@ -75,11 +75,22 @@ pgmGCoEffectController::~pgmGCoEffectController()
 
 template <typename Step> void pgmGCoEffectController::forEachEventController(Step step)
 {
-    // Looked up among the live containers rather than remembered, so that
-    // no controller is reached after its container freed it.
     pgmEffectManager* manager = pgmEffectManager::getInstanceDirect();
     if (!manager)
         return;
+    if (!m_eventControllersLost)
+    {
+        // The launches this controller made, newest first (the order of the
+        // containers they live in). A released controller has left the list
+        // through onLifeControllerDestroyed, so none is reached after its
+        // container freed it.
+        for (int32_t i = m_eventControllers.getCount() - 1; i >= 0; --i)
+            if (i < m_eventControllers.getCount() && m_eventControllers[i]->hasUser(this))
+                step(m_eventControllers[i]);
+        return;
+    }
+    // The list missed a launch (the host refused its storage): looked up
+    // among the live containers.
     for (int32_t i = manager->getContainerCount() - 1; i >= 0; --i)
     {
         pgmEffectContainer* container = manager->getContainer(i);
@@ -122,10 +133,11 @@ void pgmGCoEffectController::applyLibraryElement()
     registerEventSets(definition->eventEffectSets_Variant);
 }
 
-void pgmGCoEffectController::onLifeControllerDestroyed(pgmEffectLifeController*)
+void pgmGCoEffectController::onLifeControllerDestroyed(pgmEffectLifeController* controller)
 {
-    // Event launches are looked up among the live containers: a released
-    // controller is simply no longer found.
+    for (int32_t i = m_eventControllers.getCount() - 1; i >= 0; --i)
+        if (m_eventControllers[i] == controller)
+            m_eventControllers.removeAt(i);
 }
 
 void pgmGCoEffectController::onGameEvent(const gcoGameEvent* event)
@@ -276,20 +288,22 @@ void pgmGCoEffectController::launchEventEffects(int32_t eventKind, const pgmEffe
                 previous->requestEndNow();
         });
 
-    pgmEffectContext copy;
-    if (!copy.copy(context))
+    pgmEffectContainer* container = manager->createContainer(context);
+    if (!container)
         return;
     // Passive effects wait for their conditions; the others end when they
     // cannot start.
-    copy.setFinishUnstartable(eventKind != kEventPassive ? 1 : 0);
-    pgmEffectContainer* container = manager->createContainer(copy);
-    if (!container)
-        return;
+    const pgmEffectContext& copy = container->getContext();
+    container->getContext().setFinishUnstartable(eventKind != kEventPassive ? 1 : 0);
     container->setTargetMask(targetMask);
     auto* life = static_cast<pgmEventEffectLifeController*>(
         gcoGameObjectDefinition::create(&pgmEventEffectLifeController::s_classDefinition));
     if (life && container->addLifeController(life, this, "effectCtrlEvent"))
+    {
         life->eventKind = eventKind;
+        if (!m_eventControllers.pushBack(life))
+            m_eventControllersLost = true;
+    }
     else if (life)
         life->destroy(gcoGameObject::kDestroyFree);
     for (const pliEventEffectSet* set : m_eventSets)

@@ -60,7 +60,7 @@ public:
     void applyEnabled(bool enabled) override;
     // The event sets of the component's definition are registered.
     void applyLibraryElement() override;
-    // Event life controllers are looked up live: nothing to forget.
+    // A released event life controller leaves the list of launches.
     void onLifeControllerDestroyed(pgmEffectLifeController* controller) override;
     // Game events of kind 5: a stance change launches the stance effects,
     // an equipment change reaches the containers of the actor, a level up
@@ -140,6 +140,11 @@ private:
     template <typename Step> void forEachEventController(Step step);
 
     CommonCore::zdVector<pgmEffect*> m_effects;
+    // The life controllers of this controller's event launches, oldest
+    // first, while they live; when the host refused a place in the list,
+    // the launches are looked up among the effect manager's containers.
+    CommonCore::zdVector<pgmEventEffectLifeController*> m_eventControllers;
+    bool m_eventControllersLost = false;
     // Visits the effects and, breadth first, the children of the sets among
     // them; false when the host refused memory on the way (the walk then
     // misses what it could not list).

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 
 namespace ZendelGame
 {
@@ -342,10 +343,13 @@ void pgmFightManager::updateFighters(Zendel::zdiWorld* world, const gcoFrameData
         m_fightState != pgmFightManagerState_DEACTIVATED)
         updateSurroundingSlots(frameData ? frameData->durations[0] : 0.0f, handedOut);
     // The requests no update took this frame are dropped: a request lives
-    // for one frame, and its requester may be gone by the next.
+    // for one frame, and its requester may be gone by the next. The slots
+    // handed out are sorted by address once, so each character's test is a
+    // binary search rather than a walk of every fighter.
+    std::sort(handedOut.begin(), handedOut.end(), std::less<>());
     for (gcoGameActorClassIterator it(world, &pgmGCoCharacterActionController::s_classDefinition); it.get(); it.next())
         if (auto* actions = gcoInstanceAs<pgmGCoCharacterActionController>(it.get()))
-            if (!handedOut.contains(&actions->getSurroundingSlots()))
+            if (!std::binary_search(handedOut.begin(), handedOut.end(), &actions->getSurroundingSlots(), std::less<>()))
                 actions->getSurroundingSlots().dropRequests();
 }
 

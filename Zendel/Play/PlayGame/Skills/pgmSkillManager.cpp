@@ -22,17 +22,32 @@ namespace
 constexpr uint32_t kFactoryLine = 13;
 constexpr uint32_t kDestroyInstanceLine = 13;
 constexpr const char* kSource = "PlayGame\\pgmSkillManager";
-constexpr uint32_t kChargeLine = 61;
-constexpr uint32_t kGoToLine = 65;
-constexpr uint32_t kCrossLine = 69;
 constexpr uint32_t kSkillLine = 73;
 constexpr uint32_t kReleaseLine = 94;
 constexpr uint32_t kSkillBehaviourLine = 106;
 constexpr uint32_t kReleaseSkillBehaviourLine = 117;
+
+constexpr size_t largest(size_t a, size_t b) { return a > b ? a : b; }
+// One block size serves every skill class, so any released block serves
+// the next launch; rounded up to 16 bytes to keep each class's alignment.
+constexpr uint32_t kSkillBlockSize = uint32_t(
+    (largest(largest(sizeof(pgmSkill), sizeof(pgmSkillCharge)), largest(sizeof(pgmSkillGoTo), sizeof(pgmSkillCross))) +
+     15u) &
+    ~size_t(15u));
+
+template <typename T> pgmSkill* makeSkill(gcoSpareBlocks& blocks, const pliSkill* definition,
+                                          const pliConditionContext& context)
+{
+    static_assert(sizeof(T) <= kSkillBlockSize && alignof(T) <= 16, "every skill class fits a skill block");
+    void* block = blocks.take();
+    return block ? ::new (block) T(definition, context) : nullptr;
+}
 } // namespace
 
 GCO_DEFINE_SINGLETON(pgmSkillManager, gcoManager, "SkillManager", "PlayGame\\pgmSkillManager", kFactoryLine,
                      "PlayGame\\pgmSkillManager", kDestroyInstanceLine)
+
+pgmSkillManager::pgmSkillManager() : m_spareBlocks(kSkillBlockSize, kSource, kSkillLine) {}
 
 pgmSkill* pgmSkillManager::createSkill(const pliSkill* definition, const pliConditionContext& context)
 {
@@ -42,23 +57,24 @@ pgmSkill* pgmSkillManager::createSkill(const pliSkill* definition, const pliCond
     switch (definition->type.get())
     {
     case pliLibESkillType_CHARGE:
-        skill = CommonCore::create<pgmSkillCharge>(kSource, kChargeLine, definition, context);
+        skill = makeSkill<pgmSkillCharge>(m_spareBlocks, definition, context);
         break;
     case pliLibESkillType_GOTO:
-        skill = CommonCore::create<pgmSkillGoTo>(kSource, kGoToLine, definition, context);
+        skill = makeSkill<pgmSkillGoTo>(m_spareBlocks, definition, context);
         break;
     case pliLibESkillType_CROSS:
-        skill = CommonCore::create<pgmSkillCross>(kSource, kCrossLine, definition, context);
+        skill = makeSkill<pgmSkillCross>(m_spareBlocks, definition, context);
         break;
     default:
-        skill = CommonCore::create<pgmSkill>(kSource, kSkillLine, definition, context);
+        skill = makeSkill<pgmSkill>(m_spareBlocks, definition, context);
         break;
     }
     if (!skill)
         return nullptr;
     if (!m_skills.pushBack(skill))
     {
-        CommonCore::destroy(skill, kSource, kReleaseLine);
+        skill->~pgmSkill();
+        m_spareBlocks.give(skill);
         return nullptr;
     }
     return skill;
@@ -66,18 +82,24 @@ pgmSkill* pgmSkillManager::createSkill(const pliSkill* definition, const pliCond
 
 bool pgmSkillManager::isListed(const pgmSkill* skill) const
 {
-    for (auto* node = m_skills.getHead(); node; node = node->getNext())
-        if (node->getValue() == skill)
-            return true;
-    return false;
+    return m_skills.contains(const_cast<pgmSkill*>(skill));
 }
 
 void pgmSkillManager::releaseSkill(pgmSkill* skill)
 {
     if (!skill)
         return;
-    m_skills.removeValue(skill);
-    CommonCore::destroy(skill, kSource, kReleaseLine);
+    const int32_t index = m_skills.findIndex(skill);
+    if (index < 0)
+    {
+        // Not one of this manager's blocks.
+        CommonCore::destroy(skill, kSource, kReleaseLine);
+        return;
+    }
+    m_skills.removeAt(index);
+    // A skill block: it serves the next skill.
+    skill->~pgmSkill();
+    m_spareBlocks.give(skill);
 }
 
 pgmSkillBehaviour* pgmSkillManager::createSkillBehaviour(int32_t kind)

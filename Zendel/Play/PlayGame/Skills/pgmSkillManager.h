@@ -4,7 +4,8 @@
 //
 // A singleton of the game data object (registered name "SkillManager").
 
-#include "Common/CommonCore/zdList.h"
+#include "Common/CommonCore/zdVector.h"
+#include "Game/GameCore/gcoSpareBlocks.h"
 #include "Game/GameCore/gcoSingleton.h"
 
 namespace Zendel
@@ -26,8 +27,9 @@ class pgmSkillManager : public gcoManager
     GCO_DECLARE_SINGLETON(pgmSkillManager)
 
 public:
-    pgmSkillManager() = default;
-    // The list's nodes go; skills still listed are the controllers' to end.
+    pgmSkillManager();
+    // The list and the kept blocks go; skills still listed are the
+    // controllers' to end.
     ~pgmSkillManager() override = default;
 
     // A new skill of the class the definition's type selects (charge, go-to,
@@ -56,7 +58,10 @@ public:
     void setReplaySkillIfInterrupt(bool on) { m_replaySkillIfInterrupt = on; }
 
 private:
-    CommonCore::zdList<pgmSkill*> m_skills;
+    CommonCore::zdVector<pgmSkill*> m_skills;
+    // A skill is made per launch: the blocks of released skills (each large
+    // enough for every skill class) serve the next ones.
+    gcoSpareBlocks m_spareBlocks;
     bool m_replaySkillIfInterrupt = false;
 };
 } // namespace ZendelGame

@@ -64,8 +64,14 @@ void pliConditionCache::store(pliConditionCache* cache, int32_t key, int32_t slo
 {
     if (!cache || !cache->m_enabled || slot < 0)
         return;
-    if (slot >= cache->m_count && !cache->resize(slot + 1))
+    if (slot >= cache->m_capacity && !cache->resize(slot + 1))
         return;
+    // Within the room already there the new entries start empty, as a
+    // grown block's do.
+    for (int32_t i = cache->m_count; i < slot; ++i)
+        cache->m_entries[i] = pliConditionCacheEntry{};
+    if (slot >= cache->m_count)
+        cache->m_count = slot + 1;
     cache->m_entries[slot] = {key, result};
 }
 } // namespace ZendelGame

@@ -35,8 +35,8 @@ constexpr uint32_t kSkillBlockSize = uint32_t(
      15u) &
     ~size_t(15u));
 
-template <typename T> pgmSkill* makeSkill(gcoSpareBlocks& blocks, const pliSkill* definition,
-                                          const pliConditionContext& context)
+template <typename T>
+pgmSkill* makeSkill(gcoSpareBlocks& blocks, const pliSkill* definition, const pliConditionContext& context)
 {
     static_assert(sizeof(T) <= kSkillBlockSize && alignof(T) <= 16, "every skill class fits a skill block");
     void* block = blocks.take();
@@ -80,10 +80,7 @@ pgmSkill* pgmSkillManager::createSkill(const pliSkill* definition, const pliCond
     return skill;
 }
 
-bool pgmSkillManager::isListed(const pgmSkill* skill) const
-{
-    return m_skills.contains(const_cast<pgmSkill*>(skill));
-}
+bool pgmSkillManager::isListed(const pgmSkill* skill) const { return m_skills.contains(const_cast<pgmSkill*>(skill)); }
 
 void pgmSkillManager::releaseSkill(pgmSkill* skill)
 {

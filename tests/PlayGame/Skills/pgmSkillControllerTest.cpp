@@ -592,7 +592,9 @@ TEST_F(SkillControllerTest, TheManagerMakesTheKindTheDefinitionsTypeAsks)
         ASSERT_NE(skill, nullptr);
         EXPECT_STREQ(skill->getClassName(), row.className) << row.type;
         if (block)
+        {
             EXPECT_EQ(static_cast<const void*>(skill), block) << row.type;
+        }
         block = skill;
         manager.releaseSkill(skill);
     }

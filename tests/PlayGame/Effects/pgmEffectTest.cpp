@@ -610,14 +610,15 @@ TEST_F(EffectTest, AnEventLaunchWhoseContainerDiedIsForgotten)
     pgmGCoEffectController* effects = pgmGetEffectController(hero);
     auto* definition = m_builder.create<pliCharacter>();
     auto* sets = m_builder.createArray<pliEventEffectSet>(1);
-    sets[0].eventType = pliLibEEffectEventType(1); // STANCE
+    sets[0].eventType = pliLibEEffectEventType(0); // PASSIVE
     sets[0].duration = -1.0f;
+    sets[0].autoStop = false;
     definition->eventEffectSets_Default.set(sets, 1);
     hero->setCharacterElement(definition);
     const pgmEffectSource none;
     for (int32_t round = 0; round < 3; ++round)
     {
-        effects->launchEffectFrom(1, none, -1);
+        effects->launchEffectFrom(0, none, -1);
         step(0.0f);
         ASSERT_EQ(effects->getEffectCount(), 1) << round;
         EXPECT_EQ(effects->getEffect(0)->getState(), pgmEffect::kStarted) << round;

@@ -553,6 +553,64 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
     EXPECT_NE(run.output.find("visual XuiVisual_map_marker_objective", map), std::string::npos) << run.output;
 }
 
+// After the book the sample session goes back into the camp's fight: the
+// hero walks at the orcs with his attack and his second shortcut, then asks
+// Mira to talk (her prompt's key), answers her second answer and opens the
+// journal. Interaction prompts are closed while a fight goes on, so her talk
+// can only start once the fight is over: the script's steps are laid for
+// that, and the test checks what the report says of the fight. Engaged, the
+// prompt's key starts nothing and the journal (opened in the fight) holds
+// only the arrival quest; over, Mira's greeting plays with the answer chosen
+// and her reply to it, and the journal lists the orc quest with its counter.
+TEST_F(RunnerTest, TheSampleSessionGoesBackIntoTheFightThenTalksWithMiraOnceItIsOver)
+{
+    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 1840 --input " +
+                              (m_folder / "input" / "sample_input.json").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("saved again: identical\n"), std::string::npos) << run.output;
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(run.output, match, std::regex("less ([0-9]+)\\)\n"))) << run.output;
+    const long offset = std::stol(match[1]);
+    const auto frameOf = [&](const std::string& pattern, long after = 0)
+    { return momentFrame(run.output, pattern, after); };
+    // The book's session ends with the tutorial box closed, back in the fight.
+    const long book = frameOf("screen gui_ingame_book\\.gui scn_ingame_book_menu comes up\n");
+    ASSERT_GT(book, 0) << run.output;
+    // (the tutorial box is closed on the script's frame 1390)
+    const long back = frameOf("the game type is now FIGHT\n", 1380 - offset);
+    ASSERT_LT(back, 1420 - offset) << run.output;
+    ASSERT_GT(back, 0) << run.output;
+    const long talk = 1720 - offset;
+    const long journal = frameOf("screen gui_ingame_book_diary\\.gui scn_main changes\n", talk);
+    ASSERT_GT(journal, talk) << run.output;
+    const size_t page = run.output.find("\n  frame " + std::to_string(journal) + ": screen gui_ingame_book_diary");
+    ASSERT_NE(page, std::string::npos) << run.output;
+
+    const bool fightOver = std::regex_search(run.output, std::regex("\n  fight: +[^\n]*ended@"));
+    if (!fightOver)
+    {
+        // Still engaged: no talk, and the journal as the book left it.
+        EXPECT_EQ(frameOf("the game type is now CUTSCENE\n", back), -1L) << run.output;
+        EXPECT_EQ(frameOf("subtitle Mira", back), -1L) << run.output;
+        EXPECT_NE(run.output.find("ctl_step1 [label] \"Talk to Mira (0/1)\"", page), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("The Orc Band", page), std::string::npos) << run.output;
+        return;
+    }
+    const long line = frameOf("subtitle Mira: \"There you are. Where are we heading\\?\"\n", talk);
+    const long chosen = frameOf("answer chosen: 2 \"To the castle. Come with me.\"\n", line);
+    const long reply = frameOf("subtitle Mira: \"Then let us not keep them waiting.\"\n", chosen);
+    EXPECT_GT(line, talk) << run.output;
+    EXPECT_GT(chosen, line) << run.output;
+    EXPECT_GT(reply, chosen) << run.output;
+    EXPECT_GT(frameOf("the quick-info banner shows a message\n +lab_desc \\[label\\] \"New quest: Kill the orc "
+                      "chief\"\n",
+                      reply),
+              reply)
+        << run.output;
+    EXPECT_NE(run.output.find("lab_quest_steps [label] \"The Orc Band\"", page), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("ctl_step1 [label] \"Kill the orc chief (", page), std::string::npos) << run.output;
+}
+
 // A new game played through the exploration screens by an input script of
 // its own (the sample's menus, then keys): with the orcs' chest set before
 // the hero, its prompt shows and its key gives the spoils, reported in the

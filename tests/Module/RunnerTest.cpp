@@ -766,9 +766,9 @@ TEST_F(RunnerTest, TheChestMiraAndThePeddlerArePlayedThroughTheirPromptsAndTheJo
     const long journal = frameOf("screen gui_ingame_book_diary\\.gui scn_main changes\n", left);
     ASSERT_GT(journal, left) << run.output;
     const size_t page = run.output.find("screen gui_ingame_book_diary.gui scn_main changes", over);
-    for (const char* shown : {"but_quest1 [button] \"The Orc Band\" state 2 (focused)",
-                              "but_quest2 [button] \"A Camp in the Hills\"", "lab_quest_steps [label] \"The Orc Band\"",
-                              "ctl_step1 [label] \"Kill the orc chief (0/3)\""})
+    for (const char* shown :
+         {"but_quest1 [button] \"The Orc Band\" state 2 (focused)", "but_quest2 [button] \"A Camp in the Hills\"",
+          "lab_quest_steps [label] \"The Orc Band\"", "ctl_step1 [label] \"Kill the orc chief (0/3)\""})
         EXPECT_NE(run.output.find(shown, page), std::string::npos) << shown << "\n" << run.output;
 }
 

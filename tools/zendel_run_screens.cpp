@@ -340,6 +340,17 @@ void ScreenMoments::observe(long frame)
             if (!texts.empty())
                 note(frame, "the quick-info banner shows a message", texts);
         }
+        // The interaction prompts, each time the ones offered change.
+        if (block.key.find("gui_ingame_interaction") != std::string::npos)
+        {
+            std::string prompts;
+            for (const std::string& line : block.lines)
+                if (trimmed(line).rfind("lab_interaction [label] \"", 0) == 0)
+                    prompts += (prompts.empty() ? "" : ", ") + trimmed(line).substr(24);
+            if (prompts != m_prompts && !prompts.empty())
+                note(frame, "the interaction prompts offer " + prompts);
+            m_prompts = prompts;
+        }
         if (risingText)
         {
             // Only the texts (the rows of the fighters without one are many).

@@ -1,7 +1,8 @@
 // The runner's watch over the in-game screens while the session plays, as a
 // player sees them: every screen the host shows is dumped when it first comes
-// up (and the fight's texts again after each new skill), the dialogue's
-// subtitles and answer lists as they change (with the answer chosen), the
+// up (and the fight's texts again after each new skill), the interaction
+// prompts offered and the dialogue's subtitles and answer lists as they
+// change (with the answer chosen), the
 // skills the controlled hero launches, the game's time scale (the tactical
 // pause), the loot the game reports and what the party's inventory gains
 // and gives up (and the trader's, once a trade is launched), the game types
@@ -72,6 +73,7 @@ private:
     std::set<std::string> m_redumped;
     std::string m_risingTexts;
     std::string m_quickInfo;
+    std::string m_prompts;
     std::string m_subtitle;
     std::vector<std::string> m_answers;
     int m_focusedAnswer = -1;

@@ -589,13 +589,16 @@ TEST_F(RunnerTest, TheSampleSessionGoesBackIntoTheFightThenTalksWithMiraOnceItIs
     const bool fightOver = std::regex_search(run.output, std::regex("\n  fight: +[^\n]*ended@"));
     if (!fightOver)
     {
-        // Still engaged: no talk, and the journal as the book left it.
+        // Still engaged: no prompt is offered, no talk starts, and the
+        // journal is as the book left it.
+        EXPECT_EQ(frameOf("the interaction prompts offer", back), -1L) << run.output;
         EXPECT_EQ(frameOf("the game type is now CUTSCENE\n", back), -1L) << run.output;
         EXPECT_EQ(frameOf("subtitle Mira", back), -1L) << run.output;
         EXPECT_NE(run.output.find("ctl_step1 [label] \"Talk to Mira (0/1)\"", page), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("The Orc Band", page), std::string::npos) << run.output;
         return;
     }
+    EXPECT_GT(frameOf("the interaction prompts offer [^\n]*\"Speak to Mira\"", back), back) << run.output;
     const long line = frameOf("subtitle Mira: \"There you are. Where are we heading\\?\"\n", talk);
     const long chosen = frameOf("answer chosen: 2 \"To the castle. Come with me.\"\n", line);
     const long reply = frameOf("subtitle Mira: \"Then let us not keep them waiting.\"\n", chosen);
@@ -664,38 +667,37 @@ TEST_F(RunnerTest, TheChestMiraAndThePeddlerArePlayedThroughTheirPromptsAndTheJo
     stick(430, 0.0, 0.0);
     stick(450, -1.0, 0.0);
     stick(466, 0.0, 0.0);
-    key(560, "key_f");        // his trade prompt
-    key(660, "key_pagedown"); // the goods: weapons, armours, items, ingredients
-    key(670, "key_pagedown");
-    key(675, "key_pagedown");
-    key(685, "key_u");     // an iron ingot
-    key(700, "key_enter"); // bought
-    key(715, "key_e");     // the sale tab, on the ingredients
-    key(725, "key_pageup");
-    key(740, "key_u");     // a life potion
-    key(755, "key_enter"); // sold
-    key(770, "key_escape");
-    key(790, "key_f4");       // the journal
-    key(805, "key_pagedown"); // the other quests
-    key(830, "key_escape");
+    key(710, "key_f");        // his trade prompt, once the orc quest is announced
+    key(810, "key_pagedown"); // the goods: weapons, armours, items, ingredients
+    key(820, "key_pagedown");
+    key(825, "key_pagedown");
+    key(835, "key_u");     // an iron ingot
+    key(850, "key_enter"); // bought
+    key(865, "key_e");     // the sale tab, on the ingredients
+    key(875, "key_pageup");
+    key(890, "key_u");     // a life potion
+    key(905, "key_enter"); // sold
+    key(920, "key_escape");
+    key(940, "key_f4");       // the journal
+    key(955, "key_pagedown"); // the other quests
+    key(980, "key_escape");
     const std::filesystem::path input = m_folder / "input" / "talk_input.json";
     std::ofstream(input) << script.dump();
 
     RunResult run =
-        runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 720 --input " + input.string());
+        runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 870 --input " + input.string());
     EXPECT_EQ(run.status, 0) << run.output;
     const auto frameOf = [&](const std::string& pattern, long after = 0)
     { return momentFrame(run.output, pattern, after); };
     // The chest.
-    EXPECT_TRUE(std::regex_search(run.output, std::regex("lab_interaction \\[label\\] \"Search the chest\"\n")))
-        << run.output;
+    const long chestPrompt = frameOf("the interaction prompts offer \"Search the chest\"\n");
+    EXPECT_GT(chestPrompt, 0) << run.output;
     const long box = frameOf("screen gui_message_box.gui scn_box comes up\n[^\n]*\n[^\n]*\n +lab_message_box_title "
                              "\\[label\\] \"Added to the bag\"");
-    ASSERT_GT(box, 0) << run.output;
+    ASSERT_GT(box, chestPrompt) << run.output;
     EXPECT_EQ(frameOf("the party's inventory now holds potion_life### - 2, item_gold### - 15\n"), box) << run.output;
     // Mira.
-    EXPECT_TRUE(std::regex_search(run.output, std::regex("lab_interaction \\[label\\] \"Speak to Mira\"\n")))
-        << run.output;
+    const long miraPrompt = frameOf("the interaction prompts offer \"Speak to Mira\"\n", box);
     const long done = frameOf("the quick-info banner shows a message\n +lab_desc \\[label\\] \"Objective completed: "
                               "Talk to Mira\"\n +lab_subtitle \\[label\\] \"A Camp in the Hills\"\n");
     const long line = frameOf("subtitle Mira: \"There you are. Where are we heading\\?\"\n");
@@ -705,7 +707,8 @@ TEST_F(RunnerTest, TheChestMiraAndThePeddlerArePlayedThroughTheirPromptsAndTheJo
     const long chosen = frameOf("answer chosen: 2 \"To the castle. Come with me.\"\n");
     const long reply = frameOf("subtitle Mira: \"Then let us not keep them waiting.\"\n");
     const long finished = frameOf("the dialogue is finished\n");
-    ASSERT_GT(done, box) << run.output;
+    ASSERT_GT(miraPrompt, box) << run.output;
+    ASSERT_GT(done, miraPrompt) << run.output;
     EXPECT_GT(line, done) << run.output;
     EXPECT_GT(offered, line) << run.output;
     EXPECT_GT(focused, offered) << run.output;
@@ -721,12 +724,13 @@ TEST_F(RunnerTest, TheChestMiraAndThePeddlerArePlayedThroughTheirPromptsAndTheJo
     EXPECT_GT(quest, finished) << run.output;
 
     // The peddler: his line, then his goods.
-    EXPECT_NE(run.output.find("lab_interaction [label] \"Trade\"\n"), std::string::npos) << run.output;
+    const long tradePrompt = frameOf("the interaction prompts offer \"Trade\"\n", finished);
     const long launched = frameOf("a trade with Peddler01 is launched; he holds potion_life### - \\+oo, "
                                   "iron_ingot### - 4, leather_strip### - 3, mace_iron### - 1\n");
     const long wares = frameOf("subtitle Peddler: \"Potions, iron, leather. Have a look.\"\n");
     const long trade = frameOf("screen gui_ingame_trade.gui scn_trade_body comes up\n");
-    ASSERT_GT(launched, quest) << run.output;
+    ASSERT_GT(tradePrompt, finished) << run.output;
+    ASSERT_GT(launched, std::max(quest, tradePrompt)) << run.output;
     EXPECT_GE(wares, launched) << run.output;
     EXPECT_GT(trade, wares) << run.output;
     EXPECT_GT(trade, frameOf("the dialogue is finished\n", launched)) << run.output;

@@ -5,6 +5,7 @@
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Game/GameCore/ginGameInterface.h"
 #include "Interfaces/zdiPropertyInterface.h"
+#include "Play/PlayLibrary/Commands/pliComAction_LaunchTrade.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -109,11 +110,11 @@ std::string ScreenMoments::shownText(const char* control) const
     return shown ? narrow(m_host.gui().getText(shown)) : std::string();
 }
 
-std::vector<std::string> ScreenMoments::inventoryLines() const
+std::vector<std::string> ScreenMoments::inventoryLines(const char* owner) const
 {
     std::vector<std::string> lines;
     Zendel::zdiPropertyInterface* properties = m_game.getPropertyInterface();
-    ZendelGame::gcoGameObject* inventory = component("GameState", "Inventory");
+    ZendelGame::gcoGameObject* inventory = component(owner, "Inventory");
     if (!properties || !inventory)
         return lines;
     const int32_t count = properties->getInt(inventory, "ITEMS\\ItemCount");
@@ -125,6 +126,29 @@ std::vector<std::string> ScreenMoments::inventoryLines() const
             lines.push_back(line);
     }
     return lines;
+}
+
+void ScreenMoments::watchInventory(long frame, const char* owner, const std::string& whose,
+                                   std::vector<std::string>& known)
+{
+    const std::vector<std::string> inventory = inventoryLines(owner);
+    if (inventory == known)
+        return;
+    std::string gained;
+    for (const std::string& line : inventory)
+        if (std::find(known.begin(), known.end(), line) == known.end())
+            gained += (gained.empty() ? "" : ", ") + line;
+    if (!gained.empty())
+        note(frame, whose + " inventory now holds " + gained);
+    // And what it gave up (a line whose count changed is given up and
+    // gained again with its new count).
+    std::string lost;
+    for (const std::string& line : known)
+        if (std::find(inventory.begin(), inventory.end(), line) == inventory.end())
+            lost += (lost.empty() ? "" : ", ") + line;
+    if (!lost.empty())
+        note(frame, whose + " inventory no longer holds " + lost);
+    known = inventory;
 }
 
 void ScreenMoments::note(long frame, const std::string& text, const std::vector<std::string>& dump)
@@ -146,7 +170,7 @@ void ScreenMoments::start(const std::string& hero)
         m_shown.insert(block.key);
     m_eventsSeen = m_host.postedEvents().size();
     m_timeScalesSeen = m_host.timeScales().size();
-    m_inventory = inventoryLines();
+    m_inventory = inventoryLines("GameState");
 }
 
 void ScreenMoments::watchDialogue(long frame, const std::vector<Block>& scenes)
@@ -252,6 +276,20 @@ void ScreenMoments::observe(long frame)
         case ZendelGame::gcoGameplayEventCode::PLAYER_RECEIVE_LOOT:
             note(frame, "loot received");
             break;
+        case ZendelGame::gcoGameplayEventCode::TRADE_LAUNCHED:
+            if (event.param0)
+            {
+                const auto* trade = reinterpret_cast<const ZendelGame::pliComAction_LaunchTrade*>(event.param0);
+                const char* trader = trade->traderName.get();
+                m_trader = trader ? trader : "";
+                m_traderInventory = inventoryLines(m_trader.c_str());
+                std::string goods;
+                for (const std::string& line : m_traderInventory)
+                    goods += (goods.empty() ? "" : ", ") + line;
+                note(frame, "a trade with " + m_trader + " is launched; he holds " +
+                                (goods.empty() ? std::string("nothing") : goods));
+            }
+            break;
         case ZendelGame::gcoGameplayEventCode::GAME_TYPE_START:
             note(frame, std::string("the game type is now ") + gameTypeName(event.param1));
             break;
@@ -301,6 +339,17 @@ void ScreenMoments::observe(long frame)
                     texts.push_back(line);
             if (!texts.empty())
                 note(frame, "the quick-info banner shows a message", texts);
+        }
+        // The interaction prompts, each time the ones offered change.
+        if (block.key.find("gui_ingame_interaction") != std::string::npos)
+        {
+            std::string prompts;
+            for (const std::string& line : block.lines)
+                if (trimmed(line).rfind("lab_interaction [label] \"", 0) == 0)
+                    prompts += (prompts.empty() ? "" : ", ") + trimmed(line).substr(24);
+            if (prompts != m_prompts && !prompts.empty())
+                note(frame, "the interaction prompts offer " + prompts);
+            m_prompts = prompts;
         }
         if (risingText)
         {
@@ -353,36 +402,11 @@ void ScreenMoments::observe(long frame)
     watchDialogue(frame, scenes);
     watchSkill(frame);
 
-    // What the party's inventory gained.
-    const std::vector<std::string> inventory = inventoryLines();
-    if (inventory != m_inventory)
-    {
-        std::string gained;
-        for (const std::string& line : inventory)
-        {
-            bool had = false;
-            for (const std::string& before : m_inventory)
-                had = had || before == line;
-            if (!had)
-                gained += (gained.empty() ? "" : ", ") + line;
-        }
-        if (!gained.empty())
-            note(frame, "the party's inventory now holds " + gained);
-        // And what it gave up (a line whose count changed is given up and
-        // gained again with its new count).
-        std::string lost;
-        for (const std::string& line : m_inventory)
-        {
-            bool kept = false;
-            for (const std::string& now : inventory)
-                kept = kept || now == line;
-            if (!kept)
-                lost += (lost.empty() ? "" : ", ") + line;
-        }
-        if (!lost.empty())
-            note(frame, "the party's inventory no longer holds " + lost);
-        m_inventory = inventory;
-    }
+    // What the party's inventory gained and gave up, and the trader's
+    // while a trade is on.
+    watchInventory(frame, "GameState", "the party's", m_inventory);
+    if (!m_trader.empty())
+        watchInventory(frame, m_trader.c_str(), m_trader + "'s", m_traderInventory);
 }
 
 void ScreenMoments::report(long scriptOffset) const

@@ -1,11 +1,13 @@
 // The runner's watch over the in-game screens while the session plays, as a
 // player sees them: every screen the host shows is dumped when it first comes
-// up (and the fight's texts again after each new skill), the dialogue's
-// subtitles and answer lists as they change (with the answer chosen), the
+// up (and the fight's texts again after each new skill), the interaction
+// prompts offered and the dialogue's subtitles and answer lists as they
+// change (with the answer chosen), the
 // skills the controlled hero launches, the game's time scale (the tactical
 // pause), the loot the game reports and what the party's inventory gains
-// and gives up, the game types entered; the book's pages, its boxes and the
-// tutorial boxes each time they come up, the lines a page shows anew while
+// and gives up (and the trader's, once a trade is launched), the game types
+// entered; the book's pages, its boxes and the tutorial boxes each time they
+// come up, the lines a page shows anew while
 // it stays up, and the pages again once a box they asked is answered.
 // It only reads: the host's screens (its dump and shown controls), the host's
 // record of posted events and time scales, and the game's editor properties.
@@ -50,7 +52,10 @@ private:
     static std::vector<Block> blocks(const std::string& dump);
     ZendelGame::gcoGameObject* component(const char* objectName, const char* className) const;
     std::string shownText(const char* control) const;
-    std::vector<std::string> inventoryLines() const;
+    std::vector<std::string> inventoryLines(const char* owner) const;
+    // Notes what the owner's inventory gained and gave up since it was
+    // known, and keeps it.
+    void watchInventory(long frame, const char* owner, const std::string& whose, std::vector<std::string>& known);
     void note(long frame, const std::string& text, const std::vector<std::string>& dump = {});
     void watchDialogue(long frame, const std::vector<Block>& scenes);
     void watchSkill(long frame);
@@ -68,6 +73,7 @@ private:
     std::set<std::string> m_redumped;
     std::string m_risingTexts;
     std::string m_quickInfo;
+    std::string m_prompts;
     std::string m_subtitle;
     std::vector<std::string> m_answers;
     int m_focusedAnswer = -1;
@@ -83,5 +89,8 @@ private:
     size_t m_timeScalesSeen = 0;
     size_t m_eventsSeen = 0;
     std::vector<std::string> m_inventory;
+    // The trader a dialogue line last launched a trade with, and his goods.
+    std::string m_trader;
+    std::vector<std::string> m_traderInventory;
 };
 } // namespace ZendelRun

@@ -402,6 +402,17 @@ TEST_F(RunnerTest, TheSampleSessionUsesTheTacticalPauseItsWheelAndAShortcutOfThe
     EXPECT_NE(run.output.find("texts rise over the fight\n"), std::string::npos) << run.output;
 }
 
+// The frame of the report's first moment after the frame given whose text
+// matches the pattern; -1 when there is none.
+long momentFrame(const std::string& report, const std::string& pattern, long after = 0)
+{
+    const std::regex expression("\n  frame ([0-9]+): " + pattern);
+    for (auto it = std::sregex_iterator(report.begin(), report.end(), expression); it != std::sregex_iterator(); ++it)
+        if (std::stol((*it)[1]) > after)
+            return std::stol((*it)[1]);
+    return -1L;
+}
+
 // The sample session goes on into the book by the input script alone. The
 // first orc's death leaves his pack to the party and the fight's experience
 // takes the hero to his second level. The map's tutorial box holds the game
@@ -422,14 +433,7 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("saved again: identical\n"), std::string::npos) << run.output;
     const auto frameOf = [&](const std::string& pattern, long after = 0)
-    {
-        const std::regex expression("\n  frame ([0-9]+): " + pattern);
-        for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), expression);
-             it != std::sregex_iterator(); ++it)
-            if (std::stol((*it)[1]) > after)
-                return std::stol((*it)[1]);
-        return -1L;
-    };
+    { return momentFrame(run.output, pattern, after); };
     // What follows a moment in the report, up to the next one.
     const auto linesOf = [&](long frame, const std::string& pattern)
     {
@@ -549,15 +553,82 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
     EXPECT_NE(run.output.find("visual XuiVisual_map_marker_objective", map), std::string::npos) << run.output;
 }
 
+// After the book the sample session goes back into the camp's fight: the
+// hero walks at the orcs with his attack and his second shortcut, then asks
+// Mira to talk (her prompt's key), answers her second answer and opens the
+// journal. Interaction prompts are closed while a fight goes on, so her talk
+// can only start once the fight is over: the script's steps are laid for
+// that, and the test checks what the report says of the fight. Engaged, the
+// prompt's key starts nothing and the journal (opened in the fight) holds
+// only the arrival quest; over, Mira's greeting plays with the answer chosen
+// and her reply to it, and the journal lists the orc quest with its counter.
+TEST_F(RunnerTest, TheSampleSessionGoesBackIntoTheFightThenTalksWithMiraOnceItIsOver)
+{
+    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 1840 --input " +
+                              (m_folder / "input" / "sample_input.json").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("saved again: identical\n"), std::string::npos) << run.output;
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(run.output, match, std::regex("less ([0-9]+)\\)\n"))) << run.output;
+    const long offset = std::stol(match[1]);
+    const auto frameOf = [&](const std::string& pattern, long after = 0)
+    { return momentFrame(run.output, pattern, after); };
+    // The book's session ends with the tutorial box closed, back in the fight.
+    const long book = frameOf("screen gui_ingame_book\\.gui scn_ingame_book_menu comes up\n");
+    ASSERT_GT(book, 0) << run.output;
+    // (the tutorial box is closed on the script's frame 1390)
+    const long back = frameOf("the game type is now FIGHT\n", 1380 - offset);
+    ASSERT_LT(back, 1420 - offset) << run.output;
+    ASSERT_GT(back, 0) << run.output;
+    const long talk = 1720 - offset;
+    const long journal = frameOf("screen gui_ingame_book_diary\\.gui scn_main changes\n", talk);
+    ASSERT_GT(journal, talk) << run.output;
+    const size_t page = run.output.find("\n  frame " + std::to_string(journal) + ": screen gui_ingame_book_diary");
+    ASSERT_NE(page, std::string::npos) << run.output;
+
+    const bool fightOver = std::regex_search(run.output, std::regex("\n  fight: +[^\n]*ended@"));
+    if (!fightOver)
+    {
+        // Still engaged: no prompt is offered, no talk starts, and the
+        // journal is as the book left it.
+        EXPECT_EQ(frameOf("the interaction prompts offer", back), -1L) << run.output;
+        EXPECT_EQ(frameOf("the game type is now CUTSCENE\n", back), -1L) << run.output;
+        EXPECT_EQ(frameOf("subtitle Mira", back), -1L) << run.output;
+        EXPECT_NE(run.output.find("ctl_step1 [label] \"Talk to Mira (0/1)\"", page), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("The Orc Band", page), std::string::npos) << run.output;
+        return;
+    }
+    EXPECT_GT(frameOf("the interaction prompts offer [^\n]*\"Speak to Mira\"", back), back) << run.output;
+    const long line = frameOf("subtitle Mira: \"There you are. Where are we heading\\?\"\n", talk);
+    const long chosen = frameOf("answer chosen: 2 \"To the castle. Come with me.\"\n", line);
+    const long reply = frameOf("subtitle Mira: \"Then let us not keep them waiting.\"\n", chosen);
+    EXPECT_GT(line, talk) << run.output;
+    EXPECT_GT(chosen, line) << run.output;
+    EXPECT_GT(reply, chosen) << run.output;
+    EXPECT_GT(frameOf("the quick-info banner shows a message\n +lab_desc \\[label\\] \"New quest: Kill the orc "
+                      "chief\"\n",
+                      reply),
+              reply)
+        << run.output;
+    EXPECT_NE(run.output.find("lab_quest_steps [label] \"The Orc Band\"", page), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("ctl_step1 [label] \"Kill the orc chief (", page), std::string::npos) << run.output;
+}
+
 // A new game played through the exploration screens by an input script of
 // its own (the sample's menus, then keys): with the orcs' chest set before
 // the hero, its prompt shows and its key gives the spoils, reported in the
 // received-items box; the hero turns to Mira, her talk prompt shows and its
 // key starts her greeting: the arrival quest's step is done and its banner
 // shows, her line is subtitled, the answers are offered, the script moves
-// the focus to the second and validates it, the dialogue ends on it, and the
-// orc quest that starts shows its banner once the first has gone.
-TEST_F(RunnerTest, TheChestAndMirasGreetingArePlayedThroughTheirPromptsAndTheQuestThatStartsIsAnnounced)
+// the focus to the second and validates it, her reply to that answer (and
+// not to the first) is subtitled, the dialogue ends on it, and the orc quest
+// that starts shows its banner once the first has gone. The hero walks on
+// to the peddler: his prompt's key plays his line, whose trade comes up once
+// it is over; one iron ingot is bought and one life potion sold, each for
+// the price its box shows, the party's and the peddler's goods changing once
+// a trade (his potions are without end: the sale leaves them so). The
+// journal then lists the orc quest with its step and counter.
+TEST_F(RunnerTest, TheChestMiraAndThePeddlerArePlayedThroughTheirPromptsAndTheJournalShowsTheQuestThatStarts)
 {
     using Json = nlohmann::json;
     // The chest moves before the hero: its place in the level's text.
@@ -592,28 +663,41 @@ TEST_F(RunnerTest, TheChestAndMirasGreetingArePlayedThroughTheirPromptsAndTheQue
     key(300, "key_f");     // her talk prompt
     key(370, "key_down");  // the second answer
     key(380, "key_enter"); // chosen
+    stick(400, -1.0, 0.0); // to the peddler, in two strides
+    stick(430, 0.0, 0.0);
+    stick(450, -1.0, 0.0);
+    stick(466, 0.0, 0.0);
+    key(710, "key_f");        // his trade prompt, once the orc quest is announced
+    key(810, "key_pagedown"); // the goods: weapons, armours, items, ingredients
+    key(820, "key_pagedown");
+    key(825, "key_pagedown");
+    key(835, "key_u");     // an iron ingot
+    key(850, "key_enter"); // bought
+    key(865, "key_e");     // the sale tab, on the ingredients
+    key(875, "key_pageup");
+    key(890, "key_u");     // a life potion
+    key(905, "key_enter"); // sold
+    key(920, "key_escape");
+    key(940, "key_f4");       // the journal
+    key(955, "key_pagedown"); // the other quests
+    key(980, "key_escape");
     const std::filesystem::path input = m_folder / "input" / "talk_input.json";
     std::ofstream(input) << script.dump();
 
     RunResult run =
-        runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 460 --input " + input.string());
+        runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 870 --input " + input.string());
     EXPECT_EQ(run.status, 0) << run.output;
-    const auto frameOf = [&](const std::string& pattern)
-    {
-        std::smatch match;
-        return std::regex_search(run.output, match, std::regex("\n  frame ([0-9]+): " + pattern)) ? std::stol(match[1])
-                                                                                                  : -1L;
-    };
+    const auto frameOf = [&](const std::string& pattern, long after = 0)
+    { return momentFrame(run.output, pattern, after); };
     // The chest.
-    EXPECT_TRUE(std::regex_search(run.output, std::regex("lab_interaction \\[label\\] \"Search the chest\"\n")))
-        << run.output;
+    const long chestPrompt = frameOf("the interaction prompts offer \"Search the chest\"\n");
+    EXPECT_GT(chestPrompt, 0) << run.output;
     const long box = frameOf("screen gui_message_box.gui scn_box comes up\n[^\n]*\n[^\n]*\n +lab_message_box_title "
                              "\\[label\\] \"Added to the bag\"");
-    ASSERT_GT(box, 0) << run.output;
+    ASSERT_GT(box, chestPrompt) << run.output;
     EXPECT_EQ(frameOf("the party's inventory now holds potion_life### - 2, item_gold### - 15\n"), box) << run.output;
     // Mira.
-    EXPECT_TRUE(std::regex_search(run.output, std::regex("lab_interaction \\[label\\] \"Speak to Mira\"\n")))
-        << run.output;
+    const long miraPrompt = frameOf("the interaction prompts offer \"Speak to Mira\"\n", box);
     const long done = frameOf("the quick-info banner shows a message\n +lab_desc \\[label\\] \"Objective completed: "
                               "Talk to Mira\"\n +lab_subtitle \\[label\\] \"A Camp in the Hills\"\n");
     const long line = frameOf("subtitle Mira: \"There you are. Where are we heading\\?\"\n");
@@ -621,19 +705,75 @@ TEST_F(RunnerTest, TheChestAndMirasGreetingArePlayedThroughTheirPromptsAndTheQue
                                  "with me.\"\n");
     const long focused = frameOf("answer 2 has the focus\n");
     const long chosen = frameOf("answer chosen: 2 \"To the castle. Come with me.\"\n");
+    const long reply = frameOf("subtitle Mira: \"Then let us not keep them waiting.\"\n");
     const long finished = frameOf("the dialogue is finished\n");
-    ASSERT_GT(done, box) << run.output;
+    ASSERT_GT(miraPrompt, box) << run.output;
+    ASSERT_GT(done, miraPrompt) << run.output;
     EXPECT_GT(line, done) << run.output;
     EXPECT_GT(offered, line) << run.output;
     EXPECT_GT(focused, offered) << run.output;
     EXPECT_GT(chosen, focused) << run.output;
-    EXPECT_GE(finished, chosen) << run.output;
+    EXPECT_GT(reply, chosen) << run.output;
+    EXPECT_GT(finished, reply) << run.output;
+    EXPECT_EQ(run.output.find("Orcs, mostly."), std::string::npos) << "the first answer's reply\n" << run.output;
     // No second greeting.
-    EXPECT_EQ(run.output.find("subtitle Mira", run.output.find("the dialogue is finished")), std::string::npos)
-        << run.output;
+    const size_t over = run.output.find("the dialogue is finished");
+    EXPECT_EQ(run.output.find("subtitle Mira", over), std::string::npos) << run.output;
     const long quest = frameOf("the quick-info banner shows a message\n +lab_desc \\[label\\] \"New quest: Kill the "
                                "orc chief\"\n +lab_subtitle \\[label\\] \"The Orc Band\"\n");
     EXPECT_GT(quest, finished) << run.output;
+
+    // The peddler: his line, then his goods.
+    const long tradePrompt = frameOf("the interaction prompts offer \"Trade\"\n", finished);
+    const long launched = frameOf("a trade with Peddler01 is launched; he holds potion_life### - \\+oo, "
+                                  "iron_ingot### - 4, leather_strip### - 3, mace_iron### - 1\n");
+    const long wares = frameOf("subtitle Peddler: \"Potions, iron, leather. Have a look.\"\n");
+    const long trade = frameOf("screen gui_ingame_trade.gui scn_trade_body comes up\n");
+    ASSERT_GT(tradePrompt, finished) << run.output;
+    ASSERT_GT(launched, std::max(quest, tradePrompt)) << run.output;
+    EXPECT_GE(wares, launched) << run.output;
+    EXPECT_GT(trade, wares) << run.output;
+    EXPECT_GT(trade, frameOf("the dialogue is finished\n", launched)) << run.output;
+    // Each trade asked at its price, and done once: the party's goods and
+    // gold, the peddler's iron.
+    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Buy this item?\"\n"
+                              "        scn_labels_lines [group]\n"
+                              "          lab_message_box_line0 [label] \"Iron ingot\"\n"
+                              "            lab_secondary_text [label] \"2@ICONE(img_icon_fluid)\"\n"),
+              std::string::npos)
+        << run.output;
+    const long bought = frameOf("the party's inventory now holds item_gold### - 13, iron_ingot### - 1\n", trade);
+    ASSERT_GT(bought, trade) << run.output;
+    EXPECT_EQ(frameOf("the party's inventory no longer holds item_gold### - 15\n", trade), bought) << run.output;
+    EXPECT_EQ(frameOf("Peddler01's inventory now holds iron_ingot### - 3\n", trade), bought) << run.output;
+    EXPECT_EQ(frameOf("Peddler01's inventory no longer holds iron_ingot### - 4\n", trade), bought) << run.output;
+    EXPECT_NE(run.output.find("lab_message_box_text [text] \"Sell this item?\"\n"
+                              "        scn_labels_lines [group]\n"
+                              "          lab_message_box_line0 [label] \"Life potion (1)\"\n"
+                              "            lab_secondary_text [label] \"3@ICONE(img_icon_fluid)\"\n"),
+              std::string::npos)
+        << run.output;
+    const long sold = frameOf("the party's inventory now holds potion_life### - 1, item_gold### - 16\n", bought);
+    ASSERT_GT(sold, bought) << run.output;
+    EXPECT_EQ(frameOf("the party's inventory no longer holds potion_life### - 2, item_gold### - 13\n", bought), sold)
+        << run.output;
+    // Once each: no other change of either inventory after the trade began.
+    const std::regex change("\n  frame ([0-9]+): (the party's|Peddler01's) inventory (now|no longer) holds");
+    size_t changes = 0;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), change); it != std::sregex_iterator();
+         ++it)
+        changes += std::stol((*it)[1]) > trade;
+    EXPECT_EQ(changes, 6u) << run.output;
+
+    // The journal's other quests: the orc quest first, its step counted.
+    const long left = frameOf("the game type is now EXPLORE\n", sold);
+    const long journal = frameOf("screen gui_ingame_book_diary\\.gui scn_main changes\n", left);
+    ASSERT_GT(journal, left) << run.output;
+    const size_t page = run.output.find("screen gui_ingame_book_diary.gui scn_main changes", over);
+    for (const char* shown :
+         {"but_quest1 [button] \"The Orc Band\" state 2 (focused)", "but_quest2 [button] \"A Camp in the Hills\"",
+          "lab_quest_steps [label] \"The Orc Band\"", "ctl_step1 [label] \"Kill the orc chief (0/3)\""})
+        EXPECT_NE(run.output.find(shown, page), std::string::npos) << shown << "\n" << run.output;
 }
 
 TEST_F(RunnerTest, AnAnimationCatalogueThatCannotBeReadFailsTheRunWithTheError)

@@ -89,18 +89,9 @@ puiStateInGameBookCraft::~puiStateInGameBookCraft() = default;
 
 void puiStateInGameBookCraft::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile, "scn_book_craft_body");
     if (!service)
         return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
-        return;
-    if (const Zendel::zdiGuiHandle body = service->findControlDeep("scn_book_craft_body", m_scene))
-    {
-        service->setFlags(body, 0x2000, 1, 0);
-        service->setFlags(body, 0x4000, 1, 0);
-    }
     m_rightPanel = guiControlItem(service->findControlDeep("scn_craft_right", m_scene));
     if (getChildren().isEmpty())
     {

@@ -67,12 +67,8 @@ puiStateMirethTab* puiStateInGameBookMireth::tabOf(int32_t type) const
 void puiStateInGameBookMireth::load()
 {
     Zendel::zdiGuiService* service = guiGuiService();
-    if (service && !m_scene)
-    {
-        m_scene = service->loadScene(kSceneFile);
+    if (!m_scene && loadOwnScene(kSceneFile))
         registerControlByName("but_back", m_scene, kBackId);
-        service->prepareScene(m_scene);
-    }
     if (service && m_scene)
     {
         const Zendel::zdiGuiHandle main = service->findControlDeep("scn_main", m_scene);

@@ -67,19 +67,13 @@ Zendel::zdiGuiHandle puiStateInGameBookSkillTree::find(const char* name) const
 void puiStateInGameBookSkillTree::load()
 {
     Zendel::zdiGuiService* service = guiGuiService();
-    if (service && !m_scene)
-    {
-        m_scene = service->loadScene(kSceneFile);
-        service->prepareScene(m_scene);
-    }
+    if (!m_scene)
+        loadOwnScene(kSceneFile, "scn_book_skilltree");
     if (service && m_scene)
     {
         const Zendel::zdiGuiHandle controls = find("grp_controls_pc");
         registerControlByName("but_choice_validate", controls, kValidateId);
         registerControlByName("but_choice_back", controls, kBackId);
-        const Zendel::zdiGuiHandle book = find("scn_book_skilltree");
-        service->setFlags(book, 0x2000, 1, 0);
-        service->setFlags(book, 0x4000, 1, 0);
         m_pointsLabel.setHandle(find("lab_skills_points"));
     }
     if (!m_treeViews[0])

@@ -45,11 +45,8 @@ Zendel::zdiGuiHandle puiStateInGameBookSkillTreeInfo::secondaryOf(Zendel::zdiGui
 void puiStateInGameBookSkillTreeInfo::load()
 {
     Zendel::zdiGuiService* service = guiGuiService();
-    if (service && !m_scene)
-    {
-        m_scene = service->loadSubScene(puiStateInGameBookSkillTree::kSceneFile, kSceneName);
-        service->prepareScene(m_scene);
-    }
+    if (!m_scene)
+        loadOwnSubScene(puiStateInGameBookSkillTree::kSceneFile, kSceneName);
     if (service && m_scene)
     {
         m_titleLabel.setHandle(find("lab_skill_title"));

@@ -168,12 +168,8 @@ void puiStateOutgameMenuLoadSave::freeItems()
 
 void puiStateOutgameMenuLoadSave::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(isSaveMenu() ? "gui_outgame_save.gui" : "gui_outgame_load.gui");
     if (!service)
-        return;
-    m_scene = service->loadScene(isSaveMenu() ? "gui_outgame_save.gui" : "gui_outgame_load.gui");
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     m_controls = find(isSaveMenu() ? "grp_outgame_menu_save_controls_pc" : "grp_outgame_menu_load_controls_pc");
     setFocusController(&m_scroll);

@@ -43,13 +43,9 @@ puiStateQuickLoad::~puiStateQuickLoad()
 
 void puiStateQuickLoad::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
         return;
-    m_scene = service->loadScene(kSceneFile);
-    if (!m_scene)
-        return;
-    service->prepareScene(m_scene);
     service->setVisible(m_scene, false);
     setVisible(true);
     guiState::load();

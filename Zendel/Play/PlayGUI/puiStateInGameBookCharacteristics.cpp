@@ -23,7 +23,7 @@ gcoGameObjectDefinition puiStateInGameBookCharacteristics::s_classDefinition;
 const char* puiStateInGameBookCharacteristics::getRegisteredName() { return "puiStateInGameBookCharacteristics"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookCharacteristics =
     puiStateInGameBookCharacteristics::s_classDefinition.initAbstract(
-        &puiState::s_classDefinition, sizeof(puiStateInGameBookCharacteristics),
+        &puiStateInGameBookPage::s_classDefinition, sizeof(puiStateInGameBookCharacteristics),
         &puiStateInGameBookCharacteristics::getRegisteredName);
 
 namespace
@@ -45,7 +45,7 @@ bool puiHasNewFeatPoints()
 }
 
 puiStateInGameBookCharacteristics::puiStateInGameBookCharacteristics()
-    : puiState("puiStateInGameBookCharacteristics", kId)
+    : puiStateInGameBookPage("puiStateInGameBookCharacteristics", kId)
 {
 }
 
@@ -106,8 +106,6 @@ void puiStateInGameBookCharacteristics::startOpen()
     setSceneInt(true);
 }
 
-void puiStateInGameBookCharacteristics::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
-
 // The book's preview shows the player character in what he wears now: the
 // page dresses it once the preview has finished any closing.
 void puiStateInGameBookCharacteristics::updateOpen(const gcoFrameData* frame)
@@ -147,8 +145,6 @@ void puiStateInGameBookCharacteristics::startClose()
         m_tabBar->requestClose();
     puiState::startClose();
 }
-
-void puiStateInGameBookCharacteristics::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
 
 void puiStateInGameBookCharacteristics::onClosed()
 {

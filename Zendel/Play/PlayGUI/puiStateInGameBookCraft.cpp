@@ -28,8 +28,9 @@ namespace ZendelGame
 gcoGameObjectDefinition puiStateInGameBookCraft::s_classDefinition;
 const char* puiStateInGameBookCraft::getRegisteredName() { return "puiStateInGameBookCraft"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookCraft =
-    puiStateInGameBookCraft::s_classDefinition.initAbstract(
-        &puiState::s_classDefinition, sizeof(puiStateInGameBookCraft), &puiStateInGameBookCraft::getRegisteredName);
+    puiStateInGameBookCraft::s_classDefinition.initAbstract(&puiStateInGameBookPage::s_classDefinition,
+                                                            sizeof(puiStateInGameBookCraft),
+                                                            &puiStateInGameBookCraft::getRegisteredName);
 
 namespace
 {
@@ -83,7 +84,7 @@ pgmItemKey resultOf(const pgmItemKey& recipe)
 }
 } // namespace
 
-puiStateInGameBookCraft::puiStateInGameBookCraft() : puiState("puiStateInGameBookCraft", kId) {}
+puiStateInGameBookCraft::puiStateInGameBookCraft() : puiStateInGameBookPage("puiStateInGameBookCraft", kId) {}
 
 puiStateInGameBookCraft::~puiStateInGameBookCraft() = default;
 
@@ -578,10 +579,6 @@ void puiStateInGameBookCraft::startOpen()
     showOwnScene(true);
     setSceneInt(true);
 }
-
-void puiStateInGameBookCraft::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
-
-void puiStateInGameBookCraft::updateOpen(const gcoFrameData* frame) { puiState::updateOpen(frame); }
 
 void puiStateInGameBookCraft::startClose()
 {

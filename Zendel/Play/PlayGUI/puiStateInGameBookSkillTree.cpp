@@ -23,7 +23,7 @@ namespace ZendelGame
 gcoGameObjectDefinition puiStateInGameBookSkillTree::s_classDefinition;
 const char* puiStateInGameBookSkillTree::getRegisteredName() { return "puiStateInGameBookSkillTree"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookSkillTree =
-    puiStateInGameBookSkillTree::s_classDefinition.initAbstract(&puiState::s_classDefinition,
+    puiStateInGameBookSkillTree::s_classDefinition.initAbstract(&puiStateInGameBookPage::s_classDefinition,
                                                                 sizeof(puiStateInGameBookSkillTree),
                                                                 &puiStateInGameBookSkillTree::getRegisteredName);
 
@@ -56,7 +56,9 @@ void sendToBook(int32_t kind)
 }
 } // namespace
 
-puiStateInGameBookSkillTree::puiStateInGameBookSkillTree() : puiState("puiStateInGameBookSkillTree", kId) {}
+puiStateInGameBookSkillTree::puiStateInGameBookSkillTree() : puiStateInGameBookPage("puiStateInGameBookSkillTree", kId)
+{
+}
 
 Zendel::zdiGuiHandle puiStateInGameBookSkillTree::find(const char* name) const
 {
@@ -127,12 +129,6 @@ void puiStateInGameBookSkillTree::startOpen()
     if (Zendel::zdiGuiService* service = guiGuiService(); service && m_scene)
         service->showScene(m_scene, true);
     setSceneInt(true);
-}
-
-void puiStateInGameBookSkillTree::updateOpening(const gcoFrameData* frame)
-{
-    guiState::updateOpening(frame);
-    nextTransitionPhase();
 }
 
 void puiStateInGameBookSkillTree::updateOpen(const gcoFrameData* frame)

@@ -17,7 +17,7 @@ gcoGameObjectDefinition puiStateInGameBookSkillTreeInfo::s_classDefinition;
 const char* puiStateInGameBookSkillTreeInfo::getRegisteredName() { return "puiStateInGameBookSkillTreeInfo"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookSkillTreeInfo =
     puiStateInGameBookSkillTreeInfo::s_classDefinition.initAbstract(
-        &puiState::s_classDefinition, sizeof(puiStateInGameBookSkillTreeInfo),
+        &puiStateInGameBookPage::s_classDefinition, sizeof(puiStateInGameBookSkillTreeInfo),
         &puiStateInGameBookSkillTreeInfo::getRegisteredName);
 
 namespace
@@ -28,7 +28,10 @@ constexpr const char* kTreeIcons[puiSkillTreeCount] = {"img_tree_ico_combat", "i
                                                        "img_tree_ico_art"};
 } // namespace
 
-puiStateInGameBookSkillTreeInfo::puiStateInGameBookSkillTreeInfo() : puiState("puiStateInGameBookSkillTreeInfo", kId) {}
+puiStateInGameBookSkillTreeInfo::puiStateInGameBookSkillTreeInfo()
+    : puiStateInGameBookPage("puiStateInGameBookSkillTreeInfo", kId)
+{
+}
 
 Zendel::zdiGuiHandle puiStateInGameBookSkillTreeInfo::find(const char* name) const
 {
@@ -75,12 +78,6 @@ void puiStateInGameBookSkillTreeInfo::startOpen()
         service->setVisible(m_scene, true);
     }
 }
-
-void puiStateInGameBookSkillTreeInfo::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
-
-void puiStateInGameBookSkillTreeInfo::updateOpen(const gcoFrameData* frame) { puiState::updateOpen(frame); }
-
-void puiStateInGameBookSkillTreeInfo::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
 
 void puiStateInGameBookSkillTreeInfo::onClosed()
 {

@@ -48,7 +48,7 @@ protected:
         HostTest::SetUp();
         host.gui().addSceneText("page.gui", R"({"controls": [
             {"name": "scn_body", "kind": "group", "children": [{"name": "lab_inside", "kind": "label"}]},
-            {"name": "grp_part", "kind": "group", "children": [{"name": "lab_part", "kind": "label"}]}]})");
+            {"name": "grp_part", "kind": "scene", "children": [{"name": "lab_part", "kind": "label"}]}]})");
         probe = CommonCore::create<SceneLoadProbe>("Test\\probe", 1);
     }
     void TearDown() override

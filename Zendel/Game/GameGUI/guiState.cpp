@@ -348,6 +348,47 @@ void guiState::showOwnScene(bool shown)
             service->showScene(m_scene, shown);
 }
 
+Zendel::zdiGuiService* guiState::loadOwnScene(const char* fileName, const char* bodyName)
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (!service)
+        return nullptr;
+    m_scene = service->loadScene(fileName);
+    return prepareOwnScene(service, bodyName);
+}
+
+Zendel::zdiGuiService* guiState::loadOwnSubScene(const char* fileName, const char* sceneName)
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (!service)
+        return nullptr;
+    m_scene = service->loadSubScene(fileName, sceneName);
+    return prepareOwnScene(service, nullptr);
+}
+
+Zendel::zdiGuiService* guiState::loadHeldOrOwnScene(const char* fileName)
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (!service)
+        return nullptr;
+    m_scene = service->loadSceneAlt(fileName);
+    if (!m_scene)
+        m_scene = service->loadScene(fileName);
+    return prepareOwnScene(service, nullptr);
+}
+
+Zendel::zdiGuiService* guiState::prepareOwnScene(Zendel::zdiGuiService* service, const char* bodyName)
+{
+    service->prepareScene(m_scene);
+    if (!m_scene)
+        return nullptr;
+    if (bodyName)
+        if (const Zendel::zdiGuiHandle body = service->findControlDeep(bodyName, m_scene))
+            for (uint32_t flag : kBodyDisplayFlags)
+                service->setFlags(body, flag, 1, 0);
+    return service;
+}
+
 bool guiState::isSceneVisible() const
 {
     Zendel::zdiGuiService* service = guiGuiService();

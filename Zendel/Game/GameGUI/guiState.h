@@ -166,6 +166,24 @@ public:
     void setShareResourcesWithChildren(bool share) { m_shareResourcesWithChildren = share; }
 
 protected:
+    // The display flags a page gives the body of its scene (the host draws
+    // the body by them), set with (flag, 1, 0).
+    static constexpr uint32_t kBodyDisplayFlags[] = {0x2000, 0x4000};
+
+    // Loads the state's own scene from a ".gui" file into the state and
+    // prepares it (the host wants every load prepared, one that gave no scene
+    // too). With a body name, that control of the scene takes the body
+    // display flags. Answers the GUI service while the scene is there; null
+    // without a GUI service or when the file gave no scene, where a screen
+    // that cannot do without its scene stops.
+    Zendel::zdiGuiService* loadOwnScene(const char* fileName, const char* bodyName = nullptr);
+    // The same for the named sub-scene of a ".gui" file, taken as a scene of
+    // its own.
+    Zendel::zdiGuiService* loadOwnSubScene(const char* fileName, const char* sceneName);
+    // The same, asking the host's second loader first for a scene it already
+    // holds and reading the file only when it holds none.
+    Zendel::zdiGuiService* loadHeldOrOwnScene(const char* fileName);
+
     // The base part of the start of opening: controls bound, focus marks by
     // input device, button column laid out. Runs again when the input device
     // changes.
@@ -194,5 +212,9 @@ protected:
     uint32_t m_staticResourceContext = 0;
     uint32_t m_staticResourceRequest = 0;
     bool m_shareResourcesWithChildren = false;
+
+private:
+    // Prepares the scene just loaded into m_scene and flags its body.
+    Zendel::zdiGuiService* prepareOwnScene(Zendel::zdiGuiService* service, const char* bodyName);
 };
 } // namespace ZendelGame

@@ -81,11 +81,7 @@ puiStateActivePause::puiStateActivePause() : puiState("puiStateActivePause", kId
 void puiStateActivePause::load()
 {
     Zendel::zdiGuiService* service = guiGuiService();
-    if (service)
-    {
-        m_scene = service->loadScene(kSceneFile);
-        service->prepareScene(m_scene);
-    }
+    loadOwnScene(kSceneFile);
     if (getChildren().isEmpty())
     {
         constexpr const char* kSource = "PlayGUI\\puiStateActivePause";

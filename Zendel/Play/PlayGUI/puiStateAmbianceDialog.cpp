@@ -17,11 +17,7 @@ puiStateAmbianceDialog::puiStateAmbianceDialog() : puiStateDialogBase("puiStateA
 
 void puiStateAmbianceDialog::load()
 {
-    if (Zendel::zdiGuiService* service = guiGuiService())
-    {
-        m_scene = service->loadScene(kSceneFile);
-        service->prepareScene(m_scene);
-    }
+    loadOwnScene(kSceneFile);
     createSubtitles(kSceneFile);
     resetScreen();
     puiShowDialogScene(m_scene, false);

@@ -46,13 +46,9 @@ double puiStateAutosave::hostTime() const
 
 void puiStateAutosave::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
         return;
-    m_scene = service->loadScene(kSceneFile);
-    if (!m_scene)
-        return;
-    service->prepareScene(m_scene);
     service->setVisible(m_scene, false);
     setVisible(true);
     m_savingLabel = service->findControlDeep("lab_ingame_save_saving", m_scene);

@@ -56,12 +56,8 @@ puiStateBoxBase::puiStateBoxBase(const pliInfoMessage* message, const char* name
 
 void puiStateBoxBase::loadBoxScene()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(m_sceneFile.c_str());
     if (!service)
-        return;
-    m_scene = service->loadScene(m_sceneFile.c_str());
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     const Zendel::zdiGuiHandle infoBox = service->findControl("ctrl_info_box", m_scene);
     if (service->hasControl("grp_external_textures", m_scene))

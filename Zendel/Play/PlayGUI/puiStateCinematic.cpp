@@ -40,8 +40,7 @@ void puiStateCinematic::load()
     }
     if (Zendel::zdiGuiService* service = guiGuiService())
     {
-        m_scene = service->loadScene(kSceneFile);
-        service->prepareScene(m_scene);
+        loadOwnScene(kSceneFile);
         service->setVisible(m_scene, false);
         m_frameControl = service->findControl("scn_cinematic", m_scene);
     }

@@ -5,6 +5,7 @@
 #include "Interfaces/zdiPlatformService.h"
 #include "Interfaces/zdiSaveService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiHostTask.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/GameState/pgmGameSettingsManager.h"
@@ -35,24 +36,6 @@ int32_t askPlayer(int32_t layout, const char* key)
 {
     puiStateTop* top = puiStateTop::getInstance();
     return top ? top->showSimpleMessageBox(layout, key, puiStateDeviceSelection::kId, nullptr) : 0;
-}
-// Whether the host's task has ended; its result is read and the handle given
-// back. A task the host did not take counts as ended with result -1.
-bool finished(uint32_t& operation, int32_t& result)
-{
-    Zendel::zdiAsyncService* async = tasks();
-    if (operation == Zendel::kNoAsyncHandle || !async)
-    {
-        operation = Zendel::kNoAsyncHandle;
-        result = -1;
-        return true;
-    }
-    if (!async->isDone(operation))
-        return false;
-    result = async->getResult(operation);
-    async->release(operation);
-    operation = Zendel::kNoAsyncHandle;
-    return true;
 }
 } // namespace
 
@@ -149,7 +132,7 @@ void puiStateDeviceSelection::runStep()
         m_step = 1;
         break;
     case 1:
-        if (!finished(m_deviceOp, result))
+        if (!puiHostTaskEnded(m_deviceOp, result))
             break;
         if (result == 1 || !service)
         {
@@ -164,7 +147,7 @@ void puiStateDeviceSelection::runStep()
         break;
     case 2:
     {
-        if (!finished(m_deviceOp, result))
+        if (!puiHostTaskEnded(m_deviceOp, result))
             break;
         if (top && m_waitBoxId)
             top->closeWaitMessageBox(m_waitBoxId);
@@ -210,7 +193,7 @@ void puiStateDeviceSelection::onClosed()
         int32_t ignored = 0;
         if (Zendel::zdiAsyncService* async = tasks())
             async->wait(m_deviceOp);
-        finished(m_deviceOp, ignored);
+        puiHostTaskEnded(m_deviceOp, ignored);
     }
     if (m_waitBoxId)
         if (puiStateTop* top = puiStateTop::getInstance())

@@ -58,12 +58,8 @@ puiStateDialog::puiStateDialog() : puiStateDialogBase("puiStateDialog", kId) {}
 
 void puiStateDialog::load()
 {
-    if (Zendel::zdiGuiService* service = guiGuiService())
-    {
-        m_scene = service->loadSubScene(kSceneFile, "scn_dialog");
-        service->prepareScene(m_scene);
+    if (Zendel::zdiGuiService* service = loadOwnSubScene(kSceneFile, "scn_dialog"))
         service->setVisible(m_scene, false);
-    }
     createSubtitles(kSceneFile);
     if (!m_choices)
     {

@@ -59,8 +59,7 @@ void puiStateDialogChoices::load()
 {
     if (Zendel::zdiGuiService* service = guiGuiService())
     {
-        m_scene = service->loadSubScene(kSceneFile, "grp_dialog_answer");
-        service->prepareScene(m_scene);
+        loadOwnSubScene(kSceneFile, "grp_dialog_answer");
         setFocusController(&m_focusList);
         m_focusList.setActive(true, true);
         m_focusList.setActivateOnClick(false);

@@ -42,8 +42,7 @@ void puiStateDialogSubtitles::load()
 {
     if (Zendel::zdiGuiService* service = guiGuiService())
     {
-        m_scene = service->loadSubScene(m_guiFile.c_str(), "grp_subtitles");
-        service->prepareScene(m_scene);
+        loadOwnSubScene(m_guiFile.c_str(), "grp_subtitles");
         m_bottomGroup.setHandle(service->findControl("grp_dialog_bot", m_scene));
         const Zendel::zdiGuiHandle bottom = m_bottomGroup.getHandle() ? m_bottomGroup.getHandle() : m_scene;
         m_textLabel.setHandle(service->findControlDeep("lab_dialog_text_bot", bottom));

@@ -4,7 +4,6 @@
 #include "Game/GameGUI/guiGuiService.h"
 #include "Game/GameGUI/guiSoundCue.h"
 #include "Interfaces/zdiAsyncService.h"
-#include "Interfaces/zdiPlatformService.h"
 #include "Interfaces/zdiSaveService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiCommandInput.h"
@@ -34,31 +33,16 @@ constexpr int32_t kSwitchScreen = 9;
 constexpr int32_t kMainMenuScreen = 12;
 
 Zendel::zdiSaveService* overSaves() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService); }
-Zendel::zdiAsyncService* overTasks() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
 } // namespace
 
 puiStateGameOver::puiStateGameOver() : puiState("puiStateGameOver", kId) {}
 
-puiStateGameOver::~puiStateGameOver()
-{
-    // A load still running is waited for: its handle is not lost.
-    if (m_loadOp == Zendel::kNoAsyncHandle)
-        return;
-    if (Zendel::zdiAsyncService* async = overTasks())
-    {
-        async->wait(m_loadOp);
-        async->release(m_loadOp);
-    }
-}
+puiStateGameOver::~puiStateGameOver() = default;
 
 void puiStateGameOver::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     setFocusController(&m_focus);
     m_focus.setWrap(true);
@@ -168,23 +152,14 @@ void puiStateGameOver::updateOpen(const gcoFrameData* frame)
     }
     else if (m_overState == Loading)
     {
-        Zendel::zdiAsyncService* async = overTasks();
         int32_t result = -1;
-        if (m_loadOp != Zendel::kNoAsyncHandle)
-        {
-            if (!async || !async->isDone(m_loadOp))
-                return;
-            result = async->getResult(m_loadOp);
-            async->release(m_loadOp);
-            m_loadOp = Zendel::kNoAsyncHandle;
-        }
+        if (!m_load.poll(result))
+            return;
         if (puiStateTop* top = puiStateTop::getInstance())
             top->closeWaitMessageBox(m_waitBoxId);
         m_waitBoxId = 0;
-        if (result == 0 && m_loadedSave != 0)
+        if (const Zendel::zdiHandle save = result == 0 ? m_load.takeSave() : 0)
         {
-            const Zendel::zdiHandle save = m_loadedSave;
-            m_loadedSave = 0;
             if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
                 sessions->requestLoadGame(save, true, nullptr);
             requestClose();
@@ -233,12 +208,7 @@ void puiStateGameOver::onControlActivated(int32_t entryId)
     if (entryId == kContinue && m_continueEnabled && m_continueIndex != -1)
     {
         guiSoundCue("ui_outgame_valid", "bk_ui.pgz").play(0);
-        Zendel::zdiSaveService* saves = overSaves();
-        Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
-        m_loadedSave = 0;
-        m_loadOp = saves
-                       ? saves->loadSaveData(platform ? platform->getCurrentUser() : 0, m_continueIndex, &m_loadedSave)
-                       : Zendel::kNoAsyncHandle;
+        m_load.start(m_continueIndex);
         setOverState(Loading);
         if (m_waitBoxId == 0 && top)
             m_waitBoxId = top->showSimpleMessageBox(kProcessing, "#GUI_OUTGAME_MENU_LOAD_LOADING", kId, nullptr);

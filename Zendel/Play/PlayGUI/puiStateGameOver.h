@@ -7,6 +7,7 @@
 
 #include "Interfaces/zdiSceneTypes.h"
 #include "Play/PlayGUI/puiListFocusController.h"
+#include "Play/PlayGUI/puiSaveDataLoad.h"
 #include "Play/PlayGUI/puiState.h"
 
 namespace ZendelGame
@@ -58,8 +59,7 @@ private:
 
     int32_t m_overState = Checking;
     int32_t m_continueIndex = -1;
-    uint32_t m_loadOp = 0;
-    Zendel::zdiHandle m_loadedSave = 0;
+    puiSaveDataLoad m_load;
     int32_t m_waitBoxId = 0;
     puiListFocusController m_focus;
     guiControlItem m_continueEntry;

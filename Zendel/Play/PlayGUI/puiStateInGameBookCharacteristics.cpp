@@ -23,7 +23,7 @@ gcoGameObjectDefinition puiStateInGameBookCharacteristics::s_classDefinition;
 const char* puiStateInGameBookCharacteristics::getRegisteredName() { return "puiStateInGameBookCharacteristics"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookCharacteristics =
     puiStateInGameBookCharacteristics::s_classDefinition.initAbstract(
-        &puiState::s_classDefinition, sizeof(puiStateInGameBookCharacteristics),
+        &puiStateInGameBookPage::s_classDefinition, sizeof(puiStateInGameBookCharacteristics),
         &puiStateInGameBookCharacteristics::getRegisteredName);
 
 namespace
@@ -31,8 +31,6 @@ namespace
 constexpr const char* kCharacteristicsSource = "PlayGUI\\puiStateInGameBookCharacteristics";
 constexpr uint32_t kTabBarLine = 20;
 constexpr uint32_t kListLine = 21;
-constexpr uint32_t kHiddenFlag = 0x2000;
-constexpr uint32_t kStackedFlag = 0x4000;
 constexpr int32_t kBookPlayerInfo = 47;
 // The player character whose equipment the preview shows.
 constexpr int32_t kMainPlayer = 0;
@@ -47,7 +45,7 @@ bool puiHasNewFeatPoints()
 }
 
 puiStateInGameBookCharacteristics::puiStateInGameBookCharacteristics()
-    : puiState("puiStateInGameBookCharacteristics", kId)
+    : puiStateInGameBookPage("puiStateInGameBookCharacteristics", kId)
 {
 }
 
@@ -58,13 +56,7 @@ void puiStateInGameBookCharacteristics::load()
     Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (const Zendel::zdiGuiHandle body = m_scene ? service->findControl("scn_characteristics", m_scene) : 0)
-    {
-        service->setFlags(body, kHiddenFlag, 1, 0);
-        service->setFlags(body, kStackedFlag, 1, 0);
-    }
+    loadOwnScene(kSceneFile, "scn_characteristics");
     const Zendel::zdiGuiHandle buttons = m_scene ? service->findControlDeep("grp_controls_pc", m_scene) : 0;
     // The validate button may sit in the group of the platform's hints
     // inside the PC controls, where the list shows and hides it.
@@ -114,8 +106,6 @@ void puiStateInGameBookCharacteristics::startOpen()
     setSceneInt(true);
 }
 
-void puiStateInGameBookCharacteristics::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
-
 // The book's preview shows the player character in what he wears now: the
 // page dresses it once the preview has finished any closing.
 void puiStateInGameBookCharacteristics::updateOpen(const gcoFrameData* frame)
@@ -155,8 +145,6 @@ void puiStateInGameBookCharacteristics::startClose()
         m_tabBar->requestClose();
     puiState::startClose();
 }
-
-void puiStateInGameBookCharacteristics::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
 
 void puiStateInGameBookCharacteristics::onClosed()
 {

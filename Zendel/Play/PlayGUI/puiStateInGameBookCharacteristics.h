@@ -8,14 +8,14 @@
 // dresses the book's character preview in the player character's current
 // equipment.
 
-#include "Play/PlayGUI/puiState.h"
+#include "Play/PlayGUI/puiStateInGameBookPage.h"
 
 namespace ZendelGame
 {
 class puiStateInGameBookCharacteristicsList;
 class puiStateInGameBookCharacteristicsSlots;
 
-class puiStateInGameBookCharacteristics : public puiState
+class puiStateInGameBookCharacteristics : public puiStateInGameBookPage
 {
     GCO_DECLARE_CLASS()
 
@@ -34,10 +34,8 @@ public:
     void onMessage(const guiMessage& message) override;
     void onControlActivated(int32_t controlId) override;
     void startOpen() override;
-    void updateOpening(const gcoFrameData* frame) override;
     void updateOpen(const gcoFrameData* frame) override;
     void startClose() override;
-    void updateClosing(const gcoFrameData* frame) override;
     void onClosed() override;
     void onInput(const gcoFrameData*) override {}
 

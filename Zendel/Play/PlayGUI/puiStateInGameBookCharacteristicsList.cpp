@@ -31,7 +31,7 @@ const char* puiStateInGameBookCharacteristicsList::getRegisteredName()
 }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookCharacteristicsList =
     puiStateInGameBookCharacteristicsList::s_classDefinition.initAbstract(
-        &puiState::s_classDefinition, sizeof(puiStateInGameBookCharacteristicsList),
+        &puiStateInGameBookPage::s_classDefinition, sizeof(puiStateInGameBookCharacteristicsList),
         &puiStateInGameBookCharacteristicsList::getRegisteredName);
 
 namespace
@@ -123,7 +123,7 @@ bool isBuyable(const puiCharacteristicsEntry& entry)
 } // namespace
 
 puiStateInGameBookCharacteristicsList::puiStateInGameBookCharacteristicsList(puiStateInGameBookCharacteristics* page)
-    : puiState("puiStateInGameBookCharacteristicsList", kId), m_page(page)
+    : puiStateInGameBookPage("puiStateInGameBookCharacteristicsList", kId), m_page(page)
 {
 }
 
@@ -582,12 +582,6 @@ void puiStateInGameBookCharacteristicsList::startOpen()
     rebuild(true);
     setSceneInt(true);
 }
-
-void puiStateInGameBookCharacteristicsList::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
-
-void puiStateInGameBookCharacteristicsList::updateOpen(const gcoFrameData* frame) { puiState::updateOpen(frame); }
-
-void puiStateInGameBookCharacteristicsList::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
 
 void puiStateInGameBookCharacteristicsList::onClosed()
 {

@@ -13,14 +13,14 @@
 #include "Play/PlayGUI/puiCharacteristicSlotGuiItem.h"
 #include "Play/PlayGUI/puiCharacteristicsEntry.h"
 #include "Play/PlayGUI/puiListScrollController.h"
-#include "Play/PlayGUI/puiState.h"
+#include "Play/PlayGUI/puiStateInGameBookPage.h"
 
 namespace ZendelGame
 {
 class pgmGAcCharacter;
 class puiStateInGameBookCharacteristics;
 
-class puiStateInGameBookCharacteristicsList : public puiState
+class puiStateInGameBookCharacteristicsList : public puiStateInGameBookPage
 {
     GCO_DECLARE_CLASS()
 
@@ -43,9 +43,6 @@ public:
     void onControlActivated(int32_t controlId) override;
     void onControlEvent(Zendel::zdiGuiHandle control, const Zendel::zdiGuiControlEvent* event, int32_t extra) override;
     void startOpen() override;
-    void updateOpening(const gcoFrameData* frame) override;
-    void updateOpen(const gcoFrameData* frame) override;
-    void updateClosing(const gcoFrameData* frame) override;
     void onClosed() override;
     void onInput(const gcoFrameData* frame) override;
     void resetScreen() override;

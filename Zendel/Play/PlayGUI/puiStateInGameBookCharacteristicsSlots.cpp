@@ -20,7 +20,7 @@ const char* puiStateInGameBookCharacteristicsSlots::getRegisteredName()
 }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookCharacteristicsSlots =
     puiStateInGameBookCharacteristicsSlots::s_classDefinition.initAbstract(
-        &puiState::s_classDefinition, sizeof(puiStateInGameBookCharacteristicsSlots),
+        &puiStateInGameBookPage::s_classDefinition, sizeof(puiStateInGameBookCharacteristicsSlots),
         &puiStateInGameBookCharacteristicsSlots::getRegisteredName);
 
 namespace
@@ -41,7 +41,7 @@ pgmCharacterState* controlledCharacterState()
 } // namespace
 
 puiStateInGameBookCharacteristicsSlots::puiStateInGameBookCharacteristicsSlots(puiStateInGameBookCharacteristics* page)
-    : puiState("puiStateInGameBookCharacteristicsSlots", kId), m_page(page)
+    : puiStateInGameBookPage("puiStateInGameBookCharacteristicsSlots", kId), m_page(page)
 {
 }
 
@@ -70,10 +70,6 @@ void puiStateInGameBookCharacteristicsSlots::startOpen()
     setSceneInt(true);
     refreshFeatsHighlight();
 }
-
-void puiStateInGameBookCharacteristicsSlots::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
-
-void puiStateInGameBookCharacteristicsSlots::updateOpen(const gcoFrameData* frame) { puiState::updateOpen(frame); }
 
 void puiStateInGameBookCharacteristicsSlots::updateClosing(const gcoFrameData*)
 {

@@ -7,13 +7,13 @@
 
 #include "Game/GameGUI/guiControlItem.h"
 #include "Play/PlayGUI/puiListFocusControllerLRT.h"
-#include "Play/PlayGUI/puiState.h"
+#include "Play/PlayGUI/puiStateInGameBookPage.h"
 
 namespace ZendelGame
 {
 class puiStateInGameBookCharacteristics;
 
-class puiStateInGameBookCharacteristicsSlots : public puiState
+class puiStateInGameBookCharacteristicsSlots : public puiStateInGameBookPage
 {
     GCO_DECLARE_CLASS()
 
@@ -28,8 +28,6 @@ public:
     void load() override;
     void onControlActivated(int32_t controlId) override;
     void startOpen() override;
-    void updateOpening(const gcoFrameData* frame) override;
-    void updateOpen(const gcoFrameData* frame) override;
     void updateClosing(const gcoFrameData* frame) override;
     void onInput(const gcoFrameData* frame) override;
 

@@ -28,8 +28,9 @@ namespace ZendelGame
 gcoGameObjectDefinition puiStateInGameBookCraft::s_classDefinition;
 const char* puiStateInGameBookCraft::getRegisteredName() { return "puiStateInGameBookCraft"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookCraft =
-    puiStateInGameBookCraft::s_classDefinition.initAbstract(
-        &puiState::s_classDefinition, sizeof(puiStateInGameBookCraft), &puiStateInGameBookCraft::getRegisteredName);
+    puiStateInGameBookCraft::s_classDefinition.initAbstract(&puiStateInGameBookPage::s_classDefinition,
+                                                            sizeof(puiStateInGameBookCraft),
+                                                            &puiStateInGameBookCraft::getRegisteredName);
 
 namespace
 {
@@ -83,24 +84,15 @@ pgmItemKey resultOf(const pgmItemKey& recipe)
 }
 } // namespace
 
-puiStateInGameBookCraft::puiStateInGameBookCraft() : puiState("puiStateInGameBookCraft", kId) {}
+puiStateInGameBookCraft::puiStateInGameBookCraft() : puiStateInGameBookPage("puiStateInGameBookCraft", kId) {}
 
 puiStateInGameBookCraft::~puiStateInGameBookCraft() = default;
 
 void puiStateInGameBookCraft::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile, "scn_book_craft_body");
     if (!service)
         return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
-        return;
-    if (const Zendel::zdiGuiHandle body = service->findControlDeep("scn_book_craft_body", m_scene))
-    {
-        service->setFlags(body, 0x2000, 1, 0);
-        service->setFlags(body, 0x4000, 1, 0);
-    }
     m_rightPanel = guiControlItem(service->findControlDeep("scn_craft_right", m_scene));
     if (getChildren().isEmpty())
     {
@@ -587,10 +579,6 @@ void puiStateInGameBookCraft::startOpen()
     showOwnScene(true);
     setSceneInt(true);
 }
-
-void puiStateInGameBookCraft::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
-
-void puiStateInGameBookCraft::updateOpen(const gcoFrameData* frame) { puiState::updateOpen(frame); }
 
 void puiStateInGameBookCraft::startClose()
 {

@@ -15,7 +15,7 @@
 #include "Game/GameGUI/guiControlItem.h"
 #include "Play/PlayGUI/puiItemDescription.h"
 #include "Play/PlayGUI/puiSessionEquipment.h"
-#include "Play/PlayGUI/puiState.h"
+#include "Play/PlayGUI/puiStateInGameBookPage.h"
 #include "Play/PlayGame/Items/pgmGCoInventory.h"
 
 namespace ZendelGame
@@ -25,7 +25,7 @@ class puiStateInGameBookCraftRecipes;
 class puiStateInGameBookCraftIngredients;
 class puiStateInventoryEquipInfos;
 
-class puiStateInGameBookCraft : public puiState
+class puiStateInGameBookCraft : public puiStateInGameBookPage
 {
     GCO_DECLARE_CLASS()
 
@@ -62,8 +62,6 @@ public:
     void onMessage(const guiMessage& message) override;
     void onControlActivated(int32_t id) override;
     void startOpen() override;
-    void updateOpening(const gcoFrameData* frame) override;
-    void updateOpen(const gcoFrameData* frame) override;
     void startClose() override;
     void updateClosing(const gcoFrameData* frame) override;
     void onClosed() override;

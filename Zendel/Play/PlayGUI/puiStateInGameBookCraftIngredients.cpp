@@ -22,11 +22,11 @@ gcoGameObjectDefinition puiStateInGameBookCraftIngredients::s_classDefinition;
 const char* puiStateInGameBookCraftIngredients::getRegisteredName() { return "puiStateInGameBookCraftIngredients"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookCraftIngredients =
     puiStateInGameBookCraftIngredients::s_classDefinition.initAbstract(
-        &puiState::s_classDefinition, sizeof(puiStateInGameBookCraftIngredients),
+        &puiStateInGameBookPage::s_classDefinition, sizeof(puiStateInGameBookCraftIngredients),
         &puiStateInGameBookCraftIngredients::getRegisteredName);
 
 puiStateInGameBookCraftIngredients::puiStateInGameBookCraftIngredients()
-    : puiState("puiStateInGameBookCraftIngredients", kId)
+    : puiStateInGameBookPage("puiStateInGameBookCraftIngredients", kId)
 {
 }
 
@@ -141,12 +141,6 @@ void puiStateInGameBookCraftIngredients::startOpen()
     guiState::startOpen();
     resetScreen();
 }
-
-void puiStateInGameBookCraftIngredients::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
-
-void puiStateInGameBookCraftIngredients::updateOpen(const gcoFrameData* frame) { puiState::updateOpen(frame); }
-
-void puiStateInGameBookCraftIngredients::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
 
 void puiStateInGameBookCraftIngredients::onClosed()
 {

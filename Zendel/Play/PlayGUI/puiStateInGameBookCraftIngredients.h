@@ -5,13 +5,13 @@
 // against the count needed (marked invalid when short).
 
 #include "Game/GameGUI/guiControlItem.h"
-#include "Play/PlayGUI/puiState.h"
+#include "Play/PlayGUI/puiStateInGameBookPage.h"
 
 namespace ZendelGame
 {
 struct pgmItemKey;
 
-class puiStateInGameBookCraftIngredients : public puiState
+class puiStateInGameBookCraftIngredients : public puiStateInGameBookPage
 {
     GCO_DECLARE_CLASS()
 
@@ -24,9 +24,6 @@ public:
 
     void load() override;
     void startOpen() override;
-    void updateOpening(const gcoFrameData* frame) override;
-    void updateOpen(const gcoFrameData* frame) override;
-    void updateClosing(const gcoFrameData* frame) override;
     void onClosed() override;
     void resetScreen() override;
 

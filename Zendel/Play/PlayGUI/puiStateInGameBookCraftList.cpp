@@ -7,7 +7,7 @@ namespace ZendelGame
 gcoGameObjectDefinition puiStateInGameBookCraftList::s_classDefinition;
 const char* puiStateInGameBookCraftList::getRegisteredName() { return "puiStateInGameBookCraftList"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookCraftList =
-    puiStateInGameBookCraftList::s_classDefinition.initAbstract(&puiState::s_classDefinition,
+    puiStateInGameBookCraftList::s_classDefinition.initAbstract(&puiStateInGameBookPage::s_classDefinition,
                                                                 sizeof(puiStateInGameBookCraftList),
                                                                 &puiStateInGameBookCraftList::getRegisteredName);
 
@@ -20,7 +20,7 @@ constexpr int32_t kPointerWheel = 8;
 
 puiStateInGameBookCraftList::puiStateInGameBookCraftList(const char* name, int32_t id, int32_t rowIds,
                                                          int32_t validateKind)
-    : puiState(name, id), m_scroller(this), m_rowIds(rowIds), m_validateKind(validateKind)
+    : puiStateInGameBookPage(name, id), m_scroller(this), m_rowIds(rowIds), m_validateKind(validateKind)
 {
 }
 
@@ -67,12 +67,6 @@ void puiStateInGameBookCraftList::onControlActivated(int32_t id)
         if (guiMessagesPool* pool = guiMessagesPool::getInstance())
             pool->postMessage(kCraftPage, m_validateKind, 0, 0, 0);
 }
-
-void puiStateInGameBookCraftList::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
-
-void puiStateInGameBookCraftList::updateOpen(const gcoFrameData* frame) { puiState::updateOpen(frame); }
-
-void puiStateInGameBookCraftList::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
 
 void puiStateInGameBookCraftList::onInput(const gcoFrameData* frame)
 {

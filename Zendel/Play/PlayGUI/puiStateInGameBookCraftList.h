@@ -7,11 +7,11 @@
 // not focused only focuses it; the wheel scrolls.
 
 #include "Play/PlayGUI/puiListScrollController.h"
-#include "Play/PlayGUI/puiState.h"
+#include "Play/PlayGUI/puiStateInGameBookPage.h"
 
 namespace ZendelGame
 {
-class puiStateInGameBookCraftList : public puiState
+class puiStateInGameBookCraftList : public puiStateInGameBookPage
 {
     GCO_DECLARE_CLASS()
 
@@ -23,9 +23,6 @@ public:
 
     void onControlEvent(Zendel::zdiGuiHandle control, const Zendel::zdiGuiControlEvent* event, int32_t extra) override;
     void onControlActivated(int32_t id) override;
-    void updateOpening(const gcoFrameData* frame) override;
-    void updateOpen(const gcoFrameData* frame) override;
-    void updateClosing(const gcoFrameData* frame) override;
     void onInput(const gcoFrameData* frame) override;
 
     int32_t getFocusedEntry() const { return m_scroller.getScrollOffset() + m_scroller.getFocusIndex(); }

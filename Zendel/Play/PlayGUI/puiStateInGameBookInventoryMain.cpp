@@ -10,7 +10,7 @@ gcoGameObjectDefinition puiStateInGameBookInventoryMain::s_classDefinition;
 const char* puiStateInGameBookInventoryMain::getRegisteredName() { return "puiStateInGameBookInventoryMain"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookInventoryMain =
     puiStateInGameBookInventoryMain::s_classDefinition.initAbstract(
-        &puiState::s_classDefinition, sizeof(puiStateInGameBookInventoryMain),
+        &puiStateInGameBookPage::s_classDefinition, sizeof(puiStateInGameBookInventoryMain),
         &puiStateInGameBookInventoryMain::getRegisteredName);
 
 namespace
@@ -19,7 +19,10 @@ constexpr const char* kSource = "PlayGUI\\puiStateInGameBookInventoryMain";
 constexpr uint32_t kChildLine = 25;
 } // namespace
 
-puiStateInGameBookInventoryMain::puiStateInGameBookInventoryMain() : puiState("puiStateInGameBookInventoryMain", kId) {}
+puiStateInGameBookInventoryMain::puiStateInGameBookInventoryMain()
+    : puiStateInGameBookPage("puiStateInGameBookInventoryMain", kId)
+{
+}
 
 puiStateInGameBookInventoryMain::~puiStateInGameBookInventoryMain() = default;
 
@@ -59,8 +62,6 @@ void puiStateInGameBookInventoryMain::startOpen()
     navigate(m_childQueue, puiStateInGameBookInventory::kId);
 }
 
-void puiStateInGameBookInventoryMain::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
-
 void puiStateInGameBookInventoryMain::updateOpen(const gcoFrameData* frame)
 {
     puiState::updateOpen(frame);
@@ -68,8 +69,6 @@ void puiStateInGameBookInventoryMain::updateOpen(const gcoFrameData* frame)
 }
 
 void puiStateInGameBookInventoryMain::startClose() { puiState::startClose(); }
-
-void puiStateInGameBookInventoryMain::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
 
 void puiStateInGameBookInventoryMain::onClosed()
 {

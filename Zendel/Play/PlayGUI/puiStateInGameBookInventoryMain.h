@@ -6,14 +6,14 @@
 // craft page is left (kind 66, at the list's scroll position).
 
 #include "Game/GameGUI/guiChildStateQueue.h"
-#include "Play/PlayGUI/puiState.h"
+#include "Play/PlayGUI/puiStateInGameBookPage.h"
 
 namespace ZendelGame
 {
 class puiStateInGameBookInventory;
 class puiStateInGameBookCraft;
 
-class puiStateInGameBookInventoryMain : public puiState
+class puiStateInGameBookInventoryMain : public puiStateInGameBookPage
 {
     GCO_DECLARE_CLASS()
 
@@ -27,10 +27,8 @@ public:
     void load() override;
     void onMessage(const guiMessage& message) override;
     void startOpen() override;
-    void updateOpening(const gcoFrameData* frame) override;
     void updateOpen(const gcoFrameData* frame) override;
     void startClose() override;
-    void updateClosing(const gcoFrameData* frame) override;
     void onClosed() override;
 
     void setCharacterIndex(int32_t index);

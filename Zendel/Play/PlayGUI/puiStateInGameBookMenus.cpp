@@ -117,12 +117,8 @@ puiStateInGameBookMenus::~puiStateInGameBookMenus() = default;
 
 void puiStateInGameBookMenus::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     if (const Zendel::zdiGuiHandle body = service->findControl("scn_ingame_book_menu", m_scene))
         service->setFlags(body, kDisplayFlag, 1, 0);

@@ -14,8 +14,9 @@ namespace ZendelGame
 gcoGameObjectDefinition puiStateInGameBookMireth::s_classDefinition;
 const char* puiStateInGameBookMireth::getRegisteredName() { return "puiStateInGameBookMireth"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookMireth =
-    puiStateInGameBookMireth::s_classDefinition.initAbstract(
-        &puiState::s_classDefinition, sizeof(puiStateInGameBookMireth), &puiStateInGameBookMireth::getRegisteredName);
+    puiStateInGameBookMireth::s_classDefinition.initAbstract(&puiStateInGameBookPage::s_classDefinition,
+                                                             sizeof(puiStateInGameBookMireth),
+                                                             &puiStateInGameBookMireth::getRegisteredName);
 
 namespace
 {
@@ -30,7 +31,7 @@ constexpr int32_t kDeviceEventKind = 3;
 constexpr int32_t kDeviceChanged = 9;
 } // namespace
 
-puiStateInGameBookMireth::puiStateInGameBookMireth() : puiState("puiStateInGameBookMireth", kId)
+puiStateInGameBookMireth::puiStateInGameBookMireth() : puiStateInGameBookPage("puiStateInGameBookMireth", kId)
 {
     m_quests = CommonCore::create<puiStateMirethQuests>(kSource, kQuestsLine, this);
     m_diary = CommonCore::create<puiStateMirethDiary>(kSource, kDiaryLine, this);
@@ -67,12 +68,8 @@ puiStateMirethTab* puiStateInGameBookMireth::tabOf(int32_t type) const
 void puiStateInGameBookMireth::load()
 {
     Zendel::zdiGuiService* service = guiGuiService();
-    if (service && !m_scene)
-    {
-        m_scene = service->loadScene(kSceneFile);
+    if (!m_scene && loadOwnScene(kSceneFile))
         registerControlByName("but_back", m_scene, kBackId);
-        service->prepareScene(m_scene);
-    }
     if (service && m_scene)
     {
         const Zendel::zdiGuiHandle main = service->findControlDeep("scn_main", m_scene);
@@ -229,10 +226,6 @@ void puiStateInGameBookMireth::startOpen()
     selectTab(m_tabFocus.getFocusIndex());
     refreshNewMarks();
 }
-
-void puiStateInGameBookMireth::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
-
-void puiStateInGameBookMireth::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
 
 void puiStateInGameBookMireth::onClosed()
 {

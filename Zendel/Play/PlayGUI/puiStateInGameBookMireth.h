@@ -13,7 +13,7 @@
 // start on the main quests, otherwise it reopens on the tab it showed last.
 
 #include "Play/PlayGUI/puiListFocusControllerLRT.h"
-#include "Play/PlayGUI/puiState.h"
+#include "Play/PlayGUI/puiStateInGameBookPage.h"
 
 namespace ZendelGame
 {
@@ -22,7 +22,7 @@ class puiStateMirethDiary;
 class puiStateMirethCodex;
 class puiStateMirethTab;
 
-class puiStateInGameBookMireth : public puiState
+class puiStateInGameBookMireth : public puiStateInGameBookPage
 {
     GCO_DECLARE_CLASS()
 
@@ -58,8 +58,6 @@ public:
     void onMessageWhileClosed(const guiMessage& message) override;
     void onControlActivated(int32_t controlId) override;
     void startOpen() override;
-    void updateOpening(const gcoFrameData* frame) override;
-    void updateClosing(const gcoFrameData* frame) override;
     void onClosed() override;
     void onInput(const gcoFrameData* frame) override;
 

@@ -24,7 +24,7 @@ namespace ZendelGame
 gcoGameObjectDefinition puiStateInGameBookPlayerInfo::s_classDefinition;
 const char* puiStateInGameBookPlayerInfo::getRegisteredName() { return "puiStateInGameBookPlayerInfo"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookPlayerInfo =
-    puiStateInGameBookPlayerInfo::s_classDefinition.initAbstract(&puiState::s_classDefinition,
+    puiStateInGameBookPlayerInfo::s_classDefinition.initAbstract(&puiStateInGameBookPage::s_classDefinition,
                                                                  sizeof(puiStateInGameBookPlayerInfo),
                                                                  &puiStateInGameBookPlayerInfo::getRegisteredName);
 
@@ -60,7 +60,7 @@ pgmGAcCharacter* partyCharacter(int32_t index)
 } // namespace
 
 puiStateInGameBookPlayerInfo::puiStateInGameBookPlayerInfo(Zendel::zdiGuiHandle ownerScene, int32_t id)
-    : puiState("puiStateInGameBookPlayerInfo", id), m_ownerScene(ownerScene)
+    : puiStateInGameBookPage("puiStateInGameBookPlayerInfo", id), m_ownerScene(ownerScene)
 {
 }
 
@@ -203,8 +203,6 @@ void puiStateInGameBookPlayerInfo::startOpen()
         bar->label.setVisible(true);
     }
 }
-
-void puiStateInGameBookPlayerInfo::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
 
 void puiStateInGameBookPlayerInfo::onOpened() { puiState::onOpened(); }
 

@@ -11,13 +11,13 @@
 #include "Game/GameGUI/guiChildStateQueue.h"
 #include "Game/GameGUI/guiControlItem.h"
 #include "Play/PlayGUI/puiProgressBar.h"
-#include "Play/PlayGUI/puiState.h"
+#include "Play/PlayGUI/puiStateInGameBookPage.h"
 
 namespace ZendelGame
 {
 class puiStateCharacterPreview;
 
-class puiStateInGameBookPlayerInfo : public puiState
+class puiStateInGameBookPlayerInfo : public puiStateInGameBookPage
 {
     GCO_DECLARE_CLASS()
 
@@ -34,7 +34,6 @@ public:
     void onMessage(const guiMessage& message) override;
     void onMessageWhileClosed(const guiMessage& message) override;
     void startOpen() override;
-    void updateOpening(const gcoFrameData* frame) override;
     void onOpened() override;
     void updateOpen(const gcoFrameData* frame) override;
     void startClose() override;

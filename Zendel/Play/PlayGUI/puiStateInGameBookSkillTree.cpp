@@ -23,7 +23,7 @@ namespace ZendelGame
 gcoGameObjectDefinition puiStateInGameBookSkillTree::s_classDefinition;
 const char* puiStateInGameBookSkillTree::getRegisteredName() { return "puiStateInGameBookSkillTree"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookSkillTree =
-    puiStateInGameBookSkillTree::s_classDefinition.initAbstract(&puiState::s_classDefinition,
+    puiStateInGameBookSkillTree::s_classDefinition.initAbstract(&puiStateInGameBookPage::s_classDefinition,
                                                                 sizeof(puiStateInGameBookSkillTree),
                                                                 &puiStateInGameBookSkillTree::getRegisteredName);
 
@@ -56,7 +56,9 @@ void sendToBook(int32_t kind)
 }
 } // namespace
 
-puiStateInGameBookSkillTree::puiStateInGameBookSkillTree() : puiState("puiStateInGameBookSkillTree", kId) {}
+puiStateInGameBookSkillTree::puiStateInGameBookSkillTree() : puiStateInGameBookPage("puiStateInGameBookSkillTree", kId)
+{
+}
 
 Zendel::zdiGuiHandle puiStateInGameBookSkillTree::find(const char* name) const
 {
@@ -67,19 +69,13 @@ Zendel::zdiGuiHandle puiStateInGameBookSkillTree::find(const char* name) const
 void puiStateInGameBookSkillTree::load()
 {
     Zendel::zdiGuiService* service = guiGuiService();
-    if (service && !m_scene)
-    {
-        m_scene = service->loadScene(kSceneFile);
-        service->prepareScene(m_scene);
-    }
+    if (!m_scene)
+        loadOwnScene(kSceneFile, "scn_book_skilltree");
     if (service && m_scene)
     {
         const Zendel::zdiGuiHandle controls = find("grp_controls_pc");
         registerControlByName("but_choice_validate", controls, kValidateId);
         registerControlByName("but_choice_back", controls, kBackId);
-        const Zendel::zdiGuiHandle book = find("scn_book_skilltree");
-        service->setFlags(book, 0x2000, 1, 0);
-        service->setFlags(book, 0x4000, 1, 0);
         m_pointsLabel.setHandle(find("lab_skills_points"));
     }
     if (!m_treeViews[0])
@@ -133,12 +129,6 @@ void puiStateInGameBookSkillTree::startOpen()
     if (Zendel::zdiGuiService* service = guiGuiService(); service && m_scene)
         service->showScene(m_scene, true);
     setSceneInt(true);
-}
-
-void puiStateInGameBookSkillTree::updateOpening(const gcoFrameData* frame)
-{
-    guiState::updateOpening(frame);
-    nextTransitionPhase();
 }
 
 void puiStateInGameBookSkillTree::updateOpen(const gcoFrameData* frame)

@@ -14,7 +14,7 @@
 #include "Game/GameGUI/guiChildStateQueue.h"
 #include "Play/PlayGUI/puiControlSkillTreeItem.h"
 #include "Play/PlayGUI/puiSkillTreeRules.h"
-#include "Play/PlayGUI/puiState.h"
+#include "Play/PlayGUI/puiStateInGameBookPage.h"
 
 namespace ZendelGame
 {
@@ -22,7 +22,7 @@ class pgmSkillTreeItem;
 class puiStateInGameBookSkillTreeInfo;
 class puiStateInGameBookSkillTreeView;
 
-class puiStateInGameBookSkillTree : public puiState
+class puiStateInGameBookSkillTree : public puiStateInGameBookPage
 {
     GCO_DECLARE_CLASS()
 
@@ -53,7 +53,6 @@ public:
     void onMessage(const guiMessage& message) override;
     void onControlActivated(int32_t controlId) override;
     void startOpen() override;
-    void updateOpening(const gcoFrameData* frame) override;
     void updateOpen(const gcoFrameData* frame) override;
     void startClose() override;
     void updateClosing(const gcoFrameData* frame) override;

@@ -17,7 +17,7 @@ gcoGameObjectDefinition puiStateInGameBookSkillTreeInfo::s_classDefinition;
 const char* puiStateInGameBookSkillTreeInfo::getRegisteredName() { return "puiStateInGameBookSkillTreeInfo"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookSkillTreeInfo =
     puiStateInGameBookSkillTreeInfo::s_classDefinition.initAbstract(
-        &puiState::s_classDefinition, sizeof(puiStateInGameBookSkillTreeInfo),
+        &puiStateInGameBookPage::s_classDefinition, sizeof(puiStateInGameBookSkillTreeInfo),
         &puiStateInGameBookSkillTreeInfo::getRegisteredName);
 
 namespace
@@ -28,7 +28,10 @@ constexpr const char* kTreeIcons[puiSkillTreeCount] = {"img_tree_ico_combat", "i
                                                        "img_tree_ico_art"};
 } // namespace
 
-puiStateInGameBookSkillTreeInfo::puiStateInGameBookSkillTreeInfo() : puiState("puiStateInGameBookSkillTreeInfo", kId) {}
+puiStateInGameBookSkillTreeInfo::puiStateInGameBookSkillTreeInfo()
+    : puiStateInGameBookPage("puiStateInGameBookSkillTreeInfo", kId)
+{
+}
 
 Zendel::zdiGuiHandle puiStateInGameBookSkillTreeInfo::find(const char* name) const
 {
@@ -45,11 +48,8 @@ Zendel::zdiGuiHandle puiStateInGameBookSkillTreeInfo::secondaryOf(Zendel::zdiGui
 void puiStateInGameBookSkillTreeInfo::load()
 {
     Zendel::zdiGuiService* service = guiGuiService();
-    if (service && !m_scene)
-    {
-        m_scene = service->loadSubScene(puiStateInGameBookSkillTree::kSceneFile, kSceneName);
-        service->prepareScene(m_scene);
-    }
+    if (!m_scene)
+        loadOwnSubScene(puiStateInGameBookSkillTree::kSceneFile, kSceneName);
     if (service && m_scene)
     {
         m_titleLabel.setHandle(find("lab_skill_title"));
@@ -78,12 +78,6 @@ void puiStateInGameBookSkillTreeInfo::startOpen()
         service->setVisible(m_scene, true);
     }
 }
-
-void puiStateInGameBookSkillTreeInfo::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
-
-void puiStateInGameBookSkillTreeInfo::updateOpen(const gcoFrameData* frame) { puiState::updateOpen(frame); }
-
-void puiStateInGameBookSkillTreeInfo::updateClosing(const gcoFrameData*) { nextTransitionPhase(); }
 
 void puiStateInGameBookSkillTreeInfo::onClosed()
 {

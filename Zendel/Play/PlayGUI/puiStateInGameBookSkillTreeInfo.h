@@ -7,13 +7,13 @@
 // skill, the levels learnt enabled). It reads the controlled character's
 // skill tree and changes nothing.
 
-#include "Play/PlayGUI/puiState.h"
+#include "Play/PlayGUI/puiStateInGameBookPage.h"
 
 namespace ZendelGame
 {
 class pgmSkillTreeItem;
 
-class puiStateInGameBookSkillTreeInfo : public puiState
+class puiStateInGameBookSkillTreeInfo : public puiStateInGameBookPage
 {
     GCO_DECLARE_CLASS()
 
@@ -29,9 +29,6 @@ public:
 
     void load() override;
     void startOpen() override;
-    void updateOpening(const gcoFrameData* frame) override;
-    void updateOpen(const gcoFrameData* frame) override;
-    void updateClosing(const gcoFrameData* frame) override;
     void onClosed() override;
     void resetScreen() override;
 

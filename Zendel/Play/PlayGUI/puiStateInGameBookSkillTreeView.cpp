@@ -27,7 +27,7 @@ gcoGameObjectDefinition puiStateInGameBookSkillTreeView::s_classDefinition;
 const char* puiStateInGameBookSkillTreeView::getRegisteredName() { return "puiStateInGameBookSkillTreeView"; }
 [[maybe_unused]] static const bool s_registeredPuiStateInGameBookSkillTreeView =
     puiStateInGameBookSkillTreeView::s_classDefinition.initAbstract(
-        &puiState::s_classDefinition, sizeof(puiStateInGameBookSkillTreeView),
+        &puiStateInGameBookPage::s_classDefinition, sizeof(puiStateInGameBookSkillTreeView),
         &puiStateInGameBookSkillTreeView::getRegisteredName);
 
 namespace
@@ -53,7 +53,7 @@ void playSound(const char* cue) { guiSoundCue(cue, kBank).play(0); }
 
 puiStateInGameBookSkillTreeView::puiStateInGameBookSkillTreeView(puiStateInGameBookSkillTree* page, int32_t id,
                                                                  Zendel::zdiGuiHandle group)
-    : puiState("puiStateInGameBookSkillTreeView", id), m_page(page)
+    : puiStateInGameBookPage("puiStateInGameBookSkillTreeView", id), m_page(page)
 {
     m_scene = group;
 }
@@ -115,8 +115,6 @@ void puiStateInGameBookSkillTreeView::startOpen()
     refreshItems();
     setSceneInt(true);
 }
-
-void puiStateInGameBookSkillTreeView::updateOpening(const gcoFrameData*) { nextTransitionPhase(); }
 
 void puiStateInGameBookSkillTreeView::updateOpen(const gcoFrameData* frame)
 {

@@ -11,14 +11,14 @@
 // to the page and the book.
 
 #include "Play/PlayGUI/puiControlSkillTreeItem.h"
-#include "Play/PlayGUI/puiState.h"
+#include "Play/PlayGUI/puiStateInGameBookPage.h"
 
 namespace ZendelGame
 {
 class pgmSkillTreeItem;
 class puiStateInGameBookSkillTree;
 
-class puiStateInGameBookSkillTreeView : public puiState
+class puiStateInGameBookSkillTreeView : public puiStateInGameBookPage
 {
     GCO_DECLARE_CLASS()
 
@@ -36,7 +36,6 @@ public:
     void onMessage(const guiMessage& message) override;
     void onControlActivated(int32_t controlId) override;
     void startOpen() override;
-    void updateOpening(const gcoFrameData* frame) override;
     void updateOpen(const gcoFrameData* frame) override;
     void updateClosing(const gcoFrameData* frame) override;
     void onInput(const gcoFrameData* frame) override;

@@ -60,8 +60,7 @@ void puiStateInGameFight::load()
     Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
+    loadOwnScene(kSceneFile);
     m_fightScene = service->findControlDeep("scn_fight", m_scene);
     m_lifeFrame = service->findControlDeep("grp_fight_life", m_scene);
     if (!m_character)

@@ -58,8 +58,7 @@ void puiStateInGameFightDamageInfo::load()
     Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
-    m_scene = service->loadSubScene(puiStateInGameFight::kSceneFile, "sc_fight_damage_info");
-    service->prepareScene(m_scene);
+    loadOwnSubScene(puiStateInGameFight::kSceneFile, "sc_fight_damage_info");
     guiState::setVisible(true);
     service->setVisible(m_scene, false);
     for (int32_t r = 0; r < kRowCount; ++r)

@@ -116,8 +116,7 @@ void puiStateInGameFightInfo::load()
     Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
-    m_scene = service->loadSubScene(puiStateInGameFight::kSceneFile, "scn_fight_info");
-    service->prepareScene(m_scene);
+    loadOwnSubScene(puiStateInGameFight::kSceneFile, "scn_fight_info");
     guiState::setVisible(true);
     service->setVisible(m_scene, false);
     for (int32_t i = 0; i < 4; ++i)

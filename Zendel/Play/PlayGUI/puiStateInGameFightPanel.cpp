@@ -38,8 +38,7 @@ void puiStateInGameFightPanel::loadPanelScene()
         return;
     CommonCore::zdString name;
     name.format("scn_fight_%s%s", getTag(), m_suffix.c_str() ? m_suffix.c_str() : "");
-    m_scene = service->loadSubScene(kSceneFile, name.c_str());
-    service->prepareScene(m_scene);
+    loadOwnSubScene(kSceneFile, name.c_str());
     // The state shows its scene when it opens; the panel's own rule decides
     // whether anything of it is visible.
     guiState::setVisible(true);

@@ -70,10 +70,7 @@ void puiStateInGameMap::load()
         CommonCore::zdString file("gui_map_");
         file += getLevelId();
         file += ".gui";
-        m_scene = service->loadSceneAlt(file.c_str());
-        if (!m_scene)
-            m_scene = service->loadScene(file.c_str());
-        service->prepareScene(m_scene);
+        loadHeldOrOwnScene(file.c_str());
         const pliLevelMap* levelMap = pliMapsLibrary::findLevelMap(getLevelId());
         for (uint32_t i = 0; i < pliLevelMap::getMapCount(levelMap); ++i)
         {

@@ -62,12 +62,8 @@ puiStateInGameTrade::~puiStateInGameTrade() = default;
 
 void puiStateInGameTrade::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     service->setVisible(m_scene, false);
     setFocusController(&m_tabFocus);

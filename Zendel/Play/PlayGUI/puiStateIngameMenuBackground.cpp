@@ -26,9 +26,7 @@ void puiStateIngameMenuBackground::load()
     Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (m_scene)
+    if (loadOwnScene(kSceneFile))
     {
         service->setFlags(m_scene, kFillScreenFlag, 1, 1);
         m_background.setHandle(service->findControl("ctrl_ingame_background", m_scene));

@@ -204,9 +204,7 @@ void puiStateInteractionInfo::load()
     Zendel::zdiGuiService* service = gui();
     if (!service)
         return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (m_scene)
+    if (loadOwnScene(kSceneFile))
     {
         bindSlots();
         for (puiStateInteractionSlot* slot : m_slots)

@@ -93,18 +93,9 @@ puiStateInventory::~puiStateInventory()
 
 void puiStateInventory::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile, "scn_inventory");
     if (!service)
         return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
-        return;
-    if (const Zendel::zdiGuiHandle body = service->findControlDeep("scn_inventory", m_scene))
-    {
-        service->setFlags(body, 0x2000, 1, 0);
-        service->setFlags(body, 0x4000, 1, 0);
-    }
     m_slotsTabs->setScene(m_scene);
     m_equippedInfo->bindSceneByName(m_scene, "scn_desc_equipped");
     m_selectedInfo->bindSceneByName(m_scene, "scn_desc_selected");

@@ -48,12 +48,8 @@ puiStateLevelChoice::~puiStateLevelChoice() = default;
 
 void puiStateLevelChoice::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     setVisible(false);
     if (Zendel::zdiGuiHandle title = service->findControlDeep("lab_title", m_scene))

@@ -76,13 +76,9 @@ const char* puiStateLoadingScreen::getChosenHint(int32_t index) const
 
 void puiStateLoadingScreen::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
         return;
-    m_scene = service->loadScene(kSceneFile);
-    if (!m_scene)
-        return;
-    service->prepareScene(m_scene);
     const Zendel::zdiGuiHandle root = service->findControlDeep("scn_loading", m_scene);
     const Zendel::zdiGuiHandle parent = root ? root : m_scene;
     m_artworkGroup = service->findControlDeep("grp_artworks", parent);

@@ -64,12 +64,8 @@ puiStateLoot::puiStateLoot() : puiState("puiStateLoot", kId) {}
 
 void puiStateLoot::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     resetScreen();
     guiState::load();

@@ -106,12 +106,8 @@ puiStateMessageBox::puiStateMessageBox(int32_t id) : puiState("puiStateMessageBo
 
 void puiStateMessageBox::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     m_titleLabel.setHandle(service->findControlDeep("lab_message_box_title", m_scene));
     m_textLabel.setHandle(service->findControlDeep("lab_message_box_text", m_scene));

@@ -47,12 +47,8 @@ puiStateNewGameDifficulty::~puiStateNewGameDifficulty() = default;
 
 void puiStateNewGameDifficulty::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     setFocusController(&m_focus);
     m_focus.setWrap(true);

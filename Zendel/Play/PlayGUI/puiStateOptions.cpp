@@ -89,16 +89,6 @@ int32_t puiStateOptions::focusedRow() const
 
 // --- shared scene steps -----------------------------------------------------------------------
 
-bool puiStateOptions::loadOptionScene(const char* fileName)
-{
-    Zendel::zdiGuiService* service = guiGuiService();
-    if (!service)
-        return false;
-    m_scene = service->loadScene(fileName);
-    service->prepareScene(m_scene);
-    return m_scene != 0;
-}
-
 void puiStateOptions::bindRowToSlotControl(uint32_t row, uint32_t controlIndex)
 {
     Zendel::zdiGuiService* service = guiGuiService();

@@ -90,9 +90,6 @@ public:
 protected:
     // Puts a row in place (the derived constructor fills every index once).
     void setSlot(uint32_t index, puiSettingsOptionSlot* slot);
-    // The shared start of a screen's load: the scene file loaded and prepared;
-    // false when no scene came back.
-    bool loadOptionScene(const char* fileName);
     // Binds row i to the control "but_outgame_menu_settings_slot<i>".
     void bindRowToSlotControl(uint32_t row, uint32_t controlIndex);
     // The footer buttons (save and quit 3, reset 4, back 5) of "grp_controls_pc"

@@ -24,12 +24,8 @@ puiStateOutgameMenuBackground::puiStateOutgameMenuBackground() : puiState("puiSt
 
 void puiStateOutgameMenuBackground::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     service->setFlags(service->findControlDeep("scn_main", m_scene), kFillScreenFlag, 1, 1);
     service->setSceneFlags(m_scene, kPointerInputFlag, 0);

@@ -90,7 +90,7 @@ puiStateOutgameMenuControls::puiStateOutgameMenuControls()
 
 void puiStateOutgameMenuControls::load()
 {
-    if (!loadOptionScene(kSceneFile))
+    if (!loadOwnScene(kSceneFile))
         return;
     Zendel::zdiGuiService* service = guiGuiService();
     if (puiSettingsOptionSlot* row = getSlot(0))

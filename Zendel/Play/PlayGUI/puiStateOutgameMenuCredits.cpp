@@ -56,12 +56,8 @@ puiStateOutgameMenuCredits::puiStateOutgameMenuCredits() : puiState("puiStateOut
 
 void puiStateOutgameMenuCredits::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     m_frame.setHandle(service->findControlDeep("scn_outgame_menu_credits", m_scene));
     m_shadeUp.setHandle(service->findControlDeep("img_outgame_menu_credits_shade_up", m_scene));

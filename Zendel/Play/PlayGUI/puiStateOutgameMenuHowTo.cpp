@@ -64,12 +64,8 @@ void puiStateOutgameMenuHowTo::load()
 {
     makePages();
     guiState::load();
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     if (const Zendel::zdiGuiHandle main = service->findControlDeep("scn_main", m_scene))
         service->setDisplayOrder(main, 4);

@@ -97,12 +97,8 @@ void puiStateOutgameMenuLeaderboards::removeConnectionListener()
 
 void puiStateOutgameMenuLeaderboards::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     setVisible(false);
     m_mainPanel = service->findControlDeep("scn_main", m_scene);

@@ -12,6 +12,7 @@
 #include "Interfaces/zdiSaveService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiCommandInput.h"
+#include "Play/PlayGUI/puiHostTask.h"
 #include "Play/PlayGUI/puiOutGameMenuLoadSaveItem.h"
 #include "Play/PlayGUI/puiStateDeviceSelection.h"
 #include "Play/PlayGUI/puiStateMessageBox.h"
@@ -78,24 +79,6 @@ int32_t menuPlatform()
 {
     Zendel::zdiGuiService* service = guiGuiService();
     return service ? service->getPlatform() : 0;
-}
-// Whether the host's task has ended: its result is read and its handle given
-// back. A task the host did not take counts as ended with result -1.
-bool menuTaskEnded(uint32_t& operation, int32_t& result)
-{
-    Zendel::zdiAsyncService* async = menuTasks();
-    if (operation == Zendel::kNoAsyncHandle || !async)
-    {
-        operation = Zendel::kNoAsyncHandle;
-        result = -1;
-        return true;
-    }
-    if (!async->isDone(operation))
-        return false;
-    result = async->getResult(operation);
-    async->release(operation);
-    operation = Zendel::kNoAsyncHandle;
-    return true;
 }
 void appendKey(CommonCore::zdUniString& text, const char* key)
 {
@@ -168,12 +151,8 @@ void puiStateOutgameMenuLoadSave::freeItems()
 
 void puiStateOutgameMenuLoadSave::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(isSaveMenu() ? "gui_outgame_save.gui" : "gui_outgame_load.gui");
     if (!service)
-        return;
-    m_scene = service->loadScene(isSaveMenu() ? "gui_outgame_save.gui" : "gui_outgame_load.gui");
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     m_controls = find(isSaveMenu() ? "grp_outgame_menu_save_controls_pc" : "grp_outgame_menu_load_controls_pc");
     setFocusController(&m_scroll);
@@ -826,7 +805,7 @@ void puiStateOutgameMenuLoadSave::updateOpen(const gcoFrameData* frame)
         if (!waitedLongEnough())
             break;
         closeWaitBox();
-        menuTaskEnded(m_deleteOp, result);
+        puiHostTaskEnded(m_deleteOp, result);
         if (result != 0)
             showFailure("#GUI_TERM_OUTGAME_MENU_LOAD_DELETING_FAILED");
         else
@@ -846,7 +825,7 @@ void puiStateOutgameMenuLoadSave::updateOpen(const gcoFrameData* frame)
             leave();
         break;
     case Loading:
-        if (!menuTaskEnded(m_loadOp, result))
+        if (!puiHostTaskEnded(m_loadOp, result))
             break;
         closeWaitBox();
         if (result == 0 && m_loadedSave != 0)

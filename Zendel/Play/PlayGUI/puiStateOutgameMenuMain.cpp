@@ -97,12 +97,8 @@ void puiStateOutgameMenuMain::removePlatformListener()
 
 void puiStateOutgameMenuMain::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     setFocusController(&m_focus);
     m_focus.setWrap(true);

@@ -40,7 +40,6 @@ constexpr int32_t kWrongUser = 6;
 constexpr const char* kButtons[] = {"but_continue", "but_new", "but_load", "but_back"};
 
 Zendel::zdiSaveService* playSaves() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService); }
-Zendel::zdiAsyncService* playTasks() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
 bool storageReady()
 {
     Zendel::zdiSaveService* saves = playSaves();
@@ -50,17 +49,7 @@ bool storageReady()
 
 puiStateOutgameMenuPlay::puiStateOutgameMenuPlay() : puiState("puiStateOutgameMenuPlay", kId) {}
 
-puiStateOutgameMenuPlay::~puiStateOutgameMenuPlay()
-{
-    // A load still running is waited for: its handle and world are not lost.
-    if (m_operation == Zendel::kNoAsyncHandle)
-        return;
-    if (Zendel::zdiAsyncService* async = playTasks())
-    {
-        async->wait(m_operation);
-        async->release(m_operation);
-    }
-}
+puiStateOutgameMenuPlay::~puiStateOutgameMenuPlay() = default;
 
 void puiStateOutgameMenuPlay::switchTo(int32_t screenId)
 {
@@ -70,12 +59,8 @@ void puiStateOutgameMenuPlay::switchTo(int32_t screenId)
 
 void puiStateOutgameMenuPlay::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     setFocusController(&m_focus);
     m_focus.setWrap(true);
@@ -177,9 +162,7 @@ void puiStateOutgameMenuPlay::onControlActivated(int32_t buttonId)
     {
         if (m_autosaveSlot == -1 || !saves)
             break;
-        Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
-        m_loadedSave = 0;
-        m_operation = saves->loadSaveData(platform ? platform->getCurrentUser() : 0, m_autosaveSlot, &m_loadedSave);
+        m_load.start(m_autosaveSlot);
         m_step = 1;
         if (m_loadingBox == 0 && top)
             m_loadingBox = top->showSimpleMessageBox(kProcessing, "#GUI_OUTGAME_MENU_LOAD_LOADING", kId, nullptr);
@@ -228,28 +211,19 @@ void puiStateOutgameMenuPlay::updateOpen(const gcoFrameData* frame)
     }
     if (m_step != 1)
         return;
-    Zendel::zdiAsyncService* async = playTasks();
     int32_t result = -1;
-    if (m_operation != Zendel::kNoAsyncHandle)
-    {
-        if (!async || !async->isDone(m_operation))
-            return;
-        result = async->getResult(m_operation);
-        async->release(m_operation);
-        m_operation = Zendel::kNoAsyncHandle;
-    }
+    if (!m_load.poll(result))
+        return;
     puiStateTop* top = puiStateTop::getInstance();
     if (top)
         top->closeWaitMessageBox(m_loadingBox);
     m_loadingBox = 0;
-    if (result == 0 && m_loadedSave != 0)
+    if (const Zendel::zdiHandle save = result == 0 ? m_load.takeSave() : 0)
     {
         if (guiState* mainMenu = top ? top->findDirectChildById(kMainMenu) : nullptr; mainMenu && mainMenu->isOpen())
             if (guiMessagesPool* pool = guiMessagesPool::getInstance())
                 pool->sendMessage(kMainMenu, guiMessageKind::CLOSE, 0, 0, 0);
         requestClose();
-        const Zendel::zdiHandle save = m_loadedSave;
-        m_loadedSave = 0;
         if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
             sessions->requestLoadGame(save, false, nullptr);
         m_step = 0;

@@ -6,6 +6,7 @@
 
 #include "Interfaces/zdiSceneTypes.h"
 #include "Play/PlayGUI/puiListFocusController.h"
+#include "Play/PlayGUI/puiSaveDataLoad.h"
 #include "Play/PlayGUI/puiState.h"
 
 namespace ZendelGame
@@ -55,8 +56,7 @@ private:
     puiListFocusController m_focus;
     int32_t m_step = 0;
     int32_t m_autosaveSlot = -1;
-    Zendel::zdiHandle m_loadedSave = 0;
-    uint32_t m_operation = 0;
+    puiSaveDataLoad m_load;
     int32_t m_loadingBox = 0;
     guiControlItem m_continueButton;
 };

@@ -92,7 +92,7 @@ puiStateOutgameMenuSettings::puiStateOutgameMenuSettings()
 
 void puiStateOutgameMenuSettings::load()
 {
-    if (!loadOptionScene(kSceneFile))
+    if (!loadOwnScene(kSceneFile))
         return;
     Zendel::zdiGuiService* service = guiGuiService();
     for (uint32_t i = 0; i < kRowCount; ++i)

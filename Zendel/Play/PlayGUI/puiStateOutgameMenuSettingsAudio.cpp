@@ -40,7 +40,7 @@ puiStateOutgameMenuSettingsAudio::puiStateOutgameMenuSettingsAudio()
 
 void puiStateOutgameMenuSettingsAudio::load()
 {
-    if (!loadOptionScene(kSceneFile))
+    if (!loadOwnScene(kSceneFile))
         return;
     for (uint32_t i = 0; i < kRowCount; ++i)
         bindRowToSlotControl(i, i);

@@ -70,7 +70,7 @@ void puiStateOutgameMenuSettingsBrightness::bindAndShowRow()
 
 void puiStateOutgameMenuSettingsBrightness::load()
 {
-    if (!loadOptionScene(kSceneFile))
+    if (!loadOwnScene(kSceneFile))
         return;
     bindAndShowRow();
     resetScreen();

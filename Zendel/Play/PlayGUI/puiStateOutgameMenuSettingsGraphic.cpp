@@ -143,7 +143,7 @@ void puiStateOutgameMenuSettingsGraphic::readFullscreen()
 
 void puiStateOutgameMenuSettingsGraphic::load()
 {
-    if (!loadOptionScene(kSceneFile))
+    if (!loadOwnScene(kSceneFile))
         return;
     bindAndShowRows();
     resetScreen();

@@ -78,12 +78,8 @@ void puiStateOutgameMenuSettingsGraphicStart::bindRow()
 
 void puiStateOutgameMenuSettingsGraphicStart::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     m_row.setHandle(service->findControlDeep("but_outgame_menu_settings_slot0", m_scene));
     if (m_row.getHandle())

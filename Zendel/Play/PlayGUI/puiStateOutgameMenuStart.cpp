@@ -65,12 +65,8 @@ void puiStateOutgameMenuStart::releaseOperation()
 
 void puiStateOutgameMenuStart::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     m_screenControl.setHandle(service->findControlDeep("scn_outgame_menu_start", m_scene));
     m_pressGroup.setHandle(service->findControlDeep("grp_outgame_menu_start_press_plat", m_scene));

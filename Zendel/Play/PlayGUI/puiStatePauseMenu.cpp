@@ -93,12 +93,8 @@ puiStatePauseMenu::~puiStatePauseMenu() = default;
 
 void puiStatePauseMenu::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
-        return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (!m_scene)
         return;
     setFocusController(&m_focus);
     m_focus.setWrap(true);

@@ -53,9 +53,7 @@ void puiStateQuickInfos::load()
     Zendel::zdiGuiService* service = guiGuiService();
     if (!service)
         return;
-    m_scene = service->loadScene(kSceneFile);
-    service->prepareScene(m_scene);
-    if (m_scene)
+    if (loadOwnScene(kSceneFile))
     {
         m_banner.setHandle(service->findControl("scn_main", m_scene));
         resetScreen();

@@ -3,7 +3,6 @@
 #include "Game/GameCore/gcoFrameData.h"
 #include "Game/GameGUI/guiGuiService.h"
 #include "Interfaces/zdiAsyncService.h"
-#include "Interfaces/zdiPlatformService.h"
 #include "Interfaces/zdiSaveService.h"
 #include "Interfaces/zdiZendelInterface.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -23,33 +22,17 @@ constexpr int32_t kAutosaveFailedScreen = 97;
 constexpr int32_t kProcessing = 9;
 // A failed quick load keeps its scene up at least this long.
 constexpr double kFailureShown = 3.0;
-
-Zendel::zdiAsyncService* quickTasks() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
 } // namespace
 
 puiStateQuickLoad::puiStateQuickLoad() : guiState("puiStateQuickLoad", kId) {}
 
-puiStateQuickLoad::~puiStateQuickLoad()
-{
-    // A load still running is waited for: its handle is not lost.
-    if (m_loadOp == Zendel::kNoAsyncHandle)
-        return;
-    if (Zendel::zdiAsyncService* async = quickTasks())
-    {
-        async->wait(m_loadOp);
-        async->release(m_loadOp);
-    }
-}
+puiStateQuickLoad::~puiStateQuickLoad() = default;
 
 void puiStateQuickLoad::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
         return;
-    m_scene = service->loadScene(kSceneFile);
-    if (!m_scene)
-        return;
-    service->prepareScene(m_scene);
     service->setVisible(m_scene, false);
     setVisible(true);
     guiState::load();
@@ -82,12 +65,7 @@ void puiStateQuickLoad::startOpen()
         service->setVisible(m_scene, true);
     if (m_quickState != 1)
         return;
-    Zendel::zdiSaveService* saves = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService);
-    Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
-    m_loadedSave = 0;
-    m_loadOp = saves ? saves->loadSaveData(platform ? platform->getCurrentUser() : 0, Zendel::kSaveSlotQuicksave,
-                                           &m_loadedSave)
-                     : Zendel::kNoAsyncHandle;
+    m_load.start(Zendel::kSaveSlotQuicksave);
     m_quickState = 2;
     if (m_waitBoxId == 0)
         if (puiStateTop* top = puiStateTop::getInstance())
@@ -103,23 +81,14 @@ void puiStateQuickLoad::updateOpen(const gcoFrameData* frame)
     puiStateTop* top = puiStateTop::getInstance();
     if (m_quickState == 2)
     {
-        Zendel::zdiAsyncService* async = quickTasks();
         int32_t result = -1;
-        if (m_loadOp != Zendel::kNoAsyncHandle)
-        {
-            if (!async || !async->isDone(m_loadOp))
-                return;
-            result = async->getResult(m_loadOp);
-            async->release(m_loadOp);
-            m_loadOp = Zendel::kNoAsyncHandle;
-        }
+        if (!m_load.poll(result))
+            return;
         if (top)
             top->closeWaitMessageBox(m_waitBoxId);
         m_waitBoxId = 0;
-        if (result == 0 && m_loadedSave != 0)
+        if (const Zendel::zdiHandle save = result == 0 ? m_load.takeSave() : 0)
         {
-            const Zendel::zdiHandle save = m_loadedSave;
-            m_loadedSave = 0;
             if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
                 sessions->requestLoadGame(save, false, nullptr);
             requestClose();

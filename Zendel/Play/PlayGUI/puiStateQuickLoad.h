@@ -7,6 +7,7 @@
 
 #include "Game/GameGUI/guiState.h"
 #include "Interfaces/zdiSceneTypes.h"
+#include "Play/PlayGUI/puiSaveDataLoad.h"
 
 namespace ZendelGame
 {
@@ -39,8 +40,7 @@ public:
 private:
     int32_t m_quickState = 0;
     double m_failTime = 0.0;
-    uint32_t m_loadOp = 0;
-    Zendel::zdiHandle m_loadedSave = 0;
+    puiSaveDataLoad m_load;
     int32_t m_waitBoxId = 0;
 };
 } // namespace ZendelGame

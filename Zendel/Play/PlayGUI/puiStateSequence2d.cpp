@@ -71,12 +71,7 @@ void puiStateSequence2d::load()
     m_ignoreSkip = sequence->ignoreSkip;
     CommonCore::zdString file;
     if (!m_scene && pliSequence2d::getGuiFile(sequence, file))
-    {
-        m_scene = service->loadSceneAlt(file.c_str());
-        if (!m_scene)
-            m_scene = service->loadScene(file.c_str());
-    }
-    service->prepareScene(m_scene);
+        loadHeldOrOwnScene(file.c_str());
     if (m_scene)
     {
         service->showScene(m_scene, false);

@@ -25,10 +25,8 @@ puiStateSkillInfo::puiStateSkillInfo() : puiState("puiStateSkillInfo", kId) {}
 
 void puiStateSkillInfo::load()
 {
-    if (Zendel::zdiGuiService* service = guiGuiService())
+    if (Zendel::zdiGuiService* service = loadOwnScene(kSceneFile))
     {
-        m_scene = service->loadScene(kSceneFile);
-        service->prepareScene(m_scene);
         service->setVisible(m_scene, false);
         service->setFlags(service->findControl("scn_ingame_skill_info", m_scene), kPromptFlags, 1, 0);
     }

@@ -15,13 +15,9 @@ puiStateStreaming::~puiStateStreaming() = default;
 
 void puiStateStreaming::load()
 {
-    Zendel::zdiGuiService* service = guiGuiService();
+    Zendel::zdiGuiService* service = loadOwnScene(kSceneFile);
     if (!service)
         return;
-    m_scene = service->loadScene(kSceneFile);
-    if (!m_scene)
-        return;
-    service->prepareScene(m_scene);
     service->setVisible(m_scene, false);
     const Zendel::zdiGuiHandle group = service->findControlDeep("scn_streaming", m_scene);
     m_animation = service->findControlDeep("ctrl_loading_anim", group ? group : m_scene);

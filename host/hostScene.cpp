@@ -1096,6 +1096,15 @@ Zendel::zdiSceneNode Scene::addBone(EngineObject& object, const std::string& nam
     return node;
 }
 
+bool Scene::setNodeOffset(Zendel::zdiSceneNode node, const Vec3& offset)
+{
+    auto it = m_nodes.find(node);
+    if (it == m_nodes.end())
+        return false;
+    it->second.boneOffset = offset;
+    return true;
+}
+
 const SceneModel* Scene::sceneModel(Zendel::zdiSceneNode model) const
 {
     auto it = m_sceneModels.find(model);

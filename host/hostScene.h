@@ -695,6 +695,10 @@ public:
     // --- the look of characters (set-up for tests and what the module asked)
     // Gives the object a bone: a scene node at an offset in the object's space.
     Zendel::zdiSceneNode addBone(EngineObject& object, const std::string& name, const Vec3& offset);
+    // Moves a node within its object's space: a body drawn away from where
+    // its actor stands (fallen off a ledge, thrown by a ragdoll). False for
+    // a node the scene does not know.
+    bool setNodeOffset(Zendel::zdiSceneNode node, const Vec3& offset);
     const SceneModel* sceneModel(Zendel::zdiSceneNode model) const;
     // The part files of the model each object of the world shows now, each
     // "object: part", by object in creation order.

@@ -363,11 +363,12 @@ TEST_F(RunnerTest, TheHerosScriptedBlowsKillAnOrcAndEarnThePartyItsExperience)
 }
 
 // The sample session played through the in-game screens by the input script
-// alone: once the first orc is down, the tactical pause slows the fight to
-// 0.02 with its skill wheel up, the heal is bound to the first shortcut and
-// launched from the wheel; the fight display's first slot then shows it, and
-// the shortcut key launches it again later, its healing rising over the
-// hero. The game saved after it loads back as saved.
+// alone: while the first orc still strikes the hero, the tactical pause
+// slows the fight to 0.02 with its skill wheel up, the heal is bound to the
+// first shortcut and launched from the wheel; the fight display's first slot
+// then shows it, and once the orc has wounded the hero again the shortcut key
+// launches it through that slot, its healing rising over the hero. The orc
+// dies after. The game saved after it loads back as saved.
 TEST_F(RunnerTest, TheSampleSessionUsesTheTacticalPauseItsWheelAndAShortcutOfTheFightDisplay)
 {
     RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 900 --input " +
@@ -470,7 +471,13 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
     const size_t bonus =
         run.output.find("lab_value_text [label] \"@NULL\" visual XuiLabel_normal_right_top_bonus_enable",
                         run.output.find("btn_submenu_armors [button] \"Armours\" state 2", bookAt));
-    const size_t wornAt = run.output.find("lab_book_selected_hp [label] \"105 / 105\"", bookAt);
+    // The fight leaves the hero wounded: the maximum is what the mail raises.
+    std::smatch wornMatch;
+    const std::string afterBook = bookAt == std::string::npos ? std::string() : run.output.substr(bookAt);
+    const size_t wornAt =
+        std::regex_search(afterBook, wornMatch, std::regex("lab_book_selected_hp \\[label\\] \"[0-9]+ / 105\""))
+            ? bookAt + size_t(wornMatch.position(0))
+            : std::string::npos;
     ASSERT_NE(bonus, std::string::npos) << run.output;
     ASSERT_NE(wornAt, std::string::npos) << run.output;
     EXPECT_LT(bonus, wornAt) << run.output;

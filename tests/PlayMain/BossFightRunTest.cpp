@@ -1,6 +1,7 @@
 // The sample camp fought to its end as a player plays it: a new game in the
 // sample level, the hero walked into the camp and made to strike with the
-// pad as the runner's input script does, Mira at his side on her own. The
+// pad as the runner's input script does, Mira fighting at his side on her
+// own. The
 // player only looks at the screen (where everyone stands and who still
 // lives) to choose where to go and when to strike; nothing is placed,
 // sided, credited or killed by hand. Frames run as the host runs them.
@@ -18,6 +19,7 @@
 #include "Play/PlayGame/Skills/pgmGCoSkillController.h"
 #include "Play/PlayGame/Skills/pgmSkill.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
+#include "Play/PlayLibrary/Actions/pliLibEActionStance.h"
 #include "Play/PlayLibrary/Conditions/pliConditionContext.h"
 
 #include <cmath>
@@ -122,9 +124,10 @@ protected:
 
 // The whole camp fought as a player fights it: the hero walks to the nearest
 // enemy still standing and strikes while it is within reach, Mira fights on
-// her own. The party beats both orcs and the warlord; the dead play their
-// deaths, the fight ends, its music is the camp's and the spawns' rewards
-// reach the party's experience.
+// her own: the fight takes her in as an ally, she readies herself and
+// strikes the camp's fighters. The party beats both orcs and the warlord;
+// the dead play their deaths, the fight ends, its music is the camp's and
+// the spawns' rewards reach the party's experience.
 TEST_F(BossFightRunTest, ThePartyBeatsTheCampAndItsWarlordAndEarnsTheirRewards)
 {
     pgmGAcGameState* gameState = newCampGame();
@@ -139,6 +142,9 @@ TEST_F(BossFightRunTest, ThePartyBeatsTheCampAndItsWarlordAndEarnsTheirRewards)
         ASSERT_NE(spawn->getSpawnedCharacter(), nullptr) << name;
         camp.push_back(spawn->getSpawnedCharacter());
     }
+    pgmGAcCharacter* mira = gameState->getPlayerCharacter(1);
+    ASSERT_NE(mira, nullptr);
+    ASSERT_NE(mira->getActionController(), nullptr);
     pgmCharacterState* heroState = pgmGetCharacterState(hero);
     ASSERT_NE(heroState, nullptr);
     const float experienceBefore = heroState->getExperience();
@@ -153,7 +159,8 @@ TEST_F(BossFightRunTest, ThePartyBeatsTheCampAndItsWarlordAndEarnsTheirRewards)
     bool warlordSwung = false;
 
     bool engaged = false, ended = false;
-    std::set<pgmGAcCharacter*> struck;
+    bool miraAlly = false, miraReady = false;
+    std::set<pgmGAcCharacter*> struck, struckByMira;
     int strikeFrame = 0;
     for (int i = 0; i < 3000 && !ended && !hero->isDead(); ++i)
     {
@@ -181,13 +188,32 @@ TEST_F(BossFightRunTest, ThePartyBeatsTheCampAndItsWarlordAndEarnsTheirRewards)
                  (press ? R"(, {"frame": 0, "device": "pad0", "press": "a"})"
                         : R"(, {"frame": 0, "device": "pad0", "release": "a"})"));
         }
-        std::vector<float> lives;
+        // Whom an enemy holds a grudge against: a blow of Mira's raises
+        // the enemy's aggression towards her.
+        const auto grudgeAgainstMira = [&](const pgmGAcCharacter* enemy)
+        {
+            const pgmFightingCharacter* theirs = pgmGetFightingCharacter(enemy);
+            const pgmFightingCharacter* hers = pgmGetFightingCharacter(mira);
+            return theirs && hers ? theirs->getAggroFor(hers) : 0.0f;
+        };
+        std::vector<float> lives, grudges;
         for (pgmGAcCharacter* enemy : camp)
+        {
             lives.push_back(pgmGetCharacterState(enemy) ? pgmGetCharacterState(enemy)->getLife() : 0.0f);
+            grudges.push_back(grudgeAgainstMira(enemy));
+        }
         play();
         for (size_t c = 0; c < camp.size(); ++c)
             if (pgmGetCharacterState(camp[c]) && pgmGetCharacterState(camp[c])->getLife() < lives[c])
+            {
                 struck.insert(camp[c]);
+                if (grudgeAgainstMira(camp[c]) > grudges[c])
+                    struckByMira.insert(camp[c]);
+            }
+        if (const pgmFightingCharacter* hers = pgmGetFightingCharacter(mira); hers && fights->isActorInFight(mira))
+            miraAlly = miraAlly || hers->getSide() == pgmFightSide_ALLY;
+        miraReady = miraReady || (fights->isFightRunning() &&
+                                  mira->getActionController()->getStance() == pliLibEActionStance_OFFENSIVE);
         engaged = engaged || fights->isFightRunning();
         if (pgmGCoSkillController* skills = warlord->getSkillController())
             warlordSwung = warlordSwung || (skills->getCurrentSkill() && fights->isActorInFight(warlord));
@@ -213,6 +239,10 @@ TEST_F(BossFightRunTest, ThePartyBeatsTheCampAndItsWarlordAndEarnsTheirRewards)
             fell = fell || clip.clip == "death";
         EXPECT_TRUE(fell) << enemy->getName() << " played its death";
     }
+    EXPECT_TRUE(miraAlly) << "Mira fought on the party's side";
+    EXPECT_TRUE(miraReady) << "Mira readied herself for the fight";
+    EXPECT_FALSE(struckByMira.empty()) << "Mira struck one of the camp's fighters";
+    EXPECT_FALSE(mira->isDead()) << "Mira stands at the end";
     EXPECT_TRUE(ended) << "the fight ended";
     EXPECT_FALSE(fights->isFightRunning());
     EXPECT_GT(heroState->getExperience(), experienceBefore) << "the camp's rewards banked";
@@ -222,8 +252,8 @@ TEST_F(BossFightRunTest, ThePartyBeatsTheCampAndItsWarlordAndEarnsTheirRewards)
     EXPECT_TRUE(campMusic) << "the camp's fight music";
 }
 
-// Mira's fireball, thrown at an orc of the camp once the fight is on and she
-// is on the party's side: it flies from her hand, bursts on the orc it hits
+// Mira's fireball, thrown at an orc of the camp once the fight is on (her
+// data puts her on the party's side): it flies from her hand, bursts on the orc it hits
 // and burns him with her art damage; the orc holds the burn against her.
 TEST_F(BossFightRunTest, MirasFireballBurnsTheOrcItHits)
 {
@@ -233,8 +263,6 @@ TEST_F(BossFightRunTest, MirasFireballBurnsTheOrcItHits)
     pgmGAcCharacter* mira = gameState->getPlayerCharacter(1);
     ASSERT_NE(hero, nullptr);
     ASSERT_NE(mira, nullptr);
-    // She fights on the party's side (her data does not offer it yet).
-    ZendelTest::offerFight(mira, 0);
     std::vector<pgmGAcCharacter*> orcs;
     for (const char* name : {"OrcSpawn01", "OrcSpawn02"})
     {
@@ -283,4 +311,5 @@ TEST_F(BossFightRunTest, MirasFireballBurnsTheOrcItHits)
     EXPECT_FLOAT_EQ(orcState->getLife(), life - 5.0f) << "the burn of her art damage";
     EXPECT_GT(grudge(), grudgeBefore) << "the orc holds the burn against her";
 }
+
 } // namespace

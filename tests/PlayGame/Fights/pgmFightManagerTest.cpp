@@ -413,6 +413,42 @@ TEST_F(FightManagerTest, AnEndlessFightRevivesItsDeadAndAFallenPartyHearsTheGame
     EXPECT_FALSE(fights->isGameOverPlayed()) << "a new level, a new chance";
 }
 
+// An endless fight lifts only the dead whose body lies where they stand: a
+// body that fell well below its actor (off a ledge) stays dead.
+TEST_F(FightManagerTest, AnEndlessFightRevivesOnlyTheDeadLyingWhereTheyFell)
+{
+    pgmGAcCharacter* hero = spawn("hero", -1, true);
+    makeGameState(hero);
+    fights->startDetecting();
+    struct Case
+    {
+        const char* name;
+        float drop;
+        bool revived;
+    };
+    const Case cases[] = {{"on the ground", 0.0f, true},
+                          {"a little below", 49.0f, true},
+                          {"off a ledge", 51.0f, false},
+                          {"thrown above", -120.0f, false}};
+    fights->setEndlessFight(true);
+    for (const Case& c : cases)
+    {
+        pgmGAcCharacter* orc = spawn(c.name, 1);
+        fights->areOpponents(orc, hero);
+        fights->applyDamage({10.0f, hero, orc});
+        frame();
+        ZendelHost::EngineObject* object = host.scene().objectByHandle(orc->getHandle());
+        ASSERT_NE(object, nullptr);
+        const Zendel::zdiSceneNode body = host.scene().addSceneNode(*object, {-1, -1, 0}, {1, 1, 2});
+        ASSERT_TRUE(host.scene().setNodeOffset(body, {0.0f, 0.0f, -c.drop}));
+        fights->applyDamage({FLT_MAX, hero, orc});
+        ASSERT_TRUE(pgmGetCharacterState(orc)->isDead()) << c.name;
+        fights->endFight(world, true);
+        EXPECT_EQ(!pgmGetCharacterState(orc)->isDead(), c.revived) << c.name;
+        EXPECT_EQ(fights->getFightState(), pgmFightManagerState_FIGHT) << c.name;
+    }
+}
+
 TEST_F(FightManagerTest, DamageStaysWithinTheBoundsOfLife)
 {
     pgmGAcCharacter* hero = spawn("hero", -1, true);

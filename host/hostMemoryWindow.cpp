@@ -1,5 +1,7 @@
 #include "hostMemoryWindow.h"
 
+#include "hostSanitizer.h"
+
 #include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -10,13 +12,6 @@
 #include <cstring>
 #include <new>
 #include <ostream>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define ZENDEL_HOST_ASAN 1
-#else
-#define ZENDEL_HOST_ASAN 0
-#endif
 
 namespace ZendelHost
 {

@@ -1,6 +1,7 @@
 #include "support/HostFixture.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "hostSanitizer.h"
 
 #include <cstring>
 #include <string>
@@ -226,7 +227,7 @@ TEST_F(HostTest, LargeBlocksAreKeptMappedAndServedAgain)
     EXPECT_LE(memory().residentBytes(), ZendelHost::MemoryWindow::kResidentBudget);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if ZENDEL_HOST_ASAN
 using HostDeathTest = HostTest;
 
 TEST_F(HostDeathTest, SanitizerCatchesWritePastTheEndOfAHostBlock)

@@ -15,6 +15,8 @@
 
 namespace ZendelHost
 {
+bool hostPoisonsBlocks() { return ZENDEL_HOST_ASAN != 0; }
+
 namespace
 {
 // mimalloc is opened privately (RTLD_LOCAL) and reached through its own entry

@@ -5,7 +5,14 @@
 // own. gcc says so with __SANITIZE_ADDRESS__, clang only through
 // __has_feature(address_sanitizer).
 
-#if defined(__SANITIZE_ADDRESS__)
+//
+// A build may leave the host's blocks unpoisoned (ZENDEL_HOST_NO_POISON, set
+// by the build while ZENDEL_HOST_POISON is off): some module and test
+// teardowns still read blocks they freed.
+
+#if defined(ZENDEL_HOST_NO_POISON)
+#define ZENDEL_HOST_ASAN 0
+#elif defined(__SANITIZE_ADDRESS__)
 #define ZENDEL_HOST_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -19,3 +26,10 @@
 #if ZENDEL_HOST_ASAN
 #include <sanitizer/asan_interface.h>
 #endif
+
+namespace ZendelHost
+{
+// Whether the host's memory was built to poison (the tests that show the
+// poisoning ask it, since the switch is the host's own).
+bool hostPoisonsBlocks();
+} // namespace ZendelHost

@@ -57,7 +57,8 @@ void Archive::startReading()
     }
     for (size_t i : open) // unclosed chunks run to the end of the archive
         m_matchingEnd[i] = m_entries.size();
-    m_scopes.assign(1, Scope{m_entries.size(), 0});
+    m_scopes.assign(1, Scope{m_entries.size(), 0, 0});
+    m_taken.assign(m_entries.size(), false);
 }
 
 void Archive::assign(std::vector<Entry> entries)
@@ -261,10 +262,10 @@ long Archive::findForRead(const char* key, bool report)
         return -1;
     const std::string wanted = key ? key : "";
     const Scope& scope = m_scopes.back();
-    for (size_t i = scope.cursor; i < scope.end; i = elementEnd(i))
+    for (size_t i = m_readByName ? scope.begin : scope.cursor; i < scope.end; i = elementEnd(i))
     {
         const Entry& e = m_entries[i];
-        if (e.kind == EntryKind::Value && e.key == wanted)
+        if (e.kind == EntryKind::Value && e.key == wanted && !(m_readByName && i < m_taken.size() && m_taken[i]))
             return static_cast<long>(i);
     }
     if (report && m_report)
@@ -278,7 +279,14 @@ long Archive::findTyped(const char* key, ValueKind kind, bool report)
     return (i >= 0 && m_entries[i].valueKind == kind) ? i : -1;
 }
 
-void Archive::takeValue(long index) { m_scopes.back().cursor = static_cast<size_t>(index) + 1; }
+void Archive::takeValue(long index)
+{
+    const size_t at = static_cast<size_t>(index);
+    if (!m_readByName)
+        m_scopes.back().cursor = at + 1;
+    else if (at < m_taken.size())
+        m_taken[at] = true;
+}
 
 template <typename T, typename FromStored>
 bool Archive::serializeInteger(const char* key, T& value, bool report, FromStored fromStored)
@@ -452,7 +460,7 @@ bool Archive::beginChunk(CommonCore::zdString& name)
     if (anyName && !name.copy(chunkName.empty() ? nullptr : chunkName.c_str(), static_cast<uint32_t>(chunkName.size())))
         return false;
     scope.cursor = i; // moved past the chunk when it is closed
-    m_scopes.push_back(Scope{m_matchingEnd[i], i + 1});
+    m_scopes.push_back(Scope{m_matchingEnd[i], i + 1, i + 1});
     return true;
 }
 

@@ -12,6 +12,13 @@
 // floats, texts (strings and enumeration names) and wide texts. A value read
 // with a kind it was not written with reads as missing.
 //
+// Read by name (setReadByName), a value is looked for in the whole innermost
+// chunk among the values not taken yet, whatever their position: the first
+// value with the key not yet taken answers. So entries whose order means
+// nothing (a level object's design block, whose keys a JSON object may hold in
+// any order) read the same in every order, and a repeated key still yields its
+// values one after the other.
+//
 // With the report flag set (the default), every key missing on reading is
 // recorded in missingKeys(), as a host would log it.
 
@@ -65,6 +72,9 @@ public:
 
     // Replaces the content with the entries, as written (startReading reads them).
     void assign(std::vector<Entry> entries);
+    // Values are read by name rather than forward from the reading position
+    // (see above); takes effect at once and lasts until changed.
+    void setReadByName(bool byName) { m_readByName = byName; }
     // The stream as bytes (little-endian, in entry order) and back. fromBytes
     // answers false for bytes that are not a whole stream, leaving the
     // archive empty.
@@ -106,6 +116,7 @@ private:
     {
         size_t end;    // index of the closing entry (the entry count for the whole archive)
         size_t cursor; // reading position
+        size_t begin;  // index of the first entry inside
     };
 
     void writeValue(const char* key, Entry entry);
@@ -126,6 +137,8 @@ private:
     std::vector<Entry> m_entries;
     std::vector<size_t> m_matchingEnd; // for a chunk opening: the index of its closing
     std::vector<Scope> m_scopes;       // reading: open chunks, the whole archive first
+    std::vector<bool> m_taken;         // reading by name: the values already read
+    bool m_readByName = false;
     int m_openWriteChunks = 0;
     bool m_reading = false;
     bool m_report = true;

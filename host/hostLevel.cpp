@@ -18,7 +18,8 @@ namespace ZendelHost
 {
 namespace
 {
-// Kept in file order: design values are read in the order they are written.
+// Kept in file order: a cutscene's archive list and a design list's elements
+// are read in the order they are written.
 using Json = nlohmann::ordered_json;
 
 // The design values of a level object as the archive its design data is read
@@ -554,6 +555,9 @@ bool LevelLoader::loadText(Host& host, ZendelGame::ginGameInterface& game, World
         {
             Archive design;
             design.assign(designEntries(o["design"]));
+            // A JSON object's keys carry no order (a file rewritten with
+            // sorted keys is the same level): each value is found by its name.
+            design.setReadByName(true);
             design.startReading();
             game.serializeObject(actor, &design);
         }

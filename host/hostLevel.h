@@ -59,9 +59,8 @@
 // Parameters are texts, numbers (floats) or [x, y, z]. Design values (texts,
 // numbers, flags) are the actor's design data, handed to the game's
 // serializeObject as a flat archive before the actor makes its components;
-// the archive is read forward, so they are written in the order the class
-// reads them (its own section's version key and fields first, then its
-// bases'). A listed component
+// the archive is read by name, so the keys may come in any order (a list's
+// elements are read in their order, one after the other). A listed component
 // gets its engine object below the actor's ("<class>_(<actor label>)") and
 // its game component; components the actor makes itself from a definition
 // get their engine objects on demand while the level loads.

@@ -2,8 +2,9 @@
 
 #include "hostMemoryWindow.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
+#include "hostSanitizer.h"
+
+#if ZENDEL_HOST_ASAN
 #define POOL_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
 #define POOL_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
 #else

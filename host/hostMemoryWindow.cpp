@@ -1,5 +1,7 @@
 #include "hostMemoryWindow.h"
 
+#include "hostSanitizer.h"
+
 #include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -11,15 +13,10 @@
 #include <new>
 #include <ostream>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define ZENDEL_HOST_ASAN 1
-#else
-#define ZENDEL_HOST_ASAN 0
-#endif
-
 namespace ZendelHost
 {
+bool hostPoisonsBlocks() { return ZENDEL_HOST_ASAN != 0; }
+
 namespace
 {
 // mimalloc is opened privately (RTLD_LOCAL) and reached through its own entry

@@ -1,6 +1,7 @@
 #include "support/HostFixture.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
+#include "hostSanitizer.h"
 
 #include <cstring>
 #include <string>
@@ -226,11 +227,12 @@ TEST_F(HostTest, LargeBlocksAreKeptMappedAndServedAgain)
     EXPECT_LE(memory().residentBytes(), ZendelHost::MemoryWindow::kResidentBudget);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
 using HostDeathTest = HostTest;
 
 TEST_F(HostDeathTest, SanitizerCatchesWritePastTheEndOfAHostBlock)
 {
+    if (!ZendelHost::hostPoisonsBlocks())
+        GTEST_SKIP() << "the host was built without poisoning (no sanitizer, or ZENDEL_HOST_POISON off)";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
@@ -242,6 +244,8 @@ TEST_F(HostDeathTest, SanitizerCatchesWritePastTheEndOfAHostBlock)
 
 TEST_F(HostDeathTest, SanitizerCatchesReadOfAFreedHostBlock)
 {
+    if (!ZendelHost::hostPoisonsBlocks())
+        GTEST_SKIP() << "the host was built without poisoning (no sanitizer, or ZENDEL_HOST_POISON off)";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
@@ -252,5 +256,4 @@ TEST_F(HostDeathTest, SanitizerCatchesReadOfAFreedHostBlock)
         },
         "AddressSanitizer");
 }
-#endif
 } // namespace

@@ -252,6 +252,39 @@ TEST_F(LevelLoaderTest, AnObjectsDesignValuesAreItsDesignData)
     EXPECT_EQ(compass->getCameraOrthoViewport()[3], -4.5f);
 }
 
+// A JSON object's keys carry no order: a level rewritten with sorted keys, or
+// with the base class's section before the derived one's, is the same level.
+TEST_F(LevelLoaderTest, ADesignBlockReadsTheSameWhateverTheOrderOfItsKeys)
+{
+    const char* const level = R"({"objects": [
+      {"name": "Sorted", "class": "Prop", "gameClass": "CrossObject",
+       "design": {"AutosaveOnCross": false, "CrossObjectClassVersion": 2, "InteractiveObjectClassVersion": 1,
+                  "tag": "NoSuchWindow"}},
+      {"name": "Reversed", "class": "Prop", "gameClass": "CrossObject",
+       "design": {"tag": "NoSuchWindow", "InteractiveObjectClassVersion": 1, "AutosaveOnCross": false,
+                  "CrossObjectClassVersion": 2}},
+      {"name": "North", "class": "Dummy", "gameClass": "Compass",
+       "design": {"CameraOrthoViewport": [-8.0, 4.5, 8.0, -4.5], "CameraPosition": [1.5, -2.0, 3.0],
+                  "DistCamEye": 800.0, "HasCameraData": true}}
+    ]})";
+    ASSERT_TRUE(loader.loadText(host, game_interface, *world, level, "sorted.json")) << loader.error();
+    for (const char* name : {"Sorted", "Reversed"})
+    {
+        SCOPED_TRACE(name);
+        auto* window = gcoInstanceAs<pgmGAcCrossObject>(host.scene().find(*world, name)->getGameObject());
+        ASSERT_NE(window, nullptr);
+        EXPECT_STREQ(window->getTag().c_str(), "NoSuchWindow");
+        EXPECT_FALSE(window->getAutosaveOnCross());
+    }
+    auto* compass = gcoInstanceAs<pgmCompass>(host.scene().find(*world, "North")->getGameObject());
+    ASSERT_NE(compass, nullptr);
+    EXPECT_TRUE(compass->hasCameraData());
+    EXPECT_EQ(compass->getCameraPosition(), CommonCore::zdVec3(1.5f, -2.0f, 3.0f));
+    EXPECT_EQ(compass->getDistCamEye(), 800.0f);
+    EXPECT_EQ(compass->getCameraOrthoViewport()[0], -8.0f);
+    EXPECT_EQ(compass->getCameraOrthoViewport()[3], -4.5f);
+}
+
 // The level's static geometry reaches the world's physics: boxes and meshes
 // placed at their positions, carrying the engine object they name.
 TEST_F(LevelLoaderTest, ALevelsCollisionGeometryAnswersTheWorldsQueries)

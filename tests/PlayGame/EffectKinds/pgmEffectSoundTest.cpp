@@ -86,11 +86,16 @@ TEST_F(EffectSoundTest, SoundPlaysOnTheSubjectAndIsCutOnlyWhenNotOneShot)
         definition->attachNode.assign("Bip01_Head");
         host.sound().setLooping("sfx/fight.bnk", "sfx_hit", true);
 
+        const int32_t containers = effects->getContainerCount();
         pgmEffectContainer* container = launch(definition, hero, orc);
         ASSERT_NE(container, nullptr);
         pgmEffect* effect = container->getEntry(0).effect;
         ASSERT_NE(effect->getClassDefinition(), nullptr);
         EXPECT_STREQ(effect->getClassName(), "EffectSound");
+        // An ended effect goes with its container: it is read only while its
+        // container is still there.
+        const auto ended = [&]
+        { return effects->getContainerCount() == containers || effect->getState() == pgmEffect::kEnded; };
         step();
 
         const ZendelHost::SoundService::Sound* sound = lastSound();
@@ -102,12 +107,12 @@ TEST_F(EffectSoundTest, SoundPlaysOnTheSubjectAndIsCutOnlyWhenNotOneShot)
         EXPECT_TRUE(sound->released) << "the host owns the handle once made";
         EXPECT_TRUE(host.sound().isSoundPlaying(sound->handle)) << "started at the effect's start";
         step(); // a stop the effect asks for itself takes effect on the next update
-        EXPECT_EQ(effect->getState() == pgmEffect::kEnded, c.oneShot);
+        EXPECT_EQ(ended(), c.oneShot);
         const uint32_t handle = sound->handle;
 
-        for (int i = 0; i < 10 && effect->getState() != pgmEffect::kEnded; ++i)
+        for (int i = 0; i < 10 && !ended(); ++i)
             step();
-        if (effect->getState() != pgmEffect::kEnded)
+        if (!ended())
             end(container);
         EXPECT_EQ(host.sound().isSoundPlaying(handle), c.oneShot) << "cut at the stop unless one-shot";
     }

@@ -885,6 +885,30 @@ TEST_F(SkillControllerTest, ARunningSkillLendsItsRepulsionToTheMovement)
     EXPECT_EQ(movement->getRepulsionLevel(), pliLibEMovementRepulsionPowerType_NORMAL);
 }
 
+// The engine destroys an object's tree actor first, its component objects
+// after it: the skills end while the actor they act on is still there, and
+// nothing reads the freed actor afterwards (its freed block is poisoned).
+TEST_F(SkillControllerTest, AHeroDestroyedWithItsObjectWhileASkillRunsEndsItsSkillsFirst)
+{
+    loadSkills({{"shove",
+                 {{"slash"}},
+                 "",
+                 0.0f,
+                 pliLibESkillPurpose_NONE,
+                 pliLibESkillType_ACTIVE,
+                 -1,
+                 pliLibEMovementRepulsionPowerType_STRONG}});
+    ASSERT_NE(playing("shove"), nullptr);
+    ASSERT_TRUE(launch("shove"));
+    EXPECT_EQ(skills().getQueuedCount(), 1);
+    EXPECT_EQ(pgmSkillManager::getInstanceDirect()->getSkillCount(), 2);
+    const Zendel::zdiEngineId id = hero()->getEngineId();
+    m_hero = nullptr;
+    scene().destroyObject(id);
+    EXPECT_EQ(scene().find(*level, "hero"), nullptr);
+    EXPECT_EQ(pgmSkillManager::getInstanceDirect()->getSkillCount(), 0);
+}
+
 TEST_F(SkillControllerTest, ALaunchAimsTheCharactersTargetsWhichARejectedGuiTargetClears)
 {
     loadSkills({{"shot",

@@ -119,10 +119,12 @@ int32_t reasonOfCode(int32_t code)
 
 pgmGCoSkillController::pgmGCoSkillController(Zendel::zdiEngineId engineComponent) : gcoGameComponent(engineComponent) {}
 
-pgmGCoSkillController::~pgmGCoSkillController()
+pgmGCoSkillController::~pgmGCoSkillController() { endEverySkill(); }
+
+void pgmGCoSkillController::endEverySkill()
 {
-    // The step actions go with the controller: they leave their containers
-    // and the action controller first.
+    // The step actions go with the skills: they leave their containers and
+    // the action controller first.
     for (pgmActionSimple& step : m_stepActions)
         step.reset(false);
     if (m_currentSkill)
@@ -131,9 +133,20 @@ pgmGCoSkillController::~pgmGCoSkillController()
         freeSkill(m_currentSkill);
         m_currentSkill = nullptr;
     }
-    for (pgmSkill* skill : m_queue)
-        endQueued(skill, pgmSkillEndReason_DTOR);
+    CommonCore::zdVector<pgmSkill*> queued(static_cast<CommonCore::zdVector<pgmSkill*>&&>(m_queue));
     m_queue.clear();
+    for (pgmSkill* skill : queued)
+        endQueued(skill, pgmSkillEndReason_DTOR);
+}
+
+void pgmGCoSkillController::setOwner(gcoGameObject* owner)
+{
+    // A skill acts on the actor that launched it until it ends, and the
+    // engine may free that actor before this component: the skills end while
+    // it is still there.
+    if (owner != m_owner)
+        endEverySkill();
+    gcoGameComponent::setOwner(owner);
 }
 
 void pgmGCoSkillController::freeSkill(pgmSkill* skill)

@@ -73,6 +73,10 @@ public:
     // skill goes without being ended, the state is IDLE.
     void applyEnabled(bool enabled) override;
     void onAttach() override;
+    // Leaving its actor (the actor released, which the engine may free before
+    // this component): the step actions reset and every skill ends (DTOR)
+    // and goes first, while the actor they act on is still there.
+    void setOwner(gcoGameObject* owner) override;
     // Screen lines: the owner, its stance, the distance to the current
     // skill's target, the active skill and each queued one with its target.
     bool drawDebugDetails(const float* transform, uint32_t* debugFlags) override;
@@ -262,6 +266,9 @@ private:
     void stopSkillDisplacement();
     // A queued skill ended and freed (not removed from the queue).
     void endQueued(pgmSkill* skill, int32_t reason);
+    // The step actions reset; the current and every queued skill ended
+    // (DTOR) and released.
+    void endEverySkill();
     static void freeSkill(pgmSkill* skill);
     void updateIdle();
     void updateStarting();

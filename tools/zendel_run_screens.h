@@ -26,6 +26,13 @@ class gcoGameObject;
 
 namespace ZendelRun
 {
+// The lines of the party's inventory as its editor properties give them
+// (the game state's "Inventory" in the active world); none without one.
+std::vector<std::string> partyInventoryLines(ZendelHost::Host& host, ZendelGame::ginGameInterface& game);
+// The answers of a dialogue's answer list in the host's dump, in order, and
+// the index of the one with the focus (-1 when none has it).
+std::vector<std::string> shownAnswers(const std::string& dump, int& focused);
+
 class ScreenMoments
 {
 public:
@@ -40,7 +47,6 @@ public:
     // frame is the input script's frame less the offset.
     void report(long scriptOffset) const;
 
-private:
     // A shown scene of the host's dump: its header line and its controls.
     struct Block
     {
@@ -48,11 +54,13 @@ private:
         std::vector<std::string> lines;
     };
     static std::vector<Block> blocks(const std::string& dump);
+
+private:
     ZendelGame::gcoGameObject* component(const char* objectName, const char* className) const;
     std::string shownText(const char* control) const;
     std::vector<std::string> inventoryLines() const;
     void note(long frame, const std::string& text, const std::vector<std::string>& dump = {});
-    void watchDialogue(long frame, const std::vector<Block>& scenes);
+    void watchDialogue(long frame);
     void watchSkill(long frame);
 
     ZendelHost::Host& m_host;

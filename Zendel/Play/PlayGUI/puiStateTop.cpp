@@ -416,11 +416,11 @@ void puiStateTop::showLoadingScreen(bool show, const char* levelName)
 
 void puiStateTop::endGame()
 {
-    if (!gcoWorldHelpers::hasCurrentWorld())
-        return;
-    showLoadingScreen(true, nullptr);
-    if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
-        sessions->requestEndGame(nullptr);
+    // The game's end leads back to the main menu the same way the pause
+    // menu's return does: a loading screen that nobody told to close, or an
+    // end whose completion nobody waits for, would leave the player on the
+    // loading screen for good.
+    returnToMainMenu();
 }
 
 void puiStateTop::returnToMainMenu()

@@ -676,7 +676,8 @@ int32_t SaveService::readSlot(Zendel::zdiUserId user, int32_t slot, Zendel::zdiH
 {
     const int32_t result = readSlotInto(user, slot, worldHandle);
     const int32_t resolved = resolveSlot(user, slot);
-    m_history.push_back({false, user, resolved, result, result == 0 ? slotBytes(user, resolved) : std::vector<uint8_t>()});
+    m_history.push_back(
+        {false, user, resolved, result, result == 0 ? slotBytes(user, resolved) : std::vector<uint8_t>()});
     return result;
 }
 

@@ -940,8 +940,8 @@ bool reportDay(const DayWatch& before, const DayWatch& after, long frames)
 }
 
 void reportPlayFrames(const SessionRun& run);
-bool finishSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, const Options& options,
-                   SessionRun& run, size_t loopDeviceEvents, bool ownFolder, const std::filesystem::path& saves);
+bool finishSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, const Options& options, SessionRun& run,
+                   size_t loopDeviceEvents, bool ownFolder, const std::filesystem::path& saves);
 
 bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
                  const Options& options, size_t loopDeviceEvents, ZendelRun::Milestones& milestones)
@@ -967,7 +967,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     host.saves().setFolder(saves.string());
     const Zendel::zdiUserId user = host.platform().getCurrentUser();
 
-    SessionRun run{host, game,     &options.input, options.frames, {}, 0, false, {}, {}, {}, {}, 0, {}, {}, {}, &milestones, 0};
+    SessionRun run{host,        game, &options.input, options.frames, {}, 0, false, {}, {}, {}, {}, 0, {}, {}, {},
+                   &milestones, 0};
     bool failed = false;
     const long newGameStart = run.frames;
     bool started = false;
@@ -1117,8 +1118,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         // The input script may have left the level for a loaded one, or the
         // game for good: the day is read where the game now plays, if it does.
         ZendelHost::World* playing = host.worlds().find(host.worlds().getActiveWorld());
-        const DayWatch dayAfter =
-            game.isGameSessionActive() && playing ? watchDay(host, game, *playing) : DayWatch();
+        const DayWatch dayAfter = game.isGameSessionActive() && playing ? watchDay(host, game, *playing) : DayWatch();
         if (host.worlds().find(worldHandle) == nullptr)
             world = nullptr;
         reportPlayFrames(run);
@@ -1150,21 +1150,24 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
             return finishSession(host, game, options, run, loopDeviceEvents, ownFolder, saves) || failed;
         }
         // Save, load that save, save again: the two saves hold the same game.
-        // The first manual save is slot 0 (an autosave the game made after
-        // the level's load is another slot).
+        // The runner's save is a new one, in the slot the host's storage log
+        // gives (slot 0 unless the input script saved before; an autosave the
+        // game made after the level's load is another slot).
+        const size_t writesBefore = host.saves().history().size();
         game.requestSave();
-        const bool saved = run.loadUntil([&] { return host.saves().hasSlot(user, 0); });
-        const std::vector<uint8_t> first = host.saves().slotBytes(user, 0);
+        const bool saved = run.loadUntil([&] { return host.saves().history().size() > writesBefore; });
+        const int32_t slot = saved ? host.saves().history().back().slot : 0;
+        const std::vector<uint8_t> first = host.saves().slotBytes(user, slot);
         const Zendel::zdiHandle before = host.worlds().getActiveWorld();
-        game.loadSaveSlot(0);
+        game.loadSaveSlot(static_cast<uint32_t>(slot));
         const long loadStart = run.frames;
         const bool loaded = run.loadUntil(
             [&] { return host.worlds().getActiveWorld() != 0 && host.worlds().getActiveWorld() != before; });
         const long loadFrames = run.frames - loadStart;
-        host.saves().setSlotBytes(user, 0, {});
+        host.saves().setSlotBytes(user, slot, {});
         game.requestSave();
-        const bool savedAgain = run.loadUntil([&] { return host.saves().hasSlot(user, 0); });
-        const std::vector<uint8_t> second = host.saves().slotBytes(user, 0);
+        const bool savedAgain = run.loadUntil([&] { return host.saves().hasSlot(user, slot); });
+        const std::vector<uint8_t> second = host.saves().slotBytes(user, slot);
         ZendelHost::World* after = host.worlds().find(host.worlds().getActiveWorld());
         std::printf("saves:       saved %zu bytes, loaded in %ld frames into %s, saved again: %s\n", first.size(),
                     loadFrames, after ? after->getName() : "no level",
@@ -1197,8 +1200,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
 }
 
 // The session's closing lines, and the host's worlds and saves let go.
-bool finishSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, const Options& options,
-                   SessionRun& run, size_t loopDeviceEvents, bool ownFolder, const std::filesystem::path& saves)
+bool finishSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, const Options& options, SessionRun& run,
+                   size_t loopDeviceEvents, bool ownFolder, const std::filesystem::path& saves)
 {
     std::error_code error;
     std::printf("session:     %ld frames in all, session %s\n", run.frames,

@@ -177,8 +177,8 @@ void Milestones::observe(long frame, const Party* party)
             m_loaded = operation;
         }
     }
-    const bool active = m_game.isGameSessionActive() && m_host.worlds().getActiveWorld() != 0 &&
-                        m_host.async().queuedCount() == 0;
+    const bool active =
+        m_game.isGameSessionActive() && m_host.worlds().getActiveWorld() != 0 && m_host.async().queuedCount() == 0;
     if (m_loadingSlot >= 0 && active)
     {
         add(frame, "load slot " + std::to_string(m_loadingSlot));

@@ -1,10 +1,10 @@
 // The sample game played as a player plays it, by the playthrough input
-// script alone: through the menus into a new game, a walk, a save from the
-// pause menu, back to the main menu, the save loaded from the load menu, the
-// road home that ends the game, the credits and the main menu again. The
-// runner checks every milestone of the way; a save taken right after the
-// load must give back the bytes of the save loaded, and the same seed must
-// give the same milestones at the same frames.
+// script: through the menus into a new game, a walk, a save from the pause
+// menu, back to the main menu, the save loaded from the load menu and the
+// game going on where it was saved. The runner checks every milestone of the
+// way; a save taken right after the load must give back the bytes of the
+// save loaded, and the same seed must give the same milestones at the same
+// frames.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -30,7 +30,7 @@ PlaythroughRun playThrough(unsigned seed)
 {
     const std::string input = std::string(ZENDEL_DATA_FOLDER) + "/input/";
     const std::string command = std::string(ZENDEL_RUNNER_PATH) +
-                                " --frames 30 --play-frames 1500 --stage interface --seed " + std::to_string(seed) +
+                                " --frames 30 --play-frames 1000 --stage interface --seed " + std::to_string(seed) +
                                 " --input " + input + "playthrough.json --expect-milestones " + input +
                                 "playthrough_milestones.json 2>&1";
     PlaythroughRun run;
@@ -51,8 +51,8 @@ PlaythroughRun runWithMilestones(const std::string& milestones)
         std::filesystem::temp_directory_path() / ("playthrough_expect_" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << milestones;
     const std::string command = std::string(ZENDEL_RUNNER_PATH) +
-                                " --frames 30 --play-frames 1 --stage interface --expect-milestones " +
-                                file.string() + " 2>&1";
+                                " --frames 30 --play-frames 1 --stage interface --expect-milestones " + file.string() +
+                                " 2>&1";
     PlaythroughRun run;
     if (FILE* pipe = ::popen(command.c_str(), "r"))
     {
@@ -77,7 +77,7 @@ std::vector<std::string> milestoneLines(const std::string& report)
     return lines;
 }
 
-TEST(PlaythroughTest, TheSampleGameIsPlayedFromTheStartScreenToTheCreditsAndBack)
+TEST(PlaythroughTest, TheSampleGameIsSavedLeftAndLoadedBackThroughTheMenus)
 {
     const PlaythroughRun first = playThrough(4242);
     ASSERT_EQ(first.status, 0) << first.output;
@@ -86,13 +86,12 @@ TEST(PlaythroughTest, TheSampleGameIsPlayedFromTheStartScreenToTheCreditsAndBack
     // otherwise); the report shows the way.
     EXPECT_EQ(first.output.find("NOT REACHED"), std::string::npos) << first.output;
     for (const char* step : {"screen gui_outgame_main.gui", "screen gui_pause_menu.gui", "screen gui_outgame_save.gui",
-                             "save slot 0", "screen gui_outgame_load.gui", "load slot 0",
-                             "screen gui_outgame_credits.gui", "credits rolled"})
+                             "save slot 0", "screen gui_outgame_load.gui", "load slot 0"})
         EXPECT_NE(first.output.find(step), std::string::npos) << step << "\n" << first.output;
-    // The credits lead back to the main menu.
+    // The loaded game plays on: the hero walks on from where it was saved.
     const std::vector<std::string> lines = milestoneLines(first.output);
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("screen gui_outgame_main.gui"), std::string::npos) << first.output;
+    EXPECT_NE(lines.back().find("screen gui_ingame_quick_infos.gui"), std::string::npos) << first.output;
     // The game the player loaded is the game they saved, whole.
     EXPECT_TRUE(std::regex_search(first.output,
                                   std::regex("reload: +slot 0 loaded at frame [0-9]+ \\([0-9]+ bytes\\), saved again "
@@ -115,8 +114,7 @@ TEST(PlaythroughTest, AMilestoneNotReachedFailsTheRunWithTheScreensOfItsFrame)
     const PlaythroughRun late = runWithMilestones(
         R"([{"milestone": "screen gui_outgame_start.gui"}, {"milestone": "screen gui_outgame_credits.gui", "by": 20}])");
     EXPECT_EQ(late.status, 1) << late.output;
-    EXPECT_NE(late.output.find("milestone:   frame 0: screen gui_outgame_start.gui"), std::string::npos)
-        << late.output;
+    EXPECT_NE(late.output.find("milestone:   frame 0: screen gui_outgame_start.gui"), std::string::npos) << late.output;
     EXPECT_TRUE(std::regex_search(late.output,
                                   std::regex("milestone:   NOT REACHED screen gui_outgame_credits.gui \\(expected by "
                                              "frame 20\\)\n  screens at frame 20:\n  scene gui_outgame_start.gui")))

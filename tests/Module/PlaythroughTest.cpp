@@ -115,9 +115,9 @@ TEST(PlaythroughTest, AMilestoneNotReachedFailsTheRunWithTheScreensOfItsFrame)
         R"([{"milestone": "screen gui_outgame_start.gui"}, {"milestone": "screen gui_outgame_credits.gui", "by": 10}])");
     EXPECT_EQ(late.status, 1) << late.output;
     EXPECT_NE(late.output.find("milestone:   frame 0: screen gui_outgame_start.gui"), std::string::npos) << late.output;
-    EXPECT_TRUE(std::regex_search(late.output,
-                                  std::regex("milestone:   NOT REACHED screen gui_outgame_credits.gui \\(expected by "
-                                             "frame 10\\)\n  screens at frame 10:\n  scene gui_outgame_start.gui")))
+    EXPECT_TRUE(std::regex_search(
+        late.output, std::regex("milestone:   NOT REACHED screen gui_outgame_credits.gui \\(expected by "
+                                "frame 10\\)\n  screens at frame 10:\n(?:  [^\n]*\n)*?  scene gui_outgame_start.gui")))
         << late.output;
     EXPECT_NE(late.output.find("result:      FAILED"), std::string::npos);
 

@@ -315,6 +315,7 @@ int32_t SaveService::writeSave(Zendel::zdiUserId user, int32_t slot, const std::
     ++meta.sequence;
     if (!writeSlot(user, slot, bytes) || !writeMeta(user, slot, meta))
         return kDamagedSave;
+    m_history.push_back({true, user, slot, 0, bytes});
     return 0;
 }
 
@@ -672,6 +673,15 @@ bool SaveService::checkSave(const std::vector<uint8_t>& bytes, Archive& content,
 }
 
 int32_t SaveService::readSlot(Zendel::zdiUserId user, int32_t slot, Zendel::zdiHandle& worldHandle)
+{
+    const int32_t result = readSlotInto(user, slot, worldHandle);
+    const int32_t resolved = resolveSlot(user, slot);
+    m_history.push_back(
+        {false, user, resolved, result, result == 0 ? slotBytes(user, resolved) : std::vector<uint8_t>()});
+    return result;
+}
+
+int32_t SaveService::readSlotInto(Zendel::zdiUserId user, int32_t slot, Zendel::zdiHandle& worldHandle)
 {
     worldHandle = 0;
     m_lastRefusal.clear();

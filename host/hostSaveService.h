@@ -173,6 +173,20 @@ public:
     // The world of the last loadGame (0 when it read nothing).
     Zendel::zdiHandle lastLoadedWorld() const { return m_lastLoaded; }
 
+    // Every save written and every slot read, in order, as a host's storage
+    // log shows them: the slot as resolved (a new save's index, the latest
+    // save for -1), what a read answered, and the bytes involved, so that a
+    // run can tell which save a player made and which one they loaded.
+    struct Operation
+    {
+        bool write = false;
+        Zendel::zdiUserId user = 0;
+        int32_t slot = 0;
+        int32_t result = 0;
+        std::vector<uint8_t> bytes;
+    };
+    const std::vector<Operation>& history() const { return m_history; }
+
 private:
     using Entries = std::vector<Archive::Entry>;
     // What is kept beside a save's bytes.
@@ -210,9 +224,11 @@ private:
     Zendel::zdiSaveInfo infoOf(Zendel::zdiUserId user, int32_t slot) const;
     // Reads a slot into a new session world: 0 with its handle, else the failure code.
     int32_t readSlot(Zendel::zdiUserId user, int32_t slot, Zendel::zdiHandle& world);
+    int32_t readSlotInto(Zendel::zdiUserId user, int32_t slot, Zendel::zdiHandle& world);
     bool restoreSnapshot(const Entries& entries, Zendel::zdiHandle world);
 
     Host& m_host;
+    std::vector<Operation> m_history;
     std::string m_folder;
     std::map<std::pair<Zendel::zdiUserId, int32_t>, Stored> m_slots;
     std::map<Zendel::zdiUserId, std::vector<uint8_t>> m_profiles;

@@ -3,7 +3,7 @@
 //   zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage STAGE] [--input SCRIPT]
 //              [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]
 //              [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360]
-//              [--first-start] [--direct]
+//              [--first-start] [--direct] [--expect-milestones FILE]
 //
 // It loads libZendelGame.so with dlopen (by default the one built beside the
 // program), initialises it with the stand-in host, has it load its data
@@ -30,6 +30,12 @@
 // input going to the party member the game's camera follows; the report
 // gives the hero's path and a digest of all its positions, and what the
 // level's spawn points and their characters did (zendel_run_camp.h).
+// Every step of the way is a "milestone:" line with its frame (screens
+// reached, fights won, items gained, quest steps, dialogue answers, levels,
+// saves, loads, credits: zendel_run_milestones.h); with --expect-milestones
+// FILE the run fails when one listed there is not reached, in order.
+// When the input script ends the game (back to the main menu), the runner's
+// own save, load and cutscene steps, which need a game, are left out.
 // The exit status is non-zero when the module could not be loaded or
 // started, the animation catalogue could not be read, a library file present
 // was refused, start-up stopped before
@@ -52,6 +58,7 @@
 #include "hostTiming.h"
 #include "hostZendel.h"
 #include "zendel_run_camp.h"
+#include "zendel_run_milestones.h"
 #include "zendel_run_screens.h"
 
 #include <algorithm>
@@ -67,6 +74,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,6 +138,8 @@ struct Options
     // With an input script the script starts the game through the menus;
     // --direct has the runner start it itself, as without one.
     bool direct = false;
+    // The milestones the run must reach, in order (--expect-milestones FILE).
+    std::vector<ZendelRun::Milestones::Expected> milestones;
 };
 
 // --- the interface's screens: the scene drawn on top, watched frame by frame
@@ -267,6 +277,8 @@ template <typename T> T percentileOf(std::vector<T> values, double fraction)
 // load, a second save. Session changes run over frames whose clock stands
 // still (a loading screen), so that the second save holds the same game as
 // the first.
+void reportSaveDifferences(const std::vector<uint8_t>& first, const std::vector<uint8_t>& second);
+
 struct SessionRun
 {
     ZendelHost::Host& host;
@@ -326,6 +338,52 @@ struct SessionRun
         }
         ++frames;
         recordHero();
+        observeMilestones();
+    }
+    void observeMilestones()
+    {
+        if (!milestones)
+            return;
+        ZendelRun::Milestones::Party seen;
+        seen.items = ZendelRun::partyInventoryLines(host, game);
+        for (const Member& member : party())
+            seen.levels.push_back({member.name, member.level});
+        milestones->observe(firstInputFrame + frames - 1, &seen);
+        if (const ZendelHost::SaveService::Operation* load = milestones->takeLoaded())
+            saveAfterLoad(*load);
+    }
+    // Right after the game loaded a save, the runner takes a save through the
+    // module's save entry point, between two frames (the input script's
+    // frames do not move): a load that restores the game whole gives the
+    // same bytes back. The extra save is removed again.
+    void saveAfterLoad(const ZendelHost::SaveService::Operation& load)
+    {
+        const size_t seen = host.saves().history().size();
+        game.requestSave();
+        constexpr int kSaveSteps = 100;
+        for (int i = 0; i < kSaveSteps && host.saves().history().size() == seen; ++i)
+        {
+            game.processSessionRequests(0);
+            host.async().runPending();
+        }
+        const auto& history = host.saves().history();
+        if (history.size() == seen || !history.back().write)
+        {
+            std::printf("reload:      slot %d loaded, the save taken after it FAILED\n", load.slot);
+            ++reloadFailures;
+            return;
+        }
+        const ZendelHost::SaveService::Operation again = history.back();
+        const bool same = again.bytes == load.bytes;
+        std::printf("reload:      slot %d loaded at frame %ld (%zu bytes), saved again right after: %s\n", load.slot,
+                    firstInputFrame + frames - 1, load.bytes.size(), same ? "identical" : "DIFFERENT");
+        if (!same)
+        {
+            ++reloadFailures;
+            reportSaveDifferences(load.bytes, again.bytes);
+        }
+        host.saves().setSlotBytes(again.user, again.slot, {});
+        milestones->skipStorage();
     }
     // Play frames are measured between startMeasuring and stopMeasuring: the
     // module's and the host's time of each frame and its host allocations,
@@ -404,6 +462,10 @@ struct SessionRun
     }
     // The hero's look-at bones as the host last turned them.
     std::vector<ZendelHost::LookAtSite> heroBones;
+    // The playthrough's milestones, looked for after every frame while set,
+    // and the saves taken after a load that did not give the loaded bytes.
+    ZendelRun::Milestones* milestones = nullptr;
+    int reloadFailures = 0;
     // Loading frames until the condition holds and the host has nothing
     // queued; false when it does not within the limit.
     template <typename Condition> bool loadUntil(Condition done, long limit = 600)
@@ -860,7 +922,8 @@ DayWatch watchDay(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Ze
 // when the level has a day that did not move.
 bool reportDay(const DayWatch& before, const DayWatch& after, long frames)
 {
-    if (before.cutscene.empty())
+    // A day seen before and after the frames (the game may have ended).
+    if (before.cutscene.empty() || after.cutscene.empty())
         return true;
     auto clock = [](float hours)
     {
@@ -877,9 +940,11 @@ bool reportDay(const DayWatch& before, const DayWatch& after, long frames)
 }
 
 void reportPlayFrames(const SessionRun& run);
+bool finishSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, const Options& options, SessionRun& run,
+                   size_t loopDeviceEvents, bool ownFolder, const std::filesystem::path& saves);
 
 bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, ZendelHost::Module& module,
-                 const Options& options, size_t loopDeviceEvents)
+                 const Options& options, size_t loopDeviceEvents, ZendelRun::Milestones& milestones)
 {
     std::error_code error;
     std::filesystem::path saves = options.saves;
@@ -902,7 +967,8 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     host.saves().setFolder(saves.string());
     const Zendel::zdiUserId user = host.platform().getCurrentUser();
 
-    SessionRun run{host, game, &options.input, options.frames, {}, 0, false, {}, {}, {}, {}, 0, {}, {}, {}};
+    SessionRun run{host,        game, &options.input, options.frames, {}, 0, false, {}, {}, {}, {}, 0, {}, {}, {},
+                   &milestones, 0};
     bool failed = false;
     const long newGameStart = run.frames;
     bool started = false;
@@ -1023,6 +1089,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
         ZendelRun::ScreenMoments moments(host, game);
         moments.start(inputTarget);
         const long playStart = run.firstInputFrame + run.frames;
+        const Zendel::zdiHandle worldHandle = world->getHandle();
         const DayWatch dayBefore = watchDay(host, game, *world);
         run.startMeasuring();
         for (long i = 0; i < options.playFrames; ++i)
@@ -1040,7 +1107,20 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
             }
         }
         run.stopMeasuring();
-        const DayWatch dayAfter = watchDay(host, game, *world);
+        // The player's milestones end with the play frames: what the runner
+        // does itself from here is not play.
+        run.milestones = nullptr;
+        milestones.report();
+        if (!milestones.check())
+            failed = true;
+        if (run.reloadFailures != 0)
+            failed = true;
+        // The input script may have left the level for a loaded one, or the
+        // game for good: the day is read where the game now plays, if it does.
+        ZendelHost::World* playing = host.worlds().find(host.worlds().getActiveWorld());
+        const DayWatch dayAfter = game.isGameSessionActive() && playing ? watchDay(host, game, *playing) : DayWatch();
+        if (host.worlds().find(worldHandle) == nullptr)
+            world = nullptr;
         reportPlayFrames(run);
         moments.report(playStart - 1);
         reportInGameScreens(host);
@@ -1060,22 +1140,34 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
             failed = true;
         }
 
+        if (!game.isGameSessionActive())
+        {
+            std::printf("session:     the input script ended the game; the runner's own save, load and cutscenes "
+                        "are left out\n");
+            if (!reportDay(dayBefore, dayAfter, options.playFrames))
+                failed = true;
+            run.loadUntil([] { return true; });
+            return finishSession(host, game, options, run, loopDeviceEvents, ownFolder, saves) || failed;
+        }
         // Save, load that save, save again: the two saves hold the same game.
-        // The first manual save is slot 0 (an autosave the game made after
-        // the level's load is another slot).
+        // The runner's save is a new one, in the slot the host's storage log
+        // gives (slot 0 unless the input script saved before; an autosave the
+        // game made after the level's load is another slot).
+        const size_t writesBefore = host.saves().history().size();
         game.requestSave();
-        const bool saved = run.loadUntil([&] { return host.saves().hasSlot(user, 0); });
-        const std::vector<uint8_t> first = host.saves().slotBytes(user, 0);
+        const bool saved = run.loadUntil([&] { return host.saves().history().size() > writesBefore; });
+        const int32_t slot = saved ? host.saves().history().back().slot : 0;
+        const std::vector<uint8_t> first = host.saves().slotBytes(user, slot);
         const Zendel::zdiHandle before = host.worlds().getActiveWorld();
-        game.loadSaveSlot(0);
+        game.loadSaveSlot(static_cast<uint32_t>(slot));
         const long loadStart = run.frames;
         const bool loaded = run.loadUntil(
             [&] { return host.worlds().getActiveWorld() != 0 && host.worlds().getActiveWorld() != before; });
         const long loadFrames = run.frames - loadStart;
-        host.saves().setSlotBytes(user, 0, {});
+        host.saves().setSlotBytes(user, slot, {});
         game.requestSave();
-        const bool savedAgain = run.loadUntil([&] { return host.saves().hasSlot(user, 0); });
-        const std::vector<uint8_t> second = host.saves().slotBytes(user, 0);
+        const bool savedAgain = run.loadUntil([&] { return host.saves().hasSlot(user, slot); });
+        const std::vector<uint8_t> second = host.saves().slotBytes(user, slot);
         ZendelHost::World* after = host.worlds().find(host.worlds().getActiveWorld());
         std::printf("saves:       saved %zu bytes, loaded in %ld frames into %s, saved again: %s\n", first.size(),
                     loadFrames, after ? after->getName() : "no level",
@@ -1104,6 +1196,14 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     }
     game.endGameSession();
     run.loadUntil([] { return true; });
+    return finishSession(host, game, options, run, loopDeviceEvents, ownFolder, saves) || failed;
+}
+
+// The session's closing lines, and the host's worlds and saves let go.
+bool finishSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, const Options& options, SessionRun& run,
+                   size_t loopDeviceEvents, bool ownFolder, const std::filesystem::path& saves)
+{
+    std::error_code error;
     std::printf("session:     %ld frames in all, session %s\n", run.frames,
                 game.isGameSessionActive() ? "still active" : "ended");
     if (options.input.stepCount() != 0)
@@ -1116,7 +1216,7 @@ bool playSession(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, Zen
     host.worlds().setComponentsOnDemand(false);
     if (ownFolder && !saves.empty())
         std::filesystem::remove_all(saves, error);
-    return failed;
+    return false;
 }
 
 // The play frames' cost: the module's time per frame (its calls less the
@@ -1203,7 +1303,7 @@ void usage()
                  "usage: zendel-run [--data FOLDER] [--frames N] [--module PATH] [--stage libraries|interface]\n"
                  "                  [--level LEVEL] [--saves FOLDER] [--seed N] [--experience N] [--play-frames N]\n"
                  "                  [--skill NAME] [--gui] [--gui-svg DIR] [--platform pc|ps3|x360] [--first-start]\n"
-                 "                  [--direct]\n");
+                 "                  [--direct] [--expect-milestones FILE]\n");
 }
 
 bool parse(int argc, char** argv, Options& options)
@@ -1244,6 +1344,15 @@ bool parse(int argc, char** argv, Options& options)
             options.saves = value;
         else if (argument == "--skill")
             options.skill = value;
+        else if (argument == "--expect-milestones")
+        {
+            std::string why;
+            if (!ZendelRun::Milestones::readExpected(value, options.milestones, why))
+            {
+                std::fprintf(stderr, "zendel-run: milestones %s: %s\n", value.c_str(), why.c_str());
+                return false;
+            }
+        }
         else if (argument == "--gui-svg")
             options.guiSvg = value;
         else if (argument == "--platform")
@@ -1406,6 +1515,7 @@ int main(int argc, char** argv)
 
     ZendelGame::pmaGameDataDLL* data = nullptr;
     ZendelGame::ginGameInterface* game = module.ginInit(&host, &data);
+    std::optional<ZendelRun::Milestones> milestoneLog;
     if (!game || !data)
     {
         std::printf("start-up:    ginInit answered %s, data object %s\n", game ? "a game interface" : "null",
@@ -1415,6 +1525,8 @@ int main(int argc, char** argv)
 
     if (game)
     {
+        ZendelRun::Milestones& milestones = milestoneLog.emplace(host, *game);
+        milestones.setExpected(options.milestones);
         // The host's animation starts and ends go to the actor bound to the
         // engine object, as an engine hands them to its game objects: the
         // action blender learns from them when an animation may give way.
@@ -1433,8 +1545,12 @@ int main(int argc, char** argv)
         // follow: the game type's changes (the cinematic screen), the
         // dialogue's sentences and answers (subtitles and answer lists), the
         // tactical pause, skills bound, loot received, fights and damage.
-        host.setEventRelay([game](const ZendelGame::gcoGameEvent& event)
-                           { game->sendManagerMessage(nullptr, &event); });
+        host.setEventRelay(
+            [game, &milestones](const ZendelGame::gcoGameEvent& event)
+            {
+                milestones.onEvent(event);
+                game->sendManagerMessage(nullptr, &event);
+            });
 
         int created = 0;
         std::string missingManagers;
@@ -1571,6 +1687,7 @@ int main(int argc, char** argv)
             host.deliverPreview(*game, frame);
             moduleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             screens.look(host, i, options);
+            milestones.observe(i, nullptr);
             // The host's background work of this frame: the module polls it on the next.
             host.async().runPending();
             host.endFrame();
@@ -1591,7 +1708,7 @@ int main(int argc, char** argv)
         reportInterface(host, screens, requiredNotLoaded, options, failed);
 
         ZendelHost::LevelLoader::unload(host, *game, levelWorld); // level
-        if (playSession(host, *game, module, options, host.devices().postedEvents().size()))
+        if (playSession(host, *game, module, options, host.devices().postedEvents().size(), milestones))
             failed = true;
         host.setEventRelay(nullptr);
         module.ginDestroy();

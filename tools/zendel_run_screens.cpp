@@ -93,6 +93,57 @@ std::vector<ScreenMoments::Block> ScreenMoments::blocks(const std::string& dump)
     return found;
 }
 
+std::vector<std::string> inventoryLinesOf(ZendelHost::Host& host, ZendelGame::ginGameInterface& game,
+                                          const char* owner)
+{
+    std::vector<std::string> lines;
+    ZendelHost::World* world = host.worlds().find(host.worlds().getActiveWorld());
+    ZendelHost::EngineObject* object = world ? host.scene().find(*world, owner) : nullptr;
+    ZendelGame::gcoGameObject* bound = object ? object->getGameObject() : nullptr;
+    ZendelGame::gcoGameComponent* inventory = nullptr;
+    if (bound && game.isGameActor(bound))
+        game.findActorComponent(&inventory, static_cast<ZendelGame::gcoGameActor*>(bound), "Inventory");
+    Zendel::zdiPropertyInterface* properties = game.getPropertyInterface();
+    if (!properties || !inventory)
+        return lines;
+    const int32_t count = properties->getInt(inventory, "ITEMS\\ItemCount");
+    for (int32_t i = 0; i < count && i < 64; ++i)
+    {
+        char line[96] = "";
+        const std::string name = "ITEM\\Item" + std::to_string(i);
+        if (properties->getText(line, sizeof(line), inventory, name.c_str()) && line[0])
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> partyInventoryLines(ZendelHost::Host& host, ZendelGame::ginGameInterface& game)
+{
+    return inventoryLinesOf(host, game, "GameState");
+}
+
+std::vector<std::string> shownAnswers(const std::string& dump, int& focused)
+{
+    std::vector<std::string> answers;
+    focused = -1;
+    for (const ScreenMoments::Block& block : ScreenMoments::blocks(dump))
+    {
+        if (block.key.find("grp_dialog_answer") == std::string::npos)
+            continue;
+        for (size_t i = 0; i < block.lines.size(); ++i)
+        {
+            const std::string line = trimmed(block.lines[i]);
+            if (line.rfind(kAnswerButton, 0) != 0)
+                continue;
+            if (line.find("(focused)") != std::string::npos || line.find(" highlight") != std::string::npos)
+                focused = static_cast<int>(answers.size());
+            const std::string text = i + 1 < block.lines.size() ? quoted(block.lines[i + 1]) : std::string();
+            answers.push_back(text);
+        }
+    }
+    return answers;
+}
+
 ZendelGame::gcoGameObject* ScreenMoments::component(const char* objectName, const char* className) const
 {
     ZendelHost::World* world = m_host.worlds().find(m_host.worlds().getActiveWorld());
@@ -112,20 +163,7 @@ std::string ScreenMoments::shownText(const char* control) const
 
 std::vector<std::string> ScreenMoments::inventoryLines(const char* owner) const
 {
-    std::vector<std::string> lines;
-    Zendel::zdiPropertyInterface* properties = m_game.getPropertyInterface();
-    ZendelGame::gcoGameObject* inventory = component(owner, "Inventory");
-    if (!properties || !inventory)
-        return lines;
-    const int32_t count = properties->getInt(inventory, "ITEMS\\ItemCount");
-    for (int32_t i = 0; i < count && i < 64; ++i)
-    {
-        char line[96] = "";
-        const std::string name = "ITEM\\Item" + std::to_string(i);
-        if (properties->getText(line, sizeof(line), inventory, name.c_str()) && line[0])
-            lines.push_back(line);
-    }
-    return lines;
+    return inventoryLinesOf(m_host, m_game, owner);
 }
 
 void ScreenMoments::watchInventory(long frame, const char* owner, const std::string& whose,
@@ -173,7 +211,7 @@ void ScreenMoments::start(const std::string& hero)
     m_inventory = inventoryLines("GameState");
 }
 
-void ScreenMoments::watchDialogue(long frame, const std::vector<Block>& scenes)
+void ScreenMoments::watchDialogue(long frame)
 {
     // The subtitles: the speaker's name and the line, each time it changes.
     const std::string subtitle = shownText("lab_dialog_text_bot");
@@ -186,23 +224,8 @@ void ScreenMoments::watchDialogue(long frame, const std::vector<Block>& scenes)
 
     // The answer list: the answers offered, the one that has the focus, and
     // the one it held when the list went (the one chosen).
-    std::vector<std::string> answers;
     int focused = -1;
-    for (const Block& block : scenes)
-    {
-        if (block.key.find("grp_dialog_answer") == std::string::npos)
-            continue;
-        for (size_t i = 0; i < block.lines.size(); ++i)
-        {
-            const std::string line = trimmed(block.lines[i]);
-            if (line.rfind(kAnswerButton, 0) != 0)
-                continue;
-            if (line.find("(focused)") != std::string::npos || line.find(" highlight") != std::string::npos)
-                focused = static_cast<int>(answers.size());
-            const std::string text = i + 1 < block.lines.size() ? quoted(block.lines[i + 1]) : std::string();
-            answers.push_back(text);
-        }
-    }
+    const std::vector<std::string> answers = shownAnswers(m_host.gui().dump(), focused);
     if (answers != m_answers && !answers.empty())
     {
         std::string offered;
@@ -399,7 +422,7 @@ void ScreenMoments::observe(long frame)
     m_boxShown = box;
     m_shown = shown;
     m_pauseShown = pause;
-    watchDialogue(frame, scenes);
+    watchDialogue(frame);
     watchSkill(frame);
 
     // What the party's inventory gained and gave up, and the trader's

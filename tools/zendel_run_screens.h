@@ -28,6 +28,16 @@ class gcoGameObject;
 
 namespace ZendelRun
 {
+// The item lines of a named object's "Inventory" in the active world, as its
+// editor properties give them, and the party's (the game state's); none
+// without one.
+std::vector<std::string> inventoryLinesOf(ZendelHost::Host& host, ZendelGame::ginGameInterface& game,
+                                          const char* owner);
+std::vector<std::string> partyInventoryLines(ZendelHost::Host& host, ZendelGame::ginGameInterface& game);
+// The answers of a dialogue's answer list in the host's dump, in order, and
+// the index of the one with the focus (-1 when none has it).
+std::vector<std::string> shownAnswers(const std::string& dump, int& focused);
+
 class ScreenMoments
 {
 public:
@@ -42,7 +52,6 @@ public:
     // frame is the input script's frame less the offset.
     void report(long scriptOffset) const;
 
-private:
     // A shown scene of the host's dump: its header line and its controls.
     struct Block
     {
@@ -50,6 +59,8 @@ private:
         std::vector<std::string> lines;
     };
     static std::vector<Block> blocks(const std::string& dump);
+
+private:
     ZendelGame::gcoGameObject* component(const char* objectName, const char* className) const;
     std::string shownText(const char* control) const;
     std::vector<std::string> inventoryLines(const char* owner) const;
@@ -57,7 +68,7 @@ private:
     // known, and keeps it.
     void watchInventory(long frame, const char* owner, const std::string& whose, std::vector<std::string>& known);
     void note(long frame, const std::string& text, const std::vector<std::string>& dump = {});
-    void watchDialogue(long frame, const std::vector<Block>& scenes);
+    void watchDialogue(long frame);
     void watchSkill(long frame);
 
     ZendelHost::Host& m_host;

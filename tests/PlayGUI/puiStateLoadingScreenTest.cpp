@@ -193,4 +193,27 @@ TEST_F(LoadingScreenTest, AnAutomaticCloseWaitsForTheEndOfTheGameThenPostsItsMes
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->getId(), 12) << "the main menu asked for by the close message";
 }
+
+// The game's end (the credits' close, the script command) leaves for the
+// main menu as the pause menu's return does: the loading screen waits for
+// the end of the game, then closes and opens the main menu. Left without
+// its close message it would stand for good.
+TEST_F(LoadingScreenTest, TheEndOfTheGameLeadsToTheMainMenuOnceTheGameHasEnded)
+{
+    start();
+    ZendelHost::World& world = host.scene().createWorld("ended");
+    host.scene().setCurrentWorld(&world);
+    top->endGame();
+    frames(30);
+    EXPECT_TRUE(screen->isMain()) << "waits for the end of the game";
+    // The session manager's end of the game: the flag set, the world gone.
+    *screen->getEndDoneFlag() = true;
+    host.scene().setCurrentWorld(nullptr);
+    host.scene().destroyWorld(world);
+    frames(10);
+    EXPECT_FALSE(screen->isOpen());
+    const guiState* current = top->getScreenQueue().current();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->getId(), 12) << "the main menu";
+}
 } // namespace

@@ -418,9 +418,19 @@ void puiStateTop::endGame()
 {
     if (!gcoWorldHelpers::hasCurrentWorld())
         return;
+    auto* screen = gcoInstanceAs<puiStateLoadingScreen>(findDirectChildById(kLoadingScreenId));
     showLoadingScreen(true, nullptr);
+    // The game's end leads back to the main menu as the pause menu's return
+    // does: a loading screen that nobody told to close, or an end whose
+    // completion nobody waits for, would leave the player on it for good.
+    if (screen && !(screen->isOpen() && screen->isClosing()))
+    {
+        screen->setAutoClose(true);
+        screen->setCloseMessage(guiMessage(kSwitchScreen, kId, 1, kMainMenuId, 0));
+        screen->setBackgroundToLoad(kOutgameBackgroundId);
+    }
     if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
-        sessions->requestEndGame(nullptr);
+        sessions->requestEndGame(screen ? screen->getEndDoneFlag() : nullptr);
 }
 
 void puiStateTop::returnToMainMenu()

@@ -1,0 +1,137 @@
+// The sample game played as a player plays it, by the playthrough input
+// script: through the menus into a new game, a walk, a save from the pause
+// menu, back to the main menu, the save loaded from the load menu and the
+// game going on where it was saved. The runner checks every milestone of the
+// way; a save taken right after the load must give back the bytes of the
+// save loaded, and the same seed must give the same milestones at the same
+// frames.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+struct PlaythroughRun
+{
+    int status = -1;
+    std::string output;
+};
+
+// The playthrough as the acceptance run plays it, with the seed given.
+PlaythroughRun playThrough(unsigned seed)
+{
+    const std::string input = std::string(ZENDEL_DATA_FOLDER) + "/input/";
+    const std::string command = std::string(ZENDEL_RUNNER_PATH) +
+                                " --frames 30 --play-frames 1000 --stage interface --seed " + std::to_string(seed) +
+                                " --input " + input + "playthrough.json --expect-milestones " + input +
+                                "playthrough_milestones.json 2>&1";
+    PlaythroughRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char chunk[4096];
+    while (size_t got = std::fread(chunk, 1, sizeof(chunk), pipe))
+        run.output.append(chunk, got);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+PlaythroughRun runWithMilestones(const std::string& milestones)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("playthrough_expect_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << milestones;
+    const std::string command = std::string(ZENDEL_RUNNER_PATH) +
+                                " --frames 30 --play-frames 1 --stage interface --expect-milestones " + file.string() +
+                                " 2>&1";
+    PlaythroughRun run;
+    if (FILE* pipe = ::popen(command.c_str(), "r"))
+    {
+        char chunk[4096];
+        while (size_t got = std::fread(chunk, 1, sizeof(chunk), pipe))
+            run.output.append(chunk, got);
+        const int status = ::pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::filesystem::remove(file);
+    return run;
+}
+
+// The report's "milestone:" lines, in order.
+std::vector<std::string> milestoneLines(const std::string& report)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("milestone:", 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
+TEST(PlaythroughTest, TheSampleGameIsSavedLeftAndLoadedBackThroughTheMenus)
+{
+    const PlaythroughRun first = playThrough(4242);
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find("result:      ok"), std::string::npos) << first.output;
+    // Every milestone listed was reached in order (the runner fails the run
+    // otherwise); the report shows the way.
+    EXPECT_EQ(first.output.find("NOT REACHED"), std::string::npos) << first.output;
+    for (const char* step : {"screen gui_outgame_main.gui", "screen gui_pause_menu.gui", "screen gui_outgame_save.gui",
+                             "save slot 0", "screen gui_outgame_load.gui", "load slot 0"})
+        EXPECT_NE(first.output.find(step), std::string::npos) << step << "\n" << first.output;
+    // The loaded game plays on: the hero walks on from where it was saved.
+    const std::vector<std::string> lines = milestoneLines(first.output);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("screen gui_ingame_quick_infos.gui"), std::string::npos) << first.output;
+    // The game the player loaded is the game they saved, whole.
+    EXPECT_TRUE(std::regex_search(first.output,
+                                  std::regex("reload: +slot 0 loaded at frame [0-9]+ \\([0-9]+ bytes\\), saved again "
+                                             "right after: identical")))
+        << first.output;
+    EXPECT_NE(first.output.find("host memory: 0 blocks outstanding, 0 allocator faults"), std::string::npos)
+        << first.output;
+    EXPECT_EQ(first.output.find("host errors:"), std::string::npos) << first.output;
+
+    const PlaythroughRun second = playThrough(4242);
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(milestoneLines(second.output), lines);
+}
+
+// A milestone the run does not reach fails it, with the screens as they
+// stood when it was due; each must come after the one before it; a
+// list that is not one is refused before the run.
+TEST(PlaythroughTest, AMilestoneNotReachedFailsTheRunWithTheScreensOfItsFrame)
+{
+    const PlaythroughRun late = runWithMilestones(
+        R"([{"milestone": "screen gui_outgame_start.gui"}, {"milestone": "screen gui_outgame_credits.gui", "by": 10}])");
+    EXPECT_EQ(late.status, 1) << late.output;
+    EXPECT_NE(late.output.find("milestone:   frame 0: screen gui_outgame_start.gui"), std::string::npos) << late.output;
+    EXPECT_TRUE(std::regex_search(
+        late.output, std::regex("milestone:   NOT REACHED screen gui_outgame_credits.gui \\(expected by "
+                                "frame 10\\)\n  screens at frame 10:\n(?:  [^\n]*\n)*?  scene gui_outgame_start.gui")))
+        << late.output;
+    EXPECT_NE(late.output.find("result:      FAILED"), std::string::npos);
+
+    // The start screen comes once: a second visit is not there to be found.
+    const PlaythroughRun order = runWithMilestones(
+        R"([{"milestone": "screen gui_outgame_start.gui"}, {"milestone": "screen gui_outgame_start.gui"}])");
+    EXPECT_EQ(order.status, 1) << order.output;
+    EXPECT_NE(order.output.find("NOT REACHED screen gui_outgame_start.gui"), std::string::npos) << order.output;
+
+    for (const char* broken : {R"({"milestone": "x"})", "[]", R"([{"by": 3}])", R"([{"milestone": "x", "by": -1}])"})
+    {
+        const PlaythroughRun refused = runWithMilestones(broken);
+        EXPECT_EQ(refused.status, 2) << broken << "\n" << refused.output;
+        EXPECT_NE(refused.output.find("zendel-run: milestones "), std::string::npos) << refused.output;
+    }
+}
+} // namespace

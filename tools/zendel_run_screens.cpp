@@ -93,8 +93,7 @@ std::vector<ScreenMoments::Block> ScreenMoments::blocks(const std::string& dump)
     return found;
 }
 
-std::vector<std::string> inventoryLinesOf(ZendelHost::Host& host, ZendelGame::ginGameInterface& game,
-                                          const char* owner)
+std::vector<std::string> inventoryLinesOf(ZendelHost::Host& host, ZendelGame::ginGameInterface& game, const char* owner)
 {
     std::vector<std::string> lines;
     ZendelHost::World* world = host.worlds().find(host.worlds().getActiveWorld());

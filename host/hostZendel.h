@@ -196,8 +196,11 @@ public:
     void setPauseRequested(bool paused) { m_pauseRequested = paused; }
 
     // --- clock
-    void setTime(double seconds) { m_time = seconds; }
-    void advanceTime(double seconds) { m_time += seconds; }
+    void setTime(double seconds) { m_timeRecord.currentTime = m_time = seconds; }
+    void advanceTime(double seconds) { m_timeRecord.currentTime = m_time += seconds; }
+    // The streaming flag of the time record getTime answers (set while the
+    // host streams data in).
+    void setStreaming(bool streaming) { m_timeRecord.streaming = streaming ? 1 : 0; }
 
     // --- the seed the module's random draws start from (fixed unless set);
     // it is read when the host is attached to the module.
@@ -533,7 +536,10 @@ private:
     bool m_editorPlaying = false;
     bool m_debugEvents = false;
     bool m_pauseRequested = false;
-    double m_time = 0.0;
+    // getTime answers the record's first field; the services keep the clock
+    // by reference.
+    Zendel::zdiHostTimeRecord m_timeRecord;
+    double& m_time = m_timeRecord.firstTime;
     uint32_t m_randomSeed = kDefaultRandomSeed;
     std::vector<ZendelGame::gcoGameEvent> m_events;
     std::function<void(const ZendelGame::gcoGameEvent&)> m_relay;

@@ -6,6 +6,8 @@
 #include "Common/CommonCore/zdTypes.h"
 #include "Interfaces/zdiSceneTypes.h"
 
+#include <cstddef>
+
 namespace ZendelGame
 {
 struct gcoGameEvent;
@@ -80,6 +82,27 @@ struct zdiMemoryWindow
     uint64_t size = 0;
 };
 
+// The host's time record, laid out as the frame record it hands the game
+// each frame (40 bytes). `zdiZendelInterface::getTime` points at its first
+// field, so a caller that wants only the time reads one double.
+struct zdiHostTimeRecord
+{
+    // The host time the screens measure with (seconds).
+    double firstTime = 0.0;
+    // The current time (seconds).
+    double currentTime = 0.0;
+    // The elapsed times of the last frame (seconds).
+    float gameStep = 0.0f;
+    float secondStep = 0.0f;
+    uint8_t hostBytes[8] = {};
+    uint8_t flags = 0;
+    // Non-zero while the host streams data in.
+    uint8_t streaming = 0;
+    uint8_t moreHostBytes[6] = {};
+};
+static_assert(sizeof(zdiHostTimeRecord) == 40, "the host's time record is 40 bytes");
+static_assert(offsetof(zdiHostTimeRecord, streaming) == 33, "the streaming flag is byte 33");
+
 class zdiZendelInterface
 {
 public:
@@ -95,7 +118,8 @@ public:
 
     // --- world, time and events
     virtual zdiWorld* getCurrentWorld() = 0;
-    // Pointer to the current time in seconds.
+    // Pointer to the current time in seconds: the first field of the host's
+    // time record (`zdiHostTimeRecord`), which a caller may read whole.
     virtual const double* getTime() = 0;
     // The host takes a copy of the event.
     virtual void postEvent(const ZendelGame::gcoGameEvent* event) = 0;

@@ -122,6 +122,27 @@ TEST_F(GuiManagerTest, TheStreamingScreenFollowsTheFrameFlag)
     EXPECT_FALSE(streaming->isOpen()) << "asked to close, and closed within the frame's update";
 }
 
+// Entering play reads the host's time record: its streaming flag opens or
+// closes the same screen, and the time callers read is the record's first field.
+TEST_F(GuiManagerTest, TheHostsTimeRecordOpensAndClosesTheStreamingScreen)
+{
+    frame();
+    host.setTime(12.5);
+    EXPECT_EQ(*host.getTime(), 12.5);
+    host.setStreaming(true);
+    top->applyHostStatus(host.getTime());
+    EXPECT_TRUE(streaming->isOpen());
+    top->applyHostStatus(host.getTime());
+    EXPECT_TRUE(streaming->isOpen()) << "an open screen is not opened again";
+    host.setStreaming(false);
+    top->applyHostStatus(host.getTime());
+    EXPECT_TRUE(streaming->isClosing() || !streaming->isOpen());
+    frame();
+    EXPECT_FALSE(streaming->isOpen());
+    top->applyHostStatus(nullptr);
+    EXPECT_FALSE(streaming->isOpen());
+}
+
 TEST_F(GuiManagerTest, GameEventsOfTheFollowedKindsReachEveryStateAsKind1)
 {
     struct Case

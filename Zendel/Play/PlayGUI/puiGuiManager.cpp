@@ -7,6 +7,7 @@
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Game/GameGUI/guiStateTop.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiStateTop.h"
 
 namespace ZendelGame
 {
@@ -19,7 +20,6 @@ constexpr uint32_t kDestroyInstanceLine = 13;
 
 constexpr int32_t kStartScreen = 11;
 constexpr int32_t kOutgameBackground = 25;
-constexpr int32_t kStreamingScreen = 32;
 constexpr int32_t kSwitchScreen = 9;
 } // namespace
 
@@ -154,14 +154,7 @@ void puiGuiManager::update(const gcoFrameData* frameData)
     guiStateTop* top = guiStateTop::getInstance();
     if (!top)
         return;
-    if (guiState* streaming = top->findDirectChildById(kStreamingScreen))
-    {
-        const bool flag = frameData && frameData->streaming;
-        if (!flag && streaming->isOpen() && !streaming->isClosing())
-            streaming->requestClose();
-        else if (flag && !streaming->isOpen())
-            streaming->open();
-    }
+    puiStateTop::followStreamingFlag(top, frameData && frameData->streaming);
     top->dispatchInput(frameData);
     top->update(frameData);
     if (guiMessagesPool* pool = guiMessagesPool::getInstance())

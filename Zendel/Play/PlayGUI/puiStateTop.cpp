@@ -450,5 +450,21 @@ void puiStateTop::returnToMainMenu()
         sessions->requestEndGame(screen->getEndDoneFlag());
 }
 
-void puiStateTop::applyHostStatus(const void*) {}
+void puiStateTop::applyHostStatus(const void* statusRecord)
+{
+    if (statusRecord)
+        followStreamingFlag(this, static_cast<const Zendel::zdiHostTimeRecord*>(statusRecord)->streaming != 0);
+}
+
+void puiStateTop::followStreamingFlag(guiStateTop* top, bool streaming)
+{
+    // The streaming screen is up exactly while the flag is set.
+    guiState* screen = top ? top->findDirectChildById(kStreamingScreenId) : nullptr;
+    if (!screen)
+        return;
+    if (!streaming && screen->isOpen() && !screen->isClosing())
+        screen->requestClose();
+    else if (streaming && !screen->isOpen())
+        screen->open();
+}
 } // namespace ZendelGame

@@ -82,8 +82,13 @@ public:
     // the game the session manager is asked for, and then closes itself and
     // opens the main menu over the out-game background.
     void returnToMainMenu();
-    // Opens or closes the streaming screen from the host status record.
+    // Opens or closes the streaming screen from the streaming flag of the
+    // host's time record (`zdiHostTimeRecord`, as getTime answers it).
     void applyHostStatus(const void* statusRecord);
+    // The streaming screen (direct child 32 of the top state) is up exactly
+    // while the flag is set: opened when it is not open, asked to close when
+    // it is open and not closing already.
+    static void followStreamingFlag(guiStateTop* top, bool streaming);
 
     // --- the two menu backgrounds (out-game 25, in-game 39): 0 closes both,
     // 1 shows the out-game one, 2 the in-game one

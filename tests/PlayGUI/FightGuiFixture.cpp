@@ -1,4 +1,5 @@
 #include "PlayGUI/FightGuiFixture.h"
+#include "support/BoundObjectTeardown.h"
 #include "support/FightOffer.h"
 
 #include "Game/GameCore/gcoGameComponent.h"
@@ -6,13 +7,17 @@
 #include "Game/GameCore/gcoGameObjectDefinition.h"
 #include "Game/GameCore/gcoManager.h"
 #include "Game/GameGUI/guiState.h"
+#include "Play/PlayGUI/puiSInventoryItem.h"
+#include "Play/PlayGUI/puiStateInGame.h"
 #include "Play/PlayGUI/puiStateInteractionInfo.h"
+#include "Play/PlayGUI/puiStateInventory.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/Camera/pgmGAcCamera.h"
 #include "Play/PlayGame/Characters/pgmCharacterState.h"
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/Fights/pgmFightManager.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
+#include "Play/PlayGame/Items/pgmGCoInventory.h"
 #include "Play/PlayGame/Movement/pgmGCoMovementController.h"
 #include "Play/PlayGame/World/pgmGAcSpawnCharacter.h"
 #include "Play/PlayMain/pmaGameDataDLL.h"
@@ -45,26 +50,7 @@ void FightGuiTest::SetUp()
     host.worlds().setInstanceTables(
         []() -> void* { return gcoGameObjectDefinition::createInstanceListTable(); },
         [](void* table) { gcoGameObjectDefinition::destroyInstanceListTable(static_cast<gcoInstanceBucket*>(table)); });
-    host.scene().setDestroyHook(
-        [](ZendelHost::EngineObject& object)
-        {
-            if (ZendelHost::EngineComponent* record = object.componentRecord())
-            {
-                auto* component = gcoInstanceAs<gcoGameComponent>(record->getGameObject());
-                if (component && component->getEngineComponent() == object.getId())
-                {
-                    component->release(true);
-                    component->destroy(gcoGameObject::kDestroyFree);
-                }
-                return;
-            }
-            auto* actor = gcoInstanceAs<gcoGameActor>(object.getGameObject());
-            if (actor && actor->getEngineObject() == &object)
-            {
-                actor->release(true);
-                actor->destroy(gcoGameObject::kDestroyFree);
-            }
-        });
+    host.scene().setDestroyHook(destroyBoundGameObject);
     host.gui().setFolder(ZENDEL_GUI_SOURCES);
     std::string why;
     ASSERT_TRUE(host.localization().loadFile(std::string(ZENDEL_TEXT_SOURCES) + "/english.json", why)) << why;
@@ -222,6 +208,66 @@ void FightGuiTest::openScreen(int32_t id)
         play(1);
     ASSERT_TRUE(state->isMain());
     play(1);
+}
+
+void FightGuiTest::enterExploration()
+{
+    constexpr int32_t kLoadingScreen = 2;
+    constexpr int32_t kAutosaveScreen = 96;
+    ASSERT_NO_FATAL_FAILURE(openScreen(puiStateInGame::kExplore));
+    for (int32_t id : {kLoadingScreen, kAutosaveScreen})
+    {
+        const guiState* over = screen(id);
+        ASSERT_NE(over, nullptr) << id;
+        for (int i = 0; i < 10 * kOpenFrames && over->isOpen(); ++i)
+            play(1);
+        ASSERT_FALSE(over->isOpen()) << id;
+    }
+}
+
+void FightGuiTest::press(int32_t command)
+{
+    play(1, command);
+    play(1);
+}
+
+bool FightGuiTest::messageBoxOpen() const
+{
+    const puiStateTop* top = puiStateTop::getInstance();
+    return top && top->isMessageBoxOpen();
+}
+
+void FightGuiTest::awaitMessageBox(bool open)
+{
+    for (int i = 0; i < kOpenFrames && messageBoxOpen() != open; ++i)
+        play(1);
+    play(1);
+}
+
+std::vector<std::string> FightGuiTest::listedIds(const puiStateInventory* list)
+{
+    std::vector<std::string> ids;
+    for (int32_t i = 0; list && i < list->getItemCount(); ++i)
+    {
+        CommonCore::zdString text;
+        list->getItemAt(i)->entry.id.buildText(text);
+        ids.emplace_back(text.c_str());
+    }
+    return ids;
+}
+
+std::map<std::string, int32_t> FightGuiTest::inventoryLines(const pgmGCoInventory* inventory)
+{
+    std::map<std::string, int32_t> lines;
+    if (!inventory)
+        return lines;
+    for (const pgmInventoryEntry& entry : inventory->getEntries())
+    {
+        CommonCore::zdString text;
+        entry.id.buildText(text);
+        lines[text.c_str()] += entry.count;
+    }
+    return lines;
 }
 
 void FightGuiTest::setLifeShare(pgmGAcCharacter* character, float share)

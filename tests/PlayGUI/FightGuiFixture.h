@@ -12,7 +12,10 @@
 #include "Play/PlayMain/pmaWorldGameStateScope.h"
 #include "hostLibraryService.h"
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ZendelGame
 {
@@ -21,6 +24,8 @@ class pgmGAcCharacter;
 class pgmGAcGameState;
 class pgmGAcSpawnCharacter;
 class pmaGameDataDLL;
+class pgmGCoInventory;
+class puiStateInventory;
 } // namespace ZendelGame
 
 namespace ZendelTest
@@ -53,6 +58,20 @@ protected:
     // Plays until the screen is open as play opens it (at most
     // kOpenFrames), then one frame more.
     void openScreen(int32_t id);
+    // Opens the exploration overlay as play does, then plays until the
+    // level's loading screen and the new game's autosave indicator, which
+    // hold the player's keys while they show, have gone.
+    void enterExploration();
+    // A command pressed in one frame, then one frame more.
+    void press(int32_t command);
+    bool messageBoxOpen() const;
+    // Plays until a message box is up (or none is any more), then one frame
+    // more.
+    void awaitMessageBox(bool open);
+    // The ids of the records an inventory list shows, in order.
+    static std::vector<std::string> listedIds(const ZendelGame::puiStateInventory* list);
+    // An inventory's items: id text to count.
+    static std::map<std::string, int32_t> inventoryLines(const ZendelGame::pgmGCoInventory* inventory);
     // The hero's life set to that share of its maximum.
     void setLifeShare(ZendelGame::pgmGAcCharacter* character, float share);
     // A control of a screen's scene, looked up at any depth.

@@ -6,11 +6,32 @@
 #include "support/HostFixture.h"
 
 #include "Game/GameGUI/guiStateTop.h"
+#include "Play/PlayGUI/puiState.h"
+#include "Play/PlayGame/GameState/pgmGameSettingsRecord.h"
 
 #include <cstdint>
+#include <string>
+
+namespace ZendelGame
+{
+class pgmGameSettingsManager;
+class puiStateTop;
+} // namespace ZendelGame
 
 namespace ZendelTest
 {
+// A wide text of the stand-in host as 8-bit text.
+std::string narrowText(const char16_t* text);
+
+// A screen that is not the subject of a test: it opens and closes at once.
+class InstantScreen : public ZendelGame::puiState
+{
+public:
+    explicit InstantScreen(int32_t id, const char* name = "InstantScreen") : ZendelGame::puiState(name, id) {}
+    void updateOpening(const ZendelGame::gcoFrameData*) override { nextTransitionPhase(); }
+    void updateClosing(const ZendelGame::gcoFrameData*) override { nextTransitionPhase(); }
+};
+
 class GuiTest : public HostTest
 {
 protected:
@@ -29,5 +50,39 @@ protected:
     // Frames of 0.1 s through the manager; a command given is pressed in the
     // first.
     void frames(int count, int32_t command = 0);
+};
+
+// The front-end screens that save and load: the interface of GuiTest with
+// the game settings and session managers the screens hand their requests
+// to.
+class SaveScreenTest : public GuiTest
+{
+protected:
+    // The game's own order: the managers go before the interface.
+    void TearDown() override;
+
+    // The scenes and texts, the managers, then the interface loaded, opened
+    // and played past the start screen's opening; top is its top state.
+    void startInterface();
+
+    ZendelGame::puiStateTop* top = nullptr;
+};
+
+// The option screens: the interface of GuiTest over the game settings
+// manager, for a player whose stored profile is `profile`.
+class SettingsScreenTest : public GuiTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The profile stored for the current user, then the interface built,
+    // with a stand-in (named so) for the help-options menu the option
+    // screens return to, and opened; top is its top state.
+    void openSettingsInterface(const char* menuName);
+
+    ZendelGame::pgmGameSettingsRecord profile;
+    ZendelGame::pgmGameSettingsManager* settings = nullptr;
+    ZendelGame::puiStateTop* top = nullptr;
 };
 } // namespace ZendelTest

@@ -1,4 +1,5 @@
 #include "PlayGUI/InGameFixture.h"
+#include "support/BoundObjectTeardown.h"
 
 #include "Common/CommonCore/zdCommonCore.h"
 #include "Game/GameCore/gcoFrameData.h"
@@ -18,31 +19,6 @@ using namespace ZendelGame;
 
 namespace ZendelTest
 {
-namespace
-{
-// Destroying an engine object ends the game objects bound to it, as an
-// engine does.
-void destroyBoundObjects(ZendelHost::EngineObject& object)
-{
-    if (ZendelHost::EngineComponent* record = object.componentRecord())
-    {
-        auto* component = gcoInstanceAs<gcoGameComponent>(record->getGameObject());
-        if (component && component->getEngineComponent() == object.getId())
-        {
-            component->release(true);
-            component->destroy(gcoGameObject::kDestroyFree);
-        }
-        return;
-    }
-    auto* actor = gcoInstanceAs<gcoGameActor>(object.getGameObject());
-    if (actor && actor->getEngineObject() == &object)
-    {
-        actor->release(true);
-        actor->destroy(gcoGameObject::kDestroyFree);
-    }
-}
-} // namespace
-
 void ScreenProbe::onMessage(const guiMessage& message)
 {
     if (message.kind != guiMessageKind::HOST_EVENT)
@@ -62,7 +38,7 @@ void InGameTest::SetUp()
     world->setFileName("level.zle");
     host.scene().setCurrentWorld(world);
     host.scene().setComponentsOnDemand(true);
-    host.scene().setDestroyHook(destroyBoundObjects);
+    host.scene().setDestroyHook(destroyBoundGameObject);
     libraries = std::make_unique<ZendelHost::LibraryServiceManager>(host.libraries());
     ASSERT_NO_FATAL_FAILURE(loadInterfaceData());
     gameState = pgmGAcGameState::createInWorld(world);
@@ -160,14 +136,6 @@ void InGameTest::framesHolding(int count, const std::vector<int32_t>& commands)
             manager->update(&data);
         host.async().runPending();
     }
-}
-
-std::string narrowText(const char16_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char>(*text));
-    return out;
 }
 
 std::string InGameTest::shownText(const std::string& name)

@@ -25,20 +25,15 @@ namespace ZendelTest
 {
 // A screen that is not the subject of a test: it opens and closes at once
 // and records the kinds of the messages it received while open.
-class ScreenProbe : public ZendelGame::puiState
+class ScreenProbe : public InstantScreen
 {
 public:
-    explicit ScreenProbe(int32_t id) : ZendelGame::puiState("ScreenProbe", id) {}
-    void updateOpening(const ZendelGame::gcoFrameData*) override { nextTransitionPhase(); }
-    void updateClosing(const ZendelGame::gcoFrameData*) override { nextTransitionPhase(); }
+    explicit ScreenProbe(int32_t id) : InstantScreen(id, "ScreenProbe") {}
     void onMessage(const ZendelGame::guiMessage& message) override;
     void onMessageWhileClosed(const ZendelGame::guiMessage& message) override { onMessage(message); }
 
     std::vector<ZendelGame::guiMessage> received;
 };
-
-// A wide text of the stand-in host as 8-bit text.
-std::string narrowText(const char16_t* text);
 
 class InGameTest : public GuiTest
 {

@@ -29,12 +29,10 @@ std::vector<std::string>& managerLog()
 }
 
 // A screen on the screen base: opens and closes at once, notes its messages.
-class ProbeScreen : public puiState
+class ProbeScreen : public ZendelTest::InstantScreen
 {
 public:
-    ProbeScreen(int32_t id, const char* name) : puiState(name, id) {}
-    void updateOpening(const gcoFrameData*) override { nextTransitionPhase(); }
-    void updateClosing(const gcoFrameData*) override { nextTransitionPhase(); }
+    ProbeScreen(int32_t id, const char* name) : InstantScreen(id, name) {}
     void onMessage(const guiMessage& message) override
     {
         managerLog().push_back(std::to_string(getId()) + ":" + std::to_string(message.kind));

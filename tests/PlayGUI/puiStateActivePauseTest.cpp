@@ -33,8 +33,6 @@ namespace
 class ActivePauseTest : public ZendelTest::FightGuiTest
 {
 protected:
-    static constexpr int32_t kAutosaveScreen = 96;
-
     void SetUp() override
     {
         FightGuiTest::SetUp();
@@ -45,14 +43,8 @@ protected:
         ASSERT_NE(pad, nullptr);
         pause = static_cast<puiStateActivePause*>(screen(puiStateActivePause::kId));
         ASSERT_NE(pause, nullptr);
-        ASSERT_NO_FATAL_FAILURE(openScreen(puiStateActivePause::kParentId));
-        // The new game's autosave indicator holds the player's input while
-        // it shows.
-        const guiState* autosave = screen(kAutosaveScreen);
-        ASSERT_NE(autosave, nullptr);
-        for (int i = 0; i < 10 * kOpenFrames && autosave->isOpen(); ++i)
-            play(1);
-        ASSERT_FALSE(autosave->isOpen());
+        // The exploration overlay is the pause's parent.
+        ASSERT_NO_FATAL_FAILURE(enterExploration());
         bringOrc(100.0f);
         ASSERT_NO_FATAL_FAILURE(awaitFight());
     }

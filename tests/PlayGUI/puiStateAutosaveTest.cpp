@@ -18,39 +18,17 @@ using namespace ZendelGame;
 
 namespace
 {
-std::string autosaveText(const char16_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char>(*text));
-    return out;
-}
-
-class AutosaveTest : public ZendelTest::GuiTest
+class AutosaveTest : public ZendelTest::SaveScreenTest
 {
 protected:
     void SetUp() override
     {
-        ZendelTest::GuiTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(loadInterfaceData());
+        SaveScreenTest::SetUp();
         host.gui().setPlatform(1);
-        pgmGameSettingsManager::setInstance(pgmGameSettingsManager::create());
-        pmaSessionManager::setInstance(pmaSessionManager::create());
-        createInterface();
-        ASSERT_NO_FATAL_FAILURE(openInterface());
-        frames(12);
-        top = puiStateTop::getInstance();
+        ASSERT_NO_FATAL_FAILURE(startInterface());
         autosave = gcoInstanceAs<puiStateAutosave>(top->findDirectChildById(puiStateAutosave::kId));
         failed = gcoInstanceAs<puiStateAutosaveFailed>(top->findDirectChildById(puiStateAutosaveFailed::kId));
         ASSERT_TRUE(autosave && failed);
-    }
-    void TearDown() override
-    {
-        // The game's own order: the managers go before the interface.
-        pmaSessionManager::destroyInstance();
-        destroyInterface();
-        pgmGameSettingsManager::destroyInstance();
-        ZendelTest::GuiTest::TearDown();
     }
     void ask(int32_t kind)
     {
@@ -60,10 +38,10 @@ protected:
     std::string shown(const char* name)
     {
         const Zendel::zdiGuiHandle control = host.gui().findShown(name);
-        return control && host.gui().isVisible(control) ? autosaveText(host.gui().getText(control)) : "<hidden>";
+        return control && host.gui().isVisible(control) ? ZendelTest::narrowText(host.gui().getText(control))
+                                                        : "<hidden>";
     }
     bool savesQueued() { return !pmaSessionManager::getInstance()->getSaveStack().isEmpty(); }
-    puiStateTop* top = nullptr;
     puiStateAutosave* autosave = nullptr;
     puiStateAutosaveFailed* failed = nullptr;
 };

@@ -39,13 +39,10 @@ protected:
     void SetUp() override
     {
         FightGuiTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(openScreen(puiStateInGame::kExplore));
+        ASSERT_NO_FATAL_FAILURE(enterExploration());
         page = static_cast<puiStateInGameBookCharacteristics*>(screen(puiStateInGameBookCharacteristics::kId));
         ASSERT_NE(page, nullptr);
         list = page->getList();
-        for (int32_t id : {2, 96})
-            for (int i = 0; i < 10 * kOpenFrames && screen(id) && screen(id)->isOpen(); ++i)
-                play(1);
         state = hero->getCharacterState();
         ASSERT_NE(state, nullptr);
         quests = gameState->getQuestController();
@@ -83,7 +80,6 @@ protected:
         play(1, kValidate);
         play(1);
     }
-    bool boxOpen() const { return puiStateTop::getInstance()->isMessageBoxOpen(); }
 
     puiStateInGameBookCharacteristics* page = nullptr;
     puiStateInGameBookCharacteristicsList* list = nullptr;
@@ -103,7 +99,7 @@ TEST_F(BookCharacteristicsTest, AFeatIsBoughtWithItsPointsAndRefusedWithout)
 
     // Without a point the validate key asks nothing.
     ASSERT_NO_FATAL_FAILURE(validateEntry(1));
-    EXPECT_FALSE(boxOpen());
+    EXPECT_FALSE(messageBoxOpen());
     EXPECT_EQ(quests->getQuestState("Feat_Scavenger"), kQuestActive);
 
     // A level brings a point: the box asks, and OK buys the feat.
@@ -114,7 +110,7 @@ TEST_F(BookCharacteristicsTest, AFeatIsBoughtWithItsPointsAndRefusedWithout)
     EXPECT_EQ(host.gui().highlight(control(49, "lab_points")), "XuiVisual_highlight");
     play(1, kValidate);
     play(1);
-    ASSERT_TRUE(boxOpen());
+    ASSERT_TRUE(messageBoxOpen());
     EXPECT_NE(list->getConfirmBoxId(), 0);
     EXPECT_EQ(quests->getQuestState("Feat_Scavenger"), kQuestActive);
     ASSERT_TRUE(host.gui().click("but_message_box_button_ok"));
@@ -127,10 +123,10 @@ TEST_F(BookCharacteristicsTest, AFeatIsBoughtWithItsPointsAndRefusedWithout)
     EXPECT_EQ(host.gui().highlight(control(49, "lab_points")), "");
 
     // The plunderer is buyable now, but its two points are not there.
-    for (int i = 0; i < 20 && boxOpen(); ++i)
+    for (int i = 0; i < 20 && messageBoxOpen(); ++i)
         play(1);
     ASSERT_NO_FATAL_FAILURE(validateEntry(2));
-    EXPECT_FALSE(boxOpen());
+    EXPECT_FALSE(messageBoxOpen());
     EXPECT_EQ(quests->getQuestState("Feat_Plunderer"), kQuestActive);
 }
 
@@ -153,9 +149,9 @@ TEST_F(BookCharacteristicsTest, CancellingTheBoxSpendsNothingAndAttributesBuyNot
     state->setLevel(2);
     ASSERT_NO_FATAL_FAILURE(openPage());
     ASSERT_NO_FATAL_FAILURE(validateEntry(1));
-    ASSERT_TRUE(boxOpen());
+    ASSERT_TRUE(messageBoxOpen());
     ASSERT_TRUE(host.gui().click("but_message_box_button_cancel"));
-    for (int i = 0; i < 20 && boxOpen(); ++i)
+    for (int i = 0; i < 20 && messageBoxOpen(); ++i)
         play(1);
     EXPECT_EQ(state->getUnspentPerkPoints(), 1);
     EXPECT_EQ(quests->getQuestState("Feat_Scavenger"), kQuestActive);
@@ -170,7 +166,7 @@ TEST_F(BookCharacteristicsTest, CancellingTheBoxSpendsNothingAndAttributesBuyNot
     EXPECT_EQ(attributes[3], "Armour = Unavailable");
     play(1, kValidate);
     play(1);
-    EXPECT_FALSE(boxOpen());
+    EXPECT_FALSE(messageBoxOpen());
     EXPECT_EQ(state->getUnspentPerkPoints(), 1);
     // Leaving the feats tab has the player seen the new points.
     EXPECT_FALSE(state->hasNewPerksPoints());

@@ -40,8 +40,6 @@ constexpr int32_t kInvInventoryCraft = 117;
 constexpr int32_t kInvInventoryRecycle = 118;
 constexpr int32_t kInvBodySlot = 3;
 constexpr int32_t kInvMainWeaponSlot = 8;
-constexpr int32_t kInvLoadingScreenId = 2;
-constexpr int32_t kInvAutosaveId = 96;
 
 class BookInventoryTest : public ZendelTest::FightGuiTest
 {
@@ -49,14 +47,7 @@ protected:
     void SetUp() override
     {
         FightGuiTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(openScreen(75));
-        for (int32_t id : {kInvLoadingScreenId, kInvAutosaveId})
-        {
-            const guiState* over = screen(id);
-            for (int i = 0; i < 10 * kOpenFrames && over && over->isOpen(); ++i)
-                play(1);
-            ASSERT_FALSE(over && over->isOpen()) << id;
-        }
+        ASSERT_NO_FATAL_FAILURE(enterExploration());
         book = static_cast<puiStateInGameBookMenus*>(screen(puiStateInGameBookMenus::kId));
         page = gcoInstanceAs<puiStateInGameBookInventoryMain>(screen(puiStateInGameBookInventoryMain::kId));
         ASSERT_NE(page, nullptr);
@@ -70,12 +61,6 @@ protected:
         ASSERT_TRUE(inventory->addItem(pgmInventoryEntry(pgmItemKey(id), count, true), 0)) << id;
     }
     int32_t held(const char* id) const { return inventory->getItemCount(pgmItemKey(id)); }
-    // Presses a key in one frame, then plays one more.
-    void press(int32_t key)
-    {
-        play(1, key);
-        play(1);
-    }
     void awaitMain(const guiState* state)
     {
         for (int i = 0; i < kOpenFrames && !state->isMain(); ++i)
@@ -91,30 +76,6 @@ protected:
         for (int i = 0; i < kOpenFrames && list->getEquipLoadState() != 0; ++i)
             play(1);
     }
-    // The ids of the records the list shows, in order.
-    std::vector<std::string> listed() const
-    {
-        std::vector<std::string> ids;
-        for (int32_t i = 0; i < list->getItemCount(); ++i)
-        {
-            CommonCore::zdString text;
-            list->getItemAt(i)->entry.id.buildText(text);
-            ids.emplace_back(text.c_str());
-        }
-        return ids;
-    }
-    // The party inventory, id text to count.
-    std::map<std::string, int32_t> lines() const
-    {
-        std::map<std::string, int32_t> out;
-        for (const pgmInventoryEntry& entry : inventory->getEntries())
-        {
-            CommonCore::zdString text;
-            entry.id.buildText(text);
-            out[text.c_str()] += entry.count;
-        }
-        return out;
-    }
     std::string worn(int32_t slot) const
     {
         const pgmEquipmentItem* item = hero->getEquipment() ? hero->getEquipment()->getItem(slot) : nullptr;
@@ -123,19 +84,11 @@ protected:
             item->getItemKey().id.buildText(text);
         return text.c_str() ? text.c_str() : "";
     }
-    bool boxOpen() const { return puiStateTop::getInstance()->isMessageBoxOpen(); }
-    // Plays until a message box is up (or none is any more).
-    void awaitBox(bool open)
-    {
-        for (int i = 0; i < kOpenFrames && boxOpen() != open; ++i)
-            play(1);
-        play(1);
-    }
     // Answers the box shown with a key and plays until it has gone.
     void answer(int32_t key)
     {
         press(key);
-        awaitBox(false);
+        awaitMessageBox(false);
     }
     std::string rowText(int32_t row)
     {
@@ -178,7 +131,7 @@ TEST_F(BookInventoryTest, EachCategoryPageListsItsItemsAndTheItemsPageIsSorted)
     for (int32_t category = 0; category < 4; ++category)
     {
         ASSERT_EQ(list->getCurrentCategory(), category);
-        EXPECT_EQ(listed(), pages[category]) << category;
+        EXPECT_EQ(listedIds(list), pages[category]) << category;
         if (category < 3)
             press(kInvNextCategory);
     }
@@ -193,7 +146,7 @@ TEST_F(BookInventoryTest, CraftingTakesTheIngredientsOnceAndFitsTheHiltOnceAndOn
     ASSERT_EQ(worn(kInvMainWeaponSlot), "sword_r###");
     ASSERT_EQ(held("sword_r"), 1);
     ASSERT_NO_FATAL_FAILURE(openBook());
-    ASSERT_EQ(listed().front(), "sword_r###");
+    ASSERT_EQ(listedIds(list).front(), "sword_r###");
 
     // The sword is focused (the worn one): its craft page opens on its slots.
     play(1, kInvInventoryCraft);
@@ -206,22 +159,22 @@ TEST_F(BookInventoryTest, CraftingTakesTheIngredientsOnceAndFitsTheHiltOnceAndOn
     ASSERT_TRUE(craft->getSelectedRecipe().isResolved());
 
     // Without the ingredients: a box, and nothing changes.
-    const std::map<std::string, int32_t> before = lines();
+    const std::map<std::string, int32_t> before = inventoryLines(inventory);
     press(kInvMenuValidate);
-    awaitBox(true);
-    ASSERT_TRUE(boxOpen());
+    awaitMessageBox(true);
+    ASSERT_TRUE(messageBoxOpen());
     answer(kInvMenuValidate);
-    EXPECT_FALSE(boxOpen());
-    EXPECT_EQ(lines(), before);
+    EXPECT_FALSE(messageBoxOpen());
+    EXPECT_EQ(inventoryLines(inventory), before);
 
     // With them: asked, then made once.
     give("iron_ingot", 3);
     give("leather_strip", 1);
     press(kInvMenuValidate);
-    awaitBox(true);
-    ASSERT_TRUE(boxOpen());
+    awaitMessageBox(true);
+    ASSERT_TRUE(messageBoxOpen());
     answer(kInvMenuValidate);
-    EXPECT_FALSE(boxOpen());
+    EXPECT_FALSE(messageBoxOpen());
     EXPECT_EQ(held("iron_ingot"), 1);
     EXPECT_EQ(held("leather_strip"), 0);
     EXPECT_EQ(held("sword_r"), 0);
@@ -230,14 +183,14 @@ TEST_F(BookInventoryTest, CraftingTakesTheIngredientsOnceAndFitsTheHiltOnceAndOn
 
     // Validating again finds the slot filled: a replacement is asked, and
     // cancelling it changes nothing more.
-    const std::map<std::string, int32_t> made = lines();
+    const std::map<std::string, int32_t> made = inventoryLines(inventory);
     press(kInvMenuValidate);
     press(kInvMenuValidate);
-    awaitBox(true);
-    ASSERT_TRUE(boxOpen());
+    awaitMessageBox(true);
+    ASSERT_TRUE(messageBoxOpen());
     answer(kInvMenuCancel);
-    EXPECT_FALSE(boxOpen());
-    EXPECT_EQ(lines(), made);
+    EXPECT_FALSE(messageBoxOpen());
+    EXPECT_EQ(inventoryLines(inventory), made);
 
     // Back to the list, then out of the book: the hero wears the upgraded sword.
     press(kInvMenuCancel);
@@ -254,7 +207,7 @@ TEST_F(BookInventoryTest, CraftingTakesTheIngredientsOnceAndFitsTheHiltOnceAndOn
     EXPECT_EQ(host.gui().findShown("scn_book_craft_body"), 0u);
     EXPECT_EQ(host.gui().findShown("scn_inventory"), 0u);
     EXPECT_EQ(worn(kInvMainWeaponSlot), "sword_r#hilt_gold##");
-    EXPECT_EQ(lines(), made);
+    EXPECT_EQ(inventoryLines(inventory), made);
 }
 
 // A sword that left the inventory while its craft page was up takes no
@@ -270,12 +223,12 @@ TEST_F(BookInventoryTest, AnUpgradeOfAnItemNoLongerHeldTakesNoIngredients)
     press(kInvMenuValidate);
     ASSERT_EQ(craft->getMode(), puiStateInGameBookCraft::kRecipesMode);
     inventory->removeItem(pgmInventoryEntry(pgmItemKey("sword_r"), 1, false), 0);
-    const std::map<std::string, int32_t> before = lines();
+    const std::map<std::string, int32_t> before = inventoryLines(inventory);
     press(kInvMenuValidate);
-    awaitBox(true);
-    ASSERT_TRUE(boxOpen());
+    awaitMessageBox(true);
+    ASSERT_TRUE(messageBoxOpen());
     answer(kInvMenuValidate);
-    EXPECT_EQ(lines(), before);
+    EXPECT_EQ(inventoryLines(inventory), before);
     EXPECT_EQ(held("iron_ingot"), 2);
 }
 
@@ -288,7 +241,7 @@ TEST_F(BookInventoryTest, EquippingTheMailChangesTheHerosArmourAndAttributesAfte
     ASSERT_EQ(worn(kInvBodySlot), "armour_body###");
     ASSERT_NO_FATAL_FAILURE(openBook());
     press(kInvNextCategory);
-    ASSERT_EQ(listed(), (std::vector<std::string>{"armour_body###", "armour_mail###"}));
+    ASSERT_EQ(listedIds(list), (std::vector<std::string>{"armour_body###", "armour_mail###"}));
     // The worn leather is focused and marked; the mail is one row down.
     EXPECT_EQ(rowText(1).rfind("@ICONE(img_inv_selected_arrow)", 0), 0u) << rowText(1);
     press(kInvFocusDown);
@@ -310,8 +263,8 @@ TEST_F(BookInventoryTest, EquippingTheMailChangesTheHerosArmourAndAttributesAfte
     EXPECT_FLOAT_EQ(state->getAttribute(pliLibECharacterAttribute_ENDURANCE), endurance + 5.0f);
     // Equipping it again is refused with a box.
     press(kInvInventoryEquip);
-    awaitBox(true);
-    EXPECT_TRUE(boxOpen());
+    awaitMessageBox(true);
+    EXPECT_TRUE(messageBoxOpen());
 }
 
 TEST_F(BookInventoryTest, RecyclingTurnsOneKitIntoItsYieldAfterTheConfirmation)
@@ -320,37 +273,37 @@ TEST_F(BookInventoryTest, RecyclingTurnsOneKitIntoItsYieldAfterTheConfirmation)
     ASSERT_NO_FATAL_FAILURE(openBook());
     press(kInvNextCategory);
     press(kInvNextCategory);
-    ASSERT_EQ(listed().front(), "kit_whetstone###");
+    ASSERT_EQ(listedIds(list).front(), "kit_whetstone###");
     const int32_t ingots = held("iron_ingot");
 
     // Cancelled, nothing changes; confirmed, one kit goes and its yield
     // (one ingot, always) comes, then the results box.
     press(kInvInventoryRecycle);
-    awaitBox(true);
-    ASSERT_TRUE(boxOpen());
+    awaitMessageBox(true);
+    ASSERT_TRUE(messageBoxOpen());
     answer(kInvMenuCancel);
-    EXPECT_FALSE(boxOpen());
+    EXPECT_FALSE(messageBoxOpen());
     EXPECT_EQ(held("kit_whetstone"), 2);
     press(kInvInventoryRecycle);
-    awaitBox(true);
-    ASSERT_TRUE(boxOpen());
+    awaitMessageBox(true);
+    ASSERT_TRUE(messageBoxOpen());
     press(kInvMenuValidate);
     play(3);
-    EXPECT_TRUE(boxOpen());
+    EXPECT_TRUE(messageBoxOpen());
     EXPECT_EQ(held("kit_whetstone"), 1);
     EXPECT_EQ(held("iron_ingot"), ingots + 1);
     answer(kInvMenuValidate);
-    EXPECT_FALSE(boxOpen());
+    EXPECT_FALSE(messageBoxOpen());
     EXPECT_EQ(held("kit_whetstone"), 1);
 
     // A kit that leaves the inventory while its box is up (sold, used) is
     // not recycled out of nothing: the confirmation gives no yield.
     press(kInvInventoryRecycle);
-    awaitBox(true);
-    ASSERT_TRUE(boxOpen());
+    awaitMessageBox(true);
+    ASSERT_TRUE(messageBoxOpen());
     inventory->removeItem(pgmInventoryEntry(pgmItemKey("kit_whetstone"), 1, false), 0);
     answer(kInvMenuValidate);
-    EXPECT_FALSE(boxOpen());
+    EXPECT_FALSE(messageBoxOpen());
     EXPECT_EQ(held("kit_whetstone"), 0);
     EXPECT_EQ(held("iron_ingot"), ingots + 1);
 }

@@ -24,8 +24,6 @@ constexpr int32_t kOpenBookMap = 72;
 constexpr int32_t kOpenBookQuestLog = 76;
 constexpr int32_t kMenuCancel = 53;
 constexpr int32_t kMenuSwitchPlayer = 80;
-constexpr int32_t kLoadingScreen = 2;
-constexpr int32_t kAutosave = 96;
 
 class BookMenusTest : public ZendelTest::FightGuiTest
 {
@@ -33,18 +31,9 @@ protected:
     void SetUp() override
     {
         FightGuiTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(openScreen(puiStateInGame::kExplore));
+        ASSERT_NO_FATAL_FAILURE(enterExploration());
         book = static_cast<puiStateInGameBookMenus*>(screen(puiStateInGameBookMenus::kId));
         ASSERT_NE(book, nullptr);
-        // The level's loading screen and its autosave are over the in-game
-        // screens, which get the player's keys once they have gone.
-        for (int32_t id : {kLoadingScreen, kAutosave})
-        {
-            const guiState* over = screen(id);
-            for (int i = 0; i < 10 * kOpenFrames && over && over->isOpen(); ++i)
-                play(1);
-            ASSERT_FALSE(over && over->isOpen()) << id;
-        }
     }
     // Presses a key in one frame, then plays until the book is open (or at
     // most kOpenFrames).

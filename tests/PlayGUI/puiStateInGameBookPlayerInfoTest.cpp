@@ -31,16 +31,12 @@ protected:
     void SetUp() override
     {
         FightGuiTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(openScreen(puiStateInGame::kExplore));
+        ASSERT_NO_FATAL_FAILURE(enterExploration());
         book = static_cast<puiStateInGameBookMenus*>(screen(puiStateInGameBookMenus::kId));
         ASSERT_NE(book, nullptr);
         panel = static_cast<puiStateInGameBookPlayerInfo*>(
             book->findDirectChildById(puiStateInGameBookPlayerInfo::kBookId));
         ASSERT_NE(panel, nullptr);
-        // The level's loading screen and the new game's autosave hold the keys.
-        for (int32_t id : {2, 96})
-            for (int i = 0; i < 10 * kOpenFrames && screen(id) && screen(id)->isOpen(); ++i)
-                play(1);
     }
     void openBook()
     {

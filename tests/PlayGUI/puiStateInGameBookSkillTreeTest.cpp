@@ -45,7 +45,7 @@ protected:
         FightGuiTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(openScreen(puiStateInGame::kExplore));
+        ASSERT_NO_FATAL_FAILURE(enterExploration());
         book = static_cast<puiStateInGameBookMenus*>(screen(puiStateInGameBookMenus::kId));
         page = static_cast<puiStateInGameBookSkillTree*>(screen(puiStateInGameBookSkillTree::kId));
         ASSERT_NE(book, nullptr);
@@ -56,15 +56,6 @@ protected:
         state = hero->getCharacterState();
         ASSERT_NE(tree, nullptr);
         ASSERT_NE(state, nullptr);
-        // The level's loading screen and the new game's autosave hold the
-        // player's keys while they show.
-        for (int32_t id : {2, 96})
-        {
-            const guiState* over = screen(id);
-            for (int i = 0; i < 10 * kOpenFrames && over && over->isOpen(); ++i)
-                play(1);
-            ASSERT_FALSE(over && over->isOpen()) << id;
-        }
     }
     void openPage()
     {
@@ -72,11 +63,6 @@ protected:
         for (int i = 0; i < kOpenFrames && !page->isMain(); ++i)
             play(1);
         ASSERT_TRUE(page->isMain());
-        play(1);
-    }
-    void press(int32_t command)
-    {
-        play(1, command);
         play(1);
     }
     // The stick pushed for that many frames (y up), then let go for long

@@ -4,6 +4,7 @@
 // keys. A trade changes the party's gold and both inventories exactly once,
 // and a trade that cannot be completed changes nothing at all.
 #include "PlayGUI/FightGuiFixture.h"
+#include "PlayGUI/GuiFixture.h"
 
 #include "Game/GameCore/gcoGameActorManager.h"
 #include "Game/GameCore/gcoGameEvent.h"
@@ -51,10 +52,7 @@ protected:
     void SetUp() override
     {
         FightGuiTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(openScreen(puiStateInGame::kExplore));
-        for (int32_t id : {2, 96})
-            for (int i = 0; i < 10 * kOpenFrames && screen(id) && screen(id)->isOpen(); ++i)
-                play(1);
+        ASSERT_NO_FATAL_FAILURE(enterExploration());
         trade = gcoInstanceAs<puiStateInGameTrade>(screen(puiStateInGameTrade::kId));
         ASSERT_NE(trade, nullptr);
         list = trade->getTradeList();
@@ -79,38 +77,15 @@ protected:
     {
         ASSERT_TRUE(party->addItem(pgmInventoryEntry(pgmItemKey(id), count, true), 0)) << id;
     }
-    static TradeLines linesOf(const pgmGCoInventory* inventory)
-    {
-        TradeLines out;
-        for (const pgmInventoryEntry& entry : inventory->getEntries())
-        {
-            CommonCore::zdString text;
-            entry.id.buildText(text);
-            out[text.c_str()] += entry.count;
-        }
-        return out;
-    }
-    void press(int32_t key)
-    {
-        play(1, key);
-        play(1);
-    }
-    bool boxOpen() const { return top->isMessageBoxOpen(); }
-    void awaitBox(bool open)
-    {
-        for (int i = 0; i < kOpenFrames && boxOpen() != open; ++i)
-            play(1);
-        play(1);
-    }
     // Activates the focused row and answers the box that comes up.
     void tradeFocused(int32_t answer)
     {
         press(kTradeActivate);
-        awaitBox(true);
-        ASSERT_TRUE(boxOpen());
+        awaitMessageBox(true);
+        ASSERT_TRUE(messageBoxOpen());
         press(answer);
-        awaitBox(false);
-        ASSERT_FALSE(boxOpen());
+        awaitMessageBox(false);
+        ASSERT_FALSE(messageBoxOpen());
     }
     // The hero uses the peddler's interaction, as its prompt does: the
     // peddler speaks his line, and the trade his line launched opens once the
@@ -131,18 +106,6 @@ protected:
         ASSERT_TRUE(trade->isMain());
         ASSERT_TRUE(list->isMain());
         play(2);
-    }
-    // The ids the list shows, in order.
-    std::vector<std::string> listed() const
-    {
-        std::vector<std::string> ids;
-        for (int32_t i = 0; i < list->getItemCount(); ++i)
-        {
-            CommonCore::zdString text;
-            list->getItemAt(i)->entry.id.buildText(text);
-            ids.emplace_back(text.c_str());
-        }
-        return ids;
     }
     uint32_t priceOf(const char* id) const
     {
@@ -194,7 +157,7 @@ TEST_F(TradeScreenTest, ThePeddlersLineOpensTheTradeOnHisGoodsAndCancelLeavesIt)
     EXPECT_EQ(gameState->getGameType(), kTradeMenuGameType);
     // Buy mode first, on the weapons: his mace, one of it, at its price.
     EXPECT_EQ(list->getMode(), puiStateInGameTradeInventory::kBuyMode);
-    EXPECT_EQ(listed(), std::vector<std::string>{"mace_iron###"});
+    EXPECT_EQ(listedIds(list), std::vector<std::string>{"mace_iron###"});
     const std::string row = ZendelTest::narrowText(host.gui().getText(
         host.gui().findControl("but_object_name", host.gui().getContentControl(list->getRow(1).getHandle()))));
     EXPECT_NE(row.find("Iron mace (1 available)"), std::string::npos) << row;
@@ -202,7 +165,7 @@ TEST_F(TradeScreenTest, ThePeddlersLineOpensTheTradeOnHisGoodsAndCancelLeavesIt)
     // The next tab is the party's goods.
     press(kTradeNextTab);
     EXPECT_EQ(list->getMode(), puiStateInGameTradeInventory::kSellMode);
-    EXPECT_EQ(listed().front(), "sword_r###");
+    EXPECT_EQ(listedIds(list).front(), "sword_r###");
 
     play(1, kTradeMenuCancel);
     for (int i = 0; i < kOpenFrames && trade->isOpen(); ++i)
@@ -216,17 +179,17 @@ TEST_F(TradeScreenTest, ABuyAndASaleMoveTheGoldAndTheItemOnce)
 {
     give("item_gold", 200);
     ASSERT_NO_FATAL_FAILURE(openTrade());
-    TradeLines partyLines = linesOf(party);
-    TradeLines stockLines = linesOf(stock);
+    TradeLines partyLines = inventoryLines(party);
+    TradeLines stockLines = inventoryLines(stock);
 
     // The mace for 90.
     ASSERT_NO_FATAL_FAILURE(tradeFocused(kTradeMenuValidate));
     partyLines["item_gold###"] -= 90;
     partyLines["mace_iron###"] += 1;
     stockLines.erase("mace_iron###");
-    EXPECT_EQ(linesOf(party), partyLines);
-    EXPECT_EQ(linesOf(stock), stockLines);
-    EXPECT_TRUE(listed().empty());
+    EXPECT_EQ(inventoryLines(party), partyLines);
+    EXPECT_EQ(inventoryLines(stock), stockLines);
+    EXPECT_TRUE(listedIds(list).empty());
 
     // A potion from his endless supply: his stays endless.
     ASSERT_NO_FATAL_FAILURE(category(puiItemCategory_ITEMS));
@@ -234,8 +197,8 @@ TEST_F(TradeScreenTest, ABuyAndASaleMoveTheGoldAndTheItemOnce)
     ASSERT_NO_FATAL_FAILURE(tradeFocused(kTradeMenuValidate));
     partyLines["item_gold###"] -= 10;
     partyLines["potion_life###"] += 1;
-    EXPECT_EQ(linesOf(party), partyLines);
-    EXPECT_EQ(linesOf(stock), stockLines);
+    EXPECT_EQ(inventoryLines(party), partyLines);
+    EXPECT_EQ(inventoryLines(stock), stockLines);
 
     // The mace sold back for 22.
     press(kTradeNextTab);
@@ -245,9 +208,9 @@ TEST_F(TradeScreenTest, ABuyAndASaleMoveTheGoldAndTheItemOnce)
     partyLines["item_gold###"] += 22;
     partyLines.erase("mace_iron###");
     stockLines["mace_iron###"] = 1;
-    EXPECT_EQ(linesOf(party), partyLines);
-    EXPECT_EQ(linesOf(stock), stockLines);
-    EXPECT_EQ(listed(), std::vector<std::string>{"sword_r###"});
+    EXPECT_EQ(inventoryLines(party), partyLines);
+    EXPECT_EQ(inventoryLines(stock), stockLines);
+    EXPECT_EQ(listedIds(list), std::vector<std::string>{"sword_r###"});
 
     // The hero's own sword, his last: sold for 30, and he no longer wears it.
     const pgmEquipmentItem* worn = hero->getEquipment()->getItem(kTradeMainWeaponSlot);
@@ -256,8 +219,8 @@ TEST_F(TradeScreenTest, ABuyAndASaleMoveTheGoldAndTheItemOnce)
     partyLines["item_gold###"] += 30;
     partyLines.erase("sword_r###");
     stockLines["sword_r###"] = 1;
-    EXPECT_EQ(linesOf(party), partyLines);
-    EXPECT_EQ(linesOf(stock), stockLines);
+    EXPECT_EQ(inventoryLines(party), partyLines);
+    EXPECT_EQ(inventoryLines(stock), stockLines);
     worn = hero->getEquipment()->getItem(kTradeMainWeaponSlot);
     EXPECT_FALSE(worn && worn->getItemKey() == pgmItemKey("sword_r"));
 }
@@ -310,17 +273,17 @@ TEST_F(TradeScreenTest, ATradeThatCannotBeCompletedChangesNothing)
         ASSERT_NO_FATAL_FAILURE(category(each.category));
         ASSERT_NO_FATAL_FAILURE(focus(each.item));
         press(kTradeActivate);
-        awaitBox(true);
-        ASSERT_TRUE(boxOpen());
+        awaitMessageBox(true);
+        ASSERT_TRUE(messageBoxOpen());
         if (each.meanwhile)
             each.meanwhile(gameState, party, stock);
-        const TradeLines partyLines = linesOf(party);
-        const TradeLines stockLines = linesOf(stock);
+        const TradeLines partyLines = inventoryLines(party);
+        const TradeLines stockLines = inventoryLines(stock);
         press(each.answer);
-        awaitBox(false);
-        ASSERT_FALSE(boxOpen());
-        EXPECT_EQ(linesOf(party), partyLines);
-        EXPECT_EQ(linesOf(stock), stockLines);
+        awaitMessageBox(false);
+        ASSERT_FALSE(messageBoxOpen());
+        EXPECT_EQ(inventoryLines(party), partyLines);
+        EXPECT_EQ(inventoryLines(stock), stockLines);
         EXPECT_EQ(list->getConfirmBoxId(), 0);
         EXPECT_FALSE(list->hasPendingItem());
     }

@@ -17,14 +17,6 @@ using namespace ZendelGame;
 
 namespace
 {
-std::string loadingText(const char16_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char>(*text));
-    return out;
-}
-
 class LoadingScreenTest : public ZendelTest::GuiTest
 {
 protected:
@@ -52,7 +44,8 @@ protected:
     std::string shown(const char* name)
     {
         const Zendel::zdiGuiHandle control = host.gui().findShown(name);
-        return control && host.gui().isVisible(control) ? loadingText(host.gui().getText(control)) : "<hidden>";
+        return control && host.gui().isVisible(control) ? ZendelTest::narrowText(host.gui().getText(control))
+                                                        : "<hidden>";
     }
     puiStateTop* top = nullptr;
     puiStateLoadingScreen* screen = nullptr;

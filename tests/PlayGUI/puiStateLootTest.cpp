@@ -26,11 +26,8 @@ protected:
     void SetUp() override
     {
         FightGuiTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(openScreen(puiStateInGame::kExplore));
+        ASSERT_NO_FATAL_FAILURE(enterExploration());
         ASSERT_NE(screen(puiStateLoot::kId), nullptr);
-        for (int32_t id : {2, 96})
-            for (int i = 0; i < 10 * kOpenFrames && screen(id) && screen(id)->isOpen(); ++i)
-                play(1);
         host.localization().setText("item_gold", "Gold");
         host.localization().setText("item_sword", "Sword");
         top = puiStateTop::getInstance();

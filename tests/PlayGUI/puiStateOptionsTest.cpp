@@ -30,54 +30,16 @@ using namespace ZendelGame;
 
 namespace
 {
-// The help-options menu the settings screens return to: opens and closes at once.
-class OptionsMenuProbe : public puiState
-{
-public:
-    explicit OptionsMenuProbe(int32_t id) : puiState("OptionsMenuProbe", id) {}
-    void updateOpening(const gcoFrameData*) override { nextTransitionPhase(); }
-    void updateClosing(const gcoFrameData*) override { nextTransitionPhase(); }
-};
-
-std::string narrowText(const char16_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char>(*text));
-    return out;
-}
-
-class OptionsScreenTest : public ZendelTest::GuiTest
+class OptionsScreenTest : public ZendelTest::SettingsScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        settings = static_cast<pgmGameSettingsManager*>(pgmGameSettingsManager::create());
-        ASSERT_NE(settings, nullptr);
-        pgmGameSettingsManager::setInstance(settings);
-    }
-    void TearDown() override
-    {
-        destroyInterface();
-        pgmGameSettingsManager::destroyInstance();
-        GuiTest::TearDown();
-    }
     // The interface up on a platform for a returning player whose stored
     // profile is `profile`, with the help-options menu shown.
     void start(int32_t platform = 0)
     {
         profile.firstStart = 0;
-        const auto* bytes = reinterpret_cast<const uint8_t*>(&profile);
-        host.platform().setStoredSettings(host.platform().getCurrentUser(),
-                                          std::vector<uint8_t>(bytes, bytes + sizeof(profile)));
-        ASSERT_NO_FATAL_FAILURE(loadInterfaceData());
         host.gui().setPlatform(platform);
-        createInterface();
-        top = puiStateTop::getInstance();
-        ASSERT_NE(top, nullptr);
-        top->addChild(CommonCore::create<OptionsMenuProbe>("Test\\probe", 1, puiStateOptions::kHelpOptionsMenu));
-        ASSERT_NO_FATAL_FAILURE(openInterface());
+        ASSERT_NO_FATAL_FAILURE(openSettingsInterface("OptionsMenuProbe"));
         frames(3);
         show(puiStateOptions::kHelpOptionsMenu);
     }
@@ -102,7 +64,7 @@ protected:
     // The text of the shown control named so.
     std::string shownText(const std::string& name)
     {
-        return narrowText(host.gui().getText(host.gui().findShown(name)));
+        return ZendelTest::narrowText(host.gui().getText(host.gui().findShown(name)));
     }
     // The last volume of a kind handed to the host; -1 when none.
     float heard(const std::string& which) const
@@ -120,7 +82,7 @@ protected:
         {
             const puiStateMessageBox* box = top->getMessageBox(i);
             if (box && box->isOpen() && !box->isClosing())
-                return narrowText(
+                return ZendelTest::narrowText(
                     host.gui().getText(host.gui().findControlDeep("lab_message_box_text", box->getScene())));
         }
         return "";
@@ -135,10 +97,6 @@ protected:
             record.tag = 0;
         return record;
     }
-
-    pgmGameSettingsRecord profile;
-    pgmGameSettingsManager* settings = nullptr;
-    puiStateTop* top = nullptr;
 };
 
 TEST(SettingOptionTest, OptionsTranslateTheirFieldBothWays)
@@ -435,13 +393,13 @@ TEST_F(GameplaySettingsTest, ChoicesShowTheirTextsAndDescriptionsAndTheControlMo
     ASSERT_NE(screen, nullptr);
     const auto* difficulty = static_cast<const puiSettingsTextSlot*>(screen->getSlot(0));
     EXPECT_EQ(difficulty->getValueCount(), 3) << "game mode 4 offers no easy difficulty";
-    EXPECT_EQ(narrowText(host.gui().getText(difficulty->getValueLabel().getHandle())), "Medium");
+    EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(difficulty->getValueLabel().getHandle())), "Medium");
     EXPECT_FALSE(difficulty->getLeftButton().isEnabled());
     EXPECT_EQ(shownText("lab_outgame_menu_settings_description"), "How hard the fights are.");
     frames(1, 57);
     frames(1, 57);
     frames(1, 57); // no wrap at the end
-    EXPECT_EQ(narrowText(host.gui().getText(difficulty->getValueLabel().getHandle())), "Extreme");
+    EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(difficulty->getValueLabel().getHandle())), "Extreme");
     EXPECT_FALSE(difficulty->getRightButton().isEnabled());
     EXPECT_EQ(screen->getEditedSettings()[pgmGameOptionDifficulty], 3);
     EXPECT_EQ(settings->getSettings().gameOptions[pgmGameOptionDifficulty], 0) << "only a save commits it";

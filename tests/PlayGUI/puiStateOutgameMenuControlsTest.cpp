@@ -21,22 +21,6 @@ using namespace ZendelGame;
 
 namespace
 {
-class ControlsMenuProbe : public puiState
-{
-public:
-    explicit ControlsMenuProbe(int32_t id) : puiState("ControlsMenuProbe", id) {}
-    void updateOpening(const gcoFrameData*) override { nextTransitionPhase(); }
-    void updateClosing(const gcoFrameData*) override { nextTransitionPhase(); }
-};
-
-std::string controlsText(const char16_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char>(*text));
-    return out;
-}
-
 // Nine keyboard actions, the camera and validation on the mouse.
 constexpr const char* kControlsConfig = R"({"configs": {"player_config0": [
   {"name": "A", "context": 1, "command": 3, "controls": ["key_w"], "device": "keyboard"},
@@ -52,36 +36,19 @@ constexpr const char* kControlsConfig = R"({"configs": {"player_config0": [
   {"name": "K", "context": 1, "command": 10, "controls": ["mouse_x", "mouse_y", "mouse_right"], "device": "mouse"},
   {"name": "L", "context": 1, "command": 10, "controls": ["right_x"], "device": "pad"}]}})";
 
-class ControlsScreenTest : public ZendelTest::GuiTest
+class ControlsScreenTest : public ZendelTest::SettingsScreenTest
 {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        settings = static_cast<pgmGameSettingsManager*>(pgmGameSettingsManager::create());
-        ASSERT_NE(settings, nullptr);
-        pgmGameSettingsManager::setInstance(settings);
+        SettingsScreenTest::SetUp();
         std::string why;
         ASSERT_TRUE(host.input().loadConfigText(kControlsConfig, why)) << why;
-    }
-    void TearDown() override
-    {
-        destroyInterface();
-        pgmGameSettingsManager::destroyInstance();
-        GuiTest::TearDown();
     }
     void start()
     {
         profile.firstStart = 0;
-        const auto* bytes = reinterpret_cast<const uint8_t*>(&profile);
-        host.platform().setStoredSettings(host.platform().getCurrentUser(),
-                                          std::vector<uint8_t>(bytes, bytes + sizeof(profile)));
-        ASSERT_NO_FATAL_FAILURE(loadInterfaceData());
-        createInterface();
-        top = puiStateTop::getInstance();
-        ASSERT_NE(top, nullptr);
-        top->addChild(CommonCore::create<ControlsMenuProbe>("Test\\probe", 1, puiStateOptions::kHelpOptionsMenu));
-        ASSERT_NO_FATAL_FAILURE(openInterface());
+        ASSERT_NO_FATAL_FAILURE(openSettingsInterface("ControlsMenuProbe"));
         frames(12);
         guiMessagesPool::getInstance()->postMessage(puiStateTop::kId, 9, puiStateOutgameMenuControls::kId, 0, 0);
         screen = static_cast<puiStateOutgameMenuControls*>(top->findDirectChildById(puiStateOutgameMenuControls::kId));
@@ -97,20 +64,20 @@ protected:
         for (const puiControlInfoItem& line : page.getLines())
         {
             bool found = false;
-            out.push_back(controlsText(host.localization().getLocalizedText(line.nameKey, found)) + "=" +
-                          controlsText(line.bindingText.c_str()));
+            out.push_back(ZendelTest::narrowText(host.localization().getLocalizedText(line.nameKey, found)) + "=" +
+                          ZendelTest::narrowText(line.bindingText.c_str()));
         }
         return out;
     }
-    std::string shown(const std::string& name) { return controlsText(host.gui().getText(host.gui().findShown(name))); }
+    std::string shown(const std::string& name)
+    {
+        return ZendelTest::narrowText(host.gui().getText(host.gui().findShown(name)));
+    }
     bool visible(const char* name)
     {
         return host.gui().isVisible(host.gui().findControlDeep(name, screen->getScene()));
     }
 
-    pgmGameSettingsRecord profile;
-    pgmGameSettingsManager* settings = nullptr;
-    puiStateTop* top = nullptr;
     puiStateOutgameMenuControls* screen = nullptr;
 };
 

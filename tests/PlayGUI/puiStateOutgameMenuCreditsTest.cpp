@@ -25,22 +25,6 @@ using namespace ZendelGame;
 
 namespace
 {
-class CreditsMenuProbe : public puiState
-{
-public:
-    explicit CreditsMenuProbe(int32_t id) : puiState("CreditsMenuProbe", id) {}
-    void updateOpening(const gcoFrameData*) override { nextTransitionPhase(); }
-    void updateClosing(const gcoFrameData*) override { nextTransitionPhase(); }
-};
-
-std::string creditsText(const char16_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char>(*text));
-    return out;
-}
-
 class CreditsTest : public ZendelTest::GuiTest
 {
 protected:
@@ -81,7 +65,7 @@ protected:
         createInterface();
         top = puiStateTop::getInstance();
         ASSERT_NE(top, nullptr);
-        top->addChild(CommonCore::create<CreditsMenuProbe>("Test\\probe", 1, 15));
+        top->addChild(CommonCore::create<ZendelTest::InstantScreen>("Test\\probe", 1, 15, "CreditsMenuProbe"));
         ASSERT_NO_FATAL_FAILURE(openInterface());
         // The start screen leads to the main menu, which opens the options.
         for (int i = 0; i < 30 && current() != 12; ++i)
@@ -119,7 +103,7 @@ protected:
         static const char* const kinds[] = {"H ", "T ", "L "};
         std::vector<std::string> out;
         for (const auto& line : credits->getLines())
-            out.push_back(kinds[line.kind] + creditsText(line.text.c_str()));
+            out.push_back(kinds[line.kind] + ZendelTest::narrowText(line.text.c_str()));
         return out;
     }
 
@@ -140,7 +124,7 @@ TEST_F(CreditsTest, PagesBecomeHeadersTextLinesAndListLines)
     const puiCreditLabel& first = credits->getSlot(0);
     EXPECT_TRUE(host.gui().isVisible(first.control));
     EXPECT_EQ(host.gui().visual(first.label), "XuiLabel_themed");
-    EXPECT_EQ(creditsText(host.gui().getText(first.label)), "Zendel");
+    EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(first.label)), "Zendel");
     EXPECT_TRUE(host.gui().isAnimationPlaying(first.visual));
     EXPECT_EQ(host.gui().animation(first.visual), "Start_Credits");
 }
@@ -199,12 +183,13 @@ TEST_F(CreditsTest, MoreLinesThanLabelsReuseTheOldestLabel)
     host.localization().setText("#TEST_CREDITS_LIST", names);
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_EQ(credits->getLines().getCount(), 41);
-    EXPECT_EQ(creditsText(host.gui().getText(credits->getSlot(0).label)), "Team") << "one leading space dropped";
+    EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(credits->getSlot(0).label)), "Team")
+        << "one leading space dropped";
     while (credits->getNextLine() < 36)
         roll(1);
     // Line 35 went to slot 35 mod 34 = 1, and the ring goes on from there.
     EXPECT_EQ(credits->getNextSlot(), 2);
-    EXPECT_EQ(creditsText(host.gui().getText(credits->getSlot(1).label)), "Name 34");
+    EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(credits->getSlot(1).label)), "Name 34");
 }
 
 TEST_F(CreditsTest, WithoutACreditsLibraryTheScreenLeavesAtOnce)

@@ -27,22 +27,6 @@ using namespace ZendelGame;
 
 namespace
 {
-class LevelChoiceProbe : public puiState
-{
-public:
-    explicit LevelChoiceProbe(int32_t id) : puiState("LevelChoiceProbe", id) {}
-    void updateOpening(const gcoFrameData*) override { nextTransitionPhase(); }
-    void updateClosing(const gcoFrameData*) override { nextTransitionPhase(); }
-};
-
-std::string howToText(const char16_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char>(*text));
-    return out;
-}
-
 class HowToTest : public ZendelTest::GuiTest
 {
 protected:
@@ -74,7 +58,8 @@ protected:
         createInterface();
         top = puiStateTop::getInstance();
         ASSERT_NE(top, nullptr);
-        top->addChild(CommonCore::create<LevelChoiceProbe>("Test\\probe", 1, puiStateVideo::kLevelChoice));
+        top->addChild(CommonCore::create<ZendelTest::InstantScreen>("Test\\probe", 1, puiStateVideo::kLevelChoice,
+                                                                    "LevelChoiceProbe"));
         ASSERT_NO_FATAL_FAILURE(openInterface());
         waitFor(12);
         manual = static_cast<puiStateOutgameMenuHowTo*>(top->findDirectChildById(puiStateOutgameMenuHowTo::kId));
@@ -102,13 +87,16 @@ protected:
         const guiState* screen = top->getScreenQueue().current();
         return screen ? screen->getId() : 0;
     }
-    std::string shown(const std::string& name) { return howToText(host.gui().getText(host.gui().findShown(name))); }
+    std::string shown(const std::string& name)
+    {
+        return ZendelTest::narrowText(host.gui().getText(host.gui().findShown(name)));
+    }
     // The page on screen: its number, the title and the text of its box.
     std::string page()
     {
         const puiStateOutgameMenuHowToBox* box = manual->getPage(manual->getPageIndex());
         return shown("lab_page_number") + " " + shown("but_outgame_menu_how_page_title") + ": " +
-               howToText(host.gui().getText(box->getTextLabel().getHandle()));
+               ZendelTest::narrowText(host.gui().getText(box->getTextLabel().getHandle()));
     }
 
     std::unique_ptr<ZendelHost::LibraryServiceManager> libraries;

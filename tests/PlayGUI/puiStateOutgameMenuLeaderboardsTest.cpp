@@ -20,14 +20,6 @@ using namespace ZendelGame;
 
 namespace
 {
-std::string boardText(const char16_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char>(*text));
-    return out;
-}
-
 class LeaderboardsTest : public ZendelTest::GuiTest
 {
 protected:
@@ -96,7 +88,10 @@ protected:
         const guiState* screen = top->getScreenQueue().current();
         return screen ? screen->getId() : 0;
     }
-    std::string shown(const std::string& name) { return boardText(host.gui().getText(host.gui().findShown(name))); }
+    std::string shown(const std::string& name)
+    {
+        return ZendelTest::narrowText(host.gui().getText(host.gui().findShown(name)));
+    }
     // The rows shown: "rank name score".
     std::vector<std::string> rows()
     {
@@ -106,9 +101,9 @@ protected:
             const puiPlayerSlot& row = boards->getRow(i);
             if (!host.gui().isVisible(row.getHandle()))
                 continue;
-            out.push_back(boardText(host.gui().getText(row.getRankLabel().getHandle())) + " " +
-                          boardText(host.gui().getText(row.getNameLabel().getHandle())) + " " +
-                          boardText(host.gui().getText(row.getScoreLabel().getHandle())));
+            out.push_back(ZendelTest::narrowText(host.gui().getText(row.getRankLabel().getHandle())) + " " +
+                          ZendelTest::narrowText(host.gui().getText(row.getNameLabel().getHandle())) + " " +
+                          ZendelTest::narrowText(host.gui().getText(row.getScoreLabel().getHandle())));
         }
         return out;
     }
@@ -118,7 +113,7 @@ protected:
         {
             const puiStateMessageBox* box = top->getMessageBox(i);
             if (box && box->isOpen() && !box->isClosing() && host.gui().isVisible(box->getScene()))
-                return boardText(
+                return ZendelTest::narrowText(
                     host.gui().getText(host.gui().findControlDeep("lab_message_box_text", box->getScene())));
         }
         return "";
@@ -154,7 +149,7 @@ TEST_F(LeaderboardsTest, TheViewsCycleFromFriendsAroundThePlayerToEveryone)
     EXPECT_EQ(boards->getView(), puiStateOutgameMenuLeaderboards::AroundPlayer);
     EXPECT_EQ(shown("lab_outgame_menu_leaderboards_filter"), "Around me");
     const puiPlayerSlot& focused = boards->getRow(boards->getFocus().getFocusIndex());
-    EXPECT_EQ(boardText(host.gui().getText(focused.getNameLabel().getHandle())), "Player One")
+    EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(focused.getNameLabel().getHandle())), "Player One")
         << "the player's own entry has the focus";
 
     step(1, 100);

@@ -1,11 +1,14 @@
 // The load and save menus on their sample scenes over the stand-in host's
 // save store: the list with its labels and details, a damaged save, delete
 // and overwrite asked first, a save or a load that fails reaching the player
-// as its box, and an unreachable device.
+// as its box, an unreachable device, and a save read but never handed on
+// going with its menu.
+#include "PlayGUI/FightGuiFixture.h"
 #include "PlayGUI/GuiFixture.h"
 
 #include "Game/GameGUI/guiMessagesPool.h"
 #include "Play/PlayGUI/puiOutGameMenuLoadSaveItem.h"
+#include "Play/PlayGUI/puiSaveDataLoad.h"
 #include "Play/PlayGUI/puiStateOutgameMenuLoadSave.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGame/GameState/pgmGameSettingsManager.h"
@@ -21,14 +24,6 @@ using namespace ZendelGame;
 
 namespace
 {
-std::string loadSaveText(const char16_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char>(*text));
-    return out;
-}
-
 // A save as the store writes it: the game's header (level, level name, play
 // time, difficulty) over an empty snapshot.
 std::vector<uint8_t> storedGame(int32_t level, const char* levelName, int32_t playTime, int32_t difficulty)
@@ -43,27 +38,13 @@ std::vector<uint8_t> storedGame(int32_t level, const char* levelName, int32_t pl
     return ZendelHost::SaveService::sealSave(header, empty.toBytes());
 }
 
-class LoadSaveMenuTest : public ZendelTest::GuiTest
+class LoadSaveMenuTest : public ZendelTest::SaveScreenTest
 {
 protected:
     void SetUp() override
     {
-        ZendelTest::GuiTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(loadInterfaceData());
-        pgmGameSettingsManager::setInstance(pgmGameSettingsManager::create());
-        pmaSessionManager::setInstance(pmaSessionManager::create());
-        createInterface();
-        ASSERT_NO_FATAL_FAILURE(openInterface());
-        frames(12);
-        top = puiStateTop::getInstance();
-    }
-    void TearDown() override
-    {
-        // The game's own order: the managers go before the interface.
-        pmaSessionManager::destroyInstance();
-        destroyInterface();
-        pgmGameSettingsManager::destroyInstance();
-        ZendelTest::GuiTest::TearDown();
+        SaveScreenTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startInterface());
     }
     void store(int32_t slot, int32_t level, const char* map)
     {
@@ -87,14 +68,15 @@ protected:
                                                                             : "but_outgame_menu_load_slot") +
                 std::to_string(i));
             if (row && host.gui().isVisible(row))
-                texts.push_back(loadSaveText(host.gui().getText(row)));
+                texts.push_back(ZendelTest::narrowText(host.gui().getText(row)));
         }
         return texts;
     }
     std::string shown(const std::string& name)
     {
         const Zendel::zdiGuiHandle control = host.gui().findShown(name);
-        return control && host.gui().isVisible(control) ? loadSaveText(host.gui().getText(control)) : "<hidden>";
+        return control && host.gui().isVisible(control) ? ZendelTest::narrowText(host.gui().getText(control))
+                                                        : "<hidden>";
     }
     std::string boxText() { return shown("lab_message_box_text"); }
     void answer(const char* button)
@@ -102,7 +84,6 @@ protected:
         ASSERT_TRUE(host.gui().click(button)) << boxText();
         frames(6);
     }
-    puiStateTop* top = nullptr;
 };
 
 TEST_F(LoadSaveMenuTest, TheLoadMenuListsTheSavesWithTheirLabelsAndDetails)
@@ -238,4 +219,75 @@ TEST_F(LoadSaveMenuTest, AnUnreachableDeviceIsReportedThenChosenAgain)
     EXPECT_EQ(rows(), (std::vector<std::string>{"The Valley Camp"}));
 }
 
+// A game of the sample data, whose start wrote an autosave: the host makes a
+// session world of every save it reads.
+class LoadSaveReadTest : public ZendelTest::FightGuiTest
+{
+protected:
+    // The session worlds made of saves read that are still there.
+    size_t savesRead()
+    {
+        size_t count = 0;
+        for (const std::string& name : host.worlds().worldNames())
+            count += name.rfind("level_savedGame_", 0) == 0 ? 1 : 0;
+        return count;
+    }
+};
+
+// A save read while the load menu goes is never handed on: it goes with the
+// menu.
+TEST_F(LoadSaveReadTest, ASaveReadWhileTheMenuGoesIsReleasedWithIt)
+{
+    ASSERT_NO_FATAL_FAILURE(enterExploration());
+    guiMessagesPool::getInstance()->postMessage(puiStateTop::kId, 9, puiStateOutgameMenuLoadSave::kLoadMenuId, 0, 0);
+    auto* menu = gcoInstanceAs<puiStateOutgameMenuLoadSave>(screen(puiStateOutgameMenuLoadSave::kLoadMenuId));
+    ASSERT_NE(menu, nullptr);
+    for (int i = 0; i < kOpenFrames && !menu->isMain(); ++i)
+        play(1);
+    ASSERT_TRUE(menu->isMain());
+    ASSERT_GE(menu->getEntryCount(), 1) << "the autosave of the game's start";
+    press(52);
+    ASSERT_NO_FATAL_FAILURE(awaitMessageBox(true));
+    ASSERT_TRUE(host.gui().click("but_message_box_button_yes"));
+    for (int i = 0; i < kOpenFrames && menu->getMode() != puiStateOutgameMenuLoadSave::Loading; ++i)
+        play(1);
+    ASSERT_EQ(menu->getMode(), puiStateOutgameMenuLoadSave::Loading);
+    ASSERT_EQ(savesRead(), 1u) << "the read has run, the menu has not taken it yet";
+
+    guiMessagesPool::getInstance()->sendMessage(puiStateOutgameMenuLoadSave::kLoadMenuId, guiMessageKind::CLOSE, 0, 0,
+                                                0);
+    for (int i = 0; i < kOpenFrames && menu->isOpen(); ++i)
+        play(1);
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_EQ(savesRead(), 0u);
+    EXPECT_FALSE(pmaSessionManager::getInstance()->isBusy()) << "nothing was handed on";
+}
+
+// The read the save screens share: a save read and never taken goes with the
+// next read and with the read itself; one taken stays.
+TEST_F(LoadSaveReadTest, ASaveReadAndNeverTakenGoesWithTheNextReadAndWithTheRead)
+{
+    ASSERT_NO_FATAL_FAILURE(enterExploration());
+    Zendel::zdiHandle taken = 0;
+    {
+        puiSaveDataLoad read;
+        read.start(Zendel::kSaveSlotAutosave);
+        host.async().runPending();
+        ASSERT_EQ(savesRead(), 1u);
+        read.start(Zendel::kSaveSlotAutosave);
+        host.async().runPending();
+        EXPECT_EQ(savesRead(), 1u) << "the first save went";
+        read.start(Zendel::kSaveSlotAutosave);
+        host.async().runPending();
+        int32_t result = -1;
+        ASSERT_TRUE(read.poll(result));
+        EXPECT_EQ(result, 0);
+        taken = read.takeSave();
+        EXPECT_NE(taken, 0u);
+        read.start(Zendel::kSaveSlotAutosave);
+    }
+    EXPECT_EQ(savesRead(), 1u) << "only the save taken is left";
+    EXPECT_NE(host.worlds().find(taken), nullptr);
+    EXPECT_EQ(host.async().taskCount(), 0u);
+}
 } // namespace

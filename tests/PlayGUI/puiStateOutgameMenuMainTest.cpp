@@ -21,23 +21,6 @@ using namespace ZendelGame;
 
 namespace
 {
-// A sub-menu that is not the subject here: opens and closes at once.
-class SubMenuProbe : public puiState
-{
-public:
-    SubMenuProbe(int32_t id) : puiState("SubMenuProbe", id) {}
-    void updateOpening(const gcoFrameData*) override { nextTransitionPhase(); }
-    void updateClosing(const gcoFrameData*) override { nextTransitionPhase(); }
-};
-
-std::string plainText(const char16_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char>(*text));
-    return out;
-}
-
 class MainMenuTest : public ZendelTest::GuiTest
 {
 protected:
@@ -60,7 +43,7 @@ protected:
         top = puiStateTop::getInstance();
         ASSERT_NE(top, nullptr);
         for (int32_t id : {13, 15, 23, 26})
-            top->addChild(CommonCore::create<SubMenuProbe>("Test\\probe", 1, id));
+            top->addChild(CommonCore::create<ZendelTest::InstantScreen>("Test\\probe", 1, id, "SubMenuProbe"));
         ASSERT_NO_FATAL_FAILURE(openInterface());
         frames(12);
         menu = static_cast<puiStateOutgameMenuMain*>(top->findDirectChildById(puiStateOutgameMenuMain::kId));
@@ -79,7 +62,7 @@ protected:
         {
             const Zendel::zdiGuiHandle button = host.gui().findShown("but_button" + std::to_string(i));
             if (button)
-                texts.push_back(plainText(host.gui().getText(button)));
+                texts.push_back(ZendelTest::narrowText(host.gui().getText(button)));
         }
         return texts;
     }
@@ -99,7 +82,7 @@ protected:
         EXPECT_EQ(current(), puiStateOutgameMenuMain::kId);
         EXPECT_EQ(host.gui().topScene(), "gui_outgame_main.gui");
         EXPECT_EQ(entries(), expected);
-        EXPECT_EQ(plainText(host.gui().getText(host.gui().findShown("ctl_background"))), "Main menu");
+        EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(host.gui().findShown("ctl_background"))), "Main menu");
         EXPECT_EQ(host.sound().currentMusic(), "music_main_menu");
         EXPECT_EQ(host.platform().presence(host.platform().getCurrentUser()), "in_menus");
         EXPECT_EQ(menu->getFocus().getFocusIndex(), 0) << "the first entry has the focus";

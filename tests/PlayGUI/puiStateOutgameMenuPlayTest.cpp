@@ -27,24 +27,7 @@ using namespace ZendelGame;
 
 namespace
 {
-// The pause menu, which is not the subject here: opens and closes at once.
-class PauseMenuProbe : public puiState
-{
-public:
-    PauseMenuProbe() : puiState("PauseMenuProbe", 99) {}
-    void updateOpening(const gcoFrameData*) override { nextTransitionPhase(); }
-    void updateClosing(const gcoFrameData*) override { nextTransitionPhase(); }
-};
-
-std::string playMenuText(const char16_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char>(*text));
-    return out;
-}
-
-class PlayMenuTest : public ZendelTest::GuiTest
+class PlayMenuTest : public ZendelTest::SaveScreenTest
 {
 protected:
     void TearDown() override
@@ -55,7 +38,7 @@ protected:
         if (libraries)
             libraries->unloadAll();
         libraries.reset();
-        ZendelTest::GuiTest::TearDown();
+        SaveScreenTest::TearDown();
     }
     // A level-choice library of these levels ("Level N", "levelN.zle", "startN").
     void levels(int count)
@@ -75,15 +58,9 @@ protected:
     // The interface on a platform, led from the start screen to the main menu.
     void start(int32_t platform = 0, int32_t device = 0)
     {
-        ASSERT_NO_FATAL_FAILURE(loadInterfaceData());
         host.gui().setPlatform(platform);
         host.gui().setInputDevice(device);
-        pgmGameSettingsManager::setInstance(pgmGameSettingsManager::create());
-        pmaSessionManager::setInstance(pmaSessionManager::create());
-        createInterface();
-        ASSERT_NO_FATAL_FAILURE(openInterface());
-        frames(12);
-        top = puiStateTop::getInstance();
+        ASSERT_NO_FATAL_FAILURE(startInterface());
     }
     void go(int32_t screen)
     {
@@ -99,7 +76,7 @@ protected:
     std::string boxText()
     {
         const Zendel::zdiGuiHandle text = host.gui().findShown("lab_message_box_text");
-        return text ? playMenuText(host.gui().getText(text)) : "";
+        return text ? ZendelTest::narrowText(host.gui().getText(text)) : "";
     }
     // The level and start point of the new game asked for; empty when none.
     std::string newGameAsked()
@@ -112,7 +89,6 @@ protected:
                (game->startPoint.c_str() ? game->startPoint.c_str() : "-");
     }
     std::unique_ptr<ZendelHost::LibraryServiceManager> libraries;
-    puiStateTop* top = nullptr;
 };
 
 TEST_F(PlayMenuTest, ContinueIsOfferedOnlyWithAnAutosaveOnAReadyDevice)
@@ -217,7 +193,7 @@ TEST_F(PlayMenuTest, TheLevelChoiceListsItsLevelsWrapsAndStartsTheChosenOne)
     guiMessagesPool::getInstance()->postMessage(puiStateTop::kId, 3, puiStateLevelChoice::kId, 0, 0);
     frames(3);
     ASSERT_TRUE(choice->isMain());
-    EXPECT_EQ(playMenuText(host.gui().getText(host.gui().findShown("lab_choice_2"))), "Level 1");
+    EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(host.gui().findShown("lab_choice_2"))), "Level 1");
     EXPECT_EQ(host.gui().findShown("lab_choice_4"), 0u);
     EXPECT_EQ(host.gui().visual(host.gui().findShown("lab_choice_1")), "XuiLabel_normal_left_top_enable_focus");
     frames(1, 54); // up from the first: the last
@@ -266,13 +242,13 @@ TEST_F(PlayMenuTest, TheOptionsHubListsWhatThePlatformAndGameAllowAndBackFollows
         SCOPED_TRACE(c.platform);
         start(c.platform, c.device);
         if (!top->findDirectChildById(99))
-            top->addChild(CommonCore::create<PauseMenuProbe>("Test\\probe", 1));
+            top->addChild(CommonCore::create<ZendelTest::InstantScreen>("Test\\probe", 1, 99, "PauseMenuProbe"));
         go(puiStateOutgameMenuHelpOptions::kId);
         std::vector<std::string> shown;
         for (int i = 0; i < 8; ++i)
             if (Zendel::zdiGuiHandle button = host.gui().findShown("but_button" + std::to_string(i));
                 button && host.gui().isVisible(button))
-                shown.push_back(playMenuText(host.gui().getText(button)));
+                shown.push_back(ZendelTest::narrowText(host.gui().getText(button)));
         EXPECT_EQ(shown, c.buttons);
         // Back, by the back command on every device.
         top->setInGameMenu(c.platform == 1);

@@ -26,52 +26,19 @@ using namespace ZendelGame;
 
 namespace
 {
-class GraphicMenuProbe : public puiState
-{
-public:
-    explicit GraphicMenuProbe(int32_t id) : puiState("GraphicMenuProbe", id) {}
-    void updateOpening(const gcoFrameData*) override { nextTransitionPhase(); }
-    void updateClosing(const gcoFrameData*) override { nextTransitionPhase(); }
-};
-
-std::string graphicText(const char16_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char>(*text));
-    return out;
-}
-
-class GraphicSettingsTest : public ZendelTest::GuiTest
+class GraphicSettingsTest : public ZendelTest::SettingsScreenTest
 {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        settings = static_cast<pgmGameSettingsManager*>(pgmGameSettingsManager::create());
-        ASSERT_NE(settings, nullptr);
-        pgmGameSettingsManager::setInstance(settings);
+        SettingsScreenTest::SetUp();
         host.graphicSettings().setCurrentMode(1280, 720, false);
-    }
-    void TearDown() override
-    {
-        destroyInterface();
-        pgmGameSettingsManager::destroyInstance();
-        GuiTest::TearDown();
     }
     // The interface up; a returning player (first start: the calibration is due).
     void start(bool firstStart = false)
     {
         profile.firstStart = firstStart ? 1 : 0;
-        const auto* bytes = reinterpret_cast<const uint8_t*>(&profile);
-        host.platform().setStoredSettings(host.platform().getCurrentUser(),
-                                          std::vector<uint8_t>(bytes, bytes + sizeof(profile)));
-        ASSERT_NO_FATAL_FAILURE(loadInterfaceData());
-        createInterface();
-        top = puiStateTop::getInstance();
-        ASSERT_NE(top, nullptr);
-        top->addChild(CommonCore::create<GraphicMenuProbe>("Test\\probe", 1, puiStateOptions::kHelpOptionsMenu));
-        ASSERT_NO_FATAL_FAILURE(openInterface());
+        ASSERT_NO_FATAL_FAILURE(openSettingsInterface("GraphicMenuProbe"));
         frames(12);
     }
     template <typename T> T* open()
@@ -95,7 +62,7 @@ protected:
         {
             const puiStateMessageBox* box = top->getMessageBox(i);
             if (box && box->isOpen() && !box->isClosing())
-                return graphicText(
+                return ZendelTest::narrowText(
                     host.gui().getText(host.gui().findControlDeep("lab_message_box_text", box->getScene())));
         }
         return "";
@@ -107,10 +74,6 @@ protected:
         for (int i = 0; i < n; ++i)
             frames(1, 55);
     }
-
-    pgmGameSettingsRecord profile;
-    pgmGameSettingsManager* settings = nullptr;
-    puiStateTop* top = nullptr;
 };
 
 TEST_F(GraphicSettingsTest, ResolutionLabelsCarryTheAspectTheIntegerDivisionFinds)
@@ -143,10 +106,10 @@ TEST_F(GraphicSettingsTest, TheHostsModesAreListedInOrderWithTheirAspect)
                                                 "1680x1050 (16/10)"}));
     const auto* row = static_cast<const puiSettingsTextSlot*>(screen->getSlot(2));
     EXPECT_EQ(row->getValue(), 3);
-    EXPECT_EQ(graphicText(host.gui().getText(row->getValueLabel().getHandle())), "1366x768 (16/9)");
+    EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(row->getValueLabel().getHandle())), "1366x768 (16/9)");
     down(2);
     frames(1, 57);
-    EXPECT_EQ(graphicText(host.gui().getText(row->getValueLabel().getHandle())), "1680x1050 (16/10)");
+    EXPECT_EQ(ZendelTest::narrowText(host.gui().getText(row->getValueLabel().getHandle())), "1680x1050 (16/10)");
     EXPECT_EQ(lastPreview().resolution.first, 1680);
     EXPECT_EQ(lastPreview().resolution.second, 1050);
     frames(1, 57); // the last mode: no further

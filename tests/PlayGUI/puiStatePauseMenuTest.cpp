@@ -25,23 +25,6 @@ using namespace ZendelGame;
 
 namespace
 {
-std::string pauseText(const char16_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char>(*text));
-    return out;
-}
-
-// The in-game root, which is not the subject here: opens and closes at once.
-class InGameRootProbe : public puiState
-{
-public:
-    InGameRootProbe() : puiState("InGameRootProbe", 36) {}
-    void updateOpening(const gcoFrameData*) override { nextTransitionPhase(); }
-    void updateClosing(const gcoFrameData*) override { nextTransitionPhase(); }
-};
-
 void destroyPauseObject(gcoGameObject* object)
 {
     if (!object)
@@ -80,7 +63,7 @@ protected:
         pmaSessionManager::setInstance(pmaSessionManager::create());
         createInterface();
         top = puiStateTop::getInstance();
-        top->addChild(CommonCore::create<InGameRootProbe>("Test\\probe", 1));
+        top->addChild(CommonCore::create<ZendelTest::InstantScreen>("Test\\probe", 1, 36, "InGameRootProbe"));
         ASSERT_NO_FATAL_FAILURE(openInterface());
         frames(12);
         menu = gcoInstanceAs<puiStatePauseMenu>(top->findDirectChildById(puiStatePauseMenu::kId));
@@ -132,13 +115,13 @@ protected:
         for (int i = 0; i < 9; ++i)
             if (Zendel::zdiGuiHandle button = host.gui().findShown("but_button" + std::to_string(i));
                 button && host.gui().isVisible(button))
-                texts.push_back(pauseText(host.gui().getText(button)));
+                texts.push_back(ZendelTest::narrowText(host.gui().getText(button)));
         return texts;
     }
     std::string boxText()
     {
         const Zendel::zdiGuiHandle text = host.gui().findShown("lab_message_box_text");
-        return text && host.gui().isVisible(text) ? pauseText(host.gui().getText(text)) : "<hidden>";
+        return text && host.gui().isVisible(text) ? ZendelTest::narrowText(host.gui().getText(text)) : "<hidden>";
     }
     void expectEntries(int32_t platform, const std::vector<std::string>& expected)
     {

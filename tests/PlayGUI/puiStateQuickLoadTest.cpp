@@ -20,38 +20,16 @@ using namespace ZendelGame;
 
 namespace
 {
-std::string quickLoadText(const char16_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text)
-        out.push_back(static_cast<char>(*text));
-    return out;
-}
-
-class QuickLoadTest : public ZendelTest::GuiTest
+class QuickLoadTest : public ZendelTest::SaveScreenTest
 {
 protected:
     void SetUp() override
     {
-        ZendelTest::GuiTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(loadInterfaceData());
-        pgmGameSettingsManager::setInstance(pgmGameSettingsManager::create());
-        pmaSessionManager::setInstance(pmaSessionManager::create());
-        createInterface();
-        ASSERT_NO_FATAL_FAILURE(openInterface());
-        frames(12);
-        top = puiStateTop::getInstance();
+        SaveScreenTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startInterface());
         quick = gcoInstanceAs<puiStateQuickLoad>(top->findDirectChildById(puiStateQuickLoad::kId));
         over = gcoInstanceAs<puiStateGameOver>(top->findDirectChildById(puiStateGameOver::kId));
         ASSERT_TRUE(quick && over);
-    }
-    void TearDown() override
-    {
-        // The game's own order: the managers go before the interface.
-        pmaSessionManager::destroyInstance();
-        destroyInterface();
-        pgmGameSettingsManager::destroyInstance();
-        ZendelTest::GuiTest::TearDown();
     }
     void quickLoadKey()
     {
@@ -66,10 +44,9 @@ protected:
     std::string boxText()
     {
         const Zendel::zdiGuiHandle text = host.gui().findShown("lab_message_box_text");
-        return text && host.gui().isVisible(text) ? quickLoadText(host.gui().getText(text)) : "<hidden>";
+        return text && host.gui().isVisible(text) ? ZendelTest::narrowText(host.gui().getText(text)) : "<hidden>";
     }
     Zendel::zdiUserId user() { return host.platform().getCurrentUser(); }
-    puiStateTop* top = nullptr;
     puiStateQuickLoad* quick = nullptr;
     puiStateGameOver* over = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "PlayGame/GameStateFixture.h"
+#include "support/BoundObjectTeardown.h"
 
 #include "Game/GameCore/gcoGameComponent.h"
 #include "Play/PlayLibrary/Characters/pliPlayerLibrary.h"
@@ -7,29 +8,6 @@
 namespace ZendelTest
 {
 using namespace ZendelGame;
-
-namespace
-{
-void destroyBound(ZendelHost::EngineObject& object)
-{
-    if (ZendelHost::EngineComponent* record = object.componentRecord())
-    {
-        auto* component = gcoInstanceAs<gcoGameComponent>(record->getGameObject());
-        if (component && component->getEngineComponent() == object.getId())
-        {
-            component->release(true);
-            component->destroy(gcoGameObject::kDestroyFree);
-        }
-        return;
-    }
-    auto* actor = gcoInstanceAs<gcoGameActor>(object.getGameObject());
-    if (actor && actor->getEngineObject() == &object)
-    {
-        actor->release(true);
-        actor->destroy(gcoGameObject::kDestroyFree);
-    }
-}
-} // namespace
 
 void GameStateTest::SetUp()
 {
@@ -45,7 +23,7 @@ void GameStateTest::SetUp()
     level->setInstanceListTable(levelTable);
     scene().setCurrentWorld(level);
     scene().setComponentsOnDemand(true);
-    scene().setDestroyHook(destroyBound);
+    scene().setDestroyHook(destroyBoundGameObject);
 }
 
 void GameStateTest::TearDown()

@@ -377,6 +377,16 @@ Zendel::zdiGuiService* guiState::loadHeldOrOwnScene(const char* fileName)
     return prepareOwnScene(service, nullptr);
 }
 
+Zendel::zdiGuiService* guiState::loadOwnSceneReadyFirst(const char* fileName)
+{
+    Zendel::zdiGuiService* service = guiGuiService();
+    if (!service)
+        return nullptr;
+    m_scene = service->loadScene(fileName);
+    loadScene();
+    return prepareOwnScene(service, nullptr);
+}
+
 Zendel::zdiGuiService* guiState::prepareOwnScene(Zendel::zdiGuiService* service, const char* bodyName)
 {
     service->prepareScene(m_scene);

@@ -183,6 +183,9 @@ protected:
     // The same, asking the host's second loader first for a scene it already
     // holds and reading the file only when it holds none.
     Zendel::zdiGuiService* loadHeldOrOwnScene(const char* fileName);
+    // The same as loadOwnScene for a state that takes the scene-ready flag
+    // (loadScene) between the load and the prepare.
+    Zendel::zdiGuiService* loadOwnSceneReadyFirst(const char* fileName);
 
     // The base part of the start of opening: controls bound, focus marks by
     // input device, button column laid out. Runs again when the input device

@@ -20,4 +20,16 @@ bool puiHostTaskEnded(Zendel::zdiAsyncHandle& task, int32_t& result)
     task = Zendel::kNoAsyncHandle;
     return true;
 }
+
+void puiHostTaskWaited(Zendel::zdiAsyncHandle& task)
+{
+    if (task == Zendel::kNoAsyncHandle)
+        return;
+    if (Zendel::zdiAsyncService* async = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService))
+    {
+        async->wait(task);
+        async->release(task);
+    }
+    task = Zendel::kNoAsyncHandle;
+}
 } // namespace ZendelGame

@@ -2,47 +2,31 @@
 
 #include "Interfaces/zdiPlatformService.h"
 #include "Interfaces/zdiSaveService.h"
+#include "Interfaces/zdiWorldService.h"
 #include "Interfaces/zdiZendelInterface.h"
+#include "Play/PlayGUI/puiHostTask.h"
 
 namespace ZendelGame
 {
-namespace
-{
-Zendel::zdiAsyncService* loadTasks() { return Zendel::zdiHostService(&Zendel::zdiZendelInterface::getAsyncService); }
-} // namespace
-
-puiSaveDataLoad::~puiSaveDataLoad()
-{
-    if (m_task == Zendel::kNoAsyncHandle)
-        return;
-    if (Zendel::zdiAsyncService* async = loadTasks())
-    {
-        async->wait(m_task);
-        async->release(m_task);
-    }
-}
+puiSaveDataLoad::~puiSaveDataLoad() { drop(); }
 
 void puiSaveDataLoad::start(int32_t slot)
 {
+    drop();
     Zendel::zdiSaveService* saves = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getSaveService);
     Zendel::zdiPlatformService* platform = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getPlatformService);
-    m_save = 0;
     m_task =
         saves ? saves->loadSaveData(platform ? platform->getCurrentUser() : 0, slot, &m_save) : Zendel::kNoAsyncHandle;
 }
 
 bool puiSaveDataLoad::poll(int32_t& result)
 {
-    result = -1;
     if (m_task == Zendel::kNoAsyncHandle)
+    {
+        result = -1;
         return true;
-    Zendel::zdiAsyncService* async = loadTasks();
-    if (!async || !async->isDone(m_task))
-        return false;
-    result = async->getResult(m_task);
-    async->release(m_task);
-    m_task = Zendel::kNoAsyncHandle;
-    return true;
+    }
+    return puiHostTaskEnded(m_task, result);
 }
 
 Zendel::zdiHandle puiSaveDataLoad::takeSave()
@@ -50,5 +34,18 @@ Zendel::zdiHandle puiSaveDataLoad::takeSave()
     const Zendel::zdiHandle save = m_save;
     m_save = 0;
     return save;
+}
+
+void puiSaveDataLoad::drop()
+{
+    puiHostTaskWaited(m_task);
+    if (m_save == 0)
+        return;
+    if (Zendel::zdiWorldService* worlds = Zendel::zdiHostService(&Zendel::zdiZendelInterface::getWorldService))
+    {
+        Zendel::zdiAsyncHandle unload = worlds->unloadWorld(m_save);
+        puiHostTaskWaited(unload);
+    }
+    m_save = 0;
 }
 } // namespace ZendelGame

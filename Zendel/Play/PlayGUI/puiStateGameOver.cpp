@@ -236,6 +236,8 @@ void puiStateGameOver::updateClosing(const gcoFrameData*) { nextTransitionPhase(
 void puiStateGameOver::onClosed()
 {
     puiState::onClosed();
+    // A save read while the screen went is never handed on: its world goes.
+    m_load.drop();
     if (Zendel::zdiGuiService* service = guiGuiService())
         service->setVisible(m_scene, false);
     if (puiStateTop* top = puiStateTop::getInstance())

@@ -16,6 +16,7 @@
 #include "Play/PlayGame/Characters/pgmGAcCharacter.h"
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/World/pgmGAcSquad.h"
+#include "Play/PlayGUI/puiLibraryEvent.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateInGameMap.h"
 #include "Play/PlayGUI/puiStateTop.h"
@@ -27,7 +28,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 namespace ZendelGame
 {
@@ -59,18 +59,6 @@ constexpr float kTextGap = 5.0f;
 constexpr float kLineGap = 2.0f;
 
 Zendel::zdiGuiService* gui() { return guiGuiService(); }
-
-bool isMapLibrary(const gcoGameEvent& event)
-{
-    CommonCore::zdFileName file;
-    if (!event.getFileName(file) || !static_cast<const char*>(file))
-        return false;
-    const char* name = file;
-    for (const char* at = name; *at; ++at)
-        if (*at == '/' || *at == '\\')
-            name = at + 1;
-    return strcasecmp(name, pliMapsLibrary::kFileName) == 0;
-}
 
 const pliMarker* asIconMarker(const pliMarkerBase* marker)
 {
@@ -120,16 +108,13 @@ void puiStateInGameMapManager::load()
 {
     createLevelMaps(false);
     guiState::load();
-    Zendel::zdiGuiService* service = gui();
+    Zendel::zdiGuiService* service = loadOwnSceneReadyFirst(kSceneFile);
     if (!service)
         return;
-    m_scene = service->loadScene(kSceneFile);
     const Zendel::zdiGuiHandle controls = service->findControlDeep("grp_controls_pc", m_scene);
     registerControl(service->findControl("but_choice_back", controls), kBack);
     registerControl(service->findControl("but_choice_legend", controls), kLegend);
     registerControl(service->findControl("but_choice_markers", controls), kMarkers);
-    loadScene();
-    service->prepareScene(m_scene);
     setSceneInt(false);
     // The pool is every "marker_N" control numbered without a gap from 1.
     if (m_pool.isEmpty())
@@ -283,7 +268,8 @@ void puiStateInGameMapManager::handleMessage(const guiMessage& message)
 
 void puiStateInGameMapManager::onLibraryEvent(const gcoGameEvent& event)
 {
-    if (event.kind != gcoGameEventKind::LIBRARY || event.param1 != 0 || !isMapLibrary(event))
+    if (event.kind != gcoGameEventKind::LIBRARY || event.param1 != 0 ||
+        !puiEventNamesFile(event, pliMapsLibrary::kFileName))
         return;
     if (event.code == 0)
         destroyLevelMaps();

@@ -101,16 +101,10 @@ puiStateOutgameMenuLoadSave::puiStateOutgameMenuLoadSave(int32_t id)
 
 puiStateOutgameMenuLoadSave::~puiStateOutgameMenuLoadSave()
 {
-    // The host's tasks still running are waited for: their handles (and a
-    // loaded save's world) are not lost with the menu.
-    if (Zendel::zdiAsyncService* async = menuTasks())
-        for (uint32_t* operation : {&m_enumerateOp, &m_deleteOp, &m_loadOp})
-            if (*operation != Zendel::kNoAsyncHandle)
-            {
-                async->wait(*operation);
-                async->release(*operation);
-                *operation = Zendel::kNoAsyncHandle;
-            }
+    // The host's tasks still running are waited for: their handles are not
+    // lost with the menu (the save read goes with its own member).
+    puiHostTaskWaited(m_enumerateOp);
+    puiHostTaskWaited(m_deleteOp);
     freeItems();
 }
 
@@ -343,13 +337,8 @@ bool puiStateOutgameMenuLoadSave::addEntry(int32_t slot, const Zendel::zdiSaveIn
 void puiStateOutgameMenuLoadSave::rebuildList()
 {
     Zendel::zdiSaveService* saves = menuSaves();
-    Zendel::zdiAsyncService* async = menuTasks();
-    if (m_enumerateOp != Zendel::kNoAsyncHandle && async)
-    {
-        // A refresh still running is replaced by this one.
-        async->wait(m_enumerateOp);
-        async->release(m_enumerateOp);
-    }
+    // A refresh still running is replaced by this one.
+    puiHostTaskWaited(m_enumerateOp);
     m_enumerateOp = saves ? saves->enumerateSaves(menuUser(), kMaxSaves, true, true) : Zendel::kNoAsyncHandle;
     m_mode = Browsing;
     freeItems();
@@ -638,8 +627,7 @@ void puiStateOutgameMenuLoadSave::loadSelected()
     Zendel::zdiSaveService* saves = menuSaves();
     if (!item || !saves)
         return;
-    m_loadedSave = 0;
-    m_loadOp = saves->loadSaveData(menuUser(), item->slotIndex, &m_loadedSave);
+    m_load.start(item->slotIndex);
     m_mode = Loading;
     showWaitBox("#GUI_OUTGAME_MENU_LOAD_LOADING");
 }
@@ -788,12 +776,8 @@ void puiStateOutgameMenuLoadSave::updateOpen(const gcoFrameData* frame)
     {
     case Browsing:
     {
-        if (m_enumerateOp != Zendel::kNoAsyncHandle && async && async->isDone(m_enumerateOp))
-        {
-            async->release(m_enumerateOp);
-            m_enumerateOp = Zendel::kNoAsyncHandle;
+        if (m_enumerateOp != Zendel::kNoAsyncHandle && puiHostTaskEnded(m_enumerateOp, result))
             refreshScreenshot();
-        }
         const int32_t status = saves ? saves->getDeviceStatus() : Zendel::zdiSaveDeviceNone;
         if (status == Zendel::zdiSaveDeviceNone || status == Zendel::zdiSaveDeviceUnreachable)
             showUnreachable();
@@ -825,13 +809,11 @@ void puiStateOutgameMenuLoadSave::updateOpen(const gcoFrameData* frame)
             leave();
         break;
     case Loading:
-        if (!puiHostTaskEnded(m_loadOp, result))
+        if (!m_load.poll(result))
             break;
         closeWaitBox();
-        if (result == 0 && m_loadedSave != 0)
+        if (const Zendel::zdiHandle save = result == 0 ? m_load.takeSave() : 0)
         {
-            const Zendel::zdiHandle save = m_loadedSave;
-            m_loadedSave = 0;
             if (pmaSessionManager* sessions = pmaSessionManager::getInstance())
                 sessions->requestLoadGame(save, false, nullptr);
             m_mode = Browsing;
@@ -878,14 +860,9 @@ void puiStateOutgameMenuLoadSave::updateClosing(const gcoFrameData*)
     Zendel::zdiGuiService* service = guiGuiService();
     if (service && service->isAnimationPlaying(m_scene))
         return;
-    Zendel::zdiAsyncService* async = menuTasks();
-    if (m_enumerateOp != Zendel::kNoAsyncHandle && async)
-    {
-        if (!async->isDone(m_enumerateOp))
-            return;
-        async->release(m_enumerateOp);
-        m_enumerateOp = Zendel::kNoAsyncHandle;
-    }
+    int32_t result = 0;
+    if (!puiHostTaskEnded(m_enumerateOp, result))
+        return;
     if (service)
         service->clearImage(m_screenshot.getHandle());
     if (Zendel::zdiSaveService* saves = menuSaves())
@@ -896,6 +873,8 @@ void puiStateOutgameMenuLoadSave::updateClosing(const gcoFrameData*)
 void puiStateOutgameMenuLoadSave::onClosed()
 {
     puiState::onClosed();
+    // A save read while the menu went is never handed on: its world goes.
+    m_load.drop();
     resetScreen();
 }
 

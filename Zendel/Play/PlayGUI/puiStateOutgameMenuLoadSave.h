@@ -13,6 +13,7 @@
 #include "Interfaces/zdiSceneTypes.h"
 #include "Play/PlayGUI/puiListScrollController.h"
 #include "Play/PlayGUI/puiOutGameMenuLoadSaveSlot.h"
+#include "Play/PlayGUI/puiSaveDataLoad.h"
 #include "Play/PlayGUI/puiState.h"
 
 namespace Zendel
@@ -109,12 +110,11 @@ private:
     puiOutGameMenuLoadSaveSlot m_rows[kRowCount];
     CommonCore::zdVector<puiOutGameMenuLoadSaveItem*> m_items;
     puiListScrollController m_scroll;
-    uint32_t m_enumerateOp = 0;
-    uint32_t m_deleteOp = 0;
-    uint32_t m_loadOp = 0;
+    Zendel::zdiAsyncHandle m_enumerateOp = Zendel::kNoAsyncHandle;
+    Zendel::zdiAsyncHandle m_deleteOp = Zendel::kNoAsyncHandle;
+    puiSaveDataLoad m_load;
     bool m_saveDone = false;
     int32_t m_saveResult = 0;
-    Zendel::zdiHandle m_loadedSave = 0;
     int32_t m_waitBoxId = 0;
     double m_waitBoxTime = 0.0;
     bool m_playScreenshotAnimation = false;

@@ -274,6 +274,8 @@ void puiStateOutgameMenuPlay::updateClosing(const gcoFrameData*) { advanceWhenSc
 void puiStateOutgameMenuPlay::onClosed()
 {
     puiState::onClosed();
+    // A save read while the menu went is never handed on: its world goes.
+    m_load.drop();
     resetScreen();
 }
 

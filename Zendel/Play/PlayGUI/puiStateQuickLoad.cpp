@@ -133,6 +133,8 @@ void puiStateQuickLoad::updateClosing(const gcoFrameData*)
 void puiStateQuickLoad::onClosed()
 {
     guiState::onClosed();
+    // A save read while the screen went is never handed on: its world goes.
+    m_load.drop();
     if (Zendel::zdiGuiService* service = guiGuiService())
         service->setVisible(m_scene, false);
     m_quickState = 0;

@@ -4,10 +4,9 @@
 #include "Common/CommonCore/zdFileName.h"
 #include "Game/GameCore/gcoGameEvent.h"
 #include "Play/PlayCinematic/pciGacDialogPlayer.h"
+#include "Play/PlayGUI/puiLibraryEvent.h"
 #include "Play/PlayGUI/puiStateSequence2d.h"
 #include "Play/PlayLibrary/Dialogs/pliSequence2dLibrary.h"
-
-#include <strings.h>
 
 namespace ZendelGame
 {
@@ -26,19 +25,6 @@ constexpr uint32_t kEntryLine = 21;
 constexpr uint32_t kScreenLine = 22;
 // Only the sentences of cinematic dialogues move the pages on.
 constexpr int32_t kCinematicDialog = 0;
-
-// The event names the picture-sequence library, whatever folder it came from.
-bool namesSequenceLibrary(const gcoGameEvent& event)
-{
-    CommonCore::zdFileName file;
-    if (!event.getFileName(file) || !static_cast<const char*>(file))
-        return false;
-    const char* name = file;
-    for (const char* at = name; *at; ++at)
-        if (*at == '/' || *at == '\\')
-            name = at + 1;
-    return strcasecmp(name, pliSequence2dLibrary::kFileName) == 0;
-}
 } // namespace
 
 puiStateSequence2dManager::puiStateSequence2dManager() : puiState("puiStateSequence2dManager", kId) {}
@@ -126,7 +112,7 @@ void puiStateSequence2dManager::onGameEvent(const gcoGameEvent& event, bool open
 {
     if (event.kind == gcoGameEventKind::LIBRARY)
     {
-        if (!namesSequenceLibrary(event))
+        if (!puiEventNamesFile(event, pliSequence2dLibrary::kFileName))
             return;
         if (event.code == 0 && event.param1 == 0)
             unregisterAll();

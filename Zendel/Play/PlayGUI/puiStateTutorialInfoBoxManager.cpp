@@ -9,6 +9,7 @@
 #include "Play/PlayGame/GameState/pgmGAcGameState.h"
 #include "Play/PlayGame/GameState/pgmGameSettingsManager.h"
 #include "Play/PlayGame/GameState/pgmQuickInfo.h"
+#include "Play/PlayGUI/puiLibraryEvent.h"
 #include "Play/PlayGUI/puiLocalizeText.h"
 #include "Play/PlayGUI/puiStateTop.h"
 #include "Play/PlayGUI/puiTutoStackable_InfoBox.h"
@@ -18,7 +19,6 @@
 #include "Play/PlayMain/pmaGameStateManager.h"
 
 #include <cstring>
-#include <strings.h>
 
 namespace ZendelGame
 {
@@ -34,18 +34,6 @@ namespace
 constexpr const char* kSourcePath = "PlayGUI\\puiStateTutorialInfoBoxManager";
 constexpr uint32_t kStackableLine = 20;
 constexpr const char* kLibraryFile = "library_infomessage.zli";
-
-bool namesInfoMessageLibrary(const gcoGameEvent& event)
-{
-    CommonCore::zdFileName file;
-    if (!event.getFileName(file) || !static_cast<const char*>(file))
-        return false;
-    const char* name = file;
-    for (const char* at = name; *at; ++at)
-        if (*at == '/' || *at == '\\')
-            name = at + 1;
-    return strcasecmp(name, kLibraryFile) == 0;
-}
 
 // The text a game event carries: the message id of a launched info message,
 // the screen name of a navigation event; none for the others.
@@ -296,7 +284,7 @@ void puiStateTutorialInfoBoxManager::onGameEvent(const gcoGameEvent& event)
 {
     if (event.kind == gcoGameEventKind::LIBRARY)
     {
-        if (!namesInfoMessageLibrary(event))
+        if (!puiEventNamesFile(event, kLibraryFile))
             return;
         if (event.code == 0)
             dropAll();

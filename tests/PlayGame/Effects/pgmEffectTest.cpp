@@ -51,6 +51,7 @@
 #include "Play/PlayLibrary/CharacterStateEffects/pliSkillEffectSetFurtive.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -123,6 +124,26 @@ protected:
     }
     // Containers made since the last character was made.
     int32_t launched() const { return manager->getContainerCount() - m_eventContainers; }
+
+    // Gives the actor a character definition whose event effect sets are
+    // empty sets of the event kinds given, in order, each running until it
+    // is stopped.
+    pliEventEffectSet* giveEventSets(pgmGAcCharacter* actor, std::initializer_list<int32_t> kinds)
+    {
+        auto* definition = m_builder.create<pliCharacter>();
+        auto* sets = m_builder.createArray<pliEventEffectSet>(uint32_t(kinds.size()));
+        uint32_t i = 0;
+        for (int32_t kind : kinds)
+        {
+            sets[i].eventType = pliLibEEffectEventType(kind);
+            sets[i].duration = -1.0f;
+            sets[i].autoStop = false;
+            ++i;
+        }
+        definition->eventEffectSets_Default.set(sets, uint32_t(kinds.size()));
+        actor->setCharacterElement(definition);
+        return sets;
+    }
 
     // A condition set that holds while the launcher is furtive.
     pliCommandCondition_Set* whileFurtive()
@@ -563,15 +584,7 @@ TEST_F(EffectTest, EventEffectsOfTheDefinitionLaunchPerKindAndANewLaunchEndsTheP
 {
     pgmGAcCharacter* hero = character("hero");
     pgmGCoEffectController* effects = pgmGetEffectController(hero);
-    auto* definition = m_builder.create<pliCharacter>();
-    auto* sets = m_builder.createArray<pliEventEffectSet>(2);
-    sets[0].eventType = pliLibEEffectEventType(0); // PASSIVE
-    sets[0].duration = -1.0f;
-    sets[0].autoStop = false;                       // an empty set that runs until it is stopped
-    sets[1].eventType = pliLibEEffectEventType(10); // PLAYER_LEVEL_UP
-    sets[1].duration = -1.0f;
-    definition->eventEffectSets_Default.set(sets, 2);
-    hero->setCharacterElement(definition);
+    const pliEventEffectSet* sets = giveEventSets(hero, {0, 10}); // PASSIVE, PLAYER_LEVEL_UP
     EXPECT_EQ(effects->getEventSetCount(), 2);
 
     const pgmEffectSource none;
@@ -608,13 +621,7 @@ TEST_F(EffectTest, AnEventLaunchWhoseContainerDiedIsForgotten)
 {
     pgmGAcCharacter* hero = character("hero");
     pgmGCoEffectController* effects = pgmGetEffectController(hero);
-    auto* definition = m_builder.create<pliCharacter>();
-    auto* sets = m_builder.createArray<pliEventEffectSet>(1);
-    sets[0].eventType = pliLibEEffectEventType(0); // PASSIVE
-    sets[0].duration = -1.0f;
-    sets[0].autoStop = false;
-    definition->eventEffectSets_Default.set(sets, 1);
-    hero->setCharacterElement(definition);
+    giveEventSets(hero, {0}); // PASSIVE
     const pgmEffectSource none;
     for (int32_t round = 0; round < 3; ++round)
     {

@@ -191,7 +191,7 @@ TEST_F(ActionContextTest, AResetContextIsFilledAgainWithoutTheHost)
     }
     // Five nodes at most: two more than the three it had.
     EXPECT_EQ(memory().allocationCount() - filled, 2u);
-    context.clear(); // the fixture fails the test if a node is left behind
+    context.clear();                   // the fixture fails the test if a node is left behind
     EXPECT_EQ(blocksSinceStart(), 2u); // the source's nodes past its own one
 }
 } // namespace

@@ -191,7 +191,9 @@ TEST_F(ActionContextTest, AResetContextIsFilledAgainWithoutTheHost)
     }
     // Five nodes at most: two more than the three it had.
     EXPECT_EQ(memory().allocationCount() - filled, 2u);
-    context.clear();                   // the fixture fails the test if a node is left behind
-    EXPECT_EQ(blocksSinceStart(), 2u); // the source's nodes past its own one
+    // Cleared, the context gives every host node back: what is left are the
+    // source's nodes past its own one.
+    context.clear();
+    EXPECT_EQ(blocksSinceStart(), 2u);
 }
 } // namespace

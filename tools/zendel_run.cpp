@@ -296,6 +296,10 @@ struct SessionRun
         { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
         const uint64_t counted = ZendelHost::HostTiming::nanoseconds();
         const uint64_t allocationsBefore = host.memory().allocationCount();
+        // Only the frame's own blocks are tallied by source, not those of
+        // the runner's observations between frames.
+        if (measuring)
+            host.memory().setSourceTally(&allocationSources);
         host.advanceTime(seconds);
         host.beginInputFrame(input, firstInputFrame + frames);
         // The script's debug-menu steps (taking a loot, equipping an item).
@@ -329,6 +333,7 @@ struct SessionRun
         hostMs += since(backgroundStart);
         if (measuring)
         {
+            host.memory().setSourceTally(nullptr);
             // The time the host counted inside its services during the
             // game's calls is the host's, not the module's.
             const double inside = static_cast<double>(ZendelHost::HostTiming::nanoseconds() - counted) / 1e6;
@@ -397,13 +402,11 @@ struct SessionRun
     {
         measuring = true;
         ZendelHost::HostTiming::setEnabled(true);
-        host.memory().setSourceTally(&allocationSources);
     }
     void stopMeasuring()
     {
         measuring = false;
         ZendelHost::HostTiming::setEnabled(false);
-        host.memory().setSourceTally(nullptr);
     }
     // Debug-menu writes of the input script that found no object, component
     // or property, or that the game refused.

@@ -92,6 +92,56 @@ TEST_F(HostTest, ListOfStringsCopiesAllOrNothingAndFreesEverything)
     EXPECT_TRUE(copy.isEmpty());
 }
 
+// A list that keeps its dropped nodes as spares takes them back before it
+// asks the host, and a refused reuse leaves list and spares as they were.
+TEST_F(HostTest, ListReusesItsSpareNodesBeforeAskingTheHost)
+{
+    zdList<int> list, spare;
+    for (int i : {1, 2, 3})
+        ASSERT_NE(list.pushBackReusing(i, spare), nullptr);
+    auto* second = list.getHead()->getNext();
+    EXPECT_EQ(list.removeInto(second, spare)->getValue(), 3);
+    EXPECT_EQ(forward(list), (std::vector<int>{1, 3}));
+    EXPECT_EQ(backward(list), forward(list));
+    EXPECT_EQ(spare.getCount(), 1);
+
+    const uint64_t allocations = memory().allocationCount();
+    EXPECT_EQ(list.pushFrontReusing(0, spare), second); // the node that left
+    list.spliceInto(spare);
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(spare.getCount(), 3);
+    zdList<int> source;
+    for (int i : {7, 8, 9, 10})
+        source.pushBack(i);
+    const uint64_t afterSource = memory().allocationCount();
+    ASSERT_TRUE(list.assignReusing(source, spare)); // three spares and one new node
+    EXPECT_EQ(forward(list), (std::vector<int>{7, 8, 9, 10}));
+    EXPECT_EQ(backward(list), forward(list));
+    EXPECT_TRUE(spare.isEmpty());
+    EXPECT_EQ(afterSource - allocations, 4u);
+    EXPECT_EQ(memory().allocationCount() - afterSource, 1u);
+
+    // Two more nodes needed, the second refused: nothing changes.
+    source.pushBack(11);
+    source.pushBack(12);
+    list.removeInto(list.getHead(), spare);
+    memory().refuseNth(2);
+    EXPECT_FALSE(list.assignReusing(source, spare));
+    memory().clearRefusals();
+    EXPECT_EQ(forward(list), (std::vector<int>{8, 9, 10}));
+    EXPECT_EQ(spare.getCount(), 1);
+    ASSERT_TRUE(zdList<int>::reserveSpares(spare, 3));
+    EXPECT_EQ(spare.getCount(), 3);
+
+    // A node the caller owns goes in and out without the host.
+    zdList<int>::Node own{5, nullptr, nullptr};
+    list.linkFront(&own);
+    EXPECT_EQ(forward(list), (std::vector<int>{5, 8, 9, 10}));
+    EXPECT_EQ(list.unlink(&own)->getValue(), 8);
+    EXPECT_EQ(forward(list), (std::vector<int>{8, 9, 10}));
+    EXPECT_EQ(backward(list), forward(list));
+}
+
 struct Request : CommonCore::zdSimpleListElement
 {
     explicit Request(int i) : id(i) {}

@@ -155,4 +155,45 @@ TEST_F(ActionContextTest, ClearFreesTheNodesAndZeroesTheWords)
     EXPECT_EQ(gcoActionParam::fromReference(&object, nullptr), gcoActionParam());
     EXPECT_EQ(gcoActionParam::fromReference(&object, &object).getKind(), gcoActionParam::REFERENCE);
 }
+// A context keeps the nodes it drops: one parameter lives in the context
+// itself, and a context reset and filled again, or given a copy of a list
+// no longer than what it held, asks the host for nothing.
+TEST_F(ActionContextTest, AResetContextIsFilledAgainWithoutTheHost)
+{
+    const uint64_t start = memory().allocationCount();
+    gcoActionContext single(nullptr, nullptr, 0, &object);
+    EXPECT_EQ(memory().allocationCount(), start);
+    EXPECT_EQ(listOf(single.getParams()), "o ");
+
+    gcoActionContext context(nullptr, nullptr, 2);
+    for (int32_t i = 1; i <= 3; ++i)
+        ASSERT_TRUE(context.addIntParam(i));
+    EXPECT_EQ(memory().allocationCount() - start, 2u);
+    gcoActionContext source(nullptr, nullptr, 0, "text");
+    source.addIntParam(4);
+    source.addObjectParam(&object);
+    const uint64_t filled = memory().allocationCount();
+    for (int round = 0; round < 3; ++round)
+    {
+        context.reset();
+        EXPECT_TRUE(context.getParams().isEmpty());
+        EXPECT_EQ(context.getData(), 0u);
+        ASSERT_TRUE(context.addStringParam("a"));
+        ASSERT_TRUE(context.addObjectParam(&object));
+        EXPECT_EQ(listOf(context.getParams()), "o ta ");
+        ASSERT_TRUE(context.copyParams(source.getParams()));
+        EXPECT_EQ(listOf(context.getParams()), "o i4 ttext ");
+        context.removeParams(&object, gcoActionParam::OBJECT);
+        ASSERT_TRUE(context.addParams(source.getParams()));
+        EXPECT_EQ(listOf(context.getParams()), "ttext i4 o i4 ttext ");
+        context.removeParams(&object, gcoActionParam::OBJECT);
+        context.removeParams(reinterpret_cast<const void*>(uintptr_t(4)), gcoActionParam::INT);
+    }
+    // Five nodes at most: two more than the three it had.
+    EXPECT_EQ(memory().allocationCount() - filled, 2u);
+    // Cleared, the context gives every host node back: what is left are the
+    // source's nodes past its own one.
+    context.clear();
+    EXPECT_EQ(blocksSinceStart(), 2u);
+}
 } // namespace

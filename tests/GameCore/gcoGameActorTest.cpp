@@ -256,6 +256,28 @@ TEST_F(ActorTest, ReleaseTellsEveryObserverOnceWhateverTheyDoMeanwhile)
     destroyActor(hero);
 }
 
+// Observers come and go many times a second (movers observe their
+// targets): a node an observer leaves serves the next one.
+TEST_F(ActorTest, AnObserverThatLeavesLeavesItsNodeForTheNext)
+{
+    TestActor* hero = spawnActor("Hero");
+    Observer first("first"), second("second");
+    ASSERT_TRUE(hero->addObserver(&first));
+    ASSERT_TRUE(hero->addObserver(&second));
+    const uint64_t allocations = memory().allocationCount();
+    for (int i = 0; i < 4; ++i)
+    {
+        hero->removeObserver(&first);
+        EXPECT_FALSE(hero->hasObserver(&first));
+        ASSERT_TRUE(hero->addObserver(&first));
+    }
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    hero->release(false);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"second", "first"}));
+    g_log.clear();
+    destroyActor(hero);
+}
+
 TEST_F(ActorTest, ObserverDestroyFreesTheWholeObjectWhenMixedIn)
 {
     struct Base

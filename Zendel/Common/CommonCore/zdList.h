@@ -7,10 +7,19 @@
 // refuses the block, or refuses the storage of the value's copy (see
 // CommonCore::isLostCopy). Copies are all-or-nothing: a copy that cannot get every
 // node keeps nothing new (assign answers false and leaves the list as it was).
+//
+// Node reuse: a list whose values come and go at a steady rate can keep the
+// nodes it drops in a second list of the caller's, its spares, and take them
+// back instead of asking the host (the ...Reusing operations, removeInto,
+// spliceInto). A spare keeps its old value until it is reused, so these
+// operations are only for values that are trivially copyable. A node the
+// caller owns (one embedded in an object, say) may be linked with linkFront
+// and must be taken out with unlink before the list frees its nodes.
 
 #include "Common/CommonCore/zdCommonCore.h"
 
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace CommonCore
@@ -167,6 +176,119 @@ public:
         return true;
     }
 
+    // --- node reuse (trivially copyable values only)
+
+    // A node before the head (after the tail), taken from the spares when
+    // they have one, else from the host.
+    Node* pushFrontReusing(const T& value, zdList& spare)
+    {
+        Node* node = takeSpare(value, spare, kLinePushFront);
+        if (!node)
+            return nullptr;
+        linkFront(node);
+        return node;
+    }
+    Node* pushBackReusing(const T& value, zdList& spare)
+    {
+        Node* node = takeSpare(value, spare, kLinePushBack);
+        if (!node)
+            return nullptr;
+        linkBack(node);
+        return node;
+    }
+
+    // Moves the node (which must belong to this list) to the front of the
+    // spares and answers the node that followed it; null for a null node.
+    Node* removeInto(Node* node, zdList& spare)
+    {
+        Node* following = unlink(node);
+        if (node)
+            spare.linkFront(node);
+        return following;
+    }
+
+    // Moves every node to the front of the spares; the list is then empty.
+    void spliceInto(zdList& spare)
+    {
+        static_assert(std::is_trivially_copyable_v<T>, "spare nodes keep stale values");
+        if (!m_head)
+            return;
+        m_tail->next = spare.m_head;
+        if (spare.m_head)
+            spare.m_head->prev = m_tail;
+        else
+            spare.m_tail = m_tail;
+        spare.m_head = m_head;
+        m_head = nullptr;
+        m_tail = nullptr;
+    }
+
+    // assign, with this list's nodes and the spares reused and only the
+    // shortfall asked of the host. False when the host refuses a node: the
+    // list and the spares are then as they were.
+    bool assignReusing(const zdList& other, zdList& spare)
+    {
+        static_assert(std::is_trivially_copyable_v<T>, "nodes are overwritten in place");
+        if (this == &other)
+            return true;
+        if (!reserveSpares(spare, other.getCount() - getCount()))
+            return false;
+        spliceInto(spare);
+        for (Node* node = other.m_head; node; node = node->next)
+            pushBackReusing(node->value, spare);
+        return true;
+    }
+
+    // Makes the spares hold at least count nodes, asking the host for the
+    // shortfall. False when the host refuses one: the spares are then as
+    // they were.
+    static bool reserveSpares(zdList& spare, int32_t count)
+    {
+        static_assert(std::is_trivially_copyable_v<T>, "spare nodes are overwritten in place");
+        zdList fresh;
+        for (int32_t shortfall = count - spare.getCount(); shortfall > 0; --shortfall)
+        {
+            void* block = memoryAlloc(static_cast<uint32_t>(sizeof(Node)), kSource, kLinePushBack, nullptr);
+            if (!block)
+                return false; // `fresh` frees what it got
+            fresh.linkFront(::new (block) Node{T(), nullptr, nullptr});
+        }
+        fresh.spliceInto(spare);
+        return true;
+    }
+
+    // Takes the node (which must belong to this list) out without freeing
+    // it: the caller owns it. Answers the node that followed it.
+    Node* unlink(Node* node)
+    {
+        if (!node || !m_head)
+            return nullptr;
+        Node* following = node->next;
+        if (node->prev)
+            node->prev->next = following;
+        else
+            m_head = following;
+        if (following)
+            following->prev = node->prev;
+        else
+            m_tail = node->prev;
+        node->next = nullptr;
+        node->prev = nullptr;
+        return following;
+    }
+
+    // Links a node that belongs to no list before the head.
+    void linkFront(Node* node)
+    {
+        node->prev = nullptr;
+        node->next = m_head;
+        if (m_head)
+            m_head->prev = node;
+        else
+            m_tail = node;
+        m_head = node;
+    }
+
 private:
     static constexpr const char* kSource = "CommonCore\\zdList";
     static constexpr uint32_t kLinePushFront = 145;
@@ -193,6 +315,17 @@ private:
     {
         node->~Node();
         memoryFree(node, kSource, line);
+    }
+
+    static Node* takeSpare(const T& value, zdList& spare, uint32_t line)
+    {
+        static_assert(std::is_trivially_copyable_v<T>, "spare nodes are overwritten in place");
+        Node* node = spare.m_head;
+        if (!node)
+            return newNode(value, line);
+        spare.unlink(node);
+        node->value = value;
+        return node;
     }
 
     void linkBack(Node* node)

@@ -8,6 +8,19 @@ namespace ZendelGame
 gcoActionContext::gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data)
     : m_world(world), m_subject(subject), m_data(data)
 {
+    m_spare.linkFront(&m_ownNode);
+}
+
+gcoActionContext::~gcoActionContext()
+{
+    // The lists free what is left in them: host nodes only.
+    gatherHostNodes();
+}
+
+void gcoActionContext::gatherHostNodes()
+{
+    m_params.spliceInto(m_spare);
+    m_spare.unlink(&m_ownNode);
 }
 
 gcoActionContext::gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data, gcoGameObject* object)
@@ -31,7 +44,17 @@ gcoActionContext::gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subjec
 void gcoActionContext::clear()
 {
     // Zeroing the list words alone would lose the nodes: free them.
-    m_params.clear();
+    gatherHostNodes();
+    m_spare.clear();
+    m_spare.linkFront(&m_ownNode);
+    m_world = nullptr;
+    m_subject = nullptr;
+    m_data = 0;
+}
+
+void gcoActionContext::reset()
+{
+    m_params.spliceInto(m_spare);
     m_world = nullptr;
     m_subject = nullptr;
     m_data = 0;
@@ -43,7 +66,10 @@ bool gcoActionContext::addStringParam(const char* text) { return addParam(gcoAct
 
 bool gcoActionContext::addObjectParam(gcoGameObject* object) { return addParam(gcoActionParam::fromObject(object)); }
 
-bool gcoActionContext::addParam(const gcoActionParam& param) { return m_params.pushFront(param) != nullptr; }
+bool gcoActionContext::addParam(const gcoActionParam& param)
+{
+    return m_params.pushFrontReusing(param, m_spare) != nullptr;
+}
 
 bool gcoActionContext::addParam(const void* value, int32_t kind)
 {
@@ -52,30 +78,25 @@ bool gcoActionContext::addParam(const void* value, int32_t kind)
 
 bool gcoActionContext::addParams(const ParamList& other)
 {
-    // Only nodes present before the call are copied, so adding the context's
-    // own list to itself ends.
+    // Every node first, so that a refusal changes nothing. Only nodes
+    // present before the call are copied, so adding the context's own list
+    // to itself ends.
     const int32_t count = other.getCount();
+    if (!ParamList::reserveSpares(m_spare, count))
+        return false;
     int32_t added = 0;
-    ParamList::Node* node = other.getHead();
-    for (; node && added < count; node = node->getNext(), ++added)
-    {
-        if (!m_params.pushFront(node->getValue()))
-        {
-            while (added-- > 0)
-                m_params.remove(m_params.getHead());
-            return false;
-        }
-    }
+    for (ParamList::Node* node = other.getHead(); node && added < count; node = node->getNext(), ++added)
+        m_params.pushFrontReusing(node->getValue(), m_spare);
     return true;
 }
 
-bool gcoActionContext::copyParams(const ParamList& other) { return m_params.assign(other); }
+bool gcoActionContext::copyParams(const ParamList& other) { return m_params.assignReusing(other, m_spare); }
 
 void gcoActionContext::removeParams(const void* object, int32_t kind)
 {
     ParamList::Node* node = m_params.getHead();
     while (node)
-        node = node->getValue().is(kind, object) ? m_params.remove(node) : node->getNext();
+        node = node->getValue().is(kind, object) ? m_params.removeInto(node, m_spare) : node->getNext();
 }
 
 const gcoActionParam* gcoActionContext::findFirst(int32_t kind) const

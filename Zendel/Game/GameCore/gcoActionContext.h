@@ -3,8 +3,16 @@
 // the world, the actor the actions are about, one caller-defined word and a
 // list of tagged parameters (gcoActionParam) that the caller or earlier steps
 // supply. Parameters are added at the front, so lookups (first match from
-// the front) find the most recently added one. The context owns the nodes of
-// its list (host blocks) and frees them when it is destroyed.
+// the front) find the most recently added one.
+//
+// The context owns the nodes of its list. Contexts are made and filled at a
+// high rate (one per condition test, effect and launch), so a context keeps
+// the nodes it drops for its next parameters: one node lives inside the
+// context itself (a context of one parameter, the most common, asks the host
+// for nothing), the others are host blocks kept in a spare list until the
+// context is cleared or destroyed. A context reused for launch after launch
+// (reset, then filled again) thus asks the host only for more parameters
+// than it ever held.
 
 #include "Common/CommonCore/zdList.h"
 #include "Game/GameCore/gcoActionParam.h"
@@ -30,12 +38,16 @@ public:
     gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data, gcoGameObject* object);
     gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data, const char* text);
     gcoActionContext(Zendel::zdiWorld* world, gcoGameActor* subject, uint32_t data, int32_t value);
-    ~gcoActionContext() = default; // the list frees its nodes
+    ~gcoActionContext();
     gcoActionContext(const gcoActionContext&) = delete;
     gcoActionContext& operator=(const gcoActionContext&) = delete;
 
-    // Zeroes world, subject and data and frees the parameters.
+    // Zeroes world, subject and data and frees the parameters' host blocks,
+    // the kept ones included.
     void clear();
+    // Zeroes world, subject and data and empties the list, keeping its
+    // nodes for the next parameters (a context that is filled again).
+    void reset();
 
     // Each puts one parameter at the front; false (and nothing added) when
     // the host refuses the node.
@@ -54,7 +66,7 @@ public:
     // Replaces the parameters with copies of the other list's, in the same
     // order. False, and the list unchanged, when the host refuses a node.
     bool copyParams(const ParamList& other);
-    // Removes and frees every parameter of that kind holding that value.
+    // Removes every parameter of that kind holding that value.
     void removeParams(const void* object, int32_t kind);
 
     // First match from the front.
@@ -85,10 +97,16 @@ public:
 
 private:
     const gcoActionParam* findFirst(int32_t kind) const;
+    // Every node to the spares, the context's own node taken out of them.
+    void gatherHostNodes();
 
     Zendel::zdiWorld* m_world;
     gcoGameActor* m_subject;
     uint32_t m_data;
     ParamList m_params;
+    // Nodes for the next parameters: the own node while the list does not
+    // hold it, and the host nodes the list dropped.
+    ParamList m_spare;
+    ParamList::Node m_ownNode{};
 };
 } // namespace ZendelGame

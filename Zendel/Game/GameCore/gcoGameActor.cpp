@@ -181,6 +181,7 @@ void gcoGameActor::release(bool destroying)
     for (auto* node = told.getHead(); node; node = node->getNext())
         if (node->getValue())
             node->getValue()->onActorDestroyed(this);
+    m_spareObservers.clear();
     // A released actor may wait a while for its destruction (the editor
     // destroys after a flush): class walks must no longer find it.
     unlinkInstance();
@@ -665,9 +666,15 @@ void gcoGameActor::destroyComponent(gcoGameComponent* component)
 
 // --- observers
 
-bool gcoGameActor::addObserver(gcoGameActorObserver* observer) { return m_observers.pushBack(observer) != nullptr; }
+bool gcoGameActor::addObserver(gcoGameActorObserver* observer)
+{
+    return m_observers.pushBackReusing(observer, m_spareObservers) != nullptr;
+}
 
-void gcoGameActor::removeObserver(gcoGameActorObserver* observer) { m_observers.removeValue(observer); }
+void gcoGameActor::removeObserver(gcoGameActorObserver* observer)
+{
+    m_observers.removeInto(m_observers.find(observer), m_spareObservers);
+}
 
 // --- angle conversions
 

@@ -229,5 +229,8 @@ protected:
     CommonCore::zdString m_label;
     CommonCore::zdString m_associatedObject;
     CommonCore::zdList<gcoGameActorObserver*> m_observers;
+    // The nodes of observers that left, for the next ones: movers and
+    // fighters observe their targets and let go of them many times a second.
+    CommonCore::zdList<gcoGameActorObserver*> m_spareObservers;
 };
 } // namespace ZendelGame

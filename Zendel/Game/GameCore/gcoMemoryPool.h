@@ -3,6 +3,8 @@
 // effect and condition free lists). Callers compare the size they need with
 // getBlockSize() first and take an ordinary block when a pool block is too
 // small. Without a host every operation does nothing (allocate answers null).
+// A block must go back through free() while the pool lives: objects that
+// may be freed another way belong in gcoSpareBlocks (see there).
 
 #include "Common/CommonCore/zdTypes.h"
 

@@ -334,6 +334,31 @@ TEST_F(EffectTest, TheFactoryTakesPoolBlocksAndFallsBackForLargeClasses)
             EXPECT_NE(sizes[i], sizes[j]);
 }
 
+// The general block of a large effect is kept when the effect goes and
+// serves the next large effect of any kind; the factory frees it.
+TEST_F(EffectTest, TheBlocksOfLargeEffectsServeTheNextOnes)
+{
+    pgmEffectFactory& factory = manager->getFactory();
+    manager->setDebugDraw(true); // a refused binding is kept: only the memory matters here
+    ASSERT_GT(sizeof(pgmEffectProjectile), size_t(factory.getEffectPool().getBlockSize()));
+    EXPECT_GE(factory.getLargeEffectBlocks().getBlockSize(), uint32_t(sizeof(pgmEffectProjectile)));
+    const pliEffectProjectile* definition = m_builder.create<pliEffectProjectile>();
+    pgmEffect* first = factory.createEffect(definition);
+    ASSERT_NE(first, nullptr);
+    factory.releaseEffect(first);
+    EXPECT_EQ(factory.getLargeEffectBlocks().getKeptCount(), 1u);
+    const uint64_t allocations = memory().allocationCount();
+    pgmEffect* again = factory.createEffect(definition);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(memory().allocationCount(), allocations);
+    const ZendelHost::BlockInfo* block = memory().find(again);
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(block->tag == "EffectFactory_BadSizeAllocation");
+    factory.releaseEffect(again);
+    EXPECT_EQ(factory.getLiveEffectCount(), 0);
+    manager->setDebugDraw(false);
+}
+
 TEST_F(EffectTest, EffectsRunOnTheirSubjectAndTheirContainerDiesWithThem)
 {
     pgmGAcCharacter* hero = character("hero");

@@ -28,6 +28,8 @@ pgmEffectSet::~pgmEffectSet()
         if (factory)
             factory->releaseEffect(child);
     m_children.clear();
+    if (factory)
+        factory->giveChildList(m_children);
 }
 
 void pgmEffectSet::setOwner(gcoGameObject* owner)
@@ -48,6 +50,8 @@ bool pgmEffectSet::bindDefinition(const pliEffect* definition)
     if (m_hasNoChildren)
         return true;
     pgmEffectFactory* factory = pgmEffectFactory::get();
+    if (factory)
+        factory->takeChildList(m_children);
     for (const auto& slot : set->effects)
         if (pgmEffect* child = factory ? factory->createEffect(slot.get()) : nullptr)
             if (!m_children.pushBack(child))

@@ -24,7 +24,7 @@ void pgmEffectContainer::reset()
 {
     clear(false);
     // The launch context as a new container's, its area list's storage kept.
-    m_context.getHeader().clear();
+    m_context.getHeader().reset();
     m_context.setOwner(nullptr);
     m_context.getTarget().clear();
     m_context.getAreaTargets().clear();

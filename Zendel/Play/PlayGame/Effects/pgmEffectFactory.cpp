@@ -244,8 +244,20 @@ const pgmEffectFactory::KindRow pgmEffectFactory::s_kinds[] = {
 
 pgmEffectFactory::pgmEffectFactory()
     : m_effectPool(kEffectBlockSize, kPoolCount, "m_effectFreeList", kPoolCount),
-      m_conditionPool(kConditionBlockSize, kPoolCount, "m_conditionFreeList", kPoolCount)
+      m_conditionPool(kConditionBlockSize, kPoolCount, "m_conditionFreeList", kPoolCount),
+      m_largeEffectBlocks(roundBlock(largestEffectSize()), kSource, kBadSizeAllocationLine,
+                          "EffectFactory_BadSizeAllocation")
 {
+}
+
+uint32_t pgmEffectFactory::largestEffectSize()
+{
+    uint32_t largest = 0;
+    for (const gcoGameObjectDefinition* record = gcoGameObjectDefinition::getListHead(); record;
+         record = record->getNext())
+        if (record->isKindOf(&pgmEffect::s_classDefinition) && record->getInstanceSize() > largest)
+            largest = record->getInstanceSize();
+    return largest;
 }
 
 pgmEffectFactory::~pgmEffectFactory()
@@ -270,6 +282,8 @@ void* pgmEffectFactory::takeBlock(gcoMemoryPool& pool, uint32_t size)
 {
     if (usesPool(pool, size))
         return pool.allocate();
+    if (&pool == &m_effectPool && size <= m_largeEffectBlocks.getBlockSize())
+        return m_largeEffectBlocks.take();
     return CommonCore::memoryAlloc(size, kSource, kBadSizeAllocationLine, "EffectFactory_BadSizeAllocation");
 }
 
@@ -277,6 +291,8 @@ void pgmEffectFactory::giveBlock(gcoMemoryPool& pool, void* block, uint32_t size
 {
     if (usesPool(pool, size))
         pool.free(block);
+    else if (&pool == &m_effectPool && size <= m_largeEffectBlocks.getBlockSize())
+        m_largeEffectBlocks.give(block);
     else
         CommonCore::memoryFree(block, kSource, kBadSizeFreeLine);
 }
@@ -386,6 +402,27 @@ void pgmEffectFactory::releaseCondition(pgmCondition* condition)
 }
 
 void pgmEffectFactory::forgetReports() { m_reported.clear(); }
+
+void pgmEffectFactory::takeChildList(CommonCore::zdVector<pgmEffect*>& list)
+{
+    if (list.getCapacity() != 0 || m_spareChildLists.isEmpty())
+        return;
+    list = std::move(m_spareChildLists.back());
+    m_spareChildLists.popBack();
+}
+
+void pgmEffectFactory::giveChildList(CommonCore::zdVector<pgmEffect*>& list)
+{
+    list.clear();
+    if (list.getCapacity() != 0)
+        m_spareChildLists.pushBack(std::move(list));
+}
+
+void pgmEffectFactory::freeSpares()
+{
+    m_largeEffectBlocks.freeAll();
+    m_spareChildLists.setCapacity(0);
+}
 
 void pgmEffectFactory::surveySizes()
 {

@@ -16,10 +16,15 @@
 // fixed blocks from two host pools; a class larger than its pool's block
 // (or every class, when the host gives no pool) takes a general block. The
 // block is chosen by the class's instance size, at creation and at release.
+// General blocks of effects are kept when their effect goes and serve the
+// next large effect: they are all of the largest effect class's size, so
+// any large kind fits any kept block (see gcoSpareBlocks for why these are
+// not a third host pool).
 
 #include "Common/CommonCore/zdTypes.h"
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoMemoryPool.h"
+#include "Game/GameCore/gcoSpareBlocks.h"
 
 #include <new>
 
@@ -85,6 +90,20 @@ public:
 
     const gcoMemoryPool& getEffectPool() const { return m_effectPool; }
     const gcoMemoryPool& getConditionPool() const { return m_conditionPool; }
+    // The general blocks kept for effects larger than a pool block.
+    const gcoSpareBlocks& getLargeEffectBlocks() const { return m_largeEffectBlocks; }
+
+    // The storage of the child lists of sets that went, for the next sets:
+    // take moves a kept (empty) list into an empty one that has no storage
+    // (nothing when none is kept); give keeps the list's storage and leaves
+    // it empty without storage (or keeps it as it was, emptied, when the
+    // keeping is refused its memory).
+    void takeChildList(CommonCore::zdVector<pgmEffect*>& list);
+    void giveChildList(CommonCore::zdVector<pgmEffect*>& list);
+    int32_t getSpareChildListCount() const { return m_spareChildLists.getCount(); }
+    // Frees what the factory keeps for the next effects (large effects'
+    // blocks, child lists).
+    void freeSpares();
 
     struct KindRow
     {
@@ -99,6 +118,8 @@ public:
 
 private:
     static bool usesPool(const gcoMemoryPool& pool, uint32_t size);
+    // The instance size of the largest registered effect class.
+    static uint32_t largestEffectSize();
     void* takeBlock(gcoMemoryPool& pool, uint32_t size);
     void giveBlock(gcoMemoryPool& pool, void* block, uint32_t size);
     bool isOnPath(const pliEffect* definition) const;
@@ -112,6 +133,8 @@ private:
     int32_t m_conditionsReleased = 0;
     gcoMemoryPool m_effectPool;
     gcoMemoryPool m_conditionPool;
+    gcoSpareBlocks m_largeEffectBlocks;
+    CommonCore::zdVector<CommonCore::zdVector<pgmEffect*>> m_spareChildLists;
     CommonCore::zdVector<uint32_t> m_surveyedSizes;
     CommonCore::zdVector<const void*> m_reported;
     // The definitions whose effects are being made, outermost first.

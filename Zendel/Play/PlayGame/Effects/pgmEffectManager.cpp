@@ -100,7 +100,7 @@ void pgmEffectManager::giveInstanceContext(pgmEffectInstanceContext* context)
     if (!context)
         return;
     // Back to a new context's state.
-    context->getHeader().clear();
+    context->getHeader().reset();
     context->setTargetActor(nullptr);
     context->getAttackResult() = pgmAttackResult();
     context->setContainer(nullptr);
@@ -111,6 +111,7 @@ void pgmEffectManager::giveInstanceContext(pgmEffectInstanceContext* context)
 
 void pgmEffectManager::freeSpares()
 {
+    m_factory.freeSpares();
     for (pgmEffectContainer* container : m_spareContainers)
         CommonCore::destroy(container, kSource, __LINE__);
     m_spareContainers.setCapacity(0);

@@ -157,6 +157,23 @@ void pgmFightManager::onGameEvent(const gcoGameEvent* event)
     }
 }
 
+pgmAISkillCandidates* pgmFightManager::takeSkillCandidates()
+{
+    if (m_skillCandidatesTaken)
+        return nullptr;
+    m_skillCandidatesTaken = true;
+    m_skillCandidates.clear();
+    return &m_skillCandidates;
+}
+
+void pgmFightManager::giveSkillCandidates(pgmAISkillCandidates* candidates)
+{
+    if (candidates != &m_skillCandidates)
+        return;
+    m_skillCandidates.clear();
+    m_skillCandidatesTaken = false;
+}
+
 void pgmFightManager::setActive(bool active)
 {
     if (active)

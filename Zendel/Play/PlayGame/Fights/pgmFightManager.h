@@ -15,6 +15,7 @@
 #include "Common/CommonCore/zdVector.h"
 #include "Game/GameCore/gcoSingleton.h"
 #include "Play/PlayGame/Fights/pgmFightInstance.h"
+#include "Play/PlayGame/Fights/pgmFightUtils.h"
 
 namespace Zendel
 {
@@ -253,6 +254,13 @@ public:
     // place the target's surrounding slots give it (off).
     static bool s_debugPositioning;
 
+    // The list a skill choice gathers its candidates in, kept from choice to
+    // choice so that a choice allocates nothing once warm; null while a
+    // choice holds it (the caller then uses a list of its own). Given back
+    // empty with giveSkillCandidates.
+    pgmAISkillCandidates* takeSkillCandidates();
+    void giveSkillCandidates(pgmAISkillCandidates* candidates);
+
 private:
     // Hands out the slots of the engaged fighters; their behaviours go to handedOut.
     void updateSurroundingSlots(float frameTime, CommonCore::zdVector<pgmSurroundingSlotBehaviour*>& handedOut);
@@ -265,6 +273,8 @@ private:
     // the slots handed out.
     CommonCore::zdVector<gcoGameActor*> m_combatants;
     CommonCore::zdVector<pgmSurroundingSlotBehaviour*> m_handedOut;
+    pgmAISkillCandidates m_skillCandidates;
+    bool m_skillCandidatesTaken = false;
     bool m_dumpRequest = false;
     CommonCore::zdString m_debugText;
     bool m_fightActive = false;

@@ -393,7 +393,7 @@ void pgmCollectAISkillCandidates(pgmAISkillCandidates& candidates, const pliCond
     }
 }
 
-const pliSkill* pgmPickWeightedSkill(pgmAISkillCandidates candidates)
+const pliSkill* pgmPickWeightedSkill(const pgmAISkillCandidates& candidates)
 {
     if (candidates.isEmpty())
         return nullptr;
@@ -420,9 +420,15 @@ const pliSkill* pgmChooseSkillByPurpose(const pliConditionContext& context, int3
 {
     if (!context.getSubject() || !context.getTarget())
         return nullptr;
-    pgmAISkillCandidates candidates;
+    pgmFightManager* manager = fightManager();
+    pgmAISkillCandidates* kept = manager ? manager->takeSkillCandidates() : nullptr;
+    pgmAISkillCandidates own;
+    pgmAISkillCandidates& candidates = kept ? *kept : own;
     pgmCollectAISkillCandidates(candidates, context, purpose, type);
-    return pgmPickWeightedSkill(std::move(candidates));
+    const pliSkill* chosen = pgmPickWeightedSkill(candidates);
+    if (kept)
+        manager->giveSkillCandidates(kept);
+    return chosen;
 }
 
 pgmSkill* pgmCreateSkill(const pliConditionContext& context, const pliSkill* definition)

@@ -103,7 +103,7 @@ void pgmCollectAISkillCandidates(pgmAISkillCandidates& candidates, const pliCond
                                  int32_t type);
 // A weighted draw: in range a skill weighs its rangeOkWeight, out of range
 // between one and two times its rangeNotOkWeight, more the nearer it is.
-const pliSkill* pgmPickWeightedSkill(pgmAISkillCandidates candidates);
+const pliSkill* pgmPickWeightedSkill(const pgmAISkillCandidates& candidates);
 const pliSkill* pgmChooseSkillByPurpose(const pliConditionContext& context, int32_t purpose, int32_t type);
 // A new skill of the purpose, only when the target's surrounding places admit the owner.
 pgmSkill* pgmChooseSkillInSlot(const pliConditionContext& context, int32_t purpose);

@@ -1455,26 +1455,33 @@ TEST_F(SkillControllerTest, APatientAttackerWaitsAtItsCrowdedPlaceUntilItsPatien
     ASSERT_TRUE(skill->isPatient());
 
     // Patient, it holds its place on the ally's side but is given no point:
-    // it stands and waits, its skill running on.
-    for (int32_t i = 0; i < 5; ++i)
+    // it stands and waits, its skill running on, also once its ready delay
+    // is over and it would be free to walk.
+    pgmSkillDisplacementController& displacement = skills().getDisplacementController();
+    int32_t waitedFreeToWalk = 0;
+    for (int32_t i = 0; i < 40 && skill->isPatient(); ++i)
     {
         frame();
         ASSERT_EQ(skills().getCurrentSkill(), skill) << "frame " << i;
+        EXPECT_EQ(skills().getState(), pgmSkillControllerState_SKILL_GETTING_READY);
         EXPECT_TRUE(slots.holdsSlot(hero()));
-        EXPECT_EQ(skills().getDisplacementController().status, 0);
+        EXPECT_EQ(displacement.status, 0);
         EXPECT_EQ(actions().getDisplacementAction().getStep().mode, pgmDisplacementMode_IN_PLACE);
+        if (displacement.mode == pgmSkillDisplacementController::kModeMove)
+            ++waitedFreeToWalk;
     }
-    EXPECT_EQ(skills().getState(), pgmSkillControllerState_SKILL_GETTING_READY);
+    EXPECT_GE(waitedFreeToWalk, 3);
+    ASSERT_FALSE(skill->isPatient());
 
     // Its patience spent, its place is given whatever the crowd: it walks in.
-    for (int32_t i = 0; i < 30 && skill->isPatient(); ++i)
+    for (int32_t i = 0; i < 10 && actions().getDisplacementAction().getStep().mode != pgmDisplacementMode_TRAVEL; ++i)
+    {
         frame();
-    ASSERT_FALSE(skill->isPatient());
-    frame();
-    frame();
-    ASSERT_EQ(skills().getCurrentSkill(), skill);
-    EXPECT_EQ(skills().getDisplacementController().status, 0);
+        ASSERT_EQ(skills().getCurrentSkill(), skill) << "frame " << i;
+        EXPECT_EQ(displacement.status, 0);
+    }
     EXPECT_EQ(actions().getDisplacementAction().getStep().mode, pgmDisplacementMode_TRAVEL);
+    EXPECT_NE(skills().getLastClearReason(), pgmSkillEndReason_SKILL_DISPLACEMENT_PATH_NOT_FOUND);
 
     m_afterDisplacement = nullptr;
     skills().stopCurrentSkill(pgmSkillEndReason_SKILL_CANCEL, true, 4);

@@ -1442,13 +1442,20 @@ TEST_F(SkillControllerTest, APatientAttackerWaitsAtItsCrowdedPlaceUntilItsPatien
     pgmSurroundingSlotBehaviour& slots = orc->getActionController()->getSurroundingSlots();
     gcoGameActor* const combatants[] = {hero(), ally};
     m_afterDisplacement = [&](float dt) { slots.update(dt, false, combatants, 2, false); };
+    // A frame with the character's displacement step, as the action
+    // manager computes it.
+    auto step = [&]()
+    {
+        frame();
+        actions().updateSliced(&m_frame, true);
+    };
 
     const pliConditionContext context(level, hero(), orc);
     ASSERT_TRUE(skills().launchSkillByName("strike", context, pgmSkillLaunchFlag_FROM_AI));
     pgmSkill* skill = nullptr;
     for (int32_t i = 0; i < 5 && !skill; ++i)
     {
-        frame();
+        step();
         skill = skills().getCurrentSkill();
     }
     ASSERT_NE(skill, nullptr);
@@ -1461,7 +1468,7 @@ TEST_F(SkillControllerTest, APatientAttackerWaitsAtItsCrowdedPlaceUntilItsPatien
     int32_t waitedFreeToWalk = 0;
     for (int32_t i = 0; i < 40 && skill->isPatient(); ++i)
     {
-        frame();
+        step();
         ASSERT_EQ(skills().getCurrentSkill(), skill) << "frame " << i;
         EXPECT_EQ(skills().getState(), pgmSkillControllerState_SKILL_GETTING_READY);
         EXPECT_TRUE(slots.holdsSlot(hero()));
@@ -1476,7 +1483,7 @@ TEST_F(SkillControllerTest, APatientAttackerWaitsAtItsCrowdedPlaceUntilItsPatien
     // Its patience spent, its place is given whatever the crowd: it walks in.
     for (int32_t i = 0; i < 10 && actions().getDisplacementAction().getStep().mode != pgmDisplacementMode_TRAVEL; ++i)
     {
-        frame();
+        step();
         ASSERT_EQ(skills().getCurrentSkill(), skill) << "frame " << i;
         EXPECT_EQ(displacement.status, 0);
     }

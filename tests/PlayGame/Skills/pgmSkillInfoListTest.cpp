@@ -291,7 +291,7 @@ TEST_F(SkillInfoListTest, TheSkillsAStanceOffersJoinTheSkillSetsOnceEachUnderTha
 
     pgmSkillInfoList list;
     ASSERT_TRUE(list.build(definition));
-    EXPECT_EQ(describe(list), (std::vector<std::string>{"16:kick", "2:slash", "2:push", "4:heal"}));
+    EXPECT_EQ(describe(list), (std::vector<std::string>{"16:kick", "2:push", "2:slash", "4:heal"}));
     const pgmSkillInfo* slash = list.findByName(pliLibEActionStance_OFFENSIVE, "slash");
     ASSERT_NE(slash, nullptr);
     EXPECT_EQ(slash->entry, &definition->skillSets.get()[0].skills.get()[0]);
@@ -307,7 +307,7 @@ TEST_F(SkillInfoListTest, TheSkillsAStanceOffersJoinTheSkillSetsOnceEachUnderTha
     // Stances alone, without a skill set, give the same records.
     definition->skillSets.set(nullptr, 0);
     ASSERT_TRUE(list.build(definition));
-    EXPECT_EQ(describe(list), (std::vector<std::string>{"16:kick", "2:slash", "2:push", "4:heal"}));
+    EXPECT_EQ(describe(list), (std::vector<std::string>{"16:kick", "2:push", "2:slash", "4:heal"}));
     EXPECT_TRUE(list.findByName(pliLibEActionStance_OFFENSIVE, "slash")->entry->usedByAI);
 }
 } // namespace

@@ -3,7 +3,7 @@
 // its steps as actions and ends with its reason; the stop family with its
 // end reasons, refunds and fallbacks; a queued skill cutting the current one
 // short; a step cut short by the character's reaction; the skill manager;
-// the skills a stance offers; a patient attacker waiting at a crowded place.
+// a patient attacker waiting at a crowded place.
 #include "PlayGame/GameStateFixture.h"
 #include "support/FightOffer.h"
 
@@ -1361,51 +1361,6 @@ TEST_F(SkillControllerTest, TheManagerPublishesItsReplaySwitch)
     EXPECT_TRUE(properties.getBool(manager, "SKILL\\ReplaySkillIfInterrupt"));
     EXPECT_TRUE(properties.setBool(manager, "SKILL\\ReplaySkillIfInterrupt", false));
     EXPECT_FALSE(manager->getReplaySkillIfInterrupt());
-}
-
-TEST_F(SkillControllerTest, TheSkillsAStanceOffersAreTheCharactersWhileItStandsInIt)
-{
-    loadSkills({{"slashing", {{"slash"}}, "", 0.0f, pliLibESkillPurpose_ATTACK_DAMAGE}});
-    hero();
-    // No skill set: only the offensive stance offers "slashing".
-    auto* character = m_builder.create<pliCharacter>();
-    auto* stances = m_builder.createArray<pliStanceCharacter>(2);
-    const int32_t types[] = {pliLibEActionStance_NORMAL, pliLibEActionStance_OFFENSIVE};
-    for (uint32_t i = 0; i < 2; ++i)
-    {
-        stances[i].type = pliLibEActionStance(types[i]);
-        auto* idle = m_builder.createArray<pliActionCharacter>(1);
-        EXPECT_TRUE(idle[0].name.assign("idle"));
-        idle[0].type = pliLibEActionType_IDLE;
-        stances[i].actions.set(idle, 1);
-    }
-    auto* offered = m_builder.createArray<pliSkillCharacter>(1);
-    EXPECT_TRUE(offered[0].id_skill.assign("slashing"));
-    stances[1].skills.set(offered, 1);
-    character->stances.set(stances, 2);
-    hero()->setCharacterElement(character);
-    const pliConditionContext context(level, hero(), nullptr);
-
-    ASSERT_EQ(actions().getStance(), pliLibEActionStance_NORMAL);
-    EXPECT_FALSE(skills().hasSkillNamed("slashing"));
-    EXPECT_FALSE(skills().launchSkillByPurpose(pliLibESkillPurpose_ATTACK_DAMAGE, context, 0));
-    EXPECT_EQ(skills().getQueuedCount(), 0);
-
-    // Taking the stance gives its skill: launched by purpose, it plays.
-    actions().setStance(pliLibEActionStance_OFFENSIVE);
-    EXPECT_TRUE(skills().hasSkillNamed("slashing"));
-    ASSERT_TRUE(skills().launchSkillByPurpose(pliLibESkillPurpose_ATTACK_DAMAGE, context, 0));
-    ASSERT_TRUE(frameUntilState(pgmSkillControllerState_SKILL_PLAYING));
-    frame();
-    EXPECT_STREQ(skills().getCurrentSkillName(), "slashing");
-    EXPECT_EQ(playingClip(), "swing");
-    ASSERT_TRUE(frameUntilState(pgmSkillControllerState_IDLE));
-    EXPECT_EQ(skills().getLastClearReason(), pgmSkillEndReason_SKILL_ENDED);
-
-    // Leaving it takes the skill away again.
-    actions().setStance(pliLibEActionStance_NORMAL);
-    EXPECT_FALSE(skills().hasSkillNamed("slashing"));
-    EXPECT_EQ(skills().findFirstUsableSkill(pliLibESkillPurpose_ATTACK_DAMAGE), nullptr);
 }
 
 TEST_F(SkillControllerTest, APatientAttackerWaitsAtItsCrowdedPlaceUntilItsPatienceRunsOut)

@@ -1,12 +1,11 @@
-// The skill info list: built from a character's skill sets and the skills
-// its stances offer, sorted with the records of stance ALL first, walked by stance and purpose, searched by
+// The skill info list: built from a character's skill sets, sorted with the
+// records of stance ALL first, walked by stance and purpose, searched by
 // name, order and purpose under the entries' conditions.
 
 #include "support/LibraryTest.h"
 
 #include "Play/PlayGame/Skills/pgmSkillInfoIteratorByStanceAndPurpose.h"
 #include "Play/PlayGame/Skills/pgmSkillInfoList.h"
-#include "Play/PlayLibrary/Actions/pliStanceCharacter.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Never.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition_Set.h"
@@ -267,47 +266,5 @@ TEST_F(SkillInfoListTest, FindsAnswerTheFirstPassingRecordAndHowFarTheyGot)
     }
     // The status is optional.
     EXPECT_EQ(list.findFirst(normal, conditions), pliSkillLibrary::findSkill("slash"));
-}
-TEST_F(SkillInfoListTest, TheSkillsAStanceOffersJoinTheSkillSetsOnceEachUnderThatStance)
-{
-    // The skill sets give "slash" when offensive; the stances offer it there
-    // again (with its AI use), "push" too, "heal" at rest, "kick" whatever
-    // the stance, and "ghost", which no library holds.
-    pliCharacter* definition = character({{pliLibEActionStance_OFFENSIVE, {{"slash"}}}});
-    const std::vector<SkillInfoListSet> offered = {
-        {pliLibEActionStance_NORMAL, {{"heal"}, {"ghost"}}},
-        {pliLibEActionStance_OFFENSIVE, {{"slash"}, {"push"}}},
-        {pliLibEActionStance_ALL, {{"kick"}}},
-    };
-    pliSkillSetCharacter* sets = skillSets(offered);
-    auto* stances = m_builder.createArray<pliStanceCharacter>(uint32_t(offered.size()));
-    for (size_t s = 0; s < offered.size(); ++s)
-    {
-        stances[s].type = sets[s].stance;
-        stances[s].skills.set(sets[s].skills.get(), sets[s].skills.getCount());
-    }
-    stances[1].skills.get()[0].usedByAI = true;
-    definition->stances.set(stances, uint32_t(offered.size()));
-
-    pgmSkillInfoList list;
-    ASSERT_TRUE(list.build(definition));
-    EXPECT_EQ(describe(list), (std::vector<std::string>{"16:kick", "2:push", "2:slash", "4:heal"}));
-    const pgmSkillInfo* slash = list.findByName(pliLibEActionStance_OFFENSIVE, "slash");
-    ASSERT_NE(slash, nullptr);
-    EXPECT_EQ(slash->entry, &definition->skillSets.get()[0].skills.get()[0]);
-    EXPECT_FALSE(slash->entry->usedByAI);
-    // Each stance sees its own: taking a stance gives its skills, leaving it
-    // takes them away.
-    EXPECT_EQ(walk(pgmSkillInfoIteratorByStance(list, pliLibEActionStance_NORMAL)),
-              (std::vector<std::string>{"16:kick", "4:heal"}));
-    EXPECT_EQ(list.findFirstByPurpose(pliLibEActionStance_OFFENSIVE, pliLibESkillPurpose_ATTACK_PUSH),
-              pliSkillLibrary::findSkill("push"));
-    EXPECT_EQ(list.findFirstByPurpose(pliLibEActionStance_NORMAL, pliLibESkillPurpose_ATTACK_PUSH), nullptr);
-
-    // Stances alone, without a skill set, give the same records.
-    definition->skillSets.set(nullptr, 0);
-    ASSERT_TRUE(list.build(definition));
-    EXPECT_EQ(describe(list), (std::vector<std::string>{"16:kick", "2:push", "2:slash", "4:heal"}));
-    EXPECT_TRUE(list.findByName(pliLibEActionStance_OFFENSIVE, "slash")->entry->usedByAI);
 }
 } // namespace

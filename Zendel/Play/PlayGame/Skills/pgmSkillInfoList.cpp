@@ -3,7 +3,6 @@
 #include "Play/PlayGame/Skills/pgmSkillInfoIterator.h"
 #include "Play/PlayGame/Skills/pgmSkillInfoIteratorByStance.h"
 #include "Play/PlayGame/Skills/pgmSkillInfoIteratorByStanceAndPurpose.h"
-#include "Play/PlayLibrary/Actions/pliStanceCharacter.h"
 #include "Play/PlayLibrary/Characters/pliCharacter.h"
 #include "Play/PlayLibrary/Conditions/pliCommandCondition.h"
 #include "Play/PlayLibrary/Conditions/pliConditionContext.h"
@@ -82,33 +81,20 @@ bool pgmSkillInfoList::build(const pliCharacter* definition)
         clear();
         return true;
     }
-    return fill(definition->skillSets.get(), definition->skillSets.getCount(), definition->stances.get(),
-                definition->stances.getCount(), definition,
+    return fill(definition->skillSets.get(), definition->skillSets.getCount(), definition,
                 [](const void* owner, const char* id) { return pliSkillLibrary::findSkillFor(owner, id, 0); });
 }
 
 bool pgmSkillInfoList::buildFromGroups(const pliSkillSetCharacter* sets, uint32_t count)
 {
-    return fill(sets, count, nullptr, 0, nullptr,
-                [](const void*, const char* id) { return pliSkillLibrary::findSkill(id); });
+    return fill(sets, count, nullptr, [](const void*, const char* id) { return pliSkillLibrary::findSkill(id); });
 }
 
-bool pgmSkillInfoList::holds(int32_t count, int32_t stance, const pliSkill* skill) const
-{
-    for (int32_t i = 0; i < count; ++i)
-        if (m_infos[i].stance == stance && m_infos[i].skill == skill)
-            return true;
-    return false;
-}
-
-bool pgmSkillInfoList::fill(const pliSkillSetCharacter* sets, uint32_t count, const pliStanceCharacter* stances,
-                            uint32_t stanceCount, const void* owner, FindSkill findSkill)
+bool pgmSkillInfoList::fill(const pliSkillSetCharacter* sets, uint32_t count, const void* owner, FindSkill findSkill)
 {
     clear();
     if (!sets)
-        count = 0;
-    if (!stances)
-        stanceCount = 0;
+        return true;
     int32_t known = 0;
     for (uint32_t s = 0; s < count; ++s)
     {
@@ -118,16 +104,6 @@ bool pgmSkillInfoList::fill(const pliSkillSetCharacter* sets, uint32_t count, co
                 ++known;
         }
     }
-    for (uint32_t s = 0; s < stanceCount; ++s)
-    {
-        for (const pliSkillCharacter& entry : stances[s].skills)
-        {
-            if (findSkill(owner, entry.id_skill.get()))
-                ++known;
-        }
-    }
-    if (known == 0)
-        return true;
     if (!m_infos.resize(known))
         return false;
     int32_t index = 0;
@@ -141,25 +117,6 @@ bool pgmSkillInfoList::fill(const pliSkillSetCharacter* sets, uint32_t count, co
             m_infos[index++] = pgmSkillInfo{sets[s].stance.get(), &entry, skill};
         }
     }
-    // The skills a stance of the definition offers are the character's in
-    // that stance too: a stance walk sees them while the character stands in
-    // it and no longer once it has left it. A skill the skill sets already
-    // give in the same stance keeps the skill set's entry (its AI use,
-    // weights and conditions), so a definition that names it both ways does
-    // not count it twice.
-    for (uint32_t s = 0; s < stanceCount; ++s)
-    {
-        const int32_t stance = stances[s].type.get();
-        for (const pliSkillCharacter& entry : stances[s].skills)
-        {
-            pliSkill* skill = findSkill(owner, entry.id_skill.get());
-            if (!skill || index >= known || holds(index, stance, skill))
-                continue;
-            m_infos[index++] = pgmSkillInfo{stance, &entry, skill};
-        }
-    }
-    if (index < known && !m_infos.resize(index))
-        return false;
     sort();
     return true;
 }

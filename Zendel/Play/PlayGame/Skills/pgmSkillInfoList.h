@@ -1,7 +1,6 @@
 #pragma once
 // pgmSkillInfoList: the skills a character knows, per stance, taken from the
-// skill sets of its definition and the skills its stances offer, and kept
-// sorted: the records of stance ALL
+// skill sets of its definition and kept sorted: the records of stance ALL
 // first, then by ascending stance. The skill controller owns it and asks it
 // which skill of a stance (or of a stance and a purpose, or of a name) may
 // be used now; the records point into the loaded character and skill
@@ -22,7 +21,6 @@ namespace ZendelGame
 class pliConditionContext;
 struct pliCharacter;
 struct pliSkillSetCharacter;
-struct pliStanceCharacter;
 
 class pgmSkillInfoList
 {
@@ -36,9 +34,7 @@ public:
     };
 
     // The definition's skill sets, one record per entry whose skill the
-    // loaded skill library holds (the others are left out), then the skills
-    // its stances offer (one record each under the stance, unless a skill
-    // set gives that skill in that stance already), then sorted.
+    // loaded skill library holds (the others are left out), then sorted.
     // A null definition empties the list. False, with the list empty, when
     // the host refuses the block.
     bool build(const pliCharacter* definition);
@@ -73,10 +69,7 @@ public:
 
 private:
     using FindSkill = pliSkill* (*)(const void* owner, const char* id);
-    bool fill(const pliSkillSetCharacter* sets, uint32_t count, const pliStanceCharacter* stances, uint32_t stanceCount,
-              const void* owner, FindSkill findSkill);
-    // Whether one of the first `count` records is that skill in that stance.
-    bool holds(int32_t count, int32_t stance, const pliSkill* skill) const;
+    bool fill(const pliSkillSetCharacter* sets, uint32_t count, const void* owner, FindSkill findSkill);
     // Whether the record at p goes before the record at q.
     bool goesBefore(int32_t p, int32_t q) const;
     void sort();

@@ -608,9 +608,10 @@ TEST_F(RunnerTest, TheSampleSessionWinsTheCampFightThenTalksWithMira)
     EXPECT_GT(line, prompt) << run.output;
     EXPECT_GT(chosen, line) << run.output;
     EXPECT_GT(reply, chosen) << run.output;
-    const long quest = frameOf("the quick-info banner shows a message\n +lab_desc \\[label\\] \"New quest: Kill the orc "
-                               "chief\"\n",
-                               reply);
+    const long quest =
+        frameOf("the quick-info banner shows a message\n +lab_desc \\[label\\] \"New quest: Kill the orc "
+                "chief\"\n",
+                reply);
     EXPECT_GT(quest, reply) << run.output;
     // The journal, opened after it, lists the orc quest.
     const long journal = frameOf("screen gui_ingame_book_diary\\.gui scn_main changes\n", quest);

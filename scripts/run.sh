@@ -21,6 +21,6 @@ fi
 # report shows the hero walking, running and turning in the sample level, and
 # start-up must reach the interface (the start screen, shown in the report).
 if [ $# -eq 0 ]; then
-  set -- --frames 30 --play-frames 1840 --stage interface --input "$build/data/input/sample_input.json"
+  set -- --frames 30 --play-frames 2330 --stage interface --input "$build/data/input/sample_input.json"
 fi
 "$build/zendel-run" "$@"

@@ -254,8 +254,9 @@ TEST_F(RunnerTest, TheScriptedHeroWalksRunsAndTurnsTheSamePathEveryRun)
     for (const Json& event : script)
     {
         const double frame = event.value("frame", -1.0);
+        // The first walk: the script later turns the stick towards the orcs.
         if (event.value("axis", "") == "left_y" && event.value("value", 0.0) > 0.01 &&
-            event.value("value", 0.0) <= 0.85)
+            event.value("value", 0.0) <= 0.85 && walkFrom < 0)
             walkFrom = frame;
         // The first run and turn: the script goes on into the camp's fight.
         if (event.value("press", "") == "key_w" && runFrom < 0)
@@ -415,8 +416,8 @@ long momentFrame(const std::string& report, const std::string& pattern, long aft
 }
 
 // The sample session goes on into the book by the input script alone. The
-// first orc's death leaves his pack to the party and the fight's experience
-// takes the hero to his second level. The map's tutorial box holds the game
+// first orc's death leaves his pack to the party and the experience of it
+// and of the warlord takes the hero up two levels. The map's tutorial box holds the game
 // (no blow lands) until it is closed; then the book: the armours page
 // compares the mail with the worn leather and the hero wears it (his life's
 // maximum grows), the party members are switched, a feat is bought with the
@@ -442,8 +443,8 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
         const std::regex expression("\n  frame " + std::to_string(frame) + ": " + pattern + "\n((    [^\n]*\n)*)");
         return std::regex_search(run.output, match, expression) ? std::string(match[1]) : std::string();
     };
-    EXPECT_GT(frameOf("the party's inventory now holds armour_mail### - 1, recipe_hilt_gold### - 1, iron_ingot### - 2, "
-                      "leather_strip### - 1\n"),
+    EXPECT_GT(frameOf("the party's inventory now holds armour_mail### - 1, mace_iron### - 1, recipe_hilt_gold### - 1, "
+                      "iron_ingot### - 2, leather_strip### - 1\n"),
               0)
         << run.output;
 
@@ -502,7 +503,8 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
         EXPECT_GT(shown, last) << page << "\n" << run.output;
         last = std::max(last, shown);
     }
-    // The feat: asked, then learnt with the one point.
+    // The feat: asked, then learnt with the point; the third level, reached
+    // as it is bought, gives another.
     EXPECT_NE(run.output.find("lab_message_box_text [text] \"Spend the feat points on it?\""), std::string::npos)
         << run.output;
     const long feat = frameOf("screen gui_ingame_book_characteristics\\.gui scn_characteristics after the box\n");
@@ -510,15 +512,15 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
     const std::string featPage =
         linesOf(feat, "screen gui_ingame_book_characteristics\\.gui scn_characteristics after the box");
     EXPECT_NE(featPage.find("\"Learned\""), std::string::npos) << featPage;
-    EXPECT_NE(featPage.find("lab_points [label] \"Available points : 0\""), std::string::npos) << featPage;
-    // The attack: asked, then learnt with one of the two points.
+    EXPECT_NE(featPage.find("lab_points [label] \"Available points : 1\""), std::string::npos) << featPage;
+    // The attack: asked, then learnt with one of the four points.
     EXPECT_NE(run.output.find("lab_message_box_text [text] \"Spend a skill point to learn this skill?\""),
               std::string::npos)
         << run.output;
     const long learnt = frameOf("screen gui_ingame_book_skilltree\\.gui scn_book_skilltree after the box\n");
     ASSERT_GT(learnt, 0) << run.output;
     EXPECT_NE(linesOf(learnt, "screen gui_ingame_book_skilltree\\.gui scn_book_skilltree after the box")
-                  .find("lab_skills_points [label] \"Available points : 1\""),
+                  .find("lab_skills_points [label] \"Available points : 3\""),
               std::string::npos)
         << run.output;
     // Bound on the wheel to the second shortcut: the fight display shows it.
@@ -561,64 +563,62 @@ TEST_F(RunnerTest, TheSampleSessionPlaysTheBookPagesThroughTheInputScript)
 }
 
 // After the book the sample session goes back into the camp's fight: the
-// hero walks at the orcs with his attack and his second shortcut, then asks
-// Mira to talk (her prompt's key), answers her second answer and opens the
-// journal. Interaction prompts are closed while a fight goes on, so her talk
-// can only start once the fight is over: the script's steps are laid for
-// that, and the test checks what the report says of the fight. Engaged, the
-// prompt's key starts nothing and the journal (opened in the fight) holds
-// only the arrival quest; over, Mira's greeting plays with the answer chosen
-// and her reply to it, and the journal lists the orc quest with its counter.
-TEST_F(RunnerTest, TheSampleSessionGoesBackIntoTheFightThenTalksWithMiraOnceItIsOver)
+// hero fights on with his second shortcut (the attack left the attack
+// button when the book bound it there) beside Mira until the last orc falls
+// and the fight is won. Only then are interaction prompts offered: Mira's
+// talk prompt comes up, her key starts her greeting, the second answer is
+// chosen and her reply to it plays, the orc quest that starts shows its
+// banner, and the journal then lists it.
+TEST_F(RunnerTest, TheSampleSessionWinsTheCampFightThenTalksWithMira)
 {
-    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 1840 --input " +
+    RunResult run = runRunner("--data " + m_folder.string() + " --frames 30 --play-frames 2330 --input " +
                               (m_folder / "input" / "sample_input.json").string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("saved again: identical\n"), std::string::npos) << run.output;
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(run.output, match, std::regex("less ([0-9]+)\\)\n"))) << run.output;
-    const long offset = std::stol(match[1]);
     const auto frameOf = [&](const std::string& pattern, long after = 0)
     { return momentFrame(run.output, pattern, after); };
-    // The book's session ends with the tutorial box closed, back in the fight.
+    // Every fighter of the camp falls, the last after the book.
+    std::smatch match;
+    long lastDeath = 0;
+    for (const char* orc : {"Orc01", "Orc02", "OrcWarlord01"})
+    {
+        ASSERT_TRUE(std::regex_search(run.output, match,
+                                      std::regex(std::string("\n  death: +") + orc + " at frame ([0-9]+)\n")))
+            << orc << "\n"
+            << run.output;
+        lastDeath = std::max(lastDeath, std::stol(match[1]));
+    }
     const long book = frameOf("screen gui_ingame_book\\.gui scn_ingame_book_menu comes up\n");
     ASSERT_GT(book, 0) << run.output;
-    // (the tutorial box is closed on the script's frame 1390)
-    const long back = frameOf("the game type is now FIGHT\n", 1380 - offset);
-    ASSERT_LT(back, 1420 - offset) << run.output;
-    ASSERT_GT(back, 0) << run.output;
-    const long talk = 1720 - offset;
-    const long journal = frameOf("screen gui_ingame_book_diary\\.gui scn_main changes\n", talk);
-    ASSERT_GT(journal, talk) << run.output;
-    const size_t page = run.output.find("\n  frame " + std::to_string(journal) + ": screen gui_ingame_book_diary");
-    ASSERT_NE(page, std::string::npos) << run.output;
-
-    const bool fightOver = std::regex_search(run.output, std::regex("\n  fight: +[^\n]*ended@"));
-    if (!fightOver)
-    {
-        // Still engaged: no prompt is offered, no talk starts, and the
-        // journal is as the book left it.
-        EXPECT_EQ(frameOf("the interaction prompts offer", back), -1L) << run.output;
-        EXPECT_EQ(frameOf("the game type is now CUTSCENE\n", back), -1L) << run.output;
-        EXPECT_EQ(frameOf("subtitle Mira", back), -1L) << run.output;
-        EXPECT_NE(run.output.find("ctl_step1 [label] \"Talk to Mira (0/1)\"", page), std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find("The Orc Band", page), std::string::npos) << run.output;
-        return;
-    }
-    EXPECT_GT(frameOf("the interaction prompts offer [^\n]*\"Speak to Mira\"", back), back) << run.output;
-    const long line = frameOf("subtitle Mira: \"There you are. Where are we heading\\?\"\n", talk);
+    EXPECT_GT(lastDeath, book) << run.output;
+    ASSERT_TRUE(std::regex_search(run.output, match, std::regex("\n  fight: +engaged@[0-9]+ [^\n]*ended@([0-9]+)\n")))
+        << run.output;
+    const long ended = std::stol(match[1]);
+    EXPECT_GE(ended, lastDeath) << run.output;
+    EXPECT_TRUE(std::regex_search(run.output, std::regex("\nmilestone: +frame [0-9]+: fight won\n"))) << run.output;
+    // Nothing was offered while the fight ran.
+    const long explore = frameOf("the game type is now EXPLORE\n", book);
+    ASSERT_GT(explore, lastDeath) << run.output;
+    const long prompt = frameOf("the interaction prompts offer [^\n]*\"Speak to Mira\"");
+    ASSERT_GT(prompt, explore) << run.output;
+    // Her talk.
+    const long line = frameOf("subtitle Mira: \"There you are. Where are we heading\\?\"\n", prompt);
     const long chosen = frameOf("answer chosen: 2 \"To the castle. Come with me.\"\n", line);
     const long reply = frameOf("subtitle Mira: \"Then let us not keep them waiting.\"\n", chosen);
-    EXPECT_GT(line, talk) << run.output;
+    EXPECT_GT(line, prompt) << run.output;
     EXPECT_GT(chosen, line) << run.output;
     EXPECT_GT(reply, chosen) << run.output;
-    EXPECT_GT(frameOf("the quick-info banner shows a message\n +lab_desc \\[label\\] \"New quest: Kill the orc "
-                      "chief\"\n",
-                      reply),
-              reply)
-        << run.output;
-    EXPECT_NE(run.output.find("lab_quest_steps [label] \"The Orc Band\"", page), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("ctl_step1 [label] \"Kill the orc chief (", page), std::string::npos) << run.output;
+    const long quest =
+        frameOf("the quick-info banner shows a message\n +lab_desc \\[label\\] \"New quest: Kill the orc "
+                "chief\"\n",
+                reply);
+    EXPECT_GT(quest, reply) << run.output;
+    // The journal, opened after it, lists the orc quest.
+    const long journal = frameOf("screen gui_ingame_book_diary\\.gui scn_main changes\n", quest);
+    ASSERT_GT(journal, quest) << run.output;
+    const size_t page = run.output.find("\n  frame " + std::to_string(journal) + ": screen gui_ingame_book_diary");
+    ASSERT_NE(page, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("but_quest1 [button] \"The Orc Band\"", page), std::string::npos) << run.output;
 }
 
 // A new game played through the exploration screens by an input script of

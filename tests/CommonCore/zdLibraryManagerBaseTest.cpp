@@ -490,10 +490,9 @@ TEST_F(LibraryLoadTest, MalformedFilesAreRefusedWithTheirReasonAndLeaveThePrevio
         EXPECT_NE(shapes[i], nullptr) << i;
 }
 
-// A library of several relocation chunks: records are checked chunk by chunk
-// as they are relocated, so a field that names a record in a chunk not yet
-// relocated, or one behind it, must be judged exactly as a check of the
-// whole buffer would judge it; fixup lists out of file order still load.
+// A library of several relocation chunks: a field that names a record in a
+// chunk ahead of its own, or behind it, is judged as in a small library,
+// and fixup lists out of file order still load.
 TEST_F(LibraryLoadTest, FaultsAcrossRelocationChunksAreRefusedAsInASmallLibrary)
 {
     const std::vector<uint8_t> valid = writeLibrary(3000);

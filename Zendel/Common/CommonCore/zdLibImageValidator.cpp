@@ -81,10 +81,6 @@ void zdLibImageValidator::release()
     memoryFree(m_ranges, kSource, __LINE__);
     memoryFree(m_ops, kSource, __LINE__);
     memoryFree(m_programs, kSource, __LINE__);
-    memoryFree(m_late, kSource, __LINE__);
-    m_late = nullptr;
-    m_lateCount = m_lateCapacity = 0;
-    m_early = m_earlyValid = false;
     m_starts = m_runStarts = nullptr;
     m_startWords = 0;
     m_tasks = nullptr;
@@ -137,14 +133,6 @@ bool zdLibImageValidator::checkText(uint32_t field)
     uint32_t offset;
     if (!toOffset(word, offset))
         return refuse(zdLibERefusal::PointerOutside, field);
-    if (m_early)
-    {
-        // The buffer's last zero byte is known once it is whole: the
-        // furthest start is compared then.
-        if (offset >= m_textEnd)
-            m_textEnd = offset + 1;
-        return true;
-    }
     return offset < m_textLimit || refuse(zdLibERefusal::TextUnterminated, field);
 }
 
@@ -210,8 +198,8 @@ zdLibImageValidator::RootIndex zdLibImageValidator::takeRootIndex(uint32_t i)
     return taken;
 }
 
-bool zdLibImageValidator::start(const char* buffer, uint32_t size, const zdLibElementMetadata* rootType,
-                                const uint8_t* typeFixups, uint32_t typeFixupCount)
+bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLibElementMetadata* rootType,
+                                   const uint8_t* typeFixups, uint32_t typeFixupCount)
 {
     m_refusal = zdLibRefusal();
     m_rootType = rootType;
@@ -227,12 +215,6 @@ bool zdLibImageValidator::start(const char* buffer, uint32_t size, const zdLibEl
     m_unclaimedSteps = 0;
     m_kindKnown = false;
     m_aheadProgram = nullptr;
-    m_early = false;
-    m_earlyValid = false;
-    m_lateCount = 0;
-    m_textEnd = 0;
-    m_list = typeFixups;
-    m_listCount = typeFixupCount;
     m_stepBudget = uint64_t(size / 4) + typeFixupCount;
     if (!rootType || m_windowOffset == 0)
         return refuse(zdLibERefusal::PointerOutside, 0);
@@ -245,14 +227,6 @@ bool zdLibImageValidator::start(const char* buffer, uint32_t size, const zdLibEl
             std::memset(static_cast<void*>(m_ranges), 0, uint64_t(m_rangeCapacity) * sizeof(Range));
         m_generation = 1;
     }
-    return true;
-}
-
-bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLibElementMetadata* rootType,
-                                   const uint8_t* typeFixups, uint32_t typeFixupCount)
-{
-    if (!start(buffer, size, rootType, typeFixups, typeFixupCount))
-        return false;
     const void* lastZero = memrchr(m_buffer, 0, m_size);
     m_textLimit = lastZero ? static_cast<uint32_t>(static_cast<const char*>(lastZero) - m_buffer) + 1 : 0;
     for (uint32_t i = 0; i < typeFixupCount; ++i)
@@ -262,9 +236,18 @@ bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLi
     }
 
     // The root first (its faults are told before those of the records it
-    // holds).
-    if (!checkRoot())
+    // holds); the walks of its maps' trees fill their side indexes.
+    m_rootPass = true;
+    if (rootType->isVirtual())
+    {
+        if (!checkVirtual(0, rootType, kAnySize) || !runProgram(0, rootType))
+            return false;
+    }
+    else if (!checkPlain(0, rootType) || !drainTasks())
+    {
         return false;
+    }
+    m_rootPass = false;
     // Every listed record, in file order, asking early for the memory of the
     // one kPrefetchDistance places ahead.
     for (uint32_t i = 0; i < typeFixupCount; ++i)
@@ -287,146 +270,6 @@ bool zdLibImageValidator::checkAll(const char* buffer, uint32_t size, const zdLi
         if (!type || !type->isVirtual())
             return refuse(zdLibERefusal::WrongRecordType, offset);
         if (!runProgram(offset, type))
-            return false;
-    }
-    return drainTasks();
-}
-
-bool zdLibImageValidator::checkRoot()
-{
-    // The walks of the root's maps' trees fill their side indexes.
-    m_rootPass = true;
-    if (m_rootType->isVirtual())
-    {
-        if (!checkVirtual(0, m_rootType, kAnySize) || !runProgram(0, m_rootType))
-            return false;
-    }
-    else if (!checkPlain(0, m_rootType) || !drainTasks())
-    {
-        return false;
-    }
-    m_rootPass = false;
-    return true;
-}
-
-// --- the check taken during relocation ------------------------------------------
-
-bool zdLibImageValidator::begin(const char* buffer, uint32_t size, const zdLibElementMetadata* rootType,
-                                const uint8_t* typeFixups, uint32_t typeFixupCount)
-{
-    dropRootIndexes();
-    if (!start(buffer, size, rootType, typeFixups, typeFixupCount))
-        return false;
-    // The list is not checked yet: an entry that is misaligned or past the
-    // buffer is the relocation's to refuse, and no load goes on after that.
-    for (uint32_t i = 0; i < typeFixupCount; ++i)
-    {
-        uint32_t offset = readBE32(typeFixups + 4 * uint64_t(i));
-        if (offset % 4 == 0 && offset < size)
-            m_starts[offset / 128] |= 1u << ((offset / 4) % 32);
-    }
-    m_nextListed = 0;
-    m_lastListed = 0;
-    m_readyEnd = 0;
-    m_early = true;
-    m_earlyValid = true;
-    return true;
-}
-
-void zdLibImageValidator::checkUpTo(uint32_t end)
-{
-    if (!m_earlyValid)
-        return;
-    m_readyEnd = end;
-    while (m_nextListed < m_listCount)
-    {
-        const uint32_t offset = readBE32(m_list + 4 * uint64_t(m_nextListed));
-        // Out of file order, a record before `end` might still wait for its
-        // type: the whole check is left to the pass after the relocation.
-        if (offset < m_lastListed)
-        {
-            m_earlyValid = false;
-            return;
-        }
-        if (uint64_t(offset) + 4 > end)
-            return;
-        const zdLibElementMetadata* type = zdLibElementMetadata::findByTypeId(readWord(offset));
-        if (!type || !type->isVirtual() || uint64_t(offset) + type->getSize() > m_size)
-        {
-            m_earlyValid = false;
-            return;
-        }
-        if (uint64_t(offset) + type->getSize() > end)
-            return;
-        if (!runEarly(offset, type))
-        {
-            m_earlyValid = false;
-            return;
-        }
-        m_lastListed = offset;
-        ++m_nextListed;
-    }
-}
-
-bool zdLibImageValidator::runEarly(uint32_t record, const zdLibElementMetadata* type)
-{
-    const Program* program = programOf(type);
-    if (!program)
-        return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
-    const uint32_t end = program->first + program->count;
-    for (uint32_t i = program->first; i < end; ++i)
-    {
-        const Op& op = m_ops[i];
-        const uint32_t field = record + op.offset;
-        // A tree is walked through the whole buffer; slots are read.
-        bool waits = op.step == Step::Map;
-        if (op.step == Step::Array && op.ofPointers)
-        {
-            const uint32_t count = readWord(field);
-            uint32_t first;
-            waits = count != 0 && toOffset(readWord(field + 4), first) &&
-                    uint64_t(first) + uint64_t(count) * 4 > m_readyEnd;
-        }
-        if (waits ? !defer(record, i, 0, nullptr) : !runOp(record, op))
-            return false;
-    }
-    return true;
-}
-
-bool zdLibImageValidator::defer(uint32_t offset, uint32_t op, uint32_t size, const zdLibElementMetadata* target)
-{
-    if (!growBlock(m_late, m_lateCapacity, uint64_t(m_lateCount) + 1, __LINE__))
-        return refuse(zdLibERefusal::OutOfMemory, zdLibRefusal::kNoOffset);
-    m_late[m_lateCount++] = {offset, op, size, target};
-    return true;
-}
-
-bool zdLibImageValidator::finish()
-{
-    if (m_earlyValid)
-        checkUpTo(m_size);
-    m_early = false;
-    if (!m_earlyValid || m_nextListed != m_listCount)
-        return false;
-    m_earlyValid = false;
-    const void* lastZero = memrchr(m_buffer, 0, m_size);
-    m_textLimit = lastZero ? static_cast<uint32_t>(static_cast<const char*>(lastZero) - m_buffer) + 1 : 0;
-    if (m_textEnd > m_textLimit)
-        return false;
-    if (!checkRoot())
-        return false;
-    // What waited, in the order it was met, asking early for the records a
-    // few places ahead.
-    for (uint32_t i = 0; i < m_lateCount; ++i)
-    {
-        if (i + kPrefetchDistance < m_lateCount)
-        {
-            const Late& ahead = m_late[i + kPrefetchDistance];
-            __builtin_prefetch(m_buffer + ahead.offset + (ahead.op == kLateRecord ? 0 : m_ops[ahead.op].offset));
-        }
-        const Late late = m_late[i];
-        if (!(late.op == kLateRecord ? checkVirtual(late.offset, late.target, late.size)
-                                     : runOp(late.offset, m_ops[late.op])))
             return false;
     }
     return drainTasks();
@@ -649,9 +492,6 @@ bool zdLibImageValidator::checkVirtual(uint32_t offset, const zdLibElementMetada
         return refuse(zdLibERefusal::RecordMisaligned, offset);
     if (static_cast<uint64_t>(offset) + 4 > m_size)
         return refuse(zdLibERefusal::RecordPastData, offset);
-    // While the buffer is relocated, a record ahead has no type word yet.
-    if (m_early && static_cast<uint64_t>(offset) + 4 > m_readyEnd)
-        return defer(offset, kLateRecord, maxSize, target);
     // Records that follow each other are mostly of one type, named from
     // fields of one type: the type found for a word and a field's target is
     // kept.

@@ -66,21 +66,6 @@ public:
     // work memory.
     bool check(const char* buffer, uint32_t size, const zdLibElementMetadata* rootType, const uint8_t* typeFixups,
                uint32_t typeFixupCount);
-    // The same check, taken while the buffer is being relocated, so that
-    // each listed record is checked while it is still in cache: begin before
-    // the relocation (the list is read, not trusted: its entries are the
-    // relocation's to refuse), checkUpTo each time the buffer is relocated
-    // up to `end` (every pointer and type entry before `end` applied, the
-    // list in file order so far), finish once it is whole. A field that
-    // needs memory past the relocated part (a pointer ahead, a map's tree,
-    // a plain record a pointer names) waits for finish. finish answers true
-    // only when the buffer passes every check that `check` makes; otherwise
-    // (a fault, a list out of order, refused memory) the caller runs
-    // `check`, which tells the reason. Nothing is published before.
-    bool begin(const char* buffer, uint32_t size, const zdLibElementMetadata* rootType, const uint8_t* typeFixups,
-               uint32_t typeFixupCount);
-    void checkUpTo(uint32_t end);
-    bool finish();
     // Why the last check failed; the offset is in the buffer (the record or
     // field where the fault was found).
     const zdLibRefusal& getRefusal() const { return m_refusal; }
@@ -146,29 +131,9 @@ private:
 
     static constexpr uint32_t kMaxRootIndexes = 16;
 
-    // A field (or a pointer target) that waits for the whole buffer: a
-    // virtual record to check (`op` kLateRecord) or a step of a record's
-    // program.
-    struct Late
-    {
-        uint32_t offset; // the record of the step, or the virtual record
-        uint32_t op;     // index in m_ops, or kLateRecord
-        uint32_t size;   // kLateRecord: the room the record may take
-        const zdLibElementMetadata* target;
-    };
-    static constexpr uint32_t kLateRecord = 0xFFFFFFFFu;
-
-    // The state every check starts from; false when memory is refused.
-    bool start(const char* buffer, uint32_t size, const zdLibElementMetadata* rootType, const uint8_t* typeFixups,
-               uint32_t typeFixupCount);
-    bool defer(uint32_t offset, uint32_t op, uint32_t size, const zdLibElementMetadata* target);
-    // A listed record's program while the buffer is relocated up to m_readyEnd.
-    bool runEarly(uint32_t record, const zdLibElementMetadata* type);
     bool checkAll(const char* buffer, uint32_t size, const zdLibElementMetadata* rootType, const uint8_t* typeFixups,
                   uint32_t typeFixupCount);
     bool prepare(uint32_t size, uint32_t typeFixupCount);
-    // The root record (and the plain records it leads to).
-    bool checkRoot();
     // A new side index for the root's map at `field`, or null.
     zdHashIndex* startRootIndex(uint32_t field);
     // Adds the entry of the tree node at `node`; when the index is full it
@@ -260,18 +225,6 @@ private:
     // The last type word prefetchTargets looked up, and its program.
     uint32_t m_aheadWord = 0;
     const Program* m_aheadProgram = nullptr;
-    // The check taken during relocation (begin .. finish).
-    bool m_early = false;      // the listed records are being checked as they are relocated
-    bool m_earlyValid = false; // nothing failed or was given up so far
-    uint32_t m_readyEnd = 0;   // the buffer is relocated up to here
-    const uint8_t* m_list = nullptr;
-    uint32_t m_listCount = 0;
-    uint32_t m_nextListed = 0;
-    uint32_t m_lastListed = 0;
-    uint32_t m_textEnd = 0; // one past the furthest text start seen while early
-    Late* m_late = nullptr;
-    uint32_t m_lateCount = 0;
-    uint32_t m_lateCapacity = 0;
     zdLibRefusal m_refusal;
 };
 } // namespace CommonCore

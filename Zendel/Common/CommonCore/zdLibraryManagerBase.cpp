@@ -258,12 +258,9 @@ public:
     static constexpr uint64_t kChunk = 64 * 1024;
     static constexpr uint64_t kAll = ~0ull;
 
-    // `checker`, when given, checks the records of each chunk once the chunk
-    // is relocated (zdLibImageValidator::checkUpTo).
-    Relocation(char* buffer, const FileLayout& layout, uint64_t dataAt, uint64_t fixupsAt, zdLibRefusal& refusal,
-               zdLibImageValidator* checker)
+    Relocation(char* buffer, const FileLayout& layout, uint64_t dataAt, uint64_t fixupsAt, zdLibRefusal& refusal)
         : m_buffer(buffer), m_layout(layout), m_dataAt(dataAt), m_fixupsAt(fixupsAt), m_refusal(refusal),
-          m_checker(checker), m_base(pointerToOffset(buffer))
+          m_base(pointerToOffset(buffer))
     {
     }
 
@@ -280,10 +277,6 @@ public:
             if (!pointersUpTo(end))
                 return false;
             typesUpTo(end);
-            // Everything before `end` is in place only while both lists
-            // are in file order and every type so far was installed.
-            if (m_checker && m_inOrder && !m_typeFault.isRefused())
-                m_checker->checkUpTo(static_cast<uint32_t>(end));
         }
         if (!pointersUpTo(kAll))
             return false;
@@ -295,10 +288,6 @@ public:
         }
         return true;
     }
-
-    // True when both lists were applied in file order: then each chunk was
-    // whole when the checker was given it.
-    bool inOrder() const { return m_inOrder; }
 
 private:
     bool fixupFits(uint32_t offset, uint64_t entry, zdLibRefusal& out) const
@@ -321,15 +310,11 @@ private:
         const uint64_t dataSize = m_layout.dataSize;
         const uint32_t base = m_base;
         uint32_t i = m_pointer;
-        uint32_t last = m_lastPointer;
-        bool inOrder = true;
         for (; i < count; ++i)
         {
             const uint32_t offset = readBE32(table + 4 * uint64_t(i));
             if (offset >= end) // kAll lies past every offset
                 break;
-            inOrder = inOrder && offset >= last;
-            last = offset;
             if ((offset & 3) != 0 || uint64_t(offset) + 4 > dataSize)
             {
                 m_pointer = i;
@@ -344,8 +329,6 @@ private:
             storeWord(buffer + offset, target + base);
         }
         m_pointer = i;
-        m_lastPointer = last;
-        m_inOrder = m_inOrder && inOrder;
         return true;
     }
 
@@ -362,8 +345,6 @@ private:
                 return;
             if (!fixupFits(offset, entry, m_typeFault))
                 return;
-            m_inOrder = m_inOrder && offset >= m_lastTypeAt;
-            m_lastTypeAt = offset;
             // Consecutive records are mostly of one type: the look-up is kept.
             uint32_t hash = loadWord(m_buffer + offset);
             if (!m_lastType || hash != m_lastHash)
@@ -397,14 +378,10 @@ private:
     uint64_t m_dataAt;
     uint64_t m_fixupsAt;
     zdLibRefusal& m_refusal;
-    zdLibImageValidator* m_checker;
     zdLibRefusal m_typeFault;
     uint32_t m_base;
     uint32_t m_pointer = 0;
     uint32_t m_type = 0;
-    uint32_t m_lastPointer = 0; // the offsets of the last entries applied
-    uint32_t m_lastTypeAt = 0;
-    bool m_inOrder = true;
     uint32_t m_lastHash = 0;
     const zdLibElementMetadata* m_lastType = nullptr;
 };
@@ -487,20 +464,12 @@ bool zdLibraryManagerBase::loadLibraryImage(const void* file, uint32_t size)
     char* buffer = static_cast<char*>(memoryAlloc(layout.dataSize, kSource, kBufferAllocLine, nullptr));
     if (!buffer)
         return refuse(m_lastRefusal, zdLibERefusal::OutOfMemory);
-    // The records are checked as their chunks are relocated, while they are
-    // in cache; when that check finds a fault, the full check after the
-    // relocation tells which (it names the first fault in its own order).
-    const uint8_t* typeFixups = layout.fixups + 4 * uint64_t(layout.pointerFixups);
-    const bool early = m_validator.begin(buffer, layout.dataSize, root, typeFixups, layout.typeFixups);
-    Relocation relocation(buffer, layout, dataAt, layout.fixups - bytes, m_lastRefusal, early ? &m_validator : nullptr);
+    Relocation relocation(buffer, layout, dataAt, layout.fixups - bytes, m_lastRefusal);
     bool valid = relocation.run();
     if (valid)
     {
-        // Out of file order, a chunk may have been checked before an entry
-        // that changes it was applied: the full check decides.
-        valid = early && relocation.inOrder() && m_validator.finish();
-        if (!valid && m_validator.getRefusal().code != zdLibERefusal::OutOfMemory)
-            valid = m_validator.check(buffer, layout.dataSize, root, typeFixups, layout.typeFixups);
+        valid = m_validator.check(buffer, layout.dataSize, root, layout.fixups + 4 * uint64_t(layout.pointerFixups),
+                                  layout.typeFixups);
         // Offsets found in the data block are told as file offsets.
         m_lastRefusal = m_validator.getRefusal();
         if (m_lastRefusal.hasOffset())
